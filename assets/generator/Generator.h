@@ -1,0 +1,39 @@
+#pragma once
+// The asset generator: renders the program's pictures and sounds into the build tree.
+#include <QByteArray>
+#include <QImage>
+#include <QPainterPath>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace gen {
+
+// Card size in pixels: every game draws its cards into 57 x 80.
+inline constexpr int kCardWidth = 57;
+inline constexpr int kCardHeight = 80;
+inline constexpr int kSampleRate = 22050;
+
+// Reports a failure on stderr and returns false, so callers can write `return Fail(...)`.
+bool Fail(const QString& what);
+
+bool MakeDir(const QString& path);
+bool WriteText(const QString& path, const QByteArray& text);
+bool WritePng(const QImage& picture, const QString& path);
+// 256 colours at most; pixels under half opacity become the transparent index.
+bool WriteGif(const QImage& picture, const QString& path);
+// Mono 16-bit PCM at kSampleRate; samples in -1..1.
+bool WriteWav(const std::vector<float>& samples, const QString& path);
+
+// A spade about 18 x 20 around the origin, for emblems.
+QPainterPath SpadePath();
+
+// Each takes the program folder (the build root) and writes its part below it.
+bool MakeCardFaces(const QString& root, const QStringList& deckFiles);
+bool MakeCardBacks(const QString& root);
+bool MakeCursors(const QString& root);
+bool MakePictures(const QString& root);
+bool MakeSounds(const QString& root);
+
+} // namespace gen

@@ -1,0 +1,42 @@
+#pragma once
+// Resource ids and the compiled-in resource tables (dialog templates, menus, strings).
+#include <string>
+#include <vector>
+
+#include "platform/Frame.h"
+
+namespace res {
+
+// Strings.
+constexpr int IDS_APP_TITLE = 57344;
+constexpr int IDS_SOCKETS_INIT_FAILED = 105;
+const char* String(int id); // "" for an unknown id
+
+// Main menu, accelerators and document template.
+constexpr int IDR_MAINFRAME = 128;
+const std::vector<MenuItem>& MainMenu();
+const std::vector<Accelerator>& MainAccelerators();
+
+// Dialog templates.
+constexpr int IDD_CHATBAR = 103;
+constexpr int IDD_YESNO = 360;
+constexpr int IDD_OK = 361;
+constexpr int IDD_INFO = 396;
+constexpr int IDD_INFOBAR = 436;
+constexpr int IDD_YESNOCHIPS = 438;
+
+// Controls of the message boxes.
+constexpr int IDC_COUNTDOWN = 1189;
+constexpr int IDC_MESSAGE = 1145;
+constexpr int IDC_CHIPS_AMOUNT = 1316;
+constexpr int IDC_CHIPS_DEDUCTED = 1319;
+
+// Commands.
+constexpr int ID_APP_EXIT = 57665;
+constexpr int ID_APP_ABOUT = 57664;
+constexpr int ID_SELECT_GAME = 32771;
+
+// Registers every dialog template with the platform (once; later calls do nothing).
+void RegisterAll();
+
+} // namespace res

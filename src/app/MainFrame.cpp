@@ -1,0 +1,47 @@
+#include "app/MainFrame.h"
+
+#include "app/PlenvoApp.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "res/Resources.h"
+#include "view/PlenvoView.h"
+
+CMainFrame::CMainFrame() = default;
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::LoadFrame() {
+    if (!CreateFrame(res::String(res::IDS_APP_TITLE), res::MainMenu(), res::MainAccelerators())) return false;
+    if (OnCreate() != 0) return false;
+    m_pView = std::make_unique<CPlenvoView>();
+    if (!m_pView->Create(this)) return false;
+    SetView(m_pView.get());
+    return true;
+}
+
+int CMainFrame::OnCreate() {
+    if (!m_wndChatBar.Create(this, DockSide::Bottom)) {
+        platform::Log("frame", "Failed to create dialog bar from CChatBar class");
+        return -1;
+    }
+    if (!m_wndInfoBar.Create(this, DockSide::Right)) {
+        platform::Log("frame", "Failed to create dialog bar from CInfoBar class");
+        return -1;
+    }
+    ShowControlBar(&m_wndInfoBar, false);
+    ShowControlBar(&m_wndChatBar, false);
+    m_wndChatBar.SetFontOnChildren(g_DialogFont.GetFont());
+    m_wndInfoBar.SetFontOnChildren(g_DialogFont.GetFont());
+    return 0;
+}
+
+bool CMainFrame::OnCommand(int id) {
+    if (id == res::ID_APP_EXIT) {
+        OnAppExit();
+        return true;
+    }
+    return CFrameWnd::OnCommand(id);
+}
+
+// Exit ends the process at once: no window is destroyed, so no leave message goes out.
+void CMainFrame::OnAppExit() { platform::ExitProcess(0); }

@@ -1,0 +1,132 @@
+#include "app/Picture.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <new>
+#include <system_error>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+const char* const kCaption = "CPicture Error";
+const char* const kNoMemory = "Can not allocate enough memory\t";
+
+void ShowError(const char* text) {
+    platform::MessageBox(nullptr, text, kCaption, MB_OK | MB_ICONSTOP);
+}
+
+std::uint64_t NextLogId() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+
+} // namespace
+
+CPicture::CPicture() = default;
+
+CPicture::CPicture(const CPicture& other)
+    : m_pPicture(other.m_pPicture ? std::make_unique<CDecodedImage>(*other.m_pPicture) : nullptr),
+      m_Height(other.m_Height), m_Size(other.m_Size), m_Width(other.m_Width), m_Left(other.m_Left),
+      m_Top(other.m_Top), m_Link(other.m_Link), m_Language(other.m_Language), m_File(other.m_File),
+      m_LogId(other.m_LogId) {}
+
+CPicture& CPicture::operator=(const CPicture& other) {
+    if (this != &other) {
+        CPicture copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+CPicture::CPicture(CPicture&&) noexcept = default;
+CPicture& CPicture::operator=(CPicture&&) noexcept = default;
+CPicture::~CPicture() = default;
+
+bool CPicture::Load(const std::string& path) {
+    bool result = false;
+    std::int64_t bytes = 0;
+    FreePicture();
+
+    std::error_code ec;
+    const std::filesystem::path file(path);
+    std::ifstream in;
+    // Only regular files: a directory or a pipe is not a picture (and a pipe would block).
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+    if (in.is_open()) {
+        in.seekg(0, std::ios::end);
+        std::streamoff length = in.tellg();
+        in.seekg(0, std::ios::beg);
+        bytes = length > 0 ? static_cast<std::int64_t>(length) : 0;
+        if (bytes > kMaxFileBytes) {
+            platform::Log("picture",
+                          "refused " + path + ": " + std::to_string(bytes) + " bytes is too large");
+        } else if (bytes > 0) {
+            std::vector<std::uint8_t> buffer;
+            bool allocated = true;
+            try {
+                buffer.resize(static_cast<std::size_t>(bytes));
+            } catch (const std::bad_alloc&) {
+                allocated = false;
+            }
+            if (!allocated) {
+                ShowError(kNoMemory);
+            } else {
+                in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(bytes));
+                std::streamsize got = in.gcount();
+                // A file that shrank since its length was taken would decode from a partial buffer.
+                if (got == static_cast<std::streamsize>(bytes))
+                    result = LoadFromMemory(buffer.data(), buffer.size());
+                else if (got > 0)
+                    platform::Log("picture", "short read of " + path);
+            }
+        }
+    }
+
+    m_Size = static_cast<int>(std::min<std::int64_t>(bytes, std::numeric_limits<int>::max()));
+    // A decoded picture's own size: the original converts it through HIMETRIC units at 96 dpi,
+    // which gives back the pixel size.
+    if (m_pPicture) {
+        m_Height = m_pPicture->Height();
+        m_Width = m_pPicture->Width();
+    } else {
+        m_Height = 0;
+        m_Width = 0;
+        result = false;
+    }
+    return result;
+}
+
+bool CPicture::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
+    m_pPicture.reset();
+    if (!data || size == 0) return false;
+    auto image = std::make_unique<CDecodedImage>();
+    if (!image->Decode(data, size)) return false;
+    m_pPicture = std::move(image);
+    m_Height = m_pPicture->Height();
+    m_Width = m_pPicture->Width();
+    m_LogId = NextLogId();
+    return true;
+}
+
+bool CPicture::Show(CDC* dc, const CRect& rect) {
+    if (!dc || dc->IsNull() || !m_pPicture) return false;
+    if (dc->DrawImage(*m_pPicture, rect)) return true;
+    // A box here would repaint the window under it and fail again: log instead, once.
+    platform::LogOnce("picture-show-" + std::to_string(m_LogId), "picture",
+                      "cannot draw a " + std::to_string(m_Width) + "x" + std::to_string(m_Height) +
+                          " picture");
+    return false;
+}
+
+void CPicture::FreePicture() {
+    if (!m_pPicture) return;
+    m_pPicture.reset();
+    m_Height = 0;
+    m_Size = 0;
+    m_Width = 0;
+}

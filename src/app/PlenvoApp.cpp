@@ -1,0 +1,137 @@
+#include "app/PlenvoApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/Main.h"
+#include "app/MainFrame.h"
+#include "app/PlenvoDoc.h"
+#include "app/Random.h"
+#include "app/YESNO.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/System.h"
+#include "res/Resources.h"
+#include "view/PlenvoView.h"
+
+CDialogFont g_DialogFont("Arial");
+CDialogFont g_TableFont("Arial");
+
+namespace {
+bool g_newVersionAlerted = false;
+constexpr int kBuildNumber = 482;
+} // namespace
+
+CDialogFont::CDialogFont(const std::string& faceName) : m_strFaceName(faceName) { Create(0); }
+
+void CDialogFont::Create(int height) {
+    int pixelHeight;
+    if (height > 0) {
+        m_nHeight = height;
+        // Points to a character height, rounded as the desktop's multiply-divide rounds.
+        pixelHeight = -((height * kPixelsPerInch + 36) / 72);
+    } else if (height < 0) {
+        m_nHeight = height;
+        pixelHeight = height;
+    } else {
+        m_nHeight = kStatusBarFontHeight;
+        pixelHeight = kStatusBarFontHeight;
+    }
+    const long long scaled = static_cast<long long>(m_nHeight) * kPixelsPerInch;
+    const long long rounded = scaled >= 0 ? (scaled + 36) / 72 : -((-scaled + 36) / 72);
+    m_nLogicalHeight = static_cast<int>(-rounded);
+    m_Font = CFont(m_strFaceName, pixelHeight, FW_NORMAL);
+}
+
+void SetChildFont(CWnd* window, const CFont* font) {
+    if (window && font) window->SetFont(*font, true);
+}
+
+const char* GetBuildNumber() { return "482"; }
+const char* GetVersionText() { return "5.34"; }
+bool IsNewVersionAlerted() { return g_newVersionAlerted; }
+
+VersionNotice ReadVersionNotice(const std::string& path) {
+    VersionNotice notice;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return notice;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() > 4095) line.resize(4095);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find("veralert.ver=") != std::string::npos) {
+            notice.build = line.size() > 13 ? std::atoi(line.c_str() + 13) : 0;
+        }
+        if (line.find("current.ver=") != std::string::npos) {
+            notice.version = line.size() > 12 ? line.substr(12) : std::string();
+        }
+    }
+    return notice;
+}
+
+CSize MainWindowSize(int scale, int ekran, int screenWidth, int captionHeight, int menuHeight) {
+    if (ekran == 0 && screenWidth > scale * 10.23) ekran = 2;
+    if (ekran == 2) return {static_cast<int>(scale * 10.24), static_cast<int>(scale * 7.4)};
+    return {static_cast<int>(scale * 7.98), static_cast<int>(scale * 5.32 + captionHeight + menuHeight)};
+}
+
+CPlenvoApp::CPlenvoApp() {
+    // Assertion reports stay off and no fault translator is installed (see SeException.h).
+}
+
+CPlenvoApp::~CPlenvoApp() = default;
+
+bool CPlenvoApp::InitInstance() {
+    res::RegisterAll();
+    platform::SetAppTitle(res::String(res::IDS_APP_TITLE));
+    platform::SetRegistryKey("Morvanti Games");
+    platform::SetProfileName(res::String(res::IDS_APP_TITLE));
+
+    m_pDoc = std::make_unique<CPlenvoDoc>();
+    if (!m_pDoc->OnNewDocument()) return false;
+    m_pFrame = std::make_unique<CMainFrame>();
+    if (!m_pFrame->LoadFrame()) return false;
+    m_pView = m_pFrame->View();
+    platform::SetMainWindow(m_pFrame.get());
+
+    const int scale = std::max(1, platform::GetProfileInt("Options", "scale", 100));
+    const int ekran = platform::GetProfileInt("Options", "ekran", 0);
+    auto& sys = platform::System();
+    const CSize size = MainWindowSize(scale, ekran, sys.ScreenWidth(), sys.CaptionHeight(), sys.MenuBarHeight());
+    m_pFrame->SetFrameSize(size.cx, size.cy);
+    m_pFrame->MoveWindow(0, 0, size.cx, size.cy);
+    m_pFrame->ShowWindow(SW_SHOW);
+    m_pFrame->BringWindowToTop();
+    m_pFrame->CenterWindow();
+
+    CheckNewVersion();
+    return true;
+}
+
+bool CPlenvoApp::CheckNewVersion() {
+    const VersionNotice notice = ReadVersionNotice(platform::ProgramFolder() + "files/download/newveralert");
+    if (notice.build <= kBuildNumber || notice.version.empty()) return false;
+    const int last = platform::GetProfileInt("Options", "lastVerAlert", 0);
+    const int draw = rnd::Below(100);
+    if (!(last < notice.build || draw == 5)) return false;
+
+    g_newVersionAlerted = true;
+    std::string question =
+        CMain::Tr("There is a newer version of Morvanti Games: (ver). Do you want to install it?");
+    for (std::size_t at; (at = question.find("(ver)")) != std::string::npos;)
+        question.replace(at, 5, notice.version);
+    // Stored before the answer: a declined version comes back only by the one-in-a-hundred chance.
+    platform::WriteProfileInt("Options", "lastVerAlert", notice.build);
+    CYESNO box;
+    box.SetText(question);
+    const int answer = box.DoModal();
+    g_newVersionAlerted = false;
+    if (answer == IDOK) {
+        if (m_runUpdate) m_runUpdate();
+        else platform::Log("update", "the update downloader is not available in this build");
+    }
+    return true;
+}

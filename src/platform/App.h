@@ -1,0 +1,22 @@
+#pragma once
+// The process: the one GUI thread's application, its main window and its ends.
+#include <functional>
+#include <string>
+
+class CWnd;
+
+namespace platform {
+
+// Creates the GUI application, runs `init` and then the message loop until the main window closes
+// or Quit is called. Returns the exit code. `init` returning false ends at once with code 1.
+int RunApplication(int argc, char** argv, const std::function<bool()>& init);
+void SetMainWindow(CWnd* wnd);
+CWnd* MainWindow();
+// Leaves the message loop; RunApplication returns `code`.
+void Quit(int code = 0);
+// Ends the process at once (the Exit command): nothing more runs, settings are already written.
+[[noreturn]] void ExitProcess(int code);
+// Asks the GUI thread to run `fn` soon (from any thread).
+void PostToGuiThread(std::function<void()> fn);
+
+} // namespace platform

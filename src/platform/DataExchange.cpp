@@ -1,0 +1,227 @@
+// Dialog data exchange and validation with the behaviour and the messages of the original class
+// library: a value that does not parse or is out of range shows its message, the focus goes to the
+// control, and UpdateData returns false with the dialog still open.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/QtWnd.h"
+
+using namespace platform::qt;
+
+void CDataExchange::Fail() {
+    throw DataExchangeFailure{};
+}
+
+namespace {
+
+CControl* Prepare(CDataExchange* pDX, int id) {
+    pDX->m_lastControl = id;
+    return pDX->m_pDlgWnd->GetDlgItem(id);
+}
+
+void FailWith(CDataExchange* pDX, const std::string& message) {
+    platform::AfxMessageBox(message, MB_ICONWARNING);
+    pDX->Fail();
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// Leading and trailing blanks are allowed around the number; anything else is an error.
+bool ParseWholeInt(const std::string& text, int& out) {
+    std::size_t i = 0, n = text.size();
+    while (i < n && IsSpace(text[i]))
+        ++i;
+    std::size_t e = n;
+    while (e > i && IsSpace(text[e - 1]))
+        --e;
+    std::string core = text.substr(i, e - i);
+    if (core.empty()) return false;
+    const char* s = core.c_str();
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(s, &end, 10);
+    if (end == s || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool ParseWholeDouble(const std::string& text, double& out) {
+    std::size_t i = 0, n = text.size();
+    while (i < n && IsSpace(text[i]))
+        ++i;
+    std::size_t e = n;
+    while (e > i && IsSpace(text[e - 1]))
+        --e;
+    std::string core = text.substr(i, e - i);
+    if (core.empty()) return false;
+    const char* s = core.c_str();
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(s, &end);
+    if (end == s || *end != '\0' || errno == ERANGE) return false;
+    out = v;
+    return true;
+}
+
+std::string FormatDouble(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*g", DBL_DIG, v);
+    return buf;
+}
+
+// Characters as the user counts them (code points of the UTF-8 text).
+int CharCount(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Format(const char* fmt, int a) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, fmt, a);
+    return buf;
+}
+
+std::string Format(const char* fmt, int a, int b) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, fmt, a, b);
+    return buf;
+}
+
+} // namespace
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
+    CControl* c = Prepare(pDX, id);
+    if (!c) return;
+    if (pDX->m_bSaveAndValidate)
+        value = c->GetWindowText();
+    else
+        c->SetWindowText(value);
+}
+
+void DDX_Text(CDataExchange* pDX, int id, int& value) {
+    CControl* c = Prepare(pDX, id);
+    if (!c) return;
+    if (pDX->m_bSaveAndValidate) {
+        int v = 0;
+        if (!ParseWholeInt(c->GetWindowText(), v)) FailWith(pDX, "Please enter an integer.");
+        value = v;
+    } else {
+        c->SetWindowText(std::to_string(value));
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, double& value) {
+    CControl* c = Prepare(pDX, id);
+    if (!c) return;
+    if (pDX->m_bSaveAndValidate) {
+        double v = 0;
+        if (!ParseWholeDouble(c->GetWindowText(), v)) FailWith(pDX, "Please enter a number.");
+        value = v;
+    } else {
+        c->SetWindowText(FormatDouble(value));
+    }
+}
+
+void DDX_Check(CDataExchange* pDX, int id, int& value) {
+    CControl* c = Prepare(pDX, id);
+    if (!c) return;
+    auto* b = dynamic_cast<CButton*>(c);
+    if (!b) return;
+    if (pDX->m_bSaveAndValidate)
+        value = b->GetCheck();
+    else
+        b->SetCheck(value);
+}
+
+void DDX_Radio(CDataExchange* pDX, int firstId, int& value) {
+    CDialog* d = pDX->m_pDlgWnd;
+    auto* first = FindControl(*d, firstId);
+    pDX->m_lastControl = firstId;
+    if (!first) return;
+    auto& controls = DialogAccess::State(*d).controls;
+    int index = static_cast<int>(first - controls.data());
+    std::vector<QWidget*> group = RadioGroup(d, index);
+    if (pDX->m_bSaveAndValidate) {
+        value = -1;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            Bridge* b = BridgeOf(group[i]);
+            auto* r = b ? dynamic_cast<CButton*>(b->target) : nullptr;
+            if (r && r->GetCheck() == BST_CHECKED) {
+                value = static_cast<int>(i);
+                break;
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i < group.size(); ++i)
+            if (Bridge* b = BridgeOf(group[i]))
+                if (auto* r = dynamic_cast<CButton*>(b->target))
+                    r->SetCheck(static_cast<int>(i) == value ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
+    CControl* c = Prepare(pDX, id);
+    if (!c) return;
+    auto* cb = dynamic_cast<CComboBox*>(c);
+    if (!cb) return;
+    if (pDX->m_bSaveAndValidate)
+        index = cb->GetCurSel();
+    else
+        cb->SetCurSel(index);
+}
+
+void DDX_CBString(CDataExchange* pDX, int id, std::string& value) {
+    CControl* c = Prepare(pDX, id);
+    if (!c) return;
+    auto* cb = dynamic_cast<CComboBox*>(c);
+    if (!cb) return;
+    if (pDX->m_bSaveAndValidate) {
+        int sel = cb->GetCurSel();
+        value = sel < 0 ? std::string() : cb->GetLBText(sel);
+    } else if (cb->SelectString(-1, value) < 0) {
+        cb->SetCurSel(-1);
+    }
+}
+
+void DDX_Slider(CDataExchange* pDX, int id, int& value) {
+    CControl* c = Prepare(pDX, id);
+    if (!c) return;
+    auto* s = dynamic_cast<CSliderCtrl*>(c);
+    if (!s) return;
+    if (pDX->m_bSaveAndValidate)
+        value = s->GetPos();
+    else
+        s->SetPos(value);
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int lo, int hi) {
+    if (!pDX->m_bSaveAndValidate) return;
+    if (value < lo || value > hi) FailWith(pDX, Format("Please enter an integer between %d and %d.", lo, hi));
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double lo, double hi) {
+    if (!pDX->m_bSaveAndValidate) return;
+    if (value < lo || value > hi)
+        FailWith(pDX, "Please enter a number between " + FormatDouble(lo) + " and " + FormatDouble(hi) + ".");
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int max) {
+    if (!pDX->m_bSaveAndValidate) {
+        // Showing the value: the edit itself stops the user at the limit.
+        if (CControl* c = pDX->m_pDlgWnd->GetDlgItem(pDX->m_lastControl); c && c->Kind() == ControlKind::Edit)
+            if (auto* e = dynamic_cast<CEdit*>(c)) e->SetLimitText(max);
+        return;
+    }
+    if (CharCount(value) > max) FailWith(pDX, Format("Please enter no more than %d characters.", max));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Where timers and modal loops come from: the desktop's event loop in the program, the test
+// kit's manual clock in tests. Both nest: a modal loop runs inside the handler that opened it and
+// every other window's timers keep firing in it.
+#include <cstdint>
+
+class CWnd;
+class CDialog;
+
+namespace platform {
+
+constexpr unsigned kMinTimerMs = 10;
+
+struct EventBackend {
+    virtual ~EventBackend() = default;
+    virtual std::uint64_t NowMs() = 0;
+    virtual void StartTimer(CWnd* wnd, unsigned id, unsigned periodMs) = 0;
+    virtual void StopTimer(CWnd* wnd, unsigned id) = 0;
+    virtual void StopTimers(CWnd* wnd) = 0;
+    // Runs until `dlg` has ended (its EndDialog was called).
+    virtual void RunModal(CDialog& dlg) = 0;
+    // `dlg` has ended: its RunModal returns once control is back in its loop.
+    virtual void ModalEnded(CDialog& dlg) = 0;
+};
+
+EventBackend& Events();
+void SetEventBackend(EventBackend* backend); // nullptr restores the desktop's
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+// The profile settings: an INI file under the user's XDG config folder named after the registry key
+// and the profile name ("<config>/<key>/<profile>.ini"). Every write is flushed at once, since Exit
+// ends the process without any clean-up. MORVANTI_SETTINGS names another file (tests).
+#include <string>
+
+namespace platform {
+void SetRegistryKey(const std::string& key);
+void SetProfileName(const std::string& name);
+std::string ProfileFilePath();
+
+int GetProfileInt(const std::string& section, const std::string& key, int def);
+std::string GetProfileString(const std::string& section, const std::string& key, const std::string& def);
+bool WriteProfileInt(const std::string& section, const std::string& key, int value);
+bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value);
+// Forgets the open file so the next call opens the file named by the environment again (tests).
+void ResetProfile();
+} // namespace platform

@@ -1,0 +1,216 @@
+#pragma once
+// Qt side of windows, dialogs and controls, for the platform's own sources only.
+//
+// Every QWidget the platform makes also derives from Bridge, which ties it to the CWnd handles that
+// receive its events. A dialog's controls have a handle of the dialog's own (home); a class of the
+// program that subclasses the control becomes its target and gets the events instead. The window may
+// die before its handles (DoModal ends) and the handles before the window (members of a dialog die
+// before it): both sides only ever meet through pointers that the other side clears.
+#include <QCursor>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/Frame.h"
+
+class QMenu;
+class QMenuBar;
+class QAction;
+
+namespace platform::qt {
+
+inline QString ToQ(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string FromQ(const QString& s) {
+    return s.toStdString();
+}
+
+// A window's backing store: what OnPaint drew last, plus what GetDC drew since.
+struct Surface {
+    std::shared_ptr<QImage> image;
+    QRegion dirty;
+    bool erase = false;
+    QColor background = Qt::white;
+    // While OnPaint runs on a partial update, GetDC draws where OnPaint draws.
+    std::shared_ptr<QImage> painting;
+};
+
+class Bridge {
+public:
+    virtual ~Bridge() = default;
+    QWidget* widget = nullptr; // the QWidget this bridge is part of
+    CWnd* target = nullptr;    // receives the events
+    CWnd* home = nullptr;      // the handle that made the window
+    CDialog* dialog = nullptr; // controls: the dialog they belong to
+    int id = 0;
+    int index = -1; // controls: position in the template
+    ControlKind kind = ControlKind::Custom;
+    unsigned style = 0;
+    bool isControl = false;
+    // Painting: custom windows keep a surface painted by OnPaint when invalidated; owner-painted
+    // native controls repaint it on every paint Qt asks for (their own state changes ask for those).
+    bool customPaint = false;
+    bool ownerPaint = false;
+    Surface surface;
+    int silent = 0; // > 0 while the platform changes the control (no change notifications)
+    // Spin buttons.
+    int spinLo = 0, spinHi = 100, spinPos = 0;
+    int editLimit = 30000;
+    std::vector<int> listFormats; // list views: column alignment
+
+    // The widget that paints and gets the mouse (a scroll area's viewport).
+    virtual QWidget* PaintTarget() { return widget; }
+    // Paints into `dc`: the target's OnPaint, or the dialog's OnDrawItem for owner-drawn controls.
+    virtual void PaintContent(CDC& dc);
+    bool Paints() const { return customPaint || ownerPaint; }
+};
+
+Bridge* BridgeOf(QWidget* w);
+// Qt's offscreen platform (tests, screenshots).
+bool Headless();
+// The bridge of `w` or of its nearest ancestor that has one.
+Bridge* BridgeAt(QWidget* w);
+
+// Paints the surface of `b` (when invalidated, or always for owner-painted native controls) and
+// shows it on `device`.
+void PaintSurface(Bridge& b, QWidget* device, const QRect& exposed, bool always);
+// Runs OnPaint for the invalid part of the surface now.
+void RenderDirty(Bridge& b, bool always = false);
+void EnsureSurfaceSize(Bridge& b, QWidget* device);
+
+// Event dispatch shared by every widget kind. Each returns true when the event went to a handler.
+enum class MouseKind { Down, Up, DoubleClick, Move };
+bool DispatchMouse(Bridge& b, QMouseEvent* e, MouseKind kind);
+void DispatchSetCursor(Bridge& b);
+void DispatchKey(Bridge& b, QKeyEvent* e);
+void DispatchFocus(Bridge& b, bool in);
+void DispatchSize(Bridge& b, int cx, int cy);
+// The window is gone (destroyed or being deleted): its handles forget it, its timers stop and the
+// handle that was its target gets OnDestroy. Descendants follow their parent.
+void DetachTree(QWidget* root, bool notify);
+
+unsigned VirtualKeyOf(const QKeyEvent* e);
+unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
+QFont FontForTemplate(const std::string& face, int points);
+int MulDiv(int a, int b, int c);
+
+// A plain child window painted by its handle (the table view).
+class PaintWidget : public QWidget, public Bridge {
+public:
+    explicit PaintWidget(QWidget* parent);
+    ~PaintWidget() override;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+};
+
+// A dialog's window: top-level for modal runs, a child for bars and pages.
+class DialogWidget : public PaintWidget {
+public:
+    explicit DialogWidget(QWidget* parent) : PaintWidget(parent) {}
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class FrameWidget;
+
+// ---- the window handle's hidden part ---------------------------------------------------------------
+
+struct FrameData {
+    QPointer<QMenuBar> menuBar;
+    QPointer<QWidget> clientArea;
+    QPointer<QWidget> view;
+    std::vector<QPointer<QMenu>> popups;
+    std::map<int, CCmdUI> states;
+    std::vector<Accelerator> accelerators;
+    CSize outer;
+};
+
+} // namespace platform::qt
+
+struct CWnd::Impl {
+    QPointer<QWidget> widget; // the window; null when none
+    QPointer<QWidget> client; // where children go and what the client rect measures (frame: below the menu)
+    bool owns = false;        // the handle made the window and deletes it
+    std::string text;         // child windows' text (top levels use the title)
+    std::unique_ptr<platform::qt::FrameData> frame;
+
+    platform::qt::Bridge* bridge() const { return widget ? platform::qt::BridgeOf(widget) : nullptr; }
+    QWidget* clientWidget() const { return client ? client.data() : widget.data(); }
+};
+
+struct CCursor::Impl {
+    QCursor cursor;
+    bool null = true;
+};
+
+// A dialog's running state and its controls; reached by the platform's sources through DialogAccess.
+struct CDialog::State {
+    struct Control {
+        ControlTemplate t;
+        QPointer<QWidget> widget;
+        std::unique_ptr<CControl> handle;
+    };
+    DialogTemplate tmpl;
+    std::vector<Control> controls;
+    CSize baseUnits{6, 13};
+    bool running = false; // inside DoModal
+    bool ended = false;
+    bool inLoop = false;
+    bool modeless = false;
+    int result = -1;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+struct DialogAccess {
+    static CDialog::State& State(CDialog& d) { return *d.m_state; }
+    static const CDialog::State& State(const CDialog& d) { return *d.m_state; }
+};
+
+namespace platform::qt {
+
+// Thrown by CDataExchange::Fail, caught by UpdateData.
+struct DataExchangeFailure {};
+
+// Control creation and the notifications that controls send their dialog.
+QWidget* CreateControl(CDialog* dlg, int index, const ControlTemplate& t, QWidget* parent, const QRect& rect,
+                       const QFont& font, bool tabStop);
+void NotifyClicked(Bridge* b);
+void NotifyChanged(Bridge* b);
+void NotifyDoubleClicked(Bridge* b);
+// Radio buttons of the group that the control at `index` belongs to, in template order.
+std::vector<QWidget*> RadioGroup(CDialog* dlg, int index);
+void SetControlText(Bridge& b, const std::string& text);
+std::string ControlText(const Bridge& b);
+// The control of a dialog by id (first in template order), or null.
+CDialog::State::Control* FindControl(CDialog& d, int id);
+
+// The frame a widget lives in, or null.
+CFrameWnd* FrameOf(QWidget* w);
+// The main window's window is gone: the application's loop ends.
+void MainWindowDestroyed(CWnd* wnd);
+// Presses an arrow of a spin button as the user would (test kit).
+bool StepSpin(CWnd& spin, bool up);
+
+} // namespace platform::qt

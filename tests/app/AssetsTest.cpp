@@ -1,0 +1,180 @@
+// The generated pictures and sounds in the program folder (the build root, where the tests run).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString ProgramFolder() {
+    return QCoreApplication::applicationDirPath() + "/";
+}
+
+QString ReadConfig(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The value of "key=" at the start of a line of a set's config, empty when absent.
+QString ConfigValue(const QString& config, const QString& key) {
+    QString value;
+    for (const QString& line : config.split('\n'))
+        if (line.startsWith(key)) value = line.mid(key.size()).trimmed();
+    return value;
+}
+
+// The sets the Cards dialog would list: "<prefix><n>" folders with a config file.
+QStringList CardSets(const QString& prefix) {
+    QStringList sets;
+    for (int n = 1; n <= 49; ++n)
+        if (QFile::exists(ProgramFolder() + "files/cards/" + prefix + QString::number(n) + "/config"))
+            sets << prefix + QString::number(n);
+    return sets;
+}
+
+struct Picture {
+    QString path; // under the program folder
+    const char* format;
+    QSize size;
+    bool seeThrough; // the top right corner must be transparent
+    QPoint opaque;   // a pixel that must be fully opaque; (-1, -1) for none
+};
+
+std::vector<Picture> ExpectedPictures() {
+    std::vector<Picture> pictures;
+    for (const QString& set : CardSets("cards_"))
+        for (int suit = 1; suit <= 4; ++suit)
+            for (int rank = 2; rank <= 14; ++rank)
+                pictures.push_back({"files/cards/" + set + "/" + QString::number(suit * 100 + rank) + ".gif",
+                                    "GIF",
+                                    {57, 80},
+                                    false,
+                                    {28, 40}});
+    for (const QString& set : CardSets("back_")) {
+        const int count =
+            ConfigValue(ReadConfig(ProgramFolder() + "files/cards/" + set + "/config"), "cards-count=")
+                .toInt();
+        // Bridge draws its second pack with picture k + 8.
+        for (int k = 1; k <= count; ++k)
+            for (int number : {k, k + 8})
+                pictures.push_back({"files/cards/" + set + "/" + QString::number(number) + ".gif",
+                                    "GIF",
+                                    {57, 80},
+                                    true,
+                                    {28, 40}});
+    }
+    for (int id : {395, 229, 313, 228, 231, 312})
+        pictures.push_back(
+            {"files/cursors/" + QString::number(id) + ".png", "PNG", {32, 32}, true, {-1, -1}});
+    pictures.push_back({"files/poker/chips/1.gif", "GIF", {40, 40}, true, {20, 20}});
+    pictures.push_back({"files/icons/128.png", "PNG", {64, 64}, true, {32, 40}});
+    return pictures;
+}
+
+TEST(Assets, EveryPictureDecodesAtItsSize) {
+    ASSERT_EQ(CardSets("cards_").value(0), "cards_1") << "the default face set is missing";
+    ASSERT_EQ(CardSets("back_").value(0), "back_1") << "the default back set is missing";
+    for (const QString& set : CardSets("cards_") + CardSets("back_"))
+        EXPECT_FALSE(
+            ConfigValue(ReadConfig(ProgramFolder() + "files/cards/" + set + "/config"), "cards-name=")
+                .isEmpty())
+            << qPrintable(set) << " has no name for the Cards dialog";
+    for (const QString& set : CardSets("back_")) {
+        const QString config = ReadConfig(ProgramFolder() + "files/cards/" + set + "/config");
+        const int count = ConfigValue(config, "cards-count=").toInt();
+        EXPECT_GE(count, 1) << qPrintable(set);
+        EXPECT_LE(count, 8) << qPrintable(set);
+        for (int k = 1; k <= count; ++k)
+            EXPECT_FALSE(ConfigValue(config, "card" + QString::number(k) + "=").isEmpty())
+                << qPrintable(set) << " picture " << k;
+    }
+
+    const std::vector<Picture> pictures = ExpectedPictures();
+    EXPECT_GE(pictures.size(), std::size_t(52 + 16 + 6 + 2));
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.path.toStdString());
+        QImage img;
+        ASSERT_TRUE(img.load(ProgramFolder() + p.path, p.format));
+        EXPECT_EQ(img.size(), p.size);
+        if (img.size() != p.size) continue;
+        if (p.seeThrough) {
+            EXPECT_EQ(qAlpha(img.pixel(p.size.width() - 1, 0)), 0);
+        }
+        if (p.opaque.x() >= 0) {
+            EXPECT_EQ(qAlpha(img.pixel(p.opaque)), 255);
+        }
+    }
+}
+
+TEST(Assets, CursorHotSpotsLieInsideTheirCursors) {
+    QFile file(ProgramFolder() + "files/cursors/hotspots.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<int> ids;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (line.trimmed().isEmpty()) continue;
+        ASSERT_EQ(fields.size(), 3) << line.toStdString();
+        const int x = fields[1].toInt(), y = fields[2].toInt();
+        EXPECT_TRUE(x >= 0 && x < 32 && y >= 0 && y < 32) << line.toStdString();
+        ids.push_back(fields[0].toInt());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{395, 229, 313, 228, 231, 312}));
+}
+
+std::uint32_t U32(const QByteArray& b, qsizetype at) {
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+}
+std::uint16_t U16(const QByteArray& b, qsizetype at) {
+    return std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
+}
+
+TEST(Assets, EverySoundIsPcmWaveWithSamples) {
+    const char* sounds[] = {"0",
+                            "dice",
+                            "connect",
+                            "no_time",
+                            "moveok",
+                            "showok",
+                            "effects/deal",
+                            "effects/rand_cards",
+                            "effects/coins",
+                            "effects/win_money",
+                            "effects/card",
+                            "effects/buyin"};
+    for (const char* name : sounds) {
+        const QString path = ProgramFolder() + "Sound/" + name + ".wav";
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray wav = file.readAll();
+        ASSERT_GE(wav.size(), 44);
+        EXPECT_EQ(wav.left(4), "RIFF");
+        EXPECT_EQ(U32(wav, 4), std::uint32_t(wav.size() - 8));
+        EXPECT_EQ(wav.mid(8, 4), "WAVE");
+        // Walk the chunks: a format chunk of 16-bit PCM, then samples that are not all silence.
+        bool pcm = false, sound = false;
+        for (qsizetype at = 12; at + 8 <= wav.size();) {
+            const QByteArray id = wav.mid(at, 4);
+            const std::uint32_t size = U32(wav, at + 4);
+            ASSERT_LE(at + 8 + qsizetype(size), wav.size())
+                << "chunk " << id.toStdString() << " runs past the end";
+            if (id == "fmt " && size >= 16) pcm = U16(wav, at + 8) == 1 && U16(wav, at + 22) == 16;
+            if (id == "data")
+                for (qsizetype i = at + 8; i + 1 < at + 8 + qsizetype(size) && !sound; i += 2)
+                    sound = U16(wav, i) != 0;
+            at += 8 + qsizetype(size) + (size & 1);
+        }
+        EXPECT_TRUE(pcm);
+        EXPECT_TRUE(sound);
+    }
+    EXPECT_TRUE(QDir(ProgramFolder() + "Sound/English").exists());
+}
+
+} // namespace

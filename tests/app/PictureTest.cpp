@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Picture.h"
+#include "platform/Log.h"
+#include "platform/qt/QtDC.h"
+#include "platform/testkit/TestKit.h"
+
+namespace {
+
+// 100 x 50 pixels of red (written with ImageMagick).
+const unsigned char kRedGif100x50[] = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x64, 0x00, 0x32, 0x00, 0xf0, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x64, 0x00,
+    0x32, 0x00, 0x00, 0x02, 0x4d, 0x84, 0x8f, 0xa9, 0xcb, 0xed, 0x0f, 0xa3, 0x9c, 0xb4, 0xda, 0x8b, 0xb3,
+    0xde, 0xbc, 0xfb, 0x0f, 0x86, 0xe2, 0x48, 0x96, 0xe6, 0x89, 0xa6, 0xea, 0xca, 0xb6, 0xee, 0x0b, 0xc7,
+    0xf2, 0x4c, 0xd7, 0xf6, 0x8d, 0xe7, 0xfa, 0xce, 0xf7, 0xfe, 0x0f, 0x0c, 0x0a, 0x87, 0xc4, 0xa2, 0xf1,
+    0x88, 0x4c, 0x2a, 0x97, 0xcc, 0xa6, 0xf3, 0x09, 0x8d, 0x4a, 0xa7, 0xd4, 0xaa, 0xf5, 0x8a, 0xcd, 0x6a,
+    0xb7, 0xdc, 0xae, 0xf7, 0x0b, 0x0e, 0x8b, 0xc7, 0xe4, 0xb2, 0xf9, 0x6c, 0x2b, 0x00, 0x00, 0x3b};
+const std::string kGif(reinterpret_cast<const char*>(kRedGif100x50), sizeof kRedGif100x50);
+
+class PictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        platform::SetLogCapture(&m_log);
+    }
+    void TearDown() override { platform::SetLogCapture(nullptr); }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        std::string path = m_dir.filePath(QString::fromStdString(name)).toStdString();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::string Path(const std::string& name) {
+        return m_dir.filePath(QString::fromStdString(name)).toStdString();
+    }
+    static const std::vector<std::string>& Boxes() { return testkit::Script().messageBoxes; }
+
+    QTemporaryDir m_dir;
+    std::string m_log;
+};
+
+void ExpectEmpty(const CPicture& p) {
+    EXPECT_EQ(p.m_pPicture, nullptr);
+    EXPECT_EQ(p.m_Width, 0);
+    EXPECT_EQ(p.m_Height, 0);
+}
+
+} // namespace
+
+TEST_F(PictureTest, GifLoadsWithItsPixelSizeAndFileLength) {
+    CPicture pic;
+    ExpectEmpty(pic);
+    EXPECT_EQ(pic.m_Size, 0);
+    ASSERT_TRUE(pic.Load(Write("red.gif", kGif)));
+    EXPECT_NE(pic.m_pPicture, nullptr);
+    EXPECT_EQ(pic.m_Width, 100);
+    EXPECT_EQ(pic.m_Height, 50);
+    EXPECT_EQ(pic.m_Size, static_cast<int>(kGif.size()));
+
+    QImage jpg(30, 20, QImage::Format_RGB32);
+    jpg.fill(Qt::blue);
+    ASSERT_TRUE(jpg.save(QString::fromStdString(Path("blue.jpg")), "JPG"));
+    ASSERT_TRUE(pic.Load(Path("blue.jpg")));
+    EXPECT_EQ(pic.m_Width, 30);
+    EXPECT_EQ(pic.m_Height, 20);
+    EXPECT_EQ(pic.m_Size, static_cast<int>(std::filesystem::file_size(Path("blue.jpg"))));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(PictureTest, FailedLoadsEmptyThePictureWithoutAMessage) {
+    const std::string text = "not a picture at all\n";
+    struct Case {
+        std::string name;
+        std::string path;
+        int size;
+    } cases[] = {
+        {"missing file", Path("none.gif"), 0},
+        {"folder", m_dir.path().toStdString(), 0},
+        {"empty file", Write("empty.gif", ""), 0},
+        {"text named .gif", Write("text.gif", text), static_cast<int>(text.size())},
+        {"truncated gif", Write("cut.gif", kGif.substr(0, 30)), 30},
+    };
+    for (const Case& c : cases) {
+        CPicture pic;
+        ASSERT_TRUE(pic.Load(Write("red.gif", kGif)));
+        EXPECT_FALSE(pic.Load(c.path)) << c.name;
+        ExpectEmpty(pic);
+        EXPECT_EQ(pic.m_Size, c.size) << c.name;
+        // FreePicture on an empty object keeps the size of the failed file.
+        pic.FreePicture();
+        EXPECT_EQ(pic.m_Size, c.size) << c.name;
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(PictureTest, OversizedFileIsRefusedUnread) {
+    std::string path = Write("huge.gif", kGif);
+    std::filesystem::resize_file(path, CPicture::kMaxFileBytes + 1);
+    CPicture pic;
+    EXPECT_FALSE(pic.Load(path));
+    ExpectEmpty(pic);
+    EXPECT_EQ(pic.m_Size, static_cast<int>(CPicture::kMaxFileBytes + 1));
+    EXPECT_NE(m_log.find("[picture]"), std::string::npos);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(PictureTest, FreePictureReleasesAndOwnerFieldsSurvive) {
+    CPicture pic;
+    pic.m_Left = 12;
+    pic.m_Top = 34;
+    pic.m_Link = "https://example.org/";
+    pic.m_Language = "en";
+    pic.m_File = "files/banner.gif";
+    ASSERT_TRUE(pic.Load(Write("red.gif", kGif)));
+    CPicture copy = pic;
+    pic.FreePicture();
+    ExpectEmpty(pic);
+    EXPECT_EQ(pic.m_Size, 0);
+    EXPECT_FALSE(pic.Load(Path("none.gif")));
+    EXPECT_EQ(pic.m_Left, 12);
+    EXPECT_EQ(pic.m_Top, 34);
+    EXPECT_EQ(pic.m_Link, "https://example.org/");
+    EXPECT_EQ(pic.m_Language, "en");
+    EXPECT_EQ(pic.m_File, "files/banner.gif");
+    // A copy keeps its own picture.
+    EXPECT_EQ(copy.m_Width, 100);
+    CMemoryDC dc(10, 10);
+    EXPECT_TRUE(copy.Show(&dc, CRect(0, 0, 10, 10)));
+}
+
+TEST_F(PictureTest, ShowStretchesThePictureToFillTheRect) {
+    CPicture pic;
+    ASSERT_TRUE(pic.Load(Write("red.gif", kGif)));
+    CMemoryDC dc(300, 200);
+    ASSERT_TRUE(pic.Show(&dc, CRect(10, 10, 210, 110)));
+    const COLORREF red = RGB(255, 0, 0), white = RGB(255, 255, 255);
+    EXPECT_EQ(dc.GetPixel(10, 10), red);
+    EXPECT_EQ(dc.GetPixel(209, 109), red);
+    EXPECT_EQ(dc.GetPixel(110, 60), red);
+    EXPECT_EQ(dc.GetPixel(210, 60), white);
+    EXPECT_EQ(dc.GetPixel(110, 110), white);
+    EXPECT_EQ(dc.GetPixel(9, 9), white);
+}
+
+TEST_F(PictureTest, ShowRefusesNullDCsAndEmptyPictures) {
+    CPicture pic;
+    CMemoryDC dc(50, 50);
+    EXPECT_FALSE(pic.Show(&dc, CRect(0, 0, 10, 10)));
+    ASSERT_TRUE(pic.Load(Write("red.gif", kGif)));
+    EXPECT_FALSE(pic.Show(nullptr, CRect(0, 0, 10, 10)));
+    CNullDC null;
+    EXPECT_FALSE(pic.Show(&null, CRect(0, 0, 10, 10)));
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(255, 255, 255));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(PictureTest, RenderFailureIsLoggedOnceAndNeverShowsABox) {
+    CPicture pic;
+    ASSERT_TRUE(pic.Load(Write("red.gif", kGif)));
+    QImage surface(50, 50, QImage::Format_RGB32);
+    QPainter busy(&surface); // the DC cannot paint while another painter holds the surface
+    CDC dc(platform::qt::MakeDCImpl(&surface));
+    m_log.clear();
+    EXPECT_FALSE(pic.Show(&dc, CRect(0, 0, 10, 10)));
+    EXPECT_FALSE(pic.Show(&dc, CRect(0, 0, 10, 10)));
+    std::size_t first = m_log.find("[picture]");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(m_log.find("[picture]", first + 1), std::string::npos);
+    EXPECT_TRUE(Boxes().empty());
+}

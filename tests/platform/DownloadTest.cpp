@@ -1,0 +1,196 @@
+// Downloads against a small HTTP responder on the loopback address.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+#include "platform/Download.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+#include "platform/testkit/TestKit.h"
+
+namespace {
+
+bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(10);
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Answers every request with the same canned bytes, then closes; "silent" never answers.
+class Responder {
+public:
+    explicit Responder(QByteArray answer, bool silent = false)
+        : m_answer(std::move(answer)), m_silent(silent) {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                QObject::connect(s, &QIODevice::readyRead, s, [this, s] {
+                    m_request += s->readAll();
+                    if (m_silent || !m_request.contains("\r\n\r\n")) return;
+                    s->write(m_answer);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    std::string Url(const std::string& path = "/newveralert") const {
+        return "http://127.0.0.1:" + std::to_string(m_server.serverPort()) + path;
+    }
+    QByteArray request() const { return m_request; }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_answer;
+    bool m_silent;
+    QByteArray m_request;
+};
+
+QByteArray Http(int status, const QByteArray& body, std::optional<int> length = std::nullopt) {
+    return "HTTP/1.1 " + QByteArray::number(status) +
+           " X\r\nContent-Length: " + QByteArray::number(length.value_or(static_cast<int>(body.size()))) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+platform::DownloadRequest Req(const std::string& url, const std::string& path) {
+    platform::DownloadRequest r;
+    r.url = url;
+    r.path = path;
+    return r;
+}
+
+class DownloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target = dir.Write("newveralert", "old notice");
+        platform::SetLogCapture(&log);
+    }
+    void TearDown() override { platform::SetLogCapture(nullptr); }
+
+    // Runs one download to its end.
+    platform::DownloadResult Run(platform::DownloadRequest request) {
+        std::optional<platform::DownloadResult> result;
+        download.Start(std::move(request), [&](const platform::DownloadResult& r) { result = r; });
+        EXPECT_TRUE(PumpUntil([&] { return result.has_value(); }));
+        return result.value_or(platform::DownloadResult{});
+    }
+    std::string Content(const std::string& path) const {
+        std::string text;
+        platform::ReadFile(path, text);
+        return text;
+    }
+
+    testkit::TempDir dir;
+    std::string target;
+    platform::Download download;
+    std::string log;
+};
+
+TEST_F(DownloadTest, ACompleteTransferReplacesTheFileAndReportsProgress) {
+    Responder web(Http(200, "veralert.ver=483\ncurrent.ver=5.35\n"));
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
+    platform::DownloadRequest request = Req(web.Url(), target);
+    request.onProgress = [&](std::uint64_t done, std::uint64_t total) { progress.emplace_back(done, total); };
+
+    const auto r = Run(request);
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.httpStatus, 200);
+    EXPECT_EQ(r.bytes, 34u);
+    EXPECT_EQ(Content(target), "veralert.ver=483\ncurrent.ver=5.35\n");
+    EXPECT_FALSE(platform::FileExists(target + ".part"));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), std::make_pair(std::uint64_t{34}, std::uint64_t{34}));
+    EXPECT_TRUE(web.request().startsWith("GET /newveralert HTTP/1.1\r\n")) << web.request().constData();
+    EXPECT_FALSE(download.Running());
+}
+
+TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNoTemporaryFile) {
+    const struct {
+        const char* name;
+        QByteArray answer;
+        bool silent;
+        std::uint64_t maxBytes;
+        std::uint64_t expectedBytes;
+        int status;
+        const char* error;
+    } cases[] = {
+        {"not found", Http(404, "<html>missing</html>"), false, 1000, 0, 404, "HTTP status 404"},
+        {"server error", Http(500, ""), false, 1000, 0, 500, "HTTP status 500"},
+        {"truncated body", Http(200, "only ten b", 100), false, 1000, 0, 200, ""},
+        {"no answer", {}, true, 1000, 0, 0, "timed out"},
+        {"above the cap", Http(200, "0123456789"), false, 5, 0, 200, "above the cap"},
+        {"not what was announced", Http(200, "0123456789"), false, 1000, 12, 200, "expected 12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Responder web(c.answer, c.silent);
+        platform::DownloadRequest request = Req(web.Url(), target);
+        request.timeoutMs = 300;
+        request.maxBytes = c.maxBytes;
+        request.expectedBytes = c.expectedBytes;
+        const auto r = Run(request);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.httpStatus, c.status);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        EXPECT_EQ(Content(target), "old notice");
+        EXPECT_FALSE(platform::FileExists(target + ".part"));
+    }
+    EXPECT_NE(log.find("[download] "), std::string::npos);
+}
+
+TEST_F(DownloadTest, RequestsThatCannotStartFailThroughTheCallbackLater) {
+    Responder web(Http(200, "x"));
+    const struct {
+        std::string url;
+        std::string path;
+        const char* error;
+    } cases[] = {
+        {"ftp://127.0.0.1/file", target, "not a web address"},
+        {"file:///etc/passwd", target, "not a web address"},
+        {web.Url(), dir.path() + "no/such/folder/file", "cannot write"},
+    };
+    for (const auto& c : cases) {
+        bool called = false;
+        platform::DownloadResult result;
+        download.Start(Req(c.url, c.path),
+                       [&](const platform::DownloadResult& r) { called = true, result = r; });
+        EXPECT_FALSE(called) << "never from inside Start: " << c.url;
+        ASSERT_TRUE(PumpUntil([&] { return called; }));
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
+TEST_F(DownloadTest, CancelStopsTheTransferWithoutCallback) {
+    Responder web({}, true);
+    bool called = false;
+    download.Start(Req(web.Url(), target), [&](const platform::DownloadResult&) { called = true; });
+    EXPECT_TRUE(download.Running());
+    ASSERT_TRUE(PumpUntil([&] { return !web.request().isEmpty(); }));
+
+    std::optional<platform::DownloadResult> second;
+    download.Start(Req(web.Url(), target), [&](const platform::DownloadResult& r) { second = r; });
+    ASSERT_TRUE(PumpUntil([&] { return second.has_value(); }));
+    EXPECT_NE(second->error.find("another download is running"), std::string::npos) << second->error;
+
+    download.Cancel();
+    EXPECT_FALSE(download.Running());
+    PumpUntil([] { return false; }, 50);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(platform::FileExists(target + ".part"));
+    EXPECT_EQ(Content(target), "old notice");
+}
+
+} // namespace
