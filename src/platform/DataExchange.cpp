@@ -36,14 +36,17 @@ bool IsSpace(char c) {
 }
 
 // Leading and trailing blanks are allowed around the number; anything else is an error.
-bool ParseWholeInt(const std::string& text, int& out) {
-    std::size_t i = 0, n = text.size();
-    while (i < n && IsSpace(text[i]))
+std::string TrimBlanks(const std::string& text) {
+    std::size_t i = 0, e = text.size();
+    while (i < e && IsSpace(text[i]))
         ++i;
-    std::size_t e = n;
     while (e > i && IsSpace(text[e - 1]))
         --e;
-    std::string core = text.substr(i, e - i);
+    return text.substr(i, e - i);
+}
+
+bool ParseWholeInt(const std::string& text, int& out) {
+    const std::string core = TrimBlanks(text);
     if (core.empty()) return false;
     const char* s = core.c_str();
     char* end = nullptr;
@@ -55,13 +58,7 @@ bool ParseWholeInt(const std::string& text, int& out) {
 }
 
 bool ParseWholeDouble(const std::string& text, double& out) {
-    std::size_t i = 0, n = text.size();
-    while (i < n && IsSpace(text[i]))
-        ++i;
-    std::size_t e = n;
-    while (e > i && IsSpace(text[e - 1]))
-        --e;
-    std::string core = text.substr(i, e - i);
+    const std::string core = TrimBlanks(text);
     if (core.empty()) return false;
     const char* s = core.c_str();
     char* end = nullptr;
