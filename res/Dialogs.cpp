@@ -1,4 +1,6 @@
+#include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "res/UpdateDialogs.h"
 
 namespace res {
 namespace {
@@ -31,7 +33,8 @@ std::vector<DialogTemplate> MessageBoxTemplates() {
 std::vector<DialogTemplate> BarTemplates() {
     return {
         {IDD_CHATBAR, 532, 56, "", "MS Sans Serif", 8, dlg::Child, {}},
-        {IDD_INFOBAR, 120, 322, "", "MS Sans Serif", 8, dlg::Child, {}},
+        {IDD_INFOBAR, 120, 322, "", "MS Sans Serif", 8, dlg::Child,
+         {{IDC_INFOBAR_LIST, K::ListView, 0, 0, 119, 321, "", ctl::Border | ctl::TabStop}}},
     };
 }
 
@@ -43,6 +46,7 @@ void RegisterAll() {
     done = true;
     for (auto& t : MessageBoxTemplates()) platform::RegisterDialogTemplate(std::move(t));
     for (auto& t : BarTemplates()) platform::RegisterDialogTemplate(std::move(t));
+    RegisterUpdateDialogs();
 }
 
 } // namespace res

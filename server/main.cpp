@@ -1,4 +1,5 @@
-// morvanti-server: the stand-in game server on 127.0.0.1 (port 12254 unless --port says otherwise).
+// morvanti-server: the stand-in game server on 127.0.0.1 (port 12254 unless --port says otherwise),
+// with the stand-in web site beside it (port 12280, files of the "site" folder beside the program).
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "Server.h"
+#include "WebSite.h"
 
 namespace {
 
@@ -37,7 +39,8 @@ bool InstallSignalHandlers(QCoreApplication& app) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: morvanti-server [--port N]   (N from 0 to 65535; 0 picks a free port)\n");
+    std::fprintf(stderr, "usage: morvanti-server [--port N] [--web-port N] [--web-root DIR]\n"
+                         "  (N from 0 to 65535; 0 picks a free port)\n");
     return 2;
 }
 
@@ -48,13 +51,18 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     quint16 port = 12254;
+    quint16 webPort = mgserver::kDefaultWebPort;
+    QString webRoot = QCoreApplication::applicationDirPath() + "/site";
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == "--port" && i + 1 < args.size()) {
+        if ((args[i] == "--port" || args[i] == "--web-port") && i + 1 < args.size()) {
+            const bool web = args[i] == "--web-port";
             bool ok = false;
             const uint n = args[++i].toUInt(&ok);
             if (!ok || n > 65535) return Usage();
-            port = static_cast<quint16>(n);
+            (web ? webPort : port) = static_cast<quint16>(n);
+        } else if (args[i] == "--web-root" && i + 1 < args.size()) {
+            webRoot = args[++i];
         } else {
             return Usage();
         }
@@ -72,6 +80,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.Port()));
+    // The game server runs on without the site when its port is taken.
+    mgserver::WebSite site(webRoot);
+    if (site.Listen(webPort, &error))
+        std::printf("web site on 127.0.0.1:%u serving %s\n", static_cast<unsigned>(site.Port()),
+                    webRoot.toLocal8Bit().constData());
+    else
+        std::fprintf(stderr, "morvanti-server: no web site on 127.0.0.1:%u: %s\n", static_cast<unsigned>(webPort),
+                     error.toLocal8Bit().constData());
     std::fflush(stdout);
     const int rc = QCoreApplication::exec();
     std::fprintf(stderr, "[server] stopped\n");

@@ -35,5 +35,7 @@ bool MakeCardBacks(const QString& root);
 bool MakeCursors(const QString& root);
 bool MakePictures(const QString& root);
 bool MakeSounds(const QString& root);
+// Skins, player-panel pictures, emoticons, flags and the extra-time icon.
+bool MakeTablePictures(const QString& root);
 
 } // namespace gen

@@ -1,22 +1,241 @@
 #pragma once
-// The shared base of every game and the carrier of the common services. This first step holds the
-// services the message boxes and the start-up need; the translation loader, the player records,
-// the downloads and the drawing helpers join it with their own code.
+// The shared base of every game and the carrier of the common services: settings read at
+// construction, translation, player records and name lists, message queues, server settings,
+// downloads, pens and pictures, formatting, the table drawing routines, the window title, animation
+// and random numbers. Every member is public: games, the view and dialogs use them directly.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "app/Picture.h"
+#include "app/Sound.h"
+#include "platform/DC.h"
+#include "platform/Geometry.h"
+#include "platform/Wnd.h"
+
+constexpr int kSeatSlots = 11; // index 0 is not a seat; seats 1 to 10
+
+// One online player's record: 16 fields as the server's player-details message gives them.
+struct PlayerRecord {
+    std::array<std::string, 16> field;
+    bool Free() const { return field[0].empty(); }
+};
+
+// Up to 300 user names; an empty text is a free slot.
+struct NameList {
+    static constexpr int kSize = 300;
+    std::array<std::string, kSize> name;
+};
+
+// Up to 100 received game messages, slot 0 the oldest; the filled slots run unbroken from slot 0.
+struct MessageQueue {
+    static constexpr int kSize = 100;
+    std::vector<std::string> slot; // grows past 100 in a burst rather than dropping a message
+};
+
+// (user name, picture address) pairs; "-" means the server gave no address.
+struct PictureAddress {
+    std::string name;
+    std::string address;
+};
 
 class CMain {
 public:
-    CMain() = default;
-    virtual ~CMain() = default;
+    CMain();
+    virtual ~CMain();
     CMain(const CMain&) = delete;
     CMain& operator=(const CMain&) = delete;
+    void Init();
 
-    // The English text in the current language; the text itself when no translation is loaded.
+    // ---- members (construction order) ----------------------------------------------------------
+    std::string m_LastRefused;
+    bool m_AutoRelease = false;
+    bool m_AutoDiceThrow = false;
+    bool m_WatchersAllowed = false;
+    bool m_Moving = false;
+    bool m_Online = false;
+    std::array<bool, kSeatSlots> m_SeatDone{};   // done row read by AllActiveSeatsDone
+    std::array<int, kSeatSlots> m_SeatActive{};  // active row: 1 while the seat takes part
+    bool m_TableCreator = false;
+    std::array<bool, kSeatSlots> m_ShowInfo{};
+    std::array<bool, kSeatSlots> m_Replacement{};
+    bool m_Watching = false;
+    static constexpr int kEmoticonSlots = 80;
+    std::array<CPicture, kEmoticonSlots> m_EmoticonPicture;
+    std::array<std::string, kEmoticonSlots> m_EmoticonCode;
+    int m_EmoticonCount = 0;
+    std::array<int, 5> m_PanelFrame{{-1, -1, -1, -1, -1}};
+    std::array<CPicture, 57> m_CardPicture;
+    CPicture m_ExtraTimeBitmap;
+    std::array<CBrush, 12> m_Brush;
+    std::array<CPen, 10> m_Pen;
+    CPicture m_FramePicture;
+    std::array<CPicture, 3> m_InfoPicture;
+    CPicture m_SkinPicture;
+    std::array<std::array<CPicture, 3>, 5> m_PanelPicture;
+    std::array<CPicture, 12> m_UserPicture;
+    CRect m_ExtraTimeRect;
+    CSound m_Sound;
+    MessageQueue m_Queue2;
+    std::array<std::string, kSeatSlots> m_ChatText;
+    NameList m_IgnoreList;
+    NameList m_FriendsList;
+    std::vector<PictureAddress> m_PictureAddress; // shared instance; oldest first
+    std::vector<PlayerRecord> m_PlayerRecord;     // shared instance; oldest first
+    std::string m_Skin;
+    MessageQueue m_Queue;
+    std::array<std::string, kSeatSlots> m_Name;
+    std::string m_Title;
+    std::string m_Title2;
+    // The Screen, Cards, Player names, Speed, Statistics and Sound dialogs join here with the dialogs.
+    float m_MoveX = 0, m_MoveY = 0, m_MoveStepX = 0, m_MoveStepY = 0;
+    CCursor m_GrabCursor, m_ArrowCursor, m_HandCursor, m_NoCursor, m_WaitCursor, m_CurrentCursor, m_EyeCursor;
+    int m_Phase = 0;
+    int m_SeatOnTurn = 0;
+    int m_MoveItem = 0;
+    int m_TurnCountdown = 30;
+    int m_TurnLimit = 30;
+    int m_ClientLogMinVer = 0, m_KickPrice = 0, m_VipPrice = 0, m_DeleteStatisticPrice = 0;
+    float m_PokerCommission100 = 0, m_PokerCommission10 = 0;
+    int m_OpenCards = 0;
+    int m_ExtraTimeUsed = 0;
+    int m_PlayerCount = 0;
+    std::array<int, kSeatSlots> m_Voice{};
+    std::array<int, 3> m_Red{}, m_Green{}, m_Blue{};
+    std::array<int, kSeatSlots> m_Rating{};
+    std::array<float, kSeatSlots> m_SeatAmount{};
+    int m_ShowPictures = 1, m_ShowRating = 1;
+    int m_AnimationStep = 80;
+    int m_Stereo = 0;
+    std::array<std::string, kSeatSlots> m_InfoName, m_InfoCountry, m_InfoCity, m_InfoLanguage, m_InfoFunMoney;
+    std::array<int, kSeatSlots> m_InfoSex{};
+    std::array<std::string, kSeatSlots> m_InfoAge, m_InfoDescription;
+    std::array<int, kSeatSlots> m_ClientBuild{};
+    int m_CardWidth = 57, m_CardHeight = 80;
+    int m_SoundOn = 1;
+    std::array<CPoint, 136> m_ItemPos{};
+    CPoint m_MoveTarget;
+    std::array<CPoint, kSeatSlots> m_NamePos{}, m_BalloonPos{}, m_ArrowPos{};
+    int m_TimeoutCount = 0;
+    int m_TimeoutLimit = 3;
+    // ---- table geometry (MainDrawing.cpp): the drawn "default" table, set by LoadSkin ----
+    // Each group is painted in this order with its own brush and pen (DrawTableBackground).
+    using TablePolygons = std::vector<std::vector<CPoint>>;
+    TablePolygons m_TableSurroundings, m_TableFelt, m_TableShadows, m_TableFrame, m_TableLegs, m_TableEdges;
+
+    // ---- translation and languages -------------------------------------------------------------
+    static std::string GetLanguage();
+    static std::string GetValidLanguage();
+    static void SetLanguage(const std::string& name);
+    static void LoadTranslations();
     static std::string Tr(const std::string& english);
-    // The program folder, ending with "/".
+    static std::string Lookup(const std::string& key);
+    static int LanguageCodePage();
+    static int LanguageCodePageOf(const std::string& name);
+    static std::string ConvertFromLanguage(const std::string& text);
+    static std::string ConvertFromPlayerLanguage(const std::string& text, const std::string& language);
+    static std::string Transliterate(const std::string& text);
+    static std::string TransliterateChar(const std::string& ch);
+
+    // ---- player records, name lists, queues, turn clock, seat details -------------------------
+    // The record cache and the picture-address table hold this many names; when full, the oldest
+    // entry that is neither seated here nor the logged-in user makes room.
+    static constexpr std::size_t kPlayerRecordSlots = 1000;
+    static constexpr std::size_t kPictureAddressSlots = 1000;
+    // A queue grows past MessageQueue::kSize in a burst; beyond this it refuses (a flood, not play).
+    static constexpr std::size_t kQueueHardLimit = 100000;
+    // The user logged in on the server (kept by the online code); never evicted from the caches.
+    static void SetLoggedInUser(const std::string& name);
+    static std::string LoggedInUser();
+    void SetPlayerRecord(const std::array<std::string, 16>& fields);
+    std::string GetPlayerAccountType(const std::string& name) const;
+    float GetPlayerAmount(const std::string& name) const;
+    std::string GetPlayerLanguage(const std::string& name) const;
+    int GetPlayerNumberField(const std::string& name) const;
+    bool HasPictureName(const std::string& name) const;
+    void SetPictureAddress(const std::string& name, const std::string& address);
+    std::string GetPictureAddress(const std::string& name) const;
+    bool IsIgnored(const std::string& name) const;
+    bool IsFriend(const std::string& name) const;
+    void QueueMessage(const std::string& text);
+    void QueueMessage2(const std::string& text);
+    bool HasMessage() const;
+    bool HasMessage2() const;
+    std::string PopMessage();
+    std::string PopMessage2();
+    std::string GetQueuedText() const;
+    std::string GetQueuedText2() const;
+    void ClearMessages();
+    void ClearMessages2();
+    std::string LeftText(int slot, int count) const;
+    std::string TextFrom(int slot, int count) const;
+    std::string GetQueuedField(int slot, int from, int to) const;
+    void SetTurnTime(int seconds);
+    void SetSeatPlayerInfo(const std::string& name, const std::string& shownName, const std::string& country,
+                           const std::string& city, const std::string& language, const std::string& sex,
+                           const std::string& age, const std::string& description, const std::string& clientBuild,
+                           const std::string& pictureAddress, const std::string& funMoney);
+    void SetSeatRating(const std::string& name, int value);
+    void SetSeatText(const std::string& name, const std::string& text);
+    void SetSeatAmount(const std::string& name, float value);
+    bool AllActiveSeatsDone() const;
+    static std::string ScrambleText(const std::string& text, int key);
+    static std::string UnscrambleText(const std::string& text, int key);
+
+    // ---- server settings, machine identifier, program folder -----------------------------------
     static std::string GetAppDir();
     static std::string GetAppFolder() { return GetAppDir(); }
+    static std::string GetDefaultServerName();
+    static int GetDefaultPort();
+    static std::string GetDefaultHost();
+    static int GetServerPort(const std::string& serverName);
+    static std::string GetServerHost(const std::string& serverName);
+    static std::string GetMachineId();
+    static std::uint32_t GetVolumeSerial();
+    static std::string GetAffiliateId();
+    static bool IsValidChatText(const std::string& text);
+    static bool IsValidLoginText(const std::string& text);
+    static std::string StateTitle(const std::string& text);
+
+    // ---- background downloads -------------------------------------------------------------------
+    static void StartDownload(const std::string& address, const std::string& fileName, bool onlyIfMissing);
+    static void SetDownloadArgs(const std::string& address, const std::string& fileName, bool onlyIfMissing);
+    static int DownloadFile(const std::string& address, const std::string& fileName, bool onlyIfMissing);
+    // A transfer is running (later requests are dropped until it ends).
+    static bool IsDownloadBusy();
+    // Longest wait without data and largest file of one transfer (30 s and 4 MiB unless set).
+    static void SetDownloadLimits(int timeoutMs, std::uint64_t maxBytes);
+
+    // ---- pens, brushes, picture sets, voice sets, formatting -----------------------------------
+    void CreateGdiObjects();
+    void CreateSkinObjects();
+    void ApplySkinColours();
+    void LoadInterfacePictures();
+    static int NextPictureSet(int current, const std::string& kind);
+    static int GetVoiceSets();
     static std::string IntToStr(int value);
+
+    // ---- table drawing routines, player panel, title, animation, names, background --------------
+    void SelectFontSize(CDC* dc, int height);
+    void DrawNameBox(CDC* dc, const std::string& text, int x, int y);
+    void DrawSeatNames(CDC* dc);
+    void DrawRatingBars(CDC* dc);
+    void DrawTextLines(CDC* dc, int seat, const std::string& text);
+    void DrawArrowAt(CDC* dc, int x, int y);
+    void DrawTurnArrow(CDC* dc, int seat);
+    void DrawPlayerInfo(CDC* dc, std::string gameId);
+    // The lines of a chat balloon (1 to 4), broken as DrawTextLines breaks them.
+    static std::vector<std::string> BalloonLines(const std::string& text);
+    void SetWindowTitle(const std::string& title, const std::string& status);
+    void RefreshWindowTitle();
+    void StartMove(CPoint from, CPoint to, int item);
+    void StepMove(bool withSound);
+    int Random(int n);
+    int RandomSeat(int n);
+    std::string BidName(int code) const;
+    void LoadSkin();
+    void DrawTableBackground(CDC* dc);
 };
 
 std::string IntToStr(int value);
@@ -24,3 +243,6 @@ std::string IntToStr(int value);
 std::string FormatMoney(float amount);
 // Seconds before COK, CINFO and CYESNO answer by themselves.
 int GetDialogTimeout();
+// The last word of the "language" file beside the program, or "".
+std::string ReadLanguageFile();
+std::string LoadAffiliateId();

@@ -6,6 +6,7 @@
 
 #include "app/Main.h"
 #include "app/MainFrame.h"
+#include "app/ProgressExDlg.h"
 #include "app/PlenvoDoc.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
@@ -80,6 +81,7 @@ CSize MainWindowSize(int scale, int ekran, int screenWidth, int captionHeight, i
 
 CPlenvoApp::CPlenvoApp() {
     // Assertion reports stay off and no fault translator is installed (see SeException.h).
+    m_runUpdate = [] { RunUpdateDownloader(); };
 }
 
 CPlenvoApp::~CPlenvoApp() = default;

@@ -742,6 +742,19 @@ std::string CEdit::GetLine(int line) const {
     return {};
 }
 
+std::vector<std::string> CEdit::GetLines() const {
+    std::vector<std::string> out;
+    if (auto* m = As<QPlainTextEdit>(this)) {
+        auto lines = DisplayLines(m);
+        out.reserve(lines.size());
+        for (const QString& l : lines)
+            out.push_back(FromQ(l));
+    } else if (auto* e = As<QLineEdit>(this)) {
+        out.push_back(FromQ(e->text()));
+    }
+    return out;
+}
+
 void CEdit::LineScroll(int lines) {
     if (auto* m = As<QPlainTextEdit>(this))
         m->verticalScrollBar()->setValue(m->verticalScrollBar()->value() + lines);
@@ -1046,6 +1059,73 @@ void CListCtrl::SetItemColor(int index, COLORREF text) {
 
 void CListCtrl::EnsureVisible(int index) {
     if (QTreeWidgetItem* it = Row(this, index)) As<QTreeWidget>(this)->scrollToItem(it);
+}
+
+namespace {
+// The three list colours live on the widget; a style sheet paints them (unset ones stay the style's).
+void ApplyListColors(QTreeWidget* t, const char* which, COLORREF c) {
+    t->setProperty(which, QVariant::fromValue(static_cast<unsigned>(c)));
+    auto color = [t](const char* name) -> QString {
+        QVariant v = t->property(name);
+        return v.isValid() ? ToQColor(static_cast<COLORREF>(v.toUInt())).name() : QString();
+    };
+    QString bk = color("mgBk"), textBk = color("mgTextBk"), text = color("mgText");
+    QString css = "QTreeWidget {";
+    if (!bk.isEmpty()) css += " background-color: " + bk + ";";
+    if (!text.isEmpty()) css += " color: " + text + ";";
+    css += " }";
+    if (!textBk.isEmpty())
+        css += " QTreeWidget::item { background-color: " + textBk +
+               "; } QTreeWidget::item:selected { background-color: palette(highlight); color: "
+               "palette(highlighted-text); }";
+    t->setStyleSheet(css);
+}
+} // namespace
+
+void CListCtrl::SetBkColor(COLORREF c) {
+    if (auto* t = As<QTreeWidget>(this)) ApplyListColors(t, "mgBk", c);
+}
+
+void CListCtrl::SetTextBkColor(COLORREF c) {
+    if (auto* t = As<QTreeWidget>(this)) ApplyListColors(t, "mgTextBk", c);
+}
+
+void CListCtrl::SetTextColor(COLORREF c) {
+    if (auto* t = As<QTreeWidget>(this)) ApplyListColors(t, "mgText", c);
+}
+
+void CListCtrl::SetColumnWidth(int col, int width) {
+    auto* t = As<QTreeWidget>(this);
+    if (!t || col < 0 || col >= GetColumnCount()) return;
+    t->setColumnWidth(col, std::max(width, 0));
+}
+
+int CListCtrl::GetColumnWidth(int col) const {
+    auto* t = As<QTreeWidget>(this);
+    if (!t || col < 0 || col >= GetColumnCount()) return 0;
+    return t->columnWidth(col);
+}
+
+std::string CListCtrl::GetColumnText(int col) const {
+    auto* t = As<QTreeWidget>(this);
+    if (!t || col < 0 || col >= GetColumnCount()) return {};
+    return FromQ(t->headerItem()->text(col));
+}
+
+void CListCtrl::SetExtendedStyle(unsigned style) {
+    auto* t = As<QTreeWidget>(this);
+    if (!t) return;
+    t->setProperty("mgExStyle", QVariant::fromValue(style));
+    t->header()->setSectionsMovable(style & LVS_EX_HEADERDRAGDROP);
+    t->setSelectionBehavior((style & LVS_EX_FULLROWSELECT) ? QAbstractItemView::SelectRows
+                                                           : QAbstractItemView::SelectItems);
+}
+
+unsigned CListCtrl::GetExtendedStyle() const {
+    auto* t = As<QTreeWidget>(this);
+    if (!t) return 0;
+    QVariant v = t->property("mgExStyle");
+    return v.isValid() ? v.toUInt() : LVS_EX_FULLROWSELECT;
 }
 
 // ---- sliders, spins, progress bars ------------------------------------------------------------------

@@ -127,6 +127,7 @@ public:
     int GetLineCount() const;           // display lines, wrapped as shown
     int GetFirstVisibleLine() const;
     std::string GetLine(int line) const; // one display line
+    std::vector<std::string> GetLines() const; // every display line, in one pass
     void LineScroll(int lines);
     void ScrollToEnd();
 };
@@ -175,7 +176,20 @@ public:
     long long GetItemData(int index) const;
     void SetItemColor(int index, COLORREF text);
     void EnsureVisible(int index);
+    // Colours of the list: the empty area, behind the items' text, and the text.
+    void SetBkColor(COLORREF c);
+    void SetTextBkColor(COLORREF c);
+    void SetTextColor(COLORREF c);
+    void SetColumnWidth(int col, int width);
+    int GetColumnWidth(int col) const;
+    std::string GetColumnText(int col) const;
+    // LVS_EX_ flags; those not given are off.
+    void SetExtendedStyle(unsigned style);
+    unsigned GetExtendedStyle() const;
 };
+
+constexpr unsigned LVS_EX_HEADERDRAGDROP = 0x10;
+constexpr unsigned LVS_EX_FULLROWSELECT = 0x20;
 
 class CSliderCtrl : public CControl {
 public:

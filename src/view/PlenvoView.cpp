@@ -1,17 +1,578 @@
 #include "view/PlenvoView.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "app/MainFrame.h"
+#include "app/PlenvoApp.h"
 #include "platform/Frame.h"
+#include "platform/Log.h"
+#include "platform/Profile.h"
+#include "platform/System.h"
+#include "platform/Types.h"
 
 namespace {
 constexpr int kViewId = 0xE900;
 constexpr COLORREF kTableGreen = RGB(0, 100, 40);
+constexpr const char* kOptions = "Options";
+
+int MinuteClockNow() {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<int>(ms % 60000);
+}
+
+// A banner name comes from the server: a plain file name inside the download folder, nothing more.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name != "." && name != "..";
+}
 } // namespace
 
-CPlenvoView::CPlenvoView() = default;
-CPlenvoView::~CPlenvoView() = default;
+CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow) {
+    m_pHelper = std::make_unique<CMain>();
+    m_pHelper->LoadSkin();
+    LoadBanners();
+    m_SelectingGame = false;
+    platform::WriteProfileInt(kOptions, "igri", platform::GetProfileInt(kOptions, "igri", 0) + 1);
+    const std::string downloads = platform::ProgramFolder() + "files/download/";
+    platform::MakeDirectories(downloads);
+    if (platform::GetProfileInt(kOptions, "an", 0) == 0) {
+        platform::MakeDirectories(downloads);
+        platform::WriteProfileInt(kOptions, "an", m_pHelper->Random(32767) + 100001);
+    }
+    m_SocketCreated = m_LoggedIn = m_BuyIn = false;
+    m_PingTime = -1;
+    m_PingPending = false;
+    // The four tooltip controls are created here once they exist.
+    m_StatusPicture.m_Left = 0, m_StatusPicture.m_Top = 0;
+    m_RoomPicture.m_Left = 4, m_RoomPicture.m_Top = 4;
+    m_LockPicture.m_Left = 25, m_LockPicture.m_Top = 8;
+    m_WatchersPicture.m_Left = 40, m_WatchersPicture.m_Top = 10;
+    m_PingPointerPicture.m_Left = 0, m_PingPointerPicture.m_Top = 0;
+}
 
-bool CPlenvoView::Create(CFrameWnd* frame) { return CreateChild(frame, frame->GetClientRect(), kViewId); }
+CPlenvoView::~CPlenvoView() {
+    // Timers stop with the window; whatever a game's destructor does must not find a half-gone view.
+    m_Retired.clear();
+    m_pGame.reset();
+}
 
-void CPlenvoView::OnPaint(CDC& dc) { dc.FillSolidRect(GetClientRect(), kTableGreen); }
+void CPlenvoView::LoadBanners() {
+    const std::string folder = platform::ProgramFolder() + "files/download/";
+    for (int i = 0; i < kBannerSlots; ++i) {
+        m_BannerLoaded[i] = false;
+        const std::string n = std::to_string(i);
+        const std::string name = platform::GetProfileString(kOptions, "banner" + n, "mg");
+        if (!IsPlainFileName(name)) continue;
+        const std::string path = folder + name;
+        if (!platform::FileExists(path) || !m_Banners[i].Load(path)) continue;
+        CPicture& b = m_Banners[i];
+        m_BannerLoaded[i] = true;
+        b.m_Left = std::atoi(platform::GetProfileString(kOptions, "bannerx" + n, "20").c_str());
+        b.m_Top = std::atoi(platform::GetProfileString(kOptions, "bannery" + n, "20").c_str());
+        b.m_Link = platform::GetProfileString(kOptions, "bannerurl" + n, CMain::Tr("domain"));
+        b.m_Language = platform::GetProfileString(kOptions, "bannerlanguage" + n, "ff");
+        b.m_File = path;
+    }
+}
 
-void CPlenvoView::OnDestroy() {}
+bool CPlenvoView::Create(CFrameWnd* frame) {
+    if (!CreateChild(frame, frame->GetClientRect(), kViewId)) return false;
+    m_pMainFrame = dynamic_cast<CMainFrame*>(frame);
+    return OnCreate() == 0;
+}
+
+int CPlenvoView::OnCreate() {
+    SetTimer(kFlowTimer, kFlowPeriodMs);
+    SetTimer(kBiddingTimer, SpeedTimerPeriod(kBiddingTimer));
+    SetTimer(kPlayTimer, SpeedTimerPeriod(kPlayTimer));
+    SetTimer(kGatherTimer, SpeedTimerPeriod(kGatherTimer));
+    SetTimer(kTitleTimer, kTitlePeriodMs);
+    SetTimer(kPingTimer, kPingPeriodMs);
+    SetTimer(kTurnClockTimer, kTurnClockPeriodMs);
+    return 0;
+}
+
+// ---- the current game ---------------------------------------------------------------------------
+
+bool CPlenvoView::SetGame(const std::string& id, std::unique_ptr<CGameEntry> game) {
+    if (m_pGame) m_Retired.push_back(std::move(m_pGame));
+    const GameDescriptor* desc = FindGame(id);
+    if (!desc || !game) {
+        if (game) m_Retired.push_back(std::move(game));
+        m_pGameDesc = nullptr;
+        GameId.clear();
+        platform::Log("view", "no such game: " + id);
+        return false;
+    }
+    m_pGame = std::move(game);
+    m_pGameDesc = desc;
+    GameId = desc->id;
+    return true;
+}
+
+void CPlenvoView::ClearGame() {
+    if (m_pGame) m_Retired.push_back(std::move(m_pGame));
+    m_pGameDesc = nullptr;
+    GameId.clear();
+}
+
+const GameDescriptor* CPlenvoView::CurrentDescriptor() const {
+    // GameId alone decides: a game whose id no longer matches is not reached.
+    if (!m_pGame || !m_pGameDesc || GameId != m_pGameDesc->id) return nullptr;
+    return m_pGameDesc;
+}
+
+CGameEntry* CPlenvoView::CurrentGame() const {
+    return CurrentDescriptor() ? m_pGame.get() : nullptr;
+}
+
+void CPlenvoView::DestroyRetired() {
+    // Destructors may retire further games (nothing should, but the loop stays safe).
+    while (!m_Retired.empty()) {
+        std::vector<std::unique_ptr<CGameEntry>> gone;
+        gone.swap(m_Retired);
+    }
+}
+
+void CPlenvoView::Dispatch(Entry e, CPoint p) {
+    const GameDescriptor* d = CurrentDescriptor();
+    if (!d) return;
+    const Form f = d->FormOf(e);
+    if (f == Form::None) return;
+    HandlerScope scope(*this);
+    // The raw pointer stays valid for the whole call: a game replaced meanwhile is only retired.
+    CGameEntry& g = *m_pGame;
+    const bool v = f == Form::WithView;
+    switch (e) {
+    case Entry::LButtonDown:
+        v ? g.OnLButtonDown(this, p) : g.OnLButtonDown(p);
+        break;
+    case Entry::RButtonDown:
+        v ? g.OnRButtonDown(this, p) : g.OnRButtonDown(p);
+        break;
+    case Entry::LButtonUp:
+        v ? g.OnLButtonUp(this, p) : g.OnLButtonUp(p);
+        break;
+    case Entry::MouseMove:
+        v ? g.OnMouseMove(this, p) : g.OnMouseMove(p);
+        break;
+    case Entry::LButtonDblClk:
+        g.OnLButtonDblClk(p);
+        break;
+    case Entry::RButtonDblClk:
+        g.OnRButtonDblClk(p);
+        break;
+    case Entry::GameFlowStep:
+        v ? g.GameFlowStep(this) : g.GameFlowStep();
+        break;
+    case Entry::BiddingStep:
+        g.BiddingStep();
+        break;
+    case Entry::PlayStep:
+        g.PlayStep();
+        break;
+    case Entry::GatherStep:
+        g.GatherStep();
+        break;
+    case Entry::TurnClockTick:
+        g.TurnClockTick();
+        break;
+    case Entry::LoadCardImages:
+        g.LoadCardImages();
+        break;
+    default:
+        break; // Draw, messages and the starts carry other arguments
+    }
+}
+
+void CPlenvoView::StartLocalGame(int players) {
+    const GameDescriptor* d = CurrentDescriptor();
+    if (!d) return;
+    HandlerScope scope(*this);
+    switch (d->FormOf(Entry::StartLocalGame)) {
+    case Form::Plain:
+        m_pGame->StartLocalGame();
+        break;
+    case Form::WithCount:
+        m_pGame->StartLocalGame(players);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlenvoView::StartOnline(bool host, int seats) {
+    const GameDescriptor* d = CurrentDescriptor();
+    if (!d) return;
+    HandlerScope scope(*this);
+    switch (d->FormOf(Entry::StartOnline)) {
+    case Form::Plain:
+        m_pGame->StartOnline(host);
+        break;
+    case Form::WithCount:
+        m_pGame->StartOnline(host, seats);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CPlenvoView::DispatchGameMessage(const std::string& letter) {
+    const GameDescriptor* d = CurrentDescriptor();
+    if (!d || d->FormOf(Entry::OnGameMessage) == Form::None) return true;
+    HandlerScope scope(*this);
+    return m_pGame->OnGameMessage(letter);
+}
+
+void CPlenvoView::LoadCardImages() {
+    Dispatch(Entry::LoadCardImages);
+}
+
+bool CPlenvoView::IsOnlineGame() const {
+    const CGameEntry* g = CurrentGame();
+    return g && g->m_Online;
+}
+
+bool CPlenvoView::IsTableCreator() const {
+    return IsOnlineGame() && CurrentGame()->m_TableCreator;
+}
+
+// ---- timers -------------------------------------------------------------------------------------
+
+void CPlenvoView::OnTimer(unsigned id) {
+    // Retired games go at a flow tick that nothing of ours is beneath: no game frame, no modal loop.
+    if (id == kFlowTimer && m_HandlerDepth == 0) DestroyRetired();
+    HandlerScope scope(*this);
+    CWnd::OnTimer(id);
+    switch (id) {
+    case kFlowTimer:
+        OnFlowTimer();
+        break;
+    case kBiddingTimer:
+        OnBiddingTimer();
+        break;
+    case kPlayTimer:
+        OnPlayTimer();
+        break;
+    case kGatherTimer:
+        OnGatherTimer();
+        break;
+    case kTitleTimer:
+        OnTitleTimer();
+        break;
+    case kPingTimer:
+        if (IsOnlineGame()) SendPing();
+        break;
+    case kTurnClockTimer:
+        OnTurnClockTimer();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlenvoView::OnFlowTimer() {
+    if (m_pOnline) {
+        const std::string& buf = m_pOnline->ReceiveBuffer();
+        // A buffer that ends inside a message waits for the rest.
+        if (!buf.empty() && buf.back() == '|') m_pOnline->ProcessIncoming();
+    }
+    if (!m_FirstTickDone) {
+        m_FirstTickDone = true;
+        TranslateMenu();
+        OnSelectGame();
+    } else if (IsNewVersionAlerted() && m_SelectingGame) {
+        // The start-up question about a new version keeps the front.
+        if (m_CloseGameSelection) m_CloseGameSelection();
+    }
+    Dispatch(Entry::GameFlowStep);
+}
+
+void CPlenvoView::OnBiddingTimer() {
+    Dispatch(Entry::BiddingStep);
+    if (m_PingPending && IsOnlineGame() && m_PingTime > 0) {
+        const int now = m_MinuteClock ? m_MinuteClock() : MinuteClockNow();
+        const int elapsed = ((now - m_PingSentAt) % 60000 + 60000) % 60000;
+        if (elapsed > m_PingTime + 10) {
+            m_PingTime = elapsed;
+            if (elapsed < 10001) InvalidatePingArea();
+        }
+    }
+}
+
+void CPlenvoView::OnPlayTimer() {
+    Dispatch(Entry::PlayStep);
+}
+
+void CPlenvoView::OnGatherTimer() {
+    Dispatch(Entry::GatherStep);
+}
+
+void CPlenvoView::OnTitleTimer() {
+    if (CGameEntry* g = CurrentGame()) {
+        g->RefreshWindowTitle();
+    } else if (m_pHelper) {
+        m_pHelper->RefreshWindowTitle();
+    }
+}
+
+void CPlenvoView::OnTurnClockTimer() {
+    const GameDescriptor* d = CurrentDescriptor();
+    if (!d) return;
+    const CGameEntry& g = *m_pGame;
+    if (g.m_Online || (d->clockAfterHand && g.m_Phase > 49)) Dispatch(Entry::TurnClockTick);
+}
+
+unsigned CPlenvoView::SpeedTimerPeriod(unsigned timer) {
+    struct Range {
+        const char* key;
+        int def, lo, hi;
+    };
+    static constexpr Range kRanges[] = {
+        {"Speed[2]", 10, 10, 50}, {"Speed[3]", 10, 10, 50}, {"Speed[4]", 15, 5, 50}};
+    if (timer < kBiddingTimer || timer > kGatherTimer) return 1000;
+    const Range& r = kRanges[timer - kBiddingTimer];
+    const int tenths = std::clamp(platform::GetProfileInt(kOptions, r.key, r.def), r.lo, r.hi);
+    return static_cast<unsigned>(tenths) * 100u;
+}
+
+void CPlenvoView::RearmSpeedTimers() {
+    for (unsigned id = kBiddingTimer; id <= kGatherTimer; ++id) {
+        KillTimer(id);
+        SetTimer(id, SpeedTimerPeriod(id));
+    }
+}
+
+// ---- input --------------------------------------------------------------------------------------
+
+int CPlenvoView::Scale() {
+    const int s = platform::GetProfileInt(kOptions, "scale", 100);
+    return s > 0 ? std::min(s, 1000) : 100;
+}
+
+CPoint CPlenvoView::ToTableUnits(CPoint p) {
+    const int s = Scale();
+    if (s == 100) return p;
+    return CPoint(p.x * 100 / s, p.y * 100 / s);
+}
+
+void CPlenvoView::OnPaint(CDC& dc) {
+    HandlerScope scope(*this);
+    dc.FillSolidRect(GetClientRect(), kTableGreen);
+    // The table drawing (background, panels, banners, status pictures) joins here.
+    const int s = Scale();
+    dc.SetMapMode(MM_ISOTROPIC);
+    dc.SetWindowExt(100, 100);
+    dc.SetViewportExt(s, s);
+    const GameDescriptor* d = CurrentDescriptor();
+    if (d && d->FormOf(Entry::Draw) != Form::None) m_pGame->Draw(&dc);
+}
+
+void CPlenvoView::OnLButtonDown(unsigned flags, CPoint p) {
+    HandlerScope scope(*this);
+    const CPoint t = ToTableUnits(p);
+    Dispatch(Entry::LButtonDown, t);
+    // The view's own hot areas (table-option icons, room picture, banners) and the chat focus join here.
+    CWnd::OnLButtonDown(flags, p);
+}
+
+void CPlenvoView::OnRButtonDown(unsigned flags, CPoint p) {
+    HandlerScope scope(*this);
+    Dispatch(Entry::RButtonDown, ToTableUnits(p));
+    CWnd::OnRButtonDown(flags, p);
+}
+
+void CPlenvoView::OnLButtonUp(unsigned flags, CPoint p) {
+    HandlerScope scope(*this);
+    Dispatch(Entry::LButtonUp, ToTableUnits(p));
+    CWnd::OnLButtonUp(flags, p);
+}
+
+void CPlenvoView::OnMouseMove(unsigned flags, CPoint p) {
+    HandlerScope scope(*this);
+    Dispatch(Entry::MouseMove, ToTableUnits(p));
+    CWnd::OnMouseMove(flags, p);
+}
+
+void CPlenvoView::OnLButtonDblClk(unsigned flags, CPoint p) {
+    HandlerScope scope(*this);
+    Dispatch(Entry::LButtonDblClk, ToTableUnits(p));
+    CWnd::OnLButtonDblClk(flags, p);
+}
+
+void CPlenvoView::OnRButtonDblClk(unsigned flags, CPoint p) {
+    HandlerScope scope(*this);
+    Dispatch(Entry::RButtonDblClk, ToTableUnits(p));
+    CWnd::OnRButtonDblClk(flags, p);
+}
+
+void CPlenvoView::OnKeyDown(unsigned vk, unsigned repeat, unsigned flags) {
+    HandlerScope scope(*this);
+    if (vk == VK_F1) {
+        OnHelp();
+    } else if (vk >= '1' && vk <= '9') {
+        const GameDescriptor* d = CurrentDescriptor();
+        if (d && d->keys == Keys::Digits) {
+            // A click one unit inside the slot's corner: the game decides, as for a mouse click.
+            const CPoint corner = m_pGame->HandSlotTopLeft(static_cast<int>(vk - '0'));
+            Dispatch(Entry::LButtonDown, CPoint(corner.x + 1, corner.y + 1));
+        }
+    } else if (vk == VK_F2) {
+        OnSelectGame();
+    } else if (vk == VK_F8) {
+        OnOpenCards();
+    } else if (vk == VK_F9) {
+        OnScoring();
+    } else if (vk == VK_F7) {
+        OnSendMessage();
+    } else if (vk == VK_F6) {
+        OnWebSite();
+    } else if (vk == VK_SPACE) {
+        ThrowDiceByKey();
+    } else {
+        FocusChat();
+    }
+    CWnd::OnKeyDown(vk, repeat, flags);
+}
+
+void CPlenvoView::ThrowDiceByKey() {
+    const GameDescriptor* d = CurrentDescriptor();
+    if (!d || d->keys != Keys::Space) return;
+    CGameEntry& g = *m_pGame;
+    if (g.DiceThrown() || g.m_SeatOnTurn != 1) return;
+    g.RollDice(-1);
+    g.SetDiceDisplay(1);
+    g.InvalidateDie(3);
+    g.InvalidateDie(1);
+}
+
+void CPlenvoView::FocusChat() {
+    if (!IsOnlineGame()) return;
+    auto* frame = dynamic_cast<CMainFrame*>(GetParent());
+    if (!frame || !frame->IsBarVisible(&frame->m_wndChatBar)) return;
+    frame->m_wndChatBar.SetFocus();
+    // Placing the caret at the end of the chat input joins here with the chat bar's controls.
+}
+
+bool CPlenvoView::OnCommand(int id) {
+    // Menu commands open modal dialogs: counted like every other handler. The commands join here.
+    HandlerScope scope(*this);
+    return CWnd::OnCommand(id);
+}
+
+void CPlenvoView::OnDestroy() {
+    CWnd::OnDestroy();
+    if (IsOnlineGame()) SendGame("D");
+}
+
+// ---- seat helpers -------------------------------------------------------------------------------
+
+bool CPlenvoView::IsHumanName(const std::string& name) {
+    if (name.empty()) return false;
+    for (int seat = 2; seat <= 10; ++seat)
+        if (name == "Computer" + std::to_string(seat)) return false;
+    return true;
+}
+
+void CPlenvoView::OnSeatPlayerChanged(int seat) {
+    CGameEntry* g = CurrentGame();
+    if (!g || seat < 1 || seat >= kSeatSlots) return;
+    const std::string name = g->m_Name[seat];
+    if (IsHumanName(name)) {
+        SendGame("Z|" + name);
+    } else if (m_pGameDesc->computerRating >= 0) {
+        g->m_Rating[seat] = m_pGameDesc->computerRating;
+    }
+    RequestSeatPlayerInfo(seat);
+}
+
+void CPlenvoView::RequestSeatPlayerInfo(int seat) {
+    CGameEntry* g = CurrentGame();
+    if (!g || seat < 1 || seat >= kSeatSlots) return;
+    RequestPlayerInfo(g->m_Name[seat]);
+}
+
+void CPlenvoView::RequestPlayerInfo(const std::string& name) {
+    if (IsHumanName(name)) SendGame("*|B|" + name);
+}
+
+std::string CPlenvoView::GetDefaultPlayerName() const {
+    platform::SystemFacts& sys = platform::System();
+    std::string name = sys.UserName();
+    if (name.empty()) name = sys.ComputerName();
+    return name.empty() ? "Player1" : name;
+}
+
+namespace {
+// The last seat a game's seat helpers look at (first seat is always 2); 1 means none.
+int LastOtherSeat(const std::string& id, const CGameEntry& g) {
+    if (id == "OKEY" || id == "Monopoly" || id == "NSSC" || id == "Belot4" || id == "Bridge") return 4;
+    if (id == "Belot3" || id == "Blato") return 3;
+    if (id == "Tabla" || id == "Chess" || id == "Domino2" || id == "Santase" || id == "Belot2") return 2;
+    if (id == "BJ" || id == "Svara" || id == "Poker" || id == "PokerOmaha" || id == "DrawPoker")
+        return std::min(g.SeatCount(), kSeatSlots - 1);
+    return 1;
+}
+} // namespace
+
+bool CPlenvoView::IsSeatedPlayer(const std::string& name) const {
+    const CGameEntry* g = CurrentGame();
+    if (!g || name.find("Computer") != std::string::npos) return false;
+    const int last = LastOtherSeat(GameId, *g);
+    for (int seat = 2; seat <= last; ++seat)
+        if (g->m_Name[seat] == name) return true;
+    return false;
+}
+
+bool CPlenvoView::HasComputerSeat() const {
+    const CGameEntry* g = CurrentGame();
+    if (!g) return false;
+    const std::string& id = GameId;
+    const int last = LastOtherSeat(id, *g);
+    // Monopoly and the betting tables know a computer only under its own seat's name; the others
+    // under any of the table's computer names. Tables where people take over seats skip those.
+    const bool ownName = id == "Monopoly" || id == "BJ" || id == "Svara" || id == "Poker" ||
+                         id == "PokerOmaha" || id == "DrawPoker";
+    const bool replaceable = !(id == "OKEY" || id == "NSSC" || id == "Monopoly" || id == "Tabla" ||
+                               id == "Chess" || id == "Domino2");
+    for (int seat = 2; seat <= last; ++seat) {
+        const std::string& name = g->m_Name[seat];
+        bool computer = false;
+        if (ownName) {
+            computer = name == "Computer" + std::to_string(seat);
+        } else {
+            for (int c = 2; c <= last; ++c)
+                computer = computer || name == "Computer" + std::to_string(c);
+        }
+        if (computer && !(replaceable && g->m_Replacement[seat])) return true;
+    }
+    return false;
+}
+
+// ---- online -------------------------------------------------------------------------------------
+
+bool CPlenvoView::SendGame(const std::string& text) {
+    return m_pOnline && m_pOnline->SendGame(text);
+}
+
+void CPlenvoView::SendPing() {
+    if (m_pOnline) m_pOnline->SendPing();
+}
+
+// ---- commands that other parts of the view fill in -----------------------------------------------
+
+void CPlenvoView::OnSelectGame() {
+    // The game selection dialog and the start dialogs join here.
+    if (m_RunGameSelection) m_RunGameSelection();
+}
+
+void CPlenvoView::TranslateMenu() {}      // the menu translation joins here with the language commands
+void CPlenvoView::OnHelp() {}             // the Help command joins here with the information commands
+void CPlenvoView::OnOpenCards() {}        // the Open Cards command joins here with the main menu commands
+void CPlenvoView::OnScoring() {}          // the Scoring command joins here with the information commands
+void CPlenvoView::OnSendMessage() {}      // the chat bar toggle joins here with the menu commands
+void CPlenvoView::OnWebSite() {}          // the Web Site command joins here with the information commands
+void CPlenvoView::InvalidatePingArea() {} // the ping meter's area joins here with the table drawing

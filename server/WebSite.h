@@ -1,0 +1,61 @@
+#pragma once
+// The stand-in web site: a small HTTP/1.1 server on the loopback address that serves the files of
+// one folder (the new-version notice, the server list, banners, pictures, the update package and
+// its SHA-256). Only GET and HEAD; every response closes its connection.
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+class QFile;
+class QTcpSocket;
+class QTimer;
+
+namespace mgserver {
+
+constexpr quint16 kDefaultWebPort = 12280;
+
+struct WebLimits {
+    qsizetype maxRequestBytes = 8192; // request line and headers together
+    int maxClients = 1000;
+    int idleMs = 30000;               // a client that sends nothing for this long is dropped
+};
+
+class WebSite : public QObject {
+public:
+    explicit WebSite(QString root, WebLimits limits = {}, QObject* parent = nullptr);
+    ~WebSite() override;
+
+    // Listens on 127.0.0.1; port 0 picks a free one. False with a reason on failure.
+    bool Listen(quint16 port, QString* error = nullptr);
+    quint16 Port() const;
+    int ClientCount() const { return static_cast<int>(m_clients.size()); }
+    const QString& Root() const { return m_root; }
+
+    // The file that a request target names inside `root`: 200 with the file, 404 when there is no
+    // such file, 400 when the target is refused (not a path from "/", "..", NUL, a backslash or a
+    // control character, before or after percent-decoding, or a link out of the root).
+    static int Resolve(const QString& root, const QByteArray& target, QString* file);
+
+private:
+    struct Client {
+        QString peer;
+        QByteArray pending;
+        QFile* file = nullptr; // the body being sent
+        QTimer* idle = nullptr;
+        bool answered = false;
+    };
+    void OnNewConnection();
+    void OnReadyRead(QTcpSocket* socket);
+    void Answer(QTcpSocket* socket, Client& client);
+    void Error(QTcpSocket* socket, Client& client, int status, const char* reason);
+    void SendMore(QTcpSocket* socket);
+    void Drop(QTcpSocket* socket, const QString& why);
+
+    QString m_root;
+    WebLimits m_limits;
+    QTcpServer m_listener;
+    QHash<QTcpSocket*, Client> m_clients;
+};
+
+} // namespace mgserver

@@ -1,0 +1,70 @@
+#pragma once
+// What the view calls on the current game. Every game class derives from this (and through it from
+// CMain) and overrides the entry points it has; the rest stay empty. Where an entry point comes in
+// two forms (with the view before the point, or the point alone; with or without a player count),
+// both are declared here and the game's row in the registry says which one the view calls.
+#include <string>
+
+#include "app/Main.h"
+#include "platform/Geometry.h"
+
+class CDC;
+class CPlenvoView;
+
+class CGameEntry : public CMain {
+public:
+    CGameEntry() = default;
+    ~CGameEntry() override = default;
+
+    // Right after construction: the game keeps the view for sending, drawing and shared dialogs.
+    virtual void SetView(CPlenvoView* view) {}
+    // Once, for a local game; `players` is the start dialog's player choice of the betting tables.
+    virtual void StartLocalGame() {}
+    virtual void StartLocalGame(int players) {}
+    // Once, at an online table; host is true when the user created it.
+    virtual void StartOnline(bool host) {}
+    virtual void StartOnline(bool host, int seats) {}
+
+    // The device context is already in table units.
+    virtual void Draw(CDC* dc) {}
+
+    // Points are in table units.
+    virtual void OnLButtonDown(CPoint p) {}
+    virtual void OnLButtonDown(CPlenvoView* view, CPoint p) {}
+    virtual void OnRButtonDown(CPoint p) {}
+    virtual void OnRButtonDown(CPlenvoView* view, CPoint p) {}
+    virtual void OnLButtonUp(CPoint p) {}
+    virtual void OnLButtonUp(CPlenvoView* view, CPoint p) {}
+    virtual void OnMouseMove(CPoint p) {}
+    virtual void OnMouseMove(CPlenvoView* view, CPoint p) {}
+    virtual void OnLButtonDblClk(CPoint p) {}
+    virtual void OnRButtonDblClk(CPoint p) {}
+
+    // The timer steps: 1 flow, 2 bidding, 3 play, 4 gathering, 7 the turn clock.
+    virtual void GameFlowStep() {}
+    virtual void GameFlowStep(CPlenvoView* view) {}
+    virtual void BiddingStep() {}
+    virtual void PlayStep() {}
+    virtual void GatherStep() {}
+    virtual void TurnClockTick() {}
+
+    // A "$" message with this letter has arrived. False when it is not complete yet: the game has put
+    // its letter back in front of the receive buffer and the pump waits for a later tick.
+    virtual bool OnGameMessage(std::string letter) { return true; }
+    // The card pictures were emptied after the user chose others: load them again from the settings.
+    virtual void LoadCardImages() {}
+
+    // ---- what the keyboard reads and does -------------------------------------------------------
+    // Top-left corner of hand slot 1..9 in table units (the games with digit keys).
+    virtual CPoint HandSlotTopLeft(int slot) const { return CPoint(); }
+    // Backgammon's dice: thrown this turn, a throw (-1: at random), the dice display state, and the
+    // repaint of one die (3 stands for both).
+    virtual bool DiceThrown() const { return true; }
+    virtual void RollDice(int value) {}
+    virtual void SetDiceDisplay(int state) {}
+    virtual void InvalidateDie(int die) {}
+
+    // ---- what the seat helpers read -------------------------------------------------------------
+    // Seats 1..SeatCount(); Black Jack keeps a seat count of its own.
+    virtual int SeatCount() const { return m_PlayerCount; }
+};

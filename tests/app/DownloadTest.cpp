@@ -1,0 +1,168 @@
+// Background downloads into the download folder, against a small responder on the loopback address;
+// the file-name check that guards paths built from server text; the SHA-256 of update packages.
+#include <gtest/gtest.h>
+
+#include "app/Main.h"
+#include "app/SafeName.h"
+#include "app/Sha256.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+#include "platform/testkit/TestKit.h"
+#include "tests/app/HttpResponder.h"
+
+namespace {
+
+using testhttp::Answer;
+
+class BackgroundDownload : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetProgramFolder(dir.path());
+        platform::MakeDirectories(dir.path() + "files/download");
+        platform::SetLogCapture(&log);
+    }
+    void TearDown() override {
+        web.Release();
+        EXPECT_TRUE(testhttp::PumpUntil([] { return !CMain::IsDownloadBusy(); }));
+        testkit::ProcessEvents();
+        CMain::SetDownloadLimits(30000, 4u << 20);
+        platform::SetLogCapture(nullptr);
+        platform::SetProgramFolder("");
+    }
+    std::string Target(const std::string& name) const { return dir.path() + "files/download/" + name; }
+    std::string Content(const std::string& name) const {
+        std::string text;
+        platform::ReadFile(Target(name), text);
+        return text;
+    }
+    // Starts a download and waits until the transfer is over.
+    void Fetch(const std::string& path, const std::string& name, bool onlyIfMissing = false) {
+        CMain::StartDownload(web.Url(path), name, onlyIfMissing);
+        EXPECT_TRUE(testhttp::PumpUntil([] { return !CMain::IsDownloadBusy(); }));
+    }
+
+    testkit::TempDir dir;
+    testhttp::Responder web;
+    std::string log;
+};
+
+TEST_F(BackgroundDownload, AnAnswerReplacesTheFileWhole) {
+    dir.Write("files/download/newveralert", "old notice");
+    web.Serve("/newveralert", Answer(200, "veralert.ver=483\ncurrent.ver=5.35\n"));
+    Fetch("/newveralert", "newveralert");
+    EXPECT_EQ(Content("newveralert"), "veralert.ver=483\ncurrent.ver=5.35\n");
+    EXPECT_FALSE(platform::FileExists(Target("newveralert.part")));
+}
+
+TEST_F(BackgroundDownload, AFailedTransferRemovesTheOldCopy) {
+    const struct {
+        const char* name;
+        QByteArray answer;
+        bool silent;
+        std::uint64_t cap;
+    } cases[] = {
+        {"error page", Answer(404, "<html>missing</html>"), false, 4096},
+        {"server error", Answer(500, "oops"), false, 4096},
+        {"truncated", Answer(200, "only ten b", 100), false, 4096},
+        {"above the cap", Answer(200, QByteArray(100, 'x')), false, 50},
+        {"no answer", {}, true, 4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write("files/download/newveralert", "veralert.ver=483\ncurrent.ver=5.35\n");
+        CMain::SetDownloadLimits(300, c.cap);
+        if (c.silent) web.Hold("/newveralert");
+        else web.Serve("/newveralert", c.answer);
+        Fetch("/newveralert", "newveralert");
+        // No stale notice survives a failed refresh, and an error page is never kept as the file.
+        EXPECT_FALSE(platform::FileExists(Target("newveralert")));
+        EXPECT_FALSE(platform::FileExists(Target("newveralert.part")));
+    }
+}
+
+TEST_F(BackgroundDownload, OnlyIfMissingFetchesAPictureOnce) {
+    web.Serve("/pictures/_anna.gif", Answer(200, "GIF89a new"));
+    dir.Write("files/download/_anna.gif", "GIF89a old");
+    Fetch("/pictures/_anna.gif", "_anna.gif", true);
+    EXPECT_EQ(web.Count("/pictures/_anna.gif"), 0);
+    EXPECT_EQ(Content("_anna.gif"), "GIF89a old");
+
+    Fetch("/pictures/_anna.gif", "_anna.gif", false); // the lobby fetches it again each time
+    EXPECT_EQ(web.Count("/pictures/_anna.gif"), 1);
+    EXPECT_EQ(Content("_anna.gif"), "GIF89a new");
+}
+
+TEST_F(BackgroundDownload, RequestsMadeDuringATransferAreDropped) {
+    web.Hold("/server.inp");
+    web.Serve("/server.inp", Answer(200, "Server1\n"));
+    web.Serve("/adv/banners/b1.gif", Answer(200, "banner"));
+    CMain::StartDownload(web.Url("/server.inp"), "server.inp", false);
+    ASSERT_TRUE(CMain::IsDownloadBusy());
+    ASSERT_TRUE(testhttp::PumpUntil([&] { return web.Count("/server.inp") == 1; }));
+
+    CMain::StartDownload(web.Url("/adv/banners/b1.gif"), "b1.gif", true);
+    CMain::StartDownload(web.Url("/adv/banners/b1.gif"), "b1.gif", false);
+    EXPECT_NE(log.find("dropped"), std::string::npos);
+
+    web.Release(); // the running transfer completes normally
+    ASSERT_TRUE(testhttp::PumpUntil([] { return !CMain::IsDownloadBusy(); }));
+    EXPECT_EQ(Content("server.inp"), "Server1\n");
+    EXPECT_FALSE(platform::FileExists(Target("b1.gif")));
+    EXPECT_EQ(web.Count("/adv/banners/b1.gif"), 0);
+
+    Fetch("/adv/banners/b1.gif", "b1.gif", true); // asked again later, it comes
+    EXPECT_EQ(Content("b1.gif"), "banner");
+}
+
+TEST_F(BackgroundDownload, AnUnsafeFileNameIsSkippedAndLogged) {
+    dir.Write("victim", "keep");
+    for (const std::string name : {"../victim", "../../etc/x", "a/b.gif", "..", "", "_x\\y.gif", "_a\nb.gif"}) {
+        SCOPED_TRACE(name);
+        log.clear();
+        web.Serve("/f", Answer(200, "payload"));
+        CMain::StartDownload(web.Url("/f"), name, false);
+        EXPECT_FALSE(CMain::IsDownloadBusy());
+        EXPECT_NE(log.find("unsafe file name"), std::string::npos);
+    }
+    testkit::ProcessEvents();
+    EXPECT_TRUE(web.paths.empty());
+    std::string text;
+    platform::ReadFile(dir.path() + "victim", text);
+    EXPECT_EQ(text, "keep");
+}
+
+TEST_F(BackgroundDownload, AnAddressThatCannotBeFetchedFreesTheNextRequest) {
+    CMain::StartDownload("ftp://127.0.0.1/server.inp", "server.inp", false);
+    ASSERT_TRUE(testhttp::PumpUntil([] { return !CMain::IsDownloadBusy(); }));
+    web.Serve("/server.inp", Answer(200, "Server1\n"));
+    Fetch("/server.inp", "server.inp");
+    EXPECT_EQ(Content("server.inp"), "Server1\n");
+}
+
+TEST(SafeFileName, AcceptsOneComponentOnly) {
+    for (const std::string good : {"_anna.gif", "newveralert", "server.inp", "b-1_2.jpg", "_Иван.gif", ".hidden"})
+        EXPECT_TRUE(IsSafeFileName(good)) << good;
+    const std::string bad[] = {"", ".", "..", "../x", "a/b", "/etc/passwd", "a\\b", "a..b", std::string("a\0b", 3),
+                               "tab\there", "del\x7f", std::string(256, 'a')};
+    for (const std::string& name : bad) EXPECT_FALSE(IsSafeFileName(name)) << name;
+}
+
+TEST(Sha256, MatchesTheStandardVectors) {
+    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    // Fed in uneven pieces across block edges, a file gives the same digest as the whole.
+    const std::string million(1000000, 'a');
+    CSha256 pieces;
+    for (std::size_t at = 0, step = 1; at < million.size(); at += step, step = step % 97 + 1)
+        pieces.Update(std::string_view(million).substr(at, step));
+    EXPECT_EQ(pieces.HexDigest(), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    testkit::TempDir dir;
+    std::string hex;
+    ASSERT_TRUE(Sha256OfFile(dir.Write("m", million), hex));
+    EXPECT_EQ(hex, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_FALSE(Sha256OfFile(dir.path() + "missing", hex));
+}
+
+} // namespace

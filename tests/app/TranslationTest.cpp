@@ -1,0 +1,413 @@
+// The translation files and their lookup, the languages, received texts, the window title with its
+// ticker, the status texts of the server and the names of bids.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+
+#include "app/Languages.h"
+#include "app/Main.h"
+#include "platform/App.h"
+#include "platform/System.h"
+#include "platform/TextCodec.h"
+#include "platform/Wnd.h"
+#include "platform/testkit/TestKit.h"
+
+namespace {
+
+// A program folder of its own with translation files written by the test. The language goes back
+// to "not chosen yet" afterwards so that other tests see the program's start state.
+class Translations : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetProgramFolder(m_dir.path()); }
+    void TearDown() override {
+        platform::SetSystemCodePage(platform::kCodePageUtf8);
+        CMain::SetLanguage("");
+        platform::SetProgramFolder("");
+    }
+    void WriteTranslation(const std::string& folder, const std::string& content) {
+        platform::MakeDirectories(m_dir.path() + "files/translations/" + folder);
+        m_dir.Write("files/translations/" + folder + "/translations.js", content);
+    }
+    testkit::TempDir m_dir;
+};
+
+TEST_F(Translations, LookupFollowsTheFileFormat) {
+    WriteTranslation("testish",
+                     "{\n"
+                     "\"New Game\": \"Nouvelle partie\",\n"
+                     "    \"Long\": \"first half \n"
+                     "       second half\",\n"
+                     "\n"
+                     "\"Two\\nlines\": \"Deux\\nlignes\",\r\n"
+                     "\"Twice\": \"first\", \"Twice\": \"second\",\n"
+                     "\"Empty\": \"\", \"After\": \"x\",\n"
+                     "\"domain\": \"http://example.test\"\n"
+                     "}\n");
+    CMain::SetLanguage("Testish");
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"New Game", "Nouvelle partie"},
+        {"new game", "new game"},                  // keys are case-sensitive
+        {"Long", "first half second half"},        // lines join without the line end and indent
+        {"Two\nlines", "Deux\nlignes"},            // line ends written as backslash-n both ways
+        {"Twice", "first"},                        // the first entry wins
+        {"Empty", "Empty"},                        // an empty value is no translation
+        {"Missing\nkey", "Missing\nkey"},          // absent: the text comes back as it was passed
+        {"domain", "http://example.test"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CMain::Tr(c.key), c.text) << c.key;
+    EXPECT_EQ(CMain::Lookup("Two\\nlines"), "Deux\\nlignes"); // the raw lookup keeps backslash-n
+    EXPECT_EQ(CMain::Lookup("Absent"), "Absent");
+}
+
+TEST_F(Translations, TruncatedOrBrokenFilesGiveTheKeysBack) {
+    const char* files[] = {
+        "\"Cut\":",                 // ends right after the colon
+        "\"Cut\": \"never closed",  // no closing quote
+        "\"Cut\": \"",              // nothing after the opening quote
+        "",                         // empty file
+    };
+    for (const char* content : files) {
+        WriteTranslation("broken", content);
+        CMain::SetLanguage("Broken");
+        EXPECT_EQ(CMain::Tr("Cut"), "Cut") << content;
+    }
+    // Bytes that are not UTF-8 show as "?" rather than reaching the screen.
+    WriteTranslation("broken", "\"Cut\": \"a\xFF" "b\"");
+    CMain::SetLanguage("Broken");
+    EXPECT_EQ(CMain::Tr("Cut"), "a?b");
+}
+
+TEST_F(Translations, SwitchingLanguageReloadsAndUnknownLanguagesShowEnglish) {
+    WriteTranslation("english", "\"domain\": \"http://en.test\",\"Title2\": \"Welcome\"");
+    WriteTranslation("bulgarian", "\"domain\": \"http://bg.test\",\"New Game\": \"Нова игра\"");
+    CMain::SetLanguage("Bulgarian");
+    EXPECT_EQ(CMain::GetLanguage(), "Bulgarian");
+    EXPECT_EQ(CMain::Tr("New Game"), "Нова игра");
+    EXPECT_EQ(CMain::Tr("domain"), "http://bg.test");
+
+    // The same language again reads the file again.
+    WriteTranslation("bulgarian", "\"New Game\": \"Нова партия\"");
+    CMain::SetLanguage("Bulgarian");
+    EXPECT_EQ(CMain::Tr("New Game"), "Нова партия");
+
+    // A name without a folder (or not one of ours) shows English, web addresses included, and
+    // keeps its own name.
+    for (const char* name : {"Klingon", "bulgarian ", "../english", ""}) {
+        CMain::SetLanguage(name);
+        EXPECT_EQ(CMain::GetLanguage(), name);
+        EXPECT_EQ(CMain::Tr("New Game"), "New Game") << name;
+        if (*name) {
+            EXPECT_EQ(CMain::Tr("domain"), "http://en.test") << name;
+        }
+        EXPECT_EQ(CMain::LanguageCodePage(), 1252) << name;
+    }
+
+    // Without any file every text is its own translation.
+    platform::SetProgramFolder(testkit::TempDir().path());
+    CMain::SetLanguage("Bulgarian");
+    EXPECT_EQ(CMain::Tr("New Game"), "New Game");
+    EXPECT_EQ(CMain::Tr("domain"), "domain");
+}
+
+TEST_F(Translations, LoadTranslationsKeepsWhatIsLoaded) {
+    WriteTranslation("english", "\"New Game\": \"one\"");
+    CMain::SetLanguage("English");
+    WriteTranslation("english", "\"New Game\": \"two\"");
+    CMain::LoadTranslations();
+    EXPECT_EQ(CMain::Tr("New Game"), "one");
+}
+
+TEST_F(Translations, LanguageFileGivesTheFirstLanguage) {
+    struct Case {
+        const char* content; // nullptr: no file
+        const char* word;
+        const char* valid;
+    };
+    const Case cases[] = {
+        {"Bulgarian", "Bulgarian", "Bulgarian"},
+        {"install language:\n  German \n\n", "German", "German"},
+        {"Klingon", "Klingon", "English"},
+        {"german", "german", "English"}, // names are exact
+        {"   \n\t", "", "English"},
+        {"", "", "English"},
+        {nullptr, "", "English"},
+    };
+    for (const auto& c : cases) {
+        testkit::TempDir dir;
+        if (c.content) dir.Write("language", c.content);
+        platform::SetProgramFolder(dir.path());
+        CMain::SetLanguage("");
+        EXPECT_EQ(ReadLanguageFile(), c.word) << dir.path();
+        EXPECT_EQ(CMain::GetValidLanguage(), c.valid) << c.word;
+        EXPECT_EQ(CMain::GetLanguage(), c.word); // an empty language is taken from the file
+    }
+    // A language already chosen wins over the file.
+    CMain::SetLanguage("Greek");
+    EXPECT_EQ(CMain::GetValidLanguage(), "Greek");
+}
+
+TEST(Languages, TableHoldsTheTwentyFourLanguagesAndTheirCodePages) {
+    std::set<std::string> names;
+    std::set<int> commands;
+    for (const auto& l : kLanguages) {
+        names.insert(l.name);
+        commands.insert(l.commandId);
+        EXPECT_EQ(FindLanguageByCommand(l.commandId), &l);
+    }
+    EXPECT_EQ(names.size(), 24u);
+    EXPECT_EQ(commands.size(), 24u);
+    EXPECT_EQ(kLanguages.front().name, std::string("Arabic"));
+    EXPECT_EQ(kLanguages.back().name, std::string("Turkish"));
+    EXPECT_EQ(FindLanguageByCommand(32818)->name, std::string("Serbian"));
+    EXPECT_EQ(FindLanguageByCommand(32837)->name, std::string("Slovenian"));
+    EXPECT_EQ(FindLanguageByCommand(32819), nullptr);
+
+    const std::pair<const char*, int> pages[] = {
+        {"Bulgarian", 1251}, {"Macedonian", 1251}, {"Russian", 1251}, {"Greek", 1253}, {"Turkish", 1254},
+        {"Hebrew", 1255},    {"Arabic", 1256},     {"Japanese", 932}, {"Serbian", 1252}, {"English", 1252},
+        {"russian", 1252},   {"Klingon", 1252},    {"", 1252},
+    };
+    for (const auto& [name, cp] : pages) EXPECT_EQ(CMain::LanguageCodePageOf(name), cp) << name;
+}
+
+TEST(Transliteration, CyrillicBecomesLatinByTheTable) {
+    EXPECT_EQ(CMain::Transliterate("Щастие, юнак и ябълка: Жоро чете шах."),
+              "Shtastie, iunak i iabalka: Zoro chete shah.");
+    EXPECT_EQ(CMain::Transliterate("ьЬ ъЪ йЙ цЦ хХ"), "iЬ aA iI cC hH");
+    EXPECT_EQ(CMain::Transliterate("Ёё Ыы Ээ é 日"), "Ёё Ыы Ээ é 日"); // no entry: unchanged
+    EXPECT_EQ(CMain::Transliterate("бг\xFF" "д"), "bg\xFF" "d");    // a stray byte stays itself
+    EXPECT_EQ(CMain::TransliterateChar("Ч"), "Ch");
+    EXPECT_EQ(CMain::TransliterateChar("x"), "x");
+    EXPECT_EQ(CMain::TransliterateChar("Ь"), "Ь");
+    EXPECT_EQ(CMain::TransliterateChar(""), "");
+}
+
+class ReceivedTexts : public ::testing::Test {
+protected:
+    void TearDown() override {
+        platform::SetSystemCodePage(platform::kCodePageUtf8);
+        CMain::SetLanguage("");
+    }
+};
+
+TEST_F(ReceivedTexts, PlayersTextsAreDecodedFromTheirLanguage) {
+    const std::string bulgarian1251 = "\xC7\xE4\xF0\xE0\xE2\xE5\xE9"; // Здравей
+    const std::string french1252 = "Caf\xE9";
+    EXPECT_EQ(CMain::ConvertFromPlayerLanguage(bulgarian1251, "Bulgarian"), "Здравей");
+    EXPECT_EQ(CMain::ConvertFromPlayerLanguage(french1252, "French"), "Café");
+    EXPECT_EQ(CMain::ConvertFromPlayerLanguage("Здравей", "Bulgarian"), "Здравей"); // sent as UTF-8
+    EXPECT_EQ(CMain::ConvertFromPlayerLanguage("Why?", "Klingon"), "Why?");
+    EXPECT_EQ(CMain::ConvertFromPlayerLanguage("", "Bulgarian"), "");
+
+    // On a Western system Bulgarian comes out in Latin letters; French keeps its accents.
+    platform::SetSystemCodePage(1252);
+    EXPECT_EQ(CMain::ConvertFromPlayerLanguage(bulgarian1251, "Bulgarian"), "Zdravei");
+    EXPECT_EQ(CMain::ConvertFromPlayerLanguage("Как си?", "Bulgarian"), "Kak si?");
+    EXPECT_EQ(CMain::ConvertFromPlayerLanguage(french1252, "French"), "Café");
+    EXPECT_EQ(CMain::ConvertFromPlayerLanguage("Ыы", "Russian"), "??"); // nothing left to show
+
+    // The current language's code page for server texts.
+    CMain::SetLanguage("Russian");
+    platform::SetSystemCodePage(platform::kCodePageUtf8);
+    EXPECT_EQ(CMain::ConvertFromLanguage("\xCF\xF0\xE8\xE2\xE5\xF2"), "Привет");
+    CMain::SetLanguage("Japanese");
+    EXPECT_EQ(CMain::ConvertFromLanguage("\x82\xA0!"), "あ!");
+}
+
+TEST_F(ReceivedTexts, HostileBytesGiveShowableText) {
+    const std::string junk[] = {"\x98\x98\x98", "\xFF\xFE\x00\x01", "\x82", std::string(5000, '\xC0'),
+                                "ok\xE2\x9C"};
+    for (const auto& language : {"Bulgarian", "Japanese", "Hebrew", "Arabic", "French", "Nowhere"}) {
+        for (const auto& t : junk) {
+            EXPECT_TRUE(platform::IsValidUtf8(CMain::ConvertFromPlayerLanguage(t, language))) << language;
+            CMain::SetLanguage(language);
+            EXPECT_TRUE(platform::IsValidUtf8(CMain::ConvertFromLanguage(t))) << language;
+        }
+    }
+}
+
+// The window title on a top-level window that stands in for the main frame.
+class WindowTitle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = platform::MainWindow();
+        ASSERT_TRUE(m_wnd.CreateChild(nullptr, CRect(0, 0, 200, 100), 0));
+        platform::SetMainWindow(&m_wnd);
+    }
+    void TearDown() override {
+        platform::SetMainWindow(m_previous);
+        m_wnd.DestroyWindow();
+    }
+    CWnd* m_previous = nullptr;
+    CWnd m_wnd;
+};
+
+TEST_F(WindowTitle, TickerMovesTwoCharactersAStep) {
+    CMain game;
+    game.SetWindowTitle("T", "abcdef");
+    EXPECT_EQ(m_wnd.GetWindowText(), "T     <<   abcdef   >>");
+    const char* even[] = {"cdefab", "efabcd", "abcdef"};
+    for (const char* expected : even) {
+        game.RefreshWindowTitle();
+        EXPECT_EQ(game.m_Title2, expected);
+        EXPECT_EQ(m_wnd.GetWindowText(), std::string("T     <<   ") + expected + "   >>");
+    }
+    // Seven characters come back after seven steps, not before.
+    game.SetWindowTitle("T", "abcdefg");
+    for (int step = 1; step <= 7; ++step) {
+        game.RefreshWindowTitle();
+        EXPECT_EQ(game.m_Title2 == "abcdefg", step == 7) << step;
+    }
+    // One character stays; Cyrillic moves by letters, never splitting one.
+    game.SetWindowTitle("T", "x");
+    game.RefreshWindowTitle();
+    EXPECT_EQ(game.m_Title2, "x");
+    game.SetWindowTitle("", "Здрасти");
+    game.RefreshWindowTitle();
+    EXPECT_EQ(game.m_Title2, "растиЗд");
+    EXPECT_EQ(m_wnd.GetWindowText(), "     <<   растиЗд   >>");
+}
+
+TEST_F(WindowTitle, EmptyStatusLeavesTheTitleAlone) {
+    CMain game;
+    game.SetWindowTitle("Belote", "");
+    m_wnd.SetWindowText("kept");
+    game.RefreshWindowTitle();
+    EXPECT_EQ(m_wnd.GetWindowText(), "kept");
+    platform::SetMainWindow(nullptr); // no main window: nothing to show, nothing breaks
+    game.SetWindowTitle("Belote", "ab");
+    game.RefreshWindowTitle();
+    EXPECT_EQ(game.m_Title2, "ab");
+}
+
+TEST_F(Translations, StatusTextsTranslateTheirKnownParts) {
+    WriteTranslation("bulgarian", "\"Login\": \"Вход\",\"Connect to\": \"Свързване към\","
+                                  "\"Backgammon\": \"Табла\",\"Backgammon - Tapa\": \"Табла - тапа\","
+                                  "\"Poker\": \"Покер\",\"Watch Table\": \"Наблюдаване на маса\"");
+    CMain::SetLanguage("Bulgarian");
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"<Login>", "<Вход>"},
+        {"<Login> <Login>", "<Вход> <Вход>"},
+        {"<Connect to Server1>", "<Свързване към Server1>"},
+        {"Room: Backgammon - Tapa", "Room: Табла - тапа"},
+        {"Room: Backgammon", "Room: Табла"},
+        {"Room: Poker Omaha", "Room: Покер Omaha"},
+        {"Backgammon without colon", "Backgammon without colon"},
+        {"<Watch Table 5>", "<Наблюдаване на маса 5>"},
+        {"<Logout>", "<Logout>"}, // no entry: unchanged
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CMain::StateTitle(c.in), c.out) << c.in;
+}
+
+TEST_F(Translations, BidNamesCoverEveryCode) {
+    WriteTranslation("bulgarian", "\"Pass\": \"Пас\",\"Club\": \"Спатия\",\"Clubs\": \"Спатии\","
+                                  "\"No Trumps\": \"Без коз\"");
+    CMain game;
+    CMain::SetLanguage("Bulgarian");
+    EXPECT_EQ(game.BidName(0), "Пас");
+    EXPECT_EQ(game.BidName(1), "Спатия");
+    EXPECT_EQ(game.BidName(11), "1 Спатия");
+    EXPECT_EQ(game.BidName(12), "2 Спатии");
+    EXPECT_EQ(game.BidName(57), "7 Без коз");
+
+    CMain::SetLanguage("Nowhere"); // no file at all: every key shows in English
+    platform::SetProgramFolder(testkit::TempDir().path());
+    CMain::SetLanguage("Nowhere");
+    const char* single[] = {"Pass", "Club", "Diamond", "Heart", "Spade", "No Trump", "Trumps", "Double", "Redouble"};
+    for (int code = 0; code <= 8; ++code) EXPECT_EQ(game.BidName(code), single[code]) << code;
+    const char* one[] = {"Club", "Diamond", "Heart", "Spade", "No Trump"};
+    const char* many[] = {"Clubs", "Diamonds", "Hearts", "Spades", "No Trumps"};
+    for (int strain = 1; strain <= 5; ++strain)
+        for (int level = 1; level <= 7; ++level)
+            EXPECT_EQ(game.BidName(10 * strain + level),
+                      std::to_string(level) + " " + (level == 1 ? one[strain - 1] : many[strain - 1]));
+    std::set<int> valid;
+    for (int code = 0; code <= 8; ++code) valid.insert(code);
+    for (int strain = 1; strain <= 5; ++strain)
+        for (int level = 1; level <= 7; ++level) valid.insert(10 * strain + level);
+    for (int code = -20; code <= 120; ++code)
+        if (!valid.count(code)) {
+            EXPECT_EQ(game.BidName(code), "") << code;
+        }
+    EXPECT_EQ(game.BidName(-2147483647 - 1), "");
+    EXPECT_EQ(game.BidName(2147483647), "");
+}
+
+// The translation files that ship with the program, read from the build's own files/ folder.
+class ShippedTranslations : public ::testing::Test {
+protected:
+    void TearDown() override { CMain::SetLanguage(""); }
+};
+
+TEST_F(ShippedTranslations, EveryLanguageHasTheWebSitesPages) {
+    const char* keys[] = {"domain", "online_game_help", "registration_online", "about_author_online",
+                          "about_games_online", "tournaments_online", "downloads_online", "results_page",
+                          "rating_page", "online_page", "users_page", "rules_belot4_online",
+                          "rules_belot3_online", "rules_belot2_online", "rules_swamp_online",
+                          "rules_santase_online", "rules_bridge_online", "rules_svara_online",
+                          "rules_backgammon_online", "rules_chess_online", "rules_okey_online",
+                          "rules_monopoly_online", "rules_nssc_online", "rules_poker_online",
+                          "rules_poker_omaha_online", "rules_draw_poker_online", "rules_blackjack_online",
+                          "rules_domino_online", "Title2"};
+    for (const auto& l : kLanguages) {
+        std::string folder = l.name;
+        for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string raw;
+        ASSERT_TRUE(platform::ReadFile(platform::ProgramFolder() + "files/translations/" + folder + "/translations.js", raw))
+            << l.name;
+        EXPECT_TRUE(platform::IsValidUtf8(raw)) << l.name;
+        CMain::SetLanguage(l.name);
+        for (const char* key : keys) {
+            const std::string value = CMain::Tr(key);
+            EXPECT_NE(value, key) << l.name << " " << key;
+            if (std::string(key) != "Title2") {
+                EXPECT_EQ(value.rfind("http://127.0.0.1:12280", 0), 0u) << key;
+            }
+        }
+        EXPECT_EQ(CMain::Tr("New Game").find("???"), std::string::npos) << l.name;
+    }
+    CMain::SetLanguage("English");
+    EXPECT_EQ(CMain::Tr("domain"), "http://127.0.0.1:12280"); // paths are appended with "/"
+    EXPECT_EQ(CMain::Tr("rating_page").find('?') != std::string::npos, true); // takes "&game=..."
+}
+
+TEST_F(ShippedTranslations, BulgarianTranslatesEveryFoundationText) {
+    const char* texts[] = {
+        "Title2", "There is a newer version of Morvanti Games: (ver). Do you want to install it?",
+        "Automatic Update Error. Please download the latest version of the game from the site.", "Yes", "No",
+        "Information", "will be deducted from your account.", "New Game", "Options", "Online Game", "Help",
+        "Select a Game", "Exit", "Players Names", "Open Cards", "Open Tiles", "Speed", "Cards", "Screen",
+        "Sound", "Web Site", "Scoring", "scoring", "Author", "Create a game", "Connect to", "Login", "Logout",
+        "Begin Game", "Watch Table", "Belote 4 Players", "Belote 3 Players", "Belote 2 Players",
+        "Domino 4 Players", "Domino 3 Players", "Domino 2 Players", "Schnapsen (66)", "Backgammon - Tapa",
+        "Backgammon - Gulbara", "Bridge Rubber", "Duplicate Bridge", "Chess", "Poker", "OKEY", "Ludo",
+        "Sergeant Major (3-5-8)", "Backgammon", "Name", "Country", "City", "Language", "Sex", "Man", "Woman",
+        "Age", "Description", "Rating", "Fun Money", "Players", "Bidding", "Pass", "Club", "Diamond", "Heart",
+        "Spade", "No Trump", "Trumps", "Double", "Redouble", "Clubs", "Diamonds", "Hearts", "Spades",
+        "No Trumps"};
+    CMain::SetLanguage("Bulgarian");
+    for (const char* text : texts) EXPECT_NE(CMain::Tr(text), text) << text;
+    EXPECT_NE(CMain::Tr("There is a newer version of Morvanti Games: (ver). Do you want to install it?")
+                  .find("(ver)"),
+              std::string::npos);
+    EXPECT_EQ(CMain::Tr("OK"), "OK");
+
+    // On a system without Cyrillic the start-up test sees question marks.
+    platform::SetSystemCodePage(1252);
+    CMain::SetLanguage("Bulgarian");
+    EXPECT_NE(CMain::Tr("New Game").find("???"), std::string::npos);
+    platform::SetSystemCodePage(platform::kCodePageUtf8);
+}
+
+} // namespace

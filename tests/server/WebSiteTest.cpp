@@ -1,0 +1,249 @@
+// The stand-in web site, in-process on a free loopback port, and once as part of the server program.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "WebSite.h"
+#include "platform/Download.h"
+#include "platform/System.h"
+#include "platform/testkit/TestKit.h"
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+bool PumpUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(10);
+    while (!done()) {
+        if (clock.elapsed() > kWaitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+struct Response {
+    int status = 0;
+    QByteArray headers;
+    QByteArray body;
+    qint64 length = -1; // Content-Length
+};
+
+Response Parse(const QByteArray& raw) {
+    Response r;
+    const qsizetype end = raw.indexOf("\r\n\r\n");
+    if (end < 0) return r;
+    r.headers = raw.left(end);
+    r.body = raw.mid(end + 4);
+    const QList<QByteArray> first = r.headers.left(r.headers.indexOf("\r\n")).split(' ');
+    if (first.size() >= 2) r.status = first[1].toInt();
+    const QRegularExpressionMatch m =
+        QRegularExpression("\r\nContent-Length: (\\d+)").match(QString::fromLatin1(r.headers));
+    if (m.hasMatch()) r.length = m.captured(1).toLongLong();
+    return r;
+}
+
+// A client that sends raw bytes and collects everything until the server closes.
+struct Client {
+    explicit Client(quint16 port, const QByteArray& request) {
+        QObject::connect(&socket, &QIODevice::readyRead, [this] { raw += socket.readAll(); });
+        QObject::connect(&socket, &QAbstractSocket::disconnected, [this] { closed = true; });
+        QObject::connect(&socket, &QAbstractSocket::connected, [this, request] { socket.write(request); });
+        socket.connectToHost("127.0.0.1", port);
+    }
+    QTcpSocket socket;
+    QByteArray raw;
+    bool closed = false;
+};
+
+class WebSiteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir(root.path()).mkpath("download"));
+        package = QByteArray(300 * 1024, '\0');
+        for (qsizetype i = 0; i < package.size(); ++i) package[i] = static_cast<char>(i * 7 + i / 251);
+        Write("download/mg_update.tar.gz", package);
+        Write("newveralert", "veralert.ver=483\ncurrent.ver=5.35\n");
+        ASSERT_TRUE(outside.isValid());
+        QFile secret(outside.path() + "/secret");
+        ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+        secret.write("not for the web");
+        secret.close();
+        ASSERT_TRUE(QFile::link(outside.path() + "/secret", root.path() + "/link"));
+        site = std::make_unique<mgserver::WebSite>(root.path(), limits);
+        ASSERT_TRUE(site->Listen(0));
+    }
+    void Write(const QString& name, const QByteArray& bytes) {
+        QFile f(root.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    Response Fetch(const QByteArray& request) {
+        Client c(site->Port(), request);
+        EXPECT_TRUE(PumpUntil([&] { return c.closed; })) << request.constData();
+        return Parse(c.raw);
+    }
+    static QByteArray Get(const QByteArray& target, const QByteArray& method = "GET") {
+        return method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    }
+
+    QTemporaryDir root;
+    QTemporaryDir outside;
+    QByteArray package;
+    mgserver::WebLimits limits;
+    std::unique_ptr<mgserver::WebSite> site;
+};
+
+TEST_F(WebSiteTest, ServesFilesWhole) {
+    const Response r = Fetch(Get("/download/mg_update.tar.gz"));
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.length, package.size());
+    EXPECT_TRUE(r.body == package) << r.body.size();
+    EXPECT_TRUE(r.headers.contains("Connection: close"));
+
+    const Response text = Fetch(Get("/newveralert?x=1"));
+    EXPECT_EQ(text.status, 200);
+    EXPECT_EQ(text.body, "veralert.ver=483\ncurrent.ver=5.35\n");
+
+    const Response head = Fetch(Get("/newveralert", "HEAD"));
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.length, 34);
+    EXPECT_TRUE(head.body.isEmpty());
+}
+
+TEST_F(WebSiteTest, AnswersMissingRefusedAndMalformedRequests) {
+    const struct {
+        QByteArray request;
+        int status;
+    } cases[] = {
+        {Get("/nothing/here"), 404},
+        {Get("/download"), 404}, // a folder without an index
+        {Get("/../" + QFileInfo(outside.path()).fileName().toUtf8() + "/secret"), 400},
+        {Get("/%2e%2e/etc/passwd"), 400},
+        {Get("/download/..%2f..%2fsecret"), 400},
+        {Get("/download\\mg_update.tar.gz"), 400},
+        {Get("/download%5cmg_update.tar.gz"), 400},
+        {Get("/newveralert%00.txt"), 400},
+        {Get("/new%0Averalert"), 400},
+        {Get("newveralert"), 400},
+        {Get("http://127.0.0.1/newveralert"), 400},
+        {Get("/link"), 400}, // a link out of the root
+        {Get("/newveralert", "POST"), 405},
+        {"GET /newveralert\r\n\r\n", 400},
+        {"\r\n\r\n", 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request.constData());
+        const Response r = Fetch(c.request);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.length, r.body.size());
+        EXPECT_FALSE(r.body.contains("not for the web"));
+    }
+    EXPECT_EQ(Fetch(Get("/newveralert")).status, 200); // still serving
+}
+
+TEST_F(WebSiteTest, CapsTheRequestAndHoldsManyClients) {
+    Client flood(site->Port(), "GET /" + QByteArray(limits.maxRequestBytes + 100, 'a'));
+    ASSERT_TRUE(PumpUntil([&] { return flood.closed; }));
+    EXPECT_EQ(Parse(flood.raw).status, 431);
+
+    std::vector<std::unique_ptr<Client>> many;
+    for (int i = 0; i < 40; ++i)
+        many.push_back(std::make_unique<Client>(site->Port(), Get(i % 2 ? "/download/mg_update.tar.gz" : "/newveralert")));
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const auto& c : many)
+            if (!c->closed) return false;
+        return true;
+    }));
+    for (int i = 0; i < 40; ++i) {
+        const Response r = Parse(many[static_cast<std::size_t>(i)]->raw);
+        EXPECT_EQ(r.status, 200) << i;
+        EXPECT_EQ(r.body.size(), i % 2 ? package.size() : 34) << i;
+    }
+    EXPECT_TRUE(PumpUntil([&] { return site->ClientCount() == 0; }));
+}
+
+TEST_F(WebSiteTest, DropsAClientThatNeverFinishesItsRequest) {
+    site.reset();
+    limits.idleMs = 100;
+    site = std::make_unique<mgserver::WebSite>(root.path(), limits);
+    ASSERT_TRUE(site->Listen(0));
+    Client slow(site->Port(), "GET /newveralert HTTP/1.1\r\n");
+    EXPECT_TRUE(PumpUntil([&] { return slow.closed; }));
+    EXPECT_TRUE(slow.raw.isEmpty());
+    EXPECT_EQ(site->ClientCount(), 0);
+}
+
+// The example update beside the server, fetched as the game fetches it, matches its published digest.
+TEST(WebSiteExample, TheUpdatePackageMatchesItsPublishedSha256) {
+    mgserver::WebSite site(QCoreApplication::applicationDirPath() + "/site");
+    ASSERT_TRUE(site.Listen(0));
+    testkit::TempDir dir;
+    const std::string base = "http://127.0.0.1:" + std::to_string(site.Port()) + "/download/mg_update.tar.gz";
+    auto fetch = [&](const std::string& url, const std::string& path) {
+        platform::Download download;
+        bool ok = false, done = false;
+        platform::DownloadRequest request;
+        request.url = url;
+        request.path = path;
+        download.Start(std::move(request), [&](const platform::DownloadResult& r) {
+            ok = r.ok;
+            done = true;
+        });
+        EXPECT_TRUE(PumpUntil([&] { return done; }));
+        std::string bytes;
+        EXPECT_TRUE(ok && platform::ReadFile(path, bytes)) << url;
+        return bytes;
+    };
+    const std::string package = fetch(base, dir.path() + "mg_update.tar.gz");
+    const std::string digest = fetch(base + ".sha256", dir.path() + "mg_update.tar.gz.sha256");
+    ASSERT_FALSE(package.empty());
+    const QByteArray hex = QCryptographicHash::hash(QByteArray::fromStdString(package), QCryptographicHash::Sha256).toHex();
+    EXPECT_EQ(digest, hex.toStdString() + "  mg_update.tar.gz\n");
+}
+
+TEST(WebSiteProgram, ServesItsRootOnTheWebPort) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QFile f(root.path() + "/server.inp");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Server1\n");
+    f.close();
+    QProcess server;
+    server.start(QCoreApplication::applicationDirPath() + "/morvanti-server",
+                 {"--port", "0", "--web-port", "0", "--web-root", root.path()});
+    ASSERT_TRUE(server.waitForStarted(kWaitMs));
+    QByteArray out;
+    const QRegularExpression line("web site on 127\\.0\\.0\\.1:(\\d+) ");
+    QRegularExpressionMatch m;
+    QElapsedTimer clock;
+    clock.start();
+    while (!(m = line.match(QString::fromUtf8(out))).hasMatch() && clock.elapsed() < kWaitMs) {
+        server.waitForReadyRead(100);
+        out += server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(m.hasMatch()) << out.constData();
+    Client c(static_cast<quint16>(m.captured(1).toUInt()), "GET /server.inp HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(PumpUntil([&] { return c.closed; }));
+    EXPECT_EQ(Parse(c.raw).body, "Server1\n");
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(kWaitMs));
+}
+
+} // namespace
