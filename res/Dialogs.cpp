@@ -47,6 +47,10 @@ void RegisterAll() {
     for (auto& t : MessageBoxTemplates()) platform::RegisterDialogTemplate(std::move(t));
     for (auto& t : BarTemplates()) platform::RegisterDialogTemplate(std::move(t));
     RegisterUpdateDialogs();
+    RegisterSelectionDialogs();
+    RegisterSettingsDialogs();
+    RegisterResultDialogs();
+    RegisterBiddingDialogs();
 }
 
 } // namespace res

@@ -38,5 +38,10 @@ constexpr int ID_SELECT_GAME = 32771;
 
 // Registers every dialog template with the platform (once; later calls do nothing).
 void RegisterAll();
+// The templates of the game dialogs, one group per file.
+void RegisterSelectionDialogs(); // DialogsSelection.cpp: game selection and start dialogs
+void RegisterSettingsDialogs();  // DialogsSettings.cpp: screen, cards, speed, sound, names, statistics
+void RegisterResultDialogs();    // DialogsResults.cpp: result sheets
+void RegisterBiddingDialogs();   // DialogsBidding.cpp: bidding boxes, announcements, exchange, blinds
 
 } // namespace res

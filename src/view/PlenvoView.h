@@ -132,6 +132,15 @@ public:
     void OnWebSite();
     void InvalidatePingArea();
 
+    // ---- drawing, hover and cursor, table-option icons, panel refresh and ping ----------------
+    // (ViewDraw.cpp, ViewHover.cpp, ViewClick.cpp)
+
+    // ---- menus, settings and information commands, languages, lists and bars -------------------
+    // (ViewMenus.cpp, ViewLanguage.cpp, ViewLists.cpp)
+
+    // ---- game selection and game start -------------------------------------------------------
+    // (ViewSelect.cpp)
+
     // ---- members ---------------------------------------------------------------------------------
     std::unique_ptr<CMain> m_pHelper; // the shared CMain: settings, translation, drawing without a game
     // The current game's identifier; empty when none. Written only through SetGame and ClearGame.

@@ -1,0 +1,7 @@
+#include "res/Resources.h"
+
+namespace res {
+
+void RegisterResultDialogs() {}
+
+} // namespace res

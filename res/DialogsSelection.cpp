@@ -1,0 +1,7 @@
+#include "res/Resources.h"
+
+namespace res {
+
+void RegisterSelectionDialogs() {}
+
+} // namespace res
