@@ -34,6 +34,8 @@ bool MakeCardFaces(const QString& root, const QStringList& deckFiles);
 bool MakeCardBacks(const QString& root);
 bool MakeCursors(const QString& root);
 bool MakePictures(const QString& root);
+// The bid pictures of the bidding boxes.
+bool MakeBidPictures(const QString& root);
 bool MakeSounds(const QString& root);
 // Skins, player-panel pictures, emoticons, flags and the extra-time icon.
 bool MakeTablePictures(const QString& root);

@@ -11,6 +11,12 @@
 
 #include "app/PlenvoApp.h"
 #include "app/Random.h"
+#include "dialogs/DlgEkran.h"
+#include "dialogs/DlgKarti.h"
+#include "dialogs/DlgPlayerNames.h"
+#include "dialogs/DlgSkorost.h"
+#include "dialogs/DlgStatistika.h"
+#include "dialogs/DlgZvuk.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
@@ -176,7 +182,12 @@ COLORREF SkinColour(const CMain& m, int i, double factor = 1.0) {
 
 // ---- construction ----------------------------------------------------------------------------------
 
-CMain::CMain() { Init(); }
+CMain::CMain()
+    : m_DlgEkran(std::make_unique<CDlgEkran>()), m_DlgKarti(std::make_unique<CDlgKarti>()),
+      m_DlgPlayerNames(std::make_unique<CDlgPlayerNames>()), m_DlgSkorost(std::make_unique<CDlgSkorost>()),
+      m_DlgStatistika(std::make_unique<CDlgStatistika>()), m_DlgZvuk(std::make_unique<CDlgZvuk>()) {
+    Init();
+}
 
 CMain::~CMain() = default;
 

@@ -88,7 +88,14 @@ public:
     std::array<std::string, kSeatSlots> m_Name;
     std::string m_Title;
     std::string m_Title2;
-    // The Screen, Cards, Player names, Speed, Statistics and Sound dialogs join here with the dialogs.
+    // The Screen, Cards, Player names, Speed, Statistics and Sound settings dialogs (built with the
+    // object, no window until DoModal; the view runs those of its shared instance).
+    std::unique_ptr<class CDlgEkran> m_DlgEkran;
+    std::unique_ptr<class CDlgKarti> m_DlgKarti;
+    std::unique_ptr<class CDlgPlayerNames> m_DlgPlayerNames;
+    std::unique_ptr<class CDlgSkorost> m_DlgSkorost;
+    std::unique_ptr<class CDlgStatistika> m_DlgStatistika;
+    std::unique_ptr<class CDlgZvuk> m_DlgZvuk;
     float m_MoveX = 0, m_MoveY = 0, m_MoveStepX = 0, m_MoveStepY = 0;
     CCursor m_GrabCursor, m_ArrowCursor, m_HandCursor, m_NoCursor, m_WaitCursor, m_CurrentCursor, m_EyeCursor;
     int m_Phase = 0;

@@ -73,10 +73,10 @@ VersionNotice ReadVersionNotice(const std::string& path) {
     return notice;
 }
 
-CSize MainWindowSize(int scale, int ekran, int screenWidth, int captionHeight, int menuHeight) {
+CSize MainWindowSize(int scale, int ekran, int screenWidth) {
     if (ekran == 0 && screenWidth > scale * 10.23) ekran = 2;
     if (ekran == 2) return {static_cast<int>(scale * 10.24), static_cast<int>(scale * 7.4)};
-    return {static_cast<int>(scale * 7.98), static_cast<int>(scale * 5.32 + captionHeight + menuHeight)};
+    return {static_cast<int>(scale * 7.98), static_cast<int>(scale * 5.32)};
 }
 
 CPlenvoApp::CPlenvoApp() {
@@ -102,9 +102,8 @@ bool CPlenvoApp::InitInstance() {
     const int scale = std::max(1, platform::GetProfileInt("Options", "scale", 100));
     const int ekran = platform::GetProfileInt("Options", "ekran", 0);
     auto& sys = platform::System();
-    const CSize size = MainWindowSize(scale, ekran, sys.ScreenWidth(), sys.CaptionHeight(), sys.MenuBarHeight());
-    m_pFrame->SetFrameSize(size.cx, size.cy);
-    m_pFrame->MoveWindow(0, 0, size.cx, size.cy);
+    const CSize size = MainWindowSize(scale, ekran, sys.ScreenWidth());
+    m_pFrame->SetClientSize(size.cx, size.cy);
     m_pFrame->ShowWindow(SW_SHOW);
     m_pFrame->BringWindowToTop();
     m_pFrame->CenterWindow();

@@ -49,8 +49,9 @@ struct VersionNotice {
 };
 VersionNotice ReadVersionNotice(const std::string& path);
 
-// The main window's outer size from "scale", "ekran" and the screen.
-CSize MainWindowSize(int scale, int ekran, int screenWidth, int captionHeight, int menuHeight);
+// The size of the main window's area below its menu bar from "scale", "ekran" and the screen: the
+// whole table of the layout (the original counted its caption and menu in, which cut the table).
+CSize MainWindowSize(int scale, int ekran, int screenWidth);
 
 class CPlenvoApp {
 public:

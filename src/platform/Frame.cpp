@@ -36,8 +36,10 @@ protected:
         QWidget::showEvent(e);
         // The window manager's margins are known only now: keep the outer size what was asked.
         if (auto* f = static_cast<CFrameWnd*>(target); f && f->impl()->frame) {
-            CSize outer = f->impl()->frame->outer;
-            if (outer.cx > 0) f->SetFrameSize(outer.cx, outer.cy);
+            const CSize client = f->impl()->frame->clientRequest;
+            const CSize outer = f->impl()->frame->outer;
+            if (client.cx > 0) f->SetClientSize(client.cx, client.cy);
+            else if (outer.cx > 0) f->SetFrameSize(outer.cx, outer.cy);
         }
     }
     void keyPressEvent(QKeyEvent* e) override { DispatchKey(*this, e); }
@@ -325,6 +327,7 @@ void CFrameWnd::SetFrameSize(int cx, int cy) {
     FrameData* fd = impl()->frame.get();
     if (!w || !fd) return;
     fd->outer = CSize(cx, cy);
+    fd->clientRequest = CSize();
     QSize margins(0, 0);
     if (w->isVisible()) margins = w->frameGeometry().size() - w->geometry().size();
     w->setFixedSize(std::max(cx - margins.width(), 1), std::max(cy - margins.height(), 1));
@@ -334,6 +337,16 @@ void CFrameWnd::SetFrameSize(int cx, int cy) {
         l->activate();
     }
     RecalcLayout();
+}
+
+void CFrameWnd::SetClientSize(int cx, int cy) {
+    if (!impl()->widget || !impl()->frame) return;
+    // Size once, then make up whatever the menu bar and the frame's own margins took.
+    SetFrameSize(cx, cy);
+    const CRect got = GetClientRect();
+    const CSize outer = impl()->frame->outer;
+    SetFrameSize(outer.cx + cx - got.Width(), outer.cy + cy - got.Height());
+    impl()->frame->clientRequest = CSize(cx, cy);
 }
 
 void CFrameWnd::SetMenuPopupText(int popupIndex, const std::string& text) {

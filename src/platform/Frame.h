@@ -82,6 +82,10 @@ public:
     void RecalcLayout();
     // The whole window's outer size stays what is set here until set again.
     void SetFrameSize(int cx, int cy);
+    // Sizes the window so that the area below the menu bar (the view and the visible bars) is
+    // cx by cy: the desktop's caption sits outside the window here, so the layouts' sizes are the
+    // table's own.
+    void SetClientSize(int cx, int cy);
     void SetMenuPopupText(int popupIndex, const std::string& text);
     // Update handlers for one menu item; the frame asks its view first, then itself.
     void OnUpdateCommandUI(CCmdUI& cmd) override;

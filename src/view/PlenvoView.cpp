@@ -51,6 +51,9 @@ CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow) {
     m_LockPicture.m_Left = 25, m_LockPicture.m_Top = 8;
     m_WatchersPicture.m_Left = 40, m_WatchersPicture.m_Top = 10;
     m_PingPointerPicture.m_Left = 0, m_PingPointerPicture.m_Top = 0;
+    m_RunGameSelection = [this] { RunGameSelection(); };
+    m_CloseGameSelection = [this] { CloseGameSelection(); };
+    m_RunSettingsDialog = [this](int id, SettingsDialogData& data) { return RunSettingsDialog(id, data); };
 }
 
 CPlenvoView::~CPlenvoView() {
@@ -361,21 +364,17 @@ CPoint CPlenvoView::ToTableUnits(CPoint p) {
 
 void CPlenvoView::OnPaint(CDC& dc) {
     HandlerScope scope(*this);
+    // Green wherever the table background does not reach (a window larger than the table).
     dc.FillSolidRect(GetClientRect(), kTableGreen);
-    // The table drawing (background, panels, banners, status pictures) joins here.
-    const int s = Scale();
-    dc.SetMapMode(MM_ISOTROPIC);
-    dc.SetWindowExt(100, 100);
-    dc.SetViewportExt(s, s);
-    const GameDescriptor* d = CurrentDescriptor();
-    if (d && d->FormOf(Entry::Draw) != Form::None) m_pGame->Draw(&dc);
+    OnDraw(&dc);
 }
 
 void CPlenvoView::OnLButtonDown(unsigned flags, CPoint p) {
     HandlerScope scope(*this);
     const CPoint t = ToTableUnits(p);
     Dispatch(Entry::LButtonDown, t);
-    // The view's own hot areas (table-option icons, room picture, banners) and the chat focus join here.
+    // A click that a room rule refused ends here.
+    if (!OnTableOptionsClick(t)) return;
     CWnd::OnLButtonDown(flags, p);
 }
 
@@ -458,8 +457,9 @@ void CPlenvoView::FocusChat() {
 }
 
 bool CPlenvoView::OnCommand(int id) {
-    // Menu commands open modal dialogs: counted like every other handler. The commands join here.
+    // Menu commands open modal dialogs: counted like every other handler.
     HandlerScope scope(*this);
+    if (OnMenuCommand(id)) return true;
     return CWnd::OnCommand(id);
 }
 
@@ -558,21 +558,6 @@ bool CPlenvoView::SendGame(const std::string& text) {
     return m_pOnline && m_pOnline->SendGame(text);
 }
 
-void CPlenvoView::SendPing() {
-    if (m_pOnline) m_pOnline->SendPing();
-}
-
 // ---- commands that other parts of the view fill in -----------------------------------------------
 
-void CPlenvoView::OnSelectGame() {
-    // The game selection dialog and the start dialogs join here.
-    if (m_RunGameSelection) m_RunGameSelection();
-}
 
-void CPlenvoView::TranslateMenu() {}      // the menu translation joins here with the language commands
-void CPlenvoView::OnHelp() {}             // the Help command joins here with the information commands
-void CPlenvoView::OnOpenCards() {}        // the Open Cards command joins here with the main menu commands
-void CPlenvoView::OnScoring() {}          // the Scoring command joins here with the information commands
-void CPlenvoView::OnSendMessage() {}      // the chat bar toggle joins here with the menu commands
-void CPlenvoView::OnWebSite() {}          // the Web Site command joins here with the information commands
-void CPlenvoView::InvalidatePingArea() {} // the ping meter's area joins here with the table drawing

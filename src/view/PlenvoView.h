@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/MyToolTipCtrl.h"
 #include "app/Picture.h"
 #include "platform/Wnd.h"
 #include "view/GameEntry.h"
@@ -26,7 +27,6 @@ public:
     virtual const std::string& ReceiveBuffer() const = 0;
     // The message pump; game messages come back through CPlenvoView::DispatchGameMessage.
     virtual void ProcessIncoming() = 0;
-    virtual void SendPing() = 0;
     // Appends the closing "|" and sends; false when the send failed.
     virtual bool SendGame(const std::string& text) = 0;
 };
@@ -134,12 +134,205 @@ public:
 
     // ---- drawing, hover and cursor, table-option icons, panel refresh and ping ----------------
     // (ViewDraw.cpp, ViewHover.cpp, ViewClick.cpp)
+    // What the lobby knows of the table being played; the lobby keeps it up to date.
+    struct TableOptions {
+        std::string roomName;       // the current room
+        std::string passwordRule;   // the room's rule for table passwords: "NOVIP", "VIP" or none
+        std::string watchersRule;   // the same for closing the table to watchers
+        std::string tablePassword;  // typed in the lobby when the table was made; "" none
+        bool tournament = false;    // "Participate in tournament"
+        std::string rankingAddress; // the tournament ranking page
+    };
+    // The six cursors of the hover pass; None: this test found nothing, go on.
+    enum class HoverCursor : std::uint8_t { None, Arrow, Hand, No, Wait, Grab, Eye };
+    // What a game shows the hover pass. Games that have hot areas derive from it as well.
+    class HoverAreas {
+    public:
+        virtual ~HoverAreas() = default;
+        // Areas tested before the common online part (Backgammon's give-up button, Svara's buttons).
+        virtual HoverCursor HoverBeforeCommon(CPoint p) { return HoverCursor::None; }
+        // Between the player-information hover and the watch cursor (the poker seat-taking spots).
+        virtual HoverCursor HoverBeforeWatch(CPoint p) { return HoverCursor::None; }
+        // The game's own areas (cards, buttons, pieces), after the common online part; table units.
+        virtual HoverCursor HoverAt(CPoint p) { return HoverCursor::None; }
+        // A person was given this seat as the table was made or joined.
+        virtual bool PersonSeated(int seat) const { return false; }
+        // The game's own conditions for the extra-time icon (phase, nothing moving, ...).
+        virtual bool ExtraTimeReady() const { return false; }
+        // Hand slots 1..n of the user: the card code (0 empty), its rectangle and whether it may
+        // be played now; the four-seat, three-seat and two-seat Belote tables test these in the view.
+        virtual int SlotCard(int slot) const { return 0; }
+        virtual CRect SlotRect(int slot) const { return CRect(); }
+        virtual bool IsValidCard(int slot) const { return false; }
+    };
+    static constexpr int kPingWrapMs = 60000;
+    // The lock picture's file doubles as the table's lock state.
+    static constexpr const char* kLockedFile = "files/online/close.gif";
+    static constexpr const char* kUnlockedFile = "files/online/open.gif";
+    static constexpr int kPanelCount = 5;
+
+    // The whole repaint, in table units (OnPaint calls it).
+    void OnDraw(CDC* dc);
+    void UpdatePanelFrames();
+    int GetPingMeterOffset(int width);
+    void DrawPingMeter(CDC* dc);
+    void UpdateTableToolTips();
+    // Seat -1: all five panels; 0..4 one panel; anything else is ignored.
+    void RefreshPlayerPanel(int seat);
+    // What RefreshPlayerPanel invalidates (table units): each variant's frame of those panels.
+    std::vector<CRect> PanelRects(int seat) const;
+    // A new connection: a ping lost on the old one must not hold back the next.
+    void ResetPing();
+    // The server's "H" answer with the number the ping carried (checked: 0..59999).
+    void OnPingReply(const std::string& echoed);
+    // Milliseconds from `sent` to `now`, both second × 1000 + millisecond of their minute.
+    static int PingDelay(int now, int sent);
+    bool OnSetCursor() override;
+    // Finds what lies under the mouse and shows the matching cursor (also the games call it).
+    void UpdateHoverCursor();
+    // The hover pass at a point in table units: the cursor it chooses (never None).
+    HoverCursor HoverTest(CPoint p);
+    const CCursor& CursorOf(HoverCursor c) const;
+    // The view's own click areas after the game's; false when a room rule refused the click.
+    bool OnTableOptionsClick(CPoint p);
+    // The four tooltip controls, made once the window exists.
+    void CreateToolTips();
+    // A table rectangle invalidated in window pixels.
+    void InvalidateTableRect(const CRect& tableRect, bool erase);
+
+    TableOptions m_TableOptions;
+    // The table password dialog: shows `password` and returns its result (1: OK) with the new text.
+    std::function<int(std::string& password)> m_RunTablePassword;
+    std::string m_TablePasswordText; // the dialog's text, kept between runs
+    bool m_BannersShown = false;     // the last repaint drew the banners
+    std::uint64_t m_PingSentMs = 0;  // the event clock when the pending ping went out
+    CMyToolTipCtrl m_ToolTip, m_WatchersToolTip, m_LockToolTip, m_RoomToolTip;
+    bool m_ToolTipsCreated = false;
 
     // ---- menus, settings and information commands, languages, lists and bars -------------------
     // (ViewMenus.cpp, ViewLanguage.cpp, ViewLists.cpp)
+    // Every item's text is set again each time its menu opens, so menus follow the language.
+    void OnUpdateCommandUI(CCmdUI& cmd) override;
+    // The menu commands of the view; false for an id that is none of them.
+    bool OnMenuCommand(int id);
+    void OnUpdateOpenCards(CCmdUI& cmd);
+    void OnUpdateScoring(CCmdUI& cmd);
+    void OnUpdateAutomaticRelease(CCmdUI& cmd);
+    void OnUpdateBidding(CCmdUI& cmd);
+    void OnPlayersNames();
+    void OnSpeed();
+    void OnCards();
+    void OnScreen();
+    void OnSound();
+    void OnAppAbout();
+    void OnRule();
+    void OnAboutGame();
+    void OnRegistration();
+    void OnInstructions();
+    void OnTournaments();
+    void OnAutomaticRelease();
+    void OnStatistic();
+    void OnShowPictures();
+    void OnShowRating();
+    void OnBidding();
+    // Opens the address that the translation file gives for a page key.
+    void OpenPage(const std::string& key);
+    // The rules page key of the current game.
+    std::string RulesPageKey() const;
+
+    // Languages: the four steps of every language command, then the display check where it has one.
+    void OnLanguage(int commandId);
+    void ApplyLanguageTexts();
+    // The Bulgarian help page: the deployment's "help_site" (host[:port]) over https.
+    static std::string BulgarianHelpAddress();
+
+    // The bars of the main frame.
+    void ShowChatBar(bool show);
+    void ShowInfoBar(bool show, bool remember);
+    bool IsChatBarVisible() const;
+    bool IsInfoBarVisible() const;
+
+    // Friends and ignore lists ("Options" "ignore_list_" / "friends_list_" + user: names each ended
+    // by ";"). A name is refused when empty or holding "|" or ";" (it would split the stored list or
+    // add fields to the server message); false then, and nothing is stored or sent.
+    bool AddToIgnoreList(const std::string& name);
+    static bool IsAcceptableListName(const std::string& name);
+    void LoadIgnoreList(const std::string& user);
+    void LoadFriendsList(const std::string& user);
+    static void ParseNameList(const std::string& stored, NameList& list);
+    void OnIgnoreList();
+    void OnFriendsList();
+
+    // What the settings dialogs of the shared CMain give and take (filled before, read after IDOK).
+    struct SettingsDialogData {
+        int seats = 4;                              // Players Names: rows shown
+        std::array<std::string, kSeatSlots> names;  // Players Names: names 1..10 after IDOK
+        int animationSpeed = 80;                    // Speed: "Speed[1]"
+        int grabNew = 1;                            // Cards: in and out
+        std::string faceSet = "cards_1", backSet = "back_1";
+        int sizeChoice = 0;                         // Screen: 0 800 x 600, 1 1024 x 768
+        int sound = 1, stereo = 0;                  // Sound
+    };
+    // Runs the settings dialog of a command (32772 names, 32773 speed, 32774 cards, 32778 screen,
+    // 32779 sound, 32832 statistics with `statisticsKey`); returns its DoModal result.
+    std::function<int(int commandId, SettingsDialogData& data)> m_RunSettingsDialog;
+    // The default of m_RunSettingsDialog: the dialogs of m_pHelper (ViewSettings.cpp).
+    int RunSettingsDialog(int commandId, SettingsDialogData& data);
+    std::string m_StatisticsKey; // the key the Statistic command last gave the statistics dialog
+    // The friends and ignore list editor: (mode "ignore_list" or "friends", profile key).
+    std::function<void(const std::string& mode, const std::string& key)> m_RunPlayersFilter;
+    // Whether a user name is a guest account (empty counts as one until the online code says more).
+    std::function<bool(const std::string& user)> m_IsGuest;
+    // Game facts the commands need that only the game classes know.
+    struct GameFacts {
+        bool threeInOne = false; // backgammon "3 in 1" match
+        int variant = 0;         // backgammon 0 Classic, 1 Tapa, 2 Gulbara
+        int bridgeMode = 1;      // 1 rubber, 2 duplicate
+    };
+    std::function<GameFacts()> m_GameFacts;
+    // Shows the current game's score sheet (the game knows its own sheet and totals).
+    std::function<void()> m_ShowScoreSheet;
+    // The game's own texts after a change of language (titles with contracts, Monopoly's board).
+    std::function<void()> m_ApplyGameLanguageTexts;
+    std::string m_UserName; // the logged-in user; empty before login
 
     // ---- game selection and game start -------------------------------------------------------
     // (ViewSelect.cpp)
+    // What a start dialog chose for a local game: the game, its constructor argument (the Sergeant
+    // Major length, the Backgammon variant, the Bridge scoring, the Domino set) and the player
+    // choice for StartLocalGame.
+    struct LocalStart {
+        std::string id;
+        int arg = 0;
+        int players = 0;
+    };
+    struct StartChoice {
+        enum Kind { Nothing, Local, Online } kind = Nothing;
+        LocalStart local;
+    };
+    // What the view does with a start dialog's result for a selection code; `extra` is the dialog's
+    // further output (the length, the set, or the player choice).
+    static StartChoice ChoiceFor(int selectionCode, int result, int extra);
+    // The "Options" play counter of a selection code; "" for a code without a start dialog.
+    static std::string PlayCounterKey(int selectionCode);
+    // The road behind OnSelectGame (the default of m_RunGameSelection).
+    void RunGameSelection();
+    // Ends a running game selection as Cancel (the default of m_CloseGameSelection).
+    void CloseGameSelection();
+    // A local game's object; null while that game is not built into the program.
+    std::unique_ptr<CGameEntry> MakeLocalGame(const LocalStart& start);
+    // Seams that the game, online and test code set: the games, the connection road, the
+    // registration dialog, leaving an online table, and the new-version notice download.
+    std::function<std::unique_ptr<CGameEntry>(const LocalStart&)> m_MakeGame;
+    std::function<void()> m_GoOnline;
+    std::function<void()> m_RunRegistration;
+    std::function<void()> m_LeaveTable;
+    std::function<void()> m_StartNewVersionNotice;
+    // The selection dialog and the thirteen start dialogs, made at the first selection and kept
+    // for the view's life, so that the dialogs keep their values between showings.
+    struct SelectionDialogs;
+    SelectionDialogs& Selection();
+    std::shared_ptr<SelectionDialogs> m_SelectionDialogs;
 
     // ---- members ---------------------------------------------------------------------------------
     std::unique_ptr<CMain> m_pHelper; // the shared CMain: settings, translation, drawing without a game

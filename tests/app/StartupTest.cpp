@@ -19,13 +19,13 @@ TEST(MainWindowSize, FollowsScaleLayoutAndScreenWidth) {
     };
     const Case cases[] = {
         {100, 0, 1024, {1024, 740}},        // 1024 > 1023: the large layout
-        {100, 0, 1023, {798, 532 + 18 + 19}}, // not wider than 1023: the small layout
-        {100, 1, 1920, {798, 532 + 18 + 19}}, // small asked for on a wide screen
+        {100, 0, 1023, {798, 532}},         // not wider than 1023: the small layout
+        {100, 1, 1920, {798, 532}},         // small asked for on a wide screen
         {80, 2, 800, {819, 592}},           // truncated products
         {100, 2, 640, {1024, 740}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MainWindowSize(c.scale, c.ekran, c.screen, 18, 19), c.expected)
+        EXPECT_EQ(MainWindowSize(c.scale, c.ekran, c.screen), c.expected)
             << c.scale << "/" << c.ekran << "/" << c.screen;
     }
 }

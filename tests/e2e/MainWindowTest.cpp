@@ -22,10 +22,11 @@ TEST(MainWindow, StartUpShowsTheFixedSizeFrameWithTheEmptyTable) {
     CPlenvoView* view = app.View();
     ASSERT_NE(view, nullptr);
     const CRect client = view->GetClientRect();
-    EXPECT_GE(client.Width(), 1000);
-    EXPECT_GE(client.Height(), 650);
+    // The whole table of the large layout is visible, its felt green in the middle.
+    EXPECT_EQ(client.Size(), CSize(1024, 740));
     const COLORREF centre = testkit::WindowPixel(*view, client.Width() / 2, client.Height() / 2);
-    EXPECT_EQ(centre, RGB(0, 100, 40));
+    EXPECT_GT(GetGValue(centre), GetRValue(centre) + 60);
+    EXPECT_GT(GetGValue(centre), GetBValue(centre) + 60);
 
     EXPECT_TRUE(testkit::SaveWindowPng(*frame, "main-window.png"));
 }

@@ -429,10 +429,9 @@ class FakeLink : public COnlineLink {
 public:
     std::string buffer;
     std::vector<std::string> sent;
-    int pumps = 0, pings = 0;
+    int pumps = 0;
     const std::string& ReceiveBuffer() const override { return buffer; }
     void ProcessIncoming() override { ++pumps; }
-    void SendPing() override { ++pings; }
     bool SendGame(const std::string& text) override {
         sent.push_back(text + "|");
         return true;
@@ -449,13 +448,17 @@ TEST_F(ViewTest, PumpRunsOnlyOnACompleteBufferAndPingOnlyOnline) {
     view->OnTimer(CPlenvoView::kFlowTimer);
     EXPECT_EQ(link.pumps, 1);
 
+    const auto pings = [&] {
+        return std::count_if(link.sent.begin(), link.sent.end(),
+                             [](const std::string& m) { return m.rfind("J|", 0) == 0; });
+    };
     view->OnTimer(CPlenvoView::kPingTimer);
     RecordingGame* g = Start("Belot4");
     view->OnTimer(CPlenvoView::kPingTimer);
-    EXPECT_EQ(link.pings, 0);
+    EXPECT_EQ(pings(), 0);
     g->m_Online = true;
     view->OnTimer(CPlenvoView::kPingTimer);
-    EXPECT_EQ(link.pings, 1);
+    EXPECT_EQ(pings(), 1);
     view->SetOnlineLink(nullptr);
 }
 

@@ -145,6 +145,7 @@ struct FrameData {
     std::map<int, CCmdUI> states;
     std::vector<Accelerator> accelerators;
     CSize outer;
+    CSize clientRequest; // set while the size was asked as a client size
 };
 
 } // namespace platform::qt

@@ -1,0 +1,56 @@
+#pragma once
+// The match score sheet of Belote and Sergeant Major: one row per deal, one column per side, the
+// totals, and the matches won and lost. The score rows live here; the games read the totals back.
+#include <string>
+#include <vector>
+
+#include "platform/Dialog.h"
+
+class CDlgORezultat : public CDialog {
+public:
+    enum { IDD = 243 };
+    static constexpr int kSlots = 100;
+    static constexpr int kEmpty = -10; // this or less: an empty slot
+
+    explicit CDlgORezultat(CWnd* parent = nullptr);
+    ~CDlgORezultat() override;
+
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    void OnDestroy() override;
+    // Fills the list and the totals from the score rows (the list must be empty).
+    void FillDealList();
+    // Ends the open sheet from its owner as OK; nothing when it is not up.
+    void Close();
+
+    // Score-keeping for the games.
+    void ClearScores();                             // every slot of every row empty
+    int FirstFreeSlot() const;                      // first slot whose side-1 score is empty; -1 when full
+    bool AddDeal(int s1, int s2, int s3 = kEmpty);  // false when all slots are taken
+    // The sums of the non-empty slots, in m_nTotal1..3.
+    void ComputeTotals();
+    // The list columns of a mode: headings and widths (empty for an unknown mode).
+    struct Column {
+        std::string heading;
+        int width;
+    };
+    std::vector<Column> Columns() const;
+    // The rows FillDealList shows: for each, the deal number and the cell of each side ("" none).
+    struct Row {
+        int slot;
+        std::string cells[4];
+    };
+    std::vector<Row> Rows() const;
+
+    CListCtrl m_List;
+    int m_nTotal1 = 0;
+    int m_nTotal2 = 0;
+    int m_nTotal3 = 0;
+    int m_nWon = 0;
+    int m_nLost = 0;
+    int m_nMode = 0;
+    std::string m_strNames[5];
+    int m_nScores[3][kSlots];
+    bool m_bShown = false;
+};

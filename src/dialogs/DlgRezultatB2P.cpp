@@ -1,0 +1,67 @@
+#include "dialogs/DlgRezultatB2P.h"
+
+#include "app/Main.h"
+#include "app/PlenvoApp.h"
+
+namespace {
+constexpr int IDC_DETAILS = 1097;
+constexpr int IDC_TOTAL = 1095;
+constexpr int IDC_RESULT_LABEL = 1092;
+constexpr int kAnnounceBoxes[3][2] = {{0, 0}, {1030, 1031}, {1036, 1037}};
+} // namespace
+
+CDlgRezultatB2P::CDlgRezultatB2P(CWnd* parent) : CDialog(IDD, parent) {}
+
+void CDlgRezultatB2P::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, 1029, m_strBelote1);
+    DDX_Text(pDX, 1035, m_strBelote2);
+    DDX_Text(pDX, 1071, m_nResult1);
+    DDX_Text(pDX, 1072, m_nResult2);
+    DDX_Text(pDX, 1053, m_strName1);
+    DDX_Text(pDX, 1027, m_strName2);
+    DDX_Text(pDX, 1068, m_nPoints1);
+    DDX_Text(pDX, 1069, m_nPoints2);
+    DDX_Text(pDX, 1030, m_strAnnounce1A);
+    DDX_Text(pDX, 1036, m_strAnnounce2A);
+    DDX_Text(pDX, 1031, m_strAnnounce1B);
+    DDX_Text(pDX, 1037, m_strAnnounce2B);
+    DDX_Text(pDX, 1051, m_strRemarks);
+}
+
+bool CDlgRezultatB2P::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetFontOnChildren(g_DialogFont.GetFont());
+    SetWindowText(CMain::Tr("Scoring"));
+    SetDlgItemText(IDC_TOTAL, CMain::Tr("Total"));
+    SetDlgItemText(IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");
+    SetDlgItemText(IDOK, CMain::Tr("OK"));
+    SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
+    for (int seat = 1; seat <= 2; ++seat)
+        for (int k = 0; k < 2; ++k) {
+            if (!m_bAnnounceCounts[seat][k]) EnableDlgItem(kAnnounceBoxes[seat][k], false);
+            m_bAnnounceCounts[seat][k] = true;
+        }
+    m_bDetailsOpen = false;
+    return true;
+}
+
+void CDlgRezultatB2P::OnClicked(int id) {
+    if (id == IDC_DETAILS) OnDetails();
+    else CDialog::OnClicked(id);
+}
+
+void CDlgRezultatB2P::OnDetails() {
+    for (int i = 1; i <= 8; ++i) m_dlgDetails.m_nTrickWinner[i] = m_nTrickWinner[i];
+    for (int i = 1; i <= 16; ++i) m_dlgDetails.m_nCards[i] = m_nTrickCards[i];
+    m_dlgDetails.m_strGameId = "Belot2";
+    m_dlgDetails.m_strName1 = m_strName1;
+    m_dlgDetails.m_strName2 = m_strName2;
+    m_bDetailsOpen = true;
+    m_dlgDetails.DoModal();
+    m_bDetailsOpen = false;
+}
+
+void CDlgRezultatB2P::Close() {
+    if (m_bDetailsOpen) m_dlgDetails.Close();
+    if (IsModalRunning()) OnOK();
+}

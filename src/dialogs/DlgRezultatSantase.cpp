@@ -1,0 +1,64 @@
+#include "dialogs/DlgRezultatSantase.h"
+
+#include "app/Main.h"
+#include "app/PlenvoApp.h"
+
+namespace {
+constexpr int IDC_DETAILS = 1097;
+constexpr int IDC_TOTAL = 1095;
+} // namespace
+
+CDlgRezultatSantase::CDlgRezultatSantase(CWnd* parent) : CDialog(IDD, parent) {}
+
+CDlgRezultatSantase::~CDlgRezultatSantase() { m_bShown = false; }
+
+void CDlgRezultatSantase::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, 1069, m_nDealPoints2);
+    DDX_Text(pDX, 1068, m_nDealPoints1);
+    DDX_Text(pDX, 1056, m_nGamePoints1);
+    DDX_Text(pDX, 1057, m_nGamePoints2);
+    DDX_Text(pDX, 1114, m_strName1);
+    DDX_Text(pDX, 1115, m_strName2);
+}
+
+bool CDlgRezultatSantase::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetFontOnChildren(g_DialogFont.GetFont());
+    SetWindowText(CMain::Tr("Scoring"));
+    SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
+    EnableDlgItem(IDC_DETAILS, DetailsAvailable());
+    SetDlgItemText(IDC_TOTAL, CMain::Tr("Total"));
+    SetDlgItemText(IDOK, CMain::Tr("OK"));
+    m_bDetailsOpen = false;
+    UpdateData(false);
+    m_bShown = true;
+    return true;
+}
+
+void CDlgRezultatSantase::OnClicked(int id) {
+    if (id == IDC_DETAILS) OnDetails();
+    else CDialog::OnClicked(id);
+}
+
+void CDlgRezultatSantase::OnDetails() {
+    for (int i = 1; i <= 12; ++i) m_dlgDetails.m_nTrickWinner[i] = m_nTrickWinner[i];
+    for (int i = 1; i <= 24; ++i) m_dlgDetails.m_nCards[i] = m_nTrickCards[i];
+    m_dlgDetails.m_strGameId = "Santase";
+    m_dlgDetails.m_strName1 = m_strName1;
+    m_dlgDetails.m_strName2 = m_strName2;
+    m_bDetailsOpen = true;
+    m_dlgDetails.DoModal();
+    m_bDetailsOpen = false;
+}
+
+void CDlgRezultatSantase::OnOK() {
+    m_bShown = false;
+    CDialog::OnOK();
+}
+
+void CDlgRezultatSantase::OnDestroy() { m_bShown = false; }
+
+void CDlgRezultatSantase::Close() {
+    if (m_bDetailsOpen) m_dlgDetails.Close();
+    if (IsModalRunning()) OnOK();
+}

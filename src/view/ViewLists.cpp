@@ -1,0 +1,157 @@
+// The chat and information bars of the main frame, the Send Message and Bidding commands, and the
+// friends and ignore lists.
+#include <string>
+
+#include "app/MainFrame.h"
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/System.h"
+#include "platform/Types.h"
+#include "view/PlenvoView.h"
+
+namespace {
+constexpr const char* kOptions = "Options";
+
+bool IsBiddingGame(const std::string& id) {
+    return id == "Belot4" || id == "Bridge" || id == "Belot3" || id == "Belot2" || id == "Blato";
+}
+} // namespace
+
+// ---- bars -----------------------------------------------------------------------------------------
+
+bool CPlenvoView::IsChatBarVisible() const {
+    return m_pMainFrame && m_pMainFrame->IsBarVisible(&m_pMainFrame->m_wndChatBar);
+}
+
+bool CPlenvoView::IsInfoBarVisible() const {
+    return m_pMainFrame && m_pMainFrame->IsBarVisible(&m_pMainFrame->m_wndInfoBar);
+}
+
+void CPlenvoView::ShowChatBar(bool show) {
+    CMainFrame* frame = m_pMainFrame;
+    if (!frame) return;
+    CChatBar& bar = frame->m_wndChatBar;
+    const int ekran = platform::GetProfileInt(kOptions, "ekran", 0);
+    const int s = Scale();
+    const int scb = platform::GetProfileInt(kOptions, "scb", 1);
+    platform::SystemFacts& sys = platform::System();
+    const int screenH = sys.ScreenHeight();
+    if (show) {
+        if (scb == 0) return;
+        frame->ShowControlBar(&bar, true);
+        frame->DockControlBar(&bar);
+        if (screenH * 10 > s * 65) {
+            if (ekran == 1) frame->SetClientSize(s * 797 / 100, s * 532 / 100 + 56);
+        } else {
+            bar.Float(CPoint(0, screenH - 110));
+        }
+        return;
+    }
+    // Hidden where it is: the next show docks it (or floats it on a low screen) again.
+    frame->ShowControlBar(&bar, false);
+    if (ekran == 1) frame->SetClientSize(s * 797 / 100, s * 532 / 100);
+}
+
+void CPlenvoView::ShowInfoBar(bool show, bool remember) {
+    CMainFrame* frame = m_pMainFrame;
+    if (!frame) return;
+    CInfoBar& bar = frame->m_wndInfoBar;
+    const int s = Scale();
+    const int screenW = platform::System().ScreenWidth();
+    const bool visible = frame->IsBarVisible(&bar);
+    if (show && !visible && screenW > s * 8) {
+        // Always docked at the right: a bar shown where it was last hidden would be off the screen.
+        frame->DockControlBar(&bar);
+        frame->ShowControlBar(&bar, true);
+        if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100 + m_InfoBarWidth, s * 740 / 100);
+    } else if (!show && visible) {
+        frame->ShowControlBar(&bar, false);
+        if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100, s * 740 / 100);
+    }
+    if (remember) platform::WriteProfileInt(kOptions, "bidd" + GameId, show ? 1 : 0);
+}
+
+void CPlenvoView::OnSendMessage() {
+    if (!IsOnlineGame()) return;
+    if (IsChatBarVisible()) {
+        platform::WriteProfileInt(kOptions, "scb", 0);
+        ShowChatBar(false);
+    } else {
+        platform::WriteProfileInt(kOptions, "scb", 1);
+        ShowChatBar(true);
+    }
+}
+
+void CPlenvoView::OnUpdateBidding(CCmdUI& cmd) {
+    cmd.SetCheck(IsInfoBarVisible() ? 1 : 0);
+    cmd.SetText(CMain::Tr("Bidding"));
+    cmd.Enable(CurrentGame() && IsBiddingGame(GameId));
+}
+
+void CPlenvoView::OnBidding() {
+    ShowInfoBar(!IsInfoBarVisible(), true);
+}
+
+// ---- friends and ignore lists ---------------------------------------------------------------------
+
+bool CPlenvoView::IsAcceptableListName(const std::string& name) {
+    return !name.empty() && name.find('|') == std::string::npos && name.find(';') == std::string::npos;
+}
+
+void CPlenvoView::ParseNameList(const std::string& stored, NameList& list) {
+    list.name.fill(std::string());
+    std::size_t slot = 0, start = 0;
+    while (start < stored.size() && slot < list.name.size()) {
+        std::size_t end = stored.find(';', start);
+        if (end == std::string::npos) end = stored.size();
+        if (end > start) list.name[slot++] = stored.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+void CPlenvoView::LoadIgnoreList(const std::string& user) {
+    ParseNameList(platform::GetProfileString(kOptions, "ignore_list_" + user, ""), m_pHelper->m_IgnoreList);
+}
+
+void CPlenvoView::LoadFriendsList(const std::string& user) {
+    ParseNameList(platform::GetProfileString(kOptions, "friends_list_" + user, ""), m_pHelper->m_FriendsList);
+}
+
+bool CPlenvoView::AddToIgnoreList(const std::string& name) {
+    if (!IsAcceptableListName(name)) {
+        platform::Log("view", "ignore list: refused name \"" + name + "\"");
+        return false;
+    }
+    const std::string key = "ignore_list_" + m_UserName;
+    platform::WriteProfileString(kOptions, key, platform::GetProfileString(kOptions, key, "") + name + ";");
+    LoadIgnoreList(m_UserName);
+    SendGame("*|M|+|" + name);
+    return true;
+}
+
+namespace {
+bool IsGuestUser(const CPlenvoView& v) {
+    return v.m_IsGuest ? v.m_IsGuest(v.m_UserName) : v.m_UserName.empty();
+}
+} // namespace
+
+void CPlenvoView::OnIgnoreList() {
+    if (IsGuestUser(*this)) {
+        platform::AfxMessageBox(
+            CMain::Tr("To be able to add users to Ignore List you must log in with your username."), MB_OK);
+        return;
+    }
+    if (m_RunPlayersFilter) m_RunPlayersFilter("ignore_list", "ignore_list_" + m_UserName);
+    LoadIgnoreList(m_UserName);
+}
+
+void CPlenvoView::OnFriendsList() {
+    if (IsGuestUser(*this)) {
+        platform::AfxMessageBox(CMain::Tr("In order to add friends you need to log in with your username."),
+                                MB_OK);
+        return;
+    }
+    if (m_RunPlayersFilter) m_RunPlayersFilter("friends", "friends_list_" + m_UserName);
+    LoadFriendsList(m_UserName);
+}
