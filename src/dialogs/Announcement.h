@@ -22,6 +22,7 @@ public:
     // Ends the box with Cancel (nothing declared): the Cancel command, a time-out, a closed table or
     // a lost connection.
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     bool m_bOpen = false;
     int m_bBelote = 1;

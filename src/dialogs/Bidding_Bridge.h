@@ -43,6 +43,7 @@ public:
     void OnRedouble();
     // Ends an open box as a pass: the table was closed or the connection was lost.
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     int m_nRadioClubs = -1;
     int m_nRadioDiamonds = -1;

@@ -41,6 +41,7 @@ public:
     void UpdateChoices();
     // Ends an open box with Cancel (no request): the table was closed or the connection was lost.
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     std::array<int, kRows + 1> m_nRadioColour{}; // per row: 0 to 3, -1 none
     std::array<int, kRows + 1> m_nRadioPlayer{}; // per row: 0 or 1, -1 none

@@ -31,6 +31,7 @@ public:
     void OnDestroy() override;
     // Ends an open box with Cancel (no table): the connection was lost.
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     CComboBox* m_Combo = nullptr; // the list of stakes while the box is open
     float m_fChips = 0;

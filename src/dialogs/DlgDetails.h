@@ -35,6 +35,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     // Ends the dialog from its owner (a closed table, the turn clock); nothing when it is not up.
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     int m_nDrawTop = 0, m_nDrawLeft = 0, m_nDrawIndex = 0;
     int m_nCards[53] = {};

@@ -31,6 +31,7 @@ public:
     void OnDestroy() override;
     // Ends an open box with Cancel (a pass): the table was closed or the connection was lost.
     void Close();
+    void OnOwnerGone() override { Close(); }
     // The online turn time ran out: ends the box as the time-out does, with nothing checked.
     void TimeOut();
 

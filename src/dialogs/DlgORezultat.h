@@ -23,6 +23,7 @@ public:
     void FillDealList();
     // Ends the open sheet from its owner as OK; nothing when it is not up.
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     // Score-keeping for the games.
     void ClearScores();                             // every slot of every row empty

@@ -25,6 +25,7 @@ public:
     void OnPaint(CDC& dc) override;
     // Chooses for the player (time-out, closed table, lost connection) and ends the open box.
     void SelectFirstAllowed();
+    void OnOwnerGone() override { SelectFirstAllowed(); }
 
     int m_nChoice = -1;
     std::array<bool, 6> m_bUsed{};

@@ -20,6 +20,7 @@ public:
     void OnDetails();
     // Ends the dialog from its owner: the details first when they are up, then this one as OK.
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     std::string m_strBelote1, m_strBelote2, m_strBelote3, m_strBelote4;
     int m_nResult1 = 0;

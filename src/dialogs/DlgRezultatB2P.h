@@ -15,6 +15,7 @@ public:
     void OnClicked(int id) override;
     void OnDetails();
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     std::string m_strBelote1, m_strBelote2;
     int m_nResult1 = 0;

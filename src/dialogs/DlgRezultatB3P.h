@@ -15,6 +15,7 @@ public:
     void OnClicked(int id) override;
     void OnDetails();
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     std::string m_strName1, m_strName3, m_strName2;
     std::string m_strBelote1, m_strBelote2, m_strBelote3;

@@ -14,6 +14,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     // Ends the dialog from its owner as OK; nothing when it is not up.
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     int m_nBalance1 = 0;
     int m_nBalance2 = 0;

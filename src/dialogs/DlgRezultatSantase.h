@@ -20,6 +20,7 @@ public:
     void OnDetails();
     // Ends the dialog from its owner: the details first when they are up, then this one as OK.
     void Close();
+    void OnOwnerGone() override { Close(); }
     // Details are worth showing once either player reached 66 card points.
     bool DetailsAvailable() const { return m_nDealPoints1 >= 66 || m_nDealPoints2 >= 66; }
 

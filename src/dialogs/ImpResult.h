@@ -19,6 +19,7 @@ public:
     void FillRows();
     // Ends the open list from its owner as OK; nothing when it is not up.
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     // The vulnerability of every deal from the first one's: 0 none, 1 N/S, 2 E/W, 3 both.
     void ComputeZones();

@@ -17,6 +17,7 @@ public:
     void FillList();
     // Ends the dialog from its owner as OK; nothing when it is not up.
     void Close();
+    void OnOwnerGone() override { Close(); }
     // The rows FillList shows, four cells each: totals, the dashed line, then the deals up to the
     // first empty slot of player 1.
     std::vector<std::vector<std::string>> Rows() const;

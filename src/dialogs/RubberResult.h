@@ -26,6 +26,7 @@ public:
     void ExplainDealScore();
     // Ends the open sheet from its owner as OK; nothing when it is not up.
     void Close();
+    void OnOwnerGone() override { Close(); }
 
     // The texts of the explanation column.
     static std::string ContractText(int code);   // a contract row's code above 0

@@ -2,6 +2,8 @@
 // the dialog's access to its controls.
 #include "platform/Dialog.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
@@ -242,11 +244,36 @@ CButton* ButtonOf(CDialog& d, int id) {
 CDialog::CDialog(int templateId, CWnd* parent)
     : m_templateId(templateId), m_parent(parent), m_state(std::make_unique<State>()) {}
 
+namespace {
+std::vector<CDialog*>& ModalStack() {
+    static std::vector<CDialog*> stack;
+    return stack;
+}
+void LeaveModalStack(CDialog* d) {
+    auto& st = ModalStack();
+    st.erase(std::remove(st.begin(), st.end(), d), st.end());
+}
+// Keeps a dialog on the stack of running modal dialogs for one DoModal, however it returns.
+struct ModalStackEntry {
+    explicit ModalStackEntry(CDialog* d, std::shared_ptr<bool> a) : dlg(d), alive(std::move(a)) {
+        ModalStack().push_back(d);
+    }
+    ~ModalStackEntry() {
+        if (*alive) LeaveModalStack(dlg);
+    }
+    ModalStackEntry(const ModalStackEntry&) = delete;
+    ModalStackEntry& operator=(const ModalStackEntry&) = delete;
+    CDialog* dlg;
+    std::shared_ptr<bool> alive;
+};
+} // namespace
+
 CDialog::~CDialog() {
     State& s = *m_state;
     if (s.running) {
         // Deleted inside its own modal loop: DoModal must not touch the object any more.
         *s.alive = false;
+        LeaveModalStack(this);
         if (!s.ended) {
             s.ended = true;
             s.result = IDCANCEL;
@@ -254,6 +281,22 @@ CDialog::~CDialog() {
         }
     }
     DestroyWindow();
+}
+
+
+std::vector<CDialog*> platform::RunningModalDialogs() { return ModalStack(); }
+
+void platform::EndModalDialogs(const std::function<bool(CDialog&)>& belongs) {
+    // A copy: ending one may open or close others.
+    const std::vector<CDialog*> running = ModalStack();
+    for (auto it = running.rbegin(); it != running.rend(); ++it) {
+        auto& st = ModalStack();
+        if (std::find(st.begin(), st.end(), *it) == st.end()) continue; // gone meanwhile
+        CDialog* d = *it;
+        if (belongs && !belongs(*d)) continue;
+        if (!d->IsModalRunning()) continue;
+        platform::GuardedCall("OnOwnerGone", [&] { d->OnOwnerGone(); });
+    }
 }
 
 int CDialog::DoModal() {
@@ -269,6 +312,7 @@ int CDialog::DoModal() {
     s.modeless = false;
     s.result = IDCANCEL;
     std::shared_ptr<bool> alive = s.alive;
+    ModalStackEntry onStack(this, alive);
 
     bool focusFirst = true;
     platform::GuardedCall("OnInitDialog", [&] { focusFirst = OnInitDialog(); });

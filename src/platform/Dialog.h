@@ -261,6 +261,15 @@ void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int max);
 
 // ---- dialogs ------------------------------------------------------------------------------------
 
+namespace platform {
+// The modal dialogs running now, outermost first.
+std::vector<CDialog*> RunningModalDialogs();
+// Tells every running modal dialog that `belongs` picks (all when empty) that its owner is gone,
+// innermost first, so that no modal loop outlives what opened it.
+void EndModalDialogs(const std::function<bool(CDialog&)>& belongs = {});
+} // namespace platform
+
+
 class CDialog : public CWnd {
 public:
     explicit CDialog(int templateId, CWnd* parent = nullptr);
@@ -279,6 +288,9 @@ public:
     bool CreateModeless(CWnd* parent);
 
     // The base shows the members (UpdateData(false)); true: the focus goes to the first tab stop.
+    // What the dialog belongs to went away (its table closed, the connection was lost): the default
+    // ends it as Cancel; boxes that must still answer end with their answer.
+    virtual void OnOwnerGone() { EndDialog(IDCANCEL); }
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
