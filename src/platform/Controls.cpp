@@ -525,6 +525,11 @@ QWidget* CreateControl(CDialog* dlg, int index, const ControlTemplate& t, QWidge
     case ControlKind::Slider: {
         auto* x = new ControlWidget<QSlider>(parent);
         x->setOrientation((t.style & ctl::Vertical) ? Qt::Vertical : Qt::Horizontal);
+        // A vertical track bar has its minimum at the top, as the dialogs expect.
+        if (t.style & ctl::Vertical) {
+            x->setInvertedAppearance(true);
+            x->setInvertedControls(true);
+        }
         x->setRange(0, 100);
         if (t.style & ctl::AutoTicks) {
             x->setTickPosition(QSlider::TicksBelow);

@@ -231,6 +231,11 @@ void CPlenvoView::OnPlayersNames() {
     else if (g && IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker", "Svara", "BJ"})) data.seats = g->SeatCount();
     data.seats = std::clamp(data.seats, 1, kSeatSlots - 1);
     if (!m_RunSettingsDialog || m_RunSettingsDialog(32772, data) != IDOK) return;
+    // Whatever changed below, every player panel is refreshed last.
+    struct RefreshPanels {
+        CPlenvoView& view;
+        ~RefreshPanels() { view.RefreshPlayerPanel(-1); }
+    } refreshPanels{*this};
 
     auto readVoices = [](CMain& m, int count) {
         for (int i = 1; i <= count; ++i)
