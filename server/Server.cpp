@@ -2,20 +2,13 @@
 
 #include <QTcpSocket>
 
-#include <cstdio>
-
 namespace mgserver {
 
 namespace {
 void LogLine(const QString& line) {
-    std::fprintf(stderr, "[server] %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
+    mgserver::LogLine("server", line);
 }
 } // namespace
-
-QString PeerOf(const QTcpSocket& socket) {
-    return socket.peerAddress().toString() + ":" + QString::number(socket.peerPort());
-}
 
 Server::Server(ServerLimits limits, QObject* parent) : QObject(parent), m_limits(limits) {
     connect(&m_listener, &QTcpServer::newConnection, this, &Server::OnNewConnection);
@@ -30,9 +23,7 @@ Server::~Server() {
 }
 
 bool Server::Listen(quint16 port, QString* error) {
-    if (m_listener.listen(QHostAddress::LocalHost, port)) return true;
-    if (error) *error = m_listener.errorString();
-    return false;
+    return ListenLocal(m_listener, port, error);
 }
 
 quint16 Server::Port() const {
@@ -42,22 +33,11 @@ quint16 Server::Port() const {
 void Server::OnNewConnection() {
     while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
         const QString peer = PeerOf(*socket);
-        if (ClientCount() >= m_limits.maxClients) {
-            LogLine("refused " + peer + ": " + QString::number(m_limits.maxClients) + " clients already");
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
+        if (RefuseOverLimit(socket, peer, ClientCount(), m_limits.maxClients, "server")) continue;
         m_clients.insert(socket, Client{peer, {}});
         LogLine("connection from " + peer);
         connect(socket, &QIODevice::readyRead, this, [this, socket] { OnReadyRead(socket); });
-        connect(socket, &QAbstractSocket::disconnected, this,
-                [this, socket] { Drop(socket, "disconnected"); });
-        connect(socket, &QAbstractSocket::errorOccurred, this,
-                [this, socket](QAbstractSocket::SocketError e) {
-                    if (e != QAbstractSocket::RemoteHostClosedError)
-                        Drop(socket, "error: " + socket->errorString());
-                });
+        WatchClosing(this, socket, "disconnected", [this, socket](const QString& why) { Drop(socket, why); });
     }
 }
 

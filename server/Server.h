@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "Connections.h"
+
 class QTcpSocket;
 
 namespace mgserver {
@@ -41,8 +43,5 @@ private:
     QTcpServer m_listener;
     QHash<QTcpSocket*, Client> m_clients;
 };
-
-// "address:port" of a socket's far end.
-QString PeerOf(const QTcpSocket& socket);
 
 } // namespace mgserver

@@ -5,9 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <cstdio>
-
-#include "Server.h"
+#include "Connections.h"
 
 namespace mgserver {
 
@@ -16,8 +14,7 @@ namespace {
 constexpr qint64 kChunk = 64 << 10;
 
 void LogLine(const QString& line) {
-    std::fprintf(stderr, "[web] %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
+    mgserver::LogLine("web", line);
 }
 
 bool Unsafe(const QByteArray& path) {
@@ -66,9 +63,7 @@ WebSite::~WebSite() {
 }
 
 bool WebSite::Listen(quint16 port, QString* error) {
-    if (m_listener.listen(QHostAddress::LocalHost, port)) return true;
-    if (error) *error = m_listener.errorString();
-    return false;
+    return ListenLocal(m_listener, port, error);
 }
 
 quint16 WebSite::Port() const {
@@ -99,12 +94,7 @@ int WebSite::Resolve(const QString& root, const QByteArray& target, QString* fil
 void WebSite::OnNewConnection() {
     while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
         const QString peer = PeerOf(*socket);
-        if (ClientCount() >= m_limits.maxClients) {
-            LogLine("refused " + peer + ": " + QString::number(m_limits.maxClients) + " clients already");
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
+        if (RefuseOverLimit(socket, peer, ClientCount(), m_limits.maxClients, "web")) continue;
         Client client;
         client.peer = peer;
         client.idle = new QTimer;
@@ -115,10 +105,7 @@ void WebSite::OnNewConnection() {
         m_clients.insert(socket, client);
         connect(socket, &QIODevice::readyRead, this, [this, socket] { OnReadyRead(socket); });
         connect(socket, &QIODevice::bytesWritten, this, [this, socket] { SendMore(socket); });
-        connect(socket, &QAbstractSocket::disconnected, this, [this, socket] { Drop(socket, "closed"); });
-        connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError e) {
-            if (e != QAbstractSocket::RemoteHostClosedError) Drop(socket, "error: " + socket->errorString());
-        });
+        WatchClosing(this, socket, "closed", [this, socket](const QString& why) { Drop(socket, why); });
     }
 }
 

@@ -17,7 +17,7 @@ std::string BeloteText(int count) {
     return std::to_string(count) + " " + CMain::Tr(count == 1 ? "Belote" : "Belotes");
 }
 
-CDlgRezultat::CDlgRezultat(CWnd* parent) : CDialog(IDD, parent) {}
+CDlgRezultat::CDlgRezultat(CWnd* parent) : CDlgRezultatBase(IDD, parent) {}
 
 void CDlgRezultat::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1029, m_strBelote1);
@@ -52,35 +52,15 @@ bool CDlgRezultat::OnInitDialog() {
     SetDlgItemText(IDC_TOTAL2, CMain::Tr("Total"));
     SetDlgItemText(IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");
     SetDlgItemText(IDOK, CMain::Tr("OK"));
-    // A cleared flag greys its announcement for this showing only.
-    for (int seat = 1; seat <= 4; ++seat)
-        for (int k = 0; k < 2; ++k) {
-            if (!m_bAnnounceCounts[seat][k]) EnableDlgItem(kAnnounceBoxes[seat][k], false);
-            m_bAnnounceCounts[seat][k] = true;
-        }
+    GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 4);
     m_bDetailsOpen = false;
     return true;
 }
 
-void CDlgRezultat::OnClicked(int id) {
-    if (id == IDC_DETAILS) OnDetails();
-    else CDialog::OnClicked(id);
-}
-
 void CDlgRezultat::OnDetails() {
-    for (int i = 1; i <= 8; ++i) m_dlgDetails.m_nTrickWinner[i] = m_nTrickWinner[i];
-    for (int i = 1; i <= 32; ++i) m_dlgDetails.m_nCards[i] = m_nTrickCards[i];
-    m_dlgDetails.m_strGameId = "Belot4";
     m_dlgDetails.m_strName1 = m_strName1;
     m_dlgDetails.m_strName2 = m_strName2;
     m_dlgDetails.m_strName3 = m_strName3;
     m_dlgDetails.m_strName4 = m_strName4;
-    m_bDetailsOpen = true;
-    m_dlgDetails.DoModal();
-    m_bDetailsOpen = false;
-}
-
-void CDlgRezultat::Close() {
-    if (m_bDetailsOpen) m_dlgDetails.Close();
-    if (IsModalRunning()) OnOK();
+    ShowDetails("Belot4", m_nTrickWinner, m_nTrickCards, 32);
 }

@@ -3,24 +3,19 @@
 // teams' deal points and game points, remarks, and the deal's tricks behind "Details".
 #include <string>
 
-#include "dialogs/DlgDetails.h"
-#include "platform/Dialog.h"
+#include "dialogs/DlgRezultatBase.h"
 
 // "1 Belote", "2 Belotes"...; empty for none.
 std::string BeloteText(int count);
 
-class CDlgRezultat : public CDialog {
+class CDlgRezultat : public CDlgRezultatBase {
 public:
     enum { IDD = 221 };
     explicit CDlgRezultat(CWnd* parent = nullptr);
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnClicked(int id) override;
-    void OnDetails();
-    // Ends the dialog from its owner: the details first when they are up, then this one as OK.
-    void Close();
-    void OnOwnerGone() override { Close(); }
+    void OnDetails() override;
 
     std::string m_strBelote1, m_strBelote2, m_strBelote3, m_strBelote4;
     int m_nResult1 = 0;
@@ -34,6 +29,4 @@ public:
     bool m_bAnnounceCounts[5][2] = {{true, true}, {true, true}, {true, true}, {true, true}, {true, true}};
     int m_nTrickWinner[9] = {};
     int m_nTrickCards[33] = {};
-    CDlgDetails m_dlgDetails;
-    bool m_bDetailsOpen = false;
 };

@@ -10,7 +10,7 @@ constexpr int IDC_RESULT_LABEL = 1092;
 constexpr int kAnnounceBoxes[3][2] = {{0, 0}, {1030, 1031}, {1036, 1037}};
 } // namespace
 
-CDlgRezultatB2P::CDlgRezultatB2P(CWnd* parent) : CDialog(IDD, parent) {}
+CDlgRezultatB2P::CDlgRezultatB2P(CWnd* parent) : CDlgRezultatBase(IDD, parent) {}
 
 void CDlgRezultatB2P::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1029, m_strBelote1);
@@ -36,32 +36,13 @@ bool CDlgRezultatB2P::OnInitDialog() {
     SetDlgItemText(IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
-    for (int seat = 1; seat <= 2; ++seat)
-        for (int k = 0; k < 2; ++k) {
-            if (!m_bAnnounceCounts[seat][k]) EnableDlgItem(kAnnounceBoxes[seat][k], false);
-            m_bAnnounceCounts[seat][k] = true;
-        }
+    GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 2);
     m_bDetailsOpen = false;
     return true;
 }
 
-void CDlgRezultatB2P::OnClicked(int id) {
-    if (id == IDC_DETAILS) OnDetails();
-    else CDialog::OnClicked(id);
-}
-
 void CDlgRezultatB2P::OnDetails() {
-    for (int i = 1; i <= 8; ++i) m_dlgDetails.m_nTrickWinner[i] = m_nTrickWinner[i];
-    for (int i = 1; i <= 16; ++i) m_dlgDetails.m_nCards[i] = m_nTrickCards[i];
-    m_dlgDetails.m_strGameId = "Belot2";
     m_dlgDetails.m_strName1 = m_strName1;
     m_dlgDetails.m_strName2 = m_strName2;
-    m_bDetailsOpen = true;
-    m_dlgDetails.DoModal();
-    m_bDetailsOpen = false;
-}
-
-void CDlgRezultatB2P::Close() {
-    if (m_bDetailsOpen) m_dlgDetails.Close();
-    if (IsModalRunning()) OnOK();
+    ShowDetails("Belot2", m_nTrickWinner, m_nTrickCards, 16);
 }

@@ -2,20 +2,16 @@
 // The score of one deal of two-player Belote (see CDlgRezultat).
 #include <string>
 
-#include "dialogs/DlgDetails.h"
-#include "platform/Dialog.h"
+#include "dialogs/DlgRezultatBase.h"
 
-class CDlgRezultatB2P : public CDialog {
+class CDlgRezultatB2P : public CDlgRezultatBase {
 public:
     enum { IDD = 295 };
     explicit CDlgRezultatB2P(CWnd* parent = nullptr);
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnClicked(int id) override;
-    void OnDetails();
-    void Close();
-    void OnOwnerGone() override { Close(); }
+    void OnDetails() override;
 
     std::string m_strBelote1, m_strBelote2;
     int m_nResult1 = 0;
@@ -28,6 +24,4 @@ public:
     bool m_bAnnounceCounts[3][2] = {{true, true}, {true, true}, {true, true}};
     int m_nTrickWinner[9] = {};
     int m_nTrickCards[17] = {};
-    bool m_bDetailsOpen = false;
-    CDlgDetails m_dlgDetails;
 };

@@ -10,7 +10,7 @@ constexpr int IDC_RESULT_GROUP = 1091;
 constexpr int kAnnounceBoxes[4][2] = {{0, 0}, {1030, 1031}, {1036, 1037}, {1033, 1034}};
 } // namespace
 
-CDlgRezultatB3P::CDlgRezultatB3P(CWnd* parent) : CDialog(IDD, parent) {}
+CDlgRezultatB3P::CDlgRezultatB3P(CWnd* parent) : CDlgRezultatBase(IDD, parent) {}
 
 void CDlgRezultatB3P::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1053, m_strName1);
@@ -42,33 +42,14 @@ bool CDlgRezultatB3P::OnInitDialog() {
     SetDlgItemText(IDC_TOTAL, CMain::Tr("Total"));
     SetDlgItemText(IDC_RESULT_GROUP, CMain::Tr("Scoring"));
     SetDlgItemText(IDOK, CMain::Tr("OK"));
-    for (int seat = 1; seat <= 3; ++seat)
-        for (int k = 0; k < 2; ++k) {
-            if (!m_bAnnounceCounts[seat][k]) EnableDlgItem(kAnnounceBoxes[seat][k], false);
-            m_bAnnounceCounts[seat][k] = true;
-        }
+    GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 3);
     m_bDetailsOpen = false;
     return true;
 }
 
-void CDlgRezultatB3P::OnClicked(int id) {
-    if (id == IDC_DETAILS) OnDetails();
-    else CDialog::OnClicked(id);
-}
-
 void CDlgRezultatB3P::OnDetails() {
-    for (int i = 1; i <= 8; ++i) m_dlgDetails.m_nTrickWinner[i] = m_nTrickWinner[i];
-    for (int i = 1; i <= 24; ++i) m_dlgDetails.m_nCards[i] = m_nTrickCards[i];
-    m_dlgDetails.m_strGameId = "Belot3";
     m_dlgDetails.m_strName1 = m_strName1;
     m_dlgDetails.m_strName2 = m_strName2;
     m_dlgDetails.m_strName3 = m_strName3;
-    m_bDetailsOpen = true;
-    m_dlgDetails.DoModal();
-    m_bDetailsOpen = false;
-}
-
-void CDlgRezultatB3P::Close() {
-    if (m_bDetailsOpen) m_dlgDetails.Close();
-    if (IsModalRunning()) OnOK();
+    ShowDetails("Belot3", m_nTrickWinner, m_nTrickCards, 24);
 }

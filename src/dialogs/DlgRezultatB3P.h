@@ -2,20 +2,16 @@
 // The score of one deal of three-player Belote, each player for himself (see CDlgRezultat).
 #include <string>
 
-#include "dialogs/DlgDetails.h"
-#include "platform/Dialog.h"
+#include "dialogs/DlgRezultatBase.h"
 
-class CDlgRezultatB3P : public CDialog {
+class CDlgRezultatB3P : public CDlgRezultatBase {
 public:
     enum { IDD = 294 };
     explicit CDlgRezultatB3P(CWnd* parent = nullptr);
 
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnClicked(int id) override;
-    void OnDetails();
-    void Close();
-    void OnOwnerGone() override { Close(); }
+    void OnDetails() override;
 
     std::string m_strName1, m_strName3, m_strName2;
     std::string m_strBelote1, m_strBelote2, m_strBelote3;
@@ -27,6 +23,4 @@ public:
     bool m_bAnnounceCounts[4][2] = {{true, true}, {true, true}, {true, true}, {true, true}};
     int m_nTrickWinner[9] = {};
     int m_nTrickCards[25] = {};
-    bool m_bDetailsOpen = false;
-    CDlgDetails m_dlgDetails;
 };

@@ -73,6 +73,15 @@ protected:
     }
     void TearDown() override { platform::SetProgramFolder(m_oldFolder); }
 
+    // A solid square picture as files/bitmaps/<id>.png, for a label's background.
+    void WriteBitmap(int id, int size, const QColor& colour) {
+        QImage img(size, size, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(platform::MakeDirectories(m_dir.path() + "files/bitmaps"));
+        ASSERT_TRUE(img.save(QString::fromStdString(m_dir.path() + "files/bitmaps/" + std::to_string(id) + ".png"),
+                             "PNG"));
+    }
+
     testkit::TempDir m_dir;
     std::string m_oldFolder;
 };
@@ -173,22 +182,19 @@ TEST_F(Controls, ChatEditDrawsPicturesOnlyOnceTheFirstLineIsLongerThanEightChara
     edit.LoadEmoticons();
     ASSERT_EQ(edit.m_Picture[0].m_Width, 16);
 
-    auto redPixels = [&] {
+    // The red pixels once `text` is shown.
+    auto redPixels = [&](const char* text) {
+        edit.SetWindowText(text);
+        edit.SetSymbolText("");
+        edit.Invalidate(true);
         int count = 0;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 200; ++x)
                 if (IsRed(testkit::WindowPixel(edit, x, y))) ++count;
         return count;
     };
-    edit.SetWindowText("hi :)");
-    edit.SetSymbolText("");
-    edit.Invalidate(true);
-    EXPECT_EQ(redPixels(), 0);
-
-    edit.SetWindowText("Hello :) there");
-    edit.SetSymbolText("");
-    edit.Invalidate(true);
-    EXPECT_GT(redPixels(), 100);
+    EXPECT_EQ(redPixels("hi :)"), 0);
+    EXPECT_GT(redPixels("Hello :) there"), 100);
     dlg.DestroyWindow();
 }
 
@@ -274,10 +280,7 @@ TEST_F(Controls, LabelTakesAlignmentAndTextFromItsTemplateAndDialog) {
 }
 
 TEST_F(Controls, LabelBitmapIsDrawnAndRemovedWithMinusOne) {
-    QImage img(20, 20, QImage::Format_RGB32);
-    img.fill(QColor(255, 0, 0));
-    ASSERT_TRUE(platform::MakeDirectories(m_dir.path() + "files/bitmaps"));
-    ASSERT_TRUE(img.save(QString::fromStdString(m_dir.path() + "files/bitmaps/555.png"), "PNG"));
+    ASSERT_NO_FATAL_FAILURE(WriteBitmap(555, 20, QColor(255, 0, 0)));
 
     TestDialog dlg;
     ASSERT_TRUE(dlg.CreateModeless(nullptr));
@@ -519,10 +522,7 @@ TEST_F(Controls, ChatInputPassesEnterToItsOwnerAndTableKeysToTheView) {
 // ---- all of them together -----------------------------------------------------------------------------
 
 TEST_F(Controls, DialogWithLabelsPictureButtonAndEmoticonChatSnapshots) {
-    QImage img(22, 22, QImage::Format_RGB32);
-    img.fill(QColor(30, 120, 200));
-    ASSERT_TRUE(platform::MakeDirectories(m_dir.path() + "files/bitmaps"));
-    ASSERT_TRUE(img.save(QString::fromStdString(m_dir.path() + "files/bitmaps/556.png"), "PNG"));
+    ASSERT_NO_FATAL_FAILURE(WriteBitmap(556, 22, QColor(30, 120, 200)));
 
     TestDialog dlg;
     ASSERT_TRUE(dlg.CreateModeless(nullptr));

@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
-#include "tests/app/HttpResponder.h"
+#include "tests/support/HttpResponder.h"
 
 namespace {
 

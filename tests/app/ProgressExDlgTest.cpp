@@ -11,7 +11,7 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "res/UpdateDialogs.h"
-#include "tests/app/HttpResponder.h"
+#include "tests/support/HttpResponder.h"
 
 namespace {
 

@@ -1,68 +1,28 @@
 // Downloads against a small HTTP responder on the loopback address.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
-
-#include <functional>
 #include <optional>
 
 #include "platform/Download.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
+#include "tests/support/HttpResponder.h"
 
 namespace {
 
-bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;
-    wake.start(10);
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using testhttp::Answer;
+using testhttp::PumpUntil;
 
 // Answers every request with the same canned bytes, then closes; "silent" never answers.
-class Responder {
+class Responder : public testhttp::Responder {
 public:
-    explicit Responder(QByteArray answer, bool silent = false)
-        : m_answer(std::move(answer)), m_silent(silent) {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = m_server.nextPendingConnection()) {
-                QObject::connect(s, &QIODevice::readyRead, s, [this, s] {
-                    m_request += s->readAll();
-                    if (m_silent || !m_request.contains("\r\n\r\n")) return;
-                    s->write(m_answer);
-                    s->disconnectFromHost();
-                });
-            }
-        });
+    explicit Responder(QByteArray answer, bool silent = false) {
+        if (silent) HoldAll();
+        else ServeAny(std::move(answer));
     }
-    std::string Url(const std::string& path = "/newveralert") const {
-        return "http://127.0.0.1:" + std::to_string(m_server.serverPort()) + path;
-    }
-    QByteArray request() const { return m_request; }
-
-private:
-    QTcpServer m_server;
-    QByteArray m_answer;
-    bool m_silent;
-    QByteArray m_request;
+    std::string Url(const std::string& path = "/newveralert") const { return testhttp::Responder::Url(path); }
 };
-
-QByteArray Http(int status, const QByteArray& body, std::optional<int> length = std::nullopt) {
-    return "HTTP/1.1 " + QByteArray::number(status) +
-           " X\r\nContent-Length: " + QByteArray::number(length.value_or(static_cast<int>(body.size()))) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
 
 platform::DownloadRequest Req(const std::string& url, const std::string& path) {
     platform::DownloadRequest r;
@@ -99,7 +59,7 @@ protected:
 };
 
 TEST_F(DownloadTest, ACompleteTransferReplacesTheFileAndReportsProgress) {
-    Responder web(Http(200, "veralert.ver=483\ncurrent.ver=5.35\n"));
+    Responder web(Answer(200, "veralert.ver=483\ncurrent.ver=5.35\n"));
     std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
     platform::DownloadRequest request = Req(web.Url(), target);
     request.onProgress = [&](std::uint64_t done, std::uint64_t total) { progress.emplace_back(done, total); };
@@ -112,7 +72,7 @@ TEST_F(DownloadTest, ACompleteTransferReplacesTheFileAndReportsProgress) {
     EXPECT_FALSE(platform::FileExists(target + ".part"));
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), std::make_pair(std::uint64_t{34}, std::uint64_t{34}));
-    EXPECT_TRUE(web.request().startsWith("GET /newveralert HTTP/1.1\r\n")) << web.request().constData();
+    EXPECT_TRUE(web.Received().startsWith("GET /newveralert HTTP/1.1\r\n")) << web.Received().constData();
     EXPECT_FALSE(download.Running());
 }
 
@@ -126,12 +86,12 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNoTemporaryFile) {
         int status;
         const char* error;
     } cases[] = {
-        {"not found", Http(404, "<html>missing</html>"), false, 1000, 0, 404, "HTTP status 404"},
-        {"server error", Http(500, ""), false, 1000, 0, 500, "HTTP status 500"},
-        {"truncated body", Http(200, "only ten b", 100), false, 1000, 0, 200, ""},
+        {"not found", Answer(404, "<html>missing</html>"), false, 1000, 0, 404, "HTTP status 404"},
+        {"server error", Answer(500, ""), false, 1000, 0, 500, "HTTP status 500"},
+        {"truncated body", Answer(200, "only ten b", 100), false, 1000, 0, 200, ""},
         {"no answer", {}, true, 1000, 0, 0, "timed out"},
-        {"above the cap", Http(200, "0123456789"), false, 5, 0, 200, "above the cap"},
-        {"not what was announced", Http(200, "0123456789"), false, 1000, 12, 200, "expected 12"},
+        {"above the cap", Answer(200, "0123456789"), false, 5, 0, 200, "above the cap"},
+        {"not what was announced", Answer(200, "0123456789"), false, 1000, 12, 200, "expected 12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +111,7 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 TEST_F(DownloadTest, RequestsThatCannotStartFailThroughTheCallbackLater) {
-    Responder web(Http(200, "x"));
+    Responder web(Answer(200, "x"));
     const struct {
         std::string url;
         std::string path;
@@ -178,7 +138,7 @@ TEST_F(DownloadTest, CancelStopsTheTransferWithoutCallback) {
     bool called = false;
     download.Start(Req(web.Url(), target), [&](const platform::DownloadResult&) { called = true; });
     EXPECT_TRUE(download.Running());
-    ASSERT_TRUE(PumpUntil([&] { return !web.request().isEmpty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !web.Received().isEmpty(); }));
 
     std::optional<platform::DownloadResult> second;
     download.Start(Req(web.Url(), target), [&](const platform::DownloadResult& r) { second = r; });

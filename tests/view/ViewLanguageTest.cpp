@@ -16,34 +16,19 @@
 #include "res/Resources.h"
 #include "view/GameEntry.h"
 #include "view/PlenvoView.h"
+#include "tests/view/FrameFixture.h"
 
 namespace {
 
-class LanguageTest : public ::testing::Test {
+class LanguageTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        platform::SetProgramFolder(dir.path());
+    void WriteTranslations() override {
         Translation("english", "\"Title2\": \"Welcome\"");
         // Question marks are what a script the system cannot show turns into.
         for (const char* l : {"greek", "bulgarian", "turkish", "serbian"})
             Translation(l, "\"New Game\": \"??? ????\",\"Title2\": \"x\"");
         Translation("german", "\"New Game\": \"Neues Spiel\",\"Help\": \"Hilfe\",\"Title2\": \"Willkommen\","
                               "\"Schnapsen (66)\": \"Schnapsen (66) DE\",\"Bidding\": \"Reizen\"");
-        CMain::SetLanguage("English");
-        res::RegisterAll();
-        frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(frame->LoadFrame());
-        view = frame->View();
-        view->m_FirstTickDone = true;
-    }
-    void TearDown() override {
-        frame.reset();
-        CMain::SetLanguage("");
-        platform::SetProgramFolder("");
-    }
-    void Translation(const std::string& folder, const std::string& content) {
-        platform::MakeDirectories(dir.path() + "files/translations/" + folder);
-        dir.Write("files/translations/" + folder + "/translations.js", content);
     }
     static int Command(const char* name) { return FindLanguage(name)->commandId; }
     std::vector<std::string> CheckedLanguages() {
@@ -56,9 +41,6 @@ protected:
         }
         return on;
     }
-    testkit::TempDir dir;
-    std::unique_ptr<CMainFrame> frame;
-    CPlenvoView* view = nullptr;
 };
 
 TEST_F(LanguageTest, ALanguageCommandMakesItCurrentStoresItAndRetitles) {

@@ -16,6 +16,7 @@
 #include "res/Resources.h"
 #include "view/GameEntry.h"
 #include "view/PlenvoView.h"
+#include "tests/view/FrameFixture.h"
 
 namespace {
 
@@ -25,11 +26,9 @@ public:
     int loads = 0;
 };
 
-// The real frame with its menu and bars, in a program folder whose translations the test writes.
-class MenuTest : public ::testing::Test {
+class MenuTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        platform::SetProgramFolder(dir.path());
+    void WriteTranslations() override {
         Translation("english", "\"domain\": \"http://en.test/\",\"about_author_online\": \"http://en.test/author\","
                                "\"online_game_help\": \"http://en.test/help\",\"rules_okey_online\": \"http://en.test/okey\","
                                "\"about_games_online\": \"http://en.test/games\",\"tournaments_online\": "
@@ -38,21 +37,6 @@ protected:
                                  "\"Открити карти\",\"Open Tiles\": \"Открити плочки\",\"Scoring\": \"Резултат\","
                                  "\"Web Site\": \"Уебсайт\",\"Chat\": \"Чат\",\"Help\": \"Помощ\","
                                  "\"New Game\": \"Нова игра\",\"Language\": \"Език\"");
-        CMain::SetLanguage("English");
-        res::RegisterAll();
-        frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(frame->LoadFrame());
-        view = frame->View();
-        view->m_FirstTickDone = true;
-    }
-    void TearDown() override {
-        frame.reset();
-        CMain::SetLanguage("");
-        platform::SetProgramFolder("");
-    }
-    void Translation(const std::string& folder, const std::string& content) {
-        platform::MakeDirectories(dir.path() + "files/translations/" + folder);
-        dir.Write("files/translations/" + folder + "/translations.js", content);
     }
     CardGame* Start(const std::string& id, bool online = false) {
         auto g = std::make_unique<CardGame>();
@@ -68,9 +52,6 @@ protected:
         view->OnUpdateCommandUI(cmd);
         return cmd;
     }
-    testkit::TempDir dir;
-    std::unique_ptr<CMainFrame> frame;
-    CPlenvoView* view = nullptr;
 };
 
 TEST_F(MenuTest, ItemTextsAreTranslatedAgainEachTimeAPopupOpens) {

@@ -1,6 +1,7 @@
 #pragma once
-// A tiny HTTP responder on the loopback address for the download tests: canned answers by path,
-// 404 for anything else, and paths whose answer is held back until released (or forever).
+// A tiny HTTP responder on the loopback address for the download tests: canned answers by path (or one
+// for every path), 404 for anything else, and requests whose answer is held back until released (or
+// forever).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -45,14 +46,16 @@ public:
                 auto* request = new QByteArray;
                 QObject::connect(s, &QObject::destroyed, [request] { delete request; });
                 QObject::connect(s, &QIODevice::readyRead, s, [this, s, request] {
-                    *request += s->readAll();
+                    const QByteArray data = s->readAll();
+                    m_received += data;
+                    *request += data;
                     const qsizetype end = request->indexOf("\r\n\r\n");
                     if (end < 0) return;
                     const QList<QByteArray> parts = request->left(request->indexOf("\r\n")).split(' ');
                     const std::string path = parts.size() > 1 ? parts[1].toStdString() : "";
                     request->clear();
                     paths.push_back(path);
-                    if (m_held.count(path)) {
+                    if (m_holdAll || m_held.count(path)) {
                         m_waiting.push_back({s, path});
                         return;
                     }
@@ -64,10 +67,14 @@ public:
     ~Responder() { m_server.close(); }
 
     void Serve(const std::string& path, QByteArray answer) { m_answers[path] = std::move(answer); }
-    // Requests for `path` get no answer until Release.
+    // Every path without an answer of its own gets this one, in place of the 404 page.
+    void ServeAny(QByteArray answer) { m_fallback = std::move(answer); }
+    // Requests for `path` (HoldAll: for any path) get no answer until Release.
     void Hold(const std::string& path) { m_held[path] = true; }
+    void HoldAll() { m_holdAll = true; }
     void Release() {
         m_held.clear();
+        m_holdAll = false;
         for (auto& [socket, path] : m_waiting)
             if (socket) Send(socket, path);
         m_waiting.clear();
@@ -80,17 +87,23 @@ public:
         for (const auto& p : paths) n += p == path;
         return n;
     }
+    // The bytes of every request so far, as they came.
+    const QByteArray& Received() const { return m_received; }
     std::vector<std::string> paths; // every request, in order
 
 private:
     void Send(QTcpSocket* s, const std::string& path) {
         auto it = m_answers.find(path);
-        s->write(it != m_answers.end() ? it->second : Answer(404, "<html>missing</html>"));
+        if (it != m_answers.end()) s->write(it->second);
+        else s->write(m_fallback ? *m_fallback : Answer(404, "<html>missing</html>"));
         s->disconnectFromHost();
     }
     QTcpServer m_server;
     std::map<std::string, QByteArray> m_answers;
+    std::optional<QByteArray> m_fallback;
     std::map<std::string, bool> m_held;
+    bool m_holdAll = false;
+    QByteArray m_received;
     std::vector<std::pair<QPointer<QTcpSocket>, std::string>> m_waiting;
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+// What the game server and the web site do alike with their listener and their clients.
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace mgserver {
+
+// Listens on 127.0.0.1; port 0 picks a free one. False with a reason on failure.
+bool ListenLocal(QTcpServer& listener, quint16 port, QString* error);
+
+// One line on stderr, "[tag] line".
+void LogLine(const char* tag, const QString& line);
+
+// "address:port" of a socket's far end.
+QString PeerOf(const QTcpSocket& socket);
+
+// Turns away a new connection when `clients` already reach `maxClients`: logged, aborted and let go.
+bool RefuseOverLimit(QTcpSocket* socket, const QString& peer, int clients, int maxClients, const char* tag);
+
+// Calls drop(why) once the far end closes (why = `closed`) or the socket fails (why = its error; the far
+// end closing is not a failure, "disconnected" follows it).
+template <class Drop>
+void WatchClosing(QObject* context, QTcpSocket* socket, const QString& closed, Drop drop) {
+    QObject::connect(socket, &QAbstractSocket::disconnected, context, [drop, closed] { drop(closed); });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, context,
+                     [drop, socket](QAbstractSocket::SocketError e) {
+                         if (e != QAbstractSocket::RemoteHostClosedError) drop("error: " + socket->errorString());
+                     });
+}
+
+} // namespace mgserver
