@@ -45,7 +45,9 @@ const std::vector<MenuItem>& MainMenu() {
     return menu;
 }
 
-// The function keys are handled by the view's key handler; the table carries no entry of its own.
+// The function keys are handled by the view's key handler. The framework's standard entries (new,
+// open, save, undo, cut, copy, paste, next and previous pane) have no handler in this program;
+// binding them would only take Ctrl+C and Ctrl+V from the chat input and F6 from the view's Web Site.
 const std::vector<Accelerator>& MainAccelerators() {
     static const std::vector<Accelerator> table;
     return table;

@@ -227,9 +227,9 @@ void CMain::Init() {
     m_AnimationStep = ProfileInt("Speed[1]", 80);
     m_AutoRelease = ProfileInt("automatic_release", 0) == 1;
     m_AutoDiceThrow = ProfileInt("automatic_td", 0) == 1;
-    m_Red[2] = ProfileInt("R[2]", 0);
-    m_Green[2] = ProfileInt("G[2]", 128);
-    m_Blue[2] = ProfileInt("B[2]", 0);
+    m_Red[2] = ReadColour("R[2]", 0);
+    m_Green[2] = ReadColour("G[2]", 128);
+    m_Blue[2] = ReadColour("B[2]", 0);
     m_Title2 = Tr(ProfileString("title2", "Title2"));
     m_CardWidth = 57;
     m_CardHeight = 80;
@@ -560,6 +560,10 @@ void CMain::CreateSkinObjects() {
 
 // The skin objects are plain values: making them again replaces the old ones.
 void CMain::ApplySkinColours() { CreateSkinObjects(); }
+
+int CMain::ReadColour(const std::string& key, int def) {
+    return std::clamp(platform::GetProfileInt(kOptions, key, def), 0, 255);
+}
 
 int CMain::NextPictureSet(int current, const std::string& kind) {
     const std::string dir = GetAppDir() + "files/";

@@ -220,6 +220,8 @@ public:
     void ApplySkinColours();
     void LoadInterfacePictures();
     static int NextPictureSet(int current, const std::string& kind);
+    // A colour component setting ("R[2]" ...), kept within 0..255 whatever the file holds.
+    static int ReadColour(const std::string& key, int def);
     static int GetVoiceSets();
     static std::string IntToStr(int value);
 

@@ -481,9 +481,9 @@ void CMain::LoadSkin() {
     const int defaults[2][3] = {{129, 70, 10}, {110, 100, 14}};
     for (int i = 0; i < 2; ++i) {
         const std::string k = "[" + std::to_string(i) + "]";
-        m_Red[i] = platform::GetProfileInt("Options", "R" + k, defaults[i][0]);
-        m_Green[i] = platform::GetProfileInt("Options", "G" + k, defaults[i][1]);
-        m_Blue[i] = platform::GetProfileInt("Options", "B" + k, defaults[i][2]);
+        m_Red[i] = ReadColour("R" + k, defaults[i][0]);
+        m_Green[i] = ReadColour("G" + k, defaults[i][1]);
+        m_Blue[i] = ReadColour("B" + k, defaults[i][2]);
     }
     CreateGdiObjects();
     CreateSkinObjects();

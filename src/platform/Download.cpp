@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/Log.h"
+#include "platform/Wnd.h"
 
 namespace platform {
 
@@ -76,7 +77,7 @@ struct Download::Impl {
             std::remove(PartPath().c_str());
             Log("download", request.url + ": " + result.error);
         }
-        if (cb) cb(result);
+        if (cb) platform::GuardedCall("OnDownloadDone", [&] { cb(result); });
     }
 
     void Fail(int status, std::string error) {
@@ -130,7 +131,8 @@ struct Download::Impl {
         idle.start();
         if (!TakeData()) return;
         if (auto progress = request.onProgress) // last: the owner may cancel from here
-            progress(bytes, request.expectedBytes ? request.expectedBytes : announced);
+            platform::GuardedCall("OnDownloadProgress",
+                                  [&] { progress(bytes, request.expectedBytes ? request.expectedBytes : announced); });
     }
 
     void OnFinished() {
@@ -183,7 +185,7 @@ void Download::Start(DownloadRequest request, Done done) {
         QMetaObject::invokeMethod(
             &impl->context,
             [cb = std::move(done), r] {
-                if (cb) cb(r);
+                if (cb) platform::GuardedCall("OnDownloadDone", [&] { cb(r); });
             },
             Qt::QueuedConnection);
     };

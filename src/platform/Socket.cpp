@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 
 #include "platform/Log.h"
+#include "platform/Wnd.h"
 
 namespace platform {
 
@@ -57,22 +58,22 @@ void ClientSocket::Connect(const std::string& host, int port) {
     QObject* ctx = &impl->context;
     QObject::connect(s, &QAbstractSocket::connected, ctx, [impl] {
         impl->connected = true;
-        if (auto cb = impl->events.onConnect) cb(true);
+        if (auto cb = impl->events.onConnect) platform::GuardedCall("OnConnect", [&] { cb(true); });
     });
     QObject::connect(s, &QIODevice::readyRead, ctx, [impl] {
-        if (auto cb = impl->events.onReceive) cb();
+        if (auto cb = impl->events.onReceive) platform::GuardedCall("OnReceive", [&] { cb(); });
     });
     QObject::connect(s, &QAbstractSocket::disconnected, ctx, [impl] {
         if (!impl->connected) return;
         impl->connected = false;
-        if (auto cb = impl->events.onClose) cb();
+        if (auto cb = impl->events.onClose) platform::GuardedCall("OnClose", [&] { cb(); });
     });
     QObject::connect(s, &QAbstractSocket::errorOccurred, ctx, [impl, s](QAbstractSocket::SocketError error) {
         if (impl->connected) return; // a closed connection reports through disconnected
         Log("socket", "connect failed: " + s->errorString().toStdString());
         Release(s, false);
         if (impl->socket == s) impl->socket = nullptr;
-        if (auto cb = impl->events.onConnect) cb(false);
+        if (auto cb = impl->events.onConnect) platform::GuardedCall("OnConnect", [&] { cb(false); });
     });
     if (port < 1 || port > 65535) {
         Log("socket", "connect failed: port " + std::to_string(port) + " out of range");
@@ -82,7 +83,7 @@ void ClientSocket::Connect(const std::string& host, int port) {
                 if (impl->socket != s) return; // closed or connecting elsewhere meanwhile
                 impl->socket = nullptr;
                 Release(s, false);
-                if (auto cb = impl->events.onConnect) cb(false);
+                if (auto cb = impl->events.onConnect) platform::GuardedCall("OnConnect", [&] { cb(false); });
             },
             Qt::QueuedConnection);
         return;

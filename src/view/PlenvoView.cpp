@@ -1,3 +1,4 @@
+#include "app/SafeName.h"
 #include "view/PlenvoView.h"
 
 #include <algorithm>
@@ -23,11 +24,6 @@ int MinuteClockNow() {
     return static_cast<int>(ms % 60000);
 }
 
-// A banner name comes from the server: a plain file name inside the download folder, nothing more.
-bool IsPlainFileName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name != "." && name != "..";
-}
 } // namespace
 
 CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow) {
@@ -68,7 +64,7 @@ void CPlenvoView::LoadBanners() {
         m_BannerLoaded[i] = false;
         const std::string n = std::to_string(i);
         const std::string name = platform::GetProfileString(kOptions, "banner" + n, "mg");
-        if (!IsPlainFileName(name)) continue;
+        if (!IsSafeFileName(name)) continue; // a banner name comes from the server
         const std::string path = folder + name;
         if (!platform::FileExists(path) || !m_Banners[i].Load(path)) continue;
         CPicture& b = m_Banners[i];

@@ -117,7 +117,11 @@ public:
 
     // ---- online ----------------------------------------------------------------------------------
     // Null until the online code attaches its connection.
-    void SetOnlineLink(COnlineLink* link) { m_pOnline = link; }
+    // A new connection starts its keep-alive afresh.
+    void SetOnlineLink(COnlineLink* link) {
+        m_pOnline = link;
+        ResetPing();
+    }
     COnlineLink* OnlineLink() const { return m_pOnline; }
     bool SendGame(const std::string& text);
     void SendPing();

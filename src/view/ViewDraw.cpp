@@ -8,6 +8,7 @@
 #include "app/SeException.h"
 #include "platform/EventLoop.h"
 #include "platform/Log.h"
+#include "app/SafeName.h"
 #include "view/PlenvoView.h"
 
 namespace {
@@ -75,7 +76,9 @@ void CPlenvoView::OnDraw(CDC* dc) {
             LoadCached(m_StatusPicture, "files/online/st_back.gif");
             LoadCached(m_PingPointerPicture, "files/online/sp_pointer.gif");
 
-            const std::string room = m_TableOptions.tournament ? "Tournaments" : m_TableOptions.roomName;
+            // The room name comes from the server: only a plain file name picks a picture.
+            std::string room = m_TableOptions.tournament ? "Tournaments" : m_TableOptions.roomName;
+            if (!IsSafeFileName(room)) room = "General Room";
             const std::string wanted = "files/online/Rooms/" + room + ".gif";
             if (wanted != m_RoomPicture.m_File) {
                 if (m_RoomPicture.Load(CMain::GetAppDir() + wanted)) {

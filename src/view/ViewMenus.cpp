@@ -278,14 +278,15 @@ void CPlenvoView::OnSpeed() {
 
 void CPlenvoView::OnCards() {
     SettingsDialogData data;
-    data.grabNew = ProfileInt("grabnew", 1);
+    // The games index their backs with it: only 1..8 is a picture.
+    data.grabNew = std::clamp(ProfileInt("grabnew", 1), 1, 8);
     data.backSet = platform::GetProfileString(kOptions, "backnew", "back_1");
     data.faceSet = platform::GetProfileString(kOptions, "facenew", "cards_1");
     if (!m_RunSettingsDialog || m_RunSettingsDialog(32774, data) != IDOK) return;
     // The games' loaders read these keys themselves, so they are written first.
     platform::WriteProfileString(kOptions, "facenew", data.faceSet);
     platform::WriteProfileString(kOptions, "backnew", data.backSet);
-    platform::WriteProfileInt(kOptions, "grabnew", data.grabNew);
+    platform::WriteProfileInt(kOptions, "grabnew", std::clamp(data.grabNew, 1, 8));
     const std::string& id = GameId;
     int n = 0;
     if (id == "Belot4") n = 33;
@@ -320,11 +321,11 @@ void CPlenvoView::OnScreen() {
     for (int c = 0; c < 3; ++c)
         for (int i = 0; i < 3; ++i)
             (*parts[c])[static_cast<std::size_t>(i)] =
-                ProfileInt((std::string(kColour[c]) + "[" + std::to_string(i) + "]").c_str(), kDefaults[c][i]);
+                CMain::ReadColour(std::string(kColour[c]) + "[" + std::to_string(i) + "]", kDefaults[c][i]);
     if (CGameEntry* g = CurrentGame()) {
-        g->m_Red[2] = ProfileInt("R[2]", 0);
-        g->m_Green[2] = ProfileInt("G[2]", 128);
-        g->m_Blue[2] = ProfileInt("B[2]", 0);
+        g->m_Red[2] = CMain::ReadColour("R[2]", 0);
+        g->m_Green[2] = CMain::ReadColour("G[2]", 128);
+        g->m_Blue[2] = CMain::ReadColour("B[2]", 0);
     }
     h.m_Skin = platform::GetProfileString(kOptions, "skin", "1");
     h.LoadInterfacePictures();

@@ -624,3 +624,38 @@ TEST(RandomNumbers, StayInRangeAndCoverEverySeat) {
 }
 
 } // namespace
+
+TEST(DrawingObjects, ColourSettingsOutsideTheirRangeAreClampedWhereTheyAreRead) {
+    platform::WriteProfileInt("Options", "R[2]", 300);
+    platform::WriteProfileInt("Options", "G[2]", -5);
+    platform::WriteProfileInt("Options", "B[2]", 77);
+    auto m = std::make_unique<CMain>();
+    EXPECT_EQ(m->m_Red[2], 255);
+    EXPECT_EQ(m->m_Green[2], 0);
+    EXPECT_EQ(m->m_Blue[2], 77);
+    EXPECT_EQ(CMain::ReadColour("R[2]", 0), 255);
+}
+
+// A movement driven by a window timer, as the games drive it, on the manual clock.
+TEST(Movement, ATimerDrivenMovementArrivesAfterItsStepsOfVirtualTime) {
+    struct Mover : CWnd {
+        CMain* main = nullptr;
+        int ticks = 0;
+        void OnTimer(unsigned) override {
+            if (!main->m_Moving) return;
+            ++ticks;
+            main->StepMove(false);
+        }
+    };
+    auto m = std::make_unique<CMain>();
+    m->m_ItemPos[3] = {0, 0};
+    m->StartMove({0, 0}, {400, 100}, 3);
+    Mover mover;
+    mover.main = m.get();
+    mover.SetTimer(1, 16);
+    testkit::Clock().Advance(16 * 10);
+    EXPECT_FALSE(m->m_Moving);
+    EXPECT_EQ(m->m_ItemPos[3], CPoint(400, 100));
+    EXPECT_EQ(mover.ticks, 4); // 80, 160, 240, then the last stretch snaps to the target
+    mover.KillTimer(1);
+}

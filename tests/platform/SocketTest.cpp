@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/Log.h"
 #include "platform/Socket.h"
@@ -141,6 +142,30 @@ TEST_F(SocketTest, TheOwnerMayDeleteTheSocketFromItsOwnEvent) {
     ASSERT_TRUE(PumpUntil([&] { return closed; }));
     EXPECT_EQ(owned, nullptr);
     PumpUntil([] { return false; }, 50); // the socket goes from the event loop without a fault
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SocketTest, AHandlerThatThrowsIsLoggedAndTheNextEventStillArrives) {
+    int calls = 0;
+    socket.SetEvents({[this](bool ok) { connects.push_back(ok); },
+                      [&] {
+                          ++calls;
+                          socket.Receive();
+                          if (calls == 1) throw std::runtime_error("bad message");
+                      },
+                      [this] { ++closes; }});
+    QTcpSocket* peer = Accept();
+    ASSERT_NE(peer, nullptr);
+    peer->write("first|");
+    peer->flush();
+    ASSERT_TRUE(PumpUntil([&] { return calls >= 1; }));
+    peer->write("second|");
+    peer->flush();
+    ASSERT_TRUE(PumpUntil([&] { return calls >= 2; }));
+    EXPECT_NE(log.find("bad message"), std::string::npos);
 }
 
 } // namespace

@@ -243,7 +243,7 @@ TEST_F(MenuTest, SettingsCommandsPassTheNewValuesToTheGame) {
     view->OnCards();
     EXPECT_EQ(platform::GetProfileString("Options", "facenew", ""), "cards_2");
     EXPECT_EQ(platform::GetProfileString("Options", "backnew", ""), "back_1");
-    EXPECT_EQ(platform::GetProfileInt("Options", "grabnew", 9), 0);
+    EXPECT_EQ(platform::GetProfileInt("Options", "grabnew", 9), 1); // 0 names no back: kept in 1..8
     EXPECT_EQ(g->loads, 1);
 
     view->OnSound();
