@@ -69,7 +69,7 @@ DialogTemplate Belote2() {
     c.push_back({-1, K::Static, 79, 77, 10, 10, "_", ctl::Center});
     c.push_back({1072, K::Edit, 91, 80, 23, 12, "", RO | ctl::Center});
     c.push_back({1051, K::Edit, 127, 80, 117, 12, "", RO});
-    c.push_back({1097, K::PushButton, 246, 72, 37, 13, "Details", DefBtn});
+    c.push_back({1097, K::PushButton, 246, 72, 37, 13, "Details", Btn});
     c.push_back({IDOK, K::PushButton, 246, 86, 37, 13, "OK", DefBtn});
     return t;
 }

@@ -38,7 +38,9 @@ bool CDlgRezultatB2P::OnInitDialog() {
     SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
     GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 2);
     m_bDetailsOpen = false;
-    return true;
+    // The focus starts on OK, the one default button, so Enter closes the sheet.
+    GotoDlgCtrl(IDOK);
+    return false;
 }
 
 void CDlgRezultatB2P::OnDetails() {

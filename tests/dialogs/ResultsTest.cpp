@@ -575,3 +575,16 @@ TEST_F(Results, ScreenshotsOfTheMatchSheetAndTheRubberSheet) {
 }
 
 } // namespace
+
+namespace {
+
+// Only OK is the default button of the two-player result: Enter closes it, it never opens Details.
+TEST(TwoPlayerResult, EnterClosesTheResultWithoutOpeningTheDetails) {
+    res::RegisterAll();
+    CDlgRezultatB2P r;
+    testkit::Script().Do(CDlgRezultatB2P::IDD, [](CDialog& d) { d.PressEnter(); });
+    EXPECT_EQ(r.DoModal(), IDOK);
+    EXPECT_EQ(testkit::Script().opened, std::vector<int>{CDlgRezultatB2P::IDD});
+}
+
+} // namespace
