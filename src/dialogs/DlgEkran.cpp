@@ -22,9 +22,7 @@ const int kSlotOfTarget[3] = {2, 0, 1};
 
 std::string ColorKey(char part, int slot) { return std::string(1, part) + "[" + std::to_string(slot) + "]"; }
 
-int ReadColor(char part, int slot, int def) {
-    return std::clamp(platform::GetProfileInt(kOptions, ColorKey(part, slot), def), 0, 255);
-}
+int ReadColor(char part, int slot, int def) { return CMain::ReadColour(ColorKey(part, slot), def); }
 
 bool TablePictureExists(int n) { return platform::FileExists(TableSetPicturePath(n)); }
 
