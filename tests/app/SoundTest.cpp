@@ -1,6 +1,7 @@
 // CSound: which file each request plays, and whether the caller is held until it ends.
 #include <gtest/gtest.h>
 
+#include "app/Main.h"
 #include "app/Sound.h"
 #include "platform/Profile.h"
 #include "platform/Sound.h"
@@ -87,16 +88,22 @@ TEST_F(SoundTest, PlayPicksTheFileAndWaitsOnlyForVoicesOneToAThousand) {
     }
 }
 
+// Without a setting, the sound folder is the program's current language, which a fresh run takes
+// from the installation's "language" file (each block below is such a fresh run).
 TEST_F(SoundTest, TheLanguageIsReadAtEveryCallWithTheInstallationsLanguageAsDefault) {
+    CMain::SetLanguage("");
     EXPECT_EQ(PlayOne(5, "center", 0, 0), "Sound/English/5.wav") << "no setting and no language file";
     program.Write("language", "installed in\n Bulgarian \n");
+    CMain::SetLanguage("");
     EXPECT_EQ(PlayOne(5, "center", 0, 0), "Sound/Bulgarian/5.wav");
     program.Write("language", "Klingon");
+    CMain::SetLanguage("");
     EXPECT_EQ(PlayOne(5, "center", 0, 0), "Sound/English/5.wav") << "an unknown language falls back";
     platform::WriteProfileString("Options", "language", "Bulgarian");
     EXPECT_EQ(PlayOne(5, "center", 0, 0), "Sound/Bulgarian/5.wav");
     platform::WriteProfileString("Options", "language", "English");
     EXPECT_EQ(PlayOne(5, "center", 0, 0), "Sound/English/5.wav");
+    CMain::SetLanguage("");
 }
 
 TEST_F(SoundTest, EffectsArePassedOnUncheckedWithTheCallersWait) {
