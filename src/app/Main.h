@@ -255,3 +255,6 @@ int GetDialogTimeout();
 // The last word of the "language" file beside the program, or "".
 std::string ReadLanguageFile();
 std::string LoadAffiliateId();
+// One of the program's cursors by its resource number: files/cursors/<id>.png with the hot spot that
+// files/cursors/hotspots.txt gives; an empty cursor when the picture does not load.
+CCursor LoadCursorResource(int id);

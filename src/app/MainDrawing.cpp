@@ -110,8 +110,20 @@ std::vector<CPoint> Pts(std::initializer_list<Offset> offsets) {
     return pts;
 }
 
+
+struct PanelSlot {
+    CPoint neutral; // variant 0
+    CPoint framed;  // variants 1 and 2
+};
+constexpr PanelSlot kPanelSlots[5] = {
+    {{0, 533}, {0, 502}},     {{150, 533}, {149, 502}}, {{314, 533}, {313, 502}},
+    {{800, 176}, {772, 174}}, {{800, 14}, {772, 15}},
+};
+
+} // namespace
+
 // Hot spots of the generated cursors ("id x y" per line).
-CPoint CursorHotSpot(const std::string& folder, int id) {
+static CPoint CursorHotSpot(const std::string& folder, int id) {
     std::ifstream in(folder + "hotspots.txt");
     std::string line;
     while (std::getline(in, line)) {
@@ -127,17 +139,6 @@ CCursor LoadCursorResource(int id) {
     const CPoint hot = CursorHotSpot(folder, id);
     return CCursor::FromFile(folder + std::to_string(id) + ".png", hot.x, hot.y);
 }
-
-struct PanelSlot {
-    CPoint neutral; // variant 0
-    CPoint framed;  // variants 1 and 2
-};
-constexpr PanelSlot kPanelSlots[5] = {
-    {{0, 533}, {0, 502}},     {{150, 533}, {149, 502}}, {{314, 533}, {313, 502}},
-    {{800, 176}, {772, 174}}, {{800, 14}, {772, 15}},
-};
-
-} // namespace
 
 // ---- name plates, rating bars, chat balloons, arrows ---------------------------------------------
 

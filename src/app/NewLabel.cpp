@@ -1,8 +1,9 @@
 #include "app/NewLabel.h"
 
+#include "app/Main.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <vector>
 
 #include "platform/System.h"
@@ -132,20 +133,7 @@ CNewLabel& CNewLabel::SetBkBitmapFile(const std::string& path) {
 }
 
 CNewLabel& CNewLabel::SetLinkCursor(int resourceId) {
-    const std::string folder = platform::ProgramFolder() + "files/cursors/";
-    int hotX = 0, hotY = 0;
-    std::string spots;
-    if (platform::ReadFile(folder + "hotspots.txt", spots, 64 * 1024)) {
-        std::istringstream in(spots);
-        int id = 0, x = 0, y = 0;
-        while (in >> id >> x >> y)
-            if (id == resourceId) {
-                hotX = x;
-                hotY = y;
-                break;
-            }
-    }
-    CCursor c = CCursor::FromFile(folder + std::to_string(resourceId) + ".png", hotX, hotY);
+    CCursor c = LoadCursorResource(resourceId);
     if (!c.IsNull()) m_Cursor = c;
     return *this;
 }
