@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Languages.h"
+#include "app/SafeName.h"
 #include "app/Main.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -35,10 +36,7 @@ std::string Lower(std::string s) {
 // The language name becomes a folder name: a name that could leave the translations folder names
 // no file at all.
 bool UsableFolderName(const std::string& name) {
-    if (name.empty() || name.size() > 64 || name[0] == '.') return false;
-    for (char c : name)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
-    return true;
+    return IsSafeFileName(name) && name.size() <= 64 && name[0] != '.';
 }
 
 std::string TranslationPath(const std::string& language) {
