@@ -51,6 +51,8 @@ void RegisterAll() {
     RegisterSettingsDialogs();
     RegisterResultDialogs();
     RegisterBiddingDialogs();
+    RegisterOnlineDialogs();
+    RegisterLobbyDialogs();
 }
 
 } // namespace res

@@ -24,6 +24,11 @@ constexpr int IDD_OK = 361;
 constexpr int IDD_INFO = 396;
 constexpr int IDD_INFOBAR = 436;
 constexpr int IDD_YESNOCHIPS = 438;
+// Online: connect, registration and password dialogs.
+// (end of online login dialogs)
+
+// Online: lobby, seat dialog, list editor, table password.
+// (end of online lobby dialogs)
 
 // Controls of the message boxes.
 constexpr int IDC_COUNTDOWN = 1189;
@@ -42,6 +47,8 @@ void RegisterAll();
 void RegisterSelectionDialogs(); // DialogsSelection.cpp: game selection and start dialogs
 void RegisterSettingsDialogs();  // DialogsSettings.cpp: screen, cards, speed, sound, names, statistics
 void RegisterResultDialogs();    // DialogsResults.cpp: result sheets
-void RegisterBiddingDialogs();   // DialogsBidding.cpp: bidding boxes, announcements, exchange, blinds
+void RegisterBiddingDialogs();
+void RegisterOnlineDialogs();    // DialogsOnline.cpp: connect, registration, password
+void RegisterLobbyDialogs();     // DialogsLobby.cpp: lobby, seats, list editor, table password   // DialogsBidding.cpp: bidding boxes, announcements, exchange, blinds
 
 } // namespace res

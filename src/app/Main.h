@@ -205,6 +205,12 @@ public:
     static bool IsValidLoginText(const std::string& text);
     static std::string StateTitle(const std::string& text);
 
+    // ---- online: server settings and account (filled by the login road) ----
+    // (end of online login)
+
+    // ---- online: what the general server messages keep ----
+    // (end of online messages)
+
     // ---- background downloads -------------------------------------------------------------------
     static void StartDownload(const std::string& address, const std::string& fileName, bool onlyIfMissing);
     static void SetDownloadArgs(const std::string& address, const std::string& fileName, bool onlyIfMissing);

@@ -6,4 +6,6 @@
 class CChatBar : public CDialogBar {
 public:
     CChatBar() : CDialogBar(res::IDD_CHATBAR) {}
+    // Empties the list of the table's watchers.
+    void ClearWatchers() {}
 };

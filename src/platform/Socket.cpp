@@ -48,7 +48,7 @@ void ClientSocket::SetEvents(Events events) {
     m_impl->events = std::move(events);
 }
 
-void ClientSocket::Connect(const std::string& host, int port) {
+void ClientSocket::Connect(const std::string& host, int port, unsigned timeoutMs) {
     Close();
     auto* s = new QTcpSocket;
     s->setReadBufferSize(kReadBufferBytes);
@@ -66,7 +66,7 @@ void ClientSocket::Connect(const std::string& host, int port) {
     QObject::connect(s, &QAbstractSocket::disconnected, ctx, [impl] {
         if (!impl->connected) return;
         impl->connected = false;
-        if (auto cb = impl->events.onClose) platform::GuardedCall("OnClose", [&] { cb(); });
+        if (auto cb = impl->events.onClose) platform::GuardedCall("OnClose", [&] { cb(false); });
     });
     QObject::connect(s, &QAbstractSocket::errorOccurred, ctx, [impl, s](QAbstractSocket::SocketError error) {
         if (impl->connected) return; // a closed connection reports through disconnected

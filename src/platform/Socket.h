@@ -11,9 +11,11 @@ namespace platform {
 class ClientSocket {
 public:
     struct Events {
+        // Connected (true), or the connect failed or timed out (false).
         std::function<void(bool ok)> onConnect;
         std::function<void()> onReceive;
-        std::function<void()> onClose;
+        // The connection ended: in order by the peer (false) or with an error (true).
+        std::function<void(bool error)> onClose;
     };
     ClientSocket();
     ~ClientSocket();
@@ -21,8 +23,8 @@ public:
     ClientSocket& operator=(const ClientSocket&) = delete;
 
     void SetEvents(Events events);
-    // Starts connecting; onConnect tells the outcome.
-    void Connect(const std::string& host, int port);
+    // Starts connecting; onConnect tells the outcome, false once timeoutMs has passed.
+    void Connect(const std::string& host, int port, unsigned timeoutMs = 10000);
     bool IsConnected() const;
     // Queues bytes to send; false when not connected.
     bool Send(const std::string& bytes);

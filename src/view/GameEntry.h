@@ -51,6 +51,11 @@ public:
     // A "$" message with this letter has arrived. False when it is not complete yet: the game has put
     // its letter back in front of the receive buffer and the pump waits for a later tick.
     virtual bool OnGameMessage(std::string letter) { return true; }
+    // Whether this game has a "$" message with this letter; the pump drops what no game knows.
+    virtual bool KnowsGameMessage(const std::string& letter) const { return false; }
+
+    // ---- what the online table code calls (empty for a game without online play) -------------
+    // (online game operations)
     // The card pictures were emptied after the user chose others: load them again from the settings.
     virtual void LoadCardImages() {}
 

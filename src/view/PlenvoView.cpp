@@ -26,7 +26,8 @@ int MinuteClockNow() {
 
 } // namespace
 
-CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow) {
+CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow), m_pOnline(&m_Socket) {
+    m_Socket.SetView(this);
     m_pHelper = std::make_unique<CMain>();
     m_pHelper->LoadSkin();
     LoadBanners();
@@ -274,10 +275,10 @@ void CPlenvoView::OnTimer(unsigned id) {
 }
 
 void CPlenvoView::OnFlowTimer() {
-    if (m_pOnline) {
+    {
         const std::string& buf = m_pOnline->ReceiveBuffer();
         // A buffer that ends inside a message waits for the rest.
-        if (!buf.empty() && buf.back() == '|') m_pOnline->ProcessIncoming();
+        if (!buf.empty() && buf.back() == '|') ProcessIncoming();
     }
     if (!m_FirstTickDone) {
         m_FirstTickDone = true;
@@ -550,9 +551,6 @@ bool CPlenvoView::HasComputerSeat() const {
 
 // ---- online -------------------------------------------------------------------------------------
 
-bool CPlenvoView::SendGame(const std::string& text) {
-    return m_pOnline && m_pOnline->SendGame(text);
-}
 
 // ---- commands that other parts of the view fill in -----------------------------------------------
 

@@ -15,21 +15,10 @@
 #include "platform/Wnd.h"
 #include "view/GameEntry.h"
 #include "view/GameRegistry.h"
+#include "online/ChatSocket.h"
 
 class CFrameWnd;
 class CMainFrame;
-
-// The online connection as the view's timers see it (socket, pump and ping live in the online code).
-class COnlineLink {
-public:
-    virtual ~COnlineLink() = default;
-    // What the socket has received and not yet pumped.
-    virtual const std::string& ReceiveBuffer() const = 0;
-    // The message pump; game messages come back through CPlenvoView::DispatchGameMessage.
-    virtual void ProcessIncoming() = 0;
-    // Appends the closing "|" and sends; false when the send failed.
-    virtual bool SendGame(const std::string& text) = 0;
-};
 
 class CPlenvoView : public CWnd {
 public:
@@ -115,16 +104,61 @@ public:
     bool HasComputerSeat() const;
     static bool IsHumanName(const std::string& name);
 
-    // ---- online ----------------------------------------------------------------------------------
-    // Null until the online code attaches its connection.
+    // ---- online: connection, framing, pump, close paths (online/ViewOnline.cpp) -------------
+    // The connection the pump reads and SendGame writes: m_Socket unless a test set another.
     // A new connection starts its keep-alive afresh.
     void SetOnlineLink(COnlineLink* link) {
-        m_pOnline = link;
+        m_pOnline = link ? link : &m_Socket;
         ResetPing();
     }
     COnlineLink* OnlineLink() const { return m_pOnline; }
+    // Appends the final "|" and sends; false when not every byte could be sent.
     bool SendGame(const std::string& text);
     void SendPing();
+    // (Re)creates the connection object; a new connection starts with an empty receive buffer.
+    void CreateSocket();
+    // Takes the next field from the front of the receive buffer (at most maxLength characters).
+    std::string ReceiveString(int maxLength);
+    // The same on any buffer (the rules are the protocol's, tests call it on their own text).
+    static std::string ReceiveStringFrom(std::string& buffer, int maxLength);
+    // True when the buffer holds at least `separators` "|"; otherwise puts `putBack` in front
+    // of it and returns false.
+    bool IsMessageComplete(int separators, const std::string& putBack);
+    int CountSeparators() const;
+    // Puts text back in front of the receive buffer.
+    void PutBack(const std::string& text);
+    // The message pump: every complete message to the current game or to OnServerMessage.
+    void ProcessIncoming();
+    // A general (non-"$") message with its code already read; false when it was incomplete and
+    // put back. Unknown codes are reported (online/ViewServerMessages.cpp).
+    bool OnServerMessage(const std::string& code);
+    // The server closed the connection in order / it closed with an error.
+    void OnConnectionLost();
+    void OnConnectionError();
+    // Leaving the current online table while staying logged in ("*|F" / "*|H").
+    void LeaveTable();
+    void LeaveTableOnTimeout();
+    // The diagnostic report "Y|", only when the server's settings ask for reports.
+    void ReportToServer(const std::string& text);
+    // Ends every open online window (seat dialog, lobby, bidding boxes) as a close path needs.
+    void CloseOnlineWindows();
+    CChatSocket m_Socket;
+    bool m_Online = false; // a login was sent and the connection has not been lost
+    // (end of connection)
+
+    // ---- online: connecting, logging in, registration, account (online/ViewConnect.cpp) -----
+    // The registration dialog's connection is in use: a lost connection only ends the online mode.
+    bool IsRegistrationMode() const;
+    // (end of login)
+
+    // ---- online: general server messages (online/ViewServerMessages*.cpp) -----------------
+    // (end of server messages)
+
+    // ---- online: creating, joining and watching tables, chat bar (online/ViewTables.cpp) -----
+    // (end of tables)
+
+    // ---- online: lobby and seat dialog (online/ViewLobby.cpp) ---------------------------------
+    // (end of lobby)
 
     // ---- commands that other parts of the view fill in -----------------------------------------
     void OnSelectGame();

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
         socket.SetEvents(
-            {[this](bool ok) { connects.push_back(ok); }, [this] { ++receives; }, [this] { ++closes; }});
+            {[this](bool ok) { connects.push_back(ok); }, [this] { ++receives; }, [this](bool) { ++closes; }});
         platform::SetLogCapture(&log);
     }
     void TearDown() override { platform::SetLogCapture(nullptr); }
@@ -131,7 +131,7 @@ TEST_F(SocketTest, AConnectionThatCannotBeMadeReportsFailure) {
 TEST_F(SocketTest, TheOwnerMayDeleteTheSocketFromItsOwnEvent) {
     auto owned = std::make_unique<platform::ClientSocket>();
     bool closed = false;
-    owned->SetEvents({{}, {}, [&] {
+    owned->SetEvents({{}, {}, [&](bool) {
                           owned.reset();
                           closed = true;
                       }});
@@ -156,7 +156,7 @@ TEST_F(SocketTest, AHandlerThatThrowsIsLoggedAndTheNextEventStillArrives) {
                           socket.Receive();
                           if (calls == 1) throw std::runtime_error("bad message");
                       },
-                      [this] { ++closes; }});
+                      [this](bool) { ++closes; }});
     QTcpSocket* peer = Accept();
     ASSERT_NE(peer, nullptr);
     peer->write("first|");

@@ -16,6 +16,7 @@
 #include "view/GameEntry.h"
 #include "view/GameRegistry.h"
 #include "view/PlenvoView.h"
+#include "support/FakeLink.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ public:
         Rec("OnGameMessage(" + letter + ")");
         return letter != "incomplete";
     }
+    bool KnowsGameMessage(const std::string&) const override { return true; }
     void LoadCardImages() override { Rec("LoadCardImages()"); }
     CPoint HandSlotTopLeft(int slot) const override { return CPoint(100 * slot, 400); }
     bool DiceThrown() const override { return m_diceThrown; }
@@ -424,36 +426,22 @@ TEST_F(ViewTest, TimerPeriodsComeFromTheSpeedSettingsWithinRange) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "GameFlowStep()"), 5000 / 16);
 }
 
-// The online side as the timers see it.
-class FakeLink : public COnlineLink {
-public:
-    std::string buffer;
-    std::vector<std::string> sent;
-    int pumps = 0;
-    const std::string& ReceiveBuffer() const override { return buffer; }
-    void ProcessIncoming() override { ++pumps; }
-    bool SendGame(const std::string& text) override {
-        sent.push_back(text + "|");
-        return true;
-    }
-};
 
 TEST_F(ViewTest, PumpRunsOnlyOnACompleteBufferAndPingOnlyOnline) {
     FakeLink link;
     view->SetOnlineLink(&link);
+    RecordingGame* g = Start("Belot4");
     link.buffer = "$|a|12";
     view->OnTimer(CPlenvoView::kFlowTimer);
-    EXPECT_EQ(link.pumps, 0);
+    EXPECT_EQ(link.buffer, "$|a|12");
     link.buffer += "|";
     view->OnTimer(CPlenvoView::kFlowTimer);
-    EXPECT_EQ(link.pumps, 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "OnGameMessage(a)"), 1);
 
     const auto pings = [&] {
         return std::count_if(link.sent.begin(), link.sent.end(),
                              [](const std::string& m) { return m.rfind("J|", 0) == 0; });
     };
-    view->OnTimer(CPlenvoView::kPingTimer);
-    RecordingGame* g = Start("Belot4");
     view->OnTimer(CPlenvoView::kPingTimer);
     EXPECT_EQ(pings(), 0);
     g->m_Online = true;

@@ -15,6 +15,7 @@
 #include "res/Resources.h"
 #include "view/GameEntry.h"
 #include "view/PlenvoView.h"
+#include "support/FakeLink.h"
 
 namespace {
 
@@ -26,17 +27,7 @@ public:
     }
 };
 
-class SendLink : public COnlineLink {
-public:
-    std::string buffer;
-    std::vector<std::string> sent;
-    const std::string& ReceiveBuffer() const override { return buffer; }
-    void ProcessIncoming() override {}
-    bool SendGame(const std::string& text) override {
-        sent.push_back(text + "|");
-        return true;
-    }
-};
+using SendLink = FakeLink;
 
 class DrawTest : public ::testing::Test {
 protected:

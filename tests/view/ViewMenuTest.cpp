@@ -16,6 +16,7 @@
 #include "res/Resources.h"
 #include "view/GameEntry.h"
 #include "view/PlenvoView.h"
+#include "support/FakeLink.h"
 #include "tests/view/FrameFixture.h"
 
 namespace {
@@ -382,16 +383,7 @@ TEST_F(MenuTest, InformationBarDocksAtTheRightWheneverItShows) {
 }
 
 TEST_F(MenuTest, IgnoreListStoresCheckedNamesAndTellsTheServer) {
-    struct Link : COnlineLink {
-        const std::string& ReceiveBuffer() const override { return buffer; }
-        void ProcessIncoming() override {}
-        bool SendGame(const std::string& text) override {
-            sent.push_back(text);
-            return true;
-        }
-        std::string buffer;
-        std::vector<std::string> sent;
-    } link;
+    FakeLink link;
     view->SetOnlineLink(&link);
     view->m_UserName = "alice";
     EXPECT_TRUE(view->AddToIgnoreList("bob"));
@@ -400,7 +392,7 @@ TEST_F(MenuTest, IgnoreListStoresCheckedNamesAndTellsTheServer) {
     for (const char* bad : {"", "eve|*|K", "a;b", ";", "|"})
         EXPECT_FALSE(view->AddToIgnoreList(bad)) << bad;
     EXPECT_EQ(platform::GetProfileString("Options", "ignore_list_alice", ""), "bob;bob;Ива;");
-    EXPECT_EQ(link.sent, (std::vector<std::string>{"*|M|+|bob", "*|M|+|bob", "*|M|+|Ива"}));
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"*|M|+|bob|", "*|M|+|bob|", "*|M|+|Ива|"}));
     EXPECT_TRUE(view->m_pHelper->IsIgnored("Ива"));
     EXPECT_EQ(view->m_pHelper->m_IgnoreList.name[3], "");
 

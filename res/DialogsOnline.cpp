@@ -1,0 +1,8 @@
+// Templates of the online connection: connect, registration and password dialogs.
+#include "res/Resources.h"
+
+namespace res {
+
+void RegisterOnlineDialogs() {}
+
+} // namespace res

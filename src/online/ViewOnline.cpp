@@ -1,0 +1,147 @@
+// The view's side of the connection: the one send, the one field reader with its completeness
+// count and put-back, the message pump, the two close paths, leaving a table and the reports.
+#include <algorithm>
+
+#include "app/MainFrame.h"
+#include "app/PlenvoApp.h"
+#include "platform/Dialog.h"
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
+#include "view/PlenvoView.h"
+
+bool CPlenvoView::SendGame(const std::string& text) {
+    // The connection buffers what it takes, so a send either hands over every byte or fails
+    // (not connected); there is nothing to retry.
+    return m_pOnline->Send(text + "|");
+}
+
+void CPlenvoView::CreateSocket() {
+    m_Socket.SetView(this);
+    if (m_SocketCreated) m_Socket.Close();
+    m_Socket.m_strReceive.clear();
+    m_SocketCreated = true;
+}
+
+std::string CPlenvoView::ReceiveStringFrom(std::string& b, int maxLength) {
+    if (b.empty()) return {};
+    const std::size_t limit = maxLength > 0 ? static_cast<std::size_t>(maxLength) : 0;
+    std::size_t s = 0;
+    while (s < b.size() && b[s] != '|' && s < limit)
+        ++s;
+    std::string field = b.substr(0, s);
+    if (b.size() > 1) {
+        if (s < b.size() && b[s] == '|')
+            b.erase(0, s + 1);
+        else
+            b.erase(0, std::min(s, b.size()));
+    }
+    for (int i = 0; i < 2; ++i)
+        if (!b.empty() && b.front() == '|') b.erase(0, 1);
+    return field;
+}
+
+std::string CPlenvoView::ReceiveString(int maxLength) {
+    return ReceiveStringFrom(m_pOnline->ReceiveBuffer(), maxLength);
+}
+
+int CPlenvoView::CountSeparators() const {
+    const std::string& b = m_pOnline->ReceiveBuffer();
+    return static_cast<int>(std::count(b.begin(), b.end(), '|'));
+}
+
+void CPlenvoView::PutBack(const std::string& text) {
+    std::string& b = m_pOnline->ReceiveBuffer();
+    b.insert(0, CMain::ScrambleText(text, m_Socket.m_nKey));
+}
+
+bool CPlenvoView::IsMessageComplete(int separators, const std::string& putBack) {
+    if (CountSeparators() >= separators) return true;
+    PutBack(putBack);
+    return false;
+}
+
+void CPlenvoView::ProcessIncoming() {
+    std::string& b = m_pOnline->ReceiveBuffer();
+    while (!b.empty()) {
+        const std::string code = ReceiveString(1);
+        if (code == "$") {
+            if (CountSeparators() == 0) {
+                PutBack("$|");
+                return;
+            }
+            const std::string letter = ReceiveString(1);
+            CGameEntry* game = CurrentGame();
+            if (!game || GameId.empty() || !game->KnowsGameMessage(letter)) {
+                // Without the letter's table its fields cannot be counted: nothing after it can be
+                // framed safely, so the rest of the buffer goes.
+                ReportToServer("Izpusnato e saobshtenie!View : $" + letter);
+                platform::Log("online", "game message \"" + letter + "\" with no game to take it (game \"" +
+                                            GameId + "\"); receive buffer dropped");
+                b.clear();
+                return;
+            }
+            if (!DispatchGameMessage(letter)) return;
+        } else if (!OnServerMessage(code)) {
+            return;
+        }
+        if (b.empty() || b.back() != '|') return;
+    }
+}
+
+void CPlenvoView::CloseOnlineWindows() {
+    // Seat dialog, lobby, bidding and announcement boxes, message boxes: each ends with the answer
+    // its owner gave for a table that is gone.
+    platform::EndModalDialogs();
+}
+
+namespace {
+// One cleanup for both ends of a connection; `error`: the socket reported the close with an error.
+void CloseConnection(CPlenvoView& v, bool error) {
+    v.m_Socket.m_nKey = 0;
+    if (!v.m_Online) return;
+    v.m_Online = false;
+    if (v.IsRegistrationMode()) return;
+    const bool hadGame = !v.GameId.empty();
+    v.CloseOnlineWindows();
+    v.ClearGame();
+    v.UpdateTableToolTips();
+    v.ShowChatBar(false);
+    v.Invalidate(true);
+    if (error || hadGame) platform::AfxMessageBox(CMain::Tr("No connection with server"), MB_OK);
+    v.m_Socket.m_nKey = 0;
+}
+} // namespace
+
+void CPlenvoView::OnConnectionLost() {
+    CloseConnection(*this, false);
+}
+
+void CPlenvoView::OnConnectionError() {
+    CloseConnection(*this, true);
+}
+
+namespace {
+void LeaveWith(CPlenvoView& v, const char* message) {
+    v.SendGame(message);
+    v.ClearGame();
+    v.UpdateTableToolTips();
+    if (v.m_pMainFrame) v.m_pMainFrame->m_wndChatBar.ClearWatchers();
+    v.Invalidate(true);
+}
+} // namespace
+
+void CPlenvoView::LeaveTable() {
+    LeaveWith(*this, "*|F");
+}
+
+void CPlenvoView::LeaveTableOnTimeout() {
+    LeaveWith(*this, "*|H");
+}
+
+void CPlenvoView::ReportToServer(const std::string& text) {
+    const int minVer = m_pHelper->m_ClientLogMinVer;
+    if (minVer <= 0) return;
+    if (std::atoi(GetBuildNumber()) < minVer) return;
+    if (text.empty()) return;
+    SendGame("Y|" + text);
+}
