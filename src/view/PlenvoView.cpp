@@ -7,6 +7,9 @@
 
 #include "app/MainFrame.h"
 #include "app/PlenvoApp.h"
+#include "online/Dlg432Players.h"
+#include "online/DlgOnline.h"
+#include "online/PlayersFilter.h"
 #include "platform/Frame.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
@@ -28,6 +31,9 @@ int MinuteClockNow() {
 
 CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow), m_pOnline(&m_Socket) {
     m_Socket.SetView(this);
+    m_DlgOnline = std::make_unique<CDlgOnline>();
+    m_Dlg432Players = std::make_unique<CDlg432Players>();
+    m_PlayersFilter = std::make_unique<CPlayersFilter>();
     m_pHelper = std::make_unique<CMain>();
     m_pHelper->LoadSkin();
     LoadBanners();

@@ -19,6 +19,9 @@
 
 class CFrameWnd;
 class CMainFrame;
+class CDlgOnline;
+class CDlg432Players;
+class CPlayersFilter;
 
 class CPlenvoView : public CWnd {
 public:
@@ -158,6 +161,9 @@ public:
     // (end of tables)
 
     // ---- online: lobby and seat dialog (online/ViewLobby.cpp) ---------------------------------
+    std::unique_ptr<CDlgOnline> m_DlgOnline;
+    std::unique_ptr<CDlg432Players> m_Dlg432Players;
+    std::unique_ptr<CPlayersFilter> m_PlayersFilter;
     // (end of lobby)
 
     // ---- commands that other parts of the view fill in -----------------------------------------

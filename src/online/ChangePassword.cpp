@@ -1,0 +1,3 @@
+#include "online/ChangePassword.h"
+
+CChangePassword::CChangePassword(CWnd* parent) : CDialog(IDD, parent) {}

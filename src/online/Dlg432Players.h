@@ -1,0 +1,22 @@
+#pragma once
+// The host's seat dialog: people who ask to join are listed, and the host puts them or computer
+// players on the seats before the game starts.
+#include <string>
+
+#include "platform/Dialog.h"
+
+class CPlenvoView;
+
+class CDlg432Players : public CDialog {
+public:
+    CDlg432Players();
+    ~CDlg432Players() override;
+    void SetView(CPlenvoView* view) { m_pView = view; }
+    // A person asks to join the table.
+    void AddUser(const std::string& name);
+    // Ends an open dialog as Cancel.
+    void Close();
+
+    bool m_bOpen = false;
+    CPlenvoView* m_pView = nullptr;
+};
