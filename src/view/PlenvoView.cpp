@@ -8,6 +8,8 @@
 #include "app/MainFrame.h"
 #include "app/PlenvoApp.h"
 #include "online/Dlg432Players.h"
+#include "online/DlgConnect.h"
+#include "online/OnlineRegistration.h"
 #include "online/DlgOnline.h"
 #include "online/PlayersFilter.h"
 #include "platform/Frame.h"
@@ -34,6 +36,9 @@ CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow), m_pOnline(&m_Socket)
     m_DlgOnline = std::make_unique<CDlgOnline>();
     m_Dlg432Players = std::make_unique<CDlg432Players>();
     m_PlayersFilter = std::make_unique<CPlayersFilter>();
+    m_DlgConnect = std::make_unique<CDlgConnect>();
+    m_DlgRegistration = std::make_unique<COnlineRegistration>();
+    m_LeaveTable = [this] { LeaveTable(); };
     m_pHelper = std::make_unique<CMain>();
     m_pHelper->LoadSkin();
     LoadBanners();

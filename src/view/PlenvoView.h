@@ -22,6 +22,8 @@ class CMainFrame;
 class CDlgOnline;
 class CDlg432Players;
 class CPlayersFilter;
+class CDlgConnect;
+class COnlineRegistration;
 
 class CPlenvoView : public CWnd {
 public:
@@ -152,12 +154,21 @@ public:
     // ---- online: connecting, logging in, registration, account (online/ViewConnect.cpp) -----
     // The registration dialog's connection is in use: a lost connection only ends the online mode.
     bool IsRegistrationMode() const;
+    std::unique_ptr<CDlgConnect> m_DlgConnect;
+    std::unique_ptr<COnlineRegistration> m_DlgRegistration;
     // (end of login)
 
     // ---- online: general server messages (online/ViewServerMessages*.cpp) -----------------
     // (end of server messages)
 
     // ---- online: creating, joining and watching tables, chat bar (online/ViewTables.cpp) -----
+    // What the lobby's code asks for; each acts only on its own codes (password "-" for none,
+    // choices "1"/"0", the fifth field "0").
+    void CreateOnlineTable(const std::string& code, const std::string& password, const std::string& watchers,
+                           const std::string& tournament, const std::string& fifth);
+    void JoinOnlineTable(const std::string& code, const std::string& password, const std::string& tournament,
+                         const std::string& fifth);
+    void WatchOnlineTable(const std::string& code, const std::string& password);
     // (end of tables)
 
     // ---- online: lobby and seat dialog (online/ViewLobby.cpp) ---------------------------------

@@ -1,0 +1,4 @@
+#include "online/DlgConnect.h"
+
+CDlgConnect::CDlgConnect() : CDialog(0) {}
+CDlgConnect::~CDlgConnect() = default;

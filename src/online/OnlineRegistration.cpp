@@ -1,0 +1,4 @@
+#include "online/OnlineRegistration.h"
+
+COnlineRegistration::COnlineRegistration() : CDialog(0) {}
+COnlineRegistration::~COnlineRegistration() = default;
