@@ -39,6 +39,8 @@ CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow), m_pOnline(&m_Socket)
     m_DlgConnect = std::make_unique<CDlgConnect>();
     m_DlgRegistration = std::make_unique<COnlineRegistration>();
     m_LeaveTable = [this] { LeaveTable(); };
+    m_RunLobby = [this] { return m_DlgOnline->DoModal(); };
+    m_RunSeatDialog = [this] { return m_Dlg432Players->DoModal(); };
     m_pHelper = std::make_unique<CMain>();
     m_pHelper->LoadSkin();
     LoadBanners();

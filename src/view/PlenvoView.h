@@ -175,6 +175,9 @@ public:
     std::unique_ptr<CDlgOnline> m_DlgOnline;
     std::unique_ptr<CDlg432Players> m_Dlg432Players;
     std::unique_ptr<CPlayersFilter> m_PlayersFilter;
+    // Modal runs of the lobby and of the host's seat dialog (their DoModal); tests script them.
+    std::function<int()> m_RunLobby;
+    std::function<int()> m_RunSeatDialog;
     // (end of lobby)
 
     // ---- commands that other parts of the view fill in -----------------------------------------
