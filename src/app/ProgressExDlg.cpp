@@ -9,9 +9,9 @@
 #include "app/Main.h"
 #include "app/OK.h"
 #include "app/SafeName.h"
-#include "app/Sha256.h"
 #include "platform/App.h"
 #include "platform/Download.h"
+#include "platform/Hash.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
@@ -184,7 +184,7 @@ void CProgressExDlg::OnPackage(const platform::DownloadResult& result) {
         return;
     }
     std::string actual;
-    if (!Sha256OfFile(PackagePath(), actual)) {
+    if (!platform::Sha256OfFile(PackagePath(), actual)) {
         Fail("cannot read " + PackagePath());
         return;
     }

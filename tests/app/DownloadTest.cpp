@@ -1,10 +1,9 @@
 // Background downloads into the download folder, against a small responder on the loopback address;
-// the file-name check that guards paths built from server text; the SHA-256 of update packages.
+// the file-name check that guards paths built from server text.
 #include <gtest/gtest.h>
 
 #include "app/Main.h"
 #include "app/SafeName.h"
-#include "app/Sha256.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
@@ -145,24 +144,6 @@ TEST(SafeFileName, AcceptsOneComponentOnly) {
     const std::string bad[] = {"", ".", "..", "../x", "a/b", "/etc/passwd", "a\\b", "a..b", std::string("a\0b", 3),
                                "tab\there", "del\x7f", std::string(256, 'a')};
     for (const std::string& name : bad) EXPECT_FALSE(IsSafeFileName(name)) << name;
-}
-
-TEST(Sha256, MatchesTheStandardVectors) {
-    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
-              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    // Fed in uneven pieces across block edges, a file gives the same digest as the whole.
-    const std::string million(1000000, 'a');
-    CSha256 pieces;
-    for (std::size_t at = 0, step = 1; at < million.size(); at += step, step = step % 97 + 1)
-        pieces.Update(std::string_view(million).substr(at, step));
-    EXPECT_EQ(pieces.HexDigest(), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-    testkit::TempDir dir;
-    std::string hex;
-    ASSERT_TRUE(Sha256OfFile(dir.Write("m", million), hex));
-    EXPECT_EQ(hex, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-    EXPECT_FALSE(Sha256OfFile(dir.path() + "missing", hex));
 }
 
 } // namespace

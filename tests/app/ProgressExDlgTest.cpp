@@ -5,7 +5,7 @@
 
 #include "app/Main.h"
 #include "app/ProgressExDlg.h"
-#include "app/Sha256.h"
+#include "platform/Hash.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
@@ -104,7 +104,7 @@ protected:
 TEST_F(UpdateRun, AVerifiedPackageIsNamedToTheUserAndNeverStarted) {
     QByteArray package(70000, '\0');
     for (qsizetype i = 0; i < package.size(); ++i) package[i] = static_cast<char>(i % 253);
-    Site(package, Sha256Hex(package.toStdString()));
+    Site(package, platform::Sha256Hex(package.toStdString()));
     CProgressExDlg dlg;
     EXPECT_EQ(Run(dlg), IDOK);
     EXPECT_EQ(dlg.m_verified, Package());
@@ -119,7 +119,7 @@ TEST_F(UpdateRun, AVerifiedPackageIsNamedToTheUserAndNeverStarted) {
 }
 
 TEST_F(UpdateRun, AnEmptyPackageWithItsDigestIsAccepted) {
-    Site("", Sha256Hex(""));
+    Site("", platform::Sha256Hex(""));
     CProgressExDlg dlg;
     EXPECT_EQ(Run(dlg), IDOK);
     EXPECT_TRUE(platform::FileExists(Package()));
@@ -127,7 +127,7 @@ TEST_F(UpdateRun, AnEmptyPackageWithItsDigestIsAccepted) {
 
 TEST_F(UpdateRun, AnyFailureLeavesNoPackageAndSendsTheUserToTheSite) {
     const QByteArray package = "the real package";
-    const std::string good = Sha256Hex(package.toStdString());
+    const std::string good = platform::Sha256Hex(package.toStdString());
     const struct {
         const char* name;
         QByteArray answer;      // the package's
