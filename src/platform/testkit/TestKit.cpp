@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +88,40 @@ void ManualClock::Advance(std::uint64_t ms) {
     m_now = std::max(m_now, target);
 }
 
+bool ManualClock::AdvanceTo(std::uint64_t time, const std::function<bool()>& stop) {
+    for (int i = NextTimer(time); i >= 0; i = NextTimer(time)) {
+        if (stop && stop()) return false;
+        Fire(i);
+    }
+    if (stop && stop()) return false;
+    m_now = std::max(m_now, time);
+    return true;
+}
+
+std::uint64_t ManualClock::UntilNextTimer(std::uint64_t cap) const {
+    int i = NextTimer(m_now + cap);
+    if (i < 0) return cap;
+    std::uint64_t due = m_timers[static_cast<std::size_t>(i)].due;
+    return due > m_now ? due - m_now : 0;
+}
+
+namespace {
+// The pace of the paced loops: a frame of the view's flow timer.
+constexpr int kPaceMs = 16;
+
+// Processes Qt's events, waiting up to `ms` of real time for the first one.
+void WaitForEvents(int ms) {
+    if (ms <= 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(ms);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+} // namespace
+
 bool ManualClock::Step() {
     int i = NextTimer(std::numeric_limits<std::uint64_t>::max());
     if (i < 0) return false;
@@ -105,6 +141,42 @@ void ManualClock::RunModal(CDialog& dlg) {
     std::uint64_t start = m_now;
     std::uint64_t answerAt = start + answer.afterMs;
     std::uint64_t limit = start + modalLimitMs;
+    auto abandon = [&](const std::string& after) {
+        Script().abandoned.push_back(templateId);
+        platform::Log("testkit", "modal dialog " + std::to_string(templateId) + " abandoned after " + after);
+        dlg.EndDialog(IDCANCEL);
+    };
+    QElapsedTimer real;
+    real.start();
+    while (realTimePacing && !ended()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (ended()) break;
+        if (pending && answerAt <= m_now) {
+            pending = false;
+            if (answer.act) platform::GuardedCall("ModalAnswer", [&] { answer.act(dlg); });
+            continue;
+        }
+        const auto elapsed = static_cast<std::uint64_t>(real.elapsed());
+        const auto realLimit = static_cast<std::uint64_t>(std::max(realTimeLimitMs, 0));
+        // Virtual time follows real time: due timers fire one at a time, events come between them.
+        std::uint64_t target = std::min({start + elapsed, start + realLimit, limit});
+        if (pending) target = std::min(target, std::max(answerAt, m_now));
+        if (int next = NextTimer(target); next >= 0) {
+            Fire(next);
+            continue;
+        }
+        m_now = std::max(m_now, target);
+        if (pending && answerAt <= m_now) continue;
+        if (elapsed >= realLimit || m_now >= limit) {
+            abandon(elapsed >= realLimit ? std::to_string(realLimit) + " ms of real time"
+                                         : std::to_string(modalLimitMs) + " ms");
+            break;
+        }
+        std::uint64_t wait = std::min<std::uint64_t>({static_cast<std::uint64_t>(kPaceMs), UntilNextTimer(kPaceMs),
+                                                      realLimit - elapsed});
+        if (pending) wait = std::min(wait, answerAt - m_now);
+        WaitForEvents(static_cast<int>(std::max<std::uint64_t>(wait, 1)));
+    }
     while (!ended()) {
         // Sockets and posted calls; deferred deletions wait for the top level, since the handler
         // that opened this loop may belong to a window that is to be deleted.
@@ -124,10 +196,7 @@ void ManualClock::RunModal(CDialog& dlg) {
         if (next < 0) {
             // Nothing can end it any more: give up at the limit.
             m_now = std::max(m_now, limit);
-            Script().abandoned.push_back(templateId);
-            platform::Log("testkit", "modal dialog " + std::to_string(templateId) + " abandoned after " +
-                                         std::to_string(modalLimitMs) + " ms");
-            dlg.EndDialog(IDCANCEL);
+            abandon(std::to_string(modalLimitMs) + " ms");
             break;
         }
         Fire(next);
@@ -147,6 +216,8 @@ void ManualClock::Reset() {
     m_modalDepth = 0;
     m_ended.clear();
     modalLimitMs = 10 * 60 * 1000;
+    realTimePacing = false;
+    realTimeLimitMs = 20000;
 }
 
 ManualClock& Clock() {
@@ -353,6 +424,24 @@ void ProcessEvents() {
     if (!qApp) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool WaitFor(const std::function<bool()>& done, int realMs) {
+    ManualClock& clock = Clock();
+    const std::uint64_t start = clock.NowMs();
+    const auto limit = static_cast<std::uint64_t>(std::max(realMs, 0));
+    QElapsedTimer real;
+    real.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (done()) return true;
+        const auto elapsed = std::min(static_cast<std::uint64_t>(real.elapsed()), limit);
+        if (!clock.AdvanceTo(start + elapsed, done)) return true;
+        if (elapsed >= limit) return done();
+        const std::uint64_t wait =
+            std::min<std::uint64_t>({static_cast<std::uint64_t>(kPaceMs), clock.UntilNextTimer(kPaceMs), limit - elapsed});
+        WaitForEvents(static_cast<int>(std::max<std::uint64_t>(wait, 1)));
+    }
 }
 
 // ---- pictures of windows ------------------------------------------------------------------------------

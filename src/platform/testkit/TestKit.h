@@ -32,7 +32,9 @@ public:
     // Runs the script's answer for the dialog (right after OnInitDialog, or after its delay), else
     // fires due timers (everyone's) until the dialog ends; Qt's own events (sockets, posted calls)
     // are processed between steps. Gives up after modalLimitMs: records the dialog in
-    // Script().abandoned and ends it with IDCANCEL.
+    // Script().abandoned and ends it with IDCANCEL. With realTimePacing the virtual time runs no
+    // faster than real time, so that replies over a real connection arrive in it; it then gives up
+    // after realTimeLimitMs of real time as well.
     void RunModal(CDialog& dlg) override;
     void ModalEnded(CDialog& dlg) override;
 
@@ -46,7 +48,17 @@ public:
     int ModalDepth() const { return m_modalDepth; }
     // A modal loop that nothing ends gives up after this much virtual time (and records it).
     std::uint64_t modalLimitMs = 10 * 60 * 1000;
-    void Reset(); // forgets timers and time (between tests)
+    // Modal loops keep the virtual time in step with real time (off: timers fire back to back).
+    bool realTimePacing = false;
+    // A paced modal loop gives up after this much real time.
+    int realTimeLimitMs = 20000;
+    void Reset(); // forgets timers and time, and the settings above (between tests)
+
+    // Fires the timers due up to `time` in order while `stop` is false, then sets the time (unless
+    // stopped); false when stopped.
+    bool AdvanceTo(std::uint64_t time, const std::function<bool()>& stop);
+    // Virtual milliseconds until the next timer is due (`cap` at most).
+    std::uint64_t UntilNextTimer(std::uint64_t cap) const;
 
 private:
     struct Timer {
@@ -175,6 +187,12 @@ void ResetAll();
 // Delivers what Qt has queued (posted calls, socket events) and deletes the windows destroyed so
 // far. Call it from the test itself, not from inside a handler.
 void ProcessEvents();
+
+// Lets real events arrive (sockets, posted calls) and moves the manual clock in step with real
+// time, firing the timers that fall due, until `done` holds or `realMs` of real time have passed.
+// True when done; at the deadline the clock stands `realMs` later than it started (or further, when
+// a handler moved it on).
+bool WaitFor(const std::function<bool()>& done, int realMs);
 
 // Renders a window (a dialog, the frame with its menu bar, a view) offscreen to a PNG; top-level
 // windows get a plain caption bar with their title so that screenshots show it.
