@@ -167,9 +167,14 @@ TEST_F(SocketTest, AConnectStillPendingWhenItsTimeRunsOutIsAbortedAndFailsOnce) 
     FullListener full;
     ASSERT_TRUE(full.Fill()) << "no pending connect can be made on this machine";
     socket.Connect("127.0.0.1", full.server.serverPort(), 3000);
+    // A second one whose owner lets it go from its own time-out event.
+    auto owned = std::make_unique<platform::ClientSocket>();
+    owned->SetEvents({[&](bool) { owned.reset(); }, {}, {}});
+    owned->Connect("127.0.0.1", full.server.serverPort(), 1000);
     PumpUntil([&] { return !connects.empty(); }, 100);
     ASSERT_TRUE(connects.empty()) << "the connect is still pending";
     testkit::Clock().Advance(2990);
+    EXPECT_EQ(owned, nullptr);
     PumpUntil([] { return false; }, 20);
     EXPECT_TRUE(connects.empty());
     testkit::Clock().Advance(10);
