@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QString>
 
-
 namespace platform {
 
 std::string Sha256Hex(std::string_view bytes) {

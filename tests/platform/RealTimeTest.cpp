@@ -45,14 +45,15 @@ struct Ticker : CWnd {
 class RealTime : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::RegisterDialogTemplate({kWaiting,
-                                          80,
-                                          30,
-                                          "Waiting",
-                                          "MS Sans Serif",
-                                          8,
-                                          dlg::Caption,
-                                          {{IDCANCEL, ControlKind::PushButton, 10, 10, 50, 14, "Cancel", 0}}});
+        platform::RegisterDialogTemplate(
+            {kWaiting,
+             80,
+             30,
+             "Waiting",
+             "MS Sans Serif",
+             8,
+             dlg::Caption,
+             {{IDCANCEL, ControlKind::PushButton, 10, 10, 50, 14, "Cancel", 0}}});
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
         bool up = false;
         socket.SetEvents({[&](bool ok) { up = ok; }, {}, {}});

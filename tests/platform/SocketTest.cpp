@@ -220,7 +220,8 @@ int DescriptorOf(quint16 localPort, quint16 remotePort) {
         if (fd <= 2 || ::fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
         sockaddr_in self{}, peer{};
         socklen_t n1 = sizeof self, n2 = sizeof peer;
-        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&self), &n1) != 0 || self.sin_family != AF_INET) continue;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&self), &n1) != 0 || self.sin_family != AF_INET)
+            continue;
         if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &n2) != 0) continue;
         if (ntohs(self.sin_port) == localPort && ntohs(peer.sin_port) == remotePort) found = fd;
     }
@@ -230,7 +231,8 @@ int DescriptorOf(quint16 localPort, quint16 remotePort) {
 
 TEST_F(SocketTest, TheOrderedCloseAndTheErrorCloseAreToldApartAndEachFiresOnce) {
     std::vector<bool> ends;
-    socket.SetEvents({[this](bool ok) { connects.push_back(ok); }, {}, [&](bool error) { ends.push_back(error); }});
+    socket.SetEvents(
+        {[this](bool ok) { connects.push_back(ok); }, {}, [&](bool error) { ends.push_back(error); }});
     struct Case {
         const char* what;
         std::function<void(QTcpSocket&)> end;
@@ -272,16 +274,19 @@ TEST_F(SocketTest, EveryWaitingByteIsDrainedPastTheReadBufferAndLaterBytesBringA
     socket.SetEvents({[this](bool ok) { connects.push_back(ok); },
                       [&] {
                           ++events;
-                          for (std::string chunk; !(chunk = socket.Receive(65536)).empty();) in += chunk;
+                          for (std::string chunk; !(chunk = socket.Receive(65536)).empty();)
+                              in += chunk;
                       },
                       {}});
     QTcpSocket* peer = Accept();
     ASSERT_NE(peer, nullptr);
     // More than the socket's own read buffer holds, sent at once.
     QByteArray big(10 << 20, '\0');
-    for (int i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + i % 23);
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>('a' + i % 23);
     peer->write(big);
-    ASSERT_TRUE(PumpUntil([&] { return in.size() >= static_cast<std::size_t>(big.size()); }, 20000)) << in.size();
+    ASSERT_TRUE(PumpUntil([&] { return in.size() >= static_cast<std::size_t>(big.size()); }, 20000))
+        << in.size();
     EXPECT_EQ(in.size(), static_cast<std::size_t>(big.size()));
     EXPECT_TRUE(in == big.toStdString()) << "the bytes arrive whole and in order";
 

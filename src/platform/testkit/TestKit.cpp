@@ -172,8 +172,8 @@ void ManualClock::RunModal(CDialog& dlg) {
                                          : std::to_string(modalLimitMs) + " ms");
             break;
         }
-        std::uint64_t wait = std::min<std::uint64_t>({static_cast<std::uint64_t>(kPaceMs), UntilNextTimer(kPaceMs),
-                                                      realLimit - elapsed});
+        std::uint64_t wait = std::min<std::uint64_t>(
+            {static_cast<std::uint64_t>(kPaceMs), UntilNextTimer(kPaceMs), realLimit - elapsed});
         if (pending) wait = std::min(wait, answerAt - m_now);
         WaitForEvents(static_cast<int>(std::max<std::uint64_t>(wait, 1)));
     }
@@ -438,8 +438,8 @@ bool WaitFor(const std::function<bool()>& done, int realMs) {
         const auto elapsed = std::min(static_cast<std::uint64_t>(real.elapsed()), limit);
         if (!clock.AdvanceTo(start + elapsed, done)) return true;
         if (elapsed >= limit) return done();
-        const std::uint64_t wait =
-            std::min<std::uint64_t>({static_cast<std::uint64_t>(kPaceMs), clock.UntilNextTimer(kPaceMs), limit - elapsed});
+        const std::uint64_t wait = std::min<std::uint64_t>(
+            {static_cast<std::uint64_t>(kPaceMs), clock.UntilNextTimer(kPaceMs), limit - elapsed});
         WaitForEvents(static_cast<int>(std::max<std::uint64_t>(wait, 1)));
     }
 }
