@@ -302,11 +302,17 @@ bool servermsg::OnStarMessage(CPlenvoView& v) {
         v.PutBack("*|");
         return false;
     }
-    const std::string sub = v.ReceiveString(1);
-    if (sub.size() != 1) {
+    // A sub-code longer than one letter is taken whole: read letter by letter it would come back
+    // as that many codes.
+    const std::string& b = v.OnlineLink()->ReceiveBuffer();
+    const std::size_t length = std::min(b.find('|'), b.size());
+    if (length != 1) {
+        platform::Log("online", "star message with a sub-code of " + std::to_string(length) + " characters dropped");
+        v.ReceiveString(static_cast<int>(length));
         ReportUnknownCode(v, "*");
         return true;
     }
+    const std::string sub = v.ReceiveString(1);
     switch (sub[0]) {
     case 'A': return OnStatusLine(v);
     case 'B': return true;
