@@ -209,6 +209,10 @@ public:
     // (end of online login)
 
     // ---- online: what the general server messages keep ----
+    // While not empty the game shows "Pause: " and this text (the player the server names).
+    std::string m_Pause;
+    // The poker table: a person's claim to the seat waits for the next hand.
+    std::array<bool, kSeatSlots> m_SeatReserved{};
     // (end of online messages)
 
     // ---- background downloads -------------------------------------------------------------------

@@ -24,6 +24,7 @@ class CDlg432Players;
 class CPlayersFilter;
 class CDlgConnect;
 class COnlineRegistration;
+class CMessageTargets;
 
 class CPlenvoView : public CWnd {
 public:
@@ -159,6 +160,23 @@ public:
     // (end of login)
 
     // ---- online: general server messages (online/ViewServerMessages*.cpp) -----------------
+    // Where the messages' effects go (chat bar, lobby, seat dialog, list editor, table operations,
+    // boxes); a test puts a recording one in place, null gives back the real ones.
+    void SetMessageTargets(std::shared_ptr<CMessageTargets> targets) { m_MessageTargets = std::move(targets); }
+    CMessageTargets& MessageTargets();
+    // The settings text of "R": ";"-ended key=value items (see ViewServerMessagesSettings.cpp).
+    void ApplyServerSettings(const std::string& text);
+    static int GetSettingValue(const std::string& key, const std::string& item);
+    // The poker table's request for a seat (an accepted invitation); set by the poker table.
+    std::function<void(int seat)> m_RequestBuyIn;
+    // The forced update: the checked update downloader (null: the one the start-up question runs).
+    std::function<void()> m_RunUpdate;
+    // Saves a new registration's login (user, password) in the form the Connect dialog reads the
+    // saved login; set by the login road. Null: the password is not saved.
+    std::function<void(const std::string& user, const std::string& password)> m_SaveLogin;
+    bool m_InviteBoxOpen = false; // an invitation's question is open
+    bool m_UpdateOffered = false; // the forced update's downloader is running
+    std::shared_ptr<CMessageTargets> m_MessageTargets;
     // (end of server messages)
 
     // ---- online: creating, joining and watching tables, chat bar (online/ViewTables.cpp) -----

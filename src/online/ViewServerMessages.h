@@ -1,0 +1,100 @@
+#pragma once
+// What the general server messages act on besides the view itself: the chat bar, the lobby, the
+// seat dialog, the list editor, the table operations and the boxes. The view's handlers reach them
+// only through this class, so a test can record every call; the base forwards to the real objects.
+#include <array>
+#include <string>
+#include <vector>
+
+class CPlenvoView;
+
+class CMessageTargets {
+public:
+    explicit CMessageTargets(CPlenvoView& view) : m_View(view) {}
+    virtual ~CMessageTargets() = default;
+    CMessageTargets(const CMessageTargets&) = delete;
+    CMessageTargets& operator=(const CMessageTargets&) = delete;
+
+    // The chat bar.
+    virtual void AddChatLine(const std::string& line);
+    virtual void AddWatcher(const std::string& name);
+    virtual void RemoveWatcher(const std::string& name);
+    virtual void ClearWatchers();
+    virtual void SetWatcherChat(const std::string& name, bool allowed);
+    virtual void SetChatAllowed(bool allowed);
+    virtual void InitBar(bool watcher);
+    virtual void SetOwnName(const std::string& name);
+    virtual void SetChatBarWatcher(bool watcher);
+
+    // The lobby (called only while it is open).
+    virtual void AddTableRow(const std::array<std::string, 10>& row);
+    virtual void UpdateTableRow(const std::array<std::string, 10>& row);
+    virtual void RemoveTableRow(const std::string& id);
+    virtual void SetVipTimeLeft(const std::string& minutes);
+    virtual void SetOnlinePlayersCount(const std::string& text);
+    virtual void SetRegistrationsCount(const std::string& text);
+    virtual void SetTablePlayers(const std::string& text);
+    virtual void SetRating(const std::string& rating);
+    virtual void SetChips(const std::string& chips, const std::string& fourth);
+    virtual void ShowPlayerDetails(const std::array<std::string, 13>& details);
+    virtual void AddRoomRow(const std::array<std::string, 14>& args);
+    virtual void UpdateRoomRow(const std::array<std::string, 5>& args);
+    virtual void SetTournamentInfo(const std::array<std::string, 5>& args);
+    virtual void SetLoggedInUser(const std::string& name);
+    virtual void SetPendingJoin(const std::string& tableId);
+    virtual void CloseLobby();
+
+    // The host's seat dialog and the list editor.
+    virtual void AddUser(const std::string& name);
+    virtual void CloseSeatDialog();
+    virtual void AddNameToListEditor(const std::string& name);
+
+    // The table operations after the lobby, the end of every open online window, the connection.
+    virtual void CreateOnlineTable(const std::string& code, const std::string& password, const std::string& watchers,
+                                   const std::string& tournament, const std::string& fifth);
+    virtual void JoinOnlineTable(const std::string& code, const std::string& password, const std::string& tournament,
+                                 const std::string& fifth);
+    virtual void WatchOnlineTable(const std::string& code, const std::string& password);
+    virtual void CloseOnlineWindows();
+    virtual void CloseSocket();
+
+    // Boxes: the program's OK box, its Yes/No box (true for Yes), the standard message box.
+    virtual void ShowOk(const std::string& text);
+    virtual bool AskYesNo(const std::string& text);
+    virtual void ShowMessageBox(const std::string& text);
+
+protected:
+    CPlenvoView& m_View;
+};
+
+namespace servermsg {
+
+// Reads the message's fields with their maximum lengths. A field longer than its maximum is taken
+// whole up to its separator and the message is refused (false, logged): cutting it would shift the
+// fields after it and the start of the next message.
+bool ReadFields(CPlenvoView& view, const std::vector<int>& maxLengths, std::vector<std::string>& out,
+                const std::string& what);
+
+// A user name as the server gives it: 1..maxLength bytes, no control character, no blank, and
+// usable in a file name ("_" + name + ".gif") and a settings key (no "/", "\", "|", ";").
+bool IsPlainName(const std::string& name, std::size_t maxLength = 20);
+// Decimal digits only (1..digits), value in [lo, hi].
+bool ParseInt(const std::string& text, int lo, int hi, int& value);
+// The leading number of a text (optional sign, digits, decimals); false when there is none or it
+// is beyond +-1e12.
+bool ParseLeadingNumber(const std::string& text, double& value);
+// An http or https address without blanks or control characters.
+bool IsWebAddress(const std::string& address);
+// A text without control characters.
+bool IsPrintable(const std::string& text);
+// Percent-encodes every byte but the unreserved ones (RFC 3986).
+std::string PercentEncode(const std::string& text);
+// At most `count` characters of UTF-8 text (never cut inside a letter).
+std::string Utf8Left(const std::string& text, std::size_t count, bool& cut);
+
+// An unknown code: reported to the server (when it asks for reports) and logged.
+void ReportUnknownCode(CPlenvoView& view, const std::string& code);
+bool OnStarMessage(CPlenvoView& view);
+bool OnChatLine(CPlenvoView& view, const std::string& line);
+
+} // namespace servermsg
