@@ -78,6 +78,7 @@ bool CPlenvoView::StartConnect(const std::string& serverName, std::function<void
     CreateSocket();
     m_Socket.m_nKey = 0;
     m_ConnectAttempt = true;
+    m_ConnectServer = serverName;
     m_ConnectDone = std::move(done);
     m_StartConnect(CMain::GetServerHost(serverName), CMain::GetServerPort(serverName));
     return true;
@@ -110,6 +111,12 @@ void CPlenvoView::ConnectToServer(const std::string& serverName) {
     if (m_DlgConnect->m_strMode == "noinit") {
         login(true); // on the connection that is there
         return;
+    }
+    if (m_ConnectAttempt && serverName != m_ConnectServer) {
+        // The user chose another server meanwhile: the old attempt must not carry this login.
+        m_Socket.Close();
+        m_ConnectAttempt = false;
+        m_ConnectDone = nullptr;
     }
     StartConnect(serverName, login);
 }

@@ -1,8 +1,11 @@
 #include "platform/Socket.h"
 
+#include <algorithm>
+
 #include <QObject>
 #include <QString>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "platform/Log.h"
 #include "platform/Wnd.h"
@@ -33,6 +36,7 @@ struct ClientSocket::Impl {
     Events events;
     QTcpSocket* socket = nullptr;
     bool connected = false;
+    unsigned attempt = 0; // which Connect a late timer belongs to
     // Receives the socket's signals; going first with this object, it cuts off every handler and
     // any call still queued for it.
     QObject context;
@@ -89,6 +93,16 @@ void ClientSocket::Connect(const std::string& host, int port, unsigned timeoutMs
         return;
     }
     s->connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
+    // A host that never answers would otherwise keep the attempt open for the system's minutes.
+    const unsigned attempt = ++impl->attempt;
+    if (timeoutMs > 0)
+        QTimer::singleShot(static_cast<int>(std::min(timeoutMs, 600000u)), ctx, [impl, s, attempt] {
+            if (impl->attempt != attempt || impl->socket != s || impl->connected) return;
+            Log("socket", "connect failed: no answer in time");
+            impl->socket = nullptr;
+            Release(s, false);
+            if (auto cb = impl->events.onConnect) platform::GuardedCall("OnConnect", [&] { cb(false); });
+        });
 }
 
 bool ClientSocket::IsConnected() const {
@@ -108,6 +122,7 @@ std::string ClientSocket::Receive(std::size_t maxBytes) {
 }
 
 void ClientSocket::Close() {
+    ++m_impl->attempt;
     QTcpSocket* s = m_impl->socket;
     m_impl->socket = nullptr;
     m_impl->connected = false;

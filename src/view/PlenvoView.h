@@ -180,6 +180,7 @@ public:
     // How a connection is started: m_Socket.Connect unless a test records the call.
     std::function<void(const std::string& host, int port)> m_StartConnect;
     std::function<void(bool ok)> m_ConnectDone;
+    std::string m_ConnectServer; // the server of the attempt under way
     static constexpr unsigned kConnectTimeoutMs = 10000;
     // Server settings (the text of "R": items "key=value;") and account types.
     void ApplyServerSettings(const std::string& text);

@@ -205,12 +205,32 @@ TEST_F(LoginRoad, GuestLoginNeedsNoNameAndCarriesNone) {
     EXPECT_TRUE(view->m_IsGuest(view->m_UserName));
 }
 
-TEST_F(LoginRoad, ASecondAttemptWaitsForTheFirst) {
+TEST_F(LoginRoad, ASecondAttemptWaitsForTheFirstUnlessItIsForAnotherServer) {
     view->ConnectToServer("Server1");
     view->ConnectToServer("Server1");
     EXPECT_EQ(connects.size(), 1u);
     view->OnConnectResult(true);
     EXPECT_EQ(link.sent.size(), 1u);
+
+    SetOpt("server2", "Beta");
+    SetOpt("server2_ip", "10.1.1.2");
+    view->ConnectToServer("Server1");
+    view->ConnectToServer("Beta"); // the first attempt is dropped, its answer goes to the second
+    EXPECT_EQ(connects, (std::vector<std::string>{"127.0.0.1:12254", "127.0.0.1:12254", "10.1.1.2:12254"}));
+    EXPECT_EQ(view->m_ConnectServer, "Beta");
+    view->OnConnectResult(true);
+    EXPECT_EQ(link.sent.size(), 2u);
+}
+
+TEST_F(LoginRoad, ATypedServerNameIsTakenAndKept) {
+    GoOnlineWith([](CDialog& d) {
+        Type(d, "alice", "pw1");
+        d.SetDlgItemText(CDlgConnect::IDC_SERVER, "Typed");
+        d.ClickControl(IDOK);
+    });
+    EXPECT_EQ(view->m_DlgConnect->m_strServer, "Typed");
+    EXPECT_EQ(Opt("cserver"), "Typed");
+    EXPECT_EQ(connects, std::vector<std::string>{"127.0.0.1:12254"});
 }
 
 TEST_F(LoginRoad, NoInitSendsTheLoginOnTheConnectionThatIsThere) {
