@@ -230,7 +230,18 @@ TEST_F(LoginRoad, ATypedServerNameIsTakenAndKept) {
     });
     EXPECT_EQ(view->m_DlgConnect->m_strServer, "Typed");
     EXPECT_EQ(Opt("cserver"), "Typed");
-    EXPECT_EQ(connects, std::vector<std::string>{"127.0.0.1:12254"});
+    // Enter in the server's text connects as the default button does.
+    view->OnConnectResult(true);
+    GoOnlineWith([](CDialog& d) {
+        Type(d, "alice", "pw1");
+        d.GotoDlgCtrl(CDlgConnect::IDC_SERVER);
+        testkit::SendKey(d, VK_RETURN);
+        if (d.IsModalRunning()) {
+            ADD_FAILURE() << "Enter in the server box did nothing";
+            d.ClickControl(IDCANCEL);
+        }
+    });
+    EXPECT_EQ(connects, (std::vector<std::string>{"127.0.0.1:12254", "127.0.0.1:12254"}));
 }
 
 TEST_F(LoginRoad, NoInitSendsTheLoginOnTheConnectionThatIsThere) {
