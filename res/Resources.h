@@ -25,6 +25,9 @@ constexpr int IDD_INFO = 396;
 constexpr int IDD_INFOBAR = 436;
 constexpr int IDD_YESNOCHIPS = 438;
 // Online: connect, registration and password dialogs.
+constexpr int IDD_CONNECT = 247;
+constexpr int IDD_REGISTRATION = 344;
+constexpr int IDD_CHANGE_PASSWORD = 351;
 // (end of online login dialogs)
 
 // Online: lobby, seat dialog, list editor, table password.

@@ -379,9 +379,8 @@ void CMain::SetSeatPlayerInfo(const std::string& name, const std::string& shownN
                               const std::string& age, const std::string& description, const std::string& clientBuild,
                               const std::string& pictureAddress, const std::string& funMoney) {
     if (pictureAddress != "-") SetPictureAddress(name, pictureAddress);
-    // The sex code picks a panel frame and a voice: anything but 1 (man) or 2 (woman) is "not given".
-    int sexCode = LeadingInt(sex);
-    if (sexCode != 1 && sexCode != 2) sexCode = 0;
+    // Kept as sent; whoever draws with it checks the range (1 man, 2 woman).
+    const int sexCode = LeadingInt(sex);
     const int seats = std::clamp(m_PlayerCount, 0, kSeatSlots - 1);
     for (int s = 1; s <= seats; ++s) {
         if (m_Name[s] != name) continue;
@@ -452,12 +451,14 @@ int CMain::GetDefaultPort() { return 12254; }
 std::string CMain::GetDefaultHost() { return ProfileString("default_host", "127.0.0.1"); }
 
 int CMain::GetServerPort(const std::string& serverName) {
+    // A configured entry has its own port, also when it is the current server; "server_port"
+    // belongs to the default entry only.
     const int def = GetDefaultPort();
-    if (serverName == ProfileString("cserver", GetDefaultServerName())) return ProfileInt("server_port", def);
     for (int i = 1; i <= 3; ++i) {
         const std::string key = "server" + std::to_string(i);
         if (serverName == ProfileString(key, "")) return ProfileInt((key + "_port").c_str(), def);
     }
+    if (serverName == ProfileString("cserver", GetDefaultServerName())) return ProfileInt("server_port", def);
     return def;
 }
 

@@ -23,8 +23,6 @@ public:
 
     bool OnInitDialog() override;
     void OnClicked(int id) override;
-    // Enter without a focused button: nothing to choose, so the dialog stays.
-    void OnOK() override {}
     void OnExit();
     // Ends a running selection as Cancel; nothing when none is running.
     void Close();

@@ -377,6 +377,8 @@ void SetControlText(Bridge& b, const std::string& text) {
         l->setText(StaticText(text));
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
         g->setTitle(ToQ(text).remove('\r'));
+    } else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) {
+        c->setEditText(ToQ(text));
     } else if (auto* a = qobject_cast<QAbstractButton*>(w)) {
         a->setText(ToQ(text).remove('\r'));
     }
@@ -391,8 +393,10 @@ std::string ControlText(const Bridge& b) {
     QWidget* w = b.widget;
     if (auto* e = qobject_cast<QLineEdit*>(w)) return FromQ(e->text());
     if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return FromMultiline(m->toPlainText());
-    if (auto* c = qobject_cast<QComboBox*>(w))
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable()) return FromQ(c->currentText());
         return c->currentIndex() < 0 ? std::string() : FromQ(c->currentText());
+    }
     return FromQ(w->windowTitle());
 }
 
@@ -487,7 +491,11 @@ QWidget* CreateControl(CDialog* dlg, int index, const ControlTemplate& t, QWidge
     }
     case ControlKind::ComboBox: {
         auto* x = new ControlWidget<QComboBox>(parent);
-        x->setEditable(false);
+        x->setEditable(t.style & ctl::Editable);
+        if (x->isEditable()) {
+            x->setInsertPolicy(QComboBox::NoInsert);
+            QObject::connect(x, &QComboBox::editTextChanged, x, [x](const QString&) { NotifyChanged(x); });
+        }
         QObject::connect(x, &QComboBox::activated, x, [x](int) { NotifyChanged(x); });
         take(x);
         break;

@@ -26,6 +26,13 @@ CControl* Prepare(CDataExchange* pDX, int id) {
     return pDX->m_pDlgWnd->GetDlgItem(id);
 }
 
+unsigned FindTemplateStyle(CDataExchange* pDX, int id) {
+    if (const DialogTemplate* t = platform::FindDialogTemplate(pDX->m_pDlgWnd->TemplateId()))
+        for (const ControlTemplate& c : t->controls)
+            if (c.id == id) return c.style;
+    return 0;
+}
+
 void FailWith(CDataExchange* pDX, const std::string& message) {
     platform::AfxMessageBox(message, MB_ICONWARNING);
     pDX->Fail();
@@ -183,11 +190,13 @@ void DDX_CBString(CDataExchange* pDX, int id, std::string& value) {
     if (!c) return;
     auto* cb = dynamic_cast<CComboBox*>(c);
     if (!cb) return;
+    const bool editable = (FindTemplateStyle(pDX, id) & ctl::Editable) != 0;
     if (pDX->m_bSaveAndValidate) {
         int sel = cb->GetCurSel();
-        value = sel < 0 ? std::string() : cb->GetLBText(sel);
+        value = editable ? cb->GetWindowText() : sel < 0 ? std::string() : cb->GetLBText(sel);
     } else if (cb->SelectString(-1, value) < 0) {
         cb->SetCurSel(-1);
+        if (editable) cb->SetWindowText(value); // a typed text that is not in the list stays
     }
 }
 

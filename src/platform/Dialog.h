@@ -18,7 +18,7 @@ enum class ControlKind {
     Static,       // text; ctl::Center / ctl::Right align it
     Picture,      // an icon or bitmap frame, painted by its owner
     Edit,         // ctl::Multiline, ctl::ReadOnly, ctl::Password, ctl::Number, ctl::VScroll
-    ComboBox,     // a drop-down list; ctl::Sorted sorts it
+    ComboBox,     // a drop-down list; ctl::Sorted sorts it, ctl::Editable lets the text be typed
     ListBox,      // ctl::Sorted sorts it
     ListView,     // a report list with columns
     Slider,
@@ -55,6 +55,7 @@ constexpr unsigned VCenter = 1u << 23;
 constexpr unsigned Sunken = 1u << 24;
 constexpr unsigned Flat = 1u << 25;
 constexpr unsigned HScroll = 1u << 26;
+constexpr unsigned Editable = 1u << 27; // a combo box whose text can also be typed
 } // namespace ctl
 
 namespace dlg {

@@ -121,6 +121,14 @@ bool WriteProfileString(const std::string& section, const std::string& key, cons
     return Flush(s, key);
 }
 
+bool DeleteProfileValue(const std::string& section, const std::string& key) {
+    auto& st = State();
+    std::lock_guard lock(st.mutex);
+    QSettings& s = Open(st);
+    s.remove(KeyOf(section, key));
+    return Flush(s, key);
+}
+
 void ResetProfile() {
     auto& st = State();
     std::lock_guard lock(st.mutex);

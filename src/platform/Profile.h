@@ -13,6 +13,8 @@ int GetProfileInt(const std::string& section, const std::string& key, int def);
 std::string GetProfileString(const std::string& section, const std::string& key, const std::string& def);
 bool WriteProfileInt(const std::string& section, const std::string& key, int value);
 bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value);
+// Removes the value from the file (a later read gives the default).
+bool DeleteProfileValue(const std::string& section, const std::string& key);
 // Forgets the open file so the next call opens the file named by the environment again (tests).
 void ResetProfile();
 } // namespace platform

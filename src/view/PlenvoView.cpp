@@ -64,6 +64,7 @@ CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow), m_pOnline(&m_Socket)
     m_RunGameSelection = [this] { RunGameSelection(); };
     m_CloseGameSelection = [this] { CloseGameSelection(); };
     m_RunSettingsDialog = [this](int id, SettingsDialogData& data) { return RunSettingsDialog(id, data); };
+    SetUpLoginRoad();
 }
 
 CPlenvoView::~CPlenvoView() {

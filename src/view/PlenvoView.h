@@ -157,6 +157,40 @@ public:
     bool IsRegistrationMode() const;
     std::unique_ptr<CDlgConnect> m_DlgConnect;
     std::unique_ptr<COnlineRegistration> m_DlgRegistration;
+    // Fills the seams of the selection road and the socket's connect callback (the constructor).
+    void SetUpLoginRoad();
+    // The Connect dialog, then the login or the registration dialog.
+    void GoOnline();
+    // Connects (unless the mode is "noinit") and sends the login once the connection is up.
+    void ConnectToServer(const std::string& serverName);
+    void SendUserLogin();
+    void SendGuestLogin();
+    // The registration dialog on a fresh socket (the Registration button, selection code 20).
+    void RunRegistration();
+    // Adds the server that the downloaded "server.inp" names as the third entry; never the server
+    // the user chose, so that no login is sent where the user did not ask.
+    void ReadServerInp();
+    void StartNewVersionNotice();
+    // The login or registration could not go out: fetch a server list, ask whether to try again.
+    bool AskToRetryConnection();
+    // Starts a connection to a server by name; `done` hears whether it came up. False (nothing
+    // started, `done` dropped) while another attempt is under way.
+    bool StartConnect(const std::string& serverName, std::function<void(bool ok)> done);
+    // The outcome of the attempt under way (the socket's callback; tests call it themselves).
+    void OnConnectResult(bool ok);
+    // How a connection is started: m_Socket.Connect unless a test records the call.
+    std::function<void(const std::string& host, int port)> m_StartConnect;
+    std::function<void(bool ok)> m_ConnectDone;
+    std::string m_ConnectServer; // the server of the attempt under way
+    static constexpr unsigned kConnectTimeoutMs = 10000;
+    // Server settings (the text of "R": items "key=value;") and account types.
+    void ApplyServerSettings(const std::string& text);
+    static int GetSettingValue(const std::string& key, const std::string& item);
+    bool IsGuest(const std::string& user) const;
+    bool IsVip(const std::string& user) const;
+    bool IsNotVip(const std::string& user) const;
+    // Adds a name the server confirmed to the open friends or ignore list editor.
+    void AddNameToListEditor(const std::string& name);
     // (end of login)
 
     // ---- online: general server messages (online/ViewServerMessages*.cpp) -----------------

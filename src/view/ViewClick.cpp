@@ -41,7 +41,7 @@ bool CPlenvoView::OnTableOptionsClick(CPoint p) {
         const bool poker = GameId == "Poker" || GameId == "PokerOmaha" || GameId == "DrawPoker";
         if (!poker && InRect(PictureRect(m_WatchersPicture), p)) {
             const std::string& rule = m_TableOptions.watchersRule;
-            if (rule == "NOVIP" && IsGuest(shared)) {
+            if (rule == "NOVIP" && ::IsGuest(shared)) {
                 platform::MessageBox(
                     this,
                     CMain::Tr("To disable or enable watching of your table in this room must log in "
@@ -49,7 +49,7 @@ bool CPlenvoView::OnTableOptionsClick(CPoint p) {
                     platform::AppTitle());
                 return false;
             }
-            if (rule == "VIP" && (IsGuest(shared) || IsNotVip(shared))) {
+            if (rule == "VIP" && (::IsGuest(shared) || ::IsNotVip(shared))) {
                 platform::MessageBox(
                     this,
                     CMain::Tr("To disable or enable watching of your table in this room must be a "
@@ -64,14 +64,14 @@ bool CPlenvoView::OnTableOptionsClick(CPoint p) {
         }
         if (InRect(PictureRect(m_LockPicture), p)) {
             const std::string& rule = m_TableOptions.passwordRule;
-            if (rule == "NOVIP" && IsGuest(shared)) {
+            if (rule == "NOVIP" && ::IsGuest(shared)) {
                 platform::MessageBox(
                     this,
                     CMain::Tr("In order to set a password in this room you must log in with your username."),
                     platform::AppTitle());
                 return false;
             }
-            if (rule == "VIP" && (IsGuest(shared) || IsNotVip(shared))) {
+            if (rule == "VIP" && (::IsGuest(shared) || ::IsNotVip(shared))) {
                 COK box;
                 box.SetText(CMain::Tr("You must be a VIP user to set a password in this room."));
                 box.DoModal();

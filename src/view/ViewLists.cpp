@@ -100,12 +100,14 @@ bool CPlenvoView::IsAcceptableListName(const std::string& name) {
 }
 
 void CPlenvoView::ParseNameList(const std::string& stored, NameList& list) {
+    // Each name ends with ";": an empty one keeps its slot free, and text after the last ";" is
+    // not a name.
     list.name.fill(std::string());
     std::size_t slot = 0, start = 0;
-    while (start < stored.size() && slot < list.name.size()) {
-        std::size_t end = stored.find(';', start);
-        if (end == std::string::npos) end = stored.size();
-        if (end > start) list.name[slot++] = stored.substr(start, end - start);
+    while (slot < list.name.size()) {
+        const std::size_t end = stored.find(';', start);
+        if (end == std::string::npos) break;
+        list.name[slot++] = stored.substr(start, end - start);
         start = end + 1;
     }
 }

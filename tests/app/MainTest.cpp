@@ -270,12 +270,12 @@ TEST(SeatDetails, PlayerInfoFillsTheSeatsOfTheName) {
         const char* sex;
         int stored;
     };
-    // Not given, and junk from the wire, leave the voice alone and pick no frame.
-    for (const Case c : {Case{"0", 0}, Case{"7", 0}, Case{"-1", 0}, Case{"x", 0}, Case{"1", 1}}) {
+    // The value is kept as sent; only a value above 0 gives the voice, one less.
+    for (const Case c : {Case{"0", 0}, Case{"7", 7}, Case{"-1", -1}, Case{"x", 0}, Case{"1", 1}}) {
         m->m_Voice[3] = 1;
         m->SetSeatPlayerInfo("Max", "Max", "", "", "", c.sex, "", "", "junk", "-", "");
         EXPECT_EQ(m->m_InfoSex[3], c.stored) << c.sex;
-        EXPECT_EQ(m->m_Voice[3], c.stored == 1 ? 0 : 1) << c.sex;
+        EXPECT_EQ(m->m_Voice[3], c.stored > 0 ? c.stored - 1 : 1) << c.sex;
         EXPECT_EQ(m->m_ClientBuild[3], 0);
     }
     EXPECT_FALSE(m->HasPictureName("Max"));
@@ -399,6 +399,12 @@ TEST(ServerSettings, PortAndHostPerServerName) {
         {{{"cserver", "Gamma", 0}, {"server_port", nullptr, 8000}}, "Gamma", 8000, "127.0.0.1"},
         {{{"cserver", "Gamma", 0}, {"server3", "Gamma", 0}, {"server3_ip", "10.0.0.3", 0}}, "Gamma", 12254,
          "10.0.0.3"},
+        // The chosen entry's own port, not the default entry's.
+        {{{"cserver", "Beta", 0}, {"server2", "Beta", 0}, {"server2_port", nullptr, 7000},
+          {"server_port", nullptr, 5000}},
+         "Beta", 7000, "127.0.0.1"},
+        {{{"cserver", "Server1", 0}, {"server2", "Beta", 0}, {"server_port", nullptr, 5000}}, "Server1", 5000,
+         "127.0.0.1"},
         {{}, "Unknown", 12254, "127.0.0.1"},
         {{{"default_host", "192.168.1.5", 0}}, "Unknown", 12254, "192.168.1.5"},
         {{}, "loopback", 12254, "loopback"},

@@ -118,14 +118,9 @@ TEST_F(Selection, ChessStaysHiddenAndEnterPressesOnlyTheFocusedButton) {
                   }),
               IDOK);
     EXPECT_EQ(dlg.m_nSelectedGame, 7);
-    // Enter with nothing to press keeps the dialog open.
-    EXPECT_EQ(RunWith(dlg,
-                  [](CDialog& d) {
-                      d.OnClicked(IDOK);
-                      EXPECT_TRUE(d.IsModalRunning());
-                      d.PressEscape();
-                  }),
-              IDCANCEL);
+    // Enter with no button to press ends the selection with OK and leaves the code as it was.
+    EXPECT_EQ(RunWith(dlg, [](CDialog& d) { d.OnClicked(IDOK); }), IDOK);
+    EXPECT_EQ(dlg.m_nSelectedGame, 7);
 }
 
 TEST_F(Selection, TooltipsNameTheGamesAndTheRegistration) {

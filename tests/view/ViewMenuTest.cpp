@@ -396,16 +396,21 @@ TEST_F(MenuTest, IgnoreListStoresCheckedNamesAndTellsTheServer) {
     EXPECT_TRUE(view->m_pHelper->IsIgnored("Ива"));
     EXPECT_EQ(view->m_pHelper->m_IgnoreList.name[3], "");
 
-    // The stored form reads back with empty entries skipped and at most 300 names.
+    // The stored form reads back name by name: an empty name keeps its slot free, a name without
+    // its ";" is not taken, and at most 300 names are.
     NameList list;
     std::string many;
     for (int i = 0; i < 310; ++i)
         many += "p" + std::to_string(i) + ";";
     CPlenvoView::ParseNameList(";;x;y", list);
-    EXPECT_EQ(list.name[0], "x");
-    EXPECT_EQ(list.name[1], "y");
+    EXPECT_EQ(list.name[0], "");
+    EXPECT_EQ(list.name[1], "");
+    EXPECT_EQ(list.name[2], "x");
+    EXPECT_EQ(list.name[3], "");
     CPlenvoView::ParseNameList(many, list);
     EXPECT_EQ(list.name[299], "p299");
+    CPlenvoView::ParseNameList("solo", list);
+    EXPECT_EQ(list.name[0], "");
     view->SetOnlineLink(nullptr);
 }
 
