@@ -163,7 +163,10 @@ CGameEntry* MakeTable(CPlenvoView& v, const TableGame& t, const Lobby& l) {
 }
 
 void SetChatOwnName(CPlenvoView& v, const std::string& name) {
-    if (CChatBar* bar = v.ChatBar()) bar->m_strOwnName = name;
+    CChatBar* bar = v.ChatBar();
+    if (!bar) return;
+    bar->SetView(&v); // the table's chat goes through this view
+    bar->m_strOwnName = name;
 }
 
 void SendOpening(CGameEntry& g, const char* opening) {

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Languages.h"
 #include "online/ChatBar.h"
+#include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
 #include "platform/App.h"
@@ -333,15 +335,26 @@ TEST_F(ChatBarTest, AKeyInTheViewPutsTheCaretAtTheEndOfTheInput) {
     view->OnKeyDown('A', 1, 0);
     EXPECT_TRUE(bar->m_editInput.HasFocus());
 
-    // A picture of the frame at a table with its chat, for a person to look at.
+    // A picture of the frame at an empty table with its chat, for a person to look at: drawn from
+    // the pictures of the build tree.
     if (const char* dir = std::getenv("MG_SHOT_DIR")) {
+        platform::SetProgramFolder(std::filesystem::current_path().string() + "/");
+        view->m_pHelper->LoadSkin();
+        bar->InitBar(false);
+        view->m_MakeOnlineGame = nullptr;
+        view->m_RunSeatDialog = [this] {
+            view->m_Dlg432Players->m_strSeat[2] = "bob";
+            return IDOK;
+        };
+        view->CreateOnlineTable("B4", "-", "1", "0", "0");
         bar->AddWatcher("ann");
         bar->AddWatcher("kim_77");
         bar->AddWatcher("Zorro");
         bar->AddChatLine("ann : hello everybody :)");
         bar->AddChatLine("kim_77 : good luck (y)");
         bar->AddChatLine("me : thanks (cool)");
-        bar->AddChatLine("bob : let us start");
+        bar->AddChatLine("bob : let us start (hi)");
+        SelectWatcher("kim_77");
         platform::MakeDirectories(dir);
         EXPECT_TRUE(testkit::SaveWindowPng(*frame, std::string(dir) + "/chatbar.png"));
     }
