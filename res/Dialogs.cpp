@@ -29,10 +29,22 @@ std::vector<DialogTemplate> MessageBoxTemplates() {
     };
 }
 
-// The two dialog bars of the main frame; their controls arrive with the chat and the bidding games.
+// The two dialog bars of the main frame.
 std::vector<DialogTemplate> BarTemplates() {
     return {
-        {IDD_CHATBAR, 532, 56, "", "MS Sans Serif", 8, dlg::Child, {}},
+        // The chat bar: chat view 1184, input 1186, send 1188, the watchers' caption 1226 and list
+        // 1225, and the watcher buttons Kick 1189, Invite 1190, Start/Stop Chat 1150, Information
+        // 1191. The emoticon grid between the chat and the list is the bar's own painting.
+        {IDD_CHATBAR, 532, 56, "Chat", "MS Sans Serif", 8, dlg::Child,
+         {{1184, K::Edit, 1, 1, 281, 39, "", ctl::Multiline | ctl::ReadOnly | ctl::VScroll | ctl::Border},
+          {1186, K::Edit, 1, 40, 255, 13, "", ctl::Border | ctl::TabStop},
+          {1188, K::Static, 258, 40, 24, 12, "", ctl::Notify},
+          {1226, K::Static, 454, 1, 59, 8, "Watchers", ctl::Center},
+          {1225, K::ListBox, 453, 9, 61, 44, "", ctl::Sorted | ctl::Notify | ctl::Border | ctl::VScroll | ctl::TabStop},
+          {1189, K::Static, 515, 8, 14, 8, "", ctl::Notify},
+          {1190, K::Static, 515, 16, 14, 8, "", ctl::Notify},
+          {1150, K::Static, 515, 24, 14, 8, "", ctl::Notify},
+          {1191, K::Static, 515, 32, 14, 8, "", ctl::Notify}}},
         {IDD_INFOBAR, 120, 322, "", "MS Sans Serif", 8, dlg::Child,
          {{IDC_INFOBAR_LIST, K::ListView, 0, 0, 119, 321, "", ctl::Border | ctl::TabStop}}},
     };

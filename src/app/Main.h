@@ -185,7 +185,8 @@ public:
                            const std::string& pictureAddress, const std::string& funMoney);
     void SetSeatRating(const std::string& name, int value);
     void SetSeatText(const std::string& name, const std::string& text);
-    void SetSeatAmount(const std::string& name, float value);
+    // The chip tables keep the amount in members of their own as well.
+    virtual void SetSeatAmount(const std::string& name, float value);
     bool AllActiveSeatsDone() const;
     static std::string ScrambleText(const std::string& text, int key);
     static std::string UnscrambleText(const std::string& text, int key);

@@ -3,6 +3,7 @@
 // CMain) and overrides the entry points it has; the rest stay empty. Where an entry point comes in
 // two forms (with the view before the point, or the point alone; with or without a player count),
 // both are declared here and the game's row in the registry says which one the view calls.
+#include <array>
 #include <string>
 
 #include "app/Main.h"
@@ -56,6 +57,36 @@ public:
 
     // ---- what the online table code calls (empty for a game without online play) -------------
     // (online game operations)
+    // The host's opening messages once the game has started online (seats, dealer, the deal).
+    virtual void SendSeatMessages() {}
+    virtual void SendDealMessages() {}
+    virtual void SendHands() {}
+    // Backgammon: a fresh board before an online start, the host's word on who begins, and the
+    // repaint of the give-up button.
+    virtual void NewGame() {}
+    virtual void SendFirstPlayer() {}
+    virtual void InvalidateSurrenderButton() {}
+    // The chip tables: the stake (big blind or ante) with the user's account chips, and a buy-in.
+    virtual void SetBlinds(float stake, float accountChips) {}
+    virtual void RequestBuyIn(int seat) {}
+    // Seat facts the table operations fill in; a game that keeps them in members of its own
+    // (Monopoly's person flags, the Belote and Schnapsen name lists) overrides these.
+    virtual void SetSeatPerson(int seat, bool person) {
+        if (seat > 0 && seat < kSeatSlots) m_SeatPerson[static_cast<std::size_t>(seat)] = person;
+    }
+    virtual void SetSeatHumanName(int seat, const std::string& name) {
+        if (seat > 0 && seat < kSeatSlots) m_HumanName[static_cast<std::size_t>(seat)] = name;
+    }
+    virtual void CopySeatNames() {}
+    // The card games' first deal may be shown.
+    virtual void SetDealFlag() { m_DealFlag = true; }
+    // The seat names once the table is set (Monopoly writes its own).
+    virtual void DrawTableNames(CDC* dc) { DrawSeatNames(dc); }
+    // A person holds the seat (else a computer player); the person's name stays for reports after
+    // the player has left.
+    std::array<bool, kSeatSlots> m_SeatPerson{};
+    std::array<std::string, kSeatSlots> m_HumanName;
+    bool m_DealFlag = false;
     // The card pictures were emptied after the user chose others: load them again from the settings.
     virtual void LoadCardImages() {}
 

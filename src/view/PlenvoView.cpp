@@ -463,8 +463,7 @@ void CPlenvoView::FocusChat() {
     if (!IsOnlineGame()) return;
     auto* frame = dynamic_cast<CMainFrame*>(GetParent());
     if (!frame || !frame->IsBarVisible(&frame->m_wndChatBar)) return;
-    frame->m_wndChatBar.SetFocus();
-    // Placing the caret at the end of the chat input joins here with the chat bar's controls.
+    frame->m_wndChatBar.FocusInput();
 }
 
 bool CPlenvoView::OnCommand(int id) {

@@ -221,6 +221,19 @@ public:
     void JoinOnlineTable(const std::string& code, const std::string& password, const std::string& tournament,
                          const std::string& fifth);
     void WatchOnlineTable(const std::string& code, const std::string& password);
+    // The game object of an online table by GameId and constructor argument (the Sergeant Major
+    // length, the Bridge scoring, the Backgammon variant, the Domino set). Null while that game is
+    // not built into the program: the table is then kept as an empty table where the user can chat
+    // and leave. Tests set m_MakeOnlineGame.
+    std::function<std::unique_ptr<CGameEntry>(const std::string& gameId, int arg)> m_MakeOnlineGame;
+    std::unique_ptr<CGameEntry> MakeOnlineGame(const std::string& gameId, int arg);
+    // The current game is only the empty stand-in of a game the program does not have yet.
+    bool IsEmptyTable() const;
+    // The blinds dialog of a new chip table and its modal run (tests script the dialog).
+    std::shared_ptr<class CBlinds> m_Blinds;
+    std::function<int()> m_RunBlinds;
+    // The main frame's chat bar; null for a view without a frame.
+    class CChatBar* ChatBar() const;
     // (end of tables)
 
     // ---- online: lobby and seat dialog (online/ViewLobby.cpp) ---------------------------------

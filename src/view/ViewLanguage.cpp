@@ -75,7 +75,7 @@ void CPlenvoView::ApplyLanguageTexts() {
     if (!g) {
         m_pHelper->SetWindowTitle(std::string("Morvanti Games ") + GetVersionText(), StatusText());
     }
-    // The chat bar's labels are set again here once the chat bar has them.
+    if (m_pMainFrame) m_pMainFrame->m_wndChatBar.SetLabels();
     if (g) {
         const std::string status = StatusText();
         const GameFacts f = m_GameFacts ? m_GameFacts() : GameFacts{};
