@@ -321,6 +321,9 @@ bool CDlgOnline::OnInitDialog() {
     }
     if (address != "-" && safeName) CMain::StartDownload(address, "_" + m_strUser + ".gif", false);
     m_picFrame.Load(AppFile("files/frame.gif"));
+    m_picLockBitmap.Load(AppFile("files/online/close.gif"));
+    m_picEyeClosed.Load(AppFile("files/online/eyec.gif"));
+    m_picEyeOpen.Load(AppFile("files/online/eyeo.gif"));
     m_lblOnlinePlayers.SetLinkCursorHandle(link);
 
     ResetPlayerDetails(true, true);
@@ -1755,6 +1758,15 @@ void CDlgOnline::OnPaint(CDC& dc) {
     if (restart) show(m_picRestartTournament, 20, 20);
     dc.SelectPen(oldPen);
     dc.SelectBrush(old);
+}
+
+void CDlgOnline::OnDrawItem(int id, CDC& dc, const CRect& rc, bool, bool, bool) {
+    dc.FillSolidRect(rc, m_crPanel);
+    CPicture* pic = id == IDC_LOCK_BITMAP ? &m_picLockBitmap
+                    : id == IDC_EYE_CLOSED ? &m_picEyeClosed
+                    : id == IDC_EYE_OPEN   ? &m_picEyeOpen
+                                           : nullptr;
+    if (pic) pic->Show(&dc, rc);
 }
 
 void CDlgOnline::OnLButtonDown(unsigned, CPoint p) {

@@ -118,6 +118,7 @@ public:
     void OnColumnClick(int id, int column) override;
     void OnTimer(unsigned id) override;
     void OnPaint(CDC& dc) override;
+    void OnDrawItem(int id, CDC& dc, const CRect& rc, bool selected, bool focused, bool disabled) override;
     void OnLButtonDown(unsigned flags, CPoint p) override;
     bool OnSetCursor() override;
 
@@ -259,6 +260,7 @@ public:
     COLORREF m_crDark = RGB(56, 74, 84), m_crPanel = RGB(96, 134, 147), m_crText = RGB(238, 255, 255);
     // The twelve table-state icon files, in icon order.
     std::vector<std::string> m_imgTableIcons;
+    CPicture m_picLockBitmap, m_picEyeClosed, m_picEyeOpen; // the three small template bitmaps
 
 private:
     CComboBox* Combo(int id);

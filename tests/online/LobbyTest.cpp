@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
 #include "platform/Profile.h"
+#include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 #include "support/FakeLink.h"
 #include "res/Resources.h"
@@ -352,4 +354,60 @@ TEST_F(LobbyTest, PlayerNamesWithPathPartsNeverBecomeFilePaths) {
     });
 }
 
+} // namespace
+
+namespace {
+// Run by hand (--gtest_also_run_disabled_tests) to look at the lobby's windows.
+TEST_F(LobbyTest, DISABLED_Screenshots) {
+    platform::MakeDirectories("/tmp/shots-lobby");
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.m_strRoom.clear();
+        const std::string g = l.m_strGame;
+        l.AddRoomRow("General Room", "NONE", "NONE", "GUEST", "For everybody", "GUEST", "GUEST", "GUEST", "GUEST",
+                     "3", "9", g, "General Room", "-");
+        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "VIP users only", "GUEST", "GUEST", "NOVIP", "GUEST", "1",
+                     "2", g, "Vip Room", "-");
+        l.SetLoggedInUser("alice");
+        l.SetRating("57");
+        l.SetChips("120.50", "57");
+        l.SetVipTimeLeft("3000");
+        l.SetOnlinePlayersCount("214");
+        l.SetRegistrationsCount("18213");
+        l.m_strRoom = "General Room";
+        Row(l, "bob", "1/4", "Wait", "7", "1", "0", "(carl )");
+        Row(l, "dora", "4/4", "Play", "12", "1", "1", "(eve fred gus )");
+        Row(l, "hank", "2/4", "Wait", "3", "0", "1", "(ivy )");
+        Row(l, "jo", "3/4", "Play", "25", "0", "0", "(kim lee )");
+        l.OnClickTableList(1);
+        l.SetTablePlayers("dora eve fred gus");
+        l.ShowPlayerDetails("Dora D.", "Sofia", "64", "Bulgaria", "Bulgarian", "30", "2", "Likes trumps", "-", "pc",
+                            "VIP", "1500", "300");
+        testkit::SaveWindowPng(l, "/tmp/shots-lobby/lobby.png");
+    });
+    view->m_Dlg432Players->SetView(view.get());
+    view->m_Dlg432Players->m_nSeats = 4;
+    view->m_Dlg432Players->m_strHostName = "alice";
+    view->m_Dlg432Players->m_strTitle = "Please wait for another player to join";
+    testkit::Script().Do(249, [](CDialog& d) {
+        static_cast<CDlg432Players&>(d).AddUser("bob");
+        static_cast<CDlg432Players&>(d).AddUser("carl");
+        testkit::SaveWindowPng(d, "/tmp/shots-lobby/seats.png");
+        d.EndDialog(IDCANCEL);
+    });
+    view->m_RunSeatDialog();
+    platform::WriteProfileString("Options", "friends_list_alice", "bob;carl;dora;");
+    testkit::Script().Do(348, [](CDialog& d) {
+        d.SetDlgItemText(1025, "eve");
+        testkit::SaveWindowPng(d, "/tmp/shots-lobby/friends.png");
+        d.EndDialog(IDCANCEL);
+    });
+    view->m_RunPlayersFilter("friends", "friends_list_alice");
+    testkit::Script().Do(435, [](CDialog& d) {
+        d.SetDlgItemText(1288, "secret");
+        testkit::SaveWindowPng(d, "/tmp/shots-lobby/password.png");
+        d.EndDialog(IDCANCEL);
+    });
+    std::string pw;
+    view->m_RunTablePassword(pw);
+}
 } // namespace
