@@ -31,6 +31,10 @@ constexpr int IDD_CHANGE_PASSWORD = 351;
 // (end of online login dialogs)
 
 // Online: lobby, seat dialog, list editor, table password.
+constexpr int IDD_DLGONLINE = 246;
+constexpr int IDD_432PLAYERS = 249;
+constexpr int IDD_PLAYERSFILTER = 348;
+constexpr int IDD_NEWTABLEPASSWORD = 435;
 // (end of online lobby dialogs)
 
 // Controls of the message boxes.

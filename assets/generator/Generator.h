@@ -39,5 +39,7 @@ bool MakeBidPictures(const QString& root);
 bool MakeSounds(const QString& root);
 // Skins, player-panel pictures, emoticons, flags and the extra-time icon.
 bool MakeTablePictures(const QString& root);
+// The online lobby's and the online table's pictures.
+bool MakeLobbyPictures(const QString& root);
 
 } // namespace gen

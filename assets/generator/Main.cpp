@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         decks << QString::fromLocal8Bit(argv[i]);
 
     const bool ok = gen::MakeCardFaces(root, decks) && gen::MakeCardBacks(root) && gen::MakeCursors(root) &&
-                    gen::MakePictures(root) && gen::MakeBidPictures(root) && gen::MakeTablePictures(root) &&
+                    gen::MakePictures(root) && gen::MakeBidPictures(root) && gen::MakeTablePictures(root) && gen::MakeLobbyPictures(root) &&
                     gen::MakeSounds(root);
     return ok ? 0 : 1;
 }

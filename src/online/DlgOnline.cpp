@@ -1,33 +1,1799 @@
 #include "online/DlgOnline.h"
 
-CDlgOnline::CDlgOnline() : CDialog(0) {}
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "app/Main.h"
+#include "app/PlenvoApp.h"
+#include "app/SafeName.h"
+#include "app/YESNO.h"
+#include "online/DlgConnect.h"
+#include "view/PlenvoView.h"
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/Shell.h"
+#include "platform/System.h"
+
+namespace {
+constexpr const char* kOptions = "Options";
+
+// Game numbers and their titles.
+constexpr const char* kGameTitles[21] = {
+    "Belote 4 Players",     "Belote 3 Players", "Belote 2 Players", "Schnapsen (66)",         "Backgammon",
+    "Backgammon - Tapa",    "Backgammon - Gulbara", "Domino 4 Players", "Domino 3 Players",   "Domino 2 Players",
+    "Bridge Rubber",        "Duplicate Bridge", "OKEY",             "Ludo",                   "Sergeant Major (3-5-8)",
+    "Chess",                "Poker Texas Hold em", "Backgammon 3 in 1", "Monopoly",           "Svara",
+    "Poker Omaha Hi"};
+
+// The games the game choice offers, in its order.
+constexpr const char* kComboGames[] = {
+    "Belote 4 Players", "Belote 3 Players", "Belote 2 Players", "Schnapsen (66)", "Sergeant Major (3-5-8)",
+    "Bridge Rubber",    "Duplicate Bridge", "Poker Texas Hold em", "Poker Omaha Hi", "Monopoly",
+    "Backgammon",       "Backgammon - Gulbara", "Backgammon - Tapa", "Backgammon 3 in 1", "Domino 2 Players",
+    "OKEY",             "Ludo"};
+
+bool IsChipGame(const std::string& game) {
+    return game == "Poker Texas Hold em" || game == "Poker Omaha Hi" || game == "Svara";
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Text from the server as the lobby shows it: no control characters, bounded.
+std::string Clean(const std::string& s, std::size_t max = 256) {
+    std::string out;
+    out.reserve(std::min(s.size(), max));
+    for (char c : s) {
+        if (out.size() >= max) break;
+        if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
+        out += c;
+    }
+    return out;
+}
+
+int LeadingInt(const std::string& s) { return std::atoi(s.c_str()); }
+float LeadingFloat(const std::string& s) { return static_cast<float>(std::atof(s.c_str())); }
+
+void RemoveAll(std::string& s, const std::string& what) {
+    for (std::size_t p; (p = s.find(what)) != std::string::npos;) s.erase(p, what.size());
+}
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+    std::size_t p = 0;
+    while ((p = s.find(from, p)) != std::string::npos) {
+        s.replace(p, from.size(), to);
+        p += to.size();
+    }
+}
+
+std::string ProfileText(const std::string& key, const std::string& def) {
+    return platform::GetProfileString(kOptions, key, def);
+}
+
+std::string AppFile(const std::string& rel) { return CMain::GetAppDir() + rel; }
+
+bool FileReadable(const std::string& path) { return platform::FileExists(path); }
+
+CRect Square(const CPicture& p, int w = 20, int h = 20) { return CRect(p.m_Left, p.m_Top, p.m_Left + w, p.m_Top + h); }
+bool Inside(const CRect& r, CPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+} // namespace
+
+CDlgOnline::CDlgOnline() : CDialog(IDD), m_strTables(kTableRows) {
+    for (int i = 0; i < 12; ++i) m_imgTableIcons.push_back("files/online/tables/" + std::to_string(415 + i) + ".gif");
+}
 CDlgOnline::~CDlgOnline() = default;
-void CDlgOnline::AttachView(CPlenvoView* view) { m_pView = view; }
-void CDlgOnline::Close() {}
-void CDlgOnline::SetLoggedInUser(const std::string&) {}
-void CDlgOnline::AddTableRow(const std::string&, const std::string&, const std::string&, const std::string&,
-                             const std::string&, const std::string&, const std::string&, const std::string&,
-                             const std::string&, const std::string&) {}
-void CDlgOnline::UpdateTableRow(const std::string&, const std::string&, const std::string&, const std::string&,
-                                const std::string&, const std::string&, const std::string&, const std::string&,
-                                const std::string&, const std::string&) {}
-void CDlgOnline::RemoveTableRow(const std::string&) {}
-void CDlgOnline::SetVipTimeLeft(const std::string&) {}
-void CDlgOnline::SetOnlinePlayersCount(const std::string&) {}
-void CDlgOnline::SetRegistrationsCount(const std::string&) {}
-void CDlgOnline::SetTablePlayers(const std::string&) {}
-void CDlgOnline::SetRating(const std::string&) {}
-void CDlgOnline::SetChips(const std::string&, const std::string&) {}
-void CDlgOnline::ShowPlayerDetails(const std::string&, const std::string&, const std::string&, const std::string&,
-                                   const std::string&, const std::string&, const std::string&, const std::string&,
-                                   const std::string&, const std::string&, const std::string&, const std::string&,
-                                   const std::string&) {}
-void CDlgOnline::AddRoomRow(const std::string&, const std::string&, const std::string&, const std::string&,
-                            const std::string&, const std::string&, const std::string&, const std::string&,
-                            const std::string&, const std::string&, const std::string&, const std::string&,
-                            const std::string&, const std::string&) {}
-void CDlgOnline::UpdateRoomRow(const std::string&, const std::string&, const std::string&, const std::string&,
-                               const std::string&) {}
-void CDlgOnline::SetTournamentInfo(const std::string&, const std::string&, const std::string&, const std::string&,
-                                   const std::string&) {}
-void CDlgOnline::OnChangePassword() {}
+
+// ---- small helpers ------------------------------------------------------------------------------
+
+bool CDlgOnline::Alive() const { return IsWindow(); }
+CComboBox* CDlgOnline::Combo(int id) { return Alive() ? Item<CComboBox>(id) : nullptr; }
+CListCtrl* CDlgOnline::Tables() { return Alive() ? Item<CListCtrl>(IDC_TABLES) : nullptr; }
+CListCtrl* CDlgOnline::Rooms() { return Alive() ? Item<CListCtrl>(IDC_ROOMS) : nullptr; }
+
+void CDlgOnline::Exchange(bool save) {
+    if (Alive()) UpdateData(save);
+}
+
+std::string CDlgOnline::LoginName() const {
+    if (m_pView && m_pView->m_DlgConnect && !m_pView->m_DlgConnect->m_strUsername.empty())
+        return m_pView->m_DlgConnect->m_strUsername;
+    return m_strUser;
+}
+
+bool CDlgOnline::LoginIsGuest() const {
+    if (m_pView && m_pView->m_IsGuest) return m_pView->m_IsGuest(LoginName());
+    return m_pView && m_pView->m_pHelper && m_pView->m_pHelper->GetPlayerAccountType(LoginName()) == "GUEST";
+}
+
+bool CDlgOnline::LoginIsNotVip() const {
+    return m_pView && m_pView->m_pHelper && m_pView->m_pHelper->GetPlayerAccountType(LoginName()) == "NOVIP";
+}
+
+std::string CDlgOnline::LabelText(const CNewLabel& label) const {
+    return label.IsWindow() ? label.GetLabelText() : std::string();
+}
+
+void CDlgOnline::SetLabel(CNewLabel& label, const std::string& text) {
+    if (label.IsWindow()) label.SetText(text);
+}
+
+std::string CDlgOnline::SelCol(int c) const {
+    if (c == 0) return m_strSelTable;
+    if (c < 0 || c >= kTableCols) return {};
+    return m_SelRecord[static_cast<std::size_t>(c)];
+}
+
+std::string CDlgOnline::UserPage(const std::string& name) const {
+    return CMain::Tr("domain") + "/server/public/show_user.php?username=" + name + "&lang=" + CMain::GetLanguage();
+}
+
+void CDlgOnline::InvalidatePicture(const CPicture& p, int w, int h) {
+    if (Alive()) InvalidateRect(Square(p, w, h), false);
+}
+
+void CDlgOnline::AttachView(CPlenvoView* view) {
+    m_pView = view;
+    if (view && view->m_DlgConnect) m_strUser = view->m_DlgConnect->m_strUsername;
+}
+
+// ---- game numbers -----------------------------------------------------------------------------------
+
+int CDlgOnline::GameNumber(const std::string& title) {
+    for (int i = 0; i < 21; ++i)
+        if (title == kGameTitles[i]) return i;
+    return -1;
+}
+
+const char* CDlgOnline::GameTitle(int number) { return number >= 0 && number < 21 ? kGameTitles[number] : ""; }
+
+// ---- data exchange and initialisation --------------------------------------------------------------
+
+void CDlgOnline::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_TABLE_PASSWORD, m_strTablePassword);
+    if (m_strTablePassword.size() > 15) m_strTablePassword.resize(15);
+    DDX_Radio(pDX, IDC_WATCHERS_OFF, m_nWatchers);
+    if (!pDX->m_bSaveAndValidate || (Combo(IDC_SERVER) && Combo(IDC_SERVER)->GetCurSel() >= 0))
+        DDX_CBString(pDX, IDC_SERVER, m_strServerChoice);
+    DDX_Text(pDX, IDC_FIND_USER, m_strFindUser);
+    if (m_strFindUser.size() > 12) m_strFindUser.resize(12);
+    int friendsOnly = m_bFriendsOnly ? 1 : 0, tournament = m_bTournament ? 1 : 0;
+    DDX_Check(pDX, IDC_FRIENDS_ONLY, friendsOnly);
+    DDX_Check(pDX, IDC_TOURNAMENT, tournament);
+    m_bFriendsOnly = friendsOnly != 0;
+    m_bTournament = tournament != 0;
+}
+
+bool CDlgOnline::OnInitDialog() {
+    // Bind the labels and buttons before the base shows the members.
+    struct Bind {
+        CNewLabel* label;
+        int id;
+    };
+    const Bind labels[] = {{&m_lblAddFriends, IDC_ADD_FRIENDS},     {&m_lblFindUser, IDC_FIND_USER_LABEL},
+                           {&m_lblShowFriends, IDC_SHOW_FRIENDS},   {&m_lblRooms, IDC_ROOMS_LABEL},
+                           {&m_lblServerInfo, IDC_SERVER_INFO},     {&m_lblPlayerInfo, IDC_PLAYER_INFO},
+                           {&m_lblTablePlayers, IDC_TABLE_PLAYERS}, {&m_lblVipTime, IDC_VIP_TIME},
+                           {&m_lblRegistrations, IDC_REGISTRATIONS}, {&m_lblPlayerCountry, IDC_PLAYER_COUNTRY},
+                           {&m_lblOnlinePlayers, IDC_ONLINE_PLAYERS}, {&m_lblPlayerLanguage, IDC_PLAYER_LANGUAGE},
+                           {&m_lblRating, IDC_RATING},              {&m_lblFunMoney, IDC_FUN_MONEY},
+                           {&m_lblPlayerName, IDC_PLAYER_NAME},     {&m_lblPlayerRating, IDC_PLAYER_RATING},
+                           {&m_lblPlayerMoney, IDC_PLAYER_MONEY},   {&m_lblGame, IDC_GAME_LABEL},
+                           {&m_lblTournament, IDC_TOURNAMENT_LABEL}, {&m_lblTournamentInfo, IDC_TOURNAMENT_INFO}};
+    for (const Bind& b : labels) b.label->SubclassDlgItem(b.id, this);
+    m_btnPrevPlayer.SubclassDlgItem(IDC_PREV_PLAYER, this);
+    m_btnNextPlayer.SubclassDlgItem(IDC_NEXT_PLAYER, this);
+
+    CDialog::OnInitDialog();
+    SetFontOnChildren(g_DialogFont.GetFont());
+    if (auto* e = Item<CEdit>(IDC_TABLE_PASSWORD)) e->SetLimitText(15);
+    if (auto* e = Item<CEdit>(IDC_FIND_USER)) e->SetLimitText(12);
+
+    m_strTitle = CMain::Tr("Online Game") + "   ->  " + CMain::Tr("Select one game from a list or create new") + "!";
+    SetWindowText(m_strTitle);
+    SetDlgItemText(IDC_CREATE, CMain::Tr("Create"));
+    SetDlgItemText(IDC_JOIN, CMain::Tr("Join"));
+    SetDlgItemText(IDC_HELP, CMain::Tr("Help"));
+    SetDlgItemText(IDC_WATCH, CMain::Tr("Watch"));
+    SetDlgItemText(IDC_CHANGE_PASSWORD, CMain::Tr("Change Password"));
+    SetDlgItemText(IDCANCEL, CMain::Tr("Exit"));
+    m_strLobbyCode.clear();
+    m_lblGame.SetText(CMain::Tr("Game"));
+    m_lblRooms.SetText(CMain::Tr("Rooms") + " / " + CMain::Tr("Select a Room"));
+    m_lblFindUser.SetText(CMain::Tr("Find user"));
+    m_strTablePassword.clear();
+
+    const CCursor link = m_pView && m_pView->m_pHelper ? m_pView->m_pHelper->m_HandCursor : CCursor::Hand();
+    struct Style {
+        CNewLabel* label;
+        COLORREF bk;
+        bool bold, link;
+    };
+    const Style styles[] = {{&m_lblGame, m_crPanel, true, false},          {&m_lblRooms, m_crPanel, true, false},
+                            {&m_lblFindUser, m_crDark, true, false},       {&m_lblTournament, m_crDark, true, true},
+                            {&m_lblShowFriends, m_crDark, true, true},     {&m_lblPlayerRating, m_crPanel, false, true},
+                            {&m_lblPlayerMoney, m_crPanel, false, true},   {&m_lblPlayerCountry, m_crPanel, false, true},
+                            {&m_lblPlayerLanguage, m_crPanel, false, true}, {&m_lblTournamentInfo, m_crPanel, false, false},
+                            {&m_lblPlayerName, m_crPanel, true, false},    {&m_lblOnlinePlayers, m_crPanel, false, true},
+                            {&m_lblRating, m_crPanel, false, true},        {&m_lblFunMoney, m_crPanel, false, true},
+                            {&m_lblRegistrations, m_crPanel, false, true}, {&m_lblVipTime, m_crPanel, false, true},
+                            {&m_lblPlayerInfo, m_crPanel, true, false},    {&m_lblAddFriends, m_crDark, true, true},
+                            {&m_lblServerInfo, m_crPanel, true, false},    {&m_lblTablePlayers, m_crDark, true, false}};
+    for (const Style& s : styles) {
+        s.label->SetTextColor(m_crText).SetBkColor(s.bk).SetFontBold(s.bold);
+        if (s.link) s.label->SetLinkCursorHandle(link);
+    }
+    m_lblShowFriends.SetText(CMain::Tr("Show friends"));
+    m_lblAddFriends.SetText(CMain::Tr("Add friends"));
+
+    const COLORREF listBk = RGB(86, 104, 107), listTextBk = RGB(105, 123, 130);
+    if (CListCtrl* rooms = Rooms()) {
+        rooms->SetBkColor(listBk);
+        rooms->SetTextBkColor(listTextBk);
+        rooms->SetTextColor(RGB(0, 0, 0));
+        const char* heads[6] = {"Room", "Tables", "Players", "Tournament", "Bet", "Description"};
+        const int widths[6] = {110, 65, 70, 85, 0, 215};
+        for (int c = 0; c < 14; ++c)
+            rooms->InsertColumn(c, c < 6 ? CMain::Tr(heads[c]) : std::string(), LVCFMT_LEFT, c < 6 ? widths[c] : 0);
+        rooms->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
+    }
+    if (CListCtrl* tables = Tables()) {
+        tables->SetBkColor(listBk);
+        tables->SetTextBkColor(listTextBk);
+        tables->SetTextColor(RGB(0, 0, 0));
+        const char* heads[6] = {"Status", "Username", "Players", "Rating", "Other players", "Type"};
+        const int widths[6] = {50, 125, 59, 55, 230, 90};
+        for (int c = 0; c < 6; ++c) tables->InsertColumn(c, CMain::Tr(heads[c]), LVCFMT_LEFT, widths[c]);
+        tables->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
+        tables->SetImageSize(CSize(48, 14));
+    }
+    m_bOpen = true;
+
+    if (CComboBox* games = Combo(IDC_GAME)) {
+        games->ResetContent();
+        for (const char* g : kComboGames) games->AddString(CMain::Tr(g));
+    }
+    m_strGame = ProfileText("sel_online", "Belote 4 Players");
+    if (m_strGame.empty()) {
+        const std::string lang = CMain::GetLanguage();
+        if (lang == "Romanian" || lang == "Turkish")
+            m_strGame = "OKEY";
+        else if (lang != "Bulgarian")
+            m_strGame = "Bridge Rubber";
+        else
+            m_strGame = "Belote 4 Players";
+    }
+    if (ProfileText("eye", "1") == "1")
+        m_nWatchers = 1;
+    else if (!LoginIsGuest())
+        m_nWatchers = 0;
+    if (CComboBox* games = Combo(IDC_GAME)) games->SelectString(-1, CMain::Tr(m_strGame));
+    if (GameNumber(m_strGame) >= 0) m_nGame = GameNumber(m_strGame);
+    SetupGameOptions(m_strGame);
+    m_lblPlayerInfo.SetText(m_strUser);
+    m_lblServerInfo.SetText(CMain::Tr("Server info"));
+
+    for (int r = 0; r < m_nTableRows; ++r) m_strTables[static_cast<std::size_t>(r)].fill(std::string());
+    m_nTableRows = 0;
+
+    m_picPlayerFlag.m_Left = m_nDetailsX, m_picPlayerFlag.m_Top = m_nDetailsY;
+    CPicture* details[] = {&m_picPlayerLanguage, &m_picPlayerMoney, &m_picPlayerRating, &m_picPlayerOs,
+                           &m_picPlayerStatistics, &m_picPlayerVip};
+    for (int i = 0; i < 6; ++i) details[i]->m_Left = m_nDetailsX, details[i]->m_Top = m_nDetailsY - 22 * (i + 1);
+
+    auto place = [](CPicture& p, const std::string& file, int x, int y, const std::string& link, bool setFile) {
+        p.Load(AppFile(file));
+        p.m_Left = x, p.m_Top = y;
+        p.m_Link = link;
+        if (setFile) p.m_File = AppFile(file);
+    };
+    place(m_picRoom, "files/online/Rooms/Tournaments.gif", 4, 2, CMain::Tr("tournaments_online"), true);
+    place(m_picTournament, "files/online/Rooms/Tournaments.gif", 563, 200, "", false);
+    place(m_picRestartTournament, "files/online/restart_tournament.gif", 563, 200, "", false);
+    place(m_picRating, "files/online/rating.gif", 563, 265, CMain::Tr("rating_page") + "&game=" + m_strGame, true);
+    place(m_picStatistics, "files/online/stat.gif", 563, 244,
+          CMain::Tr("results_page") + "&username=" + m_strUser + "&game=" + m_strGame, true);
+    place(m_picDeleteScores, "files/online/delete.gif", 563 - 22, 244, "", false);
+    place(m_picEditProfile, "files/online/edit_profile.gif", m_nUserFrameX + 115, 244, "", false);
+    place(m_picVip, "files/online/vip/NOVIP.gif", 563, 286, CMain::Tr("registration_online"), false);
+    place(m_picAddVip, "files/online/add.gif", 563, 286, "", false);
+    place(m_picMoney, "files/online/money.gif", 563, 307, CMain::Tr("registration_online"), false);
+    place(m_picFriends, "files/online/friend.gif", 4, 115, "", false);
+
+    // The own picture: the downloaded one when it is there, else the placeholder; the download is
+    // always started again so that a changed picture shows up.
+    m_bUserPicture = false;
+    const std::string address = m_pView && m_pView->m_pHelper ? m_pView->m_pHelper->GetPictureAddress(m_strUser) : "-";
+    const bool safeName = IsSafeFileName("_" + m_strUser + ".gif");
+    const std::string own = AppFile("files/download/_" + m_strUser + ".gif");
+    if (safeName && FileReadable(own) && m_picUser.Load(own)) {
+        m_picUser.m_Link = UserPage(m_strUser);
+        m_picUser.m_Left = m_nUserPictureX, m_picUser.m_Top = m_nUserPictureY;
+        m_picUser.m_File = own;
+        m_bUserPicture = true;
+    } else if (m_picUser.Load(AppFile("files/no_img0.gif"))) {
+        m_picUser.m_Link = UserPage(m_strUser);
+        m_picUser.m_Left = m_nUserPictureX, m_picUser.m_Top = m_nUserPictureY;
+        m_picUser.m_File = "files/no_img0.gif";
+    }
+    if (address != "-" && safeName) CMain::StartDownload(address, "_" + m_strUser + ".gif", false);
+    m_picFrame.Load(AppFile("files/frame.gif"));
+    m_picLockBitmap.Load(AppFile("files/online/close.gif"));
+    m_picEyeClosed.Load(AppFile("files/online/eyec.gif"));
+    m_picEyeOpen.Load(AppFile("files/online/eyeo.gif"));
+    m_lblOnlinePlayers.SetLinkCursorHandle(link);
+
+    ResetPlayerDetails(true, true);
+
+    CMyToolTipCtrl* tips[] = {&m_ttTournamentRestart, &m_ttTournamentInfo, &m_ttAddVip,       &m_ttEditProfile,
+                              &m_ttMyDetails,         &m_ttPlayerOs,       &m_ttStatistics,   &m_ttDeleteScores,
+                              &m_ttTournamentResults, &m_ttRating,         &m_ttOnlinePlayers, &m_ttRegistrations,
+                              &m_ttPlayerLanguage,    &m_ttWatchers,       &m_ttTablePassword, &m_ttFriends,
+                              &m_ttFriendsOnly,       &m_ttFindUser,       &m_ttPlayerCountry, &m_ttMoney,
+                              &m_ttPlayerVip,         &m_ttRoom,           &m_ttPlayerPicture};
+    for (CMyToolTipCtrl* t : tips) t->Create(this);
+    auto window = [this](CMyToolTipCtrl& t, int id, const char* text) {
+        if (CControl* c = GetDlgItem(id)) t.AddWindowTool(c, CMain::Tr(text));
+    };
+    auto rect = [this](CMyToolTipCtrl& t, const CPicture& p, const char* text) {
+        t.AddRectTool(this, CMain::Tr(text), Square(p), 0);
+    };
+    const char* money = "How many chips are available to the user in the account.";
+    window(m_ttMoney, IDC_FUN_MONEY, money);
+    rect(m_ttMoney, m_picMoney, money);
+    rect(m_ttFriends, m_picFriends, "Make a list of your friends to find them more easily.");
+    window(m_ttFriends, IDC_ADD_FRIENDS, "Make a list of your friends to find them more easily.");
+    window(m_ttFriendsOnly, IDC_FRIENDS_ONLY, "Show only games with your friends.");
+    window(m_ttFriendsOnly, IDC_SHOW_FRIENDS, "Show only games with your friends.");
+    window(m_ttFindUser, IDC_FIND_USER, "Type a username or part of it to find a specific user.");
+    window(m_ttTablePassword, IDC_TABLE_PASSWORD,
+           "You can set a password for your game. Only users who know it can enter your game.");
+    window(m_ttWatchers, IDC_EYE_CLOSED, "You can allow or deny the entry of watchers into your game.");
+    window(m_ttWatchers, IDC_EYE_OPEN, "You can allow or deny the entry of watchers into your game.");
+    window(m_ttOnlinePlayers, IDC_ONLINE_PLAYERS, "List of all online users.");
+    window(m_ttRegistrations, IDC_REGISTRATIONS, "List of all registered users.");
+    rect(m_ttRating, m_picRating, "Monthly rating ranking.");
+    window(m_ttRating, IDC_RATING, "Monthly rating ranking.");
+    rect(m_ttStatistics, m_picStatistics, "Statistics from the played games.");
+    rect(m_ttDeleteScores, m_picDeleteScores, "Delete all your scores for this game.");
+    rect(m_ttAddVip, m_picAddVip, "Add 30 days VIP to your account.");
+    rect(m_ttEditProfile, m_picEditProfile, "Edit Profile.");
+    m_ttMyDetails.AddRectTool(this, CMain::Tr("My Details"),
+                              CRect(m_nUserFrameX, m_nUserFrameY, m_nUserFrameX + 110, m_nUserFrameY + 130), 0);
+
+    m_nSortColumn = -1;
+    m_bSortAscending = true;
+    if (m_pView) m_pView->SendGame("E|" + m_strGame);
+    m_strRoom.clear();
+    m_strSelTable.clear();
+    m_SelRecord.fill(std::string());
+    UpdateData(false);
+    UpdateJoinButton();
+    UpdateWatchButton();
+    UpdateCreateButton();
+    UpdateWatchersChoice();
+    m_strTablePassword.clear();
+
+    if (CComboBox* servers = Combo(IDC_SERVER)) {
+        servers->ResetContent();
+        const std::string c = ProfileText("cserver", CMain::GetDefaultServerName());
+        const std::string s1 = ProfileText("server1", ""), s2 = ProfileText("server2", ""),
+                          s3 = ProfileText("server3", "");
+        if (!c.empty()) servers->AddString(c);
+        if (!s1.empty() && s1 != c) servers->AddString(s1);
+        if (!s2.empty() && s2 != c && s2 != s1) servers->AddString(s2);
+        if (!s3.empty() && s3 != c && s3 != s1 && s3 != s2) servers->AddString(s3);
+        if (!c.empty()) {
+            servers->SetCurSel(servers->FindStringExact(-1, c));
+            m_strServerChoice = c;
+        }
+        m_strServer = c;
+    }
+    SetTimer(kPictureTimer, 500);
+    UpdateData(false);
+    return true;
+}
+
+// ---- commands that end the lobby ----------------------------------------------------------------
+
+void CDlgOnline::EndWithOk() {
+    m_bOpen = false;
+    CDialog::OnOK();
+}
+
+bool CDlgOnline::RefusedPassword() {
+    if (IsValidTablePassword(m_strTablePassword)) return false;
+    platform::MessageBox(this, CMain::Tr("Unacceptable characters in the password"), "", MB_OK);
+    m_strTablePassword.clear();
+    Exchange(false);
+    return true;
+}
+
+void CDlgOnline::CreateFromTitle(const std::string& code, int seats) {
+    m_strLobbyCode = code;
+    m_nSeats = seats;
+    EndWithOk();
+}
+
+int CDlgOnline::ChosenPlayerCount() {
+    CComboBox* players = Combo(IDC_PLAYERS);
+    if (!players || players->GetCurSel() < 0) return 0;
+    return LeadingInt(players->GetLBText(players->GetCurSel()));
+}
+
+void CDlgOnline::CreateChipGame(const std::string& title) {
+    if (m_fChips < 2.0f) {
+        CYESNO ask(this);
+        ask.SetText(CMain::Tr("You don't have enough chips. Do you want to load?"));
+        if (ask.DoModal() == IDOK) platform::OpenWebPage(CMain::Tr("registration_online"));
+        return;
+    }
+    // No player count chosen: nothing sound to create (the choice may hold no entry of this game).
+    const int seats = ChosenPlayerCount();
+    if (seats < 2) {
+        platform::Log("lobby", "create refused: no player count chosen");
+        return;
+    }
+    CreateFromTitle(title, seats);
+}
+
+void CDlgOnline::OnCreateTable() {
+    Exchange(true);
+    if (!CheckRoomPlayAccess()) return;
+    if (RefusedPassword()) return;
+    if (m_strRoom.empty()) m_strRoom = "General Room";
+    UpdateCreateButton();
+    static const struct {
+        const char* code;
+        int seats;
+    } simple[] = {{"B4", 4},  {"B3", 3},  {"B2", 2},  {"S", 2},   {"Ba1", 2}, {"Ba2", 2},    {"Ba3", 2},
+                  {"Do4", 4}, {"Do3", 3}, {"Do2", 2}, {"Br1", 4}, {"Br2", 4}, {"OKEY", 4},   {"Ludo", 4},
+                  {"358", 3}, {"Chess", 2}, {"", 0},  {"Ba31", 2}, {"Monopoly", 4}, {"", 0}, {"", 0}};
+    if (m_nGame < 0 || m_nGame > 20) return;
+    if (m_nGame == 16 || m_nGame == 19 || m_nGame == 20) {
+        CreateChipGame(kGameTitles[m_nGame]);
+    } else {
+        if (m_nGame == 14) m_nGameOption = platform::GetProfileInt(kOptions, "blato_type", 15);
+        CreateFromTitle(simple[m_nGame].code, simple[m_nGame].seats);
+    }
+    Exchange(false);
+}
+
+void CDlgOnline::OnJoin() {
+    Exchange(true);
+    if (!CheckRoomPlayAccess()) return;
+    if (RefusedPassword()) return;
+    if (m_strSelTable.empty()) {
+        platform::MessageBox(this, CMain::Tr("Please select a game"), "", MB_OK);
+        Exchange(false);
+        return;
+    }
+    if (SelCol(4) == "1")
+        m_nWatchers = 1;
+    else if (!LoginIsGuest())
+        m_nWatchers = 0;
+    if (SelCol(5) == "0") m_strTablePassword.clear();
+    Exchange(false);
+    static const struct {
+        const char* game;
+        const char* code;
+        int seats;
+    } joins[] = {{"Belote 4 Players", "CB4", 4},     {"Belote 3 Players", "CB3", 3},
+                 {"Belote 2 Players", "CB2", 2},     {"Schnapsen (66)", "CS", 2},
+                 {"Backgammon", "CBa1", 2},          {"Backgammon - Tapa", "CBa2", 2},
+                 {"Backgammon - Gulbara", "CBa3", 2}, {"Backgammon 3 in 1", "CBa31", 2},
+                 {"Domino 2 Players", "CDo2", 2},    {"Domino 3 Players", "CDo3", 3},
+                 {"Domino 4 Players", "CDo4", 4},    {"Bridge Rubber", "CBr1", 4},
+                 {"Duplicate Bridge", "CBr2", 4},    {"OKEY", "COKEY", 4},
+                 {"Ludo", "CLudo", 4},               {"Monopoly", "CMonopoly", 4},
+                 {"Sergeant Major (3-5-8)", "C358", 3}, {"Poker Texas Hold em", "CPT", 0},
+                 {"Poker Omaha Hi", "CPO", 0},       {"Svara", "CSV", 0},
+                 {"Chess", "CChess", 2}};
+    for (const auto& j : joins) {
+        if (m_strGame != j.game) continue;
+        m_strLobbyCode = j.code;
+        m_nSeats = j.seats;
+        if (m_strGame == "Sergeant Major (3-5-8)")
+            m_nGameOption = SelCol(7) == "9" ? 9 : SelCol(7) == "21" ? 21 : 15;
+        if (IsChipGame(m_strGame)) {
+            const std::string players = SelCol(1), bet = SelCol(3);
+            const std::size_t slash = players.find('/');
+            m_nSeats = LeadingInt(slash == std::string::npos ? players : players.substr(slash + 1));
+            const std::size_t comma = bet.find(", ");
+            m_fTableBet = LeadingFloat(comma == std::string::npos ? bet : bet.substr(comma + 1));
+        }
+        break;
+    }
+    EndWithOk();
+    Exchange(false);
+}
+
+void CDlgOnline::OnWatch() {
+    Exchange(true);
+    if (!CheckRoomPlayAccess()) return;
+    if (RefusedPassword()) return;
+    if (m_strSelTable.empty()) {
+        platform::MessageBox(this, CMain::Tr("Please select a game"), "", MB_OK);
+        return;
+    }
+    if (SelCol(5) == "0") {
+        m_strTablePassword.clear();
+        Exchange(false);
+    }
+    static const struct {
+        const char* game;
+        const char* code;
+        int seats;
+        bool ends;
+    } watches[] = {{"Belote 4 Players", "WB4", 4, true},     {"Belote 3 Players", "WB3", 3, true},
+                   {"Belote 2 Players", "WB2", 2, true},     {"Schnapsen (66)", "WS", 2, true},
+                   {"Backgammon", "WBa1", 2, true},          {"Backgammon - Tapa", "WBa2", 2, true},
+                   {"Backgammon - Gulbara", "WBa3", 2, true}, {"Backgammon 3 in 1", "WBa31", 2, true},
+                   {"Domino 2 Players", "WDo2", 2, true},    {"Domino 3 Players", "WDo3", 3, false},
+                   {"Domino 4 Players", "WDo4", 4, false},   {"Bridge Rubber", "WBr1", 4, true},
+                   {"Duplicate Bridge", "WBr2", 4, true},    {"Ludo", "WLudo", 4, true},
+                   {"Monopoly", "WMonopoly", 4, true},       {"OKEY", "WOKEY", 4, true},
+                   {"Sergeant Major (3-5-8)", "W358", 3, true}, {"Poker Texas Hold em", "WPT", 0, true},
+                   {"Poker Omaha Hi", "WPO", 0, true},       {"Svara", "WSV", 0, true},
+                   {"Chess", "WChess", 2, true}};
+    for (const auto& w : watches) {
+        if (m_strGame != w.game) continue;
+        m_strLobbyCode = w.code;
+        m_nSeats = w.seats;
+        if (m_strGame == "Sergeant Major (3-5-8)")
+            m_nGameOption = SelCol(7) == "9" ? 9 : SelCol(7) == "21" ? 21 : 15;
+        if (IsChipGame(m_strGame)) {
+            const std::string players = SelCol(1), bet = SelCol(3);
+            const std::size_t slash = players.find('/');
+            m_nSeats = LeadingInt(slash == std::string::npos ? players : players.substr(slash + 1));
+            const std::size_t comma = bet.find(", ");
+            m_fTableBet = LeadingFloat(comma == std::string::npos ? bet : bet.substr(comma + 1));
+        }
+        if (w.ends) EndWithOk();
+        return;
+    }
+}
+
+void CDlgOnline::OnCancel() {
+    m_bOpen = false;
+    SetTablePlayers("");
+    m_strSelTable.clear();
+    CDialog::OnCancel();
+}
+
+void CDlgOnline::Close() {
+    m_bOpen = false;
+    if (IsModalRunning()) EndDialog(IDCANCEL);
+}
+
+void CDlgOnline::OnDestroy() {
+    m_bOpen = false;
+    KillTimer(kRequestTimer);
+    KillTimer(kPictureTimer);
+    CDialog::OnDestroy();
+}
+
+void CDlgOnline::OnHelp() { platform::OpenWebPage(CMain::Tr("online_game_help")); }
+
+// ---- password characters ---------------------------------------------------------------------------
+
+bool CDlgOnline::IsAllowedPasswordChar(const std::string& ch) {
+    if (ch.size() != 1) return false;
+    const unsigned char c = static_cast<unsigned char>(ch[0]);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+    return std::string("_- )(:?!+,.;=@/%").find(static_cast<char>(c)) != std::string::npos;
+}
+
+bool CDlgOnline::IsValidTablePassword(const std::string& text) {
+    for (char c : text)
+        if (!IsAllowedPasswordChar(std::string(1, c))) return false;
+    return true;
+}
+
+// ---- button states and room rules ------------------------------------------------------------------
+
+bool CDlgOnline::IsFullTable(const std::string& players) {
+    static const char* const full[] = {"2/2", "3/3", "4/4", "5/5", "6/6", "7/7", "8/8", "9/9", "10/10"};
+    return std::find_if(std::begin(full), std::end(full), [&](const char* f) { return players == f; }) !=
+           std::end(full);
+}
+
+bool CDlgOnline::UpdateCreateButton() {
+    if (Alive()) EnableDlgItem(IDC_CREATE, true);
+    return true;
+}
+
+bool CDlgOnline::UpdateWatchersChoice() {
+    Exchange(true);
+    if (Alive()) EnableDlgItem(IDC_WATCHERS_ON, true);
+    Exchange(false);
+    return true;
+}
+
+bool CDlgOnline::UpdateJoinButton() {
+    Exchange(true);
+    bool enable = false;
+    if (!m_strSelTable.empty()) {
+        enable = !IsFullTable(SelCol(1));
+        const std::string user = LoginName();
+        if (enable && m_strTablePassword.empty() && SelCol(5) == "1" && user != "AdminMG" && user != "q")
+            enable = false;
+    }
+    if (Alive()) EnableDlgItem(IDC_JOIN, enable);
+    Exchange(false);
+    return enable;
+}
+
+bool CDlgOnline::UpdateWatchButton() {
+    Exchange(true);
+    bool enable = false;
+    if (!m_strSelTable.empty()) {
+        const std::string user = LoginName();
+        if (user == "AdminMG" || user == "q") {
+            if (Alive()) EnableDlgItem(IDC_WATCH, true);
+            Exchange(false);
+            return true;
+        }
+        enable = SelCol(4) == "1";
+        if (enable) {
+            if (ProfileText("eye", "0") == "1")
+                m_nWatchers = 1;
+            else if (!LoginIsGuest())
+                m_nWatchers = 0;
+            if (m_strTablePassword.empty() && SelCol(5) == "1") enable = false;
+        } else if (!LoginIsGuest()) {
+            m_nWatchers = 0;
+        }
+    }
+    if (Alive()) EnableDlgItem(IDC_WATCH, enable);
+    Exchange(false);
+    return enable;
+}
+
+std::string CDlgOnline::GetRoomTournamentMode() {
+    const int row = FindRoomRow(m_strRoom);
+    CListCtrl* rooms = Rooms();
+    if (!rooms || row < 0) return "NONE";
+    return rooms->GetItemText(row, 6);
+}
+
+bool CDlgOnline::CheckRoomPlayAccess() {
+    std::string access = "GUEST";
+    const int row = FindRoomRow(m_strRoom);
+    if (CListCtrl* rooms = Rooms(); rooms && row >= 0 && !m_strRoom.empty()) access = rooms->GetItemText(row, 7);
+    const bool guest = LoginIsGuest();
+    if (access == "NOVIP" && guest) {
+        platform::MessageBox(this, CMain::Tr("To play in this room you must log in with your username."), "", MB_OK);
+        return false;
+    }
+    if (access == "VIP" && (guest || LoginIsNotVip())) {
+        platform::MessageBox(this, CMain::Tr("To play in this room you must be a VIP user."), "", MB_OK);
+        CYESNO ask(this);
+        ask.SetText(CMain::Tr("Do you want to become a VIP user?"));
+        if (ask.DoModal() == IDOK) platform::OpenWebPage(CMain::Tr("registration_online"));
+        return false;
+    }
+    return true;
+}
+
+bool CDlgOnline::CanRestartTournament() {
+    if (m_strTournament.empty()) return false;
+    if (GetRoomTournamentMode() == "NONE") return false;
+    return m_bRestartForAll || (!LoginIsNotVip() && !LoginIsGuest());
+}
+
+void CDlgOnline::ShowRoomPicture(const std::string& tip, const std::string& room, const std::string&) {
+    if (Alive())
+        m_ttRoom.AddRectTool(this, tip, CRect(m_picRoom.m_Left, m_picRoom.m_Top, m_picRoom.m_Left + 120,
+                                              m_picRoom.m_Top + 20), 0);
+    if (m_bTournament) {
+        m_picRoom.Load(AppFile("files/online/Rooms/Tournaments.gif"));
+    } else if (!IsSafeFileName(room + ".gif") || !m_picRoom.Load(AppFile("files/online/Rooms/" + room + ".gif"))) {
+        m_picRoom.Load(AppFile("files/online/Rooms/General Room.gif"));
+    }
+    InvalidatePicture(m_picRoom);
+    InvalidatePicture(m_picTournament);
+    if (Alive()) ShowDlgItem(IDC_TOURNAMENT_INFO, CanRestartTournament());
+}
+
+// ---- the table list -----------------------------------------------------------------------------
+
+std::string CDlgOnline::BetText(const std::string& game, const std::string& stake) {
+    if (game == "Poker Texas Hold em" || game == "Poker Omaha Hi") {
+        const float blind = LeadingFloat(stake);
+        float top = 0;
+        if (blind == 0.02f) top = 4;
+        else if (blind == 0.1f) top = 20;
+        else if (blind == 1.0f) top = 200;
+        else if (blind == 10.0f) top = 2000;
+        else if (blind == 100.0f) top = 20000;
+        else if (blind == 1000.0f) top = 200000;
+        return FormatMoney(top / 2) + "/" + FormatMoney(top) + ", " + FormatMoney(blind);
+    }
+    if (game == "Svara") {
+        const float ante = LeadingFloat(stake);
+        return FormatMoney(ante * 100) + ", " + FormatMoney(ante);
+    }
+    return stake.size() < 2 ? "0" + stake : stake;
+}
+
+int CDlgOnline::TableStatusIcon(const std::string& players, const std::string& status, const std::string& watchers,
+                                const std::string& lock) {
+    const int door = IsFullTable(players) ? 2 : std::clamp(LeadingInt(lock), 0, 1);
+    const int eye = watchers == "1" ? 1 : 0;
+    return 3 * eye + door + (status == "Play" || status == CMain::Tr("Play") ? 6 : 0);
+}
+
+std::string CDlgOnline::GameTypeText(const std::string& type) {
+    if (type == "9") return "9 " + CMain::Tr("Round");
+    if (type == "15") return "15 " + CMain::Tr("Round");
+    if (type == "21") return CMain::Tr("To 21 Points");
+    return type;
+}
+
+std::string CDlgOnline::SortText(const TableRow& row, int column) const {
+    static const int model[6] = {2, 0, 1, 3, 6, 7};
+    if (column < 0 || column > 5) return {};
+    return Lower(row[static_cast<std::size_t>(model[column])]);
+}
+
+int CDlgOnline::FindModelRow(const std::string& id) const {
+    for (int r = 0; r < m_nTableRows; ++r)
+        if (m_strTables[static_cast<std::size_t>(r)][0] == id) return r;
+    return -1;
+}
+
+int CDlgOnline::FindListRow(const std::string& id) {
+    CListCtrl* list = Tables();
+    if (!list) return -1;
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        if (list->GetItemText(i, 1) == id) return i;
+    return -1;
+}
+
+void CDlgOnline::FillListRow(int index, const TableRow& row) {
+    CListCtrl* list = Tables();
+    if (!list) return;
+    const int icon = TableStatusIcon(row[1], row[2], row[4], row[5]);
+    list->SetItemImage(index, AppFile(m_imgTableIcons[static_cast<std::size_t>(icon)]));
+    list->SetItemData(index, icon);
+    list->SetItemText(index, 0, "");
+    list->SetItemText(index, 1, row[0]);
+    list->SetItemText(index, 2, row[1]);
+    list->SetItemText(index, 3, row[3]);
+    list->SetItemText(index, 4, row[6]);
+    list->SetItemText(index, 5, GameTypeText(row[7]));
+}
+
+void CDlgOnline::MarkSelectedRow() {
+    if (m_strSelTable.empty()) {
+        if (CListCtrl* list = Tables()) list->SetSelectedItem(-1);
+        return;
+    }
+    const int shown = FindListRow(m_strSelTable);
+    if (CListCtrl* list = Tables()) list->SetSelectedItem(shown);
+    if (shown < 0) {
+        m_strSelTable.clear();
+        m_SelRecord.fill(std::string());
+        UpdateJoinButton();
+        UpdateWatchButton();
+    }
+}
+
+bool CDlgOnline::PassesFindUserFilter(const std::string& text) {
+    return m_strFindUser.empty() || Lower(text).find(Lower(m_strFindUser)) != std::string::npos;
+}
+
+bool CDlgOnline::PassesFriendsFilter(const std::string& text) {
+    Exchange(true);
+    if (!m_bFriendsOnly) return true;
+    for (int n = 1; n <= 10; ++n) {
+        const std::string name = GetListedName(text, n);
+        if (name.empty()) return false;
+        if (m_pView && m_pView->m_pHelper && m_pView->m_pHelper->IsFriend(name)) return true;
+    }
+    return false;
+}
+
+void CDlgOnline::AddTableRow(const std::string& f1, const std::string& f2, const std::string& f3,
+                             const std::string& f4, const std::string& f5, const std::string& f6,
+                             const std::string& f7, const std::string& f8, const std::string& f9,
+                             const std::string& f10) {
+    if (f1.empty() || f2 != m_strGame || f8 != m_strRoom) return;
+    InsertTableRow(Clean(f1, 32), f2, Clean(f3, 8), Clean(f4, 32), BetText(m_strGame, Clean(f5, 32)), Clean(f6, 4),
+                   Clean(f7, 4), f8, Clean(f9), Clean(f10, 16));
+}
+
+void CDlgOnline::UpdateTableRow(const std::string& f1, const std::string& f2, const std::string& f3,
+                                const std::string& f4, const std::string& f5, const std::string& f6,
+                                const std::string& f7, const std::string& f8, const std::string& f9,
+                                const std::string& f10) {
+    if (f1.empty() || f2 != m_strGame || f8 != m_strRoom) return;
+    ApplyTableRowUpdate(Clean(f1, 32), f2, Clean(f3, 8), Clean(f4, 32), BetText(m_strGame, Clean(f5, 32)),
+                        Clean(f6, 4), Clean(f7, 4), f8, Clean(f9), Clean(f10, 16));
+}
+
+void CDlgOnline::InsertTableRow(const std::string& f1, const std::string& f2, const std::string& f3,
+                                const std::string& f4, const std::string& f5, const std::string& f6,
+                                const std::string& f7, const std::string& f8, const std::string& f9,
+                                const std::string& f10) {
+    const bool valid = !f1.empty() && f2 == m_strGame && f8 == m_strRoom && FindModelRow(f1) < 0;
+    if (valid) {
+        const TableRow row = {f1, f3, CMain::Tr(f4), f5, f6, f7, f9, f10};
+        if (m_nTableRows < kTableRows) {
+            m_strTables[static_cast<std::size_t>(m_nTableRows++)] = row;
+            if (!m_strPendingJoin.empty() && m_strPendingJoin == f1) {
+                m_strSelTable = row[0];
+                m_SelRecord = row;
+                OnJoin();
+                m_strPendingJoin.clear();
+                return;
+            }
+        }
+        if (CListCtrl* list = Tables()) {
+            int pos = list->GetItemCount();
+            if (m_nSortColumn != -1) {
+                const std::string mine = SortText(row, m_nSortColumn);
+                for (int i = 0; i < list->GetItemCount(); ++i) {
+                    const int r = FindModelRow(list->GetItemText(i, 1));
+                    if (r < 0) continue;
+                    const std::string other = SortText(m_strTables[static_cast<std::size_t>(r)], m_nSortColumn);
+                    if (m_bSortAscending ? other > mine : other < mine) {
+                        pos = i;
+                        break;
+                    }
+                }
+            }
+            const std::string text = f1 + "," + f9;
+            if (PassesFindUserFilter(text) && PassesFriendsFilter(text)) {
+                const int at = list->InsertItem(pos, "");
+                FillListRow(at, row);
+            }
+        }
+    }
+    if (!m_strSelTable.empty()) MarkSelectedRow();
+}
+
+void CDlgOnline::ApplyTableRowUpdate(const std::string& f1, const std::string& f2, const std::string& f3,
+                                     const std::string& f4, const std::string& f5, const std::string& f6,
+                                     const std::string& f7, const std::string& f8, const std::string& f9,
+                                     const std::string& f10) {
+    const TableRow fresh = {f1, f3, CMain::Tr(f4), f5, f6, f7, f9, f10};
+    TableRow old;
+    const int r = FindModelRow(f1);
+    if (r >= 0) {
+        old = m_strTables[static_cast<std::size_t>(r)];
+        m_strTables[static_cast<std::size_t>(r)] = fresh;
+    }
+    const int shown = FindListRow(f1);
+    if (shown >= 0) {
+        if (m_nSortColumn != -1 && SortText(old, m_nSortColumn) != SortText(fresh, m_nSortColumn)) {
+            DeleteTableRow(f1);
+            // The bet text is already prepared.
+            const std::string keep = m_strPendingJoin;
+            InsertTableRow(f1, f2, f3, f4, f5, f6, f7, f8, f9, f10);
+            (void)keep;
+            return;
+        }
+        FillListRow(shown, fresh);
+    }
+    if (!m_strSelTable.empty() && m_strSelTable == f1) {
+        for (int c = 1; c < kTableCols; ++c) m_SelRecord[static_cast<std::size_t>(c)] = fresh[static_cast<std::size_t>(c)];
+        if (m_pView) m_pView->SendGame("U|" + f1);
+        UpdateWatchButton();
+        UpdateJoinButton();
+    }
+}
+
+void CDlgOnline::RemoveTableRow(const std::string& tableId) { DeleteTableRow(Clean(tableId, 32)); }
+
+void CDlgOnline::DeleteTableRow(const std::string& id) {
+    const int r = FindModelRow(id);
+    if (r >= 0) {
+        for (int i = r; i + 1 < m_nTableRows; ++i)
+            m_strTables[static_cast<std::size_t>(i)] = std::move(m_strTables[static_cast<std::size_t>(i + 1)]);
+        m_strTables[static_cast<std::size_t>(m_nTableRows - 1)].fill(std::string());
+        --m_nTableRows;
+    }
+    const int shown = FindListRow(id);
+    if (CListCtrl* list = Tables(); list && shown >= 0) list->DeleteItem(shown);
+    if (!m_strSelTable.empty() && m_strSelTable == id) {
+        SetTablePlayers("");
+        m_strSelTable.clear();
+        m_SelRecord.fill(std::string());
+        UpdateJoinButton();
+        UpdateWatchButton();
+    }
+}
+
+void CDlgOnline::SelectTable(const std::string& id) {
+    const int r = FindModelRow(id);
+    if (r < 0) return;
+    const TableRow& row = m_strTables[static_cast<std::size_t>(r)];
+    for (int c = 1; c < kTableCols; ++c) m_SelRecord[static_cast<std::size_t>(c)] = row[static_cast<std::size_t>(c)];
+}
+
+void CDlgOnline::OnColumnclickTableList(int column) {
+    if (column < 0 || column > 5) return;
+    m_nSortColumn = column;
+    // A stable exchange sort of the rows in use.
+    for (int pass = 0; pass < m_nTableRows; ++pass) {
+        bool moved = false;
+        for (int i = 0; i + 1 < m_nTableRows; ++i) {
+            auto& a = m_strTables[static_cast<std::size_t>(i)];
+            auto& b = m_strTables[static_cast<std::size_t>(i + 1)];
+            const std::string ta = SortText(a, column), tb = SortText(b, column);
+            if (m_bSortAscending ? ta > tb : ta < tb) {
+                std::swap(a, b);
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+    m_bSortAscending = !m_bSortAscending;
+    RebuildTableList();
+}
+
+void CDlgOnline::RebuildTableList() {
+    Exchange(true);
+    CListCtrl* list = Tables();
+    if (list) list->DeleteAllItems();
+    for (int r = 0; r < m_nTableRows && list; ++r) {
+        const TableRow& row = m_strTables[static_cast<std::size_t>(r)];
+        const std::string text = row[0] + "," + row[6];
+        if (!PassesFindUserFilter(text) || !PassesFriendsFilter(text)) continue;
+        list->InsertItem(0, "");
+        FillListRow(0, row);
+    }
+    if (!m_strSelTable.empty()) MarkSelectedRow();
+    Exchange(false);
+}
+
+void CDlgOnline::OnClickTableList(int row) {
+    const std::string previous = m_strSelTable;
+    CListCtrl* list = Tables();
+    if (list && row >= 0 && row < list->GetItemCount()) {
+        m_strSelTable = list->GetItemText(row, 1);
+        SelectTable(m_strSelTable);
+    } else {
+        row = -1;
+        m_strSelTable.clear();
+        m_SelRecord.fill(std::string());
+    }
+    if (list) list->SetSelectedItem(row);
+    if (!m_strSelTable.empty()) {
+        if (m_strSelTable != previous) {
+            SetLabel(m_lblTablePlayers, "");
+            m_strTablePlayersText.clear();
+            ResetPlayerDetails(false, false);
+            m_nSelPlayer = 1;
+            if (m_pView) m_pView->SendGame("U|" + m_strSelTable);
+        }
+    } else {
+        m_nSelPlayer = 0;
+        SetTablePlayers("");
+    }
+    UpdateWatchButton();
+    UpdateJoinButton();
+}
+
+void CDlgOnline::OnDblclkTableList() {
+    if (UpdateJoinButton()) OnJoin();
+}
+
+// ---- game choice and rooms ---------------------------------------------------------------------
+
+void CDlgOnline::SetupGameOptions(const std::string& title) {
+    if (!Alive()) return;
+    CComboBox* players = Combo(IDC_PLAYERS);
+    CComboBox* games = Combo(IDC_GAME);
+    CControl* label = GetDlgItem(IDC_GAME_LABEL);
+    CListCtrl* tables = Tables();
+    const bool chip = IsChipGame(title), blato = title == "Sergeant Major (3-5-8)";
+    if (chip || blato) {
+        if (label) label->MoveWindow(CRect(230, 5, 315, 20));
+        if (games) games->MoveWindow(CRect(320, 2, 464, 23));
+        if (players) {
+            players->MoveWindow(CRect(465, 2, 557, 23));
+            players->ShowWindow(SW_SHOW);
+            players->ResetContent();
+        }
+    } else {
+        if (players) players->ShowWindow(SW_HIDE);
+        if (games) games->MoveWindow(CRect(415, 2, 557, 23));
+        if (label) label->MoveWindow(CRect(330, 5, 410, 20));
+        if (tables) {
+            tables->SetColumnText(3, CMain::Tr("Rating"));
+            tables->SetColumnWidth(3, 57);
+        }
+    }
+    if (chip && players) {
+        players->AddString("2/2");
+        if (title == "Svara") players->AddString("4/4");
+        players->AddString("6/6");
+        players->AddString("10/10");
+        const char* key = title == "Svara" ? "svara_players" : title == "Poker Omaha Hi" ? "pokero_players" : "poker_players";
+        const int at = players->FindStringExact(-1, ProfileText(key, "10/10"));
+        players->SetCurSel(at >= 0 ? at : players->FindStringExact(-1, "6/6"));
+        if (tables) {
+            tables->SetColumnText(3, title == "Svara" ? CMain::Tr("Limit") + ", " + CMain::Tr("Ante")
+                                                      : CMain::Tr("Buy In") + ", " + CMain::Tr("Big Blind"));
+            tables->SetColumnWidth(3, 118);
+        }
+    }
+    if (blato) {
+        if (players) {
+            players->AddString("15 " + CMain::Tr("Round"));
+            players->AddString("9 " + CMain::Tr("Round"));
+            players->AddString(CMain::Tr("To 21 Points"));
+            const int length = platform::GetProfileInt(kOptions, "blato_type", 15);
+            players->SetCurSel(length == 15 ? 0 : length == 9 ? 1 : length == 21 ? 2 : -1);
+        }
+        if (tables) {
+            tables->SetColumnText(3, CMain::Tr("Rating"));
+            tables->SetColumnWidth(3, 57);
+            tables->SetColumnWidth(4, 165);
+            tables->SetColumnWidth(5, 90);
+        }
+    } else if (tables) {
+        tables->SetColumnWidth(4, 230);
+        tables->SetColumnWidth(5, 0);
+    }
+}
+
+void CDlgOnline::OnSelchangeGame() {
+    CComboBox* games = Combo(IDC_GAME);
+    if (!games || games->GetCurSel() < 0) return;
+    const std::string text = games->GetLBText(games->GetCurSel());
+    std::string title;
+    static const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 17, 18, 19};
+    for (int n : order) {
+        if (text == CMain::Tr(kGameTitles[n])) {
+            m_nGame = n;
+            title = kGameTitles[n];
+            break;
+        }
+    }
+    if (title.empty()) return;
+    SetupGameOptions(title);
+    m_strGame = title;
+    m_picRating.m_Link = CMain::Tr("rating_page") + "&game=" + title;
+    m_picStatistics.m_Link = CMain::Tr("results_page") + "&username=" + m_strUser + "&game=" + title;
+    platform::WriteProfileString(kOptions, "sel_online", title);
+    if (CListCtrl* t = Tables()) t->DeleteAllItems();
+    if (CListCtrl* r = Rooms()) r->DeleteAllItems();
+    m_strRoom.clear();
+    m_lblRooms.SetText(CMain::Tr("Rooms") + " / " + CMain::Tr("Select a Room"));
+    SetTimer(kRequestTimer, 150);
+    UpdateWatchButton();
+    UpdateWatchersChoice();
+    UpdateCreateButton();
+    UpdateJoinButton();
+}
+
+void CDlgOnline::OnSelchangeServer() {
+    CComboBox* servers = Combo(IDC_SERVER);
+    if (!servers || servers->GetCurSel() < 0 || !m_pView) return;
+    m_strServerChoice = servers->GetLBText(servers->GetCurSel());
+    if (m_pView->m_ConnectToServer) m_pView->m_ConnectToServer(m_strServerChoice);
+}
+
+void CDlgOnline::OnSelendcancelPlayers() {
+    CComboBox* players = Combo(IDC_PLAYERS);
+    if (!players || players->GetCurSel() < 0) return;
+    const int sel = players->GetCurSel();
+    if (m_strGame == "Sergeant Major (3-5-8)") {
+        platform::WriteProfileInt(kOptions, "blato_type", sel == 1 ? 9 : sel == 2 ? 21 : 15);
+        return;
+    }
+    const char* key = m_strGame == "Svara"            ? "svara_players"
+                      : m_strGame == "Poker Omaha Hi" ? "pokero_players"
+                      : m_strGame == "Poker Texas Hold em" ? "poker_players" : nullptr;
+    if (key) platform::WriteProfileString(kOptions, key, players->GetLBText(sel));
+}
+
+int CDlgOnline::FindRoomRow(const std::string& room) const {
+    auto* self = const_cast<CDlgOnline*>(this);
+    CListCtrl* rooms = self->Rooms();
+    if (!rooms) return -1;
+    const std::string prefix = CMain::Tr(room);
+    for (int i = 0; i < rooms->GetItemCount(); ++i)
+        if (rooms->GetItemText(i, 0).compare(0, prefix.size(), prefix) == 0) return i;
+    return -1;
+}
+
+void CDlgOnline::RequestRoomTables() {
+    Exchange(true);
+    SetTablePlayers("");
+    m_strSelTable.clear();
+    m_SelRecord.fill(std::string());
+    if (CListCtrl* t = Tables()) t->DeleteAllItems();
+    for (int r = 0; r < m_nTableRows; ++r) m_strTables[static_cast<std::size_t>(r)].fill(std::string());
+    m_nTableRows = 0;
+    if (m_pView) m_pView->SendGame("V|" + m_strGame + "|" + m_strRoom);
+    if (CListCtrl* t = Tables()) t->SetSelectedItem(-1);
+    UpdateJoinButton();
+    UpdateWatchButton();
+    Exchange(false);
+}
+
+namespace {
+std::string TournamentText(const std::string& mode) {
+    if (mode == "OPTION") return CMain::Tr("Yes") + "/" + CMain::Tr("No");
+    if (mode == "REQUIRED") return CMain::Tr("Yes");
+    if (mode == "FINISHED") return CMain::Tr("Played");
+    return CMain::Tr("No");
+}
+std::string BetModeText(const std::string& mode) {
+    if (mode == "OPTION") return CMain::Tr("Yes") + "/" + CMain::Tr("No");
+    if (mode == "REQUIRED") return CMain::Tr("Yes");
+    return CMain::Tr("No");
+}
+} // namespace
+
+void CDlgOnline::AddRoomRow(const std::string& a1, const std::string& a2, const std::string& a3,
+                            const std::string& a4, const std::string& a5, const std::string& a6,
+                            const std::string& a7, const std::string& a8, const std::string& a9,
+                            const std::string& a10, const std::string& a11, const std::string& a12,
+                            const std::string& a13, const std::string& a14) {
+    if (a12 != m_strGame) return;
+    const std::string room = Clean(a1, 64);
+    if (room.empty()) return;
+    if (FindRoomRow(room) >= 0) {
+        UpdateRoomRow(room, a10, a11, a2, a12);
+        return;
+    }
+    CListCtrl* rooms = Rooms();
+    if (!rooms) return;
+    rooms->InsertItem(0, CMain::Tr(room));
+    const std::string cols[14] = {CMain::Tr(room), Clean(a10, 16), Clean(a11, 16), TournamentText(a2),
+                                  BetModeText(a3), CMain::Tr(Clean(a5)), Clean(a2, 16), Clean(a4, 16),
+                                  Clean(a6, 16), Clean(a7, 16), Clean(a8, 16), Clean(a9, 16), Clean(a13),
+                                  Clean(a14)};
+    for (int c = 1; c < 14; ++c) rooms->SetItemText(0, c, cols[c]);
+    if (m_strRoom.empty() && room == ProfileText("sel_type", "General Room")) {
+        m_strRoom = room;
+        m_strRoomTournament = cols[6];
+        UpdateTournamentPanel(cols[6]);
+        ShowRoomPicture(cols[12], room, cols[6]);
+        m_strRoomPasswordAccess = cols[10];
+        m_strRoomWatchersAccess = cols[11];
+        m_strRoomChatAccess = cols[8];
+        m_strRoomIconsAccess = cols[9];
+        m_lblRooms.SetText(CMain::Tr("Room") + " : " + CMain::Tr(room));
+        RequestRoomTables();
+    }
+    const int sel = FindRoomRow(m_strRoom);
+    rooms->SetSelectedItem(sel);
+    if (sel >= 0) rooms->EnsureVisible(sel);
+}
+
+void CDlgOnline::UpdateRoomRow(const std::string& room, const std::string& tables, const std::string& players,
+                               const std::string& tournamentMode, const std::string& gameTitle) {
+    if (gameTitle != m_strGame) return;
+    const int row = FindRoomRow(Clean(room, 64));
+    CListCtrl* rooms = Rooms();
+    if (!rooms || row < 0) return;
+    const std::string mode = Clean(tournamentMode, 16);
+    rooms->SetItemText(row, 1, Clean(tables, 16));
+    rooms->SetItemText(row, 2, Clean(players, 16));
+    rooms->SetItemText(row, 3, TournamentText(mode));
+    rooms->SetItemText(row, 6, mode);
+    if (!m_strRoom.empty() && room == m_strRoom) {
+        const bool changed = m_strRoomTournament != mode;
+        m_strRoomTournament = mode;
+        if (changed) UpdateTournamentPanel(mode);
+    }
+}
+
+void CDlgOnline::OnClickRoomList(int row) {
+    CListCtrl* rooms = Rooms();
+    if (!rooms || row < 0 || row >= rooms->GetItemCount()) return;
+    m_strRoomTournament = rooms->GetItemText(row, 6);
+    m_strRoomChatAccess = rooms->GetItemText(row, 8);
+    m_strRoomIconsAccess = rooms->GetItemText(row, 9);
+    m_strRoomPasswordAccess = rooms->GetItemText(row, 10);
+    m_strRoomWatchersAccess = rooms->GetItemText(row, 11);
+    // The list shows the translated name; the room is kept in English.
+    const std::string shown = rooms->GetItemText(row, 0);
+    std::string english = shown;
+    for (const char* known : {"General Room", "Vip Room", "Tournaments", "Beginners", "Professionals"})
+        if (CMain::Tr(known) == shown) english = known;
+    m_strRoom = english;
+    m_lblRooms.SetText(CMain::Tr("Room") + " : " + shown);
+    UpdateTournamentPanel(m_strRoomTournament);
+    ShowRoomPicture(rooms->GetItemText(row, 12), m_strRoom, m_strRoomTournament);
+    platform::WriteProfileString(kOptions, "sel_type", m_strRoom);
+    RequestRoomTables();
+    UpdateJoinButton();
+    UpdateWatchButton();
+    UpdateCreateButton();
+}
+
+void CDlgOnline::OnChangeFindUser() { RebuildTableList(); }
+void CDlgOnline::OnFriendsOnly() { RebuildTableList(); }
+
+void CDlgOnline::OnClickAddFriends() {
+    if (!m_pView) return;
+    if (LoginIsGuest()) {
+        platform::MessageBox(this, CMain::Tr("In order to add friends you need to log in with your username."), "",
+                             MB_OK);
+        return;
+    }
+    if (m_pView->m_RunPlayersFilter) m_pView->m_RunPlayersFilter("friends", "friends_list_" + LoginName());
+    m_pView->LoadFriendsList(LoginName());
+    RebuildTableList();
+}
+
+// ---- panels -----------------------------------------------------------------------------------------
+
+std::string CDlgOnline::VipTimeText(int m) {
+    const int d = m / 1440, h = (m - d * 1440) / 60, r = m % 60;
+    std::string text = CMain::Tr("Time Left") + ": ";
+    if (d >= 1) text += IntToStr(d) + " " + CMain::Tr(d == 1 ? "day" : "days");
+    if (d >= 1 && d < 100) text += " " + CMain::Tr("and") + " " + IntToStr(h) + " " + CMain::Tr("h.");
+    if (d < 1)
+        text += IntToStr(h) + " " + CMain::Tr("h.") + " " + CMain::Tr("and") + " " + IntToStr(r) + " " +
+                CMain::Tr("min.");
+    return text;
+}
+
+void CDlgOnline::SetVipTimeLeft(const std::string& minutes) {
+    Exchange(true);
+    const int m = LeadingInt(minutes);
+    SetLabel(m_lblVipTime, VipTimeText(m));
+    if (m > 0) {
+        m_picVip.Load(AppFile("files/online/vip/VIP.gif"));
+        InvalidatePicture(m_picVip);
+    }
+    Exchange(false);
+}
+
+void CDlgOnline::SetOnlinePlayersCount(const std::string& text) {
+    Exchange(true);
+    SetLabel(m_lblOnlinePlayers, CMain::Tr("Online Players") + ": " + Clean(text, 16));
+    Exchange(false);
+}
+
+void CDlgOnline::SetRegistrationsCount(const std::string& text) {
+    Exchange(true);
+    SetLabel(m_lblRegistrations, CMain::Tr("Registrations") + ": " + Clean(text, 16));
+    Exchange(false);
+}
+
+void CDlgOnline::SetTournamentInfo(const std::string& name, const std::string& price, const std::string& flag,
+                                   const std::string& participants, const std::string& place) {
+    const std::string n = Clean(name, 64);
+    if (n.empty() || n == "-") {
+        m_strTournament.clear();
+        m_fTournamentRestartPrice = 0;
+        m_bRestartForAll = true;
+    } else {
+        m_strTournament = n;
+        m_fTournamentRestartPrice = LeadingFloat(price);
+        m_bRestartForAll = flag != "0";
+        SetLabel(m_lblTournament, CMain::Tr("Participate in tournament") + ": " + n);
+        m_strTournamentPage = CMain::Tr("domain") + "/server/public/tournament.php?tournament_name=" + n +
+                              "&game=" + m_strGame + "&lang=" + CMain::GetLanguage();
+        m_picRoom.m_Link = m_bTournament ? m_strTournamentPage : CMain::Tr("tournaments_online");
+        UpdateTournamentPanel(GetRoomTournamentMode());
+        const std::string pl = Clean(place, 8), pa = Clean(participants, 8);
+        SetLabel(m_lblTournamentInfo, "#" + pl + "/" + pa);
+        std::string tip = CMain::Tr("Your ranking in the tournament is (r) place by (p) participants.");
+        ReplaceAll(tip, "(r)", pl);
+        ReplaceAll(tip, "(p)", pa);
+        if (Alive())
+            if (CControl* c = GetDlgItem(IDC_TOURNAMENT_INFO)) m_ttTournamentInfo.AddWindowTool(c, tip);
+    }
+    InvalidatePicture(m_picTournament);
+    const bool show = CanRestartTournament();
+    if (Alive()) {
+        ShowDlgItem(IDC_TOURNAMENT_INFO, show);
+        if (!show)
+            if (CControl* c = GetDlgItem(IDC_TOURNAMENT_INFO)) m_ttTournamentInfo.UpdateTipText("", c);
+    }
+    Exchange(false);
+}
+
+void CDlgOnline::UpdateTournamentPanel(const std::string& mode) {
+    auto box = [this](bool show, bool enable) {
+        if (!Alive()) return;
+        for (int id : {IDC_TOURNAMENT, IDC_TOURNAMENT_LABEL}) {
+            ShowDlgItem(id, show);
+            EnableDlgItem(id, enable);
+        }
+    };
+    if (mode == "REQUIRED") {
+        m_bTournament = true;
+        box(true, false);
+    } else if (mode == "OPTION") {
+        m_bTournament = true;
+        box(true, true);
+    } else if (mode == "NONE") {
+        m_bTournament = false;
+        box(false, true);
+        if (IsChipGame(m_strGame)) {
+            m_fChips = m_fRating;
+            SetLabel(m_lblFunMoney, CMain::Tr("Fun Money") + ": " + FormatMoney(m_fRating));
+            SetLabel(m_lblRating, CMain::Tr("Rating") + ": " + FormatMoney(m_fRating));
+        }
+    } else if (mode == "FINISHED") {
+        m_bTournament = false;
+        box(true, true);
+    }
+    const bool limited = LoginIsNotVip() || LoginIsGuest();
+    if (!m_bRestartForAll && limited) {
+        m_bTournament = false;
+        box(true, true);
+    }
+    if (mode != "NONE" && m_bRestartForAll && LoginIsGuest()) {
+        m_bTournament = false;
+        box(true, true);
+    }
+    InvalidatePicture(m_picRestartTournament);
+    if (Alive()) {
+        const bool restart = !m_strTournament.empty() && mode != "NONE" && (m_bRestartForAll || !limited);
+        m_ttTournamentRestart.AddRectTool(
+            this, restart ? CMain::Tr("From here you can restart your participation in the tournament.") : "",
+            Square(m_picRestartTournament), 0);
+        m_ttTournamentResults.AddRectTool(
+            this, mode == "NONE" ? "" : CMain::Tr("Results of your participation in the tournament."),
+            Square(m_picTournament), 0);
+    }
+    Exchange(false);
+}
+
+// ---- player panel -----------------------------------------------------------------------------------
+
+void CDlgOnline::SetLoggedInUser(const std::string& name) {
+    m_strUser = Clean(name, 32);
+    SetLabel(m_lblPlayerInfo, CMain::Tr("user") + " " + m_strUser);
+    if (m_picUser.Load(AppFile("files/no_img0.gif"))) {
+        m_picUser.m_Left = m_nUserPictureX, m_picUser.m_Top = m_nUserPictureY;
+        m_picUser.m_File = AppFile("files/no_img0.gif");
+    }
+    m_picUser.m_Link = UserPage(m_strUser);
+    m_picRating.m_Link = CMain::Tr("rating_page") + "&game=" + m_strGame;
+    m_picStatistics.m_Link = CMain::Tr("results_page") + "&username=" + m_strUser + "&game=" + m_strGame;
+    m_bUserPicture = true;
+    InvalidatePicture(m_picUser, 100, 120);
+}
+
+void CDlgOnline::SetRating(const std::string& rating) {
+    Exchange(true);
+    SetLabel(m_lblRating, CMain::Tr("Rating") + ": " + Clean(rating, 32));
+    m_nRating = LeadingInt(rating);
+    Exchange(false);
+}
+
+void CDlgOnline::SetChips(const std::string& chips, const std::string& fourth) {
+    SetLabel(m_lblFunMoney, CMain::Tr("Fun Money") + ": " + Clean(chips, 32));
+    m_fRating = LeadingFloat(fourth);
+    m_fFunMoney = LeadingFloat(chips);
+    m_fChips = m_fFunMoney;
+    if (IsChipGame(m_strGame)) SetLabel(m_lblRating, CMain::Tr("Rating") + ": " + Clean(fourth, 32));
+}
+
+void CDlgOnline::SetTablePlayers(const std::string& text) {
+    Exchange(true);
+    m_strTablePlayersText = Clean(text, 512);
+    SetLabel(m_lblTablePlayers, m_strTablePlayersText);
+    Exchange(false);
+    if (!m_strTablePlayersText.empty()) {
+        RequestUserDetails();
+        UpdateJoinButton();
+    } else {
+        ResetPlayerDetails(true, false);
+    }
+}
+
+std::string CDlgOnline::GetTablePlayerName(int n) {
+    std::string result;
+    const bool open = m_bOpen && Alive();
+    if (open) {
+        Exchange(true);
+        if (n <= 0) {
+            Exchange(false);
+            return result;
+        }
+    }
+    std::string copy = m_strTablePlayersText;
+    if (copy.empty()) return result;
+    for (std::size_t p; (p = copy.find('>')) != std::string::npos && p > 0;) copy.erase(p - 1, 2);
+    if (const std::size_t s = copy.find('/'); s != std::string::npos && s > 0) copy.erase(s - 1);
+    RemoveAll(copy, ",");
+    RemoveAll(copy, " Computer");
+    for (int i = 1; i <= n; ++i) {
+        if (copy.empty()) {
+            if (open) {
+                m_nSelPlayer = i;
+                EnableDlgItem(IDC_NEXT_PLAYER, false);
+            }
+            break;
+        }
+        const std::size_t blank = copy.find(' ');
+        if (blank != std::string::npos) {
+            result = copy.substr(0, blank);
+            RemoveAll(result, " ");
+            copy.erase(0, blank + 1);
+            if (open) EnableDlgItem(IDC_NEXT_PLAYER, true);
+        } else {
+            result = copy;
+            if (open) {
+                m_nSelPlayer = i;
+                EnableDlgItem(IDC_NEXT_PLAYER, false);
+            }
+        }
+    }
+    if (open) Exchange(false);
+    return result;
+}
+
+std::string CDlgOnline::GetListedName(const std::string& text, int n) {
+    std::string copy = text;
+    if (copy.empty()) return {};
+    ReplaceAll(copy, ",( ", " ");
+    ReplaceAll(copy, ",(", " ");
+    ReplaceAll(copy, "  ", " ");
+    ReplaceAll(copy, " )", " ");
+    std::string result;
+    for (int i = 1; i <= n; ++i) {
+        if (copy.empty()) return {};
+        const std::size_t blank = copy.find(' ');
+        if (blank == std::string::npos) return {};
+        result = copy.substr(0, blank);
+        RemoveAll(result, " ");
+        copy.erase(0, blank + 1);
+    }
+    return result;
+}
+
+void CDlgOnline::RequestUserDetails() {
+    Exchange(true);
+    const std::string name = GetTablePlayerName(m_nSelPlayer);
+    if (name != "Computer" && !name.empty()) {
+        SetLabel(m_lblPlayerName, CMain::Tr("Username") + " : " + name);
+        m_strRequestedUser = name;
+        if (m_pView) m_pView->SendGame("*|B|" + name);
+    }
+    Exchange(false);
+}
+
+void CDlgOnline::OnPrevPlayer() {
+    Exchange(true);
+    ResetPlayerDetails(false, false);
+    if (m_nSelPlayer > 1) --m_nSelPlayer;
+    EnableDlgItem(IDC_PREV_PLAYER, m_nSelPlayer != 1);
+    EnableDlgItem(IDC_NEXT_PLAYER, true);
+    RequestUserDetails();
+    Exchange(false);
+}
+
+void CDlgOnline::OnNextPlayer() {
+    Exchange(true);
+    ResetPlayerDetails(false, false);
+    ++m_nSelPlayer;
+    RequestUserDetails();
+    EnableDlgItem(IDC_PREV_PLAYER, true);
+    Exchange(false);
+}
+
+void CDlgOnline::ShowDetailControls() {
+    if (!Alive()) return;
+    for (int id : {IDC_PREV_PLAYER, IDC_NEXT_PLAYER, IDC_PLAYER_NAME, IDC_PLAYER_RATING, IDC_PLAYER_MONEY,
+                   IDC_PLAYER_COUNTRY, IDC_PLAYER_LANGUAGE})
+        ShowDlgItem(id, true);
+}
+
+void CDlgOnline::ResetPlayerDetails(bool hide, bool keepPictures) {
+    if (Alive()) {
+        if (hide) {
+            for (int id : {IDC_PREV_PLAYER, IDC_NEXT_PLAYER, IDC_PLAYER_NAME, IDC_PLAYER_RATING, IDC_PLAYER_MONEY,
+                           IDC_PLAYER_COUNTRY, IDC_PLAYER_LANGUAGE})
+                ShowDlgItem(id, false);
+        } else {
+            m_lblPlayerName.SetText(CMain::Tr("Username") + " : ");
+            m_lblPlayerMoney.SetText(CMain::Tr("Fun Money") + ":");
+            m_lblPlayerRating.SetText(CMain::Tr("Rating") + " : ");
+            m_lblPlayerCountry.SetText(CMain::Tr("Country") + " : ");
+            m_lblPlayerLanguage.SetText(CMain::Tr("Language") + " : ");
+            EnableDlgItem(IDC_PREV_PLAYER, false);
+        }
+    }
+    if (hide) m_strPlayer.clear();
+    if (!keepPictures) {
+        for (CPicture* p : {&m_picPlayer, &m_picPlayerFlag, &m_picPlayerOs, &m_picPlayerMoney, &m_picPlayerStatistics,
+                            &m_picPlayerRating, &m_picPlayerVip, &m_picPlayerLanguage})
+            p->FreePicture();
+        if (Alive()) {
+            for (CMyToolTipCtrl* t : {&m_ttPlayerPicture, &m_ttPlayerOs, &m_ttPlayerVip})
+                t->AddRectTool(this, "", CRect(), 0);
+            Invalidate(false);
+        }
+    }
+}
+
+void CDlgOnline::ShowPlayerDetails(const std::string& name, const std::string& city, const std::string& rating,
+                                   const std::string& country, const std::string& language, const std::string& age,
+                                   const std::string& sex, const std::string& description,
+                                   const std::string& address, const std::string& platformCode,
+                                   const std::string& account, const std::string& vipMinutes,
+                                   const std::string& funMoney) {
+    Exchange(true);
+    m_strPlayer = m_strRequestedUser;
+    const std::string cCountry = Clean(country, 32), cLanguage = Clean(language, 32);
+    SetLabel(m_lblPlayerMoney, CMain::Tr("Fun Money") + ":" + Clean(funMoney, 32));
+    SetLabel(m_lblPlayerRating, CMain::Tr("Rating") + " : " + Clean(rating, 32));
+    SetLabel(m_lblPlayerCountry, CMain::Tr("Country") + " : " + CMain::Tr(cCountry));
+    SetLabel(m_lblPlayerLanguage, CMain::Tr("Language") + " : " + CMain::Tr(cLanguage));
+    // Names from the server become parts of file names only when they stay plain names.
+    auto file = [](const std::string& folder, const std::string& base) {
+        return IsSafeFileName(base + ".gif") ? AppFile(folder + base + ".gif") : std::string();
+    };
+    auto load = [](CPicture& p, const std::string& path) {
+        if (path.empty())
+            p.FreePicture();
+        else
+            p.Load(path);
+    };
+    load(m_picPlayerFlag, file("files/flags/", cCountry));
+    m_picPlayerFlag.m_Link = CMain::Tr("online_page") + "&wc=country=&wp=" + cCountry;
+    load(m_picPlayerLanguage, AppFile("files/online/language.gif"));
+    m_picPlayerLanguage.m_Link = CMain::Tr("online_page") + "&wc=language=&wp=" + cLanguage;
+    load(m_picPlayerMoney, AppFile("files/online/money.gif"));
+    m_picPlayerMoney.m_Link = CMain::Tr("registration_online");
+    load(m_picPlayerRating, AppFile("files/online/rating.gif"));
+    const std::string os = Clean(platformCode, 16);
+    load(m_picPlayerOs, file("files/online/os/", os));
+    m_picPlayerOs.m_Link = CMain::Tr("online_page") + "&wc=game_number&wp=" + os;
+    load(m_picPlayerStatistics, AppFile("files/online/stat.gif"));
+    load(m_picPlayerVip, file("files/online/vip/", Clean(account, 8)));
+    m_picPlayerVip.m_Link = CMain::Tr("registration_online");
+    if (Alive()) m_ttPlayerVip.AddRectTool(this, VipTimeText(LeadingInt(vipMinutes)), Square(m_picPlayerVip), 0);
+    m_picPlayerStatistics.m_Link = CMain::Tr("results_page") + "&username=" + m_strPlayer + "&game=" + m_strGame;
+    m_picPlayerRating.m_Link = CMain::Tr("rating_page") + "&game=" + m_strGame;
+
+    std::string info = Clean(name, 64);
+    if (city != "-") info += ", " + CMain::Tr("City") + "-" + Clean(city, 64);
+    const std::string a = age == "0" ? "-" : Clean(age, 8);
+    if (a != "-") info += ", " + CMain::Tr("Age") + "-" + a;
+    const int s = LeadingInt(sex);
+    if (s == 1) info += ", " + CMain::Tr("Sex") + "-" + CMain::Tr("Man");
+    if (s == 2) info += ", " + CMain::Tr("Sex") + "-" + CMain::Tr("Woman");
+
+    const std::string n = GetTablePlayerName(m_nSelPlayer);
+    const bool safe = IsSafeFileName("_" + n + ".gif");
+    const std::string picture = AppFile("files/download/_" + n + ".gif");
+    const std::string source = Clean(address, 512);
+    if (safe && FileReadable(picture)) {
+        if (m_picPlayer.Load(picture)) {
+            m_picPlayer.m_Link = UserPage(m_strPlayer);
+            m_picPlayer.m_Left = m_nPlayerPictureX, m_picPlayer.m_Top = m_nPlayerPictureY;
+            m_picPlayer.m_File = picture;
+            m_bPlayerPicture = true;
+        }
+        if (source != "-") CMain::StartDownload(source, "_" + n + ".gif", false);
+    } else {
+        m_picPlayer.Load(AppFile("files/no_img" + IntToStr(s) + ".gif"));
+        m_picPlayer.m_Link = UserPage(m_strPlayer);
+        m_picPlayer.m_Left = m_nPlayerPictureX, m_picPlayer.m_Top = m_nPlayerPictureY;
+        m_picPlayer.m_File = "files/no_img" + IntToStr(s) + ".gif";
+        if (source != "-" && safe) CMain::StartDownload(source, "_" + n + ".gif", false);
+        m_bPlayerPicture = false;
+    }
+    if (description != "-") info += ". " + Clean(description, 256);
+
+    if (Alive()) {
+        m_ttPlayerPicture.AddRectTool(this, info, CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110,
+                                                        m_nPlayerFrameY + 130), 0);
+        const std::string from = CMain::Tr("From which country the user has registered.");
+        if (CControl* c = GetDlgItem(IDC_PLAYER_COUNTRY)) m_ttPlayerCountry.AddWindowTool(c, from);
+        m_ttPlayerCountry.AddRectTool(this, from, Square(m_picPlayerFlag, m_picPlayerFlag.m_Width,
+                                                         m_picPlayerFlag.m_Height), 0);
+        m_ttPlayerOs.AddRectTool(
+            this, CMain::Tr("This icon indicates from which operating system or browser the user is playing."),
+            Square(m_picPlayerOs), 0);
+        const std::string lang = CMain::Tr("What language the user has chosen in the game.");
+        if (CControl* c = GetDlgItem(IDC_PLAYER_LANGUAGE)) m_ttPlayerLanguage.AddWindowTool(c, lang);
+        m_ttPlayerLanguage.AddRectTool(this, lang, Square(m_picPlayerLanguage), 0);
+        m_ttRating.AddRectTool(this, CMain::Tr("Monthly rating ranking."), Square(m_picPlayerRating), 0);
+        m_ttStatistics.AddRectTool(this, CMain::Tr("Statistics from the played games."),
+                                   Square(m_picPlayerStatistics), 0);
+        if (CControl* c = GetDlgItem(IDC_PLAYER_RATING)) m_ttRating.AddWindowTool(c, CMain::Tr("Monthly rating ranking."));
+        const std::string chips = CMain::Tr("How many chips are available to the user in the account.");
+        if (CControl* c = GetDlgItem(IDC_PLAYER_MONEY)) m_ttMoney.AddWindowTool(c, chips);
+        m_ttMoney.AddRectTool(this, chips, Square(m_picPlayerMoney), 0);
+        InvalidateRect(CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110, m_nPlayerFrameY + 130), false);
+        InvalidateRect(CRect(m_nDetailsX, m_nDetailsY - 22 * 7, m_nDetailsX + 40, m_nDetailsY + 30), false);
+        for (int id : {IDC_PLAYER_RATING, IDC_PLAYER_MONEY, IDC_PLAYER_COUNTRY, IDC_PLAYER_LANGUAGE})
+            ShowDlgItem(id, true);
+    }
+    ShowDetailControls();
+    Exchange(false);
+}
+
+void CDlgOnline::OnChangePassword() {
+    if (m_dlgChangePassword.DoModal() != IDOK) return;
+    if (m_pView)
+        m_pView->SendGame("S|" + m_dlgChangePassword.m_strOldPassword + "|" + m_dlgChangePassword.m_strNewPassword +
+                          "|" + m_dlgChangePassword.m_strRetypePassword);
+    m_dlgChangePassword.m_strOldPassword.clear();
+    m_dlgChangePassword.m_strNewPassword.clear();
+    m_dlgChangePassword.m_strRetypePassword.clear();
+}
+
+// ---- events -------------------------------------------------------------------------------------------
+
+void CDlgOnline::OnClicked(int id) {
+    switch (id) {
+    case IDC_CREATE: OnCreateTable(); return;
+    case IDC_JOIN: OnJoin(); return;
+    case IDC_WATCH: OnWatch(); return;
+    case IDC_HELP: OnHelp(); return;
+    case IDC_CHANGE_PASSWORD: OnChangePassword(); return;
+    case IDC_PREV_PLAYER: OnPrevPlayer(); return;
+    case IDC_NEXT_PLAYER: OnNextPlayer(); return;
+    case IDC_WATCHERS_OFF: OnWatchersOff(); return;
+    case IDC_WATCHERS_ON: OnWatchersOn(); return;
+    case IDC_FRIENDS_ONLY: OnFriendsOnly(); return;
+    case IDC_SHOW_FRIENDS:
+        m_bFriendsOnly = !m_bFriendsOnly;
+        Exchange(false);
+        RebuildTableList();
+        return;
+    case IDC_ADD_FRIENDS: OnClickAddFriends(); return;
+    case IDC_TOURNAMENT:
+        Exchange(true);
+        ShowRoomPicture("", m_strRoom, "");
+        return;
+    case IDC_RATING: platform::OpenWebPage(m_picRating.m_Link); return;
+    case IDC_ONLINE_PLAYERS:
+    case IDC_REGISTRATIONS: platform::OpenWebPage(CMain::Tr("online_page")); return;
+    case IDC_TOURNAMENT_LABEL:
+        if (!m_strTournamentPage.empty()) platform::OpenWebPage(m_strTournamentPage);
+        return;
+    case IDC_TABLES:
+        if (CListCtrl* t = Tables()) OnClickTableList(t->GetSelectedItem());
+        return;
+    case IDC_ROOMS:
+        if (CListCtrl* r = Rooms()) OnClickRoomList(r->GetSelectedItem());
+        return;
+    default: CDialog::OnClicked(id);
+    }
+}
+
+void CDlgOnline::OnChanged(int id) {
+    switch (id) {
+    case IDC_GAME: OnSelchangeGame(); return;
+    case IDC_SERVER: OnSelchangeServer(); return;
+    case IDC_PLAYERS: OnSelendcancelPlayers(); return;
+    case IDC_TABLE_PASSWORD:
+        Exchange(true);
+        UpdateJoinButton();
+        UpdateWatchButton();
+        return;
+    case IDC_FIND_USER: OnChangeFindUser(); return;
+    case IDC_TABLES:
+        // A click below the last row clears the list's selection: that is a click off all rows.
+        if (CListCtrl* t = Tables(); t && t->GetSelectedItem() < 0 && !m_strSelTable.empty()) OnClickTableList(-1);
+        return;
+    default: return;
+    }
+}
+
+void CDlgOnline::OnDoubleClicked(int id) {
+    if (id == IDC_TABLES) OnDblclkTableList();
+    if (id == IDC_ROOMS)
+        if (CListCtrl* r = Rooms()) OnClickRoomList(r->GetSelectedItem());
+}
+
+void CDlgOnline::OnColumnClick(int id, int column) {
+    if (id == IDC_TABLES) OnColumnclickTableList(column);
+}
+
+void CDlgOnline::OnTimer(unsigned id) {
+    if (id == kRequestTimer) {
+        KillTimer(kRequestTimer);
+        if (m_pView) m_pView->SendGame("E|" + m_strGame);
+        return;
+    }
+    if (id != kPictureTimer) return;
+    if (!m_bPlayerPicture && m_nSelPlayer > 0) {
+        const std::string n = GetTablePlayerName(m_nSelPlayer);
+        const std::string path = AppFile("files/download/_" + n + ".gif");
+        if (!n.empty() && IsSafeFileName("_" + n + ".gif") && FileReadable(path) && m_picPlayer.Load(path)) {
+            m_picPlayer.m_Left = m_nPlayerPictureX, m_picPlayer.m_Top = m_nPlayerPictureY;
+            m_picPlayer.m_File = path;
+            m_bPlayerPicture = true;
+            InvalidatePicture(m_picPlayer, 100, 120);
+        }
+    }
+    if (!m_bUserPicture && IsSafeFileName("_" + m_strUser + ".gif")) {
+        const std::string path = AppFile("files/download/_" + m_strUser + ".gif");
+        if (FileReadable(path)) {
+            if (m_picUser.Load(path)) {
+                m_picUser.m_Left = m_nUserPictureX, m_picUser.m_Top = m_nUserPictureY;
+                m_picUser.m_File = path;
+                m_bUserPicture = true;
+                InvalidatePicture(m_picUser, 100, 120);
+            }
+        } else if (m_pView && m_pView->m_pHelper) {
+            const std::string address = m_pView->m_pHelper->GetPictureAddress(m_strUser);
+            if (address != "-") CMain::StartDownload(address, "_" + m_strUser + ".gif", true);
+        }
+    }
+}
+
+void CDlgOnline::OnPaint(CDC& dc) {
+    dc.FillSolidRect(GetClientRect(), m_crDark);
+    const CBrush panel(m_crPanel);
+    const CBrush old = dc.SelectBrush(panel);
+    const CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    const CPen oldPen = dc.SelectPen(pen);
+    dc.Rectangle(2, 0, 558, 112);
+    dc.Rectangle(559, 0, 784, 115);
+    dc.Rectangle(559, 117, 784, 330);
+    dc.Rectangle(559, 332, 784, 406);
+    dc.Rectangle(559, 408, 784, 689);
+    auto show = [&dc](CPicture& p, int w, int h) { p.Show(&dc, CRect(p.m_Left, p.m_Top, p.m_Left + w, p.m_Top + h)); };
+    show(m_picUser, 100, 120);
+    m_picFrame.Show(&dc, CRect(m_nUserFrameX, m_nUserFrameY, m_nUserFrameX + 110, m_nUserFrameY + 130));
+    if (!m_strPlayer.empty() && m_strPlayer != "Computer") {
+        show(m_picPlayer, 100, 120);
+        m_picFrame.Show(&dc, CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110, m_nPlayerFrameY + 130));
+        show(m_picPlayerFlag, m_picPlayerFlag.m_Width, m_picPlayerFlag.m_Height);
+        for (CPicture* p : {&m_picPlayerOs, &m_picPlayerMoney, &m_picPlayerStatistics, &m_picPlayerRating,
+                            &m_picPlayerVip, &m_picPlayerLanguage})
+            show(*p, 20, 20);
+    }
+    show(m_picRoom, 20, 20);
+    const bool restart = CanRestartTournament();
+    if (restart) show(m_picTournament, 20, 20);
+    for (CPicture* p : {&m_picFriends, &m_picRating, &m_picVip, &m_picMoney, &m_picStatistics, &m_picDeleteScores,
+                        &m_picEditProfile, &m_picAddVip})
+        show(*p, 20, 20);
+    if (restart) show(m_picRestartTournament, 20, 20);
+    dc.SelectPen(oldPen);
+    dc.SelectBrush(old);
+}
+
+void CDlgOnline::OnDrawItem(int id, CDC& dc, const CRect& rc, bool, bool, bool) {
+    dc.FillSolidRect(rc, m_crPanel);
+    CPicture* pic = id == IDC_LOCK_BITMAP ? &m_picLockBitmap
+                    : id == IDC_EYE_CLOSED ? &m_picEyeClosed
+                    : id == IDC_EYE_OPEN   ? &m_picEyeOpen
+                                           : nullptr;
+    if (pic) pic->Show(&dc, rc);
+}
+
+void CDlgOnline::OnLButtonDown(unsigned, CPoint p) {
+    std::vector<CPicture*> hot = {&m_picUser, &m_picRating, &m_picStatistics, &m_picRoom, &m_picVip, &m_picMoney};
+    if (!m_strPlayer.empty() && m_strPlayer != "Computer")
+        hot.insert(hot.end(), {&m_picPlayer, &m_picPlayerFlag, &m_picPlayerLanguage, &m_picPlayerMoney,
+                               &m_picPlayerRating, &m_picPlayerOs, &m_picPlayerStatistics, &m_picPlayerVip});
+    for (CPicture* pic : hot) {
+        const bool portrait = pic == &m_picUser || pic == &m_picPlayer;
+        const CRect r = pic == &m_picPlayerFlag ? Square(*pic, pic->m_Width, pic->m_Height)
+                                                : Square(*pic, portrait ? 100 : 20, portrait ? 120 : 20);
+        if (Inside(r, p) && !pic->m_Link.empty()) {
+            platform::OpenWebPage(pic->m_Link);
+            return;
+        }
+    }
+    if (Inside(Square(m_picFriends), p)) OnClickAddFriends();
+}
+
+bool CDlgOnline::OnSetCursor() {
+    const CPoint p = GetCursorPos();
+    for (const CPicture* pic : {&m_picUser, &m_picRating, &m_picStatistics, &m_picRoom, &m_picFriends, &m_picVip}) {
+        const bool portrait = pic == &m_picUser;
+        if (Inside(Square(*pic, portrait ? 100 : 20, portrait ? 120 : 20), p)) {
+            platform::SetCursor(CCursor::Hand());
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,8 +1,14 @@
 #pragma once
 // The lobby: rooms, tables, players and their details of the chosen game. It runs modally inside
 // the handler of the login reply and ends with a lobby code that the table operations read.
+#include <array>
 #include <string>
+#include <vector>
 
+#include "app/ImageTextButton.h"
+#include "app/MyToolTipCtrl.h"
+#include "app/NewLabel.h"
+#include "app/Picture.h"
 #include "online/ChangePassword.h"
 #include "platform/Dialog.h"
 
@@ -10,6 +16,56 @@ class CPlenvoView;
 
 class CDlgOnline : public CDialog {
 public:
+    static constexpr int IDD = 246;
+    // Controls of the lobby template.
+    enum : int {
+        IDC_JOIN = 1000,
+        IDC_CREATE = 1023,
+        IDC_TABLES = 1024,
+        IDC_NEXT_PLAYER = 1025,
+        IDC_GAME = 1027,
+        IDC_HELP = 1029,
+        IDC_CHANGE_PASSWORD = 1030,
+        IDC_ROOMS = 1046,
+        IDC_TABLE_PLAYERS = 1092,
+        IDC_VIP_TIME = 1142,
+        IDC_ONLINE_PLAYERS = 1144,
+        IDC_REGISTRATIONS = 1145,
+        IDC_GAME_LABEL = 1151,
+        IDC_RATING = 1171,
+        IDC_FUN_MONEY = 1172,
+        IDC_PLAYER_NAME = 1178,
+        IDC_PLAYER_RATING = 1179,
+        IDC_PLAYER_COUNTRY = 1180,
+        IDC_PLAYER_LANGUAGE = 1181,
+        IDC_PREV_PLAYER = 1182,
+        IDC_PLAYER_MONEY = 1183,
+        IDC_PLAYER_INFO = 1184,
+        IDC_SERVER_INFO = 1185,
+        IDC_ADD_FRIENDS = 1186,
+        IDC_WATCH = 1205,
+        IDC_WATCHERS_OFF = 1206,
+        IDC_WATCHERS_ON = 1207,
+        IDC_LOCK_BITMAP = 1208,
+        IDC_TABLE_PASSWORD = 1213,
+        IDC_PLAYERS = 1217,
+        IDC_ROOMS_LABEL = 1222,
+        IDC_FIND_USER_LABEL = 1223,
+        IDC_SERVER = 1286,
+        IDC_FIND_USER = 1305,
+        IDC_FRIENDS_ONLY = 1306,
+        IDC_SHOW_FRIENDS = 1311,
+        IDC_TOURNAMENT = 1312,
+        IDC_TOURNAMENT_LABEL = 1314,
+        IDC_EYE_CLOSED = 1317,
+        IDC_EYE_OPEN = 1318,
+        IDC_TOURNAMENT_INFO = 1328,
+    };
+    static constexpr int kTableRows = 10000;
+    static constexpr int kTableCols = 8;
+    static constexpr unsigned kRequestTimer = 1, kPictureTimer = 2;
+    using TableRow = std::array<std::string, kTableCols>;
+
     CDlgOnline();
     ~CDlgOnline() override;
 
@@ -50,19 +106,188 @@ public:
                            const std::string& a4, const std::string& a5);
     void OnChangePassword();
 
+    // ---- dialog ---------------------------------------------------------------------------------
+    bool OnInitDialog() override;
+    void OnCancel() override;
+    void OnDestroy() override;
+    void OnOwnerGone() override { Close(); }
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnClicked(int id) override;
+    void OnChanged(int id) override;
+    void OnDoubleClicked(int id) override;
+    void OnColumnClick(int id, int column) override;
+    void OnTimer(unsigned id) override;
+    void OnPaint(CDC& dc) override;
+    void OnDrawItem(int id, CDC& dc, const CRect& rc, bool selected, bool focused, bool disabled) override;
+    void OnLButtonDown(unsigned flags, CPoint p) override;
+    bool OnSetCursor() override;
+
+    // ---- commands -------------------------------------------------------------------------------
+    void OnCreateTable();
+    void OnJoin();
+    void OnWatch();
+    void OnHelp();
+    void OnPrevPlayer();
+    void OnNextPlayer();
+    void OnSelchangeGame();
+    void OnSelchangeServer();
+    void OnSelendcancelPlayers();
+    void OnClickTableList(int row);
+    void OnDblclkTableList();
+    void OnColumnclickTableList(int column);
+    void OnClickRoomList(int row);
+    void OnChangeFindUser();
+    void OnFriendsOnly();
+    void OnClickAddFriends();
+    void OnWatchersOff() {}
+    void OnWatchersOn() {}
+
+    // ---- the table list -------------------------------------------------------------------------
+    void RebuildTableList();
+    void InsertTableRow(const std::string& f1, const std::string& f2, const std::string& f3,
+                        const std::string& f4, const std::string& f5, const std::string& f6,
+                        const std::string& f7, const std::string& f8, const std::string& f9,
+                        const std::string& f10);
+    void ApplyTableRowUpdate(const std::string& f1, const std::string& f2, const std::string& f3,
+                             const std::string& f4, const std::string& f5, const std::string& f6,
+                             const std::string& f7, const std::string& f8, const std::string& f9,
+                             const std::string& f10);
+    void DeleteTableRow(const std::string& id);
+    void SelectTable(const std::string& id);
+    static std::string GameTypeText(const std::string& type);
+    // The bet text the list shows for a row's stake field in a game.
+    static std::string BetText(const std::string& game, const std::string& stake);
+    // Icon 0..11: 3 x watchers + door (+ 6 while the game is running).
+    static int TableStatusIcon(const std::string& players, const std::string& status, const std::string& watchers,
+                               const std::string& lock);
+    static bool IsFullTable(const std::string& players);
+    bool PassesFindUserFilter(const std::string& text);
+    bool PassesFriendsFilter(const std::string& text);
+    // The model rows in use (a block from row 0).
+    int TableRowCount() const { return m_nTableRows; }
+    const TableRow& TableModelRow(int r) const { return m_strTables[static_cast<std::size_t>(r)]; }
+    // Column c of the selected table's record (0: the id, m_strSelTable).
+    std::string SelCol(int c) const;
+
+    // ---- rooms and game choice ------------------------------------------------------------------
+    void SetupGameOptions(const std::string& title);
+    void RequestRoomTables();
+    int FindRoomRow(const std::string& room) const;
+    std::string GetRoomTournamentMode();
+    static int GameNumber(const std::string& title); // -1 for a title without a number
+    static const char* GameTitle(int number);
+
+    // ---- button states and rules ------------------------------------------------------------------
+    bool UpdateCreateButton();
+    bool UpdateJoinButton();
+    bool UpdateWatchButton();
+    bool UpdateWatchersChoice();
+    bool CheckRoomPlayAccess();
+    bool CanRestartTournament();
+    void UpdateTournamentPanel(const std::string& mode);
+    void ShowRoomPicture(const std::string& tip, const std::string& room, const std::string& extra);
+    static bool IsValidTablePassword(const std::string& text);
+    static bool IsAllowedPasswordChar(const std::string& ch);
+
+    // ---- player panel ---------------------------------------------------------------------------
+    void RequestUserDetails();
+    std::string GetTablePlayerName(int n);
+    static std::string GetListedName(const std::string& text, int n);
+    void ShowDetailControls();
+    void ResetPlayerDetails(bool hide, bool keepPictures);
+    static std::string VipTimeText(int minutes);
+    std::string UserPage(const std::string& name) const;
+
+    // ---- what the view reads after the lobby ---------------------------------------------------
     bool m_bOpen = false;
     int m_nSeats = 0;
-    int m_nWatchers = 0;
+    int m_nWatchers = 1;
     int m_nGameOption = 0;
     int m_nRating = 0;
     float m_fChips = 0;
+    float m_fFunMoney = 0;
+    float m_fRating = 0;
     float m_fTableBet = 0;
-    bool m_bTournament = false;
+    bool m_bTournament = true;
     std::string m_strTablePassword;
     std::string m_strRoomIconsAccess, m_strRoomChatAccess;
+    std::string m_strRoomPasswordAccess, m_strRoomWatchersAccess, m_strRoomTournament;
     std::string m_strPendingJoin;
-    std::string m_strSelTable;
+    std::string m_strSelTable; // the selected table's id; empty: none
     std::string m_strLobbyCode;
+    std::string m_strUser;
+    std::string m_strTitle;
+    std::string m_strTournamentPage;
+    std::string m_strServer;
+    std::string m_strGame;
+    std::string m_strRoom;
+    std::string m_strPlayer;
+    std::string m_strRequestedUser;
+    std::string m_strTournament;
+    std::string m_strServerChoice;
+    std::string m_strFindUser;
+    bool m_bFriendsOnly = false;
+    bool m_bRestartForAll = true;
+    float m_fTournamentRestartPrice = 0;
+    int m_nSelPlayer = 0;
+    int m_nGame = 0;
+    int m_nSortColumn = -1;
+    bool m_bSortAscending = true;
+    bool m_bUserPicture = false;
+    bool m_bPlayerPicture = false;
     CChangePassword m_dlgChangePassword;
     CPlenvoView* m_pView = nullptr;
+
+    // Pictures with their positions (client pixels), pages and files.
+    CPicture m_picUser, m_picEditProfile, m_picAddVip, m_picFrame, m_picPlayerFlag, m_picPlayer, m_picRoom,
+        m_picTournament, m_picRating, m_picPlayerRating, m_picPlayerLanguage, m_picVip, m_picMoney, m_picFriends,
+        m_picPlayerMoney, m_picPlayerOs, m_picPlayerVip, m_picStatistics, m_picDeleteScores, m_picPlayerStatistics,
+        m_picRestartTournament;
+    int m_nPlayerFrameX = 616, m_nPlayerFrameY = 428, m_nUserFrameX = 634, m_nUserFrameY = 137;
+    int m_nPlayerPictureX = 622, m_nPlayerPictureY = 434, m_nUserPictureX = 640, m_nUserPictureY = 140;
+    int m_nDetailsX = 563, m_nDetailsY = 620;
+
+    // Controls (bound while the window exists).
+    CImageTextButton m_btnPrevPlayer, m_btnNextPlayer;
+    CNewLabel m_lblAddFriends, m_lblFindUser, m_lblShowFriends, m_lblRooms, m_lblServerInfo, m_lblPlayerInfo,
+        m_lblTablePlayers, m_lblVipTime, m_lblRegistrations, m_lblPlayerCountry, m_lblOnlinePlayers,
+        m_lblPlayerLanguage, m_lblRating, m_lblFunMoney, m_lblPlayerName, m_lblPlayerRating, m_lblPlayerMoney,
+        m_lblGame, m_lblTournament, m_lblTournamentInfo;
+    CMyToolTipCtrl m_ttTournamentRestart, m_ttTournamentInfo, m_ttAddVip, m_ttEditProfile, m_ttMyDetails,
+        m_ttPlayerOs, m_ttStatistics, m_ttDeleteScores, m_ttTournamentResults, m_ttRating, m_ttOnlinePlayers,
+        m_ttRegistrations, m_ttPlayerLanguage, m_ttWatchers, m_ttTablePassword, m_ttFriends, m_ttFriendsOnly,
+        m_ttFindUser, m_ttPlayerCountry, m_ttMoney, m_ttPlayerVip, m_ttRoom, m_ttPlayerPicture;
+    COLORREF m_crDark = RGB(56, 74, 84), m_crPanel = RGB(96, 134, 147), m_crText = RGB(238, 255, 255);
+    // The twelve table-state icon files, in icon order.
+    std::vector<std::string> m_imgTableIcons;
+    CPicture m_picLockBitmap, m_picEyeClosed, m_picEyeOpen; // the three small template bitmaps
+
+private:
+    CComboBox* Combo(int id);
+    CListCtrl* Tables();
+    CListCtrl* Rooms();
+    bool Alive() const;
+    void Exchange(bool save);
+    void EndWithOk();
+    // Fills the list row `index` from a model row.
+    void FillListRow(int index, const TableRow& row);
+    int FindListRow(const std::string& id);
+    int FindModelRow(const std::string& id) const;
+    std::string SortText(const TableRow& row, int column) const;
+    void MarkSelectedRow();
+    void InvalidatePicture(const CPicture& p, int w = 20, int h = 20);
+    bool LoginIsGuest() const;
+    bool LoginIsNotVip() const;
+    std::string LoginName() const;
+    std::string LabelText(const CNewLabel& label) const;
+    void SetLabel(CNewLabel& label, const std::string& text);
+    void CreateFromTitle(const std::string& code, int seats);
+    void CreateChipGame(const std::string& title);
+    int ChosenPlayerCount();
+    bool RefusedPassword();
+
+    std::vector<TableRow> m_strTables;
+    int m_nTableRows = 0;
+    TableRow m_SelRecord; // columns 1..7 of the selected table (column 0 is m_strSelTable)
+    std::string m_strTablePlayersText;
 };

@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -25,6 +27,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <cstdlib>
 #include <type_traits>
 
@@ -365,6 +368,13 @@ void NotifyDoubleClicked(Bridge* b) {
     platform::GuardedCall("OnDoubleClicked", [&] { d->OnDoubleClicked(id); });
 }
 
+static void NotifyColumnClick(Bridge* b, int column) {
+    if (!b || b->silent || !b->dialog) return;
+    CDialog* d = b->dialog;
+    int id = b->id;
+    platform::GuardedCall("OnColumnClick", [&] { d->OnColumnClick(id, column); });
+}
+
 void SetControlText(Bridge& b, const std::string& text) {
     QWidget* w = b.widget;
     w->setWindowTitle(ToQ(text)); // the control's window text as given
@@ -527,6 +537,7 @@ QWidget* CreateControl(CDialog* dlg, int index, const ControlTemplate& t, QWidge
         QObject::connect(x, &QTreeWidget::itemClicked, x, [x](QTreeWidgetItem*, int) { NotifyClicked(x); });
         QObject::connect(x, &QTreeWidget::itemDoubleClicked, x,
                          [x](QTreeWidgetItem*, int) { NotifyDoubleClicked(x); });
+        QObject::connect(x->header(), &QHeaderView::sectionClicked, x, [x](int col) { NotifyColumnClick(x, col); });
         take(x);
         break;
     }
@@ -1139,6 +1150,23 @@ unsigned CListCtrl::GetExtendedStyle() const {
     if (!t) return 0;
     QVariant v = t->property("mgExStyle");
     return v.isValid() ? v.toUInt() : LVS_EX_FULLROWSELECT;
+}
+
+void CListCtrl::SetItemImage(int index, const std::string& file) {
+    QTreeWidgetItem* it = Row(this, index);
+    if (!it) return;
+    static std::map<std::string, QIcon> cache;
+    if (file.empty()) {
+        it->setIcon(0, QIcon());
+        return;
+    }
+    auto found = cache.find(file);
+    if (found == cache.end()) found = cache.emplace(file, QIcon(QPixmap(ToQ(file)))).first;
+    it->setIcon(0, found->second);
+}
+
+void CListCtrl::SetImageSize(CSize size) {
+    if (auto* t = As<QTreeWidget>(this)) t->setIconSize(QSize(size.cx, size.cy));
 }
 
 // ---- sliders, spins, progress bars ------------------------------------------------------------------

@@ -187,6 +187,10 @@ public:
     // LVS_EX_ flags; those not given are off.
     void SetExtendedStyle(unsigned style);
     unsigned GetExtendedStyle() const;
+    // The picture in column 0 of a row, from a picture file (cached per file); "" removes it. The
+    // list shows pictures at `size` pixels.
+    void SetItemImage(int index, const std::string& file);
+    void SetImageSize(CSize size);
 };
 
 constexpr unsigned LVS_EX_HEADERDRAGDROP = 0x10;
@@ -303,6 +307,8 @@ public:
     // to those are silent). A list view's item click also comes to OnClicked.
     virtual void OnChanged(int id) {}
     virtual void OnDoubleClicked(int id) {}
+    // A list view's column heading was clicked.
+    virtual void OnColumnClick(int id, int column) {}
     // Owner-drawn controls (ctl::OwnerDraw) paint here.
     virtual void OnDrawItem(int id, CDC& dc, const CRect& rc, bool selected, bool focused, bool disabled) {}
     virtual void DoDataExchange(CDataExchange* pDX) {}

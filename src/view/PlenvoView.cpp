@@ -11,6 +11,7 @@
 #include "online/DlgConnect.h"
 #include "online/OnlineRegistration.h"
 #include "online/DlgOnline.h"
+#include "online/NewTablePassword.h"
 #include "online/PlayersFilter.h"
 #include "platform/Frame.h"
 #include "platform/Log.h"
@@ -41,6 +42,7 @@ CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow), m_pOnline(&m_Socket)
     m_LeaveTable = [this] { LeaveTable(); };
     m_RunLobby = [this] { return m_DlgOnline->DoModal(); };
     m_RunSeatDialog = [this] { return m_Dlg432Players->DoModal(); };
+    WireLobbyDialogs();
     m_pHelper = std::make_unique<CMain>();
     m_pHelper->LoadSkin();
     LoadBanners();

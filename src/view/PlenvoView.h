@@ -243,6 +243,17 @@ public:
     // Modal runs of the lobby and of the host's seat dialog (their DoModal); tests script them.
     std::function<int()> m_RunLobby;
     std::function<int()> m_RunSeatDialog;
+    // The table password dialog of the lock icon.
+    std::unique_ptr<class CNewTablePassword> m_DlgTablePassword;
+    // Fills the defaults of the lobby's seams: the list editor and the table password dialog.
+    void WireLobbyDialogs();
+    // The runs behind m_RunPlayersFilter and m_RunTablePassword.
+    void RunPlayersFilter(const std::string& mode, const std::string& key);
+    int RunTablePassword(std::string& password);
+    // A server confirmed a name for the open list editor.
+    void AddToOpenFilterList(const std::string& name);
+    // The lobby's server choice: connect to that server (the connection code fills it).
+    std::function<void(const std::string& server)> m_ConnectToServer;
     // (end of lobby)
 
     // ---- commands that other parts of the view fill in -----------------------------------------

@@ -1,0 +1,413 @@
+// The lobby ends with the code and figures the table operations read, keeps its table list in step
+// with the feed, and enables Join and Watch only where the table allows it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "online/Dlg432Players.h"
+#include "online/DlgConnect.h"
+#include "online/DlgOnline.h"
+#include "platform/Profile.h"
+#include "platform/System.h"
+#include "platform/testkit/TestKit.h"
+#include "support/FakeLink.h"
+#include "res/Resources.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+class LobbyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testkit::ResetAll();
+        res::RegisterAll();
+        view = std::make_unique<CPlenvoView>();
+        view->SetOnlineLink(&link);
+        view->m_DlgConnect->m_strUsername = "alice";
+        lobby().AttachView(view.get());
+    }
+    void TearDown() override {
+        view->SetOnlineLink(nullptr);
+        view.reset();
+    }
+    CDlgOnline& lobby() { return *view->m_DlgOnline; }
+    // Opens the lobby in "General Room" of `game` and runs `act` inside it; the lobby's result.
+    int Run(const std::string& game, const std::function<void(CDlgOnline&)>& act) {
+        platform::WriteProfileString("Options", "sel_online", game);
+        testkit::Script().Do(CDlgOnline::IDD, [&](CDialog& d) {
+            auto& l = static_cast<CDlgOnline&>(d);
+            l.m_strRoom = "General Room";
+            link.sent.clear();
+            act(l);
+            if (l.m_bOpen) l.Close();
+        });
+        return view->m_RunLobby();
+    }
+    static void Row(CDlgOnline& l, const std::string& id, const std::string& players, const std::string& status = "Wait",
+                    const std::string& stake = "7", const std::string& watchers = "1", const std::string& lock = "0",
+                    const std::string& others = "", const std::string& type = "0") {
+        l.AddTableRow(id, l.m_strGame, players, status, stake, watchers, lock, "General Room", others, type);
+    }
+    static std::vector<std::string> ListedIds(CDlgOnline& l) {
+        std::vector<std::string> out;
+        auto* list = l.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
+        for (int i = 0; i < list->GetItemCount(); ++i) out.push_back(list->GetItemText(i, 1));
+        return out;
+    }
+    FakeLink link;
+    std::unique_ptr<CPlenvoView> view;
+};
+
+TEST_F(LobbyTest, OpeningAsksForTheStoredGameAndClearsThePassword) {
+    lobby().m_strTablePassword = "left over";
+    Run("OKEY", [&](CDlgOnline& l) {
+        EXPECT_TRUE(l.m_bOpen);
+        EXPECT_EQ(l.m_strGame, "OKEY");
+        EXPECT_EQ(l.m_nGame, 12);
+        EXPECT_EQ(l.GetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD), "");
+        EXPECT_FALSE(l.GetDlgItem(CDlgOnline::IDC_JOIN)->IsWindowEnabled());
+        EXPECT_FALSE(l.GetDlgItem(CDlgOnline::IDC_WATCH)->IsWindowEnabled());
+    });
+    // The "E" request went out during initialisation, before the script's act cleared the record.
+    EXPECT_FALSE(lobby().m_bOpen);
+}
+
+struct CreateCase {
+    std::string game;
+    std::string code;
+    int seats;
+};
+
+TEST_F(LobbyTest, CreateEndsWithTheGamesCodeAndSeats) {
+    const std::vector<CreateCase> cases = {
+        {"Belote 4 Players", "B4", 4}, {"Belote 2 Players", "B2", 2},   {"Schnapsen (66)", "S", 2},
+        {"Backgammon - Tapa", "Ba2", 2}, {"Backgammon 3 in 1", "Ba31", 2}, {"Domino 2 Players", "Do2", 2},
+        {"Bridge Rubber", "Br1", 4},   {"Duplicate Bridge", "Br2", 4},  {"OKEY", "OKEY", 4},
+        {"Ludo", "Ludo", 4},           {"Monopoly", "Monopoly", 4},      {"Sergeant Major (3-5-8)", "358", 3},
+    };
+    for (const CreateCase& c : cases) {
+        const int result = Run(c.game, [&](CDlgOnline& l) {
+            l.m_strRoom.clear();
+            l.ClickControl(CDlgOnline::IDC_CREATE);
+        });
+        EXPECT_EQ(result, IDOK) << c.game;
+        EXPECT_EQ(lobby().m_strLobbyCode, c.code) << c.game;
+        EXPECT_EQ(lobby().m_nSeats, c.seats) << c.game;
+        EXPECT_EQ(lobby().m_strRoom, "General Room") << c.game;
+        EXPECT_FALSE(lobby().m_bOpen);
+    }
+    EXPECT_EQ(lobby().m_nGameOption, 15); // Sergeant Major without a stored length
+}
+
+TEST_F(LobbyTest, ChipGamesNeedTwoChipsAndAChosenPlayerCount) {
+    platform::WriteProfileString("Options", "poker_players", "6/6");
+    int result = Run("Poker Texas Hold em", [&](CDlgOnline& l) {
+        l.m_fChips = 1.99f;
+        l.ClickControl(CDlgOnline::IDC_CREATE); // the chips question answers No by itself
+        EXPECT_TRUE(l.m_bOpen);
+        EXPECT_EQ(l.m_strLobbyCode, "");
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(testkit::ShellCalls().opened.empty());
+    result = Run("Poker Texas Hold em", [&](CDlgOnline& l) {
+        l.m_fChips = 2.0f;
+        l.ClickControl(CDlgOnline::IDC_CREATE);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(lobby().m_strLobbyCode, "Poker Texas Hold em");
+    EXPECT_EQ(lobby().m_nSeats, 6);
+}
+
+TEST_F(LobbyTest, CreateRefusesAPasswordWithAnUnacceptableCharacter) {
+    const int result = Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.SetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD, "ab|c");
+        l.ClickControl(CDlgOnline::IDC_CREATE);
+        EXPECT_TRUE(l.m_bOpen);
+        EXPECT_EQ(l.GetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD), "");
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(testkit::Script().messageBoxes.size(), 1u);
+    EXPECT_EQ(testkit::Script().messageBoxes[0], "Unacceptable characters in the password");
+}
+
+TEST(TablePasswordCharacters, FollowTheAllowedSet) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"", true},           {"Abc_12-x", true},   {"two words", true}, {"_- )(:?!+,.;=@/%", true},
+        {"a|b", false},       {"#x", false},        {"x$", false},       {"a*b", false},
+        {"caf\xc3\xa9", false}, {"<tag>", false},   {"back\\slash", false}, {"q\"uote", false},
+    };
+    for (const auto& [text, ok] : cases) EXPECT_EQ(CDlgOnline::IsValidTablePassword(text), ok) << text;
+}
+
+TEST(LobbyTableText, BetTextsAndIconsFollowTheGame) {
+    EXPECT_EQ(CDlgOnline::BetText("Poker Texas Hold em", "1"), "100.00/200.00, 1.00");
+    EXPECT_EQ(CDlgOnline::BetText("Poker Omaha Hi", "0.5"), "0.00/0.00, 0.50");
+    EXPECT_EQ(CDlgOnline::BetText("Svara", "0.1"), "10.00, 0.10");
+    EXPECT_EQ(CDlgOnline::BetText("Belote 4 Players", "7"), "07");
+    EXPECT_EQ(CDlgOnline::BetText("Belote 4 Players", "12"), "12");
+    EXPECT_EQ(CDlgOnline::TableStatusIcon("4/4", "Play", "1", "1"), 11);
+    EXPECT_EQ(CDlgOnline::TableStatusIcon("1/4", "Wait", "0", "1"), 1);
+    EXPECT_EQ(CDlgOnline::TableStatusIcon("1/4", "Wait", "1", "0"), 3);
+    EXPECT_EQ(CDlgOnline::GameTypeText("21"), "To 21 Points");
+    EXPECT_EQ(CDlgOnline::GameTypeText("9"), "9 Round");
+    EXPECT_EQ(CDlgOnline::GetListedName("host1,(user2 user3 )", 1), "host1");
+    EXPECT_EQ(CDlgOnline::GetListedName("host1,(user2 user3 )", 3), "user3");
+    EXPECT_EQ(CDlgOnline::GetListedName("host1,(user2 user3 )", 4), "");
+}
+
+TEST_F(LobbyTest, TheFeedAddsUpdatesAndRemovesRows) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        Row(l, "bob", "1/4");
+        Row(l, "carol", "2/4");
+        l.AddTableRow("dave", "OKEY", "1/4", "Wait", "1", "1", "0", "General Room", "", "0"); // other game
+        l.AddTableRow("erin", l.m_strGame, "1/4", "Wait", "1", "1", "0", "Vip Room", "", "0"); // other room
+        l.AddTableRow("", l.m_strGame, "1/4", "Wait", "1", "1", "0", "General Room", "", "0");  // no id
+        Row(l, "bob", "3/4");                                                                     // known id
+        EXPECT_EQ(ListedIds(l), (std::vector<std::string>{"bob", "carol"}));
+        EXPECT_EQ(l.TableRowCount(), 2);
+        auto* list = l.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
+        EXPECT_EQ(list->GetItemText(0, 2), "1/4");
+        EXPECT_EQ(list->GetItemText(0, 3), "07");
+        l.UpdateTableRow("bob", l.m_strGame, "3/4", "Play", "7", "1", "0", "General Room", "x y", "0");
+        EXPECT_EQ(list->GetItemText(0, 2), "3/4");
+        EXPECT_EQ(list->GetItemText(0, 4), "x y");
+        EXPECT_EQ(l.TableModelRow(0)[2], "Play");
+        l.RemoveTableRow("bob");
+        EXPECT_EQ(ListedIds(l), (std::vector<std::string>{"carol"}));
+        EXPECT_EQ(l.TableRowCount(), 1);
+        EXPECT_EQ(l.TableModelRow(0)[0], "carol");
+        l.RemoveTableRow("nobody");
+        EXPECT_EQ(l.TableRowCount(), 1);
+    });
+}
+
+TEST_F(LobbyTest, SortingByPlayersIsDescendingThenAscendingAndNewRowsLandInPlace) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        Row(l, "a", "2/2");
+        Row(l, "b", "10/10");
+        Row(l, "c", "9/9");
+        l.OnColumnclickTableList(2);
+        EXPECT_EQ(ListedIds(l), (std::vector<std::string>{"c", "a", "b"}));
+        l.OnColumnclickTableList(2);
+        EXPECT_EQ(ListedIds(l), (std::vector<std::string>{"b", "a", "c"}));
+        Row(l, "d", "3/3");
+        EXPECT_EQ(ListedIds(l), (std::vector<std::string>{"b", "a", "d", "c"}));
+    });
+}
+
+TEST_F(LobbyTest, TheFindUserTextFiltersTheListButNotTheModel) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        Row(l, "bob", "1/4", "Wait", "7", "1", "0", "(Zed )");
+        Row(l, "carol", "1/4");
+        l.SetDlgItemText(CDlgOnline::IDC_FIND_USER, "ZE");
+        EXPECT_EQ(ListedIds(l), (std::vector<std::string>{"bob"}));
+        EXPECT_EQ(l.TableRowCount(), 2);
+        l.SetDlgItemText(CDlgOnline::IDC_FIND_USER, "");
+        EXPECT_EQ(ListedIds(l), (std::vector<std::string>{"carol", "bob"})); // rebuilt from the model's end
+    });
+    lobby().m_strFindUser.clear();
+}
+
+TEST_F(LobbyTest, ClickingATableAsksForItsPlayersOnce) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        Row(l, "bob", "1/4");
+        link.sent.clear();
+        l.OnClickTableList(0);
+        l.OnClickTableList(0);
+        EXPECT_EQ(link.sent, (std::vector<std::string>{"U|bob|"}));
+        EXPECT_EQ(l.m_strSelTable, "bob");
+        l.SetTablePlayers("bob Computer carl");
+        EXPECT_EQ(link.sent.back(), "*|B|bob|");
+        l.OnClickTableList(-1);
+        EXPECT_EQ(l.m_strSelTable, "");
+        EXPECT_EQ(l.m_nSelPlayer, 0);
+    });
+}
+
+struct ButtonCase {
+    std::string user, players, watchers, lock, password;
+    bool join, watch;
+};
+
+TEST_F(LobbyTest, JoinAndWatchFollowTheTableAndThePassword) {
+    const std::vector<ButtonCase> cases = {
+        {"alice", "1/4", "1", "0", "", true, true},   {"alice", "4/4", "1", "0", "", false, true},
+        {"alice", "10/10", "1", "0", "", false, true}, {"alice", "11/11", "1", "0", "", true, true},
+        {"alice", "1/4", "1", "1", "", false, false}, {"alice", "1/4", "1", "1", "pw", true, true},
+        {"alice", "1/4", "0", "0", "", true, false},  {"AdminMG", "1/4", "0", "1", "", true, true},
+        {"q", "4/4", "0", "1", "", false, true},
+    };
+    for (const ButtonCase& c : cases) {
+        view->m_DlgConnect->m_strUsername = c.user;
+        Run("Belote 4 Players", [&](CDlgOnline& l) {
+            Row(l, "bob", c.players, "Wait", "7", c.watchers, c.lock);
+            l.SetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD, c.password);
+            l.OnClickTableList(0);
+            EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_JOIN)->IsWindowEnabled(), c.join) << c.user << " " << c.players;
+            EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_WATCH)->IsWindowEnabled(), c.watch) << c.user << " " << c.lock;
+        });
+    }
+}
+
+TEST_F(LobbyTest, JoinAndWatchCarryTheTablesFigures) {
+    int result = Run("Sergeant Major (3-5-8)", [&](CDlgOnline& l) {
+        Row(l, "bob", "1/3", "Wait", "7", "1", "0", "", "21");
+        l.OnClickTableList(0);
+        l.ClickControl(CDlgOnline::IDC_JOIN);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(lobby().m_strLobbyCode, "C358");
+    EXPECT_EQ(lobby().m_nSeats, 3);
+    EXPECT_EQ(lobby().m_nGameOption, 21);
+    result = Run("Poker Texas Hold em", [&](CDlgOnline& l) {
+        Row(l, "bob", "3/6", "Wait", "0.1", "1", "0");
+        l.OnClickTableList(0);
+        l.ClickControl(CDlgOnline::IDC_WATCH);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(lobby().m_strLobbyCode, "WPT");
+    EXPECT_EQ(lobby().m_nSeats, 6);
+    EXPECT_FLOAT_EQ(lobby().m_fTableBet, 0.1f);
+    // Domino for three cannot be watched: the code is set and the lobby stays.
+    Run("Domino 3 Players", [&](CDlgOnline& l) {
+        Row(l, "bob", "1/3");
+        l.OnClickTableList(0);
+        l.ClickControl(CDlgOnline::IDC_WATCH);
+        EXPECT_TRUE(l.m_bOpen);
+        EXPECT_EQ(l.m_strLobbyCode, "WDo3");
+    });
+}
+
+TEST_F(LobbyTest, APendingInvitationJoinsWhenItsRowArrives) {
+    const int result = Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.m_strPendingJoin = "bob";
+        l.AddTableRow("bob", l.m_strGame, "1/4", "Wait", "7", "1", "0", "Vip Room", "", "0");
+        EXPECT_TRUE(l.m_bOpen); // another room joins nothing
+        Row(l, "bob", "1/4");
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(lobby().m_strLobbyCode, "CB4");
+    EXPECT_EQ(lobby().m_strSelTable, "bob");
+}
+
+TEST_F(LobbyTest, CancelClearsTheSelectionAndCloseDoesNot) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        Row(l, "bob", "1/4");
+        l.OnClickTableList(0);
+        l.Close();
+    });
+    EXPECT_EQ(lobby().m_strSelTable, "bob");
+    const int result = Run("Belote 4 Players", [&](CDlgOnline& l) {
+        Row(l, "bob", "1/4");
+        l.OnClickTableList(0);
+        l.PressEscape();
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(lobby().m_strSelTable, "");
+}
+
+TEST_F(LobbyTest, RoomsArriveInReverseOrderAndTheRememberedRoomIsChosen) {
+    platform::WriteProfileString("Options", "sel_type", "Vip Room");
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.m_strRoom.clear();
+        const std::string g = l.m_strGame;
+        l.AddRoomRow("General Room", "NONE", "NONE", "GUEST", "d", "GUEST", "GUEST", "GUEST", "GUEST", "3", "9", g,
+                     "tip", "-");
+        EXPECT_EQ(l.m_strRoom, "");
+        l.AddRoomRow("Vip Room", "NONE", "NONE", "VIP", "d", "GUEST", "GUEST", "NOVIP", "GUEST", "1", "2", g, "tip",
+                     "-");
+        EXPECT_EQ(l.m_strRoom, "Vip Room");
+        EXPECT_EQ(link.sent.back(), "V|Belote 4 Players|Vip Room|");
+        EXPECT_EQ(l.m_strRoomPasswordAccess, "NOVIP");
+        auto* rooms = l.Item<CListCtrl>(CDlgOnline::IDC_ROOMS);
+        EXPECT_EQ(rooms->GetItemText(0, 0), "Vip Room");
+        EXPECT_EQ(rooms->GetItemText(1, 0), "General Room");
+        const std::size_t sent = link.sent.size();
+        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "d", "GUEST", "GUEST", "NOVIP", "GUEST", "5", "7", g, "t",
+                     "-");
+        EXPECT_EQ(link.sent.size(), sent);
+        EXPECT_EQ(rooms->GetItemText(0, 1), "5");
+        EXPECT_EQ(rooms->GetItemText(0, 3), "Yes/No");
+    });
+}
+
+TEST_F(LobbyTest, VipTimeTextsFollowTheirRules) {
+    EXPECT_EQ(CDlgOnline::VipTimeText(0), "Time Left: 0 h. and 0 min.");
+    EXPECT_EQ(CDlgOnline::VipTimeText(61), "Time Left: 1 h. and 1 min.");
+    EXPECT_EQ(CDlgOnline::VipTimeText(1440), "Time Left: 1 day and 0 h.");
+    EXPECT_EQ(CDlgOnline::VipTimeText(3000), "Time Left: 2 days and 2 h.");
+    EXPECT_EQ(CDlgOnline::VipTimeText(144000), "Time Left: 100 days");
+}
+
+TEST_F(LobbyTest, PlayerNamesWithPathPartsNeverBecomeFilePaths) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        Row(l, "bob", "1/4");
+        l.OnClickTableList(0);
+        l.SetTablePlayers("../../x y");
+        l.ShowPlayerDetails("n", "-", "10", "..", "English", "0", "1", "-", "http://127.0.0.1/p.gif", "pc", "VIP",
+                            "0", "5");
+        EXPECT_EQ(l.m_picPlayerFlag.m_Width, 0);
+        EXPECT_EQ(l.m_strPlayer, l.m_strRequestedUser);
+    });
+}
+
+} // namespace
+
+namespace {
+// Run by hand (--gtest_also_run_disabled_tests) to look at the lobby's windows.
+TEST_F(LobbyTest, DISABLED_Screenshots) {
+    platform::MakeDirectories("/tmp/shots-lobby");
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.m_strRoom.clear();
+        const std::string g = l.m_strGame;
+        l.AddRoomRow("General Room", "NONE", "NONE", "GUEST", "For everybody", "GUEST", "GUEST", "GUEST", "GUEST",
+                     "3", "9", g, "General Room", "-");
+        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "VIP users only", "GUEST", "GUEST", "NOVIP", "GUEST", "1",
+                     "2", g, "Vip Room", "-");
+        l.SetLoggedInUser("alice");
+        l.SetRating("57");
+        l.SetChips("120.50", "57");
+        l.SetVipTimeLeft("3000");
+        l.SetOnlinePlayersCount("214");
+        l.SetRegistrationsCount("18213");
+        l.m_strRoom = "General Room";
+        Row(l, "bob", "1/4", "Wait", "7", "1", "0", "(carl )");
+        Row(l, "dora", "4/4", "Play", "12", "1", "1", "(eve fred gus )");
+        Row(l, "hank", "2/4", "Wait", "3", "0", "1", "(ivy )");
+        Row(l, "jo", "3/4", "Play", "25", "0", "0", "(kim lee )");
+        l.OnClickTableList(1);
+        l.SetTablePlayers("dora eve fred gus");
+        l.ShowPlayerDetails("Dora D.", "Sofia", "64", "Bulgaria", "Bulgarian", "30", "2", "Likes trumps", "-", "pc",
+                            "VIP", "1500", "300");
+        testkit::SaveWindowPng(l, "/tmp/shots-lobby/lobby.png");
+    });
+    view->m_Dlg432Players->SetView(view.get());
+    view->m_Dlg432Players->m_nSeats = 4;
+    view->m_Dlg432Players->m_strHostName = "alice";
+    view->m_Dlg432Players->m_strTitle = "Please wait for another player to join";
+    testkit::Script().Do(249, [](CDialog& d) {
+        static_cast<CDlg432Players&>(d).AddUser("bob");
+        static_cast<CDlg432Players&>(d).AddUser("carl");
+        testkit::SaveWindowPng(d, "/tmp/shots-lobby/seats.png");
+        d.EndDialog(IDCANCEL);
+    });
+    view->m_RunSeatDialog();
+    platform::WriteProfileString("Options", "friends_list_alice", "bob;carl;dora;");
+    testkit::Script().Do(348, [](CDialog& d) {
+        d.SetDlgItemText(1025, "eve");
+        testkit::SaveWindowPng(d, "/tmp/shots-lobby/friends.png");
+        d.EndDialog(IDCANCEL);
+    });
+    view->m_RunPlayersFilter("friends", "friends_list_alice");
+    testkit::Script().Do(435, [](CDialog& d) {
+        d.SetDlgItemText(1288, "secret");
+        testkit::SaveWindowPng(d, "/tmp/shots-lobby/password.png");
+        d.EndDialog(IDCANCEL);
+    });
+    std::string pw;
+    view->m_RunTablePassword(pw);
+}
+} // namespace
