@@ -198,9 +198,6 @@ public:
     // boxes); a test puts a recording one in place, null gives back the real ones.
     void SetMessageTargets(std::shared_ptr<CMessageTargets> targets) { m_MessageTargets = std::move(targets); }
     CMessageTargets& MessageTargets();
-    // The settings text of "R": ";"-ended key=value items (see ViewServerMessagesSettings.cpp).
-    void ApplyServerSettings(const std::string& text);
-    static int GetSettingValue(const std::string& key, const std::string& item);
     // The poker table's request for a seat (an accepted invitation); set by the poker table.
     std::function<void(int seat)> m_RequestBuyIn;
     // The forced update: the checked update downloader (null: the one the start-up question runs).
