@@ -805,6 +805,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     s.role = Role::None;
     s.seat = 0;
     s.muted = false;
+    if (backToLobby) Send(s, {"O"});
     if (role == Role::Host) {
         CloseTable(*t);
     } else {
@@ -815,7 +816,6 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         if (role != Role::Pending) ToTable(*t, {"S", s.name + " <Logout>"});
         TableChanged(*t, "D");
     }
-    if (backToLobby) Send(s, {"O"});
 }
 
 void Hub::CloseTable(Table& t) {
