@@ -1,29 +1,27 @@
 #include "Server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace mgserver {
 
-namespace {
-void LogLine(const QString& line) {
-    mgserver::LogLine("server", line);
-}
-} // namespace
-
-Server::Server(ServerLimits limits, QObject* parent) : QObject(parent), m_limits(limits) {
+Server::Server(Accounts& accounts, const Clock& clock, HubOptions options, QObject* parent)
+    : QObject(parent), m_hub(accounts, clock, *this, options) {
     connect(&m_listener, &QTcpServer::newConnection, this, &Server::OnNewConnection);
 }
 
 Server::~Server() {
-    for (auto it = m_clients.begin(); it != m_clients.end(); ++it) {
-        it.key()->disconnect(this);
-        it.key()->abort();
-        delete it.key();
+    for (QTcpSocket* socket : std::as_const(m_sockets)) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
     }
 }
 
-bool Server::Listen(quint16 port, QString* error) {
-    return ListenLocal(m_listener, port, error);
+bool Server::Listen(const QHostAddress& address, quint16 port, QString* error) {
+    if (m_listener.listen(address, port)) return true;
+    if (error) *error = m_listener.errorString();
+    return false;
 }
 
 quint16 Server::Port() const {
@@ -32,35 +30,56 @@ quint16 Server::Port() const {
 
 void Server::OnNewConnection() {
     while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
-        const QString peer = PeerOf(*socket);
-        if (RefuseOverLimit(socket, peer, ClientCount(), m_limits.maxClients, "server")) continue;
-        m_clients.insert(socket, Client{peer, {}});
-        LogLine("connection from " + peer);
-        connect(socket, &QIODevice::readyRead, this, [this, socket] { OnReadyRead(socket); });
-        WatchClosing(this, socket, "disconnected", [this, socket](const QString& why) { Drop(socket, why); });
+        const int id = m_hub.Connect(socket->peerAddress().toString().toStdString());
+        if (id < 0) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_sockets.insert(id, socket);
+        LogLine("server", "connection from " + PeerOf(*socket));
+        connect(socket, &QIODevice::readyRead, this, [this, id, socket] {
+            const QByteArray data = socket->readAll();
+            if (m_sockets.contains(id)) m_hub.Receive(id, data.constData(), static_cast<std::size_t>(data.size()));
+        });
+        WatchClosing(this, socket, "disconnected", [this, id](const QString&) {
+            if (!m_sockets.contains(id)) return;
+            m_hub.Disconnected(id);
+            Forget(id, true);
+        });
     }
 }
 
-void Server::OnReadyRead(QTcpSocket* socket) {
-    auto it = m_clients.find(socket);
-    if (it == m_clients.end()) return;
-    QByteArray& pending = it->pending;
-    pending += socket->readAll();
-    // Nothing is answered yet: what is complete up to the last "|" is read and let go.
-    const qsizetype bar = pending.lastIndexOf('|');
-    if (bar >= 0) pending.remove(0, bar + 1);
-    if (pending.size() > m_limits.maxPendingBytes)
-        Drop(socket, QString::number(pending.size()) + " bytes without a \"|\"");
+void Server::Write(int session, const std::string& bytes) {
+    QTcpSocket* socket = m_sockets.value(session);
+    if (!socket) return;
+    if (socket->bytesToWrite() > kMaxUnsent) {
+        // Not here and now: the hub may be in the middle of handling this very session.
+        QTimer::singleShot(0, this, [this, session] {
+            if (!m_sockets.contains(session)) return;
+            LogLine("server", "dropped a client that reads nothing");
+            m_hub.Disconnected(session);
+            Forget(session, true);
+        });
+        return;
+    }
+    socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-void Server::Drop(QTcpSocket* socket, const QString& why) {
-    auto it = m_clients.find(socket);
-    if (it == m_clients.end()) return;
-    LogLine("disconnected " + it->peer + " (" + why + ")");
-    m_clients.erase(it);
+void Server::Close(int session) {
+    // Later, so that what the hub sends last still goes out and no socket dies under its own signal.
+    QTimer::singleShot(0, this, [this, session] { Forget(session, false); });
+}
+
+void Server::Forget(int session, bool abort) {
+    QTcpSocket* socket = m_sockets.take(session);
+    if (!socket) return;
     socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater(); // it may be the sender being handled right now
+    if (abort) socket->abort();
+    else socket->disconnectFromHost();
+    QTimer::singleShot(5000, socket, &QAbstractSocket::abort); // a peer that never reads the rest
+    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
 }
 
 } // namespace mgserver

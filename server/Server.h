@@ -1,47 +1,42 @@
 #pragma once
-// The stand-in game server: a TCP listener on the loopback address that holds many clients at once
-// and treats every byte it receives as hostile.
+// The game server's sockets: a TCP listener (127.0.0.1 unless told otherwise) whose connections feed
+// the protocol hub; one event loop holds every client.
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
 
-#include <cstddef>
+#include <memory>
 
 #include "Connections.h"
+#include "Hub.h"
 
 class QTcpSocket;
 
 namespace mgserver {
 
-struct ServerLimits {
-    // A client whose unfinished message grows past this is dropped ("|" ends a message field).
-    qsizetype maxPendingBytes = 1 << 20;
-    int maxClients = 1000;
-};
-
-class Server : public QObject {
+class Server : public QObject, private Transport {
 public:
-    explicit Server(ServerLimits limits = {}, QObject* parent = nullptr);
+    Server(Accounts& accounts, const Clock& clock, HubOptions options = {}, QObject* parent = nullptr);
     ~Server() override;
 
-    // Listens on 127.0.0.1; port 0 picks a free one. False with a reason on failure.
-    bool Listen(quint16 port, QString* error = nullptr);
+    bool Listen(const QHostAddress& address, quint16 port, QString* error = nullptr);
     quint16 Port() const;
-    int ClientCount() const { return static_cast<int>(m_clients.size()); }
+    int ClientCount() const { return static_cast<int>(m_sockets.size()); }
+    Hub& GetHub() { return m_hub; }
 
 private:
-    struct Client {
-        QString peer; // "address:port", kept for the log after the socket is gone
-        QByteArray pending;
-    };
+    void Write(int session, const std::string& bytes) override;
+    void Close(int session) override;
     void OnNewConnection();
-    void OnReadyRead(QTcpSocket* socket);
-    void Drop(QTcpSocket* socket, const QString& why);
+    void Forget(int session, bool abort);
 
-    ServerLimits m_limits;
+    // A client that reads nothing while this much waits for it is let go.
+    static constexpr qint64 kMaxUnsent = 4 << 20;
+
+    Hub m_hub;
     QTcpServer m_listener;
-    QHash<QTcpSocket*, Client> m_clients;
+    QHash<int, QTcpSocket*> m_sockets;
 };
 
 } // namespace mgserver

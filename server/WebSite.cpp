@@ -36,7 +36,7 @@ QString Printable(QByteArray text) {
 
 QByteArray ContentType(const QString& file) {
     const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix == "html" || suffix == "htm") return "text/html; charset=utf-8";
+    if (suffix == "html" || suffix == "htm" || suffix == "php") return "text/html; charset=utf-8"; // our pages keep the addresses the translations name
     if (suffix == "gif") return "image/gif";
     if (suffix == "jpg" || suffix == "jpeg") return "image/jpeg";
     if (suffix == "png") return "image/png";

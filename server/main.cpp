@@ -1,7 +1,11 @@
 // morvanti-server: the stand-in game server on 127.0.0.1 (port 12254 unless --port says otherwise),
 // with the stand-in web site beside it (port 12280, files of the "site" folder beside the program).
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <csignal>
@@ -9,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Accounts.h"
 #include "Server.h"
 #include "WebSite.h"
 
@@ -39,54 +44,104 @@ bool InstallSignalHandlers(QCoreApplication& app) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: morvanti-server [--port N] [--web-port N] [--web-root DIR]\n"
-                         "  (N from 0 to 65535; 0 picks a free port)\n");
+    std::fprintf(stderr,
+                 "usage: morvanti-server [--port N] [--listen ADDRESS] [--db FILE] [--test-games]\n"
+                 "                       [--max-per-address N] [--web-port N] [--web-root DIR]\n"
+                 "  N from 0 to 65535 for a port; 0 picks a free port.\n"
+                 "  The server listens on 127.0.0.1 unless --listen names another address. Clients send\n"
+                 "  their passwords as typed: open it to other machines only on a trusted network or\n"
+                 "  through a tunnel.\n");
     return 2;
+}
+
+// Beside the program when that folder is writable, else in the user's data folder.
+QString DefaultDatabase() {
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (QFileInfo(beside).isWritable()) return beside + "/morvanti-server.sqlite";
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data + "/morvanti-server.sqlite";
+}
+
+bool ReadNumber(const QString& text, uint max, uint* out) {
+    bool ok = false;
+    const uint n = text.toUInt(&ok);
+    if (!ok || n > max) return false;
+    *out = n;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("morvanti-server");
     std::signal(SIGPIPE, SIG_IGN);
 
-    quint16 port = 12254;
-    quint16 webPort = mgserver::kDefaultWebPort;
+    uint port = 12254;
+    uint webPort = mgserver::kDefaultWebPort;
+    uint perAddress = 16;
+    QHostAddress listen(QHostAddress::LocalHost);
     QString webRoot = QCoreApplication::applicationDirPath() + "/site";
+    QString db;
+    bool testGames = false;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
-        if ((args[i] == "--port" || args[i] == "--web-port") && i + 1 < args.size()) {
-            const bool web = args[i] == "--web-port";
-            bool ok = false;
-            const uint n = args[++i].toUInt(&ok);
-            if (!ok || n > 65535) return Usage();
-            (web ? webPort : port) = static_cast<quint16>(n);
-        } else if (args[i] == "--web-root" && i + 1 < args.size()) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--port" && hasValue) {
+            if (!ReadNumber(args[++i], 65535, &port)) return Usage();
+        } else if (a == "--web-port" && hasValue) {
+            if (!ReadNumber(args[++i], 65535, &webPort)) return Usage();
+        } else if (a == "--max-per-address" && hasValue) {
+            if (!ReadNumber(args[++i], 100000, &perAddress) || perAddress == 0) return Usage();
+        } else if (a == "--listen" && hasValue) {
+            if (!listen.setAddress(args[++i])) return Usage();
+        } else if (a == "--db" && hasValue) {
+            db = args[++i];
+        } else if (a == "--web-root" && hasValue) {
             webRoot = args[++i];
+        } else if (a == "--test-games") {
+            testGames = true;
         } else {
             return Usage();
         }
     }
+    if (db.isEmpty()) db = DefaultDatabase();
 
     if (!InstallSignalHandlers(app)) {
         std::perror("morvanti-server: signal handlers");
         return 1;
     }
-    mgserver::Server server;
+    mgserver::Accounts accounts;
     QString error;
-    if (!server.Listen(port, &error)) {
-        std::fprintf(stderr, "morvanti-server: cannot listen on 127.0.0.1:%u: %s\n",
-                     static_cast<unsigned>(port), error.toLocal8Bit().constData());
+    if (!accounts.Open(db, &error)) {
+        std::fprintf(stderr, "morvanti-server: cannot open %s: %s\n", db.toLocal8Bit().constData(),
+                     error.toLocal8Bit().constData());
         return 1;
     }
-    std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.Port()));
+    mgserver::SteadyClock clock;
+    mgserver::HubOptions options;
+    options.testGames = testGames;
+    options.maxPerAddress = static_cast<int>(perAddress);
+    options.webPort = static_cast<int>(webPort);
+    mgserver::Server server(accounts, clock, options);
+    if (!server.Listen(listen, static_cast<quint16>(port), &error)) {
+        std::fprintf(stderr, "morvanti-server: cannot listen on %s:%u: %s\n", listen.toString().toLocal8Bit().constData(),
+                     port, error.toLocal8Bit().constData());
+        return 1;
+    }
+    if (!listen.isLoopback())
+        std::fprintf(stderr, "morvanti-server: listening beyond this machine; passwords travel as typed\n");
+    std::printf("listening on %s:%u\n", listen.toString().toLocal8Bit().constData(),
+                static_cast<unsigned>(server.Port()));
     // The game server runs on without the site when its port is taken.
     mgserver::WebSite site(webRoot);
-    if (site.Listen(webPort, &error))
+    if (site.Listen(static_cast<quint16>(webPort), &error))
         std::printf("web site on 127.0.0.1:%u serving %s\n", static_cast<unsigned>(site.Port()),
                     webRoot.toLocal8Bit().constData());
     else
-        std::fprintf(stderr, "morvanti-server: no web site on 127.0.0.1:%u: %s\n", static_cast<unsigned>(webPort),
+        std::fprintf(stderr, "morvanti-server: no web site on 127.0.0.1:%u: %s\n", webPort,
                      error.toLocal8Bit().constData());
     std::fflush(stdout);
     const int rc = QCoreApplication::exec();

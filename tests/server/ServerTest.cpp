@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -18,7 +19,8 @@ class ServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         server.setProgram(QCoreApplication::applicationDirPath() + "/morvanti-server");
-        server.setArguments({"--port", "0"});
+        ASSERT_TRUE(dir.isValid());
+        server.setArguments({"--port", "0", "--web-port", "0", "--test-games", "--db", dir.filePath("server.sqlite")});
         server.start();
         ASSERT_TRUE(server.waitForStarted(kWaitMs)) << server.errorString().toStdString();
         QByteArray out;
@@ -61,6 +63,7 @@ protected:
     }
     static QString Local(const QTcpSocket& s) { return "127.0.0.1:" + QString::number(s.localPort()); }
 
+    QTemporaryDir dir;
     QProcess server;
     quint16 port = 0;
 
@@ -68,45 +71,101 @@ private:
     QByteArray m_err;
 };
 
-TEST_F(ServerTest, SurvivesAbruptDisconnectsAndKeepsAccepting) {
-    auto first = Connect();
-    auto second = Connect();
-    ASSERT_TRUE(LogShows("connection from " + Local(*first)));
-    ASSERT_TRUE(LogShows("connection from " + Local(*second)));
+// A raw client: sends text and waits for what the server answers.
+struct Peer {
+    std::unique_ptr<QTcpSocket> socket;
+    QByteArray seen;
+    bool Expect(const QByteArray& text) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!seen.contains(text) && clock.elapsed() < kWaitMs) {
+            socket->waitForReadyRead(50);
+            seen += socket->readAll();
+        }
+        const bool found = seen.contains(text);
+        if (found) seen.remove(0, seen.indexOf(text) + text.size());
+        else ADD_FAILURE() << "never saw " << text.constData() << " in " << seen.constData();
+        return found;
+    }
+    void Say(const QByteArray& text) {
+        socket->write(text);
+        socket->waitForBytesWritten(kWaitMs);
+    }
+};
 
-    first->write("A|guest|secret|");
-    second->write(QByteArray(4096, 'x') + "|half a message");
-    ASSERT_TRUE(first->waitForBytesWritten(kWaitMs));
-    ASSERT_TRUE(second->waitForBytesWritten(kWaitMs));
-    const QString firstPeer = Local(*first);
-    first->abort();
-    second->abort();
-    EXPECT_TRUE(LogShows("disconnected " + firstPeer));
+TEST_F(ServerTest, PlayersRegisterLogInMeetAtATableChatAndLeave) {
+    Peer host{Connect(), {}};
+    host.Say("I|-|-|host@mail.com|hoster|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(host.Expect("M|0|"));
+    host.Say("A|hoster|pw1|482|English|m|0|");
+    ASSERT_TRUE(host.Expect("A|P|hoster|"));
+    Peer guest{Connect(), {}};
+    guest.Say("N|482|English|m|0|");
+    ASSERT_TRUE(guest.Expect("A|P|Guest1|"));
+    Peer eye{Connect(), {}};
+    eye.Say("N|482|English|m|0|");
+    ASSERT_TRUE(eye.Expect("A|P|Guest2|"));
 
-    std::vector<std::unique_ptr<QTcpSocket>> many;
-    for (int i = 0; i < 20; ++i)
-        many.push_back(Connect());
-    many.back()->write("ping|");
-    ASSERT_TRUE(many.back()->waitForBytesWritten(kWaitMs));
-    EXPECT_TRUE(LogShows("connection from " + Local(*many.back())));
+    guest.Say("E|Test Game|V|Test Game|General Room|");
+    ASSERT_TRUE(guest.Expect("*|E|General Room|"));
+    host.Say("V|Test Game|General Room|B|Test Game|-|1|0|0|");
+    ASSERT_TRUE(guest.Expect("C|hoster|Test Game|1/3|Wait|"));
+    guest.Say("O|hoster|-|0|0|");
+    ASSERT_TRUE(host.Expect("F|Guest1|"));
+    host.Say("F|C|2|Guest1|G|");
+    eye.Say("P|hoster|-|");
+    ASSERT_TRUE(host.Expect("S|Guest2 <Watch Table>|"));
+    host.Say("$|m|2|QS|");
+    ASSERT_TRUE(guest.Expect("$|n|1|QS|"));
+    ASSERT_TRUE(eye.Expect("$|n|2|QS|"));
+    guest.Say("K|hoster : hello|");
+    ASSERT_TRUE(host.Expect("S|Guest1 : hello|"));
+    ASSERT_TRUE(eye.Expect("S|Guest1 : hello|"));
+    guest.Say("*|F|");
+    ASSERT_TRUE(guest.Expect("O|"));
+    ASSERT_TRUE(host.Expect("S|Guest1 <Logout>|"));
+
+    // A player who drops mid-table frees the seat; a host who drops closes the table.
+    Peer late{Connect(), {}};
+    late.Say("N|482|English|m|0|");
+    ASSERT_TRUE(late.Expect("A|P|Guest3|"));
+    eye.Say("*|F|");
+    ASSERT_TRUE(eye.Expect("O|"));
+    host.socket->abort();
+    eye.Say("E|Test Game|V|Test Game|General Room|J|77|");
+    ASSERT_TRUE(eye.Expect("H|77|"));
+    EXPECT_FALSE(eye.seen.contains("C|hoster|")) << "the table went with its host";
     EXPECT_EQ(server.state(), QProcess::Running);
 }
 
-TEST_F(ServerTest, DropsAClientThatSendsAMebibyteWithoutABar) {
-    auto flood = Connect();
-    auto chatty = Connect();
-    QByteArray messages;
-    for (int i = 0; i < 2048; ++i)
-        messages += QByteArray(1023, 'm') + "|";
-    chatty->write(messages); // two mebibytes, but in finished pieces
-    ASSERT_TRUE(chatty->waitForBytesWritten(kWaitMs));
-    flood->write(QByteArray((1 << 20) + 4096, 'a'));
-    EXPECT_TRUE(flood->waitForDisconnected(kWaitMs));
-    EXPECT_TRUE(LogShows("without a \"|\""));
-    EXPECT_FALSE(chatty->waitForDisconnected(100));
-    EXPECT_EQ(chatty->state(), QAbstractSocket::ConnectedState);
-    auto later = Connect();
-    EXPECT_EQ(later->state(), QAbstractSocket::ConnectedState);
+TEST_F(ServerTest, HostileClientsNeverBringTheServerDown) {
+    Peer calm{Connect(), {}};
+    calm.Say("N|482|English|m|0|");
+    ASSERT_TRUE(calm.Expect("A|P|"));
+    const QByteArray attacks[] = {
+        "q|",
+        "*|Z|",
+        "A|" + QByteArray(200, 'a') + "|",
+        QByteArray((1 << 20), 'a'),
+        QByteArray(100000, '|'),
+        "$|m|1|",
+        QByteArray("K|\0|", 5),
+    };
+    for (const QByteArray& attack : attacks) {
+        auto bad = Connect();
+        bad->write(attack);
+        bad->waitForBytesWritten(kWaitMs);
+        bad->waitForDisconnected(200); // some are only dropped, not closed
+    }
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int i = 0; i < 10; ++i) {
+        flood.push_back(Connect());
+        flood.back()->write("N|482|English|m|0|K|x : y|K|x : y|K|x : y|");
+    }
+    for (auto& f : flood) f->abort();
+    calm.Say("J|123|");
+    ASSERT_TRUE(calm.Expect("H|123|"));
+    EXPECT_EQ(server.state(), QProcess::Running);
 }
 
 TEST_F(ServerTest, EndsCleanlyOnTerminate) {
@@ -120,7 +179,8 @@ TEST_F(ServerTest, EndsCleanlyOnTerminate) {
 
 TEST(ServerArguments, ABadPortIsRefusedWithUsage) {
     for (const QStringList& args : {QStringList{"--port", "70000"}, QStringList{"--port", "abc"},
-                                    QStringList{"--port"}, QStringList{"--bogus"}}) {
+                                    QStringList{"--port"}, QStringList{"--bogus"},
+                                    QStringList{"--listen", "nowhere"}}) {
         QProcess p;
         p.start(QCoreApplication::applicationDirPath() + "/morvanti-server", args);
         ASSERT_TRUE(p.waitForFinished(kWaitMs));

@@ -218,6 +218,21 @@ TEST(WebSiteExample, TheUpdatePackageMatchesItsPublishedSha256) {
     EXPECT_EQ(digest, hex.toStdString() + "  mg_update.tar.gz\n");
 }
 
+TEST(WebSiteExample, EveryPageTheTranslationsNameAndEveryDownloadIsThere) {
+    QFile js(QStringLiteral(MG_SOURCE_DIR) + "/assets/translations/English/translations.js");
+    ASSERT_TRUE(js.open(QIODevice::ReadOnly));
+    const QString site = QCoreApplication::applicationDirPath() + "/site";
+    QStringList targets = {"/server.inp", "/newveralert", "/pictures/player.gif", "/adv/banners/banner1.gif",
+                           "/server/public/show_user.php?username=bob&lang=English"};
+    const QRegularExpression page("\"http://127\\.0\\.0\\.1:12280(/[^\"]+)\"");
+    for (auto it = page.globalMatch(QString::fromUtf8(js.readAll())); it.hasNext();) targets << it.next().captured(1);
+    EXPECT_GT(targets.size(), 20);
+    for (const QString& t : targets) {
+        QString file;
+        EXPECT_EQ(mgserver::WebSite::Resolve(site, t.toUtf8(), &file), 200) << t.toStdString();
+    }
+}
+
 TEST(WebSiteProgram, ServesItsRootOnTheWebPort) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
@@ -227,7 +242,7 @@ TEST(WebSiteProgram, ServesItsRootOnTheWebPort) {
     f.close();
     QProcess server;
     server.start(QCoreApplication::applicationDirPath() + "/morvanti-server",
-                 {"--port", "0", "--web-port", "0", "--web-root", root.path()});
+                 {"--port", "0", "--web-port", "0", "--web-root", root.path(), "--db", root.path() + "/s.sqlite"});
     ASSERT_TRUE(server.waitForStarted(kWaitMs));
     QByteArray out;
     const QRegularExpression line("web site on 127\\.0\\.0\\.1:(\\d+) ");

@@ -1,0 +1,165 @@
+#include "Accounts.h"
+
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <argon2.h>
+
+#include <atomic>
+
+#include "Connections.h"
+
+namespace mgserver {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+std::string S(const QVariant& v) {
+    return v.toString().toStdString();
+}
+
+const char* ListName(Accounts::List list) {
+    return list == Accounts::List::Ignore ? "ignore" : "friends";
+}
+
+} // namespace
+
+Accounts::Accounts(HashCost cost) : m_cost(cost) {
+    static std::atomic<int> serial{0};
+    m_connection = "accounts" + QString::number(++serial);
+}
+
+Accounts::~Accounts() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.isValid()) db.close();
+    }
+    if (QSqlDatabase::contains(m_connection)) QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool Accounts::Open(const QString& path, QString* error) {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        if (error) *error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery q(db);
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL",
+          "CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY COLLATE NOCASE, hash TEXT NOT NULL, "
+          "email TEXT NOT NULL, language TEXT NOT NULL, created INTEGER NOT NULL)",
+          "CREATE TABLE IF NOT EXISTS lists (owner TEXT NOT NULL COLLATE NOCASE, list TEXT NOT NULL, "
+          "name TEXT NOT NULL COLLATE NOCASE, PRIMARY KEY (owner, list, name))"}) {
+        if (!q.exec(sql)) {
+            if (error) *error = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Accounts::Hash(const std::string& password) const {
+    unsigned char salt[16];
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salt), reinterpret_cast<quint32*>(salt + 16));
+    const std::size_t len = argon2_encodedlen(m_cost.passes, m_cost.memoryKiB, 1, sizeof salt, 32, Argon2_id);
+    std::string encoded(len, '\0');
+    if (argon2id_hash_encoded(m_cost.passes, m_cost.memoryKiB, 1, password.data(), password.size(), salt,
+                              sizeof salt, 32, encoded.data(), encoded.size()) != ARGON2_OK)
+        return {};
+    encoded.resize(encoded.find('\0') == std::string::npos ? encoded.size() : encoded.find('\0'));
+    return encoded;
+}
+
+bool Accounts::Matches(const std::string& hash, const std::string& password) {
+    return !hash.empty() && argon2id_verify(hash.c_str(), password.data(), password.size()) == ARGON2_OK;
+}
+
+Accounts::Added Accounts::Register(const std::string& name, const std::string& password, const std::string& email,
+                                   const std::string& language) {
+    if (!Find(name).empty()) return Added::Taken;
+    const std::string hash = Hash(password);
+    if (hash.empty()) return Added::Failed;
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("INSERT INTO accounts (name, hash, email, language, created) VALUES (?, ?, ?, ?, strftime('%s'))");
+    q.addBindValue(Q(name));
+    q.addBindValue(Q(hash));
+    q.addBindValue(Q(email));
+    q.addBindValue(Q(language));
+    if (!q.exec()) {
+        LogLine("accounts", "cannot store an account: " + q.lastError().text());
+        return Find(name).empty() ? Added::Failed : Added::Taken;
+    }
+    return Added::Ok;
+}
+
+std::string Accounts::Verify(const std::string& name, const std::string& password) {
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("SELECT name, hash FROM accounts WHERE name = ?");
+    q.addBindValue(Q(name));
+    if (!q.exec() || !q.next()) return {};
+    return Matches(S(q.value(1)), password) ? S(q.value(0)) : std::string();
+}
+
+bool Accounts::ChangePassword(const std::string& name, const std::string& oldPassword,
+                              const std::string& newPassword) {
+    if (Verify(name, oldPassword).empty()) return false;
+    const std::string hash = Hash(newPassword);
+    if (hash.empty()) return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("UPDATE accounts SET hash = ? WHERE name = ?");
+    q.addBindValue(Q(hash));
+    q.addBindValue(Q(name));
+    return q.exec() && q.numRowsAffected() == 1;
+}
+
+std::string Accounts::Find(const std::string& name) {
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("SELECT name FROM accounts WHERE name = ?");
+    q.addBindValue(Q(name));
+    if (!q.exec() || !q.next()) return {};
+    return S(q.value(0));
+}
+
+int Accounts::Count() {
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    if (!q.exec("SELECT COUNT(*) FROM accounts") || !q.next()) return 0;
+    return q.value(0).toInt();
+}
+
+std::vector<std::string> Accounts::Names(const std::string& owner, List list) {
+    std::vector<std::string> names;
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("SELECT name FROM lists WHERE owner = ? AND list = ? ORDER BY rowid");
+    q.addBindValue(Q(owner));
+    q.addBindValue(ListName(list));
+    if (q.exec())
+        while (q.next()) names.push_back(S(q.value(0)));
+    return names;
+}
+
+void Accounts::AddName(const std::string& owner, List list, const std::string& name) {
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("INSERT OR IGNORE INTO lists (owner, list, name) VALUES (?, ?, ?)");
+    q.addBindValue(Q(owner));
+    q.addBindValue(ListName(list));
+    q.addBindValue(Q(name));
+    q.exec();
+}
+
+void Accounts::RemoveName(const std::string& owner, List list, const std::string& name) {
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("DELETE FROM lists WHERE owner = ? AND list = ? AND name = ?");
+    q.addBindValue(Q(owner));
+    q.addBindValue(ListName(list));
+    q.addBindValue(Q(name));
+    q.exec();
+}
+
+} // namespace mgserver

@@ -1,0 +1,68 @@
+#pragma once
+// Time for the server's limits, so that tests move it by hand.
+#include <chrono>
+#include <cstdint>
+
+namespace mgserver {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t NowMs() const = 0;
+};
+
+class SteadyClock final : public Clock {
+public:
+    std::int64_t NowMs() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+};
+
+class ManualClock final : public Clock {
+public:
+    std::int64_t NowMs() const override { return m_now; }
+    void Advance(std::int64_t ms) { m_now += ms; }
+
+private:
+    std::int64_t m_now = 1000000;
+};
+
+// At most `max` events in any window of `windowMs`.
+class RateWindow {
+public:
+    RateWindow(int max, std::int64_t windowMs) : m_max(max < static_cast<int>(kSlots) ? max : static_cast<int>(kSlots)), m_windowMs(windowMs) {}
+    // Counts the event when there is room for it.
+    bool Allow(std::int64_t now) {
+        Forget(now);
+        if (static_cast<int>(m_count) >= m_max) return false;
+        m_times[(m_first + m_count) % kSlots] = now;
+        ++m_count;
+        return true;
+    }
+    bool Full(std::int64_t now) {
+        Forget(now);
+        return static_cast<int>(m_count) >= m_max;
+    }
+    bool Empty(std::int64_t now) {
+        Forget(now);
+        return m_count == 0;
+    }
+
+private:
+    static constexpr unsigned kSlots = 16;
+    void Forget(std::int64_t now) {
+        while (m_count > 0 && now - m_times[m_first] >= m_windowMs) {
+            m_first = (m_first + 1) % kSlots;
+            --m_count;
+        }
+    }
+    int m_max;
+    std::int64_t m_windowMs;
+    std::int64_t m_times[kSlots] = {};
+    unsigned m_first = 0;
+    unsigned m_count = 0;
+};
+
+} // namespace mgserver

@@ -1,0 +1,61 @@
+#pragma once
+// The games a table can be made for, and each game's relay table: which "$" letters a client may send,
+// to whom the server passes them, under which letter they arrive and which fields are seats.
+#include <string>
+#include <vector>
+
+namespace mgserver {
+
+enum class To {
+    Others,   // every other seated player
+    Seat,     // one seat, in the sender's numbering
+    Host,     // the table's host
+};
+
+struct RelayRule {
+    char sent = 0;
+    // The letter received: one letter for every receiver, or one per place of the sender in the
+    // receiver's numbering (index 0 = the sender is the receiver's seat 1, as watchers see the host).
+    std::string received;
+    To to = To::Others;
+    int seat = 0;            // for To::Seat
+    bool hostOnly = false;   // only the host may send it
+    bool watchers = true;    // watchers get it too (they see the host as seat 1)
+    std::vector<int> maxLen; // one per field after the letter
+    std::vector<int> seatFields; // indices into the fields that hold a seat number to rotate
+};
+
+enum class GameKind { Seats, SeatsWithLength, Chips };
+
+struct GameInfo {
+    std::string title;
+    int seats = 2; // chip games: the most seats
+    GameKind kind = GameKind::Seats;
+    bool joinWithoutFifth = false; // "O" has four fields, not five
+    std::vector<RelayRule> relay;  // empty: the game's letters are not known yet
+    const RelayRule* Find(char letter) const {
+        for (const RelayRule& r : relay)
+            if (r.sent == letter) return &r;
+        return nullptr;
+    }
+    // The receive side of a letter (for the outgoing check).
+    const RelayRule* FindReceived(char letter) const {
+        for (const RelayRule& r : relay)
+            if (r.received.find(letter) != std::string::npos) return &r;
+        return nullptr;
+    }
+};
+
+// The game with this English title, or null. "Test Game" exists only with `testGames`.
+const GameInfo* FindGame(const std::string& title, bool testGames);
+const std::vector<GameInfo>& AllGames(bool testGames);
+
+// The host refuses a user who asked to join or watch: "$|x|" and the name, for every game.
+constexpr char kRefuseLetter = 'x';
+
+// The seat `seat` of the sender's numbering in the table's numbering (the host's), for N seats.
+int ToTableSeat(int senderSeat, int seat, int seats);
+// The table's seat `tableSeat` in the numbering of the client at table seat `receiverSeat`.
+int ToReceiverSeat(int receiverSeat, int tableSeat, int seats);
+
+} // namespace mgserver

@@ -1,0 +1,963 @@
+#include "Hub.h"
+
+#include <QString>
+
+#include <algorithm>
+
+#include "Connections.h"
+
+namespace mgserver {
+
+namespace {
+
+void Log(const std::string& line) {
+    LogLine("server", QString::fromStdString(line));
+}
+
+constexpr const char* kRoom = "General Room";
+constexpr const char* kRating = "30";
+constexpr const char* kChips = "1000";
+constexpr const char* kSettings = "client_log_min_ver=482;kick_price=50;vip_price=300;delete_statistic_price=100;"
+                                  "poker_commission_bet_100=0;poker_commission_bet_10=0;";
+
+struct InSpec {
+    int fields;            // after the code (and the star letter)
+    std::vector<int> maxLen;
+};
+
+// What a client may send: field counts and the longest field the server takes.
+const InSpec* PlainSpec(const std::string& code) {
+    static const std::map<std::string, InSpec> spec = {
+        {"A", {6, {20, 20, 10, 30, 128, 10}}},
+        {"N", {4, {10, 30, 128, 10}}},
+        {"I", {11, {64, 64, 64, 20, 20, 128, 10, 30, 10, 64, 20}}},
+        {"D", {0, {}}},
+        {"Y", {1, {2000}}},
+        {"E", {1, {40}}},
+        {"V", {2, {40, 60}}},
+        {"U", {1, {20}}},
+        {"S", {3, {20, 20, 20}}},
+        {"F", {0, {}}},
+        {"C", {2, {2, 20}}},
+        {"G", {0, {}}},
+        {"P", {2, {20, 20}}},
+        {"K", {1, {300}}},
+        {"J", {1, {20}}},
+        {"Z", {1, {20}}},
+        {"X", {1, {100}}},
+        {"L", {0, {}}},
+        {"R", {0, {}}},
+    };
+    const auto it = spec.find(code);
+    return it == spec.end() ? nullptr : &it->second;
+}
+
+const InSpec* StarSpec(const std::string& letter) {
+    static const std::map<std::string, InSpec> spec = {
+        {"A", {1, {20}}},     {"B", {1, {20}}},     {"E", {1, {1}}},  {"F", {0, {}}},
+        {"G", {1, {20}}},     {"H", {0, {}}},       {"I", {1, {20}}}, {"M", {2, {1, 20}}},
+        {"N", {2, {1, 20}}},  {"O", {2, {40, 30}}}, {"P", {2, {20, 40}}}, {"Q", {1, {40}}},
+        {"R", {1, {20}}},
+    };
+    const auto it = spec.find(letter);
+    return it == spec.end() ? nullptr : &it->second;
+}
+
+bool IsClientCode(const std::string& f) {
+    return f == "$" || f == "*" || (f.size() == 1 && PlainSpec(f) != nullptr) || f == "B" || f == "O";
+}
+
+bool IsStake(const std::string& s) {
+    return !s.empty() && s.size() <= 10 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
+template <class T>
+void Erase(std::vector<T>& v, const T& x) {
+    v.erase(std::remove(v.begin(), v.end(), x), v.end());
+}
+
+} // namespace
+
+Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options)
+    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options) {}
+
+int Hub::SessionCount() const {
+    int n = 0;
+    for (const auto& [id, s] : m_sessions)
+        if (!s.closed) ++n;
+    return n;
+}
+
+Hub::Session* Hub::Get(int id) {
+    const auto it = m_sessions.find(id);
+    return it == m_sessions.end() || it->second.closed ? nullptr : &it->second;
+}
+
+int Hub::Connect(const std::string& address) {
+    if (SessionCount() >= m_opt.maxClients) {
+        Log("refused " + address + ": " + std::to_string(m_opt.maxClients) + " clients already");
+        return -1;
+    }
+    int& count = m_perAddress[address];
+    if (count >= m_opt.maxPerAddress) {
+        Log("refused " + address + ": " + std::to_string(count) + " connections from it already");
+        return -1;
+    }
+    ++count;
+    Session s;
+    s.id = ++m_nextSession;
+    s.address = address;
+    s.chat = RateWindow(m_opt.chatLines, m_opt.chatWindowMs);
+    const int id = s.id;
+    m_sessions.emplace(id, std::move(s));
+    return id;
+}
+
+void Hub::Receive(int id, const char* data, std::size_t n) {
+    Session* s = Get(id);
+    if (!s) return;
+    ++m_depth;
+    if (!s->in.Append(data, n, m_opt.maxFieldBytes))
+        Drop(*s, "a field longer than " + std::to_string(m_opt.maxFieldBytes) + " bytes", true);
+    else
+        Process(*s);
+    --m_depth;
+    Reap();
+}
+
+void Hub::Disconnected(int id) {
+    ++m_depth;
+    if (Session* s = Get(id)) Drop(*s, "disconnected", false);
+    --m_depth;
+    Reap();
+}
+
+void Hub::Reap() {
+    if (m_depth > 0) return;
+    for (const int id : m_dead) m_sessions.erase(id);
+    m_dead.clear();
+}
+
+void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
+    if (s.closed) return;
+    Log("closed " + s.address + (s.name.empty() ? "" : " (" + s.name + ")") + ": " + why);
+    LeaveTable(s, false);
+    if (s.loggedIn) {
+        const auto it = m_online.find(Lower(s.name));
+        if (it != m_online.end() && it->second == s.id) m_online.erase(it);
+    }
+    s.closed = true;
+    if (--m_perAddress[s.address] <= 0) m_perAddress.erase(s.address);
+    m_dead.push_back(s.id);
+    if (closeSocket) m_transport.Close(s.id);
+}
+
+bool Hub::Send(int id, const Message& m) {
+    Session* s = Get(id);
+    return s && Send(*s, m);
+}
+
+bool Hub::Send(Session& s, const Message& m) {
+    if (s.closed) return false;
+    const RelayRule* rule = nullptr;
+    if (!m.empty() && m[0] == "$" && m.size() >= 2 && m[1].size() == 1)
+        if (const GameInfo* g = GameOf(s)) rule = g->FindReceived(m[1][0]);
+    const std::string why = CheckOutgoing(m, rule, AtTable(s));
+    if (!why.empty()) {
+        ++m_refused;
+        Log("not sent to " + s.address + ": " + Printable(Encode(m)) + " (" + why + ")");
+        return false;
+    }
+    m_transport.Write(s.id, Encode(m));
+    return true;
+}
+
+// ---- framing -----------------------------------------------------------------------------------------
+
+int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
+    const auto& f = s.in.Fields();
+    const std::string& code = f[s.head];
+    auto check = [&](const InSpec& spec, std::size_t first) -> int {
+        const std::size_t total = first + static_cast<std::size_t>(spec.fields);
+        if (avail < total) return 0;
+        for (std::size_t i = 0; i < spec.maxLen.size(); ++i)
+            if (f[s.head + first + i].size() > static_cast<std::size_t>(spec.maxLen[i])) {
+                *why = "field " + std::to_string(first + i) + " of \"" + code + "\" is too long";
+                return -1;
+            }
+        return static_cast<int>(total);
+    };
+    if (code == "$") {
+        if (avail < 2) return 0;
+        const std::string& letter = f[s.head + 1];
+        const GameInfo* g = GameOf(s);
+        const RelayRule* rule = g && letter.size() == 1 ? g->Find(letter[0]) : nullptr;
+        if (!rule) return -2;
+        const std::size_t total = 2 + rule->maxLen.size();
+        return avail < total ? 0 : static_cast<int>(total);
+    }
+    if (code == "*") {
+        if (avail < 2) return 0;
+        const InSpec* spec = StarSpec(f[s.head + 1]);
+        if (!spec) {
+            *why = "unknown star code \"" + Printable(f[s.head + 1], 8) + "\"";
+            return -1;
+        }
+        return check(*spec, 2);
+    }
+    if (code == "B") {
+        if (avail < 2) return 0;
+        const GameInfo* g = FindGame(f[s.head + 1], m_opt.testGames);
+        const int n = !g || g->kind == GameKind::Seats ? 5 : 6;
+        return check(InSpec{n, std::vector<int>(static_cast<std::size_t>(n), 40)}, 1);
+    }
+    if (code == "O") {
+        // Hold'em and Omaha tables are joined without the fifth "0"; no code begins with "0".
+        if (avail < 4) return 0;
+        int n = 4;
+        if (const Table* t = FindTable(f[s.head + 1])) {
+            n = t->game->joinWithoutFifth ? 3 : 4;
+        } else {
+            if (avail < 5) return 0;
+            n = f[s.head + 4] == "0" ? 4 : 3;
+        }
+        return check(InSpec{n, {20, 20, 2, 2}}, 1);
+    }
+    const InSpec* spec = PlainSpec(code);
+    if (!spec) {
+        *why = "unknown code \"" + Printable(code, 8) + "\"";
+        return -1;
+    }
+    return check(*spec, 1);
+}
+
+void Hub::Process(Session& s) {
+    auto& f = s.in.Fields();
+    while (!s.closed && s.head < f.size()) {
+        if (s.skipping) {
+            if (IsClientCode(f[s.head])) {
+                s.skipping = false;
+            } else {
+                if (++s.skipped > 64) {
+                    Drop(s, "64 fields of no message", true);
+                    return;
+                }
+                ++s.head;
+                continue;
+            }
+        }
+        std::string why;
+        const int need = Needed(s, f.size() - s.head, &why);
+        if (need == 0) break;
+        if (need == -2) {
+            // A game letter nobody knows: its fields cannot be counted, so they are passed over.
+            Log("dropped from " + s.address + ": game letter \"" + Printable(f[s.head + 1], 8) +
+                "\" unknown here");
+            s.head += 2;
+            s.skipping = true;
+            s.skipped = 0;
+            continue;
+        }
+        if (need < 0) {
+            Drop(s, "malformed: " + why, true);
+            return;
+        }
+        const Message m(f.begin() + static_cast<std::ptrdiff_t>(s.head),
+                        f.begin() + static_cast<std::ptrdiff_t>(s.head) + need);
+        s.head += static_cast<std::size_t>(need);
+        Handle(s, m);
+    }
+    if (s.closed) return;
+    if (s.head == f.size()) {
+        f.clear();
+        s.head = 0;
+    } else if (s.head > 256) {
+        f.erase(f.begin(), f.begin() + static_cast<std::ptrdiff_t>(s.head));
+        s.head = 0;
+    }
+    std::size_t buffered = s.in.PartialBytes();
+    for (std::size_t i = s.head; i < f.size(); ++i) buffered += f[i].size() + 1;
+    if (buffered > m_opt.maxBufferedBytes)
+        Drop(s, std::to_string(buffered) + " bytes buffered without a whole message", true);
+}
+
+// ---- dispatch ----------------------------------------------------------------------------------------
+
+void Hub::Handle(Session& s, const Message& m) {
+    const std::string& c = m[0];
+    if (c == "A") return OnLogin(s, m);
+    if (c == "N") return OnGuest(s, m);
+    if (c == "I") return OnRegister(s, m);
+    if (c == "J") {
+        if (IsNumber(m[1], 20)) Send(s, {"H", m[1]});
+        return;
+    }
+    if (c == "D") return Drop(s, "left the server", true);
+    if (c == "Y") {
+        Log("report from " + s.address + " (" + s.name + "): " + Printable(m[1], 300));
+        return;
+    }
+    if (!s.loggedIn) {
+        Log("dropped \"" + c + "\" from " + s.address + ": not logged in");
+        return;
+    }
+    if (c == "$") return OnGame(s, m);
+    if (c == "*") return HandleStar(s, m);
+    if (c == "S") return OnPassword(s, m);
+    if (c == "K") return OnChat(s, m);
+    if (c == "E") {
+        if (!FindGame(m[1], m_opt.testGames)) return;
+        s.lobbyGame = m[1];
+        s.lobbyRoom.clear();
+        Send(s, RoomRow(m[1], "E"));
+        Send(s, Figures(s.name));
+        return;
+    }
+    if (c == "V") {
+        if (!FindGame(m[1], m_opt.testGames) || m[2] != kRoom) return;
+        s.lobbyGame = m[1];
+        s.lobbyRoom = m[2];
+        for (const auto& [id, t] : m_tables)
+            if (t.game->title == m[1] && t.room == m[2]) Send(s, Row(t, "C"));
+        return;
+    }
+    if (c == "U") {
+        const Table* t = FindTable(m[1]);
+        if (!t) {
+            if (!m[1].empty()) Send(s, {"E", m[1]});
+            return;
+        }
+        std::string line;
+        for (int i = 1; i <= t->seats; ++i)
+            if (const Session* p = t->seat[static_cast<std::size_t>(i)] ? Get(t->seat[static_cast<std::size_t>(i)]) : nullptr)
+                line += (line.empty() ? "" : " ") + p->name;
+        for (const int id : t->members)
+            if (const Session* p = Get(id)) line += " " + p->name;
+        Send(s, {"W", line});
+        return;
+    }
+    if (c == "Z") {
+        if (!KnownName(m[1]).empty()) Send(s, Figures(KnownName(m[1])));
+        return;
+    }
+    if (c == "B") return OnCreate(s, m);
+    if (c == "O") return OnJoin(s, m);
+    if (c == "P") return OnWatch(s, m);
+    if (c == "F") return OnCloseSeats(s);
+    if (c == "C") return OnSeat(s, m);
+    if (c == "G") return OnStart(s);
+    // "X" (a score line), "L" and "R" (deal progress) need nothing from this server.
+}
+
+void Hub::HandleStar(Session& s, const Message& m) {
+    const std::string& l = m[1];
+    if (l == "F" || l == "H") {
+        if (s.table) {
+            LeaveTable(s, true);
+        } else if (s.owedLobby) {
+            s.owedLobby = false;
+            Send(s, {"O"});
+        }
+        return;
+    }
+    if (l == "B") {
+        const std::string name = KnownName(m[2]);
+        if (!name.empty()) Send(s, Record(name));
+        return;
+    }
+    if (l == "M") return OnList(s, m, Accounts::List::Ignore);
+    if (l == "N") return OnList(s, m, Accounts::List::Friends);
+    if (l == "E" || l == "I") return OnTableOption(s, l, m[2]);
+    if (l == "A") {
+        // A pause; the name is the login's, whatever was typed.
+        if (const Table* t = TableOf(s); t && (s.role == Role::Host || s.role == Role::Player))
+            ToTable(*t, {"*", "C", s.name}, s.id);
+        return;
+    }
+    if (l == "G") {
+        const Table* t = TableOf(s);
+        Session* w = Online(m[2]);
+        if (t && (s.role == Role::Host || s.role == Role::Player) && w && w->table == t->id &&
+            w->role == Role::Watcher)
+            Send(*w, {"*", "K", s.name, t->host});
+        return;
+    }
+    // "*|P|" (a paid kick), "*|R|" (VIP days), "*|Q|" (deleting results), "*|O|" (a tournament restart):
+    // this server sells nothing.
+    Log("not offered here: \"*|" + l + "|\" from " + s.name);
+}
+
+// ---- accounts ----------------------------------------------------------------------------------------
+
+RateWindow& Hub::Window(std::unordered_map<std::string, RateWindow>& map, const std::string& address, int max,
+                        std::int64_t windowMs) {
+    if (map.size() > 10000)
+        for (auto it = map.begin(); it != map.end();)
+            it = it->second.Empty(m_clock.NowMs()) ? map.erase(it) : std::next(it);
+    return map.try_emplace(address, max, windowMs).first->second;
+}
+
+void Hub::OnLogin(Session& s, const Message& m) {
+    if (s.loggedIn) return;
+    RateWindow& failed = Window(m_failed, s.address, m_opt.failedLogins, m_opt.failedWindowMs);
+    if (failed.Full(m_clock.NowMs())) {
+        Log("refused a login from " + s.address + ": too many failed logins");
+        Send(s, {"B"});
+        return;
+    }
+    const std::string name = NameProblem(m[1]).empty() && m[2].size() <= 16 ? m_accounts.Verify(m[1], m[2]) : "";
+    if (name.empty()) {
+        failed.Allow(m_clock.NowMs());
+        Log("failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
+        Send(s, {"B"});
+        return;
+    }
+    if (Session* other = Online(name)) {
+        Send(*other, {"I"});
+        Drop(*other, "logged in again from " + s.address, true);
+    }
+    if (IsValidLoginText(m[4]) && !m[4].empty() && m[4].size() <= 30) s.language = m[4];
+    if (IsNumber(m[3], 10)) s.build = m[3];
+    LoggedIn(s, name, false);
+}
+
+void Hub::OnGuest(Session& s, const Message& m) {
+    if (s.loggedIn) return;
+    std::string name;
+    for (int tries = 0; tries < 100000 && name.empty(); ++tries) {
+        m_nextGuest = m_nextGuest % 99999 + 1;
+        const std::string candidate = "Guest" + std::to_string(m_nextGuest);
+        if (!Online(candidate) && m_accounts.Find(candidate).empty()) name = candidate;
+    }
+    if (name.empty()) {
+        Send(s, {"B"});
+        return;
+    }
+    if (IsValidLoginText(m[2]) && !m[2].empty() && m[2].size() <= 30) s.language = m[2];
+    if (IsNumber(m[1], 10)) s.build = m[1];
+    LoggedIn(s, name, true);
+}
+
+void Hub::LoggedIn(Session& s, const std::string& name, bool guest) {
+    s.loggedIn = true;
+    s.guest = guest;
+    s.name = name;
+    m_online[Lower(name)] = s.id;
+    Log(std::string(guest ? "guest " : "login ") + name + " from " + s.address);
+    Send(s, {"R", kSettings});
+    Send(s, {"A"});
+    Send(s, {"P", name});
+    Send(s, Record(name));
+    Send(s, {"*", "P", ListText(name, Accounts::List::Ignore)});
+    Send(s, {"*", "Q", ListText(name, Accounts::List::Friends)});
+    Send(s, {"N", std::to_string(m_online.size())});
+    Send(s, {"Y", std::to_string(m_accounts.Count())});
+}
+
+void Hub::OnRegister(Session& s, const Message& m) {
+    if (s.loggedIn) {
+        Send(s, {"M", "2"});
+        return;
+    }
+    if (!Window(m_registered, s.address, m_opt.registrations, m_opt.failedWindowMs).Allow(m_clock.NowMs())) {
+        Log("refused a registration from " + s.address + ": too many");
+        Send(s, {"M", "2"});
+        return;
+    }
+    const std::string& name = m[4];
+    const std::string& password = m[5];
+    std::string email = m[3];
+    while (!email.empty() && email.front() == ' ') email.erase(0, 1);
+    while (!email.empty() && email.back() == ' ') email.pop_back();
+    const std::string problem = NameProblem(name);
+    if (!problem.empty()) {
+        Log("registration of \"" + Printable(name, 20) + "\" refused: " + problem);
+        Send(s, {"M", problem.rfind("holds", 0) == 0 ? "1" : "2"});
+        return;
+    }
+    if (!IsValidPassword(password) || !IsValidEmail(email)) {
+        Send(s, {"M", "2"});
+        return;
+    }
+    const std::string language = IsValidLoginText(m[8]) && !m[8].empty() && m[8].size() <= 30 ? m[8] : "English";
+    switch (m_accounts.Register(name, password, email, language)) {
+    case Accounts::Added::Ok:
+        Log("registered " + name + " from " + s.address);
+        Send(s, {"M", "0"});
+        break;
+    case Accounts::Added::Taken: Send(s, {"M", "1"}); break;
+    case Accounts::Added::Failed: Send(s, {"M", "2"}); break;
+    }
+}
+
+void Hub::OnPassword(Session& s, const Message& m) {
+    RateWindow& failed = Window(m_failed, s.address, m_opt.failedLogins, m_opt.failedWindowMs);
+    bool changed = false;
+    if (!s.guest && !failed.Full(m_clock.NowMs()) && IsValidPassword(m[2]) && m[2] == m[3]) {
+        changed = m_accounts.ChangePassword(s.name, m[1], m[2]);
+        if (!changed) failed.Allow(m_clock.NowMs());
+    }
+    Log(std::string(changed ? "password changed for " : "password not changed for ") + s.name);
+    Send(s, {"T", changed ? "Your password has been changed." : "The password was not changed."});
+}
+
+void Hub::OnList(Session& s, const Message& m, Accounts::List list) {
+    const std::string& op = m[2];
+    const std::string name = KnownName(m[3]);
+    if (op == "-") {
+        if (!s.guest && !name.empty()) m_accounts.RemoveName(s.name, list, name);
+        return;
+    }
+    if (op != "+") return;
+    if (name.empty()) {
+        Send(s, {"*", "R", "0", m[3].empty() || m[3].find('\0') != std::string::npos ? "-" : m[3]});
+        return;
+    }
+    if (!s.guest) m_accounts.AddName(s.name, list, name);
+    Send(s, {"*", "R", "1", name});
+}
+
+std::string Hub::ListText(const std::string& owner, Accounts::List list) {
+    std::string text;
+    for (const std::string& n : m_accounts.Names(owner, list)) text += n + ";";
+    return text.empty() ? "-" : text;
+}
+
+bool Hub::Ignored(const std::string& owner, const std::string& name) {
+    for (const std::string& n : m_accounts.Names(owner, Accounts::List::Ignore))
+        if (Lower(n) == Lower(name)) return true;
+    return false;
+}
+
+Hub::Session* Hub::Online(const std::string& name) {
+    const auto it = m_online.find(Lower(name));
+    return it == m_online.end() ? nullptr : Get(it->second);
+}
+
+std::string Hub::KnownName(const std::string& name) {
+    if (name.empty() || name.size() > 20 || !IsValidLoginText(name)) return {};
+    if (const Session* s = Online(name)) return s->name;
+    return m_accounts.Find(name);
+}
+
+Message Hub::Record(const std::string& name) {
+    const Session* s = Online(name);
+    const bool guest = s ? s->guest : false;
+    const std::string picture = "http://127.0.0.1:" + std::to_string(m_opt.webPort) + "/pictures/player.gif";
+    return {"*", "D", name, "-", "-", "-", s ? s->language : "English", "-", "-", "-", s ? s->build : "482",
+            picture, kRating, "windows", guest ? "GUEST" : "NOVIP", "0", kChips, kChips};
+}
+
+Message Hub::Figures(const std::string& name) {
+    return {"X", kRating, name, kChips, kChips};
+}
+
+Message Hub::RoomRow(const std::string& title, const char* star) {
+    int tables = 0;
+    int players = 0;
+    for (const auto& [id, t] : m_tables)
+        if (t.game->title == title && t.room == kRoom) {
+            ++tables;
+            for (int i = 1; i <= t.seats; ++i)
+                if (t.seat[static_cast<std::size_t>(i)]) ++players;
+            players += static_cast<int>(t.members.size());
+        }
+    const std::string nt = std::to_string(tables), np = std::to_string(players);
+    if (std::string(star) == "G") return {"*", "G", kRoom, nt, np, "NONE", title};
+    return {"*", "E", kRoom, "NONE", "NONE", "GUEST", kRoom, "GUEST", "GUEST", "GUEST", "GUEST", kRoom,
+            nt, np, title, "-"};
+}
+
+// ---- tables ------------------------------------------------------------------------------------------
+
+Hub::Table* Hub::FindTable(const std::string& host) {
+    const std::string low = Lower(host);
+    for (auto& [id, t] : m_tables)
+        if (Lower(t.host) == low) return &t;
+    return nullptr;
+}
+
+Hub::Table* Hub::TableOf(const Session& s) {
+    const auto it = m_tables.find(s.table);
+    return it == m_tables.end() ? nullptr : &it->second;
+}
+
+const GameInfo* Hub::GameOf(const Session& s) {
+    if (const Table* t = TableOf(s)) return t->game;
+    return s.lastGame.empty() ? nullptr : FindGame(s.lastGame, m_opt.testGames);
+}
+
+bool Hub::AtTable(const Session& s) const {
+    return s.table != 0 && s.role != Role::None && s.role != Role::Pending;
+}
+
+std::vector<Hub::Session*> Hub::Members(const Table& t, int except) {
+    std::vector<Session*> out;
+    auto add = [&](int id) {
+        if (id && id != except)
+            if (Session* p = Get(id)) out.push_back(p);
+    };
+    for (int i = 1; i <= t.seats; ++i) add(t.seat[static_cast<std::size_t>(i)]);
+    for (const int id : t.members) add(id);
+    for (const int id : t.watcherIds) add(id);
+    return out;
+}
+
+void Hub::ToTable(const Table& t, const Message& m, int except) {
+    for (Session* p : Members(t, except)) Send(*p, m);
+}
+
+Message Hub::Row(const Table& t, const char* code) {
+    int seated = static_cast<int>(t.members.size());
+    std::string others = "(";
+    for (int i = 1; i <= t.seats; ++i)
+        if (const Session* p = t.seat[static_cast<std::size_t>(i)] ? Get(t.seat[static_cast<std::size_t>(i)]) : nullptr) {
+            ++seated;
+            if (i > 1) others += p->name + " ";
+        }
+    for (const int id : t.members)
+        if (const Session* p = Get(id)) others += p->name + " ";
+    others += ")";
+    return {code,
+            t.host,
+            t.game->title,
+            std::to_string(seated) + "/" + std::to_string(t.seats),
+            t.started ? "Play" : "Wait",
+            t.game->kind == GameKind::Chips ? t.stake : kRating,
+            t.watchers ? "1" : "0",
+            t.password.empty() ? "0" : "1",
+            t.room,
+            others,
+            t.length.empty() ? "-" : t.length};
+}
+
+void Hub::TableChanged(const Table& t, const char* code) {
+    const Message row = std::string(code) == "E" ? Message{"E", t.host} : Row(t, code);
+    const Message figures = RoomRow(t.game->title, "G");
+    for (auto& [id, s] : m_sessions) {
+        if (s.closed || !s.loggedIn || s.table || s.lobbyGame != t.game->title) continue;
+        if (s.lobbyRoom == t.room) Send(s, row);
+        Send(s, figures);
+    }
+}
+
+void Hub::OnCreate(Session& s, const Message& m) {
+    const GameInfo* g = FindGame(m[1], m_opt.testGames);
+    if (s.table || !g) {
+        Log("refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name);
+        Send(s, {"O"});
+        return;
+    }
+    Table t;
+    t.game = g;
+    t.seats = g->seats;
+    const auto flag = [](const std::string& v) { return v == "0" || v == "1"; };
+    bool ok = flag(m[3]) && m[2].find('\0') == std::string::npos && m[2].size() <= 15 && !m[2].empty();
+    if (g->kind == GameKind::SeatsWithLength) {
+        ok = ok && (m[4] == "9" || m[4] == "15" || m[4] == "21");
+        t.length = m[4];
+    } else if (g->kind == GameKind::Chips) {
+        const int seats = IsNumber(m[4], 2) ? std::stoi(m[4]) : 0;
+        ok = ok && seats >= 2 && seats <= 10 && IsStake(m[5]);
+        t.seats = seats;
+        t.stake = m[5];
+    }
+    if (!ok) {
+        Log("refused a malformed table from " + s.name);
+        Send(s, {"O"});
+        return;
+    }
+    t.id = ++m_nextTable;
+    t.host = s.name;
+    t.room = s.lobbyRoom.empty() ? kRoom : s.lobbyRoom;
+    t.password = m[2] == "-" ? "" : m[2];
+    t.watchers = m[3] == "1";
+    t.seat.assign(static_cast<std::size_t>(t.seats) + 1, 0);
+    t.seat[1] = s.id;
+    t.started = g->kind == GameKind::Chips; // people take seats through the game itself
+    t.closed = t.started;
+    s.table = t.id;
+    s.role = Role::Host;
+    s.seat = 1;
+    s.lastGame = g->title;
+    const int id = t.id;
+    m_tables.emplace(id, std::move(t));
+    Log(s.name + " opened a table of " + g->title);
+    TableChanged(m_tables.at(id), "C");
+}
+
+void Hub::OnJoin(Session& s, const Message& m) {
+    Table* t = FindTable(m[1]);
+    auto refuse = [&](const char* why) {
+        Log("refused " + s.name + " at " + Printable(m[1], 20) + ": " + why);
+        Send(s, {"O"});
+    };
+    if (s.table) return refuse("already at a table");
+    if (!t) return refuse("no such table");
+    if (t->host == s.name) return refuse("the host");
+    if (!t->password.empty() && m[2] != t->password) return refuse("wrong password");
+    if (Ignored(t->host, s.name)) return refuse("on the host's ignore list");
+    int seated = static_cast<int>(t->members.size());
+    for (int i = 1; i <= t->seats; ++i)
+        if (t->seat[static_cast<std::size_t>(i)]) ++seated;
+    if (seated >= t->seats) return refuse("full");
+    s.lastGame = t->game->title;
+    s.table = t->id;
+    if (t->game->kind == GameKind::Chips) {
+        s.role = Role::Member;
+        t->members.push_back(s.id);
+        TableChanged(*t, "D");
+        return;
+    }
+    if (t->closed) {
+        s.table = 0;
+        return refuse("the game has begun");
+    }
+    s.role = Role::Pending;
+    t->pending.push_back(s.id);
+    if (Session* host = Get(t->seat[1])) Send(*host, {"F", s.name});
+}
+
+void Hub::OnWatch(Session& s, const Message& m) {
+    Table* t = FindTable(m[1]);
+    auto refuse = [&](const char* why) {
+        Log("refused watcher " + s.name + " at " + Printable(m[1], 20) + ": " + why);
+        Send(s, {"O"});
+    };
+    if (s.table) return refuse("already at a table");
+    if (!t) return refuse("no such table");
+    if (!t->watchers) return refuse("no watchers");
+    if (!t->password.empty() && m[2] != t->password) return refuse("wrong password");
+    ToTable(*t, {"S", s.name + " <Watch Table>"});
+    s.table = t->id;
+    s.role = Role::Watcher;
+    s.lastGame = t->game->title;
+    t->watcherIds.push_back(s.id);
+}
+
+void Hub::OnCloseSeats(Session& s) {
+    Table* t = TableOf(s);
+    if (!t || s.role != Role::Host || t->closed) return;
+    t->closed = true;
+    if (t->seats == 2) {
+        // The seat dialog of a two-seat table gives seat 2 to the last who asked.
+        for (auto it = t->pending.rbegin(); it != t->pending.rend(); ++it)
+            if (Session* p = Get(*it)) {
+                t->seat[2] = p->id;
+                p->role = Role::Player;
+                p->seat = 2;
+                Erase(t->pending, p->id);
+                break;
+            }
+        StartTable(*t);
+    } else {
+        TableChanged(*t, "D");
+    }
+}
+
+void Hub::OnSeat(Session& s, const Message& m) {
+    Table* t = TableOf(s);
+    if (!t || s.role != Role::Host || t->started || !IsNumber(m[1], 2)) return;
+    const int seat = std::stoi(m[1]);
+    if (seat < 2 || seat > t->seats || t->seat[static_cast<std::size_t>(seat)]) return;
+    for (const int id : t->pending)
+        if (Session* p = Get(id); p && Lower(p->name) == Lower(m[2])) {
+            t->seat[static_cast<std::size_t>(seat)] = id;
+            p->role = Role::Player;
+            p->seat = seat;
+            Erase(t->pending, id);
+            TableChanged(*t, "D");
+            return;
+        }
+    Log("seat " + m[1] + " not given to \"" + Printable(m[2], 20) + "\": no such request");
+}
+
+void Hub::OnStart(Session& s) {
+    Table* t = TableOf(s);
+    if (t && s.role == Role::Host && !t->started) StartTable(*t);
+}
+
+void Hub::StartTable(Table& t) {
+    t.started = true;
+    t.closed = true;
+    const std::vector<int> left = t.pending;
+    t.pending.clear();
+    for (const int id : left)
+        if (Session* p = Get(id)) {
+            p->table = 0;
+            p->role = Role::None;
+            Send(*p, {"K"});
+        }
+    TableChanged(t, "D");
+}
+
+void Hub::LeaveTable(Session& s, bool backToLobby) {
+    Table* t = TableOf(s);
+    if (!t) {
+        s.table = 0;
+        s.role = Role::None;
+        return;
+    }
+    const Role role = s.role;
+    const int seat = s.seat;
+    s.table = 0;
+    s.role = Role::None;
+    s.seat = 0;
+    s.muted = false;
+    if (backToLobby) Send(s, {"O"});
+    if (role == Role::Host) {
+        CloseTable(*t);
+    } else {
+        Erase(t->pending, s.id);
+        Erase(t->watcherIds, s.id);
+        Erase(t->members, s.id);
+        if (seat > 0 && seat <= t->seats) t->seat[static_cast<std::size_t>(seat)] = 0;
+        if (role != Role::Pending) ToTable(*t, {"S", s.name + " <Logout>"});
+        TableChanged(*t, "D");
+    }
+}
+
+void Hub::CloseTable(Table& t) {
+    const int id = t.id;
+    std::vector<int> everyone = t.pending;
+    for (Session* p : Members(t)) everyone.push_back(p->id);
+    for (const int sid : everyone)
+        if (Session* p = Get(sid); p && p->table == id) {
+            p->table = 0;
+            p->role = Role::None;
+            p->seat = 0;
+            Send(*p, {"O"});
+        }
+    Log("table of " + t.host + " closed");
+    const Table copy = t;
+    m_tables.erase(id);
+    TableChanged(copy, "E");
+}
+
+void Hub::OnTableOption(Session& s, const std::string& option, const std::string& value) {
+    Table* t = TableOf(s);
+    if (!t || s.role != Role::Host) return;
+    if (option == "I") {
+        if (value.empty() || value.size() > 15 || value.find('\0') != std::string::npos) return;
+        t->password = value;
+        ToTable(*t, {"*", "H", "0"});
+    } else if (value == "1") {
+        t->password.clear();
+        ToTable(*t, {"*", "H", "1"});
+    } else if (value == "3" || value == "4") {
+        t->watchers = value == "3";
+        ToTable(*t, {"*", "H", value});
+    } else {
+        return;
+    }
+    TableChanged(*t, "D");
+}
+
+// ---- chat and game messages --------------------------------------------------------------------------
+
+void Hub::OnChat(Session& s, const Message& m) {
+    if (s.muted) return;
+    if (!s.chat.Allow(m_clock.NowMs())) {
+        Log("chat line of " + s.name + " dropped: more than " + std::to_string(m_opt.chatLines) + " lines in " +
+            std::to_string(m_opt.chatWindowMs / 1000) + " s");
+        return;
+    }
+    std::string text = m[1];
+    const std::size_t colon = text.find(" : ");
+    if (colon != std::string::npos) text.erase(0, colon + 3);
+    if (text.empty() || text.find('\0') != std::string::npos) return;
+    const std::string line = s.name + " : " + text;
+    if (line.size() > m_opt.chatChars) {
+        Log("chat line of " + s.name + " dropped: longer than " + std::to_string(m_opt.chatChars));
+        return;
+    }
+    Table* t = TableOf(s);
+    if (!t || !AtTable(s)) {
+        for (auto& [id, o] : m_sessions)
+            if (!o.closed && o.loggedIn && !o.table && !s.lobbyRoom.empty() && o.lobbyGame == s.lobbyGame &&
+                o.lobbyRoom == s.lobbyRoom)
+                Send(o, {"S", line});
+        return;
+    }
+    ToTable(*t, {"S", line});
+    if (s.role != Role::Host && s.role != Role::Player) return;
+    // The chat bar's commands on a watcher.
+    for (const char* marker : {"(kick) ", "(chatoff) ", "(chaton) "}) {
+        const std::size_t p = text.find(marker);
+        if (p == std::string::npos) continue;
+        Session* w = Online(text.substr(p + std::string(marker).size()));
+        if (!w || w->table != t->id || w->role != Role::Watcher) return;
+        if (marker[1] == 'k') {
+            Send(*w, {"*", "I"});
+            LeaveTable(*w, false);
+            w->owedLobby = true;
+        } else {
+            w->muted = marker[5] == 'o' && marker[6] == 'f';
+            Send(*w, {"*", "M", w->muted ? "0" : "1"});
+        }
+        return;
+    }
+}
+
+void Hub::OnGame(Session& s, const Message& m) {
+    Table* t = TableOf(s);
+    const char letter = m[1][0];
+    auto drop = [&](const std::string& why) {
+        Log("game message \"" + Printable(Encode(m), 60) + "\" of " + s.name + " dropped: " + why);
+    };
+    if (!t || !AtTable(s)) return drop("not at a table");
+    const RelayRule* rule = t->game->Find(letter);
+    if (!rule) return drop("no such letter");
+    if (s.role == Role::Watcher || s.seat < 1) return drop("a watcher");
+    if (rule->hostOnly && s.role != Role::Host) return drop("only the host sends it");
+    for (std::size_t i = 0; i < rule->maxLen.size(); ++i) {
+        const std::string& f = m[2 + i];
+        if (f.empty() || f.size() > static_cast<std::size_t>(rule->maxLen[i]) || f.find('\0') != std::string::npos)
+            return drop("field " + std::to_string(i + 1) + " is empty or too long");
+    }
+    for (const int i : rule->seatFields) {
+        const std::string& f = m[2 + static_cast<std::size_t>(i)];
+        if (!IsNumber(f, 2) || std::stoi(f) < 1 || std::stoi(f) > t->seats) return drop("no seat");
+    }
+    if (letter == kRefuseLetter) {
+        // The host turns away a user who asked to join or watch.
+        Session* p = Online(m[2]);
+        if (p && p->table == t->id && (p->role == Role::Pending || p->role == Role::Watcher)) LeaveTable(*p, true);
+        return;
+    }
+    struct Target {
+        Session* session;
+        int seat; // in the table's numbering; watchers see as seat 1
+    };
+    std::vector<Target> targets;
+    auto seatTarget = [&](int tableSeat) {
+        const int id = t->seat[static_cast<std::size_t>(tableSeat)];
+        if (id && id != s.id)
+            if (Session* p = Get(id)) targets.push_back({p, tableSeat});
+    };
+    if (rule->to == To::Others) {
+        for (int i = 1; i <= t->seats; ++i) seatTarget(i);
+    } else if (rule->to == To::Seat) {
+        seatTarget(ToTableSeat(s.seat, rule->seat, t->seats));
+    } else {
+        seatTarget(1);
+    }
+    if (rule->watchers)
+        for (const int id : t->watcherIds)
+            if (Session* p = Get(id)) targets.push_back({p, 1});
+    for (const Target& target : targets) {
+        const int place = ToReceiverSeat(target.seat, s.seat, t->seats);
+        Message out = m;
+        out[1] = rule->received.size() >= static_cast<std::size_t>(place)
+                     ? std::string(1, rule->received[static_cast<std::size_t>(place) - 1])
+                     : rule->received.substr(0, 1);
+        for (const int i : rule->seatFields) {
+            std::string& f = out[2 + static_cast<std::size_t>(i)];
+            f = std::to_string(ToReceiverSeat(target.seat, ToTableSeat(s.seat, std::stoi(f), t->seats), t->seats));
+        }
+        if (Send(*target.session, out)) ++m_relayed;
+    }
+}
+
+} // namespace mgserver

@@ -1,0 +1,166 @@
+#pragma once
+// The game server's protocol without its sockets: sessions (connected, logged in, in the lobby, at a
+// table), the tables with the host's seat flow, the chat, the lobby feed and the relay of "$" game
+// messages. Every message out passes one writer that refuses what the client's reader cannot take.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Accounts.h"
+#include "Clock.h"
+#include "Games.h"
+#include "Wire.h"
+
+namespace mgserver {
+
+class Transport {
+public:
+    virtual ~Transport() = default;
+    virtual void Write(int session, const std::string& bytes) = 0;
+    virtual void Close(int session) = 0; // after what was written has gone
+};
+
+struct HubOptions {
+    bool testGames = false;
+    std::size_t maxBufferedBytes = 64 * 1024; // unread input per connection
+    std::size_t maxFieldBytes = 4096;         // one unfinished field
+    int maxPerAddress = 16;
+    int maxClients = 10000;
+    int chatLines = 10;
+    std::int64_t chatWindowMs = 10000;
+    std::size_t chatChars = 300;
+    int failedLogins = 5;
+    std::int64_t failedWindowMs = 15 * 60 * 1000;
+    int registrations = 5;
+    int webPort = 12280;
+};
+
+class Hub {
+public:
+    Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options = {});
+
+    // A new connection from `address`; -1 when it is turned away.
+    int Connect(const std::string& address);
+    void Receive(int session, const char* data, std::size_t n);
+    // The far end went away.
+    void Disconnected(int session);
+
+    int SessionCount() const;
+    int TableCount() const { return static_cast<int>(m_tables.size()); }
+    std::uint64_t Relayed() const { return m_relayed; }
+    std::uint64_t Refused() const { return m_refused; }
+
+    // The writer: checks the message against the client's reader and sends it, or logs and drops it.
+    bool Send(int session, const Message& m);
+
+private:
+    enum class Role { None, Host, Player, Pending, Watcher, Member };
+    struct Session {
+        int id = 0;
+        std::string address;
+        FieldSplitter in;
+        std::size_t head = 0;
+        bool closed = false;
+        bool loggedIn = false;
+        bool guest = false;
+        std::string name;
+        std::string language = "English";
+        std::string build = "482";
+        std::string lobbyGame, lobbyRoom;
+        int table = 0;
+        Role role = Role::None;
+        int seat = 0;
+        std::string lastGame;
+        bool muted = false;
+        bool owedLobby = false;
+        bool skipping = false;
+        int skipped = 0;
+        RateWindow chat{10, 10000};
+    };
+    struct Table {
+        int id = 0;
+        std::string host;
+        const GameInfo* game = nullptr;
+        std::string room;
+        std::string password;
+        bool watchers = true;
+        std::string length;
+        std::string stake;
+        int seats = 2;
+        std::vector<int> seat; // session ids by seat 1..seats, 0 for a computer
+        std::vector<int> pending;
+        std::vector<int> watcherIds;
+        std::vector<int> members; // at a chip table without a seat of the server's knowing
+        bool closed = false;
+        bool started = false;
+    };
+
+    Session* Get(int id);
+    bool Send(Session& s, const Message& m);
+    void Drop(Session& s, const std::string& why, bool closeSocket);
+    void Reap();
+    void Process(Session& s);
+    int Needed(Session& s, std::size_t avail, std::string* why);
+    void Handle(Session& s, const Message& m);
+    void HandleStar(Session& s, const Message& m);
+
+    void OnLogin(Session& s, const Message& m);
+    void OnGuest(Session& s, const Message& m);
+    void LoggedIn(Session& s, const std::string& name, bool guest);
+    void OnRegister(Session& s, const Message& m);
+    void OnPassword(Session& s, const Message& m);
+    void OnCreate(Session& s, const Message& m);
+    void OnJoin(Session& s, const Message& m);
+    void OnWatch(Session& s, const Message& m);
+    void OnSeat(Session& s, const Message& m);
+    void OnCloseSeats(Session& s);
+    void OnStart(Session& s);
+    void OnChat(Session& s, const Message& m);
+    void OnGame(Session& s, const Message& m);
+    void OnList(Session& s, const Message& m, Accounts::List list);
+    void OnTableOption(Session& s, const std::string& option, const std::string& value);
+    void LeaveTable(Session& s, bool backToLobby);
+    void CloseTable(Table& t);
+    void StartTable(Table& t);
+
+    Table* FindTable(const std::string& host);
+    Table* TableOf(const Session& s);
+    const GameInfo* GameOf(const Session& s);
+    bool AtTable(const Session& s) const;
+    std::vector<Session*> Members(const Table& t, int except = 0);
+    Session* Online(const std::string& name);
+    std::string KnownName(const std::string& name);
+    Message Row(const Table& t, const char* code);
+    Message RoomRow(const std::string& title, const char* star);
+    Message Record(const std::string& name);
+    Message Figures(const std::string& name);
+    void TableChanged(const Table& t, const char* code);
+    void ToTable(const Table& t, const Message& m, int except = 0);
+    bool Ignored(const std::string& owner, const std::string& name);
+    std::string ListText(const std::string& owner, Accounts::List list);
+    RateWindow& Window(std::unordered_map<std::string, RateWindow>& map, const std::string& address, int max,
+                       std::int64_t windowMs);
+
+    Accounts& m_accounts;
+    const Clock& m_clock;
+    Transport& m_transport;
+    HubOptions m_opt;
+    std::unordered_map<int, Session> m_sessions;
+    std::unordered_map<std::string, int> m_perAddress;
+    std::unordered_map<std::string, int> m_online; // lower-case name -> session
+    std::map<int, Table> m_tables;
+    std::unordered_map<std::string, RateWindow> m_failed;
+    std::unordered_map<std::string, RateWindow> m_registered;
+    std::vector<int> m_dead;
+    int m_depth = 0;
+    int m_nextSession = 0;
+    int m_nextTable = 0;
+    int m_nextGuest = 0;
+    std::uint64_t m_relayed = 0;
+    std::uint64_t m_refused = 0;
+};
+
+} // namespace mgserver

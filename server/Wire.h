@@ -1,0 +1,48 @@
+#pragma once
+// The wire form both ways: fields each ended by "|", and the one check every outgoing message passes.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace mgserver {
+
+using Message = std::vector<std::string>; // the code first ("*" and its letter, "$" and its letter)
+
+struct RelayRule;
+
+// Why the client's reader could not take this message, or "" when it can. `relay` is the rule of a "$"
+// message's received letter (null for every other code); `atTable` whether the addressee sits at a table.
+std::string CheckOutgoing(const Message& m, const RelayRule* relay, bool atTable);
+
+// "A|B|" for {"A", "B"}.
+std::string Encode(const Message& m);
+
+// Cuts a byte stream into fields; a field's last "|" is not part of it.
+class FieldSplitter {
+public:
+    // Appends bytes; false when the unfinished field grows past `maxField`.
+    bool Append(const char* data, std::size_t n, std::size_t maxField);
+    std::vector<std::string>& Fields() { return m_fields; }
+    std::size_t PartialBytes() const { return m_partial.size(); }
+
+private:
+    std::string m_partial;
+    std::vector<std::string> m_fields;
+};
+
+// The client's login character rule: letters A-Z and a-z, digits, "_" and "-".
+bool IsValidLoginText(const std::string& text);
+// "" when the name may be an account's name, else the reason.
+std::string NameProblem(const std::string& name);
+// Passwords: 3 to 12 characters of the login characters.
+bool IsValidPassword(const std::string& password);
+// The client's e-mail test, repeated here so that the server holds the same line.
+bool IsValidEmail(const std::string& text);
+// Only digits, 1 to `maxLen` of them.
+bool IsNumber(const std::string& text, std::size_t maxLen);
+// Lower-case copy (ASCII).
+std::string Lower(std::string text);
+// A text for the log: at most `max` bytes, control bytes shown as "?".
+std::string Printable(const std::string& text, std::size_t max = 120);
+
+} // namespace mgserver

@@ -1,0 +1,404 @@
+// The server's protocol rules and limits, driven without sockets and with a clock moved by hand.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "Accounts.h"
+#include "Clock.h"
+#include "Games.h"
+#include "Hub.h"
+#include "Wire.h"
+
+using namespace mgserver;
+
+namespace {
+
+TEST(Writer, RefusesWhatTheClientsReaderCannotTake) {
+    const RelayRule move{'m', "n", To::Others, 0, false, true, {1, 10}, {0}};
+    struct Case {
+        Message m;
+        const RelayRule* relay;
+        bool atTable;
+        bool ok;
+    } cases[] = {
+        {{"A"}, nullptr, false, true},
+        {{"P", "Guest1"}, nullptr, false, true},
+        {{"P", ""}, nullptr, false, false},                         // empty field
+        {{"P", "a|b"}, nullptr, false, false},                      // separator inside
+        {{"P", std::string("a\0b", 3)}, nullptr, false, false},     // zero byte
+        {{"P", std::string(21, 'x')}, nullptr, false, false},       // longer than 20
+        {{"P", std::string(20, 'x')}, nullptr, false, true},
+        {{"A", "x"}, nullptr, false, false},                        // a field "A" has none of
+        {{"X", "30", "bob", "1000"}, nullptr, false, false},        // one field short
+        {{"*", "D"}, nullptr, false, false},
+        {{"*", "O"}, nullptr, false, false},                        // no star code the client reads
+        {{"a"}, nullptr, false, false},
+        {{"$", "n", "2", "card"}, &move, true, true},
+        {{"$", "n", "2", "card"}, &move, false, false},             // addressee at no table
+        {{"$", "n", "22", "card"}, &move, true, false},
+        {{"$", "q", "2"}, nullptr, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckOutgoing(c.m, c.relay, c.atTable).empty(), c.ok) << Encode(c.m);
+}
+
+TEST(Rules, NamesPasswordsAndAddresses) {
+    for (const char* good : {"bob", "Bob_1-x", "abcdefghij"}) EXPECT_EQ(NameProblem(good), "") << good;
+    for (const char* bad : {"bo", "abcdefghijk", "bo b", "b|b", "wwwx", "MyComputer", "xADMINx", "TaBle1", "b\xC3\xA9"})
+        EXPECT_NE(NameProblem(bad), "") << bad;
+    EXPECT_TRUE(IsValidPassword("abc"));
+    EXPECT_FALSE(IsValidPassword("ab"));
+    EXPECT_FALSE(IsValidPassword("abcdefghijklm"));
+    EXPECT_FALSE(IsValidPassword("ab c"));
+    for (const char* good : {"a@b.cd", "me@example.com", "x.y@mail.info"}) EXPECT_TRUE(IsValidEmail(good)) << good;
+    for (const char* bad : {"a@bc.d", "a@.bcd", "ab.cd", "@bb.cd", "a@b.c", "a b@c.de", "a@b@c.de"})
+        EXPECT_FALSE(IsValidEmail(bad)) << bad;
+}
+
+TEST(Wire, FieldsArriveInPiecesAndAnOverlongOneIsRefused) {
+    FieldSplitter in;
+    ASSERT_TRUE(in.Append("A|bo", 4, 10));
+    ASSERT_TRUE(in.Append("b|se", 4, 10));
+    EXPECT_EQ(in.Fields(), (std::vector<std::string>{"A", "bob"}));
+    EXPECT_EQ(in.PartialBytes(), 2u);
+    ASSERT_TRUE(in.Append("||", 2, 10));
+    EXPECT_EQ(in.Fields().back(), "");
+    EXPECT_FALSE(in.Append("0123456789x", 11, 10));
+}
+
+TEST(Seats, EachClientSeesItselfAsSeatOne) {
+    struct Case {
+        int sender, seat, seats, tableSeat;
+    } toTable[] = {{1, 2, 4, 2}, {2, 2, 4, 3}, {4, 2, 4, 1}, {3, 3, 3, 2}, {2, 1, 2, 2}};
+    for (const Case& c : toTable) EXPECT_EQ(ToTableSeat(c.sender, c.seat, c.seats), c.tableSeat);
+    struct Back {
+        int receiver, tableSeat, seats, seen;
+    } toReceiver[] = {{1, 3, 4, 3}, {2, 1, 4, 4}, {3, 2, 3, 3}, {2, 2, 2, 1}, {4, 1, 4, 2}};
+    for (const Back& c : toReceiver) EXPECT_EQ(ToReceiverSeat(c.receiver, c.tableSeat, c.seats), c.seen);
+}
+
+TEST(Limits, AWindowForgetsWhatIsOlderThanItself) {
+    ManualClock clock;
+    RateWindow w(3, 1000);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(w.Allow(clock.NowMs()));
+    EXPECT_FALSE(w.Allow(clock.NowMs()));
+    clock.Advance(999);
+    EXPECT_FALSE(w.Allow(clock.NowMs()));
+    clock.Advance(1);
+    EXPECT_TRUE(w.Allow(clock.NowMs()));
+}
+
+struct FakeTransport : Transport {
+    void Write(int s, const std::string& bytes) override { out[s] += bytes; }
+    void Close(int s) override { closed.insert(s); }
+    std::map<int, std::string> out;
+    std::set<int> closed;
+};
+
+class HubTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(accounts.Open(dir.filePath("accounts.sqlite"), nullptr));
+        options.testGames = true;
+        hub = std::make_unique<Hub>(accounts, clock, transport, options);
+    }
+    int Client(const std::string& address = "127.0.0.1") { return hub->Connect(address); }
+    void Say(int id, const std::string& bytes) { hub->Receive(id, bytes.data(), bytes.size()); }
+    std::string Take(int id) { return std::exchange(transport.out[id], {}); }
+    bool Closed(int id) const { return transport.closed.count(id) > 0; }
+    void Register(const std::string& name, const std::string& password = "pw1") {
+        const int id = Client();
+        Say(id, "I|-|-|me@mail.com|" + name + "|" + password + "|m1|482|English|Auto|0|windows|");
+        ASSERT_EQ(Take(id), "M|0|");
+        Say(id, "D|");
+    }
+    int LoggedIn(const std::string& name) {
+        Register(name);
+        const int id = Client();
+        Say(id, "A|" + name + "|pw1|482|English|m1|0|");
+        EXPECT_NE(Take(id).find("A|P|" + name + "|"), std::string::npos);
+        return id;
+    }
+    // A Test Game table of `host` with `players` seated in seats 2, 3 and `watcher` looking on.
+    void Table(int host, const std::vector<int>& players, const std::vector<std::string>& names) {
+        Say(host, "V|Test Game|General Room|B|Test Game|-|1|0|0|");
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            Say(players[i], "O|" + hostName + "|-|0|0|");
+            EXPECT_EQ(Take(host), "F|" + names[i] + "|");
+        }
+        Say(host, "F|");
+        for (std::size_t i = 0; i < players.size(); ++i) Say(host, "C|" + std::to_string(i + 2) + "|" + names[i] + "|");
+        Say(host, "G|");
+        for (const int p : players) Take(p);
+        Take(host);
+    }
+
+    QTemporaryDir dir;
+    Accounts accounts{HashCost{1, 64}};
+    ManualClock clock;
+    FakeTransport transport;
+    HubOptions options;
+    std::unique_ptr<Hub> hub;
+    std::string hostName = "host";
+};
+
+TEST_F(HubTest, RegistrationAnswersByTheNameAndPasswordRules) {
+    Register("alice");
+    struct Case {
+        std::string name, password, email, answer;
+    } cases[] = {
+        {"ALICE", "pw1", "me@mail.com", "M|1|"},   // taken, in any case
+        {"theadmin", "pw1", "me@mail.com", "M|1|"}, // not free
+        {"al", "pw1", "me@mail.com", "M|2|"},
+        {"bob", "pw", "me@mail.com", "M|2|"},
+        {"bob", "pw1", "me@mail", "M|2|"},
+        {"bob", "pw1", " me@mail.com ", "M|0|"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const int id = Client("10.9.0." + std::to_string(++n)); // five registrations per address
+        Say(id, "I|-|-|" + c.email + "|" + c.name + "|" + c.password + "|m|482|English|Auto|0|windows|");
+        EXPECT_EQ(Take(id), c.answer) << c.name;
+        Say(id, "D|");
+    }
+    EXPECT_EQ(accounts.Find("BOB"), "bob");
+    EXPECT_TRUE(accounts.Verify("bob", "pw") .empty());
+}
+
+TEST_F(HubTest, PasswordsAreStoredOnlyAsSaltedArgon2idHashes) {
+    const std::string a = accounts.Hash("secret1");
+    const std::string b = accounts.Hash("secret1");
+    EXPECT_EQ(a.rfind("$argon2id$", 0), 0u);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.find("secret1"), std::string::npos);
+    EXPECT_TRUE(Accounts::Matches(a, "secret1"));
+    EXPECT_FALSE(Accounts::Matches(a, "secret2"));
+}
+
+TEST_F(HubTest, LoginSendsTheLobbyRoadAndFiveFailuresLockTheAddressForAQuarter) {
+    Register("carol");
+    const int c = Client("10.0.0.1");
+    for (int i = 0; i < 5; ++i) {
+        Say(c, "A|carol|wrong|482|English|m|0|");
+        EXPECT_EQ(Take(c), "B|");
+    }
+    Say(c, "A|carol|pw1|482|English|m|0|");
+    EXPECT_EQ(Take(c), "B|") << "locked out";
+    const int other = Client("10.0.0.2");
+    Say(other, "A|carol|pw1|482|German|m|0|");
+    const std::string road = Take(other);
+    EXPECT_EQ(road.rfind("R|client_log_min_ver=482;", 0), 0u) << road;
+    for (const char* part : {"|A|P|carol|*|D|carol|-|-|-|German|", "*|P|-|*|Q|-|N|1|Y|1|"})
+        EXPECT_NE(road.find(part), std::string::npos) << part;
+    clock.Advance(15 * 60 * 1000);
+    Say(c, "A|carol|pw1|482|English|m|0|");
+    EXPECT_NE(Take(c).find("A|P|carol|"), std::string::npos);
+    EXPECT_NE(Take(other).find("I|"), std::string::npos) << "the older login is ended";
+    EXPECT_TRUE(Closed(other));
+}
+
+TEST_F(HubTest, GuestsGetNamesOfTheirOwn) {
+    const int a = Client();
+    const int b = Client();
+    Say(a, "N|482|English|m|0|");
+    Say(b, "N|482|English|m|0|");
+    EXPECT_NE(Take(a).find("A|P|Guest1|"), std::string::npos);
+    const std::string second = Take(b);
+    EXPECT_NE(second.find("A|P|Guest2|"), std::string::npos);
+    EXPECT_NE(second.find("|GUEST|"), std::string::npos);
+    Say(a, "S|x|abc|abc|");
+    EXPECT_EQ(Take(a), "T|The password was not changed.|");
+}
+
+TEST_F(HubTest, PasswordChangeNeedsTheOldPassword) {
+    const int d = LoggedIn("dave");
+    Say(d, "S|nope|abc|abc|");
+    EXPECT_EQ(Take(d), "T|The password was not changed.|");
+    Say(d, "S||abc|abc|");
+    EXPECT_EQ(Take(d), "T|The password was not changed.|");
+    Say(d, "S|pw1|new1|new1|");
+    EXPECT_EQ(Take(d), "T|Your password has been changed.|");
+    EXPECT_EQ(accounts.Verify("dave", "new1"), "dave");
+}
+
+TEST_F(HubTest, HostSeatsTheJoinersAndTheLobbySeesTheTable) {
+    const int host = LoggedIn("host");
+    const int viewer = LoggedIn("viewer");
+    const int joe = LoggedIn("joe");
+    const int late = LoggedIn("late");
+    Say(viewer, "E|Test Game|");
+    EXPECT_NE(Take(viewer).find("*|E|General Room|NONE|NONE|GUEST|General Room|"), std::string::npos);
+    Say(viewer, "V|Test Game|General Room|");
+    Say(host, "V|Test Game|General Room|B|Test Game|-|1|0|0|");
+    EXPECT_EQ(Take(viewer), "C|host|Test Game|1/3|Wait|30|1|0|General Room|()|-|"
+                            "*|G|General Room|1|1|NONE|Test Game|");
+    Say(joe, "O|host|-|0|0|");
+    Say(late, "O|HOST|-|0|0|");
+    EXPECT_EQ(Take(host), "F|joe|F|late|");
+    Say(host, "F|C|2|joe|G|");
+    EXPECT_EQ(Take(late), "K|");
+    const std::string feed = Take(viewer);
+    EXPECT_NE(feed.find("D|host|Test Game|2/3|Play|30|1|0|General Room|(joe )|-|"), std::string::npos) << feed;
+    Say(viewer, "U|host|");
+    EXPECT_EQ(Take(viewer), "W|host joe|");
+    Say(viewer, "U|nobody|");
+    EXPECT_EQ(Take(viewer), "E|nobody|");
+}
+
+TEST_F(HubTest, GameMessagesAreRelayedAddressedAndRotated) {
+    const int host = LoggedIn("host");
+    const int two = LoggedIn("two");
+    const int three = LoggedIn("three");
+    const int eye = LoggedIn("eye");
+    Table(host, {two, three}, {"two", "three"});
+    Say(eye, "P|host|-|");
+    EXPECT_EQ(Take(two), "S|eye <Watch Table>|");
+    Take(host);
+    Take(three);
+
+    Say(host, "$|m|2|QS|");
+    EXPECT_EQ(Take(two), "$|n|1|QS|");
+    EXPECT_EQ(Take(three), "$|n|3|QS|");
+    EXPECT_EQ(Take(eye), "$|n|2|QS|");
+    Say(three, "$|m|1|7H|");
+    EXPECT_EQ(Take(host), "$|n|3|7H|");
+    EXPECT_EQ(Take(two), "$|n|2|7H|");
+    EXPECT_EQ(Take(eye), "$|n|3|7H|");
+
+    Say(host, "$|h|hand-of-two|");
+    EXPECT_EQ(Take(two), "$|c|hand-of-two|");
+    EXPECT_EQ(Take(three), "");
+    EXPECT_EQ(Take(eye), "");
+    Say(three, "$|r|ready|");
+    EXPECT_EQ(Take(host), "$|s|ready|");
+
+    // Malformed or not allowed: dropped, and the connection goes on.
+    for (const char* bad : {"$|m|4|QS|", "$|m|1|0123456789A|", "$|m|x|QS|", "$|h|not-host|"}) Say(two, bad);
+    Say(eye, "$|m|1|QS|");
+    for (const int id : {host, two, three, eye}) EXPECT_EQ(Take(id), "") << id;
+    Say(two, "J|4711|");
+    EXPECT_EQ(Take(two), "H|4711|");
+    EXPECT_FALSE(Closed(two));
+}
+
+TEST_F(HubTest, AGameMessageFromAClientAtNoTableIsDropped) {
+    const int lone = LoggedIn("lone");
+    Say(lone, "$|m|1|QS|$|zz|1|2|J|5|");
+    EXPECT_EQ(Take(lone), "H|5|") << "the unknown letter's fields are passed over";
+    EXPECT_FALSE(Closed(lone));
+}
+
+TEST_F(HubTest, ChatCarriesTheSpeakersLoginAndIsLimited) {
+    const int host = LoggedIn("host");
+    const int two = LoggedIn("two");
+    const int three = LoggedIn("three");
+    Table(host, {two, three}, {"two", "three"});
+    Say(two, "K|host : I am the host|");
+    EXPECT_EQ(Take(host), "S|two : I am the host|");
+    EXPECT_EQ(Take(two), "S|two : I am the host|") << "echoed to the speaker";
+    for (int i = 0; i < 12; ++i) Say(three, "K|three : line " + std::to_string(i) + "|");
+    const std::string seen = Take(host);
+    EXPECT_NE(seen.find("line 9|"), std::string::npos);
+    EXPECT_EQ(seen.find("line 10|"), std::string::npos) << "more than 10 lines in 10 s";
+    clock.Advance(10000);
+    Say(three, "K|three : again|");
+    EXPECT_EQ(Take(host), "S|three : again|");
+    Say(three, "K|" + std::string(301, 'x') + "|");
+    EXPECT_TRUE(Closed(three)) << "an over-long line";
+    EXPECT_NE(Take(host).find("S|three <Logout>|"), std::string::npos);
+}
+
+TEST_F(HubTest, WatchersCanBeMutedKickedAndInvited) {
+    const int host = LoggedIn("host");
+    const int eye = LoggedIn("eye");
+    Table(host, {}, {});
+    Say(eye, "P|host|-|");
+    Take(host);
+    Say(host, "*|G|eye|");
+    EXPECT_EQ(Take(eye), "*|K|host|host|");
+    Say(host, "K|host : (chatoff) eye|");
+    EXPECT_EQ(Take(eye), "S|host : (chatoff) eye|*|M|0|");
+    Say(eye, "K|eye : hello|");
+    EXPECT_EQ(Take(host), "S|host : (chatoff) eye|");
+    Say(host, "K|host : (kick) eye|");
+    EXPECT_EQ(Take(eye), "S|host : (kick) eye|*|I|");
+    Say(host, "$|m|1|QS|");
+    EXPECT_EQ(Take(eye), "");
+    Say(eye, "*|F|");
+    EXPECT_EQ(Take(eye), "O|") << "back to the lobby";
+}
+
+TEST_F(HubTest, LeavingAndDroppingFreeTheSeatAndTellTheTable) {
+    const int host = LoggedIn("host");
+    const int two = LoggedIn("two");
+    const int three = LoggedIn("three");
+    const int viewer = LoggedIn("viewer");
+    Table(host, {two, three}, {"two", "three"});
+    Say(viewer, "V|Test Game|General Room|");
+    Take(viewer);
+    Say(two, "*|F|");
+    EXPECT_EQ(Take(two), "O|");
+    EXPECT_EQ(Take(host), "S|two <Logout>|");
+    EXPECT_NE(Take(viewer).find("D|host|Test Game|2/3|Play|"), std::string::npos);
+    hub->Disconnected(three);
+    EXPECT_EQ(Take(host), "S|three <Logout>|");
+    hub->Disconnected(host);
+    EXPECT_NE(Take(viewer).find("E|host|"), std::string::npos);
+    EXPECT_EQ(hub->TableCount(), 0);
+}
+
+TEST_F(HubTest, TheHostClosingTheTableSendsEveryoneBackToTheLobby) {
+    const int host = LoggedIn("host");
+    const int two = LoggedIn("two");
+    Table(host, {two}, {"two"});
+    Say(host, "*|F|");
+    EXPECT_EQ(Take(host).rfind("O|", 0), 0u);
+    EXPECT_EQ(Take(two), "O|");
+    Say(two, "$|m|1|QS|J|1|");
+    EXPECT_EQ(Take(two), "H|1|");
+}
+
+TEST_F(HubTest, HostileInputClosesOnlyItsOwnConnection) {
+    const int good = LoggedIn("good");
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"an unknown code", "q|"},
+        {"an unknown star code", "*|Z|"},
+        {"an over-long field", "A|" + std::string(21, 'a') + "|pw|482|English|m|0|"},
+        {"a field without end", std::string(5000, 'a')},
+        {"a flood of empty fields", "B|Test Game|" + std::string(70 * 1024, '|')},
+    };
+    for (const Case& c : cases) {
+        const int bad = Client();
+        Say(bad, c.bytes);
+        EXPECT_TRUE(Closed(bad)) << c.what;
+    }
+    Say(good, "J|9|");
+    EXPECT_EQ(Take(good), "H|9|");
+    EXPECT_EQ(hub->SessionCount(), 1);
+}
+
+TEST_F(HubTest, ConnectionsPerAddressAreLimited) {
+    for (int i = 0; i < options.maxPerAddress; ++i) EXPECT_GT(Client("10.1.1.1"), 0);
+    EXPECT_EQ(Client("10.1.1.1"), -1);
+    EXPECT_GT(Client("10.1.1.2"), 0);
+}
+
+TEST_F(HubTest, ListsAreKeptForAccountsThatExist) {
+    const int e = LoggedIn("erin");
+    Register("frank");
+    Say(e, "*|N|+|FRANK|*|M|+|nobody|");
+    EXPECT_EQ(Take(e), "*|R|1|frank|*|R|0|nobody|");
+    const int again = Client();
+    Say(again, "A|erin|pw1|482|English|m|0|");
+    EXPECT_NE(Take(again).find("*|P|-|*|Q|frank;|"), std::string::npos);
+}
+
+} // namespace
