@@ -240,6 +240,7 @@ TEST_F(LoginRoadTest, TheLobbysChoiceGoesToTheThreeTableOperationsWithThePrepare
     platform::WriteProfileString("Options", "friends_list_ann", "bob;");
     view->m_DlgOnline->m_strLobbyCode = "CPT";
     view->m_DlgOnline->m_nWatchers = 0;
+    view->m_DlgOnline->m_bTournament = false;
     view->m_DlgOnline->m_strTablePassword = "";
     view->m_LockPicture.m_File = CPlenvoView::kLockedFile;
     Feed("A|");
