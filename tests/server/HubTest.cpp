@@ -232,7 +232,7 @@ TEST_F(HubTest, HostSeatsTheJoinersAndTheLobbySeesTheTable) {
     const int joe = LoggedIn("joe");
     const int late = LoggedIn("late");
     Say(viewer, "E|Test Game|");
-    EXPECT_NE(Take(viewer).find("*|E|General Room|NONE|NONE|GUEST|General Room|"), std::string::npos);
+    EXPECT_NE(Take(viewer).find("*|E|General Room|NONE|NONE|GUEST|Open to everybody|GUEST|"), std::string::npos);
     Say(viewer, "V|Test Game|General Room|");
     Say(host, "V|Test Game|General Room|B|Test Game|-|1|0|0|");
     EXPECT_EQ(Take(viewer), "C|host|Test Game|1/3|Wait|30|1|0|General Room|()|-|"
@@ -313,12 +313,17 @@ TEST_F(HubTest, ChatCarriesTheSpeakersLoginAndIsLimited) {
     EXPECT_NE(Take(host).find("S|three <Logout>|"), std::string::npos);
 }
 
-TEST_F(HubTest, WatchersCanBeMutedKickedAndInvited) {
+TEST_F(HubTest, WatchersCanBeMutedKickedAndInvitedByAVipUser) {
     const int host = LoggedIn("host");
     const int eye = LoggedIn("eye");
     Table(host, {}, {});
     Say(eye, "P|host|-|");
     Take(host);
+    // Without VIP time the commands are plain chat and the invitation goes nowhere.
+    Say(host, "*|G|eye|K|host : (chatoff) eye|");
+    EXPECT_EQ(Take(eye), "S|host : (chatoff) eye|");
+    Take(host);
+    accounts.SetVipUntil("host", clock.WallSeconds() + 3600);
     Say(host, "*|G|eye|");
     EXPECT_EQ(Take(eye), "*|K|host|host|");
     Say(host, "K|host : (chatoff) eye|");
