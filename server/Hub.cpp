@@ -15,6 +15,7 @@ void Log(const std::string& line) {
 }
 
 constexpr const char* kRoom = kGeneralRoom;
+constexpr std::size_t kListNames = 300; // what the client's list editor holds
 
 struct InSpec {
     int fields;            // after the code (and the star letter)
@@ -510,7 +511,12 @@ void Hub::OnList(Session& s, const Message& m, Accounts::List list) {
     }
     if (op != "+") return;
     if (name.empty()) {
-        Send(s, {"*", "R", "0", m[3].empty() || m[3].find('\0') != std::string::npos ? "-" : m[3]});
+        Send(s, {"*", "R", "0", m[3].empty() || !IsValidLoginText(m[3]) ? "-" : m[3]});
+        return;
+    }
+    if (!s.guest && m_accounts.Names(s.name, list).size() >= kListNames) {
+        Log("list of " + s.name + " is full: " + name + " not added");
+        Send(s, {"T", "You can add up to 300 users."});
         return;
     }
     if (!s.guest) m_accounts.AddName(s.name, list, name);

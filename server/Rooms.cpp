@@ -27,8 +27,7 @@ const std::vector<RoomInfo>& AllRooms() {
         tournament.tournament = "OPTION";
         tournament.play = "NOVIP";
         tournament.description = "Tournament games for registered users";
-        tournament.chat = "NOVIP";
-        tournament.icons = "NOVIP";
+        tournament.icons = "NOVIP"; // everybody chats, the chat icons are for registered users
         tournament.password = "VIP";
         tournament.watchers = "VIP";
         tournament.tip = "Take part in the tournament of this game and climb the ranking.";
