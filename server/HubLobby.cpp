@@ -65,8 +65,9 @@ Message Hub::RoomRow(const Session& s, const RoomInfo& room, const std::string& 
     const std::string nt = std::to_string(tables), np = std::to_string(players);
     const std::string mode = ModeFor(s, room, game);
     if (std::string(star) == "G") return {"*", "G", room.name, nt, np, mode, game};
-    return {"*",        "E",        room.name, mode,        room.bet, room.play, room.description, room.chat,
-            room.icons, room.password, room.watchers, room.tip, nt, np, game, "-"};
+    return {"*",       "E",        room.name,     mode,          room.bet, room.play, room.description,
+            room.chat, room.icons, room.password, room.watchers, room.tip, nt,        np,
+            game,      "-"};
 }
 
 Message Hub::Record(const std::string& name, const std::string& game) {
@@ -75,9 +76,24 @@ Message Hub::Record(const std::string& name, const std::string& game) {
     const Accounts::Figures f = guest ? Accounts::Figures{} : m_accounts.GameFigures(name, game);
     const std::int64_t chips = guest ? Accounts::kStartChips : m_accounts.Chips(name);
     const std::string picture = "http://127.0.0.1:" + std::to_string(m_opt.webPort) + "/pictures/player.gif";
-    return {"*", "D", name, "-", "-", "-", s ? s->language : "English", "-", "-", "-", s ? s->build : "482",
-            picture, std::to_string(f.rating), "windows", AccountText(TypeOf(name)),
-            std::to_string(VipMinutes(name)), Money(f.gameChips), Money(chips)};
+    return {"*",
+            "D",
+            name,
+            "-",
+            "-",
+            "-",
+            s ? s->language : "English",
+            "-",
+            "-",
+            "-",
+            s ? s->build : "482",
+            picture,
+            std::to_string(f.rating),
+            "windows",
+            AccountText(TypeOf(name)),
+            std::to_string(VipMinutes(name)),
+            Money(f.gameChips),
+            Money(chips)};
 }
 
 Message Hub::Figures(const std::string& name, const std::string& game) {
@@ -107,7 +123,8 @@ void Hub::OnLobbyGame(Session& s, const std::string& game) {
     }
     s.lobbyGame = game;
     s.lobbyRoom.clear();
-    for (const RoomInfo& room : AllRooms()) Send(s, RoomRow(s, room, game, "E"));
+    for (const RoomInfo& room : AllRooms())
+        Send(s, RoomRow(s, room, game, "E"));
     Send(s, Figures(s.name, game));
     Send(s, {"L", std::to_string(VipMinutes(s.name))});
     Send(s, TournamentInfo(s, game));
@@ -128,7 +145,8 @@ bool Hub::TakesPart(Session& s, const RoomInfo& room, const GameInfo& game, cons
     }
     if (!wants) return true;
     if (!entitled || over) {
-        Log(s.name + " plays without the tournament: " + (over ? "the participation is over" : "not entitled"));
+        Log(s.name +
+            " plays without the tournament: " + (over ? "the participation is over" : "not entitled"));
         return true;
     }
     if (!m_accounts.EnterTournament(s.name, game.title)) return true;
@@ -138,12 +156,14 @@ bool Hub::TakesPart(Session& s, const RoomInfo& room, const GameInfo& game, cons
 
 bool Hub::Refused(Session& s, Accounts::Paid paid, const std::string& what) {
     switch (paid) {
-    case Accounts::Paid::Ok: return false;
+    case Accounts::Paid::Ok:
+        return false;
     case Accounts::Paid::Short:
         Log(s.name + " cannot pay for " + what);
         Send(s, {"T", kShort});
         return true;
-    case Accounts::Paid::Failed: break;
+    case Accounts::Paid::Failed:
+        break;
     }
     Log(what + " for " + s.name + " failed");
     Send(s, {"T", "The purchase could not be made."});
@@ -234,7 +254,8 @@ void Hub::OnPaidKick(Session& s, const Message& m) {
         return drop("no such player at the table");
     if (TypeOf(p->name) == Account::Vip) return drop("VIP users are not kicked");
     std::int64_t price = 0;
-    if (!ParseMoney(m[2], &price) || price != std::int64_t{m_opt.kickPrice} * 100) return drop("not the kick price");
+    if (!ParseMoney(m[2], &price) || price != std::int64_t{m_opt.kickPrice} * 100)
+        return drop("not the kick price");
     if (Refused(s, m_accounts.Charge(s.name, price), "a kick")) return;
     Log(s.name + " kicked " + p->name + " from the table of " + t->host);
     Send(*p, {"*", "I"});

@@ -71,8 +71,7 @@ std::int64_t Accounts::VipUntil(const std::string& name) {
     return Exec(q) && q.next() ? q.value(0).toLongLong() : 0;
 }
 
-template <class Work>
-Accounts::Paid Accounts::Pay(const std::string& name, std::int64_t price, Work work) {
+template <class Work> Accounts::Paid Accounts::Pay(const std::string& name, std::int64_t price, Work work) {
     if (price < 0 || !EnsureWallet(name)) return Paid::Failed;
     QSqlDatabase db = QSqlDatabase::database(m_connection);
     if (!db.transaction()) return Paid::Failed;
@@ -100,7 +99,8 @@ Accounts::Paid Accounts::Charge(const std::string& name, std::int64_t price) {
     return Pay(name, price, [](QSqlDatabase&) { return true; });
 }
 
-Accounts::Paid Accounts::BuyVip(const std::string& name, std::int64_t price, std::int64_t seconds, std::int64_t now) {
+Accounts::Paid Accounts::BuyVip(const std::string& name, std::int64_t price, std::int64_t seconds,
+                                std::int64_t now) {
     if (seconds <= 0) return Paid::Failed;
     return Pay(name, price, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
@@ -123,7 +123,8 @@ Accounts::Paid Accounts::DeleteResults(const std::string& name, const std::strin
     });
 }
 
-Accounts::Paid Accounts::RestartTournament(const std::string& name, const std::string& game, std::int64_t price) {
+Accounts::Paid Accounts::RestartTournament(const std::string& name, const std::string& game,
+                                           std::int64_t price) {
     if (!TournamentEntry(name, game).in) return Paid::Failed;
     return Pay(name, price, [&](QSqlDatabase& db) {
         QSqlQuery q(db);

@@ -6,9 +6,12 @@ namespace mgserver {
 
 const char* AccountText(Account a) {
     switch (a) {
-    case Account::Guest: return "GUEST";
-    case Account::NoVip: return "NOVIP";
-    case Account::Vip: return "VIP";
+    case Account::Guest:
+        return "GUEST";
+    case Account::NoVip:
+        return "NOVIP";
+    case Account::Vip:
+        return "VIP";
     }
     return "GUEST";
 }
@@ -79,7 +82,8 @@ bool HasEmoticon(const std::string& text) {
     };
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
+        while (i < text.size() && text[i] == ' ')
+            ++i;
         std::size_t end = text.find(' ', i);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(i, end - i);

@@ -16,7 +16,8 @@ bool Allows(const std::string& level, Account user);
 
 struct RoomInfo {
     std::string name;
-    std::string tournament = "NONE"; // "NONE", "OPTION" or "REQUIRED" (a finished participant sees "FINISHED")
+    std::string tournament =
+        "NONE"; // "NONE", "OPTION" or "REQUIRED" (a finished participant sees "FINISHED")
     std::string bet = "NONE";
     std::string play = "GUEST";
     std::string description;

@@ -69,9 +69,11 @@ protected:
             EXPECT_EQ(Take(host), "F|" + names[i] + "|");
         }
         Say(host, "F|");
-        for (std::size_t i = 0; i < players.size(); ++i) Say(host, "C|" + std::to_string(i + 2) + "|" + names[i] + "|");
+        for (std::size_t i = 0; i < players.size(); ++i)
+            Say(host, "C|" + std::to_string(i + 2) + "|" + names[i] + "|");
         Say(host, "G|");
-        for (const int p : players) Take(p);
+        for (const int p : players)
+            Take(p);
         Take(host);
     }
 

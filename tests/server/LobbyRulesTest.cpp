@@ -47,9 +47,9 @@ TEST(Money, WrittenAndReadAsTheClientDoes) {
         bool ok;
         std::int64_t cents;
     } cases[] = {
-        {"200", true, 20000},    {"200.00", true, 20000}, {"0.5", true, 50},   {"12.", true, 1200},
-        {"1.005", false, 0},     {"-5", false, 0},        {"", false, 0},      {"1e9", false, 0},
-        {"9999999999", false, 0}, {".5", false, 0},       {"2 00", false, 0},  {"200.000000", true, 20000},
+        {"200", true, 20000},     {"200.00", true, 20000}, {"0.5", true, 50},  {"12.", true, 1200},
+        {"1.005", false, 0},      {"-5", false, 0},        {"", false, 0},     {"1e9", false, 0},
+        {"9999999999", false, 0}, {".5", false, 0},        {"2 00", false, 0}, {"200.000000", true, 20000},
     };
     for (const Case& c : cases) {
         std::int64_t cents = -1;
@@ -84,7 +84,8 @@ protected:
     }
     std::string Create(int who, const std::string& room, const std::string& password = "-",
                        const std::string& watchers = "1", const std::string& tournament = "0") {
-        Say(who, "V|Test Game|" + room + "|B|Test Game|" + password + "|" + watchers + "|" + tournament + "|0|");
+        Say(who,
+            "V|Test Game|" + room + "|B|Test Game|" + password + "|" + watchers + "|" + tournament + "|0|");
         return Take(who);
     }
     void Leave(int who) {
@@ -105,7 +106,8 @@ TEST_F(LobbyTest, TheLobbyGetsEveryRoomWithItsRulesAndTheUsersFigures) {
     const std::string rooms[] = {
         "*|E|Tournament Room|OPTION|NONE|NOVIP|Tournament games for registered users|GUEST|NOVIP|VIP|VIP|"
         "Take part in the tournament of this game and climb the ranking.|0|0|Test Game|-|",
-        "*|E|Vip Room|NONE|NONE|VIP|For VIP users|VIP|VIP|VIP|VIP|Only VIP users play and chat in this room.|0|0|"
+        "*|E|Vip Room|NONE|NONE|VIP|For VIP users|VIP|VIP|VIP|VIP|Only VIP users play and chat in this "
+        "room.|0|0|"
         "Test Game|-|",
         "*|E|Players Room|NONE|NONE|NOVIP|For users with a username|NOVIP|NOVIP|NOVIP|NOVIP|"
         "Log in with your username to play in this room.|0|0|Test Game|-|",
@@ -160,7 +162,8 @@ TEST_F(LobbyTest, PlayAccessIsHeldForCreatingJoiningAndWatching) {
             Leave(u.id);
             Take(host);
             Say(u.id, "P|host|-|");
-            EXPECT_EQ(Take(host) == "S|" + u.name + " <Watch Table>|", u.may) << "watch " << c.room << " " << u.name;
+            EXPECT_EQ(Take(host) == "S|" + u.name + " <Watch Table>|", u.may)
+                << "watch " << c.room << " " << u.name;
             Leave(u.id);
             Take(host);
         }
@@ -184,12 +187,13 @@ TEST_F(LobbyTest, PasswordsAndDeniedWatchersOnlyWhereTheRoomAllowsThem) {
         {&nora, "Tournament Room", "-", "0", false},      // and so is denying watchers
         {&nora, "Tournament Room", "-", "1", true},
         {&vick, "Tournament Room", "secret", "0", true},
-        {&vick, "General Room", "pa#ss", "1", false},     // a character the lobby never sends
+        {&vick, "General Room", "pa#ss", "1", false}, // a character the lobby never sends
     };
     for (const Case& c : cases) {
         const int before = hub->TableCount();
         Create(*c.who, c.room, c.password, c.watchers);
-        EXPECT_EQ(hub->TableCount() - before, c.made ? 1 : 0) << c.room << " " << c.password << " " << c.watchers;
+        EXPECT_EQ(hub->TableCount() - before, c.made ? 1 : 0)
+            << c.room << " " << c.password << " " << c.watchers;
         Leave(*c.who);
     }
     // At the table the same rules hold for the host's lock and eye.
@@ -311,7 +315,8 @@ TEST_F(LobbyTest, TournamentParticipantsPlacesFinishAndRestart) {
     Say(nora, "E|Test Game|");
     EXPECT_TRUE(Has(Take(nora), "*|E|Tournament Room|FINISHED|")) << "two games: the participation is over";
     play(nora, "1");
-    EXPECT_EQ(accounts.TournamentEntry("nora", "Test Game").games, 2) << "a finished participant counts no more";
+    EXPECT_EQ(accounts.TournamentEntry("nora", "Test Game").games, 2)
+        << "a finished participant counts no more";
 
     struct Hostile {
         int* who;
@@ -363,7 +368,8 @@ TEST_F(LobbyTest, ListsAnswerEveryAdditionAndHoldThreeHundredNames) {
     EXPECT_EQ(Take(nora), "*|R|1|vick|*|R|0|ghost|*|R|0|-|*|R|1|vick|");
     EXPECT_TRUE(accounts.Names("nora", Accounts::List::Friends).empty());
     EXPECT_EQ(accounts.Names("nora", Accounts::List::Ignore), std::vector<std::string>{"vick"});
-    for (int i = 0; i < 300; ++i) accounts.AddName("nora", Accounts::List::Friends, "f" + std::to_string(i));
+    for (int i = 0; i < 300; ++i)
+        accounts.AddName("nora", Accounts::List::Friends, "f" + std::to_string(i));
     Say(nora, "*|N|+|vick|");
     EXPECT_EQ(Take(nora), "T|You can add up to 300 users.|");
     Say(guest, "*|N|+|vick|");
@@ -403,9 +409,15 @@ TEST_F(LobbyTest, EveryListedPlayerHasALineAndDetails) {
 TEST_F(LobbyTest, HostileLobbyInputLeavesTheDatabaseWhole) {
     People();
     const std::string inputs[] = {
-        "*|R|no;DROP TABLE w|", "*|Q|Test Game'; --|", "*|O|Test Game|99999999999999999|",
-        "*|P|-50|kick user: vick|",     "O|nobody|-|7|0|",     "B|Test Game|-|2|0|0|",
-        "B|Test Game|-|1|x|0|",         "V|Test Game|General Room';|", "Z|nora|",
+        "*|R|no;DROP TABLE w|",
+        "*|Q|Test Game'; --|",
+        "*|O|Test Game|99999999999999999|",
+        "*|P|-50|kick user: vick|",
+        "O|nobody|-|7|0|",
+        "B|Test Game|-|2|0|0|",
+        "B|Test Game|-|1|x|0|",
+        "V|Test Game|General Room';|",
+        "Z|nora|",
     };
     for (const std::string& in : inputs) {
         Say(nora, in);
