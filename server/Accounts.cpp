@@ -56,7 +56,14 @@ bool Accounts::Open(const QString& path, QString* error) {
           "CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY COLLATE NOCASE, hash TEXT NOT NULL, "
           "email TEXT NOT NULL, language TEXT NOT NULL, created INTEGER NOT NULL)",
           "CREATE TABLE IF NOT EXISTS lists (owner TEXT NOT NULL COLLATE NOCASE, list TEXT NOT NULL, "
-          "name TEXT NOT NULL COLLATE NOCASE, PRIMARY KEY (owner, list, name))"}) {
+          "name TEXT NOT NULL COLLATE NOCASE, PRIMARY KEY (owner, list, name))",
+          "CREATE TABLE IF NOT EXISTS wallets (name TEXT PRIMARY KEY COLLATE NOCASE, "
+          "chips INTEGER NOT NULL CHECK (chips >= 0), vip_until INTEGER NOT NULL)",
+          "CREATE TABLE IF NOT EXISTS figures (name TEXT NOT NULL COLLATE NOCASE, game TEXT NOT NULL, "
+          "rating INTEGER NOT NULL, chips INTEGER NOT NULL CHECK (chips >= 0), results INTEGER NOT NULL, "
+          "PRIMARY KEY (name, game))",
+          "CREATE TABLE IF NOT EXISTS participants (name TEXT NOT NULL COLLATE NOCASE, game TEXT NOT NULL, "
+          "games INTEGER NOT NULL, points INTEGER NOT NULL, entered INTEGER NOT NULL, PRIMARY KEY (name, game))"}) {
         if (!q.exec(sql)) {
             if (error) *error = q.lastError().text();
             return false;

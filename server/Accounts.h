@@ -1,6 +1,7 @@
 #pragma once
-// Accounts in SQLite: names, argon2id password hashes with a random salt each, and each account's
-// friends and ignore lists. Passwords never reach the file or the log in the clear.
+// Accounts in SQLite: names, argon2id password hashes with a random salt each, each account's friends
+// and ignore lists, its chips and VIP time, its rating and chips in every game, and its place in each
+// game's tournament. Passwords never reach the file or the log in the clear. Chips are kept in hundredths.
 #include <QString>
 
 #include <cstdint>
@@ -38,10 +39,54 @@ public:
     void AddName(const std::string& owner, List list, const std::string& name);
     void RemoveName(const std::string& owner, List list, const std::string& name);
 
+    // What a new account starts with.
+    static constexpr int kStartRating = 30;
+    static constexpr std::int64_t kStartChips = 100000; // 1000 chips
+
+    // A registered name's figures in one game (the starting ones until something is recorded).
+    struct Figures {
+        int rating = kStartRating;
+        std::int64_t gameChips = kStartChips;
+        int results = 0;
+    };
+    Figures GameFigures(const std::string& name, const std::string& game);
+    std::int64_t Chips(const std::string& name);
+    // Calendar second at which the VIP time ends; 0 when there never was any.
+    std::int64_t VipUntil(const std::string& name);
+
+    enum class Paid { Ok, Short, Failed };
+    // Each takes the price from the chips and does its work in one transaction: all of it or nothing.
+    Paid BuyVip(const std::string& name, std::int64_t price, std::int64_t seconds, std::int64_t now);
+    Paid DeleteResults(const std::string& name, const std::string& game, std::int64_t price);
+    Paid RestartTournament(const std::string& name, const std::string& game, std::int64_t price);
+    Paid Charge(const std::string& name, std::int64_t price);
+    // Sets figures outright (the games' results and the tests).
+    bool SetFigures(const std::string& name, const std::string& game, const Figures& f);
+    bool SetChips(const std::string& name, std::int64_t chips);
+    bool SetVipUntil(const std::string& name, std::int64_t until);
+
+    // The tournament of a game: who takes part, their games and points, and the places.
+    struct Entry {
+        bool in = false;
+        int games = 0;
+        int points = 0;
+        int place = 0;        // 1 for the most points; among equal points the earlier entrant first
+        int participants = 0; // everybody in this game's tournament
+    };
+    bool EnterTournament(const std::string& name, const std::string& game);
+    Entry TournamentEntry(const std::string& name, const std::string& game);
+    bool CountTournamentGame(const std::string& name, const std::string& game);
+    bool AddTournamentPoints(const std::string& name, const std::string& game, int points);
+
     std::string Hash(const std::string& password) const;
     static bool Matches(const std::string& hash, const std::string& password);
 
 private:
+    bool EnsureWallet(const std::string& name);
+    bool EnsureFigures(const std::string& name, const std::string& game);
+    template <class Work>
+    Paid Pay(const std::string& name, std::int64_t price, Work work);
+
     QString m_connection;
     HashCost m_cost;
 };

@@ -9,6 +9,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual std::int64_t NowMs() const = 0;
+    // Calendar time in seconds since 1970, for what outlives the program (VIP time).
+    virtual std::int64_t WallSeconds() const = 0;
 };
 
 class SteadyClock final : public Clock {
@@ -18,15 +20,21 @@ public:
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
+    std::int64_t WallSeconds() const override {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
 };
 
 class ManualClock final : public Clock {
 public:
     std::int64_t NowMs() const override { return m_now; }
+    std::int64_t WallSeconds() const override { return m_wall + (m_now - 1000000) / 1000; }
     void Advance(std::int64_t ms) { m_now += ms; }
 
 private:
     std::int64_t m_now = 1000000;
+    std::int64_t m_wall = 1700000000;
 };
 
 // At most `max` events in any window of `windowMs`.

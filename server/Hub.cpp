@@ -14,11 +14,8 @@ void Log(const std::string& line) {
     LogLine("server", QString::fromStdString(line));
 }
 
-constexpr const char* kRoom = "General Room";
-constexpr const char* kRating = "30";
-constexpr const char* kChips = "1000";
-constexpr const char* kSettings = "client_log_min_ver=482;kick_price=50;vip_price=300;delete_statistic_price=100;"
-                                  "poker_commission_bet_100=0;poker_commission_bet_10=0;";
+constexpr const char* kRoom = kGeneralRoom;
+constexpr std::size_t kListNames = 300; // what the client's list editor holds
 
 struct InSpec {
     int fields;            // after the code (and the star letter)
@@ -306,16 +303,12 @@ void Hub::Handle(Session& s, const Message& m) {
     if (c == "*") return HandleStar(s, m);
     if (c == "S") return OnPassword(s, m);
     if (c == "K") return OnChat(s, m);
-    if (c == "E") {
-        if (!FindGame(m[1], m_opt.testGames)) return;
-        s.lobbyGame = m[1];
-        s.lobbyRoom.clear();
-        Send(s, RoomRow(m[1], "E"));
-        Send(s, Figures(s.name));
-        return;
-    }
+    if (c == "E") return OnLobbyGame(s, m[1]);
     if (c == "V") {
-        if (!FindGame(m[1], m_opt.testGames) || m[2] != kRoom) return;
+        if (!FindGame(m[1], m_opt.testGames) || !FindRoom(m[2])) {
+            Log("dropped \"V\" from " + s.name + ": no such game or room");
+            return;
+        }
         s.lobbyGame = m[1];
         s.lobbyRoom = m[2];
         for (const auto& [id, t] : m_tables)
@@ -338,7 +331,8 @@ void Hub::Handle(Session& s, const Message& m) {
         return;
     }
     if (c == "Z") {
-        if (!KnownName(m[1]).empty()) Send(s, Figures(KnownName(m[1])));
+        const std::string name = KnownName(m[1]);
+        if (!name.empty()) Send(s, Figures(name, ContextGame(s)));
         return;
     }
     if (c == "B") return OnCreate(s, m);
@@ -363,7 +357,7 @@ void Hub::HandleStar(Session& s, const Message& m) {
     }
     if (l == "B") {
         const std::string name = KnownName(m[2]);
-        if (!name.empty()) Send(s, Record(name));
+        if (!name.empty()) Send(s, Record(name, ContextGame(s)));
         return;
     }
     if (l == "M") return OnList(s, m, Accounts::List::Ignore);
@@ -378,14 +372,19 @@ void Hub::HandleStar(Session& s, const Message& m) {
     if (l == "G") {
         const Table* t = TableOf(s);
         Session* w = Online(m[2]);
+        if (TypeOf(s.name) != Account::Vip) {
+            Log("invitation of " + s.name + " dropped: only VIP users invite watchers");
+            return;
+        }
         if (t && (s.role == Role::Host || s.role == Role::Player) && w && w->table == t->id &&
             w->role == Role::Watcher)
             Send(*w, {"*", "K", s.name, t->host});
         return;
     }
-    // "*|P|" (a paid kick), "*|R|" (VIP days), "*|Q|" (deleting results), "*|O|" (a tournament restart):
-    // this server sells nothing.
-    Log("not offered here: \"*|" + l + "|\" from " + s.name);
+    if (l == "R") return OnBuyVip(s, m);
+    if (l == "Q") return OnDeleteResults(s, m);
+    if (l == "O") return OnRestart(s, m);
+    if (l == "P") return OnPaidKick(s, m);
 }
 
 // ---- accounts ----------------------------------------------------------------------------------------
@@ -445,14 +444,15 @@ void Hub::LoggedIn(Session& s, const std::string& name, bool guest) {
     s.name = name;
     m_online[Lower(name)] = s.id;
     Log(std::string(guest ? "guest " : "login ") + name + " from " + s.address);
-    Send(s, {"R", kSettings});
+    Send(s, {"R", Settings()});
     Send(s, {"A"});
     Send(s, {"P", name});
-    Send(s, Record(name));
+    Send(s, Record(name, ""));
     Send(s, {"*", "P", ListText(name, Accounts::List::Ignore)});
     Send(s, {"*", "Q", ListText(name, Accounts::List::Friends)});
     Send(s, {"N", std::to_string(m_online.size())});
     Send(s, {"Y", std::to_string(m_accounts.Count())});
+    Send(s, {"L", std::to_string(VipMinutes(name))});
 }
 
 void Hub::OnRegister(Session& s, const Message& m) {
@@ -511,7 +511,12 @@ void Hub::OnList(Session& s, const Message& m, Accounts::List list) {
     }
     if (op != "+") return;
     if (name.empty()) {
-        Send(s, {"*", "R", "0", m[3].empty() || m[3].find('\0') != std::string::npos ? "-" : m[3]});
+        Send(s, {"*", "R", "0", m[3].empty() || !IsValidLoginText(m[3]) ? "-" : m[3]});
+        return;
+    }
+    if (!s.guest && m_accounts.Names(s.name, list).size() >= kListNames) {
+        Log("list of " + s.name + " is full: " + name + " not added");
+        Send(s, {"T", "You can add up to 300 users."});
         return;
     }
     if (!s.guest) m_accounts.AddName(s.name, list, name);
@@ -539,34 +544,6 @@ std::string Hub::KnownName(const std::string& name) {
     if (name.empty() || name.size() > 20 || !IsValidLoginText(name)) return {};
     if (const Session* s = Online(name)) return s->name;
     return m_accounts.Find(name);
-}
-
-Message Hub::Record(const std::string& name) {
-    const Session* s = Online(name);
-    const bool guest = s ? s->guest : false;
-    const std::string picture = "http://127.0.0.1:" + std::to_string(m_opt.webPort) + "/pictures/player.gif";
-    return {"*", "D", name, "-", "-", "-", s ? s->language : "English", "-", "-", "-", s ? s->build : "482",
-            picture, kRating, "windows", guest ? "GUEST" : "NOVIP", "0", kChips, kChips};
-}
-
-Message Hub::Figures(const std::string& name) {
-    return {"X", kRating, name, kChips, kChips};
-}
-
-Message Hub::RoomRow(const std::string& title, const char* star) {
-    int tables = 0;
-    int players = 0;
-    for (const auto& [id, t] : m_tables)
-        if (t.game->title == title && t.room == kRoom) {
-            ++tables;
-            for (int i = 1; i <= t.seats; ++i)
-                if (t.seat[static_cast<std::size_t>(i)]) ++players;
-            players += static_cast<int>(t.members.size());
-        }
-    const std::string nt = std::to_string(tables), np = std::to_string(players);
-    if (std::string(star) == "G") return {"*", "G", kRoom, nt, np, "NONE", title};
-    return {"*", "E", kRoom, "NONE", "NONE", "GUEST", kRoom, "GUEST", "GUEST", "GUEST", "GUEST", kRoom,
-            nt, np, title, "-"};
 }
 
 // ---- tables ------------------------------------------------------------------------------------------
@@ -624,7 +601,7 @@ Message Hub::Row(const Table& t, const char* code) {
             t.game->title,
             std::to_string(seated) + "/" + std::to_string(t.seats),
             t.started ? "Play" : "Wait",
-            t.game->kind == GameKind::Chips ? t.stake : kRating,
+            t.game->kind == GameKind::Chips ? t.stake : t.level,
             t.watchers ? "1" : "0",
             t.password.empty() ? "0" : "1",
             t.room,
@@ -634,11 +611,11 @@ Message Hub::Row(const Table& t, const char* code) {
 
 void Hub::TableChanged(const Table& t, const char* code) {
     const Message row = std::string(code) == "E" ? Message{"E", t.host} : Row(t, code);
-    const Message figures = RoomRow(t.game->title, "G");
+    const RoomInfo& room = RoomOf(t);
     for (auto& [id, s] : m_sessions) {
         if (s.closed || !s.loggedIn || s.table || s.lobbyGame != t.game->title) continue;
         if (s.lobbyRoom == t.room) Send(s, row);
-        Send(s, figures);
+        Send(s, RoomRow(s, room, t.game->title, "G"));
     }
 }
 
@@ -663,14 +640,32 @@ void Hub::OnCreate(Session& s, const Message& m) {
         t.seats = seats;
         t.stake = m[5];
     }
+    const std::string& choice = m[g->kind == GameKind::Seats ? 4 : 6 - (g->kind == GameKind::SeatsWithLength)];
+    ok = ok && flag(choice) && (m[2] == "-" || IsTablePassword(m[2]));
     if (!ok) {
         Log("refused a malformed table from " + s.name);
         Send(s, {"O"});
         return;
     }
+    t.room = s.lobbyRoom.empty() ? kRoom : s.lobbyRoom;
+    const RoomInfo& room = RoomOf(t);
+    const Account who = TypeOf(s.name);
+    std::string why;
+    if (!Allows(room.play, who)) why = "may not play in " + room.name;
+    else if (m[2] != "-" && !Allows(room.password, who)) why = "may not give a table a password in " + room.name;
+    else if (m[3] == "0" && !Allows(room.watchers, who)) why = "may not deny watchers in " + room.name;
+    else if (g->kind == GameKind::Chips && (s.guest ? Accounts::kStartChips : m_accounts.Chips(s.name)) < 200)
+        why = "has fewer than 2 chips";
+    if (why.empty()) TakesPart(s, room, *g, choice, &why);
+    if (!why.empty()) {
+        Log("refused a table of " + g->title + " from " + s.name + ": " + why);
+        s.tournament = false;
+        Send(s, {"O"});
+        return;
+    }
     t.id = ++m_nextTable;
     t.host = s.name;
-    t.room = s.lobbyRoom.empty() ? kRoom : s.lobbyRoom;
+    t.level = std::to_string(s.guest ? Accounts::kStartRating : m_accounts.GameFigures(s.name, g->title).rating);
     t.password = m[2] == "-" ? "" : m[2];
     t.watchers = m[3] == "1";
     t.seat.assign(static_cast<std::size_t>(t.seats) + 1, 0);
@@ -681,6 +676,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
     s.role = Role::Host;
     s.seat = 1;
     s.lastGame = g->title;
+    if (t.started && s.tournament) m_accounts.CountTournamentGame(s.name, g->title);
     const int id = t.id;
     m_tables.emplace(id, std::move(t));
     Log(s.name + " opened a table of " + g->title);
@@ -702,17 +698,20 @@ void Hub::OnJoin(Session& s, const Message& m) {
     for (int i = 1; i <= t->seats; ++i)
         if (t->seat[static_cast<std::size_t>(i)]) ++seated;
     if (seated >= t->seats) return refuse("full");
+    const RoomInfo& room = RoomOf(*t);
+    if (!Allows(room.play, TypeOf(s.name))) return refuse("may not play in the room");
+    if (m[3] != "0" && m[3] != "1") return refuse("a tournament choice that is neither 0 nor 1");
+    if (t->game->kind != GameKind::Chips && t->closed) return refuse("the game has begun");
+    std::string why;
+    if (!TakesPart(s, room, *t->game, m[3], &why)) return refuse(why.c_str());
     s.lastGame = t->game->title;
     s.table = t->id;
     if (t->game->kind == GameKind::Chips) {
         s.role = Role::Member;
         t->members.push_back(s.id);
+        if (s.tournament) m_accounts.CountTournamentGame(s.name, t->game->title);
         TableChanged(*t, "D");
         return;
-    }
-    if (t->closed) {
-        s.table = 0;
-        return refuse("the game has begun");
     }
     s.role = Role::Pending;
     t->pending.push_back(s.id);
@@ -729,6 +728,8 @@ void Hub::OnWatch(Session& s, const Message& m) {
     if (!t) return refuse("no such table");
     if (!t->watchers) return refuse("no watchers");
     if (!t->password.empty() && m[2] != t->password) return refuse("wrong password");
+    if (!Allows(RoomOf(*t).play, TypeOf(s.name))) return refuse("may not play in the room");
+    s.tournament = false;
     ToTable(*t, {"S", s.name + " <Watch Table>"});
     s.table = t->id;
     s.role = Role::Watcher;
@@ -781,6 +782,9 @@ void Hub::OnStart(Session& s) {
 void Hub::StartTable(Table& t) {
     t.started = true;
     t.closed = true;
+    for (int i = 1; i <= t.seats; ++i)
+        if (Session* p = t.seat[static_cast<std::size_t>(i)] ? Get(t.seat[static_cast<std::size_t>(i)]) : nullptr)
+            if (p->tournament) m_accounts.CountTournamentGame(p->name, t.game->title);
     const std::vector<int> left = t.pending;
     t.pending.clear();
     for (const int id : left)
@@ -805,6 +809,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     s.role = Role::None;
     s.seat = 0;
     s.muted = false;
+    s.tournament = false;
     if (backToLobby) Send(s, {"O"});
     if (role == Role::Host) {
         CloseTable(*t);
@@ -838,8 +843,14 @@ void Hub::CloseTable(Table& t) {
 void Hub::OnTableOption(Session& s, const std::string& option, const std::string& value) {
     Table* t = TableOf(s);
     if (!t || s.role != Role::Host) return;
+    const RoomInfo& room = RoomOf(*t);
+    const Account who = TypeOf(s.name);
+    if ((option == "I" && !Allows(room.password, who)) || (value == "4" && !Allows(room.watchers, who))) {
+        Log("table option of " + s.name + " dropped: the room " + room.name + " does not allow it");
+        return;
+    }
     if (option == "I") {
-        if (value.empty() || value.size() > 15 || value.find('\0') != std::string::npos) return;
+        if (value.empty() || value.size() > 15 || !IsTablePassword(value)) return;
         t->password = value;
         ToTable(*t, {"*", "H", "0"});
     } else if (value == "1") {
@@ -873,6 +884,17 @@ void Hub::OnChat(Session& s, const Message& m) {
         return;
     }
     Table* t = TableOf(s);
+    const RoomInfo* room = t && AtTable(s) ? &RoomOf(*t) : FindRoom(s.lobbyRoom);
+    const Account who = TypeOf(s.name);
+    if (room && !Allows(room->chat, who)) {
+        Log("chat line of " + s.name + " dropped: the room " + room->name + " keeps its chat for " + room->chat);
+        return;
+    }
+    if (room && !Allows(room->icons, who) && HasEmoticon(text)) {
+        Log("chat line of " + s.name + " dropped: the room " + room->name + " keeps its chat icons for " +
+            room->icons);
+        return;
+    }
     if (!t || !AtTable(s)) {
         for (auto& [id, o] : m_sessions)
             if (!o.closed && o.loggedIn && !o.table && !s.lobbyRoom.empty() && o.lobbyGame == s.lobbyGame &&
@@ -882,7 +904,8 @@ void Hub::OnChat(Session& s, const Message& m) {
     }
     ToTable(*t, {"S", line});
     if (s.role != Role::Host && s.role != Role::Player) return;
-    // The chat bar's commands on a watcher.
+    // The chat bar's commands on a watcher; only VIP users have them.
+    if (who != Account::Vip) return;
     for (const char* marker : {"(kick) ", "(chatoff) ", "(chaton) "}) {
         const std::size_t p = text.find(marker);
         if (p == std::string::npos) continue;

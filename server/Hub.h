@@ -12,6 +12,7 @@
 #include "Accounts.h"
 #include "Clock.h"
 #include "Games.h"
+#include "Rooms.h"
 #include "Wire.h"
 
 namespace mgserver {
@@ -36,6 +37,14 @@ struct HubOptions {
     std::int64_t failedWindowMs = 15 * 60 * 1000;
     int registrations = 5;
     int webPort = 12280;
+    // Prices in whole chips, as the settings message tells the client.
+    int kickPrice = 50;
+    int vipPrice = 300;
+    int deletePrice = 100;
+    int restartPrice = 200;
+    int vipDays = 30;
+    int tournamentGames = 20;     // a participation is over after this many games
+    bool tournamentForAll = true; // false: only VIP users take part
 };
 
 class Hub {
@@ -56,6 +65,10 @@ public:
     // The writer: checks the message against the client's reader and sends it, or logs and drops it.
     bool Send(int session, const Message& m);
 
+    // Ends the seats of users whose VIP time ran out in a room that needs it; the server calls it now
+    // and then.
+    void Tick();
+
 private:
     enum class Role { None, Host, Player, Pending, Watcher, Member };
     struct Session {
@@ -75,6 +88,7 @@ private:
         int seat = 0;
         std::string lastGame;
         bool muted = false;
+        bool tournament = false; // plays the current table for the room's tournament
         bool owedLobby = false;
         bool skipping = false;
         int skipped = 0;
@@ -89,6 +103,7 @@ private:
         bool watchers = true;
         std::string length;
         std::string stake;
+        std::string level = "30"; // the host's rating in the game, shown by the seat games' rows
         int seats = 2;
         std::vector<int> seat; // session ids by seat 1..seats, 0 for a computer
         std::vector<int> pending;
@@ -122,6 +137,14 @@ private:
     void OnGame(Session& s, const Message& m);
     void OnList(Session& s, const Message& m, Accounts::List list);
     void OnTableOption(Session& s, const std::string& option, const std::string& value);
+    void OnLobbyGame(Session& s, const std::string& game);
+    void OnBuyVip(Session& s, const Message& m);
+    void OnDeleteResults(Session& s, const Message& m);
+    void OnRestart(Session& s, const Message& m);
+    void OnPaidKick(Session& s, const Message& m);
+    bool Refused(Session& s, Accounts::Paid paid, const std::string& what);
+    bool TakesPart(Session& s, const RoomInfo& room, const GameInfo& game, const std::string& choice,
+                   std::string* why);
     void LeaveTable(Session& s, bool backToLobby);
     void CloseTable(Table& t);
     void StartTable(Table& t);
@@ -134,9 +157,16 @@ private:
     Session* Online(const std::string& name);
     std::string KnownName(const std::string& name);
     Message Row(const Table& t, const char* code);
-    Message RoomRow(const std::string& title, const char* star);
-    Message Record(const std::string& name);
-    Message Figures(const std::string& name);
+    Message RoomRow(const Session& s, const RoomInfo& room, const std::string& game, const char* star);
+    Message Record(const std::string& name, const std::string& game);
+    Message Figures(const std::string& name, const std::string& game);
+    Message TournamentInfo(const Session& s, const std::string& game);
+    Account TypeOf(const std::string& name);
+    int VipMinutes(const std::string& name);
+    std::string ModeFor(const Session& s, const RoomInfo& room, const std::string& game);
+    const RoomInfo& RoomOf(const Table& t) const;
+    std::string ContextGame(const Session& s);
+    std::string Settings() const;
     void TableChanged(const Table& t, const char* code);
     void ToTable(const Table& t, const Message& m, int except = 0);
     bool Ignored(const std::string& owner, const std::string& name);

@@ -8,6 +8,8 @@ namespace mgserver {
 Server::Server(Accounts& accounts, const Clock& clock, HubOptions options, QObject* parent)
     : QObject(parent), m_hub(accounts, clock, *this, options) {
     connect(&m_listener, &QTcpServer::newConnection, this, &Server::OnNewConnection);
+    connect(&m_tick, &QTimer::timeout, this, [this] { m_hub.Tick(); });
+    m_tick.start(30000);
 }
 
 Server::~Server() {

@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <memory>
 
@@ -36,6 +37,7 @@ private:
 
     Hub m_hub;
     QTcpServer m_listener;
+    QTimer m_tick; // VIP time that runs out at a table
     QHash<int, QTcpSocket*> m_sockets;
 };
 

@@ -171,6 +171,42 @@ bool IsNumber(const std::string& text, std::size_t maxLen) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsTablePassword(const std::string& text) {
+    static const std::string signs = "_- ):(?!+,.;=@/%";
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               signs.find(c) != std::string::npos;
+    });
+}
+
+std::string Money(std::int64_t cents) {
+    const bool negative = cents < 0;
+    const std::uint64_t v = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string out = (negative ? "-" : "") + std::to_string(v / 100);
+    if (v % 100) {
+        const unsigned rest = static_cast<unsigned>(v % 100);
+        out += "." + std::string(rest < 10 ? "0" : "") + std::to_string(rest);
+    }
+    return out;
+}
+
+bool ParseMoney(const std::string& text, std::int64_t* cents) {
+    const std::size_t dot = text.find('.');
+    const std::string whole = text.substr(0, dot);
+    const std::string part = dot == std::string::npos ? "" : text.substr(dot + 1);
+    if (!IsNumber(whole, 9) || (dot != std::string::npos && !part.empty() && !IsNumber(part, 6))) return false;
+    std::int64_t value = std::stoll(whole) * 100;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        if (i >= 2) {
+            if (part[i] != '0') return false; // not a whole number of hundredths
+            continue;
+        }
+        value += (part[i] - '0') * (i == 0 ? 10 : 1);
+    }
+    *cents = value;
+    return true;
+}
+
 std::string Printable(const std::string& text, std::size_t max) {
     std::string out = text.substr(0, max);
     for (char& c : out)

@@ -1,6 +1,7 @@
 #pragma once
 // The wire form both ways: fields each ended by "|", and the one check every outgoing message passes.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ bool IsValidPassword(const std::string& password);
 bool IsValidEmail(const std::string& text);
 // Only digits, 1 to `maxLen` of them.
 bool IsNumber(const std::string& text, std::size_t maxLen);
+// The lobby's table password characters: ASCII letters, digits and _ - blank ) ( : ? ! + , . ; = @ / %.
+bool IsTablePassword(const std::string& text);
+// Chips in hundredths as the client reads them: "1000", "12.50".
+std::string Money(std::int64_t cents);
+// A price as the client writes it ("200", "200.00", "0.5"): false for anything else, negatives included.
+bool ParseMoney(const std::string& text, std::int64_t* cents);
 // Lower-case copy (ASCII).
 std::string Lower(std::string text);
 // A text for the log: at most `max` bytes, control bytes shown as "?".

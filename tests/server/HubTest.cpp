@@ -12,6 +12,7 @@
 #include "Games.h"
 #include "Hub.h"
 #include "Wire.h"
+#include "server/HubFixture.h"
 
 using namespace mgserver;
 
@@ -91,61 +92,6 @@ TEST(Limits, AWindowForgetsWhatIsOlderThanItself) {
     clock.Advance(1);
     EXPECT_TRUE(w.Allow(clock.NowMs()));
 }
-
-struct FakeTransport : Transport {
-    void Write(int s, const std::string& bytes) override { out[s] += bytes; }
-    void Close(int s) override { closed.insert(s); }
-    std::map<int, std::string> out;
-    std::set<int> closed;
-};
-
-class HubTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(accounts.Open(dir.filePath("accounts.sqlite"), nullptr));
-        options.testGames = true;
-        hub = std::make_unique<Hub>(accounts, clock, transport, options);
-    }
-    int Client(const std::string& address = "127.0.0.1") { return hub->Connect(address); }
-    void Say(int id, const std::string& bytes) { hub->Receive(id, bytes.data(), bytes.size()); }
-    std::string Take(int id) { return std::exchange(transport.out[id], {}); }
-    bool Closed(int id) const { return transport.closed.count(id) > 0; }
-    void Register(const std::string& name, const std::string& password = "pw1") {
-        const int id = Client();
-        Say(id, "I|-|-|me@mail.com|" + name + "|" + password + "|m1|482|English|Auto|0|windows|");
-        ASSERT_EQ(Take(id), "M|0|");
-        Say(id, "D|");
-    }
-    int LoggedIn(const std::string& name) {
-        Register(name);
-        const int id = Client();
-        Say(id, "A|" + name + "|pw1|482|English|m1|0|");
-        EXPECT_NE(Take(id).find("A|P|" + name + "|"), std::string::npos);
-        return id;
-    }
-    // A Test Game table of `host` with `players` seated in seats 2, 3 and `watcher` looking on.
-    void Table(int host, const std::vector<int>& players, const std::vector<std::string>& names) {
-        Say(host, "V|Test Game|General Room|B|Test Game|-|1|0|0|");
-        for (std::size_t i = 0; i < players.size(); ++i) {
-            Say(players[i], "O|" + hostName + "|-|0|0|");
-            EXPECT_EQ(Take(host), "F|" + names[i] + "|");
-        }
-        Say(host, "F|");
-        for (std::size_t i = 0; i < players.size(); ++i) Say(host, "C|" + std::to_string(i + 2) + "|" + names[i] + "|");
-        Say(host, "G|");
-        for (const int p : players) Take(p);
-        Take(host);
-    }
-
-    QTemporaryDir dir;
-    Accounts accounts{HashCost{1, 64}};
-    ManualClock clock;
-    FakeTransport transport;
-    HubOptions options;
-    std::unique_ptr<Hub> hub;
-    std::string hostName = "host";
-};
 
 TEST_F(HubTest, RegistrationAnswersByTheNameAndPasswordRules) {
     Register("alice");
@@ -232,7 +178,7 @@ TEST_F(HubTest, HostSeatsTheJoinersAndTheLobbySeesTheTable) {
     const int joe = LoggedIn("joe");
     const int late = LoggedIn("late");
     Say(viewer, "E|Test Game|");
-    EXPECT_NE(Take(viewer).find("*|E|General Room|NONE|NONE|GUEST|General Room|"), std::string::npos);
+    EXPECT_NE(Take(viewer).find("*|E|General Room|NONE|NONE|GUEST|Open to everybody|GUEST|"), std::string::npos);
     Say(viewer, "V|Test Game|General Room|");
     Say(host, "V|Test Game|General Room|B|Test Game|-|1|0|0|");
     EXPECT_EQ(Take(viewer), "C|host|Test Game|1/3|Wait|30|1|0|General Room|()|-|"
@@ -313,12 +259,17 @@ TEST_F(HubTest, ChatCarriesTheSpeakersLoginAndIsLimited) {
     EXPECT_NE(Take(host).find("S|three <Logout>|"), std::string::npos);
 }
 
-TEST_F(HubTest, WatchersCanBeMutedKickedAndInvited) {
+TEST_F(HubTest, WatchersCanBeMutedKickedAndInvitedByAVipUser) {
     const int host = LoggedIn("host");
     const int eye = LoggedIn("eye");
     Table(host, {}, {});
     Say(eye, "P|host|-|");
     Take(host);
+    // Without VIP time the commands are plain chat and the invitation goes nowhere.
+    Say(host, "*|G|eye|K|host : (chatoff) eye|");
+    EXPECT_EQ(Take(eye), "S|host : (chatoff) eye|");
+    Take(host);
+    accounts.SetVipUntil("host", clock.WallSeconds() + 3600);
     Say(host, "*|G|eye|");
     EXPECT_EQ(Take(eye), "*|K|host|host|");
     Say(host, "K|host : (chatoff) eye|");

@@ -18,8 +18,11 @@ constexpr int kWaitMs = 5000;
 class ServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server.setProgram(QCoreApplication::applicationDirPath() + "/morvanti-server");
         ASSERT_TRUE(dir.isValid());
+        Start();
+    }
+    void Start() {
+        server.setProgram(QCoreApplication::applicationDirPath() + "/morvanti-server");
         server.setArguments({"--port", "0", "--web-port", "0", "--test-games", "--db", dir.filePath("server.sqlite")});
         server.start();
         ASSERT_TRUE(server.waitForStarted(kWaitMs)) << server.errorString().toStdString();
@@ -136,6 +139,40 @@ TEST_F(ServerTest, PlayersRegisterLogInMeetAtATableChatAndLeave) {
     ASSERT_TRUE(eye.Expect("H|77|"));
     EXPECT_FALSE(eye.seen.contains("C|hoster|")) << "the table went with its host";
     EXPECT_EQ(server.state(), QProcess::Running);
+}
+
+TEST_F(ServerTest, RoomsHoldTheirRulesAndPurchasesOutliveTheServer) {
+    Peer buyer{Connect(), {}};
+    buyer.Say("I|-|-|buy@mail.com|buyer|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(buyer.Expect("M|0|"));
+    buyer.Say("A|buyer|pw1|482|English|m|0|");
+    ASSERT_TRUE(buyer.Expect("|NOVIP|0|1000|1000|"));
+    ASSERT_TRUE(buyer.Expect("L|0|"));
+    Peer guest{Connect(), {}};
+    guest.Say("N|482|English|m|0|");
+    ASSERT_TRUE(guest.Expect("A|P|Guest1|"));
+
+    buyer.Say("E|Test Game|");
+    ASSERT_TRUE(buyer.Expect("*|E|Vip Room|NONE|NONE|VIP|"));
+    ASSERT_TRUE(buyer.Expect("*|E|General Room|NONE|NONE|GUEST|"));
+    buyer.Say("V|Test Game|Vip Room|B|Test Game|-|1|0|0|");
+    ASSERT_TRUE(buyer.Expect("O|")) << "no VIP time yet";
+    buyer.Say("*|R|buyer|");
+    ASSERT_TRUE(buyer.Expect("L|43200|X|30|buyer|1000|700|"));
+    buyer.Say("B|Test Game|-|1|0|0|");
+    guest.Say("V|Test Game|Vip Room|");
+    ASSERT_TRUE(guest.Expect("C|buyer|Test Game|1/3|Wait|30|1|0|Vip Room|"));
+    guest.Say("O|buyer|-|0|0|P|buyer|-|");
+    ASSERT_TRUE(guest.Expect("O|O|")) << "a guest neither joins nor watches in the VIP room";
+
+    // The chips and the VIP time are in the database, not in the server's memory.
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(kWaitMs));
+    Start();
+    Peer again{Connect(), {}};
+    again.Say("A|buyer|pw1|482|English|m|0|");
+    ASSERT_TRUE(again.Expect("|VIP|43200|1000|700|"));
+    ASSERT_TRUE(again.Expect("L|43200|"));
 }
 
 TEST_F(ServerTest, HostileClientsNeverBringTheServerDown) {

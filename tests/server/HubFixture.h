@@ -1,0 +1,89 @@
+#pragma once
+// A hub on a temporary database with a clock moved by hand and a transport that keeps what is sent.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Accounts.h"
+#include "Clock.h"
+#include "Hub.h"
+
+namespace mgserver {
+
+struct FakeTransport : Transport {
+    void Write(int s, const std::string& bytes) override { out[s] += bytes; }
+    void Close(int s) override { closed.insert(s); }
+    std::map<int, std::string> out;
+    std::set<int> closed;
+};
+
+class HubTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(accounts.Open(dir.filePath("accounts.sqlite"), nullptr));
+        options.testGames = true;
+        hub = std::make_unique<Hub>(accounts, clock, transport, options);
+    }
+    int Client(const std::string& address = "127.0.0.1") { return hub->Connect(address); }
+    void Say(int id, const std::string& bytes) { hub->Receive(id, bytes.data(), bytes.size()); }
+    std::string Take(int id) { return std::exchange(transport.out[id], {}); }
+    bool Closed(int id) const { return transport.closed.count(id) > 0; }
+    void Register(const std::string& name, const std::string& password = "pw1") {
+        const int id = Client();
+        Say(id, "I|-|-|me@mail.com|" + name + "|" + password + "|m1|482|English|Auto|0|windows|");
+        ASSERT_EQ(Take(id), "M|0|");
+        Say(id, "D|");
+    }
+    int LoggedIn(const std::string& name) {
+        Register(name);
+        const int id = Client();
+        Say(id, "A|" + name + "|pw1|482|English|m1|0|");
+        EXPECT_NE(Take(id).find("A|P|" + name + "|"), std::string::npos);
+        return id;
+    }
+    // A guest's session; its name is in `name`.
+    int GuestIn(std::string* name) {
+        const int id = Client();
+        Say(id, "N|482|English|m1|0|");
+        const std::string road = Take(id);
+        const std::size_t p = road.find("|P|");
+        *name = road.substr(p + 3, road.find('|', p + 3) - p - 3);
+        return id;
+    }
+    void MakeVip(const std::string& name, std::int64_t seconds = 3600) {
+        ASSERT_TRUE(accounts.SetVipUntil(name, clock.WallSeconds() + seconds));
+    }
+    // A Test Game table of `host` with `players` seated in seats 2, 3 and `watcher` looking on.
+    void Table(int host, const std::vector<int>& players, const std::vector<std::string>& names) {
+        Say(host, "V|Test Game|General Room|B|Test Game|-|1|0|0|");
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            Say(players[i], "O|" + hostName + "|-|0|0|");
+            EXPECT_EQ(Take(host), "F|" + names[i] + "|");
+        }
+        Say(host, "F|");
+        for (std::size_t i = 0; i < players.size(); ++i)
+            Say(host, "C|" + std::to_string(i + 2) + "|" + names[i] + "|");
+        Say(host, "G|");
+        for (const int p : players)
+            Take(p);
+        Take(host);
+    }
+
+    QTemporaryDir dir;
+    Accounts accounts{HashCost{1, 64}};
+    ManualClock clock;
+    FakeTransport transport;
+    HubOptions options;
+    std::unique_ptr<Hub> hub;
+    std::string hostName = "host";
+};
+
+} // namespace mgserver
