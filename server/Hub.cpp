@@ -351,7 +351,7 @@ void Hub::HandleStar(Session& s, const Message& m) {
             LeaveTable(s, true);
         } else if (s.owedLobby) {
             s.owedLobby = false;
-            Send(s, {"O"});
+            Send(s, {"A"});
         }
         return;
     }
@@ -810,7 +810,8 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     s.seat = 0;
     s.muted = false;
     s.tournament = false;
-    if (backToLobby) Send(s, {"O"});
+    // "A" opens the leaver's lobby again; "O" would tell a refusal.
+    if (backToLobby) Send(s, {"A"});
     if (role == Role::Host) {
         CloseTable(*t);
     } else {
@@ -897,12 +898,13 @@ void Hub::OnChat(Session& s, const Message& m) {
     }
     if (!t || !AtTable(s)) {
         for (auto& [id, o] : m_sessions)
-            if (!o.closed && o.loggedIn && !o.table && !s.lobbyRoom.empty() && o.lobbyGame == s.lobbyGame &&
-                o.lobbyRoom == s.lobbyRoom)
+            if (&o != &s && !o.closed && o.loggedIn && !o.table && !s.lobbyRoom.empty() &&
+                o.lobbyGame == s.lobbyGame && o.lobbyRoom == s.lobbyRoom)
                 Send(o, {"S", line});
         return;
     }
-    ToTable(*t, {"S", line});
+    // The speaker's chat bar shows its own line as it sends it.
+    ToTable(*t, {"S", line}, s.id);
     if (s.role != Role::Host && s.role != Role::Player) return;
     // The chat bar's commands on a watcher; only VIP users have them.
     if (who != Account::Vip) return;

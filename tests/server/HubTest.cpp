@@ -246,7 +246,7 @@ TEST_F(HubTest, ChatCarriesTheSpeakersLoginAndIsLimited) {
     Table(host, {two, three}, {"two", "three"});
     Say(two, "K|host : I am the host|");
     EXPECT_EQ(Take(host), "S|two : I am the host|");
-    EXPECT_EQ(Take(two), "S|two : I am the host|") << "echoed to the speaker";
+    EXPECT_EQ(Take(two), "") << "the speaker's own chat bar shows the line as it sends it";
     for (int i = 0; i < 12; ++i) Say(three, "K|three : line " + std::to_string(i) + "|");
     const std::string seen = Take(host);
     EXPECT_NE(seen.find("line 9|"), std::string::npos);
@@ -275,13 +275,13 @@ TEST_F(HubTest, WatchersCanBeMutedKickedAndInvitedByAVipUser) {
     Say(host, "K|host : (chatoff) eye|");
     EXPECT_EQ(Take(eye), "S|host : (chatoff) eye|*|M|0|");
     Say(eye, "K|eye : hello|");
-    EXPECT_EQ(Take(host), "S|host : (chatoff) eye|");
+    EXPECT_EQ(Take(host), "") << "a muted watcher reaches nobody";
     Say(host, "K|host : (kick) eye|");
     EXPECT_EQ(Take(eye), "S|host : (kick) eye|*|I|");
     Say(host, "$|m|1|QS|");
     EXPECT_EQ(Take(eye), "");
     Say(eye, "*|F|");
-    EXPECT_EQ(Take(eye), "O|") << "back to the lobby";
+    EXPECT_EQ(Take(eye), "A|") << "back to the lobby";
 }
 
 TEST_F(HubTest, LeavingAndDroppingFreeTheSeatAndTellTheTable) {
@@ -293,7 +293,7 @@ TEST_F(HubTest, LeavingAndDroppingFreeTheSeatAndTellTheTable) {
     Say(viewer, "V|Test Game|General Room|");
     Take(viewer);
     Say(two, "*|F|");
-    EXPECT_EQ(Take(two), "O|");
+    EXPECT_EQ(Take(two), "A|");
     EXPECT_EQ(Take(host), "S|two <Logout>|");
     EXPECT_NE(Take(viewer).find("D|host|Test Game|2/3|Play|"), std::string::npos);
     hub->Disconnected(three);
@@ -308,7 +308,7 @@ TEST_F(HubTest, TheHostClosingTheTableSendsEveryoneBackToTheLobby) {
     const int two = LoggedIn("two");
     Table(host, {two}, {"two"});
     Say(host, "*|F|");
-    EXPECT_EQ(Take(host).rfind("O|", 0), 0u);
+    EXPECT_EQ(Take(host).rfind("A|", 0), 0u);
     EXPECT_EQ(Take(two), "O|");
     Say(two, "$|m|1|QS|J|1|");
     EXPECT_EQ(Take(two), "H|1|");

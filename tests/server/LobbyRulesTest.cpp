@@ -359,7 +359,7 @@ TEST_F(LobbyTest, APaidKickIsForVipUsersAgainstPlayersWithoutVip) {
     EXPECT_EQ(ChipsOf("host"), Accounts::kStartChips - 5000);
     EXPECT_TRUE(Has(Take(amy), "S|nora <Logout>|"));
     Say(nora, "*|F|");
-    EXPECT_EQ(Take(nora), "O|");
+    EXPECT_EQ(Take(nora), "A|") << "back to the lobby";
 }
 
 TEST_F(LobbyTest, ListsAnswerEveryAdditionAndHoldThreeHundredNames) {

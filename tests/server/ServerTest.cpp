@@ -125,7 +125,7 @@ TEST_F(ServerTest, PlayersRegisterLogInMeetAtATableChatAndLeave) {
     ASSERT_TRUE(host.Expect("S|Guest1 : hello|"));
     ASSERT_TRUE(eye.Expect("S|Guest1 : hello|"));
     guest.Say("*|F|");
-    ASSERT_TRUE(guest.Expect("O|"));
+    ASSERT_TRUE(guest.Expect("A|")) << "back to the lobby";
     ASSERT_TRUE(host.Expect("S|Guest1 <Logout>|"));
 
     // A player who drops mid-table frees the seat; a host who drops closes the table.
@@ -133,7 +133,7 @@ TEST_F(ServerTest, PlayersRegisterLogInMeetAtATableChatAndLeave) {
     late.Say("N|482|English|m|0|");
     ASSERT_TRUE(late.Expect("A|P|Guest3|"));
     eye.Say("*|F|");
-    ASSERT_TRUE(eye.Expect("O|"));
+    ASSERT_TRUE(eye.Expect("A|"));
     host.socket->abort();
     eye.Say("E|Test Game|V|Test Game|General Room|J|77|");
     ASSERT_TRUE(eye.Expect("H|77|"));
