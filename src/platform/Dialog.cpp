@@ -100,16 +100,22 @@ std::vector<QWidget*> RadioGroup(CDialog* dlg, int index) {
     // that is not a radio button. A picture between two radio buttons (the icon of the choice
     // beside it) does not end the group.
     auto radio = [&](int i) { return at(i).t.kind == ControlKind::RadioButton; };
-    auto picture = [&](int i) { return at(i).t.kind == ControlKind::Picture && !(at(i).t.style & ctl::Group); };
+    auto picture = [&](int i) {
+        return at(i).t.kind == ControlKind::Picture && !(at(i).t.style & ctl::Group);
+    };
     int first = index;
     for (int i = index - 1; i >= 0 && !(at(first).t.style & ctl::Group); --i) {
-        if (radio(i)) first = i;
-        else if (!picture(i)) break;
+        if (radio(i))
+            first = i;
+        else if (!picture(i))
+            break;
     }
     int last = index;
     for (int i = index + 1; i < n && !(at(i).t.style & ctl::Group); ++i) {
-        if (radio(i)) last = i;
-        else if (!picture(i)) break;
+        if (radio(i))
+            last = i;
+        else if (!picture(i))
+            break;
     }
     for (int i = first; i <= last; ++i)
         if (radio(i) && at(i).widget) out.push_back(at(i).widget);

@@ -73,7 +73,8 @@ protected:
             for (auto& p : peers) {
                 p->Read();
                 std::printf("---- %s printed:\n%s---- %s logged:\n%s\n", p->name.c_str(), p->out.constData(),
-                            p->name.c_str(), Tail(dir.filePath(QString::fromStdString(p->name) + ".log")).c_str());
+                            p->name.c_str(),
+                            Tail(dir.filePath(QString::fromStdString(p->name) + ".log")).c_str());
             }
             std::printf("---- server logged:\n%s\n", Tail(dir.filePath("server.log")).c_str());
         }
@@ -110,11 +111,13 @@ protected:
         QElapsedTimer clock;
         clock.start();
         for (;;) {
-            for (auto& p : peers) p->Read();
+            for (auto& p : peers)
+                p->Read();
             if (peer.Printed(line)) return true;
             if (!peer.Running() || clock.elapsed() > kPeerMs) {
                 peer.Read();
-                ADD_FAILURE() << peer.name << " never printed \"" << line << "\"; it printed:\n" << peer.out.constData();
+                ADD_FAILURE() << peer.name << " never printed \"" << line << "\"; it printed:\n"
+                              << peer.out.constData();
                 return false;
             }
             peer.process->waitForReadyRead(20);
@@ -126,7 +129,8 @@ protected:
         const bool ended = peer.process->waitForFinished(kPeerMs + kStartMs);
         peer.Read();
         EXPECT_TRUE(ended) << peer.name << " did not end";
-        const bool ok = ended && peer.process->exitStatus() == QProcess::NormalExit && peer.process->exitCode() == 0;
+        const bool ok =
+            ended && peer.process->exitStatus() == QProcess::NormalExit && peer.process->exitCode() == 0;
         EXPECT_TRUE(ok) << peer.name << " printed:\n" << peer.out.constData();
         return ok;
     }
@@ -150,7 +154,8 @@ TEST_F(OnlineRoad, ANewAccountLogsInAGuestGetsANameAndAWrongPasswordIsRefused) {
     wrong.process->waitForFinished(kPeerMs + kStartMs);
     wrong.Read();
     EXPECT_EQ(wrong.process->exitCode(), 1);
-    EXPECT_TRUE(wrong.out.contains("FAIL login alice nope: the server refused the login")) << wrong.out.constData();
+    EXPECT_TRUE(wrong.out.contains("FAIL login alice nope: the server refused the login"))
+        << wrong.out.constData();
 }
 
 TEST_F(OnlineRoad, PlayersMeetAtATableChatBothWaysAWatcherJoinsInAndALeaverIsBackInTheLobby) {

@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
         } else {
             PeerRunner runner(*app.MainFrame(), *app.View(), std::move(steps), stepMs);
             runner.Start();
-            while (!runner.Finished()) testkit::WaitFor([&] { return runner.Finished(); }, 1000);
+            while (!runner.Finished())
+                testkit::WaitFor([&] { return runner.Finished(); }, 1000);
             app.View()->m_Socket.Close();
             testkit::ProcessEvents();
             rc = runner.Passed() ? 0 : 1;

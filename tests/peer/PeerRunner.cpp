@@ -142,12 +142,12 @@ void PeerRunner::Tick() {
     if (r != Result::Wait) {
         EndStep(r, why);
     } else {
-        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                  m_stepStart);
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - m_stepStart);
         if (waited.count() > m_stepLimitMs)
             EndStep(Result::Fail, "not done after " + std::to_string(m_stepLimitMs) + " ms" +
-                                      (why.empty() ? "" : " (" + why + ")") + "; dialog on top: " +
-                                      std::to_string(TopId()));
+                                      (why.empty() ? "" : " (" + why + ")") +
+                                      "; dialog on top: " + std::to_string(TopId()));
     }
     m_inTick = false;
 }
@@ -172,8 +172,9 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
         return g->m_Name[static_cast<std::size_t>(seat)] == s.args[1] ? Result::Done : Result::Wait;
     }
     if (v == "expect-watcher")
-        return bar.m_lstWatchers.IsWindow() && bar.m_lstWatchers.FindStringExact(-1, s.args[0]) >= 0 ? Result::Done
-                                                                                                       : Result::Wait;
+        return bar.m_lstWatchers.IsWindow() && bar.m_lstWatchers.FindStringExact(-1, s.args[0]) >= 0
+                   ? Result::Done
+                   : Result::Wait;
     if (v == "expect-chat") {
         why = "the chat shows: " + bar.ChatText();
         return bar.ChatText().find(s.rest) != std::string::npos ? Result::Done : Result::Wait;
@@ -181,7 +182,8 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     if (v == "leave") {
         if (m_view.GameId.empty()) return why = "not at a table", Result::Fail;
         if (Top()) return why = "a dialog is open", Result::Wait;
-        if (!testkit::ChooseMenuCommand(m_frame, kNewGameCommand)) return why = "the New Game command failed", Result::Fail;
+        if (!testkit::ChooseMenuCommand(m_frame, kNewGameCommand))
+            return why = "the New Game command failed", Result::Fail;
         if (!m_view.GameId.empty()) return why = "still at the table", Result::Fail;
         return Result::Done;
     }
@@ -268,14 +270,17 @@ PeerRunner::Result PeerRunner::Create(const PeerStep& s, std::string& why) {
     const std::string title = GameOfCode(s.args[0]);
     if (title.empty()) return why = "no game for this code here", Result::Fail;
     if (m_acted & kClicked) {
-        if (BoxSince("You can't connect to this game")) return why = "the server refused the table", Result::Fail;
+        if (BoxSince("You can't connect to this game"))
+            return why = "the server refused the table", Result::Fail;
         if (TopId() == CDlg432Players::IDD) return Result::Done;
         return why = "no seat dialog", Result::Wait;
     }
     CDialog* lobby = LobbyWithGame(title);
     if (!lobby) return why = "no lobby of " + title, Result::Wait;
-    if (lobby->ClickControl(CDlgOnline::IDC_CREATE)) m_acted |= kClicked;
-    else why = "Create is disabled";
+    if (lobby->ClickControl(CDlgOnline::IDC_CREATE))
+        m_acted |= kClicked;
+    else
+        why = "Create is disabled";
     return Result::Wait;
 }
 
@@ -283,7 +288,8 @@ PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, 
     if (m_acted & kClicked) {
         for (const char* refusal : {"You can't connect to this game", "This Game Has Started Without You"})
             if (BoxSince(refusal)) return why = refusal, Result::Fail;
-        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != "Belot4") return why = "not at the table", Result::Wait;
+        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != "Belot4")
+            return why = "not at the table", Result::Wait;
         if (m_view.m_pHelper->m_Watching != watch) return why = "the wrong role at the table", Result::Fail;
         return Result::Done;
     }
@@ -296,16 +302,18 @@ PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, 
         if (list->GetItemText(r, 1) == s.args[0]) row = r;
     if (row < 0) {
         why = "no table of " + s.args[0] + " listed in room \"" + lobby.m_strRoom + "\" (" +
-              std::to_string(lobby.TableRowCount()) + " known, " + std::to_string(list ? list->GetItemCount() : 0) +
-              " shown)";
+              std::to_string(lobby.TableRowCount()) + " known, " +
+              std::to_string(list ? list->GetItemCount() : 0) + " shown)";
         return Result::Wait;
     }
     list->SetSelectedItem(row);
     lobby.ClickControl(CDlgOnline::IDC_TABLES);
     if (lobby.m_strSelTable != s.args[0]) return why = "the row did not select the table", Result::Fail;
-    if (lobby.ClickControl(watch ? CDlgOnline::IDC_WATCH : CDlgOnline::IDC_JOIN)) m_acted |= kClicked;
-    else why = std::string(watch ? "Watch" : "Join") + " is disabled for the row (" + lobby.SelCol(1) + ", " +
-               lobby.SelCol(2) + ", watchers " + lobby.SelCol(4) + ", lock " + lobby.SelCol(5) + ")";
+    if (lobby.ClickControl(watch ? CDlgOnline::IDC_WATCH : CDlgOnline::IDC_JOIN))
+        m_acted |= kClicked;
+    else
+        why = std::string(watch ? "Watch" : "Join") + " is disabled for the row (" + lobby.SelCol(1) + ", " +
+              lobby.SelCol(2) + ", watchers " + lobby.SelCol(4) + ", lock " + lobby.SelCol(5) + ")";
     return Result::Wait;
 }
 
@@ -342,9 +350,11 @@ PeerRunner::Result PeerRunner::Chat(const PeerStep& s, std::string& why) {
     CChatBar& bar = m_frame.m_wndChatBar;
     if (!m_frame.IsBarVisible(&bar)) return why = "no chat bar", Result::Wait;
     bar.m_editInput.SetWindowText(s.rest); // as typed: the typing rules run
-    if (!testkit::SendKey(bar.m_editInput, VK_RETURN)) return why = "Enter did not reach the input", Result::Fail;
+    if (!testkit::SendKey(bar.m_editInput, VK_RETURN))
+        return why = "Enter did not reach the input", Result::Fail;
     if (!bar.InputText().empty()) return why = "the line was not sent", Result::Fail;
-    if (bar.ChatText().find(" : " + s.rest) == std::string::npos) return why = "the own line is not shown", Result::Fail;
+    if (bar.ChatText().find(" : " + s.rest) == std::string::npos)
+        return why = "the own line is not shown", Result::Fail;
     return Result::Done;
 }
 

@@ -8,10 +8,9 @@ namespace {
 // Words after the verb: exact count, or -1 for "one text of any length".
 const std::map<std::string, int>& Verbs() {
     static const std::map<std::string, int> verbs = {
-        {"register", 3},      {"login", 2},         {"guest", 0},         {"create", 1},
-        {"join", 1},          {"watch", 1},         {"seat-when-asked", 1}, {"expect-seat", 2},
-        {"expect-watcher", 1}, {"chat", -1},        {"expect-chat", -1},  {"leave", 0},
-        {"expect-lobby", 0},  {"expect-closed", 0}, {"quit", 0},
+        {"register", 3},     {"login", 2},           {"guest", 0},        {"create", 1},         {"join", 1},
+        {"watch", 1},        {"seat-when-asked", 1}, {"expect-seat", 2},  {"expect-watcher", 1}, {"chat", -1},
+        {"expect-chat", -1}, {"leave", 0},           {"expect-lobby", 0}, {"expect-closed", 0},  {"quit", 0},
     };
     return verbs;
 }
@@ -40,7 +39,8 @@ bool ParsePeerScript(const std::string& text, std::vector<PeerStep>& steps, std:
         step.verb = line.substr(0, space);
         step.rest = space == std::string::npos ? "" : Trim(line.substr(space + 1));
         std::istringstream words(step.rest);
-        for (std::string w; words >> w;) step.args.push_back(w);
+        for (std::string w; words >> w;)
+            step.args.push_back(w);
         const auto it = Verbs().find(step.verb);
         if (it == Verbs().end()) {
             error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";

@@ -20,7 +20,8 @@ TEST(ServerWebPort, ThePictureAddressNamesThePortTheSiteListensOn) {
                  {"--port", "0", "--web-port", "0", "--db", dir.filePath("s.sqlite")});
     ASSERT_TRUE(server.waitForStarted(kWaitMs));
     QByteArray out;
-    const QRegularExpression ports("listening on 127\\.0\\.0\\.1:(\\d+)\n(?:.|\n)*web site on 127\\.0\\.0\\.1:(\\d+) ");
+    const QRegularExpression ports(
+        "listening on 127\\.0\\.0\\.1:(\\d+)\n(?:.|\n)*web site on 127\\.0\\.0\\.1:(\\d+) ");
     QRegularExpressionMatch m;
     QElapsedTimer clock;
     clock.start();
