@@ -124,7 +124,12 @@ int main(int argc, char** argv) {
     mgserver::HubOptions options;
     options.testGames = testGames;
     options.maxPerAddress = static_cast<int>(perAddress);
-    options.webPort = static_cast<int>(webPort);
+    // The site listens first: the player records name its real port, also when --web-port 0 picked it.
+    // The game server runs on without the site when its port is taken.
+    mgserver::WebSite site(webRoot);
+    QString siteError;
+    const bool siteUp = site.Listen(static_cast<quint16>(webPort), &siteError);
+    options.webPort = siteUp ? static_cast<int>(site.Port()) : static_cast<int>(webPort);
     mgserver::Server server(accounts, clock, options);
     if (!server.Listen(listen, static_cast<quint16>(port), &error)) {
         std::fprintf(stderr, "morvanti-server: cannot listen on %s:%u: %s\n", listen.toString().toLocal8Bit().constData(),
@@ -135,14 +140,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "morvanti-server: listening beyond this machine; passwords travel as typed\n");
     std::printf("listening on %s:%u\n", listen.toString().toLocal8Bit().constData(),
                 static_cast<unsigned>(server.Port()));
-    // The game server runs on without the site when its port is taken.
-    mgserver::WebSite site(webRoot);
-    if (site.Listen(static_cast<quint16>(webPort), &error))
+    if (siteUp)
         std::printf("web site on 127.0.0.1:%u serving %s\n", static_cast<unsigned>(site.Port()),
                     webRoot.toLocal8Bit().constData());
     else
         std::fprintf(stderr, "morvanti-server: no web site on 127.0.0.1:%u: %s\n", webPort,
-                     error.toLocal8Bit().constData());
+                     siteError.toLocal8Bit().constData());
     std::fflush(stdout);
     const int rc = QCoreApplication::exec();
     std::fprintf(stderr, "[server] stopped\n");

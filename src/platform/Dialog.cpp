@@ -97,16 +97,28 @@ std::vector<QWidget*> RadioGroup(CDialog* dlg, int index) {
         return out;
     auto at = [&](int i) -> const CDialog::State::Control& { return controls[static_cast<std::size_t>(i)]; };
     // A group starts at a control with the group style and runs to the next one, or to a control
-    // that is not a radio button.
+    // that is not a radio button. A picture between two radio buttons (the icon of the choice
+    // beside it) does not end the group.
+    auto radio = [&](int i) { return at(i).t.kind == ControlKind::RadioButton; };
+    auto picture = [&](int i) {
+        return at(i).t.kind == ControlKind::Picture && !(at(i).t.style & ctl::Group);
+    };
     int first = index;
-    while (first > 0 && !(at(first).t.style & ctl::Group) && at(first - 1).t.kind == ControlKind::RadioButton)
-        --first;
+    for (int i = index - 1; i >= 0 && !(at(first).t.style & ctl::Group); --i) {
+        if (radio(i))
+            first = i;
+        else if (!picture(i))
+            break;
+    }
     int last = index;
-    while (last + 1 < n && at(last + 1).t.kind == ControlKind::RadioButton &&
-           !(at(last + 1).t.style & ctl::Group))
-        ++last;
+    for (int i = index + 1; i < n && !(at(i).t.style & ctl::Group); ++i) {
+        if (radio(i))
+            last = i;
+        else if (!picture(i))
+            break;
+    }
     for (int i = first; i <= last; ++i)
-        if (at(i).widget) out.push_back(at(i).widget);
+        if (radio(i) && at(i).widget) out.push_back(at(i).widget);
     return out;
 }
 

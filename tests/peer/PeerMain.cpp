@@ -1,0 +1,151 @@
+// morvanti-peer: one client of the real program on the offscreen platform, driven by a script, for
+// the end-to-end tests of online play (settings, the login and the modal stack are process-wide, so
+// every client is a process of its own).
+//   morvanti-peer --port N [--step-ms N] [--total-ms N] SCRIPT
+// Prints "ok <step>" or "FAIL <step>: <why>" per step; exits 0 only when every step passed.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "PeerRunner.h"
+#include "PeerScript.h"
+#include "app/MainFrame.h"
+#include "app/PlenvoApp.h"
+#include "platform/Keyring.h"
+#include "platform/Profile.h"
+#include "platform/System.h"
+#include "platform/testkit/TestKit.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+std::atomic<bool> g_done{false};
+
+// Secrets stay in this process: no desktop keyring is asked.
+class MemoryKeyring : public platform::KeyringBackend {
+public:
+    bool Store(const std::string& k, const std::string& s) override {
+        m_secrets[k] = s;
+        return true;
+    }
+    bool Read(const std::string& k, std::string& s) override {
+        const auto it = m_secrets.find(k);
+        if (it == m_secrets.end()) return false;
+        s = it->second;
+        return true;
+    }
+    bool Delete(const std::string& k) override { return m_secrets.erase(k) > 0; }
+    bool Available() override { return true; }
+
+private:
+    std::map<std::string, std::string> m_secrets;
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: morvanti-peer --port N [--step-ms N] [--total-ms N] SCRIPT\n");
+    return 2;
+}
+
+// A program folder of this peer's own: the build's data files, but its own download folder.
+bool MakeProgramFolder(const std::string& from, const std::string& to) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(to + "files/download", ec);
+    if (ec) return false;
+    for (const auto& entry : fs::directory_iterator(from + "files", ec)) {
+        if (entry.path().filename() == "download") continue;
+        fs::create_symlink(entry.path(), to + "files/" + entry.path().filename().string(), ec);
+        if (ec) return false;
+    }
+    if (fs::exists(from + "Sound")) fs::create_directory_symlink(from + "Sound", to + "Sound", ec);
+    return !ec;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int port = 0, stepMs = 10000, totalMs = 60000;
+    std::string scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--port" || a == "--step-ms" || a == "--total-ms") && i + 1 < argc) {
+            const int n = std::atoi(argv[++i]);
+            (a == "--port" ? port : a == "--step-ms" ? stepMs : totalMs) = n;
+        } else if (scriptPath.empty() && a.rfind("--", 0) != 0) {
+            scriptPath = a;
+        } else {
+            return Usage();
+        }
+    }
+    if (port <= 0 || port > 65535 || scriptPath.empty() || stepMs <= 0 || totalMs <= 0) return Usage();
+    std::ifstream in(scriptPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<PeerStep> steps;
+    std::string error;
+    if (!in || !ParsePeerScript(text.str(), steps, error)) {
+        std::printf("FAIL script: %s\n", error.empty() ? "cannot read it" : error.c_str());
+        return 1;
+    }
+
+    // Never hangs: past the whole deadline the process reports and ends.
+    std::thread([totalMs] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(totalMs);
+        while (!g_done && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (g_done) return;
+        std::printf("FAIL peer: not finished after %d ms\n", totalMs);
+        std::fflush(stdout);
+        std::_Exit(3);
+    }).detach();
+
+    testkit::InitTestApplication(argc, argv);
+    testkit::Clock().realTimePacing = true;
+    testkit::Clock().realTimeLimitMs = totalMs;
+    MemoryKeyring keyring;
+    platform::SetKeyringBackend(&keyring);
+
+    const std::string build = platform::ProgramFolder();
+    testkit::TempDir folder;
+    if (!MakeProgramFolder(build, folder.path())) {
+        std::printf("FAIL peer: no program folder beside %s\n", build.c_str());
+        return 1;
+    }
+    platform::SetProgramFolder(folder.path());
+    platform::WriteProfileString("Options", "language", "English");
+    // The server list names the loopback server, the current choice.
+    platform::WriteProfileString("Options", "server1", "Loopback");
+    platform::WriteProfileString("Options", "server1_ip", "127.0.0.1");
+    platform::WriteProfileInt("Options", "server1_port", port);
+    platform::WriteProfileString("Options", "cserver", "Loopback");
+
+    int rc = 1;
+    {
+        CPlenvoApp app;
+        if (!app.InitInstance()) {
+            std::printf("FAIL peer: the program did not start\n");
+        } else {
+            PeerRunner runner(*app.MainFrame(), *app.View(), std::move(steps), stepMs);
+            runner.Start();
+            while (!runner.Finished())
+                testkit::WaitFor([&] { return runner.Finished(); }, 1000);
+            app.View()->m_Socket.Close();
+            testkit::ProcessEvents();
+            rc = runner.Passed() ? 0 : 1;
+        }
+    }
+    testkit::ProcessEvents();
+    platform::SetKeyringBackend(nullptr);
+    platform::SetProgramFolder("");
+    g_done = true;
+    std::fflush(stdout);
+    return rc;
+}

@@ -1,0 +1,367 @@
+#include "PeerRunner.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/MainFrame.h"
+#include "app/OK.h"
+#include "app/YESNO.h"
+#include "online/ChatBar.h"
+#include "online/Dlg432Players.h"
+#include "online/DlgConnect.h"
+#include "online/DlgOnline.h"
+#include "online/OnlineRegistration.h"
+#include "platform/Dialog.h"
+#include "platform/testkit/TestKit.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+constexpr unsigned kTickTimer = 1;
+constexpr unsigned kTickMs = 20;
+constexpr int kSelectionDialog = 130;
+constexpr int kSelectionOnline = 1086; // the selection's "Online Game" button
+constexpr int kNewGameCommand = 32771; // F2: at an online table it leaves the table
+
+// Acting flags of a step.
+enum : int { kClicked = 1, kTyped = 2, kSelected = 4 };
+
+CDialog* Top() {
+    const std::vector<CDialog*> running = platform::RunningModalDialogs();
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+        if ((*it)->IsModalRunning()) return *it;
+    return nullptr;
+}
+
+int TopId() {
+    CDialog* d = Top();
+    return d ? d->TemplateId() : 0;
+}
+
+// The lobby's game of a create code.
+std::string GameOfCode(const std::string& code) {
+    static const std::pair<const char*, const char*> kGames[] = {
+        {"B4", "Belote 4 Players"}, {"B3", "Belote 3 Players"}, {"B2", "Belote 2 Players"},
+        {"S", "Schnapsen (66)"},    {"Br1", "Bridge Rubber"},   {"OKEY", "OKEY"},
+        {"Ludo", "Ludo"},           {"Monopoly", "Monopoly"},
+    };
+    for (const auto& [c, title] : kGames)
+        if (code == c) return title;
+    return {};
+}
+
+} // namespace
+
+PeerRunner::PeerRunner(CMainFrame& frame, CPlenvoView& view, std::vector<PeerStep> steps, int stepLimitMs)
+    : m_frame(frame), m_view(view), m_steps(std::move(steps)), m_stepLimitMs(stepLimitMs) {}
+
+bool PeerRunner::Start() {
+    if (m_steps.empty()) {
+        m_finished = true;
+        return true;
+    }
+    SetTimer(kTickTimer, kTickMs);
+    return true;
+}
+
+void PeerRunner::OnTimer(unsigned id) {
+    if (id == kTickTimer) Tick();
+}
+
+void PeerRunner::Report(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+bool PeerRunner::BoxSince(const std::string& text) const {
+    const auto& boxes = testkit::Script().messageBoxes;
+    for (std::size_t i = m_boxesAtStart; i < boxes.size(); ++i)
+        if (boxes[i].find(text) != std::string::npos) return true;
+    for (std::size_t i = m_ownBoxesAtStart; i < m_ownBoxes.size(); ++i)
+        if (m_ownBoxes[i].find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool PeerRunner::AnswerOwnBox(CDialog* top) {
+    if (auto* ok = dynamic_cast<COK*>(top)) {
+        m_ownBoxes.push_back(ok->m_Text);
+        Report("# box: " + ok->m_Text);
+        ok->ClickControl(IDOK);
+        return true;
+    }
+    if (auto* ask = dynamic_cast<CYESNO*>(top)) {
+        m_ownBoxes.push_back(ask->m_Text);
+        Report("# question (answered No): " + ask->m_Text);
+        ask->OnNo();
+        return true;
+    }
+    return false;
+}
+
+void PeerRunner::EndStep(Result r, const std::string& why) {
+    const PeerStep& s = m_steps[m_index];
+    if (r == Result::Done) {
+        Report("ok " + s.line);
+    } else {
+        std::string boxes;
+        for (std::size_t i = m_boxesAtStart; i < testkit::Script().messageBoxes.size(); ++i)
+            boxes += " [" + testkit::Script().messageBoxes[i] + "]";
+        Report("FAIL " + s.line + ": " + why + (boxes.empty() ? "" : "; boxes:" + boxes));
+        m_failed = true;
+        m_finished = true;
+    }
+    // The next step's time starts now: what happens between two ticks belongs to it.
+    m_boxesAtStart = testkit::Script().messageBoxes.size();
+    m_ownBoxesAtStart = m_ownBoxes.size();
+    m_stepStarted = false;
+    m_acted = 0;
+    if (r == Result::Done && ++m_index >= m_steps.size()) m_finished = true;
+}
+
+void PeerRunner::Tick() {
+    if (m_inTick) return; // a modal loop that a step's own action opened
+    m_inTick = true;
+    CDialog* top = Top();
+    if (m_finished) {
+        // Whatever is still open goes, so that the program unwinds to its top level.
+        if (top) platform::EndModalDialogs();
+        m_inTick = false;
+        return;
+    }
+    if (AnswerOwnBox(top)) {
+        m_inTick = false;
+        return;
+    }
+    const PeerStep& s = m_steps[m_index];
+    if (!m_stepStarted) {
+        m_stepStarted = true;
+        m_stepStart = std::chrono::steady_clock::now();
+    }
+    std::string why;
+    const Result r = Poll(s, why);
+    if (r != Result::Wait) {
+        EndStep(r, why);
+    } else {
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - m_stepStart);
+        if (waited.count() > m_stepLimitMs)
+            EndStep(Result::Fail, "not done after " + std::to_string(m_stepLimitMs) + " ms" +
+                                      (why.empty() ? "" : " (" + why + ")") +
+                                      "; dialog on top: " + std::to_string(TopId()));
+    }
+    m_inTick = false;
+}
+
+PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
+    const std::string& v = s.verb;
+    CChatBar& bar = m_frame.m_wndChatBar;
+    if (v == "register") return Register(s, why);
+    if (v == "login") return LogIn(s, why, false);
+    if (v == "guest") return LogIn(s, why, true);
+    if (v == "create") return Create(s, why);
+    if (v == "join") return JoinOrWatch(s, why, false);
+    if (v == "watch") return JoinOrWatch(s, why, true);
+    if (v == "seat-when-asked") return SeatWhenAsked(s, why);
+    if (v == "chat") return Chat(s, why);
+    if (v == "quit") return Quit();
+    if (v == "expect-seat") {
+        const int seat = std::atoi(s.args[0].c_str());
+        CGameEntry* g = m_view.CurrentGame();
+        if (!g || seat < 1 || seat >= kSeatSlots) return why = "no table", Result::Wait;
+        why = "seat " + s.args[0] + " shows \"" + g->m_Name[static_cast<std::size_t>(seat)] + "\"";
+        return g->m_Name[static_cast<std::size_t>(seat)] == s.args[1] ? Result::Done : Result::Wait;
+    }
+    if (v == "expect-watcher")
+        return bar.m_lstWatchers.IsWindow() && bar.m_lstWatchers.FindStringExact(-1, s.args[0]) >= 0
+                   ? Result::Done
+                   : Result::Wait;
+    if (v == "expect-chat") {
+        why = "the chat shows: " + bar.ChatText();
+        return bar.ChatText().find(s.rest) != std::string::npos ? Result::Done : Result::Wait;
+    }
+    if (v == "leave") {
+        if (m_view.GameId.empty()) return why = "not at a table", Result::Fail;
+        if (Top()) return why = "a dialog is open", Result::Wait;
+        if (!testkit::ChooseMenuCommand(m_frame, kNewGameCommand))
+            return why = "the New Game command failed", Result::Fail;
+        if (!m_view.GameId.empty()) return why = "still at the table", Result::Fail;
+        return Result::Done;
+    }
+    if (v == "expect-lobby") {
+        const bool open = TopId() == CDlgOnline::IDD && m_view.m_DlgOnline->m_bOpen;
+        return open ? Result::Done : Result::Wait;
+    }
+    if (v == "expect-closed") {
+        if (!BoxSince("No connection with server")) return why = "no box", Result::Wait;
+        if (m_view.m_Online) return why = "still online", Result::Wait;
+        if (!m_view.GameId.empty()) return why = "still at the table " + m_view.GameId, Result::Fail;
+        if (m_frame.IsBarVisible(&bar)) return why = "the chat bar is still shown", Result::Fail;
+        if (Top()) return why = "a dialog stays open: " + std::to_string(TopId()), Result::Fail;
+        return Result::Done;
+    }
+    why = "unknown step";
+    return Result::Fail;
+}
+
+PeerRunner::Result PeerRunner::LogIn(const PeerStep& s, std::string& why, bool guest) {
+    if (BoxSince("Invalid username or password")) return why = "the server refused the login", Result::Fail;
+    CDialog* top = Top();
+    const int id = TopId();
+    if (id == kSelectionDialog) {
+        top->ClickControl(kSelectionOnline);
+        return Result::Wait;
+    }
+    if (id == CDlgConnect::IDD) {
+        if (m_acted & kClicked) return why = "the Connect dialog stayed open", Result::Fail;
+        if (!guest) {
+            top->SetDlgItemText(CDlgConnect::IDC_USERNAME, s.args[0]);
+            top->SetDlgItemText(CDlgConnect::IDC_PASSWORD, s.args[1]);
+        }
+        m_acted |= kClicked;
+        top->ClickControl(guest ? CDlgConnect::IDC_GUEST : IDOK);
+        return Result::Wait;
+    }
+    if (id != CDlgOnline::IDD || !m_view.m_DlgOnline->m_bOpen) return why = "no lobby", Result::Wait;
+    const std::string& name = m_view.m_DlgConnect->m_strUsername;
+    why = "logged in as \"" + name + "\"";
+    if (guest ? name.rfind("Guest", 0) != 0 : name != s.args[0]) return Result::Wait;
+    if (guest) Report("# guest " + name);
+    return Result::Done;
+}
+
+PeerRunner::Result PeerRunner::Register(const PeerStep& s, std::string& why) {
+    if (BoxSince("The registration is successful")) return Result::Done;
+    for (const char* refusal : {"This User name is not free", "The registration is not successful",
+                                "There is a registration from this disk"})
+        if (BoxSince(refusal)) return why = refusal, Result::Fail;
+    CDialog* top = Top();
+    const int id = TopId();
+    if (id == kSelectionDialog) {
+        top->ClickControl(kSelectionOnline);
+    } else if (id == CDlgConnect::IDD && !(m_acted & kClicked)) {
+        m_acted |= kClicked;
+        top->ClickControl(CDlgConnect::IDC_REGISTRATION);
+    } else if (id == COnlineRegistration::IDD && !(m_acted & kTyped)) {
+        m_acted |= kTyped;
+        top->SetDlgItemText(COnlineRegistration::IDC_EMAIL, s.args[2]);
+        top->SetDlgItemText(COnlineRegistration::IDC_USERNAME, s.args[0]);
+        top->SetDlgItemText(COnlineRegistration::IDC_PASSWORD, s.args[1]);
+        top->SetDlgItemText(COnlineRegistration::IDC_RETYPE, s.args[1]);
+        top->ClickControl(IDOK);
+    }
+    why = "no answer to the registration";
+    return Result::Wait;
+}
+
+CDialog* PeerRunner::LobbyWithGame(const std::string& title) {
+    CDialog* top = Top();
+    if (!top || top->TemplateId() != CDlgOnline::IDD) return nullptr;
+    auto& lobby = static_cast<CDlgOnline&>(*top);
+    if (lobby.m_strGame == title) return &lobby;
+    if (!(m_acted & kSelected)) {
+        m_acted |= kSelected;
+        auto* games = lobby.Item<CComboBox>(CDlgOnline::IDC_GAME);
+        if (games && games->SelectString(-1, CMain::Tr(title)) >= 0) lobby.OnChanged(CDlgOnline::IDC_GAME);
+    }
+    return nullptr;
+}
+
+PeerRunner::Result PeerRunner::Create(const PeerStep& s, std::string& why) {
+    const std::string title = GameOfCode(s.args[0]);
+    if (title.empty()) return why = "no game for this code here", Result::Fail;
+    if (m_acted & kClicked) {
+        if (BoxSince("You can't connect to this game"))
+            return why = "the server refused the table", Result::Fail;
+        if (TopId() == CDlg432Players::IDD) return Result::Done;
+        return why = "no seat dialog", Result::Wait;
+    }
+    CDialog* lobby = LobbyWithGame(title);
+    if (!lobby) return why = "no lobby of " + title, Result::Wait;
+    if (lobby->ClickControl(CDlgOnline::IDC_CREATE))
+        m_acted |= kClicked;
+    else
+        why = "Create is disabled";
+    return Result::Wait;
+}
+
+PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, bool watch) {
+    if (m_acted & kClicked) {
+        for (const char* refusal : {"You can't connect to this game", "This Game Has Started Without You"})
+            if (BoxSince(refusal)) return why = refusal, Result::Fail;
+        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != "Belot4")
+            return why = "not at the table", Result::Wait;
+        if (m_view.m_pHelper->m_Watching != watch) return why = "the wrong role at the table", Result::Fail;
+        return Result::Done;
+    }
+    CDialog* top = LobbyWithGame("Belote 4 Players");
+    if (!top) return why = "no lobby", Result::Wait;
+    auto& lobby = static_cast<CDlgOnline&>(*top);
+    auto* list = lobby.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
+    int row = -1;
+    for (int r = 0; list && r < list->GetItemCount(); ++r)
+        if (list->GetItemText(r, 1) == s.args[0]) row = r;
+    if (row < 0) {
+        why = "no table of " + s.args[0] + " listed in room \"" + lobby.m_strRoom + "\" (" +
+              std::to_string(lobby.TableRowCount()) + " known, " +
+              std::to_string(list ? list->GetItemCount() : 0) + " shown)";
+        return Result::Wait;
+    }
+    list->SetSelectedItem(row);
+    lobby.ClickControl(CDlgOnline::IDC_TABLES);
+    if (lobby.m_strSelTable != s.args[0]) return why = "the row did not select the table", Result::Fail;
+    if (lobby.ClickControl(watch ? CDlgOnline::IDC_WATCH : CDlgOnline::IDC_JOIN))
+        m_acted |= kClicked;
+    else
+        why = std::string(watch ? "Watch" : "Join") + " is disabled for the row (" + lobby.SelCol(1) + ", " +
+              lobby.SelCol(2) + ", watchers " + lobby.SelCol(4) + ", lock " + lobby.SelCol(5) + ")";
+    return Result::Wait;
+}
+
+PeerRunner::Result PeerRunner::SeatWhenAsked(const PeerStep& s, std::string& why) {
+    const std::string& name = s.args[0];
+    if (m_acted & kClicked) {
+        if (TopId() == CDlg432Players::IDD) return why = "the seat dialog stayed open", Result::Wait;
+        CGameEntry* g = m_view.CurrentGame();
+        if (!g) return why = "no table after Start", Result::Fail;
+        if (g->m_Name[2] != name) return why = "seat 2 is \"" + g->m_Name[2] + "\"", Result::Fail;
+        return Result::Done;
+    }
+    if (TopId() != CDlg432Players::IDD) return why = "no seat dialog", Result::Wait;
+    auto& seats = static_cast<CDlg432Players&>(*Top());
+    CComboBox* second = seats.SeatList(2);
+    const int at = second ? second->FindStringExact(-1, name) : -1;
+    if (at < 0) return why = name + " has not asked", Result::Wait;
+    second->SetCurSel(at);
+    seats.OnChanged(CDlg432Players::IDC_SEAT2);
+    const int others[][2] = {{3, CDlg432Players::IDC_SEAT3}, {4, CDlg432Players::IDC_SEAT4}};
+    for (const auto& [seat, control] : others) {
+        CComboBox* list = seats.SeatList(seat);
+        if (!list || !list->IsWindowVisible()) continue;
+        list->SetCurSel(list->FindStringExact(-1, "Computer"));
+        seats.OnChanged(control);
+    }
+    if (seats.SeatText(2) != name) return why = "seat 2 would not take " + name, Result::Fail;
+    if (!seats.ClickControl(IDOK)) return why = "Start is disabled", Result::Fail;
+    m_acted |= kClicked;
+    return Result::Wait;
+}
+
+PeerRunner::Result PeerRunner::Chat(const PeerStep& s, std::string& why) {
+    CChatBar& bar = m_frame.m_wndChatBar;
+    if (!m_frame.IsBarVisible(&bar)) return why = "no chat bar", Result::Wait;
+    bar.m_editInput.SetWindowText(s.rest); // as typed: the typing rules run
+    if (!testkit::SendKey(bar.m_editInput, VK_RETURN))
+        return why = "Enter did not reach the input", Result::Fail;
+    if (!bar.InputText().empty()) return why = "the line was not sent", Result::Fail;
+    if (bar.ChatText().find(" : " + s.rest) == std::string::npos)
+        return why = "the own line is not shown", Result::Fail;
+    return Result::Done;
+}
+
+PeerRunner::Result PeerRunner::Quit() {
+    if (Top()) {
+        platform::EndModalDialogs();
+        return Result::Wait;
+    }
+    return Result::Done;
+}

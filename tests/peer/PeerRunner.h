@@ -1,0 +1,63 @@
+#pragma once
+// Runs a peer's script the way a user works the program: on every tick of its own timer it looks
+// at what the program shows (the innermost modal dialog, the chat bar, the table) and acts when the
+// step's moment has come. The ticks fire in whatever modal loop is running, so the script goes on
+// inside the lobby and the seat dialog just as the user's clicks would.
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "PeerScript.h"
+#include "platform/Wnd.h"
+
+class CDialog;
+class CMainFrame;
+class CPlenvoView;
+
+class PeerRunner : public CWnd {
+public:
+    PeerRunner(CMainFrame& frame, CPlenvoView& view, std::vector<PeerStep> steps, int stepLimitMs);
+    bool Start(); // the timer window
+    void OnTimer(unsigned id) override;
+    void Tick();
+    // Every step passed, or one failed (then the rest are not run).
+    bool Finished() const { return m_finished; }
+    bool Passed() const { return m_finished && !m_failed; }
+
+private:
+    enum class Result { Wait, Done, Fail };
+    Result Poll(const PeerStep& s, std::string& why);
+    Result LogIn(const PeerStep& s, std::string& why, bool guest);
+    Result Register(const PeerStep& s, std::string& why);
+    Result Create(const PeerStep& s, std::string& why);
+    Result JoinOrWatch(const PeerStep& s, std::string& why, bool watch);
+    Result SeatWhenAsked(const PeerStep& s, std::string& why);
+    Result Chat(const PeerStep& s, std::string& why);
+    Result Quit();
+    // The lobby showing its game `title` (chosen there when another is shown); null while not yet.
+    CDialog* LobbyWithGame(const std::string& title);
+    // A box that came up during this step and holds `text`.
+    bool BoxSince(const std::string& text) const;
+    void Report(const std::string& line);
+    void EndStep(Result r, const std::string& why);
+    // Closes the program's own boxes (COK, CYESNO) as a user would, noting their text.
+    bool AnswerOwnBox(CDialog* top);
+
+    CMainFrame& m_frame;
+    CPlenvoView& m_view;
+    std::vector<PeerStep> m_steps;
+    int m_stepLimitMs;
+    std::size_t m_index = 0;
+    bool m_stepStarted = false;
+    std::chrono::steady_clock::time_point m_stepStart;
+    std::size_t m_boxesAtStart = 0;
+    std::vector<std::string> m_ownBoxes; // texts of the program's own boxes, in order
+    std::size_t m_ownBoxesAtStart = 0;
+    // What the current step has done already.
+    int m_acted = 0;
+    bool m_inTick = false;
+    bool m_finished = false;
+    bool m_failed = false;
+    bool m_quitting = false;
+};

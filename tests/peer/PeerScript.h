@@ -1,0 +1,18 @@
+#pragma once
+// The peer's script: one step a line ("login alice pw1"), "#" starts a comment line. Steps:
+//   register NAME PASS EMAIL   login NAME PASS   guest        the road from the game selection
+//   create B4   join HOST   watch HOST   seat-when-asked NAME    the lobby and the host's seats
+//   expect-seat N NAME   expect-watcher NAME   chat TEXT   expect-chat TEXT      at the table
+//   leave   expect-lobby   expect-closed   quit
+#include <string>
+#include <vector>
+
+struct PeerStep {
+    std::string line; // as written, for the report
+    std::string verb;
+    std::vector<std::string> args; // the words after the verb
+    std::string rest;              // everything after the verb (the text of chat steps)
+};
+
+// False with a reason for an unknown verb or a wrong number of words.
+bool ParsePeerScript(const std::string& text, std::vector<PeerStep>& steps, std::string& error);
