@@ -118,7 +118,9 @@ private:
     void KickSeatedPlayer(const std::string& name);
     void AskToBecomeVip();
     std::string UserName() const;
-    std::string AccountType(const std::string& name) const;
+    bool IsGuest(const std::string& name) const;
+    bool IsNotVip(const std::string& name) const;
+    bool IsVip(const std::string& name) const;
 
     std::string m_ChatText;      // what the chat view shows, line breaks "\r\n"
     bool m_SettingInput = false; // the program sets the input: no typing rules

@@ -189,7 +189,10 @@ public:
     bool IsGuest(const std::string& user) const;
     bool IsVip(const std::string& user) const;
     bool IsNotVip(const std::string& user) const;
-    // Adds a name the server confirmed to the open friends or ignore list editor.
+    // A new registration's login as the saved login (behind m_SaveLogin): the password in the keyring.
+    void SaveRegisteredLogin(const std::string& user, const std::string& password);
+    // Adds a name the server confirmed to the open friends or ignore list editor, when that
+    // editor asked for it.
     void AddNameToListEditor(const std::string& name);
     // (end of login)
 
@@ -247,8 +250,6 @@ public:
     // The runs behind m_RunPlayersFilter and m_RunTablePassword.
     void RunPlayersFilter(const std::string& mode, const std::string& key);
     int RunTablePassword(std::string& password);
-    // A server confirmed a name for the open list editor.
-    void AddToOpenFilterList(const std::string& name);
     // The lobby's server choice: connect to that server (the connection code fills it).
     std::function<void(const std::string& server)> m_ConnectToServer;
     // (end of lobby)
