@@ -71,6 +71,12 @@ bool CChatBar::OnInitDialog() {
     return true;
 }
 
+CSize CChatBar::BarSize() const {
+    CSize size = CDialogBar::BarSize();
+    size.cy = std::max(size.cy, kPaintedHeight);
+    return size;
+}
+
 void CChatBar::OnInitBarMessage() {
     SetFontOnChildren(g_DialogFont.GetFont());
     InitBar(false);

@@ -234,6 +234,12 @@ public:
     std::function<int()> m_RunBlinds;
     // The main frame's chat bar; null for a view without a frame.
     class CChatBar* ChatBar() const;
+    // The chat bar is shown docked at the bottom of the frame.
+    bool IsChatBarDocked() const;
+    // The height the frame gives a docked chat bar below a table of that height: the whole bar,
+    // less what the screen cannot hold.
+    int ChatBarRoomFor(int tableHeight) const;
+    int m_ChatBarRoom = 0; // what the frame's client height holds for the docked chat bar now
     // (end of tables)
 
     // ---- online: lobby and seat dialog (online/ViewLobby.cpp) ---------------------------------
