@@ -117,10 +117,7 @@ void CPlenvoView::ConnectToServer(const std::string& serverName) {
     auto login = [this](bool ok) {
         if (!ok) {
             // The login never reached a server: the same question as a failed send.
-            if (AskToRetryConnection())
-                ConnectToServer(m_DlgConnect->m_strServer);
-            else
-                OnSelectGame();
+            RetryLoginOrSelectGame();
             return;
         }
         if (m_DlgConnect->m_bGuest)
@@ -156,10 +153,7 @@ void CPlenvoView::SendUserLogin() {
         if (m_pMainFrame) m_pMainFrame->m_wndChatBar.m_strOwnName = m_DlgConnect->m_strUsername;
         return;
     }
-    if (AskToRetryConnection())
-        ConnectToServer(m_DlgConnect->m_strServer);
-    else
-        OnSelectGame();
+    RetryLoginOrSelectGame();
 }
 
 void CPlenvoView::SendGuestLogin() {
@@ -169,6 +163,10 @@ void CPlenvoView::SendGuestLogin() {
         m_DlgOnline->AttachView(this);
         return;
     }
+    RetryLoginOrSelectGame();
+}
+
+void CPlenvoView::RetryLoginOrSelectGame() {
     if (AskToRetryConnection())
         ConnectToServer(m_DlgConnect->m_strServer);
     else

@@ -243,7 +243,7 @@ void RunLobbyRoad(CPlenvoView& v) {
     v.m_Dlg432Players->SetView(&v);
     v.m_Dlg432Players->m_strTitle = CMain::Tr("Please wait for another player to join");
     // The password becomes one field of the table messages: a separator would forge further ones.
-    if (password.find('|') != std::string::npos || !servermsg::IsPrintable(password)) {
+    if (!onlinetext::IsFieldText(password) || !servermsg::IsPrintable(password)) {
         platform::Log("online", "table password refused: it holds a separator or a control character");
     } else {
         t.CreateOnlineTable(code, password, watchers, tournament, fifth);

@@ -173,6 +173,8 @@ public:
     void StartNewVersionNotice();
     // The login or registration could not go out: fetch a server list, ask whether to try again.
     bool AskToRetryConnection();
+    // The login could not go out: asks, then tries the server again or opens the game selection.
+    void RetryLoginOrSelectGame();
     // Starts a connection to a server by name; `done` hears whether it came up. False (nothing
     // started, `done` dropped) while another attempt is under way.
     bool StartConnect(const std::string& serverName, std::function<void(bool ok)> done);
