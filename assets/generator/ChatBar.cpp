@@ -125,30 +125,31 @@ void Invite(QPainter& p) {
     p.drawLine(QPointF(7.0, 5.7), QPointF(11.4, 5.7));
 }
 
-// The send button, 36 x 21: a speech bubble carrying an arrow to the right.
+// The send button, 36 x 21: a speech bubble carrying an arrow to the right. The button shows its
+// top 18 rows at the usual dialog font, so the bubble keeps within them.
 void Send(QPainter& p) {
     QPainterPath b;
-    b.addRoundedRect(QRectF(1.0, 1.0, 33.5, 14.5), 5.5, 5.5);
+    b.addRoundedRect(QRectF(1.0, 0.8, 33.5, 12.6), 5.0, 5.0);
     QPainterPath tail;
-    tail.moveTo(6.0, 14.0);
-    tail.lineTo(4.0, 20.0);
-    tail.lineTo(12.0, 14.0);
+    tail.moveTo(6.0, 12.0);
+    tail.lineTo(4.2, 17.2);
+    tail.lineTo(11.5, 12.0);
     tail.closeSubpath();
     const QPainterPath bubble = b.united(tail);
-    QLinearGradient fill(0, 1, 0, 16);
+    QLinearGradient fill(0, 1, 0, 14);
     fill.setColorAt(0, QColor(255, 255, 255));
     fill.setColorAt(1, QColor(205, 225, 245));
     p.setPen(QPen(QColor(40, 80, 140), 1.1));
     p.setBrush(fill);
     p.drawPath(bubble);
     QPainterPath arrow;
-    arrow.moveTo(11.0, 6.6);
-    arrow.lineTo(20.0, 6.6);
-    arrow.lineTo(20.0, 3.6);
-    arrow.lineTo(26.0, 8.25);
-    arrow.lineTo(20.0, 12.9);
-    arrow.lineTo(20.0, 9.9);
-    arrow.lineTo(11.0, 9.9);
+    arrow.moveTo(11.0, 5.6);
+    arrow.lineTo(20.0, 5.6);
+    arrow.lineTo(20.0, 2.8);
+    arrow.lineTo(26.0, 7.1);
+    arrow.lineTo(20.0, 11.4);
+    arrow.lineTo(20.0, 8.6);
+    arrow.lineTo(11.0, 8.6);
     arrow.closeSubpath();
     p.setPen(QPen(QColor(20, 90, 30), 0.8));
     p.setBrush(QColor(60, 170, 70));
