@@ -41,5 +41,7 @@ bool MakeSounds(const QString& root);
 bool MakeTablePictures(const QString& root);
 // The online lobby's and the online table's pictures.
 bool MakeLobbyPictures(const QString& root);
+// The chat bar's button pictures.
+bool MakeChatBarPictures(const QString& root);
 
 } // namespace gen

@@ -11,6 +11,7 @@
 #include "app/YESNOChips.h"
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
+#include "online/OnlineText.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
@@ -24,20 +25,8 @@ constexpr const char* kChatOn = "(chaton) ";
 constexpr const char* kKick = "(kick) ";
 constexpr std::size_t kInputCapacity = 300;
 
-// Cuts to at most `max` bytes without splitting a character.
-std::string Utf8Prefix(const std::string& s, std::size_t max) {
-    if (s.size() <= max) return s;
-    std::size_t cut = max;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
-        --cut;
-    return s.substr(0, cut);
-}
-
 int Utf8Length(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
+    return static_cast<int>(onlinetext::Utf8Length(s));
 }
 
 // A watcher's name as the chat commands carry it: it stays one word of one field.
@@ -46,26 +35,7 @@ bool IsWatcherName(const std::string& name) {
            name.find_first_of(" \r\n\t") == std::string::npos;
 }
 
-bool IsFieldText(const std::string& s) {
-    return !s.empty() && s.find('|') == std::string::npos;
-}
-
-// Page queries carry the name as a value only.
-std::string QueryValue(const std::string& s) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+using onlinetext::IsFieldText;
 
 void StandardBox(const std::string& english) {
     platform::AfxMessageBox(CMain::Tr(english), MB_OK);
@@ -99,6 +69,12 @@ bool CChatBar::OnInitDialog() {
     CDialogBar::OnInitDialog();
     OnInitBarMessage();
     return true;
+}
+
+CSize CChatBar::BarSize() const {
+    CSize size = CDialogBar::BarSize();
+    size.cy = std::max(size.cy, kPaintedHeight);
+    return size;
 }
 
 void CChatBar::OnInitBarMessage() {
@@ -169,7 +145,7 @@ std::string CChatBar::AppendLine(const std::string& text, const std::string& sta
 std::string CChatBar::CapChatText(const std::string& ownName, const std::string& text) {
     const std::size_t used = ownName.size() + 3;
     if (used >= kMaxChatLine) return {};
-    return Utf8Prefix(text, kMaxChatLine - used);
+    return onlinetext::Utf8LeftBytes(text, kMaxChatLine - used);
 }
 
 std::string CChatBar::ChatText() const {
@@ -362,9 +338,17 @@ std::string CChatBar::UserName() const {
     return m_pView && m_pView->m_DlgConnect ? m_pView->m_DlgConnect->m_strUsername : std::string();
 }
 
-std::string CChatBar::AccountType(const std::string& name) const {
-    // A user whose record has not arrived counts as a VIP user.
-    return m_pView && m_pView->m_pHelper ? m_pView->m_pHelper->GetPlayerAccountType(name) : "VIP";
+// The view answers for account types; a user whose record has not arrived counts as a VIP user.
+bool CChatBar::IsGuest(const std::string& name) const {
+    return m_pView && m_pView->IsGuest(name);
+}
+
+bool CChatBar::IsNotVip(const std::string& name) const {
+    return m_pView && m_pView->IsNotVip(name);
+}
+
+bool CChatBar::IsVip(const std::string& name) const {
+    return !m_pView || m_pView->IsVip(name);
 }
 
 void CChatBar::AskToBecomeVip() {
@@ -374,13 +358,13 @@ void CChatBar::AskToBecomeVip() {
 }
 
 bool CChatBar::RoomAllows(const std::string& access, const char* guestText, const char* vipText) {
-    const std::string type = AccountType(UserName());
-    if (access == "NOVIP" && type == "GUEST") {
+    const std::string user = UserName();
+    if (access == "NOVIP" && IsGuest(user)) {
         SetInputText("");
         StandardBox(guestText);
         return false;
     }
-    if (access == "VIP" && (type == "GUEST" || type == "NOVIP")) {
+    if (access == "VIP" && (IsGuest(user) || IsNotVip(user))) {
         SetInputText("");
         StandardBox(vipText);
         AskToBecomeVip();
@@ -416,7 +400,7 @@ void CChatBar::OnLButtonDown(unsigned flags, CPoint p) {
                     "You must be a VIP user to use the chat icons in this room."))
         return;
     const std::string text =
-        Utf8Prefix(InputText(), kInputCapacity) + " " + m_ChatView.m_Code[static_cast<std::size_t>(cell)] + " ";
+        onlinetext::Utf8LeftBytes(InputText(), kInputCapacity) + " " + m_ChatView.m_Code[static_cast<std::size_t>(cell)] + " ";
     SetInputText(text);
     if (m_Ready) m_editInput.SetSel(Utf8Length(text), Utf8Length(text));
     if (text.size() > kInstantSendLength) OnEditEnter();
@@ -424,20 +408,19 @@ void CChatBar::OnLButtonDown(unsigned flags, CPoint p) {
 
 void CChatBar::KickSeatedPlayer(const std::string& name) {
     const std::string user = UserName();
-    if (AccountType(user) != "VIP") {
+    if (!IsVip(user)) {
         COK box;
         box.SetText(CMain::Tr("You must be a VIP user to kick user from the game."));
         box.DoModal();
         return;
     }
-    const std::string player = AccountType(name);
-    if (player == "VIP") {
+    if (IsVip(name)) {
         COK box;
         box.SetText(CMain::Tr("You can't kick VIP users."));
         box.DoModal();
         return;
     }
-    if (player != "NOVIP" && player != "GUEST") return;
+    if (!IsNotVip(name) && !IsGuest(name)) return;
     const int price = m_pView ? m_pView->m_pHelper->m_KickPrice : 0;
     std::string question = CMain::Tr("Do you want to kick (username) from the game?");
     if (const std::size_t p = question.find("(username)"); p != std::string::npos) question.replace(p, 10, name);
@@ -456,17 +439,17 @@ void CChatBar::KickSeatedPlayer(const std::string& name) {
 
 bool CChatBar::WatcherButtonAllowed(const char* guestText, const char* vipText, std::string& name) {
     if (!m_pView || m_pView->m_pHelper->m_Watching) return false;
-    const std::string type = AccountType(UserName());
-    if (type == "GUEST") {
+    const std::string user = UserName();
+    if (IsGuest(user)) {
         StandardBox(guestText);
         return false;
     }
-    if (type == "NOVIP") {
+    if (IsNotVip(user)) {
         StandardBox(vipText);
         AskToBecomeVip();
         return false;
     }
-    if (type != "VIP") return false;
+    if (!IsVip(user)) return false;
     name = SelectedWatcher();
     return !name.empty();
 }
@@ -509,7 +492,8 @@ void CChatBar::OnInvite() {
 void CChatBar::OnInformation() {
     const std::string name = SelectedWatcher();
     if (name.empty()) return;
-    platform::OpenWebPage(CMain::Tr("domain") + "/server/public/show_user.php?username=" + QueryValue(name) +
+    platform::OpenWebPage(CMain::Tr("domain") + "/server/public/show_user.php?username=" +
+                          onlinetext::PercentEncode(name) +
                           "&lang=" + CMain::GetLanguage());
 }
 

@@ -35,6 +35,9 @@ public:
     static constexpr int kBlockedSlots = 100;
     // The emoticon grid: 15 columns by 5 rows of 16-pixel cells.
     static constexpr int kGridColumns = 15, kGridRows = 5, kGridLeft = 434, kGridTop = 6, kGridStep = 16;
+    // The grid's frame, painted in client pixels, ends at 87: the bar is at least this tall, so
+    // that it shows whole whatever the dialog font makes of the template.
+    static constexpr int kPaintedHeight = 91;
 
     CChatBar() : CDialogBar(res::IDD_CHATBAR) { m_bChatAllowed = true; }
     ~CChatBar() override;
@@ -42,6 +45,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     // The platform builds the bar with its controls before this runs: the first set-up follows at once.
     bool OnInitDialog() override;
+    CSize BarSize() const override;
     void OnInitBarMessage();
     virtual void InitBar(bool watcher);
     void SetView(CPlenvoView* view) { m_pView = view; }
@@ -118,7 +122,9 @@ private:
     void KickSeatedPlayer(const std::string& name);
     void AskToBecomeVip();
     std::string UserName() const;
-    std::string AccountType(const std::string& name) const;
+    bool IsGuest(const std::string& name) const;
+    bool IsNotVip(const std::string& name) const;
+    bool IsVip(const std::string& name) const;
 
     std::string m_ChatText;      // what the chat view shows, line breaks "\r\n"
     bool m_SettingInput = false; // the program sets the input: no typing rules

@@ -1,10 +1,10 @@
 #include "online/OnlineRegistration.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "online/OnlineText.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "view/PlenvoView.h"
@@ -23,12 +23,9 @@ std::string WithoutBars(std::string s) {
     s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '|' || c == '*'; }), s.end());
     return s;
 }
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 } // namespace
+
+using onlinetext::Lower;
 
 COnlineRegistration::COnlineRegistration() : CDialog(IDD) {}
 COnlineRegistration::~COnlineRegistration() = default;

@@ -1,21 +1,16 @@
 #include "online/PlayersFilter.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "online/OnlineText.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "view/PlenvoView.h"
 
-namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-} // namespace
+using onlinetext::Lower;
 
 CPlayersFilter::CPlayersFilter() : CDialog(IDD) {}
 CPlayersFilter::~CPlayersFilter() = default;
@@ -53,6 +48,7 @@ bool CPlayersFilter::OnInitDialog() {
     EnableDlgItem(IDC_DELETE, false);
     EnableDlgItem(IDC_ADD, false);
     m_strName.clear();
+    m_Asked.clear();
     UpdateData(false);
     m_bOpen = true;
     return true;
@@ -96,7 +92,8 @@ void CPlayersFilter::OnAdd() {
         UpdateData(false);
         return;
     }
-    if (m_pView) m_pView->SendGame(std::string("*|") + (m_strMode == "friends" ? "N" : "M") + "|+|" + m_strName);
+    if (m_pView && m_pView->SendGame(std::string("*|") + (m_strMode == "friends" ? "N" : "M") + "|+|" + m_strName))
+        m_Asked.push_back(Lower(m_strName));
     m_strName.clear();
     EnableDlgItem(IDC_ADD, false);
     UpdateData(false);
@@ -109,6 +106,13 @@ void CPlayersFilter::AddName(const std::string& name) {
         if (Lower(n) == Lower(name)) return;
     l->AddString(name);
     SaveList();
+}
+
+bool CPlayersFilter::TakeAsked(const std::string& name) {
+    const auto it = std::find(m_Asked.begin(), m_Asked.end(), Lower(name));
+    if (it == m_Asked.end()) return false;
+    m_Asked.erase(it);
+    return true;
 }
 
 void CPlayersFilter::OnDelete() {

@@ -21,6 +21,9 @@ public:
     void SetView(CPlenvoView* view) { m_pView = view; }
     // Appends the name to the list and saves the list under m_strProfileKey.
     void AddName(const std::string& name);
+    // True once for a name this run asked the server to confirm (any case); the name is then
+    // forgotten, so an answer the editor did not ask for, or a second one, adds nothing.
+    bool TakeAsked(const std::string& name);
 
     bool OnInitDialog() override;
     void OnDestroy() override;
@@ -45,4 +48,5 @@ public:
 
 private:
     CListBox* List();
+    std::vector<std::string> m_Asked; // lower case, in the order asked
 };

@@ -8,6 +8,7 @@
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
 #include "online/OnlineRegistration.h"
+#include "online/OnlineText.h"
 #include "online/PlayersFilter.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
@@ -36,6 +37,25 @@ void CPlenvoView::SetUpLoginRoad() {
     };
     m_StartConnect = [this](const std::string& host, int port) { m_Socket.Connect(host, port, kConnectTimeoutMs); };
     m_Socket.m_OnConnect = [this](bool ok) { OnConnectResult(ok); };
+    // The lobby's server list: the login goes to the chosen server, and so does a retry.
+    m_ConnectToServer = [this](const std::string& server) {
+        if (server.empty()) return;
+        m_DlgConnect->m_strServer = server;
+        ConnectToServer(server);
+    };
+    m_SaveLogin = [this](const std::string& user, const std::string& password) { SaveRegisteredLogin(user, password); };
+}
+
+void CPlenvoView::SaveRegisteredLogin(const std::string& user, const std::string& password) {
+    // The account lives on the server it was registered on, and the connection stays there: the
+    // Connect dialog opens on that server and finds the password under it.
+    std::string server = m_DlgRegistration->m_strServer;
+    if (server.empty())
+        server = platform::GetProfileString(kOptions, "cserver", CMain::GetDefaultServerName());
+    else
+        platform::WriteProfileString(kOptions, "cserver", server);
+    if (!CDlgConnect::SavePassword(server, user, password))
+        platform::Log("online", "registration: no keyring runs; the new password is not saved");
 }
 
 // ---- the road to the login ----------------------------------------------------------------------
@@ -97,10 +117,7 @@ void CPlenvoView::ConnectToServer(const std::string& serverName) {
     auto login = [this](bool ok) {
         if (!ok) {
             // The login never reached a server: the same question as a failed send.
-            if (AskToRetryConnection())
-                ConnectToServer(m_DlgConnect->m_strServer);
-            else
-                OnSelectGame();
+            RetryLoginOrSelectGame();
             return;
         }
         if (m_DlgConnect->m_bGuest)
@@ -136,10 +153,7 @@ void CPlenvoView::SendUserLogin() {
         if (m_pMainFrame) m_pMainFrame->m_wndChatBar.m_strOwnName = m_DlgConnect->m_strUsername;
         return;
     }
-    if (AskToRetryConnection())
-        ConnectToServer(m_DlgConnect->m_strServer);
-    else
-        OnSelectGame();
+    RetryLoginOrSelectGame();
 }
 
 void CPlenvoView::SendGuestLogin() {
@@ -149,6 +163,10 @@ void CPlenvoView::SendGuestLogin() {
         m_DlgOnline->AttachView(this);
         return;
     }
+    RetryLoginOrSelectGame();
+}
+
+void CPlenvoView::RetryLoginOrSelectGame() {
     if (AskToRetryConnection())
         ConnectToServer(m_DlgConnect->m_strServer);
     else
@@ -163,13 +181,6 @@ bool CPlenvoView::AskToRetryConnection() {
     ReadServerInp();
     return answer == IDYES;
 }
-
-namespace {
-bool IsHostChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' ||
-           c == ']' || c == '_';
-}
-} // namespace
 
 void CPlenvoView::ReadServerInp() {
     std::string text;
@@ -198,9 +209,7 @@ void CPlenvoView::ReadServerInp() {
         port = port * 10 + (portText[i] - '0');
         if (port > 65535) break;
     }
-    bool hostOk = true;
-    for (char c : address) hostOk = hostOk && IsHostChar(c);
-    if (!hostOk || port < 1 || port > 65535) {
+    if (!onlinetext::IsHostAddress(address) || port < 1 || port > 65535) {
         platform::Log("online", "server.inp: malformed server entry ignored");
         return;
     }
@@ -269,5 +278,10 @@ bool CPlenvoView::IsNotVip(const std::string& user) const {
 }
 
 void CPlenvoView::AddNameToListEditor(const std::string& name) {
-    if (m_PlayersFilter && m_PlayersFilter->m_bOpen) m_PlayersFilter->AddName(name);
+    if (!m_PlayersFilter || !m_PlayersFilter->m_bOpen) return;
+    if (!m_PlayersFilter->TakeAsked(name)) {
+        platform::Log("lists", "user check for \"" + name + "\" answers nothing the list editor asked; ignored");
+        return;
+    }
+    m_PlayersFilter->AddName(name);
 }

@@ -25,7 +25,3 @@ int CPlenvoView::RunTablePassword(std::string& password) {
     if (result == 1) password = m_DlgTablePassword->m_password;
     return result;
 }
-
-void CPlenvoView::AddToOpenFilterList(const std::string& name) {
-    if (m_PlayersFilter && m_PlayersFilter->m_bOpen) m_PlayersFilter->AddName(name);
-}

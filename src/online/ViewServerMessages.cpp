@@ -15,7 +15,6 @@
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
 #include "online/OnlineRegistration.h"
-#include "online/PlayersFilter.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -92,9 +91,7 @@ void CMessageTargets::CloseLobby() { m_View.m_DlgOnline->Close(); }
 
 void CMessageTargets::AddUser(const std::string& name) { m_View.m_Dlg432Players->AddUser(name); }
 void CMessageTargets::CloseSeatDialog() { m_View.m_Dlg432Players->Close(); }
-void CMessageTargets::AddNameToListEditor(const std::string& name) {
-    if (m_View.m_PlayersFilter->m_bOpen) m_View.m_PlayersFilter->AddName(name);
-}
+void CMessageTargets::AddNameToListEditor(const std::string& name) { m_View.AddNameToListEditor(name); }
 
 void CMessageTargets::CreateOnlineTable(const std::string& code, const std::string& password,
                                         const std::string& watchers, const std::string& tournament,
@@ -156,76 +153,13 @@ bool ReadFields(CPlenvoView& view, const std::vector<int>& maxLengths, std::vect
     return ok;
 }
 
-bool IsPlainName(const std::string& name, std::size_t maxLength) {
-    if (name.empty() || name.size() > maxLength || !IsSafeFileName(name)) return false;
-    for (const char ch : name) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c <= 0x20 || c == 0x7F || ch == '|' || ch == ';') return false;
-    }
-    return platform::IsValidUtf8(name);
-}
+bool LobbyOpen(const CPlenvoView& v) { return v.m_DlgOnline && v.m_DlgOnline->m_bOpen; }
+bool SeatDialogOpen(const CPlenvoView& v) { return v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen; }
 
-bool ParseInt(const std::string& text, int lo, int hi, int& value) {
-    if (text.empty() || text.size() > 9) return false;
-    for (const char c : text)
-        if (c < '0' || c > '9') return false;
-    const long v = std::strtol(text.c_str(), nullptr, 10);
-    if (v < lo || v > hi) return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
-bool ParseLeadingNumber(const std::string& text, double& value) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    if (i >= text.size() || text[i] < '0' || text[i] > '9') return false;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (!std::isfinite(v) || std::fabs(v) > 1e12) return false;
-    value = v;
-    return true;
-}
-
-bool IsPrintable(const std::string& text) {
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F) return false;
-    }
-    return true;
-}
-
-bool IsWebAddress(const std::string& address) {
-    const bool scheme = address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
-    if (!scheme || address.find(' ') != std::string::npos) return false;
-    return IsPrintable(address) && platform::IsValidUtf8(address);
-}
-
-std::string PercentEncode(const std::string& text) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
-std::string Utf8Left(const std::string& text, std::size_t count, bool& cut) {
-    std::size_t pos = 0, chars = 0;
-    while (pos < text.size() && chars < count) {
-        pos += platform::Utf8CharLength(text, pos);
-        ++chars;
-    }
-    cut = pos < text.size();
-    return text.substr(0, pos);
+FieldReader::FieldReader(CPlenvoView& view, const std::string& putBack, const std::vector<int>& maxLengths,
+                         const std::string& what) {
+    complete = view.IsMessageComplete(static_cast<int>(maxLengths.size()), putBack);
+    if (complete) wellFormed = ReadFields(view, maxLengths, f, what);
 }
 
 } // namespace servermsg
@@ -258,25 +192,18 @@ const std::vector<int> kTablePlayers = {200};                              // "W
 const std::vector<int> kFigures = {30, 20, 30, 30};                        // "X": rating, user, chips, fourth
 const std::vector<int> kRegistrations = {10};                              // "Y"
 
-// Counts the separators, then reads the fields; false from Begin means "put back, wait".
-struct Message {
-    CPlenvoView& v;
-    std::string code;
-    std::vector<std::string> f;
-    bool complete = false;
-    bool wellFormed = false;
-    Message(CPlenvoView& view, const std::string& c, const std::vector<int>& maxLengths) : v(view), code(c) {
-        complete = v.IsMessageComplete(static_cast<int>(maxLengths.size()), code + "|");
-        if (complete) wellFormed = ReadFields(v, maxLengths, f, "server message \"" + code + "\"");
-    }
+// A plain code's message: the code and "|" go back while it is not all there.
+struct Message : servermsg::FieldReader {
+    Message(CPlenvoView& v, const std::string& code, const std::vector<int>& maxLengths)
+        : FieldReader(v, code + "|", maxLengths, "server message \"" + code + "\"") {}
 };
 
 void Drop(const std::string& code, const std::string& why) {
     platform::Log("online", "server message \"" + code + "\" dropped: " + why);
 }
 
-bool LobbyOpen(const CPlenvoView& v) { return v.m_DlgOnline && v.m_DlgOnline->m_bOpen; }
-bool SeatDialogOpen(const CPlenvoView& v) { return v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen; }
+using servermsg::LobbyOpen;
+using servermsg::SeatDialogOpen;
 
 bool IsPokerCode(const std::string& code) {
     return code == "CPT" || code == "WPT" || code == "Poker Texas Hold em" || code == "CPO" || code == "WPO" ||
@@ -314,8 +241,9 @@ void RunLobbyRoad(CPlenvoView& v) {
     const std::string tournament = lobby.m_bTournament ? "1" : "0";
     const std::string fifth = "0";
     v.m_Dlg432Players->SetView(&v);
+    v.m_Dlg432Players->m_strTitle = CMain::Tr("Please wait for another player to join");
     // The password becomes one field of the table messages: a separator would forge further ones.
-    if (password.find('|') != std::string::npos || !servermsg::IsPrintable(password)) {
+    if (!onlinetext::IsFieldText(password) || !servermsg::IsPrintable(password)) {
         platform::Log("online", "table password refused: it holds a separator or a control character");
     } else {
         t.CreateOnlineTable(code, password, watchers, tournament, fifth);
@@ -406,16 +334,6 @@ bool IsServerEntryKey(const std::string& key) {
     return key == "server" || key == "server1" || key == "server2" || key == "server3";
 }
 
-bool IsHostAddress(const std::string& a) {
-    if (a.empty()) return false;
-    for (const char c : a) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                        c == '-' || c == ':' || c == '[' || c == ']';
-        if (!ok) return false;
-    }
-    return true;
-}
-
 bool OnServerEntry(CPlenvoView& v) {
     Message m(v, "G", kServerEntry);
     if (!m.complete) return false;
@@ -427,7 +345,7 @@ bool OnServerEntry(CPlenvoView& v) {
     const bool none = address == "-" || name == "-" || port == "-";
     int portValue = 0;
     if (!none) {
-        if (!IsHostAddress(address)) return Drop("G", "not a host address"), true;
+        if (!onlinetext::IsHostAddress(address)) return Drop("G", "not a host address"), true;
         if (!servermsg::IsPrintable(name) || !platform::IsValidUtf8(name)) return Drop("G", "bad server name"), true;
         if (!servermsg::ParseInt(port, 1, 65535, portValue)) return Drop("G", "port out of range"), true;
     }
@@ -524,6 +442,9 @@ bool OnRegistrationResult(CPlenvoView& v) {
     platform::WriteProfileInt(kOptions, "or", platform::GetProfileInt(kOptions, "or", 0) + 1);
     platform::WriteProfileString(kOptions, "save", "1");
     platform::WriteProfileString(kOptions, "username", reg.m_strUsername);
+    // The saved login is now the new account's: the next login is under its name.
+    v.m_DlgConnect->m_strUsername = reg.m_strUsername;
+    v.m_UserName = reg.m_strUsername;
     if (v.m_SaveLogin)
         v.m_SaveLogin(reg.m_strUsername, reg.m_strPassword);
     else

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "online/OnlineText.h"
+
 class CPlenvoView;
 
 class CMessageTargets {
@@ -75,22 +77,29 @@ namespace servermsg {
 bool ReadFields(CPlenvoView& view, const std::vector<int>& maxLengths, std::vector<std::string>& out,
                 const std::string& what);
 
-// A user name as the server gives it: 1..maxLength bytes, no control character, no blank, and
-// usable in a file name ("_" + name + ".gif") and a settings key (no "/", "\", "|", ";").
-bool IsPlainName(const std::string& name, std::size_t maxLength = 20);
-// Decimal digits only (1..digits), value in [lo, hi].
-bool ParseInt(const std::string& text, int lo, int hi, int& value);
-// The leading number of a text (optional sign, digits, decimals); false when there is none or it
-// is beyond +-1e12.
-bool ParseLeadingNumber(const std::string& text, double& value);
-// An http or https address without blanks or control characters.
-bool IsWebAddress(const std::string& address);
-// A text without control characters.
-bool IsPrintable(const std::string& text);
-// Percent-encodes every byte but the unreserved ones (RFC 3986).
-std::string PercentEncode(const std::string& text);
-// At most `count` characters of UTF-8 text (never cut inside a letter).
-std::string Utf8Left(const std::string& text, std::size_t count, bool& cut);
+// The shared text checks, under the names the handlers use.
+using onlinetext::IsPlainName;
+using onlinetext::IsPrintable;
+using onlinetext::IsWebAddress;
+using onlinetext::ParseInt;
+using onlinetext::ParseLeadingNumber;
+using onlinetext::PercentEncode;
+using onlinetext::Utf8Left;
+
+// Counts the separators of a message whose code (and sub-code) is read, putting `putBack` in front
+// of the buffer when it is not all there (complete false: wait); then reads every field with its
+// maximum length (wellFormed false: a field was too long, the message is dropped).
+struct FieldReader {
+    std::vector<std::string> f;
+    bool complete = false;
+    bool wellFormed = false;
+    FieldReader(CPlenvoView& view, const std::string& putBack, const std::vector<int>& maxLengths,
+                const std::string& what);
+};
+
+// The lobby / the host's seat dialog is open.
+bool LobbyOpen(const CPlenvoView& view);
+bool SeatDialogOpen(const CPlenvoView& view);
 
 // An unknown code: reported to the server (when it asks for reports) and logged.
 void ReportUnknownCode(CPlenvoView& view, const std::string& code);

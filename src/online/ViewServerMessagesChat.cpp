@@ -29,12 +29,6 @@ std::string SwitchName(const std::string& words, const std::string& marker) {
     return servermsg::IsPlainName(name, 20) ? name : std::string();
 }
 
-std::size_t Utf8Count(const std::string& s) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); i += platform::Utf8CharLength(s, i)) ++n;
-    return n;
-}
-
 bool IsAny(const std::string& id, std::initializer_list<const char*> ids) {
     for (const char* i : ids)
         if (id == i) return true;
@@ -121,7 +115,7 @@ bool servermsg::OnChatLine(CPlenvoView& v, const std::string& line) {
     if (!spoken || event) return true;
     const int seat = SpeakerSeat(v, speaker);
     if (seat == 0) return true;
-    const std::size_t speakerChars = Utf8Count(convert(speaker));
+    const std::size_t speakerChars = onlinetext::Utf8Length(convert(speaker));
     const std::size_t room = kBubbleChars > speakerChars + 3 ? kBubbleChars - speakerChars - 3 : 0;
     bool cut = false;
     std::string bubble = Utf8Left(convert(words), room, cut);

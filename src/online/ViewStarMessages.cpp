@@ -36,29 +36,19 @@ const std::vector<int> kUserCheck = {1, 20};                                 // 
 constexpr bool kDetailsConverted[16] = {false, true,  false, true,  false, false, false, true,
                                         false, false, false, false, false, false, false, false};
 
-struct Star {
-    CPlenvoView& v;
-    std::string sub;
-    std::vector<std::string> f;
-    bool complete = false;
-    bool wellFormed = false;
-    Star(CPlenvoView& view, const std::string& s, const std::vector<int>& maxLengths) : v(view), sub(s) {
-        complete = v.IsMessageComplete(static_cast<int>(maxLengths.size()), "*|" + sub + "|");
-        if (complete) wellFormed = servermsg::ReadFields(v, maxLengths, f, "star message \"" + sub + "\"");
-    }
+// A star message: "*|", the sub-code and "|" go back while it is not all there.
+struct Star : servermsg::FieldReader {
+    Star(CPlenvoView& v, const std::string& sub, const std::vector<int>& maxLengths)
+        : FieldReader(v, "*|" + sub + "|", maxLengths, "star message \"" + sub + "\"") {}
 };
 
 void Drop(const std::string& sub, const std::string& why) {
     platform::Log("online", "star message \"" + sub + "\" dropped: " + why);
 }
 
-bool LobbyOpen(const CPlenvoView& v) { return v.m_DlgOnline && v.m_DlgOnline->m_bOpen; }
+using servermsg::LobbyOpen;
 
-bool AllPrintable(const std::vector<std::string>& fields) {
-    for (const std::string& f : fields)
-        if (!servermsg::IsPrintable(f)) return false;
-    return true;
-}
+using onlinetext::AllPrintable;
 
 bool OnStatusLine(CPlenvoView& v) {
     Star m(v, "A", kStatusLine);

@@ -11,6 +11,7 @@
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
+#include "online/OnlineText.h"
 #include "platform/Log.h"
 #include "view/PlenvoView.h"
 
@@ -80,9 +81,7 @@ bool IsPoker(const TableGame& t) {
 }
 
 // A text that goes into a message field as it stands.
-bool IsFieldText(const std::string& s) {
-    return !s.empty() && s.find('|') == std::string::npos;
-}
+using onlinetext::IsFieldText;
 
 // Stands in for a game the program does not have yet: the table exists on the server and the user
 // sits at it, so the names, the chat and leaving work; the game itself does nothing.

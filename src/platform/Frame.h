@@ -51,7 +51,8 @@ public:
     ~CDialogBar() override;
     bool Create(CFrameWnd* frame, DockSide side);
     DockSide Side() const { return m_side; }
-    CSize BarSize() const; // pixels
+    // Pixels: the template's size; a bar that paints parts of itself in pixels may ask for more.
+    virtual CSize BarSize() const;
     // Leaves the frame and floats as its own small window at a screen point.
     void Float(CPoint screenPos);
     bool IsFloating() const { return m_floating; }

@@ -173,6 +173,8 @@ public:
     void StartNewVersionNotice();
     // The login or registration could not go out: fetch a server list, ask whether to try again.
     bool AskToRetryConnection();
+    // The login could not go out: asks, then tries the server again or opens the game selection.
+    void RetryLoginOrSelectGame();
     // Starts a connection to a server by name; `done` hears whether it came up. False (nothing
     // started, `done` dropped) while another attempt is under way.
     bool StartConnect(const std::string& serverName, std::function<void(bool ok)> done);
@@ -189,7 +191,10 @@ public:
     bool IsGuest(const std::string& user) const;
     bool IsVip(const std::string& user) const;
     bool IsNotVip(const std::string& user) const;
-    // Adds a name the server confirmed to the open friends or ignore list editor.
+    // A new registration's login as the saved login (behind m_SaveLogin): the password in the keyring.
+    void SaveRegisteredLogin(const std::string& user, const std::string& password);
+    // Adds a name the server confirmed to the open friends or ignore list editor, when that
+    // editor asked for it.
     void AddNameToListEditor(const std::string& name);
     // (end of login)
 
@@ -231,6 +236,12 @@ public:
     std::function<int()> m_RunBlinds;
     // The main frame's chat bar; null for a view without a frame.
     class CChatBar* ChatBar() const;
+    // The chat bar is shown docked at the bottom of the frame.
+    bool IsChatBarDocked() const;
+    // The height the frame gives a docked chat bar below a table of that height: the whole bar,
+    // less what the screen cannot hold.
+    int ChatBarRoomFor(int tableHeight) const;
+    int m_ChatBarRoom = 0; // what the frame's client height holds for the docked chat bar now
     // (end of tables)
 
     // ---- online: lobby and seat dialog (online/ViewLobby.cpp) ---------------------------------
@@ -247,8 +258,6 @@ public:
     // The runs behind m_RunPlayersFilter and m_RunTablePassword.
     void RunPlayersFilter(const std::string& mode, const std::string& key);
     int RunTablePassword(std::string& password);
-    // A server confirmed a name for the open list editor.
-    void AddToOpenFilterList(const std::string& name);
     // The lobby's server choice: connect to that server (the connection code fills it).
     std::function<void(const std::string& server)> m_ConnectToServer;
     // (end of lobby)

@@ -1,5 +1,6 @@
 // The chat and information bars of the main frame, the Send Message and Bidding commands, and the
 // friends and ignore lists.
+#include <algorithm>
 #include <string>
 
 #include "app/MainFrame.h"
@@ -28,6 +29,18 @@ bool CPlenvoView::IsInfoBarVisible() const {
     return m_pMainFrame && m_pMainFrame->IsBarVisible(&m_pMainFrame->m_wndInfoBar);
 }
 
+bool CPlenvoView::IsChatBarDocked() const {
+    return IsChatBarVisible() && !m_pMainFrame->m_wndChatBar.IsFloating();
+}
+
+int CPlenvoView::ChatBarRoomFor(int tableHeight) const {
+    if (!m_pMainFrame) return 0;
+    // The whole bar below the table, as far as the screen holds the window.
+    platform::SystemFacts& sys = platform::System();
+    const int spare = sys.ScreenHeight() - sys.CaptionHeight() - sys.MenuBarHeight() - tableHeight;
+    return std::clamp(spare, 0, m_pMainFrame->m_wndChatBar.BarSize().cy);
+}
+
 void CPlenvoView::ShowChatBar(bool show) {
     CMainFrame* frame = m_pMainFrame;
     if (!frame) return;
@@ -35,22 +48,30 @@ void CPlenvoView::ShowChatBar(bool show) {
     const int ekran = platform::GetProfileInt(kOptions, "ekran", 0);
     const int s = Scale();
     const int scb = platform::GetProfileInt(kOptions, "scb", 1);
-    platform::SystemFacts& sys = platform::System();
-    const int screenH = sys.ScreenHeight();
+    const int screenH = platform::System().ScreenHeight();
+    if (show && scb == 0) return;
+    // The table keeps its size: the frame grows below it for the docked bar and gives that room
+    // back when the bar floats or hides.
+    const CSize client = frame->GetClientRect().Size();
+    const CSize table = ekran == 1 ? CSize(s * 797 / 100, s * 532 / 100) : CSize(client.cx, client.cy - m_ChatBarRoom);
+    CSize target = table;
     if (show) {
-        if (scb == 0) return;
         frame->ShowControlBar(&bar, true);
         frame->DockControlBar(&bar);
         if (screenH * 10 > s * 65) {
-            if (ekran == 1) frame->SetClientSize(s * 797 / 100, s * 532 / 100 + 56);
+            m_ChatBarRoom = ChatBarRoomFor(table.cy);
+            target.cy += m_ChatBarRoom;
         } else {
             bar.Float(CPoint(0, screenH - 110));
+            target = CSize(client.cx, client.cy - m_ChatBarRoom);
+            m_ChatBarRoom = 0;
         }
-        return;
+    } else {
+        // Hidden where it is: the next show docks it (or floats it on a low screen) again.
+        frame->ShowControlBar(&bar, false);
+        m_ChatBarRoom = 0;
     }
-    // Hidden where it is: the next show docks it (or floats it on a low screen) again.
-    frame->ShowControlBar(&bar, false);
-    if (ekran == 1) frame->SetClientSize(s * 797 / 100, s * 532 / 100);
+    if (target != client) frame->SetClientSize(target.cx, target.cy);
 }
 
 void CPlenvoView::ShowInfoBar(bool show, bool remember) {
@@ -64,10 +85,10 @@ void CPlenvoView::ShowInfoBar(bool show, bool remember) {
         // Always docked at the right: a bar shown where it was last hidden would be off the screen.
         frame->DockControlBar(&bar);
         frame->ShowControlBar(&bar, true);
-        if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100 + m_InfoBarWidth, s * 740 / 100);
+        if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100 + m_InfoBarWidth, s * 740 / 100 + m_ChatBarRoom);
     } else if (!show && visible) {
         frame->ShowControlBar(&bar, false);
-        if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100, s * 740 / 100);
+        if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100, s * 740 / 100 + m_ChatBarRoom);
     }
     if (remember) platform::WriteProfileInt(kOptions, "bidd" + GameId, show ? 1 : 0);
 }

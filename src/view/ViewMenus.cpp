@@ -307,12 +307,11 @@ void CPlenvoView::OnScreen() {
     const int extraWidth = IsInfoBarVisible() ? m_InfoBarWidth : 0;
     const int s = Scale();
     if (m_pMainFrame) {
-        if (data.sizeChoice == 1) {
-            m_pMainFrame->SetClientSize(s * 1024 / 100 + extraWidth, s * 740 / 100);
-        } else {
-            const int chat = IsOnlineGame() && IsChatBarVisible() ? 58 : 0;
-            m_pMainFrame->SetClientSize(s * 797 / 100 + extraWidth, s * 532 / 100 + chat);
-        }
+        // A docked chat bar keeps its room below the table.
+        const int tableHeight = data.sizeChoice == 1 ? s * 740 / 100 : s * 532 / 100;
+        m_ChatBarRoom = IsChatBarDocked() ? ChatBarRoomFor(tableHeight) : 0;
+        m_pMainFrame->SetClientSize((data.sizeChoice == 1 ? s * 1024 / 100 : s * 797 / 100) + extraWidth,
+                                    tableHeight + m_ChatBarRoom);
     }
     static const char* const kColour[3] = {"R", "G", "B"};
     static const int kDefaults[3][3] = {{129, 110, 0}, {70, 100, 128}, {10, 14, 0}};

@@ -16,6 +16,7 @@
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
 #include "platform/App.h"
+#include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
@@ -327,6 +328,41 @@ TEST_F(ChatBarTest, TheLabelsFollowTheLanguage) {
     EXPECT_EQ(bar->m_lblKick.ToolTip().GetText(), "Rauswerfen");
 }
 
+TEST_F(ChatBarTest, TheDockedBarShowsWholeBelowATableOfUnchangedSize) {
+    struct Case {
+        int ekran, screenW, screenH;
+        CSize table;
+        int room; // what the frame grows by
+    };
+    const Case cases[] = {
+        {0, 1280, 1024, CSize(1024, 740), 91}, // the large table
+        {1, 1280, 1024, CSize(797, 532), 91},  // the small one
+        {0, 1280, 850, CSize(1024, 740), 73},  // the screen holds only part of the bar's room
+    };
+    for (const Case& c : cases) {
+        platform::WriteProfileInt("Options", "ekran", c.ekran);
+        testkit::Facts().screenW = c.screenW;
+        testkit::Facts().screenH = c.screenH;
+        frame->SetClientSize(c.table.cx, c.table.cy);
+        view->ShowChatBar(true);
+        view->ShowChatBar(true); // asked twice: the room is given once
+        EXPECT_EQ(frame->GetClientRect().Size(), CSize(c.table.cx, c.table.cy + c.room)) << c.screenH;
+        const CRect bar = frame->m_wndChatBar.GetWindowRect();
+        EXPECT_EQ(bar.Height(), CChatBar::kPaintedHeight);
+        EXPECT_EQ(bar.bottom, frame->GetWindowRect().bottom);
+        EXPECT_EQ(view->GetClientRect().Size(), CSize(c.table.cx, c.table.cy + c.room - bar.Height()));
+        if (c.ekran == 0 && c.room == 91) {
+            // The information bar widens the frame and leaves the chat bar its room.
+            view->ShowInfoBar(true, false);
+            EXPECT_EQ(frame->GetClientRect().Size(), CSize(1024 + 166, 740 + 91));
+            view->ShowInfoBar(false, false);
+            EXPECT_EQ(frame->GetClientRect().Size(), CSize(1024, 740 + 91));
+        }
+        view->ShowChatBar(false);
+        EXPECT_EQ(frame->GetClientRect().Size(), c.table);
+    }
+}
+
 TEST_F(ChatBarTest, AKeyInTheViewPutsTheCaretAtTheEndOfTheInput) {
     AtTable("bob");
     view->ShowChatBar(true);
@@ -341,6 +377,10 @@ TEST_F(ChatBarTest, AKeyInTheViewPutsTheCaretAtTheEndOfTheInput) {
         platform::SetProgramFolder(std::filesystem::current_path().string() + "/");
         view->m_pHelper->LoadSkin();
         bar->InitBar(false);
+        // The default window on this screen, as the program starts it, with the bar docked below.
+        view->ShowChatBar(false);
+        frame->SetClientSize(1024, 740);
+        view->ShowChatBar(true);
         view->m_MakeOnlineGame = nullptr;
         view->m_RunSeatDialog = [this] {
             view->m_Dlg432Players->m_strSeat[2] = "bob";

@@ -502,6 +502,50 @@ TEST_F(LoginRoad, TheRealSocketSendsTheLoginWhenTheServerAnswersAndAsksWhenItDoe
     EXPECT_EQ(selections, 1);
 }
 
+// ---- the lobby's server choice and the registration's saved login -----------------------------------
+
+TEST_F(LoginRoad, ALobbyServerChoiceLogsInThereAndARetryGoesThereToo) {
+    SetOpt("server2", "Beta");
+    SetOpt("server2_ip", "127.0.0.9");
+    SetOpt("server2_port", "12299");
+    view->m_DlgConnect->m_strUsername = "alice";
+    view->m_DlgConnect->m_strPassword = "pw1";
+    ASSERT_TRUE(view->m_ConnectToServer);
+    view->m_ConnectToServer("Beta");
+    EXPECT_EQ(connects, std::vector<std::string>{"127.0.0.9:12299"});
+    view->OnConnectResult(true);
+    EXPECT_EQ(link.sent, std::vector<std::string>{std::string("A|alice|pw1") + kTail});
+    // A failed second choice asks, and Yes tries the chosen server again.
+    link.sent.clear();
+    view->m_ConnectToServer("Beta");
+    testkit::Script().AnswerMessageBox(IDYES);
+    view->OnConnectResult(false);
+    EXPECT_EQ(connects, (std::vector<std::string>{"127.0.0.9:12299", "127.0.0.9:12299", "127.0.0.9:12299"}));
+}
+
+TEST_F(LoginRoad, ASuccessfulRegistrationOpensTheConnectDialogWithTheNewLogin) {
+    SetOpt("server1", "Beta");
+    view->m_DlgRegistration->m_strServer = "Beta";
+    view->m_DlgRegistration->m_strUsername = "newbie";
+    view->m_DlgRegistration->m_strPassword = "pw_1";
+    std::string user, password, server;
+    testkit::Script().Do(CDlgConnect::IDD, [&](CDialog& d) {
+        user = d.GetDlgItemText(CDlgConnect::IDC_USERNAME);
+        password = d.GetDlgItemText(CDlgConnect::IDC_PASSWORD);
+        server = d.Item<CComboBox>(CDlgConnect::IDC_SERVER)->GetWindowText();
+        d.ClickControl(IDCANCEL);
+    });
+    link.buffer = "M|0|";
+    view->ProcessIncoming();
+    EXPECT_EQ(testkit::Script().messageBoxes, std::vector<std::string>{"The registration is successful"});
+    EXPECT_EQ(user, "newbie");
+    EXPECT_EQ(password, "pw_1");
+    EXPECT_EQ(server, "Beta");
+    EXPECT_EQ(keyring.secrets[CDlgConnect::PasswordKey("Beta", "newbie")], "pw_1");
+    EXPECT_EQ(Opt("password"), "<none>");
+    EXPECT_EQ(view->m_UserName, "newbie");
+}
+
 // ---- screenshot ------------------------------------------------------------------------------------
 
 TEST_F(LoginRoad, ConnectDialogScreenshot) {

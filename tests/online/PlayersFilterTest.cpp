@@ -36,11 +36,15 @@ protected:
         view->m_RunPlayersFilter(mode, mode == "friends" ? "friends_list_me" : "ignore_list_me");
     }
     void Type(CPlayersFilter& f, const std::string& name) { f.SetDlgItemText(CPlayersFilter::IDC_NAME, name); }
+    void Feed(const std::string& bytes) {
+        link.buffer += bytes;
+        view->ProcessIncoming();
+    }
     FakeLink link;
     std::unique_ptr<CPlenvoView> view;
 };
 
-TEST_F(PlayersFilterTest, AddAsksTheServerAndAConfirmationListsAndSaves) {
+TEST_F(PlayersFilterTest, AddAsksTheServerAndItsConfirmationListsAndSaves) {
     Run("friends", [&](CPlayersFilter& f) {
         EXPECT_FALSE(f.GetDlgItem(CPlayersFilter::IDC_ADD)->IsWindowEnabled());
         Type(f, "Bob");
@@ -49,13 +53,36 @@ TEST_F(PlayersFilterTest, AddAsksTheServerAndAConfirmationListsAndSaves) {
         EXPECT_EQ(link.sent, (std::vector<std::string>{"*|N|+|Bob|"}));
         EXPECT_TRUE(f.Names().empty());
         EXPECT_EQ(f.GetDlgItemText(CPlayersFilter::IDC_NAME), "");
-        view->AddToOpenFilterList("Bob");
+        // The server's user check, through the pump as it arrives.
+        Feed("*|R|1|Bob|");
         EXPECT_EQ(f.Names(), (std::vector<std::string>{"Bob"}));
     });
     EXPECT_EQ(platform::GetProfileString("Options", "friends_list_me", ""), "Bob;");
     EXPECT_FALSE(view->m_PlayersFilter->m_bOpen);
-    view->AddToOpenFilterList("Late"); // closed: nothing is added
+    view->AddNameToListEditor("Late"); // closed: nothing is added
     EXPECT_EQ(platform::GetProfileString("Options", "friends_list_me", ""), "Bob;");
+}
+
+TEST_F(PlayersFilterTest, AConfirmationTheEditorDidNotAskForAddsNothing) {
+    Run("ignore_list", [&](CPlayersFilter& f) {
+        Type(f, "ann");
+        f.ClickControl(CPlayersFilter::IDC_ADD);
+        Feed("*|R|1|mallory|"); // never asked
+        EXPECT_TRUE(f.Names().empty());
+        Feed("*|R|1|Ann|"); // the server's spelling of the name asked for
+        Feed("*|R|1|Ann|"); // a second answer to the one question
+        EXPECT_EQ(f.Names(), (std::vector<std::string>{"Ann"}));
+    });
+    EXPECT_EQ(platform::GetProfileString("Options", "ignore_list_me", ""), "Ann;");
+    // A new run of the editor forgets what an earlier one asked.
+    Run("ignore_list", [&](CPlayersFilter& f) {
+        Type(f, "bob");
+        f.ClickControl(CPlayersFilter::IDC_ADD);
+    });
+    Run("ignore_list", [&](CPlayersFilter& f) {
+        Feed("*|R|1|bob|");
+        EXPECT_EQ(f.Names(), (std::vector<std::string>{"Ann"}));
+    });
 }
 
 TEST_F(PlayersFilterTest, AddRefusesDuplicatesSeparatorsAndAFullList) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "online/Dlg432Players.h"
+#include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
@@ -100,6 +101,24 @@ TEST_F(SeatDialogTest, ABridgeTableShowsSeatTwoOnTheLeft) {
         EXPECT_GT(d.SeatList(2)->GetWindowRect().left, d.SeatList(4)->GetWindowRect().left);
         d.Close();
     });
+}
+
+TEST_F(SeatDialogTest, TheTableMadeFromTheLobbyWaitsWithTheWaitingText) {
+    view->m_DlgConnect->m_strUsername = "host";
+    view->m_Online = true;
+    view->m_RunLobby = [this] {
+        view->m_DlgOnline->m_strLobbyCode = "B4";
+        return IDOK;
+    };
+    std::string caption;
+    testkit::Script().Do(CDlg432Players::IDD, [&](CDialog& d) {
+        caption = d.GetWindowText();
+        d.ClickControl(IDCANCEL);
+    });
+    link.buffer = "A|";
+    view->ProcessIncoming();
+    EXPECT_EQ(seats().m_strTitle, "Please wait for another player to join");
+    EXPECT_EQ(caption, "Please wait for another player to join");
 }
 
 } // namespace

@@ -333,6 +333,8 @@ TEST_F(LoginRoadTest, RegistrationResults) {
     EXPECT_EQ(Profile("password"), "<none>"); // never in the clear
     EXPECT_EQ(saved, (std::vector<std::string>{"newbie", "secret"}));
     EXPECT_EQ(goOnline, 2);
+    EXPECT_EQ(view->m_UserName, "newbie");
+    EXPECT_EQ(view->m_DlgConnect->m_strUsername, "newbie");
 }
 
 TEST_F(LoginRoadTest, OwnNameAndTheEndsOfPlay) {

@@ -336,7 +336,7 @@ TEST_F(MenuTest, ChatBarDocksOrFloatsByTheScreenHeight) {
     view->ShowChatBar(true);
     EXPECT_TRUE(view->IsChatBarVisible());
     EXPECT_FALSE(frame->m_wndChatBar.IsFloating());
-    EXPECT_EQ(frame->GetClientRect().Size(), CSize(797, 532 + 56));
+    EXPECT_EQ(frame->GetClientRect().Size(), CSize(797, 532 + 91)); // the whole bar below the table
     view->ShowChatBar(false);
     EXPECT_FALSE(view->IsChatBarVisible());
     EXPECT_EQ(frame->GetClientRect().Size(), CSize(797, 532));
