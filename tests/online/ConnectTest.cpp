@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Shots.h"
 #include "app/Main.h"
 #include "online/DlgConnect.h"
 #include "online/OnlineRegistration.h"
@@ -553,7 +554,7 @@ TEST_F(LoginRoad, ConnectDialogScreenshot) {
     SetOpt("server1", "Europe");
     testkit::Script().Do(CDlgConnect::IDD, [](CDialog& d) {
         Type(d, "alice", "secret");
-        EXPECT_TRUE(testkit::SaveWindowPng(d, "/tmp/shots-connect/connect.png"));
+        SaveShot(d, "connect.png");
         d.ClickControl(IDCANCEL);
     });
     view->m_DlgConnect->DoModal();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/Shots.h"
 #include "online/ChangePassword.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
@@ -64,7 +65,7 @@ TEST_F(PasswordDialog, ExitEndsWithCancelAndTheEditsTakeTwelveCharacters) {
         for (int id : {P::IDC_OLD_PASSWORD, P::IDC_NEW_PASSWORD, P::IDC_RETYPE_PASSWORD})
             EXPECT_EQ(d.Item<CEdit>(id)->GetLimitText(), 12) << id;
         EXPECT_EQ(d.GetDlgItemText(P::IDC_SAVE), "Save");
-        EXPECT_TRUE(testkit::SaveWindowPng(d, "/tmp/shots-connect/password.png"));
+        SaveShot(d, "password.png");
         d.ClickControl(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

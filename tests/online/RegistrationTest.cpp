@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Shots.h"
 #include "app/Main.h"
 #include "online/OnlineRegistration.h"
 #include "platform/Profile.h"
@@ -158,7 +159,7 @@ TEST_F(RegistrationRoad, ServerListAndExit) {
 TEST_F(RegistrationRoad, RegistrationDialogScreenshot) {
     testkit::Script().Do(R::IDD, [](CDialog& d) {
         Fill(d, "new@mail.bg", "newbie", "pw1");
-        EXPECT_TRUE(testkit::SaveWindowPng(d, "/tmp/shots-connect/registration.png"));
+        SaveShot(d, "registration.png");
         d.ClickControl(IDCANCEL);
     });
     view->m_DlgRegistration->DoModal();
