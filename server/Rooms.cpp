@@ -1,5 +1,7 @@
 #include "Rooms.h"
 
+#include "common/EmoticonCodes.h"
+
 #include <array>
 
 namespace mgserver {
@@ -68,18 +70,7 @@ std::string TournamentName(const std::string& gameTitle) {
 }
 
 bool HasEmoticon(const std::string& text) {
-    static const std::array<const char*, 75> codes = {
-        ":)",       ":(",       ":D",        "(cool)",  "(oh)",       ";)",        ";(",      "(grin)",
-        "(blush)",  "(kiss)",   ":P",        "(sleep)", "(puke)",     "(wasntme)", "(hi)",    "(envy)",
-        "(clap)",   ":?",       "(whew)",    "(nod)",   "(happy)",    "(rofl)",    "(box)",   "(shake)",
-        "(y)",      "(n)",      "(chuckle)", "(clock)", "(club)",     "(diamond)", "(heart)", "(spade)",
-        "(flex)",   "(music)",  ";/",        "(yawn)",  ":@",         "(emo)",     "(deal)",  "(devil)",
-        "(wait)",   "(makeup)", "(:[",       ":[",      "(dull)",     "(doh)",     ":8",      ":s",
-        "(bow)",    "(party)",  "(call)",    "(hug)",   "(h)",        "(u)",       "(rain)",  "(sun)",
-        "(smirk)",  "(mail)",   "(pizza)",   "(cake)",  "(cash)",     "(flower)",  "(movie)", "(dance)",
-        "(drink)",  "(drunk)",  "(smoke)",   "(rock)",  "(headbang)", "(fubar)",   "(mmm)",   "(phone)",
-        "(coffee)", "(beer)",   ":x",
-    };
+    const auto& codes = kEmoticonCodes;
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && text[i] == ' ')

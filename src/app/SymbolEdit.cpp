@@ -1,4 +1,5 @@
 #include "app/SymbolEdit.h"
+#include "common/EmoticonCodes.h"
 
 #include <algorithm>
 #include <tuple>
@@ -49,19 +50,7 @@ const CFont& CSymbolEdit::ChatFont() {
 }
 
 const std::array<const char*, 75>& CSymbolEdit::EmoticonTable() {
-    static const std::array<const char*, 75> table = {
-        ":)",       ":(",       ":D",        "(cool)",  "(oh)",       ";)",        ";(",      "(grin)",
-        "(blush)",  "(kiss)",   ":P",        "(sleep)", "(puke)",     "(wasntme)", "(hi)",    "(envy)",
-        "(clap)",   ":?",       "(whew)",    "(nod)",   "(happy)",    "(rofl)",    "(box)",   "(shake)",
-        "(y)",      "(n)",      "(chuckle)", "(clock)", "(club)",     "(diamond)", "(heart)", "(spade)",
-        "(flex)",   "(music)",  ";/",        "(yawn)",  ":@",         "(emo)",     "(deal)",  "(devil)",
-        "(wait)",   "(makeup)", "(:[",       ":[",      "(dull)",     "(doh)",     ":8",      ":s",
-        "(bow)",    "(party)",  "(call)",    "(hug)",   "(h)",        "(u)",       "(rain)",  "(sun)",
-        "(smirk)",  "(mail)",   "(pizza)",   "(cake)",  "(cash)",     "(flower)",  "(movie)", "(dance)",
-        "(drink)",  "(drunk)",  "(smoke)",   "(rock)",  "(headbang)", "(fubar)",   "(mmm)",   "(phone)",
-        "(coffee)", "(beer)",   ":x",
-    };
-    return table;
+    return kEmoticonCodes;
 }
 
 CSymbolEdit::CSymbolEdit() {
