@@ -8,9 +8,11 @@ namespace {
 
 using K = ControlKind;
 constexpr unsigned kBox = dlg::Caption | dlg::SysMenu;
+// The lobby paints its panels and pictures, and the seat dialog moves its lists, at fixed pixels.
+constexpr unsigned kFixed = kBox | dlg::OriginalUnits;
 
 DialogTemplate Lobby() {
-    DialogTemplate t{IDD_DLGONLINE, 524, 425, "Online Game", "MS Sans Serif", 8, kBox, {}};
+    DialogTemplate t{IDD_DLGONLINE, 524, 425, "Online Game", "MS Sans Serif", 8, kFixed, {}};
     auto add = [&t](int id, K kind, int x, int y, int cx, int cy, const char* text, unsigned style = 0) {
         t.controls.push_back({id, kind, x, y, cx, cy, text, style});
     };
@@ -62,7 +64,7 @@ DialogTemplate Lobby() {
 
 DialogTemplate SeatDialog() {
     const unsigned seat = ctl::Hidden | ctl::Disabled | ctl::VScroll | ctl::TabStop;
-    return {IDD_432PLAYERS, 260, 130, "", "MS Sans Serif", 8, kBox,
+    return {IDD_432PLAYERS, 260, 130, "", "MS Sans Serif", 8, kFixed,
             {{IDOK, K::PushButton, 176, 112, 80, 14, "Start", ctl::Default | ctl::TabStop},
              {IDCANCEL, K::PushButton, 176, 0, 80, 14, "Exit", ctl::TabStop},
              {1000, K::PushButton, 2, 112, 90, 14, "Ignore Players", ctl::TabStop},

@@ -292,14 +292,15 @@ bool CDlgOnline::OnInitDialog() {
     };
     place(m_picRoom, "files/online/Rooms/Tournaments.gif", 4, 2, CMain::Tr("tournaments_online"), true);
     place(m_picTournament, "files/online/Rooms/Tournaments.gif", 563, 200, "", false);
-    place(m_picRestartTournament, "files/online/restart_tournament.gif", 563, 200, "", false);
+    // The restart and add-VIP pictures stand beside their neighbours, so that each click has one action.
+    place(m_picRestartTournament, "files/online/restart_tournament.gif", 584, 200, "", false);
     place(m_picRating, "files/online/rating.gif", 563, 265, CMain::Tr("rating_page") + "&game=" + m_strGame, true);
     place(m_picStatistics, "files/online/stat.gif", 563, 244,
           CMain::Tr("results_page") + "&username=" + m_strUser + "&game=" + m_strGame, true);
-    place(m_picDeleteScores, "files/online/delete.gif", 563 - 22, 244, "", false);
+    place(m_picDeleteScores, "files/online/delete.gif", 588, 244, "", false);
     place(m_picEditProfile, "files/online/edit_profile.gif", m_nUserFrameX + 115, 244, "", false);
     place(m_picVip, "files/online/vip/NOVIP.gif", 563, 286, CMain::Tr("registration_online"), false);
-    place(m_picAddVip, "files/online/add.gif", 563, 286, "", false);
+    place(m_picAddVip, "files/online/add.gif", 588, 286, "", false);
     place(m_picMoney, "files/online/money.gif", 563, 307, CMain::Tr("registration_online"), false);
     place(m_picFriends, "files/online/friend.gif", 4, 115, "", false);
 

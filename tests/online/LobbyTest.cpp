@@ -334,6 +334,41 @@ TEST_F(LobbyTest, RoomsArriveInReverseOrderAndTheRememberedRoomIsChosen) {
     });
 }
 
+TEST_F(LobbyTest, FixedPicturesFitTheWindowAndLieClearOfTheControls) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        const CRect client = l.GetClientRect();
+        EXPECT_GE(client.Width(), 784);
+        EXPECT_GE(client.Height(), 689); // the lowest painted panel ends there
+        const CPicture* icons[] = {&l.m_picRoom,          &l.m_picFriends,      &l.m_picTournament, &l.m_picRestartTournament,
+                                   &l.m_picRating,        &l.m_picStatistics,   &l.m_picDeleteScores, &l.m_picEditProfile,
+                                   &l.m_picVip,           &l.m_picAddVip,       &l.m_picMoney,      &l.m_picPlayerVip,
+                                   &l.m_picPlayerStatistics, &l.m_picPlayerOs,  &l.m_picPlayerRating, &l.m_picPlayerMoney,
+                                   &l.m_picPlayerLanguage};
+        std::vector<CRect> spots;
+        for (const CPicture* p : icons) spots.emplace_back(p->m_Left, p->m_Top, p->m_Left + 20, p->m_Top + 20);
+        spots.emplace_back(l.m_nDetailsX, l.m_nDetailsY, l.m_nDetailsX + 20, l.m_nDetailsY + 14); // a flag
+        // The frames' outer pixel may touch a label beside them, as it always did.
+        for (const CPoint f : {CPoint(l.m_nUserFrameX, l.m_nUserFrameY), CPoint(l.m_nPlayerFrameX, l.m_nPlayerFrameY)})
+            spots.emplace_back(f.x + 1, f.y, f.x + 110, f.y + 129);
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            for (std::size_t j = i + 1; j < spots.size(); ++j) {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(spots[i], spots[j])) << i << " and " << j;
+            }
+        const DialogTemplate* t = platform::FindDialogTemplate(CDlgOnline::IDD);
+        ASSERT_NE(t, nullptr);
+        for (const ControlTemplate& c : t->controls) {
+            const CRect r = l.MapDialogRect(CRect(c.x, c.y, c.x + c.cx, c.y + c.cy));
+            EXPECT_LE(r.bottom, client.bottom) << c.id;
+            if (c.kind == ControlKind::ComboBox) continue; // the drop-down height is not on screen
+            for (std::size_t i = 0; i < spots.size(); ++i) {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(r, spots[i])) << "control " << c.id << " and picture " << i;
+            }
+        }
+    });
+}
+
 TEST_F(LobbyTest, VipTimeTextsFollowTheirRules) {
     EXPECT_EQ(CDlgOnline::VipTimeText(0), "Time Left: 0 h. and 0 min.");
     EXPECT_EQ(CDlgOnline::VipTimeText(61), "Time Left: 1 h. and 1 min.");
