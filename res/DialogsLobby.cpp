@@ -36,9 +36,10 @@ DialogTemplate Lobby() {
     add(1205, K::PushButton, 376, 31, 144, 14, "Watch", ctl::Disabled | tab);
     add(1213, K::Edit, 399, 46, 88, 12, "", ctl::Password | ctl::Border | tab);
     add(1208, K::Picture, 490, 48, 6, 8, "", ctl::OwnerDraw);
+    // The two radio buttons stand next to each other so that they make one group.
     add(1206, K::RadioButton, 421, 61, 10, 8, "", ctl::Group | tab);
-    add(1317, K::Picture, 431, 62, 10, 5, "", ctl::OwnerDraw);
     add(1207, K::RadioButton, 458, 61, 9, 8, "");
+    add(1317, K::Picture, 431, 62, 10, 5, "", ctl::OwnerDraw);
     add(1318, K::Picture, 468, 62, 10, 5, "", ctl::OwnerDraw);
     add(1184, K::Static, 398, 75, 121, 8, "Player Info", ctl::Center);
     add(1328, K::Static, 376, 139, 47, 10, "");

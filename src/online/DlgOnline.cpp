@@ -9,6 +9,7 @@
 #include "app/SafeName.h"
 #include "app/YESNO.h"
 #include "online/DlgConnect.h"
+#include "online/ViewServerMessages.h"
 #include "view/PlenvoView.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
@@ -104,14 +105,9 @@ std::string CDlgOnline::LoginName() const {
     return m_strUser;
 }
 
-bool CDlgOnline::LoginIsGuest() const {
-    if (m_pView && m_pView->m_IsGuest) return m_pView->m_IsGuest(LoginName());
-    return m_pView && m_pView->m_pHelper && m_pView->m_pHelper->GetPlayerAccountType(LoginName()) == "GUEST";
-}
-
-bool CDlgOnline::LoginIsNotVip() const {
-    return m_pView && m_pView->m_pHelper && m_pView->m_pHelper->GetPlayerAccountType(LoginName()) == "NOVIP";
-}
+// The account rules are the view's; the lobby only names the user of the login.
+bool CDlgOnline::LoginIsGuest() const { return m_pView && m_pView->IsGuest(LoginName()); }
+bool CDlgOnline::LoginIsNotVip() const { return m_pView && m_pView->IsNotVip(LoginName()); }
 
 std::string CDlgOnline::LabelText(const CNewLabel& label) const {
     return label.IsWindow() ? label.GetLabelText() : std::string();
@@ -127,8 +123,46 @@ std::string CDlgOnline::SelCol(int c) const {
     return m_SelRecord[static_cast<std::size_t>(c)];
 }
 
+std::string CDlgOnline::Query(const std::string& value) { return servermsg::PercentEncode(value); }
+
+bool CDlgOnline::IsWebAddress(const std::string& address) {
+    const std::string lower = Lower(address.substr(0, 8));
+    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+}
+
+void CDlgOnline::OpenPage(const std::string& address) {
+    // The addresses come from the translation file and the server: only web pages are opened.
+    if (!IsWebAddress(address)) {
+        platform::Log("lobby", "not a web address, not opened: " + Clean(address, 80));
+        return;
+    }
+    platform::OpenWebPage(address);
+}
+
 std::string CDlgOnline::UserPage(const std::string& name) const {
-    return CMain::Tr("domain") + "/server/public/show_user.php?username=" + name + "&lang=" + CMain::GetLanguage();
+    return CMain::Tr("domain") + "/server/public/show_user.php?username=" + Query(name) +
+           "&lang=" + Query(CMain::GetLanguage());
+}
+
+std::string CDlgOnline::RatingPage(const std::string& game) {
+    return CMain::Tr("rating_page") + "&game=" + Query(game);
+}
+
+std::string CDlgOnline::ResultsPage(const std::string& user, const std::string& game) {
+    return CMain::Tr("results_page") + "&username=" + Query(user) + "&game=" + Query(game);
+}
+
+bool CDlgOnline::RequestPicture(const std::string& name, const std::string& address) {
+    if (address.empty() || address == "-" || !IsSafeFileName("_" + name + ".gif")) return false;
+    if (m_AskedPictures.count(name)) return false; // asked once in this opening, whatever came of it
+    const auto start = m_StartDownload ? m_StartDownload : &CMain::StartDownload;
+    if (start(address, "_" + name + ".gif", false)) {
+        m_AskedPictures.insert(name);
+        m_RetryPictures.erase(name);
+        return true;
+    }
+    m_RetryPictures[name] = address; // another transfer ran: ask again on the next refresh
+    return false;
 }
 
 void CDlgOnline::InvalidatePicture(const CPicture& p, int w, int h) {
@@ -236,7 +270,8 @@ bool CDlgOnline::OnInitDialog() {
         rooms->SetTextColor(RGB(0, 0, 0));
         const char* heads[6] = {"Room", "Tables", "Players", "Tournament", "Bet", "Description"};
         const int widths[6] = {110, 65, 70, 85, 0, 215};
-        for (int c = 0; c < 14; ++c)
+        // Column 14, hidden like 6 to 13, keeps the room's English key.
+        for (int c = 0; c <= kRoomKeyColumn; ++c)
             rooms->InsertColumn(c, c < 6 ? CMain::Tr(heads[c]) : std::string(), LVCFMT_LEFT, c < 6 ? widths[c] : 0);
         rooms->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
     }
@@ -294,9 +329,8 @@ bool CDlgOnline::OnInitDialog() {
     place(m_picTournament, "files/online/Rooms/Tournaments.gif", 563, 200, "", false);
     // The restart and add-VIP pictures stand beside their neighbours, so that each click has one action.
     place(m_picRestartTournament, "files/online/restart_tournament.gif", 584, 200, "", false);
-    place(m_picRating, "files/online/rating.gif", 563, 265, CMain::Tr("rating_page") + "&game=" + m_strGame, true);
-    place(m_picStatistics, "files/online/stat.gif", 563, 244,
-          CMain::Tr("results_page") + "&username=" + m_strUser + "&game=" + m_strGame, true);
+    place(m_picRating, "files/online/rating.gif", 563, 265, RatingPage(m_strGame), true);
+    place(m_picStatistics, "files/online/stat.gif", 563, 244, ResultsPage(m_strUser, m_strGame), true);
     place(m_picDeleteScores, "files/online/delete.gif", 588, 244, "", false);
     place(m_picEditProfile, "files/online/edit_profile.gif", m_nUserFrameX + 115, 244, "", false);
     place(m_picVip, "files/online/vip/NOVIP.gif", 563, 286, CMain::Tr("registration_online"), false);
@@ -307,6 +341,8 @@ bool CDlgOnline::OnInitDialog() {
     // The own picture: the downloaded one when it is there, else the placeholder; the download is
     // always started again so that a changed picture shows up.
     m_bUserPicture = false;
+    m_AskedPictures.clear();
+    m_RetryPictures.clear();
     const std::string address = m_pView && m_pView->m_pHelper ? m_pView->m_pHelper->GetPictureAddress(m_strUser) : "-";
     const bool safeName = IsSafeFileName("_" + m_strUser + ".gif");
     const std::string own = AppFile("files/download/_" + m_strUser + ".gif");
@@ -320,7 +356,7 @@ bool CDlgOnline::OnInitDialog() {
         m_picUser.m_Left = m_nUserPictureX, m_picUser.m_Top = m_nUserPictureY;
         m_picUser.m_File = "files/no_img0.gif";
     }
-    if (address != "-" && safeName) CMain::StartDownload(address, "_" + m_strUser + ".gif", false);
+    RequestPicture(m_strUser, address);
     m_picFrame.Load(AppFile("files/frame.gif"));
     m_picLockBitmap.Load(AppFile("files/online/close.gif"));
     m_picEyeClosed.Load(AppFile("files/online/eyec.gif"));
@@ -429,7 +465,7 @@ void CDlgOnline::CreateChipGame(const std::string& title) {
     if (m_fChips < 2.0f) {
         CYESNO ask(this);
         ask.SetText(CMain::Tr("You don't have enough chips. Do you want to load?"));
-        if (ask.DoModal() == IDOK) platform::OpenWebPage(CMain::Tr("registration_online"));
+        if (ask.DoModal() == IDOK) OpenPage(CMain::Tr("registration_online"));
         return;
     }
     // No player count chosen: nothing sound to create (the choice may hold no entry of this game).
@@ -577,7 +613,7 @@ void CDlgOnline::OnDestroy() {
     CDialog::OnDestroy();
 }
 
-void CDlgOnline::OnHelp() { platform::OpenWebPage(CMain::Tr("online_game_help")); }
+void CDlgOnline::OnHelp() { OpenPage(CMain::Tr("online_game_help")); }
 
 // ---- password characters ---------------------------------------------------------------------------
 
@@ -619,9 +655,8 @@ bool CDlgOnline::UpdateJoinButton() {
     bool enable = false;
     if (!m_strSelTable.empty()) {
         enable = !IsFullTable(SelCol(1));
-        const std::string user = LoginName();
-        if (enable && m_strTablePassword.empty() && SelCol(5) == "1" && user != "AdminMG" && user != "q")
-            enable = false;
+        // No name gets more here: what an administrator may do is the server's to decide.
+        if (enable && m_strTablePassword.empty() && SelCol(5) == "1") enable = false;
     }
     if (Alive()) EnableDlgItem(IDC_JOIN, enable);
     Exchange(false);
@@ -632,12 +667,6 @@ bool CDlgOnline::UpdateWatchButton() {
     Exchange(true);
     bool enable = false;
     if (!m_strSelTable.empty()) {
-        const std::string user = LoginName();
-        if (user == "AdminMG" || user == "q") {
-            if (Alive()) EnableDlgItem(IDC_WATCH, true);
-            Exchange(false);
-            return true;
-        }
         enable = SelCol(4) == "1";
         if (enable) {
             if (ProfileText("eye", "0") == "1")
@@ -654,17 +683,14 @@ bool CDlgOnline::UpdateWatchButton() {
     return enable;
 }
 
-std::string CDlgOnline::GetRoomTournamentMode() {
-    const int row = FindRoomRow(m_strRoom);
-    CListCtrl* rooms = Rooms();
-    if (!rooms || row < 0) return "NONE";
-    return rooms->GetItemText(row, 6);
-}
+std::string CDlgOnline::GetRoomTournamentMode() { return RoomProperty(6, "NONE"); }
+std::string CDlgOnline::GetRoomPlayAccess() { return RoomProperty(7, "GUEST"); }
+std::string CDlgOnline::GetRoomPasswordAccess() { return RoomProperty(10, "GUEST"); }
+std::string CDlgOnline::GetRoomWatchersAccess() { return RoomProperty(11, "GUEST"); }
+std::string CDlgOnline::GetRoomTooltip() { return RoomProperty(12, ""); }
 
 bool CDlgOnline::CheckRoomPlayAccess() {
-    std::string access = "GUEST";
-    const int row = FindRoomRow(m_strRoom);
-    if (CListCtrl* rooms = Rooms(); rooms && row >= 0 && !m_strRoom.empty()) access = rooms->GetItemText(row, 7);
+    const std::string access = GetRoomPlayAccess();
     const bool guest = LoginIsGuest();
     if (access == "NOVIP" && guest) {
         platform::MessageBox(this, CMain::Tr("To play in this room you must log in with your username."), "", MB_OK);
@@ -674,7 +700,7 @@ bool CDlgOnline::CheckRoomPlayAccess() {
         platform::MessageBox(this, CMain::Tr("To play in this room you must be a VIP user."), "", MB_OK);
         CYESNO ask(this);
         ask.SetText(CMain::Tr("Do you want to become a VIP user?"));
-        if (ask.DoModal() == IDOK) platform::OpenWebPage(CMain::Tr("registration_online"));
+        if (ask.DoModal() == IDOK) OpenPage(CMain::Tr("registration_online"));
         return false;
     }
     return true;
@@ -1061,8 +1087,8 @@ void CDlgOnline::OnSelchangeGame() {
     if (title.empty()) return;
     SetupGameOptions(title);
     m_strGame = title;
-    m_picRating.m_Link = CMain::Tr("rating_page") + "&game=" + title;
-    m_picStatistics.m_Link = CMain::Tr("results_page") + "&username=" + m_strUser + "&game=" + title;
+    m_picRating.m_Link = RatingPage(title);
+    m_picStatistics.m_Link = ResultsPage(m_strUser, title);
     platform::WriteProfileString(kOptions, "sel_online", title);
     if (CListCtrl* t = Tables()) t->DeleteAllItems();
     if (CListCtrl* r = Rooms()) r->DeleteAllItems();
@@ -1099,11 +1125,17 @@ void CDlgOnline::OnSelendcancelPlayers() {
 int CDlgOnline::FindRoomRow(const std::string& room) const {
     auto* self = const_cast<CDlgOnline*>(this);
     CListCtrl* rooms = self->Rooms();
-    if (!rooms) return -1;
-    const std::string prefix = CMain::Tr(room);
+    if (!rooms || room.empty()) return -1;
+    // By the exact English key: a translated name may begin another one or match two rooms.
     for (int i = 0; i < rooms->GetItemCount(); ++i)
-        if (rooms->GetItemText(i, 0).compare(0, prefix.size(), prefix) == 0) return i;
+        if (rooms->GetItemText(i, kRoomKeyColumn) == room) return i;
     return -1;
+}
+
+std::string CDlgOnline::RoomProperty(int column, const std::string& missing) {
+    const int row = FindRoomRow(m_strRoom);
+    CListCtrl* rooms = Rooms();
+    return rooms && row >= 0 ? rooms->GetItemText(row, column) : missing;
 }
 
 void CDlgOnline::RequestRoomTables() {
@@ -1155,6 +1187,7 @@ void CDlgOnline::AddRoomRow(const std::string& a1, const std::string& a2, const 
                                   Clean(a6, 16), Clean(a7, 16), Clean(a8, 16), Clean(a9, 16), Clean(a13),
                                   Clean(a14)};
     for (int c = 1; c < 14; ++c) rooms->SetItemText(0, c, cols[c]);
+    rooms->SetItemText(0, kRoomKeyColumn, room);
     if (m_strRoom.empty() && room == ProfileText("sel_type", "General Room")) {
         m_strRoom = room;
         m_strRoomTournament = cols[6];
@@ -1176,6 +1209,7 @@ void CDlgOnline::UpdateRoomRow(const std::string& room, const std::string& table
                                const std::string& tournamentMode, const std::string& gameTitle) {
     if (gameTitle != m_strGame) return;
     const int row = FindRoomRow(Clean(room, 64));
+    // (the key is exact, so an update never reaches a room whose name only begins the same way)
     CListCtrl* rooms = Rooms();
     if (!rooms || row < 0) return;
     const std::string mode = Clean(tournamentMode, 16);
@@ -1198,12 +1232,9 @@ void CDlgOnline::OnClickRoomList(int row) {
     m_strRoomIconsAccess = rooms->GetItemText(row, 9);
     m_strRoomPasswordAccess = rooms->GetItemText(row, 10);
     m_strRoomWatchersAccess = rooms->GetItemText(row, 11);
-    // The list shows the translated name; the room is kept in English.
+    // The list shows the translated name; the room is kept by its English key.
     const std::string shown = rooms->GetItemText(row, 0);
-    std::string english = shown;
-    for (const char* known : {"General Room", "Vip Room", "Tournaments", "Beginners", "Professionals"})
-        if (CMain::Tr(known) == shown) english = known;
-    m_strRoom = english;
+    m_strRoom = rooms->GetItemText(row, kRoomKeyColumn);
     m_lblRooms.SetText(CMain::Tr("Room") + " : " + shown);
     UpdateTournamentPanel(m_strRoomTournament);
     ShowRoomPicture(rooms->GetItemText(row, 12), m_strRoom, m_strRoomTournament);
@@ -1277,8 +1308,8 @@ void CDlgOnline::SetTournamentInfo(const std::string& name, const std::string& p
         m_fTournamentRestartPrice = LeadingFloat(price);
         m_bRestartForAll = flag != "0";
         SetLabel(m_lblTournament, CMain::Tr("Participate in tournament") + ": " + n);
-        m_strTournamentPage = CMain::Tr("domain") + "/server/public/tournament.php?tournament_name=" + n +
-                              "&game=" + m_strGame + "&lang=" + CMain::GetLanguage();
+        m_strTournamentPage = CMain::Tr("domain") + "/server/public/tournament.php?tournament_name=" + Query(n) +
+                              "&game=" + Query(m_strGame) + "&lang=" + Query(CMain::GetLanguage());
         m_picRoom.m_Link = m_bTournament ? m_strTournamentPage : CMain::Tr("tournaments_online");
         UpdateTournamentPanel(GetRoomTournamentMode());
         const std::string pl = Clean(place, 8), pa = Clean(participants, 8);
@@ -1357,8 +1388,8 @@ void CDlgOnline::SetLoggedInUser(const std::string& name) {
         m_picUser.m_File = AppFile("files/no_img0.gif");
     }
     m_picUser.m_Link = UserPage(m_strUser);
-    m_picRating.m_Link = CMain::Tr("rating_page") + "&game=" + m_strGame;
-    m_picStatistics.m_Link = CMain::Tr("results_page") + "&username=" + m_strUser + "&game=" + m_strGame;
+    m_picRating.m_Link = RatingPage(m_strGame);
+    m_picStatistics.m_Link = ResultsPage(m_strUser, m_strGame);
     m_bUserPicture = true;
     InvalidatePicture(m_picUser, 100, 120);
 }
@@ -1541,21 +1572,21 @@ void CDlgOnline::ShowPlayerDetails(const std::string& name, const std::string& c
             p.Load(path);
     };
     load(m_picPlayerFlag, file("files/flags/", cCountry));
-    m_picPlayerFlag.m_Link = CMain::Tr("online_page") + "&wc=country=&wp=" + cCountry;
+    m_picPlayerFlag.m_Link = CMain::Tr("online_page") + "&wc=country=&wp=" + Query(cCountry);
     load(m_picPlayerLanguage, AppFile("files/online/language.gif"));
-    m_picPlayerLanguage.m_Link = CMain::Tr("online_page") + "&wc=language=&wp=" + cLanguage;
+    m_picPlayerLanguage.m_Link = CMain::Tr("online_page") + "&wc=language=&wp=" + Query(cLanguage);
     load(m_picPlayerMoney, AppFile("files/online/money.gif"));
     m_picPlayerMoney.m_Link = CMain::Tr("registration_online");
     load(m_picPlayerRating, AppFile("files/online/rating.gif"));
     const std::string os = Clean(platformCode, 16);
     load(m_picPlayerOs, file("files/online/os/", os));
-    m_picPlayerOs.m_Link = CMain::Tr("online_page") + "&wc=game_number&wp=" + os;
+    m_picPlayerOs.m_Link = CMain::Tr("online_page") + "&wc=game_number&wp=" + Query(os);
     load(m_picPlayerStatistics, AppFile("files/online/stat.gif"));
     load(m_picPlayerVip, file("files/online/vip/", Clean(account, 8)));
     m_picPlayerVip.m_Link = CMain::Tr("registration_online");
     if (Alive()) m_ttPlayerVip.AddRectTool(this, VipTimeText(LeadingInt(vipMinutes)), Square(m_picPlayerVip), 0);
-    m_picPlayerStatistics.m_Link = CMain::Tr("results_page") + "&username=" + m_strPlayer + "&game=" + m_strGame;
-    m_picPlayerRating.m_Link = CMain::Tr("rating_page") + "&game=" + m_strGame;
+    m_picPlayerStatistics.m_Link = ResultsPage(m_strPlayer, m_strGame);
+    m_picPlayerRating.m_Link = RatingPage(m_strGame);
 
     std::string info = Clean(name, 64);
     if (city != "-") info += ", " + CMain::Tr("City") + "-" + Clean(city, 64);
@@ -1576,13 +1607,13 @@ void CDlgOnline::ShowPlayerDetails(const std::string& name, const std::string& c
             m_picPlayer.m_File = picture;
             m_bPlayerPicture = true;
         }
-        if (source != "-") CMain::StartDownload(source, "_" + n + ".gif", false);
+        RequestPicture(n, source);
     } else {
         m_picPlayer.Load(AppFile("files/no_img" + IntToStr(s) + ".gif"));
         m_picPlayer.m_Link = UserPage(m_strPlayer);
         m_picPlayer.m_Left = m_nPlayerPictureX, m_picPlayer.m_Top = m_nPlayerPictureY;
         m_picPlayer.m_File = "files/no_img" + IntToStr(s) + ".gif";
-        if (source != "-" && safe) CMain::StartDownload(source, "_" + n + ".gif", false);
+        RequestPicture(n, source);
         m_bPlayerPicture = false;
     }
     if (description != "-") info += ". " + Clean(description, 256);
@@ -1650,11 +1681,11 @@ void CDlgOnline::OnClicked(int id) {
         Exchange(true);
         ShowRoomPicture("", m_strRoom, "");
         return;
-    case IDC_RATING: platform::OpenWebPage(m_picRating.m_Link); return;
+    case IDC_RATING: OpenPage(m_picRating.m_Link); return;
     case IDC_ONLINE_PLAYERS:
-    case IDC_REGISTRATIONS: platform::OpenWebPage(CMain::Tr("online_page")); return;
+    case IDC_REGISTRATIONS: OpenPage(CMain::Tr("online_page")); return;
     case IDC_TOURNAMENT_LABEL:
-        if (!m_strTournamentPage.empty()) platform::OpenWebPage(m_strTournamentPage);
+        if (!m_strTournamentPage.empty()) OpenPage(m_strTournamentPage);
         return;
     case IDC_TABLES:
         if (CListCtrl* t = Tables()) OnClickTableList(t->GetSelectedItem());
@@ -1702,6 +1733,9 @@ void CDlgOnline::OnTimer(unsigned id) {
         return;
     }
     if (id != kPictureTimer) return;
+    std::vector<std::pair<std::string, std::string>> retry(m_RetryPictures.begin(), m_RetryPictures.end());
+    for (const auto& [name, address] : retry)
+        if (!RequestPicture(name, address)) break; // still busy: the rest waits too
     if (!m_bPlayerPicture && m_nSelPlayer > 0) {
         const std::string n = GetTablePlayerName(m_nSelPlayer);
         const std::string path = AppFile("files/download/_" + n + ".gif");
@@ -1723,7 +1757,7 @@ void CDlgOnline::OnTimer(unsigned id) {
             }
         } else if (m_pView && m_pView->m_pHelper) {
             const std::string address = m_pView->m_pHelper->GetPictureAddress(m_strUser);
-            if (address != "-") CMain::StartDownload(address, "_" + m_strUser + ".gif", true);
+            RequestPicture(m_strUser, address);
         }
     }
 }
@@ -1780,7 +1814,7 @@ void CDlgOnline::OnLButtonDown(unsigned, CPoint p) {
         const CRect r = pic == &m_picPlayerFlag ? Square(*pic, pic->m_Width, pic->m_Height)
                                                 : Square(*pic, portrait ? 100 : 20, portrait ? 120 : 20);
         if (Inside(r, p) && !pic->m_Link.empty()) {
-            platform::OpenWebPage(pic->m_Link);
+            OpenPage(pic->m_Link);
             return;
         }
     }

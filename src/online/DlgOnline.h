@@ -2,6 +2,9 @@
 // The lobby: rooms, tables, players and their details of the chosen game. It runs modally inside
 // the handler of the login reply and ends with a lobby code that the table operations read.
 #include <array>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,7 +176,14 @@ public:
     void SetupGameOptions(const std::string& title);
     void RequestRoomTables();
     int FindRoomRow(const std::string& room) const;
+    static constexpr int kRoomKeyColumn = 14;
     std::string GetRoomTournamentMode();
+    std::string GetRoomPlayAccess();
+    std::string GetRoomPasswordAccess();
+    std::string GetRoomWatchersAccess();
+    std::string GetRoomTooltip();
+    // Column `column` of the current room's row; `missing` when the room is not listed.
+    std::string RoomProperty(int column, const std::string& missing);
     static int GameNumber(const std::string& title); // -1 for a title without a number
     static const char* GameTitle(int number);
 
@@ -197,6 +207,20 @@ public:
     void ResetPlayerDetails(bool hide, bool keepPictures);
     static std::string VipTimeText(int minutes);
     std::string UserPage(const std::string& name) const;
+    static std::string RatingPage(const std::string& game);
+    static std::string ResultsPage(const std::string& user, const std::string& game);
+    // A query value as it may stand in an address.
+    static std::string Query(const std::string& value);
+    static bool IsWebAddress(const std::string& address);
+    // Opens a web page in the browser; anything but http(s) is refused.
+    void OpenPage(const std::string& address);
+    // Downloads the picture of `name` at most once per opening; a request dropped because another
+    // transfer ran is asked again by the picture refresh. True when the transfer started.
+    bool RequestPicture(const std::string& name, const std::string& address);
+    // The download service (tests put their own in place).
+    std::function<bool(const std::string& address, const std::string& file, bool onlyIfMissing)> m_StartDownload;
+    std::set<std::string> m_AskedPictures;
+    std::map<std::string, std::string> m_RetryPictures;
 
     // ---- what the view reads after the lobby ---------------------------------------------------
     bool m_bOpen = false;

@@ -27,5 +27,6 @@ int CPlenvoView::RunTablePassword(std::string& password) {
 }
 
 void CPlenvoView::AddToOpenFilterList(const std::string& name) {
-    if (m_PlayersFilter && m_PlayersFilter->m_bOpen) m_PlayersFilter->AddName(name);
+    if (m_PlayersFilter && m_PlayersFilter->m_bOpen && m_PlayersFilter->IsPending(name))
+        m_PlayersFilter->AddName(name);
 }

@@ -2,11 +2,14 @@
 // with the feed, and enables Join and Watch only where the table allows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
@@ -228,26 +231,49 @@ TEST_F(LobbyTest, ClickingATableAsksForItsPlayersOnce) {
 }
 
 struct ButtonCase {
-    std::string user, players, watchers, lock, password;
+    std::string user, players, watchers, lock, password, eye;
+    bool guest;
     bool join, watch;
+    int watchersAfter; // the watchers choice the Watch rule leaves (the opening gave 1)
 };
 
-TEST_F(LobbyTest, JoinAndWatchFollowTheTableAndThePassword) {
+TEST_F(LobbyTest, JoinAndWatchFollowTheTableThePasswordAndTheAccount) {
     const std::vector<ButtonCase> cases = {
-        {"alice", "1/4", "1", "0", "", true, true},   {"alice", "4/4", "1", "0", "", false, true},
-        {"alice", "10/10", "1", "0", "", false, true}, {"alice", "11/11", "1", "0", "", true, true},
-        {"alice", "1/4", "1", "1", "", false, false}, {"alice", "1/4", "1", "1", "pw", true, true},
-        {"alice", "1/4", "0", "0", "", true, false},  {"AdminMG", "1/4", "0", "1", "", true, true},
-        {"q", "4/4", "0", "1", "", false, true},
+        {"alice", "1/4", "1", "0", "", "1", false, true, true, 1},
+        {"alice", "4/4", "1", "0", "", "1", false, false, true, 1},
+        {"alice", "10/10", "1", "0", "", "1", false, false, true, 1},
+        {"alice", "11/11", "1", "0", "", "1", false, true, true, 1}, // not in the list of full tables
+        {"alice", "1/4", "1", "1", "", "1", false, false, false, 1},
+        {"alice", "1/4", "1", "1", "pw", "1", false, true, true, 1},
+        {"alice", "1/4", "0", "0", "", "1", false, true, false, 0},   // no watchers: the choice becomes 0
+        {"gus", "1/4", "0", "0", "", "1", true, true, false, 1},      // a guest keeps the choice
+        {"alice", "1/4", "1", "0", "", "", false, true, true, 0},     // "eye" missing counts as "0" here
+        {"gus", "1/4", "1", "0", "", "", true, true, true, 1},
+        // The names once treated as administrators get nothing more: the server decides.
+        {"AdminMG", "1/4", "0", "1", "", "1", false, false, false, 0},
+        {"q", "4/4", "1", "1", "", "1", false, false, false, 1},
     };
     for (const ButtonCase& c : cases) {
         view->m_DlgConnect->m_strUsername = c.user;
+        if (c.guest) {
+            std::array<std::string, 16> record;
+            record[0] = c.user;
+            record[12] = "GUEST";
+            view->m_pHelper->SetPlayerRecord(record);
+        }
+        if (c.eye.empty())
+            platform::DeleteProfileValue("Options", "eye");
+        else
+            platform::WriteProfileString("Options", "eye", c.eye);
         Run("Belote 4 Players", [&](CDlgOnline& l) {
             Row(l, "bob", c.players, "Wait", "7", c.watchers, c.lock);
             l.SetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD, c.password);
             l.OnClickTableList(0);
-            EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_JOIN)->IsWindowEnabled(), c.join) << c.user << " " << c.players;
-            EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_WATCH)->IsWindowEnabled(), c.watch) << c.user << " " << c.lock;
+            const std::string what = c.user + " " + c.players + " w" + c.watchers + " l" + c.lock + " eye" + c.eye;
+            EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_JOIN)->IsWindowEnabled(), c.join) << what;
+            EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_WATCH)->IsWindowEnabled(), c.watch) << what;
+            EXPECT_EQ(l.m_nWatchers, c.watchersAfter) << what;
+            EXPECT_TRUE(l.GetDlgItem(CDlgOnline::IDC_CREATE)->IsWindowEnabled());
         });
     }
 }
@@ -367,6 +393,91 @@ TEST_F(LobbyTest, FixedPicturesFitTheWindowAndLieClearOfTheControls) {
             }
         }
     });
+}
+
+TEST_F(LobbyTest, RoomsAreFoundByTheirExactKey) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.m_strRoom.clear();
+        const std::string g = l.m_strGame;
+        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "d", "GUEST", "GUEST", "VIP", "VIP", "1", "2", g, "t", "-");
+        l.AddRoomRow("Vip", "NONE", "NONE", "NOVIP", "d", "GUEST", "GUEST", "GUEST", "GUEST", "4", "5", g, "t", "-");
+        auto* rooms = l.Item<CListCtrl>(CDlgOnline::IDC_ROOMS);
+        ASSERT_EQ(rooms->GetItemCount(), 2); // "Vip" is a room of its own, not a repeat of "Vip Room"
+        l.m_strRoom = "Vip Room";
+        EXPECT_EQ(l.GetRoomPlayAccess(), "VIP");
+        EXPECT_EQ(l.GetRoomTournamentMode(), "OPTION");
+        EXPECT_EQ(l.GetRoomPasswordAccess(), "VIP");
+        l.UpdateRoomRow("Vip", "9", "9", "NONE", g);
+        EXPECT_EQ(rooms->GetItemText(0, 1), "9");
+        EXPECT_EQ(rooms->GetItemText(1, 1), "1");
+        l.m_strRoom = "Vi";
+        EXPECT_EQ(l.GetRoomPlayAccess(), "GUEST"); // a beginning is no key
+        l.OnClickRoomList(1);
+        EXPECT_EQ(l.m_strRoom, "Vip Room");
+        EXPECT_EQ(l.m_strRoomWatchersAccess, "VIP");
+    });
+}
+
+TEST_F(LobbyTest, OnlyWebPagesOpenAndQueryValuesAreEncoded) {
+    EXPECT_EQ(CDlgOnline::RatingPage("Sergeant Major (3-5-8)"),
+              CMain::Tr("rating_page") + "&game=Sergeant%20Major%20%283-5-8%29");
+    EXPECT_EQ(CDlgOnline::ResultsPage("a&b=c", "OKEY"), CMain::Tr("results_page") + "&username=a%26b%3Dc&game=OKEY");
+    for (const auto& [address, ok] : std::vector<std::pair<std::string, bool>>{
+             {"http://127.0.0.1/x", true}, {"HTTPS://example.org", true}, {"file:///etc/passwd", false},
+             {"javascript:alert(1)", false}, {"rating_page&game=OKEY", false}, {"", false}})
+        EXPECT_EQ(CDlgOnline::IsWebAddress(address), ok) << address;
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.OpenPage("file:///etc/passwd");
+        l.OpenPage("online_game_help"); // an untranslated key is no address
+        EXPECT_TRUE(testkit::ShellCalls().opened.empty());
+        l.OpenPage("http://127.0.0.1/help");
+        EXPECT_EQ(testkit::ShellCalls().opened.size(), 1u);
+        Row(l, "bob", "1/4");
+        l.OnClickTableList(0);
+        l.SetTablePlayers("bob");
+        l.ShowPlayerDetails("n", "-", "10", "Nowhere & Co", "x&wp=y", "0", "1", "-", "-", "pc", "VIP", "0", "5");
+        EXPECT_EQ(l.m_picPlayerFlag.m_Link, CMain::Tr("online_page") + "&wc=country=&wp=Nowhere%20%26%20Co");
+        EXPECT_EQ(l.m_picPlayerLanguage.m_Link, CMain::Tr("online_page") + "&wc=language=&wp=x%26wp%3Dy");
+        EXPECT_EQ(l.m_picPlayer.m_Link,
+                  CMain::Tr("domain") + "/server/public/show_user.php?username=bob&lang=" + CMain::GetLanguage());
+    });
+}
+
+TEST_F(LobbyTest, APictureIsAskedOnceAnOpeningAndAgainOnlyWhenItWasDropped) {
+    std::vector<std::string> asked;
+    bool busy = true;
+    lobby().m_StartDownload = [&](const std::string&, const std::string& file, bool) {
+        asked.push_back(file);
+        return !busy;
+    };
+    view->m_pHelper->SetPictureAddress("alice", "http://127.0.0.1/alice.gif");
+    view->m_pHelper->SetPictureAddress("bob", "http://127.0.0.1/bob.gif");
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        EXPECT_EQ(asked, (std::vector<std::string>{"_alice.gif"})); // dropped: another transfer ran
+        l.OnTimer(CDlgOnline::kPictureTimer);
+        EXPECT_EQ(asked.size(), 3u); // asked again (the retry, then the refresh of the missing file)
+        busy = false;
+        l.OnTimer(CDlgOnline::kPictureTimer);
+        const std::size_t accepted = asked.size();
+        // Accepted once: whether it then failed or not, this opening does not ask again.
+        l.OnTimer(CDlgOnline::kPictureTimer);
+        l.OnTimer(CDlgOnline::kPictureTimer);
+        EXPECT_EQ(asked.size(), accepted);
+        Row(l, "bob", "1/4");
+        l.OnClickTableList(0);
+        l.SetTablePlayers("bob");
+        const auto details = [&] {
+            l.ShowPlayerDetails("n", "-", "10", "X", "English", "0", "1", "-", "http://127.0.0.1/bob.gif", "pc",
+                                "VIP", "0", "5");
+        };
+        details();
+        details();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "_bob.gif"), 1);
+    });
+    asked.clear();
+    Run("Belote 4 Players", [&](CDlgOnline&) {}); // a new opening asks again
+    EXPECT_EQ(asked, (std::vector<std::string>{"_alice.gif"}));
+    lobby().m_StartDownload = nullptr;
 }
 
 TEST_F(LobbyTest, VipTimeTextsFollowTheirRules) {
