@@ -7,7 +7,9 @@
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
 #include "app/SafeName.h"
+#include "app/OK.h"
 #include "app/YESNO.h"
+#include "app/YESNOChips.h"
 #include "online/DlgConnect.h"
 #include "online/ViewServerMessages.h"
 #include "view/PlenvoView.h"
@@ -372,11 +374,10 @@ bool CDlgOnline::OnInitDialog() {
                               &m_ttFriendsOnly,       &m_ttFindUser,       &m_ttPlayerCountry, &m_ttMoney,
                               &m_ttPlayerVip,         &m_ttRoom,           &m_ttPlayerPicture};
     for (CMyToolTipCtrl* t : tips) t->Create(this);
-    auto window = [this](CMyToolTipCtrl& t, int id, const char* text) {
-        if (CControl* c = GetDlgItem(id)) t.AddWindowTool(c, CMain::Tr(text));
-    };
+    m_WindowTips.clear();
+    auto window = [this](CMyToolTipCtrl& t, int id, const char* text) { WindowTip(t, id, CMain::Tr(text)); };
     auto rect = [this](CMyToolTipCtrl& t, const CPicture& p, const char* text) {
-        t.AddRectTool(this, CMain::Tr(text), Square(p), 0);
+        RectTip(t, kOwnTip, CMain::Tr(text), Square(p));
     };
     const char* money = "How many chips are available to the user in the account.";
     window(m_ttMoney, IDC_FUN_MONEY, money);
@@ -398,8 +399,8 @@ bool CDlgOnline::OnInitDialog() {
     rect(m_ttDeleteScores, m_picDeleteScores, "Delete all your scores for this game.");
     rect(m_ttAddVip, m_picAddVip, "Add 30 days VIP to your account.");
     rect(m_ttEditProfile, m_picEditProfile, "Edit Profile.");
-    m_ttMyDetails.AddRectTool(this, CMain::Tr("My Details"),
-                              CRect(m_nUserFrameX, m_nUserFrameY, m_nUserFrameX + 110, m_nUserFrameY + 130), 0);
+    RectTip(m_ttMyDetails, kOwnTip, CMain::Tr("My Details"),
+            CRect(m_nUserFrameX, m_nUserFrameY, m_nUserFrameX + 110, m_nUserFrameY + 130));
 
     m_nSortColumn = -1;
     m_bSortAscending = true;
@@ -429,6 +430,8 @@ bool CDlgOnline::OnInitDialog() {
         }
         m_strServer = c;
     }
+    // The request timer waits for a game change (which re-arms it at 150 ms).
+    SetTimer(kRequestTimer, 10000000);
     SetTimer(kPictureTimer, 500);
     UpdateData(false);
     return true;
@@ -713,9 +716,7 @@ bool CDlgOnline::CanRestartTournament() {
 }
 
 void CDlgOnline::ShowRoomPicture(const std::string& tip, const std::string& room, const std::string&) {
-    if (Alive())
-        m_ttRoom.AddRectTool(this, tip, CRect(m_picRoom.m_Left, m_picRoom.m_Top, m_picRoom.m_Left + 120,
-                                              m_picRoom.m_Top + 20), 0);
+    RectTip(m_ttRoom, kOwnTip, tip, CRect(m_picRoom.m_Left, m_picRoom.m_Top, m_picRoom.m_Left + 120, m_picRoom.m_Top + 20));
     if (m_bTournament) {
         m_picRoom.Load(AppFile("files/online/Rooms/Tournaments.gif"));
     } else if (!IsSafeFileName(room + ".gif") || !m_picRoom.Load(AppFile("files/online/Rooms/" + room + ".gif"))) {
@@ -1104,8 +1105,13 @@ void CDlgOnline::OnSelchangeGame() {
 void CDlgOnline::OnSelchangeServer() {
     CComboBox* servers = Combo(IDC_SERVER);
     if (!servers || servers->GetCurSel() < 0 || !m_pView) return;
+    const std::string current = m_strServer;
     m_strServerChoice = servers->GetLBText(servers->GetCurSel());
+    if (m_strServerChoice == current) return;
+    // The lobby ends; the login on the other server starts at once.
+    EndWithOk();
     if (m_pView->m_ConnectToServer) m_pView->m_ConnectToServer(m_strServerChoice);
+    platform::WriteProfileString(kOptions, "cserver", m_strServerChoice);
 }
 
 void CDlgOnline::OnSelendcancelPlayers() {
@@ -1227,37 +1233,361 @@ void CDlgOnline::UpdateRoomRow(const std::string& room, const std::string& table
 void CDlgOnline::OnClickRoomList(int row) {
     CListCtrl* rooms = Rooms();
     if (!rooms || row < 0 || row >= rooms->GetItemCount()) return;
+    // The room's properties are copied on every click, also on the current room.
     m_strRoomTournament = rooms->GetItemText(row, 6);
     m_strRoomChatAccess = rooms->GetItemText(row, 8);
     m_strRoomIconsAccess = rooms->GetItemText(row, 9);
     m_strRoomPasswordAccess = rooms->GetItemText(row, 10);
     m_strRoomWatchersAccess = rooms->GetItemText(row, 11);
+    const std::string tip = rooms->GetItemText(row, 12);
     // The list shows the translated name; the room is kept by its English key.
     const std::string shown = rooms->GetItemText(row, 0);
-    m_strRoom = rooms->GetItemText(row, kRoomKeyColumn);
+    const std::string key = rooms->GetItemText(row, kRoomKeyColumn);
     m_lblRooms.SetText(CMain::Tr("Room") + " : " + shown);
+    if (key == m_strRoom) return;
+    m_picRoom.m_Link = CMain::Tr("tournaments_online");
+    m_strRoom = key;
     UpdateTournamentPanel(m_strRoomTournament);
-    ShowRoomPicture(rooms->GetItemText(row, 12), m_strRoom, m_strRoomTournament);
+    ShowRoomPicture(tip, m_strRoom, m_strRoomTournament);
     platform::WriteProfileString(kOptions, "sel_type", m_strRoom);
     RequestRoomTables();
+    UpdateCreateButton();
     UpdateJoinButton();
     UpdateWatchButton();
-    UpdateCreateButton();
+    ApplyRoomRestrictions();
 }
 
-void CDlgOnline::OnChangeFindUser() { RebuildTableList(); }
-void CDlgOnline::OnFriendsOnly() { RebuildTableList(); }
+void CDlgOnline::OnDblclkRoomList(int row) {
+    CListCtrl* rooms = Rooms();
+    if (!rooms || row < 0 || row >= rooms->GetItemCount()) return;
+    m_strRoomTournament = rooms->GetItemText(row, 6);
+    m_strRoomChatAccess = rooms->GetItemText(row, 8);
+    m_strRoomIconsAccess = rooms->GetItemText(row, 9);
+    m_strRoomPasswordAccess = rooms->GetItemText(row, 10);
+    m_strRoomWatchersAccess = rooms->GetItemText(row, 11);
+    const std::string key = rooms->GetItemText(row, kRoomKeyColumn);
+    m_lblRooms.SetText(CMain::Tr("Room") + " : " + rooms->GetItemText(row, 0));
+    if (key != m_strRoom) {
+        m_strRoom = key;
+        platform::WriteProfileString(kOptions, "sel_type", m_strRoom);
+        RequestRoomTables();
+    }
+    ApplyRoomRestrictions();
+    OnCreateTable();
+}
 
-void CDlgOnline::OnClickAddFriends() {
-    if (!m_pView) return;
-    if (LoginIsGuest()) {
-        platform::MessageBox(this, CMain::Tr("In order to add friends you need to log in with your username."), "",
-                             MB_OK);
+void CDlgOnline::ApplyRoomRestrictions() {
+    if (!CanSetTablePassword()) m_strTablePassword.clear();
+    if (!CanChangeWatchers()) m_nWatchers = 1;
+    Exchange(false);
+}
+
+// ---- access rules -----------------------------------------------------------------------------------
+
+bool CDlgOnline::RefusedBy(const std::string& level) const {
+    if (level == "NOVIP") return LoginIsGuest();
+    if (level == "VIP") return LoginIsGuest() || LoginIsNotVip();
+    return false;
+}
+
+void CDlgOnline::OfferVip() {
+    CYESNO ask(this);
+    ask.SetText(CMain::Tr("Do you want to become a VIP user?"));
+    if (ask.DoModal() == IDOK) OpenPage(CMain::Tr("registration_online"));
+}
+
+bool CDlgOnline::CheckWatchersAccess() {
+    const std::string level = GetRoomWatchersAccess();
+    if (!RefusedBy(level)) return true;
+    if (level == "NOVIP") {
+        platform::MessageBox(this,
+                             CMain::Tr("To disable or enable watching of your table in this room must log in with "
+                                       "your username."),
+                             platform::AppTitle(), MB_OK);
+    } else {
+        platform::MessageBox(this, CMain::Tr("To disable or enable watching of your table in this room must be a VIP user."),
+                             platform::AppTitle(), MB_OK);
+        OfferVip();
+    }
+    m_nWatchers = 1;
+    Exchange(false);
+    return false;
+}
+
+bool CDlgOnline::CanSetTablePassword() { return !RefusedBy(GetRoomPasswordAccess()); }
+bool CDlgOnline::CanChangeWatchers() { return !RefusedBy(GetRoomWatchersAccess()); }
+
+void CDlgOnline::OnChangeTablePassword() {
+    Exchange(true);
+    const std::string level = GetRoomPasswordAccess();
+    if (RefusedBy(level) && !m_strTablePassword.empty()) {
+        if (level == "NOVIP") {
+            platform::MessageBox(this,
+                                 CMain::Tr("In order to set a password in this room you must log in with your username."),
+                                 platform::AppTitle(), MB_OK);
+        } else {
+            COK box(this);
+            box.SetText(CMain::Tr("You must be a VIP user to set a password in this room."));
+            box.DoModal();
+            OfferVip();
+        }
+        m_strTablePassword.clear();
+        Exchange(false);
         return;
     }
+    UpdateJoinButton();
+    UpdateWatchButton();
+}
+
+void CDlgOnline::OnWatchersOff() {
+    Exchange(true);
+    if (CheckWatchersAccess()) platform::WriteProfileString(kOptions, "eye", "0");
+}
+
+void CDlgOnline::OnWatchersOn() {
+    Exchange(true);
+    if (CheckWatchersAccess()) platform::WriteProfileString(kOptions, "eye", "1");
+}
+
+// ---- friends and the table filters -------------------------------------------------------------------
+
+void CDlgOnline::OnChangeFindUser() {
+    Exchange(true);
+    const std::size_t first = m_strFindUser.find_first_not_of(" \t");
+    const std::size_t last = m_strFindUser.find_last_not_of(" \t");
+    m_strFindUser = first == std::string::npos ? std::string() : m_strFindUser.substr(first, last - first + 1);
+    Exchange(false);
+    RebuildTableList();
+}
+
+bool CDlgOnline::CheckFriendsAccess() {
+    if (!LoginIsGuest()) return true;
+    platform::MessageBox(this, CMain::Tr("In order to add friends you need to log in with your username."),
+                         platform::AppTitle(), MB_OK);
+    Exchange(true);
+    m_bFriendsOnly = false;
+    Exchange(false);
+    return false;
+}
+
+void CDlgOnline::ApplyFriendsFilter() {
+    if (CheckFriendsAccess()) RebuildTableList();
+}
+
+void CDlgOnline::OnFriendsOnly() {
+    Exchange(true);
+    ApplyFriendsFilter();
+    Exchange(false);
+}
+
+void CDlgOnline::OnClickShowFriends() {
+    m_bFriendsOnly = !m_bFriendsOnly;
+    Exchange(false);
+    ApplyFriendsFilter();
+}
+
+void CDlgOnline::OnClickAddFriends() { EditFriendsList(); }
+
+void CDlgOnline::EditFriendsList() {
+    if (!m_pView || !CheckFriendsAccess()) return;
     if (m_pView->m_RunPlayersFilter) m_pView->m_RunPlayersFilter("friends", "friends_list_" + LoginName());
     m_pView->LoadFriendsList(LoginName());
-    RebuildTableList();
+    if (m_bFriendsOnly) RebuildTableList();
+}
+
+// ---- purchases and the tournament --------------------------------------------------------------------
+
+bool CDlgOnline::ConfirmPurchase(const std::string& caption, const std::string& question, float price) {
+    CYESNOChips box(this);
+    box.SetText(CMain::Tr(caption), CMain::Tr(question), price);
+    if (box.DoModal() != IDOK) return false;
+    if (m_fChips >= price) return true;
+    CYESNO load(this);
+    load.SetText(CMain::Tr("You don't have enough chips. Do you want to load?"));
+    if (load.DoModal() == IDOK) OpenPage(CMain::Tr("registration_online"));
+    return false;
+}
+
+void CDlgOnline::BuyVip() {
+    const float price = m_pView && m_pView->m_pHelper ? static_cast<float>(m_pView->m_pHelper->m_VipPrice) : 0.0f;
+    if (ConfirmPurchase("Become a VIP.", "Add 30 days VIP to your account.", price) && m_pView)
+        m_pView->SendGame("*|R|" + LoginName());
+}
+
+void CDlgOnline::DeleteResults() {
+    const float price =
+        m_pView && m_pView->m_pHelper ? static_cast<float>(m_pView->m_pHelper->m_DeleteStatisticPrice) : 0.0f;
+    if (ConfirmPurchase("Delete results.", "Are you sure you want to delete all results from this game?", price) &&
+        m_pView)
+        m_pView->SendGame("*|Q|" + m_strGame);
+}
+
+void CDlgOnline::OnTournament() {
+    Exchange(true);
+    ApplyParticipation();
+    Exchange(false);
+}
+
+void CDlgOnline::OnClickTournament() {
+    Exchange(true);
+    m_bTournament = !m_bTournament;
+    ApplyParticipation();
+    Exchange(false);
+}
+
+void CDlgOnline::ApplyParticipation() {
+    if (GetRoomTournamentMode() == "FINISHED") {
+        RestartTournament();
+        m_bTournament = false;
+        return;
+    }
+    if (!m_bRestartForAll && (LoginIsNotVip() || LoginIsGuest())) {
+        platform::MessageBox(this, CMain::Tr("This tournament is for VIP users only."), platform::AppTitle(), MB_OK);
+        OfferVip();
+        m_bTournament = false;
+        return;
+    }
+    if (m_bRestartForAll && LoginIsGuest()) {
+        COK box(this);
+        box.SetText(CMain::Tr("To participate in tournaments you must be registered."));
+        box.DoModal();
+        m_bTournament = false;
+        return;
+    }
+    if (IsChipGame(m_strGame)) {
+        const float amount = m_bTournament ? m_fFunMoney : m_fChips;
+        m_picRoom.m_Link = m_bTournament ? m_strTournamentPage : CMain::Tr("tournaments_online");
+        SetLabel(m_lblFunMoney, CMain::Tr("Fun Money") + ": " + FormatMoney(amount));
+        SetLabel(m_lblRating, CMain::Tr("Rating") + ": " + FormatMoney(m_fChips));
+    }
+    ShowRoomPicture(GetRoomTooltip(), m_strRoom, "");
+}
+
+void CDlgOnline::RestartTournament() {
+    if (LoginIsGuest()) {
+        COK box(this);
+        box.SetText(CMain::Tr("To participate in tournaments you must be registered."));
+        box.DoModal();
+        return;
+    }
+    CYESNOChips box(this);
+    const bool over = GetRoomTournamentMode() == "FINISHED";
+    box.SetText(CMain::Tr(over ? "Your participation in this tournament is over."
+                               : "All recorded results in the current tournament will be deleted."),
+                CMain::Tr("Do you want to start your participation in the tournament from the beginning?"),
+                m_fTournamentRestartPrice);
+    if (box.DoModal() != IDOK) return;
+    if (m_fChips >= m_fTournamentRestartPrice) {
+        if (m_pView) m_pView->SendGame("*|O|" + m_strGame + "|" + FormatMoney(m_fTournamentRestartPrice));
+        return;
+    }
+    CYESNO load(this);
+    load.SetText(CMain::Tr("You don't have enough chips. Do you want to load?"));
+    if (load.DoModal() == IDOK) OpenPage(CMain::Tr("registration_online"));
+}
+
+std::string CDlgOnline::TournamentResultsPage() const {
+    return CMain::Tr("domain") + "/server/public/tournament_results.php?username=" + Query(LoginName()) +
+           "&tournament_name=" + Query(m_strTournament) + "&game=" + Query(m_strGame) +
+           "&lang=" + Query(CMain::GetLanguage());
+}
+
+// ---- hot spots --------------------------------------------------------------------------------------
+
+bool CDlgOnline::PlayerShown() const { return !m_strPlayer.empty() && m_strPlayer != "Computer"; }
+
+CRect CDlgOnline::HotSpot(const CPicture& p) const {
+    if (&p == &m_picUser || &p == &m_picPlayer) return Square(p, 100, 120);
+    if (&p == &m_picPlayerFlag) return Square(p, p.m_Width, p.m_Height);
+    return Square(p);
+}
+
+int CDlgOnline::HitSpot(CPoint p) const {
+    // Group A only while a player is shown, then group B, then the tournament pictures under their rule.
+    if (PlayerShown()) {
+        const CPicture* a[] = {&m_picPlayer, &m_picPlayerMoney, &m_picPlayerVip, &m_picPlayerLanguage,
+                               &m_picPlayerFlag, &m_picPlayerStatistics, &m_picPlayerRating, &m_picPlayerOs};
+        for (int i = 0; i < 8; ++i)
+            if (Inside(HotSpot(*a[i]), p)) return kSpotPlayer + i;
+    }
+    const CPicture* b[] = {&m_picUser, &m_picRoom, &m_picRating, &m_picStatistics, &m_picDeleteScores,
+                           &m_picEditProfile, &m_picAddVip, &m_picVip, &m_picMoney, &m_picFriends};
+    for (int i = 0; i < 10; ++i)
+        if (Inside(HotSpot(*b[i]), p)) return kSpotOwn + i;
+    return -1;
+}
+
+void CDlgOnline::OnLButtonDown(unsigned, CPoint p) {
+    const int spot = HitSpot(p);
+    const CPicture* a[] = {&m_picPlayer, &m_picPlayerMoney, &m_picPlayerVip, &m_picPlayerLanguage,
+                           &m_picPlayerFlag, &m_picPlayerStatistics, &m_picPlayerRating, &m_picPlayerOs};
+    if (spot >= kSpotPlayer && spot < kSpotPlayer + 8) return OpenPage(a[spot - kSpotPlayer]->m_Link);
+    switch (spot - kSpotOwn) {
+    case 0: return OpenPage(m_picUser.m_Link);
+    case 1: return OpenPage(m_picRoom.m_Link);
+    case 2: return OpenPage(m_picRating.m_Link);
+    case 3: return OpenPage(m_picStatistics.m_Link);
+    case 4: return DeleteResults();
+    case 5: return OpenPage(CMain::Tr("domain") + "/server/users/edit_account.php?lang=" + Query(CMain::GetLanguage()));
+    case 6: return BuyVip();
+    case 7: return OpenPage(m_picVip.m_Link);
+    case 8: return OpenPage(m_picMoney.m_Link);
+    case 9: return EditFriendsList();
+    default: break;
+    }
+    if (!CanRestartTournament()) return;
+    if (Inside(Square(m_picRestartTournament), p)) return RestartTournament();
+    if (Inside(Square(m_picTournament), p)) OpenPage(TournamentResultsPage());
+}
+
+bool CDlgOnline::OnSetCursor() {
+    const CPoint p = GetCursorPos();
+    bool link = HitSpot(p) >= 0 || Inside(CRect(260, 116, 276, 136), p);
+    if (!link && CanRestartTournament())
+        link = Inside(Square(m_picTournament), p) || Inside(Square(m_picRestartTournament), p);
+    CMain* shared = m_pView ? m_pView->m_pHelper.get() : nullptr;
+    const CCursor cursor = link ? (shared ? shared->m_HandCursor : CCursor::Hand())
+                                : (shared ? shared->m_ArrowCursor : CCursor());
+    if (shared) shared->m_CurrentCursor = cursor;
+    platform::SetCursor(cursor);
+    return true;
+}
+
+// ---- tooltips ---------------------------------------------------------------------------------------
+
+void CDlgOnline::RectTip(CMyToolTipCtrl& tip, int id, const std::string& text, const CRect& rect) {
+    if (!Alive()) return;
+    // One tool per place: a later text replaces the earlier one.
+    tip.DelTool(id);
+    tip.AddRectTool(this, text, rect, id);
+}
+
+void CDlgOnline::DetailsTips(const std::string& picture, const std::string& country, const std::string& os,
+                             const std::string& language, const std::string& rating, const std::string& statistics,
+                             const std::string& money, const std::string& vip) {
+    RectTip(m_ttPlayerPicture, kOwnTip, picture,
+            CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110, m_nPlayerFrameY + 130));
+    WindowTip(m_ttPlayerCountry, IDC_PLAYER_COUNTRY, country);
+    RectTip(m_ttPlayerCountry, kOwnTip, country, Square(m_picPlayerFlag, m_picPlayerFlag.m_Width, m_picPlayerFlag.m_Height));
+    RectTip(m_ttPlayerOs, kOwnTip, os, Square(m_picPlayerOs));
+    WindowTip(m_ttPlayerLanguage, IDC_PLAYER_LANGUAGE, language);
+    RectTip(m_ttPlayerLanguage, kOwnTip, language, Square(m_picPlayerLanguage));
+    RectTip(m_ttRating, kPlayerTip, rating, Square(m_picPlayerRating));
+    WindowTip(m_ttRating, IDC_PLAYER_RATING, rating);
+    RectTip(m_ttStatistics, kPlayerTip, statistics, Square(m_picPlayerStatistics));
+    WindowTip(m_ttMoney, IDC_PLAYER_MONEY, money);
+    RectTip(m_ttMoney, kPlayerTip, money, Square(m_picPlayerMoney));
+    RectTip(m_ttPlayerVip, kOwnTip, vip, Square(m_picPlayerVip));
+}
+
+void CDlgOnline::WindowTip(CMyToolTipCtrl& tip, int control, const std::string& text) {
+    if (!Alive()) return;
+    CControl* c = GetDlgItem(control);
+    if (!c) return;
+    if (m_WindowTips.insert({&tip, control}).second)
+        tip.AddWindowTool(c, text);
+    else
+        tip.UpdateTipText(text, c);
 }
 
 // ---- panels -----------------------------------------------------------------------------------------
@@ -1317,15 +1647,13 @@ void CDlgOnline::SetTournamentInfo(const std::string& name, const std::string& p
         std::string tip = CMain::Tr("Your ranking in the tournament is (r) place by (p) participants.");
         ReplaceAll(tip, "(r)", pl);
         ReplaceAll(tip, "(p)", pa);
-        if (Alive())
-            if (CControl* c = GetDlgItem(IDC_TOURNAMENT_INFO)) m_ttTournamentInfo.AddWindowTool(c, tip);
+        WindowTip(m_ttTournamentInfo, IDC_TOURNAMENT_INFO, tip);
     }
     InvalidatePicture(m_picTournament);
     const bool show = CanRestartTournament();
     if (Alive()) {
         ShowDlgItem(IDC_TOURNAMENT_INFO, show);
-        if (!show)
-            if (CControl* c = GetDlgItem(IDC_TOURNAMENT_INFO)) m_ttTournamentInfo.UpdateTipText("", c);
+        if (!show) WindowTip(m_ttTournamentInfo, IDC_TOURNAMENT_INFO, "");
     }
     Exchange(false);
 }
@@ -1368,12 +1696,12 @@ void CDlgOnline::UpdateTournamentPanel(const std::string& mode) {
     InvalidatePicture(m_picRestartTournament);
     if (Alive()) {
         const bool restart = !m_strTournament.empty() && mode != "NONE" && (m_bRestartForAll || !limited);
-        m_ttTournamentRestart.AddRectTool(
-            this, restart ? CMain::Tr("From here you can restart your participation in the tournament.") : "",
-            Square(m_picRestartTournament), 0);
-        m_ttTournamentResults.AddRectTool(
-            this, mode == "NONE" ? "" : CMain::Tr("Results of your participation in the tournament."),
-            Square(m_picTournament), 0);
+        RectTip(m_ttTournamentRestart, kOwnTip,
+                restart ? CMain::Tr("From here you can restart your participation in the tournament.") : "",
+                Square(m_picRestartTournament));
+        RectTip(m_ttTournamentResults, kOwnTip,
+                mode == "NONE" ? "" : CMain::Tr("Results of your participation in the tournament."),
+                Square(m_picTournament));
     }
     Exchange(false);
 }
@@ -1540,10 +1868,14 @@ void CDlgOnline::ResetPlayerDetails(bool hide, bool keepPictures) {
         for (CPicture* p : {&m_picPlayer, &m_picPlayerFlag, &m_picPlayerOs, &m_picPlayerMoney, &m_picPlayerStatistics,
                             &m_picPlayerRating, &m_picPlayerVip, &m_picPlayerLanguage})
             p->FreePicture();
+        DetailsTips("", "", "", "", "", "", "", "");
+        m_picPlayer.Load(AppFile("files/no_img0.gif"));
         if (Alive()) {
-            for (CMyToolTipCtrl* t : {&m_ttPlayerPicture, &m_ttPlayerOs, &m_ttPlayerVip})
-                t->AddRectTool(this, "", CRect(), 0);
-            Invalidate(false);
+            InvalidateRect(CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110, m_nPlayerFrameY + 130), false);
+            InvalidateRect(CRect(m_nDetailsX, m_nDetailsY, m_nDetailsX + 30, m_nDetailsY + 20), false);
+            for (const CPicture* p : {&m_picPlayerOs, &m_picPlayerMoney, &m_picPlayerStatistics, &m_picPlayerVip,
+                                      &m_picPlayerRating, &m_picPlayerLanguage})
+                InvalidatePicture(*p);
         }
     }
 }
@@ -1584,7 +1916,7 @@ void CDlgOnline::ShowPlayerDetails(const std::string& name, const std::string& c
     load(m_picPlayerStatistics, AppFile("files/online/stat.gif"));
     load(m_picPlayerVip, file("files/online/vip/", Clean(account, 8)));
     m_picPlayerVip.m_Link = CMain::Tr("registration_online");
-    if (Alive()) m_ttPlayerVip.AddRectTool(this, VipTimeText(LeadingInt(vipMinutes)), Square(m_picPlayerVip), 0);
+    const std::string vipTip = VipTimeText(LeadingInt(vipMinutes));
     m_picPlayerStatistics.m_Link = ResultsPage(m_strPlayer, m_strGame);
     m_picPlayerRating.m_Link = RatingPage(m_strGame);
 
@@ -1619,25 +1951,11 @@ void CDlgOnline::ShowPlayerDetails(const std::string& name, const std::string& c
     if (description != "-") info += ". " + Clean(description, 256);
 
     if (Alive()) {
-        m_ttPlayerPicture.AddRectTool(this, info, CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110,
-                                                        m_nPlayerFrameY + 130), 0);
-        const std::string from = CMain::Tr("From which country the user has registered.");
-        if (CControl* c = GetDlgItem(IDC_PLAYER_COUNTRY)) m_ttPlayerCountry.AddWindowTool(c, from);
-        m_ttPlayerCountry.AddRectTool(this, from, Square(m_picPlayerFlag, m_picPlayerFlag.m_Width,
-                                                         m_picPlayerFlag.m_Height), 0);
-        m_ttPlayerOs.AddRectTool(
-            this, CMain::Tr("This icon indicates from which operating system or browser the user is playing."),
-            Square(m_picPlayerOs), 0);
-        const std::string lang = CMain::Tr("What language the user has chosen in the game.");
-        if (CControl* c = GetDlgItem(IDC_PLAYER_LANGUAGE)) m_ttPlayerLanguage.AddWindowTool(c, lang);
-        m_ttPlayerLanguage.AddRectTool(this, lang, Square(m_picPlayerLanguage), 0);
-        m_ttRating.AddRectTool(this, CMain::Tr("Monthly rating ranking."), Square(m_picPlayerRating), 0);
-        m_ttStatistics.AddRectTool(this, CMain::Tr("Statistics from the played games."),
-                                   Square(m_picPlayerStatistics), 0);
-        if (CControl* c = GetDlgItem(IDC_PLAYER_RATING)) m_ttRating.AddWindowTool(c, CMain::Tr("Monthly rating ranking."));
-        const std::string chips = CMain::Tr("How many chips are available to the user in the account.");
-        if (CControl* c = GetDlgItem(IDC_PLAYER_MONEY)) m_ttMoney.AddWindowTool(c, chips);
-        m_ttMoney.AddRectTool(this, chips, Square(m_picPlayerMoney), 0);
+        DetailsTips(info, CMain::Tr("From which country the user has registered."),
+                    CMain::Tr("This icon indicates from which operating system or browser the user is playing."),
+                    CMain::Tr("What language the user has chosen in the game."), CMain::Tr("Monthly rating ranking."),
+                    CMain::Tr("Statistics from the played games."),
+                    CMain::Tr("How many chips are available to the user in the account."), vipTip);
         InvalidateRect(CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110, m_nPlayerFrameY + 130), false);
         InvalidateRect(CRect(m_nDetailsX, m_nDetailsY - 22 * 7, m_nDetailsX + 40, m_nDetailsY + 30), false);
         for (int id : {IDC_PLAYER_RATING, IDC_PLAYER_MONEY, IDC_PLAYER_COUNTRY, IDC_PLAYER_LANGUAGE})
@@ -1671,22 +1989,19 @@ void CDlgOnline::OnClicked(int id) {
     case IDC_WATCHERS_OFF: OnWatchersOff(); return;
     case IDC_WATCHERS_ON: OnWatchersOn(); return;
     case IDC_FRIENDS_ONLY: OnFriendsOnly(); return;
-    case IDC_SHOW_FRIENDS:
-        m_bFriendsOnly = !m_bFriendsOnly;
-        Exchange(false);
-        RebuildTableList();
-        return;
+    case IDC_SHOW_FRIENDS: OnClickShowFriends(); return;
     case IDC_ADD_FRIENDS: OnClickAddFriends(); return;
-    case IDC_TOURNAMENT:
-        Exchange(true);
-        ShowRoomPicture("", m_strRoom, "");
-        return;
+    case IDC_TOURNAMENT: OnTournament(); return;
+    case IDC_TOURNAMENT_LABEL: OnClickTournament(); return;
     case IDC_RATING: OpenPage(m_picRating.m_Link); return;
-    case IDC_ONLINE_PLAYERS:
-    case IDC_REGISTRATIONS: OpenPage(CMain::Tr("online_page")); return;
-    case IDC_TOURNAMENT_LABEL:
-        if (!m_strTournamentPage.empty()) OpenPage(m_strTournamentPage);
-        return;
+    case IDC_PLAYER_RATING: OpenPage(RatingPage(m_strGame)); return;
+    case IDC_VIP_TIME:
+    case IDC_FUN_MONEY:
+    case IDC_PLAYER_MONEY: OpenPage(CMain::Tr("registration_online")); return;
+    case IDC_ONLINE_PLAYERS: OpenPage(CMain::Tr("online_page")); return;
+    case IDC_REGISTRATIONS: OpenPage(CMain::Tr("users_page")); return;
+    case IDC_PLAYER_LANGUAGE: OpenPage(m_picPlayerLanguage.m_Link); return;
+    case IDC_PLAYER_COUNTRY: OpenPage(m_picPlayerFlag.m_Link); return;
     case IDC_TABLES:
         if (CListCtrl* t = Tables()) OnClickTableList(t->GetSelectedItem());
         return;
@@ -1702,11 +2017,7 @@ void CDlgOnline::OnChanged(int id) {
     case IDC_GAME: OnSelchangeGame(); return;
     case IDC_SERVER: OnSelchangeServer(); return;
     case IDC_PLAYERS: OnSelendcancelPlayers(); return;
-    case IDC_TABLE_PASSWORD:
-        Exchange(true);
-        UpdateJoinButton();
-        UpdateWatchButton();
-        return;
+    case IDC_TABLE_PASSWORD: OnChangeTablePassword(); return;
     case IDC_FIND_USER: OnChangeFindUser(); return;
     case IDC_TABLES:
         // A click below the last row clears the list's selection: that is a click off all rows.
@@ -1719,7 +2030,7 @@ void CDlgOnline::OnChanged(int id) {
 void CDlgOnline::OnDoubleClicked(int id) {
     if (id == IDC_TABLES) OnDblclkTableList();
     if (id == IDC_ROOMS)
-        if (CListCtrl* r = Rooms()) OnClickRoomList(r->GetSelectedItem());
+        if (CListCtrl* r = Rooms()) OnDblclkRoomList(r->GetSelectedItem());
 }
 
 void CDlgOnline::OnColumnClick(int id, int column) {
@@ -1804,31 +2115,3 @@ void CDlgOnline::OnDrawItem(int id, CDC& dc, const CRect& rc, bool, bool, bool) 
     if (pic) pic->Show(&dc, rc);
 }
 
-void CDlgOnline::OnLButtonDown(unsigned, CPoint p) {
-    std::vector<CPicture*> hot = {&m_picUser, &m_picRating, &m_picStatistics, &m_picRoom, &m_picVip, &m_picMoney};
-    if (!m_strPlayer.empty() && m_strPlayer != "Computer")
-        hot.insert(hot.end(), {&m_picPlayer, &m_picPlayerFlag, &m_picPlayerLanguage, &m_picPlayerMoney,
-                               &m_picPlayerRating, &m_picPlayerOs, &m_picPlayerStatistics, &m_picPlayerVip});
-    for (CPicture* pic : hot) {
-        const bool portrait = pic == &m_picUser || pic == &m_picPlayer;
-        const CRect r = pic == &m_picPlayerFlag ? Square(*pic, pic->m_Width, pic->m_Height)
-                                                : Square(*pic, portrait ? 100 : 20, portrait ? 120 : 20);
-        if (Inside(r, p) && !pic->m_Link.empty()) {
-            OpenPage(pic->m_Link);
-            return;
-        }
-    }
-    if (Inside(Square(m_picFriends), p)) OnClickAddFriends();
-}
-
-bool CDlgOnline::OnSetCursor() {
-    const CPoint p = GetCursorPos();
-    for (const CPicture* pic : {&m_picUser, &m_picRating, &m_picStatistics, &m_picRoom, &m_picFriends, &m_picVip}) {
-        const bool portrait = pic == &m_picUser;
-        if (Inside(Square(*pic, portrait ? 100 : 20, portrait ? 120 : 20), p)) {
-            platform::SetCursor(CCursor::Hand());
-            return true;
-        }
-    }
-    return false;
-}

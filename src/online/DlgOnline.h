@@ -142,8 +142,29 @@ public:
     void OnChangeFindUser();
     void OnFriendsOnly();
     void OnClickAddFriends();
-    void OnWatchersOff() {}
-    void OnWatchersOn() {}
+    void OnWatchersOff();
+    void OnWatchersOn();
+    void OnDblclkRoomList(int row);
+    void OnClickShowFriends();
+    void OnTournament();
+    void OnClickTournament();
+    void OnChangeTablePassword();
+    void EditFriendsList();
+    bool CheckFriendsAccess();
+    void ApplyFriendsFilter();
+
+    // ---- purchases, tournament and access rules ----------------------------------------------------
+    void BuyVip();
+    void DeleteResults();
+    void ApplyParticipation();
+    void RestartTournament();
+    std::string TournamentResultsPage() const;
+    bool CheckWatchersAccess();
+    bool CanSetTablePassword();
+    bool CanChangeWatchers();
+    // A room property refuses the user: "NOVIP" a guest, "VIP" a guest or a user without VIP.
+    bool RefusedBy(const std::string& level) const;
+    void OfferVip();
 
     // ---- the table list -------------------------------------------------------------------------
     void RebuildTableList();
@@ -287,6 +308,19 @@ public:
     CPicture m_picLockBitmap, m_picEyeClosed, m_picEyeOpen; // the three small template bitmaps
 
 private:
+    enum : int { kSpotPlayer = 0, kSpotOwn = 100 };
+    static constexpr int kOwnTip = 0, kPlayerTip = 1; // tool ids: the own icons and the details icons
+    bool PlayerShown() const;
+    CRect HotSpot(const CPicture& p) const;
+    int HitSpot(CPoint p) const; // kSpotPlayer + i (group A) or kSpotOwn + i (group B); -1 none
+    bool ConfirmPurchase(const std::string& caption, const std::string& question, float price);
+    void ApplyRoomRestrictions();
+    void RectTip(CMyToolTipCtrl& tip, int id, const std::string& text, const CRect& rect);
+    void WindowTip(CMyToolTipCtrl& tip, int control, const std::string& text);
+    void DetailsTips(const std::string& picture, const std::string& country, const std::string& os,
+                     const std::string& language, const std::string& rating, const std::string& statistics,
+                     const std::string& money, const std::string& vip);
+    std::set<std::pair<CMyToolTipCtrl*, int>> m_WindowTips;
     CComboBox* Combo(int id);
     CListCtrl* Tables();
     CListCtrl* Rooms();
