@@ -224,6 +224,8 @@ bool CDlgOnline::OnInitDialog() {
     m_btnNextPlayer.SubclassDlgItem(IDC_NEXT_PLAYER, this);
 
     CDialog::OnInitDialog();
+    m_ListIds.clear(); // a new window starts with an empty list
+    m_ListKeys.clear();
     SetFontOnChildren(g_DialogFont.GetFont());
     if (auto* e = Item<CEdit>(IDC_TABLE_PASSWORD)) e->SetLimitText(15);
     if (auto* e = Item<CEdit>(IDC_FIND_USER)) e->SetLimitText(12);
@@ -775,16 +777,43 @@ int CDlgOnline::FindModelRow(const std::string& id) const {
 }
 
 int CDlgOnline::FindListRow(const std::string& id) {
+    if (!Tables()) return -1;
+    const auto it = std::find(m_ListIds.begin(), m_ListIds.end(), id);
+    return it == m_ListIds.end() ? -1 : static_cast<int>(it - m_ListIds.begin());
+}
+
+// The list's rows go through these three, which keep the ids and sort texts of the rows beside the
+// control, so that finding a row and its sorted place never reads the control back.
+int CDlgOnline::ListInsert(int pos, const TableRow& row) {
     CListCtrl* list = Tables();
     if (!list) return -1;
-    for (int i = 0; i < list->GetItemCount(); ++i)
-        if (list->GetItemText(i, 1) == id) return i;
-    return -1;
+    pos = std::clamp(pos, 0, static_cast<int>(m_ListIds.size()));
+    const int at = list->InsertItem(pos, "");
+    if (at < 0) return -1;
+    m_ListIds.insert(m_ListIds.begin() + at, row[0]);
+    m_ListKeys.insert(m_ListKeys.begin() + at, m_nSortColumn < 0 ? std::string() : SortText(row, m_nSortColumn));
+    FillListRow(at, row);
+    return at;
+}
+
+void CDlgOnline::ListDelete(int index) {
+    CListCtrl* list = Tables();
+    if (!list || index < 0 || index >= static_cast<int>(m_ListIds.size())) return;
+    list->DeleteItem(index);
+    m_ListIds.erase(m_ListIds.begin() + index);
+    m_ListKeys.erase(m_ListKeys.begin() + index);
+}
+
+void CDlgOnline::ListClear() {
+    if (CListCtrl* list = Tables()) list->DeleteAllItems();
+    m_ListIds.clear();
+    m_ListKeys.clear();
 }
 
 void CDlgOnline::FillListRow(int index, const TableRow& row) {
     CListCtrl* list = Tables();
     if (!list) return;
+    ++m_nRowFills;
     const int icon = TableStatusIcon(row[1], row[2], row[4], row[5]);
     list->SetItemImage(index, AppFile(m_imgTableIcons[static_cast<std::size_t>(icon)]));
     list->SetItemData(index, icon);
@@ -816,7 +845,9 @@ bool CDlgOnline::PassesFindUserFilter(const std::string& text) {
 }
 
 bool CDlgOnline::PassesFriendsFilter(const std::string& text) {
-    Exchange(true);
+    // Only the check box matters here; reading every control per row would slow a long list down.
+    if (Alive())
+        if (auto* box = Item<CButton>(IDC_FRIENDS_ONLY)) m_bFriendsOnly = box->GetCheck() == BST_CHECKED;
     if (!m_bFriendsOnly) return true;
     for (int n = 1; n <= 10; ++n) {
         const std::string name = GetListedName(text, n);
@@ -861,25 +892,20 @@ void CDlgOnline::InsertTableRow(const std::string& f1, const std::string& f2, co
                 return;
             }
         }
-        if (CListCtrl* list = Tables()) {
-            int pos = list->GetItemCount();
+        if (Tables()) {
+            int pos = static_cast<int>(m_ListIds.size());
             if (m_nSortColumn != -1) {
                 const std::string mine = SortText(row, m_nSortColumn);
-                for (int i = 0; i < list->GetItemCount(); ++i) {
-                    const int r = FindModelRow(list->GetItemText(i, 1));
-                    if (r < 0) continue;
-                    const std::string other = SortText(m_strTables[static_cast<std::size_t>(r)], m_nSortColumn);
+                for (std::size_t i = 0; i < m_ListKeys.size(); ++i) {
+                    const std::string& other = m_ListKeys[i];
                     if (m_bSortAscending ? other > mine : other < mine) {
-                        pos = i;
+                        pos = static_cast<int>(i);
                         break;
                     }
                 }
             }
             const std::string text = f1 + "," + f9;
-            if (PassesFindUserFilter(text) && PassesFriendsFilter(text)) {
-                const int at = list->InsertItem(pos, "");
-                FillListRow(at, row);
-            }
+            if (PassesFindUserFilter(text) && PassesFriendsFilter(text)) ListInsert(pos, row);
         }
     }
     if (!m_strSelTable.empty()) MarkSelectedRow();
@@ -927,7 +953,7 @@ void CDlgOnline::DeleteTableRow(const std::string& id) {
         --m_nTableRows;
     }
     const int shown = FindListRow(id);
-    if (CListCtrl* list = Tables(); list && shown >= 0) list->DeleteItem(shown);
+    ListDelete(shown);
     if (!m_strSelTable.empty() && m_strSelTable == id) {
         SetTablePlayers("");
         m_strSelTable.clear();
@@ -947,34 +973,30 @@ void CDlgOnline::SelectTable(const std::string& id) {
 void CDlgOnline::OnColumnclickTableList(int column) {
     if (column < 0 || column > 5) return;
     m_nSortColumn = column;
-    // A stable exchange sort of the rows in use.
-    for (int pass = 0; pass < m_nTableRows; ++pass) {
-        bool moved = false;
-        for (int i = 0; i + 1 < m_nTableRows; ++i) {
-            auto& a = m_strTables[static_cast<std::size_t>(i)];
-            auto& b = m_strTables[static_cast<std::size_t>(i + 1)];
-            const std::string ta = SortText(a, column), tb = SortText(b, column);
-            if (m_bSortAscending ? ta > tb : ta < tb) {
-                std::swap(a, b);
-                moved = true;
-            }
-        }
-        if (!moved) break;
-    }
+    // Rows with equal sort texts keep their order.
+    const auto first = m_strTables.begin(), last = first + m_nTableRows;
+    std::vector<std::pair<std::string, TableRow>> keyed;
+    keyed.reserve(static_cast<std::size_t>(m_nTableRows));
+    for (auto it = first; it != last; ++it) keyed.emplace_back(SortText(*it, column), std::move(*it));
+    if (m_bSortAscending)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    for (std::size_t r = 0; r < keyed.size(); ++r) m_strTables[r] = std::move(keyed[r].second);
     m_bSortAscending = !m_bSortAscending;
     RebuildTableList();
 }
 
 void CDlgOnline::RebuildTableList() {
     Exchange(true);
-    CListCtrl* list = Tables();
-    if (list) list->DeleteAllItems();
-    for (int r = 0; r < m_nTableRows && list; ++r) {
+    ListClear();
+    // The list shows the model from its last row to its first; appending keeps the control's work
+    // at one row per table.
+    for (int r = m_nTableRows - 1; r >= 0 && Tables(); --r) {
         const TableRow& row = m_strTables[static_cast<std::size_t>(r)];
         const std::string text = row[0] + "," + row[6];
         if (!PassesFindUserFilter(text) || !PassesFriendsFilter(text)) continue;
-        list->InsertItem(0, "");
-        FillListRow(0, row);
+        ListInsert(static_cast<int>(m_ListIds.size()), row);
     }
     if (!m_strSelTable.empty()) MarkSelectedRow();
     Exchange(false);
@@ -1091,7 +1113,7 @@ void CDlgOnline::OnSelchangeGame() {
     m_picRating.m_Link = RatingPage(title);
     m_picStatistics.m_Link = ResultsPage(m_strUser, title);
     platform::WriteProfileString(kOptions, "sel_online", title);
-    if (CListCtrl* t = Tables()) t->DeleteAllItems();
+    ListClear();
     if (CListCtrl* r = Rooms()) r->DeleteAllItems();
     m_strRoom.clear();
     m_lblRooms.SetText(CMain::Tr("Rooms") + " / " + CMain::Tr("Select a Room"));
@@ -1149,7 +1171,7 @@ void CDlgOnline::RequestRoomTables() {
     SetTablePlayers("");
     m_strSelTable.clear();
     m_SelRecord.fill(std::string());
-    if (CListCtrl* t = Tables()) t->DeleteAllItems();
+    ListClear();
     for (int r = 0; r < m_nTableRows; ++r) m_strTables[static_cast<std::size_t>(r)].fill(std::string());
     m_nTableRows = 0;
     if (m_pView) m_pView->SendGame("V|" + m_strGame + "|" + m_strRoom);

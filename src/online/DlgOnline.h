@@ -330,6 +330,9 @@ private:
     // Fills the list row `index` from a model row.
     void FillListRow(int index, const TableRow& row);
     int FindListRow(const std::string& id);
+    int ListInsert(int pos, const TableRow& row);
+    void ListDelete(int index);
+    void ListClear();
     int FindModelRow(const std::string& id) const;
     std::string SortText(const TableRow& row, int column) const;
     void MarkSelectedRow();
@@ -348,4 +351,10 @@ private:
     int m_nTableRows = 0;
     TableRow m_SelRecord; // columns 1..7 of the selected table (column 0 is m_strSelTable)
     std::string m_strTablePlayersText;
+    std::vector<std::string> m_ListIds;  // column 1 of each list row, in list order
+    std::vector<std::string> m_ListKeys; // the sort text of each list row (empty while unsorted)
+
+public:
+    // List rows written so far (an update rewrites only its own row).
+    long long m_nRowFills = 0;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/YESNOChips.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
@@ -21,6 +22,11 @@
 #include "view/PlenvoView.h"
 
 namespace {
+
+int YESNOChipsId() {
+    CYESNOChips box;
+    return box.TemplateId();
+}
 
 class LobbyTest : public ::testing::Test {
 protected:
@@ -478,6 +484,182 @@ TEST_F(LobbyTest, APictureIsAskedOnceAnOpeningAndAgainOnlyWhenItWasDropped) {
     Run("Belote 4 Players", [&](CDlgOnline&) {}); // a new opening asks again
     EXPECT_EQ(asked, (std::vector<std::string>{"_alice.gif"}));
     lobby().m_StartDownload = nullptr;
+}
+
+TEST_F(LobbyTest, ThousandsOfTablesSortStablyAndAnUpdateRewritesOnlyItsRow) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        const int n = 3000;
+        for (int i = 0; i < n; ++i) Row(l, "t" + std::to_string(i), std::to_string(1 + i % 3) + "/4");
+        ASSERT_EQ(l.TableRowCount(), n);
+        l.OnColumnclickTableList(2); // descending by players; equal texts keep the model's order
+        auto* list = l.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
+        ASSERT_EQ(list->GetItemCount(), n);
+        for (int i = 1; i < n; ++i) {
+            const std::string a = list->GetItemText(i - 1, 2), b = list->GetItemText(i, 2);
+            ASSERT_GE(a, b) << i;
+            // The list shows the model backwards, so within equal texts the ids run downwards.
+            if (a == b) {
+                ASSERT_GT(std::stoi(list->GetItemText(i - 1, 1).substr(1)), std::stoi(list->GetItemText(i, 1).substr(1)));
+            }
+        }
+        const long long before = l.m_nRowFills;
+        const std::string under = list->GetItemText(1, 1);
+        l.UpdateTableRow(list->GetItemText(0, 1), l.m_strGame, list->GetItemText(0, 2), "Play", "9", "1", "0",
+                         "General Room", "(z )", "0");
+        EXPECT_EQ(l.m_nRowFills - before, 1); // the same sort text: rewritten in place
+        EXPECT_EQ(list->GetItemText(0, 4), "(z )");
+        EXPECT_EQ(list->GetItemText(1, 1), under);
+        Row(l, "late", "2/4"); // lands before the first row with a smaller text: after the last "2/4"
+        const int at = [&] {
+            for (int i = 0; i < list->GetItemCount(); ++i)
+                if (list->GetItemText(i, 1) == "late") return i;
+            return -1;
+        }();
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(list->GetItemText(at - 1, 2), "2/4");
+        EXPECT_EQ(list->GetItemText(at + 1, 2), "1/4");
+    });
+}
+
+struct AccessCase {
+    std::string level, account; // the room's level; "GUEST", "NOVIP", "VIP" or "" (no record)
+    bool passes;
+    std::string message; // the refusal's text ("" when it passes)
+};
+
+TEST_F(LobbyTest, RoomAccessRulesFollowTheAccountType) {
+    const std::string login = "To play in this room you must log in with your username.";
+    const std::string vip = "To play in this room you must be a VIP user.";
+    const std::vector<AccessCase> cases = {
+        {"GUEST", "GUEST", true, ""}, {"NOVIP", "GUEST", false, login}, {"VIP", "GUEST", false, vip},
+        {"NOVIP", "NOVIP", true, ""}, {"VIP", "NOVIP", false, vip},     {"VIP", "VIP", true, ""},
+        {"VIP", "", true, ""},        {"vip", "GUEST", true, ""},       {"Novip", "GUEST", true, ""},
+    };
+    for (const AccessCase& c : cases) {
+        view->m_pHelper = std::make_unique<CMain>();
+        if (!c.account.empty()) {
+            std::array<std::string, 16> record;
+            record[0] = "alice";
+            record[12] = c.account;
+            view->m_pHelper->SetPlayerRecord(record);
+        }
+        testkit::Script().messageBoxes.clear();
+        Run("Belote 4 Players", [&](CDlgOnline& l) {
+            l.m_strRoom.clear();
+            l.AddRoomRow("Room", "NONE", "NONE", c.level, "d", "GUEST", "GUEST", c.level, c.level, "1", "1", l.m_strGame,
+                         "t", "-");
+            l.m_strRoom = "Room";
+            const std::string what = c.level + "/" + c.account;
+            EXPECT_EQ(l.CheckRoomPlayAccess(), c.passes) << what;
+            EXPECT_EQ(l.CanSetTablePassword(), c.passes) << what;
+            EXPECT_EQ(l.CanChangeWatchers(), c.passes) << what;
+            l.m_nWatchers = 0;
+            EXPECT_EQ(l.CheckWatchersAccess(), c.passes) << what;
+            EXPECT_EQ(l.m_nWatchers, c.passes ? 0 : 1) << what; // a refusal leaves watching allowed
+            l.SetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD, "pw");
+            EXPECT_EQ(l.GetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD), c.passes ? "pw" : "") << what;
+            if (c.passes)
+                EXPECT_TRUE(testkit::Script().messageBoxes.empty()) << what;
+            else
+                EXPECT_EQ(testkit::Script().messageBoxes.front(), c.message) << what;
+        });
+        EXPECT_TRUE(testkit::ShellCalls().opened.empty()); // the VIP offer answers No by itself
+    }
+}
+
+TEST_F(LobbyTest, PurchasesAskThePriceAndSendOnlyWhenTheChipsCoverIt) {
+    view->m_pHelper->m_VipPrice = 50;
+    view->m_pHelper->m_DeleteStatisticPrice = 20;
+    Run("Sergeant Major (3-5-8)", [&](CDlgOnline& l) {
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.m_fChips = 50;
+        l.BuyVip();
+        EXPECT_EQ(link.sent, (std::vector<std::string>{"*|R|alice|"}));
+        link.sent.clear();
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.m_fChips = 19.5f;
+        l.DeleteResults(); // short: the load question answers No by itself
+        EXPECT_TRUE(link.sent.empty());
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.m_fChips = 20;
+        l.DeleteResults();
+        EXPECT_EQ(link.sent, (std::vector<std::string>{"*|Q|Sergeant Major (3-5-8)|"}));
+        link.sent.clear();
+        testkit::Script().Press(YESNOChipsId(), IDCANCEL);
+        l.BuyVip();
+        EXPECT_TRUE(link.sent.empty());
+    });
+    EXPECT_TRUE(testkit::ShellCalls().opened.empty());
+}
+
+TEST_F(LobbyTest, TheRestartIsOfferedForItsPriceAndAFinishedTournamentUnticksTheBox) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.m_strRoom.clear();
+        l.AddRoomRow("Room", "FINISHED", "NONE", "GUEST", "d", "GUEST", "GUEST", "GUEST", "GUEST", "1", "1", l.m_strGame,
+                     "t", "-");
+        l.m_strRoom = "Room";
+        l.SetTournamentInfo("Cup", "5", "1", "40", "3");
+        EXPECT_EQ(l.GetDlgItemText(CDlgOnline::IDC_TOURNAMENT_INFO), "#3/40");
+        l.m_fChips = 5;
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.m_bTournament = true;
+        l.UpdateData(false);
+        l.OnTournament();
+        EXPECT_FALSE(l.m_bTournament);
+        EXPECT_EQ(link.sent.back(), "*|O|Belote 4 Players|5.00|");
+        const std::size_t sent = link.sent.size();
+        l.m_fChips = 4.99f;
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.RestartTournament();
+        EXPECT_EQ(link.sent.size(), sent);
+    });
+}
+
+TEST_F(LobbyTest, HotSpotsActOnlyWhereTheyAreLive) {
+    view->m_pHelper->m_VipPrice = 1;
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.OnLButtonDown(0, CPoint(l.m_picPlayerMoney.m_Left + 5, l.m_picPlayerMoney.m_Top + 5));
+        EXPECT_TRUE(testkit::ShellCalls().opened.empty()); // no player shown
+        l.m_strPlayer = "Computer";
+        l.OnLButtonDown(0, CPoint(l.m_picPlayerMoney.m_Left + 5, l.m_picPlayerMoney.m_Top + 5));
+        EXPECT_TRUE(testkit::ShellCalls().opened.empty());
+        l.m_strPlayer = "bob";
+        l.m_picPlayerMoney.m_Link = "http://127.0.0.1/money";
+        l.OnLButtonDown(0, CPoint(l.m_picPlayerMoney.m_Left + 5, l.m_picPlayerMoney.m_Top + 5));
+        ASSERT_EQ(testkit::ShellCalls().opened.size(), 1u);
+        l.OnLButtonDown(0, CPoint(l.m_picEditProfile.m_Left + 1, l.m_picEditProfile.m_Top + 1));
+        ASSERT_EQ(testkit::ShellCalls().opened.size(), 2u);
+        EXPECT_NE(testkit::ShellCalls().opened.back().find("/server/users/edit_account.php?lang="), std::string::npos);
+        // The add icon buys, the VIP icon beside it only opens its page.
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.m_fChips = 1;
+        l.OnLButtonDown(0, CPoint(l.m_picAddVip.m_Left + 19, l.m_picAddVip.m_Top + 19));
+        EXPECT_EQ(link.sent.back(), "*|R|alice|");
+        EXPECT_EQ(testkit::ShellCalls().opened.size(), 2u);
+        // No tournament: the tournament pictures do nothing.
+        l.OnLButtonDown(0, CPoint(l.m_picTournament.m_Left + 5, l.m_picTournament.m_Top + 5));
+        EXPECT_EQ(testkit::ShellCalls().opened.size(), 2u);
+    });
+}
+
+TEST_F(LobbyTest, RepeatedDetailsReplaceTheirTooltips) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        Row(l, "bob", "1/4");
+        l.OnClickTableList(0);
+        l.SetTablePlayers("bob");
+        l.ShowPlayerDetails("Ann", "-", "1", "X", "English", "0", "1", "-", "-", "pc", "VIP", "0", "5");
+        l.ShowPlayerDetails("Bea", "-", "1", "X", "English", "0", "2", "-", "-", "pc", "VIP", "200", "5");
+        const CPoint picture(l.m_nPlayerFrameX + 50, l.m_nPlayerFrameY + 50);
+        EXPECT_EQ(l.m_ttPlayerPicture.TextAt(picture), "Bea, Sex-Woman");
+        EXPECT_EQ(l.m_ttPlayerVip.TextAt(CPoint(l.m_picPlayerVip.m_Left + 2, l.m_picPlayerVip.m_Top + 2)),
+                  "Time Left: 3 h. and 20 min.");
+        // The own rating icon keeps its tip beside the player's.
+        EXPECT_EQ(l.m_ttRating.TextAt(CPoint(l.m_picRating.m_Left + 2, l.m_picRating.m_Top + 2)),
+                  "Monthly rating ranking.");
+        l.ResetPlayerDetails(false, false);
+        EXPECT_EQ(l.m_ttPlayerPicture.TextAt(picture), "");
+        EXPECT_GT(l.m_picPlayer.m_Width, 0); // the placeholder
+    });
 }
 
 TEST_F(LobbyTest, VipTimeTextsFollowTheirRules) {
