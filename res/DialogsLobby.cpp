@@ -8,9 +8,11 @@ namespace {
 
 using K = ControlKind;
 constexpr unsigned kBox = dlg::Caption | dlg::SysMenu;
+// The lobby paints its panels and pictures, and the seat dialog moves its lists, at fixed pixels.
+constexpr unsigned kFixed = kBox | dlg::OriginalUnits;
 
 DialogTemplate Lobby() {
-    DialogTemplate t{IDD_DLGONLINE, 524, 425, "Online Game", "MS Sans Serif", 8, kBox, {}};
+    DialogTemplate t{IDD_DLGONLINE, 524, 425, "Online Game", "MS Sans Serif", 8, kFixed, {}};
     auto add = [&t](int id, K kind, int x, int y, int cx, int cy, const char* text, unsigned style = 0) {
         t.controls.push_back({id, kind, x, y, cx, cy, text, style});
     };
@@ -34,9 +36,10 @@ DialogTemplate Lobby() {
     add(1205, K::PushButton, 376, 31, 144, 14, "Watch", ctl::Disabled | tab);
     add(1213, K::Edit, 399, 46, 88, 12, "", ctl::Password | ctl::Border | tab);
     add(1208, K::Picture, 490, 48, 6, 8, "", ctl::OwnerDraw);
+    // The two radio buttons stand next to each other so that they make one group.
     add(1206, K::RadioButton, 421, 61, 10, 8, "", ctl::Group | tab);
-    add(1317, K::Picture, 431, 62, 10, 5, "", ctl::OwnerDraw);
     add(1207, K::RadioButton, 458, 61, 9, 8, "");
+    add(1317, K::Picture, 431, 62, 10, 5, "", ctl::OwnerDraw);
     add(1318, K::Picture, 468, 62, 10, 5, "", ctl::OwnerDraw);
     add(1184, K::Static, 398, 75, 121, 8, "Player Info", ctl::Center);
     add(1328, K::Static, 376, 139, 47, 10, "");
@@ -62,7 +65,7 @@ DialogTemplate Lobby() {
 
 DialogTemplate SeatDialog() {
     const unsigned seat = ctl::Hidden | ctl::Disabled | ctl::VScroll | ctl::TabStop;
-    return {IDD_432PLAYERS, 260, 130, "", "MS Sans Serif", 8, kBox,
+    return {IDD_432PLAYERS, 260, 130, "", "MS Sans Serif", 8, kFixed,
             {{IDOK, K::PushButton, 176, 112, 80, 14, "Start", ctl::Default | ctl::TabStop},
              {IDCANCEL, K::PushButton, 176, 0, 80, 14, "Exit", ctl::TabStop},
              {1000, K::PushButton, 2, 112, 90, 14, "Ignore Players", ctl::TabStop},

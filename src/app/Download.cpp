@@ -37,9 +37,9 @@ void CMain::SetDownloadArgs(const std::string& address, const std::string& fileN
     g_args = DownloadArgs{address, fileName, onlyIfMissing};
 }
 
-void CMain::StartDownload(const std::string& address, const std::string& fileName, bool onlyIfMissing) {
+bool CMain::StartDownload(const std::string& address, const std::string& fileName, bool onlyIfMissing) {
     SetDownloadArgs(address, fileName, onlyIfMissing);
-    DownloadThreadProc(g_args);
+    return DownloadThreadProc(g_args) != 0;
 }
 
 bool CMain::IsDownloadBusy() { return g_busy.load(); }
@@ -60,7 +60,7 @@ int CMain::DownloadFile(const std::string& address, const std::string& fileName,
     if (onlyIfMissing && platform::FileExists(target)) return 1;
     if (g_busy.exchange(true)) {
         platform::Log("download", "another transfer is running; dropped " + address);
-        return 1;
+        return 0;
     }
     platform::MakeDirectories(folder);
 

@@ -217,8 +217,11 @@ public:
     // (end of online messages)
 
     // ---- background downloads -------------------------------------------------------------------
-    static void StartDownload(const std::string& address, const std::string& fileName, bool onlyIfMissing);
+    // False only when the request was dropped because another transfer was running (ask again
+    // later); true when it started or needed no transfer (a later failure deletes the file).
+    static bool StartDownload(const std::string& address, const std::string& fileName, bool onlyIfMissing);
     static void SetDownloadArgs(const std::string& address, const std::string& fileName, bool onlyIfMissing);
+    // 0 when dropped because another transfer was running, else 1.
     static int DownloadFile(const std::string& address, const std::string& fileName, bool onlyIfMissing);
     // A transfer is running (later requests are dropped until it ends).
     static bool IsDownloadBusy();

@@ -7,8 +7,11 @@
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
 #include "app/SafeName.h"
+#include "app/OK.h"
 #include "app/YESNO.h"
+#include "app/YESNOChips.h"
 #include "online/DlgConnect.h"
+#include "online/ViewServerMessages.h"
 #include "view/PlenvoView.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
@@ -104,14 +107,9 @@ std::string CDlgOnline::LoginName() const {
     return m_strUser;
 }
 
-bool CDlgOnline::LoginIsGuest() const {
-    if (m_pView && m_pView->m_IsGuest) return m_pView->m_IsGuest(LoginName());
-    return m_pView && m_pView->m_pHelper && m_pView->m_pHelper->GetPlayerAccountType(LoginName()) == "GUEST";
-}
-
-bool CDlgOnline::LoginIsNotVip() const {
-    return m_pView && m_pView->m_pHelper && m_pView->m_pHelper->GetPlayerAccountType(LoginName()) == "NOVIP";
-}
+// The account rules are the view's; the lobby only names the user of the login.
+bool CDlgOnline::LoginIsGuest() const { return m_pView && m_pView->IsGuest(LoginName()); }
+bool CDlgOnline::LoginIsNotVip() const { return m_pView && m_pView->IsNotVip(LoginName()); }
 
 std::string CDlgOnline::LabelText(const CNewLabel& label) const {
     return label.IsWindow() ? label.GetLabelText() : std::string();
@@ -127,8 +125,46 @@ std::string CDlgOnline::SelCol(int c) const {
     return m_SelRecord[static_cast<std::size_t>(c)];
 }
 
+std::string CDlgOnline::Query(const std::string& value) { return servermsg::PercentEncode(value); }
+
+bool CDlgOnline::IsWebAddress(const std::string& address) {
+    const std::string lower = Lower(address.substr(0, 8));
+    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+}
+
+void CDlgOnline::OpenPage(const std::string& address) {
+    // The addresses come from the translation file and the server: only web pages are opened.
+    if (!IsWebAddress(address)) {
+        platform::Log("lobby", "not a web address, not opened: " + Clean(address, 80));
+        return;
+    }
+    platform::OpenWebPage(address);
+}
+
 std::string CDlgOnline::UserPage(const std::string& name) const {
-    return CMain::Tr("domain") + "/server/public/show_user.php?username=" + name + "&lang=" + CMain::GetLanguage();
+    return CMain::Tr("domain") + "/server/public/show_user.php?username=" + Query(name) +
+           "&lang=" + Query(CMain::GetLanguage());
+}
+
+std::string CDlgOnline::RatingPage(const std::string& game) {
+    return CMain::Tr("rating_page") + "&game=" + Query(game);
+}
+
+std::string CDlgOnline::ResultsPage(const std::string& user, const std::string& game) {
+    return CMain::Tr("results_page") + "&username=" + Query(user) + "&game=" + Query(game);
+}
+
+bool CDlgOnline::RequestPicture(const std::string& name, const std::string& address) {
+    if (address.empty() || address == "-" || !IsSafeFileName("_" + name + ".gif")) return false;
+    if (m_AskedPictures.count(name)) return false; // asked once in this opening, whatever came of it
+    const auto start = m_StartDownload ? m_StartDownload : &CMain::StartDownload;
+    if (start(address, "_" + name + ".gif", false)) {
+        m_AskedPictures.insert(name);
+        m_RetryPictures.erase(name);
+        return true;
+    }
+    m_RetryPictures[name] = address; // another transfer ran: ask again on the next refresh
+    return false;
 }
 
 void CDlgOnline::InvalidatePicture(const CPicture& p, int w, int h) {
@@ -188,6 +224,8 @@ bool CDlgOnline::OnInitDialog() {
     m_btnNextPlayer.SubclassDlgItem(IDC_NEXT_PLAYER, this);
 
     CDialog::OnInitDialog();
+    m_ListIds.clear(); // a new window starts with an empty list
+    m_ListKeys.clear();
     SetFontOnChildren(g_DialogFont.GetFont());
     if (auto* e = Item<CEdit>(IDC_TABLE_PASSWORD)) e->SetLimitText(15);
     if (auto* e = Item<CEdit>(IDC_FIND_USER)) e->SetLimitText(12);
@@ -236,7 +274,8 @@ bool CDlgOnline::OnInitDialog() {
         rooms->SetTextColor(RGB(0, 0, 0));
         const char* heads[6] = {"Room", "Tables", "Players", "Tournament", "Bet", "Description"};
         const int widths[6] = {110, 65, 70, 85, 0, 215};
-        for (int c = 0; c < 14; ++c)
+        // Column 14, hidden like 6 to 13, keeps the room's English key.
+        for (int c = 0; c <= kRoomKeyColumn; ++c)
             rooms->InsertColumn(c, c < 6 ? CMain::Tr(heads[c]) : std::string(), LVCFMT_LEFT, c < 6 ? widths[c] : 0);
         rooms->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
     }
@@ -292,20 +331,22 @@ bool CDlgOnline::OnInitDialog() {
     };
     place(m_picRoom, "files/online/Rooms/Tournaments.gif", 4, 2, CMain::Tr("tournaments_online"), true);
     place(m_picTournament, "files/online/Rooms/Tournaments.gif", 563, 200, "", false);
-    place(m_picRestartTournament, "files/online/restart_tournament.gif", 563, 200, "", false);
-    place(m_picRating, "files/online/rating.gif", 563, 265, CMain::Tr("rating_page") + "&game=" + m_strGame, true);
-    place(m_picStatistics, "files/online/stat.gif", 563, 244,
-          CMain::Tr("results_page") + "&username=" + m_strUser + "&game=" + m_strGame, true);
-    place(m_picDeleteScores, "files/online/delete.gif", 563 - 22, 244, "", false);
+    // The restart and add-VIP pictures stand beside their neighbours, so that each click has one action.
+    place(m_picRestartTournament, "files/online/restart_tournament.gif", 584, 200, "", false);
+    place(m_picRating, "files/online/rating.gif", 563, 265, RatingPage(m_strGame), true);
+    place(m_picStatistics, "files/online/stat.gif", 563, 244, ResultsPage(m_strUser, m_strGame), true);
+    place(m_picDeleteScores, "files/online/delete.gif", 588, 244, "", false);
     place(m_picEditProfile, "files/online/edit_profile.gif", m_nUserFrameX + 115, 244, "", false);
     place(m_picVip, "files/online/vip/NOVIP.gif", 563, 286, CMain::Tr("registration_online"), false);
-    place(m_picAddVip, "files/online/add.gif", 563, 286, "", false);
+    place(m_picAddVip, "files/online/add.gif", 588, 286, "", false);
     place(m_picMoney, "files/online/money.gif", 563, 307, CMain::Tr("registration_online"), false);
     place(m_picFriends, "files/online/friend.gif", 4, 115, "", false);
 
     // The own picture: the downloaded one when it is there, else the placeholder; the download is
     // always started again so that a changed picture shows up.
     m_bUserPicture = false;
+    m_AskedPictures.clear();
+    m_RetryPictures.clear();
     const std::string address = m_pView && m_pView->m_pHelper ? m_pView->m_pHelper->GetPictureAddress(m_strUser) : "-";
     const bool safeName = IsSafeFileName("_" + m_strUser + ".gif");
     const std::string own = AppFile("files/download/_" + m_strUser + ".gif");
@@ -319,7 +360,7 @@ bool CDlgOnline::OnInitDialog() {
         m_picUser.m_Left = m_nUserPictureX, m_picUser.m_Top = m_nUserPictureY;
         m_picUser.m_File = "files/no_img0.gif";
     }
-    if (address != "-" && safeName) CMain::StartDownload(address, "_" + m_strUser + ".gif", false);
+    RequestPicture(m_strUser, address);
     m_picFrame.Load(AppFile("files/frame.gif"));
     m_picLockBitmap.Load(AppFile("files/online/close.gif"));
     m_picEyeClosed.Load(AppFile("files/online/eyec.gif"));
@@ -335,11 +376,10 @@ bool CDlgOnline::OnInitDialog() {
                               &m_ttFriendsOnly,       &m_ttFindUser,       &m_ttPlayerCountry, &m_ttMoney,
                               &m_ttPlayerVip,         &m_ttRoom,           &m_ttPlayerPicture};
     for (CMyToolTipCtrl* t : tips) t->Create(this);
-    auto window = [this](CMyToolTipCtrl& t, int id, const char* text) {
-        if (CControl* c = GetDlgItem(id)) t.AddWindowTool(c, CMain::Tr(text));
-    };
+    m_WindowTips.clear();
+    auto window = [this](CMyToolTipCtrl& t, int id, const char* text) { WindowTip(t, id, CMain::Tr(text)); };
     auto rect = [this](CMyToolTipCtrl& t, const CPicture& p, const char* text) {
-        t.AddRectTool(this, CMain::Tr(text), Square(p), 0);
+        RectTip(t, kOwnTip, CMain::Tr(text), Square(p));
     };
     const char* money = "How many chips are available to the user in the account.";
     window(m_ttMoney, IDC_FUN_MONEY, money);
@@ -361,8 +401,8 @@ bool CDlgOnline::OnInitDialog() {
     rect(m_ttDeleteScores, m_picDeleteScores, "Delete all your scores for this game.");
     rect(m_ttAddVip, m_picAddVip, "Add 30 days VIP to your account.");
     rect(m_ttEditProfile, m_picEditProfile, "Edit Profile.");
-    m_ttMyDetails.AddRectTool(this, CMain::Tr("My Details"),
-                              CRect(m_nUserFrameX, m_nUserFrameY, m_nUserFrameX + 110, m_nUserFrameY + 130), 0);
+    RectTip(m_ttMyDetails, kOwnTip, CMain::Tr("My Details"),
+            CRect(m_nUserFrameX, m_nUserFrameY, m_nUserFrameX + 110, m_nUserFrameY + 130));
 
     m_nSortColumn = -1;
     m_bSortAscending = true;
@@ -392,6 +432,8 @@ bool CDlgOnline::OnInitDialog() {
         }
         m_strServer = c;
     }
+    // The request timer waits for a game change (which re-arms it at 150 ms).
+    SetTimer(kRequestTimer, 10000000);
     SetTimer(kPictureTimer, 500);
     UpdateData(false);
     return true;
@@ -428,7 +470,7 @@ void CDlgOnline::CreateChipGame(const std::string& title) {
     if (m_fChips < 2.0f) {
         CYESNO ask(this);
         ask.SetText(CMain::Tr("You don't have enough chips. Do you want to load?"));
-        if (ask.DoModal() == IDOK) platform::OpenWebPage(CMain::Tr("registration_online"));
+        if (ask.DoModal() == IDOK) OpenPage(CMain::Tr("registration_online"));
         return;
     }
     // No player count chosen: nothing sound to create (the choice may hold no entry of this game).
@@ -576,7 +618,7 @@ void CDlgOnline::OnDestroy() {
     CDialog::OnDestroy();
 }
 
-void CDlgOnline::OnHelp() { platform::OpenWebPage(CMain::Tr("online_game_help")); }
+void CDlgOnline::OnHelp() { OpenPage(CMain::Tr("online_game_help")); }
 
 // ---- password characters ---------------------------------------------------------------------------
 
@@ -618,9 +660,8 @@ bool CDlgOnline::UpdateJoinButton() {
     bool enable = false;
     if (!m_strSelTable.empty()) {
         enable = !IsFullTable(SelCol(1));
-        const std::string user = LoginName();
-        if (enable && m_strTablePassword.empty() && SelCol(5) == "1" && user != "AdminMG" && user != "q")
-            enable = false;
+        // No name gets more here: what an administrator may do is the server's to decide.
+        if (enable && m_strTablePassword.empty() && SelCol(5) == "1") enable = false;
     }
     if (Alive()) EnableDlgItem(IDC_JOIN, enable);
     Exchange(false);
@@ -631,12 +672,6 @@ bool CDlgOnline::UpdateWatchButton() {
     Exchange(true);
     bool enable = false;
     if (!m_strSelTable.empty()) {
-        const std::string user = LoginName();
-        if (user == "AdminMG" || user == "q") {
-            if (Alive()) EnableDlgItem(IDC_WATCH, true);
-            Exchange(false);
-            return true;
-        }
         enable = SelCol(4) == "1";
         if (enable) {
             if (ProfileText("eye", "0") == "1")
@@ -653,17 +688,14 @@ bool CDlgOnline::UpdateWatchButton() {
     return enable;
 }
 
-std::string CDlgOnline::GetRoomTournamentMode() {
-    const int row = FindRoomRow(m_strRoom);
-    CListCtrl* rooms = Rooms();
-    if (!rooms || row < 0) return "NONE";
-    return rooms->GetItemText(row, 6);
-}
+std::string CDlgOnline::GetRoomTournamentMode() { return RoomProperty(6, "NONE"); }
+std::string CDlgOnline::GetRoomPlayAccess() { return RoomProperty(7, "GUEST"); }
+std::string CDlgOnline::GetRoomPasswordAccess() { return RoomProperty(10, "GUEST"); }
+std::string CDlgOnline::GetRoomWatchersAccess() { return RoomProperty(11, "GUEST"); }
+std::string CDlgOnline::GetRoomTooltip() { return RoomProperty(12, ""); }
 
 bool CDlgOnline::CheckRoomPlayAccess() {
-    std::string access = "GUEST";
-    const int row = FindRoomRow(m_strRoom);
-    if (CListCtrl* rooms = Rooms(); rooms && row >= 0 && !m_strRoom.empty()) access = rooms->GetItemText(row, 7);
+    const std::string access = GetRoomPlayAccess();
     const bool guest = LoginIsGuest();
     if (access == "NOVIP" && guest) {
         platform::MessageBox(this, CMain::Tr("To play in this room you must log in with your username."), "", MB_OK);
@@ -673,7 +705,7 @@ bool CDlgOnline::CheckRoomPlayAccess() {
         platform::MessageBox(this, CMain::Tr("To play in this room you must be a VIP user."), "", MB_OK);
         CYESNO ask(this);
         ask.SetText(CMain::Tr("Do you want to become a VIP user?"));
-        if (ask.DoModal() == IDOK) platform::OpenWebPage(CMain::Tr("registration_online"));
+        if (ask.DoModal() == IDOK) OpenPage(CMain::Tr("registration_online"));
         return false;
     }
     return true;
@@ -686,9 +718,7 @@ bool CDlgOnline::CanRestartTournament() {
 }
 
 void CDlgOnline::ShowRoomPicture(const std::string& tip, const std::string& room, const std::string&) {
-    if (Alive())
-        m_ttRoom.AddRectTool(this, tip, CRect(m_picRoom.m_Left, m_picRoom.m_Top, m_picRoom.m_Left + 120,
-                                              m_picRoom.m_Top + 20), 0);
+    RectTip(m_ttRoom, kOwnTip, tip, CRect(m_picRoom.m_Left, m_picRoom.m_Top, m_picRoom.m_Left + 120, m_picRoom.m_Top + 20));
     if (m_bTournament) {
         m_picRoom.Load(AppFile("files/online/Rooms/Tournaments.gif"));
     } else if (!IsSafeFileName(room + ".gif") || !m_picRoom.Load(AppFile("files/online/Rooms/" + room + ".gif"))) {
@@ -747,16 +777,43 @@ int CDlgOnline::FindModelRow(const std::string& id) const {
 }
 
 int CDlgOnline::FindListRow(const std::string& id) {
+    if (!Tables()) return -1;
+    const auto it = std::find(m_ListIds.begin(), m_ListIds.end(), id);
+    return it == m_ListIds.end() ? -1 : static_cast<int>(it - m_ListIds.begin());
+}
+
+// The list's rows go through these three, which keep the ids and sort texts of the rows beside the
+// control, so that finding a row and its sorted place never reads the control back.
+int CDlgOnline::ListInsert(int pos, const TableRow& row) {
     CListCtrl* list = Tables();
     if (!list) return -1;
-    for (int i = 0; i < list->GetItemCount(); ++i)
-        if (list->GetItemText(i, 1) == id) return i;
-    return -1;
+    pos = std::clamp(pos, 0, static_cast<int>(m_ListIds.size()));
+    const int at = list->InsertItem(pos, "");
+    if (at < 0) return -1;
+    m_ListIds.insert(m_ListIds.begin() + at, row[0]);
+    m_ListKeys.insert(m_ListKeys.begin() + at, m_nSortColumn < 0 ? std::string() : SortText(row, m_nSortColumn));
+    FillListRow(at, row);
+    return at;
+}
+
+void CDlgOnline::ListDelete(int index) {
+    CListCtrl* list = Tables();
+    if (!list || index < 0 || index >= static_cast<int>(m_ListIds.size())) return;
+    list->DeleteItem(index);
+    m_ListIds.erase(m_ListIds.begin() + index);
+    m_ListKeys.erase(m_ListKeys.begin() + index);
+}
+
+void CDlgOnline::ListClear() {
+    if (CListCtrl* list = Tables()) list->DeleteAllItems();
+    m_ListIds.clear();
+    m_ListKeys.clear();
 }
 
 void CDlgOnline::FillListRow(int index, const TableRow& row) {
     CListCtrl* list = Tables();
     if (!list) return;
+    ++m_nRowFills;
     const int icon = TableStatusIcon(row[1], row[2], row[4], row[5]);
     list->SetItemImage(index, AppFile(m_imgTableIcons[static_cast<std::size_t>(icon)]));
     list->SetItemData(index, icon);
@@ -788,7 +845,9 @@ bool CDlgOnline::PassesFindUserFilter(const std::string& text) {
 }
 
 bool CDlgOnline::PassesFriendsFilter(const std::string& text) {
-    Exchange(true);
+    // Only the check box matters here; reading every control per row would slow a long list down.
+    if (Alive())
+        if (auto* box = Item<CButton>(IDC_FRIENDS_ONLY)) m_bFriendsOnly = box->GetCheck() == BST_CHECKED;
     if (!m_bFriendsOnly) return true;
     for (int n = 1; n <= 10; ++n) {
         const std::string name = GetListedName(text, n);
@@ -833,25 +892,20 @@ void CDlgOnline::InsertTableRow(const std::string& f1, const std::string& f2, co
                 return;
             }
         }
-        if (CListCtrl* list = Tables()) {
-            int pos = list->GetItemCount();
+        if (Tables()) {
+            int pos = static_cast<int>(m_ListIds.size());
             if (m_nSortColumn != -1) {
                 const std::string mine = SortText(row, m_nSortColumn);
-                for (int i = 0; i < list->GetItemCount(); ++i) {
-                    const int r = FindModelRow(list->GetItemText(i, 1));
-                    if (r < 0) continue;
-                    const std::string other = SortText(m_strTables[static_cast<std::size_t>(r)], m_nSortColumn);
+                for (std::size_t i = 0; i < m_ListKeys.size(); ++i) {
+                    const std::string& other = m_ListKeys[i];
                     if (m_bSortAscending ? other > mine : other < mine) {
-                        pos = i;
+                        pos = static_cast<int>(i);
                         break;
                     }
                 }
             }
             const std::string text = f1 + "," + f9;
-            if (PassesFindUserFilter(text) && PassesFriendsFilter(text)) {
-                const int at = list->InsertItem(pos, "");
-                FillListRow(at, row);
-            }
+            if (PassesFindUserFilter(text) && PassesFriendsFilter(text)) ListInsert(pos, row);
         }
     }
     if (!m_strSelTable.empty()) MarkSelectedRow();
@@ -899,7 +953,7 @@ void CDlgOnline::DeleteTableRow(const std::string& id) {
         --m_nTableRows;
     }
     const int shown = FindListRow(id);
-    if (CListCtrl* list = Tables(); list && shown >= 0) list->DeleteItem(shown);
+    ListDelete(shown);
     if (!m_strSelTable.empty() && m_strSelTable == id) {
         SetTablePlayers("");
         m_strSelTable.clear();
@@ -919,34 +973,30 @@ void CDlgOnline::SelectTable(const std::string& id) {
 void CDlgOnline::OnColumnclickTableList(int column) {
     if (column < 0 || column > 5) return;
     m_nSortColumn = column;
-    // A stable exchange sort of the rows in use.
-    for (int pass = 0; pass < m_nTableRows; ++pass) {
-        bool moved = false;
-        for (int i = 0; i + 1 < m_nTableRows; ++i) {
-            auto& a = m_strTables[static_cast<std::size_t>(i)];
-            auto& b = m_strTables[static_cast<std::size_t>(i + 1)];
-            const std::string ta = SortText(a, column), tb = SortText(b, column);
-            if (m_bSortAscending ? ta > tb : ta < tb) {
-                std::swap(a, b);
-                moved = true;
-            }
-        }
-        if (!moved) break;
-    }
+    // Rows with equal sort texts keep their order.
+    const auto first = m_strTables.begin(), last = first + m_nTableRows;
+    std::vector<std::pair<std::string, TableRow>> keyed;
+    keyed.reserve(static_cast<std::size_t>(m_nTableRows));
+    for (auto it = first; it != last; ++it) keyed.emplace_back(SortText(*it, column), std::move(*it));
+    if (m_bSortAscending)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    for (std::size_t r = 0; r < keyed.size(); ++r) m_strTables[r] = std::move(keyed[r].second);
     m_bSortAscending = !m_bSortAscending;
     RebuildTableList();
 }
 
 void CDlgOnline::RebuildTableList() {
     Exchange(true);
-    CListCtrl* list = Tables();
-    if (list) list->DeleteAllItems();
-    for (int r = 0; r < m_nTableRows && list; ++r) {
+    ListClear();
+    // The list shows the model from its last row to its first; appending keeps the control's work
+    // at one row per table.
+    for (int r = m_nTableRows - 1; r >= 0 && Tables(); --r) {
         const TableRow& row = m_strTables[static_cast<std::size_t>(r)];
         const std::string text = row[0] + "," + row[6];
         if (!PassesFindUserFilter(text) || !PassesFriendsFilter(text)) continue;
-        list->InsertItem(0, "");
-        FillListRow(0, row);
+        ListInsert(static_cast<int>(m_ListIds.size()), row);
     }
     if (!m_strSelTable.empty()) MarkSelectedRow();
     Exchange(false);
@@ -1060,10 +1110,10 @@ void CDlgOnline::OnSelchangeGame() {
     if (title.empty()) return;
     SetupGameOptions(title);
     m_strGame = title;
-    m_picRating.m_Link = CMain::Tr("rating_page") + "&game=" + title;
-    m_picStatistics.m_Link = CMain::Tr("results_page") + "&username=" + m_strUser + "&game=" + title;
+    m_picRating.m_Link = RatingPage(title);
+    m_picStatistics.m_Link = ResultsPage(m_strUser, title);
     platform::WriteProfileString(kOptions, "sel_online", title);
-    if (CListCtrl* t = Tables()) t->DeleteAllItems();
+    ListClear();
     if (CListCtrl* r = Rooms()) r->DeleteAllItems();
     m_strRoom.clear();
     m_lblRooms.SetText(CMain::Tr("Rooms") + " / " + CMain::Tr("Select a Room"));
@@ -1077,8 +1127,13 @@ void CDlgOnline::OnSelchangeGame() {
 void CDlgOnline::OnSelchangeServer() {
     CComboBox* servers = Combo(IDC_SERVER);
     if (!servers || servers->GetCurSel() < 0 || !m_pView) return;
+    const std::string current = m_strServer;
     m_strServerChoice = servers->GetLBText(servers->GetCurSel());
+    if (m_strServerChoice == current) return;
+    // The lobby ends; the login on the other server starts at once.
+    EndWithOk();
     if (m_pView->m_ConnectToServer) m_pView->m_ConnectToServer(m_strServerChoice);
+    platform::WriteProfileString(kOptions, "cserver", m_strServerChoice);
 }
 
 void CDlgOnline::OnSelendcancelPlayers() {
@@ -1098,11 +1153,17 @@ void CDlgOnline::OnSelendcancelPlayers() {
 int CDlgOnline::FindRoomRow(const std::string& room) const {
     auto* self = const_cast<CDlgOnline*>(this);
     CListCtrl* rooms = self->Rooms();
-    if (!rooms) return -1;
-    const std::string prefix = CMain::Tr(room);
+    if (!rooms || room.empty()) return -1;
+    // By the exact English key: a translated name may begin another one or match two rooms.
     for (int i = 0; i < rooms->GetItemCount(); ++i)
-        if (rooms->GetItemText(i, 0).compare(0, prefix.size(), prefix) == 0) return i;
+        if (rooms->GetItemText(i, kRoomKeyColumn) == room) return i;
     return -1;
+}
+
+std::string CDlgOnline::RoomProperty(int column, const std::string& missing) {
+    const int row = FindRoomRow(m_strRoom);
+    CListCtrl* rooms = Rooms();
+    return rooms && row >= 0 ? rooms->GetItemText(row, column) : missing;
 }
 
 void CDlgOnline::RequestRoomTables() {
@@ -1110,7 +1171,7 @@ void CDlgOnline::RequestRoomTables() {
     SetTablePlayers("");
     m_strSelTable.clear();
     m_SelRecord.fill(std::string());
-    if (CListCtrl* t = Tables()) t->DeleteAllItems();
+    ListClear();
     for (int r = 0; r < m_nTableRows; ++r) m_strTables[static_cast<std::size_t>(r)].fill(std::string());
     m_nTableRows = 0;
     if (m_pView) m_pView->SendGame("V|" + m_strGame + "|" + m_strRoom);
@@ -1154,6 +1215,7 @@ void CDlgOnline::AddRoomRow(const std::string& a1, const std::string& a2, const 
                                   Clean(a6, 16), Clean(a7, 16), Clean(a8, 16), Clean(a9, 16), Clean(a13),
                                   Clean(a14)};
     for (int c = 1; c < 14; ++c) rooms->SetItemText(0, c, cols[c]);
+    rooms->SetItemText(0, kRoomKeyColumn, room);
     if (m_strRoom.empty() && room == ProfileText("sel_type", "General Room")) {
         m_strRoom = room;
         m_strRoomTournament = cols[6];
@@ -1175,6 +1237,7 @@ void CDlgOnline::UpdateRoomRow(const std::string& room, const std::string& table
                                const std::string& tournamentMode, const std::string& gameTitle) {
     if (gameTitle != m_strGame) return;
     const int row = FindRoomRow(Clean(room, 64));
+    // (the key is exact, so an update never reaches a room whose name only begins the same way)
     CListCtrl* rooms = Rooms();
     if (!rooms || row < 0) return;
     const std::string mode = Clean(tournamentMode, 16);
@@ -1192,40 +1255,361 @@ void CDlgOnline::UpdateRoomRow(const std::string& room, const std::string& table
 void CDlgOnline::OnClickRoomList(int row) {
     CListCtrl* rooms = Rooms();
     if (!rooms || row < 0 || row >= rooms->GetItemCount()) return;
+    // The room's properties are copied on every click, also on the current room.
     m_strRoomTournament = rooms->GetItemText(row, 6);
     m_strRoomChatAccess = rooms->GetItemText(row, 8);
     m_strRoomIconsAccess = rooms->GetItemText(row, 9);
     m_strRoomPasswordAccess = rooms->GetItemText(row, 10);
     m_strRoomWatchersAccess = rooms->GetItemText(row, 11);
-    // The list shows the translated name; the room is kept in English.
+    const std::string tip = rooms->GetItemText(row, 12);
+    // The list shows the translated name; the room is kept by its English key.
     const std::string shown = rooms->GetItemText(row, 0);
-    std::string english = shown;
-    for (const char* known : {"General Room", "Vip Room", "Tournaments", "Beginners", "Professionals"})
-        if (CMain::Tr(known) == shown) english = known;
-    m_strRoom = english;
+    const std::string key = rooms->GetItemText(row, kRoomKeyColumn);
     m_lblRooms.SetText(CMain::Tr("Room") + " : " + shown);
+    if (key == m_strRoom) return;
+    m_picRoom.m_Link = CMain::Tr("tournaments_online");
+    m_strRoom = key;
     UpdateTournamentPanel(m_strRoomTournament);
-    ShowRoomPicture(rooms->GetItemText(row, 12), m_strRoom, m_strRoomTournament);
+    ShowRoomPicture(tip, m_strRoom, m_strRoomTournament);
     platform::WriteProfileString(kOptions, "sel_type", m_strRoom);
     RequestRoomTables();
+    UpdateCreateButton();
     UpdateJoinButton();
     UpdateWatchButton();
-    UpdateCreateButton();
+    ApplyRoomRestrictions();
 }
 
-void CDlgOnline::OnChangeFindUser() { RebuildTableList(); }
-void CDlgOnline::OnFriendsOnly() { RebuildTableList(); }
+void CDlgOnline::OnDblclkRoomList(int row) {
+    CListCtrl* rooms = Rooms();
+    if (!rooms || row < 0 || row >= rooms->GetItemCount()) return;
+    m_strRoomTournament = rooms->GetItemText(row, 6);
+    m_strRoomChatAccess = rooms->GetItemText(row, 8);
+    m_strRoomIconsAccess = rooms->GetItemText(row, 9);
+    m_strRoomPasswordAccess = rooms->GetItemText(row, 10);
+    m_strRoomWatchersAccess = rooms->GetItemText(row, 11);
+    const std::string key = rooms->GetItemText(row, kRoomKeyColumn);
+    m_lblRooms.SetText(CMain::Tr("Room") + " : " + rooms->GetItemText(row, 0));
+    if (key != m_strRoom) {
+        m_strRoom = key;
+        platform::WriteProfileString(kOptions, "sel_type", m_strRoom);
+        RequestRoomTables();
+    }
+    ApplyRoomRestrictions();
+    OnCreateTable();
+}
 
-void CDlgOnline::OnClickAddFriends() {
-    if (!m_pView) return;
-    if (LoginIsGuest()) {
-        platform::MessageBox(this, CMain::Tr("In order to add friends you need to log in with your username."), "",
-                             MB_OK);
+void CDlgOnline::ApplyRoomRestrictions() {
+    if (!CanSetTablePassword()) m_strTablePassword.clear();
+    if (!CanChangeWatchers()) m_nWatchers = 1;
+    Exchange(false);
+}
+
+// ---- access rules -----------------------------------------------------------------------------------
+
+bool CDlgOnline::RefusedBy(const std::string& level) const {
+    if (level == "NOVIP") return LoginIsGuest();
+    if (level == "VIP") return LoginIsGuest() || LoginIsNotVip();
+    return false;
+}
+
+void CDlgOnline::OfferVip() {
+    CYESNO ask(this);
+    ask.SetText(CMain::Tr("Do you want to become a VIP user?"));
+    if (ask.DoModal() == IDOK) OpenPage(CMain::Tr("registration_online"));
+}
+
+bool CDlgOnline::CheckWatchersAccess() {
+    const std::string level = GetRoomWatchersAccess();
+    if (!RefusedBy(level)) return true;
+    if (level == "NOVIP") {
+        platform::MessageBox(this,
+                             CMain::Tr("To disable or enable watching of your table in this room must log in with "
+                                       "your username."),
+                             platform::AppTitle(), MB_OK);
+    } else {
+        platform::MessageBox(this, CMain::Tr("To disable or enable watching of your table in this room must be a VIP user."),
+                             platform::AppTitle(), MB_OK);
+        OfferVip();
+    }
+    m_nWatchers = 1;
+    Exchange(false);
+    return false;
+}
+
+bool CDlgOnline::CanSetTablePassword() { return !RefusedBy(GetRoomPasswordAccess()); }
+bool CDlgOnline::CanChangeWatchers() { return !RefusedBy(GetRoomWatchersAccess()); }
+
+void CDlgOnline::OnChangeTablePassword() {
+    Exchange(true);
+    const std::string level = GetRoomPasswordAccess();
+    if (RefusedBy(level) && !m_strTablePassword.empty()) {
+        if (level == "NOVIP") {
+            platform::MessageBox(this,
+                                 CMain::Tr("In order to set a password in this room you must log in with your username."),
+                                 platform::AppTitle(), MB_OK);
+        } else {
+            COK box(this);
+            box.SetText(CMain::Tr("You must be a VIP user to set a password in this room."));
+            box.DoModal();
+            OfferVip();
+        }
+        m_strTablePassword.clear();
+        Exchange(false);
         return;
     }
+    UpdateJoinButton();
+    UpdateWatchButton();
+}
+
+void CDlgOnline::OnWatchersOff() {
+    Exchange(true);
+    if (CheckWatchersAccess()) platform::WriteProfileString(kOptions, "eye", "0");
+}
+
+void CDlgOnline::OnWatchersOn() {
+    Exchange(true);
+    if (CheckWatchersAccess()) platform::WriteProfileString(kOptions, "eye", "1");
+}
+
+// ---- friends and the table filters -------------------------------------------------------------------
+
+void CDlgOnline::OnChangeFindUser() {
+    Exchange(true);
+    const std::size_t first = m_strFindUser.find_first_not_of(" \t");
+    const std::size_t last = m_strFindUser.find_last_not_of(" \t");
+    m_strFindUser = first == std::string::npos ? std::string() : m_strFindUser.substr(first, last - first + 1);
+    Exchange(false);
+    RebuildTableList();
+}
+
+bool CDlgOnline::CheckFriendsAccess() {
+    if (!LoginIsGuest()) return true;
+    platform::MessageBox(this, CMain::Tr("In order to add friends you need to log in with your username."),
+                         platform::AppTitle(), MB_OK);
+    Exchange(true);
+    m_bFriendsOnly = false;
+    Exchange(false);
+    return false;
+}
+
+void CDlgOnline::ApplyFriendsFilter() {
+    if (CheckFriendsAccess()) RebuildTableList();
+}
+
+void CDlgOnline::OnFriendsOnly() {
+    Exchange(true);
+    ApplyFriendsFilter();
+    Exchange(false);
+}
+
+void CDlgOnline::OnClickShowFriends() {
+    m_bFriendsOnly = !m_bFriendsOnly;
+    Exchange(false);
+    ApplyFriendsFilter();
+}
+
+void CDlgOnline::OnClickAddFriends() { EditFriendsList(); }
+
+void CDlgOnline::EditFriendsList() {
+    if (!m_pView || !CheckFriendsAccess()) return;
     if (m_pView->m_RunPlayersFilter) m_pView->m_RunPlayersFilter("friends", "friends_list_" + LoginName());
     m_pView->LoadFriendsList(LoginName());
-    RebuildTableList();
+    if (m_bFriendsOnly) RebuildTableList();
+}
+
+// ---- purchases and the tournament --------------------------------------------------------------------
+
+bool CDlgOnline::ConfirmPurchase(const std::string& caption, const std::string& question, float price) {
+    CYESNOChips box(this);
+    box.SetText(CMain::Tr(caption), CMain::Tr(question), price);
+    if (box.DoModal() != IDOK) return false;
+    if (m_fChips >= price) return true;
+    CYESNO load(this);
+    load.SetText(CMain::Tr("You don't have enough chips. Do you want to load?"));
+    if (load.DoModal() == IDOK) OpenPage(CMain::Tr("registration_online"));
+    return false;
+}
+
+void CDlgOnline::BuyVip() {
+    const float price = m_pView && m_pView->m_pHelper ? static_cast<float>(m_pView->m_pHelper->m_VipPrice) : 0.0f;
+    if (ConfirmPurchase("Become a VIP.", "Add 30 days VIP to your account.", price) && m_pView)
+        m_pView->SendGame("*|R|" + LoginName());
+}
+
+void CDlgOnline::DeleteResults() {
+    const float price =
+        m_pView && m_pView->m_pHelper ? static_cast<float>(m_pView->m_pHelper->m_DeleteStatisticPrice) : 0.0f;
+    if (ConfirmPurchase("Delete results.", "Are you sure you want to delete all results from this game?", price) &&
+        m_pView)
+        m_pView->SendGame("*|Q|" + m_strGame);
+}
+
+void CDlgOnline::OnTournament() {
+    Exchange(true);
+    ApplyParticipation();
+    Exchange(false);
+}
+
+void CDlgOnline::OnClickTournament() {
+    Exchange(true);
+    m_bTournament = !m_bTournament;
+    ApplyParticipation();
+    Exchange(false);
+}
+
+void CDlgOnline::ApplyParticipation() {
+    if (GetRoomTournamentMode() == "FINISHED") {
+        RestartTournament();
+        m_bTournament = false;
+        return;
+    }
+    if (!m_bRestartForAll && (LoginIsNotVip() || LoginIsGuest())) {
+        platform::MessageBox(this, CMain::Tr("This tournament is for VIP users only."), platform::AppTitle(), MB_OK);
+        OfferVip();
+        m_bTournament = false;
+        return;
+    }
+    if (m_bRestartForAll && LoginIsGuest()) {
+        COK box(this);
+        box.SetText(CMain::Tr("To participate in tournaments you must be registered."));
+        box.DoModal();
+        m_bTournament = false;
+        return;
+    }
+    if (IsChipGame(m_strGame)) {
+        const float amount = m_bTournament ? m_fFunMoney : m_fChips;
+        m_picRoom.m_Link = m_bTournament ? m_strTournamentPage : CMain::Tr("tournaments_online");
+        SetLabel(m_lblFunMoney, CMain::Tr("Fun Money") + ": " + FormatMoney(amount));
+        SetLabel(m_lblRating, CMain::Tr("Rating") + ": " + FormatMoney(m_fChips));
+    }
+    ShowRoomPicture(GetRoomTooltip(), m_strRoom, "");
+}
+
+void CDlgOnline::RestartTournament() {
+    if (LoginIsGuest()) {
+        COK box(this);
+        box.SetText(CMain::Tr("To participate in tournaments you must be registered."));
+        box.DoModal();
+        return;
+    }
+    CYESNOChips box(this);
+    const bool over = GetRoomTournamentMode() == "FINISHED";
+    box.SetText(CMain::Tr(over ? "Your participation in this tournament is over."
+                               : "All recorded results in the current tournament will be deleted."),
+                CMain::Tr("Do you want to start your participation in the tournament from the beginning?"),
+                m_fTournamentRestartPrice);
+    if (box.DoModal() != IDOK) return;
+    if (m_fChips >= m_fTournamentRestartPrice) {
+        if (m_pView) m_pView->SendGame("*|O|" + m_strGame + "|" + FormatMoney(m_fTournamentRestartPrice));
+        return;
+    }
+    CYESNO load(this);
+    load.SetText(CMain::Tr("You don't have enough chips. Do you want to load?"));
+    if (load.DoModal() == IDOK) OpenPage(CMain::Tr("registration_online"));
+}
+
+std::string CDlgOnline::TournamentResultsPage() const {
+    return CMain::Tr("domain") + "/server/public/tournament_results.php?username=" + Query(LoginName()) +
+           "&tournament_name=" + Query(m_strTournament) + "&game=" + Query(m_strGame) +
+           "&lang=" + Query(CMain::GetLanguage());
+}
+
+// ---- hot spots --------------------------------------------------------------------------------------
+
+bool CDlgOnline::PlayerShown() const { return !m_strPlayer.empty() && m_strPlayer != "Computer"; }
+
+CRect CDlgOnline::HotSpot(const CPicture& p) const {
+    if (&p == &m_picUser || &p == &m_picPlayer) return Square(p, 100, 120);
+    if (&p == &m_picPlayerFlag) return Square(p, p.m_Width, p.m_Height);
+    return Square(p);
+}
+
+int CDlgOnline::HitSpot(CPoint p) const {
+    // Group A only while a player is shown, then group B, then the tournament pictures under their rule.
+    if (PlayerShown()) {
+        const CPicture* a[] = {&m_picPlayer, &m_picPlayerMoney, &m_picPlayerVip, &m_picPlayerLanguage,
+                               &m_picPlayerFlag, &m_picPlayerStatistics, &m_picPlayerRating, &m_picPlayerOs};
+        for (int i = 0; i < 8; ++i)
+            if (Inside(HotSpot(*a[i]), p)) return kSpotPlayer + i;
+    }
+    const CPicture* b[] = {&m_picUser, &m_picRoom, &m_picRating, &m_picStatistics, &m_picDeleteScores,
+                           &m_picEditProfile, &m_picAddVip, &m_picVip, &m_picMoney, &m_picFriends};
+    for (int i = 0; i < 10; ++i)
+        if (Inside(HotSpot(*b[i]), p)) return kSpotOwn + i;
+    return -1;
+}
+
+void CDlgOnline::OnLButtonDown(unsigned, CPoint p) {
+    const int spot = HitSpot(p);
+    const CPicture* a[] = {&m_picPlayer, &m_picPlayerMoney, &m_picPlayerVip, &m_picPlayerLanguage,
+                           &m_picPlayerFlag, &m_picPlayerStatistics, &m_picPlayerRating, &m_picPlayerOs};
+    if (spot >= kSpotPlayer && spot < kSpotPlayer + 8) return OpenPage(a[spot - kSpotPlayer]->m_Link);
+    switch (spot - kSpotOwn) {
+    case 0: return OpenPage(m_picUser.m_Link);
+    case 1: return OpenPage(m_picRoom.m_Link);
+    case 2: return OpenPage(m_picRating.m_Link);
+    case 3: return OpenPage(m_picStatistics.m_Link);
+    case 4: return DeleteResults();
+    case 5: return OpenPage(CMain::Tr("domain") + "/server/users/edit_account.php?lang=" + Query(CMain::GetLanguage()));
+    case 6: return BuyVip();
+    case 7: return OpenPage(m_picVip.m_Link);
+    case 8: return OpenPage(m_picMoney.m_Link);
+    case 9: return EditFriendsList();
+    default: break;
+    }
+    if (!CanRestartTournament()) return;
+    if (Inside(Square(m_picRestartTournament), p)) return RestartTournament();
+    if (Inside(Square(m_picTournament), p)) OpenPage(TournamentResultsPage());
+}
+
+bool CDlgOnline::OnSetCursor() {
+    const CPoint p = GetCursorPos();
+    bool link = HitSpot(p) >= 0 || Inside(CRect(260, 116, 276, 136), p);
+    if (!link && CanRestartTournament())
+        link = Inside(Square(m_picTournament), p) || Inside(Square(m_picRestartTournament), p);
+    CMain* shared = m_pView ? m_pView->m_pHelper.get() : nullptr;
+    const CCursor cursor = link ? (shared ? shared->m_HandCursor : CCursor::Hand())
+                                : (shared ? shared->m_ArrowCursor : CCursor());
+    if (shared) shared->m_CurrentCursor = cursor;
+    platform::SetCursor(cursor);
+    return true;
+}
+
+// ---- tooltips ---------------------------------------------------------------------------------------
+
+void CDlgOnline::RectTip(CMyToolTipCtrl& tip, int id, const std::string& text, const CRect& rect) {
+    if (!Alive()) return;
+    // One tool per place: a later text replaces the earlier one.
+    tip.DelTool(id);
+    tip.AddRectTool(this, text, rect, id);
+}
+
+void CDlgOnline::DetailsTips(const std::string& picture, const std::string& country, const std::string& os,
+                             const std::string& language, const std::string& rating, const std::string& statistics,
+                             const std::string& money, const std::string& vip) {
+    RectTip(m_ttPlayerPicture, kOwnTip, picture,
+            CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110, m_nPlayerFrameY + 130));
+    WindowTip(m_ttPlayerCountry, IDC_PLAYER_COUNTRY, country);
+    RectTip(m_ttPlayerCountry, kOwnTip, country, Square(m_picPlayerFlag, m_picPlayerFlag.m_Width, m_picPlayerFlag.m_Height));
+    RectTip(m_ttPlayerOs, kOwnTip, os, Square(m_picPlayerOs));
+    WindowTip(m_ttPlayerLanguage, IDC_PLAYER_LANGUAGE, language);
+    RectTip(m_ttPlayerLanguage, kOwnTip, language, Square(m_picPlayerLanguage));
+    RectTip(m_ttRating, kPlayerTip, rating, Square(m_picPlayerRating));
+    WindowTip(m_ttRating, IDC_PLAYER_RATING, rating);
+    RectTip(m_ttStatistics, kPlayerTip, statistics, Square(m_picPlayerStatistics));
+    WindowTip(m_ttMoney, IDC_PLAYER_MONEY, money);
+    RectTip(m_ttMoney, kPlayerTip, money, Square(m_picPlayerMoney));
+    RectTip(m_ttPlayerVip, kOwnTip, vip, Square(m_picPlayerVip));
+}
+
+void CDlgOnline::WindowTip(CMyToolTipCtrl& tip, int control, const std::string& text) {
+    if (!Alive()) return;
+    CControl* c = GetDlgItem(control);
+    if (!c) return;
+    if (m_WindowTips.insert({&tip, control}).second)
+        tip.AddWindowTool(c, text);
+    else
+        tip.UpdateTipText(text, c);
 }
 
 // ---- panels -----------------------------------------------------------------------------------------
@@ -1276,8 +1660,8 @@ void CDlgOnline::SetTournamentInfo(const std::string& name, const std::string& p
         m_fTournamentRestartPrice = LeadingFloat(price);
         m_bRestartForAll = flag != "0";
         SetLabel(m_lblTournament, CMain::Tr("Participate in tournament") + ": " + n);
-        m_strTournamentPage = CMain::Tr("domain") + "/server/public/tournament.php?tournament_name=" + n +
-                              "&game=" + m_strGame + "&lang=" + CMain::GetLanguage();
+        m_strTournamentPage = CMain::Tr("domain") + "/server/public/tournament.php?tournament_name=" + Query(n) +
+                              "&game=" + Query(m_strGame) + "&lang=" + Query(CMain::GetLanguage());
         m_picRoom.m_Link = m_bTournament ? m_strTournamentPage : CMain::Tr("tournaments_online");
         UpdateTournamentPanel(GetRoomTournamentMode());
         const std::string pl = Clean(place, 8), pa = Clean(participants, 8);
@@ -1285,15 +1669,13 @@ void CDlgOnline::SetTournamentInfo(const std::string& name, const std::string& p
         std::string tip = CMain::Tr("Your ranking in the tournament is (r) place by (p) participants.");
         ReplaceAll(tip, "(r)", pl);
         ReplaceAll(tip, "(p)", pa);
-        if (Alive())
-            if (CControl* c = GetDlgItem(IDC_TOURNAMENT_INFO)) m_ttTournamentInfo.AddWindowTool(c, tip);
+        WindowTip(m_ttTournamentInfo, IDC_TOURNAMENT_INFO, tip);
     }
     InvalidatePicture(m_picTournament);
     const bool show = CanRestartTournament();
     if (Alive()) {
         ShowDlgItem(IDC_TOURNAMENT_INFO, show);
-        if (!show)
-            if (CControl* c = GetDlgItem(IDC_TOURNAMENT_INFO)) m_ttTournamentInfo.UpdateTipText("", c);
+        if (!show) WindowTip(m_ttTournamentInfo, IDC_TOURNAMENT_INFO, "");
     }
     Exchange(false);
 }
@@ -1336,12 +1718,12 @@ void CDlgOnline::UpdateTournamentPanel(const std::string& mode) {
     InvalidatePicture(m_picRestartTournament);
     if (Alive()) {
         const bool restart = !m_strTournament.empty() && mode != "NONE" && (m_bRestartForAll || !limited);
-        m_ttTournamentRestart.AddRectTool(
-            this, restart ? CMain::Tr("From here you can restart your participation in the tournament.") : "",
-            Square(m_picRestartTournament), 0);
-        m_ttTournamentResults.AddRectTool(
-            this, mode == "NONE" ? "" : CMain::Tr("Results of your participation in the tournament."),
-            Square(m_picTournament), 0);
+        RectTip(m_ttTournamentRestart, kOwnTip,
+                restart ? CMain::Tr("From here you can restart your participation in the tournament.") : "",
+                Square(m_picRestartTournament));
+        RectTip(m_ttTournamentResults, kOwnTip,
+                mode == "NONE" ? "" : CMain::Tr("Results of your participation in the tournament."),
+                Square(m_picTournament));
     }
     Exchange(false);
 }
@@ -1356,8 +1738,8 @@ void CDlgOnline::SetLoggedInUser(const std::string& name) {
         m_picUser.m_File = AppFile("files/no_img0.gif");
     }
     m_picUser.m_Link = UserPage(m_strUser);
-    m_picRating.m_Link = CMain::Tr("rating_page") + "&game=" + m_strGame;
-    m_picStatistics.m_Link = CMain::Tr("results_page") + "&username=" + m_strUser + "&game=" + m_strGame;
+    m_picRating.m_Link = RatingPage(m_strGame);
+    m_picStatistics.m_Link = ResultsPage(m_strUser, m_strGame);
     m_bUserPicture = true;
     InvalidatePicture(m_picUser, 100, 120);
 }
@@ -1508,10 +1890,14 @@ void CDlgOnline::ResetPlayerDetails(bool hide, bool keepPictures) {
         for (CPicture* p : {&m_picPlayer, &m_picPlayerFlag, &m_picPlayerOs, &m_picPlayerMoney, &m_picPlayerStatistics,
                             &m_picPlayerRating, &m_picPlayerVip, &m_picPlayerLanguage})
             p->FreePicture();
+        DetailsTips("", "", "", "", "", "", "", "");
+        m_picPlayer.Load(AppFile("files/no_img0.gif"));
         if (Alive()) {
-            for (CMyToolTipCtrl* t : {&m_ttPlayerPicture, &m_ttPlayerOs, &m_ttPlayerVip})
-                t->AddRectTool(this, "", CRect(), 0);
-            Invalidate(false);
+            InvalidateRect(CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110, m_nPlayerFrameY + 130), false);
+            InvalidateRect(CRect(m_nDetailsX, m_nDetailsY, m_nDetailsX + 30, m_nDetailsY + 20), false);
+            for (const CPicture* p : {&m_picPlayerOs, &m_picPlayerMoney, &m_picPlayerStatistics, &m_picPlayerVip,
+                                      &m_picPlayerRating, &m_picPlayerLanguage})
+                InvalidatePicture(*p);
         }
     }
 }
@@ -1540,21 +1926,21 @@ void CDlgOnline::ShowPlayerDetails(const std::string& name, const std::string& c
             p.Load(path);
     };
     load(m_picPlayerFlag, file("files/flags/", cCountry));
-    m_picPlayerFlag.m_Link = CMain::Tr("online_page") + "&wc=country=&wp=" + cCountry;
+    m_picPlayerFlag.m_Link = CMain::Tr("online_page") + "&wc=country=&wp=" + Query(cCountry);
     load(m_picPlayerLanguage, AppFile("files/online/language.gif"));
-    m_picPlayerLanguage.m_Link = CMain::Tr("online_page") + "&wc=language=&wp=" + cLanguage;
+    m_picPlayerLanguage.m_Link = CMain::Tr("online_page") + "&wc=language=&wp=" + Query(cLanguage);
     load(m_picPlayerMoney, AppFile("files/online/money.gif"));
     m_picPlayerMoney.m_Link = CMain::Tr("registration_online");
     load(m_picPlayerRating, AppFile("files/online/rating.gif"));
     const std::string os = Clean(platformCode, 16);
     load(m_picPlayerOs, file("files/online/os/", os));
-    m_picPlayerOs.m_Link = CMain::Tr("online_page") + "&wc=game_number&wp=" + os;
+    m_picPlayerOs.m_Link = CMain::Tr("online_page") + "&wc=game_number&wp=" + Query(os);
     load(m_picPlayerStatistics, AppFile("files/online/stat.gif"));
     load(m_picPlayerVip, file("files/online/vip/", Clean(account, 8)));
     m_picPlayerVip.m_Link = CMain::Tr("registration_online");
-    if (Alive()) m_ttPlayerVip.AddRectTool(this, VipTimeText(LeadingInt(vipMinutes)), Square(m_picPlayerVip), 0);
-    m_picPlayerStatistics.m_Link = CMain::Tr("results_page") + "&username=" + m_strPlayer + "&game=" + m_strGame;
-    m_picPlayerRating.m_Link = CMain::Tr("rating_page") + "&game=" + m_strGame;
+    const std::string vipTip = VipTimeText(LeadingInt(vipMinutes));
+    m_picPlayerStatistics.m_Link = ResultsPage(m_strPlayer, m_strGame);
+    m_picPlayerRating.m_Link = RatingPage(m_strGame);
 
     std::string info = Clean(name, 64);
     if (city != "-") info += ", " + CMain::Tr("City") + "-" + Clean(city, 64);
@@ -1575,37 +1961,23 @@ void CDlgOnline::ShowPlayerDetails(const std::string& name, const std::string& c
             m_picPlayer.m_File = picture;
             m_bPlayerPicture = true;
         }
-        if (source != "-") CMain::StartDownload(source, "_" + n + ".gif", false);
+        RequestPicture(n, source);
     } else {
         m_picPlayer.Load(AppFile("files/no_img" + IntToStr(s) + ".gif"));
         m_picPlayer.m_Link = UserPage(m_strPlayer);
         m_picPlayer.m_Left = m_nPlayerPictureX, m_picPlayer.m_Top = m_nPlayerPictureY;
         m_picPlayer.m_File = "files/no_img" + IntToStr(s) + ".gif";
-        if (source != "-" && safe) CMain::StartDownload(source, "_" + n + ".gif", false);
+        RequestPicture(n, source);
         m_bPlayerPicture = false;
     }
     if (description != "-") info += ". " + Clean(description, 256);
 
     if (Alive()) {
-        m_ttPlayerPicture.AddRectTool(this, info, CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110,
-                                                        m_nPlayerFrameY + 130), 0);
-        const std::string from = CMain::Tr("From which country the user has registered.");
-        if (CControl* c = GetDlgItem(IDC_PLAYER_COUNTRY)) m_ttPlayerCountry.AddWindowTool(c, from);
-        m_ttPlayerCountry.AddRectTool(this, from, Square(m_picPlayerFlag, m_picPlayerFlag.m_Width,
-                                                         m_picPlayerFlag.m_Height), 0);
-        m_ttPlayerOs.AddRectTool(
-            this, CMain::Tr("This icon indicates from which operating system or browser the user is playing."),
-            Square(m_picPlayerOs), 0);
-        const std::string lang = CMain::Tr("What language the user has chosen in the game.");
-        if (CControl* c = GetDlgItem(IDC_PLAYER_LANGUAGE)) m_ttPlayerLanguage.AddWindowTool(c, lang);
-        m_ttPlayerLanguage.AddRectTool(this, lang, Square(m_picPlayerLanguage), 0);
-        m_ttRating.AddRectTool(this, CMain::Tr("Monthly rating ranking."), Square(m_picPlayerRating), 0);
-        m_ttStatistics.AddRectTool(this, CMain::Tr("Statistics from the played games."),
-                                   Square(m_picPlayerStatistics), 0);
-        if (CControl* c = GetDlgItem(IDC_PLAYER_RATING)) m_ttRating.AddWindowTool(c, CMain::Tr("Monthly rating ranking."));
-        const std::string chips = CMain::Tr("How many chips are available to the user in the account.");
-        if (CControl* c = GetDlgItem(IDC_PLAYER_MONEY)) m_ttMoney.AddWindowTool(c, chips);
-        m_ttMoney.AddRectTool(this, chips, Square(m_picPlayerMoney), 0);
+        DetailsTips(info, CMain::Tr("From which country the user has registered."),
+                    CMain::Tr("This icon indicates from which operating system or browser the user is playing."),
+                    CMain::Tr("What language the user has chosen in the game."), CMain::Tr("Monthly rating ranking."),
+                    CMain::Tr("Statistics from the played games."),
+                    CMain::Tr("How many chips are available to the user in the account."), vipTip);
         InvalidateRect(CRect(m_nPlayerFrameX, m_nPlayerFrameY, m_nPlayerFrameX + 110, m_nPlayerFrameY + 130), false);
         InvalidateRect(CRect(m_nDetailsX, m_nDetailsY - 22 * 7, m_nDetailsX + 40, m_nDetailsY + 30), false);
         for (int id : {IDC_PLAYER_RATING, IDC_PLAYER_MONEY, IDC_PLAYER_COUNTRY, IDC_PLAYER_LANGUAGE})
@@ -1639,22 +2011,19 @@ void CDlgOnline::OnClicked(int id) {
     case IDC_WATCHERS_OFF: OnWatchersOff(); return;
     case IDC_WATCHERS_ON: OnWatchersOn(); return;
     case IDC_FRIENDS_ONLY: OnFriendsOnly(); return;
-    case IDC_SHOW_FRIENDS:
-        m_bFriendsOnly = !m_bFriendsOnly;
-        Exchange(false);
-        RebuildTableList();
-        return;
+    case IDC_SHOW_FRIENDS: OnClickShowFriends(); return;
     case IDC_ADD_FRIENDS: OnClickAddFriends(); return;
-    case IDC_TOURNAMENT:
-        Exchange(true);
-        ShowRoomPicture("", m_strRoom, "");
-        return;
-    case IDC_RATING: platform::OpenWebPage(m_picRating.m_Link); return;
-    case IDC_ONLINE_PLAYERS:
-    case IDC_REGISTRATIONS: platform::OpenWebPage(CMain::Tr("online_page")); return;
-    case IDC_TOURNAMENT_LABEL:
-        if (!m_strTournamentPage.empty()) platform::OpenWebPage(m_strTournamentPage);
-        return;
+    case IDC_TOURNAMENT: OnTournament(); return;
+    case IDC_TOURNAMENT_LABEL: OnClickTournament(); return;
+    case IDC_RATING: OpenPage(m_picRating.m_Link); return;
+    case IDC_PLAYER_RATING: OpenPage(RatingPage(m_strGame)); return;
+    case IDC_VIP_TIME:
+    case IDC_FUN_MONEY:
+    case IDC_PLAYER_MONEY: OpenPage(CMain::Tr("registration_online")); return;
+    case IDC_ONLINE_PLAYERS: OpenPage(CMain::Tr("online_page")); return;
+    case IDC_REGISTRATIONS: OpenPage(CMain::Tr("users_page")); return;
+    case IDC_PLAYER_LANGUAGE: OpenPage(m_picPlayerLanguage.m_Link); return;
+    case IDC_PLAYER_COUNTRY: OpenPage(m_picPlayerFlag.m_Link); return;
     case IDC_TABLES:
         if (CListCtrl* t = Tables()) OnClickTableList(t->GetSelectedItem());
         return;
@@ -1670,11 +2039,7 @@ void CDlgOnline::OnChanged(int id) {
     case IDC_GAME: OnSelchangeGame(); return;
     case IDC_SERVER: OnSelchangeServer(); return;
     case IDC_PLAYERS: OnSelendcancelPlayers(); return;
-    case IDC_TABLE_PASSWORD:
-        Exchange(true);
-        UpdateJoinButton();
-        UpdateWatchButton();
-        return;
+    case IDC_TABLE_PASSWORD: OnChangeTablePassword(); return;
     case IDC_FIND_USER: OnChangeFindUser(); return;
     case IDC_TABLES:
         // A click below the last row clears the list's selection: that is a click off all rows.
@@ -1687,7 +2052,7 @@ void CDlgOnline::OnChanged(int id) {
 void CDlgOnline::OnDoubleClicked(int id) {
     if (id == IDC_TABLES) OnDblclkTableList();
     if (id == IDC_ROOMS)
-        if (CListCtrl* r = Rooms()) OnClickRoomList(r->GetSelectedItem());
+        if (CListCtrl* r = Rooms()) OnDblclkRoomList(r->GetSelectedItem());
 }
 
 void CDlgOnline::OnColumnClick(int id, int column) {
@@ -1701,6 +2066,9 @@ void CDlgOnline::OnTimer(unsigned id) {
         return;
     }
     if (id != kPictureTimer) return;
+    std::vector<std::pair<std::string, std::string>> retry(m_RetryPictures.begin(), m_RetryPictures.end());
+    for (const auto& [name, address] : retry)
+        if (!RequestPicture(name, address)) break; // still busy: the rest waits too
     if (!m_bPlayerPicture && m_nSelPlayer > 0) {
         const std::string n = GetTablePlayerName(m_nSelPlayer);
         const std::string path = AppFile("files/download/_" + n + ".gif");
@@ -1722,7 +2090,7 @@ void CDlgOnline::OnTimer(unsigned id) {
             }
         } else if (m_pView && m_pView->m_pHelper) {
             const std::string address = m_pView->m_pHelper->GetPictureAddress(m_strUser);
-            if (address != "-") CMain::StartDownload(address, "_" + m_strUser + ".gif", true);
+            RequestPicture(m_strUser, address);
         }
     }
 }
@@ -1769,31 +2137,3 @@ void CDlgOnline::OnDrawItem(int id, CDC& dc, const CRect& rc, bool, bool, bool) 
     if (pic) pic->Show(&dc, rc);
 }
 
-void CDlgOnline::OnLButtonDown(unsigned, CPoint p) {
-    std::vector<CPicture*> hot = {&m_picUser, &m_picRating, &m_picStatistics, &m_picRoom, &m_picVip, &m_picMoney};
-    if (!m_strPlayer.empty() && m_strPlayer != "Computer")
-        hot.insert(hot.end(), {&m_picPlayer, &m_picPlayerFlag, &m_picPlayerLanguage, &m_picPlayerMoney,
-                               &m_picPlayerRating, &m_picPlayerOs, &m_picPlayerStatistics, &m_picPlayerVip});
-    for (CPicture* pic : hot) {
-        const bool portrait = pic == &m_picUser || pic == &m_picPlayer;
-        const CRect r = pic == &m_picPlayerFlag ? Square(*pic, pic->m_Width, pic->m_Height)
-                                                : Square(*pic, portrait ? 100 : 20, portrait ? 120 : 20);
-        if (Inside(r, p) && !pic->m_Link.empty()) {
-            platform::OpenWebPage(pic->m_Link);
-            return;
-        }
-    }
-    if (Inside(Square(m_picFriends), p)) OnClickAddFriends();
-}
-
-bool CDlgOnline::OnSetCursor() {
-    const CPoint p = GetCursorPos();
-    for (const CPicture* pic : {&m_picUser, &m_picRating, &m_picStatistics, &m_picRoom, &m_picFriends, &m_picVip}) {
-        const bool portrait = pic == &m_picUser;
-        if (Inside(Square(*pic, portrait ? 100 : 20, portrait ? 120 : 20), p)) {
-            platform::SetCursor(CCursor::Hand());
-            return true;
-        }
-    }
-    return false;
-}

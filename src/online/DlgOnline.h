@@ -2,6 +2,9 @@
 // The lobby: rooms, tables, players and their details of the chosen game. It runs modally inside
 // the handler of the login reply and ends with a lobby code that the table operations read.
 #include <array>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -139,8 +142,29 @@ public:
     void OnChangeFindUser();
     void OnFriendsOnly();
     void OnClickAddFriends();
-    void OnWatchersOff() {}
-    void OnWatchersOn() {}
+    void OnWatchersOff();
+    void OnWatchersOn();
+    void OnDblclkRoomList(int row);
+    void OnClickShowFriends();
+    void OnTournament();
+    void OnClickTournament();
+    void OnChangeTablePassword();
+    void EditFriendsList();
+    bool CheckFriendsAccess();
+    void ApplyFriendsFilter();
+
+    // ---- purchases, tournament and access rules ----------------------------------------------------
+    void BuyVip();
+    void DeleteResults();
+    void ApplyParticipation();
+    void RestartTournament();
+    std::string TournamentResultsPage() const;
+    bool CheckWatchersAccess();
+    bool CanSetTablePassword();
+    bool CanChangeWatchers();
+    // A room property refuses the user: "NOVIP" a guest, "VIP" a guest or a user without VIP.
+    bool RefusedBy(const std::string& level) const;
+    void OfferVip();
 
     // ---- the table list -------------------------------------------------------------------------
     void RebuildTableList();
@@ -173,7 +197,14 @@ public:
     void SetupGameOptions(const std::string& title);
     void RequestRoomTables();
     int FindRoomRow(const std::string& room) const;
+    static constexpr int kRoomKeyColumn = 14;
     std::string GetRoomTournamentMode();
+    std::string GetRoomPlayAccess();
+    std::string GetRoomPasswordAccess();
+    std::string GetRoomWatchersAccess();
+    std::string GetRoomTooltip();
+    // Column `column` of the current room's row; `missing` when the room is not listed.
+    std::string RoomProperty(int column, const std::string& missing);
     static int GameNumber(const std::string& title); // -1 for a title without a number
     static const char* GameTitle(int number);
 
@@ -197,6 +228,20 @@ public:
     void ResetPlayerDetails(bool hide, bool keepPictures);
     static std::string VipTimeText(int minutes);
     std::string UserPage(const std::string& name) const;
+    static std::string RatingPage(const std::string& game);
+    static std::string ResultsPage(const std::string& user, const std::string& game);
+    // A query value as it may stand in an address.
+    static std::string Query(const std::string& value);
+    static bool IsWebAddress(const std::string& address);
+    // Opens a web page in the browser; anything but http(s) is refused.
+    void OpenPage(const std::string& address);
+    // Downloads the picture of `name` at most once per opening; a request dropped because another
+    // transfer ran is asked again by the picture refresh. True when the transfer started.
+    bool RequestPicture(const std::string& name, const std::string& address);
+    // The download service (tests put their own in place).
+    std::function<bool(const std::string& address, const std::string& file, bool onlyIfMissing)> m_StartDownload;
+    std::set<std::string> m_AskedPictures;
+    std::map<std::string, std::string> m_RetryPictures;
 
     // ---- what the view reads after the lobby ---------------------------------------------------
     bool m_bOpen = false;
@@ -263,6 +308,19 @@ public:
     CPicture m_picLockBitmap, m_picEyeClosed, m_picEyeOpen; // the three small template bitmaps
 
 private:
+    enum : int { kSpotPlayer = 0, kSpotOwn = 100 };
+    static constexpr int kOwnTip = 0, kPlayerTip = 1; // tool ids: the own icons and the details icons
+    bool PlayerShown() const;
+    CRect HotSpot(const CPicture& p) const;
+    int HitSpot(CPoint p) const; // kSpotPlayer + i (group A) or kSpotOwn + i (group B); -1 none
+    bool ConfirmPurchase(const std::string& caption, const std::string& question, float price);
+    void ApplyRoomRestrictions();
+    void RectTip(CMyToolTipCtrl& tip, int id, const std::string& text, const CRect& rect);
+    void WindowTip(CMyToolTipCtrl& tip, int control, const std::string& text);
+    void DetailsTips(const std::string& picture, const std::string& country, const std::string& os,
+                     const std::string& language, const std::string& rating, const std::string& statistics,
+                     const std::string& money, const std::string& vip);
+    std::set<std::pair<CMyToolTipCtrl*, int>> m_WindowTips;
     CComboBox* Combo(int id);
     CListCtrl* Tables();
     CListCtrl* Rooms();
@@ -272,6 +330,9 @@ private:
     // Fills the list row `index` from a model row.
     void FillListRow(int index, const TableRow& row);
     int FindListRow(const std::string& id);
+    int ListInsert(int pos, const TableRow& row);
+    void ListDelete(int index);
+    void ListClear();
     int FindModelRow(const std::string& id) const;
     std::string SortText(const TableRow& row, int column) const;
     void MarkSelectedRow();
@@ -290,4 +351,10 @@ private:
     int m_nTableRows = 0;
     TableRow m_SelRecord; // columns 1..7 of the selected table (column 0 is m_strSelTable)
     std::string m_strTablePlayersText;
+    std::vector<std::string> m_ListIds;  // column 1 of each list row, in list order
+    std::vector<std::string> m_ListKeys; // the sort text of each list row (empty while unsorted)
+
+public:
+    // List rows written so far (an update rewrites only its own row).
+    long long m_nRowFills = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "online/DlgOnline.h"
 #include "platform/MessageBox.h"
 
 CNewTablePassword::CNewTablePassword(CWnd* parent) : CDialog(IDD, parent) {}
@@ -31,7 +32,8 @@ void CNewTablePassword::OnChanged(int id) {
 
 void CNewTablePassword::OnOK() {
     UpdateData(true);
-    if (CMain::IsValidChatText(m_password)) {
+    // The lobby's table password characters hold here too: the password travels inside a message.
+    if (CDlgOnline::IsValidTablePassword(m_password)) {
         CDialog::OnOK();
         return;
     }

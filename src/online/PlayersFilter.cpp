@@ -48,7 +48,7 @@ bool CPlayersFilter::OnInitDialog() {
     EnableDlgItem(IDC_DELETE, false);
     EnableDlgItem(IDC_ADD, false);
     m_strName.clear();
-    m_Asked.clear();
+    m_Pending.clear();
     UpdateData(false);
     m_bOpen = true;
     return true;
@@ -85,34 +85,36 @@ void CPlayersFilter::OnAdd() {
         UpdateData(false);
         return;
     }
-    // A separator would split the stored list or add fields to the message.
-    if (!CPlenvoView::IsAcceptableListName(m_strName)) {
-        platform::Log("lists", "list editor: refused name with a separator");
+    // A user name has only the login characters: anything else would split the stored list or add
+    // fields to the message.
+    if (!CMain::IsValidLoginText(m_strName)) {
+        platform::MessageBox(this, CMain::Tr("This username not exist") + "!", platform::AppTitle(), MB_OK);
         EnableDlgItem(IDC_ADD, false);
         UpdateData(false);
         return;
     }
     if (m_pView && m_pView->SendGame(std::string("*|") + (m_strMode == "friends" ? "N" : "M") + "|+|" + m_strName))
-        m_Asked.push_back(Lower(m_strName));
+        m_Pending.insert(wanted);
     m_strName.clear();
     EnableDlgItem(IDC_ADD, false);
     UpdateData(false);
 }
 
+bool CPlayersFilter::IsPending(const std::string& name) const { return m_Pending.count(Lower(name)) != 0; }
+
 void CPlayersFilter::AddName(const std::string& name) {
     CListBox* l = List();
-    if (!l || !CPlenvoView::IsAcceptableListName(name) || l->GetCount() >= kMaxNames) return;
+    if (!l || name.empty() || !CMain::IsValidLoginText(name) || l->GetCount() >= kMaxNames) return;
+    // A confirmation that answers no request of this editor is not ours to store.
+    if (!IsPending(name)) {
+        platform::Log("lists", "list editor: confirmation for a name it did not ask about ignored");
+        return;
+    }
+    m_Pending.erase(Lower(name));
     for (const std::string& n : Names())
         if (Lower(n) == Lower(name)) return;
     l->AddString(name);
     SaveList();
-}
-
-bool CPlayersFilter::TakeAsked(const std::string& name) {
-    const auto it = std::find(m_Asked.begin(), m_Asked.end(), Lower(name));
-    if (it == m_Asked.end()) return false;
-    m_Asked.erase(it);
-    return true;
 }
 
 void CPlayersFilter::OnDelete() {
@@ -146,6 +148,7 @@ void CPlayersFilter::SaveList() {
 
 void CPlayersFilter::OnDestroy() {
     m_bOpen = false;
+    m_Pending.clear();
     m_strMode.clear();
     CDialog::OnDestroy();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The friends and ignore list editor.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,11 @@ public:
     CPlayersFilter();
     ~CPlayersFilter() override;
     void SetView(CPlenvoView* view) { m_pView = view; }
-    // Appends the name to the list and saves the list under m_strProfileKey.
+    // Appends a name that this opening of the editor asked the server about, and saves the list
+    // under m_strProfileKey; any other name is ignored.
     void AddName(const std::string& name);
-    // True once for a name this run asked the server to confirm (any case); the name is then
-    // forgotten, so an answer the editor did not ask for, or a second one, adds nothing.
-    bool TakeAsked(const std::string& name);
+    // The editor sent an add request for the name and has had no answer yet.
+    bool IsPending(const std::string& name) const;
 
     bool OnInitDialog() override;
     void OnDestroy() override;
@@ -48,5 +49,5 @@ public:
 
 private:
     CListBox* List();
-    std::vector<std::string> m_Asked; // lower case, in the order asked
+    std::set<std::string> m_Pending; // lower-cased names of this opening's add requests
 };

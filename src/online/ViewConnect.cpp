@@ -278,10 +278,6 @@ bool CPlenvoView::IsNotVip(const std::string& user) const {
 }
 
 void CPlenvoView::AddNameToListEditor(const std::string& name) {
-    if (!m_PlayersFilter || !m_PlayersFilter->m_bOpen) return;
-    if (!m_PlayersFilter->TakeAsked(name)) {
-        platform::Log("lists", "user check for \"" + name + "\" answers nothing the list editor asked; ignored");
-        return;
-    }
-    m_PlayersFilter->AddName(name);
+    // The editor lists only the answers to its own requests.
+    if (m_PlayersFilter && m_PlayersFilter->m_bOpen) m_PlayersFilter->AddName(name);
 }

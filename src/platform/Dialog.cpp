@@ -56,6 +56,10 @@ CSize DialogBaseUnits(const std::string& face, int points) {
     return units;
 }
 
+CSize TemplateBaseUnits(const DialogTemplate& t) {
+    return (t.style & dlg::OriginalUnits) ? CSize(6, 13) : DialogBaseUnits(t.fontFace, t.fontSize);
+}
+
 } // namespace platform
 
 // ---- the dialog's window --------------------------------------------------------------------------
@@ -173,7 +177,7 @@ bool BuildWindow(CDialog& d, QWidget* parent, bool child) {
     CDialog::State& s = DialogAccess::State(d);
     s.tmpl = *t;
     s.controls.clear();
-    s.baseUnits = platform::DialogBaseUnits(t->fontFace, t->fontSize);
+    s.baseUnits = platform::TemplateBaseUnits(*t);
     QFont font = FontForTemplate(t->fontFace, t->fontSize);
 
     auto* w = new DialogWidget(parent);
@@ -506,7 +510,7 @@ CRect CDialog::MapDialogRect(const CRect& du) const {
     CSize u = m_state->baseUnits;
     if (!impl()->widget)
         if (const DialogTemplate* t = platform::FindDialogTemplate(m_templateId))
-            u = platform::DialogBaseUnits(t->fontFace, t->fontSize);
+            u = platform::TemplateBaseUnits(*t);
     return CRect(MulDiv(du.left, u.cx, 4), MulDiv(du.top, u.cy, 8), MulDiv(du.right, u.cx, 4),
                  MulDiv(du.bottom, u.cy, 8));
 }

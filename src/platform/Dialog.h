@@ -64,6 +64,9 @@ constexpr unsigned SysMenu = 1u << 1;   // the close box
 constexpr unsigned Resizable = 1u << 2; // a sizing border (kept fixed on this platform unless asked)
 constexpr unsigned Child = 1u << 3;     // a dialog bar or an embedded page
 constexpr unsigned Visible = 1u << 4;
+// Laid out at the original platform's base units of 6 x 13 pixels whatever the font measures, for
+// dialogs whose code draws and moves things at fixed client pixels.
+constexpr unsigned OriginalUnits = 1u << 5;
 } // namespace dlg
 
 struct ControlTemplate {
@@ -89,6 +92,8 @@ void RegisterDialogTemplate(DialogTemplate tmpl);
 const DialogTemplate* FindDialogTemplate(int id);
 // Pixels of one dialog unit pair for a template font: x of 4 units and y of 8 units.
 CSize DialogBaseUnits(const std::string& face, int points);
+// The base units a template is laid out with (its font's, or the fixed ones it asks for).
+CSize TemplateBaseUnits(const DialogTemplate& t);
 } // namespace platform
 
 // ---- controls -----------------------------------------------------------------------------------

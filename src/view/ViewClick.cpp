@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
+#include "online/DlgOnline.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
@@ -85,9 +86,9 @@ bool CPlenvoView::OnTableOptionsClick(CPoint p) {
                 if (!m_TableOptions.tablePassword.empty()) m_TablePasswordText = m_TableOptions.tablePassword;
                 const int result = m_RunTablePassword ? m_RunTablePassword(m_TablePasswordText) : 0;
                 if (result == 1 && !m_TablePasswordText.empty()) {
-                    // The password travels as one field: a separator in it would forge further fields.
-                    if (m_TablePasswordText.find('|') != std::string::npos) {
-                        platform::Log("view", "table password refused: it holds the field separator");
+                    // The password travels as one field: only the lobby's password characters go.
+                    if (!CDlgOnline::IsValidTablePassword(m_TablePasswordText)) {
+                        platform::Log("view", "table password refused: unacceptable characters");
                     } else {
                         m_TableOptions.tablePassword.clear();
                         m_LockPicture.m_File = kLockedFile;

@@ -95,12 +95,13 @@ TEST_F(BackgroundDownload, RequestsMadeDuringATransferAreDropped) {
     web.Hold("/server.inp");
     web.Serve("/server.inp", Answer(200, "Server1\n"));
     web.Serve("/adv/banners/b1.gif", Answer(200, "banner"));
-    CMain::StartDownload(web.Url("/server.inp"), "server.inp", false);
+    EXPECT_TRUE(CMain::StartDownload(web.Url("/server.inp"), "server.inp", false));
     ASSERT_TRUE(CMain::IsDownloadBusy());
     ASSERT_TRUE(testhttp::PumpUntil([&] { return web.Count("/server.inp") == 1; }));
 
-    CMain::StartDownload(web.Url("/adv/banners/b1.gif"), "b1.gif", true);
-    CMain::StartDownload(web.Url("/adv/banners/b1.gif"), "b1.gif", false);
+    // The caller learns that these were dropped and may ask again later.
+    EXPECT_FALSE(CMain::StartDownload(web.Url("/adv/banners/b1.gif"), "b1.gif", true));
+    EXPECT_FALSE(CMain::StartDownload(web.Url("/adv/banners/b1.gif"), "b1.gif", false));
     EXPECT_NE(log.find("dropped"), std::string::npos);
 
     web.Release(); // the running transfer completes normally

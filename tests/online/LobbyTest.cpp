@@ -2,11 +2,15 @@
 // with the feed, and enables Join and Watch only where the table allows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
+#include "app/YESNOChips.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
@@ -18,6 +22,11 @@
 #include "view/PlenvoView.h"
 
 namespace {
+
+int YESNOChipsId() {
+    CYESNOChips box;
+    return box.TemplateId();
+}
 
 class LobbyTest : public ::testing::Test {
 protected:
@@ -228,26 +237,49 @@ TEST_F(LobbyTest, ClickingATableAsksForItsPlayersOnce) {
 }
 
 struct ButtonCase {
-    std::string user, players, watchers, lock, password;
+    std::string user, players, watchers, lock, password, eye;
+    bool guest;
     bool join, watch;
+    int watchersAfter; // the watchers choice the Watch rule leaves (the opening gave 1)
 };
 
-TEST_F(LobbyTest, JoinAndWatchFollowTheTableAndThePassword) {
+TEST_F(LobbyTest, JoinAndWatchFollowTheTableThePasswordAndTheAccount) {
     const std::vector<ButtonCase> cases = {
-        {"alice", "1/4", "1", "0", "", true, true},   {"alice", "4/4", "1", "0", "", false, true},
-        {"alice", "10/10", "1", "0", "", false, true}, {"alice", "11/11", "1", "0", "", true, true},
-        {"alice", "1/4", "1", "1", "", false, false}, {"alice", "1/4", "1", "1", "pw", true, true},
-        {"alice", "1/4", "0", "0", "", true, false},  {"AdminMG", "1/4", "0", "1", "", true, true},
-        {"q", "4/4", "0", "1", "", false, true},
+        {"alice", "1/4", "1", "0", "", "1", false, true, true, 1},
+        {"alice", "4/4", "1", "0", "", "1", false, false, true, 1},
+        {"alice", "10/10", "1", "0", "", "1", false, false, true, 1},
+        {"alice", "11/11", "1", "0", "", "1", false, true, true, 1}, // not in the list of full tables
+        {"alice", "1/4", "1", "1", "", "1", false, false, false, 1},
+        {"alice", "1/4", "1", "1", "pw", "1", false, true, true, 1},
+        {"alice", "1/4", "0", "0", "", "1", false, true, false, 0},   // no watchers: the choice becomes 0
+        {"gus", "1/4", "0", "0", "", "1", true, true, false, 1},      // a guest keeps the choice
+        {"alice", "1/4", "1", "0", "", "", false, true, true, 0},     // "eye" missing counts as "0" here
+        {"gus", "1/4", "1", "0", "", "", true, true, true, 1},
+        // The names once treated as administrators get nothing more: the server decides.
+        {"AdminMG", "1/4", "0", "1", "", "1", false, false, false, 0},
+        {"q", "4/4", "1", "1", "", "1", false, false, false, 1},
     };
     for (const ButtonCase& c : cases) {
         view->m_DlgConnect->m_strUsername = c.user;
+        if (c.guest) {
+            std::array<std::string, 16> record;
+            record[0] = c.user;
+            record[12] = "GUEST";
+            view->m_pHelper->SetPlayerRecord(record);
+        }
+        if (c.eye.empty())
+            platform::DeleteProfileValue("Options", "eye");
+        else
+            platform::WriteProfileString("Options", "eye", c.eye);
         Run("Belote 4 Players", [&](CDlgOnline& l) {
             Row(l, "bob", c.players, "Wait", "7", c.watchers, c.lock);
             l.SetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD, c.password);
             l.OnClickTableList(0);
-            EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_JOIN)->IsWindowEnabled(), c.join) << c.user << " " << c.players;
-            EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_WATCH)->IsWindowEnabled(), c.watch) << c.user << " " << c.lock;
+            const std::string what = c.user + " " + c.players + " w" + c.watchers + " l" + c.lock + " eye" + c.eye;
+            EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_JOIN)->IsWindowEnabled(), c.join) << what;
+            EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_WATCH)->IsWindowEnabled(), c.watch) << what;
+            EXPECT_EQ(l.m_nWatchers, c.watchersAfter) << what;
+            EXPECT_TRUE(l.GetDlgItem(CDlgOnline::IDC_CREATE)->IsWindowEnabled());
         });
     }
 }
@@ -331,6 +363,302 @@ TEST_F(LobbyTest, RoomsArriveInReverseOrderAndTheRememberedRoomIsChosen) {
         EXPECT_EQ(link.sent.size(), sent);
         EXPECT_EQ(rooms->GetItemText(0, 1), "5");
         EXPECT_EQ(rooms->GetItemText(0, 3), "Yes/No");
+    });
+}
+
+TEST_F(LobbyTest, FixedPicturesFitTheWindowAndLieClearOfTheControls) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        const CRect client = l.GetClientRect();
+        EXPECT_GE(client.Width(), 784);
+        EXPECT_GE(client.Height(), 689); // the lowest painted panel ends there
+        const CPicture* icons[] = {&l.m_picRoom,          &l.m_picFriends,      &l.m_picTournament, &l.m_picRestartTournament,
+                                   &l.m_picRating,        &l.m_picStatistics,   &l.m_picDeleteScores, &l.m_picEditProfile,
+                                   &l.m_picVip,           &l.m_picAddVip,       &l.m_picMoney,      &l.m_picPlayerVip,
+                                   &l.m_picPlayerStatistics, &l.m_picPlayerOs,  &l.m_picPlayerRating, &l.m_picPlayerMoney,
+                                   &l.m_picPlayerLanguage};
+        std::vector<CRect> spots;
+        for (const CPicture* p : icons) spots.emplace_back(p->m_Left, p->m_Top, p->m_Left + 20, p->m_Top + 20);
+        spots.emplace_back(l.m_nDetailsX, l.m_nDetailsY, l.m_nDetailsX + 20, l.m_nDetailsY + 14); // a flag
+        // The frames' outer pixel may touch a label beside them, as it always did.
+        for (const CPoint f : {CPoint(l.m_nUserFrameX, l.m_nUserFrameY), CPoint(l.m_nPlayerFrameX, l.m_nPlayerFrameY)})
+            spots.emplace_back(f.x + 1, f.y, f.x + 110, f.y + 129);
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            for (std::size_t j = i + 1; j < spots.size(); ++j) {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(spots[i], spots[j])) << i << " and " << j;
+            }
+        const DialogTemplate* t = platform::FindDialogTemplate(CDlgOnline::IDD);
+        ASSERT_NE(t, nullptr);
+        for (const ControlTemplate& c : t->controls) {
+            const CRect r = l.MapDialogRect(CRect(c.x, c.y, c.x + c.cx, c.y + c.cy));
+            EXPECT_LE(r.bottom, client.bottom) << c.id;
+            if (c.kind == ControlKind::ComboBox) continue; // the drop-down height is not on screen
+            for (std::size_t i = 0; i < spots.size(); ++i) {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(r, spots[i])) << "control " << c.id << " and picture " << i;
+            }
+        }
+    });
+}
+
+TEST_F(LobbyTest, RoomsAreFoundByTheirExactKey) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.m_strRoom.clear();
+        const std::string g = l.m_strGame;
+        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "d", "GUEST", "GUEST", "VIP", "VIP", "1", "2", g, "t", "-");
+        l.AddRoomRow("Vip", "NONE", "NONE", "NOVIP", "d", "GUEST", "GUEST", "GUEST", "GUEST", "4", "5", g, "t", "-");
+        auto* rooms = l.Item<CListCtrl>(CDlgOnline::IDC_ROOMS);
+        ASSERT_EQ(rooms->GetItemCount(), 2); // "Vip" is a room of its own, not a repeat of "Vip Room"
+        l.m_strRoom = "Vip Room";
+        EXPECT_EQ(l.GetRoomPlayAccess(), "VIP");
+        EXPECT_EQ(l.GetRoomTournamentMode(), "OPTION");
+        EXPECT_EQ(l.GetRoomPasswordAccess(), "VIP");
+        l.UpdateRoomRow("Vip", "9", "9", "NONE", g);
+        EXPECT_EQ(rooms->GetItemText(0, 1), "9");
+        EXPECT_EQ(rooms->GetItemText(1, 1), "1");
+        l.m_strRoom = "Vi";
+        EXPECT_EQ(l.GetRoomPlayAccess(), "GUEST"); // a beginning is no key
+        l.OnClickRoomList(1);
+        EXPECT_EQ(l.m_strRoom, "Vip Room");
+        EXPECT_EQ(l.m_strRoomWatchersAccess, "VIP");
+    });
+}
+
+TEST_F(LobbyTest, OnlyWebPagesOpenAndQueryValuesAreEncoded) {
+    EXPECT_EQ(CDlgOnline::RatingPage("Sergeant Major (3-5-8)"),
+              CMain::Tr("rating_page") + "&game=Sergeant%20Major%20%283-5-8%29");
+    EXPECT_EQ(CDlgOnline::ResultsPage("a&b=c", "OKEY"), CMain::Tr("results_page") + "&username=a%26b%3Dc&game=OKEY");
+    for (const auto& [address, ok] : std::vector<std::pair<std::string, bool>>{
+             {"http://127.0.0.1/x", true}, {"HTTPS://example.org", true}, {"file:///etc/passwd", false},
+             {"javascript:alert(1)", false}, {"rating_page&game=OKEY", false}, {"", false}})
+        EXPECT_EQ(CDlgOnline::IsWebAddress(address), ok) << address;
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.OpenPage("file:///etc/passwd");
+        l.OpenPage("online_game_help"); // an untranslated key is no address
+        EXPECT_TRUE(testkit::ShellCalls().opened.empty());
+        l.OpenPage("http://127.0.0.1/help");
+        EXPECT_EQ(testkit::ShellCalls().opened.size(), 1u);
+        Row(l, "bob", "1/4");
+        l.OnClickTableList(0);
+        l.SetTablePlayers("bob");
+        l.ShowPlayerDetails("n", "-", "10", "Nowhere & Co", "x&wp=y", "0", "1", "-", "-", "pc", "VIP", "0", "5");
+        EXPECT_EQ(l.m_picPlayerFlag.m_Link, CMain::Tr("online_page") + "&wc=country=&wp=Nowhere%20%26%20Co");
+        EXPECT_EQ(l.m_picPlayerLanguage.m_Link, CMain::Tr("online_page") + "&wc=language=&wp=x%26wp%3Dy");
+        EXPECT_EQ(l.m_picPlayer.m_Link,
+                  CMain::Tr("domain") + "/server/public/show_user.php?username=bob&lang=" + CMain::GetLanguage());
+    });
+}
+
+TEST_F(LobbyTest, APictureIsAskedOnceAnOpeningAndAgainOnlyWhenItWasDropped) {
+    std::vector<std::string> asked;
+    bool busy = true;
+    lobby().m_StartDownload = [&](const std::string&, const std::string& file, bool) {
+        asked.push_back(file);
+        return !busy;
+    };
+    view->m_pHelper->SetPictureAddress("alice", "http://127.0.0.1/alice.gif");
+    view->m_pHelper->SetPictureAddress("bob", "http://127.0.0.1/bob.gif");
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        EXPECT_EQ(asked, (std::vector<std::string>{"_alice.gif"})); // dropped: another transfer ran
+        l.OnTimer(CDlgOnline::kPictureTimer);
+        EXPECT_EQ(asked.size(), 3u); // asked again (the retry, then the refresh of the missing file)
+        busy = false;
+        l.OnTimer(CDlgOnline::kPictureTimer);
+        const std::size_t accepted = asked.size();
+        // Accepted once: whether it then failed or not, this opening does not ask again.
+        l.OnTimer(CDlgOnline::kPictureTimer);
+        l.OnTimer(CDlgOnline::kPictureTimer);
+        EXPECT_EQ(asked.size(), accepted);
+        Row(l, "bob", "1/4");
+        l.OnClickTableList(0);
+        l.SetTablePlayers("bob");
+        const auto details = [&] {
+            l.ShowPlayerDetails("n", "-", "10", "X", "English", "0", "1", "-", "http://127.0.0.1/bob.gif", "pc",
+                                "VIP", "0", "5");
+        };
+        details();
+        details();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "_bob.gif"), 1);
+    });
+    asked.clear();
+    Run("Belote 4 Players", [&](CDlgOnline&) {}); // a new opening asks again
+    EXPECT_EQ(asked, (std::vector<std::string>{"_alice.gif"}));
+    lobby().m_StartDownload = nullptr;
+}
+
+TEST_F(LobbyTest, ThousandsOfTablesSortStablyAndAnUpdateRewritesOnlyItsRow) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        const int n = 3000;
+        for (int i = 0; i < n; ++i) Row(l, "t" + std::to_string(i), std::to_string(1 + i % 3) + "/4");
+        ASSERT_EQ(l.TableRowCount(), n);
+        l.OnColumnclickTableList(2); // descending by players; equal texts keep the model's order
+        auto* list = l.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
+        ASSERT_EQ(list->GetItemCount(), n);
+        for (int i = 1; i < n; ++i) {
+            const std::string a = list->GetItemText(i - 1, 2), b = list->GetItemText(i, 2);
+            ASSERT_GE(a, b) << i;
+            // The list shows the model backwards, so within equal texts the ids run downwards.
+            if (a == b) {
+                ASSERT_GT(std::stoi(list->GetItemText(i - 1, 1).substr(1)), std::stoi(list->GetItemText(i, 1).substr(1)));
+            }
+        }
+        const long long before = l.m_nRowFills;
+        const std::string under = list->GetItemText(1, 1);
+        l.UpdateTableRow(list->GetItemText(0, 1), l.m_strGame, list->GetItemText(0, 2), "Play", "9", "1", "0",
+                         "General Room", "(z )", "0");
+        EXPECT_EQ(l.m_nRowFills - before, 1); // the same sort text: rewritten in place
+        EXPECT_EQ(list->GetItemText(0, 4), "(z )");
+        EXPECT_EQ(list->GetItemText(1, 1), under);
+        Row(l, "late", "2/4"); // lands before the first row with a smaller text: after the last "2/4"
+        const int at = [&] {
+            for (int i = 0; i < list->GetItemCount(); ++i)
+                if (list->GetItemText(i, 1) == "late") return i;
+            return -1;
+        }();
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(list->GetItemText(at - 1, 2), "2/4");
+        EXPECT_EQ(list->GetItemText(at + 1, 2), "1/4");
+    });
+}
+
+struct AccessCase {
+    std::string level, account; // the room's level; "GUEST", "NOVIP", "VIP" or "" (no record)
+    bool passes;
+    std::string message; // the refusal's text ("" when it passes)
+};
+
+TEST_F(LobbyTest, RoomAccessRulesFollowTheAccountType) {
+    const std::string login = "To play in this room you must log in with your username.";
+    const std::string vip = "To play in this room you must be a VIP user.";
+    const std::vector<AccessCase> cases = {
+        {"GUEST", "GUEST", true, ""}, {"NOVIP", "GUEST", false, login}, {"VIP", "GUEST", false, vip},
+        {"NOVIP", "NOVIP", true, ""}, {"VIP", "NOVIP", false, vip},     {"VIP", "VIP", true, ""},
+        {"VIP", "", true, ""},        {"vip", "GUEST", true, ""},       {"Novip", "GUEST", true, ""},
+    };
+    for (const AccessCase& c : cases) {
+        view->m_pHelper = std::make_unique<CMain>();
+        if (!c.account.empty()) {
+            std::array<std::string, 16> record;
+            record[0] = "alice";
+            record[12] = c.account;
+            view->m_pHelper->SetPlayerRecord(record);
+        }
+        testkit::Script().messageBoxes.clear();
+        Run("Belote 4 Players", [&](CDlgOnline& l) {
+            l.m_strRoom.clear();
+            l.AddRoomRow("Room", "NONE", "NONE", c.level, "d", "GUEST", "GUEST", c.level, c.level, "1", "1", l.m_strGame,
+                         "t", "-");
+            l.m_strRoom = "Room";
+            const std::string what = c.level + "/" + c.account;
+            EXPECT_EQ(l.CheckRoomPlayAccess(), c.passes) << what;
+            EXPECT_EQ(l.CanSetTablePassword(), c.passes) << what;
+            EXPECT_EQ(l.CanChangeWatchers(), c.passes) << what;
+            l.m_nWatchers = 0;
+            EXPECT_EQ(l.CheckWatchersAccess(), c.passes) << what;
+            EXPECT_EQ(l.m_nWatchers, c.passes ? 0 : 1) << what; // a refusal leaves watching allowed
+            l.SetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD, "pw");
+            EXPECT_EQ(l.GetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD), c.passes ? "pw" : "") << what;
+            if (c.passes)
+                EXPECT_TRUE(testkit::Script().messageBoxes.empty()) << what;
+            else
+                EXPECT_EQ(testkit::Script().messageBoxes.front(), c.message) << what;
+        });
+        EXPECT_TRUE(testkit::ShellCalls().opened.empty()); // the VIP offer answers No by itself
+    }
+}
+
+TEST_F(LobbyTest, PurchasesAskThePriceAndSendOnlyWhenTheChipsCoverIt) {
+    view->m_pHelper->m_VipPrice = 50;
+    view->m_pHelper->m_DeleteStatisticPrice = 20;
+    Run("Sergeant Major (3-5-8)", [&](CDlgOnline& l) {
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.m_fChips = 50;
+        l.BuyVip();
+        EXPECT_EQ(link.sent, (std::vector<std::string>{"*|R|alice|"}));
+        link.sent.clear();
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.m_fChips = 19.5f;
+        l.DeleteResults(); // short: the load question answers No by itself
+        EXPECT_TRUE(link.sent.empty());
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.m_fChips = 20;
+        l.DeleteResults();
+        EXPECT_EQ(link.sent, (std::vector<std::string>{"*|Q|Sergeant Major (3-5-8)|"}));
+        link.sent.clear();
+        testkit::Script().Press(YESNOChipsId(), IDCANCEL);
+        l.BuyVip();
+        EXPECT_TRUE(link.sent.empty());
+    });
+    EXPECT_TRUE(testkit::ShellCalls().opened.empty());
+}
+
+TEST_F(LobbyTest, TheRestartIsOfferedForItsPriceAndAFinishedTournamentUnticksTheBox) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.m_strRoom.clear();
+        l.AddRoomRow("Room", "FINISHED", "NONE", "GUEST", "d", "GUEST", "GUEST", "GUEST", "GUEST", "1", "1", l.m_strGame,
+                     "t", "-");
+        l.m_strRoom = "Room";
+        l.SetTournamentInfo("Cup", "5", "1", "40", "3");
+        EXPECT_EQ(l.GetDlgItemText(CDlgOnline::IDC_TOURNAMENT_INFO), "#3/40");
+        l.m_fChips = 5;
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.m_bTournament = true;
+        l.UpdateData(false);
+        l.OnTournament();
+        EXPECT_FALSE(l.m_bTournament);
+        EXPECT_EQ(link.sent.back(), "*|O|Belote 4 Players|5.00|");
+        const std::size_t sent = link.sent.size();
+        l.m_fChips = 4.99f;
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.RestartTournament();
+        EXPECT_EQ(link.sent.size(), sent);
+    });
+}
+
+TEST_F(LobbyTest, HotSpotsActOnlyWhereTheyAreLive) {
+    view->m_pHelper->m_VipPrice = 1;
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        l.OnLButtonDown(0, CPoint(l.m_picPlayerMoney.m_Left + 5, l.m_picPlayerMoney.m_Top + 5));
+        EXPECT_TRUE(testkit::ShellCalls().opened.empty()); // no player shown
+        l.m_strPlayer = "Computer";
+        l.OnLButtonDown(0, CPoint(l.m_picPlayerMoney.m_Left + 5, l.m_picPlayerMoney.m_Top + 5));
+        EXPECT_TRUE(testkit::ShellCalls().opened.empty());
+        l.m_strPlayer = "bob";
+        l.m_picPlayerMoney.m_Link = "http://127.0.0.1/money";
+        l.OnLButtonDown(0, CPoint(l.m_picPlayerMoney.m_Left + 5, l.m_picPlayerMoney.m_Top + 5));
+        ASSERT_EQ(testkit::ShellCalls().opened.size(), 1u);
+        l.OnLButtonDown(0, CPoint(l.m_picEditProfile.m_Left + 1, l.m_picEditProfile.m_Top + 1));
+        ASSERT_EQ(testkit::ShellCalls().opened.size(), 2u);
+        EXPECT_NE(testkit::ShellCalls().opened.back().find("/server/users/edit_account.php?lang="), std::string::npos);
+        // The add icon buys, the VIP icon beside it only opens its page.
+        testkit::Script().Press(YESNOChipsId(), IDOK);
+        l.m_fChips = 1;
+        l.OnLButtonDown(0, CPoint(l.m_picAddVip.m_Left + 19, l.m_picAddVip.m_Top + 19));
+        EXPECT_EQ(link.sent.back(), "*|R|alice|");
+        EXPECT_EQ(testkit::ShellCalls().opened.size(), 2u);
+        // No tournament: the tournament pictures do nothing.
+        l.OnLButtonDown(0, CPoint(l.m_picTournament.m_Left + 5, l.m_picTournament.m_Top + 5));
+        EXPECT_EQ(testkit::ShellCalls().opened.size(), 2u);
+    });
+}
+
+TEST_F(LobbyTest, RepeatedDetailsReplaceTheirTooltips) {
+    Run("Belote 4 Players", [&](CDlgOnline& l) {
+        Row(l, "bob", "1/4");
+        l.OnClickTableList(0);
+        l.SetTablePlayers("bob");
+        l.ShowPlayerDetails("Ann", "-", "1", "X", "English", "0", "1", "-", "-", "pc", "VIP", "0", "5");
+        l.ShowPlayerDetails("Bea", "-", "1", "X", "English", "0", "2", "-", "-", "pc", "VIP", "200", "5");
+        const CPoint picture(l.m_nPlayerFrameX + 50, l.m_nPlayerFrameY + 50);
+        EXPECT_EQ(l.m_ttPlayerPicture.TextAt(picture), "Bea, Sex-Woman");
+        EXPECT_EQ(l.m_ttPlayerVip.TextAt(CPoint(l.m_picPlayerVip.m_Left + 2, l.m_picPlayerVip.m_Top + 2)),
+                  "Time Left: 3 h. and 20 min.");
+        // The own rating icon keeps its tip beside the player's.
+        EXPECT_EQ(l.m_ttRating.TextAt(CPoint(l.m_picRating.m_Left + 2, l.m_picRating.m_Top + 2)),
+                  "Monthly rating ranking.");
+        l.ResetPlayerDetails(false, false);
+        EXPECT_EQ(l.m_ttPlayerPicture.TextAt(picture), "");
+        EXPECT_GT(l.m_picPlayer.m_Width, 0); // the placeholder
     });
 }
 

@@ -95,12 +95,18 @@ TEST_F(PlayersFilterTest, AddRefusesDuplicatesSeparatorsAndAFullList) {
         f.ClickControl(CPlayersFilter::IDC_ADD);
         Type(f, "x;y");
         f.ClickControl(CPlayersFilter::IDC_ADD);
+        Type(f, "two words");
+        f.ClickControl(CPlayersFilter::IDC_ADD);
+        Type(f, "caf\xc3\xa9");
+        f.ClickControl(CPlayersFilter::IDC_ADD);
         EXPECT_TRUE(link.sent.empty());
         Type(f, "Bo");
         f.ClickControl(CPlayersFilter::IDC_ADD);
         EXPECT_EQ(link.sent, (std::vector<std::string>{"*|M|+|Bo|"}));
     });
-    EXPECT_EQ(testkit::Script().messageBoxes, (std::vector<std::string>{"This user has already been added."}));
+    const std::string unknown = "This username not exist!";
+    EXPECT_EQ(testkit::Script().messageBoxes, (std::vector<std::string>{"This user has already been added.", unknown,
+                                                                          unknown, unknown, unknown}));
     std::string full;
     for (int i = 0; i < 300; ++i) full += "u" + std::to_string(i) + ";";
     platform::WriteProfileString("Options", "ignore_list_me", full);
@@ -112,6 +118,31 @@ TEST_F(PlayersFilterTest, AddRefusesDuplicatesSeparatorsAndAFullList) {
     });
     EXPECT_TRUE(link.sent.empty());
     EXPECT_EQ(testkit::Script().messageBoxes.back(), "You can add up to 300 users.");
+}
+
+TEST_F(PlayersFilterTest, OnlyConfirmationsOfThisOpeningsRequestsAreListed) {
+    Run("friends", [&](CPlayersFilter& f) {
+        Type(f, "Bob");
+        f.ClickControl(CPlayersFilter::IDC_ADD);
+        EXPECT_TRUE(f.IsPending("bob"));
+        EXPECT_FALSE(f.IsPending("Eve"));
+        view->AddNameToListEditor("Eve"); // nobody asked for Eve
+        f.AddName("Eve");
+        EXPECT_TRUE(f.Names().empty());
+        view->AddNameToListEditor("Bob");
+        view->AddNameToListEditor("Bob"); // a repeated answer adds nothing more
+        EXPECT_EQ(f.Names(), (std::vector<std::string>{"Bob"}));
+        EXPECT_FALSE(f.IsPending("Bob"));
+        Type(f, "Carl");
+        f.ClickControl(CPlayersFilter::IDC_ADD);
+    });
+    // Carl's answer comes after the editor closed and opened again: this opening never asked.
+    Run("friends", [&](CPlayersFilter& f) {
+        EXPECT_FALSE(f.IsPending("Carl"));
+        view->AddNameToListEditor("Carl");
+        EXPECT_EQ(f.Names(), (std::vector<std::string>{"Bob"}));
+    });
+    EXPECT_EQ(platform::GetProfileString("Options", "friends_list_me", ""), "Bob;");
 }
 
 TEST_F(PlayersFilterTest, DeleteSendsTheRemovalAndSaves) {
@@ -137,12 +168,16 @@ TEST_F(PlayersFilterTest, TablePasswordDialogChecksItsCharacters) {
         d.SetDlgItemText(CNewTablePassword::IDC_PASSWORD, "a#b");
         d.ClickControl(IDOK);
         EXPECT_TRUE(d.IsModalRunning());
+        d.SetDlgItemText(CNewTablePassword::IDC_PASSWORD, "a&b"); // the lobby's set refuses it too
+        d.ClickControl(IDOK);
+        EXPECT_TRUE(d.IsModalRunning());
         d.SetDlgItemText(CNewTablePassword::IDC_PASSWORD, "new one 1");
         d.ClickControl(IDOK);
     });
     EXPECT_EQ(view->m_RunTablePassword(password), IDOK);
     EXPECT_EQ(password, "new one 1");
-    EXPECT_EQ(testkit::Script().messageBoxes, (std::vector<std::string>{"Unacceptable characters in the password"}));
+    const std::string refused = "Unacceptable characters in the password";
+    EXPECT_EQ(testkit::Script().messageBoxes, (std::vector<std::string>{refused, refused}));
 }
 
 } // namespace
