@@ -227,6 +227,9 @@ bool CDlgOnline::OnInitDialog() {
     m_ListIds.clear(); // a new window starts with an empty list
     m_ListKeys.clear();
     SetFontOnChildren(g_DialogFont.GetFont());
+    // The watchers pair stands on the panel: its colours, every other control the dialog's own.
+    for (int id : {IDC_WATCHERS_OFF, IDC_WATCHERS_ON})
+        if (auto* b = Item<CButton>(id)) b->SetColors(m_crText, m_crPanel);
     if (auto* e = Item<CEdit>(IDC_TABLE_PASSWORD)) e->SetLimitText(15);
     if (auto* e = Item<CEdit>(IDC_FIND_USER)) e->SetLimitText(12);
 

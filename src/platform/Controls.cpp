@@ -613,6 +613,16 @@ template <class T> T* As(const CWnd* w) {
 
 // ---- CControl --------------------------------------------------------------------------------------
 
+void CControl::SetColors(COLORREF text, COLORREF background) {
+    QWidget* w = impl() ? impl()->widget : nullptr;
+    if (!w) return;
+    const auto rgb = [](COLORREF c) {
+        return QString("rgb(%1, %2, %3)").arg(GetRValue(c)).arg(GetGValue(c)).arg(GetBValue(c));
+    };
+    w->setAttribute(Qt::WA_StyledBackground, true);
+    w->setStyleSheet(QString("color: %1; background-color: %2;").arg(rgb(text), rgb(background)));
+}
+
 bool CControl::SubclassDlgItem(int id, CDialog* parent) {
     if (!parent) return false;
     auto* c = FindControl(*parent, id);

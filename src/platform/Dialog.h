@@ -109,6 +109,8 @@ public:
     // An attached handle that paints the control itself.
     void SetOwnerPaint(bool own);
     ControlKind Kind() const;
+    // Text and background of the control (what a dialog's control-colour handler would answer).
+    void SetColors(COLORREF text, COLORREF background);
 };
 
 constexpr int BST_UNCHECKED = 0;

@@ -739,3 +739,26 @@ TEST_F(LobbyTest, DISABLED_Screenshots) {
     view->m_RunTablePassword(pw);
 }
 } // namespace
+
+TEST(LobbyColours, TheWatchersPairStandsOnThePanelColour) {
+    testkit::ResetAll();
+    res::RegisterAll();
+    CPlenvoView view;
+    FakeLink link;
+    view.SetOnlineLink(&link);
+    view.m_DlgConnect->m_strUsername = "alice";
+    view.m_DlgOnline->AttachView(&view);
+    testkit::Script().Do(CDlgOnline::IDD, [&](CDialog& d) {
+        for (int id : {CDlgOnline::IDC_WATCHERS_OFF, CDlgOnline::IDC_WATCHERS_ON}) {
+            CWnd* b = d.GetDlgItem(id);
+            ASSERT_NE(b, nullptr);
+            const CRect r = b->GetClientRect();
+            // A corner, outside the round indicator.
+            EXPECT_EQ(testkit::WindowPixel(*b, 0, 0), RGB(96, 134, 147)) << id;
+            EXPECT_EQ(testkit::WindowPixel(*b, r.Width() - 1, r.Height() - 1), RGB(96, 134, 147)) << id;
+        }
+        static_cast<CDlgOnline&>(d).Close();
+    });
+    view.m_RunLobby();
+    view.SetOnlineLink(nullptr);
+}
