@@ -539,21 +539,25 @@ void CDlgOnline::OnJoin() {
                  {"Chess", "CChess", 2}};
     for (const auto& j : joins) {
         if (m_strGame != j.game) continue;
-        m_strLobbyCode = j.code;
-        m_nSeats = j.seats;
-        if (m_strGame == "Sergeant Major (3-5-8)")
-            m_nGameOption = SelCol(7) == "9" ? 9 : SelCol(7) == "21" ? 21 : 15;
-        if (IsChipGame(m_strGame)) {
-            const std::string players = SelCol(1), bet = SelCol(3);
-            const std::size_t slash = players.find('/');
-            m_nSeats = LeadingInt(slash == std::string::npos ? players : players.substr(slash + 1));
-            const std::size_t comma = bet.find(", ");
-            m_fTableBet = LeadingFloat(comma == std::string::npos ? bet : bet.substr(comma + 1));
-        }
+        TakeSelectedTable(j.code, j.seats);
         break;
     }
     EndWithOk();
     Exchange(false);
+}
+
+void CDlgOnline::TakeSelectedTable(const char* code, int seats) {
+    m_strLobbyCode = code;
+    m_nSeats = seats;
+    if (m_strGame == "Sergeant Major (3-5-8)") m_nGameOption = SelCol(7) == "9" ? 9 : SelCol(7) == "21" ? 21 : 15;
+    if (IsChipGame(m_strGame)) {
+        // The chip tables' seats and stake come from the selected row ("3/6", "0.05, 0.1").
+        const std::string players = SelCol(1), bet = SelCol(3);
+        const std::size_t slash = players.find('/');
+        m_nSeats = LeadingInt(slash == std::string::npos ? players : players.substr(slash + 1));
+        const std::size_t comma = bet.find(", ");
+        m_fTableBet = LeadingFloat(comma == std::string::npos ? bet : bet.substr(comma + 1));
+    }
 }
 
 void CDlgOnline::OnWatch() {
@@ -586,17 +590,7 @@ void CDlgOnline::OnWatch() {
                    {"Chess", "WChess", 2, true}};
     for (const auto& w : watches) {
         if (m_strGame != w.game) continue;
-        m_strLobbyCode = w.code;
-        m_nSeats = w.seats;
-        if (m_strGame == "Sergeant Major (3-5-8)")
-            m_nGameOption = SelCol(7) == "9" ? 9 : SelCol(7) == "21" ? 21 : 15;
-        if (IsChipGame(m_strGame)) {
-            const std::string players = SelCol(1), bet = SelCol(3);
-            const std::size_t slash = players.find('/');
-            m_nSeats = LeadingInt(slash == std::string::npos ? players : players.substr(slash + 1));
-            const std::size_t comma = bet.find(", ");
-            m_fTableBet = LeadingFloat(comma == std::string::npos ? bet : bet.substr(comma + 1));
-        }
+        TakeSelectedTable(w.code, w.seats);
         if (w.ends) EndWithOk();
         return;
     }

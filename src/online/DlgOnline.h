@@ -159,6 +159,8 @@ public:
     void ApplyParticipation();
     void RestartTournament();
     std::string TournamentResultsPage() const;
+    // The lobby code and the selected table's figures (seats, length, stake) for Join or Watch.
+    void TakeSelectedTable(const char* code, int seats);
     bool CheckWatchersAccess();
     bool CanSetTablePassword();
     bool CanChangeWatchers();
