@@ -378,8 +378,10 @@ TEST_F(ClickTest, ClosedLockOpensAtOnceAndTheOpenLockAsksForAPassword) {
     Click(30, 12);
     result = 1, answer = "";
     Click(30, 12);
-    answer = "a|b";
-    Click(30, 12);
+    for (const char* bad : {"a|b", "ab#c", "pass\tword"}) { // outside the lobby's password characters
+        answer = bad;
+        Click(30, 12);
+    }
     EXPECT_TRUE(link.sent.empty());
     EXPECT_EQ(view->m_LockPicture.m_File, CPlenvoView::kUnlockedFile);
 }
