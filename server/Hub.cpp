@@ -17,14 +17,14 @@ void Log(const std::string& line) {
 constexpr const char* kRoom = kGeneralRoom;
 constexpr std::size_t kListNames = 300; // what the client's list editor holds
 
-struct InSpec {
+struct InLayout {
     int fields;            // after the code (and the star letter)
     std::vector<int> maxLen;
 };
 
 // What a client may send: field counts and the longest field the server takes.
-const InSpec* PlainSpec(const std::string& code) {
-    static const std::map<std::string, InSpec> spec = {
+const InLayout* PlainLayout(const std::string& code) {
+    static const std::map<std::string, InLayout> layout = {
         {"A", {6, {20, 20, 10, 30, 128, 10}}},
         {"N", {4, {10, 30, 128, 10}}},
         {"I", {11, {64, 64, 64, 20, 20, 128, 10, 30, 10, 64, 20}}},
@@ -45,23 +45,23 @@ const InSpec* PlainSpec(const std::string& code) {
         {"L", {0, {}}},
         {"R", {0, {}}},
     };
-    const auto it = spec.find(code);
-    return it == spec.end() ? nullptr : &it->second;
+    const auto it = layout.find(code);
+    return it == layout.end() ? nullptr : &it->second;
 }
 
-const InSpec* StarSpec(const std::string& letter) {
-    static const std::map<std::string, InSpec> spec = {
+const InLayout* StarLayout(const std::string& letter) {
+    static const std::map<std::string, InLayout> layout = {
         {"A", {1, {20}}},     {"B", {1, {20}}},     {"E", {1, {1}}},  {"F", {0, {}}},
         {"G", {1, {20}}},     {"H", {0, {}}},       {"I", {1, {20}}}, {"M", {2, {1, 20}}},
         {"N", {2, {1, 20}}},  {"O", {2, {40, 30}}}, {"P", {2, {20, 40}}}, {"Q", {1, {40}}},
         {"R", {1, {20}}},
     };
-    const auto it = spec.find(letter);
-    return it == spec.end() ? nullptr : &it->second;
+    const auto it = layout.find(letter);
+    return it == layout.end() ? nullptr : &it->second;
 }
 
 bool IsClientCode(const std::string& f) {
-    return f == "$" || f == "*" || (f.size() == 1 && PlainSpec(f) != nullptr) || f == "B" || f == "O";
+    return f == "$" || f == "*" || (f.size() == 1 && PlainLayout(f) != nullptr) || f == "B" || f == "O";
 }
 
 bool IsStake(const std::string& s) {
@@ -175,11 +175,11 @@ bool Hub::Send(Session& s, const Message& m) {
 int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
     const auto& f = s.in.Fields();
     const std::string& code = f[s.head];
-    auto check = [&](const InSpec& spec, std::size_t first) -> int {
-        const std::size_t total = first + static_cast<std::size_t>(spec.fields);
+    auto check = [&](const InLayout& layout, std::size_t first) -> int {
+        const std::size_t total = first + static_cast<std::size_t>(layout.fields);
         if (avail < total) return 0;
-        for (std::size_t i = 0; i < spec.maxLen.size(); ++i)
-            if (f[s.head + first + i].size() > static_cast<std::size_t>(spec.maxLen[i])) {
+        for (std::size_t i = 0; i < layout.maxLen.size(); ++i)
+            if (f[s.head + first + i].size() > static_cast<std::size_t>(layout.maxLen[i])) {
                 *why = "field " + std::to_string(first + i) + " of \"" + code + "\" is too long";
                 return -1;
             }
@@ -196,18 +196,18 @@ int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
     }
     if (code == "*") {
         if (avail < 2) return 0;
-        const InSpec* spec = StarSpec(f[s.head + 1]);
-        if (!spec) {
+        const InLayout* layout = StarLayout(f[s.head + 1]);
+        if (!layout) {
             *why = "unknown star code \"" + Printable(f[s.head + 1], 8) + "\"";
             return -1;
         }
-        return check(*spec, 2);
+        return check(*layout, 2);
     }
     if (code == "B") {
         if (avail < 2) return 0;
         const GameInfo* g = FindGame(f[s.head + 1], m_opt.testGames);
         const int n = !g || g->kind == GameKind::Seats ? 5 : 6;
-        return check(InSpec{n, std::vector<int>(static_cast<std::size_t>(n), 40)}, 1);
+        return check(InLayout{n, std::vector<int>(static_cast<std::size_t>(n), 40)}, 1);
     }
     if (code == "O") {
         // Hold'em and Omaha tables are joined without the fifth "0"; no code begins with "0".
@@ -219,14 +219,14 @@ int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
             if (avail < 5) return 0;
             n = f[s.head + 4] == "0" ? 4 : 3;
         }
-        return check(InSpec{n, {20, 20, 2, 2}}, 1);
+        return check(InLayout{n, {20, 20, 2, 2}}, 1);
     }
-    const InSpec* spec = PlainSpec(code);
-    if (!spec) {
+    const InLayout* layout = PlainLayout(code);
+    if (!layout) {
         *why = "unknown code \"" + Printable(code, 8) + "\"";
         return -1;
     }
-    return check(*spec, 1);
+    return check(*layout, 1);
 }
 
 void Hub::Process(Session& s) {

@@ -10,8 +10,8 @@ namespace mgserver {
 namespace {
 
 // The client reader's maximum length of every field after the code, per code ("*X" for star codes).
-const std::map<std::string, std::vector<int>>& OutgoingSpec() {
-    static const std::map<std::string, std::vector<int>> spec = {
+const std::map<std::string, std::vector<int>>& OutgoingLayout() {
+    static const std::map<std::string, std::vector<int>> layout = {
         {"A", {}},
         {"B", {}},
         {"C", {12, 30, 5, 11, 30, 1, 2, 50, 150, 50}},
@@ -56,7 +56,7 @@ const std::map<std::string, std::vector<int>>& OutgoingSpec() {
         {"*Q", {33000}},
         {"*R", {1, 20}},
     };
-    return spec;
+    return layout;
 }
 
 std::string CheckFields(const Message& m, std::size_t first, const std::vector<int>& maxLen) {
@@ -92,9 +92,9 @@ std::string CheckOutgoing(const Message& m, const RelayRule* relay, bool atTable
         key += m[1];
         first = 2;
     }
-    const auto& spec = OutgoingSpec();
-    const auto it = spec.find(key);
-    if (it == spec.end()) return "code " + Printable(key) + " is no code the client reads";
+    const auto& layout = OutgoingLayout();
+    const auto it = layout.find(key);
+    if (it == layout.end()) return "code " + Printable(key) + " is no code the client reads";
     return CheckFields(m, first, it->second);
 }
 
