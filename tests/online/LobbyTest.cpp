@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Shots.h"
 #include "app/Main.h"
 #include "app/YESNOChips.h"
 #include "online/Dlg432Players.h"
@@ -686,8 +687,7 @@ TEST_F(LobbyTest, PlayerNamesWithPathPartsNeverBecomeFilePaths) {
 
 namespace {
 // Run by hand (--gtest_also_run_disabled_tests) to look at the lobby's windows.
-TEST_F(LobbyTest, DISABLED_Screenshots) {
-    platform::MakeDirectories("/tmp/shots-lobby");
+TEST_F(LobbyTest, Screenshots) {
     Run("Belote 4 Players", [&](CDlgOnline& l) {
         l.m_strRoom.clear();
         const std::string g = l.m_strGame;
@@ -710,7 +710,7 @@ TEST_F(LobbyTest, DISABLED_Screenshots) {
         l.SetTablePlayers("dora eve fred gus");
         l.ShowPlayerDetails("Dora D.", "Sofia", "64", "Bulgaria", "Bulgarian", "30", "2", "Likes trumps", "-", "pc",
                             "VIP", "1500", "300");
-        testkit::SaveWindowPng(l, "/tmp/shots-lobby/lobby.png");
+        SaveShot(l, "lobby.png");
     });
     view->m_Dlg432Players->SetView(view.get());
     view->m_Dlg432Players->m_nSeats = 4;
@@ -719,20 +719,20 @@ TEST_F(LobbyTest, DISABLED_Screenshots) {
     testkit::Script().Do(249, [](CDialog& d) {
         static_cast<CDlg432Players&>(d).AddUser("bob");
         static_cast<CDlg432Players&>(d).AddUser("carl");
-        testkit::SaveWindowPng(d, "/tmp/shots-lobby/seats.png");
+        SaveShot(d, "seats.png");
         d.EndDialog(IDCANCEL);
     });
     view->m_RunSeatDialog();
     platform::WriteProfileString("Options", "friends_list_alice", "bob;carl;dora;");
     testkit::Script().Do(348, [](CDialog& d) {
         d.SetDlgItemText(1025, "eve");
-        testkit::SaveWindowPng(d, "/tmp/shots-lobby/friends.png");
+        SaveShot(d, "friends.png");
         d.EndDialog(IDCANCEL);
     });
     view->m_RunPlayersFilter("friends", "friends_list_alice");
     testkit::Script().Do(435, [](CDialog& d) {
         d.SetDlgItemText(1288, "secret");
-        testkit::SaveWindowPng(d, "/tmp/shots-lobby/password.png");
+        SaveShot(d, "table-password.png");
         d.EndDialog(IDCANCEL);
     });
     std::string pw;
