@@ -1,6 +1,5 @@
 #include "online/ChatSocket.h"
 
-#include "app/Main.h"
 #include "view/PlenvoView.h"
 
 namespace {
@@ -25,10 +24,7 @@ void CChatSocket::Connect(const std::string& host, int port, unsigned timeoutMs)
 
 void CChatSocket::Close() {
     m_Socket.Close();
-}
-
-void CChatSocket::PutBack(const std::string& text) {
-    m_strReceive.insert(0, CMain::ScrambleText(text, m_nKey));
+    m_strReceive.clear();
 }
 
 bool CChatSocket::Send(const std::string& bytes) {

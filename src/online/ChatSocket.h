@@ -19,9 +19,8 @@ public:
     // onConnect tells whether it came up within timeoutMs.
     void Connect(const std::string& host, int port, unsigned timeoutMs);
     bool IsConnected() const { return m_Socket.IsConnected(); }
+    // Ends the connection; what it left unread goes with it.
     void Close();
-    // Puts text back in front of the receive buffer.
-    void PutBack(const std::string& text);
 
     std::string& ReceiveBuffer() override { return m_strReceive; }
     bool Send(const std::string& bytes) override;

@@ -1,5 +1,7 @@
 #include "online/DlgOnline.h"
 
+#include "online/OnlineText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "platform/System.h"
 
 namespace {
+using onlinetext::Lower;
 constexpr const char* kOptions = "Options";
 
 // Game numbers and their titles.
@@ -39,11 +42,6 @@ constexpr const char* kComboGames[] = {
 
 bool IsChipGame(const std::string& game) {
     return game == "Poker Texas Hold em" || game == "Poker Omaha Hi" || game == "Svara";
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 // Text from the server as the lobby shows it: no control characters, bounded.

@@ -96,7 +96,6 @@ bool CPlenvoView::StartConnect(const std::string& serverName, std::function<void
         return false;
     }
     CreateSocket();
-    m_Socket.m_nKey = 0;
     m_ConnectAttempt = true;
     m_ConnectServer = serverName;
     m_ConnectDone = std::move(done);

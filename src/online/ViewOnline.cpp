@@ -18,7 +18,6 @@ bool CPlenvoView::SendGame(const std::string& text) {
 void CPlenvoView::CreateSocket() {
     m_Socket.SetView(this);
     if (m_SocketCreated) m_Socket.Close();
-    m_Socket.m_strReceive.clear();
     m_SocketCreated = true;
 }
 
@@ -108,7 +107,6 @@ void CloseConnection(CPlenvoView& v, bool error) {
     v.ShowChatBar(false);
     v.Invalidate(true);
     if (error || hadGame) platform::AfxMessageBox(CMain::Tr("No connection with server"), MB_OK);
-    v.m_Socket.m_nKey = 0;
 }
 } // namespace
 

@@ -159,3 +159,12 @@ TEST_F(PumpTest, AnOrderlyCloseWithoutAGameShowsNoBoxAndAnErrorCloseDoes) {
 }
 
 } // namespace
+
+namespace {
+TEST(ChatSocket, ClosingDropsWhatTheOldConnectionLeftUnread) {
+    CChatSocket socket;
+    socket.m_strReceive = "C|host|";
+    socket.Close();
+    EXPECT_TRUE(socket.m_strReceive.empty());
+}
+} // namespace
