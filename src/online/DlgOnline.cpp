@@ -25,13 +25,46 @@ namespace {
 using onlinetext::Lower;
 constexpr const char* kOptions = "Options";
 
-// Game numbers and their titles.
-constexpr const char* kGameTitles[21] = {
-    "Belote 4 Players",     "Belote 3 Players", "Belote 2 Players", "Schnapsen (66)",         "Backgammon",
-    "Backgammon - Tapa",    "Backgammon - Gulbara", "Domino 4 Players", "Domino 3 Players",   "Domino 2 Players",
-    "Bridge Rubber",        "Duplicate Bridge", "OKEY",             "Ludo",                   "Sergeant Major (3-5-8)",
-    "Chess",                "Poker Texas Hold em", "Backgammon 3 in 1", "Monopoly",           "Svara",
-    "Poker Omaha Hi"};
+// The lobby's games by game number: the title and the codes the lobby ends with to create, join or
+// watch a table ("" where a chip game is created by its title), with the seats (0: the chosen count).
+// Watching a Domino table for three or four leaves the lobby open.
+struct LobbyGame {
+    const char* title;
+    const char* create;
+    const char* join;
+    const char* watch;
+    int seats;
+    bool watchEnds;
+};
+constexpr LobbyGame kLobbyGames[21] = {
+    {"Belote 4 Players", "B4", "CB4", "WB4", 4, true},
+    {"Belote 3 Players", "B3", "CB3", "WB3", 3, true},
+    {"Belote 2 Players", "B2", "CB2", "WB2", 2, true},
+    {"Schnapsen (66)", "S", "CS", "WS", 2, true},
+    {"Backgammon", "Ba1", "CBa1", "WBa1", 2, true},
+    {"Backgammon - Tapa", "Ba2", "CBa2", "WBa2", 2, true},
+    {"Backgammon - Gulbara", "Ba3", "CBa3", "WBa3", 2, true},
+    {"Domino 4 Players", "Do4", "CDo4", "WDo4", 4, false},
+    {"Domino 3 Players", "Do3", "CDo3", "WDo3", 3, false},
+    {"Domino 2 Players", "Do2", "CDo2", "WDo2", 2, true},
+    {"Bridge Rubber", "Br1", "CBr1", "WBr1", 4, true},
+    {"Duplicate Bridge", "Br2", "CBr2", "WBr2", 4, true},
+    {"OKEY", "OKEY", "COKEY", "WOKEY", 4, true},
+    {"Ludo", "Ludo", "CLudo", "WLudo", 4, true},
+    {"Sergeant Major (3-5-8)", "358", "C358", "W358", 3, true},
+    {"Chess", "Chess", "CChess", "WChess", 2, true},
+    {"Poker Texas Hold em", "", "CPT", "WPT", 0, true},
+    {"Backgammon 3 in 1", "Ba31", "CBa31", "WBa31", 2, true},
+    {"Monopoly", "Monopoly", "CMonopoly", "WMonopoly", 4, true},
+    {"Svara", "", "CSV", "WSV", 0, true},
+    {"Poker Omaha Hi", "", "CPO", "WPO", 0, true},
+};
+
+const LobbyGame* FindLobbyGame(const std::string& title) {
+    for (const LobbyGame& g : kLobbyGames)
+        if (title == g.title) return &g;
+    return nullptr;
+}
 
 // The games the game choice offers, in its order.
 constexpr const char* kComboGames[] = {
@@ -178,11 +211,11 @@ void CDlgOnline::AttachView(CPlenvoView* view) {
 
 int CDlgOnline::GameNumber(const std::string& title) {
     for (int i = 0; i < 21; ++i)
-        if (title == kGameTitles[i]) return i;
+        if (title == kLobbyGames[i].title) return i;
     return -1;
 }
 
-const char* CDlgOnline::GameTitle(int number) { return number >= 0 && number < 21 ? kGameTitles[number] : ""; }
+const char* CDlgOnline::GameTitle(int number) { return number >= 0 && number < 21 ? kLobbyGames[number].title : ""; }
 
 // ---- data exchange and initialisation --------------------------------------------------------------
 
@@ -489,18 +522,12 @@ void CDlgOnline::OnCreateTable() {
     if (RefusedPassword()) return;
     if (m_strRoom.empty()) m_strRoom = "General Room";
     UpdateCreateButton();
-    static const struct {
-        const char* code;
-        int seats;
-    } simple[] = {{"B4", 4},  {"B3", 3},  {"B2", 2},  {"S", 2},   {"Ba1", 2}, {"Ba2", 2},    {"Ba3", 2},
-                  {"Do4", 4}, {"Do3", 3}, {"Do2", 2}, {"Br1", 4}, {"Br2", 4}, {"OKEY", 4},   {"Ludo", 4},
-                  {"358", 3}, {"Chess", 2}, {"", 0},  {"Ba31", 2}, {"Monopoly", 4}, {"", 0}, {"", 0}};
     if (m_nGame < 0 || m_nGame > 20) return;
     if (m_nGame == 16 || m_nGame == 19 || m_nGame == 20) {
-        CreateChipGame(kGameTitles[m_nGame]);
+        CreateChipGame(kLobbyGames[m_nGame].title);
     } else {
         if (m_nGame == 14) m_nGameOption = platform::GetProfileInt(kOptions, "blato_type", 15);
-        CreateFromTitle(simple[m_nGame].code, simple[m_nGame].seats);
+        CreateFromTitle(kLobbyGames[m_nGame].create, kLobbyGames[m_nGame].seats);
     }
     Exchange(false);
 }
@@ -520,26 +547,7 @@ void CDlgOnline::OnJoin() {
         m_nWatchers = 0;
     if (SelCol(5) == "0") m_strTablePassword.clear();
     Exchange(false);
-    static const struct {
-        const char* game;
-        const char* code;
-        int seats;
-    } joins[] = {{"Belote 4 Players", "CB4", 4},     {"Belote 3 Players", "CB3", 3},
-                 {"Belote 2 Players", "CB2", 2},     {"Schnapsen (66)", "CS", 2},
-                 {"Backgammon", "CBa1", 2},          {"Backgammon - Tapa", "CBa2", 2},
-                 {"Backgammon - Gulbara", "CBa3", 2}, {"Backgammon 3 in 1", "CBa31", 2},
-                 {"Domino 2 Players", "CDo2", 2},    {"Domino 3 Players", "CDo3", 3},
-                 {"Domino 4 Players", "CDo4", 4},    {"Bridge Rubber", "CBr1", 4},
-                 {"Duplicate Bridge", "CBr2", 4},    {"OKEY", "COKEY", 4},
-                 {"Ludo", "CLudo", 4},               {"Monopoly", "CMonopoly", 4},
-                 {"Sergeant Major (3-5-8)", "C358", 3}, {"Poker Texas Hold em", "CPT", 0},
-                 {"Poker Omaha Hi", "CPO", 0},       {"Svara", "CSV", 0},
-                 {"Chess", "CChess", 2}};
-    for (const auto& j : joins) {
-        if (m_strGame != j.game) continue;
-        TakeSelectedTable(j.code, j.seats);
-        break;
-    }
+    if (const LobbyGame* g = FindLobbyGame(m_strGame)) TakeSelectedTable(g->join, g->seats);
     EndWithOk();
     Exchange(false);
 }
@@ -570,27 +578,9 @@ void CDlgOnline::OnWatch() {
         m_strTablePassword.clear();
         Exchange(false);
     }
-    static const struct {
-        const char* game;
-        const char* code;
-        int seats;
-        bool ends;
-    } watches[] = {{"Belote 4 Players", "WB4", 4, true},     {"Belote 3 Players", "WB3", 3, true},
-                   {"Belote 2 Players", "WB2", 2, true},     {"Schnapsen (66)", "WS", 2, true},
-                   {"Backgammon", "WBa1", 2, true},          {"Backgammon - Tapa", "WBa2", 2, true},
-                   {"Backgammon - Gulbara", "WBa3", 2, true}, {"Backgammon 3 in 1", "WBa31", 2, true},
-                   {"Domino 2 Players", "WDo2", 2, true},    {"Domino 3 Players", "WDo3", 3, false},
-                   {"Domino 4 Players", "WDo4", 4, false},   {"Bridge Rubber", "WBr1", 4, true},
-                   {"Duplicate Bridge", "WBr2", 4, true},    {"Ludo", "WLudo", 4, true},
-                   {"Monopoly", "WMonopoly", 4, true},       {"OKEY", "WOKEY", 4, true},
-                   {"Sergeant Major (3-5-8)", "W358", 3, true}, {"Poker Texas Hold em", "WPT", 0, true},
-                   {"Poker Omaha Hi", "WPO", 0, true},       {"Svara", "WSV", 0, true},
-                   {"Chess", "WChess", 2, true}};
-    for (const auto& w : watches) {
-        if (m_strGame != w.game) continue;
-        TakeSelectedTable(w.code, w.seats);
-        if (w.ends) EndWithOk();
-        return;
+    if (const LobbyGame* g = FindLobbyGame(m_strGame)) {
+        TakeSelectedTable(g->watch, g->seats);
+        if (g->watchEnds) EndWithOk();
     }
 }
 
@@ -1096,9 +1086,9 @@ void CDlgOnline::OnSelchangeGame() {
     std::string title;
     static const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 17, 18, 19};
     for (int n : order) {
-        if (text == CMain::Tr(kGameTitles[n])) {
+        if (text == CMain::Tr(kLobbyGames[n].title)) {
             m_nGame = n;
-            title = kGameTitles[n];
+            title = kLobbyGames[n].title;
             break;
         }
     }
