@@ -43,9 +43,12 @@ std::string CPlenvoView::ReceiveString(int maxLength) {
     return ReceiveStringFrom(m_pOnline->ReceiveBuffer(), maxLength);
 }
 
-int CPlenvoView::CountSeparators() const {
+int CPlenvoView::CountSeparators(int atMost) const {
     const std::string& b = m_pOnline->ReceiveBuffer();
-    return static_cast<int>(std::count(b.begin(), b.end(), '|'));
+    int n = 0;
+    for (std::size_t p = b.find('|'); p != std::string::npos && n < atMost; p = b.find('|', p + 1))
+        ++n;
+    return n;
 }
 
 void CPlenvoView::PutBack(const std::string& text) {
@@ -54,7 +57,7 @@ void CPlenvoView::PutBack(const std::string& text) {
 }
 
 bool CPlenvoView::IsMessageComplete(int separators, const std::string& putBack) {
-    if (CountSeparators() >= separators) return true;
+    if (CountSeparators(separators) >= separators) return true;
     PutBack(putBack);
     return false;
 }
@@ -64,7 +67,7 @@ void CPlenvoView::ProcessIncoming() {
     while (!b.empty()) {
         const std::string code = ReceiveString(1);
         if (code == "$") {
-            if (CountSeparators() == 0) {
+            if (CountSeparators(1) == 0) {
                 PutBack("$|");
                 return;
             }

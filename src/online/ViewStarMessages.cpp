@@ -288,7 +288,7 @@ bool OnUserCheck(CPlenvoView& v) {
 } // namespace
 
 bool servermsg::OnStarMessage(CPlenvoView& v) {
-    if (v.CountSeparators() == 0) {
+    if (v.CountSeparators(1) == 0) {
         v.PutBack("*|");
         return false;
     }

@@ -3,6 +3,7 @@
 // current game and passes it every timer step, mouse event, key and repaint through the game
 // registry, in the form that game's row asks for.
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -130,7 +131,9 @@ public:
     // True when the buffer holds at least `separators` "|"; otherwise puts `putBack` in front
     // of it and returns false.
     bool IsMessageComplete(int separators, const std::string& putBack);
-    int CountSeparators() const;
+    // The "|" in the receive buffer, counted up to `atMost` (a handler asks only for what it needs,
+    // so a long buffer is not walked whole for every message).
+    int CountSeparators(int atMost = INT_MAX) const;
     // Puts text back in front of the receive buffer.
     void PutBack(const std::string& text);
     // The message pump: every complete message to the current game or to OnServerMessage.
