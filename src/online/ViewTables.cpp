@@ -185,10 +185,7 @@ void DrawNamesNow(CPlenvoView& v, CGameEntry& g) {
     if (!v.IsWindow()) return;
     std::unique_ptr<CDC> dc = v.GetDC();
     if (!dc) return;
-    const int s = CPlenvoView::Scale();
-    dc->SetMapMode(MM_ISOTROPIC);
-    dc->SetWindowExt(100, 100);
-    dc->SetViewportExt(s, s);
+    CPlenvoView::SetTableMapping(dc.get());
     g.DrawTableNames(dc.get());
 }
 

@@ -101,6 +101,8 @@ public:
     // Window pixels to table units: the table is drawn at "scale" per cent.
     static CPoint ToTableUnits(CPoint windowPoint);
     static int Scale();
+    // Maps the device context so that it draws in table units ("scale" per cent of a pixel).
+    static void SetTableMapping(CDC* dc);
 
     // ---- seat helpers --------------------------------------------------------------------------
     void OnSeatPlayerChanged(int seat);

@@ -50,12 +50,16 @@ bool IsComputerOfSeat(const std::string& name, int seat) {
 
 // ---- the repaint --------------------------------------------------------------------------------
 
+void CPlenvoView::SetTableMapping(CDC* dc) {
+    const int s = Scale();
+    dc->SetMapMode(MM_ISOTROPIC);
+    dc->SetWindowExt(100, 100);
+    dc->SetViewportExt(s, s);
+}
+
 void CPlenvoView::OnDraw(CDC* dc) {
     try {
-        const int s = Scale();
-        dc->SetMapMode(MM_ISOTROPIC);
-        dc->SetWindowExt(100, 100);
-        dc->SetViewportExt(s, s);
+        SetTableMapping(dc);
         UpdatePanelFrames();
         m_pHelper->DrawTableBackground(dc);
 

@@ -150,10 +150,7 @@ CPlenvoView::HoverCursor CPlenvoView::HoverTest(CPoint p) {
                 if (!dc) {
                     dc = GetDC();
                     if (!dc) break;
-                    const int scale = Scale();
-                    dc->SetMapMode(MM_ISOTROPIC);
-                    dc->SetWindowExt(100, 100);
-                    dc->SetViewportExt(scale, scale);
+                    SetTableMapping(dc.get());
                 }
                 const CPoint at = g->m_NamePos[n];
                 const CRect nameRect(at.x, at.y, at.x + dc->GetTextExtent(name).cx, at.y + 20);
