@@ -100,6 +100,11 @@ public:
     virtual void SetDiceDisplay(int state) {}
     virtual void InvalidateDie(int die) {}
 
+    // ---- what the view's menus call -------------------------------------------------------------
+    // Scoring (F9): the game's score sheet; the language changed: the game's own texts follow it.
+    virtual void ShowScoreSheet() {}
+    virtual void ApplyLanguageTexts() {}
+
     // ---- what the seat helpers read -------------------------------------------------------------
     // Seats 1..SeatCount(); Black Jack keeps a seat count of its own.
     virtual int SeatCount() const { return m_PlayerCount; }

@@ -1,0 +1,180 @@
+#pragma once
+// The Belote core shared by the games for two, three and four players: hands and slots, the cards
+// on the table, the contract and the auction, announcements and Belotes, pictures, drawing, the
+// seat and deal messages, the hand queries and the computer's card rules.
+//
+// Card codes (one int per card), suits 1 clubs, 2 diamonds, 3 hearts, 4 spades:
+//  - deal code, until the contract is known: suit * 10 + index, 7 8 9 10 J Q K A = 1..8;
+//  - contract code: plain suits suit * 10 + index in 7 8 9 J Q K 10 A; the trump suit 100 + index
+//    in 7 8 Q K 10 A 9 J; no trumps all plain; all trumps every suit suit * 10 + trump index;
+//  - played-cards code: suit * 10 + plain index whatever the contract.
+// Seat p owns hand slots 8p-7 .. 8p; slots 33..36 name the table cards of seats 1..4 (pictures
+// and positions only). A hand stays packed from its first slot.
+#include <array>
+#include <string>
+
+#include "dialogs/Announcement.h"
+#include "dialogs/DlgNaddavane.h"
+#include "dialogs/DlgORezultat.h"
+#include "view/GameEntry.h"
+
+class CPlenvoView;
+
+namespace belot {
+constexpr int kSlots = 37;  // 0 unused, 1..32 hand slots, 33..36 table cards
+constexpr int kSeats = 5;   // 0 unused, seats 1..4
+constexpr int kSuits = 5;   // 0 unused, suits 1..4
+// Bid codes.
+enum Bid { kPass = 0, kClubs = 1, kDiamonds, kHearts, kSpades, kNoTrumps = 5, kAllTrumps = 6, kDouble = 7, kRedouble = 8 };
+
+// Deal code -> contract code under `contract` (0 for a code that is not one of the 32 cards;
+// a contract outside 1..6 leaves a valid code as it is).
+int RecodeDealCard(int dealCode, int contract);
+// Contract code -> played-cards code (suit * 10 + plain index); 0 for an invalid code.
+int PlainCode(int contractCode, int contract);
+// Card picture number (suit * 100 + rank 7..14) of a deal code / a contract code; 0 when invalid.
+int DealCodeRank(int dealCode);
+int ContractCodeSuit(int code, int contract);
+int ContractCodeRank(int code, int contract);
+// Non-negative seat rotation: host seat x as the client at host seat r numbers it (n seats).
+inline int RotateSeat(int x, int r, int n) { return n <= 0 ? 0 : (((x - r) % n) + n) % n + 1; }
+} // namespace belot
+
+class CBelot : public CGameEntry {
+public:
+    CBelot();
+    ~CBelot() override;
+
+    // ---- state shared by the three games (construction order) ----------------------------------
+    // The view-facing members live in CMain: m_PlayerCount (players), m_Phase, m_SeatOnTurn (seat
+    // on turn), m_Moving, m_Online, m_Watching, m_TableCreator (host), m_SeatPerson[2..4] (a remote
+    // person holds the seat), m_Name, m_Title, m_TurnCountdown / m_TurnLimit, m_MoveItem,
+    // m_ItemPos (positions of slots 1..36; 0 is the deck), m_CardPicture (0 the back, 1..32 faces),
+    // m_TimeoutCount / m_TimeoutLimit, m_AutoRelease, m_NamePos, m_ArrowPos, m_BalloonPos (chat
+    // lines), m_Voice, m_SoundOn, m_Stereo, m_Sound, m_ChatText, m_Pause, m_ShowInfo (name hover).
+    bool m_LocalGame = false;
+    bool m_Watchers = false;                  // watchers are at the table
+    std::array<bool, belot::kSeats> m_SeatWaiting{};  // a person accepted for this computer seat
+    std::array<std::string, belot::kSeats> m_WaitingName;
+    std::array<std::string, belot::kSeats> m_StartName; // who first held the seat in this game
+    std::array<bool, belot::kSeats> m_SeatReady{};
+    bool m_DealFirstPending = false;
+    bool m_DealRestPending = false;
+    bool m_NoTrick1 = true, m_NoTrick2 = true, m_NoTrick3 = true;
+    int m_Trick = 0;
+    std::array<int, 33> m_Hand{};             // 1..32
+    int m_Leader = 0;
+    int m_FirstPlayer = 0;
+    int m_Contract = 0;
+    int m_DoubledBy = 0;
+    int m_RedoubledBy = 0;
+    int m_DeclarerSeat = 0;                   // who bid the standing contract
+    std::array<int, belot::kSeats> m_TableCard{};
+    int m_LedCard = 0, m_TrickCard2 = 0, m_TrickCard3 = 0, m_TrickCard4 = 0;
+    int m_TrickWinner = 0;
+    std::array<int, 9> m_TrickWinnerOf{};     // 1..8
+    std::array<int, 33> m_PlayedCards{};      // 1..32, played-cards code
+    std::array<std::array<bool, 9>, belot::kSeats> m_BidMade{};      // [seat][bid 1..8]
+    std::array<std::array<bool, belot::kSuits>, belot::kSeats> m_SuitShown{}; // CalledSuit
+    std::array<std::array<bool, belot::kSuits>, belot::kSeats> m_KnownVoid{};
+    std::array<std::array<int, belot::kSuits>, belot::kSeats> m_InitialSuitCount{};
+    std::array<int, belot::kSeats> m_LeadPlan{};  // the per-seat int of the computer play
+    int m_DeckLayers = 3;
+    bool m_FirstCardSent = false;
+    bool m_ResultListOpen = false;
+    bool m_DealResultOpen = false;
+    bool m_PauseUsed = false;
+    CRect m_PauseButton{676, 462, 700, 482};
+    std::array<CPicture*, belot::kSlots> m_SlotPicture{};
+    std::array<CPoint, belot::kSlots> m_HomePos{}; // where each slot's card rests
+
+    std::array<std::array<int, 2>, belot::kSeats> m_Belote{};   // [s][0] count, [s][1] label shown
+    std::array<std::array<int, 2>, belot::kSeats> m_Announce{}; // two announcement codes per seat
+    std::array<CPoint, belot::kSeats> m_BeloteLabelPos{};
+    std::array<std::array<CPoint, 2>, belot::kSeats> m_AnnounceLabelPos{};
+    int m_Passes = 0;
+    int m_Bidder = 0;                          // 0 while the local bidding box is open
+    CPlenvoView* m_pView = nullptr;
+    CDlgNaddavane m_DlgBidding;
+    CAnnouncement m_DlgAnnounce;
+    std::array<bool, 8> m_TrickBelote{};
+    std::array<std::array<bool, 2>, belot::kSeats> m_AnnounceShown{};
+    CDlgORezultat m_DlgResult;
+    int m_CarriedPoints = 0;
+
+    // ---- construction, start, deal (Belot.cpp) ---------------------------------------------------
+    void SetView(CPlenvoView* view) override;
+    void InitGame();
+    void ResetDeal();
+    void RemoveCard(int slot);
+    // The game's base window title ("Morvanti Games: <version> Belote ").
+    std::string BaseTitle() const;
+    // The window title's game text for the standing contract, double or redouble ("A game of Heart
+    // declared by ..."; the Turkish word order), and its use after a bid and at a language change.
+    std::string ContractPhrase() const;
+    void ShowContractTitle();
+    void ApplyLanguageTexts() override;
+    // (core block: further members of Belot.cpp)
+    // (end core block)
+
+    // ---- pictures (BelotPictures.cpp) -------------------------------------------------------------
+    void LoadCardImages() override;
+    void SetCardPicture(int code, int slot);
+    void DealPictures(bool contractKnown);
+
+    // ---- drawing (BelotDraw.cpp) ------------------------------------------------------------------
+    void Draw(CDC* dc) override;
+    void DrawScoreBox(CDC* dc);
+    void DrawTurnClock(CDC* dc);
+    void DrawFirstPlayerArrow(CDC* dc);
+    void DrawBidLabel(CDC* dc, int seat, int code, int index);
+    void ShowAnnouncement(int seat, int code, int index, CDC* dc, bool voice);
+    void ShowBelote(int seat, CDC* dc, bool voice);
+    void InvalidateScoreBox();
+    void InvalidateNameAreas();
+    // Repaints a rectangle given in table units.
+    void InvalidateTable(const CRect& r, bool erase);
+    // (draw block)
+    // (end draw block)
+
+    // ---- seat and deal messages (BelotMessages.cpp) ---------------------------------------------
+    void SendGame(const std::string& message);
+    void SendSeatMessages() override;
+    void SendTableMessage(int seat);
+    void SendDealMessages() override;
+    void ReportToServer(const std::string& text);
+    // (messages block)
+    // (end messages block)
+
+    // ---- hand queries (BelotHands.cpp) -----------------------------------------------------------
+    int CountSuit(int suit, int seat) const;
+    int FirstCardOfSuit(int seat, int suit) const;
+    int LastCardOfSuit(int seat, int suit) const;
+    int FindCardSlot(int card, int seat) const;
+    int FindWeakestCardSlot(int seat) const;
+    int FindWeakestCard(int seat) const;
+    bool PlayerHasCard(int card, int seat, bool wholeHand) const;
+    bool IsCardInHands(int card) const;
+    bool NoHigherCardInHands(int card) const;
+    bool IsMasterCard(int card) const;
+    bool IsBeloteCard(int card, int seat) const;
+
+    // ---- announcements (BelotAnnounce.cpp) -------------------------------------------------------
+    // fullHand false: the best announcement of the bidding hand (evaluation); true: records the seat's
+    // two announcements in m_Announce and returns 0.
+    int FindAnnouncements(bool fullHand, int seat);
+    static int AnnouncementValue(int code);
+    static std::string GetAnnouncementName(int code);
+    // (announce block)
+    // (end announce block)
+
+    // ---- the computer's lead, master, trump and discard choices (BelotComputer.cpp) -------------
+    int ChooseLeadSlot(int seat);
+    int ChooseAllTrumpsLeadSlot(int seat, int partner);
+    int FindMasterCardSlot(int seat, int next, int partner, int previous);
+    int FindCheapestMasterCardSlot(int seat, int next, int partner, int previous);
+    int ChooseTrumpCard(int seat);
+    int ChooseDiscardSlot(int seat);
+    // (computer block)
+    // (end computer block)
+};
