@@ -1,5 +1,13 @@
-// Placeholder bodies: replaced as the file is written.
+// The Belote core's card codes, its construction, the start of a table and of a deal, the removal
+// of a played card, and the window titles of the standing contract.
 #include "games/belote/Belot.h"
+
+#include <algorithm>
+
+#include "app/MainFrame.h"
+#include "app/PlenvoApp.h"
+#include "platform/Profile.h"
+#include "view/PlenvoView.h"
 
 namespace belot {
 namespace {
@@ -44,13 +52,82 @@ int PlainCode(int contractCode, int contract) {
 int DealCodeRank(int dealCode) { return ValidDeal(dealCode) ? 6 + dealCode % 10 : 0; }
 } // namespace belot
 
-CBelot::CBelot() = default;
+CBelot::CBelot() {
+    m_SeatPerson.fill(false);
+    m_TableCreator = false;
+    m_Phase = 0;
+    m_SeatOnTurn = 0;
+    for (int i = 1; i <= 32; ++i)
+        m_ItemPos[static_cast<std::size_t>(i)] = CPoint(0, 0);
+    m_Moving = false;
+    // A slot never points nowhere: until its card is known it shows the back.
+    m_SlotPicture.fill(&m_CardPicture[0]);
+    m_Title = BaseTitle();
+}
+
 CBelot::~CBelot() = default;
+
 void CBelot::SetView(CPlenvoView* view) { m_pView = view; }
-void CBelot::InitGame() {}
-void CBelot::ResetDeal() {}
+
+bool CBelot::DealsHere() const { return m_LocalGame || (m_Online && m_TableCreator); }
+
+void CBelot::InitGame() {
+    CreateGdiObjects();
+    m_DlgResult.ClearScores();
+    m_SeatWaiting.fill(false);
+    m_CarriedPoints = 0;
+    m_PlayedCards.fill(0);
+    if (!m_Online) {
+        const std::string user = m_pView ? m_pView->GetDefaultPlayerName() : std::string("Player1");
+        m_Name[1] = platform::GetProfileString("Options", "Name[1]", user);
+        m_Name[2] = platform::GetProfileString("Options", "Name[2]", "Computer2");
+    }
+    LoadCardImages();
+    for (auto& a : m_Announce)
+        a.fill(0);
+    if (DealsHere()) {
+        m_SeatOnTurn = RandomSeat(m_PlayerCount);
+        m_Leader = m_FirstPlayer = m_SeatOnTurn;
+    }
+}
+
+void CBelot::ResetDeal() {
+    if (m_pView && m_pView->m_pMainFrame) m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
+    m_DeckLayers = 3;
+    for (int s = 1; s < belot::kSeats; ++s) {
+        m_Belote[static_cast<std::size_t>(s)][0] = 0;
+        m_LeadPlan[static_cast<std::size_t>(s)] = 0;
+    }
+    if (DealsHere()) {
+        m_Bidder = m_FirstPlayer;
+        m_SeatOnTurn = m_Bidder;
+        m_Leader = m_SeatOnTurn;
+    }
+    m_Phase = 0;
+    m_Passes = 0;
+    m_NoTrick1 = m_NoTrick2 = m_NoTrick3 = true;
+    m_Contract = 0;
+    m_DeclarerSeat = 0;
+    m_Title = BaseTitle();
+    m_RedoubledBy = 0;
+    m_DoubledBy = 0;
+    m_Trick = 0;
+    m_TrickBelote.fill(false);
+    for (int s = 1; s < belot::kSeats; ++s) {
+        const auto u = static_cast<std::size_t>(s);
+        m_AnnounceShown[u].fill(false);
+        m_BidMade[u].fill(false);
+        m_SuitShown[u].fill(false);
+        m_KnownVoid[u].fill(false);
+        m_Announce[u].fill(0);
+    }
+    if (DealsHere()) m_DealFirstPending = true;
+}
+
 void CBelot::RemoveCard(int slot) {
     if (slot < 1 || slot > 32) return;
+    // Removing an empty slot would otherwise drop the hand's last card.
+    if (m_Hand[static_cast<std::size_t>(slot)] == 0) return;
     const int first = (slot - 1) / 8 * 8 + 1, last = first + 7;
     for (int i = slot; i < last; ++i) {
         const auto u = static_cast<std::size_t>(i);
@@ -64,7 +141,52 @@ void CBelot::RemoveCard(int slot) {
             break;
         }
 }
-std::string CBelot::BaseTitle() const { return {}; }
-std::string CBelot::ContractPhrase() const { return {}; }
-void CBelot::ShowContractTitle() {}
-void CBelot::ApplyLanguageTexts() {}
+
+std::string CBelot::BaseTitle() const {
+    return std::string("Morvanti Games: ") + GetVersionText() + " " + Tr("Belote") + " ";
+}
+
+int CBelot::ContractSeat() const {
+    const int n = std::clamp(m_PlayerCount, 1, belot::kSeats - 1);
+    if (m_Contract >= 1 && m_Contract <= 6)
+        for (int s = n; s >= 1; --s)
+            if (m_BidMade[static_cast<std::size_t>(s)][static_cast<std::size_t>(m_Contract)]) return s;
+    return m_DeclarerSeat >= 1 && m_DeclarerSeat <= n ? m_DeclarerSeat : 1;
+}
+
+std::string CBelot::ContractPhrase() const {
+    if (m_Contract < 1 || m_Contract > 6) return {};
+    const int n = std::clamp(m_PlayerCount, 1, belot::kSeats - 1);
+    auto valid = [n](int s) { return s >= 1 && s <= n; };
+    int seat = ContractSeat();
+    std::string doubled;
+    if (valid(m_RedoubledBy)) {
+        seat = m_RedoubledBy;
+        doubled = BidName(belot::kRedouble);
+    } else if (valid(m_DoubledBy)) {
+        seat = m_DoubledBy;
+        doubled = BidName(belot::kDouble);
+    }
+    const std::string contract = BidName(m_Contract);
+    const std::string& name = m_Name[static_cast<std::size_t>(seat)];
+    if (GetLanguage() == "Turkish")
+        return name + " " + Tr("declared by") + " " + (doubled.empty() ? "" : doubled + " ") + contract;
+    return Tr("A game of") + " " + contract + " " + (doubled.empty() ? "" : Tr("with") + " " + doubled + " ") +
+           Tr("declared by") + " " + name;
+}
+
+void CBelot::ShowContractTitle() {
+    const std::string phrase = ContractPhrase();
+    if (!phrase.empty()) SetWindowTitle(phrase, m_Title2);
+}
+
+void CBelot::ApplyLanguageTexts() {
+    const std::string status = platform::GetProfileString("Options", "title2", Tr("Title2"));
+    if (m_Contract >= 1 && m_Contract <= 6) {
+        SetWindowTitle(ContractPhrase(), status);
+    } else if (m_PlayerCount == 2) {
+        SetWindowTitle(std::string("Morvanti Games: ") + GetVersionText() + " " + Tr("Belote"), status);
+    } else {
+        SetWindowTitle(Tr("Belote") + " " + GetVersionText(), status);
+    }
+}

@@ -115,6 +115,11 @@ public:
     void ShowContractTitle();
     void ApplyLanguageTexts() override;
     // (core block: further members of Belot.cpp)
+    // This client shuffles and deals: a local game, or the host of an online table.
+    bool DealsHere() const;
+    // The seat that bid the standing contract: the seat flagged for it in this deal, else
+    // m_DeclarerSeat, else seat 1.
+    int ContractSeat() const;
     // (end core block)
 
     // ---- pictures (BelotPictures.cpp) -------------------------------------------------------------
@@ -135,6 +140,8 @@ public:
     // Repaints a rectangle given in table units.
     void InvalidateTable(const CRect& r, bool erase);
     // (draw block)
+    // Plays a label's voice from the side of the seat on turn, when sounds are on.
+    void PlayLabelVoice(int seat, int number);
     // (end draw block)
 
     // ---- seat and deal messages (BelotMessages.cpp) ---------------------------------------------
