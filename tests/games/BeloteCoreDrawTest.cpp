@@ -2,6 +2,7 @@
 // screenshot of a dealt table.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -215,6 +216,8 @@ TEST_F(BeloteDraw, BeloteLabelsStayAndBidLabelsDoNot) {
     // Codes without a label draw nothing.
     for (int code : {9, 11, 99, 100, 108, 117, 130, 138, -1})
         EXPECT_EQ(Render([&](CDC& dc) { game->DrawBidLabel(&dc, 1, code, 0); }), withBelote) << code;
+    for (int code : {0, -5, 38, INT_MAX, INT_MIN})
+        EXPECT_EQ(Render([&](CDC& dc) { game->ShowAnnouncement(1, code, 0, &dc, true); }), withBelote) << code;
     EXPECT_EQ(Render([&](CDC& dc) { game->DrawBidLabel(&dc, 5, 3, 0); }), withBelote);
     EXPECT_EQ(Render([&](CDC& dc) { game->DrawBidLabel(&dc, 1, 101, 2); }), withBelote);
 }

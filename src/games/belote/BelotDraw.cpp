@@ -206,6 +206,8 @@ void CBelot::PlayLabelVoice(int seat, int number) {
 }
 
 void CBelot::ShowAnnouncement(int seat, int code, int index, CDC* dc, bool voice) {
+    // Codes come from the table's messages too: only announcement codes have a label.
+    if (code < 1 || code > 37) return;
     DrawBidLabel(dc, seat, 100 + code, index);
     if (voice) PlayLabelVoice(seat, AnnouncementVoice(code));
 }
