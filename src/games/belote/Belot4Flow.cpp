@@ -32,8 +32,6 @@ constexpr CPoint kAnnounceLabelPos[5][2] = {
     {}, {{389, 363}, {446, 363}}, {{598, 230}, {656, 230}}, {{389, 110}, {446, 110}}, {{148, 230}, {206, 230}}};
 constexpr CPoint kBidLabelPos[5] = {{}, {340, 350}, {590, 230}, {340, 110}, {130, 230}};
 
-int NextSeat(int seat) { return seat % 4 + 1; }
-
 // Card points of one card in contract code.
 int CardPoints(int code, int contract) {
     if (contract >= 1 && contract <= 4) {
