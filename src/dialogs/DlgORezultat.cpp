@@ -1,5 +1,7 @@
 #include "dialogs/DlgORezultat.h"
 
+#include <algorithm>
+
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
 
@@ -29,15 +31,30 @@ void CDlgORezultat::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_LOST, m_nLost);
 }
 
+int& CDlgORezultat::ScoreRow::operator[](int k) {
+    if (k < 0 || k >= kMaxSlots) {
+        m_Dropped = kEmpty;
+        return m_Dropped;
+    }
+    if (k >= size()) m_v.resize(static_cast<std::size_t>(k) + 1, kEmpty);
+    return m_v[static_cast<std::size_t>(k)];
+}
+
 void CDlgORezultat::ClearScores() {
-    for (auto& row : m_nScores)
-        for (int& v : row) v = kEmpty;
+    for (auto& row : m_nScores) row.Clear();
+}
+
+int CDlgORezultat::SlotCount() const {
+    int n = 0;
+    for (const auto& row : m_nScores) n = std::max(n, row.size());
+    return n;
 }
 
 int CDlgORezultat::FirstFreeSlot() const {
-    for (int k = 0; k < kSlots; ++k)
+    const int n = m_nScores[0].size();
+    for (int k = 0; k < n; ++k)
         if (m_nScores[0][k] == kEmpty) return k;
-    return -1;
+    return n < kMaxSlots ? n : -1;
 }
 
 bool CDlgORezultat::AddDeal(int s1, int s2, int s3) {
@@ -54,8 +71,9 @@ void CDlgORezultat::ComputeTotals() {
     int* totals[3] = {&m_nTotal1, &m_nTotal2, &m_nTotal3};
     for (int side = 0; side < 3; ++side) {
         *totals[side] = 0;
-        for (int k = 0; k < kSlots; ++k)
-            if (m_nScores[side][k] > kEmpty) *totals[side] += m_nScores[side][k];
+        const ScoreRow& row = m_nScores[side];
+        for (int k = 0; k < row.size(); ++k)
+            if (row[k] > kEmpty) *totals[side] += row[k];
     }
 }
 
@@ -76,7 +94,8 @@ std::vector<CDlgORezultat::Row> CDlgORezultat::Rows() const {
     std::vector<Row> rows;
     int sides = m_nMode == 3 ? 3 : (m_nMode == 4 || m_nMode == 2) ? 2 : 0;
     if (sides == 0) return rows;
-    for (int k = 0; k < kSlots; ++k) {
+    const int slots = SlotCount();
+    for (int k = 0; k < slots; ++k) {
         bool any = false;
         if (sides == 3) {
             for (int s = 0; s < 3; ++s) any = any || m_nScores[s][k] > kEmpty;

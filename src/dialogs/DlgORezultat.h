@@ -9,8 +9,24 @@
 class CDlgORezultat : public CDialog {
 public:
     enum { IDD = 243 };
-    static constexpr int kSlots = 100;
-    static constexpr int kEmpty = -10; // this or less: an empty slot
+    static constexpr int kSlots = 100;     // every row holds at least this many slots
+    static constexpr int kEmpty = -10;     // this or less: an empty slot
+    static constexpr int kMaxSlots = 100000; // a row grows no further (an index past it is dropped)
+
+    // One side's scores by deal. A row grows as deals are written, so a long match keeps all its
+    // deals; reading past the end gives an empty slot.
+    class ScoreRow {
+    public:
+        ScoreRow() : m_v(kSlots, kEmpty) {}
+        int operator[](int k) const { return k >= 0 && k < size() ? m_v[static_cast<std::size_t>(k)] : kEmpty; }
+        int& operator[](int k);
+        int size() const { return static_cast<int>(m_v.size()); }
+        void Clear() { m_v.assign(kSlots, kEmpty); }
+
+    private:
+        std::vector<int> m_v;
+        int m_Dropped = kEmpty; // what a write past kMaxSlots lands on
+    };
 
     explicit CDlgORezultat(CWnd* parent = nullptr);
     ~CDlgORezultat() override;
@@ -28,7 +44,8 @@ public:
     // Score-keeping for the games.
     void ClearScores();                             // every slot of every row empty
     int FirstFreeSlot() const;                      // first slot whose side-1 score is empty; -1 when full
-    bool AddDeal(int s1, int s2, int s3 = kEmpty);  // false when all slots are taken
+    bool AddDeal(int s1, int s2, int s3 = kEmpty);  // false only past kMaxSlots deals
+    int SlotCount() const;                          // slots the rows hold now
     // The sums of the non-empty slots, in m_nTotal1..3.
     void ComputeTotals();
     // The list columns of a mode: headings and widths (empty for an unknown mode).
@@ -52,6 +69,6 @@ public:
     int m_nLost = 0;
     int m_nMode = 0;
     std::string m_strNames[5];
-    int m_nScores[3][kSlots];
+    ScoreRow m_nScores[3];
     bool m_bShown = false;
 };

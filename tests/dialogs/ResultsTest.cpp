@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "dialogs/DlgDetails.h"
 #include "dialogs/DlgORezultat.h"
@@ -237,15 +238,31 @@ TEST_F(Results, MatchSheetStartsWithEveryOneOfItsThreeHundredSlotsEmpty) {
     EXPECT_EQ(sheet.m_nTotal1 + sheet.m_nTotal2 + sheet.m_nTotal3, 0);
 }
 
-TEST_F(Results, MatchSheetSlotsFillInOrderAndUseAllHundred) {
+TEST_F(Results, MatchSheetSlotsFillInOrderAndGrowPastTheFirstHundred) {
     CDlgORezultat sheet;
     sheet.m_nMode = 2;
     for (int k = 0; k < CDlgORezultat::kSlots; ++k) ASSERT_TRUE(sheet.AddDeal(k % 3, 1));
-    EXPECT_FALSE(sheet.AddDeal(5, 5)); // full
     EXPECT_EQ(sheet.Rows().size(), 100u);
     EXPECT_EQ(sheet.m_nTotal1, 33 * 3 + 0); // 0+1+2 repeated 33 times, then 0
     EXPECT_EQ(sheet.m_nTotal2, 100);
     EXPECT_EQ(sheet.Rows().back().cells[0], "100");
+    // A long match keeps every deal in its totals.
+    ASSERT_TRUE(sheet.AddDeal(5, 7));
+    EXPECT_EQ(sheet.FirstFreeSlot(), 101);
+    EXPECT_EQ(sheet.Rows().size(), 101u);
+    EXPECT_EQ(sheet.Rows().back().cells[0], "101");
+    EXPECT_EQ(sheet.m_nTotal1, 99 + 5);
+    EXPECT_EQ(sheet.m_nTotal2, 107);
+    // Reads past the end are empty; a wild index neither grows the row nor lands anywhere.
+    EXPECT_EQ(std::as_const(sheet.m_nScores[1])[5000], CDlgORezultat::kEmpty);
+    sheet.m_nScores[0][-1] = 9;
+    sheet.m_nScores[0][CDlgORezultat::kMaxSlots] = 9;
+    EXPECT_EQ(sheet.m_nScores[0].size(), 101);
+    sheet.ComputeTotals();
+    EXPECT_EQ(sheet.m_nTotal1, 104);
+    sheet.ClearScores();
+    EXPECT_EQ(sheet.FirstFreeSlot(), 0);
+    EXPECT_EQ(sheet.m_nScores[0].size(), CDlgORezultat::kSlots);
 }
 
 TEST_F(Results, MatchSheetRowsAndTotalsByTableShape) {

@@ -1,26 +1,465 @@
-// Placeholder bodies: replaced as the file is written.
+// Four-player Belote: the start in each role, the table layout, new games and deals, the timer-1
+// flow step with its deal steps and trick settling, the gathering step and the turn clock.
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "app/Random.h"
 #include "games/belote/Belot4Players.h"
+#include "platform/Profile.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+const char* const kOptions = "Options";
+
+// Hand slot i (1..8) of each seat, table card, name plate, arrow, Belote label, announcement
+// labels and bid label; seats 1 bottom, 2 right, 3 top, 4 left.
+CPoint HandSlotPos(int seat, int i) {
+    switch (seat) {
+    case 1: return {167 + 57 * (i - 1), 418};
+    case 2: return {710, 275 - 25 * (i - 1)};
+    case 3: return {505 - 40 * (i - 1), 22};
+    default: return {22, 100 + 25 * (i - 1)};
+    }
+}
+constexpr CPoint kTableCardPos[5] = {{}, {360, 270}, {435, 220}, {360, 170}, {285, 220}};
+constexpr CPoint kNamePos[5] = {{}, {360, 388}, {608, 259}, {360, 138}, {110, 259}};
+constexpr CPoint kArrowPos[5] = {{}, {550, 350}, {650, 280}, {220, 130}, {110, 150}};
+constexpr CPoint kBeloteLabelPos[5] = {{}, {330, 360}, {540, 230}, {330, 110}, {90, 230}};
+constexpr CPoint kAnnounceLabelPos[5][2] = {
+    {}, {{389, 363}, {446, 363}}, {{598, 230}, {656, 230}}, {{389, 110}, {446, 110}}, {{148, 230}, {206, 230}}};
+constexpr CPoint kBidLabelPos[5] = {{}, {340, 350}, {590, 230}, {340, 110}, {130, 230}};
+
+// Card points of one card in contract code.
+int CardPoints(int code, int contract) {
+    if (contract >= 1 && contract <= 4) {
+        static constexpr int kTrump[9] = {0, 0, 0, 3, 4, 10, 11, 14, 20};
+        static constexpr int kPlain[9] = {0, 0, 0, 0, 2, 3, 4, 10, 11};
+        if (code > 100 && code <= 108) return kTrump[code - 100];
+        if (code > 10 && code < 50 && code % 10 >= 1 && code % 10 <= 8) return kPlain[code % 10];
+        return 0;
+    }
+    if (code <= 10 || code >= 50 || code % 10 < 1 || code % 10 > 8) return 0;
+    if (contract == 5) {
+        static constexpr int kNoTrumps[9] = {0, 0, 0, 0, 4, 6, 8, 20, 22};
+        return kNoTrumps[code % 10];
+    }
+    if (contract == 6) {
+        static constexpr int kAllTrumps[9] = {0, 0, 0, 3, 4, 10, 11, 14, 20};
+        return kAllTrumps[code % 10];
+    }
+    return 0;
+}
+
+} // namespace
 
 CBelot4Players::CBelot4Players() = default;
 CBelot4Players::~CBelot4Players() = default;
 
-void CBelot4Players::StartLocalGame() {}
-void CBelot4Players::StartOnline(bool host) { (void)host; }
-void CBelot4Players::SetupTable() {}
-void CBelot4Players::NewGame() {}
-void CBelot4Players::NewDeal() {}
-void CBelot4Players::Shuffle() {}
-void CBelot4Players::GameFlowStep() {}
-int CBelot4Players::NextDealSlot() { return 0; }
-void CBelot4Players::SortHands(bool afterContract) { (void)afterContract; }
-int CBelot4Players::ContractCode(int card) const { (void)card;  return 0; }
-int CBelot4Players::EvaluateTrick() { return 0; }
-void CBelot4Players::ResetTrick() {}
-void CBelot4Players::GatherStep() {}
-void CBelot4Players::ScoreDeal() {}
-void CBelot4Players::CheckGameEnd() {}
-void CBelot4Players::EndOfDeal() {}
-void CBelot4Players::SeatWaitingPlayers() {}
-void CBelot4Players::TurnClockTick() {}
-void CBelot4Players::CloseAnnouncementBox() {}
-void CBelot4Players::ShowScoreSheet() {}
+// ---- start ------------------------------------------------------------------------------------
+
+void CBelot4Players::StartLocalGame() {
+    m_LocalGame = true;
+    m_Online = false;
+    SetupTable();
+    NewDeal();
+}
+
+void CBelot4Players::StartOnline(bool host) {
+    m_TableCreator = host;
+    m_Online = true;
+    m_LocalGame = false;
+    SetupTable();
+    NewDeal();
+    SetTurnTime(25);
+}
+
+void CBelot4Players::SetupTable() {
+    if (m_pView && platform::GetProfileInt(kOptions, "biddBelot4", 1) == 1) m_pView->ShowInfoBar(true, false);
+    for (int s = 2; s <= 4; ++s) m_SeatReady[s] = !m_SeatPerson[s];
+    m_DlgResult.m_nWon = 0;
+    m_DlgResult.m_nLost = 0;
+    m_PlayerCount = 4;
+    InitGame();
+    m_PauseUsed = false;
+    m_Pause.clear();
+
+    m_HomePos[0] = kDeckPos;
+    m_ItemPos[0] = kDeckPos;
+    for (int s = 1; s <= 4; ++s) {
+        for (int i = 1; i <= 8; ++i) m_HomePos[8 * s - 8 + i] = HandSlotPos(s, i);
+        m_HomePos[32 + s] = kTableCardPos[s];
+        m_NamePos[s] = kNamePos[s];
+        m_ArrowPos[s] = kArrowPos[s];
+        m_BeloteLabelPos[s] = kBeloteLabelPos[s];
+        m_AnnounceLabelPos[s][0] = kAnnounceLabelPos[s][0];
+        m_AnnounceLabelPos[s][1] = kAnnounceLabelPos[s][1];
+        m_BalloonPos[s] = kBidLabelPos[s];
+    }
+
+    if (m_LocalGame) {
+        m_Name[3] = platform::GetProfileString(kOptions, "Name[3]", "Computer3");
+        m_Name[4] = platform::GetProfileString(kOptions, "Name[4]", "Computer4");
+    }
+    for (int s = 1; s <= 4; ++s) m_DlgResult.m_strNames[s] = m_Name[s];
+    m_DlgResult.m_nMode = 4;
+}
+
+void CBelot4Players::NewGame() {
+    m_FirstCardSent = false;
+    m_DlgResult.m_nTotal1 = 0;
+    m_DlgResult.m_nTotal2 = 0;
+    m_CarriedPoints = 0;
+    m_DlgResult.ClearScores();
+    m_PauseUsed = false;
+    m_Pause.clear();
+    if (m_LocalGame) NewDeal();
+    for (int s = 1; s <= 4; ++s) {
+        m_Announce[s] = {0, 0};
+        m_StartName[s] = m_Name[s];
+    }
+    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
+        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
+}
+
+void CBelot4Players::NewDeal() {
+    m_FirstCardSent = false;
+    m_TrickWinnerOf.fill(0);
+    m_PlayedCards.fill(0);
+    m_DlgRezultat.m_nPoints1 = 0;
+    m_DlgRezultat.m_nPoints2 = 0;
+    for (std::string* t : {&m_DlgRezultat.m_strBelote1, &m_DlgRezultat.m_strBelote2, &m_DlgRezultat.m_strBelote3,
+                           &m_DlgRezultat.m_strBelote4, &m_DlgRezultat.m_strAnnounce1A, &m_DlgRezultat.m_strAnnounce1B,
+                           &m_DlgRezultat.m_strAnnounce2A, &m_DlgRezultat.m_strAnnounce2B, &m_DlgRezultat.m_strAnnounce3A,
+                           &m_DlgRezultat.m_strAnnounce3B, &m_DlgRezultat.m_strAnnounce4A, &m_DlgRezultat.m_strAnnounce4B})
+        t->clear();
+
+    m_FirstPlayer = m_FirstPlayer >= 1 && m_FirstPlayer < 4 ? m_FirstPlayer + 1 : 1;
+    m_HomePos[0] = kDeckPos;
+    ResetDeal();
+
+    for (int i = 0; i <= 32; ++i) {
+        m_Hand[i] = 0;
+        m_ItemPos[i] = kDeckPos;
+    }
+    m_TableCard.fill(0);
+    m_LedCard = m_TrickCard2 = m_TrickCard3 = m_TrickCard4 = 0;
+    for (auto& b : m_Belote) b[1] = 0;
+    m_TrickWinner = 0;
+    m_Contract = 0;
+    m_DeclarerSeat = 0;
+    if (m_LocalGame || (m_Online && m_TableCreator)) {
+        Shuffle();
+        DealPictures(false);
+    }
+    m_DealResultOpen = false;
+    m_ResultListOpen = false;
+    if (m_Online && !m_Watching) SendGame("$|y");
+    for (int s = 1; s <= 4; ++s)
+        if (m_StartName[s].empty()) m_StartName[s] = m_Name[s];
+}
+
+void CBelot4Players::Shuffle() {
+    std::vector<int> cards(32);
+    std::iota(cards.begin(), cards.end(), 1);
+    std::shuffle(cards.begin(), cards.end(), rnd::Engine());
+    for (int k = 1; k <= 32; ++k) {
+        const int n = cards[static_cast<std::size_t>(k - 1)];
+        m_Hand[k] = (n - 1) / 8 * 10 + 10 + (n - 1) % 8 + 1;
+    }
+}
+
+// ---- the timer-1 step ------------------------------------------------------------------------
+
+void CBelot4Players::GameFlowStep() {
+    if (!m_LocalGame && !m_Online) return;
+    const bool dealer = m_LocalGame || (m_Online && m_TableCreator && !m_Watching);
+
+    // The host deals again once every other seat is ready.
+    if (m_Online && m_TableCreator && !m_Watching && m_Phase == 6 && m_SeatReady[2] && m_SeatReady[3] &&
+        m_SeatReady[4]) {
+        for (int s = 2; s <= 4; ++s)
+            if (m_SeatPerson[s]) m_SeatReady[s] = false;
+        m_DealFirstPending = true;
+        NewDeal();
+        SendDealMessages();
+        SendHands();
+        InvalidateNameAreas();
+        m_TurnCountdown = m_TurnLimit;
+    }
+
+    // Settle a trick once its four cards are down (once: the winner stays set until gathered).
+    if (m_TrickWinner == 0 && !m_Moving && m_Trick < 8 && m_TableCard[1] != 0 && m_TableCard[2] != 0 &&
+        m_TableCard[3] != 0 && m_TableCard[4] != 0) {
+        m_TrickWinner = EvaluateTrick();
+        if (TeamOf(m_TrickWinner) == 1) m_NoTrick1 = false;
+        else m_NoTrick2 = false;
+        if (m_Trick >= 1 && m_Trick <= 8) m_TrickWinnerOf[m_Trick] = m_TrickWinner;
+        const CPoint a = m_ArrowPos[m_TrickWinner];
+        InvalidateTable(CRect(a.x - 2, a.y - 2, a.x + 34, a.y + 34), true);
+        RearmTimer(CPlenvoView::kGatherTimer);
+    }
+
+    const auto cardRect = [this](int item) {
+        const CPoint p = m_ItemPos[item];
+        return CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight);
+    };
+    if (m_Moving) {
+        const int item = m_MoveItem >= 0 && m_MoveItem <= 36 ? m_MoveItem : 0;
+        const CRect before = cardRect(item);
+        StepMove(!m_DealFirstPending && !m_DealRestPending);
+        InvalidateTable(before, true);
+        InvalidateTable(cardRect(item), true);
+    }
+
+    if ((m_DealFirstPending || m_DealRestPending) && !m_Moving && m_Phase < 4) {
+        const int layers = m_DeckLayers;
+        const int slot = NextDealSlot();
+        if (layers != m_DeckLayers)
+            InvalidateTable(CRect(kDeckPos.x - 2, kDeckPos.y - 4, kDeckPos.x + m_CardWidth, kDeckPos.y + m_CardHeight),
+                            true);
+        if (slot >= 1 && slot <= 32) StartMove(m_ItemPos[slot], m_HomePos[slot], slot);
+    }
+
+    if (!m_DealFirstPending && !m_DealRestPending && !m_Moving && m_Phase == 1) {
+        m_Phase = 2;
+        SortHands(false);
+        if (m_pView) m_pView->Invalidate(false);
+        if (dealer) RearmTimer(CPlenvoView::kBiddingTimer);
+    }
+
+    if (m_Phase == 4 && !m_DealRestPending && !m_Moving) {
+        m_Phase = 5;
+        for (int s = 1; s <= 4; ++s) FindAnnouncements(true, s);
+        SortHands(true);
+        if (m_pView) m_pView->Invalidate(false);
+        if (dealer) RearmTimer(CPlenvoView::kPlayTimer);
+    }
+}
+
+int CBelot4Players::NextDealSlot() {
+    const int f = m_FirstPlayer;
+    if (f < 1 || f > 4) return 0;
+    // Slots `from`..`to` of each seat in dealing order, then `from2`..`to2` of each.
+    const auto round = [&](std::vector<int>& out, int from, int to) {
+        for (int k = 0; k < 4; ++k) {
+            const int seat = (f - 1 + k) % 4 + 1;
+            for (int i = from; i <= to; ++i) out.push_back(8 * seat - 8 + i);
+        }
+    };
+    const auto pick = [&](const std::vector<int>& order, bool& pending, int phase, int layersAt, int layers) {
+        const int last = static_cast<int>(order.size()) - 1;
+        for (int k = 0; k < last; ++k) {
+            const int slot = order[static_cast<std::size_t>(k)];
+            if (m_ItemPos[slot] == m_HomePos[0]) {
+                if (k >= layersAt) m_DeckLayers = layers;
+                return slot;
+            }
+        }
+        pending = false;
+        m_Phase = phase;
+        const int slot = order[static_cast<std::size_t>(last)];
+        if (m_ItemPos[slot] == m_HomePos[0]) {
+            m_DeckLayers = layers;
+            return slot;
+        }
+        m_TurnCountdown = m_TurnLimit;
+        return 0;
+    };
+    if (m_DealFirstPending) {
+        std::vector<int> order;
+        round(order, 1, 3);
+        round(order, 4, 5);
+        if (const int slot = pick(order, m_DealFirstPending, 1, 17, 2)) return slot;
+    }
+    if (m_DealRestPending) {
+        std::vector<int> order;
+        round(order, 6, 8);
+        if (const int slot = pick(order, m_DealRestPending, 4, 9, 1)) return slot;
+    }
+    return 0;
+}
+
+void CBelot4Players::SortHands(bool afterContract) {
+    const int count = afterContract ? 8 : 5;
+    // An empty slot stays behind the cards, so the hand stays packed.
+    const auto later = [](int a, int b) { return b != 0 && (a == 0 || b < a); };
+    for (int seat = 1; seat <= 4; ++seat) {
+        const int first = 8 * seat - 7;
+        if (afterContract)
+            for (int i = first; i < first + 8; ++i) m_Hand[i] = ContractCode(m_Hand[i]);
+        for (int pass = 0; pass < count; ++pass)
+            for (int i = first; i < first + count - 1; ++i)
+                if (later(m_Hand[i], m_Hand[i + 1])) {
+                    std::swap(m_Hand[i], m_Hand[i + 1]);
+                    std::swap(m_SlotPicture[i], m_SlotPicture[i + 1]);
+                }
+    }
+}
+
+int CBelot4Players::ContractCode(int card) const {
+    if (m_Contract < 1 || m_Contract > 6) return 0;
+    return belot::RecodeDealCard(card, m_Contract);
+}
+
+int CBelot4Players::EvaluateTrick() {
+    ++m_Trick;
+    int points = 0;
+    for (int s = 1; s <= 4; ++s) {
+        bool seen = false; // the same code twice counts once
+        for (int o = 1; o < s; ++o) seen = seen || m_TableCard[o] == m_TableCard[s];
+        if (!seen) points += CardPoints(m_TableCard[s], m_Contract);
+    }
+    if (m_Trick == 8) points += m_Contract == 5 ? 20 : 10;
+
+    int winner = 0;
+    if (std::any_of(m_TableCard.begin() + 1, m_TableCard.end(), [](int c) { return c > 100; })) {
+        for (int s = 1; s <= 4 && winner == 0; ++s) {
+            bool highest = true;
+            for (int o = 1; o <= 4; ++o)
+                if (o != s && m_TableCard[o] >= m_TableCard[s]) highest = false;
+            if (highest) winner = s;
+        }
+    }
+    if (winner == 0 && m_LedCard > 10 && m_LedCard < 50 && m_LedCard % 10 != 0) {
+        const int suit = m_LedCard / 10;
+        for (int code = suit * 10 + 8; code > suit * 10 && winner == 0; --code)
+            for (int s = 1; s <= 4 && winner == 0; ++s)
+                if (m_TableCard[s] == code) winner = s;
+    }
+    if (winner == 0) {
+        ReportToServer("Nevalidna Strelka");
+        return 1;
+    }
+    if (TeamOf(winner) == 1) m_DlgRezultat.m_nPoints1 += points;
+    else m_DlgRezultat.m_nPoints2 += points;
+    return winner;
+}
+
+void CBelot4Players::ResetTrick() {
+    for (int s = 1; s <= 4; ++s) m_Belote[s][1] = 0;
+    if (m_TrickWinner >= 1 && m_TrickWinner <= 4) m_Leader = m_TrickWinner;
+    m_SeatOnTurn = m_Leader;
+    m_TrickWinner = 0;
+    m_TableCard.fill(0);
+    m_LedCard = m_TrickCard2 = m_TrickCard3 = m_TrickCard4 = 0;
+    m_TurnCountdown = m_TurnLimit;
+}
+
+// ---- the timer-4 step ------------------------------------------------------------------------
+
+void CBelot4Players::GatherStep() {
+    if (m_Moving || m_TrickWinner <= 0) return;
+
+    if (m_Trick == 1) {
+        // The opening seat's arrow and the announcement labels show during the first trick only.
+        if (m_FirstPlayer >= 1 && m_FirstPlayer <= 4) {
+            const CPoint n = m_NamePos[m_FirstPlayer];
+            InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 15), true);
+        }
+        for (int s = 1; s <= 4; ++s)
+            for (int j = 0; j < 2; ++j)
+                if (m_Announce[s][j] > 0) {
+                    const CPoint p = m_AnnounceLabelPos[s][j];
+                    InvalidateTable(CRect(p.x, p.y, p.x + 120, p.y + 25), true);
+                }
+    }
+    for (int s = 1; s <= 4; ++s)
+        if (m_Belote[s][1]) {
+            const CPoint p = m_BeloteLabelPos[s];
+            InvalidateTable(CRect(p.x, p.y, p.x + 71, p.y + 25), true);
+        }
+    ResetTrick();
+    if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
+    for (int s = 1; s <= 4; ++s) {
+        const CPoint a = m_ArrowPos[s];
+        InvalidateTable(CRect(a.x - 2, a.y - 2, a.x + 34, a.y + 34), true);
+        const CPoint t = m_HomePos[32 + s];
+        InvalidateTable(CRect(t.x, t.y, t.x + m_CardWidth, t.y + m_CardHeight), true);
+    }
+
+    const bool host = m_Online && m_TableCreator && !m_Watching;
+    for (int i = 1; i <= (host ? 32 : 8); ++i)
+        if (m_Hand[i] != 0) return;
+
+    const CRect deck(kDeckPos.x - 2, kDeckPos.y - 4, kDeckPos.x + m_CardWidth, kDeckPos.y + m_CardHeight);
+    if (m_LocalGame) {
+        ScoreDeal();
+        CheckGameEnd();
+        if (IsCurrentGame()) InvalidateTable(deck, true);
+        return;
+    }
+    m_Phase = 7;
+    ScoreDeal();
+    CheckGameEnd();
+    // The end of the game may have left the table: this object is then only waiting to go.
+    if (!m_Online || !IsCurrentGame()) return;
+    if (host) {
+        if (HasMessage()) {
+            ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());
+            ClearMessages();
+        }
+        if (HasMessage2()) {
+            ReportToServer("Ostanalo saobshtenie Annonsi" + GetQueuedText2());
+            ClearMessages2();
+        }
+    } else {
+        // Held-back messages never leak into the next deal.
+        if (HasMessage() && !m_Watching) ReportToServer("Ostanalo saobshtenie Karti" + GetQueuedText());
+        ClearMessages();
+        if (HasMessage2() && !m_Watching) ReportToServer("Ostanalo saobshtenie Annonsi: " + GetQueuedText2());
+        ClearMessages2();
+        if (!m_Watching) SendGame("R");
+    }
+    InvalidateTable(deck, true);
+}
+
+// ---- the turn clock (timer 7) ------------------------------------------------------------------
+
+void CBelot4Players::TurnClockTick() {
+    if (m_Watching || !m_Online) return;
+    if (m_TableCreator) {
+        bool person = false;
+        for (int s = 2; s <= 4; ++s) person = person || m_SeatPerson[s] || m_SeatWaiting[s];
+        if (!person) return;
+    }
+    if (!m_Pause.empty()) InvalidateTable(CRect(628, 475, 780, 505), false);
+    if (m_TurnCountdown > 0) --m_TurnCountdown;
+    if (m_TurnCountdown == 5 && m_Phase > 4 && m_TrickWinner == 0 && m_TableCard[1] == 0 && !m_Moving &&
+        m_SeatOnTurn == 1 && m_SoundOn == 1)
+        m_Sound.Play(1113, "center", 0, 0);
+    InvalidateTable(CRect(676, 475, 732, 505), false);
+
+    const bool biddingOpen = m_Passes != 4 && !(m_Contract > 0 && m_Passes == 3);
+    if (m_Bidder == 0 && m_Phase == 2 && biddingOpen && m_TurnCountdown == 0) {
+        m_TurnCountdown = m_TurnLimit;
+        m_DlgBidding.TimeOut();
+    }
+    if (m_Phase == 7 && m_TurnCountdown == 0) {
+        if (m_DealResultOpen) {
+            m_DlgRezultat.Close();
+            m_TurnCountdown = m_TurnLimit;
+        } else if (m_ResultListOpen) {
+            m_DlgResult.Close();
+            m_TurnCountdown = m_TurnLimit;
+        }
+    }
+}
+
+void CBelot4Players::CloseAnnouncementBox() {
+    if (m_DlgAnnounce.m_bOpen) m_DlgAnnounce.Close();
+}
+
+// ---- helpers -------------------------------------------------------------------------------------
+
+void CBelot4Players::RearmTimer(unsigned timer) {
+    if (!m_pView) return;
+    m_pView->KillTimer(timer);
+    m_pView->SetTimer(timer, CPlenvoView::SpeedTimerPeriod(timer));
+}
+
+bool CBelot4Players::IsCurrentGame() const {
+    return !m_pView || m_pView->CurrentGame() == this;
+}

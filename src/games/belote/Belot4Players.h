@@ -37,6 +37,19 @@ public:
     // The view's score sheet (Scoring, F9).
     void ShowScoreSheet() override;
     // (flow block)
+    // The deal's score without the dialog: points, texts, game points, carried points (ScoreDeal
+    // then shows it).
+    void ComputeDealScore();
+    // Kills and sets again the view's timer 2, 3 or 4 at its speed setting, read now.
+    void RearmTimer(unsigned timer);
+    // This object is still the view's current game (always true without a view).
+    bool IsCurrentGame() const;
+    // Seat 1's side: the team (1 or 2) of a seat 1..4, 0 for any other seat.
+    static int TeamOf(int seat) { return seat == 1 || seat == 3 ? 1 : seat == 2 || seat == 4 ? 2 : 0; }
+    // The statistics entry of a finished game ("Belot4"), written at the time given (UTC seconds).
+    std::string StatisticsText(std::int64_t utcSeconds) const;
+    static constexpr CPoint kDeckPos{230, 180};
+    static constexpr int kGameTarget = 151;
     // (end flow block)
 
     // ---- bidding, card check, input and the local card (Belot4Play.cpp, Belot4Bidding.cpp) ------
