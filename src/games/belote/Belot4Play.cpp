@@ -1,19 +1,579 @@
-// Placeholder bodies: replaced as the file is written.
-#include "games/belote/Belot4Players.h"
+// The four-player play around the local player: which of his cards the rules allow, his presses
+// and keys, playing his card (with the Belote and announcement questions), the timer-3 play step,
+// the automatic and timed plays and the played-cards record.
+#include <memory>
+#include <string>
 
-void CBelot4Players::BiddingStep() {}
-void CBelot4Players::ShowBid(int seat, int code) { (void)seat; (void)code; }
-void CBelot4Players::ShowComputerBid(int seat) { (void)seat; }
-void CBelot4Players::MakeComputerBid(int seat) { (void)seat; }
-bool CBelot4Players::IsValidCard(int slot) { (void)slot;  return false; }
-bool CBelot4Players::IsPartnerWinning() const { return false; }
-void CBelot4Players::OnLButtonDown(CPoint p) { (void)p; }
-void CBelot4Players::OnRButtonDown(CPoint p) { (void)p; }
-void CBelot4Players::PlayOwnCardOnline(int slot) { (void)slot; }
-void CBelot4Players::PlayCard(int slot) { (void)slot; }
-void CBelot4Players::PlayStep() {}
-void CBelot4Players::LeaveOnTimeout() {}
-void CBelot4Players::AutoReleaseCard() {}
-void CBelot4Players::PlayOnTimeout() {}
-void CBelot4Players::RecordPlayedCard(int slot) { (void)slot; }
-CPoint CBelot4Players::HandSlotTopLeft(int slot) const { (void)slot; return CPoint(); }
+#include "games/belote/Belot4Players.h"
+#include "online/OnlineText.h"
+#include "platform/DC.h"
+#include "platform/Shell.h"
+#include "view/PlenvoView.h"
+
+namespace {
+bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
+// The suit group of a contract code: 1..4 plain, 10 the trumps of a suit contract, 0 none.
+int Group(int code) {
+    if (code > 100 && code <= 108) return 10;
+    if (code > 10 && code < 49 && code % 10 != 0 && code % 10 != 9) return code / 10;
+    return 0;
+}
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+} // namespace
+
+// ---- the rules of play -----------------------------------------------------------------------------
+
+bool CBelot4Players::IsSeatPartnerWinning(int seat) const {
+    if (!IsSeat(seat) || !IsSeat(m_Leader)) return false;
+    const int cards[4] = {m_LedCard, m_TrickCard2, m_TrickCard3, m_TrickCard4};
+    if (cards[0] == 0) return true;
+    const int led = Group(cards[0]);
+    int best = 0;
+    for (int k = 1; k < 4 && cards[k] != 0; ++k) {
+        const int c = cards[k], top = cards[best];
+        const bool beats = Group(c) == 10 ? (Group(top) != 10 || c > top) : (Group(c) == led && Group(top) == led && c > top);
+        if (beats) best = k;
+    }
+    const int winner = (m_Leader - 1 + best) % 4 + 1;
+    const int partner = (seat + 1) % 4 + 1;
+    return winner == partner;
+}
+
+bool CBelot4Players::IsPartnerWinning() const { return IsSeatPartnerWinning(m_SeatOnTurn); }
+
+bool CBelot4Players::IsCardAllowed(int seat, int slot) const {
+    if (!IsSeat(seat) || slot < 8 * seat - 7 || slot > 8 * seat) return false;
+    const int card = m_Hand[U(slot)];
+    if (Group(card) == 0) return false;
+    if (m_Leader == seat || m_LedCard == 0) return true;
+    const int ledGroup = Group(m_LedCard);
+    // The cards on the table before this seat's, in the order of play.
+    const int before = (seat - m_Leader + 4) % 4;
+    const int played[3] = {m_LedCard, m_TrickCard2, m_TrickCard3};
+    auto highestOnTable = [&](int group) {
+        int top = 0;
+        for (int k = 0; k < before && k < 3; ++k)
+            if (Group(played[k]) == group && played[k] > top) top = played[k];
+        return top;
+    };
+    auto holds = [&](auto pred) {
+        for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
+            if (Group(m_Hand[U(i)]) != 0 && pred(m_Hand[U(i)])) return true;
+        return false;
+    };
+    const int group = Group(card);
+    if (group != ledGroup && holds([&](int c) { return Group(c) == ledGroup; })) return false;
+    if (m_Contract == belot::kNoTrumps) return true;
+    if (m_Contract == belot::kAllTrumps || ledGroup == 10) {
+        if (group != ledGroup) return true;
+        const int top = highestOnTable(ledGroup);
+        return !(card < top && holds([&](int c) { return Group(c) == ledGroup && c > top; }));
+    }
+    if (m_Contract < 1 || m_Contract > 4 || group == ledGroup) return true;
+    // Void in a plain suit led under a suit contract.
+    if (IsSeatPartnerWinning(seat)) return true; // never so while the partner has not played
+    const int topTrump = highestOnTable(10);
+    if (topTrump == 0) return group == 10 || !holds([](int c) { return Group(c) == 10; });
+    if (!holds([&](int c) { return Group(c) == 10 && c > topTrump; })) return true;
+    return group == 10 && card > topTrump;
+}
+
+bool CBelot4Players::IsValidCard(int slot) {
+    if (m_Phase < 5 || m_Moving || m_SeatOnTurn != 1) return false;
+    if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return false;
+    if (m_Leader == 1) return true;
+    return IsCardAllowed(1, slot);
+}
+
+bool CBelot4Players::IsPersonSeat(int seat) const {
+    if (!IsSeat(seat)) return false;
+    if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
+    return seat == 1 || CPlenvoView::IsHumanName(m_Name[U(seat)]);
+}
+
+// ---- presses and keys ------------------------------------------------------------------------------
+
+void CBelot4Players::OnLButtonDown(CPoint p) {
+    if (m_Online) {
+        for (int s = 1; s <= 4; ++s) {
+            if (m_ChatText[U(s)].empty()) continue;
+            m_ChatText[U(s)].clear();
+            const CPoint t = m_BalloonPos[U(s)];
+            InvalidateTable(CRect(t.x - 10, t.y - 80, t.x + 600, t.y + 25), true);
+        }
+        for (int s = m_Watching ? 1 : 2; s <= 4; ++s) {
+            if (!m_ShowInfo[U(s)]) continue;
+            m_ShowInfo[U(s)] = false;
+            platform::OpenWebPage(Tr("domain") + "/server/public/show_user.php?username=" +
+                                  onlinetext::PercentEncode(m_Name[U(s)]) + "&lang=" + GetLanguage());
+        }
+    }
+    if (m_Watching) return;
+
+    const bool ownTurnFree = m_TrickWinner < 1 && m_TableCard[1] == 0;
+    if (m_Online && ownTurnFree && !m_Moving && m_Phase > 4 && m_SeatOnTurn == 1 && !m_PauseUsed &&
+        m_PauseButton.PtInRect(p)) {
+        bool othersThere = !m_TableCreator;
+        for (int s = 2; s <= 4; ++s) othersThere = othersThere || m_SeatPerson[U(s)] || m_SeatWaiting[U(s)];
+        if (othersThere) {
+            m_PauseUsed = true;
+            m_TurnCountdown = 180;
+            InvalidateTable(CRect(676, 475, 732, 505), true);
+            SendGame("*|A|" + m_Name[1]);
+        }
+    }
+    if (!ownTurnFree) return;
+    for (int slot = 1; slot <= 8; ++slot) {
+        const CPoint c = m_HomePos[U(slot)];
+        const bool inside = p.x > c.x && p.x < c.x + 57 && p.y > c.y && p.y < c.y + 80;
+        if (!inside || m_Hand[U(slot)] == 0 || !IsValidCard(slot)) continue;
+        if (m_LocalGame) {
+            PlayCard(slot);
+        } else if (m_Online) {
+            PlayOwnCardOnline(slot);
+            m_TimeoutCount = 0;
+            if (m_DlgResult.m_nTotal1 == 0 && m_DlgResult.m_nTotal2 == 0 && !m_FirstCardSent) {
+                SendGame("L");
+                m_FirstCardSent = true;
+            }
+        }
+    }
+}
+
+void CBelot4Players::OnRButtonDown(CPoint p) {
+    if (!m_Watching || !m_pView) return;
+    std::unique_ptr<CDC> dc = m_pView->GetDC();
+    if (!dc) return;
+    CPlenvoView::SetTableMapping(dc.get());
+    for (int s = 2; s <= 4; ++s) {
+        const std::string& name = m_Name[U(s)];
+        if (name != "Computer2" && name != "Computer3" && name != "Computer4") continue;
+        const CPoint at = m_NamePos[U(s)];
+        const CSize extent = dc->GetTextExtent(name);
+        if (CRect(at.x, at.y, at.x + extent.cx, at.y + 20).PtInRect(p)) {
+            dc.reset();
+            m_pView->LeaveTable();
+            return;
+        }
+    }
+}
+
+CPoint CBelot4Players::HandSlotTopLeft(int slot) const {
+    if (slot < 0 || slot >= belot::kSlots) return CPoint();
+    return m_HomePos[U(slot)];
+}
+
+// ---- the local player's card -----------------------------------------------------------------------
+
+void CBelot4Players::PlayOwnCardOnline(int slot) {
+    if (m_Watching) return;
+    m_TurnCountdown = m_TurnLimit;
+    if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
+    PlayCard(slot);
+    if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a dialog)
+    if (m_TableCreator) {
+        if (!m_SeatPerson[2]) RearmTimer(CPlenvoView::kPlayTimer);
+        SendGame("$|k|" + IntToStr(slot));
+    } else {
+        SendGame("$|l|" + IntToStr(slot));
+    }
+}
+
+void CBelot4Players::ShowDeclaredAnnouncement(int seat, int index, CDC* dc) {
+    if (!IsSeat(seat) || index < 0 || index > 1) return;
+    const auto s = U(seat);
+    const int a = m_Announce[s][0], b = m_Announce[s][1];
+    auto cls = [](int code) {
+        if (code >= 1 && code <= 6) return 1;
+        if (code >= 11 && code <= 15) return 2;
+        if (code >= 31 && code <= 36) return 3;
+        return 0;
+    };
+    const bool pair = a > 0 && b > 0 && m_AnnounceShown[s][0] && m_AnnounceShown[s][1] && cls(a) != 0 && cls(a) == cls(b);
+    if (pair) {
+        if (index == 1) return;
+        const int both = cls(a) == 1 ? 7 : cls(a) == 2 ? 16 : 37;
+        ShowAnnouncement(seat, both, 0, dc, true);
+        return;
+    }
+    ShowAnnouncement(seat, m_Announce[s][U(index)], index, dc, true);
+}
+
+void CBelot4Players::ApplyHandKnowledge(int seat, int card, bool leadRule) {
+    if (!IsSeat(seat)) return;
+    const auto p = U(seat);
+    const int group = Group(card);
+    if (leadRule && m_Leader == seat && (m_Contract == belot::kNoTrumps || m_Contract == belot::kAllTrumps) &&
+        group >= 1 && group <= 4 && card % 10 >= 1 && card % 10 <= 6) {
+        const int top = LastCardOfSuit(seat, group);
+        if (top != 0 && top != card && IsMasterCard(top)) m_SuitShown[p][U(group)] = true;
+    }
+    if (m_Leader == seat) return;
+    const int led = Group(m_LedCard);
+    if (led >= 1 && led <= 4 && group != led) m_KnownVoid[p][U(led)] = true;
+    if (led == 10 && group != 10 && m_Contract >= 1 && m_Contract <= 4) m_KnownVoid[p][U(m_Contract)] = true;
+    if (m_Leader != 4) return;
+    // A lower card under a led one while no other lower card of the suit is left out: the last one.
+    auto onlyLowerLeft = [&](int base, int k) {
+        for (int i = 1; i < k; ++i)
+            if (base + i != card && IsCardInHands(base + i)) return false;
+        return true;
+    };
+    if (m_Contract == belot::kAllTrumps && led >= 1 && led <= 4) {
+        const int k = m_LedCard % 10;
+        if (k >= 2 && k <= 5 && group == led && card % 10 < k && onlyLowerLeft(led * 10, k))
+            m_KnownVoid[p][U(led)] = true;
+    }
+    if (m_Contract >= 1 && m_Contract <= 4 && m_LedCard >= 102 && m_LedCard <= 104) {
+        const int k = m_LedCard - 100;
+        if (group == 10 && card - 100 < k && onlyLowerLeft(100, k)) m_KnownVoid[p][U(m_Contract)] = true;
+    }
+}
+
+void CBelot4Players::PlayCard(int slot) {
+    if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
+    const int c = m_Hand[U(slot)];
+    RecordPlayedCard(slot);
+    std::unique_ptr<CDC> dc;
+    if (m_pView) {
+        dc = m_pView->GetDC();
+        if (dc) CPlenvoView::SetTableMapping(dc.get());
+    }
+    const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
+
+    if (IsBeloteCard(c, 1)) {
+        m_DlgAnnounce.SetChoices(true, "", "");
+        if (!m_Watching) {
+            if (m_DlgAnnounce.DoModal() == IDOK && m_DlgAnnounce.m_bBelote != 0) {
+                ShowBelote(1, dc.get(), true);
+                m_Belote[1][0] += 1;
+                if (m_Online) SendGame((m_TableCreator ? "$|o|" : "$|p|") + IntToStr(trick));
+            }
+        } else if (IsBeloteCard(c, m_SeatOnTurn) && m_TrickBelote[U(trick)] && IsSeat(m_SeatOnTurn)) {
+            ShowBelote(m_SeatOnTurn, dc.get(), true);
+            m_Belote[U(m_SeatOnTurn)][0] += 1;
+        }
+        m_DlgAnnounce.m_bOpen = false;
+    }
+
+    if (m_Trick == 0) {
+        if (IsSeat(m_FirstPlayer)) {
+            const CPoint n = m_NamePos[U(m_FirstPlayer)];
+            InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 15), true);
+        }
+        if (m_Watching) {
+            const int t = IsSeat(m_SeatOnTurn) ? m_SeatOnTurn : 1;
+            for (int j = 0; j < 2; ++j) {
+                if (m_Announce[U(t)][U(j)] <= 0) continue;
+                if (m_AnnounceShown[U(t)][U(j)])
+                    ShowDeclaredAnnouncement(t, j, dc.get());
+                else
+                    m_Announce[U(t)][U(j)] = 0;
+            }
+        } else if (m_Announce[1][0] > 0 || m_Announce[1][1] > 0) {
+            m_DlgAnnounce.SetChoices(false, GetAnnouncementName(m_Announce[1][0]), GetAnnouncementName(m_Announce[1][1]));
+            if (m_DlgAnnounce.DoModal() == IDOK) {
+                m_AnnounceShown[1][0] = m_DlgAnnounce.m_bAnnounce1 != 0;
+                m_AnnounceShown[1][1] = m_DlgAnnounce.m_bAnnounce2 != 0;
+                for (int j = 0; j < 2; ++j) {
+                    if (m_Announce[1][U(j)] > 0 && m_AnnounceShown[1][U(j)]) {
+                        ShowDeclaredAnnouncement(1, j, dc.get());
+                        if (m_Online) SendGame((m_TableCreator ? "$|q|1|" : "$|r|") + IntToStr(j));
+                    } else {
+                        m_Announce[1][U(j)] = 0;
+                        m_AnnounceShown[1][U(j)] = false;
+                    }
+                }
+            } else {
+                m_Announce[1] = {0, 0};
+                m_AnnounceShown[1] = {false, false};
+            }
+            m_DlgAnnounce.m_bOpen = false;
+        }
+    }
+    // The dialogs ran their own message loop: a new deal may have come in meanwhile.
+    if (m_Hand[U(slot)] != c || m_Phase < 5 || m_TableCard[1] != 0) return;
+
+    switch (m_Leader) {
+    case 1: m_LedCard = c; break;
+    case 4: m_TrickCard2 = c; break;
+    case 3: m_TrickCard3 = c; break;
+    case 2: m_TrickCard4 = c; break;
+    default: break;
+    }
+    m_TableCard[1] = c;
+    m_ItemPos[33] = m_ItemPos[U(slot)];
+    m_SlotPicture[33] = m_SlotPicture[U(slot)];
+    StartMove(m_ItemPos[U(slot)], m_HomePos[33], 33);
+    if (m_Leader != 2) m_SeatOnTurn = 2;
+    if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
+    ApplyHandKnowledge(1, c, true);
+    RemoveCard(slot);
+    InvalidateHand(1);
+    dc.reset();
+    if (m_pView) m_pView->UpdateHoverCursor();
+}
+
+// ---- the play step -----------------------------------------------------------------------------------
+
+void CBelot4Players::InvalidateHand(int seat) {
+    if (!IsSeat(seat)) return;
+    const int last = 8 * seat - (m_Trick >= 0 && m_Trick <= 8 ? m_Trick : 0);
+    for (int i = 8 * seat - 7; i <= last; ++i) {
+        const CPoint p = m_ItemPos[U(i)];
+        InvalidateTable(CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight), false);
+    }
+}
+
+void CBelot4Players::TakeRemoteCard(CardSource form) {
+    const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
+    if (!IsSeat(t)) return;
+    const std::string text = PopMessage();
+    const int n = text.size() == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
+    const int slot = n == 0 ? 0 : n + 8 * (t - 1);
+    const std::string where = form == CardSource::Host ? "Server: " : "Client: ";
+    const std::string facts = " Hand=" + IntToStr(m_Trick) + "Koi e na red=" + IntToStr(t);
+    if (n == 0 || m_Hand[U(slot)] == 0) {
+        ReportToServer("Nevalidna Karta " + where + IntToStr(form == CardSource::Host ? slot : n) + facts);
+        return;
+    }
+    // A person's card is held to the rules of play, as his own client held it.
+    if (IsPersonSeat(t) && !IsCardAllowed(t, slot)) {
+        ReportToServer("Nedopustima Karta " + where + IntToStr(form == CardSource::Host ? slot : n) + facts);
+        return;
+    }
+    m_TurnCountdown = m_TurnLimit;
+    if (form == CardSource::Watcher) {
+        m_ItemPos[33] = m_ItemPos[U(slot)];
+        m_SlotPicture[33] = m_SlotPicture[U(slot)];
+        PlayCard(slot); // records, shows, moves and removes it as the player's own
+
+        return;
+    }
+    RecordPlayedCard(slot);
+    const int c = m_Hand[U(slot)];
+    const auto ts = U(t);
+    m_TableCard[ts] = c;
+    m_ItemPos[U(32 + t)] = m_ItemPos[U(slot)];
+    m_SlotPicture[U(32 + t)] = m_SlotPicture[U(slot)];
+    const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
+    std::unique_ptr<CDC> dc;
+    if (m_pView) {
+        dc = m_pView->GetDC();
+        if (dc) CPlenvoView::SetTableMapping(dc.get());
+    }
+    if (IsBeloteCard(c, t) && m_TrickBelote[U(trick)]) {
+        ShowBelote(t, dc.get(), true);
+        m_Belote[ts][0] += 1;
+    }
+    if (form == CardSource::Host && t != m_Leader) ApplyHandKnowledge(t, c, false);
+    if (m_Trick == 0)
+        for (int j = 0; j < 2; ++j) {
+            if (m_Announce[ts][U(j)] <= 0) continue;
+            if (m_AnnounceShown[ts][U(j)])
+                ShowDeclaredAnnouncement(t, j, dc.get());
+            else
+                m_Announce[ts][U(j)] = 0;
+        }
+    StartMove(m_ItemPos[U(slot)], m_HomePos[U(32 + t)], 32 + t);
+    if (form == CardSource::Host && (t == 4 || (t == 2 && !m_SeatPerson[3]) || (t == 3 && !m_SeatPerson[4])))
+        RearmTimer(CPlenvoView::kPlayTimer);
+    InvalidateHand(t);
+    switch ((t - m_Leader + 4) % 4) {
+    case 0: m_LedCard = c; break;
+    case 1: m_TrickCard2 = c; break;
+    case 2: m_TrickCard3 = c; break;
+    default: m_TrickCard4 = c; break;
+    }
+    RemoveCard(slot);
+    if (m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0 || m_TableCard[4] == 0)
+        m_SeatOnTurn = t % 4 + 1;
+}
+
+void CBelot4Players::LocalPlayerTimeout() {
+    if (m_Phase <= 4 || m_Phase >= 6 || m_TrickWinner >= 1 || m_Trick >= 8 || m_TableCard[1] != 0 ||
+        m_SeatOnTurn != 1 || m_Moving)
+        return;
+    if (m_TurnCountdown == 0) {
+        ++m_TimeoutCount;
+        if (m_TimeoutCount >= m_TimeoutLimit)
+            LeaveOnTimeout();
+        else
+            PlayOnTimeout();
+    } else if (m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
+        AutoReleaseCard();
+    }
+}
+
+void CBelot4Players::PlayStep() {
+    if (m_Moving) return;
+    const int t = m_SeatOnTurn;
+    const bool inPlay = m_Phase > 4 && m_TrickWinner < 1 && m_Trick < 8;
+    const bool tableOpen = m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0 || m_TableCard[4] == 0;
+    const bool otherSeat = t >= 2 && t <= 4;
+
+    if (m_LocalGame) {
+        if (inPlay && otherSeat && tableOpen) {
+            ComputerPlayCard(t);
+            InvalidateHand(t);
+        } else if (inPlay && t == 1 && m_TableCard[1] == 0 && m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
+            AutoReleaseCard();
+        }
+        return;
+    }
+    if (!m_Online) return;
+
+    if (m_TableCreator) {
+        if (inPlay && otherSeat && (m_TableCard[2] == 0 || m_TableCard[3] == 0 || m_TableCard[4] == 0)) {
+            if (m_SeatPerson[U(t)]) {
+                if (m_TableCard[U(t)] == 0 && HasMessage()) {
+                    TakeRemoteCard(CardSource::Host);
+                    return;
+                }
+            } else {
+                ComputerPlayCard(t);
+                InvalidateHand(t);
+                return;
+            }
+        }
+        LocalPlayerTimeout();
+        return;
+    }
+    if (m_Watching && inPlay && t == 1 && m_TableCard[1] == 0) {
+        if (HasMessage()) TakeRemoteCard(CardSource::Watcher);
+        return;
+    }
+    if (inPlay && otherSeat && m_TableCard[U(t)] == 0) {
+        if (HasMessage()) TakeRemoteCard(CardSource::Player);
+        return;
+    }
+    if (!m_Watching) LocalPlayerTimeout();
+}
+
+void CBelot4Players::LeaveOnTimeout() {
+    CloseAnnouncementBox();
+    if (m_pView) m_pView->LeaveTableOnTimeout();
+}
+
+// ---- automatic and timed plays ------------------------------------------------------------------------
+
+void CBelot4Players::AutoReleaseCard() {
+    if (m_DlgAnnounce.m_bOpen) return;
+    auto play = [&](int slot) {
+        if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
+        // Only a forced card goes by itself: exactly one card of the hand may be played.
+        int allowed = 0;
+        for (int i = 1; i <= 8; ++i)
+            if (IsValidCard(i)) ++allowed;
+        if (allowed != 1 || !IsValidCard(slot)) return;
+        if (m_LocalGame)
+            PlayCard(slot);
+        else if (m_Online)
+            PlayOwnCardOnline(slot);
+    };
+    auto slotOf = [&](int card) {
+        if (card == 0) return 0;
+        for (int i = 1; i <= 8; ++i)
+            if (m_Hand[U(i)] == card) return i;
+        return 0;
+    };
+    if (m_Trick == 7) {
+        play(1);
+        return;
+    }
+    if (m_Leader == 1) return;
+    const bool suit = m_Contract >= 1 && m_Contract <= 4;
+    const int T = m_Contract;
+    auto N = [&](int s) { return CountSuit(s, 1); };
+    auto H = [&](int s) { return LastCardOfSuit(1, s); };
+    auto below = [&](int s) {
+        const int slot = slotOf(H(s));
+        return slot > 1 ? m_Hand[U(slot - 1)] : 0;
+    };
+    const int ledGroup = Group(m_LedCard);
+    const bool ledTrump = ledGroup == 10;
+    const bool voidLed = ledGroup >= 1 && ledGroup <= 4 && N(ledGroup) == 0;
+    auto trump = [](int c) { return c > 100; };
+
+    // Rule 3: a single card of the led suit (or the single trump on a trump lead).
+    for (int s = 1; s <= 4; ++s)
+        if (ledGroup == s && !(suit && s == T) && N(s) == 1) return play(slotOf(H(s)));
+    if (ledTrump && suit && N(T) == 1) return play(slotOf(H(T)));
+
+    // One card beats `top` and the next lower one does not: the higher is forced.
+    auto onlyOneBeats = [&](int s, int top) { return N(s) >= 2 && H(s) > top && below(s) < top; };
+    if (m_Leader == 4) {
+        if (suit && voidLed && N(T) == 1) return play(slotOf(H(T)));
+        if (suit && ledTrump && onlyOneBeats(T, m_LedCard)) return play(slotOf(H(T)));
+        if (m_Contract == belot::kAllTrumps)
+            for (int s = 1; s <= 4; ++s)
+                if (ledGroup == s && onlyOneBeats(s, m_LedCard)) return play(slotOf(H(s)));
+        return;
+    }
+    if (m_Leader == 3) {
+        if (suit && !IsPartnerWinning() && voidLed) {
+            if (trump(m_TrickCard2) && N(T) == 1 && H(T) > m_TrickCard2) return play(slotOf(H(T)));
+            if (trump(m_TrickCard2) && onlyOneBeats(T, m_TrickCard2)) return play(slotOf(H(T)));
+            if (!trump(m_TrickCard2) && N(T) == 1) return play(slotOf(H(T)));
+        }
+        if (suit && ledTrump) {
+            // The partner's trump lead may stand above the second card: beat the higher of the two.
+            const int top = trump(m_TrickCard2) && m_TrickCard2 > m_LedCard ? m_TrickCard2 : m_LedCard;
+            if (onlyOneBeats(T, top)) return play(slotOf(H(T)));
+        }
+        if (m_Contract == belot::kAllTrumps)
+            for (int s = 1; s <= 4; ++s) {
+                if (ledGroup != s) continue;
+                const int top = IsPartnerWinning() ? m_LedCard : m_TrickCard2;
+                if (onlyOneBeats(s, top)) return play(slotOf(H(s)));
+            }
+        return;
+    }
+    if (m_Leader == 2) {
+        if (suit && !IsPartnerWinning() && voidLed) {
+            if (trump(m_TrickCard3) && N(T) == 1 && H(T) > m_TrickCard3) return play(slotOf(H(T)));
+            if (trump(m_TrickCard3) && onlyOneBeats(T, m_TrickCard3)) return play(slotOf(H(T)));
+            if (!trump(m_TrickCard3) && N(T) == 1) return play(slotOf(H(T)));
+        }
+        if (suit && ledTrump && N(T) >= 2) {
+            const int h = H(T), b = below(T);
+            if (h > m_LedCard && h > m_TrickCard2 && h > m_TrickCard3 &&
+                (b < m_LedCard || b < m_TrickCard2 || b < m_TrickCard3))
+                return play(slotOf(h));
+        }
+        if (m_Contract == belot::kAllTrumps)
+            for (int s = 1; s <= 4; ++s) {
+                if (ledGroup != s || N(s) < 2) continue;
+                const int h = H(s), b = below(s);
+                if (IsPartnerWinning()) {
+                    if (h > m_TrickCard2 && b < m_TrickCard2) return play(slotOf(h));
+                } else if (h > m_LedCard && h > m_TrickCard3 && (b < m_LedCard || b < m_TrickCard3)) {
+                    return play(slotOf(h));
+                }
+            }
+    }
+}
+
+void CBelot4Players::PlayOnTimeout() {
+    for (int slot = 1; slot <= 8; ++slot) {
+        if (!IsValidCard(slot) || m_Hand[1] == 0) continue;
+        if (m_DlgAnnounce.m_bOpen) {
+            m_DlgAnnounce.Close();
+            m_TurnCountdown = m_TurnLimit;
+        } else {
+            PlayOwnCardOnline(slot);
+        }
+        return;
+    }
+}
+
+void CBelot4Players::RecordPlayedCard(int slot) {
+    if (slot < 1 || slot > 32) return;
+    const int code = belot::PlainCode(m_Hand[U(slot)], m_Contract);
+    if (code == 0) return;
+    for (int i = 1; i <= 32; ++i)
+        if (m_PlayedCards[U(i)] == 0) {
+            m_PlayedCards[U(i)] = code;
+            return;
+        }
+}

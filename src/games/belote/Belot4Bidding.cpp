@@ -1,0 +1,268 @@
+// The four-player auction: one step per tick of timer 2, the local player's bidding box, and the
+// bids that arrive from the table. Every client enters the same bids in the same turn order, so a
+// received bid is held to the rule the bidding box applies: what one client refuses, all refuse.
+#include <memory>
+#include <string>
+
+#include "app/MainFrame.h"
+#include "games/belote/Belot4Players.h"
+#include "platform/DC.h"
+#include "view/PlenvoView.h"
+
+namespace {
+bool SameSide(int a, int b) { return (a + b) % 2 == 0; }
+int PreviousSeat(int seat) { return seat <= 1 ? 4 : seat - 1; }
+bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
+
+// A queued bid is one digit 0..8; anything else gives -1.
+int ParseBid(const std::string& text) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '8') return -1;
+    return text[0] - '0';
+}
+
+// A received text as it may stand in a report: short, printable, no field separators.
+std::string ReportText(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        if (out.size() >= 16) break;
+        const auto u = static_cast<unsigned char>(ch);
+        out += (u < 32 || u > 126 || ch == '|') ? '?' : ch;
+    }
+    return out;
+}
+} // namespace
+
+bool CBelot4Players::IsBidAllowed(int seat, int bid) const {
+    if (!IsSeat(seat)) return false;
+    if (bid == belot::kPass) return true;
+    if (bid >= belot::kClubs && bid <= belot::kAllTrumps) return bid > m_Contract;
+    const bool standing = m_Contract >= 1 && m_Contract <= 6 && IsSeat(m_DeclarerSeat);
+    if (bid == belot::kDouble)
+        return standing && m_DoubledBy == 0 && m_RedoubledBy == 0 && !SameSide(seat, m_DeclarerSeat);
+    if (bid == belot::kRedouble)
+        return standing && IsSeat(m_DoubledBy) && m_RedoubledBy == 0 && !SameSide(seat, m_DoubledBy);
+    return false;
+}
+
+void CBelot4Players::EnterBid(int seat, int bid) {
+    if (!IsSeat(seat) || bid < 0 || bid > 8) return;
+    const auto s = static_cast<std::size_t>(seat);
+    if (bid == belot::kPass) {
+        ++m_Passes;
+    } else if (bid <= belot::kAllTrumps) {
+        m_Passes = 0;
+        m_Contract = bid;
+        m_DoubledBy = 0;
+        m_RedoubledBy = 0;
+        m_BidMade[s][static_cast<std::size_t>(bid)] = true;
+        m_DeclarerSeat = seat;
+        ShowContractTitle();
+    } else if (bid == belot::kDouble) {
+        m_Passes = 0;
+        m_DoubledBy = seat;
+        ShowContractTitle();
+    } else {
+        m_Passes = 0;
+        m_DoubledBy = 0;
+        m_RedoubledBy = seat;
+        ShowContractTitle();
+    }
+    AddInfoRow(m_Name[s], BidName(bid));
+}
+
+bool CBelot4Players::TakeReceivedBid(int seat) {
+    const std::string text = PopMessage2();
+    const int bid = ParseBid(text);
+    const std::string side = m_TableCreator ? "(Server):" : "(Client):";
+    if (bid < 0) {
+        ReportToServer("Nevaliden Anons: " + ReportText(text));
+        return false;
+    }
+    if (!IsBidAllowed(seat, bid)) {
+        if ((bid == belot::kDouble || bid == belot::kRedouble) && m_Contract == 0)
+            ReportToServer("Obiaviavane na annons " + side + IntToStr(bid) + " sled pas");
+        else
+            ReportToServer("Obiaviavane na greshen annons " + side + IntToStr(bid) + " sled " + IntToStr(m_Contract));
+        return false;
+    }
+    EnterBid(seat, bid);
+    ShowBid(seat, bid);
+    return true;
+}
+
+void CBelot4Players::ShowBid(int seat, int code) {
+    m_TurnCountdown = m_TurnLimit;
+    if (m_Online && code > 0) m_Passes = 0;
+    if (m_pView) {
+        std::unique_ptr<CDC> dc = m_pView->GetDC();
+        if (dc) {
+            CPlenvoView::SetTableMapping(dc.get());
+            DrawBidLabel(dc.get(), seat, code, 0);
+        }
+    }
+    const std::string side = m_Bidder == 2 ? "right" : m_Bidder == 4 ? "left" : "center";
+    m_Bidder = m_Bidder >= 4 ? 1 : m_Bidder + 1;
+    if (m_SoundOn == 1 && IsSeat(seat))
+        m_Sound.Play(code + 2, side, m_Stereo, m_Voice[static_cast<std::size_t>(seat)]);
+}
+
+void CBelot4Players::ShowComputerBid(int seat) {
+    const int code = ChooseComputerBid(seat);
+    if (code >= belot::kClubs && code <= belot::kAllTrumps) m_DeclarerSeat = seat;
+    if (m_pView) {
+        std::unique_ptr<CDC> dc = m_pView->GetDC();
+        if (dc) {
+            CPlenvoView::SetTableMapping(dc.get());
+            DrawBidLabel(dc.get(), seat, code, 0);
+        }
+    }
+    const std::string side = m_Bidder == 2 ? "right" : m_Bidder == 4 ? "left" : "center";
+    m_Bidder = m_Bidder >= 4 ? 1 : m_Bidder + 1;
+    if (m_SoundOn == 1 && IsSeat(seat))
+        m_Sound.Play(code + 2, side, m_Stereo, m_Voice[static_cast<std::size_t>(seat)]);
+}
+
+void CBelot4Players::MakeComputerBid(int seat) { ShowComputerBid(seat); }
+
+void CBelot4Players::InvalidateBidLabel(int seat) {
+    if (!IsSeat(seat)) return;
+    const CPoint p = m_BalloonPos[static_cast<std::size_t>(seat)];
+    InvalidateTable(CRect(p.x, p.y, p.x + 150, p.y + 25), true);
+}
+
+void CBelot4Players::InvalidateDealAreas() {
+    for (int i = 1; i <= 32; ++i) {
+        const CPoint p = m_HomePos[static_cast<std::size_t>(i)];
+        InvalidateTable(CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight), true);
+    }
+    if (IsSeat(m_FirstPlayer)) {
+        const CPoint n = m_NamePos[static_cast<std::size_t>(m_FirstPlayer)];
+        InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 15), true);
+    }
+    const CPoint d = m_HomePos[0];
+    InvalidateTable(CRect(d.x - 2, d.y - 4, d.x + m_CardWidth, d.y + m_CardHeight), true);
+}
+
+void CBelot4Players::AddInfoRow(const std::string& name, const std::string& text) {
+    if (!m_pView || !m_pView->m_pMainFrame) return;
+    CInfoBar& bar = m_pView->m_pMainFrame->m_wndInfoBar;
+    if (bar.IsWindow()) bar.AddRow(name, text);
+}
+
+void CBelot4Players::RearmTimer(unsigned id) {
+    if (!m_pView) return;
+    m_pView->KillTimer(id);
+    m_pView->SetTimer(id, CPlenvoView::SpeedTimerPeriod(id));
+}
+
+void CBelot4Players::EndAuction() {
+    InvalidateBidLabel(PreviousSeat(m_Bidder));
+    m_Phase = 3;
+    m_DealRestPending = true;
+    if (m_SoundOn == 1) m_Sound.PlayEffect("deal", false);
+}
+
+void CBelot4Players::LocalBiddingTurn() {
+    const CPoint p4 = m_BalloonPos[4];
+    InvalidateTable(CRect(p4.x, p4.y, p4.x + 150, p4.y + 50), true);
+    m_Bidder = 0;
+    m_DlgBidding.m_nCurrentContract = m_Contract;
+    m_DlgBidding.m_bCanDouble = IsBidAllowed(1, belot::kDouble);
+    m_DlgBidding.m_bCanRedouble = IsBidAllowed(1, belot::kRedouble);
+    if (m_Online) m_TurnCountdown = m_TurnLimit;
+    if (m_pView && m_pView->m_pMainFrame && !m_pView->m_pMainFrame->IsWindowVisible())
+        m_pView->m_pMainFrame->ShowWindow(SW_SHOW);
+    m_DlgBidding.m_nBid = -1;
+    const int result = m_DlgBidding.DoModal();
+    // The deal may have ended while the box was open (a new deal from the host, the table closed).
+    if (m_Phase != 2 || m_Bidder != 0) return;
+    int bid = result == IDOK ? CDlgNaddavane::BidCode(m_DlgBidding.m_nBid) : belot::kPass;
+    if (!IsBidAllowed(1, bid)) bid = belot::kPass;
+
+    if (m_Online) {
+        if (bid == belot::kPass) {
+            SendGame("$|m|0");
+        } else if (!m_FirstCardSent && m_DlgResult.m_nTotal1 == 0 && m_DlgResult.m_nTotal2 == 0) {
+            SendGame("L");
+            m_FirstCardSent = true;
+        }
+        if (bid >= belot::kClubs && bid <= belot::kAllTrumps) SendGame("$|m|" + IntToStr(bid));
+    }
+    EnterBid(1, bid);
+    if (m_Online && (bid == belot::kDouble || bid == belot::kRedouble)) SendGame("$|m|" + IntToStr(bid));
+
+    m_Bidder = 2;
+    if (m_LocalGame || (m_Online && m_TableCreator && !m_SeatPerson[2])) RearmTimer(CPlenvoView::kBiddingTimer);
+}
+
+void CBelot4Players::BiddingStep() {
+    if (m_Moving) return;
+    if (m_Phase != 2 || m_DealFirstPending || m_DealRestPending) return;
+
+    if (m_LocalGame) {
+        if (m_Passes >= 4) {
+            InvalidateBidLabel(PreviousSeat(m_Bidder));
+            InvalidateDealAreas();
+            NewDeal();
+            InvalidateDealAreas();
+        } else if (m_Passes == 3 && m_Contract > 0) {
+            EndAuction();
+        } else if (m_Bidder == 1) {
+            LocalBiddingTurn();
+        } else if (m_Bidder >= 2 && m_Bidder <= 4) {
+            if (m_Bidder >= 3) InvalidateBidLabel(m_Bidder - 1);
+            ShowComputerBid(m_Bidder);
+        }
+        return;
+    }
+    if (!m_Online) return;
+
+    if (m_Passes >= 4) {
+        InvalidateBidLabel(PreviousSeat(m_Bidder));
+        m_Phase = 6;
+        if (m_TableCreator) SeatWaitingPlayers();
+        InvalidateDealAreas();
+        if (!m_TableCreator && !m_Watching) SendGame("R");
+        return;
+    }
+    if (m_Passes == 3 && m_Contract > 0) {
+        EndAuction();
+        return;
+    }
+    if (m_TableCreator) {
+        if (m_Bidder == 1) {
+            LocalBiddingTurn();
+            return;
+        }
+        if (!IsSeat(m_Bidder)) return;
+        const int seat = m_Bidder;
+        if (m_SeatPerson[static_cast<std::size_t>(seat)]) {
+            if (HasMessage2()) TakeReceivedBid(seat);
+            return;
+        }
+        if (HasMessage2()) {
+            // The person who held the seat bid before leaving it: the others have entered that bid.
+            ReportToServer("Obiaviavane ot izliazal Client PL" + IntToStr(seat) + " LU:" +
+                           m_StartName[static_cast<std::size_t>(seat)]);
+            TakeReceivedBid(seat);
+            return;
+        }
+        const int bid = ChooseComputerBid(seat);
+        if (bid >= belot::kClubs && bid <= belot::kAllTrumps) m_DeclarerSeat = seat;
+        SendGame("$|m|" + IntToStr(bid));
+        ShowBid(seat, bid);
+        return;
+    }
+    if (m_Bidder == 1) {
+        if (m_Watching) {
+            if (HasMessage2()) TakeReceivedBid(1);
+        } else {
+            LocalBiddingTurn();
+        }
+        return;
+    }
+    if (IsSeat(m_Bidder) && HasMessage2()) {
+        InvalidateBidLabel(m_Bidder - 1);
+        TakeReceivedBid(m_Bidder);
+    }
+}
