@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/view/FrameFixture.h"
 
 namespace {
 
@@ -286,6 +288,40 @@ TEST_F(Belote4Bidding, NothingIsTakenWhileACardMovesOrTheDealIsStillBeingDealt) 
     g.m_DealRestPending = false;
     g.BiddingStep();
     EXPECT_EQ(g.m_Contract, 1);
+}
+
+// At the table: the choice is listed in the information bar and seat 2 bids a full period later.
+class Belote4BiddingAtTable : public FrameFixture {
+protected:
+    void WriteTranslations() override { Translation("english", "{}"); }
+};
+
+TEST_F(Belote4BiddingAtTable, TheLocalChoiceIsListedAndSeatTwoBidsAFullPeriodLater) {
+    auto owned = std::make_unique<CBelot4Players>();
+    CBelot4Players& g = *owned;
+    g.SetView(view);
+    ASSERT_TRUE(view->SetGame("Belot4", std::move(owned)));
+    g.m_SoundOn = 0;
+    g.m_LocalGame = true;
+    g.m_Phase = 2;
+    g.m_Bidder = 1;
+    g.m_Name[1] = "Ann";
+    CListCtrl& rows = frame->m_wndInfoBar.m_List;
+    const int before = rows.GetItemCount();
+    view->SetTimer(CPlenvoView::kBiddingTimer, 1000);
+    // The player takes 700 ms over the box, opened at the first tick.
+    testkit::Script().Do(CDlgNaddavane::IDD, [](CDialog& d) { d.ClickControl(BidButton(3)); }, 700);
+    testkit::Clock().Advance(1000);
+    EXPECT_EQ(g.m_Contract, 3);
+    ASSERT_EQ(rows.GetItemCount(), before + 1);
+    EXPECT_EQ(rows.GetItemText(0, 0), "Ann");
+    EXPECT_EQ(rows.GetItemText(0, 1), "Heart");
+    EXPECT_EQ(g.m_Bidder, 2);
+    EXPECT_EQ(testkit::Clock().NowMs(), 1700u); // the choice
+    testkit::Clock().Advance(990);
+    EXPECT_EQ(g.m_Bidder, 2);
+    testkit::Clock().Advance(20);
+    EXPECT_EQ(g.m_Bidder, 3);
 }
 
 } // namespace

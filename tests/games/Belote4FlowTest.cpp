@@ -354,6 +354,93 @@ TEST_F(Belote4Flow, TheLastGatheringScoresTheDealAndDealsAgain) {
     EXPECT_EQ(game.m_DlgRezultat.m_nPoints1, 0);
 }
 
+// ---- an online table ------------------------------------------------------------------------
+
+class Belote4Online : public Belote4Flow {
+protected:
+    void SetUp() override {
+        Belote4Flow::SetUp();
+        game.m_LocalGame = false;
+        game.m_Online = true;
+        game.m_Phase = 5;
+        game.m_Contract = 3;
+        game.m_DeclarerSeat = 1;
+        game.m_Trick = 8;
+        game.m_TrickWinner = 1;
+        game.m_NoTrick1 = game.m_NoTrick2 = false;
+        game.m_RunDialog = [this](CDialog& d) {
+            shown.push_back(d.TemplateId());
+            return IDOK;
+        };
+    }
+    std::vector<int> shown;
+};
+
+TEST_F(Belote4Online, TheHostEndsTheDealOnlyWhenEveryHandIsEmpty) {
+    game.m_TableCreator = true;
+    game.m_Hand[12] = 31; // seat 2 still holds a card
+    game.GatherStep();
+    EXPECT_EQ(game.m_Phase, 5);
+    EXPECT_TRUE(shown.empty());
+
+    game.m_Hand[12] = 0;
+    game.m_TrickWinner = 1;
+    game.QueueMessage("3");
+    game.QueueMessage2("1");
+    game.GatherStep();
+    EXPECT_EQ(shown, (std::vector<int>{CDlgRezultat::IDD, CDlgORezultat::IDD}));
+    EXPECT_EQ(game.m_Phase, 6); // scored in 7, then waiting for the next deal
+    EXPECT_FALSE(game.HasMessage());
+    EXPECT_FALSE(game.HasMessage2());
+    EXPECT_EQ(game.m_DlgResult.FirstFreeSlot(), 1);
+}
+
+TEST_F(Belote4Online, AnotherClientOrAWatcherLooksAtItsOwnHandAndDropsWhatWasHeldBack) {
+    for (bool watching : {false, true}) {
+        SCOPED_TRACE(watching);
+        shown.clear();
+        game.m_Watching = watching;
+        game.m_Phase = 5;
+        game.m_TrickWinner = 2;
+        game.m_Hand[12] = 31; // another seat's card: not this client's business
+        game.QueueMessage("3");
+        game.QueueMessage2("1");
+        game.GatherStep();
+        EXPECT_EQ(game.m_Phase, 6);
+        EXPECT_FALSE(game.HasMessage());
+        EXPECT_FALSE(game.HasMessage2());
+        EXPECT_EQ(shown.size(), watching ? 0u : 2u);
+    }
+}
+
+TEST_F(Belote4Online, TheHostDealsAgainWhenEverySeatIsReadyAndSeatsTheWaitingPersons) {
+    game.m_TableCreator = true;
+    game.m_Phase = 6;
+    game.m_FirstPlayer = 2;
+    game.m_SeatPerson[2] = true;
+    game.m_SeatReady = {false, false, false, true, true};
+    game.GameFlowStep();
+    EXPECT_EQ(game.m_FirstPlayer, 2); // seat 2 is not ready yet
+
+    game.m_SeatReady[2] = true;
+    game.GameFlowStep();
+    EXPECT_EQ(game.m_FirstPlayer, 3);
+    EXPECT_FALSE(game.m_SeatReady[2]); // a person says again when ready
+    EXPECT_TRUE(game.m_SeatReady[3]);  // a computer always is
+    EXPECT_TRUE(game.m_DealFirstPending);
+
+    game.m_SeatWaiting[4] = true;
+    game.m_WaitingName[4] = "Dora";
+    game.m_ShowInfo[4] = true;
+    game.SeatWaitingPlayers();
+    EXPECT_EQ(game.m_Name[4], "Dora");
+    EXPECT_TRUE(game.m_SeatPerson[4]);
+    EXPECT_TRUE(game.m_SeatReady[4]);
+    EXPECT_FALSE(game.m_ShowInfo[4]);
+    EXPECT_FALSE(game.m_SeatWaiting[4]);
+    EXPECT_EQ(game.m_WaitingName[4], "");
+}
+
 // ---- the end of the game -------------------------------------------------------------------
 
 class Belote4GameEnd : public Belote4Flow {

@@ -2,7 +2,10 @@
 // the automatic and timed plays, the played-cards record, and the check on cards from the table.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,8 @@
 #include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "support/FakeLink.h"
+#include "tests/view/FrameFixture.h"
 
 namespace {
 
@@ -360,6 +365,145 @@ TEST_F(Belote4Play, TheHostLearnsWhatAPersonsCardTellsOfHisHand) {
     EXPECT_EQ(g.m_TableCard[2], 101);
     EXPECT_TRUE(g.m_KnownVoid[2][3]);
     EXPECT_FALSE(g.m_KnownVoid[2][2]);
+}
+
+TEST_F(Belote4Play, TheFirstCardSettlesWhichAnnouncementsCount) {
+    struct Case {
+        const char* name;
+        std::function<void(CDialog&)> answer;
+        std::array<int, 2> codes;
+        std::array<bool, 2> shown;
+    } cases[] = {
+        {"both declared", [](CDialog& d) { d.ClickControl(IDOK); }, {1, 11}, {true, true}},
+        {"the second unticked", [](CDialog& d) {
+             d.CheckDlgButton(CAnnouncement::IDC_ANNOUNCE2, BST_UNCHECKED);
+             d.ClickControl(IDOK);
+         }, {1, 0}, {true, false}},
+        {"cancelled", [](CDialog& d) { d.ClickControl(IDCANCEL); }, {0, 0}, {false, false}},
+    };
+    for (const Case& c : cases) {
+        Trick(2, 1, {11, 21, 31, 41, 12, 22, 32, 42}, {});
+        g.m_Trick = 0;
+        g.m_Announce[1] = {1, 11};
+        g.m_AnnounceShown[1] = {false, false};
+        testkit::Script().Do(CAnnouncement::IDD, c.answer);
+        g.PlayCard(1);
+        EXPECT_EQ(g.m_Announce[1], c.codes) << c.name;
+        EXPECT_EQ(g.m_AnnounceShown[1], c.shown) << c.name;
+        EXPECT_EQ(g.m_TableCard[1], 11) << c.name;
+        EXPECT_FALSE(g.m_DlgAnnounce.m_bOpen) << c.name;
+    }
+    // A watcher asks nothing: what the watched player did not declare by his first card is gone.
+    Trick(2, 1, {11, 21}, {});
+    g.m_Trick = 0;
+    g.m_Watching = true;
+    g.m_Announce[1] = {1, 11};
+    g.m_AnnounceShown[1] = {false, true};
+    const std::size_t opened = testkit::Script().opened.size();
+    g.PlayCard(1);
+    EXPECT_EQ(testkit::Script().opened.size(), opened);
+    EXPECT_EQ(g.m_Announce[1], (std::array<int, 2>{0, 11}));
+}
+
+TEST_F(Belote4Play, APlayedCardTellsTheComputerPlayersWhatTheHandLacks) {
+    struct Case {
+        const char* name;
+        int contract, leader;
+        std::vector<int> hand, trick, elsewhere; // elsewhere: cards in seat 2's hand
+        int played;
+        int voidSuit, shownSuit; // 0: none expected
+    } cases[] = {
+        {"a trump on a plain lead: void in the led suit", 1, 4, {21, 101}, {31}, {}, 101, 3, 0},
+        {"a plain card on a trump lead: void in trumps", 1, 4, {21, 31}, {103}, {}, 21, 1, 0},
+        {"all trumps, the seven under the led eight: the last one", 6, 4, {31, 41}, {32}, {}, 31, 3, 0},
+        {"all trumps, the seven under the led king while the eight is out", 6, 4, {31, 41}, {34}, {32}, 31, 0, 0},
+        {"all trumps, the seven under the led king, nothing lower out", 6, 4, {31, 41}, {34}, {38}, 31, 3, 0},
+        {"trumps: the seven under the led queen, the eight out", 2, 4, {101, 31}, {103}, {102}, 101, 0, 0},
+        {"trumps: the seven under the led queen, nothing lower out", 2, 4, {101, 31}, {103}, {108}, 101, 2, 0},
+        {"no trumps, a low lead under the held master: suit shown", 5, 1, {41, 48}, {}, {}, 41, 0, 4},
+        {"no trumps, leading the master itself: nothing shown", 5, 1, {41, 48}, {}, {}, 48, 0, 0},
+        {"no trumps, the master is elsewhere: nothing shown", 5, 1, {41, 47}, {}, {48}, 41, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Trick(c.contract, c.leader, c.hand, c.trick);
+        Hand(2, c.elsewhere);
+        for (auto& row : g.m_KnownVoid) row.fill(false);
+        for (auto& row : g.m_SuitShown) row.fill(false);
+        g.PlayCard(SlotOf(c.played));
+        for (int s = 1; s <= 4; ++s) {
+            EXPECT_EQ(g.m_KnownVoid[1][U(s)], s == c.voidSuit) << c.name << ", suit " << s;
+            EXPECT_EQ(g.m_SuitShown[1][U(s)], s == c.shownSuit) << c.name << ", suit " << s;
+        }
+    }
+}
+
+// At the table: the idle limit leaves it, a press opens a player's page, a watcher leaves by a
+// computer player's name.
+class Belote4PlayAtTable : public FrameFixture {
+protected:
+    void WriteTranslations() override { Translation("english", "{\"domain\": \"http://en.test\"}"); }
+    void SetUp() override {
+        FrameFixture::SetUp();
+        view->SetOnlineLink(&link);
+        auto owned = std::make_unique<CBelot4Players>();
+        g = owned.get();
+        g->SetView(view);
+        ASSERT_TRUE(view->SetGame("Belot4", std::move(owned)));
+        g->m_SoundOn = 0;
+        g->m_Online = true;
+        g->m_PlayerCount = 4;
+    }
+    void TearDown() override {
+        view->SetOnlineLink(nullptr);
+        FrameFixture::TearDown();
+    }
+    bool Sent(const std::string& message) const {
+        for (const std::string& m : link.sent)
+            if (m == message) return true;
+        return false;
+    }
+    FakeLink link;
+    CBelot4Players* g = nullptr;
+};
+
+TEST_F(Belote4PlayAtTable, TheThirdTimeoutWithoutAClickedCardLeavesTheTable) {
+    g->m_Phase = 5;
+    g->m_Contract = 5;
+    g->m_Leader = 1;
+    g->m_SeatOnTurn = 1;
+    g->m_Hand[1] = 11;
+    g->m_TimeoutCount = 2;
+    g->m_TurnCountdown = 0;
+    g->PlayStep();
+    EXPECT_TRUE(Sent("*|H|"));
+    EXPECT_EQ(g->m_TableCard[1], 0);
+    EXPECT_EQ(view->CurrentGame(), nullptr);
+}
+
+TEST_F(Belote4PlayAtTable, APressClearsTheChatLinesAndOpensTheHoveredPlayersPage) {
+    g->m_ChatText[3] = "hello";
+    g->m_Name[2] = "Bo b&lang=x";
+    g->m_ShowInfo[2] = true;
+    g->m_ShowInfo[1] = true; // his own name: not from his own seat
+    g->OnLButtonDown(CPoint(5, 5));
+    EXPECT_TRUE(g->m_ChatText[3].empty());
+    EXPECT_FALSE(g->m_ShowInfo[2]);
+    EXPECT_TRUE(g->m_ShowInfo[1]);
+    ASSERT_EQ(testkit::ShellCalls().opened.size(), 1u);
+    EXPECT_EQ(testkit::ShellCalls().opened[0],
+              "http://en.test/server/public/show_user.php?username=Bo%20b%26lang%3Dx&lang=English");
+}
+
+TEST_F(Belote4PlayAtTable, AWatcherLeavesByARightPressOnAComputerPlayersName) {
+    g->m_Watching = true;
+    g->m_Name[2] = "Dora";
+    g->m_Name[3] = "Computer3";
+    g->m_NamePos[2] = CPoint(608, 259);
+    g->m_NamePos[3] = CPoint(360, 138);
+    g->OnRButtonDown(CPoint(612, 265));
+    EXPECT_FALSE(Sent("*|F|"));
+    g->OnRButtonDown(CPoint(364, 144));
+    EXPECT_TRUE(Sent("*|F|"));
 }
 
 } // namespace

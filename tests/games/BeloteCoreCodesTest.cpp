@@ -57,6 +57,11 @@ TEST(BeloteCardCodes, NamedCasesAndInvalidCodes) {
         EXPECT_EQ(belot::PlainCode(105, contract), 0);
     }
     EXPECT_EQ(belot::PlainCode(109, 1), 0);
+    // Nor does the trump suit's plain range under its own contract.
+    EXPECT_EQ(belot::ContractCodeSuit(31, 3), 0);
+    EXPECT_EQ(belot::ContractCodeRank(38, 3), 0);
+    EXPECT_EQ(belot::PlainCode(35, 3), 0);
+    EXPECT_EQ(belot::ContractCodeSuit(31, 6), 3);
     EXPECT_EQ(belot::DealCodeRank(19), 0);
 }
 

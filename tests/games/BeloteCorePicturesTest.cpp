@@ -55,7 +55,7 @@ TEST_F(BelotePictures, ContractCodesShowTheirOwnFace) {
         {3, 4, 106, 24}, // ace of spades
         // Codes that name no card of the game: the back.
         {4, 2, 0, 0},    {4, 2, 19, 0},  {4, 2, 109, 0}, {4, 5, 103, 0}, {4, 6, 105, 0}, {4, 1, -4, 0},
-        {2, 3, 11, 0},   {3, 5, 102, 0}, {4, 0, 15, 0},  {5, 1, 15, 0},
+        {2, 3, 11, 0},   {3, 5, 102, 0}, {4, 0, 15, 0},  {5, 1, 15, 0},  {4, 3, 31, 0},
     };
     for (const auto& c : cases) {
         game->m_PlayerCount = c.players;

@@ -19,6 +19,10 @@ constexpr int kRankOfPlain[9] = {0, 7, 8, 9, 11, 12, 13, 10, 14};
 constexpr int kRankOfTrump[9] = {0, 7, 8, 12, 13, 10, 14, 9, 11};
 constexpr int kPlainOfTrump[9] = {0, 1, 2, 5, 6, 7, 8, 3, 4};
 bool ValidDeal(int code) { return code >= 11 && code <= 48 && code % 10 >= 1 && code % 10 <= 8; }
+// Under a suit contract the trump suit has only its 101..108 codes: its plain range names no card.
+bool ValidPlain(int code, int contract) {
+    return ValidDeal(code) && !(contract >= 1 && contract <= 4 && code / 10 == contract);
+}
 } // namespace
 
 int RecodeDealCard(int dealCode, int contract) {
@@ -33,12 +37,12 @@ int RecodeDealCard(int dealCode, int contract) {
 
 int ContractCodeSuit(int code, int contract) {
     if (code > 100 && code <= 108) return contract >= 1 && contract <= 4 ? contract : 0;
-    return ValidDeal(code) ? code / 10 : 0;
+    return ValidPlain(code, contract) ? code / 10 : 0;
 }
 
 int ContractCodeRank(int code, int contract) {
     if (code > 100 && code <= 108) return contract >= 1 && contract <= 4 ? kRankOfTrump[code - 100] : 0;
-    if (!ValidDeal(code)) return 0;
+    if (!ValidPlain(code, contract)) return 0;
     return contract == 6 ? kRankOfTrump[code % 10] : kRankOfPlain[code % 10];
 }
 

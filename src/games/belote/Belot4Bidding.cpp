@@ -10,9 +10,15 @@
 #include "view/PlenvoView.h"
 
 namespace {
-bool SameSide(int a, int b) { return (a + b) % 2 == 0; }
-int PreviousSeat(int seat) { return seat <= 1 ? 4 : seat - 1; }
-bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
+bool SameSide(int a, int b) {
+    return (a + b) % 2 == 0;
+}
+int PreviousSeat(int seat) {
+    return seat <= 1 ? 4 : seat - 1;
+}
+bool IsSeat(int seat) {
+    return seat >= 1 && seat <= 4;
+}
 
 // A queued bid is one digit 0..8; anything else gives -1.
 int ParseBid(const std::string& text) {
@@ -82,7 +88,8 @@ bool CBelot4Players::TakeReceivedBid(int seat) {
         if ((bid == belot::kDouble || bid == belot::kRedouble) && m_Contract == 0)
             ReportToServer("Obiaviavane na annons " + side + IntToStr(bid) + " sled pas");
         else
-            ReportToServer("Obiaviavane na greshen annons " + side + IntToStr(bid) + " sled " + IntToStr(m_Contract));
+            ReportToServer("Obiaviavane na greshen annons " + side + IntToStr(bid) + " sled " +
+                           IntToStr(m_Contract));
         return false;
     }
     EnterBid(seat, bid);
@@ -122,7 +129,9 @@ void CBelot4Players::ShowComputerBid(int seat) {
         m_Sound.Play(code + 2, side, m_Stereo, m_Voice[static_cast<std::size_t>(seat)]);
 }
 
-void CBelot4Players::MakeComputerBid(int seat) { ShowComputerBid(seat); }
+void CBelot4Players::MakeComputerBid(int seat) {
+    ShowComputerBid(seat);
+}
 
 void CBelot4Players::InvalidateBidLabel(int seat) {
     if (!IsSeat(seat)) return;
@@ -192,7 +201,8 @@ void CBelot4Players::LocalBiddingTurn() {
     if (m_Online && (bid == belot::kDouble || bid == belot::kRedouble)) SendGame("$|m|" + IntToStr(bid));
 
     m_Bidder = 2;
-    if (m_LocalGame || (m_Online && m_TableCreator && !m_SeatPerson[2])) RearmTimer(CPlenvoView::kBiddingTimer);
+    if (m_LocalGame || (m_Online && m_TableCreator && !m_SeatPerson[2]))
+        RearmTimer(CPlenvoView::kBiddingTimer);
 }
 
 void CBelot4Players::BiddingStep() {
@@ -242,8 +252,8 @@ void CBelot4Players::BiddingStep() {
         }
         if (HasMessage2()) {
             // The person who held the seat bid before leaving it: the others have entered that bid.
-            ReportToServer("Obiaviavane ot izliazal Client PL" + IntToStr(seat) + " LU:" +
-                           m_StartName[static_cast<std::size_t>(seat)]);
+            ReportToServer("Obiaviavane ot izliazal Client PL" + IntToStr(seat) +
+                           " LU:" + m_StartName[static_cast<std::size_t>(seat)]);
             TakeReceivedBid(seat);
             return;
         }

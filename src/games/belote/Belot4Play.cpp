@@ -11,14 +11,18 @@
 #include "view/PlenvoView.h"
 
 namespace {
-bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
+bool IsSeat(int seat) {
+    return seat >= 1 && seat <= 4;
+}
 // The suit group of a contract code: 1..4 plain, 10 the trumps of a suit contract, 0 none.
 int Group(int code) {
     if (code > 100 && code <= 108) return 10;
     if (code > 10 && code < 49 && code % 10 != 0 && code % 10 != 9) return code / 10;
     return 0;
 }
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 } // namespace
 
 // ---- the rules of play -----------------------------------------------------------------------------
@@ -31,7 +35,8 @@ bool CBelot4Players::IsSeatPartnerWinning(int seat) const {
     int best = 0;
     for (int k = 1; k < 4 && cards[k] != 0; ++k) {
         const int c = cards[k], top = cards[best];
-        const bool beats = Group(c) == 10 ? (Group(top) != 10 || c > top) : (Group(c) == led && Group(top) == led && c > top);
+        const bool beats = Group(c) == 10 ? (Group(top) != 10 || c > top)
+                                          : (Group(c) == led && Group(top) == led && c > top);
         if (beats) best = k;
     }
     const int winner = (m_Leader - 1 + best) % 4 + 1;
@@ -39,7 +44,9 @@ bool CBelot4Players::IsSeatPartnerWinning(int seat) const {
     return winner == partner;
 }
 
-bool CBelot4Players::IsPartnerWinning() const { return IsSeatPartnerWinning(m_SeatOnTurn); }
+bool CBelot4Players::IsPartnerWinning() const {
+    return IsSeatPartnerWinning(m_SeatOnTurn);
+}
 
 bool CBelot4Players::IsCardAllowed(int seat, int slot) const {
     if (!IsSeat(seat) || slot < 8 * seat - 7 || slot > 8 * seat) return false;
@@ -114,7 +121,8 @@ void CBelot4Players::OnLButtonDown(CPoint p) {
     if (m_Online && ownTurnFree && !m_Moving && m_Phase > 4 && m_SeatOnTurn == 1 && !m_PauseUsed &&
         m_PauseButton.PtInRect(p)) {
         bool othersThere = !m_TableCreator;
-        for (int s = 2; s <= 4; ++s) othersThere = othersThere || m_SeatPerson[U(s)] || m_SeatWaiting[U(s)];
+        for (int s = 2; s <= 4; ++s)
+            othersThere = othersThere || m_SeatPerson[U(s)] || m_SeatWaiting[U(s)];
         if (othersThere) {
             m_PauseUsed = true;
             m_TurnCountdown = 180;
@@ -189,7 +197,8 @@ void CBelot4Players::ShowDeclaredAnnouncement(int seat, int index, CDC* dc) {
         if (code >= 31 && code <= 36) return 3;
         return 0;
     };
-    const bool pair = a > 0 && b > 0 && m_AnnounceShown[s][0] && m_AnnounceShown[s][1] && cls(a) != 0 && cls(a) == cls(b);
+    const bool pair =
+        a > 0 && b > 0 && m_AnnounceShown[s][0] && m_AnnounceShown[s][1] && cls(a) != 0 && cls(a) == cls(b);
     if (pair) {
         if (index == 1) return;
         const int both = cls(a) == 1 ? 7 : cls(a) == 2 ? 16 : 37;
@@ -271,7 +280,8 @@ void CBelot4Players::PlayCard(int slot) {
                     m_Announce[U(t)][U(j)] = 0;
             }
         } else if (m_Announce[1][0] > 0 || m_Announce[1][1] > 0) {
-            m_DlgAnnounce.SetChoices(false, GetAnnouncementName(m_Announce[1][0]), GetAnnouncementName(m_Announce[1][1]));
+            m_DlgAnnounce.SetChoices(false, GetAnnouncementName(m_Announce[1][0]),
+                                     GetAnnouncementName(m_Announce[1][1]));
             if (m_DlgAnnounce.DoModal() == IDOK) {
                 m_AnnounceShown[1][0] = m_DlgAnnounce.m_bAnnounce1 != 0;
                 m_AnnounceShown[1][1] = m_DlgAnnounce.m_bAnnounce2 != 0;
@@ -295,11 +305,20 @@ void CBelot4Players::PlayCard(int slot) {
     if (m_Hand[U(slot)] != c || m_Phase < 5 || m_TableCard[1] != 0) return;
 
     switch (m_Leader) {
-    case 1: m_LedCard = c; break;
-    case 4: m_TrickCard2 = c; break;
-    case 3: m_TrickCard3 = c; break;
-    case 2: m_TrickCard4 = c; break;
-    default: break;
+    case 1:
+        m_LedCard = c;
+        break;
+    case 4:
+        m_TrickCard2 = c;
+        break;
+    case 3:
+        m_TrickCard3 = c;
+        break;
+    case 2:
+        m_TrickCard4 = c;
+        break;
+    default:
+        break;
     }
     m_TableCard[1] = c;
     m_ItemPos[33] = m_ItemPos[U(slot)];
@@ -380,10 +399,18 @@ void CBelot4Players::TakeRemoteCard(CardSource form) {
         RearmTimer(CPlenvoView::kPlayTimer);
     InvalidateHand(t);
     switch ((t - m_Leader + 4) % 4) {
-    case 0: m_LedCard = c; break;
-    case 1: m_TrickCard2 = c; break;
-    case 2: m_TrickCard3 = c; break;
-    default: m_TrickCard4 = c; break;
+    case 0:
+        m_LedCard = c;
+        break;
+    case 1:
+        m_TrickCard2 = c;
+        break;
+    case 2:
+        m_TrickCard3 = c;
+        break;
+    default:
+        m_TrickCard4 = c;
+        break;
     }
     RemoveCard(slot);
     if (m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0 || m_TableCard[4] == 0)
@@ -409,7 +436,8 @@ void CBelot4Players::PlayStep() {
     if (m_Moving) return;
     const int t = m_SeatOnTurn;
     const bool inPlay = m_Phase > 4 && m_TrickWinner < 1 && m_Trick < 8;
-    const bool tableOpen = m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0 || m_TableCard[4] == 0;
+    const bool tableOpen =
+        m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0 || m_TableCard[4] == 0;
     const bool otherSeat = t >= 2 && t <= 4;
 
     if (m_LocalGame) {

@@ -44,10 +44,14 @@ public:
     void RearmTimer(unsigned timer);
     // This object is still the view's current game (always true without a view).
     bool IsCurrentGame() const;
-    // Seat 1's side: the team (1 or 2) of a seat 1..4, 0 for any other seat.
+    // The team of a seat: 1 for seats 1 and 3, 2 for seats 2 and 4, 0 for anything else.
     static int TeamOf(int seat) { return seat == 1 || seat == 3 ? 1 : seat == 2 || seat == 4 ? 2 : 0; }
     // The statistics entry of a finished game ("Belot4"), written at the time given (UTC seconds).
     std::string StatisticsText(std::int64_t utcSeconds) const;
+    // How the deal result, the match sheet and the end-of-game boxes are run: DoModal unless a
+    // test answers them itself. Returns the dialog's result.
+    std::function<int(CDialog& dialog)> m_RunDialog;
+    int RunDialog(CDialog& dialog);
     static constexpr CPoint kDeckPos{230, 180};
     static constexpr int kGameTarget = 151;
     // (end flow block)

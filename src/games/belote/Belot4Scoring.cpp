@@ -195,7 +195,7 @@ void CBelot4Players::ScoreDeal() {
     for (int k = 1; k <= 32; ++k) d.m_nTrickCards[k] = m_PlayedCards[k];
     if (!d.IsModalRunning()) {
         m_DealResultOpen = true;
-        d.DoModal();
+        RunDialog(d);
         m_DealResultOpen = false;
     }
     m_TurnCountdown = m_TurnLimit;
@@ -231,14 +231,14 @@ void CBelot4Players::CheckGameEnd() {
         sheet.m_List.DeleteAllItems();
         sheet.FillDealList();
     } else {
-        sheet.DoModal();
+        RunDialog(sheet);
     }
     m_ResultListOpen = false;
 
-    const auto message = [](const std::string& text) {
+    const auto message = [this](const std::string& text) {
         COK box;
         box.SetText(text);
-        box.DoModal();
+        RunDialog(box);
     };
     bool over = false;
     if (t1 < kGameTarget && t2 < kGameTarget) {
@@ -264,7 +264,7 @@ void CBelot4Players::CheckGameEnd() {
         if (m_Online) SendGame("X|0 : 0");
         CYESNO ask;
         ask.SetText(Tr("New Game"));
-        if (ask.DoModal() == IDOK) {
+        if (RunDialog(ask) == IDOK) {
             NewGame();
         } else {
             // The view only retires this game: it goes at the next tick outside every handler, so
@@ -314,5 +314,9 @@ void CBelot4Players::ShowScoreSheet() {
     if (sheet.IsModalRunning()) return; // already up beneath this command
     for (int s = 1; s <= 4; ++s) sheet.m_strNames[s] = m_Name[s];
     sheet.m_nMode = 4;
-    sheet.DoModal();
+    RunDialog(sheet);
+}
+
+int CBelot4Players::RunDialog(CDialog& dialog) {
+    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
 }
