@@ -158,12 +158,6 @@ void CBelot4Players::AddInfoRow(const std::string& name, const std::string& text
     if (bar.IsWindow()) bar.AddRow(name, text);
 }
 
-void CBelot4Players::RearmTimer(unsigned id) {
-    if (!m_pView) return;
-    m_pView->KillTimer(id);
-    m_pView->SetTimer(id, CPlenvoView::SpeedTimerPeriod(id));
-}
-
 void CBelot4Players::EndAuction() {
     InvalidateBidLabel(PreviousSeat(m_Bidder));
     m_Phase = 3;

@@ -86,7 +86,6 @@ public:
     void InvalidateBidLabel(int seat);
     void InvalidateDealAreas();
     void AddInfoRow(const std::string& name, const std::string& text);
-    void RearmTimer(unsigned id);
     // The rules of play for any seat's card in its hand slot, turn and phase left aside.
     bool IsCardAllowed(int seat, int slot) const;
     bool IsSeatPartnerWinning(int seat) const;
