@@ -564,6 +564,22 @@ TEST_F(Belote4GameEnd, TheScoreSheetOfTheScoringCommand) {
     EXPECT_EQ(testkit::Script().opened, std::vector<int>{CDlgORezultat::IDD});
 }
 
+TEST_F(Belote4GameEnd, ADealThatEndsUnderTheOpenScoreSheetShowsInIt) {
+    game.m_DlgResult.AddDeal(16, 10);
+    game.m_DlgRezultat.m_nResult1 = 8;
+    game.m_DlgRezultat.m_nResult2 = 9;
+    int rows = -1;
+    testkit::Script().Do(CDlgORezultat::IDD, [&](CDialog& d) {
+        game.CheckGameEnd(); // the gathering step, run by a timer under Scoring's loop
+        rows = game.m_DlgResult.m_List.GetItemCount();
+        d.ClickControl(IDOK);
+    });
+    game.ShowScoreSheet();
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(game.m_DlgResult.m_nTotal2, 19);
+    EXPECT_EQ(testkit::Script().opened, std::vector<int>{CDlgORezultat::IDD});
+}
+
 // ---- the turn clock -------------------------------------------------------------------------
 
 TEST_F(Belote4Flow, TheTurnClockRunsOnlyWhereAPersonWaits) {
@@ -626,6 +642,34 @@ class Belote4InView : public FrameFixture {
 protected:
     void WriteTranslations() override { Translation("english", "\"x\": \"y\""); }
 };
+
+TEST_F(Belote4InView, TheStepsSetTheViewsTimersAgainFromTheSpeedsReadAtThatMoment) {
+    ASSERT_TRUE(view->SetGame("Belot4", std::make_unique<CBelot4Players>()));
+    auto* game = view->GameAs<CBelot4Players>();
+    game->SetView(view);
+    game->m_LocalGame = true;
+    game->SetupTable();
+    const auto period = [&](unsigned timer) { return testkit::Clock().TimerPeriod(view, timer); };
+    platform::WriteProfileInt("Options", "Speed[2]", 20);
+    platform::WriteProfileInt("Options", "Speed[3]", 30);
+    platform::WriteProfileInt("Options", "Speed[4]", 40);
+
+    game->m_Phase = 1; // the first round has landed
+    game->GameFlowStep();
+    EXPECT_EQ(period(CPlenvoView::kBiddingTimer), 2000u);
+    game->m_Phase = 4; // the second round has landed
+    game->GameFlowStep();
+    EXPECT_EQ(period(CPlenvoView::kPlayTimer), 3000u);
+    game->m_Contract = 3;
+    game->m_LedCard = 31;
+    game->m_TableCard = {0, 31, 32, 33, 34};
+    game->m_Hand[1] = 11;
+    game->GameFlowStep(); // the trick is settled
+    EXPECT_EQ(period(CPlenvoView::kGatherTimer), 4000u);
+    platform::WriteProfileInt("Options", "Speed[3]", 12);
+    game->GatherStep(); // a local game gives the next lead one release interval
+    EXPECT_EQ(period(CPlenvoView::kPlayTimer), 1200u);
+}
 
 TEST_F(Belote4InView, NoToANewGameRetiresTheGameUntilTheNextSafeTick) {
     ASSERT_TRUE(view->SetGame("Belot4", std::make_unique<CBelot4Players>()));

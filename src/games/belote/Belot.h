@@ -183,5 +183,9 @@ public:
     int ChooseTrumpCard(int seat);
     int ChooseDiscardSlot(int seat);
     // (computer block)
+    // The slot of the seat's first card of `suit` with index 1..maxIndex, 0 when none.
+    int FirstSlotOfSuitBelow(int seat, int suit, int maxIndex) const;
+    // The seat holds `card` and `lower`, and every code strictly between them is in no hand.
+    bool HoldsBacked(int seat, int card, int lower) const;
     // (end computer block)
 };

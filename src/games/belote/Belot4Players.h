@@ -107,6 +107,21 @@ public:
     int ChooseCardInAllTrumps(int seat);
     int FindCalledSuitLeadSlot(int seat, int next, int partner, int previous);
     // (computer4 block)
+    // The computer's card for the seat by the rules of the contract (before any check).
+    int ChooseComputerCardSlot(int seat);
+    // The rules of play for any seat: may the seat play the slot's card now?
+    bool IsLegalCardFor(int seat, int slot) const;
+    int FirstLegalSlot(int seat) const;
+    void AddBidRow(int seat, int code);
+    int PartnerTrumpRule(int seat, int partnerTrump);
+    int OpponentTrumpRule(int seat, int best);
+    int DrawLeadPlan(int seat);
+    int PlanOneLead(int seat);
+    int RunOutSuitSlot(int seat, int secondCard);
+    int LastDoubletonSlot(int seat);
+    int PairRuleSlot(int seat, int suit);
+    // The last choice is one the rules make on purpose although it does not go higher.
+    bool m_IntendedIrregular = false;
     // (end computer4 block)
 
     // ---- online messages, hands, score history, joining state (Belot4Online.cpp) ---------------

@@ -1,0 +1,122 @@
+// Decision time of the four-player Belote computer: one bid, and one card chosen and played, over
+// seeded deals under every contract. Each benchmark reports the median and the 99th percentile of
+// the single decisions (microseconds) besides the time per iteration.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/Random.h"
+#include "games/belote/Belot4Players.h"
+#include "platform/testkit/TestKit.h"
+
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using Clock = std::chrono::steady_clock;
+
+void DealCards(CBelot4Players& g, int contract) {
+    std::vector<int> deck;
+    for (int s = 1; s <= 4; ++s)
+        for (int i = 1; i <= 8; ++i) deck.push_back(s * 10 + i);
+    std::shuffle(deck.begin(), deck.end(), rnd::Engine());
+    g.m_Contract = contract;
+    g.m_Trick = 0;
+    g.m_KnownVoid = {};
+    g.m_SuitShown = {};
+    g.m_BidMade = {};
+    g.m_LeadPlan = {};
+    g.m_DoubledBy = g.m_RedoubledBy = g.m_Passes = 0;
+    for (int p = 1; p <= 4; ++p) {
+        std::vector<int> hand(deck.begin() + 8 * (p - 1), deck.begin() + 8 * p);
+        if (contract != 0)
+            for (int& c : hand) c = belot::RecodeDealCard(c, contract);
+        std::sort(hand.begin(), hand.end());
+        for (int i = 0; i < 8; ++i) g.m_Hand[U(8 * p - 7 + i)] = hand[U(i)];
+    }
+}
+
+void Report(benchmark::State& state, std::vector<double>& us) {
+    if (us.empty()) return;
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    state.counters["decisions"] = static_cast<double>(us.size());
+}
+
+double Since(Clock::time_point t0) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
+
+// One deal's 32 cards, every seat played by the computer; each card is one decision.
+void CardDecision(benchmark::State& state) {
+    rnd::Seed(2024);
+    auto g = std::make_unique<CBelot4Players>();
+    g->m_PlayerCount = 4;
+    g->m_Phase = 5;
+    std::vector<double> us;
+    int deal = 0;
+    for (auto _ : state) {
+        DealCards(*g, deal % 6 + 1);
+        int leader = deal % 4 + 1;
+        ++deal;
+        for (int trick = 0; trick < 8; ++trick) {
+            g->m_Leader = g->m_SeatOnTurn = leader;
+            g->m_TableCard.fill(0);
+            g->m_LedCard = g->m_TrickCard2 = g->m_TrickCard3 = g->m_TrickCard4 = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int p = g->m_SeatOnTurn;
+                const auto t0 = Clock::now();
+                g->ComputerPlayCard(p);
+                us.push_back(Since(t0));
+            }
+            int best = leader, bestCard = g->m_TableCard[U(leader)];
+            for (int p = 1; p <= 4; ++p) {
+                const int c = g->m_TableCard[U(p)];
+                if (c > 100 ? (bestCard < 100 || c > bestCard) : (bestCard < 100 && c / 10 == bestCard / 10 && c > bestCard))
+                    best = p, bestCard = c;
+            }
+            leader = best;
+            g->m_Trick = trick + 1;
+        }
+        benchmark::DoNotOptimize(g->m_TableCard);
+    }
+    Report(state, us);
+}
+BENCHMARK(CardDecision)->Unit(benchmark::kMicrosecond);
+
+// One auction round: the four seats bid in turn on a fresh deal; each bid is one decision.
+void BidDecision(benchmark::State& state) {
+    rnd::Seed(2024);
+    auto g = std::make_unique<CBelot4Players>();
+    g->m_PlayerCount = 4;
+    std::vector<double> us;
+    int deal = 0;
+    for (auto _ : state) {
+        DealCards(*g, 0);
+        g->m_Leader = deal++ % 4 + 1;
+        g->m_LastDealTeam1 = (deal * 37) % 160;
+        g->m_LastDealTeam2 = (deal * 53) % 160;
+        for (int k = 0; k < 4; ++k) {
+            const int seat = (g->m_Leader - 1 + k) % 4 + 1;
+            const auto t0 = Clock::now();
+            benchmark::DoNotOptimize(g->ChooseComputerBid(seat));
+            us.push_back(Since(t0));
+        }
+    }
+    Report(state, us);
+}
+BENCHMARK(BidDecision)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testkit::InitTestApplication(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
