@@ -22,6 +22,8 @@ public:
         int& operator[](int k);
         int size() const { return static_cast<int>(m_v.size()); }
         void Clear() { m_v.assign(kSlots, kEmpty); }
+        std::vector<int>::const_iterator begin() const { return m_v.begin(); }
+        std::vector<int>::const_iterator end() const { return m_v.end(); }
 
     private:
         std::vector<int> m_v;
