@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/OK.h"
 #include "dialogs/Blinds.h"
+#include "games/GameFactory.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -214,8 +215,7 @@ std::string CommissionText(float percent) {
 
 std::unique_ptr<CGameEntry> CPlenvoView::MakeOnlineGame(const std::string& gameId, int arg) {
     if (m_MakeOnlineGame) return m_MakeOnlineGame(gameId, arg);
-    // The game classes are created here as they join the program.
-    return nullptr;
+    return games::MakeOnlineGame(gameId, arg);
 }
 
 bool CPlenvoView::IsEmptyTable() const {
@@ -333,7 +333,7 @@ void CPlenvoView::CreateOnlineTable(const std::string& code, const std::string& 
     if (CurrentGame() != g) return;
     SendOpening(*g, t.opening);
     DrawNamesNow(*this, *g);
-    if (t.dealFlag) g->SetDealFlag();
+    if (t.dealFlag) games::FirstDealPending(*g);
 }
 
 void CPlenvoView::JoinOnlineTable(const std::string& code, const std::string& password, const std::string& tournament,

@@ -1,8 +1,51 @@
 #include "platform/Image.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/qt/QtDC.h"
+
+namespace {
+// Weak: an image lives as long as its holders, the cache only finds it again.
+struct SharedImages {
+    std::mutex lock;
+    std::unordered_map<std::string, std::weak_ptr<CDecodedImage::Impl>> byKey;
+    std::size_t sweepAt = 256;
+};
+SharedImages& Shared() {
+    static SharedImages s;
+    return s;
+}
+} // namespace
+
+bool CDecodedImage::FindShared(const std::string& key, CDecodedImage& out) {
+    SharedImages& s = Shared();
+    std::lock_guard<std::mutex> guard(s.lock);
+    const auto it = s.byKey.find(key);
+    if (it == s.byKey.end()) return false;
+    std::shared_ptr<Impl> impl = it->second.lock();
+    if (!impl) {
+        s.byKey.erase(it);
+        return false;
+    }
+    out.m_impl = std::move(impl);
+    return true;
+}
+
+void CDecodedImage::Share(const std::string& key, const CDecodedImage& image) {
+    if (!image.m_impl) return;
+    SharedImages& s = Shared();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.byKey[key] = image.m_impl;
+    // Pictures of players come and go with the tables: forget the ones nobody holds any more.
+    if (s.byKey.size() < s.sweepAt) return;
+    for (auto it = s.byKey.begin(); it != s.byKey.end();)
+        it = it->second.expired() ? s.byKey.erase(it) : std::next(it);
+    s.sweepAt = std::max<std::size_t>(256, 2 * s.byKey.size());
+}
 
 CDecodedImage::CDecodedImage() = default;
 CDecodedImage::~CDecodedImage() = default;
