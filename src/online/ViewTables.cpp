@@ -155,6 +155,9 @@ CGameEntry* MakeTable(CPlenvoView& v, const TableGame& t, const Lobby& l) {
         game->m_PlayerCount = t.seats > 0 ? t.seats : l.seats;
     }
     CGameEntry* g = game.get();
+    // Online from its making: leaving (F2, a lost connection) finds the table even before the game's
+    // own start has run.
+    g->m_Online = true;
     g->m_Rating[1] = l.rating;
     if (!v.SetGame(t.gameId, std::move(game))) return nullptr;
     g->SetView(&v);

@@ -57,13 +57,12 @@ protected:
         FrameFixture::TearDown();
     }
     // Belote from the selection, then the start dialog's local game with `radio` players chosen.
-    void SelectBelote(int radio) {
+    void ChooseBelote(int radio) {
         testkit::Script().Press(CIzborNaIgra::IDD, 1000);
         testkit::Script().Do(131, [radio](CDialog& d) {
             d.ClickControl(radio);
             d.ClickControl(1003);
         });
-        view->OnSelectGame();
     }
     void AtTheLobby() {
         view->SetOnlineLink(&link);
@@ -79,7 +78,8 @@ protected:
 };
 
 TEST_F(Wiring, TheSelectionStartsTheFourPlayerGameLocally) {
-    SelectBelote(1012);
+    ChooseBelote(1012);
+    view->OnSelectGame();
     auto* g = view->GameAs<CBelot4Players>();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(view->GameId, "Belot4");
@@ -88,12 +88,13 @@ TEST_F(Wiring, TheSelectionStartsTheFourPlayerGameLocally) {
 
     // Two players is a game the program does not have yet: it says so and the selection returns.
     std::string notice;
+    ChooseBelote(1010);
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
         notice = d.GetWindowText();
         d.ClickControl(IDOK);
     });
     testkit::Script().Do(CIzborNaIgra::IDD, [](CDialog& d) { d.PressEscape(); });
-    SelectBelote(1010);
+    view->OnSelectGame();
     EXPECT_EQ(notice, "This game is not available yet.");
     EXPECT_TRUE(view->GameId.empty());
 }
