@@ -40,7 +40,7 @@ protected:
             QTimer::singleShot(0, [] {
                 std::printf("painted\n");
                 std::fflush(stdout);
-                platform::ExitProcess(0);
+                std::_Exit(0); // straight out of the event loop: nothing to tear down for a timing
             });
         }
         return QObject::eventFilter(watched, e);
@@ -64,16 +64,13 @@ int RunProgramUntilFirstPaint(int argc, char** argv) {
     });
 }
 
-// Chooses Belote for four players in the game selection, lets the table settle, then measures.
+// Chooses Belote for four players in the game selection, lets the table settle, then measures. The
+// bench's own timer stops once the table is there, so that the quiet stretch is the program's alone.
 int RunIdleTable(int argc, char** argv, int seconds) {
     return platform::RunApplication(argc, argv, [seconds] {
         if (!theApp.InitInstance()) return false;
-        static QElapsedTimer clockTimer;
-        static double cpuStart = -1;
-        QElapsedTimer* clock = &clockTimer;
-        double* cpuAtStart = &cpuStart;
         auto* step = new QTimer(qApp);
-        QObject::connect(step, &QTimer::timeout, [=] {
+        QObject::connect(step, &QTimer::timeout, [step, seconds] {
             CPlenvoView* view = theApp.View();
             if (!view) return;
             if (view->GameId != "Belot4") {
@@ -87,24 +84,21 @@ int RunIdleTable(int argc, char** argv, int seconds) {
                 }
                 return;
             }
-            if (!clock->isValid()) {
-                clock->start();
-                return;
-            }
+            step->stop();
             // Three seconds for the table to settle, then the quiet stretch.
-            if (*cpuAtStart < 0) {
-                if (clock->elapsed() >= 3000) {
-                    *cpuAtStart = CpuSeconds();
-                    clock->restart();
-                }
-                return;
-            }
-            if (clock->elapsed() < seconds * 1000LL) return;
-            const double used = CpuSeconds() - *cpuAtStart;
-            const double wall = static_cast<double>(clock->elapsed()) / 1000.0;
-            std::printf("idle %.3f %.3f\n", used, wall);
-            std::fflush(stdout);
-            platform::ExitProcess(0);
+            QTimer::singleShot(3000, [seconds] {
+                static QElapsedTimer clock;
+                static double cpuAtStart = 0;
+                clock.start();
+                cpuAtStart = CpuSeconds();
+                QTimer::singleShot(seconds * 1000, [] {
+                    const double used = CpuSeconds() - cpuAtStart;
+                    const double wall = static_cast<double>(clock.elapsed()) / 1000.0;
+                    std::printf("idle %.3f %.3f\n", used, wall);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                });
+            });
         });
         step->start(100);
         return true;
@@ -155,17 +149,22 @@ int Parent(int argc, char** argv) {
     if (w > 0 && p > 0) std::printf(", ratio %.2f (goal at most 1.5)", p / w);
     std::printf("\n");
 
-    QProcess idle;
-    idle.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    idle.start(self, {"--idle", QString::number(idleSeconds)});
-    idle.waitForFinished((idleSeconds + 60) * 1000);
-    double used = 0, wall = 0;
-    const QByteArray line = idle.readAllStandardOutput();
-    if (const int at = line.indexOf("idle "); at >= 0 && std::sscanf(line.constData() + at, "idle %lf %lf", &used, &wall) == 2 && wall > 0)
-        std::printf("idle local Belote table: %.3f s of CPU in %.1f s, %.2f %% of one core (goal under 0.5 %%)\n",
-                    used, wall, 100.0 * used / wall);
-    else
-        std::printf("idle local Belote table: no figure (the program did not reach the table)\n");
+    const auto idle = [idleSeconds](const QString& program, const QStringList& args, const char* what) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(program, args);
+        p.waitForFinished((idleSeconds + 60) * 1000);
+        double used = 0, wall = 0;
+        const QByteArray out = p.readAllStandardOutput();
+        const int at = out.indexOf("idle ");
+        if (at >= 0 && std::sscanf(out.constData() + at, "idle %lf %lf", &used, &wall) == 2 && wall > 0)
+            std::printf("idle, %s: %.3f s of CPU in %.1f s, %.2f %% of one core\n", what, used, wall,
+                        100.0 * used / wall);
+        else
+            std::printf("idle, %s: no figure\n", what);
+    };
+    idle(self, {"--idle", QString::number(idleSeconds)}, "a local Belote table (goal under 0.5 %)");
+    idle(bare, {"--idle", QString::number(idleSeconds)}, "a bare Qt window with one 16 ms timer");
     return 0;
 }
 

@@ -63,6 +63,9 @@ CPicture::~CPicture() = default;
 bool CPicture::Load(const std::string& path) {
     bool result = false;
     std::int64_t bytes = 0;
+    // Held until the look-up below: loading the file this object already shows must not drop the
+    // shared image first.
+    const CDecodedImage previous = m_pPicture ? *m_pPicture : CDecodedImage();
     FreePicture();
 
     std::error_code ec;

@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <mutex>
@@ -56,7 +57,16 @@ bool CDecodedImage::Decode(const std::uint8_t* data, std::size_t size) {
     m_impl.reset();
     if (!data || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
     QImage image;
-    if (!image.loadFromData(data, static_cast<int>(size)) || image.isNull()) return false;
+    // Named by its first bytes, a picture wakes only its own decoder: probing without a name loads
+    // every image plugin Qt has, which costs the start-up more than the pictures do.
+    const char* format = nullptr;
+    if (size >= 4 && std::memcmp(data, "GIF8", 4) == 0) format = "GIF";
+    else if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) format = "JPG";
+    else if (size >= 8 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0) format = "PNG";
+    if (!image.loadFromData(data, static_cast<int>(size), format) || image.isNull()) {
+        // A file whose first bytes lie about it still gets every decoder's try.
+        if (!format || !image.loadFromData(data, static_cast<int>(size)) || image.isNull()) return false;
+    }
     auto impl = std::make_shared<Impl>();
     impl->image = std::move(image);
     m_impl = std::move(impl);

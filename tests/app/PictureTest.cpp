@@ -216,6 +216,13 @@ TEST_F(PictureTest, AFileIsDecodedOnceAndSharedUntilItChanges) {
     ASSERT_TRUE(after.Load(again));
     EXPECT_FALSE(after.m_pPicture->SameImage(*before.m_pPicture));
 
+    // Loading again the file an object alone holds keeps its image.
+    CPicture solo;
+    ASSERT_TRUE(solo.Load(Write("solo.gif", kGif)));
+    const CDecodedImage::Impl* held = solo.m_pPicture->impl();
+    ASSERT_TRUE(solo.Load(Path("solo.gif")));
+    EXPECT_EQ(solo.m_pPicture->impl(), held);
+
     // A freed picture leaves the others theirs.
     second.FreePicture();
     EXPECT_EQ(first.m_pPicture->Width(), 100);
