@@ -114,7 +114,8 @@ double TimeToFirstPaint(const QString& program, const QStringList& args) {
     p.start(program, args);
     if (!p.waitForStarted(10000)) return -1;
     QByteArray out;
-    while (!out.contains("painted") && p.waitForReadyRead(30000)) out += p.readAllStandardOutput();
+    while (!out.contains("painted") && p.waitForReadyRead(30000))
+        out += p.readAllStandardOutput();
     const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
     p.waitForFinished(10000);
     return out.contains("painted") ? ms : -1;

@@ -114,9 +114,9 @@ bool CPicture::Load(const std::string& path) {
                 if (got == static_cast<std::streamsize>(bytes)) {
                     result = LoadFromMemory(buffer.data(), buffer.size());
                     if (result && !key.empty()) CDecodedImage::Share(key, *m_pPicture);
-                }
-                else if (got > 0)
+                } else if (got > 0) {
                     platform::Log("picture", "short read of " + path);
+                }
             }
         }
     }

@@ -237,7 +237,8 @@ void PlaceModal(QWidget* w, CWnd* ownerWnd, const CDialog::State& s) {
     QWidget* owner = w->parentWidget();
     QWidget* client = ownerWnd && ownerWnd->impl()->widget ? ownerWnd->impl()->clientWidget() : nullptr;
     if (s.tmpl.placed && client && client->isVisible()) {
-        QPoint at = client->mapToGlobal(QPoint(MulDiv(s.tmpl.x, s.baseUnits.cx, 4), MulDiv(s.tmpl.y, s.baseUnits.cy, 8)));
+        QPoint at = client->mapToGlobal(
+            QPoint(MulDiv(s.tmpl.x, s.baseUnits.cx, 4), MulDiv(s.tmpl.y, s.baseUnits.cy, 8)));
         // Kept on the screen when the owner stands near its edge.
         if (QScreen* screen = client->screen()) {
             const QRect avail = screen->availableGeometry();

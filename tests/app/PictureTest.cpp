@@ -212,7 +212,8 @@ TEST_F(PictureTest, AFileIsDecodedOnceAndSharedUntilItChanges) {
     const std::string again = Write("again.gif", kGif);
     CPicture before, after;
     ASSERT_TRUE(before.Load(again));
-    std::filesystem::last_write_time(again, std::filesystem::last_write_time(again) + std::chrono::seconds(2));
+    const auto written = std::filesystem::last_write_time(again);
+    std::filesystem::last_write_time(again, written + std::chrono::seconds(2));
     ASSERT_TRUE(after.Load(again));
     EXPECT_FALSE(after.m_pPicture->SameImage(*before.m_pPicture));
 
