@@ -85,8 +85,9 @@ int RunIdleTable(int argc, char** argv, int seconds) {
                 return;
             }
             step->stop();
-            // Three seconds for the table to settle, then the quiet stretch.
-            QTimer::singleShot(3000, [seconds] {
+            // Ten seconds for the first deal and the computer players' bids, so that the table waits for
+            // the user; then the quiet stretch.
+            QTimer::singleShot(10000, [seconds] {
                 static QElapsedTimer clock;
                 static double cpuAtStart = 0;
                 clock.start();
