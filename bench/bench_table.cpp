@@ -1,5 +1,6 @@
 // Frame time of the table's own drawing: the background with its panels, name plates, rating bars
-// and a chat balloon, into an offscreen surface of the large layout.
+// and a chat balloon, into an offscreen surface of the large layout; and the cost of a new table
+// object.
 #include <benchmark/benchmark.h>
 
 #include "app/Main.h"
@@ -26,6 +27,19 @@ void TableFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(TableFrame)->Unit(benchmark::kMicrosecond);
+
+// What a new game object costs once the program runs: every CMain loads the same emoticons, frames
+// and panels, which the first one decoded for the whole process.
+void NewTableObject(benchmark::State& state) {
+    CMain first;
+    first.LoadSkin();
+    for (auto _ : state) {
+        CMain table;
+        table.LoadSkin();
+        benchmark::DoNotOptimize(table.m_SkinPicture.m_Width);
+    }
+}
+BENCHMARK(NewTableObject)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,6 +14,14 @@ namespace {
 using K = ControlKind;
 constexpr unsigned kBox = dlg::Caption | dlg::SysMenu;
 
+// The bidding boxes open at a fixed place beside the table, not centred over it.
+DialogTemplate Placed(DialogTemplate t, int x, int y) {
+    t.placed = true;
+    t.x = x;
+    t.y = y;
+    return t;
+}
+
 DialogTemplate BelotBidding() {
     DialogTemplate t{CDlgNaddavane::IDD, 87, 150, "", "MS Sans Serif", 10, kBox, {}};
     const char* const texts[8] = {"Club", "Diamond", "Heart", "Spade", "No Trump", "Trumps", "Double", "Redouble"};
@@ -94,7 +102,8 @@ DialogTemplate Blinds() {
 } // namespace
 
 void RegisterBiddingDialogs() {
-    for (auto t : {BelotBidding(), BridgeBidding(), Announcement(), BlatoTrump(), BlatoExchange(), Blinds()})
+    for (auto t : {Placed(BelotBidding(), 150, 44), Placed(BridgeBidding(), 150, 44), Announcement(),
+                   Placed(BlatoTrump(), 150, 50), BlatoExchange(), Blinds()})
         platform::RegisterDialogTemplate(std::move(t));
 }
 

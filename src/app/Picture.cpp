@@ -1,10 +1,12 @@
 #include "app/Picture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <new>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -18,6 +20,17 @@ const char* const kNoMemory = "Can not allocate enough memory\t";
 
 void ShowError(const char* text) {
     platform::MessageBox(nullptr, text, kCaption, MB_OK | MB_ICONSTOP);
+}
+
+// The file as it is now: path, length and time of the last write; "" when they cannot be read.
+std::string SharedKey(const std::filesystem::path& file, std::uintmax_t& length) {
+    std::error_code ec;
+    length = std::filesystem::file_size(file, ec);
+    if (ec) return {};
+    const auto written = std::filesystem::last_write_time(file, ec);
+    if (ec) return {};
+    return file.lexically_normal().string() + '\n' + std::to_string(length) + '\n' +
+           std::to_string(written.time_since_epoch().count());
 }
 
 std::uint64_t NextLogId() {
@@ -50,13 +63,32 @@ CPicture::~CPicture() = default;
 bool CPicture::Load(const std::string& path) {
     bool result = false;
     std::int64_t bytes = 0;
+    // Held until the look-up below: loading the file this object already shows must not drop the
+    // shared image first.
+    const CDecodedImage previous = m_pPicture ? *m_pPicture : CDecodedImage();
     FreePicture();
 
     std::error_code ec;
     const std::filesystem::path file(path);
     std::ifstream in;
+    std::string key;
     // Only regular files: a directory or a pipe is not a picture (and a pipe would block).
-    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+    if (std::filesystem::is_regular_file(file, ec)) {
+        // Every game object loads the same panels, frames and emoticons: a file read before (and
+        // not written since) takes the picture decoded then.
+        std::uintmax_t length = 0;
+        key = SharedKey(file, length);
+        CDecodedImage shared;
+        if (!key.empty() && CDecodedImage::FindShared(key, shared)) {
+            m_pPicture = std::make_unique<CDecodedImage>(std::move(shared));
+            m_Height = m_pPicture->Height();
+            m_Width = m_pPicture->Width();
+            m_Size = static_cast<int>(std::min<std::uintmax_t>(length, std::numeric_limits<int>::max()));
+            m_LogId = NextLogId();
+            return true;
+        }
+        in.open(file, std::ios::binary);
+    }
     if (in.is_open()) {
         in.seekg(0, std::ios::end);
         std::streamoff length = in.tellg();
@@ -79,10 +111,12 @@ bool CPicture::Load(const std::string& path) {
                 in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(bytes));
                 std::streamsize got = in.gcount();
                 // A file that shrank since its length was taken would decode from a partial buffer.
-                if (got == static_cast<std::streamsize>(bytes))
+                if (got == static_cast<std::streamsize>(bytes)) {
                     result = LoadFromMemory(buffer.data(), buffer.size());
-                else if (got > 0)
+                    if (result && !key.empty()) CDecodedImage::Share(key, *m_pPicture);
+                } else if (got > 0) {
                     platform::Log("picture", "short read of " + path);
+                }
             }
         }
     }

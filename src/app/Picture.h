@@ -1,6 +1,7 @@
 #pragma once
 // One picture decoded from a GIF or JPG file, drawn stretched into a rectangle. Every owner (games,
-// the view, dialogs) loads the files it needs into its own CPicture members; nothing is shared.
+// the view, dialogs) loads the files it needs into its own CPicture members; the decoded image of a
+// file is shared by all that load it (it is never changed in place).
 #include <cstddef>
 #include <cstdint>
 #include <memory>

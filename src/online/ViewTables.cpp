@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/OK.h"
 #include "dialogs/Blinds.h"
+#include "games/GameFactory.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -154,6 +155,9 @@ CGameEntry* MakeTable(CPlenvoView& v, const TableGame& t, const Lobby& l) {
         game->m_PlayerCount = t.seats > 0 ? t.seats : l.seats;
     }
     CGameEntry* g = game.get();
+    // Online from its making: leaving (F2, a lost connection) finds the table even before the game's
+    // own start has run.
+    g->m_Online = true;
     g->m_Rating[1] = l.rating;
     if (!v.SetGame(t.gameId, std::move(game))) return nullptr;
     g->SetView(&v);
@@ -214,8 +218,7 @@ std::string CommissionText(float percent) {
 
 std::unique_ptr<CGameEntry> CPlenvoView::MakeOnlineGame(const std::string& gameId, int arg) {
     if (m_MakeOnlineGame) return m_MakeOnlineGame(gameId, arg);
-    // The game classes are created here as they join the program.
-    return nullptr;
+    return games::MakeOnlineGame(gameId, arg);
 }
 
 bool CPlenvoView::IsEmptyTable() const {
@@ -333,7 +336,7 @@ void CPlenvoView::CreateOnlineTable(const std::string& code, const std::string& 
     if (CurrentGame() != g) return;
     SendOpening(*g, t.opening);
     DrawNamesNow(*this, *g);
-    if (t.dealFlag) g->SetDealFlag();
+    if (t.dealFlag) games::FirstDealPending(*g);
 }
 
 void CPlenvoView::JoinOnlineTable(const std::string& code, const std::string& password, const std::string& tournament,

@@ -233,8 +233,21 @@ void FocusFirstTabStop(CDialog& d) {
     }
 }
 
-void PlaceModal(QWidget* w) {
+void PlaceModal(QWidget* w, CWnd* ownerWnd, const CDialog::State& s) {
     QWidget* owner = w->parentWidget();
+    QWidget* client = ownerWnd && ownerWnd->impl()->widget ? ownerWnd->impl()->clientWidget() : nullptr;
+    if (s.tmpl.placed && client && client->isVisible()) {
+        QPoint at = client->mapToGlobal(
+            QPoint(MulDiv(s.tmpl.x, s.baseUnits.cx, 4), MulDiv(s.tmpl.y, s.baseUnits.cy, 8)));
+        // Kept on the screen when the owner stands near its edge.
+        if (QScreen* screen = client->screen()) {
+            const QRect avail = screen->availableGeometry();
+            at.setX(std::max(avail.left(), std::min(at.x(), avail.right() + 1 - w->width())));
+            at.setY(std::max(avail.top(), std::min(at.y(), avail.bottom() + 1 - w->height())));
+        }
+        w->move(at);
+        return;
+    }
     QRect area;
     if (owner && owner->isVisible())
         area = owner->frameGeometry();
@@ -336,7 +349,7 @@ int CDialog::DoModal() {
     if (!s.ended && impl()->widget) {
         QWidget* w = impl()->widget;
         if (focusFirst) FocusFirstTabStop(*this);
-        PlaceModal(w);
+        PlaceModal(w, m_parent ? m_parent : platform::MainWindow(), s);
         w->setWindowModality(Qt::ApplicationModal);
         w->show();
         if (!Headless()) w->raise(); // the offscreen platform has no stacking

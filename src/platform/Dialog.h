@@ -85,6 +85,10 @@ struct DialogTemplate {
     int fontSize = 8;            // points
     unsigned style = dlg::Caption | dlg::SysMenu;
     std::vector<ControlTemplate> controls;
+    // A modal run opens centred on its owner, or, when placed, with its top left at (x, y) dialog
+    // units from the top left of the owner's client area (the main window's: below its menu).
+    bool placed = false;
+    int x = 0, y = 0;
 };
 
 namespace platform {

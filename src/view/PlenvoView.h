@@ -231,7 +231,7 @@ public:
     // The game object of an online table by GameId and constructor argument (the Sergeant Major
     // length, the Bridge scoring, the Backgammon variant, the Domino set). Null while that game is
     // not built into the program: the table is then kept as an empty table where the user can chat
-    // and leave. Tests set m_MakeOnlineGame.
+    // and leave. Tests set m_MakeOnlineGame; null asks the program's game factory.
     std::function<std::unique_ptr<CGameEntry>(const std::string& gameId, int arg)> m_MakeOnlineGame;
     std::unique_ptr<CGameEntry> MakeOnlineGame(const std::string& gameId, int arg);
     // The current game is only the empty stand-in of a game the program does not have yet.
@@ -435,9 +435,11 @@ public:
         int bridgeMode = 1;      // 1 rubber, 2 duplicate
     };
     std::function<GameFacts()> m_GameFacts;
-    // Shows the current game's score sheet (the game knows its own sheet and totals).
+    // Shows the current game's score sheet (the game knows its own sheet and totals); null calls
+    // the game's ShowScoreSheet.
     std::function<void()> m_ShowScoreSheet;
-    // The game's own texts after a change of language (titles with contracts, Monopoly's board).
+    // The game's own texts after a change of language (titles with contracts, Monopoly's board);
+    // null calls the game's ApplyLanguageTexts.
     std::function<void()> m_ApplyGameLanguageTexts;
     std::string m_UserName; // the logged-in user; empty before login
 
@@ -464,7 +466,8 @@ public:
     void RunGameSelection();
     // Ends a running game selection as Cancel (the default of m_CloseGameSelection).
     void CloseGameSelection();
-    // A local game's object; null while that game is not built into the program.
+    // A local game's object (m_MakeGame, else the program's game factory); null while that game is
+    // not built into the program.
     std::unique_ptr<CGameEntry> MakeLocalGame(const LocalStart& start);
     // Seams that the game, online and test code set: the games, the connection road, the
     // registration dialog, leaving an online table, and the new-version notice download.

@@ -103,6 +103,7 @@ void CPlenvoView::ApplyLanguageTexts() {
         // Titles with a contract, and Sergeant Major's game length, are the games' own (below).
         if (!title.empty()) g->SetWindowTitle(title, status);
         if (m_ApplyGameLanguageTexts) m_ApplyGameLanguageTexts();
+        else g->ApplyLanguageTexts();
     }
     if (m_pMainFrame) m_pMainFrame->m_wndInfoBar.Setup();
     Invalidate(true);

@@ -217,7 +217,7 @@ void CPlenvoView::OnOpenCards() {
     const int last = std::min(k * seats, static_cast<int>(g->m_ItemPos.size()) - 1);
     for (int slot = k + 1; slot <= last; ++slot) {
         const CPoint p = g->m_ItemPos[static_cast<std::size_t>(slot)];
-        InvalidateRect(CRect(p.x, p.y, p.x + g->m_CardWidth, p.y + g->m_CardHeight), false);
+        InvalidateTableRect(CRect(p.x, p.y, p.x + g->m_CardWidth, p.y + g->m_CardHeight), false);
     }
 }
 
@@ -264,7 +264,7 @@ void CPlenvoView::OnPlayersNames() {
     }
     for (int s = 1; s <= data.seats; ++s) {
         const CPoint p = g->m_NamePos[static_cast<std::size_t>(s)];
-        InvalidateRect(CRect(p.x - 2, p.y - 2, p.x + 100, p.y + 20), true);
+        InvalidateTableRect(CRect(p.x - 2, p.y - 2, p.x + 100, p.y + 20), true);
     }
 }
 
@@ -399,7 +399,9 @@ void CPlenvoView::OnShowRating() {
 
 void CPlenvoView::OnScoring() {
     // F9 reaches here too: a game whose item is disabled shows nothing.
-    if (ScoringEnabled(*this) && m_ShowScoreSheet) m_ShowScoreSheet();
+    if (!ScoringEnabled(*this)) return;
+    if (m_ShowScoreSheet) m_ShowScoreSheet();
+    else if (CGameEntry* g = CurrentGame()) g->ShowScoreSheet();
 }
 
 // ---- web pages ------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "dialogs/IgraSvara.h"
 #include "dialogs/IgraTabla.h"
 #include "dialogs/IzborNaIgra.h"
+#include "games/GameFactory.h"
 #include "platform/App.h"
 #include "platform/Profile.h"
 #include "view/PlenvoView.h"
@@ -153,8 +154,7 @@ CPlenvoView::SelectionDialogs& CPlenvoView::Selection() {
 
 std::unique_ptr<CGameEntry> CPlenvoView::MakeLocalGame(const LocalStart& start) {
     if (m_MakeGame) return m_MakeGame(start);
-    // The game classes are created here as they join the program.
-    return nullptr;
+    return games::MakeLocalGame(start.id, start.arg);
 }
 
 void CPlenvoView::OnSelectGame() {

@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app/Main.h"
 #include "app/Picture.h"
 #include "platform/Log.h"
 #include "platform/qt/QtDC.h"
@@ -176,4 +178,75 @@ TEST_F(PictureTest, RenderFailureIsLoggedOnceAndNeverShowsABox) {
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(m_log.find("[picture]", first + 1), std::string::npos);
     EXPECT_TRUE(Boxes().empty());
+}
+
+// ---- one decode per file for the whole process ------------------------------------------------
+
+TEST_F(PictureTest, AFileIsDecodedOnceAndSharedUntilItChanges) {
+    const std::string red = Write("red.gif", kGif);
+    CPicture first, second;
+    ASSERT_TRUE(first.Load(red));
+    ASSERT_TRUE(second.Load(red));
+    ASSERT_TRUE(first.m_pPicture && second.m_pPicture);
+    EXPECT_TRUE(first.m_pPicture->SameImage(*second.m_pPicture));
+    EXPECT_EQ(second.m_Width, 100);
+    EXPECT_EQ(second.m_Size, static_cast<int>(kGif.size()));
+
+    // Another path is another picture, even with the same bytes.
+    CPicture copy;
+    ASSERT_TRUE(copy.Load(Write("copy.gif", kGif)));
+    EXPECT_FALSE(copy.m_pPicture->SameImage(*first.m_pPicture));
+
+    // A file written again decodes anew; the pictures loaded before keep what they had.
+    QImage blue(30, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(QString::fromStdString(red), "PNG"));
+    CPicture third;
+    ASSERT_TRUE(third.Load(red));
+    EXPECT_FALSE(third.m_pPicture->SameImage(*first.m_pPicture));
+    EXPECT_EQ(third.m_Width, 30);
+    EXPECT_EQ(first.m_Width, 100);
+    EXPECT_EQ(first.m_pPicture->Width(), 100);
+
+    // The same length written again counts by its time.
+    const std::string again = Write("again.gif", kGif);
+    CPicture before, after;
+    ASSERT_TRUE(before.Load(again));
+    const auto written = std::filesystem::last_write_time(again);
+    std::filesystem::last_write_time(again, written + std::chrono::seconds(2));
+    ASSERT_TRUE(after.Load(again));
+    EXPECT_FALSE(after.m_pPicture->SameImage(*before.m_pPicture));
+
+    // Loading again the file an object alone holds keeps its image.
+    CPicture solo;
+    ASSERT_TRUE(solo.Load(Write("solo.gif", kGif)));
+    const CDecodedImage::Impl* held = solo.m_pPicture->impl();
+    ASSERT_TRUE(solo.Load(Path("solo.gif")));
+    EXPECT_EQ(solo.m_pPicture->impl(), held);
+
+    // A freed picture leaves the others theirs.
+    second.FreePicture();
+    EXPECT_EQ(first.m_pPicture->Width(), 100);
+    CPicture fourth;
+    ASSERT_TRUE(fourth.Load(red));
+    EXPECT_TRUE(fourth.m_pPicture->SameImage(*third.m_pPicture));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST(PictureCache, EveryTableObjectSharesTheDecodedPanelsFramesAndEmoticons) {
+    CMain a;
+    CMain b;
+    a.LoadSkin();
+    b.LoadSkin();
+    auto same = [](const CPicture& x, const CPicture& y) {
+        return x.m_pPicture && y.m_pPicture && x.m_pPicture->SameImage(*y.m_pPicture);
+    };
+    EXPECT_TRUE(same(a.m_FramePicture, b.m_FramePicture));
+    EXPECT_TRUE(same(a.m_SkinPicture, b.m_SkinPicture));
+    for (std::size_t i = 0; i < a.m_InfoPicture.size(); ++i)
+        EXPECT_TRUE(same(a.m_InfoPicture[i], b.m_InfoPicture[i])) << i;
+    for (int i = 0; i < a.m_EmoticonCount; ++i)
+        EXPECT_TRUE(same(a.m_EmoticonPicture[static_cast<std::size_t>(i)],
+                         b.m_EmoticonPicture[static_cast<std::size_t>(i)]))
+            << i;
 }

@@ -386,7 +386,7 @@ TEST_F(ChatBarTest, AKeyInTheViewPutsTheCaretAtTheEndOfTheInput) {
             view->m_Dlg432Players->m_strSeat[2] = "bob";
             return IDOK;
         };
-        view->CreateOnlineTable("B4", "-", "1", "0", "0");
+        view->CreateOnlineTable("B3", "-", "1", "0", "0");
         bar->AddWatcher("ann");
         bar->AddWatcher("kim_77");
         bar->AddWatcher("Zorro");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <cstdlib>
 
 #include "platform/App.h"
 #include "platform/Frame.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kBottomBar = 9301;
 constexpr int kRightBar = 9302;
 constexpr int kModal = 9303;
+constexpr int kPlaced = 9304;
 constexpr int ID_NEW = 101, ID_EXIT = 102, ID_SOUND = 201, ID_DEEP = 301, ID_BAR_BUTTON = 501;
 
 const std::vector<MenuItem> kMenu = {
@@ -41,6 +43,11 @@ void RegisterTemplates() {
                                       8,
                                       dlg::Caption,
                                       {{IDOK, K::PushButton, 10, 10, 50, 14, "OK", ctl::Default}}});
+    DialogTemplate placed{kPlaced, 87, 150, "Bidding", "MS Sans Serif", 10, dlg::Caption | dlg::SysMenu, {}};
+    placed.placed = true;
+    placed.x = 150;
+    placed.y = 44;
+    platform::RegisterDialogTemplate(placed);
 }
 
 struct View : CWnd {
@@ -252,3 +259,35 @@ TEST_F(Frames, TheFrameRendersWithItsMenuBarAndBars) {
 }
 
 } // namespace
+
+TEST_F(Frames, APlacedDialogOpensAtItsPointOfTheOwnersClientAreaTheOthersCentred) {
+    frame.SetFrameSize(1024, 740);
+    testkit::ProcessEvents();
+    // The view fills the client area: its top left on the screen is the client's.
+    const CPoint client = view.GetWindowRect().TopLeft();
+    const CPoint offset = CDialog(kPlaced).MapDialogRect(CRect(150, 44, 150, 44)).TopLeft();
+    ASSERT_GT(offset.x, 150);
+    const CPoint expected(client.x + offset.x, client.y + offset.y);
+    const CRect owner = frame.GetWindowRect();
+    struct Case {
+        CWnd* parent;
+        int id;
+    };
+    for (const Case c : {Case{&frame, kPlaced}, Case{nullptr, kPlaced}, Case{&frame, kModal}}) {
+        platform::SetMainWindow(&frame);
+        CRect at;
+        testkit::Script().Do(c.id, [&](CDialog& d) {
+            at = d.GetWindowRect();
+            d.EndDialog(IDOK);
+        });
+        CDialog dlg(c.id, c.parent);
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        if (c.id == kPlaced) {
+            EXPECT_EQ(at.TopLeft(), expected) << (c.parent ? "owner" : "main window");
+        } else {
+            EXPECT_LE(std::abs(at.CenterPoint().x - owner.CenterPoint().x), 4);
+            EXPECT_LE(std::abs(at.CenterPoint().y - owner.CenterPoint().y), 4);
+        }
+    }
+    platform::SetMainWindow(nullptr);
+}

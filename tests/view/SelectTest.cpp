@@ -138,7 +138,10 @@ TEST_F(SelectRoad, GameNotBuiltYetSaysSoAndReturnsToTheSelection) {
     view->m_MakeGame = nullptr;
     std::string message;
     testkit::Script().Press(CIzborNaIgra::IDD, 1000);
-    testkit::Script().Press(131, 1003);
+    testkit::Script().Do(131, [](CDialog& d) {
+        d.ClickControl(1010); // two players: not in the program yet
+        d.ClickControl(1003);
+    });
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
         message = d.GetWindowText();
         d.ClickControl(IDOK);

@@ -73,6 +73,19 @@ TEST_F(LanguageTest, GameTitleIsComposedAgainInTheNewLanguage) {
     EXPECT_EQ(raw->m_Title, "Morvanti Games: 5.34 Schnapsen (66) DE");
     EXPECT_EQ(raw->m_Title2, "Server says hi");
     EXPECT_EQ(gameOwn, 1);
+
+    // Without the seam the game's own texts follow.
+    struct OwnTexts : CGameEntry {
+        void ApplyLanguageTexts() override { ++count; }
+        int count = 0;
+    };
+    auto own = std::make_unique<OwnTexts>();
+    OwnTexts* ownRaw = own.get();
+    ASSERT_TRUE(view->SetGame("Belot4", std::move(own)));
+    view->m_ApplyGameLanguageTexts = nullptr;
+    view->OnLanguage(Command("German"));
+    EXPECT_EQ(ownRaw->count, 1);
+    EXPECT_EQ(gameOwn, 1);
 }
 
 TEST_F(LanguageTest, AScriptTheSystemCannotShowFallsBackToEnglishAfterAdvice) {

@@ -24,7 +24,9 @@ namespace {
 class CardGame : public CGameEntry {
 public:
     void LoadCardImages() override { ++loads; }
+    void ShowScoreSheet() override { ++sheets; }
     int loads = 0;
+    int sheets = 0;
 };
 
 class MenuTest : public FrameFixture {
@@ -196,6 +198,14 @@ TEST_F(MenuTest, ScoringShowsTheSheetOnlyWhereTheItemIsEnabled) {
     Start("Santase");
     testkit::SendKey(*view, VK_F9);
     EXPECT_EQ(shown, 1);
+    // The program's own: the game shows its sheet.
+    view->m_ShowScoreSheet = nullptr;
+    CardGame* g = Start("Belot4");
+    testkit::SendKey(*view, VK_F9);
+    EXPECT_EQ(g->sheets, 1);
+    EXPECT_EQ(shown, 1);
+    Start("Poker")->m_Online = false;
+    testkit::SendKey(*view, VK_F9); // disabled: nothing, and nothing breaks
 }
 
 TEST_F(MenuTest, SettingsDialogsEndedWithoutOkChangeNothing) {

@@ -1,0 +1,180 @@
+// Whole-program timings of the real program on Qt's offscreen platform:
+//  - start-up: from starting the process to its first paint, the program beside a bare Qt window
+//    (bench_bare_window), the median of several runs each;
+//  - idle: the CPU the program takes while a local four-player Belote table waits, from getrusage
+//    over a quiet stretch (the goal is under 0.5 % of one core).
+// It reports figures and never fails. Settings go to a temporary file, never the user's.
+//
+//   bench_startup [runs] [idle seconds]      (defaults 7 and 10)
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/PlenvoApp.h"
+#include "dialogs/IzborNaIgra.h"
+#include "platform/App.h"
+#include "platform/Dialog.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+CPlenvoApp theApp;
+
+// Says "painted" once the first paint event of any window has been handled.
+class FirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!m_seen && e->type() == QEvent::Paint) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                std::printf("painted\n");
+                std::fflush(stdout);
+                std::_Exit(0); // straight out of the event loop: nothing to tear down for a timing
+            });
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+int RunProgramUntilFirstPaint(int argc, char** argv) {
+    return platform::RunApplication(argc, argv, [] {
+        qApp->installEventFilter(new FirstPaint);
+        return theApp.InitInstance();
+    });
+}
+
+// Chooses Belote for four players in the game selection, lets the table settle, then measures. The
+// bench's own timer stops once the table is there, so that the quiet stretch is the program's alone.
+int RunIdleTable(int argc, char** argv, int seconds) {
+    return platform::RunApplication(argc, argv, [seconds] {
+        if (!theApp.InitInstance()) return false;
+        auto* step = new QTimer(qApp);
+        QObject::connect(step, &QTimer::timeout, [step, seconds] {
+            CPlenvoView* view = theApp.View();
+            if (!view) return;
+            if (view->GameId != "Belot4") {
+                const std::vector<CDialog*> open = platform::RunningModalDialogs();
+                if (open.empty()) return;
+                CDialog* top = open.back();
+                if (top->TemplateId() == CIzborNaIgra::IDD) top->ClickControl(1000);
+                if (top->TemplateId() == 131) {
+                    top->ClickControl(1012); // four players
+                    top->ClickControl(1003); // local game
+                }
+                return;
+            }
+            step->stop();
+            // Ten seconds for the first deal and the computer players' bids, so that the table waits for
+            // the user; then the quiet stretch.
+            QTimer::singleShot(10000, [seconds] {
+                static QElapsedTimer clock;
+                static double cpuAtStart = 0;
+                clock.start();
+                cpuAtStart = CpuSeconds();
+                QTimer::singleShot(seconds * 1000, [] {
+                    const double used = CpuSeconds() - cpuAtStart;
+                    const double wall = static_cast<double>(clock.elapsed()) / 1000.0;
+                    std::printf("idle %.3f %.3f\n", used, wall);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                });
+            });
+        });
+        step->start(100);
+        return true;
+    });
+}
+
+// Milliseconds from starting the program to its "painted"; negative when it did not say so.
+double TimeToFirstPaint(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, args);
+    if (!p.waitForStarted(10000)) return -1;
+    QByteArray out;
+    while (!out.contains("painted") && p.waitForReadyRead(30000))
+        out += p.readAllStandardOutput();
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    p.waitForFinished(10000);
+    return out.contains("painted") ? ms : -1;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+int Parent(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int idleSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    QCoreApplication app(argc, argv);
+    QTemporaryDir settings;
+    qputenv("MORVANTI_SETTINGS", (settings.path() + "/bench.ini").toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QCoreApplication::applicationDirPath() + "/bench_bare_window";
+
+    std::vector<double> program, window;
+    // One of each first, not counted: both find the libraries and fonts in the page cache then.
+    TimeToFirstPaint(bare, {});
+    TimeToFirstPaint(self, {"--first-paint"});
+    for (int i = 0; i < runs; ++i) {
+        if (const double ms = TimeToFirstPaint(bare, {}); ms >= 0) window.push_back(ms);
+        if (const double ms = TimeToFirstPaint(self, {"--first-paint"}); ms >= 0) program.push_back(ms);
+    }
+    const double w = Median(window), p = Median(program);
+    std::printf("start-up to first paint (median of %d, ms): bare Qt window %.1f, program %.1f", runs, w, p);
+    if (w > 0 && p > 0) std::printf(", ratio %.2f (goal at most 1.5)", p / w);
+    std::printf("\n");
+
+    const auto idle = [idleSeconds](const QString& program, const QStringList& args, const char* what) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(program, args);
+        p.waitForFinished((idleSeconds + 60) * 1000);
+        double used = 0, wall = 0;
+        const QByteArray out = p.readAllStandardOutput();
+        const int at = out.indexOf("idle ");
+        if (at >= 0 && std::sscanf(out.constData() + at, "idle %lf %lf", &used, &wall) == 2 && wall > 0)
+            std::printf("idle, %s: %.3f s of CPU in %.1f s, %.2f %% of one core\n", what, used, wall,
+                        100.0 * used / wall);
+        else
+            std::printf("idle, %s: no figure\n", what);
+    };
+    idle(self, {"--idle", QString::number(idleSeconds)}, "a local Belote table (goal under 0.5 %)");
+    idle(bare, {"--idle", QString::number(idleSeconds)}, "a bare Qt window with one 16 ms timer");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--first-paint") return RunProgramUntilFirstPaint(argc, argv);
+    if (mode == "--idle") return RunIdleTable(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
+    return Parent(argc, argv);
+}

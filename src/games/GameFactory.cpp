@@ -1,0 +1,29 @@
+#include "games/GameFactory.h"
+
+#include "games/belote/Belot4Players.h"
+
+namespace games {
+
+namespace {
+std::unique_ptr<CGameEntry> Make(const std::string& gameId) {
+    if (gameId == "Belot4") return std::make_unique<CBelot4Players>();
+    return nullptr;
+}
+} // namespace
+
+std::unique_ptr<CGameEntry> MakeLocalGame(const std::string& gameId, int arg) {
+    (void)arg;
+    return Make(gameId);
+}
+
+std::unique_ptr<CGameEntry> MakeOnlineGame(const std::string& gameId, int arg) {
+    (void)arg;
+    return Make(gameId);
+}
+
+void FirstDealPending(CGameEntry& game) {
+    game.SetDealFlag();
+    if (auto* belot = dynamic_cast<CBelot*>(&game)) belot->m_DealFirstPending = true;
+}
+
+} // namespace games
