@@ -320,7 +320,8 @@ void CBelot4Players::OnJoinRequest() {
     const std::string rating = CleanName(ReadField(), kRatingLength);
     const std::string name = CleanName(rawName);
     const auto seat = WholeNumber(seatField, 2, 4);
-    if (name.empty() || name != rawName || !seat) {
+    // A name with a separator in it is no user's; a long one is cut as every name at the table is.
+    if (name.empty() || CleanName(rawName, rawName.size()) != rawName || !seat) {
         ReportToServer("B4 join request out of range: " + Quoted(rawName) + " " + Quoted(seatField));
         return;
     }
