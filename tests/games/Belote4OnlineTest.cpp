@@ -46,7 +46,7 @@ std::string Snapshot(const CBelot4Players& g) {
     return o.str();
 }
 
-class Belote4Online : public FrameFixture {
+class Belote4Wire : public FrameFixture {
 protected:
     void WriteTranslations() override { Translation("english", "\"x\": \"x\""); }
     void SetUp() override {
@@ -90,7 +90,7 @@ protected:
 
 // ---- what the host sends ---------------------------------------------------------------------------
 
-TEST_F(Belote4Online, OpeningSeatIsRotatedToEachReceiver) {
+TEST_F(Belote4Wire, OpeningSeatIsRotatedToEachReceiver) {
     struct Case {
         int players, first;
         bool r2, r3, r4, watchers;
@@ -116,7 +116,7 @@ TEST_F(Belote4Online, OpeningSeatIsRotatedToEachReceiver) {
     }
 }
 
-TEST_F(Belote4Online, EverySeatPairRotatesSoTheReceiverIsSeatOne) {
+TEST_F(Belote4Wire, EverySeatPairRotatesSoTheReceiverIsSeatOne) {
     // Each receiver numbers itself 1 and the seats after it in playing order 2, 3, ...
     for (int n = 2; n <= 4; ++n)
         for (int r = 1; r <= n; ++r)
@@ -137,7 +137,7 @@ TEST_F(Belote4Online, EverySeatPairRotatesSoTheReceiverIsSeatOne) {
     }
 }
 
-TEST_F(Belote4Online, SeatNamesGoOnlyToPeopleInTheirSeatOrder) {
+TEST_F(Belote4Wire, SeatNamesGoOnlyToPeopleInTheirSeatOrder) {
     game->m_SeatPerson[3] = true;
     game->SendSeatMessages();
     EXPECT_EQ(link.sent, (std::vector<std::string>{"$|d|Computer4|", "$|d|me|", "$|d|Computer2|"}));
@@ -156,7 +156,7 @@ TEST_F(Belote4Online, SeatNamesGoOnlyToPeopleInTheirSeatOrder) {
     EXPECT_TRUE(link.sent.empty());
 }
 
-TEST_F(Belote4Online, HandsGoToEachPersonOwnCardsFirstAndClearItsReadyFlag) {
+TEST_F(Belote4Wire, HandsGoToEachPersonOwnCardsFirstAndClearItsReadyFlag) {
     const std::vector<int> cards = AllCards();
     for (int k = 1; k <= 32; ++k) game->m_Hand[k] = cards[k - 1];
     game->m_SeatPerson[3] = true;
@@ -182,7 +182,7 @@ TEST_F(Belote4Online, HandsGoToEachPersonOwnCardsFirstAndClearItsReadyFlag) {
     for (int k = 1; k <= 32; ++k) EXPECT_EQ(link.sent[63 + k], "$|j|" + std::to_string(game->m_Hand[k]) + "|");
 }
 
-TEST_F(Belote4Online, ScoreHistoryPutsTheReceiversTeamFirst) {
+TEST_F(Belote4Wire, ScoreHistoryPutsTheReceiversTeamFirst) {
     CDlgORezultat& sheet = game->m_DlgResult;
     link.sent.clear();
     game->SendScoreHistory(1);
@@ -204,7 +204,7 @@ TEST_F(Belote4Online, ScoreHistoryPutsTheReceiversTeamFirst) {
 
 // ---- what arrives ----------------------------------------------------------------------------------
 
-TEST_F(Belote4Online, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
+TEST_F(Belote4Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     const std::vector<std::string> messages = {
         "$|a|bob|",   "$|b|2|",  "$|c|14|",   "$|d|3|",   "$|e|20|", "$|f|4|",   "$|g|bob|",
         "$|k|5|",     "$|l|1|",  "$|m|2|",    "$|n|0|2|", "$|o|6|",  "$|p|bob|2|40|", "$|q|1|",
@@ -230,7 +230,7 @@ TEST_F(Belote4Online, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     EXPECT_TRUE(link.buffer.empty());
 }
 
-TEST_F(Belote4Online, HostileMessagesAreReportedAndChangeNothing) {
+TEST_F(Belote4Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_TableCreator = true;
     game->m_Phase = 5;
     game->m_SeatOnTurn = game->m_Bidder = game->m_Leader = game->m_FirstPlayer = 2;
@@ -259,7 +259,7 @@ TEST_F(Belote4Online, HostileMessagesAreReportedAndChangeNothing) {
     EXPECT_EQ(game->m_CarriedPoints, 0);
 }
 
-TEST_F(Belote4Online, BidsCardsAndDeclarationsInRangeAreTaken) {
+TEST_F(Belote4Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
     Feed("$|d|8|$|m|7|$|n|1|4|$|k|6|$|o|5|$|e|16|$|r|90|72|$|r|0|0|");
     EXPECT_EQ(game->GetQueuedText2(), "8");
     EXPECT_TRUE(game->m_TrickBelote[7]);
@@ -287,7 +287,7 @@ TEST_F(Belote4Online, BidsCardsAndDeclarationsInRangeAreTaken) {
     EXPECT_FALSE(game->m_SeatReady[3]);
 }
 
-TEST_F(Belote4Online, ADealThatIsNotThe32CardsOnceIsRefusedWhole) {
+TEST_F(Belote4Wire, ADealThatIsNotThe32CardsOnceIsRefusedWhole) {
     const std::vector<int> cards = AllCards();
     std::string deal = "$|b|3|";
     for (const int c : cards) deal += "$|c|" + std::to_string(c) + "|";
@@ -311,7 +311,7 @@ TEST_F(Belote4Online, ADealThatIsNotThe32CardsOnceIsRefusedWhole) {
     EXPECT_EQ(game->m_Hand[32], 48);
 }
 
-TEST_F(Belote4Online, SeatNamesAreCleanedAndCut) {
+TEST_F(Belote4Wire, SeatNamesAreCleanedAndCut) {
     game->m_Name[2].clear();
     game->m_Name[3].clear();
     game->m_Name[4].clear();
@@ -325,7 +325,7 @@ TEST_F(Belote4Online, SeatNamesAreCleanedAndCut) {
 
 // ---- people at the table ---------------------------------------------------------------------------
 
-TEST_F(Belote4Online, OnlyTheHostAnswersAJoinRequestForAFreeComputerSeat) {
+TEST_F(Belote4Wire, OnlyTheHostAnswersAJoinRequestForAFreeComputerSeat) {
     Feed("$|p|bob|2|40|");
     EXPECT_TRUE(Games().empty()); // not the host
     game->m_TableCreator = true;
@@ -339,7 +339,7 @@ TEST_F(Belote4Online, OnlyTheHostAnswersAJoinRequestForAFreeComputerSeat) {
     EXPECT_EQ(Games(), (std::vector<std::string>{"$|s|2|0|"}));
 }
 
-TEST_F(Belote4Online, AnAskerWhoLeftWhileTheBoxWasOpenIsNotSeated) {
+TEST_F(Belote4Wire, AnAskerWhoLeftWhileTheBoxWasOpenIsNotSeated) {
     game->m_TableCreator = true;
     testkit::Script().Do(res::IDD_YESNO, [this](CDialog& box) {
         link.buffer += "$|g|bob|";
@@ -354,7 +354,7 @@ TEST_F(Belote4Online, AnAskerWhoLeftWhileTheBoxWasOpenIsNotSeated) {
     EXPECT_EQ(game->m_Name[4], "Computer4");
 }
 
-TEST_F(Belote4Online, ARefusedUserAskingAgainIsOfferedToTheIgnoreList) {
+TEST_F(Belote4Wire, ARefusedUserAskingAgainIsOfferedToTheIgnoreList) {
     game->m_TableCreator = true;
     testkit::Script().Press(res::IDD_YESNO, IDCANCEL);
     Feed("$|p|bob|2|40|");
@@ -366,7 +366,7 @@ TEST_F(Belote4Online, ARefusedUserAskingAgainIsOfferedToTheIgnoreList) {
     EXPECT_EQ(testkit::Script().opened, (std::vector<int>{res::IDD_YESNO, res::IDD_YESNO}));
 }
 
-TEST_F(Belote4Online, APlayerWhoLeftGivesHisSeatBackToTheComputer) {
+TEST_F(Belote4Wire, APlayerWhoLeftGivesHisSeatBackToTheComputer) {
     game->m_TableCreator = true;
     game->m_SeatPerson[3] = true;
     testkit::Script().Press(res::IDD_OK, IDOK);
@@ -378,7 +378,7 @@ TEST_F(Belote4Online, APlayerWhoLeftGivesHisSeatBackToTheComputer) {
 
 // ---- the joining state -----------------------------------------------------------------------------
 
-TEST_F(Belote4Online, TheJoiningStateCarriesTheWholeTable) {
+TEST_F(Belote4Wire, TheJoiningStateCarriesTheWholeTable) {
     // The sender: in the play of a redoubled hearts contract, after many deals.
     CBelot4Players host;
     host.SetView(view);
@@ -449,7 +449,7 @@ TEST_F(Belote4Online, TheJoiningStateCarriesTheWholeTable) {
     EXPECT_FALSE(game->m_ShowInfo[2] || game->m_ShowInfo[3]);
 }
 
-TEST_F(Belote4Online, AJoiningStateIsAppliedOnlyOnAWatcherAndReadSafely) {
+TEST_F(Belote4Wire, AJoiningStateIsAppliedOnlyOnAWatcherAndReadSafely) {
     const std::string before = Snapshot(*game);
     Feed("$|v|Computer2?ann?Computer4?5?|");
     EXPECT_EQ(Snapshot(*game), before);
