@@ -4,6 +4,94 @@ namespace mgserver {
 
 namespace {
 
+RelayRule Rule(char sent, const char* received, To to, std::vector<int> maxLen, bool hostOnly = false,
+               bool watchers = true) {
+    RelayRule r;
+    r.sent = sent;
+    r.received = received;
+    r.to = to;
+    r.maxLen = std::move(maxLen);
+    r.hostOnly = hostOnly;
+    r.watchers = watchers;
+    return r;
+}
+
+RelayRule ToSeat(char sent, const char* received, int seat, std::vector<int> maxLen) {
+    RelayRule r = Rule(sent, received, To::Seat, std::move(maxLen), true, false);
+    r.seat = seat;
+    return r;
+}
+
+// Four-player Belote. The host addresses seat-bound data to one seat by its letter, already in
+// that seat's numbering; the moves go to everybody with the receiver's letter for them.
+void Belot4(GameInfo& g) {
+    constexpr int kName = 12;  // the seat names as the host holds them
+    constexpr int kUser = 20;  // a user name as the server knows it
+    std::vector<RelayRule>& r = g.relay;
+    // The seat names, one per message, and the three names of the receiver's other seats.
+    r.push_back(ToSeat('a', "a", 2, {kName}));
+    r.push_back(ToSeat('d', "a", 3, {kName}));
+    r.push_back(ToSeat('g', "a", 4, {kName}));
+    RelayRule names = Rule('t', "s", To::FieldSeat, {1, kName, kName, kName}, true, false);
+    names.split = true;
+    r.push_back(names);
+    // The opening seat of each deal.
+    r.push_back(ToSeat('b', "b", 2, {1}));
+    r.push_back(ToSeat('e', "b", 3, {1}));
+    r.push_back(ToSeat('h', "b", 4, {1}));
+    RelayRule opening = Rule('*', "b", To::Watchers, {1, 4}, true);
+    opening.key = "a";
+    opening.dropFirst = true;
+    r.push_back(opening);
+    RelayRule carried = Rule('*', "e", To::LastSeat, {1, 4}, true, false);
+    carried.key = "b";
+    carried.dropFirst = true;
+    r.push_back(carried);
+    // The dealt cards.
+    r.push_back(ToSeat('c', "c", 2, {2}));
+    r.push_back(ToSeat('f', "c", 3, {2}));
+    r.push_back(ToSeat('i', "c", 4, {2}));
+    r.push_back(Rule('j', "c", To::Watchers, {2}, true));
+    // Bids, cards, Belotes and announcements.
+    r.push_back(Rule('m', "d", To::Others, {1}));
+    r.push_back(Rule('k', "f", To::Others, {1}, true));
+    r.push_back(Rule('l', "f", To::Others, {1}));
+    r.push_back(Rule('o', "m", To::Others, {1}, true));
+    r.push_back(Rule('p', "m", To::Others, {1}));
+    RelayRule hostAnnounce = Rule('q', "n", To::Others, {1, 1}, true);
+    hostAnnounce.seatFields = {0};
+    hostAnnounce.order = {1, 0};
+    r.push_back(hostAnnounce);
+    RelayRule announce = Rule('r', "n", To::Others, {1});
+    announce.appendSender = true;
+    r.push_back(announce);
+    // The score sheet for one seat (1: the watchers), the joining state for one watcher.
+    RelayRule score = Rule('u', "r", To::FieldSeat, {1, 5, 5}, true, false);
+    score.dropFirst = true;
+    r.push_back(score);
+    RelayRule state = Rule('z', "v", To::Watcher, {3, 4000}, true, false);
+    state.dropFirst = true;
+    r.push_back(state);
+    // The host's answer to a user who asked for a seat, and the seating at the end of a deal.
+    RelayRule answer = Rule('s', "q", To::Asker, {1, 1}, true, false);
+    answer.dropFirst = true;
+    r.push_back(answer);
+    r.push_back(Rule('v', "", To::Server, {1}, true, false));
+    RelayRule seated = Rule('w', "s", To::Others, {1, kName}, true);
+    seated.seatFields = {0};
+    r.push_back(seated);
+    // A new deal and the end of a game: for the server only.
+    r.push_back(Rule('y', "", To::Server, {}, false, false));
+    r.push_back(Rule('n', "", To::Server, {1, 20}, true, false));
+    g.received = {
+        {'a', {kUser}}, {'b', {1}}, {'c', {2}}, {'d', {1}}, {'e', {4}}, {'f', {1}}, {'g', {kUser}},
+        {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {1}}, {'n', {1, 1}}, {'o', {1}},
+        {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5}}, {'s', {1, kUser}}, {'t', {}}, {'u', {3}},
+        {'v', {4000}},
+    };
+    g.joinRunning = true;
+}
+
 std::vector<GameInfo> MakeGames(bool testGames) {
     std::vector<GameInfo> g = {
         {"Belote 4 Players", 4, GameKind::Seats, false, {}},
@@ -28,6 +116,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         {"Poker Omaha Hi", 10, GameKind::Chips, true, {}},
         {"Svara", 10, GameKind::Chips, false, {}},
     };
+    Belot4(g[0]);
     if (testGames) {
         // Only the tests play it: a move every seat sees with its seat rotated, and a hand the host
         // writes for seat 2 in that seat's own numbering.

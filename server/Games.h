@@ -2,14 +2,21 @@
 // The games a table can be made for, and each game's relay table: which "$" letters a client may send,
 // to whom the server passes them, under which letter they arrive and which fields are seats.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mgserver {
 
 enum class To {
-    Others,   // every other seated player
-    Seat,     // one seat, in the sender's numbering
-    Host,     // the table's host
+    Others,    // every other seated player
+    Seat,      // one seat, in the sender's numbering
+    Host,      // the table's host
+    Watchers,  // only the watchers
+    FieldSeat, // the seat the first field names in the sender's numbering; 1: the watchers
+    LastSeat,  // the seat (or the watchers) the sender's last FieldSeat message went to
+    Watcher,   // the one watcher whose number the first field holds
+    Asker,     // the user waiting for the host's answer on the seat the first field names
+    Server,    // nobody: the server acts on it itself
 };
 
 struct RelayRule {
@@ -23,6 +30,12 @@ struct RelayRule {
     bool watchers = true;    // watchers get it too (they see the host as seat 1)
     std::vector<int> maxLen; // one per field after the letter
     std::vector<int> seatFields; // indices into the fields that hold a seat number to rotate
+    // The first field must be this text (letters whose first field picks the meaning); "" any.
+    std::string key{};
+    bool dropFirst = false;      // the first field (target or key) does not go on
+    std::vector<int> order{};    // the fields that go on, in this order (after dropFirst); empty: all
+    bool appendSender = false;   // a last field: the sender's seat as the receiver numbers it
+    bool split = false;          // each field after the first goes as "seat|field", seats 2, 3, ...
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };
@@ -33,9 +46,20 @@ struct GameInfo {
     GameKind kind = GameKind::Seats;
     bool joinWithoutFifth = false; // "O" has four fields, not five
     std::vector<RelayRule> relay;  // empty: the game's letters are not known yet
-    const RelayRule* Find(char letter) const {
+    // The fields of each letter as the client reads it, where more than one sent letter arrives
+    // under the same one; empty: the relay rules tell it.
+    std::vector<std::pair<char, std::vector<int>>> received{};
+    // Seats the table's people take between deals: a user may ask for a computer's seat while the
+    // game runs; players leaving, new watchers and the end of each client's deal are told to the host.
+    bool joinRunning = false;
+    const RelayRule* Find(char letter, const std::string& firstField = {}) const {
         for (const RelayRule& r : relay)
-            if (r.sent == letter) return &r;
+            if (r.sent == letter && (r.key.empty() || firstField.empty() || r.key == firstField)) return &r;
+        return nullptr;
+    }
+    const std::vector<int>* ReceivedLayout(char letter) const {
+        for (const auto& [l, layout] : received)
+            if (l == letter) return &layout;
         return nullptr;
     }
     // The receive side of a letter (for the outgoing check).

@@ -158,9 +158,19 @@ bool Hub::Send(int id, const Message& m) {
 bool Hub::Send(Session& s, const Message& m) {
     if (s.closed) return false;
     const RelayRule* rule = nullptr;
+    RelayRule layout;
     if (!m.empty() && m[0] == "$" && m.size() >= 2 && m[1].size() == 1)
-        if (const GameInfo* g = GameOf(s)) rule = g->FindReceived(m[1][0]);
-    const std::string why = CheckOutgoing(m, rule, AtTable(s));
+        if (const GameInfo* g = GameOf(s)) {
+            if (const std::vector<int>* l = g->ReceivedLayout(m[1][0])) {
+                layout.maxLen = *l;
+                rule = &layout;
+            } else if (g->received.empty()) {
+                rule = g->FindReceived(m[1][0]);
+            }
+        }
+    // A user waiting for the host's answer hears it and what the host sends him before he sits.
+    const bool atTable = AtTable(s) || (s.role == Role::Pending && s.table != 0);
+    const std::string why = CheckOutgoing(m, rule, atTable);
     if (!why.empty()) {
         ++m_refused;
         Log("not sent to " + s.address + ": " + Printable(Encode(m)) + " (" + why + ")");
@@ -341,7 +351,9 @@ void Hub::Handle(Session& s, const Message& m) {
     if (c == "F") return OnCloseSeats(s);
     if (c == "C") return OnSeat(s, m);
     if (c == "G") return OnStart(s);
-    // "X" (a score line), "L" and "R" (deal progress) need nothing from this server.
+    // "L" (deal progress) needs nothing from this server; "X" (a score line) and "R" (ready for
+    // the next deal) tell the host of a game that waits for them.
+    if (c == "R" || c == "X") return OnDealEnd(s, c == "R");
 }
 
 void Hub::HandleStar(Session& s, const Message& m) {
@@ -701,6 +713,10 @@ void Hub::OnJoin(Session& s, const Message& m) {
     const RoomInfo& room = RoomOf(*t);
     if (!Allows(room.play, TypeOf(s.name))) return refuse("may not play in the room");
     if (m[3] != "0" && m[3] != "1") return refuse("a tournament choice that is neither 0 nor 1");
+    if (t->game->joinRunning && t->started) {
+        if (!AskHostForSeat(s, *t)) return refuse("no computer seat to ask for");
+        return;
+    }
     if (t->game->kind != GameKind::Chips && t->closed) return refuse("the game has begun");
     std::string why;
     if (!TakesPart(s, room, *t->game, m[3], &why)) return refuse(why.c_str());
@@ -735,6 +751,13 @@ void Hub::OnWatch(Session& s, const Message& m) {
     s.role = Role::Watcher;
     s.lastGame = t->game->title;
     t->watcherIds.push_back(s.id);
+    if (t->game->joinRunning) {
+        // The host brings the new watcher up to date with the table as it is.
+        t->nextWatcherNo = t->nextWatcherNo % 999 + 1;
+        t->watcherNo[t->nextWatcherNo] = s.id;
+        if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]))
+            Send(*host, {"$", "u", std::to_string(t->nextWatcherNo)});
+    }
 }
 
 void Hub::OnCloseSeats(Session& s) {
@@ -812,14 +835,54 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     s.tournament = false;
     // "A" opens the leaver's lobby again; "O" would tell a refusal.
     if (backToLobby) Send(s, {"A"});
-    if (role == Role::Host) {
+    Session* heir = nullptr;
+    if (role == Role::Host && t->game->joinRunning && t->started)
+        for (int i = 1; i <= t->seats && !heir; ++i)
+            if (Session* p = Get(t->seat[static_cast<std::size_t>(i)]); p && p != &s && p->role == Role::Player) heir = p;
+    if (role == Role::Host && heir) {
+        // The game goes on under the first seated player: he deals and plays the computer seats
+        // from now on, the old host's seat among them.
+        const Table before = *t;
+        if (seat > 0 && seat <= t->seats) t->seat[static_cast<std::size_t>(seat)] = 0;
+        t->host = heir->name;
+        t->hostSeat = heir->seat;
+        heir->role = Role::Host;
+        Send(*heir, {"$", "l", "1"});
+        ToTable(*t, {"S", s.name + " <Logout>"});
+        ToTable(*t, {"$", "g", s.name});
+        // Users who asked the old host go; watchers take the table again from the new one.
+        for (int& a : t->asker)
+            if (Session* p = Get(a)) {
+                Send(*p, {"$", "q", "2"});
+                a = 0;
+            }
+        for (const auto& [number, id] : t->watcherNo)
+            if (Get(id)) Send(*heir, {"$", "u", std::to_string(number)});
+        Log(s.name + " left the table; " + heir->name + " is its host now");
+        TableChanged(before, "E");
+        TableChanged(*t, "C");
+    } else if (role == Role::Host) {
         CloseTable(*t);
     } else {
         Erase(t->pending, s.id);
         Erase(t->watcherIds, s.id);
         Erase(t->members, s.id);
+        for (auto it = t->watcherNo.begin(); it != t->watcherNo.end();)
+            it = it->second == s.id ? t->watcherNo.erase(it) : std::next(it);
+        bool asked = false;
+        for (int& a : t->asker)
+            if (a == s.id) {
+                a = 0;
+                asked = true;
+            }
         if (seat > 0 && seat <= t->seats) t->seat[static_cast<std::size_t>(seat)] = 0;
         if (role != Role::Pending) ToTable(*t, {"S", s.name + " <Logout>"});
+        if (t->game->joinRunning && t->started) {
+            // The game hands the seat back to the computer; the host forgets a waiting asker.
+            if (role == Role::Player) ToTable(*t, {"$", "g", s.name});
+            else if (asked)
+                if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)])) Send(*host, {"$", "g", s.name});
+        }
         TableChanged(*t, "D");
     }
 }
@@ -934,6 +997,10 @@ void Hub::OnGame(Session& s, const Message& m) {
     if (!t || !AtTable(s)) return drop("not at a table");
     const RelayRule* rule = t->game->Find(letter);
     if (!rule) return drop("no such letter");
+    if (!rule->key.empty()) {
+        rule = m.size() > 2 ? t->game->Find(letter, m[2]) : nullptr;
+        if (!rule || rule->key != m[2]) return drop("no such kind");
+    }
     if (s.role == Role::Watcher || s.seat < 1) return drop("a watcher");
     if (rule->hostOnly && s.role != Role::Host) return drop("only the host sends it");
     for (std::size_t i = 0; i < rule->maxLen.size(); ++i) {
@@ -951,9 +1018,15 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (p && p->table == t->id && (p->role == Role::Pending || p->role == Role::Watcher)) LeaveTable(*p, true);
         return;
     }
+    // The seat the first field names, in the table's numbering (0 when it names none).
+    const auto namedSeat = [&]() -> int {
+        if (m.size() < 3 || !IsNumber(m[2], 2)) return 0;
+        const int k = std::stoi(m[2]);
+        return k >= 1 && k <= t->seats ? ToTableSeat(s.seat, k, t->seats) : 0;
+    };
     struct Target {
         Session* session;
-        int seat; // in the table's numbering; watchers see as seat 1
+        int seat; // in the table's numbering; watchers see from the host's seat
     };
     std::vector<Target> targets;
     auto seatTarget = [&](int tableSeat) {
@@ -961,28 +1034,126 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (id && id != s.id)
             if (Session* p = Get(id)) targets.push_back({p, tableSeat});
     };
-    if (rule->to == To::Others) {
-        for (int i = 1; i <= t->seats; ++i) seatTarget(i);
-    } else if (rule->to == To::Seat) {
-        seatTarget(ToTableSeat(s.seat, rule->seat, t->seats));
-    } else {
-        seatTarget(1);
-    }
-    if (rule->watchers)
+    // A seat's person, else the user waiting for it (he hears what the host sends him first).
+    auto seatOrAsker = [&](int tableSeat) {
+        if (t->seat[static_cast<std::size_t>(tableSeat)]) return seatTarget(tableSeat);
+        if (tableSeat < static_cast<int>(t->asker.size()))
+            if (Session* p = Get(t->asker[static_cast<std::size_t>(tableSeat)])) targets.push_back({p, tableSeat});
+    };
+    auto watcherTargets = [&] {
         for (const int id : t->watcherIds)
-            if (Session* p = Get(id)) targets.push_back({p, 1});
+            if (Session* p = Get(id)) targets.push_back({p, t->hostSeat});
+    };
+    switch (rule->to) {
+    case To::Others:
+        for (int i = 1; i <= t->seats; ++i) seatTarget(i);
+        break;
+    case To::Seat: seatTarget(ToTableSeat(s.seat, rule->seat, t->seats)); break;
+    case To::Host: seatTarget(t->hostSeat); break;
+    case To::Watchers: watcherTargets(); break;
+    case To::FieldSeat: {
+        const int seat = namedSeat();
+        if (!seat) return drop("no seat");
+        // Seat 1 of the sender is the sender himself: his copy goes to the watchers.
+        t->lastTarget = seat == s.seat ? 0 : seat;
+        if (t->lastTarget) seatOrAsker(seat);
+        else watcherTargets();
+        break;
+    }
+    case To::LastSeat:
+        if (t->lastTarget) seatOrAsker(t->lastTarget);
+        else watcherTargets();
+        break;
+    case To::Watcher: {
+        const auto it = IsNumber(m[2], 3) ? t->watcherNo.find(std::stoi(m[2])) : t->watcherNo.end();
+        if (it == t->watcherNo.end()) return drop("no such watcher");
+        Session* p = Get(it->second);
+        if (!p || p->table != t->id || p->role != Role::Watcher) return drop("the watcher has gone");
+        targets.push_back({p, t->hostSeat});
+        break;
+    }
+    case To::Asker: {
+        const int seat = namedSeat();
+        if (!seat || seat >= static_cast<int>(t->asker.size()) || !t->asker[static_cast<std::size_t>(seat)])
+            return drop("nobody asked for that seat");
+        seatOrAsker(seat);
+        // A refused user leaves by himself; the seat is free to ask for again.
+        if (m[3] != "1") t->asker[static_cast<std::size_t>(seat)] = 0;
+        break;
+    }
+    case To::Server:
+        if (letter == 'v') {
+            const int seat = namedSeat();
+            const int id = seat && seat < static_cast<int>(t->asker.size()) ? t->asker[static_cast<std::size_t>(seat)] : 0;
+            Session* p = Get(id);
+            if (!p || t->seat[static_cast<std::size_t>(seat)]) return drop("nobody waits for that seat");
+            t->seat[static_cast<std::size_t>(seat)] = id;
+            t->asker[static_cast<std::size_t>(seat)] = 0;
+            Erase(t->pending, id);
+            p->role = Role::Player;
+            p->seat = seat;
+            TableChanged(*t, "D");
+        }
+        return;
+    }
+    if (rule->watchers && (rule->to == To::Others || rule->to == To::Seat || rule->to == To::Host)) watcherTargets();
     for (const Target& target : targets) {
         const int place = ToReceiverSeat(target.seat, s.seat, t->seats);
-        Message out = m;
-        out[1] = rule->received.size() >= static_cast<std::size_t>(place)
-                     ? std::string(1, rule->received[static_cast<std::size_t>(place) - 1])
-                     : rule->received.substr(0, 1);
+        const std::string received = rule->received.size() >= static_cast<std::size_t>(place)
+                                         ? std::string(1, rule->received[static_cast<std::size_t>(place) - 1])
+                                         : rule->received.substr(0, 1);
+        std::vector<std::string> fields(m.begin() + 2, m.end());
         for (const int i : rule->seatFields) {
-            std::string& f = out[2 + static_cast<std::size_t>(i)];
+            std::string& f = fields[static_cast<std::size_t>(i)];
             f = std::to_string(ToReceiverSeat(target.seat, ToTableSeat(s.seat, std::stoi(f), t->seats), t->seats));
         }
+        if (rule->split) {
+            // The names of the receiver's seats 2, 3, ... one message each.
+            for (std::size_t i = 1; i < fields.size(); ++i)
+                if (Send(*target.session, {"$", received, std::to_string(i + 1), fields[i]})) ++m_relayed;
+            continue;
+        }
+        if (rule->dropFirst && !fields.empty()) fields.erase(fields.begin());
+        if (!rule->order.empty()) {
+            std::vector<std::string> ordered;
+            for (const int i : rule->order) ordered.push_back(fields[static_cast<std::size_t>(i)]);
+            fields = std::move(ordered);
+        }
+        if (rule->appendSender) fields.push_back(std::to_string(place));
+        Message out{"$", received};
+        out.insert(out.end(), fields.begin(), fields.end());
         if (Send(*target.session, out)) ++m_relayed;
     }
+}
+
+void Hub::OnDealEnd(Session& s, bool ready) {
+    Table* t = TableOf(s);
+    if (!t || !t->game->joinRunning || s.role != Role::Player || s.seat < 1) return;
+    const int place = ToReceiverSeat(t->hostSeat, s.seat, t->seats);
+    if (place < 2 || place > 4) return;
+    Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]);
+    if (!host) return;
+    // "R": ready at once; the score line: ready once the host's own deal is over too.
+    if (ready) Send(*host, {"$", std::string(1, "hij"[place - 2])});
+    else Send(*host, {"$", "o", std::to_string(place)});
+}
+
+bool Hub::AskHostForSeat(Session& s, Table& t) {
+    Session* host = Get(t.seat[static_cast<std::size_t>(t.hostSeat)]);
+    if (!host) return false;
+    t.asker.resize(static_cast<std::size_t>(t.seats) + 1, 0);
+    int seat = 0;
+    for (int i = 1; i <= t.seats && !seat; ++i)
+        if (i != t.hostSeat && !t.seat[static_cast<std::size_t>(i)] && !t.asker[static_cast<std::size_t>(i)]) seat = i;
+    if (!seat) return false;
+    s.lastGame = t.game->title;
+    s.table = t.id;
+    s.role = Role::Pending;
+    t.pending.push_back(s.id);
+    t.asker[static_cast<std::size_t>(seat)] = s.id;
+    const int rating = s.guest ? Accounts::kStartRating : m_accounts.GameFigures(s.name, t.game->title).rating;
+    Send(*host, {"$", "p", s.name, std::to_string(ToReceiverSeat(t.hostSeat, seat, t.seats)), std::to_string(rating)});
+    return true;
 }
 
 } // namespace mgserver

@@ -111,6 +111,11 @@ private:
         std::vector<int> members; // at a chip table without a seat of the server's knowing
         bool closed = false;
         bool started = false;
+        int hostSeat = 1;           // the host's seat; watchers see the table from it
+        std::vector<int> asker;     // by seat: a user waiting for the host's answer on that seat
+        int lastTarget = 0;         // the last FieldSeat message's seat, 0 for the watchers
+        std::map<int, int> watcherNo; // number the host's joining state names -> watcher session
+        int nextWatcherNo = 0;
     };
 
     Session* Get(int id);
@@ -135,6 +140,10 @@ private:
     void OnStart(Session& s);
     void OnChat(Session& s, const Message& m);
     void OnGame(Session& s, const Message& m);
+    // A player's end of deal ("R" ready, "X" the score line) as the host's ready letters.
+    void OnDealEnd(Session& s, bool ready);
+    // A user asks for a computer's seat at a running table: the host decides.
+    bool AskHostForSeat(Session& s, Table& t);
     void OnList(Session& s, const Message& m, Accounts::List list);
     void OnTableOption(Session& s, const std::string& option, const std::string& value);
     void OnLobbyGame(Session& s, const std::string& game);

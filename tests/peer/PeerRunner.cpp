@@ -6,6 +6,10 @@
 #include "app/MainFrame.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
+#include "dialogs/DlgDetails.h"
+#include "dialogs/DlgRezultat.h"
+#include "games/belote/Belot4Players.h"
+#include "platform/Profile.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -164,6 +168,12 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     if (v == "seat-when-asked") return SeatWhenAsked(s, why);
     if (v == "chat") return Chat(s, why);
     if (v == "quit") return Quit();
+    if (v == "use-belote") return UseBelote();
+    if (v == "play-belote") return PlayBelote(s, why);
+    if (v == "expect-watchers") {
+        const auto* g = m_view.GameAs<CBelot4Players>();
+        return g && g->m_Watchers ? Result::Done : (why = "no watchers known", Result::Wait);
+    }
     if (v == "expect-seat") {
         const int seat = std::atoi(s.args[0].c_str());
         CGameEntry* g = m_view.CurrentGame();
@@ -364,4 +374,72 @@ PeerRunner::Result PeerRunner::Quit() {
         return Result::Wait;
     }
     return Result::Done;
+}
+
+PeerRunner::Result PeerRunner::UseBelote() {
+    // The peer's own factory, for a program that does not make the game for its tables itself.
+    m_view.m_MakeOnlineGame = [](const std::string& id, int) -> std::unique_ptr<CGameEntry> {
+        if (id == "Belot4") return std::make_unique<CBelot4Players>();
+        return nullptr;
+    };
+    // The quickest bids, cards and gathering the speed settings allow.
+    platform::WriteProfileInt("Options", "Speed[2]", 10);
+    platform::WriteProfileInt("Options", "Speed[3]", 10);
+    platform::WriteProfileInt("Options", "Speed[4]", 5);
+    m_view.RearmSpeedTimers();
+    return Result::Done;
+}
+
+PeerRunner::Result PeerRunner::PlayBelote(const PeerStep& s, std::string& why) {
+    const int deals = std::atoi(s.args[0].c_str());
+    const int seat = std::atoi(s.args[1].c_str());
+    auto* g = m_view.GameAs<CBelot4Players>();
+    if (!g) return why = "no Belote table", Result::Wait;
+    const auto table = [seat](int x) { return x > 0 ? (x - 1 + seat - 1) % 4 + 1 : 0; };
+    const auto& rows = g->m_DlgResult.m_nScores;
+    int scored = 0;
+    while (scored < CDlgORezultat::kSlots && rows[0][scored] > CDlgORezultat::kEmpty) ++scored;
+    DealRecord& d = m_deals[scored + 1];
+    if (g->m_Contract > 0 && g->m_Phase >= 4) {
+        d.contract = g->m_Contract;
+        d.doubled = table(g->m_DoubledBy);
+        d.redoubled = table(g->m_RedoubledBy);
+    }
+    for (int k = 1; k <= 8; ++k)
+        if (g->m_TrickWinnerOf[static_cast<std::size_t>(k)]) d.winners[static_cast<std::size_t>(k)] = table(g->m_TrickWinnerOf[static_cast<std::size_t>(k)]);
+    if (scored >= deals) {
+        for (int k = 1; k <= deals; ++k) {
+            const DealRecord& r = m_deals[k];
+            // Team 1 of an even seat is the table's team 2.
+            const int a = rows[seat % 2 ? 0 : 1][k - 1], b = rows[seat % 2 ? 1 : 0][k - 1];
+            std::string line = "record " + std::to_string(k) + " contract " + std::to_string(r.contract) + " doubled " +
+                               std::to_string(r.doubled) + " redoubled " + std::to_string(r.redoubled) + " tricks";
+            for (int t = 1; t <= 8; ++t) line += " " + std::to_string(r.winners[static_cast<std::size_t>(t)]);
+            Report(line + " score " + std::to_string(a) + " : " + std::to_string(b));
+        }
+        return Result::Done;
+    }
+    why = std::to_string(scored) + " deal(s) scored, phase " + std::to_string(g->m_Phase);
+    CDialog* top = Top();
+    if (top) {
+        const int id = top->TemplateId();
+        if (id == CDlgNaddavane::IDD) {
+            // A contract for the deal: clubs when none stands, else pass.
+            auto& box = static_cast<CDlgNaddavane&>(*top);
+            box.ClickControl(box.m_nCurrentContract == 0 ? CDlgNaddavane::IDC_CLUB : CDlgNaddavane::IDC_PASS);
+        } else if (id == CAnnouncement::IDD || id == CDlgRezultat::IDD || id == CDlgDetails::IDD ||
+                   id == CDlgORezultat::IDD) {
+            top->ClickControl(IDOK);
+        }
+        return Result::Wait;
+    }
+    const bool myCard = !g->m_Watching && g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 &&
+                        !g->m_Moving && g->m_TrickWinner == 0 && !g->m_DealFirstPending && !g->m_DealRestPending;
+    if (myCard)
+        for (int slot = 1; slot <= 8; ++slot)
+            if (g->m_Hand[static_cast<std::size_t>(slot)] && g->IsValidCard(slot)) {
+                g->PlayOwnCardOnline(slot);
+                break;
+            }
+    return Result::Wait;
 }

@@ -3,7 +3,9 @@
 // at what the program shows (the innermost modal dialog, the chat bar, the table) and acts when the
 // step's moment has come. The ticks fire in whatever modal loop is running, so the script goes on
 // inside the lobby and the seat dialog just as the user's clicks would.
+#include <array>
 #include <chrono>
+#include <map>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -35,6 +37,8 @@ private:
     Result SeatWhenAsked(const PeerStep& s, std::string& why);
     Result Chat(const PeerStep& s, std::string& why);
     Result Quit();
+    Result UseBelote();
+    Result PlayBelote(const PeerStep& s, std::string& why);
     // The lobby showing its game `title` (chosen there when another is shown); null while not yet.
     CDialog* LobbyWithGame(const std::string& title);
     // A box that came up during this step and holds `text`.
@@ -60,4 +64,10 @@ private:
     bool m_finished = false;
     bool m_failed = false;
     bool m_quitting = false;
+    // What play-belote saw of each deal (by deal number), in the table's numbering.
+    struct DealRecord {
+        int contract = 0, doubled = 0, redoubled = 0;
+        std::array<int, 9> winners{}; // 1..8
+    };
+    std::map<int, DealRecord> m_deals;
 };

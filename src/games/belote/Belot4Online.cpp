@@ -1,9 +1,691 @@
-// Placeholder bodies: replaced as the file is written.
-#include "games/belote/Belot4Players.h"
+// The four-player table's game messages as they arrive, the host's answers to join requests, the
+// dealt cards and the score history the host sends, and the joining state of a new watcher.
+// Everything read here comes from the network: each field is taken whole, checked, and a value
+// that does not fit is reported and dropped.
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <set>
+#include <vector>
 
-bool CBelot4Players::OnGameMessage(std::string letter) { (void)letter;  return false; }
-bool CBelot4Players::KnowsGameMessage(const std::string& letter) const { (void)letter;  return false; }
-void CBelot4Players::SendHands() {}
-void CBelot4Players::SendScoreHistory(int seat) { (void)seat; }
-void CBelot4Players::SendJoinState(int watcher) { (void)watcher; }
-void CBelot4Players::ApplyJoinState(const std::string& state) { (void)state; }
+#include "app/OK.h"
+#include "app/YESNO.h"
+#include "games/belote/Belot4Players.h"
+#include "online/ChatBar.h"
+#include "online/Dlg432Players.h"
+#include "platform/MessageBox.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+constexpr int kNameLength = 12;
+constexpr int kRatingLength = 30;
+// Longer than any field a correct sender writes (the joining state included): a field is taken up
+// to its separator, so an over-long one cannot spill into the next field.
+constexpr int kWholeField = 1 << 20;
+
+// A decimal number written whole (an optional minus where lo < 0), within lo..hi.
+std::optional<int> WholeNumber(const std::string& s, int lo, int hi) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (lo < 0 && !s.empty() && s[0] == '-') {
+        negative = true;
+        i = 1;
+    }
+    if (i >= s.size() || s.size() - i > 9) return std::nullopt;
+    long long v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        v = v * 10 + (s[i] - '0');
+    }
+    if (negative) v = -v;
+    if (v < lo || v > hi) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+// A name as the table shows and sends it: no separator of any message or list, no control
+// character, at most `length` bytes.
+std::string CleanName(const std::string& s, std::size_t length = kNameLength) {
+    std::string out;
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '|' || c == '?' || c == ';' || c == '<' || c == '>') continue;
+        out += c;
+    }
+    if (out.size() > length) out.resize(length);
+    return out;
+}
+
+// A received field quoted in a report: short and printable, so that the report itself is sound.
+std::string Quoted(const std::string& s) { return CleanName(s, 20); }
+
+bool IsDealCode(int c) { return c >= 11 && c <= 48 && c % 10 >= 1 && c % 10 <= 8; }
+bool IsCardCode(int c) { return IsDealCode(c) || (c >= 101 && c <= 108); }
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+} // namespace
+
+std::string CBelot4Players::ReadField() { return m_pView ? m_pView->ReceiveString(kWholeField) : std::string(); }
+
+bool CBelot4Players::KnowsGameMessage(const std::string& letter) const {
+    return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'v';
+}
+
+bool CBelot4Players::OnGameMessage(std::string letter) {
+    if (!m_pView) return true;
+    CPlenvoView& v = *m_pView;
+    int needed = 0;
+    if (letter.size() == 1) {
+        switch (letter[0]) {
+        case 'n': case 'r': case 's': needed = 2; break;
+        case 'p': needed = 3; break;
+        case 'h': case 'i': case 'j': case 't': needed = 0; break;
+        default: needed = letter[0] >= 'a' && letter[0] <= 'v' ? 1 : 0; break;
+        }
+    }
+    if (needed > 0 && !v.IsMessageComplete(needed, "$|" + letter + "|")) return false;
+
+    const char l = letter.size() == 1 ? letter[0] : '\0';
+    switch (l) {
+    case 'a': OnSeatName(); break;
+    case 'b': {
+        if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
+        NewDeal();
+        m_DealRefused = false;
+        if (m_Watching) v.Invalidate(true);
+        const std::string f = ReadField();
+        if (const auto seat = WholeNumber(f, 1, 4)) {
+            m_SeatOnTurn = m_Bidder = m_Leader = m_FirstPlayer = *seat;
+        } else {
+            ReportToServer("B4 opening seat out of range: " + Quoted(f));
+        }
+        break;
+    }
+    case 'c': OnDealtCard(); break;
+    case 'd': {
+        // The bid label of the seat before the bidder goes with the next bid.
+        if (m_Bidder >= 1 && m_Bidder <= 4) v.Invalidate(false);
+        const std::string f = ReadField();
+        if (WholeNumber(f, 0, 8)) {
+            QueueMessage2(f);
+            BiddingStep();
+        } else {
+            ReportToServer("Nevaliden Anons: " + Quoted(f));
+        }
+        break;
+    }
+    case 'e': {
+        const std::string f = ReadField();
+        if (const auto points = WholeNumber(f, 0, 9999)) m_CarriedPoints = *points;
+        else ReportToServer("B4 carried points out of range: " + Quoted(f));
+        break;
+    }
+    case 'f': {
+        if (!m_Pause.empty()) {
+            m_Pause.clear();
+            InvalidateTable(CRect(628, 475, 780, 505), false);
+        }
+        const std::string f = ReadField();
+        if (WholeNumber(f, 1, 8)) {
+            QueueMessage(f);
+            PlayStep();
+        } else {
+            ReportToServer("Poluchavane na greshna karta: " + Quoted(f));
+        }
+        break;
+    }
+    case 'g': OnPlayerLeft(); break;
+    case 'h': m_SeatReady[2] = true; break;
+    case 'i': m_SeatReady[3] = true; break;
+    case 'j': m_SeatReady[4] = true; break;
+    case 'k': {
+        const std::string f = ReadField();
+        if (const auto code = WholeNumber(f, 2, 7)) {
+            if (*code <= 4) m_SeatPerson[U(*code)] = false;
+            else m_SeatPerson[U(*code - 3)] = true;
+        } else {
+            ReportToServer("B4 seat code out of range: " + Quoted(f));
+        }
+        break;
+    }
+    case 'l': {
+        const std::string f = ReadField();
+        if (f == "1") {
+            m_TableCreator = true;
+            v.UpdateTableToolTips();
+        } else if (f == "0") {
+            m_TableCreator = false;
+        } else {
+            ReportToServer("B4 host flag out of range: " + Quoted(f));
+        }
+        InvalidateTable(CRect(628, 475, 780, 505), false);
+        break;
+    }
+    case 'm': {
+        const std::string f = ReadField();
+        if (const auto trick = WholeNumber(f, 0, 7)) m_TrickBelote[U(*trick)] = true;
+        else ReportToServer("B4 Belote trick out of range: " + Quoted(f));
+        break;
+    }
+    case 'n': {
+        const std::string j = ReadField();
+        const std::string s = ReadField();
+        const auto index = WholeNumber(j, 0, 1);
+        const auto seat = WholeNumber(s, 1, 4);
+        if (index && seat) m_AnnounceShown[U(*seat)][U(*index)] = true;
+        else ReportToServer("B4 announcement out of range: " + Quoted(j) + " " + Quoted(s));
+        break;
+    }
+    case 'o': {
+        const std::string f = ReadField();
+        if (const auto code = WholeNumber(f, 2, 7)) {
+            if (*code <= 4) m_SeatReady[U(*code)] = m_Phase == 6;
+            else m_SeatReady[U(*code - 3)] = true;
+        } else {
+            ReportToServer("B4 ready code out of range: " + Quoted(f));
+        }
+        break;
+    }
+    case 'p': OnJoinRequest(); break;
+    case 'q': OnJoinAnswer(); break;
+    case 'r': OnDealScore(); break;
+    case 's': OnSeatNamed(); break;
+    case 't':
+        v.ClearGame();
+        v.ShowChatBar(false);
+        break;
+    case 'u': {
+        // A watcher has come: from now on the deals go to the watchers too.
+        const std::string f = ReadField();
+        const auto watcher = WholeNumber(f, 0, 999);
+        if (!watcher) {
+            ReportToServer("B4 watcher number out of range: " + Quoted(f));
+            break;
+        }
+        m_Watchers = true;
+        if (!m_Watching) SendJoinState(*watcher);
+        break;
+    }
+    case 'v': {
+        const std::string state = ReadField();
+        // Only a watcher takes a table from another client.
+        if (m_Watching) ApplyJoinState(state);
+        else ReportToServer("B4 joining state at a player dropped");
+        break;
+    }
+    default:
+        ReportToServer("Izpusnato e saobshtenie!b4 : " + Quoted(letter));
+        break;
+    }
+    return true;
+}
+
+// ---- seats and the table -------------------------------------------------------------------------
+
+void CBelot4Players::OnSeatName() {
+    const std::string name = CleanName(ReadField());
+    if (name.empty()) {
+        ReportToServer("B4 empty seat name dropped");
+        return;
+    }
+    int seat = 0;
+    for (int s = 2; s <= 4 && !seat; ++s)
+        if (m_Name[U(s)].empty()) seat = s;
+    if (!seat) return;
+    if (name == "Computer2" || name == "Computer3" || name == "Computer4") {
+        m_Name[U(seat)] = "Computer" + std::to_string(seat);
+        if (seat == 2) m_pView->RefreshPlayerPanel(3);
+    } else {
+        m_Name[U(seat)] = name;
+    }
+    m_DlgResult.m_strNames[seat] = m_Name[U(seat)];
+    m_pView->OnSeatPlayerChanged(seat);
+}
+
+namespace {
+CRect NamePlate(const CPoint& p) { return CRect(p.x - 3, p.y - 3, p.x + 120, p.y + 23); }
+} // namespace
+
+void CBelot4Players::OnSeatNamed() {
+    const std::string s = ReadField();
+    const std::string name = CleanName(ReadField());
+    const auto seat = WholeNumber(s, 1, 4);
+    if (!seat || name.empty()) {
+        ReportToServer("B4 seat name out of range: " + Quoted(s) + " " + Quoted(name));
+        return;
+    }
+    m_Name[U(*seat)] = name;
+    m_pView->OnSeatPlayerChanged(*seat);
+    InvalidateTable(NamePlate(m_NamePos[U(*seat)]), true);
+}
+
+void CBelot4Players::OnPlayerLeft() {
+    CPlenvoView& v = *m_pView;
+    const std::string name = CleanName(ReadField());
+    if (v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen) {
+        v.m_Dlg432Players->RemoveUser(name);
+        return;
+    }
+    m_TurnCountdown = m_TurnLimit;
+    if (!name.empty() && name == m_JoinAsker) m_JoinAskerLeft = true;
+    const CRect pauseBox(628, 475, 780, 505);
+    if (!m_Pause.empty() && m_Pause == name) {
+        m_Pause.clear();
+        InvalidateTable(pauseBox, false);
+    }
+    const auto backToComputer = [&](int seat) {
+        m_Name[U(seat)] = "Computer" + std::to_string(seat);
+        if (seat == 2) v.RefreshPlayerPanel(3);
+        m_ShowInfo[U(seat)] = false;
+        v.OnSeatPlayerChanged(seat);
+        InvalidateTable(NamePlate(m_NamePos[U(seat)]), true);
+    };
+    const auto notice = [&] {
+        COK box;
+        box.SetText(name + " " + CMain::Tr("has left the game"));
+        box.DoModal();
+    };
+    if (name.empty()) return;
+    if (m_TableCreator) {
+        for (int seat = 2; seat <= 4; ++seat)
+            if (m_Name[U(seat)] == name) {
+                m_SeatPerson[U(seat)] = false;
+                m_SeatReady[U(seat)] = true;
+                backToComputer(seat);
+                InvalidateTable(pauseBox, false);
+                notice();
+                return;
+            }
+        for (int seat = 2; seat <= 4; ++seat)
+            if (m_WaitingName[U(seat)] == name) {
+                m_WaitingName[U(seat)].clear();
+                m_SeatWaiting[U(seat)] = false;
+                InvalidateTable(pauseBox, false);
+                notice();
+                return;
+            }
+        return;
+    }
+    for (int seat = 2; seat <= 4; ++seat)
+        if (m_Name[U(seat)] == name) backToComputer(seat);
+    notice();
+}
+
+void CBelot4Players::OnJoinRequest() {
+    CPlenvoView& v = *m_pView;
+    m_TurnCountdown = m_TurnLimit;
+    const std::string rawName = ReadField();
+    const std::string seatField = ReadField();
+    const std::string rating = CleanName(ReadField(), kRatingLength);
+    const std::string name = CleanName(rawName);
+    const auto seat = WholeNumber(seatField, 2, 4);
+    // A name with a separator in it is no user's; a long one is cut as every name at the table is.
+    if (name.empty() || CleanName(rawName, rawName.size()) != rawName || !seat) {
+        ReportToServer("B4 join request out of range: " + Quoted(rawName) + " " + Quoted(seatField));
+        return;
+    }
+    const std::size_t k = U(*seat);
+    if (m_Watching) {
+        m_Name[k] = name;
+        m_ShowInfo[k] = false;
+        v.OnSeatPlayerChanged(*seat);
+        InvalidateTable(NamePlate(m_NamePos[k]), true);
+        return;
+    }
+    // Only the host seats people, and only on a computer seat nobody holds or waits for.
+    if (!m_TableCreator) {
+        ReportToServer("B4 join request at a client that is not the host: " + name);
+        return;
+    }
+    const auto seatFree = [&] { return !m_SeatPerson[k] && !m_SeatWaiting[k] && !v.IsHumanName(m_Name[k]); };
+    if (!seatFree()) {
+        ReportToServer("B4 join request for a taken seat " + seatField + ": " + name);
+        SendGame("$|s|" + seatField + "|0");
+        return;
+    }
+    if (v.m_pHelper->IsIgnored(name)) { // the user's list lives in the view's shared instance
+        SendGame("$|x|" + name);
+        if (CChatBar* bar = v.ChatBar())
+            bar->AddChatLine(CMain::Tr("user") + " " + name + " " + CMain::Tr("is in the Ignore List") + "!");
+        return;
+    }
+    const std::string question = CMain::Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " )" + " " +
+                                 CMain::Tr("with") + " " + CMain::Tr("user") + " " + name + " / " + CMain::Tr("Rating") +
+                                 ": " + rating + "?";
+    const std::string& me = m_Name[1];
+    const bool noChoice = m_StartName[k] == name || v.IsNotVip(me) || v.IsGuest(me);
+    m_JoinAsker = name;
+    m_JoinAskerLeft = false;
+    bool accepted = true;
+    if (noChoice) {
+        COK box;
+        box.SetText(question);
+        box.DoModal();
+    } else {
+        CYESNO box;
+        box.SetText(question);
+        accepted = box.DoModal() == IDOK;
+    }
+    // The box ran its own loop: the asker may have gone, another may have the seat, the table may
+    // be over or have another host.
+    const bool left = m_JoinAskerLeft;
+    m_JoinAsker.clear();
+    m_JoinAskerLeft = false;
+    if (left || !m_Online || !m_TableCreator || v.CurrentGame() != this) {
+        ReportToServer("B4 join request of " + name + " dropped: the asker or the table is gone");
+        return;
+    }
+    if (accepted && !seatFree()) {
+        ReportToServer("B4 join request of " + name + " refused: the seat was taken meanwhile");
+        accepted = false;
+    }
+    if (accepted) {
+        m_SeatPerson[k] = false;
+        SendGame("$|s|" + seatField + "|1");
+        m_SeatWaiting[k] = true;
+        m_WaitingName[k] = name;
+        SendTableMessage(*seat);
+        return;
+    }
+    SendGame("$|s|" + seatField + "|0");
+    std::string& lastRefused = v.m_pHelper->m_LastRefused;
+    if (lastRefused == name) {
+        std::string text = CMain::Tr("Do you want to add (username) to your ignore list");
+        if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, name);
+        CYESNO box;
+        box.SetText(text + "?");
+        if (box.DoModal() == IDOK) v.AddToIgnoreList(name);
+    }
+    lastRefused = name;
+}
+
+void CBelot4Players::OnJoinAnswer() {
+    CPlenvoView& v = *m_pView;
+    const std::string f = ReadField();
+    if (f == "1") {
+        COK box;
+        box.SetText(CMain::Tr("Please wait for the next deal"));
+        box.DoModal();
+        InvalidateNameAreas();
+    } else if (f == "0" || f == "2") {
+        v.ClearGame();
+        v.ShowChatBar(false);
+        platform::AfxMessageBox(f == "0" ? CMain::Tr("This user refused to join this play") + "!"
+                                         : CMain::Tr("You can't connect to this user"),
+                                MB_OK);
+        v.LeaveTable();
+    } else {
+        ReportToServer("B4 join answer out of range: " + Quoted(f));
+    }
+}
+
+// ---- the deal and the score sheet ----------------------------------------------------------------
+
+void CBelot4Players::OnDealtCard() {
+    const std::string f = ReadField();
+    if (m_DealRefused) return;
+    int slot = 0;
+    for (int s = 1; s <= 32 && !slot; ++s)
+        if (m_Hand[U(s)] < 1) slot = s;
+    if (!slot) return;
+    if (slot == 1) {
+        ClearMessages();
+        ClearMessages2();
+    }
+    const auto code = WholeNumber(f, 11, 48);
+    bool twice = false;
+    for (int s = 1; s < slot && code; ++s) twice = twice || m_Hand[U(s)] == *code;
+    if (!code || !IsDealCode(*code) || twice) {
+        // A deal that is not the 32 cards once each cannot be played: none of it is kept.
+        ReportToServer("B4 dealt card refused: " + Quoted(f));
+        for (int s = 1; s <= 32; ++s) m_Hand[U(s)] = 0;
+        m_DealRefused = true;
+        return;
+    }
+    m_Hand[U(slot)] = *code;
+    if (slot == 32) {
+        if (m_pView->IsWindow()) {
+            if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
+                CPlenvoView::SetTableMapping(dc.get());
+                DrawSeatNames(dc.get());
+            }
+        }
+        m_DealFirstPending = true;
+        DealPictures(false);
+        m_DealRestPending = false;
+        m_TurnCountdown = m_TurnLimit;
+    }
+}
+
+void CBelot4Players::OnDealScore() {
+    const std::string a = ReadField();
+    const std::string b = ReadField();
+    const auto team1 = WholeNumber(a, 0, 99999);
+    const auto team2 = WholeNumber(b, 0, 99999);
+    if (!team1 || !team2) {
+        ReportToServer("B4 deal score out of range: " + Quoted(a) + " " + Quoted(b));
+        return;
+    }
+    if (m_Watching && *team1 == 0 && *team2 == 0) {
+        m_DlgResult.ClearScores();
+        m_DlgResult.m_nTotal1 = m_DlgResult.m_nTotal2 = 0;
+        m_CarriedPoints = 0;
+        InvalidateScoreBox();
+        return;
+    }
+    // The sheet sums its rows into the totals itself.
+    if (!m_DlgResult.AddDeal(*team1, *team2)) return;
+    InvalidateScoreBox();
+}
+
+void CBelot4Players::SendHands() {
+    const auto send = [this](const char* prefix, int firstSlot) {
+        for (int i = 0; i < 32; ++i) SendGame(prefix + IntToStr(m_Hand[U((firstSlot - 1 + i) % 32 + 1)]));
+    };
+    static const char* const kPrefix[5] = {"", "", "$|c|", "$|f|", "$|i|"};
+    for (int seat = 2; seat <= 4; ++seat)
+        if (m_SeatPerson[U(seat)]) {
+            // The host's next deal waits until this seat reports ready again.
+            m_SeatReady[U(seat)] = false;
+            send(kPrefix[seat], seat * 8 - 7);
+        }
+    if (m_Watchers) send("$|j|", 1);
+}
+
+void CBelot4Players::SendScoreHistory(int seat) {
+    const auto& rows = m_DlgResult.m_nScores;
+    constexpr int kEmpty = CDlgORezultat::kEmpty;
+    constexpr int kSlots = CDlgORezultat::kSlots;
+    if (seat == 1) {
+        // The watchers learn the last scored deal (or that there is none yet).
+        int last = -1;
+        for (int i = 0; i < kSlots && rows[0][i] > kEmpty; ++i) last = i;
+        if (last < 0) SendGame("$|u|1|0|0");
+        else SendGame("$|u|1|" + IntToStr(rows[0][last]) + "|" + IntToStr(rows[1][last]));
+        return;
+    }
+    if (seat < 2 || seat > 4) return;
+    const bool partner = seat == 3;
+    for (int i = 0; i < kSlots; ++i) {
+        if (rows[0][i] <= kEmpty) continue;
+        // The receiver's own team comes first.
+        const int mine = partner ? rows[0][i] : rows[1][i], theirs = partner ? rows[1][i] : rows[0][i];
+        SendGame("$|u|" + IntToStr(seat) + "|" + IntToStr(mine) + "|" + IntToStr(theirs));
+    }
+    SendGame("$|*|b|" + IntToStr(m_CarriedPoints));
+}
+
+// ---- the joining state -----------------------------------------------------------------------------
+
+namespace {
+
+int TitleSeat(const CBelot4Players& g) {
+    int seat = 1;
+    if (g.m_Contract >= 1 && g.m_Contract <= 6)
+        for (int s = 2; s <= 4; ++s)
+            if (g.m_BidMade[U(s)][U(g.m_Contract)]) seat = s;
+    if (g.m_DoubledBy > 0) seat = g.m_DoubledBy;
+    if (g.m_RedoubledBy > 0) seat = g.m_RedoubledBy;
+    return seat;
+}
+
+// Items of a received joining state, each ended by "?".
+class StateReader {
+public:
+    StateReader(CBelot4Players& g, const std::string& text) : m_game(g), m_rest(text) {}
+    std::string Text() {
+        const std::size_t q = m_rest.find('?');
+        if (q == std::string::npos) return {};
+        std::string item = m_rest.substr(0, q);
+        m_rest.erase(0, q + 1);
+        return item;
+    }
+    // A number within lo..hi; anything else is reported and gives `fallback`.
+    int Number(int lo, int hi, int fallback, const char* what) {
+        const std::string item = Text();
+        if (const auto n = WholeNumber(item, lo, hi)) return *n;
+        if (!m_reported) m_game.ReportToServer(std::string("B4 joining state: ") + what + " out of range: " + Quoted(item));
+        m_reported = true;
+        return fallback;
+    }
+    bool Flag() { return Text() == "1"; }
+    const std::string& Rest() const { return m_rest; }
+
+private:
+    CBelot4Players& m_game;
+    std::string m_rest;
+    bool m_reported = false;
+};
+
+} // namespace
+
+void CBelot4Players::SendJoinState(int watcher) {
+    std::string s = "$|z|" + IntToStr(watcher) + "|";
+    const auto item = [&s](const std::string& text) { s += CleanName(text, 64) + "?"; };
+    const auto num = [&item](int n) { item(IntToStr(n)); };
+    for (int seat = 2; seat <= 4; ++seat) item(m_Name[U(seat)]);
+    for (const int n : {m_Phase, m_Contract, m_Trick, m_SeatOnTurn, m_Leader, m_FirstPlayer}) num(n);
+    for (int seat = 1; seat <= 4; ++seat) num(m_TableCard[U(seat)]);
+    for (const int n : {m_LedCard, m_TrickCard2, m_TrickCard3, m_TrickCard4, m_TrickWinner, m_Bidder, m_Passes,
+                        m_MoveItem, m_DoubledBy, m_RedoubledBy, TitleSeat(*this)})
+        num(n);
+    for (const bool b : {m_DealFirstPending, m_DealRestPending, m_Moving}) item(b ? "1" : "0");
+    for (int slot = 1; slot <= 32; ++slot) {
+        num(m_Hand[U(slot)]);
+        num(m_ItemPos[U(slot)].x);
+        num(m_ItemPos[U(slot)].y);
+    }
+    const auto& rows = m_DlgResult.m_nScores;
+    int n = 0;
+    while (n < CDlgORezultat::kSlots && rows[0][n] > CDlgORezultat::kEmpty) ++n;
+    num(n);
+    for (int i = 0; i < n; ++i) {
+        num(rows[0][i]);
+        num(rows[1][i]);
+    }
+    item(m_Name[1]);
+    SendGame(s);
+}
+
+void CBelot4Players::ApplyJoinState(const std::string& state) {
+    CPlenvoView& v = *m_pView;
+    // What a click on the table clears, without the click: a joining state opens no page.
+    for (int seat = 1; seat <= 4; ++seat) {
+        m_ChatText[U(seat)].clear();
+        m_ShowInfo[U(seat)] = false;
+    }
+    NewDeal();
+    StateReader r(*this, state);
+    for (int seat = 2; seat <= 4; ++seat) m_Name[U(seat)] = CleanName(r.Text());
+    m_Phase = r.Number(INT_MIN / 2, 7, m_Phase, "phase");
+    if (m_Phase >= 0) {
+        m_Contract = r.Number(0, 6, 0, "contract");
+        m_Trick = r.Number(0, 8, 0, "trick");
+        m_SeatOnTurn = r.Number(0, 4, m_SeatOnTurn, "seat on turn");
+        m_Leader = r.Number(0, 4, m_Leader, "leader");
+        m_FirstPlayer = r.Number(0, 4, m_FirstPlayer, "dealer");
+        const auto card = [&](const char* what) {
+            const int c = r.Number(0, 108, 0, what);
+            return c == 0 || IsCardCode(c) ? c : 0;
+        };
+        for (int seat = 1; seat <= 4; ++seat) {
+            const int c = card("table card");
+            m_TableCard[U(seat)] = c;
+            if (c > 0) {
+                SetCardPicture(c, 32 + seat);
+                m_ItemPos[U(32 + seat)] = m_HomePos[U(32 + seat)];
+            }
+        }
+        m_LedCard = card("trick card");
+        m_TrickCard2 = card("trick card");
+        m_TrickCard3 = card("trick card");
+        m_TrickCard4 = card("trick card");
+        m_TrickWinner = r.Number(0, 4, 0, "trick winner");
+        m_Bidder = r.Number(0, 4, 1, "bidder");
+        if (m_Bidder == 0) m_Bidder = 1; // the sender's own box was open
+        m_Passes = r.Number(0, 4, 0, "passes");
+        const int moving = r.Number(0, 36, 0, "moving item");
+        m_MoveItem = moving;
+        m_DoubledBy = r.Number(0, 4, 0, "doubling seat");
+        m_RedoubledBy = r.Number(0, 4, 0, "redoubling seat");
+        const int titleSeat = r.Number(1, 4, 1, "title seat");
+
+        const bool turkish = CMain::GetLanguage() == "Turkish";
+        const std::string who = m_Name[U(titleSeat)], contract = BidName(m_Contract);
+        const auto title = [&](int doubleBid) {
+            const std::string by = CMain::Tr("declared by");
+            if (turkish)
+                return who + " " + by + " " + (doubleBid ? BidName(doubleBid) + " " : std::string()) + contract;
+            return CMain::Tr("A game of") + " " + contract + " " +
+                   (doubleBid ? CMain::Tr("with") + " " + BidName(doubleBid) + " " : std::string()) + by + " " + who;
+        };
+        if (m_Contract >= 1 && m_Contract <= 6) SetWindowTitle(title(0), m_Title2);
+        if (m_DoubledBy > 0) SetWindowTitle(title(belot::kDouble), m_Title2);
+        if (m_RedoubledBy > 0) SetWindowTitle(title(belot::kRedouble), m_Title2);
+
+        m_DealFirstPending = r.Flag();
+        if (m_DealFirstPending && m_SoundOn == 1 && m_Phase <= 4) m_Sound.PlayEffect("deal", false);
+        m_DealRestPending = r.Flag();
+        if (m_DealRestPending && m_SoundOn == 1 && m_Phase <= 4) m_Sound.PlayEffect("deal", false);
+        const bool movingFlag = r.Flag();
+        m_Moving = movingFlag;
+
+        std::set<int> seen;
+        for (int slot = 1; slot <= 32; ++slot) {
+            int c = card("hand card");
+            if (c > 0 && !seen.insert(c).second) {
+                ReportToServer("B4 joining state: a card twice");
+                c = 0;
+            }
+            m_Hand[U(slot)] = c;
+            const int x = r.Number(-1000, 3000, m_HomePos[U(slot)].x, "position");
+            const int y = r.Number(-1000, 3000, m_HomePos[U(slot)].y, "position");
+            m_ItemPos[U(slot)] = CPoint(x, y);
+        }
+
+        const int n = r.Number(0, INT_MAX / 2, 0, "score count");
+        int total1 = 0, total2 = 0;
+        for (int i = 0; i < n; ++i) {
+            const int a = r.Number(CDlgORezultat::kEmpty, 99999, CDlgORezultat::kEmpty, "score");
+            const int b = r.Number(CDlgORezultat::kEmpty, 99999, CDlgORezultat::kEmpty, "score");
+            // More entries than the sheet holds are read past, not stored.
+            if (i >= CDlgORezultat::kSlots) continue;
+            m_DlgResult.m_nScores[0][i] = a;
+            m_DlgResult.m_nScores[1][i] = b;
+            if (a > CDlgORezultat::kEmpty) total1 += a;
+            if (b > CDlgORezultat::kEmpty) total2 += b;
+        }
+        m_DlgResult.m_nTotal1 = total1;
+        m_DlgResult.m_nTotal2 = total2;
+
+        if (!r.Rest().empty() && r.Rest() != "?") {
+            const std::string me = CleanName(r.Text());
+            if (!me.empty()) m_Name[1] = me;
+        }
+        DealPictures(m_Phase > 4);
+        if (movingFlag && moving > 0) StartMove(m_ItemPos[U(moving)], m_HomePos[U(moving)], moving);
+    }
+    for (int seat = 1; seat <= 4; ++seat) v.OnSeatPlayerChanged(seat);
+    v.Invalidate(true);
+}

@@ -1,0 +1,476 @@
+// The four-player table on the wire: what the host sends, byte for byte; every letter that arrives
+// in pieces waits whole; hostile messages change nothing; the joining state carries the table.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "games/belote/Belot4Players.h"
+#include "platform/testkit/TestKit.h"
+#include "res/Resources.h"
+#include "support/FakeLink.h"
+#include "tests/view/FrameFixture.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+std::vector<std::string> WithPrefix(const std::vector<std::string>& sent, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& s : sent)
+        if (s.rfind(prefix, 0) == 0) out.push_back(s);
+    return out;
+}
+
+// A full deal in deal codes: slot k holds the k-th of the 32 cards.
+std::vector<int> AllCards() {
+    std::vector<int> c;
+    for (int suit = 1; suit <= 4; ++suit)
+        for (int i = 1; i <= 8; ++i) c.push_back(suit * 10 + i);
+    return c;
+}
+
+// What a hostile message may not touch, as text.
+std::string Snapshot(const CBelot4Players& g) {
+    std::ostringstream o;
+    for (int s = 1; s <= 4; ++s)
+        o << g.m_Name[s] << "," << g.m_SeatPerson[s] << g.m_SeatReady[s] << g.m_SeatWaiting[s] << g.m_WaitingName[s]
+          << g.m_AnnounceShown[s][0] << g.m_AnnounceShown[s][1] << ";";
+    for (int k = 1; k <= 32; ++k) o << g.m_Hand[k] << ",";
+    for (const bool b : g.m_TrickBelote) o << b;
+    o << "|" << g.m_SeatOnTurn << g.m_Bidder << g.m_Leader << g.m_FirstPlayer << g.m_Phase << "|" << g.m_CarriedPoints
+      << "|" << g.m_TableCreator << g.m_Watchers << "|" << g.GetQueuedText() << "/" << g.GetQueuedText2() << "|"
+      << g.m_DlgResult.m_nTotal1 << ":" << g.m_DlgResult.m_nTotal2;
+    for (int i = 0; i < 5; ++i) o << "," << g.m_DlgResult.m_nScores[0][i] << "/" << g.m_DlgResult.m_nScores[1][i];
+    return o.str();
+}
+
+class Belote4Wire : public FrameFixture {
+protected:
+    void WriteTranslations() override { Translation("english", "\"x\": \"x\""); }
+    void SetUp() override {
+        FrameFixture::SetUp();
+        testkit::ResetAll();
+        view->SetOnlineLink(&link);
+        view->m_Online = true;
+        view->m_pHelper->m_ClientLogMinVer = 1; // reports go out, so a test sees them
+        auto g = std::make_unique<CBelot4Players>();
+        game = g.get();
+        ASSERT_TRUE(view->SetGame("Belot4", std::move(g)));
+        game->SetView(view);
+        Seat(*game);
+    }
+    void TearDown() override {
+        testkit::Script().Clear();
+        view->SetOnlineLink(nullptr);
+        FrameFixture::TearDown();
+    }
+    static void Seat(CBelot4Players& g) {
+        g.m_PlayerCount = 4;
+        g.m_Online = true;
+        g.m_Name[1] = "me";
+        g.m_Name[2] = "Computer2";
+        g.m_Name[3] = "ann";
+        g.m_Name[4] = "Computer4";
+        g.m_SoundOn = 0;
+    }
+    // Feeds text to the pump and returns what went out meanwhile.
+    std::vector<std::string> Feed(const std::string& text) {
+        link.sent.clear();
+        link.buffer += text;
+        view->ProcessIncoming();
+        return link.sent;
+    }
+    std::vector<std::string> Games() const { return WithPrefix(link.sent, "$|"); }
+
+    FakeLink link;
+    CBelot4Players* game = nullptr;
+};
+
+// ---- what the host sends ---------------------------------------------------------------------------
+
+TEST_F(Belote4Wire, OpeningSeatIsRotatedToEachReceiver) {
+    struct Case {
+        int players, first;
+        bool r2, r3, r4, watchers;
+        std::vector<std::string> sent;
+    };
+    const std::vector<Case> cases = {
+        {4, 3, true, true, true, true, {"$|b|2|", "$|e|1|", "$|h|4|", "$|*|a|3|"}},
+        {4, 1, true, false, true, false, {"$|b|4|", "$|h|2|"}},
+        {3, 1, true, true, false, false, {"$|b|3|", "$|e|2|"}},
+        {2, 2, true, false, false, false, {"$|b|1|"}},
+        {4, 2, false, false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        game->m_PlayerCount = c.players;
+        game->m_SeatOnTurn = game->m_FirstPlayer = c.first;
+        game->m_SeatPerson[2] = c.r2;
+        game->m_SeatPerson[3] = c.r3;
+        game->m_SeatPerson[4] = c.r4;
+        game->m_Watchers = c.watchers;
+        link.sent.clear();
+        game->SendDealMessages();
+        EXPECT_EQ(link.sent, c.sent) << c.players << " players, first " << c.first;
+    }
+}
+
+TEST_F(Belote4Wire, EverySeatPairRotatesSoTheReceiverIsSeatOne) {
+    // Each receiver numbers itself 1 and the seats after it in playing order 2, 3, ...
+    for (int n = 2; n <= 4; ++n)
+        for (int r = 1; r <= n; ++r)
+            for (int x = 1; x <= n; ++x) {
+                const int expected = (x - r + n) % n + 1;
+                EXPECT_EQ(belot::RotateSeat(x, r, n), expected) << x << " for " << r << " of " << n;
+            }
+    // And what each receiver of the opening seat gets, for every opening seat.
+    game->m_SeatPerson[2] = game->m_SeatPerson[3] = game->m_SeatPerson[4] = true;
+    for (int t = 1; t <= 4; ++t) {
+        game->m_SeatOnTurn = t;
+        link.sent.clear();
+        game->SendDealMessages();
+        ASSERT_EQ(link.sent.size(), 3u);
+        EXPECT_EQ(link.sent[0], "$|b|" + std::to_string(t == 1 ? 4 : t - 1) + "|");
+        EXPECT_EQ(link.sent[1], "$|e|" + std::to_string(t <= 2 ? t + 2 : t - 2) + "|");
+        EXPECT_EQ(link.sent[2], "$|h|" + std::to_string(t == 4 ? 1 : t + 1) + "|");
+    }
+}
+
+TEST_F(Belote4Wire, SeatNamesGoOnlyToPeopleInTheirSeatOrder) {
+    game->m_SeatPerson[3] = true;
+    game->SendSeatMessages();
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|d|Computer4|", "$|d|me|", "$|d|Computer2|"}));
+    link.sent.clear();
+    game->m_SeatPerson[3] = false;
+    game->m_Watchers = true;
+    game->SendSeatMessages();
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|t|1|Computer2|ann|Computer4|"}));
+    link.sent.clear();
+    for (const int seat : {2, 3, 4}) game->SendTableMessage(seat);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|t|2|ann|Computer4|me|", "$|t|3|Computer4|me|Computer2|",
+                                                   "$|t|4|me|Computer2|ann|"}));
+    link.sent.clear();
+    game->m_PlayerCount = 2;
+    game->SendTableMessage(2);
+    EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(Belote4Wire, HandsGoToEachPersonOwnCardsFirstAndClearItsReadyFlag) {
+    const std::vector<int> cards = AllCards();
+    for (int k = 1; k <= 32; ++k) game->m_Hand[k] = cards[k - 1];
+    game->m_SeatPerson[3] = true;
+    game->m_SeatReady = {true, true, true, true, true};
+    game->SendHands();
+    ASSERT_EQ(link.sent.size(), 32u);
+    EXPECT_EQ(link.sent[0], "$|f|" + std::to_string(game->m_Hand[17]) + "|");
+    EXPECT_EQ(link.sent[8], "$|f|" + std::to_string(game->m_Hand[25]) + "|");
+    EXPECT_EQ(link.sent[16], "$|f|" + std::to_string(game->m_Hand[1]) + "|");
+    EXPECT_FALSE(game->m_SeatReady[3]);
+    EXPECT_TRUE(game->m_SeatReady[2] && game->m_SeatReady[4]);
+
+    link.sent.clear();
+    game->m_SeatPerson = {};
+    game->m_SeatPerson[2] = game->m_SeatPerson[4] = true;
+    game->m_Watchers = true;
+    game->SendHands();
+    ASSERT_EQ(link.sent.size(), 96u);
+    EXPECT_EQ(WithPrefix(link.sent, "$|c|").size(), 32u);
+    EXPECT_EQ(WithPrefix(link.sent, "$|i|").size(), 32u);
+    EXPECT_EQ(link.sent[0], "$|c|" + std::to_string(game->m_Hand[9]) + "|");
+    EXPECT_EQ(link.sent[32], "$|i|" + std::to_string(game->m_Hand[25]) + "|");
+    for (int k = 1; k <= 32; ++k) EXPECT_EQ(link.sent[63 + k], "$|j|" + std::to_string(game->m_Hand[k]) + "|");
+}
+
+TEST_F(Belote4Wire, ScoreHistoryPutsTheReceiversTeamFirst) {
+    CDlgORezultat& sheet = game->m_DlgResult;
+    link.sent.clear();
+    game->SendScoreHistory(1);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|u|1|0|0|"}));
+    sheet.AddDeal(10, 152);
+    sheet.AddDeal(0, 26);
+    sheet.AddDeal(91, 71);
+    game->m_CarriedPoints = 16;
+    link.sent.clear();
+    game->SendScoreHistory(3);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|u|3|10|152|", "$|u|3|0|26|", "$|u|3|91|71|", "$|*|b|16|"}));
+    link.sent.clear();
+    game->SendScoreHistory(2);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|u|2|152|10|", "$|u|2|26|0|", "$|u|2|71|91|", "$|*|b|16|"}));
+    link.sent.clear();
+    game->SendScoreHistory(1);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|u|1|91|71|"}));
+}
+
+// ---- what arrives ----------------------------------------------------------------------------------
+
+TEST_F(Belote4Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
+    const std::vector<std::string> messages = {
+        "$|a|bob|",   "$|b|2|",  "$|c|14|",   "$|d|3|",   "$|e|20|", "$|f|4|",   "$|g|bob|",
+        "$|k|5|",     "$|l|1|",  "$|m|2|",    "$|n|0|2|", "$|o|6|",  "$|p|bob|2|40|", "$|q|1|",
+        "$|r|90|72|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
+    };
+    for (const std::string& whole : messages) {
+        const std::string cut = whole.substr(0, whole.size() - 1);
+        link.buffer.clear();
+        const std::string before = Snapshot(*game);
+        Feed(cut);
+        EXPECT_EQ(link.buffer, cut) << whole;
+        EXPECT_EQ(Snapshot(*game), before) << whole;
+        EXPECT_TRUE(Games().empty()) << whole;
+        EXPECT_FALSE(game->m_Watchers) << whole; // "u" marks the watchers only once it is whole
+    }
+    // Two messages in the buffer: the first is handled at once, the cut second waits.
+    link.buffer.clear();
+    Feed("$|e|20|$|m|3");
+    EXPECT_EQ(game->m_CarriedPoints, 20);
+    EXPECT_EQ(link.buffer, "$|m|3");
+    Feed("|");
+    EXPECT_TRUE(game->m_TrickBelote[3]);
+    EXPECT_TRUE(link.buffer.empty());
+}
+
+TEST_F(Belote4Wire, HostileMessagesAreReportedAndChangeNothing) {
+    game->m_TableCreator = true;
+    game->m_Phase = 5;
+    game->m_SeatOnTurn = game->m_Bidder = game->m_Leader = game->m_FirstPlayer = 2;
+    const std::vector<std::string> hostile = {
+        "$|d|9|", "$|d|12|", "$|d|-1|", "$|d|" + std::string(5000, '3') + "|", "$|f|0|", "$|f|9|", "$|f|3x|",
+        "$|m|8|", "$|m|x|", "$|n|2|1|", "$|n|0|5|", "$|n|0|0|", "$|k|8|", "$|k|1|", "$|o|1|", "$|o|77|",
+        "$|e|-5|", "$|e|99999|", "$|e|12abc|", "$|r|-1|5|", "$|r|1e3|0|", "$|r|5|123456|", "$|s|5|bob|",
+        "$|s|0|bob|", "$|s|2|;?<>|", "$|a|??;;<>|", "$|q|9|", "$|l|7|", "$|u|1000|", "$|u|x|", "$|v|x?y?|",
+        "$|p|bob|7|55|", "$|p|bob|1|55|", "$|p|bo;b|2|55|", "$|p|ann|3|55|",
+    };
+    const std::string before = Snapshot(*game);
+    for (const std::string& m : hostile) {
+        Feed(m);
+        EXPECT_TRUE(link.buffer.empty()) << m;
+        EXPECT_EQ(Snapshot(*game), before) << m;
+        EXPECT_EQ(WithPrefix(link.sent, "Y|").size(), 1u) << m;
+        for (const std::string& s : link.sent) EXPECT_LE(s.size(), 200u) << m; // reports quote briefly
+    }
+    // A seat a person holds is refused out loud, so the asker does not wait for nothing.
+    game->m_SeatPerson[3] = true;
+    Feed("$|p|bob|3|55|");
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|s|3|0|"}));
+    // An unknown letter cannot be framed: the view drops what follows it.
+    Feed("$|w|1|$|e|5|");
+    EXPECT_TRUE(link.buffer.empty());
+    EXPECT_EQ(game->m_CarriedPoints, 0);
+}
+
+TEST_F(Belote4Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
+    Feed("$|d|8|$|m|7|$|n|1|4|$|k|6|$|o|5|$|e|16|$|r|90|72|$|r|0|0|");
+    EXPECT_EQ(game->GetQueuedText2(), "8");
+    EXPECT_TRUE(game->m_TrickBelote[7]);
+    EXPECT_TRUE(game->m_AnnounceShown[4][1]);
+    EXPECT_TRUE(game->m_SeatPerson[3]);
+    EXPECT_TRUE(game->m_SeatReady[2]);
+    EXPECT_EQ(game->m_CarriedPoints, 16);
+    // A player records a 0 : 0 deal; a watcher starts the sheet again on it.
+    EXPECT_EQ(game->m_DlgResult.m_nScores[0][1], 0);
+    EXPECT_EQ(game->m_DlgResult.m_nTotal1, 90);
+    game->m_Pause = "ann";
+    Feed("$|f|3|");
+    EXPECT_EQ(game->GetQueuedText(), "3");
+    EXPECT_TRUE(game->m_Pause.empty());
+    game->m_Watching = true;
+    Feed("$|r|0|0|");
+    EXPECT_EQ(game->m_DlgResult.FirstFreeSlot(), 0);
+    EXPECT_EQ(game->m_DlgResult.m_nTotal1 + game->m_DlgResult.m_nTotal2, 0);
+    // "o" with 2 to 4 counts only in phase 6.
+    game->m_Phase = 6;
+    Feed("$|o|3|");
+    EXPECT_TRUE(game->m_SeatReady[3]);
+    game->m_Phase = 5;
+    Feed("$|o|3|");
+    EXPECT_FALSE(game->m_SeatReady[3]);
+}
+
+TEST_F(Belote4Wire, ADealThatIsNotThe32CardsOnceIsRefusedWhole) {
+    const std::vector<int> cards = AllCards();
+    std::string deal = "$|b|3|";
+    for (const int c : cards) deal += "$|c|" + std::to_string(c) + "|";
+    Feed(deal);
+    for (int k = 1; k <= 32; ++k) EXPECT_EQ(game->m_Hand[k], cards[k - 1]);
+    EXPECT_TRUE(game->m_DealFirstPending);
+    EXPECT_EQ(game->m_SeatOnTurn, 3);
+    Feed("$|c|11|"); // a 33rd card
+    EXPECT_EQ(game->m_Hand[1], 11);
+
+    for (const char* bad : {"12", "49", "19", "0", "x"}) {
+        game->m_Hand = {};
+        std::string twice = "$|b|1|";
+        for (int i = 0; i < 32; ++i) twice += "$|c|" + (i == 20 ? std::string(bad) : std::to_string(cards[i])) + "|";
+        Feed(twice);
+        for (int k = 1; k <= 32; ++k) EXPECT_EQ(game->m_Hand[k], 0) << bad << " slot " << k;
+        EXPECT_EQ(WithPrefix(link.sent, "Y|").size(), 1u) << bad;
+    }
+    // The next deal is taken again.
+    Feed(deal);
+    EXPECT_EQ(game->m_Hand[32], 48);
+}
+
+TEST_F(Belote4Wire, SeatNamesAreCleanedAndCut) {
+    game->m_Name[2].clear();
+    game->m_Name[3].clear();
+    game->m_Name[4].clear();
+    Feed("$|a|Computer4|$|a|a;b<c>d?e\x01" "fghijklmnopq|$|a|ann|$|a|late|");
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+    EXPECT_EQ(game->m_Name[3], "abcdefghijkl");
+    EXPECT_EQ(game->m_Name[4], "ann");
+    Feed("$|s|3|" + std::string(40, 'z') + "|");
+    EXPECT_EQ(game->m_Name[3], std::string(12, 'z'));
+}
+
+// ---- people at the table ---------------------------------------------------------------------------
+
+TEST_F(Belote4Wire, OnlyTheHostAnswersAJoinRequestForAFreeComputerSeat) {
+    Feed("$|p|bob|2|40|");
+    EXPECT_TRUE(Games().empty()); // not the host
+    game->m_TableCreator = true;
+    testkit::Script().Press(res::IDD_YESNO, IDOK);
+    Feed("$|p|bob|2|40|");
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|s|2|1|", "$|t|2|ann|Computer4|me|"}));
+    EXPECT_TRUE(game->m_SeatWaiting[2]);
+    EXPECT_EQ(game->m_WaitingName[2], "bob");
+    // The seat has its joiner now; another asker is turned away without a question.
+    Feed("$|p|cid|2|40|");
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|s|2|0|"}));
+}
+
+TEST_F(Belote4Wire, AnAskerWhoLeftWhileTheBoxWasOpenIsNotSeated) {
+    game->m_TableCreator = true;
+    testkit::Script().Do(res::IDD_YESNO, [this](CDialog& box) {
+        link.buffer += "$|g|bob|";
+        testkit::Script().Press(res::IDD_OK, IDOK);
+        view->ProcessIncoming();
+        box.EndDialog(IDOK);
+    });
+    Feed("$|p|bob|4|40|");
+    EXPECT_TRUE(Games().empty());
+    EXPECT_FALSE(game->m_SeatWaiting[4]);
+    EXPECT_TRUE(game->m_WaitingName[4].empty());
+    EXPECT_EQ(game->m_Name[4], "Computer4");
+}
+
+TEST_F(Belote4Wire, ARefusedUserAskingAgainIsOfferedToTheIgnoreList) {
+    game->m_TableCreator = true;
+    testkit::Script().Press(res::IDD_YESNO, IDCANCEL);
+    Feed("$|p|bob|2|40|");
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|s|2|0|"}));
+    testkit::Script().opened.clear();
+    testkit::Script().Press(res::IDD_YESNO, IDCANCEL);
+    testkit::Script().Press(res::IDD_YESNO, IDCANCEL);
+    Feed("$|p|bob|2|40|");
+    EXPECT_EQ(testkit::Script().opened, (std::vector<int>{res::IDD_YESNO, res::IDD_YESNO}));
+}
+
+TEST_F(Belote4Wire, APlayerWhoLeftGivesHisSeatBackToTheComputer) {
+    game->m_TableCreator = true;
+    game->m_SeatPerson[3] = true;
+    testkit::Script().Press(res::IDD_OK, IDOK);
+    Feed("$|g|ann|");
+    EXPECT_EQ(game->m_Name[3], "Computer3");
+    EXPECT_FALSE(game->m_SeatPerson[3]);
+    EXPECT_TRUE(game->m_SeatReady[3]);
+}
+
+// ---- the joining state -----------------------------------------------------------------------------
+
+TEST_F(Belote4Wire, TheJoiningStateCarriesTheWholeTable) {
+    // The sender: in the play of a redoubled hearts contract, after many deals.
+    CBelot4Players host;
+    host.SetView(view);
+    Seat(host);
+    host.m_TableCreator = true;
+    host.m_Phase = 5;
+    host.m_Contract = 3;
+    host.m_Trick = 2;
+    host.m_SeatOnTurn = 4;
+    host.m_Leader = 3;
+    host.m_FirstPlayer = 2;
+    host.m_TableCard[3] = 104;
+    host.m_LedCard = 104;
+    host.m_Bidder = 0;
+    host.m_Passes = 3;
+    host.m_MoveItem = 35;
+    host.m_BidMade[3][3] = true;
+    host.m_DoubledBy = 0;
+    host.m_RedoubledBy = 2;
+    host.m_DealRestPending = false;
+    const std::vector<int> cards = AllCards();
+    for (int k = 1; k <= 32; ++k) {
+        host.m_Hand[k] = k % 8 == 0 ? 0 : belot::RecodeDealCard(cards[k - 1], 3);
+        host.m_ItemPos[k] = CPoint(100 + k * 7, 400 - k * 3);
+    }
+    host.m_Hand[19] = 0; // the king of hearts is on the table
+    for (int i = 0; i < 40; ++i) host.m_DlgResult.AddDeal(i * 3, 162 - i * 3);
+    host.SendJoinState(7);
+    ASSERT_EQ(link.sent.size(), 1u);
+    const std::string& sent = link.sent[0];
+    ASSERT_EQ(sent.rfind("$|z|7|", 0), 0u);
+    EXPECT_GT(sent.size(), 500u); // longer than the old 500-character read
+    const std::string state = sent.substr(6, sent.size() - 7);
+    EXPECT_EQ(state.substr(0, 28), "Computer2?ann?Computer4?5?3?");
+    EXPECT_EQ(state.back(), '?');
+    // moving item, doubled 0, redoubled 2, the title names the redoubling seat, the three flags
+    EXPECT_NE(state.find("?35?0?2?2?0?0?0?"), std::string::npos);
+
+    // The receiver takes it through the pump as "v", whole.
+    game->m_Watching = true;
+    game->m_Name[1] = "watcher";
+    game->m_ShowInfo[2] = game->m_ShowInfo[3] = true;
+    Feed("$|v|" + state + "|");
+    EXPECT_TRUE(link.buffer.empty());
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(game->m_Name[s], host.m_Name[s]) << s;
+    EXPECT_EQ(game->m_Phase, 5);
+    EXPECT_EQ(game->m_Contract, 3);
+    EXPECT_EQ(game->m_Trick, 2);
+    EXPECT_EQ(game->m_SeatOnTurn, 4);
+    EXPECT_EQ(game->m_Leader, 3);
+    EXPECT_EQ(game->m_FirstPlayer, 2);
+    EXPECT_EQ(game->m_TableCard, host.m_TableCard);
+    EXPECT_EQ(game->m_LedCard, 104);
+    EXPECT_EQ(game->m_Bidder, 1); // the sender's box was open
+    EXPECT_EQ(game->m_Passes, 3);
+    EXPECT_EQ(game->m_RedoubledBy, 2);
+    EXPECT_EQ(game->m_Hand, host.m_Hand);
+    for (int k = 1; k <= 32; ++k) EXPECT_EQ(game->m_ItemPos[k], host.m_ItemPos[k]) << k;
+    for (int i = 0; i < CDlgORezultat::kSlots; ++i) {
+        EXPECT_EQ(game->m_DlgResult.m_nScores[0][i], host.m_DlgResult.m_nScores[0][i]) << i;
+        EXPECT_EQ(game->m_DlgResult.m_nScores[1][i], host.m_DlgResult.m_nScores[1][i]) << i;
+    }
+    EXPECT_EQ(game->m_DlgResult.m_nTotal1, host.m_DlgResult.m_nTotal1);
+    EXPECT_EQ(game->m_DlgResult.m_nTotal2, host.m_DlgResult.m_nTotal2);
+    EXPECT_EQ(game->m_Title.find("declared by ann"), std::string::npos);
+    EXPECT_NE(game->m_Title.find("declared by Computer2"), std::string::npos);
+    EXPECT_TRUE(testkit::ShellCalls().opened.empty()); // applying it opens no page
+    EXPECT_FALSE(game->m_ShowInfo[2] || game->m_ShowInfo[3]);
+}
+
+TEST_F(Belote4Wire, AJoiningStateIsAppliedOnlyOnAWatcherAndReadSafely) {
+    const std::string before = Snapshot(*game);
+    Feed("$|v|Computer2?ann?Computer4?5?|");
+    EXPECT_EQ(Snapshot(*game), before);
+    EXPECT_EQ(WithPrefix(link.sent, "Y|").size(), 1u);
+
+    game->m_Watching = true;
+    // Out-of-range items are reported and keep harmless values; a short state reads as zeros.
+    std::string state = "a?b?c?5?9?99?7?7?7?";
+    for (int i = 0; i < 8; ++i) state += "999?";
+    state += "9?9?9?99?9?9?9?";
+    Feed("$|v|" + state + "|");
+    EXPECT_EQ(game->m_Contract, 0);
+    EXPECT_EQ(game->m_Trick, 0);
+    EXPECT_EQ(game->m_TableCard, (std::array<int, belot::kSeats>{}));
+    EXPECT_GE(game->m_MoveItem, 0);
+    EXPECT_LE(game->m_MoveItem, 36);
+    EXPECT_FALSE(WithPrefix(link.sent, "Y|").empty());
+    // A negative phase carries only the names.
+    Feed("$|v|x?y?z?-1?|");
+    EXPECT_EQ(game->m_Phase, -1);
+    EXPECT_EQ(game->m_Name[4], "z");
+}
+
+} // namespace

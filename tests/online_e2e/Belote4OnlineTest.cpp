@@ -1,0 +1,91 @@
+// Four-player Belote across the real server: a host, a player and a watcher, each its own client
+// process, see the same table and, once the game is played through, the same deal.
+#include <QString>
+
+#include "online_e2e/RoadFixture.h"
+
+namespace {
+
+using road::OnlineRoad;
+using road::Peer;
+
+// The "record" lines a peer printed, in order.
+std::vector<std::string> Records(const Peer& p) {
+    std::vector<std::string> out;
+    for (const QString& line : QString::fromUtf8(p.out).split('\n'))
+        if (line.startsWith("record ")) out.push_back(line.toStdString());
+    return out;
+}
+
+TEST_F(OnlineRoad, TheSeatNamesReachThePlayerAndTheWatcherTakesTheTableFromTheHost) {
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
+                               "login hoster pw1\n"
+                               "use-belote\n"
+                               "create B4\n"
+                               "seat-when-asked joiner\n"
+                               "expect-seat 2 joiner\n"
+                               "expect-watchers\n"
+                               "expect-chat Guest1 : seen\n"
+                               "quit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
+                                   "login joiner pw2\n"
+                                   "use-belote\n"
+                                   "join hoster\n"
+                                   // The host's seats after the joiner's, in the joiner's numbering;
+                                   // a computer takes the number of the seat it has here.
+                                   "expect-seat 2 Computer2\n"
+                                   "expect-seat 3 Computer3\n"
+                                   "expect-seat 4 hoster\n"
+                                   "expect-chat Guest1 : seen\n"
+                                   "quit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok expect-seat 2 joiner"));
+    Peer& eye = Start("eye", "guest\n"
+                             "use-belote\n"
+                             "watch hoster\n"
+                             // The joining state: the host's table as the host sees it.
+                             "expect-seat 1 hoster\n"
+                             "expect-seat 2 joiner\n"
+                             "expect-seat 4 Computer4\n"
+                             "chat seen\n"
+                             "quit\n");
+    EXPECT_TRUE(Passes(eye));
+    EXPECT_TRUE(Passes(joiner));
+    EXPECT_TRUE(Passes(host));
+}
+
+// Needs the deal, the bidding, the play and the computer players of the four-player game.
+TEST_F(OnlineRoad, DISABLED_HostPlayerAndWatcherAgreeOnEveryBidTrickAndScoreOfADeal) {
+    stepMs = 90000;
+    peerMs = 150000;
+    // The watcher is at the table before it starts, so that it sees the first deal whole.
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
+                               "login hoster pw1\n"
+                               "use-belote\n"
+                               "create B4\n"
+                               "expect-watchers\n"
+                               "seat-when-asked joiner\n"
+                               "play-belote 1 1\n"
+                               "quit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
+                                   "login joiner pw2\n"
+                                   "use-belote\n"
+                                   "join hoster\n"
+                                   "play-belote 1 2\n"
+                                   "quit\n");
+    Peer& eye = Start("eye", "guest\n"
+                             "use-belote\n"
+                             "watch hoster\n"
+                             "play-belote 1 1\n"
+                             "quit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> seen = Records(host);
+    ASSERT_EQ(seen.size(), 1u) << host.out.constData();
+    EXPECT_EQ(seen[0].find("contract 0"), std::string::npos) << seen[0];
+    EXPECT_EQ(seen[0].find(" 0 score"), std::string::npos) << "a trick without its winner: " << seen[0];
+    EXPECT_EQ(Records(joiner), seen);
+    EXPECT_EQ(Records(eye), seen);
+}
+
+} // namespace

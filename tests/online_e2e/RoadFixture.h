@@ -1,0 +1,147 @@
+#pragma once
+// The real morvanti-server on a free loopback port and clients of the real program, each a
+// morvanti-peer process running a script of what its user does.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace road {
+
+constexpr int kStartMs = 10000;
+// A peer gives up on a step after this long, and on its whole script after kPeerMs (the defaults
+// of a test; one that plays whole deals sets its own).
+constexpr int kStepMs = 10000;
+constexpr int kPeerMs = 40000;
+
+// One client process: its script, what it printed, how it ended.
+struct Peer {
+    std::string name;
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QByteArray out;
+
+    void Read() { out += process->readAllStandardOutput(); }
+    bool Running() const { return process->state() != QProcess::NotRunning; }
+    bool Printed(const std::string& line) const {
+        return QString::fromUtf8(out).split('\n').contains(QString::fromStdString(line));
+    }
+};
+
+class OnlineRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        const QString bin = QCoreApplication::applicationDirPath();
+        server.setProgram(bin + "/morvanti-server");
+        server.setArguments({"--port", "0", "--web-port", "0", "--db", dir.filePath("server.sqlite")});
+        server.setStandardErrorFile(dir.filePath("server.log"));
+        server.start();
+        ASSERT_TRUE(server.waitForStarted(kStartMs)) << server.errorString().toStdString();
+        QByteArray text;
+        QElapsedTimer clock;
+        clock.start();
+        const QRegularExpression line("listening on 127\\.0\\.0\\.1:(\\d+)\n");
+        QRegularExpressionMatch m;
+        while (!(m = line.match(QString::fromUtf8(text))).hasMatch() && clock.elapsed() < kStartMs &&
+               server.state() == QProcess::Running) {
+            server.waitForReadyRead(50);
+            text += server.readAllStandardOutput();
+        }
+        ASSERT_TRUE(m.hasMatch()) << text.constData();
+        port = m.captured(1).toInt();
+    }
+
+    void TearDown() override {
+        // Everything this test started goes, also when it failed half way.
+        for (auto& p : peers)
+            if (p->Running()) {
+                p->process->kill();
+                p->process->waitForFinished(kStartMs);
+            }
+        if (server.state() != QProcess::NotRunning) {
+            server.kill();
+            server.waitForFinished(kStartMs);
+        }
+        if (HasFailure()) {
+            for (auto& p : peers) {
+                p->Read();
+                std::printf("---- %s printed:\n%s---- %s logged:\n%s\n", p->name.c_str(), p->out.constData(),
+                            p->name.c_str(),
+                            Tail(dir.filePath(QString::fromStdString(p->name) + ".log")).c_str());
+            }
+            std::printf("---- server logged:\n%s\n", Tail(dir.filePath("server.log")).c_str());
+        }
+    }
+
+    static std::string Tail(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return "";
+        const QByteArray all = f.readAll();
+        return all.right(6000).toStdString();
+    }
+
+    // Starts a client with its script (one step a line).
+    Peer& Start(const std::string& name, const std::string& script) {
+        auto p = std::make_unique<Peer>();
+        p->name = name;
+        const QString file = dir.filePath(QString::fromStdString(name) + ".script");
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(script.data(), static_cast<qint64>(script.size()));
+        f.close();
+        p->process->setProgram(QCoreApplication::applicationDirPath() + "/morvanti-peer");
+        p->process->setArguments({"--port", QString::number(port), "--step-ms", QString::number(stepMs),
+                                  "--total-ms", QString::number(peerMs), file});
+        p->process->setStandardErrorFile(dir.filePath(QString::fromStdString(name) + ".log"));
+        p->process->start();
+        EXPECT_TRUE(p->process->waitForStarted(kStartMs)) << name;
+        peers.push_back(std::move(p));
+        return *peers.back();
+    }
+
+    // Reads every peer's output until `peer` printed `line` (true) or ended without it (false).
+    bool WaitForLine(Peer& peer, const std::string& line) {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            for (auto& p : peers)
+                p->Read();
+            if (peer.Printed(line)) return true;
+            if (!peer.Running() || clock.elapsed() > peerMs) {
+                peer.Read();
+                ADD_FAILURE() << peer.name << " never printed \"" << line << "\"; it printed:\n"
+                              << peer.out.constData();
+                return false;
+            }
+            peer.process->waitForReadyRead(20);
+        }
+    }
+
+    // Waits for the peer to end; true when it ended by itself with 0 (every step passed).
+    bool Passes(Peer& peer) {
+        const bool ended = peer.process->waitForFinished(peerMs + kStartMs);
+        peer.Read();
+        EXPECT_TRUE(ended) << peer.name << " did not end";
+        const bool ok =
+            ended && peer.process->exitStatus() == QProcess::NormalExit && peer.process->exitCode() == 0;
+        EXPECT_TRUE(ok) << peer.name << " printed:\n" << peer.out.constData();
+        return ok;
+    }
+
+    QTemporaryDir dir;
+    QProcess server;
+    int port = 0;
+    int stepMs = kStepMs, peerMs = kPeerMs;
+    std::vector<std::unique_ptr<Peer>> peers;
+};
+
+} // namespace road

@@ -1,0 +1,208 @@
+// The four-player Belote table on the server: every letter a client sends reaches each receiver
+// under the letter and seat numbers the receiver reads; the host hears of leavers, watchers, users
+// asking for a seat and each player's end of deal.
+#include "HubFixture.h"
+
+namespace mgserver {
+namespace {
+
+class Belote4Relay : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        host = LoggedIn("host");
+        p2 = LoggedIn("ptwo");
+        p3 = LoggedIn("pthree");
+        w = LoggedIn("watch");
+        Say(host, "V|Belote 4 Players|General Room|B|Belote 4 Players|-|1|0|0|");
+        Say(p2, "O|host|-|0|0|");
+        Say(p3, "O|host|-|0|0|");
+        Say(host, "F|C|2|ptwo|C|3|pthree|G|");
+        Take(host);
+        Take(p2);
+        Take(p3);
+        Say(w, "P|host|-|");
+        EXPECT_NE(Take(host).find("$|u|1|"), std::string::npos); // the host is told of the watcher
+        TakeAll();
+    }
+    void TakeAll() {
+        for (const int id : {host, p2, p3, w}) Take(id);
+    }
+    // Only the game messages of what `id` received (each as long as the client reads it).
+    std::string Games(int id) {
+        const std::string all = Take(id);
+        std::vector<std::string> f;
+        for (std::size_t a = 0, b; (b = all.find('|', a)) != std::string::npos; a = b + 1) f.push_back(all.substr(a, b - a));
+        const GameInfo* g = FindGame("Belote 4 Players", false);
+        std::string out;
+        for (std::size_t i = 0; i < f.size();) {
+            if (f[i] == "$" && i + 1 < f.size() && f[i + 1].size() == 1) {
+                const std::vector<int>* layout = g->ReceivedLayout(f[i + 1][0]);
+                const std::size_t n = 2 + (layout ? layout->size() : 0);
+                for (std::size_t k = i; k < i + n && k < f.size(); ++k) out += f[k] + "|";
+                i += n;
+            } else {
+                i += f[i] == "S" ? 2 : 1; // a chat line to the table
+            }
+        }
+        return out;
+    }
+    int host = 0, p2 = 0, p3 = 0, w = 0;
+};
+
+TEST_F(Belote4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
+    struct Case {
+        const char* what;
+        int from;
+        std::string sent;
+        std::string toHost, toP2, toP3, toWatcher;
+    };
+    const std::vector<Case> cases = {
+        {"names for seat 2", 0, "$|a|pthree|", "", "$|a|pthree|", "", ""},
+        {"names for seat 3", 0, "$|d|Computer4|", "", "", "$|a|Computer4|", ""},
+        {"names for seat 4 (the computer's)", 0, "$|g|host|", "", "", "", ""},
+        {"table names for the watchers", 0, "$|t|1|ptwo|pthree|Computer4|", "", "", "",
+         "$|s|2|ptwo|$|s|3|pthree|$|s|4|Computer4|"},
+        {"table names for seat 2", 0, "$|t|2|pthree|Computer4|host|", "", "$|s|2|pthree|$|s|3|Computer4|$|s|4|host|",
+         "", ""},
+        {"opening seat for seat 2", 0, "$|b|2|", "", "$|b|2|", "", ""},
+        {"opening seat for seat 3", 0, "$|e|1|", "", "", "$|b|1|", ""},
+        {"opening seat for seat 4", 0, "$|h|4|", "", "", "", ""},
+        {"opening seat for the watchers", 0, "$|*|a|3|", "", "", "", "$|b|3|"},
+        {"a card for seat 2", 0, "$|c|14|", "", "$|c|14|", "", ""},
+        {"a card for seat 3", 0, "$|f|21|", "", "", "$|c|21|", ""},
+        {"a card for seat 4", 0, "$|i|33|", "", "", "", ""},
+        {"a card for the watchers", 0, "$|j|41|", "", "", "", "$|c|41|"},
+        {"a bid", 2, "$|m|3|", "$|d|3|", "", "$|d|3|", "$|d|3|"},
+        {"the host's card", 0, "$|k|4|", "", "$|f|4|", "$|f|4|", "$|f|4|"},
+        {"a player's card", 2, "$|l|5|", "$|f|5|", "", "$|f|5|", "$|f|5|"},
+        {"the host's Belote", 0, "$|o|2|", "", "$|m|2|", "$|m|2|", "$|m|2|"},
+        {"a player's Belote", 3, "$|p|6|", "$|m|6|", "$|m|6|", "", "$|m|6|"},
+        // Seat 4 (the host's computer) declares its second announcement: each names it its way.
+        {"the host's announcement", 0, "$|q|4|1|", "", "$|n|1|3|", "$|n|1|2|", "$|n|1|4|"},
+        {"a player's announcement", 3, "$|r|0|", "$|n|0|3|", "$|n|0|2|", "", "$|n|0|3|"},
+        {"score history for the watchers", 0, "$|u|1|0|0|", "", "", "", "$|r|0|0|"},
+        {"the joining state", 0, "$|z|1|Computer2?ann?|", "", "", "", "$|v|Computer2?ann?|"},
+        {"seat 2's end of deal", 2, "R|", "$|h|", "", "", ""},
+        {"seat 3's score line", 3, "X|10 : 20|", "$|o|3|", "", "", ""},
+        {"the host's own end of deal", 0, "R|", "", "", "", ""},
+        {"a new deal", 2, "$|y|", "", "", "", ""},
+        {"the end of a game", 0, "$|n|1|151 : 98|", "", "", "", ""},
+        // What a sender may not send, or names nobody.
+        {"a host letter from a player", 2, "$|b|2|", "", "", "", ""},
+        {"a host card from a player", 2, "$|k|4|", "", "", "", ""},
+        {"table names for no seat", 0, "$|t|9|a|b|c|", "", "", "", ""},
+        {"an unknown kind of star", 0, "$|*|c|1|", "", "", "", ""},
+        {"a joining state for no watcher", 0, "$|z|5|x|", "", "", "", ""},
+        {"an answer nobody asked for", 0, "$|s|4|1|", "", "", "", ""},
+        {"an announcement of no seat", 0, "$|q|7|1|", "", "", "", ""},
+    };
+    const int who[5] = {host, 0, p2, p3, 0};
+    for (const Case& c : cases) {
+        Say(who[c.from], c.sent);
+        EXPECT_EQ(Games(host), c.toHost) << c.what;
+        EXPECT_EQ(Games(p2), c.toP2) << c.what;
+        EXPECT_EQ(Games(p3), c.toP3) << c.what;
+        EXPECT_EQ(Games(w), c.toWatcher) << c.what;
+        for (const int id : {host, p2, p3, w}) EXPECT_FALSE(Closed(id)) << c.what;
+    }
+}
+
+TEST_F(Belote4Relay, TheScoreHistoryAndItsCarriedPointsGoToOneSeat) {
+    Say(host, "$|u|3|10|152|$|u|3|0|26|$|*|b|16|");
+    EXPECT_EQ(Games(p3), "$|r|10|152|$|r|0|26|$|e|16|");
+    EXPECT_EQ(Games(p2), "");
+    Say(host, "$|u|2|152|10|$|*|b|0|");
+    EXPECT_EQ(Games(p2), "$|r|152|10|$|e|0|");
+    EXPECT_EQ(Games(p3), "");
+}
+
+TEST_F(Belote4Relay, APlayerWhoLeavesIsToldToTheTable) {
+    Say(p3, "*|F|");
+    const std::string told = "$|g|pthree|";
+    EXPECT_EQ(Games(host), told);
+    EXPECT_EQ(Games(p2), told);
+    EXPECT_EQ(Games(w), told);
+    // His seat is the computer's now: nothing more goes to him.
+    Say(host, "$|k|4|");
+    EXPECT_EQ(Games(p3), "");
+}
+
+TEST_F(Belote4Relay, AUserTakesAComputerSeatThroughTheHost) {
+    const int p4 = LoggedIn("pfour");
+    Say(p4, "O|host|-|0|0|");
+    EXPECT_EQ(Games(host), "$|p|pfour|4|30|");
+    Say(host, "$|s|4|1|");
+    EXPECT_EQ(Games(p4), "$|q|1|");
+    // The names, the sheet and the carried points reach him before he sits.
+    Say(host, "$|t|4|host|ptwo|pthree|$|u|4|152|10|$|*|b|0|");
+    EXPECT_EQ(Games(p4), "$|s|2|host|$|s|3|ptwo|$|s|4|pthree|$|r|152|10|$|e|0|");
+    // Moves of the deal under way are not his yet.
+    Say(host, "$|k|1|");
+    EXPECT_EQ(Games(p4), "");
+    TakeAll();
+    Say(host, "$|v|4|$|w|4|pfour|");
+    EXPECT_EQ(Games(p2), "$|s|3|pfour|");
+    EXPECT_EQ(Games(p3), "$|s|2|pfour|");
+    EXPECT_EQ(Games(p4), "$|s|1|pfour|");
+    EXPECT_EQ(Games(w), "$|s|4|pfour|");
+    Say(host, "$|k|3|");
+    EXPECT_EQ(Games(p4), "$|f|3|");
+    Say(p4, "R|");
+    EXPECT_EQ(Games(host), "$|j|");
+}
+
+TEST_F(Belote4Relay, ARefusedAskerLeavesTheSeatFree) {
+    const int p4 = LoggedIn("pfour");
+    Say(p4, "O|host|-|0|0|");
+    EXPECT_EQ(Games(host), "$|p|pfour|4|30|");
+    Say(host, "$|s|4|0|");
+    EXPECT_EQ(Games(p4), "$|q|0|");
+    Say(p4, "*|F|");
+    Say(host, "$|v|4|"); // nobody waits for the seat any more
+    Say(host, "$|k|2|");
+    EXPECT_EQ(Games(p4), "");
+}
+
+TEST_F(Belote4Relay, AnAskerWhoGoesBeforeTheAnswerIsToldToTheHost) {
+    const int p5 = LoggedIn("pfive");
+    Say(p5, "O|host|-|0|0|");
+    EXPECT_EQ(Games(host), "$|p|pfive|4|30|");
+    Say(p5, "*|F|");
+    EXPECT_EQ(Games(host), "$|g|pfive|");
+    EXPECT_EQ(Games(p2), "");
+    Say(host, "$|s|4|1|");
+    EXPECT_EQ(Games(p5), "");
+}
+
+TEST_F(Belote4Relay, EachWatcherGetsHisOwnJoiningState) {
+    const int w2 = LoggedIn("watchtwo");
+    Say(w2, "P|host|-|");
+    EXPECT_EQ(Games(host), "$|u|2|");
+    Say(host, "$|z|2|state?|");
+    EXPECT_EQ(Games(w2), "$|v|state?|");
+    EXPECT_EQ(Games(w), "");
+    Say(w2, "*|F|");
+    Say(host, "$|z|2|late?|");
+    EXPECT_EQ(Games(w2), "");
+}
+
+TEST_F(Belote4Relay, WhenTheHostLeavesTheFirstSeatedPlayerHostsTheTable) {
+    Say(host, "*|F|");
+    EXPECT_EQ(Games(p2), "$|l|1|$|g|host|$|u|1|"); // the new host also brings the watcher up to date
+    EXPECT_EQ(Games(p3), "$|g|host|");
+    EXPECT_EQ(Games(w), "$|g|host|");
+    // The new host's seat-bound letters count from his own seat.
+    Say(p2, "$|c|14|$|k|4|");
+    EXPECT_EQ(Games(p3), "$|c|14|$|f|4|");
+    EXPECT_EQ(Games(w), "$|f|4|");
+    Say(p3, "R|");
+    EXPECT_EQ(Games(p2), "$|h|");
+    Say(p2, "$|z|1|s?|");
+    EXPECT_EQ(Games(w), "$|v|s?|");
+    Say(p3, "$|k|4|"); // only the host's card travels as "k"
+    EXPECT_EQ(Games(p2), "");
+}
+
+} // namespace
+} // namespace mgserver
