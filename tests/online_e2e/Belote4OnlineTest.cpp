@@ -54,7 +54,7 @@ TEST_F(OnlineRoad, TheSeatNamesReachThePlayerAndTheWatcherTakesTheTableFromTheHo
 }
 
 // Needs the deal, the bidding, the play and the computer players of the four-player game.
-TEST_F(OnlineRoad, DISABLED_HostPlayerAndWatcherAgreeOnEveryBidTrickAndScoreOfADeal) {
+TEST_F(OnlineRoad, HostPlayerAndWatcherAgreeOnEveryBidTrickAndScoreOfADeal) {
     stepMs = 90000;
     peerMs = 150000;
     // The watcher is at the table before it starts, so that it sees the first deal whole.
