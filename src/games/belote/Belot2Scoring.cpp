@@ -35,6 +35,8 @@ void CBelot2Players::ComputeDealScore() {
 
     for (auto& seat : d.m_bAnnounceCounts)
         seat[0] = seat[1] = true;
+    for (std::string* t : {&d.m_strAnnounce1A, &d.m_strAnnounce2A, &d.m_strAnnounce1B, &d.m_strAnnounce2B})
+        t->clear();
     if (m_Contract != 5) {
         d.m_strAnnounce1A = GetAnnouncementName(m_Announce[1][0]);
         d.m_strAnnounce2A = GetAnnouncementName(m_Announce[2][0]);
