@@ -215,6 +215,7 @@ protected:
             }
         };
         g.StartLocalGame();
+        g.m_AnimationStep = 1000; // every flight in one step: the rules are under test here, not the show
 
         const auto phaseReached = [&](int phase, long limit) {
             for (long k = 0; k < limit && g.m_Phase != phase; ++k) g.GameFlowStep();
