@@ -1,6 +1,8 @@
 #pragma once
 // Belote for two players: 24 cards (9 to ace), each for himself, to 151, locally against the
 // computer or at an online table (host, the other player, watchers).
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "dialogs/DlgRezultatB2P.h"
@@ -30,6 +32,18 @@ public:
     void TurnClockTick() override;
     void ShowScoreSheet() override;
     // (flow2 block)
+    // What the computer knows of seat 1's cards (suits 1..4): void in the suit, the low and high
+    // marks of its cards there as codes (0 and 200 when nothing is known).
+    std::array<bool, 5> m_OpponentVoid{};
+    std::array<int, 5> m_OpponentLowMark{};
+    std::array<int, 5> m_OpponentHighMark{200, 200, 200, 200, 200};
+    // The deal result; its members also keep the deal's points and game points.
+    CDlgRezultatB2P m_DlgRezultat;
+    // The deal's score without the dialog: points, texts, game points, carried points.
+    void ComputeDealScore();
+    // The statistics entry of a finished game ("Belot2"), written at the time given (UTC seconds).
+    std::string StatisticsText(std::int64_t utcSeconds) const;
+    static constexpr CPoint kDeckPos{100, 190};
     // (end flow2 block)
 
     // ---- bidding, card check, input, the local card, the computer (Belot2Play.cpp) -------------

@@ -1,0 +1,282 @@
+// Two-player Belote: the score of a deal, the match score sheet, the end of the game and the
+// seating of a person waiting for seat 2 between deals.
+#include <string>
+
+#include "app/MainFrame.h"
+#include "app/OK.h"
+#include "app/YESNO.h"
+#include "dialogs/DlgRezultat.h"
+#include "dialogs/GameStatistics.h"
+#include "games/belote/Belot2Players.h"
+#include "platform/System.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+bool IsRun(int code) { return code > 0 && code < 30; }
+int Rounded(int points) { return (points + 5) / 10; }
+
+} // namespace
+
+void CBelot2Players::ComputeDealScore() {
+    CDlgRezultatB2P& d = m_DlgRezultat;
+    m_TurnCountdown = m_TurnLimit;
+    d.m_strName1 = m_Name[1];
+    d.m_strName2 = m_Name[2];
+    int* points[3] = {nullptr, &d.m_nPoints1, &d.m_nPoints2};
+
+    std::string* belote[3] = {nullptr, &d.m_strBelote1, &d.m_strBelote2};
+    for (int s = 1; s <= 2; ++s) {
+        const int n = m_Belote[s][0];
+        if (n < 1 || n > 4) continue;
+        *points[s] += 20 * n;
+        *belote[s] = BeloteText(n);
+    }
+
+    for (auto& seat : d.m_bAnnounceCounts)
+        seat[0] = seat[1] = true;
+    for (std::string* t : {&d.m_strAnnounce1A, &d.m_strAnnounce2A, &d.m_strAnnounce1B, &d.m_strAnnounce2B})
+        t->clear();
+    if (m_Contract != 5) {
+        d.m_strAnnounce1A = GetAnnouncementName(m_Announce[1][0]);
+        d.m_strAnnounce2A = GetAnnouncementName(m_Announce[2][0]);
+        d.m_strAnnounce1B = GetAnnouncementName(m_Announce[1][1]);
+        d.m_strAnnounce2B = GetAnnouncementName(m_Announce[2][1]);
+        // Each kind is compared on its own; seat 1's rules run first, then seat 2's.
+        for (int s = 1; s <= 2; ++s) {
+            const int o = 3 - s;
+            const auto& own = m_Announce[s];
+            const auto& other = m_Announce[o];
+            const auto fourCounts = [&](int c) {
+                if (c <= 30) return false;
+                // Seat 1 must be above both of seat 2's codes, seat 2 only not below seat 1's.
+                return s == 1 ? c > other[0] && c > other[1] : c >= other[0] && c >= other[1];
+            };
+            if (fourCounts(own[0]) || fourCounts(own[1])) {
+                for (int j = 0; j < 2; ++j) {
+                    if (own[j] > 30) {
+                        *points[s] += AnnouncementValue(own[j]);
+                        d.m_bAnnounceCounts[s][j] = true;
+                    }
+                    if (other[j] > 30) d.m_bAnnounceCounts[o][j] = false;
+                }
+            }
+            bool covers = false, beats = false;
+            for (int c : own) {
+                if (!IsRun(c)) continue;
+                bool cov = true, beat = true;
+                for (int x : other)
+                    if (IsRun(x)) {
+                        cov = cov && x <= c;
+                        beat = beat && x < c;
+                    }
+                covers = covers || cov;
+                beats = beats || beat;
+            }
+            if (covers) {
+                for (int j = 0; j < 2; ++j) {
+                    if (beats && IsRun(own[j])) {
+                        *points[s] += AnnouncementValue(own[j]);
+                        d.m_bAnnounceCounts[s][j] = true;
+                    }
+                    if (IsRun(other[j])) d.m_bAnnounceCounts[o][j] = false;
+                }
+            }
+        }
+    }
+
+    d.m_strRemarks.clear();
+    if (m_NoTrick2) {
+        d.m_nPoints1 += 90;
+        d.m_strRemarks = Tr("Capot");
+    }
+    if (m_NoTrick1) {
+        d.m_nPoints2 += 90;
+        d.m_strRemarks = Tr("Capot");
+    }
+    const bool capot = m_NoTrick1 || m_NoTrick2;
+    const int p1 = d.m_nPoints1, p2 = d.m_nPoints2, all = Rounded(p1 + p2);
+    int k = m_CarriedPoints;
+    int game[3] = {0, 0, 0};
+    const auto carried = [&] {
+        if (k > 0) d.m_strRemarks += "+ " + IntToStr(k) + " " + Tr("Drawn game");
+    };
+    const auto drawn = [&](int share) {
+        k += share;
+        d.m_strRemarks += " , " + IntToStr(k) + " " + Tr("Drawn game");
+    };
+
+    if (m_DoubledBy <= 0 && m_RedoubledBy <= 0) {
+        const int declarer = ContractSeat() == 2 ? 2 : 1, defender = 3 - declarer;
+        const int pd = *points[declarer], pf = *points[defender];
+        if (pd > pf) {
+            carried();
+            game[declarer] = k + Rounded(pd);
+            game[defender] = Rounded(pf);
+            k = 0;
+        } else if (pd < pf) {
+            carried();
+            d.m_strRemarks += " - " + Tr("Inside");
+            game[defender] = k + all;
+            k = 0;
+        } else {
+            game[defender] = Rounded(pd);
+            drawn(game[defender]);
+        }
+    } else {
+        const bool redoubled = m_RedoubledBy > 0;
+        const int m = capot ? 1 : redoubled ? 4 : 2;
+        if (p1 != p2) {
+            carried();
+            game[p1 > p2 ? 1 : 2] = k + m * all;
+            k = 0;
+        } else {
+            int share = m * Rounded(p1);
+            if (m_Contract == 5 || m_Contract == 6) share = redoubled && !capot ? 2 * all : all;
+            const int caller = redoubled ? m_RedoubledBy : m_DoubledBy;
+            game[caller == 2 ? 1 : 2] = share;
+            drawn(share);
+        }
+    }
+    d.m_nResult1 = game[1];
+    d.m_nResult2 = game[2];
+    m_CarriedPoints = k;
+}
+
+void CBelot2Players::ScoreDeal() {
+    if (m_Watching) {
+        m_Phase = 6;
+        return;
+    }
+    ComputeDealScore();
+    CDlgRezultatB2P& d = m_DlgRezultat;
+    for (int t = 1; t <= 8; ++t) d.m_nTrickWinner[t] = m_TrickWinnerOf[t];
+    for (int c = 1; c <= 16; ++c) d.m_nTrickCards[c] = m_PlayedCards[c];
+    if (!d.IsModalRunning()) {
+        m_DealResultOpen = true;
+        RunDialog(d);
+        m_DealResultOpen = false;
+    }
+    m_TurnCountdown = m_TurnLimit;
+}
+
+std::string CBelot2Players::StatisticsText(std::int64_t utcSeconds) const {
+    SeatNames names;
+    names[1] = m_Name[1];
+    names[2] = m_Name[2];
+    StatisticsRecord record;
+    ScoredStatisticsRecord("Belot2", names, {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2},
+                           TranslatedStatisticsWords(), record);
+    return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
+}
+
+void CBelot2Players::EndOfDeal() {
+    if (m_Watching) return;
+    CDlgORezultat& sheet = m_DlgResult;
+    if (m_Online && sheet.m_nTotal1 == 0 && sheet.m_nTotal2 == 0 && !m_FirstCardSent) {
+        SendGame("L");
+        m_FirstCardSent = true;
+    }
+    // Every deal is booked, however long the game runs: a tie or a capot above the target is
+    // always settled by a later deal.
+    sheet.AddDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2);
+    sheet.ComputeTotals();
+    const int t1 = sheet.m_nTotal1, t2 = sheet.m_nTotal2;
+    const std::string score = IntToStr(t1) + " : " + IntToStr(t2);
+
+    m_ResultListOpen = true;
+    sheet.m_strNames[1] = m_Name[1];
+    sheet.m_strNames[2] = m_Name[2];
+    sheet.m_nMode = 2;
+    if (m_Online) SendGame("X|" + score);
+    if (sheet.IsModalRunning()) {
+        // The sheet is already up (Scoring beneath this step): it shows the new deal in place.
+        sheet.m_List.DeleteAllItems();
+        sheet.FillDealList();
+    } else {
+        RunDialog(sheet);
+    }
+    m_ResultListOpen = false;
+
+    const auto message = [this](const std::string& text) {
+        COK box;
+        box.SetText(text);
+        RunDialog(box);
+    };
+    if (t1 < kGameTarget && t2 < kGameTarget) {
+        if (m_LocalGame) NewDeal();
+    } else if (m_NoTrick1 || m_NoTrick2) {
+        message(Tr("You can't end the game with capot."));
+        if (m_LocalGame) NewDeal();
+    } else if (t1 == t2) {
+        message(Tr("The score is even. There will be one more deal."));
+        if (m_LocalGame) NewDeal();
+    } else {
+        AppendStatisticsEntry("Belot2", StatisticsText(platform::System().UtcSeconds()));
+        const bool won = t1 > t2;
+        if (won) ++sheet.m_nWon;
+        else ++sheet.m_nLost;
+        if (m_Online) SendGame(std::string(won ? "$|n|1|" : "$|n|0|") + score);
+        message(Tr("The game profit2") + " " + m_Name[won ? 1 : 2]);
+        if (m_Online) SendGame("X|0 : 0");
+        CYESNO ask;
+        ask.SetText(Tr("New Game"));
+        if (RunDialog(ask) != IDOK) {
+            // The view only retires this game: it goes at the next tick outside every handler, so
+            // nothing below this frame or around a modal loop is left with a deleted object.
+            if (m_pView) {
+                if (m_Online) m_pView->LeaveTable();
+                else m_pView->OnSelectGame();
+            }
+            return;
+        }
+        NewGameReset();
+    }
+
+    if (m_Online) {
+        m_Phase = 6;
+        if (m_TableCreator) {
+            if (m_SeatWaiting[2]) {
+                m_Name[2] = m_WaitingName[2];
+                m_ShowInfo[2] = false;
+                if (m_pView) m_pView->OnSeatPlayerChanged(2);
+                m_SeatPerson[2] = true;
+                m_SeatReady[2] = true;
+                SendScoreHistory(2);
+                SendGame("$|v|2");
+                const CPoint n = m_NamePos[2];
+                InvalidateTable(CRect(n.x - 3, n.y - 3, n.x + 120, n.y + 23), true);
+                m_SeatWaiting[2] = false;
+                m_WaitingName[2].clear();
+            }
+            if (m_Watchers) SendScoreHistory(1);
+        }
+    }
+    InvalidateScoreBox();
+}
+
+void CBelot2Players::NewGameReset() {
+    m_FirstCardSent = false;
+    m_DlgResult.m_nTotal1 = 0;
+    m_DlgResult.m_nTotal2 = 0;
+    m_CarriedPoints = 0;
+    m_DlgResult.ClearScores();
+    m_PauseUsed = false;
+    m_Pause.clear();
+    if (m_LocalGame) NewDeal();
+    for (int s = 1; s <= 2; ++s) {
+        m_Announce[s] = {0, 0};
+        m_StartName[s] = m_Name[s];
+    }
+    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
+        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
+}
+
+void CBelot2Players::ShowScoreSheet() {
+    CDlgORezultat& sheet = m_DlgResult;
+    if (sheet.IsModalRunning()) return; // already up beneath this command
+    sheet.m_strNames[1] = m_Name[1];
+    sheet.m_strNames[2] = m_Name[2];
+    sheet.m_nMode = 2;
+    RunDialog(sheet);
+}
