@@ -1,6 +1,6 @@
-// Decision time of the Belote computer for four and for two players: one bid, and one card chosen
-// and played, over seeded deals under every contract. Each benchmark reports the median and the 99th percentile of
-// the single decisions (microseconds) besides the time per iteration.
+// Decision time of the Belote computer for four and for two players: one bid, and one card
+// chosen and played, over seeded deals under every contract. Each benchmark reports the median
+// and the 99th percentile of the single decisions (microseconds) besides the time per iteration.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -116,7 +116,8 @@ BENCHMARK(BidDecision)->Unit(benchmark::kMicrosecond);
 void DealTwo(CBelot2Players& g, int contract) {
     std::vector<int> deck;
     for (int s = 1; s <= 4; ++s)
-        for (int i = 3; i <= 8; ++i) deck.push_back(s * 10 + i);
+        for (int i = 3; i <= 8; ++i)
+            deck.push_back(s * 10 + i);
     std::shuffle(deck.begin(), deck.end(), rnd::Engine());
     g.m_Contract = contract;
     g.m_Trick = 0;
@@ -128,11 +129,14 @@ void DealTwo(CBelot2Players& g, int contract) {
     for (int p = 1; p <= 2; ++p) {
         std::vector<int> hand(deck.begin() + 8 * (p - 1), deck.begin() + 8 * p);
         if (contract != 0)
-            for (int& c : hand) c = belot::RecodeDealCard(c, contract);
+            for (int& c : hand)
+                c = belot::RecodeDealCard(c, contract);
         std::sort(hand.begin(), hand.end());
-        for (int i = 0; i < 8; ++i) g.m_Hand[U(8 * p - 7 + i)] = hand[U(i)];
+        for (int i = 0; i < 8; ++i)
+            g.m_Hand[U(8 * p - 7 + i)] = hand[U(i)];
     }
-    for (int i = 0; i < 8; ++i) g.m_Hand[U(17 + i)] = deck[U(16 + i)];
+    for (int i = 0; i < 8; ++i)
+        g.m_Hand[U(17 + i)] = deck[U(16 + i)];
 }
 
 // One two-player deal: seat 1 plays its first allowed card, each of seat 2's 8 cards is one decision.
@@ -154,7 +158,10 @@ void CardDecisionTwoPlayers(benchmark::State& state) {
             auto seat1 = [&] {
                 const int slot = g->FirstAllowedSlot(1);
                 const int c = g->m_Hand[U(slot)];
-                if (leader == 1) g->m_LedCard = c; else g->m_TrickCard2 = c;
+                if (leader == 1)
+                    g->m_LedCard = c;
+                else
+                    g->m_TrickCard2 = c;
                 g->m_TableCard[1] = c;
                 g->RemoveCard(slot);
             };
@@ -166,7 +173,8 @@ void CardDecisionTwoPlayers(benchmark::State& state) {
             if (leader == 2) seat1();
             const int a = g->m_TableCard[1], b = g->m_TableCard[2];
             const int led = leader == 1 ? a : b, other = leader == 1 ? b : a;
-            const bool otherWins = other > 100 ? (led < 100 || other > led) : (led < 100 && other / 10 == led / 10 && other > led);
+            const bool otherWins = other > 100 ? (led < 100 || other > led)
+                                               : (led < 100 && other / 10 == led / 10 && other > led);
             leader = otherWins ? 3 - leader : leader;
         }
         benchmark::DoNotOptimize(g->m_TableCard);

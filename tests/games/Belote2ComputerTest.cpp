@@ -12,7 +12,9 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 // Deal code (suit * 10 + 3..8 for 9 10 J Q K A) -> contract code, as the deal re-codes the hands.
 int Recode(int deal, int contract) {
@@ -37,7 +39,8 @@ protected:
     void BiddingHand(const std::vector<int>& cards, int leader) {
         g.m_Hand = {};
         int slot = 9;
-        for (int c : cards) g.m_Hand[U(slot++)] = c;
+        for (int c : cards)
+            g.m_Hand[U(slot++)] = c;
         g.m_Leader = leader;
     }
     void Standing(int contract, int declarer, int doubledBy = 0) {
@@ -56,11 +59,14 @@ protected:
         g.m_Contract = contract;
         g.m_Phase = 5;
         int slot = 1;
-        for (int c : seat1) g.m_Hand[U(slot++)] = Recode(c, contract);
+        for (int c : seat1)
+            g.m_Hand[U(slot++)] = Recode(c, contract);
         slot = 9;
-        for (int c : seat2) g.m_Hand[U(slot++)] = Recode(c, contract);
+        for (int c : seat2)
+            g.m_Hand[U(slot++)] = Recode(c, contract);
         slot = 17;
-        for (int c : undealt) g.m_Hand[U(slot++)] = c;
+        for (int c : undealt)
+            g.m_Hand[U(slot++)] = c;
         g.m_Trick = 8 - static_cast<int>(seat2.size());
         g.m_OpponentVoid = {};
         g.m_OpponentLowMark = {};
@@ -171,7 +177,8 @@ TEST_F(Belote2Computer, EveryChosenCardIsAllowed) {
     std::mt19937 rng(20261217);
     std::vector<int> pack;
     for (int s = 1; s <= 4; ++s)
-        for (int i = 3; i <= 8; ++i) pack.push_back(s * 10 + i);
+        for (int i = 3; i <= 8; ++i)
+            pack.push_back(s * 10 + i);
     int illegal = 0, chosen = 0;
     for (int deal = 0; deal < 400; ++deal) {
         std::shuffle(pack.begin(), pack.end(), rng);

@@ -13,7 +13,9 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 class Belote2Play : public ::testing::Test {
 protected:
@@ -24,16 +26,21 @@ protected:
         g.m_PlayerCount = 2;
         g.m_Name[1] = "Ann";
         g.m_Name[2] = "Bob";
-        for (int i = 1; i <= 8; ++i) g.m_HomePos[U(i)] = CPoint(167 + 57 * (i - 1), 418);
-        for (int i = 9; i <= 16; ++i) g.m_HomePos[U(i)] = CPoint(505 - 40 * (i - 9), 22);
+        for (int i = 1; i <= 8; ++i)
+            g.m_HomePos[U(i)] = CPoint(167 + 57 * (i - 1), 418);
+        for (int i = 9; i <= 16; ++i)
+            g.m_HomePos[U(i)] = CPoint(505 - 40 * (i - 9), 22);
         g.m_HomePos[33] = CPoint(360, 270);
         g.m_HomePos[34] = CPoint(360, 170);
-        for (int i = 1; i <= 16; ++i) g.m_ItemPos[U(i)] = g.m_HomePos[U(i)];
+        for (int i = 1; i <= 16; ++i)
+            g.m_ItemPos[U(i)] = g.m_HomePos[U(i)];
     }
     void Hand(int seat, const std::vector<int>& cards) {
         int slot = 8 * seat - 7;
-        for (int i = 0; i < 8; ++i) g.m_Hand[U(slot + i)] = 0;
-        for (int c : cards) g.m_Hand[U(slot++)] = c;
+        for (int i = 0; i < 8; ++i)
+            g.m_Hand[U(slot + i)] = 0;
+        for (int c : cards)
+            g.m_Hand[U(slot++)] = c;
     }
     // `seat` on turn in the play; `led` is the other seat's card (0 when `seat` leads).
     void Trick(int contract, int seat, const std::vector<int>& hand, int led) {
@@ -162,7 +169,7 @@ TEST_F(Belote2Play, EveryClientRefusesTheSameHostileBids) {
         {"a pass", 3, 1, 0, 0, "0", true},
     };
     for (int role = 0; role < 3; ++role) // a client, a host with a person in seat 2, a host whose
-        for (const Case& c : cases) {     // computer took over from a departed person
+        for (const Case& c : cases) {    // computer took over from a departed person
             Online(role > 0);
             g.m_SeatPerson[2] = role == 1;
             g.ClearMessages2();
@@ -225,7 +232,7 @@ TEST_F(Belote2Play, TheLocalBoxOffersADoubleOnlyOfTheOpponentsContract) {
         int contract, declarer, doubledBy, redoubledBy;
         bool canDouble, canRedouble;
     } cases[] = {
-        {0, 0, 0, 0, false, false}, {3, 2, 0, 0, true, false}, {3, 1, 0, 0, false, false},
+        {0, 0, 0, 0, false, false}, {3, 2, 0, 0, true, false},  {3, 1, 0, 0, false, false},
         {3, 1, 2, 0, false, true},  {3, 2, 0, 1, false, false}, {3, 1, 0, 2, false, false},
     };
     for (const Case& c : cases) {
@@ -263,7 +270,7 @@ TEST_F(Belote2Play, AReceivedCardIsCheckedBeforeItGoesOnTheTable) {
         std::string text;
         bool taken;
     } cases[] = {
-        {"not a number", "x", false}, {"slot 0", "0", false},       {"slot 9", "9", false},
+        {"not a number", "x", false}, {"slot 0", "0", false},        {"slot 9", "9", false},
         {"two digits", "12", false},  {"an empty slot", "4", false}, {"a revoke", "2", false},
         {"the heart", "1", true},
     };

@@ -85,10 +85,12 @@ int CBelot2Players::ChooseComputerBid() {
     const int own = m_DlgRezultat.m_nResult2, opp = m_DlgRezultat.m_nResult1;
     if (!(opp >= 145 && opp - own >= 12)) {
         const std::array<int, 7> add = AnnouncementBidBonus(FindAnnouncements(false, 2));
-        for (int k = 1; k <= 6; ++k) str[U(k)] += add[U(k)];
+        for (int k = 1; k <= 6; ++k)
+            str[U(k)] += add[U(k)];
     }
     if (leads) {
-        for (int k = 1; k <= 4; ++k) str[U(k)] += 20;
+        for (int k = 1; k <= 4; ++k)
+            str[U(k)] += 20;
         str[5] += 40;
         str[6] += 40;
     }
@@ -96,7 +98,8 @@ int CBelot2Players::ChooseComputerBid() {
     if (c >= 1 && c <= 4 && m_BidMade[1][U(c)]) {
         str[6] -= 20;
         const int shift = str[U(c)] < 80 ? 20 : str[U(c)] > 120 ? -20 : 0;
-        for (int k = c + 1; k <= 5; ++k) str[U(k)] += shift;
+        for (int k = c + 1; k <= 5; ++k)
+            str[U(k)] += shift;
     }
     if (c == 5 && m_BidMade[1][5]) str[6] += str[5] < 100 ? 30 : str[5] > 150 ? -30 : 0;
 
@@ -104,7 +107,8 @@ int CBelot2Players::ChooseComputerBid() {
     int bid = 0;
     for (int k = 1; k <= 6; ++k) {
         bool aboveEarlier = true;
-        for (int j = 1; j < k; ++j) aboveEarlier = aboveEarlier && str[U(k)] > str[U(j)];
+        for (int j = 1; j < k; ++j)
+            aboveEarlier = aboveEarlier && str[U(k)] > str[U(j)];
         if (str[U(k)] > kThreshold[k] && aboveEarlier && c < k) bid = k;
     }
     if (c >= 1 && m_DoubledBy == 0 && m_RedoubledBy == 0 && m_BidMade[1][U(c)]) {
@@ -193,7 +197,8 @@ int CBelot2Players::StrengthOfSlot(int slot) const {
     if (suit < 1 || suit > 4 || index < 3 || index > 8) return 0;
     static constexpr int kPlain[9] = {0, 0, 0, 1, 5, 2, 3, 4, 6};
     static constexpr int kTrump[9] = {0, 0, 0, 5, 3, 6, 1, 2, 4};
-    const bool trumpOrder = m_Contract == belot::kAllTrumps || (m_Contract >= 1 && m_Contract <= 4 && suit == m_Contract);
+    const bool trumpOrder =
+        m_Contract == belot::kAllTrumps || (m_Contract >= 1 && m_Contract <= 4 && suit == m_Contract);
     return suit * 10 + (trumpOrder ? kTrump[index] : kPlain[index]);
 }
 
@@ -284,13 +289,18 @@ int TopOrRun(const Figures& f, int s, bool useA) {
 }
 
 const std::initializer_list<Rule> kStandard = {
-    [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) == 0 && f.B(s, 1) == 0 ? f.Top(s) : 0; },
-    [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) == 0 && f.A(s, 1) == 0 ? f.Top(s) : 0; },
+    [](const Figures& f, int s) {
+        return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) == 0 && f.B(s, 1) == 0 ? f.Top(s) : 0;
+    },
+    [](const Figures& f, int s) {
+        return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) == 0 && f.A(s, 1) == 0 ? f.Top(s) : 0;
+    },
     [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) == 0 ? f.Top(s) : 0; },
     [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.A(s, 0) == 0 ? f.Top(s) : 0; },
     [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.n[U(s)] >= 3 ? f.Low(s) : 0; },
     [](const Figures& f, int s) {
-        return f.n[U(s)] <= 2 && f.out[U(s)] >= 3 && Figures::Rank(f.Top(s)) <= 3 && f.total >= 4 ? f.Low(s) : 0;
+        return f.n[U(s)] <= 2 && f.out[U(s)] >= 3 && Figures::Rank(f.Top(s)) <= 3 && f.total >= 4 ? f.Low(s)
+                                                                                                  : 0;
     },
     [](const Figures& f, int s) { return f.n[U(s)] == 2 && f.A(s, 0) == 0 ? f.Top(s) : 0; },
     [](const Figures& f, int s) {
@@ -313,8 +323,12 @@ int RunOrTop(const Figures& f, int s) {
 }
 
 const std::initializer_list<Rule> kAllTrumpsLead = {
-    [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) == 0 && f.B(s, 1) == 0 ? f.Top(s) : 0; },
-    [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) == 0 && f.A(s, 1) == 0 ? f.Top(s) : 0; },
+    [](const Figures& f, int s) {
+        return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) == 0 && f.B(s, 1) == 0 ? f.Top(s) : 0;
+    },
+    [](const Figures& f, int s) {
+        return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) == 0 && f.A(s, 1) == 0 ? f.Top(s) : 0;
+    },
     [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) == 0 ? f.Top(s) : 0; },
     [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.A(s, 0) == 0 ? f.Top(s) : 0; },
     [](const Figures& f, int s) { return f.n[U(s)] == 2 && f.A(s, 0) == 0 ? f.Top(s) : 0; },
@@ -338,7 +352,9 @@ const std::initializer_list<Rule> kSideWhileTrumpsOut = {
     [](const Figures& f, int s) { return f.B(s, 0) == 0 && !f.voidShown[U(s)] ? f.Top(s) : 0; },
     [](const Figures& f, int s) { return f.A(s, 0) == 0 && !f.voidShown[U(s)] ? f.Top(s) : 0; },
     [](const Figures& f, int s) { return f.voidShown[U(s)] && Figures::Rank(f.Low(s)) <= 4 ? f.Low(s) : 0; },
-    [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.n[U(s)] >= 3 && f.B(s, 0) >= 2 ? f.Low(s) : 0; },
+    [](const Figures& f, int s) {
+        return f.out[U(s)] <= f.n[U(s)] && f.n[U(s)] >= 3 && f.B(s, 0) >= 2 ? f.Low(s) : 0;
+    },
     [](const Figures& f, int s) { return f.out[U(s)] <= f.n[U(s)] && f.B(s, 0) >= 2 ? f.Low(s) : 0; },
     [](const Figures& f, int s) {
         return f.out[U(s)] < f.n[U(s)] && f.n[U(s)] >= 2 && f.B(s, 0) == 1 ? TopOrRun(f, s, false) : 0;
@@ -364,7 +380,8 @@ static Figures BuildFigures(const CBelot2Players& g, Kind kind) {
     Figures f;
     f.kind = kind;
     f.trump = kind == Kind::Suit ? g.m_Contract : 0;
-    for (int i = 1; i <= 24; ++i) f.str[U(i)] = g.StrengthOfSlot(i);
+    for (int i = 1; i <= 24; ++i)
+        f.str[U(i)] = g.StrengthOfSlot(i);
     for (int s = 1; s <= 4; ++s) {
         f.voidShown[U(s)] = g.m_OpponentVoid[U(s)];
         f.floor[U(s)] = g.m_OpponentLowMark[U(s)];
@@ -425,7 +442,8 @@ int CBelot2Players::ChooseDiscardCard(const std::array<int, 25>& strength) const
             score = 20000;
         } else {
             const int low = o[U(m - 1)], r = low % 10;
-            const bool trumpish = m_Contract == belot::kAllTrumps || (m_Contract >= 1 && m_Contract <= 4 && s == m_Contract);
+            const bool trumpish =
+                m_Contract == belot::kAllTrumps || (m_Contract >= 1 && m_Contract <= 4 && s == m_Contract);
             const bool noTrumps = m_Contract == belot::kNoTrumps;
             if (r == 6) score += 1000;
             if (r == 5) score += 800;
@@ -468,7 +486,7 @@ int CBelot2Players::ChooseCardSuitContract() {
             if (a == 0)
                 chosen = f.Top(t);
             else if (a == 1)
-                chosen = f.n[U(t)] >= 2 && f.A(t, 1) == 1          ? f.RunPick(t, true)
+                chosen = f.n[U(t)] >= 2 && f.A(t, 1) == 1                 ? f.RunPick(t, true)
                          : Figures::Rank(f.Top(t)) <= 3 || f.n[U(t)] <= 2 ? f.Top(t)
                                                                           : f.Low(t);
             else
@@ -502,7 +520,8 @@ int CBelot2Players::ChooseCardSuitContract() {
             chosen = f.Low(ls);
         } else {
             chosen = f.Top(ls);
-            if (f.n[U(ls)] >= 2 && Figures::Rank(L) <= 3 && f.B(ls, 0) == 0 && f.B(ls, 1) > 0 && f.out[U(ls)] >= 2) {
+            if (f.n[U(ls)] >= 2 && Figures::Rank(L) <= 3 && f.B(ls, 0) == 0 && f.B(ls, 1) > 0 &&
+                f.out[U(ls)] >= 2) {
                 const int e = f.Economy(ls, L);
                 if (e != 0) chosen = e;
             }
@@ -537,7 +556,8 @@ int CBelot2Players::ChooseCardNoTrumps() {
         if (m >= 2) {
             const int h1 = f.Card(ls, 1);
             if (h1 > L && (f.B(ls, 0) == 0 || m >= 3)) chosen = f.Economy(ls, L);
-            if (chosen == 0 && h1 < L && Figures::Rank(L) <= 3 && m == 2 && f.B(ls, 0) == 0 && f.out[U(ls)] >= 2)
+            if (chosen == 0 && h1 < L && Figures::Rank(L) <= 3 && m == 2 && f.B(ls, 0) == 0 &&
+                f.out[U(ls)] >= 2)
                 chosen = h1;
         }
         if (chosen == 0) chosen = f.Top(ls);

@@ -48,7 +48,8 @@ void CBelot2Players::ShowBid(int code) {
         }
     }
     m_Bidder = Other(seat);
-    if (m_SoundOn == 1 && (seat == 1 || seat == 2)) m_Sound.Play(code + 2, "center", m_Stereo, m_Voice[U(seat)]);
+    if (m_SoundOn == 1 && (seat == 1 || seat == 2))
+        m_Sound.Play(code + 2, "center", m_Stereo, m_Voice[U(seat)]);
 }
 
 void CBelot2Players::MakeComputerBid(int seat) {
@@ -104,7 +105,8 @@ void CBelot2Players::LocalBiddingTurn() {
     m_Bidder = 2;
     if ((m_LocalGame || (m_Online && m_TableCreator && !m_SeatPerson[2])) && m_pView) {
         m_pView->KillTimer(CPlenvoView::kBiddingTimer);
-        m_pView->SetTimer(CPlenvoView::kBiddingTimer, CPlenvoView::SpeedTimerPeriod(CPlenvoView::kBiddingTimer));
+        m_pView->SetTimer(CPlenvoView::kBiddingTimer,
+                          CPlenvoView::SpeedTimerPeriod(CPlenvoView::kBiddingTimer));
     }
 }
 
@@ -124,8 +126,9 @@ void CBelot2Players::AllPassed() {
     else if (m_Bidder == 1)
         InvalidateBidLabel(2, 50);
     const int dealer = m_FirstPlayer == 2 ? 2 : 1;
-    const CPoint d = m_ArrowPos[U(dealer)];
-    InvalidateTable(CRect(d.x, d.y, d.x + 20, d.y + 20), true);
+    // The dealer's marker stands left of the dealer's name plate.
+    const CPoint n = m_NamePos[U(dealer)];
+    InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 20), true);
     auto repaintSlots = [&](int first, int last) {
         for (int i = first; i <= last; ++i) {
             const CPoint p = m_HomePos[U(i)];
@@ -143,8 +146,6 @@ void CBelot2Players::AllPassed() {
     repaintSlots(9, 13);
     if (m_TableCreator) return;
     repaintSlots(17, 21);
-    const CPoint n = m_NamePos[U(dealer)];
-    InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 15), true);
     if (!m_Watching) SendGame("R");
 }
 
@@ -561,7 +562,8 @@ void CBelot2Players::PlayStep() {
             PlaceOpponentCard(slot);
             if (m_pView) {
                 m_pView->KillTimer(CPlenvoView::kPlayTimer);
-                m_pView->SetTimer(CPlenvoView::kPlayTimer, CPlenvoView::SpeedTimerPeriod(CPlenvoView::kPlayTimer));
+                m_pView->SetTimer(CPlenvoView::kPlayTimer,
+                                  CPlenvoView::SpeedTimerPeriod(CPlenvoView::kPlayTimer));
             }
             return;
         }
