@@ -172,7 +172,7 @@ TEST_F(Belote2Computer, TheDiscardTakesTheSuitWithTheLowestKeepScore) {
 }
 
 // Whole deals with random contracts: seat 1 plays a random allowed card, seat 2 what its chooser
-// picks, and that must always be allowed.
+// picks with what the tricks it took showed, and that must always be allowed.
 TEST_F(Belote2Computer, EveryChosenCardIsAllowed) {
     std::mt19937 rng(20261217);
     std::vector<int> pack;
@@ -191,6 +191,7 @@ TEST_F(Belote2Computer, EveryChosenCardIsAllowed) {
         g.m_Trick = 0;
         int leader = 1 + static_cast<int>(rng() % 2);
         for (int trick = 0; trick < 8; ++trick) {
+            int card1 = 0;
             g.m_Trick = trick;
             g.m_Leader = leader;
             g.m_LedCard = 0;
@@ -201,6 +202,7 @@ TEST_F(Belote2Computer, EveryChosenCardIsAllowed) {
                 ASSERT_FALSE(ok.empty());
                 const int slot = ok[rng() % ok.size()];
                 if (leader == 1) g.m_LedCard = g.m_Hand[U(slot)];
+                card1 = g.m_Hand[U(slot)];
                 g.RemoveCard(slot);
             };
             if (leader == 1) seat1Plays();
@@ -210,9 +212,27 @@ TEST_F(Belote2Computer, EveryChosenCardIsAllowed) {
             if (!g.IsCardAllowedFor(2, slot)) ++illegal;
             ASSERT_TRUE(slot >= 9 && slot <= 16 && g.m_Hand[U(slot)] != 0) << "deal " << deal;
             if (leader == 2) g.m_LedCard = g.m_Hand[U(slot)];
+            const int card2 = g.m_Hand[U(slot)];
             g.RemoveCard(slot);
             if (leader == 2) seat1Plays();
-            leader = 1 + static_cast<int>(rng() % 2);
+            // The trick's winner; what a trick taken by seat 2 shows of seat 1's hand is recorded as
+            // the end of a trick records it.
+            const int led = leader == 1 ? card1 : card2, second = leader == 1 ? card2 : card1;
+            const bool secondWins = second > 100 ? (led < 100 || second > led)
+                                                 : (led < 100 && second / 10 == led / 10 && second > led);
+            const int winner = secondWins ? 3 - leader : leader;
+            if (winner == 2) {
+                auto plain = [contract](int c) { return c > 100 ? c % 10 + contract * 10 : c; };
+                const int L = plain(led), S = plain(second);
+                if (L / 10 != S / 10) {
+                    g.m_OpponentVoid[U(L / 10)] = true;
+                    g.m_OpponentLowMark[U(S / 10)] = S - 2;
+                } else if (S < L) {
+                    g.m_OpponentLowMark[U(S / 10)] = S - 2;
+                    g.m_OpponentHighMark[U(S / 10)] = L - 2;
+                }
+            }
+            leader = winner;
         }
     }
     EXPECT_EQ(illegal, 0) << "of " << chosen;
