@@ -356,4 +356,31 @@ TEST_F(Belote2Play, AutomaticReleasePlaysOnlyAForcedCard) {
     }
 }
 
+TEST_F(Belote2Play, TheLocalAuctionAlternatesAndEndsOnAPassAfterAContract) {
+    g.m_Hand = {};
+    const int weak[] = {13, 24, 35, 46, 17, 28}; // seat 2's first six cards: nothing to bid
+    for (int i = 0; i < 6; ++i)
+        g.m_Hand[U(9 + i)] = weak[i];
+    g.m_Phase = 2;
+    g.m_Leader = 1;
+    g.m_Bidder = 1;
+    Standing(0, 0);
+    g.m_Passes = 0;
+    testkit::Script().Do(CDlgNaddavane::IDD, [](CDialog& d) { d.ClickControl(CDlgNaddavane::IDC_CLUB + 2); });
+    g.BiddingStep(); // seat 1 bids hearts
+    EXPECT_EQ(g.m_Contract, 3);
+    EXPECT_EQ(g.m_Bidder, 2);
+    g.BiddingStep(); // the computer passes
+    EXPECT_EQ(g.m_Passes, 1);
+    EXPECT_EQ(g.m_Bidder, 1);
+    g.m_Moving = true; // nothing happens while a card is in flight
+    g.BiddingStep();
+    EXPECT_EQ(g.m_Phase, 2);
+    g.m_Moving = false;
+    g.BiddingStep();
+    EXPECT_EQ(g.m_Phase, 3);
+    EXPECT_TRUE(g.m_DealRestPending);
+    EXPECT_EQ(g.m_Contract, 3);
+}
+
 } // namespace
