@@ -1,6 +1,6 @@
-// Decision time of the four-player Belote computer: one bid, and one card chosen and played, over
-// seeded deals under every contract. Each benchmark reports the median and the 99th percentile of
-// the single decisions (microseconds) besides the time per iteration.
+// Decision time of the Belote computer for four and for two players: one bid, and one card
+// chosen and played, over seeded deals under every contract. Each benchmark reports the median
+// and the 99th percentile of the single decisions (microseconds) besides the time per iteration.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Random.h"
+#include "games/belote/Belot2Players.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 
@@ -110,6 +111,99 @@ void BidDecision(benchmark::State& state) {
     Report(state, us);
 }
 BENCHMARK(BidDecision)->Unit(benchmark::kMicrosecond);
+
+// The two-player game: 24 cards, 8 to each seat and 8 never dealt.
+void DealTwo(CBelot2Players& g, int contract) {
+    std::vector<int> deck;
+    for (int s = 1; s <= 4; ++s)
+        for (int i = 3; i <= 8; ++i)
+            deck.push_back(s * 10 + i);
+    std::shuffle(deck.begin(), deck.end(), rnd::Engine());
+    g.m_Contract = contract;
+    g.m_Trick = 0;
+    g.m_BidMade = {};
+    g.m_DoubledBy = g.m_RedoubledBy = g.m_Passes = 0;
+    g.m_OpponentVoid = {};
+    g.m_OpponentLowMark = {};
+    g.m_OpponentHighMark = {200, 200, 200, 200, 200};
+    for (int p = 1; p <= 2; ++p) {
+        std::vector<int> hand(deck.begin() + 8 * (p - 1), deck.begin() + 8 * p);
+        if (contract != 0)
+            for (int& c : hand)
+                c = belot::RecodeDealCard(c, contract);
+        std::sort(hand.begin(), hand.end());
+        for (int i = 0; i < 8; ++i)
+            g.m_Hand[U(8 * p - 7 + i)] = hand[U(i)];
+    }
+    for (int i = 0; i < 8; ++i)
+        g.m_Hand[U(17 + i)] = deck[U(16 + i)];
+}
+
+// One two-player deal: seat 1 plays its first allowed card, each of seat 2's 8 cards is one decision.
+void CardDecisionTwoPlayers(benchmark::State& state) {
+    rnd::Seed(2024);
+    auto g = std::make_unique<CBelot2Players>();
+    g->m_PlayerCount = 2;
+    g->m_Phase = 5;
+    std::vector<double> us;
+    int deal = 0;
+    for (auto _ : state) {
+        DealTwo(*g, deal % 6 + 1);
+        int leader = deal++ % 2 + 1;
+        for (int trick = 0; trick < 8; ++trick) {
+            g->m_Trick = trick;
+            g->m_Leader = leader;
+            g->m_TableCard.fill(0);
+            g->m_LedCard = g->m_TrickCard2 = 0;
+            auto seat1 = [&] {
+                const int slot = g->FirstAllowedSlot(1);
+                const int c = g->m_Hand[U(slot)];
+                if (leader == 1)
+                    g->m_LedCard = c;
+                else
+                    g->m_TrickCard2 = c;
+                g->m_TableCard[1] = c;
+                g->RemoveCard(slot);
+            };
+            if (leader == 1) seat1();
+            g->m_SeatOnTurn = 2;
+            const auto t0 = Clock::now();
+            g->ComputerPlayCard(2);
+            us.push_back(Since(t0));
+            if (leader == 2) seat1();
+            const int a = g->m_TableCard[1], b = g->m_TableCard[2];
+            const int led = leader == 1 ? a : b, other = leader == 1 ? b : a;
+            const bool otherWins = other > 100 ? (led < 100 || other > led)
+                                               : (led < 100 && other / 10 == led / 10 && other > led);
+            leader = otherWins ? 3 - leader : leader;
+        }
+        benchmark::DoNotOptimize(g->m_TableCard);
+    }
+    Report(state, us);
+}
+BENCHMARK(CardDecisionTwoPlayers)->Unit(benchmark::kMicrosecond);
+
+// The two-player auction: seat 2's bid on a fresh deal, after seat 1's pass or contract.
+void BidDecisionTwoPlayers(benchmark::State& state) {
+    rnd::Seed(2024);
+    auto g = std::make_unique<CBelot2Players>();
+    g->m_PlayerCount = 2;
+    std::vector<double> us;
+    int deal = 0;
+    for (auto _ : state) {
+        DealTwo(*g, 0);
+        g->m_Leader = deal % 2 + 1;
+        g->m_DlgRezultat.m_nResult1 = (deal * 37) % 160;
+        g->m_DlgRezultat.m_nResult2 = (deal * 53) % 160;
+        const int opening = deal++ % 7;
+        if (opening > 0) g->EnterBid(1, opening);
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(g->ChooseComputerBid());
+        us.push_back(Since(t0));
+    }
+    Report(state, us);
+}
+BENCHMARK(BidDecisionTwoPlayers)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -206,4 +206,21 @@ public:
     // The seat holds `card` and `lower`, and every code strictly between them is in no hand.
     bool HoldsBacked(int seat, int card, int lower) const;
     // (end computer block)
+
+    // ---- the auction rule and the declared announcements, alike at every table (BelotBidding.cpp) -
+    // (shared bidding block)
+    // The rule of the bidding box for any seat: a contract above the standing one, a double of an
+    // opponent's undoubled contract, a redouble of an opponent's double; a pass always.
+    bool IsBidAllowed(int seat, int bid) const;
+    // Enters a seat's bid into the auction: counter, contract and declarer, doubles, title, row.
+    void EnterBid(int seat, int bid);
+    // A received bid text held to the rule for the seat: its code, or -1 (reported) when refused.
+    int CheckReceivedBid(int seat, const std::string& text);
+    void AddInfoRow(const std::string& name, const std::string& text);
+    // Shows a declared announcement of the seat; two of one kind make one label.
+    void ShowDeclaredAnnouncement(int seat, int index, CDC* dc);
+    // What the computer's bid adds for its best announcement (FindAnnouncements of the first five
+    // cards) to the strengths of clubs..spades, no trumps and all trumps (entries 1..6).
+    static std::array<int, 7> AnnouncementBidBonus(int code);
+    // (end shared bidding block)
 };

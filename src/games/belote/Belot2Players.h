@@ -63,6 +63,33 @@ public:
     void ComputerPlayCard(int seat);
     CPoint HandSlotTopLeft(int slot) const override;
     // (play2 block)
+    // The rules of play for either seat's card in its hand slot, turn and phase left aside.
+    bool IsCardAllowedFor(int seat, int slot) const;
+    // The first slot of the seat that the rules allow, 0 when none.
+    int FirstAllowedSlot(int seat) const;
+    // A person plays the seat (a card received for it is held to the rules of play).
+    bool IsPersonSeat(int seat) const;
+    void LocalBiddingTurn();
+    // The oldest received bid, checked and entered for the seat; false when it was refused.
+    bool TakeReceivedBid(int seat);
+    void EndBidding();
+    void AllPassed();
+    void InvalidateBidLabel(int seat, int height);
+    void InvalidateHand(int seat);
+    // The oldest received card of the seat: its slot when it may be played, else 0 (reported).
+    int TakeReceivedCard(int seat);
+    // The other player's received card goes onto the table.
+    void PlaceOpponentCard(int slot);
+    void TimedTurn();
+    // The computer's card for seat 2 by the contract (before any check).
+    int ChooseComputerCardSlot();
+    int ChooseCardSuitContract();
+    int ChooseCardNoTrumps();
+    int ChooseCardAllTrumps();
+    // The card seat 2 throws away, as a strength code, from the strength codes of slots 1..24.
+    int ChooseDiscardCard(const std::array<int, 25>& strength) const;
+    // Strength code (suit * 10 + 1..6) of the card in a slot 1..24, 0 for none.
+    int StrengthOfSlot(int slot) const;
     // (end play2 block)
 
     // ---- online messages, hands, score history, joining state (Belot2Online.cpp) ---------------

@@ -10,88 +10,17 @@
 #include "view/PlenvoView.h"
 
 namespace {
-bool SameSide(int a, int b) {
-    return (a + b) % 2 == 0;
-}
 int PreviousSeat(int seat) {
     return seat <= 1 ? 4 : seat - 1;
 }
 bool IsSeat(int seat) {
     return seat >= 1 && seat <= 4;
 }
-
-// A queued bid is one digit 0..8; anything else gives -1.
-int ParseBid(const std::string& text) {
-    if (text.size() != 1 || text[0] < '0' || text[0] > '8') return -1;
-    return text[0] - '0';
-}
-
-// A received text as it may stand in a report: short, printable, no field separators.
-std::string ReportText(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        if (out.size() >= 16) break;
-        const auto u = static_cast<unsigned char>(ch);
-        out += (u < 32 || u > 126 || ch == '|') ? '?' : ch;
-    }
-    return out;
-}
 } // namespace
 
-bool CBelot4Players::IsBidAllowed(int seat, int bid) const {
-    if (!IsSeat(seat)) return false;
-    if (bid == belot::kPass) return true;
-    if (bid >= belot::kClubs && bid <= belot::kAllTrumps) return bid > m_Contract;
-    const bool standing = m_Contract >= 1 && m_Contract <= 6 && IsSeat(m_DeclarerSeat);
-    if (bid == belot::kDouble)
-        return standing && m_DoubledBy == 0 && m_RedoubledBy == 0 && !SameSide(seat, m_DeclarerSeat);
-    if (bid == belot::kRedouble)
-        return standing && IsSeat(m_DoubledBy) && m_RedoubledBy == 0 && !SameSide(seat, m_DoubledBy);
-    return false;
-}
-
-void CBelot4Players::EnterBid(int seat, int bid) {
-    if (!IsSeat(seat) || bid < 0 || bid > 8) return;
-    const auto s = static_cast<std::size_t>(seat);
-    if (bid == belot::kPass) {
-        ++m_Passes;
-    } else if (bid <= belot::kAllTrumps) {
-        m_Passes = 0;
-        m_Contract = bid;
-        m_DoubledBy = 0;
-        m_RedoubledBy = 0;
-        m_BidMade[s][static_cast<std::size_t>(bid)] = true;
-        m_DeclarerSeat = seat;
-        ShowContractTitle();
-    } else if (bid == belot::kDouble) {
-        m_Passes = 0;
-        m_DoubledBy = seat;
-        ShowContractTitle();
-    } else {
-        m_Passes = 0;
-        m_DoubledBy = 0;
-        m_RedoubledBy = seat;
-        ShowContractTitle();
-    }
-    AddInfoRow(m_Name[s], BidName(bid));
-}
-
 bool CBelot4Players::TakeReceivedBid(int seat) {
-    const std::string text = PopMessage2();
-    const int bid = ParseBid(text);
-    const std::string side = m_TableCreator ? "(Server):" : "(Client):";
-    if (bid < 0) {
-        ReportToServer("Nevaliden Anons: " + ReportText(text));
-        return false;
-    }
-    if (!IsBidAllowed(seat, bid)) {
-        if ((bid == belot::kDouble || bid == belot::kRedouble) && m_Contract == 0)
-            ReportToServer("Obiaviavane na annons " + side + IntToStr(bid) + " sled pas");
-        else
-            ReportToServer("Obiaviavane na greshen annons " + side + IntToStr(bid) + " sled " +
-                           IntToStr(m_Contract));
-        return false;
-    }
+    const int bid = CheckReceivedBid(seat, PopMessage2());
+    if (bid < 0) return false;
     EnterBid(seat, bid);
     ShowBid(seat, bid);
     return true;
@@ -150,12 +79,6 @@ void CBelot4Players::InvalidateDealAreas() {
     }
     const CPoint d = m_HomePos[0];
     InvalidateTable(CRect(d.x - 2, d.y - 4, d.x + m_CardWidth, d.y + m_CardHeight), true);
-}
-
-void CBelot4Players::AddInfoRow(const std::string& name, const std::string& text) {
-    if (!m_pView || !m_pView->m_pMainFrame) return;
-    CInfoBar& bar = m_pView->m_pMainFrame->m_wndInfoBar;
-    if (bar.IsWindow()) bar.AddRow(name, text);
 }
 
 void CBelot4Players::EndAuction() {

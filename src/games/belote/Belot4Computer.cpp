@@ -137,16 +137,7 @@ int CBelot4Players::ChooseComputerBid(int seat) {
     const int own = team1 ? m_LastDealTeam1 : m_LastDealTeam2;
     const int opp = team1 ? m_LastDealTeam2 : m_LastDealTeam1;
     if (!(opp >= 145 && opp - own >= 12)) {
-        const int a = FindAnnouncements(false, s);
-        std::array<int, 7> add{};
-        if (a == 36) add = {0, 150, 150, 150, 150, 0, 200};
-        else if (a == 35) add = {0, 150, 170, 160, 150, 0, 100};
-        else if (a == 34) add = {0, 150, 150, 150, 150, 120, 50};
-        else if (a == 33) add = {0, 120, 120, 120, 120, 0, 50};
-        else if (a == 31 || a == 32) add = {0, 100, 100, 100, 100, 40, 0};
-        else if (a >= 21 && a <= 29) add = {0, 100, 100, 100, 100, 0, 100};
-        else if (a >= 11 && a <= 19) add = {0, 70, 70, 70, 70, 0, 40};
-        else if (a >= 1 && a <= 5) add = {0, 30, 30, 30, 30, 0, 30};
+        const std::array<int, 7> add = AnnouncementBidBonus(FindAnnouncements(false, s));
         for (int k = 1; k <= 6; ++k) str[U(k)] += add[U(k)];
     }
 

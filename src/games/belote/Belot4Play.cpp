@@ -187,27 +187,6 @@ void CBelot4Players::PlayOwnCardOnline(int slot) {
     }
 }
 
-void CBelot4Players::ShowDeclaredAnnouncement(int seat, int index, CDC* dc) {
-    if (!IsSeat(seat) || index < 0 || index > 1) return;
-    const auto s = U(seat);
-    const int a = m_Announce[s][0], b = m_Announce[s][1];
-    auto cls = [](int code) {
-        if (code >= 1 && code <= 6) return 1;
-        if (code >= 11 && code <= 15) return 2;
-        if (code >= 31 && code <= 36) return 3;
-        return 0;
-    };
-    const bool pair =
-        a > 0 && b > 0 && m_AnnounceShown[s][0] && m_AnnounceShown[s][1] && cls(a) != 0 && cls(a) == cls(b);
-    if (pair) {
-        if (index == 1) return;
-        const int both = cls(a) == 1 ? 7 : cls(a) == 2 ? 16 : 37;
-        ShowAnnouncement(seat, both, 0, dc, true);
-        return;
-    }
-    ShowAnnouncement(seat, m_Announce[s][U(index)], index, dc, true);
-}
-
 void CBelot4Players::ApplyHandKnowledge(int seat, int card, bool leadRule) {
     if (!IsSeat(seat)) return;
     const auto p = U(seat);

@@ -65,18 +65,12 @@ public:
     void RecordPlayedCard(int slot);
     CPoint HandSlotTopLeft(int slot) const override;
     // (play block)
-    // The rule of the local bidding box for any seat: a contract above the standing one, a double
-    // of an opponent's undoubled contract, a redouble of an opponent's double; a pass always.
-    bool IsBidAllowed(int seat, int bid) const;
-    // Enters a seat's bid into the auction: counter, contract and declarer, doubles, title, row.
-    void EnterBid(int seat, int bid);
     // The oldest received bid, checked and entered for the seat; false when it was refused.
     bool TakeReceivedBid(int seat);
     void LocalBiddingTurn();
     void EndAuction();
     void InvalidateBidLabel(int seat);
     void InvalidateDealAreas();
-    void AddInfoRow(const std::string& name, const std::string& text);
     // The rules of play for any seat's card in its hand slot, turn and phase left aside.
     bool IsCardAllowed(int seat, int slot) const;
     bool IsSeatPartnerWinning(int seat) const;
@@ -85,7 +79,6 @@ public:
     void LocalPlayerTimeout();
     void InvalidateHand(int seat);
     void ApplyHandKnowledge(int seat, int card, bool leadRule);
-    void ShowDeclaredAnnouncement(int seat, int index, CDC* dc);
     // A person plays the seat (a card received for it is checked against the rules).
     bool IsPersonSeat(int seat) const;
     // (end play block)

@@ -1,0 +1,130 @@
+// The auction rule and the declared announcements that the two-player and four-player tables
+// share. Every client enters the same bids in the same turn order, so a received bid is held to
+// the rule the bidding box applies: what one client refuses, all refuse.
+#include <string>
+
+#include "app/MainFrame.h"
+#include "games/belote/Belot.h"
+#include "view/PlenvoView.h"
+
+namespace {
+bool IsSeat(int seat) {
+    return seat >= 1 && seat <= 4;
+}
+bool SameSide(int a, int b) {
+    return (a + b) % 2 == 0;
+}
+std::size_t Ix(int i) {
+    return static_cast<std::size_t>(i);
+}
+// A queued bid is one digit 0..8; anything else gives -1.
+int ParseBid(const std::string& text) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '8') return -1;
+    return text[0] - '0';
+}
+// A received text as it may stand in a report: short, printable, no field separators.
+std::string ReportText(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        if (out.size() >= 16) break;
+        const auto u = static_cast<unsigned char>(ch);
+        out += (u < 32 || u > 126 || ch == '|') ? '?' : ch;
+    }
+    return out;
+}
+} // namespace
+
+bool CBelot::IsBidAllowed(int seat, int bid) const {
+    if (!IsSeat(seat)) return false;
+    if (bid == belot::kPass) return true;
+    if (bid >= belot::kClubs && bid <= belot::kAllTrumps) return bid > m_Contract;
+    const bool standing = m_Contract >= 1 && m_Contract <= 6 && IsSeat(m_DeclarerSeat);
+    if (bid == belot::kDouble)
+        return standing && m_DoubledBy == 0 && m_RedoubledBy == 0 && !SameSide(seat, m_DeclarerSeat);
+    if (bid == belot::kRedouble)
+        return standing && IsSeat(m_DoubledBy) && m_RedoubledBy == 0 && !SameSide(seat, m_DoubledBy);
+    return false;
+}
+
+void CBelot::EnterBid(int seat, int bid) {
+    if (!IsSeat(seat) || bid < 0 || bid > 8) return;
+    const auto s = Ix(seat);
+    if (bid == belot::kPass) {
+        ++m_Passes;
+    } else if (bid <= belot::kAllTrumps) {
+        m_Passes = 0;
+        m_Contract = bid;
+        m_DoubledBy = 0;
+        m_RedoubledBy = 0;
+        m_BidMade[s][Ix(bid)] = true;
+        m_DeclarerSeat = seat;
+        ShowContractTitle();
+    } else if (bid == belot::kDouble) {
+        m_Passes = 0;
+        m_DoubledBy = seat;
+        ShowContractTitle();
+    } else {
+        m_Passes = 0;
+        m_DoubledBy = 0;
+        m_RedoubledBy = seat;
+        ShowContractTitle();
+    }
+    AddInfoRow(m_Name[s], BidName(bid));
+}
+
+int CBelot::CheckReceivedBid(int seat, const std::string& text) {
+    const int bid = ParseBid(text);
+    const std::string side = m_TableCreator ? "(Server):" : "(Client):";
+    if (bid < 0) {
+        ReportToServer("Nevaliden Anons: " + ReportText(text));
+        return -1;
+    }
+    if (!IsBidAllowed(seat, bid)) {
+        if ((bid == belot::kDouble || bid == belot::kRedouble) && m_Contract == 0)
+            ReportToServer("Obiaviavane na annons " + side + IntToStr(bid) + " sled pas");
+        else
+            ReportToServer("Obiaviavane na greshen annons " + side + IntToStr(bid) + " sled " +
+                           IntToStr(m_Contract));
+        return -1;
+    }
+    return bid;
+}
+
+void CBelot::AddInfoRow(const std::string& name, const std::string& text) {
+    if (!m_pView || !m_pView->m_pMainFrame) return;
+    CInfoBar& bar = m_pView->m_pMainFrame->m_wndInfoBar;
+    if (bar.IsWindow()) bar.AddRow(name, text);
+}
+
+void CBelot::ShowDeclaredAnnouncement(int seat, int index, CDC* dc) {
+    if (!IsSeat(seat) || index < 0 || index > 1) return;
+    const auto s = Ix(seat);
+    const int a = m_Announce[s][0], b = m_Announce[s][1];
+    auto cls = [](int code) {
+        if (code >= 1 && code <= 6) return 1;
+        if (code >= 11 && code <= 15) return 2;
+        if (code >= 31 && code <= 36) return 3;
+        return 0;
+    };
+    const bool pair =
+        a > 0 && b > 0 && m_AnnounceShown[s][0] && m_AnnounceShown[s][1] && cls(a) != 0 && cls(a) == cls(b);
+    if (pair) {
+        if (index == 1) return;
+        const int both = cls(a) == 1 ? 7 : cls(a) == 2 ? 16 : 37;
+        ShowAnnouncement(seat, both, 0, dc, true);
+        return;
+    }
+    ShowAnnouncement(seat, m_Announce[s][Ix(index)], index, dc, true);
+}
+
+std::array<int, 7> CBelot::AnnouncementBidBonus(int a) {
+    if (a == 36) return {0, 150, 150, 150, 150, 0, 200};
+    if (a == 35) return {0, 150, 170, 160, 150, 0, 100};
+    if (a == 34) return {0, 150, 150, 150, 150, 120, 50};
+    if (a == 33) return {0, 120, 120, 120, 120, 0, 50};
+    if (a == 31 || a == 32) return {0, 100, 100, 100, 100, 40, 0};
+    if (a >= 21 && a <= 29) return {0, 100, 100, 100, 100, 0, 100};
+    if (a >= 11 && a <= 19) return {0, 70, 70, 70, 70, 0, 40};
+    if (a >= 1 && a <= 5) return {0, 30, 30, 30, 30, 0, 30};
+    return {};
+}
