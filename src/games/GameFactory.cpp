@@ -1,5 +1,6 @@
 #include "games/GameFactory.h"
 
+#include "games/belote/Belot2Players.h"
 #include "games/belote/Belot4Players.h"
 
 namespace games {
@@ -13,6 +14,8 @@ std::unique_ptr<CGameEntry> Make(const std::string& gameId) {
 
 std::unique_ptr<CGameEntry> MakeLocalGame(const std::string& gameId, int arg) {
     (void)arg;
+    // Belote for two plays locally; its online table comes with its messages.
+    if (gameId == "Belot2") return std::make_unique<CBelot2Players>();
     return Make(gameId);
 }
 

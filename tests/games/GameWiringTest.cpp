@@ -7,6 +7,7 @@
 
 #include "dialogs/IzborNaIgra.h"
 #include "games/GameFactory.h"
+#include "games/belote/Belot2Players.h"
 #include "games/belote/Belot4Players.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -20,19 +21,22 @@
 
 namespace {
 
-TEST(GameFactory, OnlyTheFourPlayerBeloteIsInTheProgramSoFar) {
+TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
-        const bool built = id == "Belot4";
+        // Belote for two plays locally only until its table messages are in.
+        const bool local = id == "Belot4" || id == "Belot2";
+        const bool online = id == "Belot4";
         for (int arg : {0, 1, 9}) {
-            std::unique_ptr<CGameEntry> local = games::MakeLocalGame(id, arg);
-            std::unique_ptr<CGameEntry> online = games::MakeOnlineGame(id, arg);
-            EXPECT_EQ(dynamic_cast<CBelot4Players*>(local.get()) != nullptr, built) << id;
-            EXPECT_EQ(dynamic_cast<CBelot4Players*>(online.get()) != nullptr, built) << id;
-            if (!built) {
-                EXPECT_EQ(local, nullptr) << id;
-                EXPECT_EQ(online, nullptr) << id;
+            std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
+            std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
+            EXPECT_EQ(l != nullptr, local) << id;
+            EXPECT_EQ(o != nullptr, online) << id;
+            if (id == "Belot4") {
+                EXPECT_NE(dynamic_cast<CBelot4Players*>(l.get()), nullptr);
+                EXPECT_NE(dynamic_cast<CBelot4Players*>(o.get()), nullptr);
             }
+            if (id == "Belot2") EXPECT_NE(dynamic_cast<CBelot2Players*>(l.get()), nullptr);
         }
     }
     for (const char* id : {"", "belot4", "Belot4 ", "Belot"}) {
@@ -86,9 +90,9 @@ TEST_F(Wiring, TheSelectionStartsTheFourPlayerGameLocally) {
     EXPECT_EQ(g->m_pView, view);
     EXPECT_FALSE(g->m_Online);
 
-    // Two players is a game the program does not have yet: it says so and the selection returns.
+    // Three players is a game the program does not have yet: it says so and the selection returns.
     std::string notice;
-    ChooseBelote(1010);
+    ChooseBelote(1011);
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
         notice = d.GetWindowText();
         d.ClickControl(IDOK);
