@@ -36,7 +36,9 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
                 EXPECT_NE(dynamic_cast<CBelot4Players*>(l.get()), nullptr);
                 EXPECT_NE(dynamic_cast<CBelot4Players*>(o.get()), nullptr);
             }
-            if (id == "Belot2") EXPECT_NE(dynamic_cast<CBelot2Players*>(l.get()), nullptr);
+            if (id == "Belot2") {
+                EXPECT_NE(dynamic_cast<CBelot2Players*>(l.get()), nullptr);
+            }
         }
     }
     for (const char* id : {"", "belot4", "Belot4 ", "Belot"}) {
