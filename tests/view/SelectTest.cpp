@@ -139,7 +139,7 @@ TEST_F(SelectRoad, GameNotBuiltYetSaysSoAndReturnsToTheSelection) {
     std::string message;
     testkit::Script().Press(CIzborNaIgra::IDD, 1000);
     testkit::Script().Do(131, [](CDialog& d) {
-        d.ClickControl(1010); // two players: not in the program yet
+        d.ClickControl(1011); // three players: not in the program yet
         d.ClickControl(1003);
     });
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
