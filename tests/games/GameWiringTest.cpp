@@ -7,6 +7,7 @@
 
 #include "dialogs/IzborNaIgra.h"
 #include "games/GameFactory.h"
+#include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -20,15 +21,17 @@
 
 namespace {
 
-TEST(GameFactory, OnlyTheFourPlayerBeloteIsInTheProgramSoFar) {
+TEST(GameFactory, OnlyTheFourAndThreePlayerBeloteAreInTheProgramSoFar) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
-        const bool built = id == "Belot4";
+        const bool four = id == "Belot4", three = id == "Belot3", built = four || three;
         for (int arg : {0, 1, 9}) {
             std::unique_ptr<CGameEntry> local = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> online = games::MakeOnlineGame(id, arg);
-            EXPECT_EQ(dynamic_cast<CBelot4Players*>(local.get()) != nullptr, built) << id;
-            EXPECT_EQ(dynamic_cast<CBelot4Players*>(online.get()) != nullptr, built) << id;
+            EXPECT_EQ(dynamic_cast<CBelot4Players*>(local.get()) != nullptr, four) << id;
+            EXPECT_EQ(dynamic_cast<CBelot4Players*>(online.get()) != nullptr, four) << id;
+            EXPECT_EQ(dynamic_cast<CBelot3Players*>(local.get()) != nullptr, three) << id;
+            EXPECT_EQ(dynamic_cast<CBelot3Players*>(online.get()) != nullptr, three) << id;
             if (!built) {
                 EXPECT_EQ(local, nullptr) << id;
                 EXPECT_EQ(online, nullptr) << id;
@@ -85,6 +88,14 @@ TEST_F(Wiring, TheSelectionStartsTheFourPlayerGameLocally) {
     EXPECT_EQ(view->GameId, "Belot4");
     EXPECT_EQ(g->m_pView, view);
     EXPECT_FALSE(g->m_Online);
+
+    ChooseBelote(1011);
+    view->OnSelectGame();
+    auto* three = view->GameAs<CBelot3Players>();
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(view->GameId, "Belot3");
+    EXPECT_EQ(three->m_PlayerCount, 3);
+    EXPECT_TRUE(three->m_LocalGame);
 
     // Two players is a game the program does not have yet: it says so and the selection returns.
     std::string notice;

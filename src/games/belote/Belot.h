@@ -11,6 +11,7 @@
 // Seat p owns hand slots 8p-7 .. 8p; slots 33..36 name the table cards of seats 1..4 (pictures
 // and positions only). A hand stays packed from its first slot.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "dialogs/Announcement.h"
@@ -121,6 +122,23 @@ public:
     // m_DeclarerSeat, else seat 1.
     int ContractSeat() const;
     // (end core block)
+
+    // ---- what the two- and four-player steps share (BelotSteps.cpp) ------------------------------
+    // (flow2 shared block)
+    // Kills and sets again the view's timer 2, 3 or 4 at its speed setting, read now.
+    void RearmTimer(unsigned timer);
+    // This object is still the view's current game (always true without a view).
+    bool IsCurrentGame() const;
+    // How the deal result, the match sheet and the end-of-game boxes are run: DoModal unless a
+    // test answers them itself. Returns the dialog's result.
+    std::function<int(CDialog& dialog)> m_RunDialog;
+    int RunDialog(CDialog& dialog);
+    // Card points of one card in contract code under the contract (0 for no card).
+    static int CardPoints(int code, int contract);
+    // Sorts `count` slots from `first` by ascending code, empty slots behind, pictures along.
+    void SortHandSlots(int first, int count);
+    static constexpr int kGameTarget = 151;
+    // (end flow2 shared block)
 
     // ---- pictures (BelotPictures.cpp) -------------------------------------------------------------
     void LoadCardImages() override;

@@ -32,27 +32,6 @@ constexpr CPoint kAnnounceLabelPos[5][2] = {
     {}, {{389, 363}, {446, 363}}, {{598, 230}, {656, 230}}, {{389, 110}, {446, 110}}, {{148, 230}, {206, 230}}};
 constexpr CPoint kBidLabelPos[5] = {{}, {340, 350}, {590, 230}, {340, 110}, {130, 230}};
 
-// Card points of one card in contract code.
-int CardPoints(int code, int contract) {
-    if (contract >= 1 && contract <= 4) {
-        static constexpr int kTrump[9] = {0, 0, 0, 3, 4, 10, 11, 14, 20};
-        static constexpr int kPlain[9] = {0, 0, 0, 0, 2, 3, 4, 10, 11};
-        if (code > 100 && code <= 108) return kTrump[code - 100];
-        if (code > 10 && code < 50 && code % 10 >= 1 && code % 10 <= 8) return kPlain[code % 10];
-        return 0;
-    }
-    if (code <= 10 || code >= 50 || code % 10 < 1 || code % 10 > 8) return 0;
-    if (contract == 5) {
-        static constexpr int kNoTrumps[9] = {0, 0, 0, 0, 4, 6, 8, 20, 22};
-        return kNoTrumps[code % 10];
-    }
-    if (contract == 6) {
-        static constexpr int kAllTrumps[9] = {0, 0, 0, 3, 4, 10, 11, 14, 20};
-        return kAllTrumps[code % 10];
-    }
-    return 0;
-}
-
 } // namespace
 
 CBelot4Players::CBelot4Players() = default;
@@ -283,19 +262,11 @@ int CBelot4Players::NextDealSlot() {
 }
 
 void CBelot4Players::SortHands(bool afterContract) {
-    const int count = afterContract ? 8 : 5;
-    // An empty slot stays behind the cards, so the hand stays packed.
-    const auto later = [](int a, int b) { return b != 0 && (a == 0 || b < a); };
     for (int seat = 1; seat <= 4; ++seat) {
         const int first = 8 * seat - 7;
         if (afterContract)
             for (int i = first; i < first + 8; ++i) m_Hand[i] = ContractCode(m_Hand[i]);
-        for (int pass = 0; pass < count; ++pass)
-            for (int i = first; i < first + count - 1; ++i)
-                if (later(m_Hand[i], m_Hand[i + 1])) {
-                    std::swap(m_Hand[i], m_Hand[i + 1]);
-                    std::swap(m_SlotPicture[i], m_SlotPicture[i + 1]);
-                }
+        SortHandSlots(first, afterContract ? 8 : 5);
     }
 }
 
@@ -450,16 +421,4 @@ void CBelot4Players::TurnClockTick() {
 
 void CBelot4Players::CloseAnnouncementBox() {
     if (m_DlgAnnounce.m_bOpen) m_DlgAnnounce.Close();
-}
-
-// ---- helpers -------------------------------------------------------------------------------------
-
-void CBelot4Players::RearmTimer(unsigned timer) {
-    if (!m_pView) return;
-    m_pView->KillTimer(timer);
-    m_pView->SetTimer(timer, CPlenvoView::SpeedTimerPeriod(timer));
-}
-
-bool CBelot4Players::IsCurrentGame() const {
-    return !m_pView || m_pView->CurrentGame() == this;
 }

@@ -40,20 +40,11 @@ public:
     // The deal's score without the dialog: points, texts, game points, carried points (ScoreDeal
     // then shows it).
     void ComputeDealScore();
-    // Kills and sets again the view's timer 2, 3 or 4 at its speed setting, read now.
-    void RearmTimer(unsigned timer);
-    // This object is still the view's current game (always true without a view).
-    bool IsCurrentGame() const;
     // The team of a seat: 1 for seats 1 and 3, 2 for seats 2 and 4, 0 for anything else.
     static int TeamOf(int seat) { return seat == 1 || seat == 3 ? 1 : seat == 2 || seat == 4 ? 2 : 0; }
     // The statistics entry of a finished game ("Belot4"), written at the time given (UTC seconds).
     std::string StatisticsText(std::int64_t utcSeconds) const;
-    // How the deal result, the match sheet and the end-of-game boxes are run: DoModal unless a
-    // test answers them itself. Returns the dialog's result.
-    std::function<int(CDialog& dialog)> m_RunDialog;
-    int RunDialog(CDialog& dialog);
     static constexpr CPoint kDeckPos{230, 180};
-    static constexpr int kGameTarget = 151;
     // (end flow block)
 
     // ---- bidding, card check, input and the local card (Belot4Play.cpp, Belot4Bidding.cpp) ------

@@ -316,7 +316,3 @@ void CBelot4Players::ShowScoreSheet() {
     sheet.m_nMode = 4;
     RunDialog(sheet);
 }
-
-int CBelot4Players::RunDialog(CDialog& dialog) {
-    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
-}
