@@ -13,6 +13,7 @@
 
 #include "app/OK.h"
 #include "app/Random.h"
+#include "dialogs/DlgNaddavane.h"
 #include "dialogs/DlgORezultat.h"
 #include "dialogs/DlgRezultatB3P.h"
 #include "dialogs/GameStatistics.h"
@@ -291,6 +292,39 @@ TEST_F(Belote3Flow, TheTurnClockRunsOnlyWhereAPersonPlaysAlong) {
     game.m_Watching = true;
     game.TurnClockTick();
     EXPECT_EQ(game.m_TurnCountdown, 18);
+}
+
+TEST_F(Belote3Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
+    game.m_LocalGame = false;
+    game.m_Online = true;
+    game.m_TurnLimit = 25;
+    const auto tickAtZero = [this](CDialog&) {
+        game.m_TurnCountdown = 1;
+        game.TurnClockTick();
+    };
+
+    // The bidding box after one pass and no contract: it closes as a pass.
+    game.m_Phase = 2;
+    game.m_Bidder = 0;
+    game.m_Passes = 1;
+    testkit::Script().Do(CDlgNaddavane::IDD, tickAtZero);
+    game.m_DlgBidding.DoModal();
+    EXPECT_EQ(game.m_DlgBidding.m_nBid, -1);
+    EXPECT_EQ(game.m_TurnCountdown, 25);
+
+    // The deal result, then the match sheet.
+    game.m_Phase = 7;
+    game.m_Contract = 3;
+    game.m_DeclarerSeat = 1;
+    testkit::Script().Do(CDlgRezultatB3P::IDD, tickAtZero);
+    game.ScoreDeal();
+    game.m_ResultListOpen = true;
+    testkit::Script().Do(CDlgORezultat::IDD, tickAtZero);
+    game.m_DlgResult.DoModal();
+    EXPECT_EQ(game.m_TurnCountdown, 25);
+    EXPECT_EQ(testkit::Script().opened,
+              (std::vector<int>{CDlgNaddavane::IDD, CDlgRezultatB3P::IDD, CDlgORezultat::IDD}));
+    EXPECT_TRUE(testkit::Script().abandoned.empty());
 }
 
 // ---- the end of the game -------------------------------------------------------------------
