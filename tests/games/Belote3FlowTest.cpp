@@ -327,6 +327,27 @@ TEST_F(Belote3Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
     EXPECT_TRUE(testkit::Script().abandoned.empty());
 }
 
+TEST_F(Belote3Flow, TheHostDealsAgainOnceBothOtherSeatsAreReady) {
+    game.m_LocalGame = false;
+    game.m_Online = true;
+    game.m_TableCreator = true;
+    game.m_SeatPerson[2] = true;
+    game.m_SeatReady[2] = false;
+    game.m_SeatReady[3] = true;
+    game.m_Phase = 6;
+    game.m_FirstPlayer = 3;
+    game.GameFlowStep();
+    EXPECT_EQ(game.m_Phase, 6) << "the person at seat 2 is not ready yet";
+    game.m_SeatReady[2] = true;
+    game.GameFlowStep();
+    EXPECT_NE(game.m_Phase, 6);
+    EXPECT_EQ(game.m_FirstPlayer, 1);
+    EXPECT_FALSE(game.m_SeatReady[2]);
+    EXPECT_TRUE(game.m_SeatReady[3]);
+    EXPECT_TRUE(game.m_DealFirstPending);
+    EXPECT_NE(game.m_Hand[24], 0);
+}
+
 // ---- the end of the game -------------------------------------------------------------------
 
 class Belote3GameEnd : public Belote3Flow {
