@@ -1,6 +1,7 @@
 #include "games/GameFactory.h"
 
 #include "games/belote/Belot2Players.h"
+#include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 
 namespace games {
@@ -14,8 +15,9 @@ std::unique_ptr<CGameEntry> Make(const std::string& gameId) {
 
 std::unique_ptr<CGameEntry> MakeLocalGame(const std::string& gameId, int arg) {
     (void)arg;
-    // Belote for two plays locally; its online table comes with its messages.
+    // Belote for two and three play locally; their online tables come with their messages.
     if (gameId == "Belot2") return std::make_unique<CBelot2Players>();
+    if (gameId == "Belot3") return std::make_unique<CBelot3Players>();
     return Make(gameId);
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/IzborNaIgra.h"
 #include "games/GameFactory.h"
 #include "games/belote/Belot2Players.h"
+#include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -24,8 +25,8 @@ namespace {
 TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
-        // Belote for two plays locally only until its table messages are in.
-        const bool local = id == "Belot4" || id == "Belot2";
+        // Belote for two and three play locally only until their table messages are in.
+        const bool local = id == "Belot4" || id == "Belot2" || id == "Belot3";
         const bool online = id == "Belot4";
         for (int arg : {0, 1, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
@@ -35,6 +36,9 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
             if (id == "Belot4") {
                 EXPECT_NE(dynamic_cast<CBelot4Players*>(l.get()), nullptr);
                 EXPECT_NE(dynamic_cast<CBelot4Players*>(o.get()), nullptr);
+            }
+            if (id == "Belot3") {
+                EXPECT_NE(dynamic_cast<CBelot3Players*>(l.get()), nullptr);
             }
             if (id == "Belot2") {
                 EXPECT_NE(dynamic_cast<CBelot2Players*>(l.get()), nullptr);
@@ -92,9 +96,26 @@ TEST_F(Wiring, TheSelectionStartsTheFourPlayerGameLocally) {
     EXPECT_EQ(g->m_pView, view);
     EXPECT_FALSE(g->m_Online);
 
-    // Three players is a game the program does not have yet: it says so and the selection returns.
-    std::string notice;
     ChooseBelote(1011);
+    view->OnSelectGame();
+    auto* three = view->GameAs<CBelot3Players>();
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(view->GameId, "Belot3");
+    EXPECT_EQ(three->m_PlayerCount, 3);
+    EXPECT_TRUE(three->m_LocalGame);
+
+    ChooseBelote(1010);
+    view->OnSelectGame();
+    auto* two = view->GameAs<CBelot2Players>();
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(view->GameId, "Belot2");
+}
+
+TEST_F(Wiring, AGameNotInTheProgramYetSaysSo) {
+    // Schnapsen is not in the program yet: it says so and the selection returns.
+    std::string notice;
+    testkit::Script().Press(CIzborNaIgra::IDD, 1004);
+    testkit::Script().Press(165, 1003);
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
         notice = d.GetWindowText();
         d.ClickControl(IDOK);

@@ -137,11 +137,8 @@ TEST_F(SelectRoad, CancelledStartDialogReturnsToTheSelectionWithoutCounting) {
 TEST_F(SelectRoad, GameNotBuiltYetSaysSoAndReturnsToTheSelection) {
     view->m_MakeGame = nullptr;
     std::string message;
-    testkit::Script().Press(CIzborNaIgra::IDD, 1000);
-    testkit::Script().Do(131, [](CDialog& d) {
-        d.ClickControl(1011); // three players: not in the program yet
-        d.ClickControl(1003);
-    });
+    testkit::Script().Press(CIzborNaIgra::IDD, 1004); // Schnapsen: not in the program yet
+    testkit::Script().Press(165, 1003);
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
         message = d.GetWindowText();
         d.ClickControl(IDOK);
@@ -149,10 +146,10 @@ TEST_F(SelectRoad, GameNotBuiltYetSaysSoAndReturnsToTheSelection) {
     testkit::Script().Do(CIzborNaIgra::IDD, [](CDialog& d) { d.PressEscape(); });
     view->OnSelectGame();
     EXPECT_EQ(testkit::Script().opened,
-              (std::vector<int>{CIzborNaIgra::IDD, 131, res::IDD_OK, CIzborNaIgra::IDD}));
+              (std::vector<int>{CIzborNaIgra::IDD, 165, res::IDD_OK, CIzborNaIgra::IDD}));
     EXPECT_EQ(message, "This game is not available yet.");
     EXPECT_TRUE(view->GameId.empty());
-    EXPECT_EQ(Counter("igribelot"), 0);
+    EXPECT_EQ(Counter("igrisantase"), 0);
 }
 
 TEST_F(SelectRoad, OnlineRegistrationAndOnlineChoicesLeaveTheSelection) {

@@ -1,6 +1,8 @@
 #pragma once
 // Belote for three players: 24 cards (9 to ace), each for himself, to 151, locally against two
 // computer players or at an online table (host, other players, watchers).
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "dialogs/DlgRezultatB3P.h"
@@ -24,6 +26,34 @@ public:
     void TurnClockTick() override;
     void ShowScoreSheet() override;
     // (flow3 block)
+    // The deal result; its members also keep the deal's points (m_nPoints*) and scores (m_nResult*).
+    CDlgRezultatB3P m_DlgRezultat;
+    // The doubler of a contract that was redoubled afterwards (the redouble clears m_DoubledBy).
+    int m_DoublerBeforeRedouble = 0;
+    // What the tricks showed, per seat and suit, cards in suit coding (m_KnownVoid holds the suits a
+    // seat did not follow): the last card given instead of the led suit or below the led card, and
+    // the led card of a suit that the seat could not go above.
+    std::array<std::array<int, belot::kSuits>, belot::kSeats> m_LowCard{}, m_NoneAbove{};
+    void SetupGame();
+    void Shuffle();
+    int LayoutCards();
+    // Mode 0: the first five cards of each hand by deal code; mode 1: all eight, recoded first.
+    void SortHands(int mode);
+    int ContractCardCode(int card) const;
+    int CountTrickPoints();
+    int PlaceOfPlayer1() const;
+    // The deal's score without the dialog: belotes, announcements, capot, scores, carried points.
+    void ComputeDealScore();
+    // The seat that bid the standing contract, as the auction recorded it.
+    int DeclarerSeat() const;
+    // The statistics entry of a finished game ("Belot3"), written at the time given (UTC seconds).
+    std::string StatisticsText(std::int64_t utcSeconds) const;
+    // A name as it may go into a message, a state item or a statistics entry: no field separators,
+    // no entry marks, no control characters.
+    static std::string CleanName(const std::string& name);
+    int& PointsOf(int seat);
+    int& ScoreOf(int seat);
+    static constexpr CPoint kDeckPos{100, 180};
     // (end flow3 block)
 
     // ---- bidding, card check, input, playing a card, the computer (Belot3Play.cpp) -------------
