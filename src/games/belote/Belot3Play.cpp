@@ -671,9 +671,9 @@ void CBelot3Players::PlayStep() {
         LocalPlayerTimeout();
         return;
     }
-    if (m_Watching) {
-        if (inPlay && t == 1 && m_TableCard[1] == 0 && HasMessage()) TakeRemoteCard(CardSource::Watcher);
-        if (inPlay && t == 1 && m_TableCard[1] == 0) return;
+    if (m_Watching && inPlay && t == 1 && m_TableCard[1] == 0) {
+        if (HasMessage()) TakeRemoteCard(CardSource::Watcher);
+        return;
     }
     if (inPlay && otherSeat && m_TableCard[U(t)] == 0) {
         if (HasMessage()) TakeRemoteCard(CardSource::Player);
