@@ -340,4 +340,17 @@ TEST_F(Belote3Play, ForcedCardsGoByThemselves) {
     EXPECT_EQ(g.m_TableCard[1], 0);
 }
 
+TEST_F(Belote3Play, AClickStrictlyInsideAValidCardPlaysIt) {
+    Trick(5, 3, {13, 14, 23}, {15});
+    const CPoint third = g.m_HomePos[3];
+    g.OnLButtonDown(CPoint(third.x, third.y + 10)); // on the left border line
+    g.OnLButtonDown(CPoint(third.x + 10, third.y)); // on the top border line
+    g.OnLButtonDown(CPoint(third.x + 1, third.y + 1)); // a diamond while holding clubs
+    EXPECT_EQ(g.m_TableCard[1], 0);
+    const CPoint second = g.m_HomePos[2];
+    g.OnLButtonDown(CPoint(second.x + 1, second.y + 1)); // the digit key 2
+    EXPECT_EQ(g.m_TableCard[1], 14);
+    EXPECT_EQ(g.m_TrickCard2, 14);
+}
+
 } // namespace
