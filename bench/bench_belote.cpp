@@ -1,4 +1,4 @@
-// Decision time of the Belote computer for four and for two players: one bid, and one card
+// Decision time of the Belote computer for four, three and two players: one bid, and one card
 // chosen and played, over seeded deals under every contract. Each benchmark reports the median
 // and the 99th percentile of the single decisions (microseconds) besides the time per iteration.
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot2Players.h"
+#include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 
@@ -204,6 +205,94 @@ void BidDecisionTwoPlayers(benchmark::State& state) {
     Report(state, us);
 }
 BENCHMARK(BidDecisionTwoPlayers)->Unit(benchmark::kMicrosecond);
+
+// ---- three players: the 24 cards nine to ace ---------------------------------------------------------
+
+void DealCards3(CBelot3Players& g, int contract) {
+    std::vector<int> deck;
+    for (int s = 1; s <= 4; ++s)
+        for (int i = 3; i <= 8; ++i) deck.push_back(s * 10 + i);
+    std::shuffle(deck.begin(), deck.end(), rnd::Engine());
+    g.m_Contract = contract;
+    g.m_Trick = 0;
+    g.m_KnownVoid = {};
+    g.m_BidMade = {};
+    g.m_DoubledBy = g.m_RedoubledBy = g.m_Passes = 0;
+    g.m_PlayedCards = {};
+    for (int p = 1; p <= 3; ++p) {
+        std::vector<int> hand(deck.begin() + 8 * (p - 1), deck.begin() + 8 * p);
+        if (contract != 0)
+            for (int& c : hand) c = belot::RecodeDealCard(c, contract);
+        std::sort(hand.begin(), hand.end());
+        for (int i = 0; i < 8; ++i) g.m_Hand[U(8 * p - 7 + i)] = hand[U(i)];
+    }
+}
+
+// One deal's 16 computer cards (seats 2 and 3; seat 1 plays its first allowed card untimed).
+void CardDecision3(benchmark::State& state) {
+    rnd::Seed(2024);
+    auto g = std::make_unique<CBelot3Players>();
+    g->m_PlayerCount = 3;
+    g->m_Phase = 5;
+    std::vector<double> us;
+    int deal = 0;
+    for (auto _ : state) {
+        DealCards3(*g, deal % 6 + 1);
+        int leader = deal % 3 + 1;
+        ++deal;
+        for (int trick = 0; trick < 8; ++trick) {
+            g->m_Leader = g->m_SeatOnTurn = leader;
+            g->m_TableCard.fill(0);
+            g->m_LedCard = g->m_TrickCard2 = g->m_TrickCard3 = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int p = g->m_SeatOnTurn;
+                if (p == 1) {
+                    const int slot = g->FirstAllowedSlot(1);
+                    const int c = g->m_Hand[U(slot)];
+                    g->m_TableCard[1] = c;
+                    (k == 0 ? g->m_LedCard : k == 1 ? g->m_TrickCard2 : g->m_TrickCard3) = c;
+                    g->RemoveCard(slot);
+                    if (k < 2) g->m_SeatOnTurn = 2;
+                    continue;
+                }
+                const auto t0 = Clock::now();
+                g->ComputerPlayCard(p);
+                us.push_back(Since(t0));
+            }
+            int best = leader, bestCard = g->m_TableCard[U(leader)];
+            for (int p = 1; p <= 3; ++p) {
+                const int c = g->m_TableCard[U(p)];
+                if (c > 100 ? (bestCard < 100 || c > bestCard) : (bestCard < 100 && c / 10 == bestCard / 10 && c > bestCard))
+                    best = p, bestCard = c;
+            }
+            leader = best;
+            g->m_Trick = trick + 1;
+        }
+        benchmark::DoNotOptimize(g->m_TableCard);
+    }
+    Report(state, us);
+}
+BENCHMARK(CardDecision3)->Unit(benchmark::kMicrosecond);
+
+// The two computer seats bid in turn on a fresh deal; each bid is one decision.
+void BidDecision3(benchmark::State& state) {
+    rnd::Seed(2024);
+    auto g = std::make_unique<CBelot3Players>();
+    g->m_PlayerCount = 3;
+    std::vector<double> us;
+    int deal = 0;
+    for (auto _ : state) {
+        DealCards3(*g, 0);
+        g->m_Leader = deal++ % 3 + 1;
+        for (int seat = 2; seat <= 3; ++seat) {
+            const auto t0 = Clock::now();
+            benchmark::DoNotOptimize(g->ChooseBid(seat));
+            us.push_back(Since(t0));
+        }
+    }
+    Report(state, us);
+}
+BENCHMARK(BidDecision3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

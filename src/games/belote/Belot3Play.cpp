@@ -1,22 +1,683 @@
-// Placeholder bodies: replaced as the file is written.
-#include "games/belote/Belot3Players.h"
+// The three-player play around the local player: the auction step and his bidding box, which of
+// his cards the rules allow, his presses, playing his card (with the Belote and announcement
+// questions), the timer-3 play step and the played-cards record. Every client enters the same bids
+// and cards in the same turn order, so what arrives from the table is held to the rule the local
+// box and the local card check apply: what one client refuses, all refuse.
+#include <memory>
+#include <string>
 
-void CBelot3Players::BiddingStep() { }
-void CBelot3Players::ShowBid(int seat, int code) { (void)seat; (void)code; }
-void CBelot3Players::ComputerBid(int seat) { (void)seat; }
-int CBelot3Players::ChooseBid(int seat) { (void)seat; return 0; }
-bool CBelot3Players::IsValidCard(int slot) { (void)slot; return false; }
-void CBelot3Players::OnLButtonDown(CPoint p) { (void)p; }
-void CBelot3Players::OnRButtonDown(CPoint p) { (void)p; }
-void CBelot3Players::PlayCard(int slot) { (void)slot; }
-void CBelot3Players::PlayPlayerCard(int slot) { (void)slot; }
-void CBelot3Players::PlayStep() { }
-void CBelot3Players::AutoPlayCard() { }
-void CBelot3Players::PlayOnTimeout() { }
-void CBelot3Players::RecordPlayedCard(int slot) { (void)slot; }
-void CBelot3Players::ComputerPlayCard(int seat) { (void)seat; }
-int CBelot3Players::ChooseCardNoTrumps(int seat) { (void)seat; return 0; }
-int CBelot3Players::ChooseCardAllTrumps(int seat) { (void)seat; return 0; }
-int CBelot3Players::ChooseCardSuitContract(int seat) { (void)seat; return 0; }
-int CBelot3Players::ChooseDiscardCard(int seat, const int* strength) { (void)seat; (void)strength; return 0; }
-CPoint CBelot3Players::HandSlotTopLeft(int slot) const { (void)slot; return CPoint(); }
+#include "app/MainFrame.h"
+#include "games/belote/Belot3Players.h"
+#include "online/OnlineText.h"
+#include "platform/DC.h"
+#include "platform/Shell.h"
+#include "view/PlenvoView.h"
+
+namespace {
+bool IsSeat(int seat) {
+    return seat >= 1 && seat <= 3;
+}
+int NextSeat(int seat) {
+    return seat >= 3 ? 1 : seat + 1;
+}
+int PreviousSeat(int seat) {
+    return seat <= 1 ? 3 : seat - 1;
+}
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+// The suit group of a contract code: 1..4 plain, 10 the trumps of a suit contract, 0 none.
+int Group(int code) {
+    if (code > 100 && code <= 108) return 10;
+    if (code > 10 && code < 49 && code % 10 != 0 && code % 10 != 9) return code / 10;
+    return 0;
+}
+// A queued bid is one digit 0..8; anything else gives -1.
+int ParseBid(const std::string& text) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '8') return -1;
+    return text[0] - '0';
+}
+// A received text as it may stand in a report: short, printable, no field separators.
+std::string ReportText(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        if (out.size() >= 16) break;
+        const auto u = static_cast<unsigned char>(ch);
+        out += (u < 32 || u > 126 || ch == '|') ? '?' : ch;
+    }
+    return out;
+}
+} // namespace
+
+void CBelot3Players::RestartViewTimer(unsigned timer) {
+    if (!m_pView) return;
+    m_pView->KillTimer(timer);
+    m_pView->SetTimer(timer, CPlenvoView::SpeedTimerPeriod(timer));
+}
+
+// ---- the auction ---------------------------------------------------------------------------------
+
+bool CBelot3Players::IsBidAllowedFor(int seat, int bid) const {
+    if (!IsSeat(seat)) return false;
+    if (bid == belot::kPass) return true;
+    if (bid >= belot::kClubs && bid <= belot::kAllTrumps) return bid > m_Contract;
+    if (m_Contract < 1 || m_Contract > 6) return false;
+    if (bid == belot::kDouble) {
+        if (m_DoubledBy != 0 || m_RedoubledBy != 0) return false;
+        for (int s = 1; s <= 3; ++s)
+            if (s != seat && m_BidMade[U(s)][U(m_Contract)]) return true;
+        return false;
+    }
+    if (bid == belot::kRedouble) return IsSeat(m_DoubledBy) && m_DoubledBy != seat && m_RedoubledBy == 0;
+    return false;
+}
+
+void CBelot3Players::AddBidRow(int seat, int code) {
+    if (!IsSeat(seat) || !m_pView || !m_pView->m_pMainFrame) return;
+    CInfoBar& bar = m_pView->m_pMainFrame->m_wndInfoBar;
+    if (bar.IsWindow()) bar.AddRow(m_Name[U(seat)], BidName(code));
+}
+
+void CBelot3Players::EnterSeatBid(int seat, int bid) {
+    if (!IsSeat(seat) || bid < 0 || bid > 8) return;
+    if (bid == belot::kPass) {
+        ++m_Passes;
+    } else if (bid <= belot::kAllTrumps) {
+        m_Passes = 0;
+        m_Contract = bid;
+        m_DoubledBy = 0;
+        m_RedoubledBy = 0;
+        m_BidMade[U(seat)][U(bid)] = true;
+        m_DeclarerSeat = seat;
+        ShowContractTitle();
+    } else if (bid == belot::kDouble) {
+        m_Passes = 0;
+        m_DoubledBy = seat;
+        ShowContractTitle();
+    } else {
+        m_Passes = 0;
+        m_DoublerBeforeRedouble = m_DoubledBy;
+        m_DoubledBy = 0;
+        m_RedoubledBy = seat;
+        ShowContractTitle();
+    }
+    AddBidRow(seat, bid);
+}
+
+bool CBelot3Players::TakeReceivedBid(int seat) {
+    const std::string text = PopMessage2();
+    const int bid = ParseBid(text);
+    const std::string side = m_TableCreator ? "(Server):" : "(Client):";
+    if (bid < 0) {
+        ReportToServer("Nevaliden Anons: " + ReportText(text));
+        return false;
+    }
+    if (!IsBidAllowedFor(seat, bid)) {
+        if ((bid == belot::kDouble || bid == belot::kRedouble) && m_Contract == 0)
+            ReportToServer("Obiaviavane na annons " + side + IntToStr(bid) + " sled pas");
+        else
+            ReportToServer("Obiaviavane na greshen annons " + side + IntToStr(bid) + " sled " +
+                           IntToStr(m_Contract));
+        return false;
+    }
+    EnterSeatBid(seat, bid);
+    ShowBid(seat, bid);
+    return true;
+}
+
+void CBelot3Players::ShowBid(int seat, int code) {
+    m_TurnCountdown = m_TurnLimit;
+    if (m_Online && code > 0) m_Passes = 0;
+    if (m_pView) {
+        std::unique_ptr<CDC> dc = m_pView->GetDC();
+        if (dc) {
+            CPlenvoView::SetTableMapping(dc.get());
+            DrawBidLabel(dc.get(), seat, code, 0);
+        }
+    }
+    m_Bidder = NextSeat(m_Bidder);
+    if (m_SoundOn == 1 && IsSeat(seat)) m_Sound.Play(code + 2, "center", m_Stereo, m_Voice[U(seat)]);
+}
+
+void CBelot3Players::ComputerBid(int seat) {
+    if (!IsSeat(seat)) return;
+    const int code = ChooseBid(seat);
+    if (m_pView) {
+        std::unique_ptr<CDC> dc = m_pView->GetDC();
+        if (dc) {
+            CPlenvoView::SetTableMapping(dc.get());
+            DrawBidLabel(dc.get(), seat, code, 0);
+        }
+    }
+    m_Bidder = NextSeat(m_Bidder);
+    if (m_SoundOn == 1) m_Sound.Play(code + 2, "center", m_Stereo, m_Voice[U(seat)]);
+}
+
+void CBelot3Players::InvalidateBidLabel(int seat, int height) {
+    if (!IsSeat(seat)) return;
+    const CPoint p = m_BalloonPos[U(seat)];
+    InvalidateTable(CRect(p.x, p.y, p.x + 150, p.y + height), false);
+}
+
+void CBelot3Players::InvalidateFirstRound() {
+    for (int seat = 1; seat <= 3; ++seat)
+        for (int i = 8 * seat - 7; i <= 8 * seat - 3; ++i) {
+            const CPoint p = m_HomePos[U(i)];
+            InvalidateTable(CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight), true);
+        }
+}
+
+void CBelot3Players::EndAuction() {
+    InvalidateBidLabel(PreviousSeat(m_Bidder), 50);
+    m_Phase = 3;
+    m_DealRestPending = true;
+    if (m_SoundOn == 1) m_Sound.PlayEffect("deal", false);
+}
+
+void CBelot3Players::LocalBiddingTurn() {
+    InvalidateBidLabel(3, 50);
+    m_Bidder = 0;
+    m_DlgBidding.m_nCurrentContract = m_Contract;
+    m_DlgBidding.m_bCanDouble = IsBidAllowedFor(1, belot::kDouble);
+    m_DlgBidding.m_bCanRedouble = IsBidAllowedFor(1, belot::kRedouble);
+    if (m_Online) m_TurnCountdown = m_TurnLimit;
+    if (m_pView && m_pView->m_pMainFrame && !m_pView->m_pMainFrame->IsWindowVisible())
+        m_pView->m_pMainFrame->ShowWindow(SW_SHOW);
+    m_DlgBidding.m_nBid = -1;
+    const int result = m_DlgBidding.DoModal();
+    // The deal may have ended while the box was open (a new deal from the host, the table closed).
+    if (m_Phase != 2 || m_Bidder != 0) return;
+    int bid = result == IDOK ? CDlgNaddavane::BidCode(m_DlgBidding.m_nBid) : belot::kPass;
+    if (!IsBidAllowedFor(1, bid)) bid = belot::kPass;
+
+    if (m_Online) {
+        if (bid == belot::kPass) {
+            SendGame("$|m|0");
+        } else if (!m_FirstCardSent && m_DlgResult.m_nTotal1 == 0 && m_DlgResult.m_nTotal2 == 0 &&
+                   m_DlgResult.m_nTotal3 == 0) {
+            SendGame("L");
+            m_FirstCardSent = true;
+        }
+        if (bid >= belot::kClubs && bid <= belot::kAllTrumps) SendGame("$|m|" + IntToStr(bid));
+    }
+    EnterSeatBid(1, bid);
+    if (m_Online && (bid == belot::kDouble || bid == belot::kRedouble)) SendGame("$|m|" + IntToStr(bid));
+
+    m_Bidder = 2;
+    if (m_LocalGame || (m_Online && m_TableCreator && !m_SeatPerson[2]))
+        RestartViewTimer(CPlenvoView::kBiddingTimer);
+}
+
+void CBelot3Players::BiddingStep() {
+    if (m_Moving) return;
+    if (m_Phase != 2 || m_DealFirstPending || m_DealRestPending) return;
+    const CPoint mark = IsSeat(m_FirstPlayer) ? m_ArrowPos[U(m_FirstPlayer)] : CPoint();
+
+    if (m_LocalGame) {
+        if (m_Passes >= 3) {
+            InvalidateBidLabel(PreviousSeat(m_Bidder), 50);
+            InvalidateTable(CRect(mark.x, mark.y, mark.x + 20, mark.y + 20), true);
+            NewDeal();
+            InvalidateFirstRound();
+        } else if (m_Passes == 2 && m_Contract > 0) {
+            EndAuction();
+        } else if (m_Bidder == 1) {
+            LocalBiddingTurn();
+        } else if (m_Bidder == 2 || m_Bidder == 3) {
+            if (m_Bidder == 3) InvalidateBidLabel(2, 50);
+            ComputerBid(m_Bidder);
+        }
+        return;
+    }
+    if (!m_Online) return;
+
+    if (m_Passes >= 3) {
+        InvalidateBidLabel(PreviousSeat(m_Bidder), 50);
+        InvalidateTable(CRect(mark.x, mark.y, mark.x + 20, mark.y + 20), true);
+        m_Phase = 6;
+        InvalidateFirstRound();
+        if (IsSeat(m_FirstPlayer)) {
+            const CPoint n = m_NamePos[U(m_FirstPlayer)];
+            InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 15), true);
+        }
+        const CPoint d = m_HomePos[0];
+        InvalidateTable(CRect(d.x - 2, d.y - 4, d.x + m_CardWidth, d.y + m_CardHeight), true);
+        if (!m_TableCreator && !m_Watching) SendGame("R");
+        return;
+    }
+    if (m_Passes == 2 && m_Contract > 0) {
+        EndAuction();
+        return;
+    }
+    if (m_TableCreator) {
+        if (m_Bidder == 1) {
+            LocalBiddingTurn();
+            return;
+        }
+        if (!IsSeat(m_Bidder)) return;
+        const int seat = m_Bidder;
+        if (m_SeatPerson[U(seat)]) {
+            if (HasMessage2()) TakeReceivedBid(seat);
+            return;
+        }
+        if (seat == 3) InvalidateBidLabel(2, 25);
+        if (HasMessage2()) {
+            // The person who held the seat bid before leaving it: the others have entered that
+            // bid by the same rule, so it is entered here too.
+            ReportToServer("Obiaviavane ot izliazal Client PL" + IntToStr(seat) + " LU:" + m_StartName[U(seat)]);
+            TakeReceivedBid(seat);
+            return;
+        }
+        const int bid = ChooseBid(seat);
+        SendGame("$|m|" + IntToStr(bid));
+        ShowBid(seat, bid);
+        return;
+    }
+    if (m_Bidder == 1) {
+        if (m_Watching) {
+            if (HasMessage2() && TakeReceivedBid(1)) InvalidateBidLabel(3, 25);
+        } else {
+            LocalBiddingTurn();
+        }
+        return;
+    }
+    if (IsSeat(m_Bidder) && HasMessage2()) {
+        InvalidateBidLabel(PreviousSeat(m_Bidder), 25);
+        TakeReceivedBid(m_Bidder);
+    }
+}
+
+// ---- the rules of play ---------------------------------------------------------------------------
+
+bool CBelot3Players::IsCardAllowedFor(int seat, int slot) const {
+    if (!IsSeat(seat) || slot < 8 * seat - 7 || slot > 8 * seat) return false;
+    const int card = m_Hand[U(slot)];
+    const int group = Group(card);
+    if (group == 0) return false;
+    if (!IsSeat(m_Leader) || m_Leader == seat || m_LedCard == 0) return true;
+    const bool third = NextSeat(seat) == m_Leader;
+    const int led = m_LedCard, second = third ? m_TrickCard2 : 0;
+    const int ledGroup = Group(led);
+    auto holds = [&](auto pred) {
+        for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
+            if (Group(m_Hand[U(i)]) != 0 && pred(m_Hand[U(i)])) return true;
+        return false;
+    };
+    auto ofLed = [&](int c) { return Group(c) == ledGroup; };
+    if (group != ledGroup && holds(ofLed)) return false;
+    if (m_Contract == belot::kNoTrumps) return true;
+
+    if (m_Contract == belot::kAllTrumps || ledGroup == 10) {
+        if (group != ledGroup) return true;
+        // Beat the highest card of the led group on the table when able.
+        const int top = Group(second) == ledGroup && second > led ? second : led;
+        return !(card < top && holds([&](int c) { return ofLed(c) && c > top; }));
+    }
+    if (m_Contract < 1 || m_Contract > 4 || group == ledGroup) return true;
+    // Void in the plain suit led under a suit contract.
+    auto trump = [](int c) { return Group(c) == 10; };
+    if (group == 10) return true;
+    if (!third || !trump(second)) return !holds(trump);
+    return !holds([&](int c) { return trump(c) && c > second; });
+}
+
+bool CBelot3Players::IsValidCard(int slot) {
+    if (m_Phase < 5 || m_Moving || m_SeatOnTurn != 1) return false;
+    if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return false;
+    if (m_Leader == 1) return true;
+    return IsCardAllowedFor(1, slot);
+}
+
+int CBelot3Players::FirstAllowedSlot(int seat) const {
+    if (!IsSeat(seat)) return 0;
+    for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
+        if (IsCardAllowedFor(seat, i)) return i;
+    return 0;
+}
+
+bool CBelot3Players::IsPersonSeat(int seat) const {
+    if (!IsSeat(seat)) return false;
+    if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
+    return seat == 1 || CPlenvoView::IsHumanName(m_Name[U(seat)]);
+}
+
+// ---- presses and keys ----------------------------------------------------------------------------
+
+void CBelot3Players::OnLButtonDown(CPoint p) {
+    if (m_Online) {
+        for (int s = 1; s <= 3; ++s) {
+            if (m_ChatText[U(s)].empty()) continue;
+            m_ChatText[U(s)].clear();
+            const CPoint t = m_BalloonPos[U(s)];
+            InvalidateTable(CRect(t.x - 10, t.y - 80, t.x + 600, t.y + 20), true);
+        }
+        for (int s = m_Watching ? 1 : 2; s <= 3; ++s) {
+            if (!m_ShowInfo[U(s)]) continue;
+            m_ShowInfo[U(s)] = false;
+            platform::OpenWebPage(Tr("domain") + "/server/public/show_user.php?username=" +
+                                  onlinetext::PercentEncode(m_Name[U(s)]) + "&lang=" +
+                                  onlinetext::PercentEncode(GetLanguage()));
+        }
+    }
+    if (m_Watching) return;
+
+    const bool ownTurnFree = m_TrickWinner < 1 && m_TableCard[1] == 0;
+    if (m_Online && ownTurnFree && !m_Moving && m_Phase > 4 && m_SeatOnTurn == 1 && !m_PauseUsed &&
+        m_PauseButton.PtInRect(p)) {
+        bool othersThere = !m_TableCreator;
+        for (int s = 2; s <= 3; ++s) othersThere = othersThere || m_SeatPerson[U(s)] || m_SeatWaiting[U(s)];
+        if (othersThere) {
+            m_PauseUsed = true;
+            m_TurnCountdown = 180;
+            InvalidateTable(CRect(676, 475, 732, 505), true);
+            SendGame("*|A|" + m_Name[1]);
+        }
+    }
+    if (!ownTurnFree) return;
+    for (int slot = 1; slot <= 8; ++slot) {
+        const CPoint c = m_HomePos[U(slot)];
+        const bool inside = p.x > c.x && p.x < c.x + m_CardWidth && p.y > c.y && p.y < c.y + m_CardHeight;
+        if (!inside || m_Hand[U(slot)] == 0 || !IsValidCard(slot)) continue;
+        if (m_LocalGame) {
+            PlayCard(slot);
+        } else if (m_Online) {
+            PlayPlayerCard(slot);
+            m_TimeoutCount = 0;
+            if (!m_FirstCardSent && m_DlgResult.m_nTotal1 == 0 && m_DlgResult.m_nTotal2 == 0 &&
+                m_DlgResult.m_nTotal3 == 0) {
+                SendGame("L");
+                m_FirstCardSent = true;
+            }
+        }
+        return;
+    }
+}
+
+void CBelot3Players::OnRButtonDown(CPoint p) {
+    if (!m_Watching || !m_pView) return;
+    std::unique_ptr<CDC> dc = m_pView->GetDC();
+    if (!dc) return;
+    CPlenvoView::SetTableMapping(dc.get());
+    for (int s = 2; s <= 3; ++s) {
+        const std::string& name = m_Name[U(s)];
+        if (name != "Computer2" && name != "Computer3") continue;
+        const CPoint at = m_NamePos[U(s)];
+        const CSize extent = dc->GetTextExtent(name);
+        if (CRect(at.x, at.y, at.x + extent.cx, at.y + 20).PtInRect(p)) {
+            dc.reset();
+            m_pView->LeaveTable();
+            return;
+        }
+    }
+}
+
+CPoint CBelot3Players::HandSlotTopLeft(int slot) const {
+    if (slot < 0 || slot >= belot::kSlots) return CPoint();
+    return m_HomePos[U(slot)];
+}
+
+// ---- the local player's card ---------------------------------------------------------------------
+
+void CBelot3Players::ShowSeatAnnouncements(int seat, CDC* dc) {
+    if (!IsSeat(seat)) return;
+    const auto s = U(seat);
+    auto kind = [](int code) {
+        if (code >= 1 && code <= 6) return 1;
+        if (code >= 11 && code <= 15) return 2;
+        if (code >= 31 && code <= 36) return 3;
+        return 0;
+    };
+    const int a = m_Announce[s][0], b = m_Announce[s][1];
+    if (a > 0 && b > 0 && m_AnnounceShown[s][0] && m_AnnounceShown[s][1] && kind(a) != 0 && kind(a) == kind(b)) {
+        ShowAnnouncement(seat, kind(a) == 1 ? 7 : kind(a) == 2 ? 16 : 37, 0, dc, true);
+        return;
+    }
+    for (int k = 0; k < 2; ++k)
+        if (m_Announce[s][U(k)] > 0 && m_AnnounceShown[s][U(k)]) ShowAnnouncement(seat, m_Announce[s][U(k)], k, dc, true);
+}
+
+void CBelot3Players::PlayCard(int slot) {
+    if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
+    const int c = m_Hand[U(slot)];
+    RecordPlayedCard(slot);
+    std::unique_ptr<CDC> dc;
+    if (m_pView) {
+        dc = m_pView->GetDC();
+        if (dc) CPlenvoView::SetTableMapping(dc.get());
+    }
+    const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
+
+    if (IsBeloteCard(c, 1)) {
+        m_DlgAnnounce.SetChoices(true, "", "");
+        if (!m_Watching) {
+            if (m_DlgAnnounce.DoModal() == IDOK && m_DlgAnnounce.m_bBelote != 0) {
+                ShowBelote(1, dc.get(), true);
+                m_Belote[1][0] += 1;
+                if (m_Online) SendGame((m_TableCreator ? "$|o|" : "$|p|") + IntToStr(trick));
+            }
+        } else if (IsSeat(m_SeatOnTurn) && IsBeloteCard(c, m_SeatOnTurn) && m_TrickBelote[U(trick)]) {
+            ShowBelote(m_SeatOnTurn, dc.get(), true);
+            m_Belote[U(m_SeatOnTurn)][0] += 1;
+        }
+        m_DlgAnnounce.m_bOpen = false;
+    }
+
+    if (m_Trick == 0) {
+        if (IsSeat(m_FirstPlayer)) {
+            const CPoint mark = m_ArrowPos[U(m_FirstPlayer)];
+            InvalidateTable(CRect(mark.x, mark.y, mark.x + 20, mark.y + 20), true);
+        }
+        if (m_Watching) {
+            const int t = IsSeat(m_SeatOnTurn) ? m_SeatOnTurn : 1;
+            for (int k = 0; k < 2; ++k)
+                if (m_Announce[U(t)][U(k)] > 0 && !m_AnnounceShown[U(t)][U(k)]) m_Announce[U(t)][U(k)] = 0;
+            ShowSeatAnnouncements(t, dc.get());
+        } else if (m_Announce[1][0] > 0 || m_Announce[1][1] > 0) {
+            m_DlgAnnounce.SetChoices(false, GetAnnouncementName(m_Announce[1][0]), GetAnnouncementName(m_Announce[1][1]));
+            if (m_DlgAnnounce.DoModal() == IDOK) {
+                m_AnnounceShown[1][0] = m_DlgAnnounce.m_bAnnounce1 != 0;
+                m_AnnounceShown[1][1] = m_DlgAnnounce.m_bAnnounce2 != 0;
+                for (int k = 0; k < 2; ++k)
+                    if (m_Announce[1][U(k)] <= 0 || !m_AnnounceShown[1][U(k)]) {
+                        m_Announce[1][U(k)] = 0;
+                        m_AnnounceShown[1][U(k)] = false;
+                    }
+                ShowSeatAnnouncements(1, dc.get());
+                for (int k = 0; k < 2; ++k)
+                    if (m_Online && m_Announce[1][U(k)] > 0)
+                        SendGame((m_TableCreator ? "$|q|1|" : "$|r|") + IntToStr(k));
+            } else {
+                m_Announce[1] = {0, 0};
+                m_AnnounceShown[1] = {false, false};
+            }
+            m_DlgAnnounce.m_bOpen = false;
+        }
+    }
+    // The boxes ran their own message loop: a new deal may have come in meanwhile.
+    if (m_Hand[U(slot)] != c || m_Phase < 5 || m_TableCard[1] != 0) return;
+
+    if (m_Leader == 1)
+        m_LedCard = c;
+    else if (m_Leader == 2)
+        m_TrickCard3 = c;
+    else if (m_Leader == 3)
+        m_TrickCard2 = c;
+    m_TableCard[1] = c;
+    m_ItemPos[33] = m_ItemPos[U(slot)];
+    m_SlotPicture[33] = m_SlotPicture[U(slot)];
+    StartMove(m_ItemPos[33], m_HomePos[33], 33);
+    if (m_Leader != 2) m_SeatOnTurn = 2;
+    if (m_LocalGame) RestartViewTimer(CPlenvoView::kPlayTimer);
+    RemoveCard(slot);
+    InvalidateHand(1);
+    dc.reset();
+    if (m_pView) m_pView->UpdateHoverCursor();
+}
+
+void CBelot3Players::PlayPlayerCard(int slot) {
+    if (m_Watching) return;
+    m_TurnCountdown = m_TurnLimit;
+    if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
+    PlayCard(slot);
+    if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a box)
+    if (m_TableCreator) {
+        if (!m_SeatPerson[2]) RestartViewTimer(CPlenvoView::kPlayTimer);
+        SendGame("$|k|" + IntToStr(slot));
+    } else {
+        SendGame("$|l|" + IntToStr(slot));
+    }
+}
+
+void CBelot3Players::PlayOnTimeout() {
+    for (int slot = 1; slot <= 8; ++slot) {
+        if (!IsValidCard(slot) || m_Hand[1] == 0) continue;
+        if (m_DlgAnnounce.m_bOpen) {
+            m_DlgAnnounce.Close();
+            m_TurnCountdown = m_TurnLimit;
+        } else {
+            PlayPlayerCard(slot);
+        }
+        return;
+    }
+}
+
+void CBelot3Players::RecordPlayedCard(int slot) {
+    if (slot < 1 || slot > 24) return;
+    const int code = belot::PlainCode(m_Hand[U(slot)], m_Contract);
+    if (code == 0) return;
+    for (int i = 1; i <= 24; ++i)
+        if (m_PlayedCards[U(i)] == 0) {
+            m_PlayedCards[U(i)] = code;
+            return;
+        }
+}
+
+// ---- the play step -------------------------------------------------------------------------------
+
+void CBelot3Players::InvalidateHand(int seat) {
+    if (!IsSeat(seat)) return;
+    const int last = 8 * seat - (m_Trick >= 0 && m_Trick <= 8 ? m_Trick : 0);
+    for (int i = 8 * seat - 7; i <= last; ++i) {
+        const CPoint p = m_ItemPos[U(i)];
+        InvalidateTable(CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight), false);
+    }
+}
+
+void CBelot3Players::TakeRemoteCard(CardSource form) {
+    const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
+    if (!IsSeat(t)) return;
+    const std::string text = PopMessage();
+    const int n = text.size() == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
+    const int slot = n == 0 ? 0 : n + 8 * (t - 1);
+    const std::string where = form == CardSource::Host ? "Server: " : "Client: ";
+    const std::string facts = " Hand=" + IntToStr(m_Trick) + "Koi e na red=" + IntToStr(t);
+    const int shown = form == CardSource::Host ? slot : n;
+    if (n == 0 || m_Hand[U(slot)] == 0) {
+        ReportToServer("Nevalidna Karta " + where + IntToStr(shown) + facts);
+        return;
+    }
+    // A person's card is held to the rules of play, as his own client held it.
+    if (IsPersonSeat(t) && !IsCardAllowedFor(t, slot)) {
+        ReportToServer("Nedopustima Karta " + where + IntToStr(shown) + facts);
+        return;
+    }
+    m_TurnCountdown = m_TurnLimit;
+    if (form == CardSource::Watcher) {
+        PlayCard(slot);
+        return;
+    }
+    RecordPlayedCard(slot);
+    const int c = m_Hand[U(slot)];
+    const auto ts = U(t);
+    m_TableCard[ts] = c;
+    m_ItemPos[U(32 + t)] = m_ItemPos[U(slot)];
+    m_SlotPicture[U(32 + t)] = m_SlotPicture[U(slot)];
+    const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
+    std::unique_ptr<CDC> dc;
+    if (m_pView) {
+        dc = m_pView->GetDC();
+        if (dc) CPlenvoView::SetTableMapping(dc.get());
+    }
+    if (IsBeloteCard(c, t) && m_TrickBelote[U(trick)]) {
+        ShowBelote(t, dc.get(), true);
+        m_Belote[ts][0] += 1;
+    }
+    if (m_Trick == 0) {
+        for (int k = 0; k < 2; ++k)
+            if (m_Announce[ts][U(k)] > 0 && !m_AnnounceShown[ts][U(k)]) m_Announce[ts][U(k)] = 0;
+        ShowSeatAnnouncements(t, dc.get());
+    }
+    StartMove(m_ItemPos[U(slot)], m_HomePos[U(32 + t)], 32 + t);
+    if (form == CardSource::Host && (t == 3 || (t == 2 && !m_SeatPerson[3]))) RestartViewTimer(CPlenvoView::kPlayTimer);
+    InvalidateHand(t);
+    if (t == m_Leader)
+        m_LedCard = c;
+    else if (t == NextSeat(m_Leader))
+        m_TrickCard2 = c;
+    else
+        m_TrickCard3 = c;
+    RemoveCard(slot);
+    if (m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0) m_SeatOnTurn = NextSeat(t);
+}
+
+void CBelot3Players::LocalPlayerTimeout() {
+    if (m_Phase != 5 || m_TrickWinner >= 1 || m_Trick >= 8 || m_TableCard[1] != 0 || m_SeatOnTurn != 1 || m_Moving)
+        return;
+    if (m_TurnCountdown == 0) {
+        ++m_TimeoutCount;
+        if (m_TimeoutCount < m_TimeoutLimit) {
+            PlayOnTimeout();
+        } else {
+            if (m_DlgAnnounce.m_bOpen) m_DlgAnnounce.Close();
+            if (m_pView) m_pView->LeaveTableOnTimeout();
+        }
+    } else if (m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
+        AutoPlayCard();
+    }
+}
+
+void CBelot3Players::PlayStep() {
+    if (m_Moving) return;
+    const int t = m_SeatOnTurn;
+    const bool inPlay = m_Phase > 4 && m_TrickWinner < 1 && m_Trick < 8;
+    const bool tableOpen = m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0;
+    const bool otherSeat = t == 2 || t == 3;
+
+    if (m_LocalGame) {
+        if (inPlay && otherSeat && tableOpen) {
+            ComputerPlayCard(t);
+            InvalidateHand(2);
+            InvalidateHand(3);
+        } else if (inPlay && t == 1 && m_TableCard[1] == 0 && m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
+            AutoPlayCard();
+        }
+        return;
+    }
+    if (!m_Online) return;
+
+    if (m_TableCreator) {
+        if (inPlay && otherSeat && (m_TableCard[2] == 0 || m_TableCard[3] == 0)) {
+            if (m_SeatPerson[U(t)]) {
+                if (m_TableCard[U(t)] == 0 && HasMessage()) {
+                    TakeRemoteCard(CardSource::Host);
+                    return;
+                }
+            } else {
+                ComputerPlayCard(t);
+                InvalidateHand(t);
+                return;
+            }
+        }
+        LocalPlayerTimeout();
+        return;
+    }
+    if (m_Watching && inPlay && t == 1 && m_TableCard[1] == 0) {
+        if (HasMessage()) TakeRemoteCard(CardSource::Watcher);
+        return;
+    }
+    if (inPlay && otherSeat && m_TableCard[U(t)] == 0) {
+        if (HasMessage()) TakeRemoteCard(CardSource::Player);
+        return;
+    }
+    if (!m_Watching) LocalPlayerTimeout();
+}

@@ -77,6 +77,39 @@ public:
     int ChooseDiscardCard(int seat, const int* strength);
     CPoint HandSlotTopLeft(int slot) const override;
     // (play3 block)
+    // The bidding box's rule for any seat, each for himself: a contract above the standing one, a
+    // double of another seat's undoubled contract, a redouble of another seat's double; a pass always.
+    bool IsBidAllowedFor(int seat, int bid) const;
+    // Enters a seat's bid into the auction: counter, contract and bidder, doubles, title, row.
+    void EnterSeatBid(int seat, int bid);
+    // The oldest received bid, held to the box's rule and entered for the seat; false when refused.
+    bool TakeReceivedBid(int seat);
+    void LocalBiddingTurn();
+    void EndAuction();
+    void InvalidateBidLabel(int seat, int height);
+    void InvalidateFirstRound();
+    void AddBidRow(int seat, int code);
+    // The rules of play for any seat's card in its hand slot, turn and phase left aside.
+    bool IsCardAllowedFor(int seat, int slot) const;
+    // The seat's first card the rules allow, 0 when it holds none.
+    int FirstAllowedSlot(int seat) const;
+    // A person plays the seat, so a card received for it is held to the rules of play.
+    bool IsPersonSeat(int seat) const;
+    enum class CardSource { Host, Player, Watcher };
+    void TakeRemoteCard(CardSource form);
+    void LocalPlayerTimeout();
+    void InvalidateHand(int seat);
+    // The seat's declared announcements; two of one kind make one label.
+    void ShowSeatAnnouncements(int seat, CDC* dc);
+    // Kills and sets again the view's timer 2 or 3 at its speed setting, read now.
+    void RestartViewTimer(unsigned timer);
+    // A card in contract code as the choosers see it: suit * 10 + strength 1..6; 0 for no card.
+    int StrengthCode(int card) const;
+    // The slot of the seat's card with this strength code, 0 when none.
+    int SlotOfStrength(int seat, int code) const;
+    int m_DoublerBeforeRedouble = 0;
+    // Each seat's game points of the last scored deal (the computer's bid reads them).
+    std::array<int, belot::kSeats> m_LastDealPoints{};
     // (end play3 block)
 
     // ---- online messages, seat changes, hands, scores, table state (Belot3Online.cpp) ----------
