@@ -152,7 +152,9 @@ int CBelot3Players::ChooseBid(int seat) {
             }
         value[U(c)] = v + shape[U(c)];
     }
-    const auto& last = m_LastDealPoints;
+    // Each seat's score of the last scored deal.
+    const std::array<int, belot::kSeats> last{0, m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2,
+                                              m_DlgRezultat.m_nResult3, 0};
     if ((last[1] < 145 && last[U(o)] < 145) || last[2] >= 135) {
         const int a = FindAnnouncements(false, p);
         std::array<int, 7> bonus{};

@@ -107,9 +107,6 @@ public:
     int StrengthCode(int card) const;
     // The slot of the seat's card with this strength code, 0 when none.
     int SlotOfStrength(int seat, int code) const;
-    int m_DoublerBeforeRedouble = 0;
-    // Each seat's game points of the last scored deal (the computer's bid reads them).
-    std::array<int, belot::kSeats> m_LastDealPoints{};
     // (end play3 block)
 
     // ---- online messages, seat changes, hands, scores, table state (Belot3Online.cpp) ----------
