@@ -1,5 +1,6 @@
 #include "games/GameFactory.h"
 
+#include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 
 namespace games {
@@ -7,6 +8,7 @@ namespace games {
 namespace {
 std::unique_ptr<CGameEntry> Make(const std::string& gameId) {
     if (gameId == "Belot4") return std::make_unique<CBelot4Players>();
+    if (gameId == "Belot3") return std::make_unique<CBelot3Players>();
     return nullptr;
 }
 } // namespace

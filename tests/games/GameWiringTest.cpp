@@ -7,6 +7,7 @@
 
 #include "dialogs/IzborNaIgra.h"
 #include "games/GameFactory.h"
+#include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -20,22 +21,24 @@
 
 namespace {
 
-TEST(GameFactory, OnlyTheFourPlayerBeloteIsInTheProgramSoFar) {
+TEST(GameFactory, TheFourAndThreePlayerBeloteAreInTheProgramSoFar) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
-        const bool built = id == "Belot4";
+        const bool four = id == "Belot4", three = id == "Belot3";
         for (int arg : {0, 1, 9}) {
             std::unique_ptr<CGameEntry> local = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> online = games::MakeOnlineGame(id, arg);
-            EXPECT_EQ(dynamic_cast<CBelot4Players*>(local.get()) != nullptr, built) << id;
-            EXPECT_EQ(dynamic_cast<CBelot4Players*>(online.get()) != nullptr, built) << id;
-            if (!built) {
+            EXPECT_EQ(dynamic_cast<CBelot4Players*>(local.get()) != nullptr, four) << id;
+            EXPECT_EQ(dynamic_cast<CBelot4Players*>(online.get()) != nullptr, four) << id;
+            EXPECT_EQ(dynamic_cast<CBelot3Players*>(local.get()) != nullptr, three) << id;
+            EXPECT_EQ(dynamic_cast<CBelot3Players*>(online.get()) != nullptr, three) << id;
+            if (!four && !three) {
                 EXPECT_EQ(local, nullptr) << id;
                 EXPECT_EQ(online, nullptr) << id;
             }
         }
     }
-    for (const char* id : {"", "belot4", "Belot4 ", "Belot"}) {
+    for (const char* id : {"", "belot4", "Belot4 ", "Belot", "belot3"}) {
         EXPECT_EQ(games::MakeLocalGame(id, 0), nullptr) << id;
         EXPECT_EQ(games::MakeOnlineGame(id, 0), nullptr) << id;
     }
