@@ -341,6 +341,8 @@ void CBelot3Players::ApplyTableState(const std::string& text) {
         m_MoveItem = r.Number(0, 35, 0, "moving item");
         m_DoubledBy = seatItem("doubling seat");
         m_RedoubledBy = seatItem("redoubling seat");
+        // The title names the declarer the state gives, not a bid of this client's own.
+        m_BidMade = {};
         m_DeclarerSeat = r.Number(1, 3, 1, "declarer");
         ShowContractTitle();
 

@@ -390,7 +390,8 @@ void CBelot4Players::ApplyJoinState(const std::string& state) {
 
         const int n = r.Number(0, INT_MAX / 2, 0, "score count");
         int total1 = 0, total2 = 0;
-        for (int i = 0; i < n; ++i) {
+        // A count beyond what the text holds reads no further than its end.
+        for (int i = 0; i < n && !r.Rest().empty(); ++i) {
             const int a = r.Number(CDlgORezultat::kEmpty, 99999, CDlgORezultat::kEmpty, "score");
             const int b = r.Number(CDlgORezultat::kEmpty, 99999, CDlgORezultat::kEmpty, "score");
             // More entries than the sheet holds are read past, not stored.
