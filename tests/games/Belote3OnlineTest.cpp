@@ -268,6 +268,10 @@ TEST_F(Belote3Wire, SeatNamesAreCleanedAndSeatOneIsNeverRenamed) {
     Feed("$|s|3|" + std::string(40, 'z') + "|$|s|1|bob|");
     EXPECT_EQ(game->m_Name[3], std::string(12, 'z'));
     EXPECT_EQ(game->m_Name[1], "me");
+    EXPECT_EQ(Reports(), 1u);
+    // The seating of this client itself arrives as seat 1 with its own name: nothing to report.
+    Feed("$|s|1|me|");
+    EXPECT_EQ(Reports(), 0u);
 }
 
 // ---- people at the table ---------------------------------------------------------------------------

@@ -140,7 +140,9 @@ void CBelot::OnSeatName() {
 void CBelot::OnSeatNamed() {
     const std::string s = ReadGameField();
     const std::string name = CleanName(ReadGameField());
-    // Seat 1 is this client's own: nobody else names it.
+    // Seat 1 is this client's own: nobody else names it. A person just seated hears his own
+    // seating as seat 1, which changes nothing.
+    if (s == "1" && !name.empty() && name == m_Name[1]) return;
     const auto seat = WholeNumber(s, 2, m_PlayerCount);
     if (!seat || name.empty()) {
         ReportToServer(ReportTag() + "seat name out of range: " + Quoted(s) + " " + Quoted(name));
