@@ -22,23 +22,24 @@ RelayRule ToSeat(char sent, const char* received, int seat, std::vector<int> max
     return r;
 }
 
-// Four-player Belote. The host addresses seat-bound data to one seat by its letter, already in
-// that seat's numbering; the moves go to everybody with the receiver's letter for them.
-void Belot4(GameInfo& g) {
+// Belote for three and four players. The host addresses seat-bound data to one seat by its letter,
+// already in that seat's numbering; the moves go to everybody with the receiver's letter for them.
+void Belote(GameInfo& g) {
     constexpr int kName = 12;  // the seat names as the host holds them
     constexpr int kUser = 20;  // a user name as the server knows it
+    const int seats = g.seats;
+    // The host's letters for seats 2, 3 and 4: seat name, opening seat, dealt card.
+    static const char kSeatName[] = "adg", kOpening[] = "beh", kCard[] = "cfi";
     std::vector<RelayRule>& r = g.relay;
-    // The seat names, one per message, and the three names of the receiver's other seats.
-    r.push_back(ToSeat('a', "a", 2, {kName}));
-    r.push_back(ToSeat('d', "a", 3, {kName}));
-    r.push_back(ToSeat('g', "a", 4, {kName}));
-    RelayRule names = Rule('t', "s", To::FieldSeat, {1, kName, kName, kName}, true, false);
+    // The seat names, one per message, and the names of the receiver's other seats.
+    for (int seat = 2; seat <= seats; ++seat) r.push_back(ToSeat(kSeatName[seat - 2], "a", seat, {kName}));
+    std::vector<int> nameFields{1};
+    for (int seat = 2; seat <= seats; ++seat) nameFields.push_back(kName);
+    RelayRule names = Rule('t', "s", To::FieldSeat, nameFields, true, false);
     names.split = true;
     r.push_back(names);
     // The opening seat of each deal.
-    r.push_back(ToSeat('b', "b", 2, {1}));
-    r.push_back(ToSeat('e', "b", 3, {1}));
-    r.push_back(ToSeat('h', "b", 4, {1}));
+    for (int seat = 2; seat <= seats; ++seat) r.push_back(ToSeat(kOpening[seat - 2], "b", seat, {1}));
     RelayRule opening = Rule('*', "b", To::Watchers, {1, 4}, true);
     opening.key = "a";
     opening.dropFirst = true;
@@ -48,9 +49,7 @@ void Belot4(GameInfo& g) {
     carried.dropFirst = true;
     r.push_back(carried);
     // The dealt cards.
-    r.push_back(ToSeat('c', "c", 2, {2}));
-    r.push_back(ToSeat('f', "c", 3, {2}));
-    r.push_back(ToSeat('i', "c", 4, {2}));
+    for (int seat = 2; seat <= seats; ++seat) r.push_back(ToSeat(kCard[seat - 2], "c", seat, {2}));
     r.push_back(Rule('j', "c", To::Watchers, {2}, true));
     // Bids, cards, Belotes and announcements.
     r.push_back(Rule('m', "d", To::Others, {1}));
@@ -65,8 +64,12 @@ void Belot4(GameInfo& g) {
     RelayRule announce = Rule('r', "n", To::Others, {1});
     announce.appendSender = true;
     r.push_back(announce);
-    // The score sheet for one seat (1: the watchers), the joining state for one watcher.
-    RelayRule score = Rule('u', "r", To::FieldSeat, {1, 5, 5}, true, false);
+    // The score sheet for one seat (1: the watchers), one score per side; the joining state for
+    // one watcher.
+    const int sides = seats == 4 ? 2 : seats;
+    std::vector<int> scoreFields{1};
+    for (int k = 0; k < sides; ++k) scoreFields.push_back(5);
+    RelayRule score = Rule('u', "r", To::FieldSeat, scoreFields, true, false);
     score.dropFirst = true;
     r.push_back(score);
     RelayRule state = Rule('z', "v", To::Watcher, {3, 4000}, true, false);
@@ -86,8 +89,8 @@ void Belot4(GameInfo& g) {
     g.received = {
         {'a', {kUser}}, {'b', {1}}, {'c', {2}}, {'d', {1}}, {'e', {4}}, {'f', {1}}, {'g', {kUser}},
         {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {1}}, {'n', {1, 1}}, {'o', {1}},
-        {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5}}, {'s', {1, kUser}}, {'t', {}}, {'u', {3}},
-        {'v', {4000}},
+        {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
+        {'s', {1, kUser}}, {'t', {}}, {'u', {3}}, {'v', {4000}},
     };
     g.joinRunning = true;
 }
@@ -116,7 +119,8 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         {"Poker Omaha Hi", 10, GameKind::Chips, true, {}},
         {"Svara", 10, GameKind::Chips, false, {}},
     };
-    Belot4(g[0]);
+    Belote(g[0]);
+    Belote(g[1]);
     if (testGames) {
         // Only the tests play it: a move every seat sees with its seat rotated, and a hand the host
         // writes for seat 2 in that seat's own numbering.

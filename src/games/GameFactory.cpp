@@ -9,15 +9,15 @@ namespace games {
 namespace {
 std::unique_ptr<CGameEntry> Make(const std::string& gameId) {
     if (gameId == "Belot4") return std::make_unique<CBelot4Players>();
+    if (gameId == "Belot3") return std::make_unique<CBelot3Players>();
     return nullptr;
 }
 } // namespace
 
 std::unique_ptr<CGameEntry> MakeLocalGame(const std::string& gameId, int arg) {
     (void)arg;
-    // Belote for two and three play locally; their online tables come with their messages.
+    // Belote for two plays locally; its online table comes with its messages.
     if (gameId == "Belot2") return std::make_unique<CBelot2Players>();
-    if (gameId == "Belot3") return std::make_unique<CBelot3Players>();
     return Make(gameId);
 }
 

@@ -467,6 +467,11 @@ TEST_F(Belote4Wire, AJoiningStateIsAppliedOnlyOnAWatcherAndReadSafely) {
     EXPECT_GE(game->m_MoveItem, 0);
     EXPECT_LE(game->m_MoveItem, 36);
     EXPECT_FALSE(WithPrefix(link.sent, "Y|").empty());
+    // A score count far beyond what the text holds reads no further than its end.
+    std::string endless = "a?b?c?5?";
+    for (int i = 0; i < 5 + 4 + 11 + 3 + 96; ++i) endless += "0?";
+    Feed("$|v|" + endless + "2000000000?|");
+    EXPECT_EQ(game->m_DlgResult.FirstFreeSlot(), 0);
     // A negative phase carries only the names.
     Feed("$|v|x?y?z?-1?|");
     EXPECT_EQ(game->m_Phase, -1);

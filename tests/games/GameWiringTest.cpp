@@ -25,9 +25,9 @@ namespace {
 TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
-        // Belote for two and three play locally only until their table messages are in.
+        // Belote for two plays locally only until its table messages are in.
         const bool local = id == "Belot4" || id == "Belot2" || id == "Belot3";
-        const bool online = id == "Belot4";
+        const bool online = id == "Belot4" || id == "Belot3";
         for (int arg : {0, 1, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
@@ -39,13 +39,14 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
             }
             if (id == "Belot3") {
                 EXPECT_NE(dynamic_cast<CBelot3Players*>(l.get()), nullptr);
+                EXPECT_NE(dynamic_cast<CBelot3Players*>(o.get()), nullptr);
             }
             if (id == "Belot2") {
                 EXPECT_NE(dynamic_cast<CBelot2Players*>(l.get()), nullptr);
             }
         }
     }
-    for (const char* id : {"", "belot4", "Belot4 ", "Belot"}) {
+    for (const char* id : {"", "belot4", "Belot4 ", "Belot", "belot3"}) {
         EXPECT_EQ(games::MakeLocalGame(id, 0), nullptr) << id;
         EXPECT_EQ(games::MakeOnlineGame(id, 0), nullptr) << id;
     }

@@ -8,6 +8,8 @@
 #include "app/YESNO.h"
 #include "dialogs/DlgDetails.h"
 #include "dialogs/DlgRezultat.h"
+#include "dialogs/DlgRezultatB3P.h"
+#include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/Profile.h"
 #include "online/ChatBar.h"
@@ -169,9 +171,20 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     if (v == "chat") return Chat(s, why);
     if (v == "quit") return Quit();
     if (v == "use-belote") return UseBelote();
+    if (v == "expect-belote3-built") {
+        // The three-player game's start and steps are in: its object knows its seat count and
+        // where its hands lie.
+        CBelot3Players probe;
+        const bool built = probe.m_PlayerCount == 3 && probe.HandSlotTopLeft(1) != CPoint();
+        return built ? Result::Done : (why = "the three-player game is not built yet", Result::Fail);
+    }
+    if (v == "use-belote3") {
+        m_BeloteSeats = 3;
+        return UseBelote();
+    }
     if (v == "play-belote") return PlayBelote(s, why);
     if (v == "expect-watchers") {
-        const auto* g = m_view.GameAs<CBelot4Players>();
+        const auto* g = dynamic_cast<const CBelot*>(m_view.CurrentGame());
         return g && g->m_Watchers ? Result::Done : (why = "no watchers known", Result::Wait);
     }
     if (v == "expect-seat") {
@@ -298,12 +311,12 @@ PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, 
     if (m_acted & kClicked) {
         for (const char* refusal : {"You can't connect to this game", "This Game Has Started Without You"})
             if (BoxSince(refusal)) return why = refusal, Result::Fail;
-        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != "Belot4")
+        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != (m_BeloteSeats == 3 ? "Belot3" : "Belot4"))
             return why = "not at the table", Result::Wait;
         if (m_view.m_pHelper->m_Watching != watch) return why = "the wrong role at the table", Result::Fail;
         return Result::Done;
     }
-    CDialog* top = LobbyWithGame("Belote 4 Players");
+    CDialog* top = LobbyWithGame(m_BeloteSeats == 3 ? "Belote 3 Players" : "Belote 4 Players");
     if (!top) return why = "no lobby", Result::Wait;
     auto& lobby = static_cast<CDlgOnline&>(*top);
     auto* list = lobby.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
@@ -380,6 +393,7 @@ PeerRunner::Result PeerRunner::UseBelote() {
     // The peer's own factory, for a program that does not make the game for its tables itself.
     m_view.m_MakeOnlineGame = [](const std::string& id, int) -> std::unique_ptr<CGameEntry> {
         if (id == "Belot4") return std::make_unique<CBelot4Players>();
+        if (id == "Belot3") return std::make_unique<CBelot3Players>();
         return nullptr;
     };
     // The quickest bids, cards and gathering the speed settings allow.
@@ -393,9 +407,10 @@ PeerRunner::Result PeerRunner::UseBelote() {
 PeerRunner::Result PeerRunner::PlayBelote(const PeerStep& s, std::string& why) {
     const int deals = std::atoi(s.args[0].c_str());
     const int seat = std::atoi(s.args[1].c_str());
-    auto* g = m_view.GameAs<CBelot4Players>();
+    const int n = m_BeloteSeats;
+    auto* g = dynamic_cast<CBelot*>(m_view.CurrentGame());
     if (!g) return why = "no Belote table", Result::Wait;
-    const auto table = [seat](int x) { return x > 0 ? (x - 1 + seat - 1) % 4 + 1 : 0; };
+    const auto table = [seat, n](int x) { return x > 0 ? (x - 1 + seat - 1) % n + 1 : 0; };
     const auto& rows = g->m_DlgResult.m_nScores;
     int scored = 0;
     while (scored < CDlgORezultat::kSlots && rows[0][scored] > CDlgORezultat::kEmpty) ++scored;
@@ -410,12 +425,20 @@ PeerRunner::Result PeerRunner::PlayBelote(const PeerStep& s, std::string& why) {
     if (scored >= deals) {
         for (int k = 1; k <= deals; ++k) {
             const DealRecord& r = m_deals[k];
-            // Team 1 of an even seat is the table's team 2.
-            const int a = rows[seat % 2 ? 0 : 1][k - 1], b = rows[seat % 2 ? 1 : 0][k - 1];
             std::string line = "record " + std::to_string(k) + " contract " + std::to_string(r.contract) + " doubled " +
                                std::to_string(r.doubled) + " redoubled " + std::to_string(r.redoubled) + " tricks";
             for (int t = 1; t <= 8; ++t) line += " " + std::to_string(r.winners[static_cast<std::size_t>(t)]);
-            Report(line + " score " + std::to_string(a) + " : " + std::to_string(b));
+            line += " score";
+            if (n == 4) {
+                // Team 1 of an even seat is the table's team 2.
+                const int a = rows[seat % 2 ? 0 : 1][k - 1], b = rows[seat % 2 ? 1 : 0][k - 1];
+                line += " " + std::to_string(a) + " : " + std::to_string(b);
+            } else {
+                // Each seat's own score, in the table's seat order.
+                for (int t = 1; t <= n; ++t)
+                    line += (t > 1 ? " : " : " ") + std::to_string(rows[belot::RotateSeat(t, seat, n) - 1][k - 1]);
+            }
+            Report(line);
         }
         return Result::Done;
     }
@@ -427,8 +450,8 @@ PeerRunner::Result PeerRunner::PlayBelote(const PeerStep& s, std::string& why) {
             // A contract for the deal: clubs when none stands, else pass.
             auto& box = static_cast<CDlgNaddavane&>(*top);
             box.ClickControl(box.m_nCurrentContract == 0 ? CDlgNaddavane::IDC_CLUB : CDlgNaddavane::IDC_PASS);
-        } else if (id == CAnnouncement::IDD || id == CDlgRezultat::IDD || id == CDlgDetails::IDD ||
-                   id == CDlgORezultat::IDD) {
+        } else if (id == CAnnouncement::IDD || id == CDlgRezultat::IDD || id == CDlgRezultatB3P::IDD ||
+                   id == CDlgDetails::IDD || id == CDlgORezultat::IDD) {
             top->ClickControl(IDOK);
         }
         return Result::Wait;
@@ -436,10 +459,16 @@ PeerRunner::Result PeerRunner::PlayBelote(const PeerStep& s, std::string& why) {
     const bool myCard = !g->m_Watching && g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 &&
                         !g->m_Moving && g->m_TrickWinner == 0 && !g->m_DealFirstPending && !g->m_DealRestPending;
     if (myCard)
-        for (int slot = 1; slot <= 8; ++slot)
-            if (g->m_Hand[static_cast<std::size_t>(slot)] && g->IsValidCard(slot)) {
-                g->PlayOwnCardOnline(slot);
+        for (int slot = 1; slot <= 8; ++slot) {
+            if (!g->m_Hand[static_cast<std::size_t>(slot)]) continue;
+            if (auto* four = dynamic_cast<CBelot4Players*>(g); four && four->IsValidCard(slot)) {
+                four->PlayOwnCardOnline(slot);
                 break;
             }
+            if (auto* three = dynamic_cast<CBelot3Players*>(g); three && three->IsValidCard(slot)) {
+                three->PlayPlayerCard(slot);
+                break;
+            }
+        }
     return Result::Wait;
 }

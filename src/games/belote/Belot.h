@@ -12,6 +12,7 @@
 // and positions only). A hand stays packed from its first slot.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "dialogs/Announcement.h"
@@ -169,6 +170,31 @@ public:
     void SendDealMessages() override;
     void ReportToServer(const std::string& text);
     // (messages block)
+    // A received field taken whole up to its separator (so an over-long one cannot spill into the
+    // next), and the checks every table applies to what it reads.
+    std::string ReadGameField();
+    // A decimal number written whole (an optional minus where lo < 0), within lo..hi.
+    static std::optional<int> WholeNumber(const std::string& s, int lo, int hi);
+    // A name as the table shows and sends it: no separator of any message or list, no control
+    // character, at most `length` bytes.
+    static std::string CleanName(const std::string& s, std::size_t length = 12);
+    // A received field quoted in a report: short and printable.
+    static std::string Quoted(const std::string& s);
+    // The report prefix of this table ("B3 ", "B4 ").
+    std::string ReportTag() const;
+    // The seat changes of an online table, the same for every seat count (seats 2..m_PlayerCount).
+    // The user the host's question box is asking about, and whether he left while it was open.
+    std::string m_JoinAsker;
+    bool m_JoinAskerLeft = false;
+    // A dealt card was refused: the rest of that deal is dropped until the next opening seat.
+    bool m_DealRefused = false;
+    void OnSeatName();
+    void OnSeatNamed();
+    void OnPlayerLeft();
+    void OnJoinRequest();
+    void OnJoinAnswer();
+    // One dealt card of a deal of `cards` cards whose lowest rank index is `lowIndex`.
+    void OnDealtCard(int cards, int lowIndex);
     // (end messages block)
 
     // ---- hand queries (BelotHands.cpp) -----------------------------------------------------------

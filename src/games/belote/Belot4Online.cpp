@@ -18,47 +18,6 @@
 
 namespace {
 
-constexpr int kNameLength = 12;
-constexpr int kRatingLength = 30;
-// Longer than any field a correct sender writes (the joining state included): a field is taken up
-// to its separator, so an over-long one cannot spill into the next field.
-constexpr int kWholeField = 1 << 20;
-
-// A decimal number written whole (an optional minus where lo < 0), within lo..hi.
-std::optional<int> WholeNumber(const std::string& s, int lo, int hi) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (lo < 0 && !s.empty() && s[0] == '-') {
-        negative = true;
-        i = 1;
-    }
-    if (i >= s.size() || s.size() - i > 9) return std::nullopt;
-    long long v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return std::nullopt;
-        v = v * 10 + (s[i] - '0');
-    }
-    if (negative) v = -v;
-    if (v < lo || v > hi) return std::nullopt;
-    return static_cast<int>(v);
-}
-
-// A name as the table shows and sends it: no separator of any message or list, no control
-// character, at most `length` bytes.
-std::string CleanName(const std::string& s, std::size_t length = kNameLength) {
-    std::string out;
-    for (const char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f || c == '|' || c == '?' || c == ';' || c == '<' || c == '>') continue;
-        out += c;
-    }
-    if (out.size() > length) out.resize(length);
-    return out;
-}
-
-// A received field quoted in a report: short and printable, so that the report itself is sound.
-std::string Quoted(const std::string& s) { return CleanName(s, 20); }
-
 bool IsDealCode(int c) { return c >= 11 && c <= 48 && c % 10 >= 1 && c % 10 <= 8; }
 bool IsCardCode(int c) { return IsDealCode(c) || (c >= 101 && c <= 108); }
 
@@ -66,7 +25,7 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 } // namespace
 
-std::string CBelot4Players::ReadField() { return m_pView ? m_pView->ReceiveString(kWholeField) : std::string(); }
+std::string CBelot4Players::ReadField() { return ReadGameField(); }
 
 bool CBelot4Players::KnowsGameMessage(const std::string& letter) const {
     return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'v';
@@ -102,7 +61,7 @@ bool CBelot4Players::OnGameMessage(std::string letter) {
         }
         break;
     }
-    case 'c': OnDealtCard(); break;
+    case 'c': OnDealtCard(32, 1); break;
     case 'd': {
         // The bid label of the seat before the bidder goes with the next bid.
         if (m_Bidder >= 1 && m_Bidder <= 4) v.Invalidate(false);
@@ -221,242 +180,7 @@ bool CBelot4Players::OnGameMessage(std::string letter) {
     return true;
 }
 
-// ---- seats and the table -------------------------------------------------------------------------
-
-void CBelot4Players::OnSeatName() {
-    const std::string name = CleanName(ReadField());
-    if (name.empty()) {
-        ReportToServer("B4 empty seat name dropped");
-        return;
-    }
-    int seat = 0;
-    for (int s = 2; s <= 4 && !seat; ++s)
-        if (m_Name[U(s)].empty()) seat = s;
-    if (!seat) return;
-    if (name == "Computer2" || name == "Computer3" || name == "Computer4") {
-        m_Name[U(seat)] = "Computer" + std::to_string(seat);
-        if (seat == 2) m_pView->RefreshPlayerPanel(3);
-    } else {
-        m_Name[U(seat)] = name;
-    }
-    m_DlgResult.m_strNames[seat] = m_Name[U(seat)];
-    m_pView->OnSeatPlayerChanged(seat);
-}
-
-namespace {
-CRect NamePlate(const CPoint& p) { return CRect(p.x - 3, p.y - 3, p.x + 120, p.y + 23); }
-} // namespace
-
-void CBelot4Players::OnSeatNamed() {
-    const std::string s = ReadField();
-    const std::string name = CleanName(ReadField());
-    const auto seat = WholeNumber(s, 1, 4);
-    if (!seat || name.empty()) {
-        ReportToServer("B4 seat name out of range: " + Quoted(s) + " " + Quoted(name));
-        return;
-    }
-    m_Name[U(*seat)] = name;
-    m_pView->OnSeatPlayerChanged(*seat);
-    InvalidateTable(NamePlate(m_NamePos[U(*seat)]), true);
-}
-
-void CBelot4Players::OnPlayerLeft() {
-    CPlenvoView& v = *m_pView;
-    const std::string name = CleanName(ReadField());
-    if (v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen) {
-        v.m_Dlg432Players->RemoveUser(name);
-        return;
-    }
-    m_TurnCountdown = m_TurnLimit;
-    if (!name.empty() && name == m_JoinAsker) m_JoinAskerLeft = true;
-    const CRect pauseBox(628, 475, 780, 505);
-    if (!m_Pause.empty() && m_Pause == name) {
-        m_Pause.clear();
-        InvalidateTable(pauseBox, false);
-    }
-    const auto backToComputer = [&](int seat) {
-        m_Name[U(seat)] = "Computer" + std::to_string(seat);
-        if (seat == 2) v.RefreshPlayerPanel(3);
-        m_ShowInfo[U(seat)] = false;
-        v.OnSeatPlayerChanged(seat);
-        InvalidateTable(NamePlate(m_NamePos[U(seat)]), true);
-    };
-    const auto notice = [&] {
-        COK box;
-        box.SetText(name + " " + CMain::Tr("has left the game"));
-        box.DoModal();
-    };
-    if (name.empty()) return;
-    if (m_TableCreator) {
-        for (int seat = 2; seat <= 4; ++seat)
-            if (m_Name[U(seat)] == name) {
-                m_SeatPerson[U(seat)] = false;
-                m_SeatReady[U(seat)] = true;
-                backToComputer(seat);
-                InvalidateTable(pauseBox, false);
-                notice();
-                return;
-            }
-        for (int seat = 2; seat <= 4; ++seat)
-            if (m_WaitingName[U(seat)] == name) {
-                m_WaitingName[U(seat)].clear();
-                m_SeatWaiting[U(seat)] = false;
-                InvalidateTable(pauseBox, false);
-                notice();
-                return;
-            }
-        return;
-    }
-    for (int seat = 2; seat <= 4; ++seat)
-        if (m_Name[U(seat)] == name) backToComputer(seat);
-    notice();
-}
-
-void CBelot4Players::OnJoinRequest() {
-    CPlenvoView& v = *m_pView;
-    m_TurnCountdown = m_TurnLimit;
-    const std::string rawName = ReadField();
-    const std::string seatField = ReadField();
-    const std::string rating = CleanName(ReadField(), kRatingLength);
-    const std::string name = CleanName(rawName);
-    const auto seat = WholeNumber(seatField, 2, 4);
-    // A name with a separator in it is no user's; a long one is cut as every name at the table is.
-    if (name.empty() || CleanName(rawName, rawName.size()) != rawName || !seat) {
-        ReportToServer("B4 join request out of range: " + Quoted(rawName) + " " + Quoted(seatField));
-        return;
-    }
-    const std::size_t k = U(*seat);
-    if (m_Watching) {
-        m_Name[k] = name;
-        m_ShowInfo[k] = false;
-        v.OnSeatPlayerChanged(*seat);
-        InvalidateTable(NamePlate(m_NamePos[k]), true);
-        return;
-    }
-    // Only the host seats people, and only on a computer seat nobody holds or waits for.
-    if (!m_TableCreator) {
-        ReportToServer("B4 join request at a client that is not the host: " + name);
-        return;
-    }
-    const auto seatFree = [&] { return !m_SeatPerson[k] && !m_SeatWaiting[k] && !v.IsHumanName(m_Name[k]); };
-    if (!seatFree()) {
-        ReportToServer("B4 join request for a taken seat " + seatField + ": " + name);
-        SendGame("$|s|" + seatField + "|0");
-        return;
-    }
-    if (v.m_pHelper->IsIgnored(name)) { // the user's list lives in the view's shared instance
-        SendGame("$|x|" + name);
-        if (CChatBar* bar = v.ChatBar())
-            bar->AddChatLine(CMain::Tr("user") + " " + name + " " + CMain::Tr("is in the Ignore List") + "!");
-        return;
-    }
-    const std::string question = CMain::Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " )" + " " +
-                                 CMain::Tr("with") + " " + CMain::Tr("user") + " " + name + " / " + CMain::Tr("Rating") +
-                                 ": " + rating + "?";
-    const std::string& me = m_Name[1];
-    const bool noChoice = m_StartName[k] == name || v.IsNotVip(me) || v.IsGuest(me);
-    m_JoinAsker = name;
-    m_JoinAskerLeft = false;
-    bool accepted = true;
-    if (noChoice) {
-        COK box;
-        box.SetText(question);
-        box.DoModal();
-    } else {
-        CYESNO box;
-        box.SetText(question);
-        accepted = box.DoModal() == IDOK;
-    }
-    // The box ran its own loop: the asker may have gone, another may have the seat, the table may
-    // be over or have another host.
-    const bool left = m_JoinAskerLeft;
-    m_JoinAsker.clear();
-    m_JoinAskerLeft = false;
-    if (left || !m_Online || !m_TableCreator || v.CurrentGame() != this) {
-        ReportToServer("B4 join request of " + name + " dropped: the asker or the table is gone");
-        return;
-    }
-    if (accepted && !seatFree()) {
-        ReportToServer("B4 join request of " + name + " refused: the seat was taken meanwhile");
-        accepted = false;
-    }
-    if (accepted) {
-        m_SeatPerson[k] = false;
-        SendGame("$|s|" + seatField + "|1");
-        m_SeatWaiting[k] = true;
-        m_WaitingName[k] = name;
-        SendTableMessage(*seat);
-        return;
-    }
-    SendGame("$|s|" + seatField + "|0");
-    std::string& lastRefused = v.m_pHelper->m_LastRefused;
-    if (lastRefused == name) {
-        std::string text = CMain::Tr("Do you want to add (username) to your ignore list");
-        if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, name);
-        CYESNO box;
-        box.SetText(text + "?");
-        if (box.DoModal() == IDOK) v.AddToIgnoreList(name);
-    }
-    lastRefused = name;
-}
-
-void CBelot4Players::OnJoinAnswer() {
-    CPlenvoView& v = *m_pView;
-    const std::string f = ReadField();
-    if (f == "1") {
-        COK box;
-        box.SetText(CMain::Tr("Please wait for the next deal"));
-        box.DoModal();
-        InvalidateNameAreas();
-    } else if (f == "0" || f == "2") {
-        v.ClearGame();
-        v.ShowChatBar(false);
-        platform::AfxMessageBox(f == "0" ? CMain::Tr("This user refused to join this play") + "!"
-                                         : CMain::Tr("You can't connect to this user"),
-                                MB_OK);
-        v.LeaveTable();
-    } else {
-        ReportToServer("B4 join answer out of range: " + Quoted(f));
-    }
-}
-
 // ---- the deal and the score sheet ----------------------------------------------------------------
-
-void CBelot4Players::OnDealtCard() {
-    const std::string f = ReadField();
-    if (m_DealRefused) return;
-    int slot = 0;
-    for (int s = 1; s <= 32 && !slot; ++s)
-        if (m_Hand[U(s)] < 1) slot = s;
-    if (!slot) return;
-    if (slot == 1) {
-        ClearMessages();
-        ClearMessages2();
-    }
-    const auto code = WholeNumber(f, 11, 48);
-    bool twice = false;
-    for (int s = 1; s < slot && code; ++s) twice = twice || m_Hand[U(s)] == *code;
-    if (!code || !IsDealCode(*code) || twice) {
-        // A deal that is not the 32 cards once each cannot be played: none of it is kept.
-        ReportToServer("B4 dealt card refused: " + Quoted(f));
-        for (int s = 1; s <= 32; ++s) m_Hand[U(s)] = 0;
-        m_DealRefused = true;
-        return;
-    }
-    m_Hand[U(slot)] = *code;
-    if (slot == 32) {
-        if (m_pView->IsWindow()) {
-            if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-                CPlenvoView::SetTableMapping(dc.get());
-                DrawSeatNames(dc.get());
-            }
-        }
-        m_DealFirstPending = true;
-        DealPictures(false);
-        m_DealRestPending = false;
-        m_TurnCountdown = m_TurnLimit;
-    }
-}
 
 void CBelot4Players::OnDealScore() {
     const std::string a = ReadField();
@@ -544,8 +268,8 @@ public:
     // A number within lo..hi; anything else is reported and gives `fallback`.
     int Number(int lo, int hi, int fallback, const char* what) {
         const std::string item = Text();
-        if (const auto n = WholeNumber(item, lo, hi)) return *n;
-        if (!m_reported) m_game.ReportToServer(std::string("B4 joining state: ") + what + " out of range: " + Quoted(item));
+        if (const auto n = CBelot::WholeNumber(item, lo, hi)) return *n;
+        if (!m_reported) m_game.ReportToServer(std::string("B4 joining state: ") + what + " out of range: " + CBelot::Quoted(item));
         m_reported = true;
         return fallback;
     }
@@ -666,7 +390,8 @@ void CBelot4Players::ApplyJoinState(const std::string& state) {
 
         const int n = r.Number(0, INT_MAX / 2, 0, "score count");
         int total1 = 0, total2 = 0;
-        for (int i = 0; i < n; ++i) {
+        // A count beyond what the text holds reads no further than its end.
+        for (int i = 0; i < n && !r.Rest().empty(); ++i) {
             const int a = r.Number(CDlgORezultat::kEmpty, 99999, CDlgORezultat::kEmpty, "score");
             const int b = r.Number(CDlgORezultat::kEmpty, 99999, CDlgORezultat::kEmpty, "score");
             // More entries than the sheet holds are read past, not stored.

@@ -116,20 +116,8 @@ public:
     void SendJoinState(int watcher);
     void ApplyJoinState(const std::string& state);
     // (online block)
-    // The user whose join request the host's Yes/No box is asking about, and whether he left the
-    // table while the box was open (he is then not seated).
-    std::string m_JoinAsker;
-    bool m_JoinAskerLeft = false;
-    // A dealt card was refused: the rest of that deal is dropped until the next opening seat.
-    bool m_DealRefused = false;
-    // A letter's fields read whole, then the handling of each group of letters.
+    // A letter's fields read whole, then the handling of the score sheet.
     std::string ReadField();
-    void OnSeatName();
-    void OnSeatNamed();
-    void OnPlayerLeft();
-    void OnJoinRequest();
-    void OnJoinAnswer();
-    void OnDealtCard();
     void OnDealScore();
     // (end online block)
 };

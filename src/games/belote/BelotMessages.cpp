@@ -1,6 +1,12 @@
 // The send wrapper of every Belote message, and the host's seat names, table names and opening
-// seat, each addressed to one receiver in that receiver's own seat numbering.
+// seat, each addressed to one receiver in that receiver's own seat numbering; the reading of
+// received fields and the seat changes that every seat count shares.
+#include "app/OK.h"
+#include "app/YESNO.h"
 #include "games/belote/Belot.h"
+#include "online/ChatBar.h"
+#include "online/Dlg432Players.h"
+#include "platform/MessageBox.h"
 #include "view/PlenvoView.h"
 
 void CBelot::SendGame(const std::string& message) {
@@ -63,3 +69,285 @@ void CBelot::SendDealMessages() {
         if (Remote(*this, r)) SendGame(kLetter[r] + std::to_string(belot::RotateSeat(t, r, n)));
     if (m_Watchers) SendGame("$|*|a|" + std::to_string(t));
 }
+
+// ---- (shared reading block) reading fields, and the seat changes of every seat count ------------
+
+namespace {
+// Longer than any field a correct sender writes (the joining state included).
+constexpr int kWholeField = 1 << 20;
+constexpr int kRatingLength = 30;
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+CRect NamePlate(const CPoint& p) { return CRect(p.x - 3, p.y - 3, p.x + 120, p.y + 23); }
+} // namespace
+
+std::string CBelot::ReadGameField() { return m_pView ? m_pView->ReceiveString(kWholeField) : std::string(); }
+
+std::optional<int> CBelot::WholeNumber(const std::string& s, int lo, int hi) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (lo < 0 && !s.empty() && s[0] == '-') {
+        negative = true;
+        i = 1;
+    }
+    if (i >= s.size() || s.size() - i > 9) return std::nullopt;
+    long long v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        v = v * 10 + (s[i] - '0');
+    }
+    if (negative) v = -v;
+    if (v < lo || v > hi) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::string CBelot::CleanName(const std::string& s, std::size_t length) {
+    std::string out;
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '|' || c == '?' || c == ';' || c == '<' || c == '>') continue;
+        out += c;
+    }
+    if (out.size() > length) out.resize(length);
+    return out;
+}
+
+std::string CBelot::Quoted(const std::string& s) { return CleanName(s, 20); }
+
+std::string CBelot::ReportTag() const { return "B" + std::to_string(m_PlayerCount) + " "; }
+
+void CBelot::OnSeatName() {
+    const std::string name = CleanName(ReadGameField());
+    if (name.empty()) {
+        ReportToServer(ReportTag() + "empty seat name dropped");
+        return;
+    }
+    int seat = 0;
+    for (int s = 2; s <= m_PlayerCount && !seat; ++s)
+        if (m_Name[U(s)].empty()) seat = s;
+    if (!seat) return;
+    bool computer = false;
+    for (int s = 2; s <= m_PlayerCount; ++s) computer = computer || name == "Computer" + std::to_string(s);
+    if (computer) {
+        m_Name[U(seat)] = "Computer" + std::to_string(seat);
+        if (seat == 2) m_pView->RefreshPlayerPanel(3);
+    } else {
+        m_Name[U(seat)] = name;
+    }
+    m_DlgResult.m_strNames[seat] = m_Name[U(seat)];
+    m_pView->OnSeatPlayerChanged(seat);
+}
+
+void CBelot::OnSeatNamed() {
+    const std::string s = ReadGameField();
+    const std::string name = CleanName(ReadGameField());
+    // Seat 1 is this client's own: nobody else names it. A person just seated hears his own
+    // seating as seat 1, which changes nothing.
+    if (s == "1" && !name.empty() && name == m_Name[1]) return;
+    const auto seat = WholeNumber(s, 2, m_PlayerCount);
+    if (!seat || name.empty()) {
+        ReportToServer(ReportTag() + "seat name out of range: " + Quoted(s) + " " + Quoted(name));
+        return;
+    }
+    m_Name[U(*seat)] = name;
+    m_pView->OnSeatPlayerChanged(*seat);
+    InvalidateTable(NamePlate(m_NamePos[U(*seat)]), true);
+}
+
+void CBelot::OnPlayerLeft() {
+    CPlenvoView& v = *m_pView;
+    const std::string name = CleanName(ReadGameField());
+    if (v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen) {
+        v.m_Dlg432Players->RemoveUser(name);
+        return;
+    }
+    m_TurnCountdown = m_TurnLimit;
+    if (!name.empty() && name == m_JoinAsker) m_JoinAskerLeft = true;
+    const CRect pauseBox(628, 475, 780, 505);
+    if (!m_Pause.empty() && m_Pause == name) {
+        m_Pause.clear();
+        InvalidateTable(pauseBox, false);
+    }
+    const auto backToComputer = [&](int seat) {
+        m_Name[U(seat)] = "Computer" + std::to_string(seat);
+        if (seat == 2) v.RefreshPlayerPanel(3);
+        m_ShowInfo[U(seat)] = false;
+        v.OnSeatPlayerChanged(seat);
+        InvalidateTable(NamePlate(m_NamePos[U(seat)]), true);
+    };
+    const auto notice = [&] {
+        COK box;
+        box.SetText(name + " " + CMain::Tr("has left the game"));
+        box.DoModal();
+    };
+    if (name.empty()) return;
+    const int n = m_PlayerCount;
+    if (m_TableCreator) {
+        for (int seat = 2; seat <= n; ++seat)
+            if (m_Name[U(seat)] == name) {
+                m_SeatPerson[U(seat)] = false;
+                m_SeatReady[U(seat)] = true;
+                backToComputer(seat);
+                InvalidateTable(pauseBox, false);
+                notice();
+                return;
+            }
+        for (int seat = 2; seat <= n; ++seat)
+            if (m_WaitingName[U(seat)] == name) {
+                m_WaitingName[U(seat)].clear();
+                m_SeatWaiting[U(seat)] = false;
+                InvalidateTable(pauseBox, false);
+                notice();
+                return;
+            }
+        return;
+    }
+    for (int seat = 2; seat <= n; ++seat)
+        if (m_Name[U(seat)] == name) backToComputer(seat);
+    notice();
+}
+
+void CBelot::OnJoinRequest() {
+    CPlenvoView& v = *m_pView;
+    m_TurnCountdown = m_TurnLimit;
+    const std::string rawName = ReadGameField();
+    const std::string seatField = ReadGameField();
+    const std::string rating = CleanName(ReadGameField(), kRatingLength);
+    const std::string name = CleanName(rawName);
+    const auto seat = WholeNumber(seatField, 2, m_PlayerCount);
+    // A name with a separator in it is no user's; a long one is cut as every name at the table is.
+    if (name.empty() || CleanName(rawName, rawName.size()) != rawName || !seat) {
+        ReportToServer(ReportTag() + "join request out of range: " + Quoted(rawName) + " " + Quoted(seatField));
+        return;
+    }
+    const std::size_t k = U(*seat);
+    if (m_Watching) {
+        m_Name[k] = name;
+        m_ShowInfo[k] = false;
+        v.OnSeatPlayerChanged(*seat);
+        InvalidateTable(NamePlate(m_NamePos[k]), true);
+        return;
+    }
+    // Only the host seats people, and only on a computer seat nobody holds or waits for.
+    if (!m_TableCreator) {
+        ReportToServer(ReportTag() + "join request at a client that is not the host: " + name);
+        return;
+    }
+    const auto seatFree = [&] { return !m_SeatPerson[k] && !m_SeatWaiting[k] && !v.IsHumanName(m_Name[k]); };
+    if (!seatFree()) {
+        ReportToServer(ReportTag() + "join request for a taken seat " + seatField + ": " + name);
+        SendGame("$|s|" + seatField + "|0");
+        return;
+    }
+    if (v.m_pHelper->IsIgnored(name)) { // the user's list lives in the view's shared instance
+        SendGame("$|x|" + name);
+        if (CChatBar* bar = v.ChatBar())
+            bar->AddChatLine(CMain::Tr("user") + " " + name + " " + CMain::Tr("is in the Ignore List") + "!");
+        return;
+    }
+    const std::string question = CMain::Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " )" + " " +
+                                 CMain::Tr("with") + " " + CMain::Tr("user") + " " + name + " / " + CMain::Tr("Rating") +
+                                 ": " + rating + "?";
+    const std::string& me = m_Name[1];
+    const bool noChoice = m_StartName[k] == name || v.IsNotVip(me) || v.IsGuest(me);
+    m_JoinAsker = name;
+    m_JoinAskerLeft = false;
+    bool accepted = true;
+    if (noChoice) {
+        COK box;
+        box.SetText(question);
+        box.DoModal();
+    } else {
+        CYESNO box;
+        box.SetText(question);
+        accepted = box.DoModal() == IDOK;
+    }
+    // The box ran its own loop: the asker may have gone, another may have the seat, the table may
+    // be over or have another host.
+    const bool left = m_JoinAskerLeft;
+    m_JoinAsker.clear();
+    m_JoinAskerLeft = false;
+    if (left || !m_Online || !m_TableCreator || v.CurrentGame() != this) {
+        ReportToServer(ReportTag() + "join request of " + name + " dropped: the asker or the table is gone");
+        return;
+    }
+    if (accepted && !seatFree()) {
+        ReportToServer(ReportTag() + "join request of " + name + " refused: the seat was taken meanwhile");
+        accepted = false;
+    }
+    if (accepted) {
+        m_SeatPerson[k] = false;
+        SendGame("$|s|" + seatField + "|1");
+        m_SeatWaiting[k] = true;
+        m_WaitingName[k] = name;
+        SendTableMessage(*seat);
+        return;
+    }
+    SendGame("$|s|" + seatField + "|0");
+    std::string& lastRefused = v.m_pHelper->m_LastRefused;
+    if (lastRefused == name) {
+        std::string text = CMain::Tr("Do you want to add (username) to your ignore list");
+        if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, name);
+        CYESNO box;
+        box.SetText(text + "?");
+        if (box.DoModal() == IDOK) v.AddToIgnoreList(name);
+    }
+    lastRefused = name;
+}
+
+void CBelot::OnJoinAnswer() {
+    CPlenvoView& v = *m_pView;
+    const std::string f = ReadGameField();
+    if (f == "1") {
+        COK box;
+        box.SetText(CMain::Tr("Please wait for the next deal"));
+        box.DoModal();
+        InvalidateNameAreas();
+    } else if (f == "0" || f == "2") {
+        v.ClearGame();
+        v.ShowChatBar(false);
+        platform::AfxMessageBox(f == "0" ? CMain::Tr("This user refused to join this play") + "!"
+                                         : CMain::Tr("You can't connect to this user"),
+                                MB_OK);
+        v.LeaveTable();
+    } else {
+        ReportToServer(ReportTag() + "join answer out of range: " + Quoted(f));
+    }
+}
+
+void CBelot::OnDealtCard(int cards, int lowIndex) {
+    const std::string f = ReadGameField();
+    if (m_DealRefused || cards < 1 || cards > 32) return;
+    int slot = 0;
+    for (int s = 1; s <= cards && !slot; ++s)
+        if (m_Hand[U(s)] < 1) slot = s;
+    if (!slot) return;
+    if (slot == 1) {
+        ClearMessages();
+        ClearMessages2();
+    }
+    const auto code = WholeNumber(f, 11, 48);
+    bool twice = false;
+    for (int s = 1; s < slot && code; ++s) twice = twice || m_Hand[U(s)] == *code;
+    const bool card = code && *code % 10 >= lowIndex && *code % 10 <= 8;
+    if (!card || twice) {
+        // A deal that is not the whole pack once each cannot be played: none of it is kept.
+        ReportToServer(ReportTag() + "dealt card refused: " + Quoted(f));
+        for (int s = 1; s <= cards; ++s) m_Hand[U(s)] = 0;
+        m_DealRefused = true;
+        return;
+    }
+    m_Hand[U(slot)] = *code;
+    if (slot == cards) {
+        if (m_pView->IsWindow()) {
+            if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
+                CPlenvoView::SetTableMapping(dc.get());
+                DrawSeatNames(dc.get());
+            }
+        }
+        m_DealFirstPending = true;
+        DealPictures(false);
+        m_DealRestPending = false;
+        m_TurnCountdown = m_TurnLimit;
+    }
+}
+// ---- (end shared reading block) ------------------------------------------------------------------
