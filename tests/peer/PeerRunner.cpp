@@ -171,13 +171,6 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     if (v == "chat") return Chat(s, why);
     if (v == "quit") return Quit();
     if (v == "use-belote") return UseBelote();
-    if (v == "expect-belote3-built") {
-        // The three-player game's start and steps are in: its object knows its seat count and
-        // where its hands lie.
-        CBelot3Players probe;
-        const bool built = probe.m_PlayerCount == 3 && probe.HandSlotTopLeft(1) != CPoint();
-        return built ? Result::Done : (why = "the three-player game is not built yet", Result::Fail);
-    }
     if (v == "use-belote3") {
         m_BeloteSeats = 3;
         return UseBelote();

@@ -43,13 +43,19 @@ bool CBelot3Players::OnGameMessage(std::string letter) {
     switch (l) {
     case 'a': OnSeatName(); break;
     case 'b': {
+        // The host deals itself; a bad opening seat starts no deal.
+        const std::string f = field();
+        const auto seat = WholeNumber(f, 1, 3);
+        if (!seat || m_TableCreator) {
+            ReportToServer(std::string(m_TableCreator ? "B3 opening seat sent to the host: "
+                                                      : "B3 opening seat out of range: ") + Quoted(f));
+            break;
+        }
         if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
         NewDeal();
         m_DealRefused = false;
         if (m_Watching) v.Invalidate(true);
-        const std::string f = field();
-        if (const auto seat = WholeNumber(f, 1, 3)) m_SeatOnTurn = m_Bidder = m_Leader = m_FirstPlayer = *seat;
-        else ReportToServer("B3 opening seat out of range: " + Quoted(f));
+        m_SeatOnTurn = m_Bidder = m_Leader = m_FirstPlayer = *seat;
         break;
     }
     case 'c': OnDealtCard(24, 3); break;
