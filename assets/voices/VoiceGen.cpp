@@ -141,8 +141,10 @@ bool Speak(const QString& espeak, const QString& voice, const QString& text, con
     QProcess process;
     process.start(espeak, {"-v", voice, "-w", wav, "--", text});
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return Fail("espeak-ng -v " + voice + " failed on \"" + text + "\": " +
-                    QString::fromLocal8Bit(process.readAllStandardError()).trimmed() + process.errorString());
+        return Fail(espeak + " -v " + voice + " failed on \"" + text + "\": " +
+                    (process.error() == QProcess::FailedToStart
+                         ? process.errorString()
+                         : QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
     return true;
 }
 
