@@ -6,7 +6,7 @@ MG_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgif-dev
   qtkeychain-qt6-dev libargon2-dev
-  gnome-cards-data fonts-liberation fonts-noto-color-emoji fonts-dejavu-core
+  gnome-cards-data espeak-ng fonts-liberation fonts-noto-color-emoji fonts-dejavu-core
   xvfb xdotool imagemagick
 )
 
