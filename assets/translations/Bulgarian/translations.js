@@ -209,5 +209,7 @@
 "in": "в",
 "redoubled": "реконтриран",
 "sec": "сек",
-"vulnerable": "в зона"
+"vulnerable": "в зона",
+"The game profit": "Играта е спечелена от",
+"The game profit2": "Играта е спечелена от"
 }

@@ -27,5 +27,7 @@
 "rules_draw_poker_online": "http://127.0.0.1:12280/html/rules.php?game=draw_poker&lang=English",
 "rules_blackjack_online": "http://127.0.0.1:12280/html/rules.php?game=blackjack&lang=English",
 "rules_domino_online": "http://127.0.0.1:12280/html/rules.php?game=domino&lang=English",
-"Title2": "Welcome to Morvanti Games! Card, tile and board games against the computer or online with players from all over the world."
+"Title2": "Welcome to Morvanti Games! Card, tile and board games against the computer or online with players from all over the world.",
+"The game profit": "The game is won by",
+"The game profit2": "The game is won by"
 }
