@@ -455,9 +455,9 @@ TEST_F(Belote2GameEnd, TheGameIsPlayedTo151NeverEndingOnACapotOrEvenTotals) {
         const char* entryEnd; // of the statistics, "" none written
     } cases[] = {
         {"150 against 140 goes on", {{140, 130}}, 10, 10, false, {}, 0, 0, ""},
-        {"151 against 150: seat 1 wins", {{140, 150}}, 11, 0, false, {"The game profit2 Ann"}, 1, 0,
+        {"151 against 150: seat 1 wins", {{140, 150}}, 11, 0, false, {"The game is won by Ann"}, 1, 0,
          "Ann against Bob scoring : 151 - 150w;"},
-        {"140 against 151: seat 2 wins", {{140, 140}}, 0, 11, false, {"The game profit2 Bob"}, 0, 1,
+        {"140 against 151: seat 2 wins", {{140, 140}}, 0, 11, false, {"The game is won by Bob"}, 0, 1,
          "Ann against Bob scoring : 140 - 151l;"},
         {"160 against 160: one more deal", {{150, 150}}, 10, 10, false,
          {"The score is even. There will be one more deal."}, 0, 0, ""},
@@ -498,14 +498,14 @@ TEST_F(Belote2GameEnd, ALongGameEndsByItsTrueTotals) {
     Finish(prior, 10, 0, false, false);
     EXPECT_EQ(game.m_DlgResult.m_nTotal1, 170);
     EXPECT_EQ(game.m_DlgResult.m_nTotal2, 160);
-    EXPECT_EQ(boxes, std::vector<std::string>{"The game profit2 Ann"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"The game is won by Ann"});
     EXPECT_EQ(game.m_DlgResult.m_nWon, 1);
 
     boxes.clear();
     std::vector<std::array<int, 2>> thirty(30, {5, 5});
     Finish(thirty, 0, 3, false, false);
     EXPECT_EQ(game.m_DlgResult.m_nTotal2, 153);
-    EXPECT_EQ(boxes, std::vector<std::string>{"The game profit2 Bob"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"The game is won by Bob"});
 }
 
 TEST_F(Belote2GameEnd, TheStatisticsEntryAndAWatcher) {

@@ -394,9 +394,9 @@ TEST_F(Belote3GameEnd, TheGameIsPlayedTo151NeverEndingOnACapotOrAnEvenTopAbove15
          {"The score is even. There will be one more deal."}, 0, 0, ""},
         {"151, 151 and 90: over without a winner", {141, 141, 90}, {10, 10, 0}, 0, {}, 0, 0,
          "A against B against C scoring : 151 - 151 - 90w;"},
-        {"seat 2 alone on top", {100, 150, 140}, {2, 5, 3}, 0, {"The game profit2 B"}, 0, 1,
+        {"seat 2 alone on top", {100, 150, 140}, {2, 5, 3}, 0, {"The game is won by B"}, 0, 1,
          "A against B against C scoring : 102 - 155 - 143l;"},
-        {"seat 1 alone on top", {150, 100, 140}, {12, 5, 3}, 1, {"The game profit2 A"}, 1, 0,
+        {"seat 1 alone on top", {150, 100, 140}, {12, 5, 3}, 1, {"The game is won by A"}, 1, 0,
          "A against B against C scoring : 162 - 105 - 143w;"},
         {"a capot does not end the game", {150, 100, 100}, {20, 0, 0}, 2, {"You can't end the game with capot."}, 0,
          0, ""},
@@ -434,7 +434,7 @@ TEST_F(Belote3GameEnd, EveryDealCountsSoALongGameEnds) {
     boxes.clear();
     prior.push_back({0, 0, 0});
     Finish(prior, {0, 1, 2}, 0, true);
-    EXPECT_EQ(boxes, std::vector<std::string>{"The game profit2 C"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"The game is won by C"});
     EXPECT_EQ(game.m_DlgResult.m_nLost, 1);
 }
 

@@ -476,9 +476,9 @@ TEST_F(Belote4GameEnd, TheGameIsPlayedTo151NeverEndingOnACapotOrEvenTotals) {
         const char* entryEnd; // of the statistics, "" none written
     } cases[] = {
         {"below 151 the game goes on", {{50, 60}}, 10, 10, false, {}, 0, 0, ""},
-        {"151 against 150: seats 1 and 3 win", {{140, 150}}, 11, 0, false, {"The game profit A and C"}, 1, 0,
+        {"151 against 150: seats 1 and 3 win", {{140, 150}}, 11, 0, false, {"The game is won by A and C"}, 1, 0,
          "A and C against B and D scoring : 151 - 150w;"},
-        {"140 against 151: seats 2 and 4 win", {{140, 140}}, 0, 11, false, {"The game profit B and D"}, 0, 1,
+        {"140 against 151: seats 2 and 4 win", {{140, 140}}, 0, 11, false, {"The game is won by B and D"}, 0, 1,
          "A and C against B and D scoring : 140 - 151l;"},
         {"even totals: one more deal", {{150, 150}}, 10, 10, false,
          {"The score is even. There will be one more deal."}, 0, 0, ""},
@@ -516,14 +516,14 @@ TEST_F(Belote4GameEnd, ALongGameEndsByItsTrueTotals) {
     EXPECT_EQ(game.m_DlgResult.m_nTotal1, 170);
     EXPECT_EQ(game.m_DlgResult.m_nTotal2, 160);
     EXPECT_EQ(game.m_DlgResult.Rows().size(), 41u);
-    EXPECT_EQ(boxes, std::vector<std::string>{"The game profit A and C"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"The game is won by A and C"});
     EXPECT_EQ(game.m_DlgResult.m_nWon, 1);
 
     boxes.clear();
     std::vector<std::array<int, 2>> thirty(30, {5, 5});
     Finish(thirty, 0, 3, false, false);
     EXPECT_EQ(game.m_DlgResult.m_nTotal2, 153);
-    EXPECT_EQ(boxes, std::vector<std::string>{"The game profit B and D"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"The game is won by B and D"});
 }
 
 TEST_F(Belote4GameEnd, TheStatisticsEntry) {

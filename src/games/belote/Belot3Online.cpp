@@ -173,12 +173,13 @@ bool CBelot3Players::OnGameMessage(std::string letter) {
         const auto watcher = WholeNumber(f, 0, 999);
         if (!watcher) {
             ReportToServer("B3 watcher number out of range: " + Quoted(f));
-        } else if (!m_TableCreator || m_Watching) {
-            ReportToServer("B3 table state asked of a client that is not the host");
+        } else if (m_Watching) {
+            ReportToServer("B3 table state asked of a watcher");
         } else {
-            // From now on the deals and score lines go to the watchers too.
+            // From now on the deals and score lines go to the watchers too. The host may still be
+            // seating its players: then there is no deal to show yet, only the flag to keep.
             m_Watchers = true;
-            SendTableState(*watcher);
+            if (m_TableCreator) SendTableState(*watcher);
         }
         break;
     }
