@@ -156,7 +156,7 @@ TEST_F(Belote3Play, EverySeatMayBidOnlyWhatTheBoxWouldOffer) {
         if (c.bidder) g.m_BidMade[U(c.bidder)][U(c.contract)] = true;
         g.m_DoubledBy = c.doubledBy;
         g.m_RedoubledBy = c.redoubledBy;
-        EXPECT_EQ(g.IsBidAllowedFor(c.seat, c.bid), c.allowed)
+        EXPECT_EQ(g.IsBidAllowed(c.seat, c.bid), c.allowed)
             << "seat " << c.seat << " bid " << c.bid << " on " << c.contract;
     }
 }

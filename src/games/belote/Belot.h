@@ -236,10 +236,13 @@ public:
     // ---- the auction rule and the declared announcements, alike at every table (BelotBidding.cpp) -
     // (shared bidding block)
     // The rule of the bidding box for any seat: a contract above the standing one, a double of an
-    // opponent's undoubled contract, a redouble of an opponent's double; a pass always.
+    // opponent's undoubled contract, a redouble of an opponent's double; a pass always. At three
+    // every other seat is an opponent.
     bool IsBidAllowed(int seat, int bid) const;
     // Enters a seat's bid into the auction: counter, contract and declarer, doubles, title, row.
     void EnterBid(int seat, int bid);
+    // The doubler of a contract that was redoubled afterwards (the redouble clears m_DoubledBy).
+    int m_DoublerBeforeRedouble = 0;
     // A received bid text held to the rule for the seat: its code, or -1 (reported) when refused.
     int CheckReceivedBid(int seat, const std::string& text);
     void AddInfoRow(const std::string& name, const std::string& text);

@@ -195,8 +195,8 @@ int CBelot3Players::ChooseBid(int seat) {
     }
     if (m_DoubledBy == 0 && m_RedoubledBy == 0 && othersContract && value[U(k)] > kDoubleAt[k]) bid = belot::kDouble;
     if (k > 0 && (m_DoubledBy == 1 || m_DoubledBy == o) && value[U(k)] > kRedoubleAt[k]) bid = belot::kRedouble;
-    if (!IsBidAllowedFor(p, bid)) bid = belot::kPass;
-    EnterSeatBid(p, bid);
+    if (!IsBidAllowed(p, bid)) bid = belot::kPass;
+    EnterBid(p, bid);
     return bid;
 }
 

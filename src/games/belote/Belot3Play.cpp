@@ -32,95 +32,14 @@ int Group(int code) {
     if (code > 10 && code < 49 && code % 10 != 0 && code % 10 != 9) return code / 10;
     return 0;
 }
-// A queued bid is one digit 0..8; anything else gives -1.
-int ParseBid(const std::string& text) {
-    if (text.size() != 1 || text[0] < '0' || text[0] > '8') return -1;
-    return text[0] - '0';
-}
-// A received text as it may stand in a report: short, printable, no field separators.
-std::string ReportText(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        if (out.size() >= 16) break;
-        const auto u = static_cast<unsigned char>(ch);
-        out += (u < 32 || u > 126 || ch == '|') ? '?' : ch;
-    }
-    return out;
-}
 } // namespace
-
-void CBelot3Players::RestartViewTimer(unsigned timer) {
-    if (!m_pView) return;
-    m_pView->KillTimer(timer);
-    m_pView->SetTimer(timer, CPlenvoView::SpeedTimerPeriod(timer));
-}
 
 // ---- the auction ---------------------------------------------------------------------------------
 
-bool CBelot3Players::IsBidAllowedFor(int seat, int bid) const {
-    if (!IsSeat(seat)) return false;
-    if (bid == belot::kPass) return true;
-    if (bid >= belot::kClubs && bid <= belot::kAllTrumps) return bid > m_Contract;
-    if (m_Contract < 1 || m_Contract > 6) return false;
-    if (bid == belot::kDouble) {
-        if (m_DoubledBy != 0 || m_RedoubledBy != 0) return false;
-        for (int s = 1; s <= 3; ++s)
-            if (s != seat && m_BidMade[U(s)][U(m_Contract)]) return true;
-        return false;
-    }
-    if (bid == belot::kRedouble) return IsSeat(m_DoubledBy) && m_DoubledBy != seat && m_RedoubledBy == 0;
-    return false;
-}
-
-void CBelot3Players::AddBidRow(int seat, int code) {
-    if (!IsSeat(seat) || !m_pView || !m_pView->m_pMainFrame) return;
-    CInfoBar& bar = m_pView->m_pMainFrame->m_wndInfoBar;
-    if (bar.IsWindow()) bar.AddRow(m_Name[U(seat)], BidName(code));
-}
-
-void CBelot3Players::EnterSeatBid(int seat, int bid) {
-    if (!IsSeat(seat) || bid < 0 || bid > 8) return;
-    if (bid == belot::kPass) {
-        ++m_Passes;
-    } else if (bid <= belot::kAllTrumps) {
-        m_Passes = 0;
-        m_Contract = bid;
-        m_DoubledBy = 0;
-        m_RedoubledBy = 0;
-        m_BidMade[U(seat)][U(bid)] = true;
-        m_DeclarerSeat = seat;
-        ShowContractTitle();
-    } else if (bid == belot::kDouble) {
-        m_Passes = 0;
-        m_DoubledBy = seat;
-        ShowContractTitle();
-    } else {
-        m_Passes = 0;
-        m_DoublerBeforeRedouble = m_DoubledBy;
-        m_DoubledBy = 0;
-        m_RedoubledBy = seat;
-        ShowContractTitle();
-    }
-    AddBidRow(seat, bid);
-}
-
 bool CBelot3Players::TakeReceivedBid(int seat) {
-    const std::string text = PopMessage2();
-    const int bid = ParseBid(text);
-    const std::string side = m_TableCreator ? "(Server):" : "(Client):";
-    if (bid < 0) {
-        ReportToServer("Nevaliden Anons: " + ReportText(text));
-        return false;
-    }
-    if (!IsBidAllowedFor(seat, bid)) {
-        if ((bid == belot::kDouble || bid == belot::kRedouble) && m_Contract == 0)
-            ReportToServer("Obiaviavane na annons " + side + IntToStr(bid) + " sled pas");
-        else
-            ReportToServer("Obiaviavane na greshen annons " + side + IntToStr(bid) + " sled " +
-                           IntToStr(m_Contract));
-        return false;
-    }
-    EnterSeatBid(seat, bid);
+    const int bid = CheckReceivedBid(seat, PopMessage2());
+    if (bid < 0) return false;
+    EnterBid(seat, bid);
     ShowBid(seat, bid);
     return true;
 }
@@ -178,8 +97,8 @@ void CBelot3Players::LocalBiddingTurn() {
     InvalidateBidLabel(3, 50);
     m_Bidder = 0;
     m_DlgBidding.m_nCurrentContract = m_Contract;
-    m_DlgBidding.m_bCanDouble = IsBidAllowedFor(1, belot::kDouble);
-    m_DlgBidding.m_bCanRedouble = IsBidAllowedFor(1, belot::kRedouble);
+    m_DlgBidding.m_bCanDouble = IsBidAllowed(1, belot::kDouble);
+    m_DlgBidding.m_bCanRedouble = IsBidAllowed(1, belot::kRedouble);
     if (m_Online) m_TurnCountdown = m_TurnLimit;
     if (m_pView && m_pView->m_pMainFrame && !m_pView->m_pMainFrame->IsWindowVisible())
         m_pView->m_pMainFrame->ShowWindow(SW_SHOW);
@@ -188,7 +107,7 @@ void CBelot3Players::LocalBiddingTurn() {
     // The deal may have ended while the box was open (a new deal from the host, the table closed).
     if (m_Phase != 2 || m_Bidder != 0) return;
     int bid = result == IDOK ? CDlgNaddavane::BidCode(m_DlgBidding.m_nBid) : belot::kPass;
-    if (!IsBidAllowedFor(1, bid)) bid = belot::kPass;
+    if (!IsBidAllowed(1, bid)) bid = belot::kPass;
 
     if (m_Online) {
         if (bid == belot::kPass) {
@@ -200,12 +119,12 @@ void CBelot3Players::LocalBiddingTurn() {
         }
         if (bid >= belot::kClubs && bid <= belot::kAllTrumps) SendGame("$|m|" + IntToStr(bid));
     }
-    EnterSeatBid(1, bid);
+    EnterBid(1, bid);
     if (m_Online && (bid == belot::kDouble || bid == belot::kRedouble)) SendGame("$|m|" + IntToStr(bid));
 
     m_Bidder = 2;
     if (m_LocalGame || (m_Online && m_TableCreator && !m_SeatPerson[2]))
-        RestartViewTimer(CPlenvoView::kBiddingTimer);
+        RearmTimer(CPlenvoView::kBiddingTimer);
 }
 
 void CBelot3Players::BiddingStep() {
@@ -507,7 +426,7 @@ void CBelot3Players::PlayCard(int slot) {
     m_SlotPicture[33] = m_SlotPicture[U(slot)];
     StartMove(m_ItemPos[33], m_HomePos[33], 33);
     if (m_Leader != 2) m_SeatOnTurn = 2;
-    if (m_LocalGame) RestartViewTimer(CPlenvoView::kPlayTimer);
+    if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
     RemoveCard(slot);
     InvalidateHand(1);
     dc.reset();
@@ -521,7 +440,7 @@ void CBelot3Players::PlayPlayerCard(int slot) {
     PlayCard(slot);
     if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a box)
     if (m_TableCreator) {
-        if (!m_SeatPerson[2]) RestartViewTimer(CPlenvoView::kPlayTimer);
+        if (!m_SeatPerson[2]) RearmTimer(CPlenvoView::kPlayTimer);
         SendGame("$|k|" + IntToStr(slot));
     } else {
         SendGame("$|l|" + IntToStr(slot));
@@ -608,7 +527,7 @@ void CBelot3Players::TakeRemoteCard(CardSource form) {
         ShowSeatAnnouncements(t, dc.get());
     }
     StartMove(m_ItemPos[U(slot)], m_HomePos[U(32 + t)], 32 + t);
-    if (form == CardSource::Host && (t == 3 || (t == 2 && !m_SeatPerson[3]))) RestartViewTimer(CPlenvoView::kPlayTimer);
+    if (form == CardSource::Host && (t == 3 || (t == 2 && !m_SeatPerson[3]))) RearmTimer(CPlenvoView::kPlayTimer);
     InvalidateHand(t);
     if (t == m_Leader)
         m_LedCard = c;

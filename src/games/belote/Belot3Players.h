@@ -28,8 +28,6 @@ public:
     // (flow3 block)
     // The deal result; its members also keep the deal's points (m_nPoints*) and scores (m_nResult*).
     CDlgRezultatB3P m_DlgRezultat;
-    // The doubler of a contract that was redoubled afterwards (the redouble clears m_DoubledBy).
-    int m_DoublerBeforeRedouble = 0;
     // What the tricks showed, per seat and suit, cards in suit coding (m_KnownVoid holds the suits a
     // seat did not follow): the last card given instead of the led suit or below the led card, and
     // the led card of a suit that the seat could not go above.
@@ -77,18 +75,12 @@ public:
     int ChooseDiscardCard(int seat, const int* strength);
     CPoint HandSlotTopLeft(int slot) const override;
     // (play3 block)
-    // The bidding box's rule for any seat, each for himself: a contract above the standing one, a
-    // double of another seat's undoubled contract, a redouble of another seat's double; a pass always.
-    bool IsBidAllowedFor(int seat, int bid) const;
-    // Enters a seat's bid into the auction: counter, contract and bidder, doubles, title, row.
-    void EnterSeatBid(int seat, int bid);
     // The oldest received bid, held to the box's rule and entered for the seat; false when refused.
     bool TakeReceivedBid(int seat);
     void LocalBiddingTurn();
     void EndAuction();
     void InvalidateBidLabel(int seat, int height);
     void InvalidateFirstRound();
-    void AddBidRow(int seat, int code);
     // The rules of play for any seat's card in its hand slot, turn and phase left aside.
     bool IsCardAllowedFor(int seat, int slot) const;
     // The seat's first card the rules allow, 0 when it holds none.
@@ -101,8 +93,6 @@ public:
     void InvalidateHand(int seat);
     // The seat's declared announcements; two of one kind make one label.
     void ShowSeatAnnouncements(int seat, CDC* dc);
-    // Kills and sets again the view's timer 2 or 3 at its speed setting, read now.
-    void RestartViewTimer(unsigned timer);
     // A card in contract code as the choosers see it: suit * 10 + strength 1..6; 0 for no card.
     int StrengthCode(int card) const;
     // The slot of the seat's card with this strength code, 0 when none.

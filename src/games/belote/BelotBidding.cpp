@@ -1,6 +1,6 @@
-// The auction rule and the declared announcements that the two-player and four-player tables
-// share. Every client enters the same bids in the same turn order, so a received bid is held to
-// the rule the bidding box applies: what one client refuses, all refuse.
+// The auction rule and the declared announcements that every Belote table shares. Every client
+// enters the same bids in the same turn order, so a received bid is held to the rule the bidding
+// box applies: what one client refuses, all refuse.
 #include <string>
 
 #include "app/MainFrame.h"
@@ -35,14 +35,24 @@ std::string ReportText(const std::string& text) {
 } // namespace
 
 bool CBelot::IsBidAllowed(int seat, int bid) const {
-    if (!IsSeat(seat)) return false;
+    // At three every other seat is an opponent and the contract's bidder is read from the bids.
+    const bool three = m_PlayerCount == 3;
+    if (!IsSeat(seat) || (three && seat > 3)) return false;
     if (bid == belot::kPass) return true;
     if (bid >= belot::kClubs && bid <= belot::kAllTrumps) return bid > m_Contract;
-    const bool standing = m_Contract >= 1 && m_Contract <= 6 && IsSeat(m_DeclarerSeat);
-    if (bid == belot::kDouble)
-        return standing && m_DoubledBy == 0 && m_RedoubledBy == 0 && !SameSide(seat, m_DeclarerSeat);
-    if (bid == belot::kRedouble)
-        return standing && IsSeat(m_DoubledBy) && m_RedoubledBy == 0 && !SameSide(seat, m_DoubledBy);
+    if (m_Contract < 1 || m_Contract > 6) return false;
+    if (bid == belot::kDouble) {
+        if (m_DoubledBy != 0 || m_RedoubledBy != 0) return false;
+        if (!three) return IsSeat(m_DeclarerSeat) && !SameSide(seat, m_DeclarerSeat);
+        for (int s = 1; s <= 3; ++s)
+            if (s != seat && m_BidMade[Ix(s)][Ix(m_Contract)]) return true;
+        return false;
+    }
+    if (bid == belot::kRedouble) {
+        if (!IsSeat(m_DoubledBy) || m_RedoubledBy != 0) return false;
+        if (three) return m_DoubledBy <= 3 && m_DoubledBy != seat;
+        return IsSeat(m_DeclarerSeat) && !SameSide(seat, m_DoubledBy);
+    }
     return false;
 }
 
@@ -65,6 +75,7 @@ void CBelot::EnterBid(int seat, int bid) {
         ShowContractTitle();
     } else {
         m_Passes = 0;
+        m_DoublerBeforeRedouble = m_DoubledBy;
         m_DoubledBy = 0;
         m_RedoubledBy = seat;
         ShowContractTitle();
