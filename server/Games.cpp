@@ -22,7 +22,7 @@ RelayRule ToSeat(char sent, const char* received, int seat, std::vector<int> max
     return r;
 }
 
-// Belote for three and four players. The host addresses seat-bound data to one seat by its letter,
+// Belote for two, three and four players. The host addresses seat-bound data to one seat by its letter,
 // already in that seat's numbering; the moves go to everybody with the receiver's letter for them.
 void Belote(GameInfo& g) {
     constexpr int kName = 12;  // the seat names as the host holds them
@@ -121,6 +121,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
     };
     Belote(g[0]);
     Belote(g[1]);
+    Belote(g[2]);
     if (testGames) {
         // Only the tests play it: a move every seat sees with its seat rotated, and a hand the host
         // writes for seat 2 in that seat's own numbering.

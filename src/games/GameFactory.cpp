@@ -10,14 +10,13 @@ namespace {
 std::unique_ptr<CGameEntry> Make(const std::string& gameId) {
     if (gameId == "Belot4") return std::make_unique<CBelot4Players>();
     if (gameId == "Belot3") return std::make_unique<CBelot3Players>();
+    if (gameId == "Belot2") return std::make_unique<CBelot2Players>();
     return nullptr;
 }
 } // namespace
 
 std::unique_ptr<CGameEntry> MakeLocalGame(const std::string& gameId, int arg) {
     (void)arg;
-    // Belote for two plays locally; its online table comes with its messages.
-    if (gameId == "Belot2") return std::make_unique<CBelot2Players>();
     return Make(gameId);
 }
 

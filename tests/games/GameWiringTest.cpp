@@ -25,14 +25,12 @@ namespace {
 TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
-        // Belote for two plays locally only until its table messages are in.
-        const bool local = id == "Belot4" || id == "Belot2" || id == "Belot3";
-        const bool online = id == "Belot4" || id == "Belot3";
+        const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3";
         for (int arg : {0, 1, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
-            EXPECT_EQ(l != nullptr, local) << id;
-            EXPECT_EQ(o != nullptr, online) << id;
+            EXPECT_EQ(l != nullptr, built) << id;
+            EXPECT_EQ(o != nullptr, built) << id;
             if (id == "Belot4") {
                 EXPECT_NE(dynamic_cast<CBelot4Players*>(l.get()), nullptr);
                 EXPECT_NE(dynamic_cast<CBelot4Players*>(o.get()), nullptr);
@@ -43,10 +41,11 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
             }
             if (id == "Belot2") {
                 EXPECT_NE(dynamic_cast<CBelot2Players*>(l.get()), nullptr);
+                EXPECT_NE(dynamic_cast<CBelot2Players*>(o.get()), nullptr);
             }
         }
     }
-    for (const char* id : {"", "belot4", "Belot4 ", "Belot", "belot3"}) {
+    for (const char* id : {"", "belot4", "Belot4 ", "Belot", "belot3", "belot2"}) {
         EXPECT_EQ(games::MakeLocalGame(id, 0), nullptr) << id;
         EXPECT_EQ(games::MakeOnlineGame(id, 0), nullptr) << id;
     }
@@ -153,6 +152,25 @@ TEST_F(Wiring, OnlineTablesOfBeloteForFourGetTheGameInEachRole) {
     EXPECT_TRUE(watcher->m_Watching);
     EXPECT_TRUE(view->m_pHelper->m_Watching);
     EXPECT_EQ(watcher->m_AnimationStep, 100);
+}
+
+TEST_F(Wiring, OnlineTablesOfBeloteForTwoGetTheGameInEachRole) {
+    AtTheLobby();
+    view->CreateOnlineTable("B2", "-", "1", "0", "0");
+    auto* host = view->GameAs<CBelot2Players>();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(view->GameId, "Belot2");
+    EXPECT_TRUE(host->m_Online);
+    view->LeaveTable();
+    view->JoinOnlineTable("CB2", "-", "0", "0");
+    auto* player = view->GameAs<CBelot2Players>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->m_Watching);
+    view->LeaveTable();
+    view->WatchOnlineTable("WB2", "-");
+    auto* watcher = view->GameAs<CBelot2Players>();
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_TRUE(watcher->m_Watching);
 }
 
 } // namespace

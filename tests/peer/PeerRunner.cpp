@@ -8,7 +8,9 @@
 #include "app/YESNO.h"
 #include "dialogs/DlgDetails.h"
 #include "dialogs/DlgRezultat.h"
+#include "dialogs/DlgRezultatB2P.h"
 #include "dialogs/DlgRezultatB3P.h"
+#include "games/belote/Belot2Players.h"
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/Profile.h"
@@ -171,8 +173,8 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     if (v == "chat") return Chat(s, why);
     if (v == "quit") return Quit();
     if (v == "use-belote") return UseBelote();
-    if (v == "use-belote3") {
-        m_BeloteSeats = 3;
+    if (v == "use-belote3" || v == "use-belote2") {
+        m_BeloteSeats = v == "use-belote3" ? 3 : 2;
         return UseBelote();
     }
     if (v == "play-belote") return PlayBelote(s, why);
@@ -304,12 +306,12 @@ PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, 
     if (m_acted & kClicked) {
         for (const char* refusal : {"You can't connect to this game", "This Game Has Started Without You"})
             if (BoxSince(refusal)) return why = refusal, Result::Fail;
-        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != (m_BeloteSeats == 3 ? "Belot3" : "Belot4"))
+        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != "Belot" + std::to_string(m_BeloteSeats))
             return why = "not at the table", Result::Wait;
         if (m_view.m_pHelper->m_Watching != watch) return why = "the wrong role at the table", Result::Fail;
         return Result::Done;
     }
-    CDialog* top = LobbyWithGame(m_BeloteSeats == 3 ? "Belote 3 Players" : "Belote 4 Players");
+    CDialog* top = LobbyWithGame("Belote " + std::to_string(m_BeloteSeats) + " Players");
     if (!top) return why = "no lobby", Result::Wait;
     auto& lobby = static_cast<CDlgOnline&>(*top);
     auto* list = lobby.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
@@ -387,6 +389,7 @@ PeerRunner::Result PeerRunner::UseBelote() {
     m_view.m_MakeOnlineGame = [](const std::string& id, int) -> std::unique_ptr<CGameEntry> {
         if (id == "Belot4") return std::make_unique<CBelot4Players>();
         if (id == "Belot3") return std::make_unique<CBelot3Players>();
+        if (id == "Belot2") return std::make_unique<CBelot2Players>();
         return nullptr;
     };
     // The quickest bids, cards and gathering the speed settings allow.
@@ -444,7 +447,7 @@ PeerRunner::Result PeerRunner::PlayBelote(const PeerStep& s, std::string& why) {
             auto& box = static_cast<CDlgNaddavane&>(*top);
             box.ClickControl(box.m_nCurrentContract == 0 ? CDlgNaddavane::IDC_CLUB : CDlgNaddavane::IDC_PASS);
         } else if (id == CAnnouncement::IDD || id == CDlgRezultat::IDD || id == CDlgRezultatB3P::IDD ||
-                   id == CDlgDetails::IDD || id == CDlgORezultat::IDD) {
+                   id == CDlgRezultatB2P::IDD || id == CDlgDetails::IDD || id == CDlgORezultat::IDD) {
             top->ClickControl(IDOK);
         }
         return Result::Wait;
@@ -460,6 +463,10 @@ PeerRunner::Result PeerRunner::PlayBelote(const PeerStep& s, std::string& why) {
             }
             if (auto* three = dynamic_cast<CBelot3Players*>(g); three && three->IsValidCard(slot)) {
                 three->PlayPlayerCard(slot);
+                break;
+            }
+            if (auto* two = dynamic_cast<CBelot2Players*>(g); two && two->IsValidCard(slot)) {
+                two->SendLocalCard(slot);
                 break;
             }
         }

@@ -70,5 +70,5 @@ private:
         std::array<int, 9> winners{}; // 1..8
     };
     std::map<int, DealRecord> m_deals;
-    int m_BeloteSeats = 4; // the Belote table the script plays: 4, or 3 after use-belote3
+    int m_BeloteSeats = 4; // the Belote table the script plays: 4, or 3 / 2 after use-belote3 / use-belote2
 };

@@ -195,6 +195,23 @@ public:
     void OnJoinAnswer();
     // One dealt card of a deal of `cards` cards whose lowest rank index is `lowIndex`.
     void OnDealtCard(int cards, int lowIndex);
+    // Items of a received table state, each ended by "?"; a missing item reads as empty.
+    class StateReader {
+    public:
+        StateReader(CBelot& g, const std::string& text) : m_game(g), m_rest(text) {}
+        std::string Text();
+        // A number within lo..hi; an empty item is 0, anything else out of range is reported once
+        // and gives `fallback`.
+        int Number(int lo, int hi, int fallback, const char* what);
+        bool Flag() { return Text() == "1"; }
+        bool Done() const { return m_rest.empty(); }
+        const std::string& Rest() const { return m_rest; }
+
+    private:
+        CBelot& m_game;
+        std::string m_rest;
+        bool m_reported = false;
+    };
     // (end messages block)
 
     // ---- hand queries (BelotHands.cpp) -----------------------------------------------------------

@@ -237,44 +237,6 @@ void CBelot3Players::SendScores(int seat) {
 
 // ---- the table state -----------------------------------------------------------------------------
 
-namespace {
-
-// Items of a received table state, each ended by "?"; a missing item reads as empty.
-class StateReader {
-public:
-    StateReader(CBelot& g, const std::string& text) : m_game(g), m_rest(text) {}
-    std::string Text() {
-        const std::size_t q = m_rest.find('?');
-        if (q == std::string::npos) {
-            m_rest.clear();
-            return {};
-        }
-        std::string item = m_rest.substr(0, q);
-        m_rest.erase(0, q + 1);
-        return item;
-    }
-    // A number within lo..hi; an empty item is 0, anything else out of range is reported once and
-    // gives `fallback`.
-    int Number(int lo, int hi, int fallback, const char* what) {
-        const std::string item = Text();
-        if (item.empty()) return lo <= 0 && hi >= 0 ? 0 : fallback;
-        if (const auto n = CBelot::WholeNumber(item, lo, hi)) return *n;
-        if (!m_reported)
-            m_game.ReportToServer(std::string("B3 table state: ") + what + " out of range: " + CBelot::Quoted(item));
-        m_reported = true;
-        return fallback;
-    }
-    bool Flag() { return Text() == "1"; }
-    bool Done() const { return m_rest.empty(); }
-
-private:
-    CBelot& m_game;
-    std::string m_rest;
-    bool m_reported = false;
-};
-
-} // namespace
-
 void CBelot3Players::SendTableState(int n) {
     std::string s = "$|z|" + IntToStr(n) + "|";
     const auto item = [&s](const std::string& text) { s += CleanName(text) + "?"; };

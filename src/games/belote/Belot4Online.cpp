@@ -258,9 +258,9 @@ int TitleSeat(const CBelot4Players& g) {
 }
 
 // Items of a received joining state, each ended by "?".
-class StateReader {
+class JoinStateReader {
 public:
-    StateReader(CBelot4Players& g, const std::string& text) : m_game(g), m_rest(text) {}
+    JoinStateReader(CBelot4Players& g, const std::string& text) : m_game(g), m_rest(text) {}
     std::string Text() {
         const std::size_t q = m_rest.find('?');
         if (q == std::string::npos) return {};
@@ -323,7 +323,7 @@ void CBelot4Players::ApplyJoinState(const std::string& state) {
         m_ShowInfo[U(seat)] = false;
     }
     NewDeal();
-    StateReader r(*this, state);
+    JoinStateReader r(*this, state);
     for (int seat = 2; seat <= 4; ++seat) m_Name[U(seat)] = CleanName(r.Text());
     m_Phase = r.Number(INT_MIN / 2, 7, m_Phase, "phase");
     if (m_Phase >= 0) {

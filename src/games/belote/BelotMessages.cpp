@@ -350,4 +350,24 @@ void CBelot::OnDealtCard(int cards, int lowIndex) {
         m_TurnCountdown = m_TurnLimit;
     }
 }
+std::string CBelot::StateReader::Text() {
+    const std::size_t q = m_rest.find('?');
+    if (q == std::string::npos) {
+        m_rest.clear();
+        return {};
+    }
+    std::string item = m_rest.substr(0, q);
+    m_rest.erase(0, q + 1);
+    return item;
+}
+
+int CBelot::StateReader::Number(int lo, int hi, int fallback, const char* what) {
+    const std::string item = Text();
+    if (item.empty()) return lo <= 0 && hi >= 0 ? 0 : fallback;
+    if (const auto n = WholeNumber(item, lo, hi)) return *n;
+    if (!m_reported)
+        m_game.ReportToServer(m_game.ReportTag() + "table state: " + what + " out of range: " + Quoted(item));
+    m_reported = true;
+    return fallback;
+}
 // ---- (end shared reading block) ------------------------------------------------------------------
