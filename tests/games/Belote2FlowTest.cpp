@@ -362,6 +362,7 @@ TEST_F(Belote2Online, TheHostDealsAgainWhenSeat2IsReadyAndSeatsTheWaitingPerson)
     game.m_WaitingName[2] = "Dora";
     game.m_ShowInfo[2] = true;
     game.m_DlgRezultat.m_nResult1 = 9;
+    game.BeginScoring(); // as the deal's own scoring does
     game.EndOfDeal();
     EXPECT_EQ(game.m_Phase, 6);
     EXPECT_EQ(game.m_Name[2], "Dora");

@@ -437,3 +437,27 @@ TEST_F(Belote3Wire, ATableStateIsAppliedOnlyOnAWatcherAndReadSafely) {
 }
 
 } // namespace
+
+namespace {
+
+// A player ends a deal; the host is quicker and opens the next deal while the result is still up here.
+TEST_F(Belote3Wire, ANextDealThatOpensWhileThisDealsResultIsUpKeepsTheTable) {
+    game->m_TableCreator = false;
+    game->m_Phase = 5;
+    game->m_Trick = 8;
+    game->m_TrickWinner = 1;
+    game->m_Hand.fill(0);
+    testkit::Script().Do(CDlgRezultatB3P::IDD, [this](CDialog& d) {
+        Feed("$|b|2|");
+        d.ClickControl(IDOK);
+    });
+    testkit::Script().Do(CDlgORezultat::IDD, [](CDialog& d) { d.ClickControl(IDOK); });
+    link.sent.clear();
+    game->GatherStep();
+    EXPECT_EQ(game->m_Phase, 0) << "the new deal's phase was overwritten by the old deal's end";
+    EXPECT_EQ(game->m_FirstPlayer, 2);
+    EXPECT_GT(game->m_DlgResult.m_nScores[0][0], CDlgORezultat::kEmpty) << "the old deal is booked";
+    EXPECT_TRUE(WithPrefix(link.sent, "R").empty()) << "no ready letter for a deal already begun";
+}
+
+} // namespace

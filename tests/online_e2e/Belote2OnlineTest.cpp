@@ -20,7 +20,7 @@ std::vector<std::string> Records(const Peer& p) {
 }
 
 // Waits for the watcher to be dealt the table's deals: host and player agree, the watcher sees none.
-TEST_F(Belote2Road, DISABLED_TwoPlayersAndAWatcherAgreeOnEveryBidTrickAndScoreOfTwoDeals) {
+TEST_F(Belote2Road, TwoPlayersAndAWatcherAgreeOnEveryBidTrickAndScoreOfTwoDeals) {
     // Two whole deals with every card flown, under the sanitizers and beside other tests.
     stepMs = 240000;
     peerMs = 300000;
@@ -34,6 +34,7 @@ TEST_F(Belote2Road, DISABLED_TwoPlayersAndAWatcherAgreeOnEveryBidTrickAndScoreOf
                                "seat-when-asked joiner\n"
                                "expect-seat 2 joiner\n"
                                "play-belote 2 1\n"
+                               "expect-chat Guest1 : recorded\n"
                                "quit\n");
     Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
                                    "login joiner pw2\n"
@@ -41,11 +42,13 @@ TEST_F(Belote2Road, DISABLED_TwoPlayersAndAWatcherAgreeOnEveryBidTrickAndScoreOf
                                    "join hoster\n"
                                    "expect-seat 2 hoster\n"
                                    "play-belote 2 2\n"
+                                   "expect-chat Guest1 : recorded\n"
                                    "quit\n");
     Peer& eye = Start("eye", "guest\n"
                              "use-belote2\n"
                              "watch hoster\n"
                              "play-belote 2 1\n"
+                             "chat recorded\n"
                              "quit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));

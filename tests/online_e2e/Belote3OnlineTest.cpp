@@ -55,7 +55,7 @@ TEST_F(Belote3Road, ThreePlayerSeatNamesReachThePlayerAndTheWatcherTakesTheTable
     EXPECT_TRUE(Passes(host));
 }
 
-TEST_F(Belote3Road, DISABLED_ThreePlayerHostPlayerAndWatcherAgreeOnEveryBidTrickAndScore) {
+TEST_F(Belote3Road, ThreePlayerHostPlayerAndWatcherAgreeOnEveryBidTrickAndScore) {
     stepMs = 120000;
     peerMs = 200000;
     // Two deals: the host deals the second only once the player has said he is ready.
@@ -66,17 +66,20 @@ TEST_F(Belote3Road, DISABLED_ThreePlayerHostPlayerAndWatcherAgreeOnEveryBidTrick
                                "expect-watchers\n"
                                "seat-when-asked joiner\n"
                                "play-belote 2 1\n"
+                               "expect-chat Guest1 : recorded\n"
                                "quit\n");
     Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
                                    "login joiner pw2\n"
                                    "use-belote3\n"
                                    "join hoster\n"
                                    "play-belote 2 2\n"
+                                   "expect-chat Guest1 : recorded\n"
                                    "quit\n");
     Peer& eye = Start("eye", "guest\n"
                              "use-belote3\n"
                              "watch hoster\n"
                              "play-belote 2 1\n"
+                             "chat recorded\n"
                              "quit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));

@@ -57,7 +57,8 @@ TEST_F(OnlineRoad, TheSeatNamesReachThePlayerAndTheWatcherTakesTheTableFromTheHo
 TEST_F(OnlineRoad, HostPlayerAndWatcherAgreeOnEveryBidTrickAndScoreOfADeal) {
     stepMs = 90000;
     peerMs = 150000;
-    // The watcher is at the table before it starts, so that it sees the first deal whole.
+    // The watcher is at the table before it starts, so that it sees the first deal whole; the players
+    // stay until it has: a host who left would hand the table on.
     Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
                                "login hoster pw1\n"
                                "use-belote\n"
@@ -65,17 +66,20 @@ TEST_F(OnlineRoad, HostPlayerAndWatcherAgreeOnEveryBidTrickAndScoreOfADeal) {
                                "expect-watchers\n"
                                "seat-when-asked joiner\n"
                                "play-belote 1 1\n"
+                               "expect-chat Guest1 : recorded\n"
                                "quit\n");
     Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
                                    "login joiner pw2\n"
                                    "use-belote\n"
                                    "join hoster\n"
                                    "play-belote 1 2\n"
+                                   "expect-chat Guest1 : recorded\n"
                                    "quit\n");
     Peer& eye = Start("eye", "guest\n"
                              "use-belote\n"
                              "watch hoster\n"
                              "play-belote 1 1\n"
+                             "chat recorded\n"
                              "quit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));

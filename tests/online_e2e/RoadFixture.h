@@ -39,6 +39,11 @@ struct Peer {
 class OnlineRoad : public ::testing::Test {
 protected:
     void SetUp() override {
+        // MG_KEEP_PEER_LOGS keeps each test's scripts and logs, for a look at a run that passed.
+        if (qEnvironmentVariableIsSet("MG_KEEP_PEER_LOGS")) {
+            dir.setAutoRemove(false);
+            std::fprintf(stderr, "logs in %s\n", qPrintable(dir.path()));
+        }
         ASSERT_TRUE(dir.isValid());
         const QString bin = QCoreApplication::applicationDirPath();
         server.setProgram(bin + "/morvanti-server");

@@ -127,7 +127,15 @@ void PeerRunner::EndStep(Result r, const std::string& why) {
 }
 
 void PeerRunner::Tick() {
-    if (m_inTick) return; // a modal loop that a step's own action opened
+    if (m_inTick) {
+        // A modal loop that a step's own action opened. A card played at the table may ask about
+        // its Belote or the announcements: a person answers, or the table waits out the turn.
+        CDialog* top = Top();
+        if (top && !m_finished && m_steps[m_index].verb == "play-belote" && !AnswerOwnBox(top) &&
+            top->TemplateId() == CAnnouncement::IDD)
+            top->ClickControl(IDOK);
+        return;
+    }
     m_inTick = true;
     CDialog* top = Top();
     if (m_finished) {
@@ -150,6 +158,14 @@ void PeerRunner::Tick() {
     if (r != Result::Wait) {
         EndStep(r, why);
     } else {
+        // Each new reason for waiting goes to the log: a failed run shows how far the step got.
+        if (why != m_lastWhy) {
+            const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - m_runStart);
+            std::fprintf(stderr, "[peer %6.1f s] %s: %s\n", static_cast<double>(at.count()) / 1000.0, s.line.c_str(),
+                         why.c_str());
+            m_lastWhy = why;
+        }
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - m_stepStart);
         if (waited.count() > m_stepLimitMs)
@@ -199,7 +215,11 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     }
     if (v == "leave") {
         if (m_view.GameId.empty()) return why = "not at a table", Result::Fail;
-        if (Top()) return why = "a dialog is open", Result::Wait;
+        if (CDialog* top = Top()) {
+            // The table's own deal may have begun: its bidding box is answered first.
+            if (top->TemplateId() == CDlgNaddavane::IDD) top->ClickControl(CDlgNaddavane::IDC_PASS);
+            return why = "a dialog is open", Result::Wait;
+        }
         if (!testkit::ChooseMenuCommand(m_frame, kNewGameCommand))
             return why = "the New Game command failed", Result::Fail;
         if (!m_view.GameId.empty()) return why = "still at the table", Result::Fail;
@@ -418,6 +438,25 @@ PeerRunner::Result PeerRunner::PlayBelote(const PeerStep& s, std::string& why) {
     }
     for (int k = 1; k <= 8; ++k)
         if (g->m_TrickWinnerOf[static_cast<std::size_t>(k)]) d.winners[static_cast<std::size_t>(k)] = table(g->m_TrickWinnerOf[static_cast<std::size_t>(k)]);
+    CDialog* top = Top();
+    const int topId = top ? top->TemplateId() : 0;
+    const bool dealDialog = topId == CAnnouncement::IDD || topId == CDlgRezultat::IDD || topId == CDlgRezultatB3P::IDD ||
+                            topId == CDlgRezultatB2P::IDD || topId == CDlgDetails::IDD || topId == CDlgORezultat::IDD;
+    // A deal's result stays up a moment, as a person would read it: a host that dealt again at once
+    // would cut the last trick short on a watcher that is still showing it.
+    const bool resultDialog = dealDialog && topId != CAnnouncement::IDD;
+    if (!resultDialog) {
+        m_readDialog = nullptr;
+    } else if (top != m_readDialog) {
+        m_readDialog = top;
+        m_readSince = std::chrono::steady_clock::now();
+    }
+    const bool read = !resultDialog || std::chrono::steady_clock::now() - m_readSince > std::chrono::milliseconds(1500);
+    if (scored >= deals && dealDialog) {
+        // The host sends the deal's score to the watchers once its own sheet is closed.
+        if (read) top->ClickControl(IDOK);
+        return why = "closing the deal's result", Result::Wait;
+    }
     if (scored >= deals) {
         for (int k = 1; k <= deals; ++k) {
             const DealRecord& r = m_deals[k];
@@ -438,16 +477,16 @@ PeerRunner::Result PeerRunner::PlayBelote(const PeerStep& s, std::string& why) {
         }
         return Result::Done;
     }
-    why = std::to_string(scored) + " deal(s) scored, phase " + std::to_string(g->m_Phase);
-    CDialog* top = Top();
+    why = std::to_string(scored) + " deal(s) scored, phase " + std::to_string(g->m_Phase) + ", trick " +
+          std::to_string(g->m_Trick) + ", turn " + std::to_string(g->m_SeatOnTurn) +
+          (g->m_DealFirstPending || g->m_DealRestPending ? ", dealing" : "") + (g->m_Moving ? ", moving" : "") +
+          (Top() ? ", dialog " + std::to_string(Top()->TemplateId()) : "");
     if (top) {
-        const int id = top->TemplateId();
-        if (id == CDlgNaddavane::IDD) {
+        if (topId == CDlgNaddavane::IDD) {
             // A contract for the deal: clubs when none stands, else pass.
             auto& box = static_cast<CDlgNaddavane&>(*top);
             box.ClickControl(box.m_nCurrentContract == 0 ? CDlgNaddavane::IDC_CLUB : CDlgNaddavane::IDC_PASS);
-        } else if (id == CAnnouncement::IDD || id == CDlgRezultat::IDD || id == CDlgRezultatB3P::IDD ||
-                   id == CDlgRezultatB2P::IDD || id == CDlgDetails::IDD || id == CDlgORezultat::IDD) {
+        } else if (dealDialog && read) {
             top->ClickControl(IDOK);
         }
         return Result::Wait;

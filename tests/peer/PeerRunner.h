@@ -60,6 +60,10 @@ private:
     std::size_t m_ownBoxesAtStart = 0;
     // What the current step has done already.
     int m_acted = 0;
+    std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
+    std::string m_lastWhy;
+    const CDialog* m_readDialog = nullptr; // the deal's result being read, and since when
+    std::chrono::steady_clock::time_point m_readSince; // the reason last logged while a step waits
     bool m_inTick = false;
     bool m_finished = false;
     bool m_failed = false;

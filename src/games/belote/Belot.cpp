@@ -107,6 +107,7 @@ void CBelot::ResetDeal() {
         m_SeatOnTurn = m_Bidder;
         m_Leader = m_SeatOnTurn;
     }
+    ++m_DealSerial;
     m_Phase = 0;
     m_Passes = 0;
     m_NoTrick1 = m_NoTrick2 = m_NoTrick3 = true;

@@ -85,6 +85,12 @@ public:
     bool m_FirstCardSent = false;
     bool m_ResultListOpen = false;
     bool m_DealResultOpen = false;
+    // Deals begun at this table, and the one being scored: the host may begin the next deal while a
+    // slower player still has this deal's results open, and that deal then owns the table.
+    int m_DealSerial = 0;
+    int m_ScoredDeal = 0;
+    void BeginScoring() { m_ScoredDeal = m_DealSerial; }
+    bool DealSuperseded() const { return m_ScoredDeal != m_DealSerial; }
     bool m_PauseUsed = false;
     CRect m_PauseButton{676, 462, 700, 482};
     std::array<CPicture*, belot::kSlots> m_SlotPicture{};

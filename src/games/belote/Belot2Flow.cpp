@@ -330,7 +330,8 @@ void CBelot2Players::GatherStep() {
     ScoreDeal();
     EndOfDeal();
     // The end of the game may have left the table: this object is then only waiting to go.
-    if (!m_Online || !IsCurrentGame()) return;
+    // A new deal begun meanwhile owns the queued messages and the phase; this seat was counted ready.
+    if (!m_Online || !IsCurrentGame() || DealSuperseded()) return;
     if (m_TableCreator && !m_Watching) {
         if (HasMessage()) {
             ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());

@@ -144,6 +144,7 @@ void CBelot2Players::ComputeDealScore() {
 }
 
 void CBelot2Players::ScoreDeal() {
+    BeginScoring();
     if (m_Watching) {
         m_Phase = 6;
         return;
@@ -233,7 +234,7 @@ void CBelot2Players::EndOfDeal() {
         NewGameReset();
     }
 
-    if (m_Online) {
+    if (m_Online && !DealSuperseded()) {
         m_Phase = 6;
         if (m_TableCreator) {
             if (m_SeatWaiting[2]) {

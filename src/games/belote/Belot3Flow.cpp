@@ -352,7 +352,8 @@ void CBelot3Players::GatherStep() {
     m_Phase = 7;
     ScoreDeal();
     FinishDeal();
-    if (!m_Online || !IsCurrentGame()) return;
+    // A new deal begun meanwhile owns the queued messages and the phase; this seat was counted ready.
+    if (!m_Online || !IsCurrentGame() || DealSuperseded()) return;
     if (m_TableCreator && !m_Watching) {
         if (HasMessage()) {
             ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());

@@ -223,6 +223,7 @@ void CBelot3Players::ComputeDealScore() {
 }
 
 void CBelot3Players::ScoreDeal() {
+    BeginScoring();
     if (m_Watching) {
         m_Phase = 6;
         return;
@@ -326,7 +327,7 @@ void CBelot3Players::FinishDeal() {
         }
     }
 
-    if (m_Online) {
+    if (m_Online && !DealSuperseded()) {
         m_Phase = 6;
         if (m_TableCreator) {
             for (int s = 2; s <= 3; ++s) {

@@ -366,7 +366,8 @@ void CBelot4Players::GatherStep() {
     ScoreDeal();
     CheckGameEnd();
     // The end of the game may have left the table: this object is then only waiting to go.
-    if (!m_Online || !IsCurrentGame()) return;
+    // A new deal begun meanwhile owns the queued messages and the phase; this seat was counted ready.
+    if (!m_Online || !IsCurrentGame() || DealSuperseded()) return;
     if (host) {
         if (HasMessage()) {
             ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());

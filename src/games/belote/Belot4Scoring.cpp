@@ -185,6 +185,7 @@ void CBelot4Players::ComputeDealScore() {
 }
 
 void CBelot4Players::ScoreDeal() {
+    BeginScoring();
     if (m_Watching) {
         m_Phase = 6;
         return;
@@ -281,7 +282,7 @@ void CBelot4Players::CheckGameEnd() {
 }
 
 void CBelot4Players::EndOfDeal() {
-    if (!m_Online) return;
+    if (!m_Online || DealSuperseded()) return;
     m_Phase = 6;
     if (!m_TableCreator || m_Watching) return;
     SeatWaitingPlayers();
