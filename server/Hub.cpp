@@ -746,6 +746,7 @@ void Hub::OnWatch(Session& s, const Message& m) {
     if (!t->password.empty() && m[2] != t->password) return refuse("wrong password");
     if (!Allows(RoomOf(*t).play, TypeOf(s.name))) return refuse("may not play in the room");
     s.tournament = false;
+    s.awaitingState = false;
     ToTable(*t, {"S", s.name + " <Watch Table>"});
     s.table = t->id;
     s.role = Role::Watcher;
@@ -755,6 +756,7 @@ void Hub::OnWatch(Session& s, const Message& m) {
         // The host brings the new watcher up to date with the table as it is.
         t->nextWatcherNo = t->nextWatcherNo % 999 + 1;
         t->watcherNo[t->nextWatcherNo] = s.id;
+        s.awaitingState = t->started;
         if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]))
             Send(*host, {"$", "u", std::to_string(t->nextWatcherNo)});
     }
@@ -833,6 +835,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     s.seat = 0;
     s.muted = false;
     s.tournament = false;
+    s.awaitingState = false;
     // "A" opens the leaver's lobby again; "O" would tell a refusal.
     if (backToLobby) Send(s, {"A"});
     Session* heir = nullptr;
@@ -857,7 +860,10 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
                 a = 0;
             }
         for (const auto& [number, id] : t->watcherNo)
-            if (Get(id)) Send(*heir, {"$", "u", std::to_string(number)});
+            if (Session* w = Get(id)) {
+                w->awaitingState = true;
+                Send(*heir, {"$", "u", std::to_string(number)});
+            }
         Log(s.name + " left the table; " + heir->name + " is its host now");
         TableChanged(before, "E");
         TableChanged(*t, "C");
@@ -1042,7 +1048,7 @@ void Hub::OnGame(Session& s, const Message& m) {
     };
     auto watcherTargets = [&] {
         for (const int id : t->watcherIds)
-            if (Session* p = Get(id)) targets.push_back({p, t->hostSeat});
+            if (Session* p = Get(id); p && !p->awaitingState) targets.push_back({p, t->hostSeat});
     };
     switch (rule->to) {
     case To::Others:
@@ -1070,6 +1076,7 @@ void Hub::OnGame(Session& s, const Message& m) {
         Session* p = Get(it->second);
         if (!p || p->table != t->id || p->role != Role::Watcher) return drop("the watcher has gone");
         targets.push_back({p, t->hostSeat});
+        p->awaitingState = false; // the moves that follow build on this state
         break;
     }
     case To::Asker: {

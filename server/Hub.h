@@ -89,6 +89,9 @@ private:
         std::string lastGame;
         bool muted = false;
         bool tournament = false; // plays the current table for the room's tournament
+        // A watcher of a running table hears no moves until the host's table state has reached him:
+        // moves before it are in the state, and a move on top of a table he does not have yet is lost.
+        bool awaitingState = false;
         bool owedLobby = false;
         bool skipping = false;
         int skipped = 0;

@@ -20,6 +20,7 @@ protected:
         Take(p2);
         Say(w, "P|host|-|");
         EXPECT_NE(Take(host).find("$|u|1|"), std::string::npos); // the host is told of the watcher
+        Say(host, "$|z|1|state|");                                 // and brings him up to date
         TakeAll();
     }
     void TakeAll() {
@@ -137,8 +138,10 @@ TEST_F(Belote2Relay, WhenTheHostLeavesTheOtherPlayerHostsTheTable) {
     Say(host, "*|F|");
     EXPECT_EQ(Games(p2), "$|l|1|$|g|host|$|u|1|");
     EXPECT_EQ(Games(w), "$|g|host|");
-    Say(p2, "$|k|4|$|j|33|");
-    EXPECT_EQ(Games(w), "$|f|4|$|c|33|");
+    Say(p2, "$|k|4|"); // the watcher has not yet the new host's table
+    EXPECT_EQ(Games(w), "");
+    Say(p2, "$|z|1|s?|$|k|4|$|j|33|");
+    EXPECT_EQ(Games(w), "$|v|s?|$|f|4|$|c|33|");
 }
 
 } // namespace

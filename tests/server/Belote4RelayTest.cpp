@@ -23,6 +23,7 @@ protected:
         Take(p3);
         Say(w, "P|host|-|");
         EXPECT_NE(Take(host).find("$|u|1|"), std::string::npos); // the host is told of the watcher
+        Say(host, "$|z|1|state|");                                 // and brings him up to date
         TakeAll();
     }
     void TakeAll() {
@@ -175,6 +176,19 @@ TEST_F(Belote4Relay, AnAskerWhoGoesBeforeTheAnswerIsToldToTheHost) {
     EXPECT_EQ(Games(p5), "");
 }
 
+TEST_F(Belote4Relay, AWatcherOfARunningTableHearsNoMovesBeforeHisJoiningState) {
+    const int w2 = LoggedIn("watchtwo");
+    Say(w2, "P|host|-|");
+    EXPECT_EQ(Games(host), "$|u|2|");
+    Say(p2, "$|l|3|");  // a move the host's state will already hold
+    Say(host, "$|k|5|");
+    EXPECT_EQ(Games(w2), "");
+    EXPECT_EQ(Games(w), "$|f|3|$|f|5|"); // the watcher who has the table hears them
+    Say(host, "$|z|2|state?|");
+    Say(p2, "$|l|2|");
+    EXPECT_EQ(Games(w2), "$|v|state?|$|f|2|");
+}
+
 TEST_F(Belote4Relay, EachWatcherGetsHisOwnJoiningState) {
     const int w2 = LoggedIn("watchtwo");
     Say(w2, "P|host|-|");
@@ -192,14 +206,15 @@ TEST_F(Belote4Relay, WhenTheHostLeavesTheFirstSeatedPlayerHostsTheTable) {
     EXPECT_EQ(Games(p2), "$|l|1|$|g|host|$|u|1|"); // the new host also brings the watcher up to date
     EXPECT_EQ(Games(p3), "$|g|host|");
     EXPECT_EQ(Games(w), "$|g|host|");
-    // The new host's seat-bound letters count from his own seat.
+    // The new host's seat-bound letters count from his own seat; the watcher hears moves again
+    // once he has the new host's table.
     Say(p2, "$|c|14|$|k|4|");
     EXPECT_EQ(Games(p3), "$|c|14|$|f|4|");
-    EXPECT_EQ(Games(w), "$|f|4|");
+    EXPECT_EQ(Games(w), "");
     Say(p3, "R|");
     EXPECT_EQ(Games(p2), "$|h|");
-    Say(p2, "$|z|1|s?|");
-    EXPECT_EQ(Games(w), "$|v|s?|");
+    Say(p2, "$|z|1|s?|$|k|4|");
+    EXPECT_EQ(Games(w), "$|v|s?|$|f|4|");
     Say(p3, "$|k|4|"); // only the host's card travels as "k"
     EXPECT_EQ(Games(p2), "");
 }
