@@ -44,8 +44,13 @@ inline int RotateSeat(int x, int r, int n) { return n <= 0 ? 0 : (((x - r) % n) 
 
 class CBelot : public CGameEntry {
 public:
-    CBelot();
+    // The table's seat count (2, 3 or 4) fixes the hand slots, the played cards and the seat ranges
+    // of what it reads; unlike m_PlayerCount nothing outside the game changes it.
+    explicit CBelot(int tableSeats = 4);
     ~CBelot() override;
+    const int m_TableSeats;
+    // The hand cards of one deal: eight a seat.
+    int DealtCards() const { return 8 * m_TableSeats; }
 
     // ---- state shared by the three games (construction order) ----------------------------------
     // The view-facing members live in CMain: m_PlayerCount (players), m_Phase, m_SeatOnTurn (seat
@@ -115,6 +120,10 @@ public:
     void InitGame();
     void ResetDeal();
     void RemoveCard(int slot);
+    // Shuffles and deals the next deal (or waits for the host's cards): the game's own.
+    virtual void NewDeal() {}
+    // Books a played card (slot 1..DealtCards()) in the first free place of m_PlayedCards.
+    void RecordPlayedCard(int slot);
     // The game's base window title ("Morvanti Games: <version> Belote ").
     std::string BaseTitle() const;
     // The window title's game text for the standing contract, double or redouble ("A game of Heart
@@ -199,6 +208,13 @@ public:
     void OnPlayerLeft();
     void OnJoinRequest();
     void OnJoinAnswer();
+    // The game letters every table reads alike: the seat changes (a, g, p, q, s), the opening seat
+    // (b), a bid (d), the carried points (e), a card (f), the host flag (l), a Belote trick (m), a
+    // shown announcement (n), the table closed (t). False for any other letter.
+    bool OnSharedGameLetter(char letter);
+    // At the end of an online deal: held-back card and bid messages are reported and dropped, and a
+    // seat that does not host says it is ready ("R").
+    void ClearDealMessages();
     // One dealt card of a deal of `cards` cards whose lowest rank index is `lowIndex`.
     void OnDealtCard(int cards, int lowIndex);
     // Items of a received table state, each ended by "?"; a missing item reads as empty.

@@ -18,7 +18,7 @@ public:
     void StartOnline(bool host) override;
     void SetupGame();
     void NewGameReset();
-    void NewDeal();
+    void NewDeal() override;
     void ShuffleDeck();
     void GameFlowStep() override;
     int NextDealSlot();
@@ -59,7 +59,6 @@ public:
     void PlayStep() override;
     void AutoReleaseCard();
     void PlayOnTimeout();
-    void RecordPlayedCard(int slot);
     void ComputerPlayCard(int seat);
     CPoint HandSlotTopLeft(int slot) const override;
     // (play2 block)

@@ -16,7 +16,7 @@ public:
     // ---- object, start, deal, flow, gathering, scoring, end of deal and game (Belot3Flow.cpp) ---
     void StartLocalGame() override;
     void StartOnline(bool host) override;
-    void NewDeal();
+    void NewDeal() override;
     void GameFlowStep() override;
     void GatherStep() override;
     void CloseTrick();
@@ -67,7 +67,6 @@ public:
     void PlayStep() override;
     void AutoPlayCard();
     void PlayOnTimeout();
-    void RecordPlayedCard(int slot);
     void ComputerPlayCard(int seat);
     int ChooseCardNoTrumps(int seat);
     int ChooseCardAllTrumps(int seat);

@@ -34,7 +34,7 @@ constexpr CPoint kBidLabelPos[5] = {{}, {340, 350}, {590, 230}, {340, 110}, {130
 
 } // namespace
 
-CBelot4Players::CBelot4Players() = default;
+CBelot4Players::CBelot4Players() : CBelot(4) {}
 CBelot4Players::~CBelot4Players() = default;
 
 // ---- start ------------------------------------------------------------------------------------
@@ -368,23 +368,7 @@ void CBelot4Players::GatherStep() {
     // The end of the game may have left the table: this object is then only waiting to go.
     // A new deal begun meanwhile owns the queued messages and the phase; this seat was counted ready.
     if (!m_Online || !IsCurrentGame() || DealSuperseded()) return;
-    if (host) {
-        if (HasMessage()) {
-            ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());
-            ClearMessages();
-        }
-        if (HasMessage2()) {
-            ReportToServer("Ostanalo saobshtenie Annonsi" + GetQueuedText2());
-            ClearMessages2();
-        }
-    } else {
-        // Held-back messages never leak into the next deal.
-        if (HasMessage() && !m_Watching) ReportToServer("Ostanalo saobshtenie Karti" + GetQueuedText());
-        ClearMessages();
-        if (HasMessage2() && !m_Watching) ReportToServer("Ostanalo saobshtenie Annonsi: " + GetQueuedText2());
-        ClearMessages2();
-        if (!m_Watching) SendGame("R");
-    }
+    ClearDealMessages();
     InvalidateTable(deck, true);
 }
 

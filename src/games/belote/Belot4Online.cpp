@@ -46,58 +46,9 @@ bool CBelot4Players::OnGameMessage(std::string letter) {
     if (needed > 0 && !v.IsMessageComplete(needed, "$|" + letter + "|")) return false;
 
     const char l = letter.size() == 1 ? letter[0] : '\0';
+    if (OnSharedGameLetter(l)) return true;
     switch (l) {
-    case 'a': OnSeatName(); break;
-    case 'b': {
-        // The host deals itself; a bad opening seat starts no deal.
-        const std::string f = ReadField();
-        const auto seat = WholeNumber(f, 1, 4);
-        if (!seat || m_TableCreator) {
-            ReportToServer(std::string(m_TableCreator ? "B4 opening seat sent to the host: "
-                                                      : "B4 opening seat out of range: ") + Quoted(f));
-            break;
-        }
-        if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
-        NewDeal();
-        m_DealRefused = false;
-        if (m_Watching) v.Invalidate(true);
-        m_SeatOnTurn = m_Bidder = m_Leader = m_FirstPlayer = *seat;
-        break;
-    }
     case 'c': OnDealtCard(32, 1); break;
-    case 'd': {
-        // The bid label of the seat before the bidder goes with the next bid.
-        if (m_Bidder >= 1 && m_Bidder <= 4) v.Invalidate(false);
-        const std::string f = ReadField();
-        if (WholeNumber(f, 0, 8)) {
-            QueueMessage2(f);
-            BiddingStep();
-        } else {
-            ReportToServer("Nevaliden Anons: " + Quoted(f));
-        }
-        break;
-    }
-    case 'e': {
-        const std::string f = ReadField();
-        if (const auto points = WholeNumber(f, 0, 9999)) m_CarriedPoints = *points;
-        else ReportToServer("B4 carried points out of range: " + Quoted(f));
-        break;
-    }
-    case 'f': {
-        if (!m_Pause.empty()) {
-            m_Pause.clear();
-            InvalidateTable(CRect(628, 475, 780, 505), false);
-        }
-        const std::string f = ReadField();
-        if (WholeNumber(f, 1, 8)) {
-            QueueMessage(f);
-            PlayStep();
-        } else {
-            ReportToServer("Poluchavane na greshna karta: " + Quoted(f));
-        }
-        break;
-    }
-    case 'g': OnPlayerLeft(); break;
     case 'h': m_SeatReady[2] = true; break;
     case 'i': m_SeatReady[3] = true; break;
     case 'j': m_SeatReady[4] = true; break;
@@ -111,34 +62,6 @@ bool CBelot4Players::OnGameMessage(std::string letter) {
         }
         break;
     }
-    case 'l': {
-        const std::string f = ReadField();
-        if (f == "1") {
-            m_TableCreator = true;
-            v.UpdateTableToolTips();
-        } else if (f == "0") {
-            m_TableCreator = false;
-        } else {
-            ReportToServer("B4 host flag out of range: " + Quoted(f));
-        }
-        InvalidateTable(CRect(628, 475, 780, 505), false);
-        break;
-    }
-    case 'm': {
-        const std::string f = ReadField();
-        if (const auto trick = WholeNumber(f, 0, 7)) m_TrickBelote[U(*trick)] = true;
-        else ReportToServer("B4 Belote trick out of range: " + Quoted(f));
-        break;
-    }
-    case 'n': {
-        const std::string j = ReadField();
-        const std::string s = ReadField();
-        const auto index = WholeNumber(j, 0, 1);
-        const auto seat = WholeNumber(s, 1, 4);
-        if (index && seat) m_AnnounceShown[U(*seat)][U(*index)] = true;
-        else ReportToServer("B4 announcement out of range: " + Quoted(j) + " " + Quoted(s));
-        break;
-    }
     case 'o': {
         const std::string f = ReadField();
         if (const auto code = WholeNumber(f, 2, 7)) {
@@ -149,14 +72,7 @@ bool CBelot4Players::OnGameMessage(std::string letter) {
         }
         break;
     }
-    case 'p': OnJoinRequest(); break;
-    case 'q': OnJoinAnswer(); break;
     case 'r': OnDealScore(); break;
-    case 's': OnSeatNamed(); break;
-    case 't':
-        v.ClearGame();
-        v.ShowChatBar(false);
-        break;
     case 'u': {
         // A watcher has come: from now on the deals go to the watchers too.
         const std::string f = ReadField();
