@@ -156,6 +156,22 @@ public:
     static constexpr int kGameTarget = 151;
     // (end flow2 shared block)
 
+    // ---- the match sheet (BelotSheet.cpp) ---------------------------------------------------------
+    // Books a scored deal (results of seats or pairs 1, 2 and, at three, 3) on m_DlgResult, sends
+    // the first-deal mark and the totals, and shows the sheet. A deal that ends no game (all below
+    // the target, a capot, even totals; the last two say so) goes on to the next deal. True when
+    // the game is over.
+    bool BookDeal(int result1, int result2, int result3);
+    // The sheet's totals as sent and shown ("t1 : t2", at three "t1 : t2 : t3").
+    std::string SheetScore() const;
+    void ShowSheetMessage(const std::string& text);
+    // After a game: clears the watchers' sheet and asks for a new game. No: the table is left (or
+    // the game selection shown) and false is returned; yes: the match starts again.
+    bool AskNewGame();
+    // A new match: sheet, carried points and pause cleared, the seats' first names kept.
+    void ResetMatch();
+    void ShowScoreSheet() override;
+
     // ---- pictures (BelotPictures.cpp) -------------------------------------------------------------
     void LoadCardImages() override;
     void SetCardPicture(int code, int slot);

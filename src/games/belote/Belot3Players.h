@@ -22,9 +22,7 @@ public:
     void CloseTrick();
     void ScoreDeal();
     void FinishDeal();
-    void ResetMatch();
     void TurnClockTick() override;
-    void ShowScoreSheet() override;
     // (flow3 block)
     // The deal result; its members also keep the deal's points (m_nPoints*) and scores (m_nResult*).
     CDlgRezultatB3P m_DlgRezultat;

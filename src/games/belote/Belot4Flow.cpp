@@ -86,22 +86,7 @@ void CBelot4Players::SetupTable() {
     m_DlgResult.m_nMode = 4;
 }
 
-void CBelot4Players::NewGame() {
-    m_FirstCardSent = false;
-    m_DlgResult.m_nTotal1 = 0;
-    m_DlgResult.m_nTotal2 = 0;
-    m_CarriedPoints = 0;
-    m_DlgResult.ClearScores();
-    m_PauseUsed = false;
-    m_Pause.clear();
-    if (m_LocalGame) NewDeal();
-    for (int s = 1; s <= 4; ++s) {
-        m_Announce[s] = {0, 0};
-        m_StartName[s] = m_Name[s];
-    }
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
-}
+void CBelot4Players::NewGame() { ResetMatch(); }
 
 void CBelot4Players::NewDeal() {
     m_FirstCardSent = false;

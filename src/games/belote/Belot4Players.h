@@ -35,7 +35,6 @@ public:
     void TurnClockTick() override;
     void CloseAnnouncementBox();
     // The view's score sheet (Scoring, F9).
-    void ShowScoreSheet() override;
     // (flow block)
     // The deal's score without the dialog: points, texts, game points, carried points (ScoreDeal
     // then shows it).
