@@ -233,13 +233,17 @@ public:
     void ClearDealMessages();
     // One dealt card of a deal of `cards` cards whose lowest rank index is `lowIndex`.
     void OnDealtCard(int cards, int lowIndex);
-    // Items of a received table state, each ended by "?"; a missing item reads as empty.
+    // Items of a received table state, each ended by "?"; a missing item reads as empty, and an
+    // unended tail is dropped at the first read past the last "?".
     class StateReader {
     public:
-        StateReader(CBelot& g, const std::string& text) : m_game(g), m_rest(text) {}
+        // `label` names the state in reports; with `emptyIsZero` false an empty item is out of
+        // range like any other.
+        StateReader(CBelot& g, const std::string& text, const char* label = "table state", bool emptyIsZero = true)
+            : m_game(g), m_rest(text), m_label(label), m_emptyIsZero(emptyIsZero) {}
         std::string Text();
-        // A number within lo..hi; an empty item is 0, anything else out of range is reported once
-        // and gives `fallback`.
+        // A number within lo..hi; an empty item is 0 (where 0 is in range and empty items count as
+        // zero), anything else out of range is reported once and gives `fallback`.
         int Number(int lo, int hi, int fallback, const char* what);
         bool Flag() { return Text() == "1"; }
         bool Done() const { return m_rest.empty(); }
@@ -248,6 +252,8 @@ public:
     private:
         CBelot& m_game;
         std::string m_rest;
+        const char* m_label;
+        bool m_emptyIsZero;
         bool m_reported = false;
     };
     // (end messages block)

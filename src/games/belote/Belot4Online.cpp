@@ -173,34 +173,6 @@ int TitleSeat(const CBelot4Players& g) {
     return seat;
 }
 
-// Items of a received joining state, each ended by "?".
-class JoinStateReader {
-public:
-    JoinStateReader(CBelot4Players& g, const std::string& text) : m_game(g), m_rest(text) {}
-    std::string Text() {
-        const std::size_t q = m_rest.find('?');
-        if (q == std::string::npos) return {};
-        std::string item = m_rest.substr(0, q);
-        m_rest.erase(0, q + 1);
-        return item;
-    }
-    // A number within lo..hi; anything else is reported and gives `fallback`.
-    int Number(int lo, int hi, int fallback, const char* what) {
-        const std::string item = Text();
-        if (const auto n = CBelot::WholeNumber(item, lo, hi)) return *n;
-        if (!m_reported) m_game.ReportToServer(std::string("B4 joining state: ") + what + " out of range: " + CBelot::Quoted(item));
-        m_reported = true;
-        return fallback;
-    }
-    bool Flag() { return Text() == "1"; }
-    const std::string& Rest() const { return m_rest; }
-
-private:
-    CBelot4Players& m_game;
-    std::string m_rest;
-    bool m_reported = false;
-};
-
 } // namespace
 
 void CBelot4Players::SendJoinState(int watcher) {
@@ -239,7 +211,8 @@ void CBelot4Players::ApplyJoinState(const std::string& state) {
         m_ShowInfo[U(seat)] = false;
     }
     NewDeal();
-    JoinStateReader r(*this, state);
+    // An empty item is out of range here: the sender writes every one.
+    StateReader r(*this, state, "joining state", false);
     for (int seat = 2; seat <= 4; ++seat) m_Name[U(seat)] = CleanName(r.Text());
     m_Phase = r.Number(INT_MIN / 2, 7, m_Phase, "phase");
     if (m_Phase >= 0) {

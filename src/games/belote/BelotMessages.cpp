@@ -480,10 +480,10 @@ std::string CBelot::StateReader::Text() {
 
 int CBelot::StateReader::Number(int lo, int hi, int fallback, const char* what) {
     const std::string item = Text();
-    if (item.empty()) return lo <= 0 && hi >= 0 ? 0 : fallback;
+    if (item.empty() && m_emptyIsZero) return lo <= 0 && hi >= 0 ? 0 : fallback;
     if (const auto n = WholeNumber(item, lo, hi)) return *n;
     if (!m_reported)
-        m_game.ReportToServer(m_game.ReportTag() + "table state: " + what + " out of range: " + Quoted(item));
+        m_game.ReportToServer(m_game.ReportTag() + m_label + ": " + what + " out of range: " + Quoted(item));
     m_reported = true;
     return fallback;
 }
