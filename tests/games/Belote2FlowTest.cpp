@@ -533,7 +533,7 @@ TEST_F(Belote2GameEnd, ANewGameClearsTheGameButNotTheWins) {
     game.m_FirstCardSent = true;
     game.m_Announce[1] = {3, 0};
     game.m_Name[2] = "Cleo";
-    game.NewGameReset();
+    game.ResetMatch();
     EXPECT_EQ(game.m_DlgResult.m_nTotal1, 0);
     EXPECT_EQ(game.m_DlgResult.FirstFreeSlot(), 0);
     EXPECT_EQ(game.m_DlgResult.m_nWon, 2);

@@ -9,20 +9,13 @@
 #include <vector>
 
 #include "games/belote/Belot2Players.h"
+#include "games/BeloteWireFixture.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
-#include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
 namespace {
-
-std::vector<std::string> WithPrefix(const std::vector<std::string>& sent, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& s : sent)
-        if (s.rfind(prefix, 0) == 0) out.push_back(s);
-    return out;
-}
 
 // The 24 cards (nine to ace) in deal codes.
 std::vector<int> Pack() {
@@ -38,61 +31,7 @@ std::string DealText(const std::vector<int>& cards) {
     return s;
 }
 
-// What a hostile message may not touch, as text.
-std::string Snapshot(const CBelot2Players& g) {
-    std::ostringstream o;
-    for (int s = 1; s <= 4; ++s)
-        o << g.m_Name[s] << "," << g.m_SeatPerson[s] << g.m_SeatReady[s] << g.m_SeatWaiting[s] << g.m_WaitingName[s]
-          << g.m_AnnounceShown[s][0] << g.m_AnnounceShown[s][1] << ";";
-    for (int k = 1; k <= 32; ++k) o << g.m_Hand[k] << ",";
-    for (const bool b : g.m_TrickBelote) o << b;
-    o << "|" << g.m_SeatOnTurn << g.m_Bidder << g.m_Leader << g.m_FirstPlayer << g.m_Phase << "|" << g.m_CarriedPoints
-      << "|" << g.m_TableCreator << g.m_Watchers << "|" << g.GetQueuedText() << "/" << g.GetQueuedText2() << "|"
-      << g.m_DlgResult.m_nTotal1 << ":" << g.m_DlgResult.m_nTotal2;
-    for (int i = 0; i < 5; ++i) o << "," << g.m_DlgResult.m_nScores[0][i] << "/" << g.m_DlgResult.m_nScores[1][i];
-    return o.str();
-}
-
-class Belote2Wire : public FrameFixture {
-protected:
-    void WriteTranslations() override { Translation("english", "\"x\": \"x\""); }
-    void SetUp() override {
-        FrameFixture::SetUp();
-        testkit::ResetAll();
-        view->SetOnlineLink(&link);
-        view->m_Online = true;
-        view->m_pHelper->m_ClientLogMinVer = 1; // reports go out, so a test sees them
-        auto g = std::make_unique<CBelot2Players>();
-        game = g.get();
-        ASSERT_TRUE(view->SetGame("Belot2", std::move(g)));
-        game->SetView(view);
-        Seat(*game);
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        view->SetOnlineLink(nullptr);
-        FrameFixture::TearDown();
-    }
-    static void Seat(CBelot2Players& g) {
-        g.m_PlayerCount = 2;
-        g.m_Online = true;
-        g.m_Name[1] = "me";
-        g.m_Name[2] = "Computer2";
-        g.m_SoundOn = 0;
-    }
-    // Feeds text to the pump and returns what went out meanwhile.
-    std::vector<std::string> Feed(const std::string& text) {
-        link.sent.clear();
-        link.buffer += text;
-        view->ProcessIncoming();
-        return link.sent;
-    }
-    std::vector<std::string> Games() const { return WithPrefix(link.sent, "$|"); }
-    std::size_t Reports() const { return WithPrefix(link.sent, "Y|").size(); }
-
-    FakeLink link;
-    CBelot2Players* game = nullptr;
-};
+class Belote2Wire : public BeloteWire<CBelot2Players> {};
 
 // ---- what the host sends ---------------------------------------------------------------------------
 

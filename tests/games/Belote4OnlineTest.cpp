@@ -8,20 +8,13 @@
 #include <vector>
 
 #include "games/belote/Belot4Players.h"
+#include "games/BeloteWireFixture.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
-#include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
 namespace {
-
-std::vector<std::string> WithPrefix(const std::vector<std::string>& sent, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& s : sent)
-        if (s.rfind(prefix, 0) == 0) out.push_back(s);
-    return out;
-}
 
 // A full deal in deal codes: slot k holds the k-th of the 32 cards.
 std::vector<int> AllCards() {
@@ -31,62 +24,7 @@ std::vector<int> AllCards() {
     return c;
 }
 
-// What a hostile message may not touch, as text.
-std::string Snapshot(const CBelot4Players& g) {
-    std::ostringstream o;
-    for (int s = 1; s <= 4; ++s)
-        o << g.m_Name[s] << "," << g.m_SeatPerson[s] << g.m_SeatReady[s] << g.m_SeatWaiting[s] << g.m_WaitingName[s]
-          << g.m_AnnounceShown[s][0] << g.m_AnnounceShown[s][1] << ";";
-    for (int k = 1; k <= 32; ++k) o << g.m_Hand[k] << ",";
-    for (const bool b : g.m_TrickBelote) o << b;
-    o << "|" << g.m_SeatOnTurn << g.m_Bidder << g.m_Leader << g.m_FirstPlayer << g.m_Phase << "|" << g.m_CarriedPoints
-      << "|" << g.m_TableCreator << g.m_Watchers << "|" << g.GetQueuedText() << "/" << g.GetQueuedText2() << "|"
-      << g.m_DlgResult.m_nTotal1 << ":" << g.m_DlgResult.m_nTotal2;
-    for (int i = 0; i < 5; ++i) o << "," << g.m_DlgResult.m_nScores[0][i] << "/" << g.m_DlgResult.m_nScores[1][i];
-    return o.str();
-}
-
-class Belote4Wire : public FrameFixture {
-protected:
-    void WriteTranslations() override { Translation("english", "\"x\": \"x\""); }
-    void SetUp() override {
-        FrameFixture::SetUp();
-        testkit::ResetAll();
-        view->SetOnlineLink(&link);
-        view->m_Online = true;
-        view->m_pHelper->m_ClientLogMinVer = 1; // reports go out, so a test sees them
-        auto g = std::make_unique<CBelot4Players>();
-        game = g.get();
-        ASSERT_TRUE(view->SetGame("Belot4", std::move(g)));
-        game->SetView(view);
-        Seat(*game);
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        view->SetOnlineLink(nullptr);
-        FrameFixture::TearDown();
-    }
-    static void Seat(CBelot4Players& g) {
-        g.m_PlayerCount = 4;
-        g.m_Online = true;
-        g.m_Name[1] = "me";
-        g.m_Name[2] = "Computer2";
-        g.m_Name[3] = "ann";
-        g.m_Name[4] = "Computer4";
-        g.m_SoundOn = 0;
-    }
-    // Feeds text to the pump and returns what went out meanwhile.
-    std::vector<std::string> Feed(const std::string& text) {
-        link.sent.clear();
-        link.buffer += text;
-        view->ProcessIncoming();
-        return link.sent;
-    }
-    std::vector<std::string> Games() const { return WithPrefix(link.sent, "$|"); }
-
-    FakeLink link;
-    CBelot4Players* game = nullptr;
-};
+class Belote4Wire : public BeloteWire<CBelot4Players> {};
 
 // ---- what the host sends ---------------------------------------------------------------------------
 
@@ -471,6 +409,9 @@ TEST_F(Belote4Wire, AJoiningStateIsAppliedOnlyOnAWatcherAndReadSafely) {
     std::string endless = "a?b?c?5?";
     for (int i = 0; i < 5 + 4 + 11 + 3 + 96; ++i) endless += "0?";
     Feed("$|v|" + endless + "2000000000?|");
+    EXPECT_EQ(game->m_DlgResult.FirstFreeSlot(), 0);
+    // Nor does a tail that no "?" ends: the count stops at it instead of spinning through it.
+    Feed("$|v|" + endless + "2000000000?x|");
     EXPECT_EQ(game->m_DlgResult.FirstFreeSlot(), 0);
     // A negative phase carries only the names.
     Feed("$|v|x?y?z?-1?|");

@@ -56,7 +56,7 @@ int PlainCode(int contractCode, int contract) {
 int DealCodeRank(int dealCode) { return ValidDeal(dealCode) ? 6 + dealCode % 10 : 0; }
 } // namespace belot
 
-CBelot::CBelot() {
+CBelot::CBelot(int tableSeats) : m_TableSeats(std::clamp(tableSeats, 2, 4)) {
     m_SeatPerson.fill(false);
     m_TableCreator = false;
     m_Phase = 0;
@@ -145,6 +145,21 @@ void CBelot::RemoveCard(int slot) {
             m_Hand[static_cast<std::size_t>(i)] = 0;
             break;
         }
+}
+
+void CBelot::RecordPlayedCard(int slot) {
+    // The table's own card count, whatever m_PlayerCount says at the moment.
+    const int cards = DealtCards();
+    if (slot < 1 || slot > cards) return;
+    const int code = belot::PlainCode(m_Hand[static_cast<std::size_t>(slot)], m_Contract);
+    if (code == 0) return;
+    for (int i = 1; i <= cards; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (m_PlayedCards[u] == 0) {
+            m_PlayedCards[u] = code;
+            return;
+        }
+    }
 }
 
 std::string CBelot::BaseTitle() const {

@@ -44,8 +44,13 @@ inline int RotateSeat(int x, int r, int n) { return n <= 0 ? 0 : (((x - r) % n) 
 
 class CBelot : public CGameEntry {
 public:
-    CBelot();
+    // The table's seat count (2, 3 or 4) fixes the hand slots, the played cards and the seat ranges
+    // of what it reads; unlike m_PlayerCount nothing outside the game changes it.
+    explicit CBelot(int tableSeats = 4);
     ~CBelot() override;
+    const int m_TableSeats;
+    // The hand cards of one deal: eight a seat.
+    int DealtCards() const { return 8 * m_TableSeats; }
 
     // ---- state shared by the three games (construction order) ----------------------------------
     // The view-facing members live in CMain: m_PlayerCount (players), m_Phase, m_SeatOnTurn (seat
@@ -115,6 +120,10 @@ public:
     void InitGame();
     void ResetDeal();
     void RemoveCard(int slot);
+    // Shuffles and deals the next deal (or waits for the host's cards): the game's own.
+    virtual void NewDeal() {}
+    // Books a played card (slot 1..DealtCards()) in the first free place of m_PlayedCards.
+    void RecordPlayedCard(int slot);
     // The game's base window title ("Morvanti Games: <version> Belote ").
     std::string BaseTitle() const;
     // The window title's game text for the standing contract, double or redouble ("A game of Heart
@@ -146,6 +155,22 @@ public:
     void SortHandSlots(int first, int count);
     static constexpr int kGameTarget = 151;
     // (end flow2 shared block)
+
+    // ---- the match sheet (BelotSheet.cpp) ---------------------------------------------------------
+    // Books a scored deal (results of seats or pairs 1, 2 and, at three, 3) on m_DlgResult, sends
+    // the first-deal mark and the totals, and shows the sheet. A deal that ends no game (all below
+    // the target, a capot, even totals; the last two say so) goes on to the next deal. True when
+    // the game is over.
+    bool BookDeal(int result1, int result2, int result3);
+    // The sheet's totals as sent and shown ("t1 : t2", at three "t1 : t2 : t3").
+    std::string SheetScore() const;
+    void ShowSheetMessage(const std::string& text);
+    // After a game: clears the watchers' sheet and asks for a new game. No: the table is left (or
+    // the game selection shown) and false is returned; yes: the match starts again.
+    bool AskNewGame();
+    // A new match: sheet, carried points and pause cleared, the seats' first names kept.
+    void ResetMatch();
+    void ShowScoreSheet() override;
 
     // ---- pictures (BelotPictures.cpp) -------------------------------------------------------------
     void LoadCardImages() override;
@@ -199,15 +224,26 @@ public:
     void OnPlayerLeft();
     void OnJoinRequest();
     void OnJoinAnswer();
+    // The game letters every table reads alike: the seat changes (a, g, p, q, s), the opening seat
+    // (b), a bid (d), the carried points (e), a card (f), the host flag (l), a Belote trick (m), a
+    // shown announcement (n), the table closed (t). False for any other letter.
+    bool OnSharedGameLetter(char letter);
+    // At the end of an online deal: held-back card and bid messages are reported and dropped, and a
+    // seat that does not host says it is ready ("R").
+    void ClearDealMessages();
     // One dealt card of a deal of `cards` cards whose lowest rank index is `lowIndex`.
     void OnDealtCard(int cards, int lowIndex);
-    // Items of a received table state, each ended by "?"; a missing item reads as empty.
+    // Items of a received table state, each ended by "?"; a missing item reads as empty, and an
+    // unended tail is dropped at the first read past the last "?".
     class StateReader {
     public:
-        StateReader(CBelot& g, const std::string& text) : m_game(g), m_rest(text) {}
+        // `label` names the state in reports; with `emptyIsZero` false an empty item is out of
+        // range like any other.
+        StateReader(CBelot& g, const std::string& text, const char* label = "table state", bool emptyIsZero = true)
+            : m_game(g), m_rest(text), m_label(label), m_emptyIsZero(emptyIsZero) {}
         std::string Text();
-        // A number within lo..hi; an empty item is 0, anything else out of range is reported once
-        // and gives `fallback`.
+        // A number within lo..hi; an empty item is 0 (where 0 is in range and empty items count as
+        // zero), anything else out of range is reported once and gives `fallback`.
         int Number(int lo, int hi, int fallback, const char* what);
         bool Flag() { return Text() == "1"; }
         bool Done() const { return m_rest.empty(); }
@@ -216,6 +252,8 @@ public:
     private:
         CBelot& m_game;
         std::string m_rest;
+        const char* m_label;
+        bool m_emptyIsZero;
         bool m_reported = false;
     };
     // (end messages block)

@@ -26,7 +26,7 @@ constexpr CPoint kAnnounceLabelPos[3][2] = {{}, {{389, 368}, {446, 368}}, {{389,
 
 } // namespace
 
-CBelot2Players::CBelot2Players() = default;
+CBelot2Players::CBelot2Players() : CBelot(2) {}
 CBelot2Players::~CBelot2Players() = default;
 
 // ---- start ------------------------------------------------------------------------------------
@@ -332,23 +332,7 @@ void CBelot2Players::GatherStep() {
     // The end of the game may have left the table: this object is then only waiting to go.
     // A new deal begun meanwhile owns the queued messages and the phase; this seat was counted ready.
     if (!m_Online || !IsCurrentGame() || DealSuperseded()) return;
-    if (m_TableCreator && !m_Watching) {
-        if (HasMessage()) {
-            ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());
-            ClearMessages();
-        }
-        if (HasMessage2()) {
-            ReportToServer("Ostanalo saobshtenie Annonsi" + GetQueuedText2());
-            ClearMessages2();
-        }
-    } else {
-        // Held-back messages never leak into the next deal.
-        if (HasMessage() && !m_Watching) ReportToServer("Ostanalo saobshtenie Karti" + GetQueuedText());
-        ClearMessages();
-        if (HasMessage2() && !m_Watching) ReportToServer("Ostanalo saobshtenie Annonsi: " + GetQueuedText2());
-        ClearMessages2();
-        if (!m_Watching) SendGame("R");
-    }
+    ClearDealMessages();
     InvalidateTable(deck, true);
 }
 

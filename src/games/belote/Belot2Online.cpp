@@ -51,93 +51,13 @@ bool CBelot2Players::OnGameMessage(std::string letter) {
         }
         if (*code == 2 || *code == 5) apply(*code == 2);
     };
+    if (OnSharedGameLetter(l)) return true;
     switch (l) {
-    case 'a': OnSeatName(); break;
-    case 'b': {
-        // The host deals itself; a bad opening seat starts no deal.
-        const std::string f = field();
-        const auto seat = WholeNumber(f, 1, 2);
-        if (!seat || m_TableCreator) {
-            ReportToServer(std::string(m_TableCreator ? "B2 opening seat sent to the host: "
-                                                      : "B2 opening seat out of range: ") + Quoted(f));
-            break;
-        }
-        if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
-        NewDeal();
-        m_DealRefused = false;
-        if (m_Watching) v.Invalidate(true);
-        m_SeatOnTurn = m_Bidder = m_Leader = m_FirstPlayer = *seat;
-        break;
-    }
     case 'c': OnDealtCard(24, 3); break;
-    case 'd': {
-        // The bid label of the bidder goes with his bid.
-        if (m_Bidder >= 1 && m_Bidder <= 2) v.Invalidate(false);
-        const std::string f = field();
-        if (WholeNumber(f, 0, 8)) {
-            QueueMessage2(f);
-            BiddingStep();
-        } else {
-            ReportToServer("Nevaliden Anons: " + Quoted(f));
-        }
-        break;
-    }
-    case 'e': {
-        const std::string f = field();
-        if (const auto points = WholeNumber(f, 0, 9999)) m_CarriedPoints = *points;
-        else ReportToServer("B2 carried points out of range: " + Quoted(f));
-        break;
-    }
-    case 'f': {
-        // A card ends another player's pause.
-        if (!m_Pause.empty()) {
-            m_Pause.clear();
-            InvalidateTable(kClockArea, false);
-        }
-        const std::string f = field();
-        if (WholeNumber(f, 1, 8)) {
-            QueueMessage(f);
-            PlayStep();
-        } else {
-            ReportToServer("Poluchavane na greshna karta: " + Quoted(f));
-        }
-        break;
-    }
-    case 'g': OnPlayerLeft(); break;
     case 'h': m_SeatReady[2] = true; break;
     case 'i': case 'j': break;
     case 'k': seatCode("seat code", [&](bool computer) { m_SeatPerson[2] = !computer; }); break;
-    case 'l': {
-        const std::string f = field();
-        if (f == "1") {
-            m_TableCreator = true;
-            v.UpdateTableToolTips();
-        } else if (f == "0") {
-            m_TableCreator = false;
-        } else {
-            ReportToServer("B2 host flag out of range: " + Quoted(f));
-        }
-        InvalidateTable(kClockArea, false);
-        break;
-    }
-    case 'm': {
-        const std::string f = field();
-        if (const auto trick = WholeNumber(f, 0, 7)) m_TrickBelote[U(*trick)] = true;
-        else ReportToServer("B2 Belote trick out of range: " + Quoted(f));
-        break;
-    }
-    case 'n': {
-        const std::string j = field();
-        const std::string s = field();
-        const auto index = WholeNumber(j, 0, 1);
-        const auto seat = WholeNumber(s, 1, 2);
-        if (index && seat) m_AnnounceShown[U(*seat)][U(*index)] = true;
-        else ReportToServer("B2 announcement out of range: " + Quoted(j) + " " + Quoted(s));
-        break;
-    }
     case 'o': seatCode("ready code", [&](bool first) { m_SeatReady[2] = !first || m_Phase == 6; }); break;
-    case 'p': OnJoinRequest(); break;
-    case 'q': OnJoinAnswer(); break;
     case 'r': {
         const std::string a = field();
         const std::string b = field();
@@ -158,11 +78,6 @@ bool CBelot2Players::OnGameMessage(std::string letter) {
         InvalidateScoreBox();
         break;
     }
-    case 's': OnSeatNamed(); break;
-    case 't':
-        v.ClearGame();
-        v.ShowChatBar(false);
-        break;
     case 'u': {
         const std::string f = field();
         const auto watcher = WholeNumber(f, 0, 999);

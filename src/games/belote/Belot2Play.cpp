@@ -333,17 +333,6 @@ void CBelot2Players::InvalidateHand(int seat) {
     }
 }
 
-void CBelot2Players::RecordPlayedCard(int slot) {
-    if (slot < 1 || slot > 16) return;
-    const int code = belot::PlainCode(m_Hand[U(slot)], m_Contract);
-    if (code == 0) return;
-    for (int i = 1; i <= 16; ++i)
-        if (m_PlayedCards[U(i)] == 0) {
-            m_PlayedCards[U(i)] = code;
-            return;
-        }
-}
-
 void CBelot2Players::PlayLocalCard(int slot) {
     if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
     const int c = m_Hand[U(slot)];

@@ -17,8 +17,7 @@ public:
     void StartLocalGame() override;
     void StartOnline(bool host) override;
     void SetupGame();
-    void NewGameReset();
-    void NewDeal();
+    void NewDeal() override;
     void ShuffleDeck();
     void GameFlowStep() override;
     int NextDealSlot();
@@ -30,7 +29,6 @@ public:
     void ScoreDeal();
     void EndOfDeal();
     void TurnClockTick() override;
-    void ShowScoreSheet() override;
     // (flow2 block)
     // What the computer knows of seat 1's cards (suits 1..4): void in the suit, the low and high
     // marks of its cards there as codes (0 and 200 when nothing is known).
@@ -59,7 +57,6 @@ public:
     void PlayStep() override;
     void AutoReleaseCard();
     void PlayOnTimeout();
-    void RecordPlayedCard(int slot);
     void ComputerPlayCard(int seat);
     CPoint HandSlotTopLeft(int slot) const override;
     // (play2 block)

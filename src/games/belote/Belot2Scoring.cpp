@@ -174,64 +174,14 @@ std::string CBelot2Players::StatisticsText(std::int64_t utcSeconds) const {
 void CBelot2Players::EndOfDeal() {
     if (m_Watching) return;
     CDlgORezultat& sheet = m_DlgResult;
-    if (m_Online && sheet.m_nTotal1 == 0 && sheet.m_nTotal2 == 0 && !m_FirstCardSent) {
-        SendGame("L");
-        m_FirstCardSent = true;
-    }
-    // Every deal is booked, however long the game runs: a tie or a capot above the target is
-    // always settled by a later deal.
-    sheet.AddDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2);
-    sheet.ComputeTotals();
-    const int t1 = sheet.m_nTotal1, t2 = sheet.m_nTotal2;
-    const std::string score = IntToStr(t1) + " : " + IntToStr(t2);
-
-    m_ResultListOpen = true;
-    sheet.m_strNames[1] = m_Name[1];
-    sheet.m_strNames[2] = m_Name[2];
-    sheet.m_nMode = 2;
-    if (m_Online) SendGame("X|" + score);
-    if (sheet.IsModalRunning()) {
-        // The sheet is already up (Scoring beneath this step): it shows the new deal in place.
-        sheet.m_List.DeleteAllItems();
-        sheet.FillDealList();
-    } else {
-        RunDialog(sheet);
-    }
-    m_ResultListOpen = false;
-
-    const auto message = [this](const std::string& text) {
-        COK box;
-        box.SetText(text);
-        RunDialog(box);
-    };
-    if (t1 < kGameTarget && t2 < kGameTarget) {
-        if (m_LocalGame) NewDeal();
-    } else if (m_NoTrick1 || m_NoTrick2) {
-        message(Tr("You can't end the game with capot."));
-        if (m_LocalGame) NewDeal();
-    } else if (t1 == t2) {
-        message(Tr("The score is even. There will be one more deal."));
-        if (m_LocalGame) NewDeal();
-    } else {
+    if (BookDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, 0)) {
         AppendStatisticsEntry("Belot2", StatisticsText(platform::System().UtcSeconds()));
-        const bool won = t1 > t2;
+        const bool won = sheet.m_nTotal1 > sheet.m_nTotal2;
         if (won) ++sheet.m_nWon;
         else ++sheet.m_nLost;
-        if (m_Online) SendGame(std::string(won ? "$|n|1|" : "$|n|0|") + score);
-        message(Tr("The game profit2") + " " + m_Name[won ? 1 : 2]);
-        if (m_Online) SendGame("X|0 : 0");
-        CYESNO ask;
-        ask.SetText(Tr("New Game"));
-        if (RunDialog(ask) != IDOK) {
-            // The view only retires this game: it goes at the next tick outside every handler, so
-            // nothing below this frame or around a modal loop is left with a deleted object.
-            if (m_pView) {
-                if (m_Online) m_pView->LeaveTable();
-                else m_pView->OnSelectGame();
-            }
-            return;
-        }
-        NewGameReset();
+        if (m_Online) SendGame(std::string(won ? "$|n|1|" : "$|n|0|") + SheetScore());
+        ShowSheetMessage(Tr("The game profit2") + " " + m_Name[won ? 1 : 2]);
+        if (!AskNewGame()) return;
     }
 
     if (m_Online && !DealSuperseded()) {
@@ -256,28 +206,3 @@ void CBelot2Players::EndOfDeal() {
     InvalidateScoreBox();
 }
 
-void CBelot2Players::NewGameReset() {
-    m_FirstCardSent = false;
-    m_DlgResult.m_nTotal1 = 0;
-    m_DlgResult.m_nTotal2 = 0;
-    m_CarriedPoints = 0;
-    m_DlgResult.ClearScores();
-    m_PauseUsed = false;
-    m_Pause.clear();
-    if (m_LocalGame) NewDeal();
-    for (int s = 1; s <= 2; ++s) {
-        m_Announce[s] = {0, 0};
-        m_StartName[s] = m_Name[s];
-    }
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
-}
-
-void CBelot2Players::ShowScoreSheet() {
-    CDlgORezultat& sheet = m_DlgResult;
-    if (sheet.IsModalRunning()) return; // already up beneath this command
-    sheet.m_strNames[1] = m_Name[1];
-    sheet.m_strNames[2] = m_Name[2];
-    sheet.m_nMode = 2;
-    RunDialog(sheet);
-}

@@ -39,7 +39,7 @@ int SuitCoded(int card, int contract) {
 
 } // namespace
 
-CBelot3Players::CBelot3Players() = default;
+CBelot3Players::CBelot3Players() : CBelot(3) {}
 CBelot3Players::~CBelot3Players() = default;
 
 // ---- start --------------------------------------------------------------------------------------
@@ -354,23 +354,7 @@ void CBelot3Players::GatherStep() {
     FinishDeal();
     // A new deal begun meanwhile owns the queued messages and the phase; this seat was counted ready.
     if (!m_Online || !IsCurrentGame() || DealSuperseded()) return;
-    if (m_TableCreator && !m_Watching) {
-        if (HasMessage()) {
-            ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());
-            ClearMessages();
-        }
-        if (HasMessage2()) {
-            ReportToServer("Ostanalo saobshtenie Annonsi" + GetQueuedText2());
-            ClearMessages2();
-        }
-    } else {
-        // Held-back messages never leak into the next deal.
-        if (HasMessage() && !m_Watching) ReportToServer("Ostanalo saobshtenie Karti" + GetQueuedText());
-        ClearMessages();
-        if (HasMessage2() && !m_Watching) ReportToServer("Ostanalo saobshtenie Annonsi: " + GetQueuedText2());
-        ClearMessages2();
-        if (!m_Watching) SendGame("R");
-    }
+    ClearDealMessages();
     InvalidateTable(deck, true);
 }
 

@@ -460,17 +460,6 @@ void CBelot3Players::PlayOnTimeout() {
     }
 }
 
-void CBelot3Players::RecordPlayedCard(int slot) {
-    if (slot < 1 || slot > 24) return;
-    const int code = belot::PlainCode(m_Hand[U(slot)], m_Contract);
-    if (code == 0) return;
-    for (int i = 1; i <= 24; ++i)
-        if (m_PlayedCards[U(i)] == 0) {
-            m_PlayedCards[U(i)] = code;
-            return;
-        }
-}
-
 // ---- the play step -------------------------------------------------------------------------------
 
 void CBelot3Players::InvalidateHand(int seat) {

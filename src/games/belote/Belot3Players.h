@@ -16,15 +16,13 @@ public:
     // ---- object, start, deal, flow, gathering, scoring, end of deal and game (Belot3Flow.cpp) ---
     void StartLocalGame() override;
     void StartOnline(bool host) override;
-    void NewDeal();
+    void NewDeal() override;
     void GameFlowStep() override;
     void GatherStep() override;
     void CloseTrick();
     void ScoreDeal();
     void FinishDeal();
-    void ResetMatch();
     void TurnClockTick() override;
-    void ShowScoreSheet() override;
     // (flow3 block)
     // The deal result; its members also keep the deal's points (m_nPoints*) and scores (m_nResult*).
     CDlgRezultatB3P m_DlgRezultat;
@@ -67,7 +65,6 @@ public:
     void PlayStep() override;
     void AutoPlayCard();
     void PlayOnTimeout();
-    void RecordPlayedCard(int slot);
     void ComputerPlayCard(int seat);
     int ChooseCardNoTrumps(int seat);
     int ChooseCardAllTrumps(int seat);

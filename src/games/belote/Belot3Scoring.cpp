@@ -259,46 +259,9 @@ std::string CBelot3Players::StatisticsText(std::int64_t utcSeconds) const {
 void CBelot3Players::FinishDeal() {
     if (m_Watching) return;
     CDlgORezultat& sheet = m_DlgResult;
-    if (m_Online && sheet.m_nTotal1 == 0 && sheet.m_nTotal2 == 0 && sheet.m_nTotal3 == 0 && !m_FirstCardSent) {
-        SendGame("L");
-        m_FirstCardSent = true;
-    }
-    // Every deal is kept, however long the game runs, so the totals always move on.
-    sheet.AddDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, m_DlgRezultat.m_nResult3);
-    sheet.ComputeTotals();
-    const int t1 = sheet.m_nTotal1, t2 = sheet.m_nTotal2, t3 = sheet.m_nTotal3;
-
-    m_ResultListOpen = true;
-    for (int s = 1; s <= 3; ++s) sheet.m_strNames[s] = m_Name[U(s)];
-    sheet.m_nMode = 3;
-    if (m_Online) SendGame("X|" + IntToStr(t1) + " : " + IntToStr(t2) + " : " + IntToStr(t3));
-    if (sheet.IsModalRunning()) {
-        // The sheet is already up beneath this step: it shows the new deal in place.
-        sheet.m_List.DeleteAllItems();
-        sheet.FillDealList();
-    } else {
-        RunDialog(sheet);
-    }
-    m_ResultListOpen = false;
-
-    const auto message = [this](const std::string& text) {
-        COK box;
-        box.SetText(text);
-        RunDialog(box);
-    };
-    constexpr int target = kGameTarget;
-    const int tricklessSeats = (m_NoTrick1 ? 1 : 0) + (m_NoTrick2 ? 1 : 0) + (m_NoTrick3 ? 1 : 0);
-    const bool evenAbove = (t1 == t2 && t1 > target) || (t1 == t3 && t1 > target) || (t2 == t3 && t2 > target);
-    if (t1 < target && t2 < target && t3 < target) {
-        if (m_LocalGame) NewDeal();
-    } else if (tricklessSeats >= 2) {
-        message(Tr("You can't end the game with capot."));
-        if (m_LocalGame) NewDeal();
-    } else if (evenAbove) {
-        message(Tr("The score is even. There will be one more deal."));
-        if (m_LocalGame) NewDeal();
-    } else {
+    if (BookDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, m_DlgRezultat.m_nResult3)) {
         AppendStatisticsEntry("Belot3", StatisticsText(platform::System().UtcSeconds()));
+        const int t1 = sheet.m_nTotal1, t2 = sheet.m_nTotal2, t3 = sheet.m_nTotal3;
         int winner = 0;
         if (t1 > t2 && t1 > t3) winner = 1;
         else if (t2 > t1 && t2 > t3) winner = 2;
@@ -306,25 +269,10 @@ void CBelot3Players::FinishDeal() {
         if (winner != 0) {
             if (winner == 1) ++sheet.m_nWon;
             else ++sheet.m_nLost;
-            if (m_Online)
-                SendGame("$|n|" + IntToStr(PlaceOfPlayer1()) + "|" + IntToStr(t1) + " : " + IntToStr(t2) + " : " +
-                         IntToStr(t3));
-            message(Tr("The game profit2") + " " + m_Name[U(winner)]);
+            if (m_Online) SendGame("$|n|" + IntToStr(PlaceOfPlayer1()) + "|" + SheetScore());
+            ShowSheetMessage(Tr("The game profit2") + " " + m_Name[U(winner)]);
         }
-        if (m_Online) SendGame("X|0 : 0 : 0");
-        CYESNO ask;
-        ask.SetText(Tr("New Game"));
-        if (RunDialog(ask) == IDOK) {
-            ResetMatch();
-        } else {
-            // The view only retires this game (at its next tick, outside every handler): the
-            // running game is never deleted beneath this frame.
-            if (m_pView) {
-                if (m_Online) m_pView->LeaveTable();
-                else m_pView->OnSelectGame();
-            }
-            return;
-        }
+        if (!AskNewGame()) return;
     }
 
     if (m_Online && !DealSuperseded()) {
@@ -355,27 +303,3 @@ void CBelot3Players::FinishDeal() {
     InvalidateScoreBox();
 }
 
-void CBelot3Players::ResetMatch() {
-    m_FirstCardSent = false;
-    CDlgORezultat& sheet = m_DlgResult;
-    sheet.m_nTotal1 = sheet.m_nTotal2 = sheet.m_nTotal3 = 0;
-    m_CarriedPoints = 0;
-    sheet.ClearScores();
-    m_PauseUsed = false;
-    m_Pause.clear();
-    if (m_LocalGame) NewDeal();
-    for (int s = 1; s <= 3; ++s) {
-        m_Announce[U(s)] = {0, 0};
-        m_StartName[U(s)] = m_Name[U(s)];
-    }
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
-}
-
-void CBelot3Players::ShowScoreSheet() {
-    CDlgORezultat& sheet = m_DlgResult;
-    if (sheet.IsModalRunning()) return; // already up beneath this command
-    for (int s = 1; s <= 3; ++s) sheet.m_strNames[s] = m_Name[U(s)];
-    sheet.m_nMode = 3;
-    RunDialog(sheet);
-}

@@ -34,7 +34,7 @@ constexpr CPoint kBidLabelPos[5] = {{}, {340, 350}, {590, 230}, {340, 110}, {130
 
 } // namespace
 
-CBelot4Players::CBelot4Players() = default;
+CBelot4Players::CBelot4Players() : CBelot(4) {}
 CBelot4Players::~CBelot4Players() = default;
 
 // ---- start ------------------------------------------------------------------------------------
@@ -86,22 +86,7 @@ void CBelot4Players::SetupTable() {
     m_DlgResult.m_nMode = 4;
 }
 
-void CBelot4Players::NewGame() {
-    m_FirstCardSent = false;
-    m_DlgResult.m_nTotal1 = 0;
-    m_DlgResult.m_nTotal2 = 0;
-    m_CarriedPoints = 0;
-    m_DlgResult.ClearScores();
-    m_PauseUsed = false;
-    m_Pause.clear();
-    if (m_LocalGame) NewDeal();
-    for (int s = 1; s <= 4; ++s) {
-        m_Announce[s] = {0, 0};
-        m_StartName[s] = m_Name[s];
-    }
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
-}
+void CBelot4Players::NewGame() { ResetMatch(); }
 
 void CBelot4Players::NewDeal() {
     m_FirstCardSent = false;
@@ -368,23 +353,7 @@ void CBelot4Players::GatherStep() {
     // The end of the game may have left the table: this object is then only waiting to go.
     // A new deal begun meanwhile owns the queued messages and the phase; this seat was counted ready.
     if (!m_Online || !IsCurrentGame() || DealSuperseded()) return;
-    if (host) {
-        if (HasMessage()) {
-            ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());
-            ClearMessages();
-        }
-        if (HasMessage2()) {
-            ReportToServer("Ostanalo saobshtenie Annonsi" + GetQueuedText2());
-            ClearMessages2();
-        }
-    } else {
-        // Held-back messages never leak into the next deal.
-        if (HasMessage() && !m_Watching) ReportToServer("Ostanalo saobshtenie Karti" + GetQueuedText());
-        ClearMessages();
-        if (HasMessage2() && !m_Watching) ReportToServer("Ostanalo saobshtenie Annonsi: " + GetQueuedText2());
-        ClearMessages2();
-        if (!m_Watching) SendGame("R");
-    }
+    ClearDealMessages();
     InvalidateTable(deck, true);
 }
 

@@ -46,58 +46,9 @@ bool CBelot4Players::OnGameMessage(std::string letter) {
     if (needed > 0 && !v.IsMessageComplete(needed, "$|" + letter + "|")) return false;
 
     const char l = letter.size() == 1 ? letter[0] : '\0';
+    if (OnSharedGameLetter(l)) return true;
     switch (l) {
-    case 'a': OnSeatName(); break;
-    case 'b': {
-        // The host deals itself; a bad opening seat starts no deal.
-        const std::string f = ReadField();
-        const auto seat = WholeNumber(f, 1, 4);
-        if (!seat || m_TableCreator) {
-            ReportToServer(std::string(m_TableCreator ? "B4 opening seat sent to the host: "
-                                                      : "B4 opening seat out of range: ") + Quoted(f));
-            break;
-        }
-        if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
-        NewDeal();
-        m_DealRefused = false;
-        if (m_Watching) v.Invalidate(true);
-        m_SeatOnTurn = m_Bidder = m_Leader = m_FirstPlayer = *seat;
-        break;
-    }
     case 'c': OnDealtCard(32, 1); break;
-    case 'd': {
-        // The bid label of the seat before the bidder goes with the next bid.
-        if (m_Bidder >= 1 && m_Bidder <= 4) v.Invalidate(false);
-        const std::string f = ReadField();
-        if (WholeNumber(f, 0, 8)) {
-            QueueMessage2(f);
-            BiddingStep();
-        } else {
-            ReportToServer("Nevaliden Anons: " + Quoted(f));
-        }
-        break;
-    }
-    case 'e': {
-        const std::string f = ReadField();
-        if (const auto points = WholeNumber(f, 0, 9999)) m_CarriedPoints = *points;
-        else ReportToServer("B4 carried points out of range: " + Quoted(f));
-        break;
-    }
-    case 'f': {
-        if (!m_Pause.empty()) {
-            m_Pause.clear();
-            InvalidateTable(CRect(628, 475, 780, 505), false);
-        }
-        const std::string f = ReadField();
-        if (WholeNumber(f, 1, 8)) {
-            QueueMessage(f);
-            PlayStep();
-        } else {
-            ReportToServer("Poluchavane na greshna karta: " + Quoted(f));
-        }
-        break;
-    }
-    case 'g': OnPlayerLeft(); break;
     case 'h': m_SeatReady[2] = true; break;
     case 'i': m_SeatReady[3] = true; break;
     case 'j': m_SeatReady[4] = true; break;
@@ -111,34 +62,6 @@ bool CBelot4Players::OnGameMessage(std::string letter) {
         }
         break;
     }
-    case 'l': {
-        const std::string f = ReadField();
-        if (f == "1") {
-            m_TableCreator = true;
-            v.UpdateTableToolTips();
-        } else if (f == "0") {
-            m_TableCreator = false;
-        } else {
-            ReportToServer("B4 host flag out of range: " + Quoted(f));
-        }
-        InvalidateTable(CRect(628, 475, 780, 505), false);
-        break;
-    }
-    case 'm': {
-        const std::string f = ReadField();
-        if (const auto trick = WholeNumber(f, 0, 7)) m_TrickBelote[U(*trick)] = true;
-        else ReportToServer("B4 Belote trick out of range: " + Quoted(f));
-        break;
-    }
-    case 'n': {
-        const std::string j = ReadField();
-        const std::string s = ReadField();
-        const auto index = WholeNumber(j, 0, 1);
-        const auto seat = WholeNumber(s, 1, 4);
-        if (index && seat) m_AnnounceShown[U(*seat)][U(*index)] = true;
-        else ReportToServer("B4 announcement out of range: " + Quoted(j) + " " + Quoted(s));
-        break;
-    }
     case 'o': {
         const std::string f = ReadField();
         if (const auto code = WholeNumber(f, 2, 7)) {
@@ -149,14 +72,7 @@ bool CBelot4Players::OnGameMessage(std::string letter) {
         }
         break;
     }
-    case 'p': OnJoinRequest(); break;
-    case 'q': OnJoinAnswer(); break;
     case 'r': OnDealScore(); break;
-    case 's': OnSeatNamed(); break;
-    case 't':
-        v.ClearGame();
-        v.ShowChatBar(false);
-        break;
     case 'u': {
         // A watcher has come: from now on the deals go to the watchers too.
         const std::string f = ReadField();
@@ -257,34 +173,6 @@ int TitleSeat(const CBelot4Players& g) {
     return seat;
 }
 
-// Items of a received joining state, each ended by "?".
-class JoinStateReader {
-public:
-    JoinStateReader(CBelot4Players& g, const std::string& text) : m_game(g), m_rest(text) {}
-    std::string Text() {
-        const std::size_t q = m_rest.find('?');
-        if (q == std::string::npos) return {};
-        std::string item = m_rest.substr(0, q);
-        m_rest.erase(0, q + 1);
-        return item;
-    }
-    // A number within lo..hi; anything else is reported and gives `fallback`.
-    int Number(int lo, int hi, int fallback, const char* what) {
-        const std::string item = Text();
-        if (const auto n = CBelot::WholeNumber(item, lo, hi)) return *n;
-        if (!m_reported) m_game.ReportToServer(std::string("B4 joining state: ") + what + " out of range: " + CBelot::Quoted(item));
-        m_reported = true;
-        return fallback;
-    }
-    bool Flag() { return Text() == "1"; }
-    const std::string& Rest() const { return m_rest; }
-
-private:
-    CBelot4Players& m_game;
-    std::string m_rest;
-    bool m_reported = false;
-};
-
 } // namespace
 
 void CBelot4Players::SendJoinState(int watcher) {
@@ -323,7 +211,8 @@ void CBelot4Players::ApplyJoinState(const std::string& state) {
         m_ShowInfo[U(seat)] = false;
     }
     NewDeal();
-    JoinStateReader r(*this, state);
+    // An empty item is out of range here: the sender writes every one.
+    StateReader r(*this, state, "joining state", false);
     for (int seat = 2; seat <= 4; ++seat) m_Name[U(seat)] = CleanName(r.Text());
     m_Phase = r.Number(INT_MIN / 2, 7, m_Phase, "phase");
     if (m_Phase >= 0) {

@@ -573,14 +573,3 @@ void CBelot4Players::PlayOnTimeout() {
         return;
     }
 }
-
-void CBelot4Players::RecordPlayedCard(int slot) {
-    if (slot < 1 || slot > 32) return;
-    const int code = belot::PlainCode(m_Hand[U(slot)], m_Contract);
-    if (code == 0) return;
-    for (int i = 1; i <= 32; ++i)
-        if (m_PlayedCards[U(i)] == 0) {
-            m_PlayedCards[U(i)] = code;
-            return;
-        }
-}

@@ -19,7 +19,7 @@ public:
     void StartOnline(bool host) override;
     void SetupTable();
     void NewGame() override;
-    void NewDeal();
+    void NewDeal() override;
     void Shuffle();
     void GameFlowStep() override;
     int NextDealSlot();
@@ -35,7 +35,6 @@ public:
     void TurnClockTick() override;
     void CloseAnnouncementBox();
     // The view's score sheet (Scoring, F9).
-    void ShowScoreSheet() override;
     // (flow block)
     // The deal's score without the dialog: points, texts, game points, carried points (ScoreDeal
     // then shows it).
@@ -62,7 +61,6 @@ public:
     void LeaveOnTimeout();
     void AutoReleaseCard();
     void PlayOnTimeout();
-    void RecordPlayedCard(int slot);
     CPoint HandSlotTopLeft(int slot) const override;
     // (play block)
     // The oldest received bid, checked and entered for the seat; false when it was refused.

@@ -214,68 +214,14 @@ std::string CBelot4Players::StatisticsText(std::int64_t utcSeconds) const {
 void CBelot4Players::CheckGameEnd() {
     if (m_Watching) return;
     CDlgORezultat& sheet = m_DlgResult;
-    if (m_Online && sheet.m_nTotal1 == 0 && sheet.m_nTotal2 == 0 && !m_FirstCardSent) {
-        SendGame("L");
-        m_FirstCardSent = true;
-    }
-    // Every deal is kept, however long the game runs.
-    sheet.AddDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2);
-    sheet.ComputeTotals();
-    const int t1 = sheet.m_nTotal1, t2 = sheet.m_nTotal2;
-
-    m_ResultListOpen = true;
-    for (int s = 1; s <= 4; ++s) sheet.m_strNames[s] = m_Name[s];
-    sheet.m_nMode = 4;
-    if (m_Online) SendGame("X|" + IntToStr(t1) + " : " + IntToStr(t2));
-    if (sheet.IsModalRunning()) {
-        // The sheet is already up (Scoring beneath this step): it shows the new deal in place.
-        sheet.m_List.DeleteAllItems();
-        sheet.FillDealList();
-    } else {
-        RunDialog(sheet);
-    }
-    m_ResultListOpen = false;
-
-    const auto message = [this](const std::string& text) {
-        COK box;
-        box.SetText(text);
-        RunDialog(box);
-    };
-    bool over = false;
-    if (t1 < kGameTarget && t2 < kGameTarget) {
-        if (m_LocalGame) NewDeal();
-    } else if (m_NoTrick1 || m_NoTrick2) {
-        message(Tr("You can't end the game with capot."));
-        if (m_LocalGame) NewDeal();
-    } else if (t1 == t2) {
-        message(Tr("The score is even. There will be one more deal."));
-        if (m_LocalGame) NewDeal();
-    } else {
-        over = true;
-    }
-
-    if (over) {
+    if (BookDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, 0)) {
         AppendStatisticsEntry("Belot4", StatisticsText(platform::System().UtcSeconds()));
-        const std::string score = IntToStr(t1) + " : " + IntToStr(t2);
-        const bool won = t1 > t2;
+        const bool won = sheet.m_nTotal1 > sheet.m_nTotal2;
         if (won) ++sheet.m_nWon;
         else ++sheet.m_nLost;
-        if (m_Online) SendGame(std::string(won ? "$|n|1|" : "$|n|0|") + score);
-        message(Tr("The game profit") + " " + m_Name[won ? 1 : 2] + " " + Tr("and") + " " + m_Name[won ? 3 : 4]);
-        if (m_Online) SendGame("X|0 : 0");
-        CYESNO ask;
-        ask.SetText(Tr("New Game"));
-        if (RunDialog(ask) == IDOK) {
-            NewGame();
-        } else {
-            // The view only retires this game: it goes at the next tick outside every handler, so
-            // nothing below this frame or around a modal loop is left with a deleted object.
-            if (m_pView) {
-                if (m_Online) m_pView->LeaveTable();
-                else m_pView->OnSelectGame();
-            }
-            return;
-        }
+        if (m_Online) SendGame(std::string(won ? "$|n|1|" : "$|n|0|") + SheetScore());
+        ShowSheetMessage(Tr("The game profit") + " " + m_Name[won ? 1 : 2] + " " + Tr("and") + " " + m_Name[won ? 3 : 4]);
+        if (!AskNewGame()) return;
     }
     EndOfDeal();
     InvalidateScoreBox();
@@ -310,10 +256,3 @@ void CBelot4Players::SeatWaitingPlayers() {
     }
 }
 
-void CBelot4Players::ShowScoreSheet() {
-    CDlgORezultat& sheet = m_DlgResult;
-    if (sheet.IsModalRunning()) return; // already up beneath this command
-    for (int s = 1; s <= 4; ++s) sheet.m_strNames[s] = m_Name[s];
-    sheet.m_nMode = 4;
-    RunDialog(sheet);
-}

@@ -113,7 +113,124 @@ std::string CBelot::CleanName(const std::string& s, std::size_t length) {
 
 std::string CBelot::Quoted(const std::string& s) { return CleanName(s, 20); }
 
-std::string CBelot::ReportTag() const { return "B" + std::to_string(m_PlayerCount) + " "; }
+std::string CBelot::ReportTag() const { return "B" + std::to_string(m_TableSeats) + " "; }
+
+bool CBelot::OnSharedGameLetter(char letter) {
+    if (!m_pView) return false;
+    CPlenvoView& v = *m_pView;
+    const CRect clockArea(628, 475, 780, 505);
+    const int seats = m_TableSeats;
+    const auto U = [](int i) { return static_cast<std::size_t>(i); };
+    switch (letter) {
+    case 'a': OnSeatName(); return true;
+    case 'b': {
+        // The host deals itself; a bad opening seat starts no deal.
+        const std::string f = ReadGameField();
+        const auto seat = WholeNumber(f, 1, seats);
+        if (!seat || m_TableCreator) {
+            ReportToServer(ReportTag() + (m_TableCreator ? "opening seat sent to the host: "
+                                                         : "opening seat out of range: ") + Quoted(f));
+            return true;
+        }
+        if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
+        NewDeal();
+        m_DealRefused = false;
+        if (m_Watching) v.Invalidate(true);
+        m_SeatOnTurn = m_Bidder = m_Leader = m_FirstPlayer = *seat;
+        return true;
+    }
+    case 'd': {
+        // The bid label of the bidder goes with his bid.
+        if (m_Bidder >= 1 && m_Bidder <= seats) v.Invalidate(false);
+        const std::string f = ReadGameField();
+        if (WholeNumber(f, 0, 8)) {
+            QueueMessage2(f);
+            BiddingStep();
+        } else {
+            ReportToServer("Nevaliden Anons: " + Quoted(f));
+        }
+        return true;
+    }
+    case 'e': {
+        const std::string f = ReadGameField();
+        if (const auto points = WholeNumber(f, 0, 9999)) m_CarriedPoints = *points;
+        else ReportToServer(ReportTag() + "carried points out of range: " + Quoted(f));
+        return true;
+    }
+    case 'f': {
+        // A card ends another player's pause.
+        if (!m_Pause.empty()) {
+            m_Pause.clear();
+            InvalidateTable(clockArea, false);
+        }
+        const std::string f = ReadGameField();
+        if (WholeNumber(f, 1, 8)) {
+            QueueMessage(f);
+            PlayStep();
+        } else {
+            ReportToServer("Poluchavane na greshna karta: " + Quoted(f));
+        }
+        return true;
+    }
+    case 'g': OnPlayerLeft(); return true;
+    case 'l': {
+        const std::string f = ReadGameField();
+        if (f == "1") {
+            m_TableCreator = true;
+            v.UpdateTableToolTips();
+        } else if (f == "0") {
+            m_TableCreator = false;
+        } else {
+            ReportToServer(ReportTag() + "host flag out of range: " + Quoted(f));
+        }
+        InvalidateTable(clockArea, false);
+        return true;
+    }
+    case 'm': {
+        const std::string f = ReadGameField();
+        if (const auto trick = WholeNumber(f, 0, 7)) m_TrickBelote[U(*trick)] = true;
+        else ReportToServer(ReportTag() + "Belote trick out of range: " + Quoted(f));
+        return true;
+    }
+    case 'n': {
+        const std::string j = ReadGameField();
+        const std::string s = ReadGameField();
+        const auto index = WholeNumber(j, 0, 1);
+        const auto seat = WholeNumber(s, 1, seats);
+        if (index && seat) m_AnnounceShown[U(*seat)][U(*index)] = true;
+        else ReportToServer(ReportTag() + "announcement out of range: " + Quoted(j) + " " + Quoted(s));
+        return true;
+    }
+    case 'p': OnJoinRequest(); return true;
+    case 'q': OnJoinAnswer(); return true;
+    case 's': OnSeatNamed(); return true;
+    case 't':
+        v.ClearGame();
+        v.ShowChatBar(false);
+        return true;
+    default: return false;
+    }
+}
+
+void CBelot::ClearDealMessages() {
+    if (m_TableCreator && !m_Watching) {
+        if (HasMessage()) {
+            ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());
+            ClearMessages();
+        }
+        if (HasMessage2()) {
+            ReportToServer("Ostanalo saobshtenie Annonsi" + GetQueuedText2());
+            ClearMessages2();
+        }
+        return;
+    }
+    // Held-back messages never leak into the next deal.
+    if (HasMessage() && !m_Watching) ReportToServer("Ostanalo saobshtenie Karti" + GetQueuedText());
+    ClearMessages();
+    if (HasMessage2() && !m_Watching) ReportToServer("Ostanalo saobshtenie Annonsi: " + GetQueuedText2());
+    ClearMessages2();
+    if (!m_Watching) SendGame("R");
+}
 
 void CBelot::OnSeatName() {
     const std::string name = CleanName(ReadGameField());
@@ -363,10 +480,10 @@ std::string CBelot::StateReader::Text() {
 
 int CBelot::StateReader::Number(int lo, int hi, int fallback, const char* what) {
     const std::string item = Text();
-    if (item.empty()) return lo <= 0 && hi >= 0 ? 0 : fallback;
+    if (item.empty() && m_emptyIsZero) return lo <= 0 && hi >= 0 ? 0 : fallback;
     if (const auto n = WholeNumber(item, lo, hi)) return *n;
     if (!m_reported)
-        m_game.ReportToServer(m_game.ReportTag() + "table state: " + what + " out of range: " + Quoted(item));
+        m_game.ReportToServer(m_game.ReportTag() + m_label + ": " + what + " out of range: " + Quoted(item));
     m_reported = true;
     return fallback;
 }
