@@ -202,9 +202,12 @@ public:
     static std::optional<int> WholeNumber(const std::string& s, int lo, int hi);
     static std::string Quoted(const std::string& s);
     void OnDealtCard();
+    void OnJoinRequest();
+    // The whole table for a new watcher ("?"-ended values) and its reading on the watcher; a
+    // record with a value out of range is reported and changes nothing.
     std::string TableState() const;
-    bool ApplyTableState(const std::string& state);
-    void SendTableState();
+    bool ApplyTableState(const std::string& record);
+    void SendTableState(int n);
     int m_ReceivedCards = 0;   // cards of the deal received so far ("$|c|")
     bool m_DealRefused = false; // a dealt card was refused: the rest of that deal is dropped
 };
