@@ -198,6 +198,11 @@ public:
     bool OnGameMessage(std::string letter) override;
     bool KnowsGameMessage(const std::string& letter) const override;
     void CopySeatNames() override;
+    // The host's first deal at a new table runs from the next tick.
+    void SetDealFlag() override {
+        m_DealFlag = true;
+        m_Dealing = true;
+    }
     std::string ReadGameField();
     static std::optional<int> WholeNumber(const std::string& s, int lo, int hi);
     static std::string Quoted(const std::string& s);
