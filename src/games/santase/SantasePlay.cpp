@@ -155,7 +155,9 @@ bool CSantase::TakeRemoteMove(int seat, const std::string& reportPrefix) {
 }
 
 void CSantase::PlayStep() {
-    if (m_Moving) return;
+    // A card position counts in the sorted hand: nothing is played while a draw or an exchange
+    // has yet to sort it.
+    if (m_Moving || m_DrawState != 0 || m_ExchangeState != 0) return;
     const bool play = m_Phase == 2 || m_Phase == 3;
     const bool seat2Turn = m_SeatOnTurn == 2 && play && m_TrickWinner == 0 && m_HandSize > 0 && m_TableCard[2] == 0;
     const bool seat1Turn = m_SeatOnTurn == 1 && play && m_TrickWinner == 0 && m_HandSize > 0 && m_TableCard[1] == 0;
