@@ -95,6 +95,32 @@ void Belote(GameInfo& g) {
     g.joinRunning = true;
 }
 
+// Schnapsen (66). The host deals for both sides (the other client and the watchers file the same
+// cards their own way); each move reaches everybody under the letter the receivers read.
+void Santase(GameInfo& g) {
+    constexpr int kUser = 20;
+    std::vector<RelayRule>& r = g.relay;
+    r.push_back(Rule('b', "b", To::Others, {1}, true));
+    r.push_back(Rule('c', "c", To::Others, {2}, true));
+    r.push_back(Rule('k', "f", To::Others, {1}));
+    r.push_back(Rule('a', "a", To::Others, {}));
+    r.push_back(Rule('d', "d", To::Others, {}));
+    // The game points for a new seat-2 player, and the table state for one watcher.
+    r.push_back(ToSeat('u', "r", 2, {5, 5}));
+    RelayRule state = Rule('o', "j", To::Watcher, {3, 4000}, true, false);
+    state.dropFirst = true;
+    r.push_back(state);
+    // A new deal and the end of a game: for the server only.
+    r.push_back(Rule('y', "", To::Server, {}, false, false));
+    r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
+    g.received = {
+        {'a', {}}, {'b', {1}},     {'c', {2}}, {'d', {}},    {'e', {}},        {'f', {1}},
+        {'g', {kUser}}, {'h', {}}, {'i', {3}}, {'j', {4000}}, {'k', {1}},      {'l', {1}},
+        {'o', {1}}, {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
+    };
+    g.joinRunning = true;
+}
+
 std::vector<GameInfo> MakeGames(bool testGames) {
     std::vector<GameInfo> g = {
         {"Belote 4 Players", 4, GameKind::Seats, false, {}},
@@ -122,6 +148,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
     Belote(g[0]);
     Belote(g[1]);
     Belote(g[2]);
+    Santase(g[3]);
     if (testGames) {
         // Only the tests play it: a move every seat sees with its seat rotated, and a hand the host
         // writes for seat 2 in that seat's own numbering.

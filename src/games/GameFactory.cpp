@@ -3,6 +3,7 @@
 #include "games/belote/Belot2Players.h"
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
+#include "games/santase/Santase.h"
 
 namespace games {
 
@@ -11,6 +12,7 @@ std::unique_ptr<CGameEntry> Make(const std::string& gameId) {
     if (gameId == "Belot4") return std::make_unique<CBelot4Players>();
     if (gameId == "Belot3") return std::make_unique<CBelot3Players>();
     if (gameId == "Belot2") return std::make_unique<CBelot2Players>();
+    if (gameId == "Santase") return std::make_unique<CSantase>();
     return nullptr;
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "games/belote/Belot2Players.h"
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
+#include "games/santase/Santase.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
@@ -25,7 +26,7 @@ namespace {
 TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
-        const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3";
+        const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase";
         for (int arg : {0, 1, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
@@ -42,6 +43,10 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
             if (id == "Belot2") {
                 EXPECT_NE(dynamic_cast<CBelot2Players*>(l.get()), nullptr);
                 EXPECT_NE(dynamic_cast<CBelot2Players*>(o.get()), nullptr);
+            }
+            if (id == "Santase") {
+                EXPECT_NE(dynamic_cast<CSantase*>(l.get()), nullptr);
+                EXPECT_NE(dynamic_cast<CSantase*>(o.get()), nullptr);
             }
         }
     }
@@ -112,10 +117,10 @@ TEST_F(Wiring, TheSelectionStartsTheFourPlayerGameLocally) {
 }
 
 TEST_F(Wiring, AGameNotInTheProgramYetSaysSo) {
-    // Schnapsen is not in the program yet: it says so and the selection returns.
+    // Ludo is not in the program yet: it says so and the selection returns.
     std::string notice;
-    testkit::Script().Press(CIzborNaIgra::IDD, 1004);
-    testkit::Script().Press(165, 1003);
+    testkit::Script().Press(CIzborNaIgra::IDD, 1088);
+    testkit::Script().Press(398, 1003);
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
         notice = d.GetWindowText();
         d.ClickControl(IDOK);
@@ -169,6 +174,34 @@ TEST_F(Wiring, OnlineTablesOfBeloteForTwoGetTheGameInEachRole) {
     view->LeaveTable();
     view->WatchOnlineTable("WB2", "-");
     auto* watcher = view->GameAs<CBelot2Players>();
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_TRUE(watcher->m_Watching);
+}
+
+TEST_F(Wiring, OnlineTablesOfSchnapsenGetTheGameInEachRole) {
+    AtTheLobby();
+    view->CreateOnlineTable("S", "-", "1", "0", "0");
+    auto* host = view->GameAs<CSantase>();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(view->GameId, "Santase");
+    EXPECT_TRUE(host->m_Online);
+    EXPECT_TRUE(host->m_TableCreator);
+    EXPECT_TRUE(host->m_SeatPerson[2]);
+    EXPECT_EQ(host->m_DlgRezultat.m_strName2, "bob");
+    EXPECT_TRUE(host->m_Dealing) << "the first deal runs from the next tick";
+    // The other player was sent its first hand and the whole pack.
+    std::size_t cards = 0;
+    for (const std::string& m : link.sent) cards += m.rfind("$|c|", 0) == 0;
+    EXPECT_EQ(cards, 24u);
+    view->LeaveTable();
+    view->JoinOnlineTable("CS", "-", "0", "0");
+    auto* player = view->GameAs<CSantase>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->m_Watching);
+    EXPECT_FALSE(player->m_TableCreator);
+    view->LeaveTable();
+    view->WatchOnlineTable("WS", "-");
+    auto* watcher = view->GameAs<CSantase>();
     ASSERT_NE(watcher, nullptr);
     EXPECT_TRUE(watcher->m_Watching);
 }

@@ -137,8 +137,8 @@ TEST_F(SelectRoad, CancelledStartDialogReturnsToTheSelectionWithoutCounting) {
 TEST_F(SelectRoad, GameNotBuiltYetSaysSoAndReturnsToTheSelection) {
     view->m_MakeGame = nullptr;
     std::string message;
-    testkit::Script().Press(CIzborNaIgra::IDD, 1004); // Schnapsen: not in the program yet
-    testkit::Script().Press(165, 1003);
+    testkit::Script().Press(CIzborNaIgra::IDD, 1088); // Ludo: not in the program yet
+    testkit::Script().Press(398, 1003);
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
         message = d.GetWindowText();
         d.ClickControl(IDOK);
@@ -146,10 +146,20 @@ TEST_F(SelectRoad, GameNotBuiltYetSaysSoAndReturnsToTheSelection) {
     testkit::Script().Do(CIzborNaIgra::IDD, [](CDialog& d) { d.PressEscape(); });
     view->OnSelectGame();
     EXPECT_EQ(testkit::Script().opened,
-              (std::vector<int>{CIzborNaIgra::IDD, 165, res::IDD_OK, CIzborNaIgra::IDD}));
+              (std::vector<int>{CIzborNaIgra::IDD, 398, res::IDD_OK, CIzborNaIgra::IDD}));
     EXPECT_EQ(message, "This game is not available yet.");
     EXPECT_TRUE(view->GameId.empty());
-    EXPECT_EQ(Counter("igrisantase"), 0);
+    EXPECT_EQ(Counter("igrinssc"), 0);
+}
+
+TEST_F(SelectRoad, SchnapsenStartsFromTheSelection) {
+    view->m_MakeGame = nullptr;
+    testkit::Script().Press(CIzborNaIgra::IDD, 1004);
+    testkit::Script().Press(165, 1003);
+    view->OnSelectGame();
+    EXPECT_EQ(view->GameId, "Santase");
+    EXPECT_NE(view->CurrentGame(), nullptr);
+    EXPECT_EQ(Counter("igrisantase"), 1);
 }
 
 TEST_F(SelectRoad, OnlineRegistrationAndOnlineChoicesLeaveTheSelection) {

@@ -1,0 +1,218 @@
+#pragma once
+// Schnapsen (66) for two seats: six cards each, a talon with the trump card turned up beside it,
+// marriages, the exchange of the trump nine, closing the talon, games to 11 game points; locally
+// against the computer or at an online table (host, the other player, watchers).
+//
+// Card codes (one int per card), suits 1..4 in the order of the picture files:
+//  - deal code, from the shuffle until the deal animation ends: suit * 10 + index, 9 10 J Q K A = 1..6;
+//  - play code, from phase 2 on: suit * 10 + strength index, 9 J Q K 10 A = 1..6, every trump
+//    100 + strength index, so a higher code is always the higher card.
+// Slots: 0 the talon stack, 1..6 seat 1's hand, 7..12 seat 2's, 13..23 the face-down talon (13 is
+// drawn next), 24 the turned-up trump card, 33 and 34 the table cards of seats 1 and 2.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/MyToolTipCtrl.h"
+#include "dialogs/DlgRezultatSantase.h"
+#include "view/GameEntry.h"
+#include "view/PlenvoView.h"
+
+namespace santase {
+constexpr int kSlots = 35;
+constexpr int kTalonSlot = 13;
+constexpr int kTrumpSlot = 24;
+constexpr int kGameTarget = 11;
+constexpr CPoint kTalonHome{66, 200};
+constexpr CPoint kTrumpHome{127, 200};
+// Deal code -> play code under the trump suit; 0 for anything that is no card.
+int RecodeCard(int dealCode, int trump);
+// Picture element (1..24) of a deal code, or of a play code under the trump suit; 0 for none.
+int DealFace(int dealCode);
+int PlayFace(int playCode, int trump);
+// 9 J Q K 10 A of any suit or of trumps: 0 2 3 4 10 11; 0 for anything else.
+int CardPoints(int card);
+// The game points of a finished deal for seats 1 and 2 (index 1, 2).
+std::array<int, 3> DealGamePoints(int points1, int points2, int closedBy, bool noTrick1, bool noTrick2);
+} // namespace santase
+
+class CSantase : public CGameEntry, public CPlenvoView::HoverAreas {
+public:
+    CSantase();
+    ~CSantase() override;
+
+    // ---- state (members of CMain take the view-facing part: m_Phase, m_SeatOnTurn, m_Moving,
+    // m_Online, m_Watching, m_TableCreator (host), m_SeatPerson[2] (a person holds seat 2), m_Name,
+    // m_Title, m_ItemPos (card positions of the slots), m_MoveItem, m_CardPicture (0 the back),
+    // m_TurnCountdown / m_TurnLimit, m_OpenCards, m_NamePos, m_ArrowPos (the winner marks),
+    // m_BalloonPos (marriage balloons and chat lines), m_ChatText, m_Pause, m_ShowInfo,
+    // m_ExtraTimeUsed (the pause), m_ExtraTimeRect (the pause button), m_TimeoutCount).
+    int m_HandSize = -1;
+    CDlgRezultatSantase m_DlgRezultat; // also keeps the deal points and the game points
+    bool m_RemoteExchange = false;
+    bool m_RemoteClose = false;
+    CMyToolTipCtrl m_ToolTip;
+    int m_ClosedBy = 0;
+    int m_DrawState = 0;
+    int m_ExchangeState = 0;
+    int m_BalloonSeat = 0;
+    int m_BalloonKind = 0;
+    CPoint m_ActionPos{150, 170};
+    std::string m_ActionText;
+    CPlenvoView* m_pView = nullptr;
+
+    bool m_LocalGame = false;
+    bool m_WatchersPresent = false;
+    bool m_Dealing = false;
+    bool m_DealOver = false;
+    bool m_StartReported = false;
+    bool m_DealResultOpen = false;
+    std::array<bool, 3> m_SeatReady{};
+    std::array<bool, 3> m_NoTrick{};
+    std::array<bool, 3> m_SeatTakeover{};
+    std::array<std::string, 3> m_TakeoverName;
+    std::array<std::string, 3> m_SavedName;
+    int m_TricksPlayed = 0;
+    std::array<int, 25> m_Hand{};
+    int m_TrickLeader = 0;
+    int m_Dealer = 0;
+    int m_Contract = 0;
+    std::array<int, 3> m_TableCard{};
+    int m_TrickWinner = 0;
+    int m_LedCard = 0, m_SecondCard = 0;
+    std::array<int, 13> m_TrickWinnerHistory{};
+    std::array<int, 25> m_PlayedCards{};
+    std::array<CPoint, santase::kSlots> m_HomePos{};
+    std::array<CPicture*, santase::kSlots> m_SlotPicture{};
+
+    int& Points(int seat) { return seat == 1 ? m_DlgRezultat.m_nDealPoints1 : m_DlgRezultat.m_nDealPoints2; }
+    int& GamePoints(int seat) { return seat == 1 ? m_DlgRezultat.m_nGamePoints1 : m_DlgRezultat.m_nGamePoints2; }
+
+    // ---- object, cards, deal (SantaseDeal.cpp) ------------------------------------------------
+    void SetView(CPlenvoView* view) override;
+    void SendGame(const std::string& text);
+    void ReportToServer(const std::string& text);
+    void StartLocalGame() override;
+    void StartOnline(bool host) override;
+    void InitGame();
+    void NewDeal();
+    void Shuffle();
+    void LoadCardImages() override;
+    void DealPictures(bool playCoding);
+    int FindCardSlot(int card, int seat) const;
+    void RemoveCard(int slot);
+    void InvalidateScores();
+    std::string BaseTitle() const;
+    // Kills and sets again the view's timer 3 or 4 at its speed setting, read now.
+    void RearmTimer(unsigned timer);
+    // Modal dialogs go through here, so that a test can answer them.
+    std::function<int(CDialog& dialog)> m_RunDialog;
+    int RunDialog(CDialog& dialog);
+    void InvalidateTable(const CRect& r, bool erase);
+    void InvalidateHand(int seat);
+    void InvalidateCard(int slot);
+    void DrawWholeTable();
+
+    // ---- card order and trick rules (SantaseRules.cpp) ----------------------------------------
+    bool IsValidCard(int slot) const override;
+    // The rules of a reply for either seat (seat 2 from its own hand), turn and phase left aside.
+    bool IsCardAllowedFor(int seat, int slot) const;
+    int RecodeCard(int dealCode) const { return santase::RecodeCard(dealCode, m_Contract); }
+    void SortHand(int mode);
+    int DecideTrick();
+    int MarriageValue(int card, int seat) const;
+    static int CardPoints(int card) { return santase::CardPoints(card); }
+    bool HasTrump(int seat) const;
+    bool HasTrumpNine(int seat) const;
+    bool HasCard(int card, int seat) const;
+    int CountSuit(int suit, int seat) const;
+    // Trump-nine exchange and closing are open to the seat now (it leads, phase 2, tricks 1..4).
+    bool MayExchange(int seat) const;
+    bool MayClose(int seat) const;
+
+    // ---- flow (SantaseFlow.cpp) -----------------------------------------------------------------
+    void GameFlowStep() override;
+    void FlowBlock();
+    void GatherStep() override;
+    void TurnClockTick() override;
+    int NextDealSlot();
+    void FinishTrick();
+    void NewGame() override;
+    void SendDealMessages() override;
+    void SendHands() override;
+    void HostNextDeal();
+
+    // ---- card play and input (SantasePlay.cpp) ------------------------------------------------
+    void PlayStep() override;
+    void OnLButtonDown(CPoint point) override;
+    void OnRButtonDown(CPoint point) override;
+    void PlayCard(int slot);
+    void ComputerPlayCard(int seat);
+    void RemotePlayCard(int n);
+    void PutCardOnTable(int seat, int slot);
+    void StartExchange(int seat);
+    void CloseTalon(int seat);
+    void PlayForcedCard();
+    void PlayFirstValidCard();
+    void RememberPlayedCard(int slot);
+    void AnnounceMarriage(int seat, int value);
+    // Seat 1's click on the trump card: close or exchange, as allowed.
+    void ClickTrumpCard();
+    // A remote seat's (or a watched seat 1's) queued move: close, exchange or card; false when none.
+    bool TakeRemoteMove(int seat, const std::string& reportPrefix);
+    bool EndOfDealTest();
+    CPoint HandSlotTopLeft(int slot) const override;
+    CPlenvoView::HoverCursor HoverAt(CPoint p) override;
+    int SlotCard(int slot) const override { return slot >= 1 && slot <= 6 ? m_Hand[static_cast<std::size_t>(slot)] : 0; }
+    CRect SlotRect(int slot) const override;
+    bool PersonSeated(int seat) const override { return seat == 2 && m_SeatPerson[2]; }
+
+    // ---- scoring (SantaseScoring.cpp) -----------------------------------------------------------
+    void ScoreDeal();
+    void SendGamePoints();
+    // The statistics record of a finished game, at the time given (UTC seconds).
+    std::string StatisticsText(std::int64_t utcSeconds) const;
+
+    // ---- computer play (SantaseComputer.cpp) ----------------------------------------------------
+    int ChooseCard(int seat);
+    int ChooseCardCode(int seat) const;
+    bool IsMasterCard(int card, int seat) const;
+    int CheapestPlainCard(int seat) const;
+    int HighestOfSuit(int seat, int suit) const;
+    int LowestOfSuit(int seat, int suit) const;
+    int FindMarriageQueen(int seat) const;
+    bool IsInTalon(int card) const;
+    bool IsCardUnplayed(int card) const;
+
+    // ---- drawing (SantaseDraw.cpp) --------------------------------------------------------------
+    void Draw(CDC* dc) override;
+    void DrawTurnCountdown(CDC* dc);
+    void DrawScores(CDC* dc);
+    void DrawMarriageBalloon(CDC* dc, bool withSound, int seat);
+    void OnMouseMove(CPoint point) override;
+    void InvalidateActionLabel(std::size_t length);
+
+    // ---- online messages and the table state (SantaseOnline.cpp) ------------------------------
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    void CopySeatNames() override;
+    // The host's first deal at a new table runs from the next tick.
+    void SetDealFlag() override {
+        m_DealFlag = true;
+        m_Dealing = true;
+    }
+    std::string ReadGameField();
+    static std::optional<int> WholeNumber(const std::string& s, int lo, int hi);
+    static std::string Quoted(const std::string& s);
+    void OnDealtCard();
+    void OnJoinRequest();
+    // The whole table for a new watcher ("?"-ended values) and its reading on the watcher; a
+    // record with a value out of range is reported and changes nothing.
+    std::string TableState() const;
+    bool ApplyTableState(const std::string& record);
+    void SendTableState(int n);
+    int m_ReceivedCards = 0;   // cards of the deal received so far ("$|c|")
+    bool m_DealRefused = false; // a dealt card was refused: the rest of that deal is dropped
+};

@@ -1,0 +1,302 @@
+// Putting a Schnapsen card on the table: marriages, the trump-nine exchange, closing the talon,
+// the automatic plays, the play step of timer 3 and the mouse.
+#include <memory>
+#include <string>
+
+#include "games/santase/Santase.h"
+#include "online/OnlineText.h"
+#include "platform/DC.h"
+#include "platform/Shell.h"
+
+namespace {
+constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
+} // namespace
+
+void CSantase::RememberPlayedCard(int slot) {
+    if (slot < 1 || slot > 24) return;
+    int card = m_Hand[U(slot)];
+    if (card > 100) card = m_Contract * 10 + (card - 100);
+    for (int i = 1; i <= 24; ++i)
+        if (m_PlayedCards[U(i)] == 0) {
+            m_PlayedCards[U(i)] = card;
+            return;
+        }
+}
+
+void CSantase::AnnounceMarriage(int seat, int value) {
+    Points(seat) += value == 2 ? 40 : 20;
+    m_BalloonSeat = seat;
+    m_BalloonKind = value;
+    if (m_pView && m_pView->IsWindow())
+        if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
+            CPlenvoView::SetTableMapping(dc.get());
+            DrawMarriageBalloon(dc.get(), true, seat);
+        }
+    const CPoint b = m_BalloonPos[U(seat)];
+    InvalidateTable(CRect(b.x, b.y, b.x + 190, b.y + 25), false);
+    InvalidateScores();
+}
+
+void CSantase::PutCardOnTable(int seat, int slot) {
+    const int card = m_Hand[U(slot)];
+    RememberPlayedCard(slot);
+    const int marriage = MarriageValue(card, seat);
+    if (marriage > 0) AnnounceMarriage(seat, marriage);
+    const int table = 32 + seat;
+    m_ItemPos[U(table)] = m_ItemPos[U(slot)];
+    m_SlotPicture[U(table)] = m_SlotPicture[U(slot)];
+    StartMove(m_ItemPos[U(table)], m_HomePos[U(table)], table);
+    m_TableCard[U(seat)] = card;
+    if (m_TrickLeader == seat) m_LedCard = card;
+    else m_SecondCard = card;
+    RemoveCard(slot);
+    InvalidateHand(seat);
+}
+
+void CSantase::PlayCard(int slot) {
+    if (slot < 1 || slot > 6 || m_Hand[U(slot)] == 0) return;
+    PutCardOnTable(1, slot);
+    if (m_TrickLeader != 2) m_SeatOnTurn = 2;
+    if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
+    if (m_pView) m_pView->UpdateHoverCursor();
+    InvalidateScores();
+    if (m_Online && !m_Watching) {
+        m_TurnCountdown = m_TurnLimit;
+        if (!m_TableCreator) {
+            SendGame("$|k|" + IntToStr(slot));
+        } else if (m_SeatPerson[2] || m_WatchersPresent) {
+            SendGame("$|k|" + IntToStr(slot));
+            RearmTimer(CPlenvoView::kPlayTimer);
+        }
+    }
+}
+
+void CSantase::ComputerPlayCard(int seat) {
+    m_TurnCountdown = m_TurnLimit;
+    const int slot = ChooseCard(seat);
+    if (m_Hand[U(slot)] == 0) return;
+    if (m_Online && m_TableCreator && m_WatchersPresent) SendGame("$|k|" + IntToStr(slot - 6));
+    const bool answersLead = m_TrickLeader != seat;
+    PutCardOnTable(seat, slot);
+    if (m_TableCard[1] == 0 || m_TableCard[2] == 0) m_SeatOnTurn = 3 - seat;
+    if (answersLead && m_pView) m_pView->UpdateHoverCursor();
+}
+
+void CSantase::RemotePlayCard(int n) {
+    PutCardOnTable(2, n + 6);
+    m_SeatOnTurn = 1;
+    m_TurnCountdown = m_TurnLimit;
+}
+
+void CSantase::StartExchange(int seat) {
+    m_ExchangeState = seat;
+    const int slot = FindCardSlot(101, seat);
+    StartMove(m_HomePos[U(slot)], santase::kTrumpHome, slot);
+}
+
+void CSantase::InvalidateActionLabel(std::size_t length) {
+    const CPoint a = m_ActionPos;
+    InvalidateTable(CRect(a.x, a.y - 3, a.x + 18 + 9 * static_cast<int>(length), a.y + 30), false);
+}
+
+void CSantase::CloseTalon(int seat) {
+    m_Phase = 3;
+    m_ClosedBy = seat;
+    const std::size_t length = m_ActionText.size();
+    m_ActionText.clear();
+    InvalidateActionLabel(length);
+    m_SlotPicture[24] = m_SlotPicture[0];
+    InvalidateCard(24);
+}
+
+void CSantase::PlayForcedCard() {
+    if (m_Phase != 3) return;
+    if (m_HandSize == 1) {
+        PlayCard(1);
+        return;
+    }
+    if (m_TrickLeader != 2 || m_LedCard == 0) return;
+    const int suit = m_LedCard > 100 ? m_Contract : m_LedCard / 10;
+    if (CountSuit(suit, 1) != 1) return;
+    const int card = HighestOfSuit(1, suit);
+    if (card != 0) PlayCard(FindCardSlot(card, 1));
+}
+
+void CSantase::PlayFirstValidCard() {
+    for (int slot = 1; slot <= 6; ++slot)
+        if (m_Hand[U(slot)] != 0 && IsValidCard(slot)) {
+            PlayCard(slot);
+            return;
+        }
+}
+
+bool CSantase::TakeRemoteMove(int seat, const std::string& reportPrefix) {
+    if (m_RemoteClose && MayClose(seat)) {
+        m_RemoteClose = false;
+        CloseTalon(seat);
+        return true;
+    }
+    if (m_RemoteExchange && MayExchange(seat)) {
+        m_RemoteExchange = false;
+        StartExchange(seat);
+        return true;
+    }
+    if (!HasMessage()) return false;
+    const std::string text = PopMessage();
+    const std::optional<int> n = WholeNumber(text, 1, 6);
+    const int slot = n ? (seat == 2 ? *n + 6 : *n) : 0;
+    if (!n || m_Hand[U(slot)] == 0 || !IsCardAllowedFor(seat, slot)) {
+        ReportToServer(reportPrefix + Quoted(text));
+        return false;
+    }
+    if (seat == 2) RemotePlayCard(*n);
+    else PlayCard(*n);
+    return true;
+}
+
+void CSantase::PlayStep() {
+    // A card position counts in the sorted hand: nothing is played while a draw or an exchange
+    // has yet to sort it.
+    if (m_Moving || m_DrawState != 0 || m_ExchangeState != 0) return;
+    const bool play = m_Phase == 2 || m_Phase == 3;
+    const bool seat2Turn = m_SeatOnTurn == 2 && play && m_TrickWinner == 0 && m_HandSize > 0 && m_TableCard[2] == 0;
+    const bool seat1Turn = m_SeatOnTurn == 1 && play && m_TrickWinner == 0 && m_HandSize > 0 && m_TableCard[1] == 0;
+    const auto computer = [this](bool sendExchange) {
+        if (MayExchange(2)) {
+            StartExchange(2);
+            if (sendExchange) SendGame("$|a");
+            return;
+        }
+        ComputerPlayCard(2);
+        InvalidateHand(2);
+    };
+    const auto seat1Online = [this] {
+        if (m_TurnCountdown <= 0) {
+            ++m_TimeoutCount;
+            if (m_TimeoutCount < m_TimeoutLimit) PlayFirstValidCard();
+            else if (m_pView) m_pView->LeaveTableOnTimeout();
+        } else if (m_AutoRelease) {
+            PlayForcedCard();
+        }
+    };
+
+    if (m_LocalGame) {
+        if (m_DealOver || EndOfDealTest()) return;
+        if (seat2Turn) computer(false);
+        else if (seat1Turn && m_AutoRelease) PlayForcedCard();
+        return;
+    }
+    if (!m_Online || m_DealOver) return;
+    if (m_TableCreator) {
+        if (EndOfDealTest()) return;
+        if (seat2Turn) {
+            if (!m_SeatPerson[2]) computer(m_WatchersPresent);
+            else TakeRemoteMove(2, "Santase Server - Karta=0 ca=");
+        } else if (seat1Turn) {
+            seat1Online();
+        }
+        return;
+    }
+    if (EndOfDealTest()) {
+        if (m_Online && !m_Watching && m_pView && !m_pView->GameId.empty()) {
+            if (HasMessage()) ClearMessages();
+            SendGame("R");
+        }
+        return;
+    }
+    if (m_Watching && seat1Turn) TakeRemoteMove(1, "Santase - Karta=0 ca=");
+    else if (seat2Turn) TakeRemoteMove(2, "Santase - Karta=0 ca=");
+    else if (!m_Watching && seat1Turn) seat1Online();
+}
+
+void CSantase::ClickTrumpCard() {
+    if (MayClose(1)) {
+        CloseTalon(1);
+        if (m_Online && (!m_TableCreator || m_SeatPerson[2] || m_WatchersPresent)) SendGame("$|d");
+    }
+    if (MayExchange(1)) {
+        const std::size_t length = m_ActionText.size();
+        m_ActionText.clear();
+        InvalidateActionLabel(length);
+        StartExchange(1);
+        if (m_Online && (!m_TableCreator || m_SeatPerson[2] || m_WatchersPresent)) SendGame("$|a");
+    }
+}
+
+void CSantase::OnLButtonDown(CPoint p) {
+    if (m_Online) {
+        for (int s = 1; s <= m_PlayerCount && s <= 2; ++s) {
+            if (m_ChatText[U(s)].empty()) continue;
+            m_ChatText[U(s)].clear();
+            const CPoint t = m_NamePos[U(s)];
+            InvalidateTable(CRect(t.x - 50, t.y - 80, t.x + 600, t.y + 20), true);
+        }
+        for (int s = m_Watching ? 1 : 2; s <= 2; ++s) {
+            if (!m_ShowInfo[U(s)]) continue;
+            m_ShowInfo[U(s)] = false;
+            platform::OpenWebPage(Tr("domain") + "/server/public/show_user.php?username=" +
+                                  onlinetext::PercentEncode(m_Name[U(s)]) + "&lang=" +
+                                  onlinetext::PercentEncode(GetLanguage()));
+        }
+    }
+    if (m_Watching) return;
+    const bool play = m_Phase == 2 || m_Phase == 3;
+    const bool free = m_TrickWinner == 0 && m_TableCard[1] == 0 && m_SeatOnTurn == 1;
+    if (m_Online && (m_SeatPerson[2] || m_SeatTakeover[2] || !m_TableCreator) && play && free && !m_Moving &&
+        !m_DealOver && m_ExtraTimeRect.PtInRect(p) && m_ExtraTimeUsed == 0) {
+        m_ExtraTimeUsed = 1;
+        m_TurnCountdown = 180;
+        InvalidateTable(CRect(676, 475, 780, 505), false);
+        SendGame("*|A|" + m_Name[1]);
+    }
+    if (m_DealOver || !free || m_DlgRezultat.m_nDealPoints1 > 65 || m_DlgRezultat.m_nDealPoints2 > 65) return;
+    const auto strictlyInside = [this, p](CPoint c) {
+        return p.x > c.x && p.x < c.x + m_CardWidth && p.y > c.y && p.y < c.y + m_CardHeight;
+    };
+    if (m_Phase == 2 && strictlyInside(santase::kTrumpHome)) ClickTrumpCard();
+    for (int slot = 1; slot <= 6; ++slot) {
+        if (!strictlyInside(m_HomePos[U(slot)]) || m_Hand[U(slot)] == 0 || !IsValidCard(slot)) continue;
+        PlayCard(slot);
+        if (m_Online && !m_Watching) {
+            m_TimeoutCount = 0;
+            if (m_DlgRezultat.m_nGamePoints1 == 0 && m_DlgRezultat.m_nGamePoints2 == 0 && !m_StartReported) {
+                SendGame("L");
+                m_StartReported = true;
+            }
+        }
+        return;
+    }
+}
+
+void CSantase::OnRButtonDown(CPoint p) {
+    if (!m_Watching || m_Name[2] != "Computer2" || !m_pView) return;
+    std::unique_ptr<CDC> dc = m_pView->GetDC();
+    if (!dc) return;
+    CPlenvoView::SetTableMapping(dc.get());
+    const CPoint at = m_NamePos[2];
+    const CSize extent = dc->GetTextExtent(m_Name[2]);
+    if (CRect(at.x, at.y, at.x + extent.cx, at.y + 20).PtInRect(p)) {
+        dc.reset();
+        m_pView->LeaveTable();
+    }
+}
+
+CPoint CSantase::HandSlotTopLeft(int slot) const {
+    if (slot < 1 || slot > 9) return CPoint(-100, -100);
+    return slot <= 6 ? m_HomePos[U(slot)] : CPoint(-100, -100);
+}
+
+CRect CSantase::SlotRect(int slot) const {
+    if (slot < 1 || slot > 6) return CRect();
+    const CPoint c = m_HomePos[U(slot)];
+    return CRect(c.x, c.y, c.x + m_CardWidth, c.y + m_CardHeight);
+}
+
+CPlenvoView::HoverCursor CSantase::HoverAt(CPoint p) {
+    using HC = CPlenvoView::HoverCursor;
+    const CPoint t = m_ItemPos[24];
+    if (m_Phase == 2 && p.x > t.x && p.x < t.x + m_CardWidth && p.y > t.y && p.y < t.y + m_CardHeight) return HC::Hand;
+    for (int slot = 1; slot <= 6; ++slot)
+        if (m_Hand[U(slot)] != 0 && SlotRect(slot).PtInRect(p) && IsValidCard(slot)) return HC::Hand;
+    return HC::None;
+}

@@ -1,0 +1,292 @@
+// The Schnapsen table on the wire: what the host sends, byte for byte; a deal received by a player
+// and by a watcher; letters that arrive in pieces wait whole; hostile messages change nothing; a
+// received card is held to the rules; the table state carries a running deal to a watcher.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "games/santase/Santase.h"
+#include "platform/testkit/TestKit.h"
+#include "res/Resources.h"
+#include "support/FakeLink.h"
+#include "tests/view/FrameFixture.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+std::vector<std::string> WithPrefix(const std::vector<std::string>& sent, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& s : sent)
+        if (s.rfind(prefix, 0) == 0) out.push_back(s);
+    return out;
+}
+
+// The pack in deal codes, trump (slot 24) of suit 4.
+std::vector<int> Pack() {
+    std::vector<int> c;
+    for (int suit = 1; suit <= 4; ++suit)
+        for (int i = 1; i <= 6; ++i) c.push_back(suit * 10 + i);
+    return c;
+}
+
+std::string DealText(const std::vector<int>& cards) {
+    std::string s;
+    for (const int c : cards) s += "$|c|" + std::to_string(c) + "|";
+    return s;
+}
+
+std::string Snapshot(const CSantase& g) {
+    std::ostringstream o;
+    for (int s = 1; s <= 2; ++s) o << g.m_Name[s] << "," << g.m_SeatPerson[s] << g.m_SeatReady[s] << ";";
+    o << g.m_SeatTakeover[2] << g.m_TakeoverName[2] << "|";
+    for (int k = 1; k <= 24; ++k) o << g.m_Hand[k] << ",";
+    o << "|" << g.m_SeatOnTurn << g.m_TrickLeader << g.m_Dealer << g.m_Phase << g.m_ClosedBy << g.m_HandSize
+      << g.m_TableCard[1] << "/" << g.m_TableCard[2] << "|" << g.m_TableCreator << g.m_WatchersPresent
+      << g.m_RemoteClose << g.m_RemoteExchange << "|" << g.GetQueuedText() << "|" << g.m_DlgRezultat.m_nGamePoints1
+      << ":" << g.m_DlgRezultat.m_nGamePoints2 << "|" << g.m_DlgRezultat.m_nDealPoints1 << ":"
+      << g.m_DlgRezultat.m_nDealPoints2;
+    return o.str();
+}
+
+class SantaseWire : public FrameFixture {
+protected:
+    void WriteTranslations() override { Translation("english", "\"x\": \"x\""); }
+    void SetUp() override {
+        FrameFixture::SetUp();
+        testkit::ResetAll();
+        view->SetOnlineLink(&link);
+        view->m_Online = true;
+        view->m_pHelper->m_ClientLogMinVer = 1; // reports go out, so a test sees them
+        auto g = std::make_unique<CSantase>();
+        game = g.get();
+        ASSERT_TRUE(view->SetGame("Santase", std::move(g)));
+        game->SetView(view);
+        game->m_Name[1] = "me";
+        game->m_Name[2] = "host";
+        game->m_SoundOn = 0;
+    }
+    void TearDown() override {
+        testkit::Script().Clear();
+        view->SetOnlineLink(nullptr);
+        FrameFixture::TearDown();
+    }
+    std::vector<std::string> Feed(const std::string& text) {
+        link.sent.clear();
+        link.buffer += text;
+        view->ProcessIncoming();
+        return link.sent;
+    }
+    std::size_t Reports() const { return WithPrefix(link.sent, "Y|").size(); }
+    // A player that received the pack of Pack() and was dealt it out: phase 2, seat 1 first hand.
+    void DealtPlayer(bool watching = false) {
+        game->m_Watching = watching;
+        game->StartOnline(false);
+        game->m_AnimationStep = 1000;
+        Feed("$|b|1|" + DealText(Pack()));
+        for (int k = 0; k < 300 && game->m_Phase < 2; ++k) game->GameFlowStep();
+        ASSERT_EQ(game->m_Phase, 2);
+    }
+
+    FakeLink link;
+    CSantase* game = nullptr;
+};
+
+TEST_F(SantaseWire, TheHostSendsTheDealForTheReceiversSide) {
+    game->m_Name[2] = "Computer2";
+    game->StartOnline(true);
+    game->m_HandSize = 6;
+    const std::vector<int> cards = Pack();
+    for (int k = 1; k <= 24; ++k) game->m_Hand[k] = cards[k - 1];
+    link.sent.clear();
+    game->m_SeatOnTurn = 1;
+    game->SendDealMessages();
+    game->m_SeatOnTurn = 2;
+    game->SendDealMessages();
+    game->SendHands();
+    std::vector<std::string> expected = {"$|b|2|", "$|b|1|"};
+    for (const int first : {7, 1, 13})
+        for (int k = first; k < (first == 13 ? 25 : first + 6); ++k)
+            expected.push_back("$|c|" + std::to_string(cards[k - 1]) + "|");
+    EXPECT_EQ(link.sent, expected);
+    EXPECT_FALSE(game->m_SeatReady[2]);
+}
+
+TEST_F(SantaseWire, ThePlayersOwnMovesGoOutAsTheirHandPositions) {
+    DealtPlayer();
+    link.sent.clear();
+    game->m_TricksPlayed = 1;
+    game->m_TrickLeader = game->m_SeatOnTurn = 1;
+    game->m_Hand[24] = 103;
+    // Seat 1 holds no trump nine here (the pack's trump suit 4 sorts last): a click on the trump
+    // card closes the talon, and the third card goes as "3".
+    ASSERT_FALSE(game->HasTrumpNine(1));
+    game->ClickTrumpCard();
+    const int third = game->m_Hand[3];
+    game->PlayCard(3);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|d|", "$|k|3|"}));
+    EXPECT_EQ(game->m_TableCard[1], third);
+    EXPECT_EQ(game->m_ClosedBy, 1);
+}
+
+TEST_F(SantaseWire, APlayerAndAWatcherFileTheDealInTheirOrders) {
+    DealtPlayer();
+    EXPECT_EQ(game->m_SeatOnTurn, 1);
+    EXPECT_EQ(game->m_Contract, 4);
+    std::multiset<int> seat1(game->m_Hand.begin() + 1, game->m_Hand.begin() + 7);
+    EXPECT_EQ(seat1, (std::multiset<int>{11, 12, 13, 14, 15, 16})) << "the first six in play coding";
+    // A 25th card belongs to no deal.
+    const std::string before = Snapshot(*game);
+    Feed("$|c|11|");
+    EXPECT_EQ(Snapshot(*game), before);
+
+    game->m_Watching = true;
+    game->m_Phase = 2;
+    Feed("$|b|1|");
+    EXPECT_EQ(game->m_SeatOnTurn, 2) << "a watcher turns the seat back to the host's side";
+    Feed(DealText(Pack()));
+    EXPECT_EQ(game->m_Hand[7], 11);
+    EXPECT_EQ(game->m_Hand[1], 21);
+    EXPECT_EQ(game->m_Hand[24], 46);
+    EXPECT_TRUE(game->m_Dealing);
+}
+
+TEST_F(SantaseWire, LettersCutInPiecesWait) {
+    DealtPlayer();
+    game->m_SeatOnTurn = 2;
+    game->m_TrickLeader = 2;
+    const int card = game->m_Hand[9];
+    Feed("$|f|");
+    EXPECT_EQ(game->m_TableCard[2], 0);
+    Feed("3|");
+    EXPECT_EQ(game->m_TableCard[2], card);
+
+    Feed("$|r|4");
+    EXPECT_EQ(game->m_DlgRezultat.m_nGamePoints1, 0);
+    Feed("|7");
+    EXPECT_EQ(game->m_DlgRezultat.m_nGamePoints1, 0);
+    Feed("|");
+    EXPECT_EQ(game->m_DlgRezultat.m_nGamePoints1, 4);
+    EXPECT_EQ(game->m_DlgRezultat.m_nGamePoints2, 7);
+}
+
+TEST_F(SantaseWire, HostileMessagesChangeNothing) {
+    DealtPlayer();
+    game->m_SeatOnTurn = 2;
+    game->m_TrickLeader = 2;
+    const std::string before = Snapshot(*game);
+    const char* const hostile[] = {
+        "$|f|0|", "$|f|7|", "$|f|x|", "$|f|33333333333333333333|", "$|r|-1|5|", "$|r|5|100000|",
+        "$|j|Ann?Bob?2?|", "$|i|12|", "$|k|9|", "$|o|3|", "$|l|x|", "$|q|7|", "$|m|", "$|z|",
+        "$|p|a|15|",
+    };
+    for (const char* h : hostile) {
+        SCOPED_TRACE(h);
+        Feed(h);
+        game->PlayStep();
+        EXPECT_EQ(Snapshot(*game), before);
+    }
+    // A deal start at the host would throw its own deal away.
+    game->m_TableCreator = true;
+    const std::string host = Snapshot(*game);
+    Feed("$|b|1|");
+    EXPECT_EQ(Snapshot(*game), host);
+    EXPECT_EQ(Reports(), 1u);
+}
+
+TEST_F(SantaseWire, ADealThatIsNotThePackIsDroppedWhole) {
+    game->StartOnline(false);
+    std::vector<int> cards = Pack();
+    cards[5] = cards[2]; // one card twice
+    Feed("$|b|1|" + DealText(cards));
+    for (int k = 1; k <= 24; ++k) EXPECT_EQ(game->m_Hand[k], 0);
+    EXPECT_FALSE(game->m_Dealing);
+    EXPECT_EQ(Reports(), 1u);
+    Feed("$|b|2|" + DealText(Pack()));
+    EXPECT_TRUE(game->m_Dealing) << "the next deal is taken";
+    EXPECT_EQ(game->m_Hand[24], 46);
+}
+
+TEST_F(SantaseWire, AReceivedCardIsHeldToTheRules) {
+    DealtPlayer();
+    // The talon is closed and seat 1 leads the jack of suit 1: seat 2, holding the nine of that
+    // suit, must follow with it.
+    game->m_Phase = 3;
+    game->m_ClosedBy = 1;
+    game->m_Hand = {};
+    game->m_HandSize = 2;
+    game->m_Hand[1] = 12, game->m_Hand[2] = 13;
+    game->m_Hand[7] = 11, game->m_Hand[8] = 21;
+    game->m_TrickLeader = 1;
+    game->m_SeatOnTurn = 1;
+    game->PlayCard(1); // seat 1 leads 12, the jack
+    for (int k = 0; k < 20 && game->m_Moving; ++k) game->GameFlowStep();
+    ASSERT_EQ(game->m_SeatOnTurn, 2);
+    Feed("$|f|2|"); // 21: must follow with 11
+    EXPECT_EQ(game->m_TableCard[2], 0);
+    EXPECT_EQ(Reports(), 1u);
+    Feed("$|f|1|");
+    EXPECT_EQ(game->m_TableCard[2], 11);
+}
+
+TEST_F(SantaseWire, TheTableStateCarriesARunningDealToAWatcher) {
+    // The host's side: talon closed, no trump left in any hand, seat 2 led, one card on the table.
+    CSantase host;
+    host.m_SoundOn = 0;
+    host.m_Name[1] = "Ann";
+    host.m_Name[2] = "Bob";
+    host.m_Phase = 3;
+    host.m_ClosedBy = 2;
+    host.m_Contract = 3;
+    host.m_HandSize = 2;
+    host.m_Hand[1] = 11, host.m_Hand[2] = 45;
+    host.m_Hand[7] = 21, host.m_Hand[8] = 26;
+    host.m_Hand[24] = 0;
+    host.m_TricksPlayed = 4;
+    host.m_TrickLeader = 2;
+    host.m_SeatOnTurn = 1;
+    host.m_TableCard[2] = 24;
+    host.m_LedCard = 24;
+    host.m_DlgRezultat.m_nDealPoints1 = 30;
+    host.m_DlgRezultat.m_nDealPoints2 = 42;
+    host.m_DlgRezultat.m_nGamePoints1 = 5;
+    host.m_NoTrick[1] = true;
+    host.m_NoTrick[2] = false;
+    host.m_Dealer = 2;
+    const std::string record = host.TableState();
+    EXPECT_LT(record.size(), 500u);
+
+    game->m_Watching = true;
+    game->StartOnline(false);
+    game->QueueMessage("4");
+    Feed("$|j|" + record + "|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_Name[2], "Bob");
+    EXPECT_EQ(game->m_Phase, 3);
+    EXPECT_EQ(game->m_HandSize, 2);
+    EXPECT_EQ(game->m_LedCard, 24);
+    EXPECT_EQ(game->m_TableCard[2], 24);
+    EXPECT_EQ(game->m_DlgRezultat.m_nDealPoints2, 42);
+    EXPECT_EQ(game->m_DlgRezultat.m_nGamePoints1, 5);
+    EXPECT_TRUE(game->m_NoTrick[1]);
+    EXPECT_FALSE(game->m_NoTrick[2]);
+    EXPECT_FALSE(game->HasMessage()) << "nothing queued before belongs to this table";
+    // Play coding from the phase, though no trump is left to tell it.
+    EXPECT_EQ(game->m_SlotPicture[2], &game->m_CardPicture[santase::PlayFace(45, 3)]);
+    EXPECT_EQ(game->m_SlotPicture[34], &game->m_CardPicture[santase::PlayFace(24, 3)]);
+
+    // A record with a card twice, or a value out of range, changes nothing.
+    const std::string applied = Snapshot(*game);
+    std::string twice = record;
+    twice.replace(twice.find("?21?"), 4, "?11?");
+    for (const std::string& bad : {twice, std::string("Ann?Bob?3?9?"), record.substr(0, record.size() / 2)}) {
+        Feed("$|j|" + bad + "|");
+        EXPECT_EQ(Snapshot(*game), applied);
+    }
+    EXPECT_EQ(Reports(), 1u);
+}
+
+} // namespace

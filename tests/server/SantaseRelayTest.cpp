@@ -1,0 +1,93 @@
+// The Schnapsen table on the server: the host's deal and every move reach the other player and the
+// watchers under the letters they read; what a client may not send goes nowhere; the host hears
+// of the other player's end of each deal, so its next deal does not wait for ever.
+#include "HubFixture.h"
+
+namespace mgserver {
+namespace {
+
+class SantaseRelay : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        host = LoggedIn("host");
+        p2 = LoggedIn("ptwo");
+        w = LoggedIn("watch");
+        Say(host, "V|Schnapsen (66)|General Room|B|Schnapsen (66)|-|1|0|0|");
+        Say(p2, "O|host|-|0|0|");
+        Say(host, "F|");
+        Say(w, "P|host|-|");
+        TakeAll();
+    }
+    void TakeAll() {
+        for (const int id : {host, p2, w}) Take(id);
+    }
+    // Only the game messages of what `id` received (each as long as the client reads it).
+    std::string Games(int id) {
+        const std::string all = Take(id);
+        std::vector<std::string> f;
+        for (std::size_t a = 0, b; (b = all.find('|', a)) != std::string::npos; a = b + 1) f.push_back(all.substr(a, b - a));
+        const GameInfo* g = FindGame("Schnapsen (66)", false);
+        std::string out;
+        for (std::size_t i = 0; i < f.size();) {
+            if (f[i] == "$" && i + 1 < f.size() && f[i + 1].size() == 1) {
+                const std::vector<int>* layout = g->ReceivedLayout(f[i + 1][0]);
+                const std::size_t n = 2 + (layout ? layout->size() : 0);
+                for (std::size_t k = i; k < i + n && k < f.size(); ++k) out += f[k] + "|";
+                i += n;
+            } else {
+                i += f[i] == "S" ? 2 : 1; // a chat line to the table
+            }
+        }
+        return out;
+    }
+    int host = 0, p2 = 0, w = 0;
+};
+
+TEST_F(SantaseRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
+    struct Case {
+        const char* what;
+        int from;
+        std::string sent;
+        std::string toHost, toP2, toWatcher;
+    };
+    const std::vector<Case> cases = {
+        {"the first hand", 1, "$|b|2|", "", "$|b|2|", "$|b|2|"},
+        {"a dealt card", 1, "$|c|14|", "", "$|c|14|", "$|c|14|"},
+        {"the host's card", 1, "$|k|4|", "", "$|f|4|", "$|f|4|"},
+        {"seat 2's card", 2, "$|k|6|", "$|f|6|", "", "$|f|6|"},
+        {"the host's exchange", 1, "$|a|", "", "$|a|", "$|a|"},
+        {"seat 2 closes", 2, "$|d|", "$|d|", "", "$|d|"},
+        {"seat 2's end of deal", 2, "R|", "$|h|", "", ""},
+        {"a new deal", 2, "$|y|", "", "", ""},
+        {"the end of a game", 1, "$|n|1|11 : 7|", "", "", ""},
+        // What a sender may not send, or names nobody.
+        {"a deal from seat 2", 2, "$|b|1|", "", "", ""},
+        {"a dealt card from seat 2", 2, "$|c|21|", "", "", ""},
+        {"a card with a long field", 1, "$|k|12|", "", "", ""},
+        {"a table state for no watcher", 1, "$|o|5|x?|", "", "", ""},
+        {"a letter the game has not", 1, "$|z|1|", "", "", ""},
+    };
+    const int who[3] = {0, host, p2};
+    for (const Case& c : cases) {
+        Say(who[c.from], c.sent);
+        EXPECT_EQ(Games(host), c.toHost) << c.what;
+        EXPECT_EQ(Games(p2), c.toP2) << c.what;
+        EXPECT_EQ(Games(w), c.toWatcher) << c.what;
+        for (const int id : {host, p2, w}) EXPECT_FALSE(Closed(id)) << c.what;
+    }
+}
+
+TEST_F(SantaseRelay, EveryDealEndOfTheOtherPlayerReadiesTheHostsNextDeal) {
+    for (int deal = 0; deal < 3; ++deal) {
+        Say(host, "$|b|2|$|c|13|");
+        EXPECT_EQ(Games(p2), "$|b|2|$|c|13|") << deal;
+        Say(p2, "X|" + std::to_string(deal) + " : 0|R|");
+        EXPECT_EQ(Games(host), "$|o|2|$|h|") << deal;
+    }
+    Say(w, "R|");
+    EXPECT_EQ(Games(host), "");
+}
+
+} // namespace
+} // namespace mgserver
