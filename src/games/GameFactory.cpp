@@ -3,6 +3,7 @@
 #include "games/belote/Belot2Players.h"
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
+#include "games/blato/Blato.h"
 
 namespace games {
 
@@ -16,12 +17,12 @@ std::unique_ptr<CGameEntry> Make(const std::string& gameId) {
 } // namespace
 
 std::unique_ptr<CGameEntry> MakeLocalGame(const std::string& gameId, int arg) {
-    (void)arg;
+    if (gameId == "Blato") return std::make_unique<CBlato>(arg == 9 || arg == 21 ? arg : 15);
     return Make(gameId);
 }
 
 std::unique_ptr<CGameEntry> MakeOnlineGame(const std::string& gameId, int arg) {
-    (void)arg;
+    if (gameId == "Blato") return std::make_unique<CBlato>(arg == 9 || arg == 21 ? arg : 15);
     return Make(gameId);
 }
 
