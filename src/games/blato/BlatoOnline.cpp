@@ -14,6 +14,7 @@ namespace {
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr int kWholeField = 1 << 20;
+constexpr std::size_t kUserName = 20; // a user name as the server knows it
 
 CRect NamePlate(CPoint n) { return CRect(n.x - 3, n.y - 3, n.x + 120, n.y + 23); }
 
@@ -226,9 +227,9 @@ bool CBlato::OnGameMessage(std::string letter) {
     case 'q': OnTakeoverAnswer(); break;
     case 'r': OnScoreRow(); break;
     case 's': {
-        const auto seatField = ReadField(1), rawName = ReadField(12);
+        const auto seatField = ReadField(1), rawName = ReadField(kUserName);
         const auto seat = seatField ? WholeNumber(*seatField, 1, 3) : std::nullopt;
-        const std::string name = rawName ? CBelot::CleanName(*rawName) : std::string();
+        const std::string name = rawName ? CBelot::CleanName(*rawName, kUserName) : std::string();
         if (!seat || name.empty() || name != *rawName) {
             ReportToServer("Blato seat name out of range");
             break;
@@ -390,7 +391,7 @@ void CBlato::SeatBecomesComputer(int seat) {
 }
 
 void CBlato::OnPlayerLeft() {
-    const auto raw = ReadField(12);
+    const auto raw = ReadField(kUserName);
     if (!raw || !m_pView) return;
     CPlenvoView& v = *m_pView;
     const std::string name = *raw;
@@ -439,12 +440,12 @@ void CBlato::OnPlayerLeft() {
 }
 
 void CBlato::OnTakeoverRequest() {
-    const auto rawName = ReadField(12), seatField = ReadField(1), rawRating = ReadField(30);
+    const auto rawName = ReadField(kUserName), seatField = ReadField(1), rawRating = ReadField(30);
     if (!m_pView) return;
     CPlenvoView& v = *m_pView;
     m_TurnCountdown = m_TurnLimit;
     if (!rawName || !seatField || !rawRating) return;
-    const std::string name = CBelot::CleanName(*rawName);
+    const std::string name = CBelot::CleanName(*rawName, kUserName);
     const auto seat = WholeNumber(*seatField, 2, 3);
     if (name.empty() || name != *rawName || !seat) {
         ReportToServer("Blato takeover request out of range: " + CBelot::Quoted(*rawName) + " " + CBelot::Quoted(*seatField));
