@@ -195,8 +195,11 @@ bool CBlato::OnGameMessage(std::string letter) {
     case 'k': {
         const auto f = ReadField(1);
         if (!f) break;
-        if (*f == "2") m_SeatPerson[2] = false;
-        else if (*f == "3") m_SeatPerson[3] = false;
+        if (*f == "2" || *f == "3") {
+            const int seat = *f == "2" ? 2 : 3;
+            m_SeatPerson[U(seat)] = false;
+            if (m_TableCreator) ComputerTakesDraws(seat);
+        }
         else if (*f == "5") m_SeatPerson[2] = true;
         else if (*f == "6") m_SeatPerson[3] = true;
         break;
@@ -382,6 +385,17 @@ void CBlato::CloseInfoPanel(int seat) {
     Invalidate(CRect(p.x - 6, p.y - 6, p.x + 106, p.y + 126), true);
 }
 
+void CBlato::ComputerTakesDraws(int seat) {
+    // A seat back with the computer while the table waits for its draw requests: the computer
+    // chooses them and sends them, so the deal goes on.
+    if (m_Phase != -15 || m_DrawRequestsKnown[U(seat)] || m_AnnouncePending || m_PrevBalance[U(seat)] <= 0 ||
+        m_Contract < 1 || m_Contract > 4)
+        return;
+    ChooseDrawRequests(seat, m_DrawRequest[U(seat)], m_Contract);
+    SendDrawRequests(seat);
+    BiddingStep();
+}
+
 void CBlato::SeatBecomesComputer(int seat) {
     m_Name[U(seat)] = "Computer" + IntToStr(seat);
     if (seat == 2 && m_pView) m_pView->RefreshPlayerPanel(3);
@@ -415,12 +429,7 @@ void CBlato::OnPlayerLeft() {
             m_SeatReady[U(seat)] = true;
             SeatBecomesComputer(seat);
             Invalidate(CRect(656, 473, 780, 505), false);
-            // The computer takes the seat's part in the draws it still owed the table.
-            if (m_Phase == -15 && !m_DrawRequestsKnown[U(seat)] && !m_AnnouncePending && m_PrevBalance[U(seat)] > 0 &&
-                m_Contract >= 1 && m_Contract <= 4) {
-                ChooseDrawRequests(seat, m_DrawRequest[U(seat)], m_Contract);
-                SendDrawRequests(seat);
-            }
+            ComputerTakesDraws(seat);
             RunBox(notice, false);
             return;
         }
