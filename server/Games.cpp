@@ -120,9 +120,18 @@ void Blato(GameInfo& g) {
     r.push_back(Rule('k', "f", To::Others, {4}, true));
     r.push_back(Rule('l', "f", To::Others, {4}));
     // The host's draw requests for one seat (1: the watchers), already in its numbering.
-    RelayRule draws = Rule('i', "m", To::FieldSeat, {1, 1, 1, 1, 2}, true, false);
-    draws.dropFirst = true;
-    r.push_back(draws);
+    // A player's own requests: its seat and the giver renumbered for every receiver.
+    RelayRule ownDraws = Rule('i', "m", To::Others, {1, 1, 1, 1, 2});
+    ownDraws.key = "0";
+    ownDraws.dropFirst = true;
+    ownDraws.seatFields = {1, 3};
+    r.push_back(ownDraws);
+    for (const char* to : {"1", "2", "3"}) {
+        RelayRule draws = Rule('i', "m", To::FieldSeat, {1, 1, 1, 1, 2}, true, false);
+        draws.key = to;
+        draws.dropFirst = true;
+        r.push_back(draws);
+    }
     RelayRule used = Rule('h', "j", To::FieldSeat, {1, 1, 1, 1}, true, false);
     used.dropFirst = true;
     r.push_back(used);

@@ -256,6 +256,18 @@ TEST_F(BlatoWire, TheWatchersSheetIsSentWholeAndStartsOver) {
     EXPECT_EQ(w.m_MatchResultDlg.m_nTotal3, 2);
 }
 
+TEST_F(BlatoWire, APlayersDrawRequestsGoOutRenumberableAndArriveWithTheirEnd) {
+    game->m_Contract = 2;
+    game->m_DrawRequest[1][3][2] = 2;
+    game->SendDrawRequests(1);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|i|0|1|3|2|2|", "$|i|0|1|0|2|0|"}));
+    EXPECT_TRUE(game->m_DrawRequestsKnown[1]);
+    game->m_Phase = -15;
+    Feed("$|m|3|4|1|1|$|m|3|0|1|0|");
+    EXPECT_EQ(game->m_DrawRequest[3][4][1], 1);
+    EXPECT_TRUE(game->m_DrawRequestsKnown[3]);
+}
+
 TEST_F(BlatoWire, ASeatBackToTheComputerGivesItsDrawRequests) {
     rnd::Seed(5);
     game->m_TableCreator = true;

@@ -91,11 +91,13 @@ void CBlato::SendDrawRequests(int seat) {
     if (seat < 1 || seat > 3) return;
     const DrawPlan& plan = m_DrawRequest[U(seat)];
     if (!m_TableCreator) {
+        // The taker is this client's own seat 1 and the end mark names a giver too, so that the
+        // server can renumber both seats for every receiver.
         for (int suit = 1; suit <= 4; ++suit)
             for (int g = 1; g <= 3; ++g)
                 if (plan[U(suit)][U(g)] != 0)
-                    SendGame("$|i|0|0|" + IntToStr(suit) + "|" + IntToStr(g) + "|" + IntToStr(plan[U(suit)][U(g)]));
-        SendGame("$|i|0|0|0|0|0");
+                    SendGame("$|i|0|1|" + IntToStr(suit) + "|" + IntToStr(g) + "|" + IntToStr(plan[U(suit)][U(g)]));
+        SendGame("$|i|0|1|0|2|0");
     } else {
         const auto sendTo = [&](int v, bool rotate) {
             const std::string to = IntToStr(v);

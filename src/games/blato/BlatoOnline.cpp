@@ -560,7 +560,8 @@ void CBlato::OnDrawRequest() {
         ReportToServer("Blato draw request out of range: " + CBelot::Quoted(*t));
         return;
     }
-    if (*s == "0" && *g == "0" && *n == "0") {
+    // The end of a taker's requests: no suit and no count (a client's end mark names a giver).
+    if (*s == "0" && *n == "0" && (*g == "0" || WholeNumber(*g, 1, 3))) {
         m_DrawRequestsKnown[U(*taker)] = true;
     } else {
         const auto suit = WholeNumber(*s, 1, 4), giver = WholeNumber(*g, 1, 3), count = WholeNumber(*n, 1, 13);
