@@ -4,6 +4,7 @@
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "games/santase/Santase.h"
+#include "games/blato/Blato.h"
 
 namespace games {
 
@@ -18,12 +19,12 @@ std::unique_ptr<CGameEntry> Make(const std::string& gameId) {
 } // namespace
 
 std::unique_ptr<CGameEntry> MakeLocalGame(const std::string& gameId, int arg) {
-    (void)arg;
+    if (gameId == "Blato") return std::make_unique<CBlato>(arg == 9 || arg == 21 ? arg : 15);
     return Make(gameId);
 }
 
 std::unique_ptr<CGameEntry> MakeOnlineGame(const std::string& gameId, int arg) {
-    (void)arg;
+    if (gameId == "Blato") return std::make_unique<CBlato>(arg == 9 || arg == 21 ? arg : 15);
     return Make(gameId);
 }
 

@@ -26,7 +26,8 @@ namespace {
 TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
-        const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase";
+        const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase" ||
+                           id == "Blato";
         for (int arg : {0, 1, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);

@@ -1,0 +1,301 @@
+#pragma once
+// Sergeant Major (3-5-8): three seats each for himself, 16 cards each and a talon of four, trick
+// quotas 8 (dealer), 3 (next seat) and 5 that rotate with the dealer, the dealer's trump
+// announcement and talon exchange, card draws between deals, games of 9 or 15 deals or to 21.
+//
+// Card codes: suit * 100 + rank 2..14 (suits 1 clubs, 2 diamonds, 3 hearts, 4 spades); once the
+// contract is a suit its cards are re-coded 1000 + rank, so every trump beats every plain card.
+// Slots: 1..16 seat 1 (bottom), 17..32 seat 2 (right), 33..48 seat 3 (top), 49..52 the talon,
+// 53..55 the trick cards of seats 1..3 (pictures and positions only). A seat's live cards fill
+// the front of its block, sorted ascending.
+//
+// Landed names for the view-facing state of CMain: m_Phase, m_SeatOnTurn, m_Moving, m_Online,
+// m_TableCreator (host), m_Watching, m_SeatPerson[2..3] (a remote person holds the seat), m_Name,
+// m_Title, m_Pause (the pause notice), m_OpenCards, m_MoveItem (the moving slot), m_ItemPos (the
+// current point of every slot), m_CardPicture (0 the back, 1..52 the faces), m_NamePos,
+// m_ArrowPos (trick piles), m_BalloonPos (chat lines), m_TurnCountdown / m_TurnLimit,
+// m_TimeoutCount / m_TimeoutLimit, m_AutoRelease, m_ChatText, m_ShowInfo (the player panel).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogs/BlatoGetCards.h"
+#include "dialogs/DlgORezultat.h"
+#include "dialogs/DlgObiaviavaneBla.h"
+#include "dialogs/DlgRezultatBlato.h"
+#include "view/GameEntry.h"
+
+class CDialog;
+class CPlenvoView;
+
+namespace blato {
+constexpr int kSlots = 56;      // 0 the deck, 1..52 cards, 53..55 the trick
+constexpr int kSeats = 4;       // 0 unused, seats 1..3
+constexpr int kSuits = 5;       // 0 unused, suits 1..4
+constexpr int kChoices = 6;     // announcement codes 0 Pass, 1..4 a trump suit, 5 no trumps
+constexpr int kNoTrumps = 5;
+constexpr int kTalon = 49;      // first talon slot
+constexpr int kFirstTrickSlot = 53;
+inline int NextSeat(int seat) { return seat % 3 + 1; }
+// Host seat x as seen by the client at host seat t.
+inline int SeenFrom(int x, int t) { return (((x - t) % 3) + 3) % 3 + 1; }
+// A plain code 102..414 with rank 2..14.
+inline bool IsPlainCard(int code) { return code / 100 >= 1 && code / 100 <= 4 && code % 100 >= 2 && code % 100 <= 14; }
+// Tricks each seat must take with this dealer: 8 the dealer, 3 the next seat, 5 the third.
+int Quota(int dealer, int seat);
+} // namespace blato
+
+class CBlato : public CGameEntry {
+public:
+    explicit CBlato(int gameLength = 15);
+    ~CBlato() override;
+
+    // ---- members (construction order) ---------------------------------------------------------
+    CPlenvoView* m_pView = nullptr;
+    int m_GameLength = 15;                 // 9 or 15 deals, or 21: to 21 points
+    int m_DealNumber = 0;
+    bool m_Local = false;
+    bool m_WatchersPresent = false;
+    bool m_Dealing = false;
+    bool m_StartReported = false;
+    bool m_DealResultOpen = false;
+    bool m_MatchResultOpen = false;
+    std::array<bool, blato::kSeats> m_SeatReady{};
+    std::array<bool, blato::kSeats> m_SeatTakeover{};
+    std::array<std::string, blato::kSeats> m_SavedName;
+    std::array<std::string, blato::kSeats> m_TakeoverName;
+    int m_TricksPlayed = 0;
+    std::array<int, 53> m_Hand{};
+    int m_Dealer = 0;
+    int m_TrickLeader = 0;
+    int m_Contract = 0;
+    std::array<int, blato::kSeats> m_TableCard{};
+    int m_LedCard = 0, m_SecondCard = 0, m_ThirdCard = 0;
+    int m_TrickWinner = 0;
+    std::array<int, 17> m_TrickWinnerHistory{};
+    bool m_PauseUsed = false;
+    CRect m_PauseButtonRect{676, 478, 700, 498};
+    int m_DeckImage = 3;
+    std::array<CPicture*, blato::kSlots> m_SlotPicture{};
+    std::array<CPoint, blato::kSlots> m_HomePos{};
+    std::array<CPoint, blato::kSeats> m_BidLabelPos{}, m_QuotaLabelPos{};
+    std::array<int, blato::kSeats> m_Quota{};
+    std::array<int, blato::kSeats> m_Balance{};
+    std::array<int, blato::kSeats> m_PrevBalance{};
+    CDlgObiaviavaneBla m_AnnounceDlg;
+    CBlatoGetCards m_GetCardsDlg;
+    CDlgORezultat m_MatchResultDlg;
+    CDlgRezultatBlato m_DealResultDlg;
+    bool m_AnnounceDlgShown = false;
+    int m_BidStep = 0;
+    std::array<std::array<bool, blato::kChoices>, blato::kSeats> m_AnnounceUsed{};
+    // [taker][suit][giver]
+    using DrawPlan = std::array<std::array<int, blato::kSeats>, blato::kSuits>;
+    std::array<DrawPlan, blato::kSeats> m_DrawRequest{};
+    std::array<bool, blato::kSeats> m_DrawRequestsKnown{};
+    bool m_AnnouncePending = false;
+    int m_Announcement = -1;  // -1 before the game's first announcement
+    bool m_TalonExchangeReceived = false;
+    bool m_DrawBusy = false;
+    bool m_GetCardsDlgShown = false;
+    std::array<CPicture, 3> m_ButtonBitmap;  // START: normal, hover, pressed
+    CPoint m_ButtonPos{312, 387};
+    int m_ButtonState = 0;
+    bool m_ButtonHeld = false;
+    bool m_ExchangeButtonActive = false;
+    int m_SelectedTalonSlot = 0;
+    std::array<int, 5> m_DealtTalon{};      // 1..4: the talon as seat 1's exchange began
+    std::array<CRect, 5> m_TalonRect{};     // 1..4
+    std::array<CRect, 17> m_HandRect{};     // 1..16
+    // The dealer's talon exchange: pairs 0..3 of (card given from the hand, talon card taken).
+    std::array<std::pair<int, int>, 4> m_Exchange{};
+    std::array<std::array<bool, blato::kSuits>, blato::kSeats> m_SeatVoid{};
+    // The draw log: per suit the cards that changed hands in this deal's draws with their new
+    // holders (plain codes), until they are played; it grows as the draws need.
+    struct HeldCard {
+        int card = 0;
+        int seat = 0;
+    };
+    std::array<std::vector<HeldCard>, blato::kSuits> m_SuitCards{};
+    std::array<int, blato::kSuits> m_SuitCardCount{};
+
+    // How the modal dialogs and boxes run: DoModal unless a test answers them itself.
+    std::function<int(CDialog& dialog)> m_RunDialog;
+    // The information, question and "New Game" boxes; a test answers them (IDOK / IDYES / IDNO).
+    std::function<int(const std::string& text, bool question)> m_RunBox;
+    // Every move the game makes, one line each, when set (the tests' transcripts).
+    std::function<void(const std::string& line)> m_Log;
+    // The local game declined a new game: the view's game selection is due (set by EndDeal).
+    bool m_SelectGamePending = false;
+
+    // ---- object, start, deal, pictures (Blato.cpp) ----------------------------------------------
+    void SetView(CPlenvoView* view) override;
+    void StartLocalGame() override;
+    void StartOnline(bool host) override;
+    void InitGame();
+    void NewDeal(bool redeal);
+    void Shuffle();
+    void DealPictures(bool afterContract);
+    void LoadCardImages() override;
+    std::string GetGameLengthText() const;
+    std::string BaseTitle() const;
+    int FindCardSlot(int code, int seat) const;
+    // The face picture of the code under the current contract (trump codes too); nothing for any
+    // other code or without a contract.
+    void SetCardPicture(int code, int slot);
+    void AssignCardPictures(bool trumpCoded);
+    int RunDialog(CDialog& dialog);
+    int RunBox(const std::string& text, bool question);
+    void Log(const std::string& line) const;
+    void SetTimer(unsigned timer);
+    void Invalidate(const CRect& r, bool erase);
+    void InvalidateAll(bool erase);
+    void DrawNow();
+    void AddInfoRow(const std::string& name, const std::string& text);
+    void AddInfoSeparator();
+    std::string ViewGameId() const;
+
+    // ---- drawing (BlatoDraw.cpp) ------------------------------------------------------------------
+    void Draw(CDC* dc) override;
+    void DrawScoring(CDC* dc);
+    void DrawBalances(CDC* dc);
+    void DrawTurnCountdown(CDC* dc);
+    void DrawBalloon(CDC* dc, CPoint at, const std::string& text);
+    void DrawAnnouncementBalloon(CDC* dc, int seat, int code);
+    void DrawQuotaBalloons(CDC* dc);
+    // A person is at the table besides this client's user (the turn clock runs).
+    bool PersonInvolved() const;
+
+    // ---- flow (BlatoFlow.cpp) ---------------------------------------------------------------------
+    void GameFlowStep() override;
+    void TurnClockTick() override;
+    int NextCardToDeal();
+    int TrickWinner();
+    void SortHands(int mode);
+    int ToTrumpCode(int code) const;
+    void InvalidateBalances();
+    // The dealing order for the dealer: 52 slots.
+    std::array<int, 52> DealOrder() const;
+
+    // ---- announcement (BlatoAnnounce.cpp) ---------------------------------------------------------
+    void BiddingStep() override;
+    void ShowAnnouncement(int seat, int code);
+    void InvalidateDealerLabel();
+    void ContractTitle(int seat, int code);
+    void LocalAnnouncement();
+    void HostAnnouncement();
+    void ClientAnnouncement();
+    // Seat 1's announcement by the dialog: its code 0..5.
+    int AskAnnouncement();
+    void ApplyQueuedAnnouncement(int dealer);
+    void TalonPhase();
+    void StartTalonExchange();
+    void Redeal();
+
+    // ---- card draws between deals (BlatoDraws.cpp) ------------------------------------------------
+    void CollectDrawRequests();
+    void ExecuteDrawRequestsOnline();
+    void SendDrawRequests(int seat);
+    void ExecuteDrawRequests();
+    bool DrawOneCard(int taker, int giver, int suit);
+    void ChooseDrawRequests(int seat, DrawPlan& plan, int contract);
+    void ShowCardsDrawnFromYou();
+    std::string DrawNoticeText() const;
+    // Seat 1's cards per suit 1..4 (a trump counts in the contract suit).
+    std::array<int, blato::kSuits> SuitCounts(int seat) const;
+
+    // ---- talon exchange of a computer or remote dealer (BlatoTalon.cpp) --------------------------
+    void ExchangeWithTalon(int seat, int contract, bool choose);
+    // The keep values of the dealer's 16 slots then the four talon slots (entries 0..19).
+    std::array<int, 20> KeepValues(int seat, int contract) const;
+
+    // ---- card play and input (BlatoPlay.cpp) ------------------------------------------------------
+    void PlayStep() override;
+    bool IsValidCard(int slot);
+    void PlayCard(int slot);
+    void PlayOwnCard(int slot);
+    void ComputerPlayCard(int seat);
+    void PlayReceivedCard(int card, int seat);
+    bool CheckReceivedCard(int slot, int seat);
+    void RemoveCardFromHand(int slot);
+    void AutoReleaseCard();
+    void PlayFirstValidCard();
+    void OnLButtonDown(CPoint p) override;
+    void OnLButtonUp(CPoint p) override;
+    void OnMouseMove(CPoint p) override;
+    void OnRButtonDown(CPoint p) override;
+    CPoint HandSlotTopLeft(int slot) const override;
+    void PutIntoTrick(int slot);
+    void RepaintSeat(int seat);
+    void SeatOneTurnOnline();
+    void EndSeatOneExchange();
+    // The rules of play for any seat's card (turn and phase aside).
+    bool FollowsSuit(int seat, int slot) const;
+    int FirstLegalSlot(int seat) const;
+    static int SuitOf(int code);
+
+    // ---- gathering and scoring (BlatoScoring.cpp) -------------------------------------------------
+    void GatherStep() override;
+    void EndTrick();
+    void ShowDealResult();
+    void EndDeal();
+    bool IsGameOver() const;
+    int GetPlace() const;
+    void SendScoreHistory(int seat);
+    void SendUsedAnnouncements(int seat);
+    void ResetGame();
+    void InvalidateScoreLine();
+    void ShowScoreSheet() override;
+    std::string StatisticsRecord(std::int64_t localSeconds) const;
+    std::string WinnerText(bool& won) const;
+    int Total(int seat) const;
+    void RecordDeal();
+    // Seeds the computer-play memory from the dealt hands.
+    void RememberDealtCards();
+
+    // ---- online messages (BlatoOnline.cpp) --------------------------------------------------------
+    void SendGame(const std::string& text);
+    void ReportToServer(const std::string& text);
+    void SendSeatMessages() override;
+    void SendDealMessages() override;
+    void SendHands() override;
+    void SendTableMessage(int seat);
+    void InvalidateNameAreas();
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    void SetSeatPerson(int seat, bool person) override;
+    void CopySeatNames() override;
+    // A received field, whole (an over-long one is refused, never cut into the next).
+    std::optional<std::string> ReadField(std::size_t maxLength);
+    static std::optional<int> WholeNumber(const std::string& s, int lo, int hi);
+    static bool IsCardCode(int code);
+    void OnSeatName();
+    void OnDealer();
+    void OnDealtCard();
+    void OnExchangePair();
+    void OnPlayerLeft();
+    void OnTakeoverRequest();
+    void OnTakeoverAnswer();
+    void OnScoreRow();
+    void OnDrawRequest();
+    void SeatBecomesComputer(int seat);
+    void ComputerTakesDraws(int seat);
+    void CloseInfoPanel(int seat);
+    int m_DealtCards = 0;  // cards received for the deal under way
+
+    // ---- table state for watchers (BlatoState.cpp) ----------------------------------------------
+    void SendTableState(int n);
+    void ApplyTableState(const std::string& record);
+    std::string TableStateRecord() const;
+
+    // ---- computer card choice and announcement (BlatoComputer.cpp) -------------------------------
+    int ComputerCardTrumps(int seat, int contract);
+    int ComputerCardNoTrumps(int seat);
+    int ChooseAnnouncement(int seat);
+    // (computer block)
+    // (end computer block)
+};
