@@ -15,12 +15,18 @@
 
 namespace {
 
-constexpr int kNoGap = 99;  // the gap of a card the seat does not hold: no rule on a gap matches it
+constexpr int kNoGap = 99; // the gap of a card the seat does not hold: no rule on a gap matches it
 constexpr int kSuitCards = 13;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-int CardSuit(int natural) { return natural / 100; }
-bool IsSuit(int s) { return s >= 1 && s <= 4; }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+int CardSuit(int natural) {
+    return natural / 100;
+}
+bool IsSuit(int s) {
+    return s >= 1 && s <= 4;
+}
 
 // A hand or table code as suit * 100 + rank, the trump suit taken as its own suit number; 0 for
 // anything that is not a card (an empty place, a trump code without a trump suit, garbage).
@@ -41,7 +47,7 @@ int HandCode(int natural, int trump) {
 struct SuitView {
     int inPlay = 0;
     int held = 0;
-    std::array<int, kSuitCards> card{};  // the seat's cards, highest first
+    std::array<int, kSuitCards> card{}; // the seat's cards, highest first
     std::array<int, kSuitCards> gap{};
 };
 
@@ -64,7 +70,8 @@ public:
             const auto su = U(s);
             // Descending by code; the owners travel with their cards.
             std::array<int, 48> order{};
-            for (int i = 0; i < count[su]; ++i) order[U(i)] = i;
+            for (int i = 0; i < count[su]; ++i)
+                order[U(i)] = i;
             std::stable_sort(order.begin(), order.begin() + count[su],
                              [&](int a, int b) { return cards[su][U(a)] > cards[su][U(b)]; });
             SuitView& v = m_View[su];
@@ -100,7 +107,8 @@ public:
     int GL(int s) const { return Gap(s, C(s) - 1); }
     int Masters(int s) const {
         int m = 0;
-        while (m < C(s) && Gap(s, m) == 0) ++m;
+        while (m < C(s) && Gap(s, m) == 0)
+            ++m;
         return m;
     }
     bool Void(int seat, int s) const {
@@ -148,11 +156,16 @@ int KeepScore(const Picture& p, int s) {
         if (s == trump) {
             k += 20000;
         } else if (p.C(trump) > 0) {
-            if (c == 1 && g0 >= 2) k += O < 4 ? -2000 : -5000;
-            else if (c == 1 && g0 == 1) k += O < 4 ? -1500 : -500;
-            else if (c == 2 && g0 >= 3) k -= 1000;
-            else if (c == 2 && g0 == 2) k += O < 4 ? -800 : -400;
-            else if (c == 2 && g0 == 0 && g1 >= 1) k -= 500;
+            if (c == 1 && g0 >= 2)
+                k += O < 4 ? -2000 : -5000;
+            else if (c == 1 && g0 == 1)
+                k += O < 4 ? -1500 : -500;
+            else if (c == 2 && g0 >= 3)
+                k -= 1000;
+            else if (c == 2 && g0 == 2)
+                k += O < 4 ? -800 : -400;
+            else if (c == 2 && g0 == 0 && g1 >= 1)
+                k -= 500;
         }
     }
     auto add = [&k](bool when, int amount) {
@@ -241,7 +254,7 @@ int KeepScore(const Picture& p, int s) {
             add(O > 3, 400);
             add(O > 6, 200);
         }
-    } else if (c == 2) {  // gL 4 or more; a single card earns nothing here
+    } else if (c == 2) { // gL 4 or more; a single card earns nothing here
         if (g0 == 1) {
             add(O > 1, 700);
             add(O > 3, 500);
@@ -395,7 +408,8 @@ int NoTrumpLead(const Picture& p, int trump = 0) {
         for (int s = 1; s <= 4; ++s)
             if (!skip(s) && p.G0(s) == g0 && p.C(s) == g0 + 1 && !p.Shown(s)) return p.Low(s);
     int longest = 0;
-    for (int s = 1; s <= 4; ++s) longest = std::max(longest, p.C(s));
+    for (int s = 1; s <= 4; ++s)
+        longest = std::max(longest, p.C(s));
     for (int s = 1; s <= 4; ++s)
         if (!skip(s) && longest > 0 && p.C(s) == longest) return p.Low(s);
     return 0;
@@ -421,18 +435,21 @@ int LeadAgainstTrumps(const Picture& p, int tr) {
                ((r == 2 && g0 == 1 && c > 2) || (r == 3 && g0 == 2 && c > 3) || (r == 4 && g0 == 3 && c > 4));
     };
     int longest = 0;
-    for (int s = 1; s <= 4; ++s) longest = std::max(longest, p.C(s));
+    for (int s = 1; s <= 4; ++s)
+        longest = std::max(longest, p.C(s));
     auto isLongest = [&](int s) { return p.C(s) > 0 && p.C(s) == longest && (!hasTrumps || side(s)); };
     auto shortLoser = [&](int s) {
         if (!hasTrumps || !side(s)) return false;
         const int c = p.C(s), g0 = p.G0(s);
-        return (c == 1 && g0 != 0 && p.T(s) > 4) || (c == 2 && p.T(s) > 6 && g0 != 1 && g0 != 2 && p.G1(s) > 1);
+        return (c == 1 && g0 != 0 && p.T(s) > 4) ||
+               (c == 2 && p.T(s) > 6 && g0 != 1 && g0 != 2 && p.G1(s) > 1);
     };
 
     using Rule = std::function<bool(int)>;
     std::vector<Rule> rules;
     if (hasTrumps) rules.emplace_back(shortLoser);
-    for (int r = 2; r <= 4; ++r) rules.emplace_back([&, r](int s) { return lengthRule(r, s); });
+    for (int r = 2; r <= 4; ++r)
+        rules.emplace_back([&, r](int s) { return lengthRule(r, s); });
     rules.emplace_back([&](int s) { return exact(s, 1, true); });
     rules.emplace_back([&](int s) { return exact(s, 2, !hasTrumps); });
     rules.emplace_back(ruffable);
@@ -540,7 +557,8 @@ int ThirdHandFollow(const Picture& p, int x, int y) {
     auto beats = [&](int card) { return card != 0 && card > x && card > y; };
     if (!beats(p.Top(ls))) return p.Low(ls);
     // Keep the master when it is the only winner and the others still hold many of the suit.
-    if (c == 1 || p.G0(ls) != 0 || beats(p.Second(ls)) || O < 3 || (O < 6 && c < 4)) return p.LowestAbove(ls, x, y);
+    if (c == 1 || p.G0(ls) != 0 || beats(p.Second(ls)) || O < 3 || (O < 6 && c < 4))
+        return p.LowestAbove(ls, x, y);
     return p.Low(ls);
 }
 
@@ -583,7 +601,8 @@ int SecondHandTrumps(const Picture& p, int tr, int x) {
         return card == top && g0 == 0 && p.O(ls) > 1 ? low : card;
     }
     if (g0 == 0) {
-        if (c >= 3 && (g1 == 0 || g1 == 1) && (g2 == 1 || g2 == 2) && p.Log(ls, third, leader) == g2 && beats(third))
+        if (c >= 3 && (g1 == 0 || g1 == 1) && (g2 == 1 || g2 == 2) && p.Log(ls, third, leader) == g2 &&
+            beats(third))
             return third;
         return top;
     }
@@ -672,7 +691,13 @@ int CBlato::ChooseAnnouncement(int seat) {
     }
     for (int s = 1; s <= 4; ++s) {
         const int c = count[U(s)];
-        suit[U(s)] += c >= 9 ? 400 : c == 8 ? 280 : c == 7 ? 180 : c == 6 ? 110 : c == 5 ? 60 : c == 4 ? 10 : 0;
+        suit[U(s)] += c >= 9   ? 400
+                      : c == 8 ? 280
+                      : c == 7 ? 180
+                      : c == 6 ? 110
+                      : c == 5 ? 60
+                      : c == 4 ? 10
+                               : 0;
     }
     for (int card : cards) {
         if (card == 0) continue;
@@ -681,26 +706,39 @@ int CBlato::ChooseAnnouncement(int seat) {
         int value = 0;
         bool stops = false;
         switch (rank) {
-        case 14: value = 50, stops = true; break;
-        case 13: value = 35, stops = c >= 2; break;
-        case 12: value = 20, stops = c >= 3; break;
-        case 11: value = 10, stops = c >= 4; break;
-        case 10: value = 5; break;
-        default: break;
+        case 14:
+            value = 50, stops = true;
+            break;
+        case 13:
+            value = 35, stops = c >= 2;
+            break;
+        case 12:
+            value = 20, stops = c >= 3;
+            break;
+        case 11:
+            value = 10, stops = c >= 4;
+            break;
+        case 10:
+            value = 5;
+            break;
+        default:
+            break;
         }
         suit[s] += value;
         noTrumps += rank == 14 ? 60 : value;
         if (stops) stopped[s] = true;
     }
     const int high = noTrumps;
-    for (int s = 1; s <= 4; ++s) suit[U(s)] += high;
+    for (int s = 1; s <= 4; ++s)
+        suit[U(s)] += high;
     noTrumps += high;
     // Short suits: good to ruff in the others, bad without trumps.
     for (int s = 1; s <= 4; ++s) {
         const int c = count[U(s)];
         if (c != 1 && c != 2) continue;
         const int own = c == 2 ? 60 : 120, others = c == 2 ? 40 : 80;
-        for (int t = 1; t <= 4; ++t) suit[U(t)] += t == s ? -own : others;
+        for (int t = 1; t <= 4; ++t)
+            suit[U(t)] += t == s ? -own : others;
         noTrumps -= c == 2 ? 30 : 60;
     }
     for (int s = 1; s <= 4; ++s) {
@@ -708,7 +746,8 @@ int CBlato::ChooseAnnouncement(int seat) {
         if (count[U(s)] >= 6) noTrumps += (count[U(s)] - 5) * 30;
     }
     std::array<int, blato::kChoices> score{};
-    for (int s = 1; s <= 4; ++s) score[U(s)] = suit[U(s)];
+    for (int s = 1; s <= 4; ++s)
+        score[U(s)] = suit[U(s)];
     score[5] = noTrumps;
     const auto& used = m_AnnounceUsed[U(seat)];
     int free = 5;
@@ -720,8 +759,9 @@ int CBlato::ChooseAnnouncement(int seat) {
             }
     score[0] = used[0] ? -1000 : 23 * free + 140;
     const int balance = 22 * m_PrevBalance[U(seat)];
-    score[5] = score[5] * 88 / 100 - balance;  // 0.88, truncated toward zero
-    for (int s = 1; s <= 4; ++s) score[U(s)] += balance;
+    score[5] = score[5] * 88 / 100 - balance; // 0.88, truncated toward zero
+    for (int s = 1; s <= 4; ++s)
+        score[U(s)] += balance;
     int code = 0;
     for (int k = 1; k <= 5; ++k)
         if (score[U(k)] >= score[U(code)]) code = k;
