@@ -98,7 +98,7 @@ public:
     std::array<DrawPlan, blato::kSeats> m_DrawRequest{};
     std::array<bool, blato::kSeats> m_DrawRequestsKnown{};
     bool m_AnnouncePending = false;
-    int m_Announcement = 0;
+    int m_Announcement = -1;  // -1 before the game's first announcement
     bool m_TalonExchangeReceived = false;
     bool m_DrawBusy = false;
     bool m_GetCardsDlgShown = false;
@@ -114,12 +114,13 @@ public:
     // The dealer's talon exchange: pairs 0..3 of (card given from the hand, talon card taken).
     std::array<std::pair<int, int>, 4> m_Exchange{};
     std::array<std::array<bool, blato::kSuits>, blato::kSeats> m_SeatVoid{};
-    // Per suit the cards still out with their holders (plain codes), and how many there are.
+    // The draw log: per suit the cards that changed hands in this deal's draws with their new
+    // holders (plain codes), until they are played; it grows as the draws need.
     struct HeldCard {
         int card = 0;
         int seat = 0;
     };
-    std::array<std::array<HeldCard, 14>, blato::kSuits> m_SuitCards{};
+    std::array<std::vector<HeldCard>, blato::kSuits> m_SuitCards{};
     std::array<int, blato::kSuits> m_SuitCardCount{};
 
     // How the modal dialogs and boxes run: DoModal unless a test answers them itself.

@@ -1,31 +1,173 @@
+// The Sergeant Major flow: the timer-1 step (deal animation, card moves, a completed trick, the
+// end of the deal animation, the host's next online deal), the turn clock, the deal order, the
+// trick winner, sorting and the trump coding.
+#include <utility>
+
 #include "games/blato/Blato.h"
+#include "view/PlenvoView.h"
 
-void CBlato::GameFlowStep() {
-}
+namespace {
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+} // namespace
 
-void CBlato::TurnClockTick() {
+std::array<int, 52> CBlato::DealOrder() const {
+    std::array<int, 52> order{};
+    const int d = m_Dealer >= 1 && m_Dealer <= 3 ? m_Dealer : 1;
+    std::size_t k = 0;
+    for (int n = 1; n <= 16; ++n)
+        for (int seat = d, i = 0; i < 3; ++i, seat = blato::NextSeat(seat)) order[k++] = (seat - 1) * 16 + n;
+    for (int slot = 49; slot <= 52; ++slot) order[k++] = slot;
+    return order;
 }
 
 int CBlato::NextCardToDeal() {
-    return 0;
+    const std::array<int, 52> order = DealOrder();
+    const CPoint deck = m_HomePos[0];
+    for (std::size_t i = 0; i < 51; ++i) {
+        if (i == 20) m_DeckImage = 2;
+        if (i == 40) m_DeckImage = 1;
+        if (m_ItemPos[U(order[i])] == deck) return order[i];
+    }
+    m_Dealing = false;
+    m_Phase = 1;
+    m_TurnCountdown = m_TurnLimit;
+    return m_ItemPos[52] == deck ? 52 : 0;
+}
+
+void CBlato::GameFlowStep() {
+    if (m_Online && m_TableCreator && m_Phase == 6 && m_SeatReady[2] && m_SeatReady[3]) {
+        for (int s = 2; s <= 3; ++s)
+            if (m_SeatPerson[U(s)]) m_SeatReady[U(s)] = false;
+        m_Dealing = true;
+        NewDeal(false);
+        SendDealMessages();
+        SendHands();
+        if (m_pView && m_pView->IsWindow())
+            if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
+                CPlenvoView::SetTableMapping(dc.get());
+                DrawSeatNames(dc.get());
+            }
+        InvalidateAll(true);
+        InvalidateBalances();
+        m_TurnCountdown = m_TurnLimit;
+    }
+
+    // A completed trick.
+    if (m_TrickWinner == 0 && !m_Moving && m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0) {
+        const int winner = TrickWinner();
+        m_TrickWinner = winner;
+        InvalidateBalances();
+        if (m_TricksPlayed >= 1 && m_TricksPlayed <= 16) m_TrickWinnerHistory[U(m_TricksPlayed)] = winner;
+        ++m_Balance[U(winner)];
+        const CPoint p = m_ArrowPos[U(winner)];
+        Invalidate(CRect(p.x - 4, p.y - 2, p.x + 34, p.y + 34), false);
+        Log("trick " + IntToStr(m_TricksPlayed) + " to " + IntToStr(winner));
+        SetTimer(CPlenvoView::kGatherTimer);
+    }
+
+    // One animation step.
+    if (m_Moving) {
+        const int slot = m_MoveItem;
+        const CPoint before = m_ItemPos[U(slot)];
+        StepMove(!m_Dealing);
+        const CPoint after = m_ItemPos[U(slot)];
+        Invalidate(CRect(before.x, before.y, before.x + m_CardWidth, before.y + m_CardHeight), false);
+        Invalidate(CRect(after.x, after.y, after.x + m_CardWidth, after.y + m_CardHeight), false);
+    }
+
+    // The next card of the deal.
+    if (m_Dealing && !m_Moving && m_Phase < 2 && m_Phase != -15 && m_Phase != -10) {
+        const int layers = m_DeckImage;
+        const int slot = NextCardToDeal();
+        const CPoint deck = m_HomePos[0];
+        if (layers != m_DeckImage)
+            Invalidate(CRect(deck.x - 2, deck.y - 4, deck.x + m_CardWidth, deck.y + m_CardHeight), false);
+        if (slot > 0) StartMove(m_ItemPos[U(slot)], m_HomePos[U(slot)], slot);
+    }
+
+    // The deal lies on the table.
+    if (!m_Dealing && !m_Moving && m_Phase == 1) {
+        m_Phase = 2;
+        if (m_Online) m_TurnCountdown = m_TurnLimit;
+        SortHands(0);
+        DrawNow();
+        SetTimer(CPlenvoView::kBiddingTimer);
+    }
+}
+
+void CBlato::TurnClockTick() {
+    if (m_Watching || !m_Online || !PersonInvolved()) return;
+    if (!m_Pause.empty()) Invalidate(CRect(656, 473, 780, 505), false);
+    if (m_TurnCountdown > 0) --m_TurnCountdown;
+    if (m_TurnCountdown == 5 && m_Phase > 2 && !m_Moving && m_SeatOnTurn == 1 && m_SoundOn == 1)
+        m_Sound.Play(1113, "center", 0, 0);
+    Invalidate(CRect(676, 475, 732, 505), false);
+    if (m_TurnCountdown != 0) return;
+    if (m_Phase == 3 && m_Dealer == 1 && m_AnnounceDlgShown) {
+        m_TurnCountdown = m_TurnLimit;
+        m_AnnounceDlg.SelectFirstAllowed();
+    } else if (m_Phase == 4 && m_Dealer == 1) {
+        m_TurnCountdown = m_TurnLimit;
+        OnLButtonUp(CPoint(m_ButtonPos.x + 1, m_ButtonPos.y + 1));
+    } else if (m_Phase == -15 && m_GetCardsDlgShown && !m_AnnouncePending) {
+        m_GetCardsDlg.Close();
+        m_TurnCountdown = m_TurnLimit;
+    } else if (m_Phase == 7) {
+        if (m_DealResultOpen) m_DealResultDlg.Close();
+        else if (m_MatchResultOpen) m_MatchResultDlg.Close();
+        m_TurnCountdown = m_TurnLimit;
+    }
 }
 
 int CBlato::TrickWinner() {
-    return 0;
+    ++m_TricksPlayed;
+    const auto& t = m_TableCard;
+    if (t[1] > 1000 || t[2] > 1000 || t[3] > 1000) {
+        for (int s = 1; s <= 3; ++s) {
+            const int a = blato::NextSeat(s), b = blato::NextSeat(a);
+            if (t[U(s)] > t[U(a)] && t[U(s)] > t[U(b)]) return s;
+        }
+    }
+    const int suit = m_LedCard / 100;
+    for (int code = suit * 100 + 14; code >= suit * 100 + 2; --code)
+        for (int s = 1; s <= 3; ++s)
+            if (t[U(s)] == code) return s;
+    return 1;
 }
 
 void CBlato::SortHands(int mode) {
-    (void)mode;
+    const auto sortBlock = [this](int first, int last) {
+        for (int pass = first; pass < last; ++pass)
+            for (int i = first; i < last; ++i)
+                if (m_Hand[U(i)] > m_Hand[U(i + 1)] && m_Hand[U(i + 1)] != 0) {
+                    std::swap(m_Hand[U(i)], m_Hand[U(i + 1)]);
+                    std::swap(m_SlotPicture[U(i)], m_SlotPicture[U(i + 1)]);
+                }
+    };
+    if (mode == 2) {
+        sortBlock(1, 16);
+        return;
+    }
+    if (mode == 1)
+        for (int slot = 1; slot <= 52; ++slot) m_Hand[U(slot)] = ToTrumpCode(m_Hand[U(slot)]);
+    sortBlock(1, 16);
+    sortBlock(17, 32);
+    sortBlock(33, 48);
+    if (mode == 1) sortBlock(49, 52);
 }
 
 int CBlato::ToTrumpCode(int code) const {
-    (void)code;
+    if (m_Contract >= 1 && m_Contract <= 4) {
+        const int low = m_Contract * 100;
+        if (code > low && code < low + 100) return code + 1000 - low;
+        return code;
+    }
+    if (m_Contract == 5) return code;
     return 0;
 }
 
 void CBlato::InvalidateBalances() {
-}
-
-std::array<int, 52> CBlato::DealOrder() const {
-    return {};
+    Invalidate(CRect(274, 386, 312, 412), true);
+    Invalidate(CRect(636, 208, 684, 232), true);
+    Invalidate(CRect(274, 136, 312, 157), true);
 }

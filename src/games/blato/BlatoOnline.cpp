@@ -1,11 +1,14 @@
+#include "view/PlenvoView.h"
 #include "games/blato/Blato.h"
 
 void CBlato::SendGame(const std::string& text) {
-    (void)text;
+    Log("send " + text);
+    if (m_pView) m_pView->SendGame(text);
 }
 
 void CBlato::ReportToServer(const std::string& text) {
-    (void)text;
+    Log("report " + text);
+    if (m_pView) m_pView->ReportToServer(text);
 }
 
 void CBlato::SendSeatMessages() {
@@ -48,10 +51,22 @@ std::optional<std::string> CBlato::ReadField(std::size_t maxLength) {
 }
 
 std::optional<int> CBlato::WholeNumber(const std::string& s, int lo, int hi) {
-    (void)s;
-    (void)lo;
-    (void)hi;
-    return {};
+    if (s.empty() || s.size() > 11) return std::nullopt;
+    std::size_t i = 0;
+    bool negative = false;
+    if (s[0] == '-' && lo < 0) {
+        negative = true;
+        i = 1;
+    }
+    if (i >= s.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        v = v * 10 + (s[i] - '0');
+    }
+    if (negative) v = -v;
+    if (v < lo || v > hi) return std::nullopt;
+    return static_cast<int>(v);
 }
 
 bool CBlato::IsCardCode(int code) {

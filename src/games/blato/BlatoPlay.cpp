@@ -1,93 +1,418 @@
-#include "games/blato/Blato.h"
+// Sergeant Major trick play and mouse input: the follow-suit rule, putting a card into the trick,
+// the timer-3 step, received cards, the automatic and time-out plays, the dealer's talon exchange
+// by mouse, the pause button and the START button.
+#include <string>
 
-void CBlato::PlayStep() {
+#include "games/blato/Blato.h"
+#include "platform/Shell.h"
+#include "view/PlenvoView.h"
+
+namespace {
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+bool Inside(const CRect& r, CPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+std::string PercentEncode(const std::string& s) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+} // namespace
+
+int CBlato::SuitOf(int code) {
+    if (code > 100 && code < 500) return code / 100;
+    if (code > 1000 && code < 1100) return 10;
+    return 0;
+}
+
+bool CBlato::FollowsSuit(int seat, int slot) const {
+    if (seat < 1 || seat > 3) return false;
+    const int first = (seat - 1) * 16 + 1;
+    if (slot < first || slot > first + 15 || m_Hand[U(slot)] <= 0) return false;
+    if (m_LedCard == 0) return true;
+    const int led = SuitOf(m_LedCard);
+    if (SuitOf(m_Hand[U(slot)]) == led) return true;
+    for (int i = first; i <= first + 15; ++i)
+        if (m_Hand[U(i)] > 0 && SuitOf(m_Hand[U(i)]) == led) return false;
+    return true;
+}
+
+int CBlato::FirstLegalSlot(int seat) const {
+    if (seat < 1 || seat > 3) return 0;
+    for (int slot = (seat - 1) * 16 + 1; slot <= seat * 16; ++slot)
+        if (FollowsSuit(seat, slot)) return slot;
+    return 0;
 }
 
 bool CBlato::IsValidCard(int slot) {
-    (void)slot;
-    return false;
+    if (m_Phase < 5 || m_Moving || m_SeatOnTurn != 1) return false;
+    if (m_TrickLeader == 1) return true;
+    const int led = SuitOf(m_LedCard);
+    if (slot < 1 || slot > 16) return false;
+    if (SuitOf(m_Hand[U(slot)]) == led) return true;
+    for (int i = 1; i <= 16 - m_TricksPlayed; ++i)
+        if (SuitOf(m_Hand[U(i)]) == led) return false;
+    return true;
+}
+
+void CBlato::PutIntoTrick(int slot) {
+    const int seat = (slot - 1) / 16 + 1;
+    const int c = m_Hand[U(slot)];
+    const int distance = (seat - m_TrickLeader + 3) % 3;
+    if (distance == 0) m_LedCard = c;
+    else if (distance == 1) m_SecondCard = c;
+    else m_ThirdCard = c;
+    m_TableCard[U(seat)] = c;
+    const int t = 52 + seat;
+    m_ItemPos[U(t)] = m_ItemPos[U(slot)];
+    m_SlotPicture[U(t)] = m_SlotPicture[U(slot)];
+    StartMove(m_ItemPos[U(slot)], m_HomePos[U(t)], t);
+    Log("seat " + IntToStr(seat) + " plays " + IntToStr(c));
 }
 
 void CBlato::PlayCard(int slot) {
-    (void)slot;
+    if (slot < 1 || slot > 48) return;
+    const int seat = (slot - 1) / 16 + 1;
+    if (m_Hand[U(slot)] == 0) {
+        ReportToServer("PuskaneNaKarta k[card]==0");
+        int found = 0;
+        for (int i = (seat - 1) * 16 + 1; i <= seat * 16 && found == 0; ++i)
+            if (m_Hand[U(i)] > 0 && CheckReceivedCard(i, seat)) found = i;
+        if (found == 0) return;
+        slot = found;
+    }
+    PutIntoTrick(slot);
+    if (m_Local && seat == 1) SetTimer(CPlenvoView::kPlayTimer);
+    RemoveCardFromHand(slot);
+    if (!(m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0)) m_SeatOnTurn = blato::NextSeat(m_SeatOnTurn);
+    RepaintSeat(seat);
+}
+
+void CBlato::RepaintSeat(int seat) {
+    for (int i = (seat - 1) * 16 + 1; i <= (seat - 1) * 16 + 16 - m_TricksPlayed; ++i) {
+        const CPoint p = m_ItemPos[U(i)];
+        Invalidate(CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight), false);
+    }
 }
 
 void CBlato::PlayOwnCard(int slot) {
-    (void)slot;
+    if (m_Watching) return;
+    m_TurnCountdown = m_TurnLimit;
+    if (m_SeatOnTurn != 1) return;
+    if (m_TableCreator) {
+        if (!m_SeatPerson[2]) SetTimer(CPlenvoView::kPlayTimer);
+        SendGame("$|k|" + IntToStr(m_Hand[U(slot)]));
+    } else {
+        SendGame("$|l|" + IntToStr(m_Hand[U(slot)]));
+    }
+    PlayCard(slot);
 }
 
 void CBlato::ComputerPlayCard(int seat) {
-    (void)seat;
+    m_TurnCountdown = m_TurnLimit;
+    int slot = m_Contract < 5 ? ComputerCardTrumps(seat, m_Contract) : ComputerCardNoTrumps(seat);
+    const int first = (seat - 1) * 16 + 1;
+    // A choice outside the seat's cards never reaches the table.
+    if (slot < first || slot > first + 15 || m_Hand[U(slot)] <= 0) slot = FirstLegalSlot(seat);
+    if (slot == 0) return;
+    if (m_Online && m_TableCreator) SendGame("$|k|" + IntToStr(m_Hand[U(slot)]));
+    PutIntoTrick(slot);
+    RemoveCardFromHand(slot);
+    if (!(m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0)) m_SeatOnTurn = blato::NextSeat(m_SeatOnTurn);
 }
 
 void CBlato::PlayReceivedCard(int card, int seat) {
-    (void)card;
-    (void)seat;
+    if (seat < 1 || seat > 3) return;
+    int slot = 0;
+    for (int i = (seat - 1) * 16 + 1; i <= seat * 16 && slot == 0; ++i)
+        if (m_Hand[U(i)] == card) slot = i;
+    if (slot == 0) {
+        ReportToServer("Dont find Card : " + IntToStr(card) + " player : " + IntToStr(seat));
+        return;
+    }
+    if (!CheckReceivedCard(slot, seat))
+        ReportToServer("NotAviablePuskaneNaKarta - player: " + IntToStr(seat) + " k[i]=" + IntToStr(m_Hand[U(slot)]));
+    PlayCard(slot);
+    m_TurnCountdown = m_TurnLimit;
 }
 
 bool CBlato::CheckReceivedCard(int slot, int seat) {
-    (void)slot;
-    (void)seat;
+    if (seat < 1 || seat > 3 || slot < 1 || slot > 52) return false;
+    if (m_LedCard == 0) {
+        if (m_Hand[U(slot)] == 0) {
+            ReportToServer("k[card]==0 - 1");
+            return false;
+        }
+        return true;
+    }
+    if (m_Hand[U(slot)] == 0) {
+        ReportToServer("k[card]==0 - 2");
+        return false;
+    }
+    const int led = m_LedCard / 100;
+    int last = 0;
+    for (int i = (seat - 1) * 16 + 1; i <= seat * 16; ++i)
+        if (m_Hand[U(i)] > 0 && m_Hand[U(i)] / 100 == led) last = m_Hand[U(i)];
+    if (last == 0 || m_Hand[U(slot)] / 100 == led) return true;
+    ReportToServer("!PP/100, PP : " + IntToStr(m_LedCard) + " k[card] : " + IntToStr(m_Hand[U(slot)]) +
+                   ", hc: " + IntToStr(last) + " ,card : " + IntToStr(slot) + ",pl:" + IntToStr(seat));
     return false;
 }
 
 void CBlato::RemoveCardFromHand(int slot) {
-    (void)slot;
+    if (slot < 1 || slot > 48) return;
+    const int first = (slot - 1) / 16 * 16 + 1, last = first + 15;
+    for (int i = slot; i < last; ++i)
+        if (m_Hand[U(i + 1)] != 0) {
+            m_Hand[U(i)] = m_Hand[U(i + 1)];
+            m_SlotPicture[U(i)] = m_SlotPicture[U(i + 1)];
+        }
+    for (int i = last; i >= first; --i)
+        if (m_Hand[U(i)] != 0) {
+            m_Hand[U(i)] = 0;
+            break;
+        }
 }
 
 void CBlato::AutoReleaseCard() {
+    int found = 0, legal = 0;
+    for (int slot = 1; slot <= 16 - m_TricksPlayed && legal < 2; ++slot)
+        if (IsValidCard(slot)) {
+            ++legal;
+            found = slot;
+        }
+    if (legal != 1 || m_Hand[U(found)] <= 0) return;
+    if (m_Local) PlayCard(found);
+    else PlayOwnCard(found);
 }
 
 void CBlato::PlayFirstValidCard() {
+    for (int slot = 1; slot <= 16; ++slot)
+        if (m_Hand[U(slot)] > 0 && IsValidCard(slot)) {
+            PlayOwnCard(slot);
+            return;
+        }
 }
 
-void CBlato::OnLButtonDown(CPoint p) {
-    (void)p;
-}
-
-void CBlato::OnLButtonUp(CPoint p) {
-    (void)p;
-}
-
-void CBlato::OnMouseMove(CPoint p) {
-    (void)p;
-}
-
-void CBlato::OnRButtonDown(CPoint p) {
-    (void)p;
-}
-
-CPoint CBlato::HandSlotTopLeft(int slot) const {
-    (void)slot;
-    return {};
-}
-
-void CBlato::PutIntoTrick(int slot) {
-    (void)slot;
-}
-
-void CBlato::RepaintSeat(int seat) {
-    (void)seat;
+void CBlato::PlayStep() {
+    if (m_Moving) return;
+    const bool open = !(m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0);
+    const bool play = m_Phase > 4 && m_TrickWinner < 1 && m_TricksPlayed < 16;
+    const int seat = m_SeatOnTurn;
+    if (m_Local) {
+        if (play && open && (seat == 2 || seat == 3)) {
+            ComputerPlayCard(seat);
+            RepaintSeat(seat);
+        } else if (play && seat == 1 && m_TableCard[1] == 0 && m_AutoRelease) {
+            AutoReleaseCard();
+        }
+        return;
+    }
+    if (!m_Online) return;
+    if (m_TableCreator) {
+        if (play && open && (seat == 2 || seat == 3)) {
+            if (m_SeatPerson[U(seat)]) {
+                if (m_TableCard[U(seat)] == 0 && HasMessage())
+                    PlayReceivedCard(WholeNumber(PopMessage(), 0, 9999).value_or(0), seat);
+            } else {
+                ComputerPlayCard(seat);
+                RepaintSeat(seat);
+            }
+        }
+        SeatOneTurnOnline();
+        return;
+    }
+    if (m_Watching && play && open && seat == 1 && HasMessage()) {
+        PlayReceivedCard(WholeNumber(PopMessage(), 0, 9999).value_or(0), 1);
+    } else if (play && open && (seat == 2 || seat == 3) && HasMessage()) {
+        PlayReceivedCard(WholeNumber(PopMessage(), 0, 9999).value_or(0), seat);
+    }
+    if (!m_Watching) SeatOneTurnOnline();
 }
 
 void CBlato::SeatOneTurnOnline() {
+    if (m_Phase != 5 || m_TrickWinner >= 1 || m_TricksPlayed >= 16 || m_TableCard[1] != 0 || m_Moving ||
+        m_SeatOnTurn != 1)
+        return;
+    if (m_TurnCountdown <= 0) {
+        ++m_TimeoutCount;
+        if (m_TimeoutCount < m_TimeoutLimit) PlayFirstValidCard();
+        else if (m_pView) m_pView->LeaveTableOnTimeout();
+        return;
+    }
+    if (m_AutoRelease) AutoReleaseCard();
+}
+
+void CBlato::OnLButtonDown(CPoint p) {
+    if (m_Online) {
+        for (int s = 1; s <= 3; ++s)
+            if (!m_ChatText[U(s)].empty()) {
+                m_ChatText[U(s)].clear();
+                const CPoint b = m_BidLabelPos[U(s)];
+                Invalidate(CRect(b.x - 10, b.y - 80, b.x + 600, b.y + 20), true);
+            }
+        for (int s = m_Watching ? 1 : 2; s <= 3; ++s)
+            if (m_ShowInfo[U(s)]) {
+                m_ShowInfo[U(s)] = false;
+                const std::string url = Tr("domain") + "/server/public/show_user.php?username=" +
+                                        PercentEncode(m_Name[U(s)]) + "&lang=" + PercentEncode(GetLanguage());
+                platform::OpenWebPage(url);
+            }
+    }
+    if (m_Moving || m_Watching) return;
+    if (m_Online && (m_SeatPerson[2] || m_SeatPerson[3] || m_SeatTakeover[2] || m_SeatTakeover[3] || !m_TableCreator) &&
+        m_Phase == 5 && m_TrickWinner < 1 && m_TableCard[1] == 0 && m_SeatOnTurn == 1 && Inside(m_PauseButtonRect, p) &&
+        !m_PauseUsed) {
+        m_PauseUsed = true;
+        m_TurnCountdown = 180;
+        Invalidate(CRect(676, 475, 732, 505), false);
+        SendGame("*|A|" + m_Name[1]);
+    }
+    if (m_Phase == 4 && m_Dealer == 1) {
+        m_ButtonHeld = true;
+        const CRect button(m_ButtonPos.x, m_ButtonPos.y, m_ButtonPos.x + 40, m_ButtonPos.y + 15);
+        const int state = Inside(button, p) ? 2 : 0;
+        if (state != m_ButtonState) {
+            m_ButtonState = state;
+            Invalidate(button, true);
+        }
+        const auto repaint = [this](int slot) {
+            const CPoint h = m_HomePos[U(slot)];
+            Invalidate(CRect(h.x, h.y - 3, h.x + m_CardWidth, h.y + m_CardHeight), false);
+        };
+        if (m_ExchangeButtonActive) {
+            for (int k = 1; k <= 4; ++k)
+                if (Inside(m_TalonRect[U(k)], p)) {
+                    const int before = m_SelectedTalonSlot;
+                    m_SelectedTalonSlot = before == 48 + k ? 0 : 48 + k;
+                    if (m_SelectedTalonSlot) repaint(m_SelectedTalonSlot);
+                    if (before) repaint(before);
+                    return;
+                }
+        }
+        if (m_SelectedTalonSlot && m_ExchangeButtonActive) {
+            for (int i = 1; i <= 16; ++i)
+                if (Inside(m_HandRect[U(i)], p)) {
+                    std::swap(m_Hand[U(m_SelectedTalonSlot)], m_Hand[U(i)]);
+                    std::swap(m_SlotPicture[U(m_SelectedTalonSlot)], m_SlotPicture[U(i)]);
+                    repaint(m_SelectedTalonSlot);
+                    repaint(i);
+                    m_SelectedTalonSlot = 0;
+                    return;
+                }
+        }
+    }
+    if (m_Phase == 5 && m_TrickWinner < 1 && m_TableCard[1] == 0) {
+        const int last = 16 - m_TricksPlayed;
+        int chosen = 0;
+        if (last >= 1) {
+            const CPoint h = m_HomePos[U(last)];
+            if (Inside(CRect(h.x, h.y, h.x + m_CardWidth, h.y + m_CardHeight), p) && m_Hand[U(last)] > 0) {
+                if (IsValidCard(last)) chosen = last;
+                else return;
+            }
+        }
+        for (int i = 1; i < last && chosen == 0; ++i)
+            if (Inside(m_HandRect[U(i)], p) && m_Hand[U(i)] > 0 && IsValidCard(i)) chosen = i;
+        if (chosen == 0) return;
+        if (m_Local) PlayCard(chosen);
+        else PlayOwnCard(chosen);
+        if (m_Online && !m_Watching) {
+            m_TimeoutCount = 0;
+            if (m_DealNumber == 1 && !m_StartReported) {
+                SendGame("L");
+                m_StartReported = true;
+            }
+        }
+    }
 }
 
 void CBlato::EndSeatOneExchange() {
+    m_Phase = 5;
+    m_TurnCountdown = m_TurnLimit;
+    m_ExchangeButtonActive = false;
+    SortHands(2);
+    DrawNow();
+    SetTimer(CPlenvoView::kPlayTimer);
+    const CRect button(m_ButtonPos.x, m_ButtonPos.y, m_ButtonPos.x + 40, m_ButtonPos.y + 15);
+    Invalidate(button, true);
+    if (m_Online) {
+        m_Exchange.fill({0, 0});
+        for (int k = 1; k <= 4; ++k) {
+            const int laid = m_Hand[U(48 + k)];
+            bool dealt = false;
+            for (int j = 1; j <= 4; ++j) dealt = dealt || laid == m_DealtTalon[U(j)];
+            if (dealt) continue;
+            for (int j = 1; j <= 4; ++j) {
+                const int taken = m_DealtTalon[U(j)];
+                bool inTalon = false, used = false;
+                for (int t = 49; t <= 52; ++t) inTalon = inTalon || m_Hand[U(t)] == taken;
+                for (const auto& pair : m_Exchange) used = used || pair.second == taken;
+                if (!inTalon && !used) {
+                    m_Exchange[U(k - 1)] = {laid, taken};
+                    break;
+                }
+            }
+        }
+        for (const auto& [laid, taken] : m_Exchange)
+            if (laid > 0 && taken > 0) SendGame("$|g|" + IntToStr(laid) + "|" + IntToStr(taken));
+        SendGame("$|g|-|-");
+    }
+    if (m_SelectedTalonSlot) {
+        const CPoint h = m_HomePos[U(m_SelectedTalonSlot)];
+        m_SelectedTalonSlot = 0;
+        Invalidate(CRect(h.x, h.y, h.x + m_CardWidth, h.y + m_CardHeight), false);
+    }
+    Log("seat 1 ends the talon exchange");
 }
 
-bool CBlato::FollowsSuit(int seat, int slot) const {
-    (void)seat;
-    (void)slot;
-    return false;
+void CBlato::OnLButtonUp(CPoint p) {
+    if (m_Watching || m_Phase != 4 || m_Dealer != 1) return;
+    m_ButtonHeld = false;
+    const CRect button(m_ButtonPos.x, m_ButtonPos.y, m_ButtonPos.x + 40, m_ButtonPos.y + 15);
+    const int state = Inside(button, p) ? 1 : 0;
+    if (state != m_ButtonState) {
+        m_ButtonState = state;
+        Invalidate(button, true);
+    }
+    if (m_ButtonState == 1) EndSeatOneExchange();
 }
 
-int CBlato::FirstLegalSlot(int seat) const {
-    (void)seat;
-    return 0;
+void CBlato::OnMouseMove(CPoint p) {
+    if (m_Watching || m_Phase != 4 || m_Dealer != 1) return;
+    const CRect button(m_ButtonPos.x, m_ButtonPos.y, m_ButtonPos.x + 40, m_ButtonPos.y + 15);
+    const int state = Inside(button, p) ? (m_ButtonHeld ? 2 : 1) : 0;
+    if (state != m_ButtonState) {
+        m_ButtonState = state;
+        Invalidate(button, true);
+    }
 }
 
-int CBlato::SuitOf(int code) {
-    (void)code;
-    return 0;
+void CBlato::OnRButtonDown(CPoint p) {
+    if (!m_Watching) return;
+    for (int s = 2; s <= 3; ++s) {
+        if (m_Name[U(s)] != "Computer2" && m_Name[U(s)] != "Computer3") continue;
+        int width = 8 * static_cast<int>(m_Name[U(s)].size());
+        if (m_pView && m_pView->IsWindow())
+            if (std::unique_ptr<CDC> dc = m_pView->GetDC()) width = dc->GetTextExtent(m_Name[U(s)]).cx;
+        const CPoint n = m_NamePos[U(s)];
+        if (Inside(CRect(n.x, n.y, n.x + width, n.y + 20), p)) {
+            if (m_pView) m_pView->LeaveTable();
+            return;
+        }
+    }
+}
+
+CPoint CBlato::HandSlotTopLeft(int slot) const {
+    if (slot < 1 || slot > 16) return CPoint();
+    return m_HomePos[U(slot)];
 }
