@@ -80,7 +80,8 @@ protected:
     // A card that changed hands in the draws, now held by `seat`.
     void Logged(const std::string& card, int seat) {
         const auto s = U(Suit(card.at(0)));
-        g->m_SuitCards[s][U(g->m_SuitCardCount[s]++)] = {Plain(card), seat};
+        g->m_SuitCards[s].push_back({Plain(card), seat});
+        g->m_SuitCardCount[s] = static_cast<int>(g->m_SuitCards[s].size());
     }
     int Code(const std::string& name) const {
         const int c = Plain(name);
@@ -626,8 +627,8 @@ TEST_F(BlatoComputer, OutOfTurnOrAFullTrickChoosesTheFirstSlot) {
     EXPECT_EQ(g->ComputerCardNoTrumps(4), 0);
 }
 
-// Codes the computer cannot place (a trump code without a trump suit, garbage) and an over-full
-// draw log are passed over, not read past their tables.
+// Codes the computer cannot place (a trump code without a trump suit, garbage) and a draw-log
+// count beyond its list are passed over, not read past their tables.
 TEST_F(BlatoComputer, ReadsOddStateSafely) {
     Deal(5, {{{"H3", "C2"}, {"D2", "C4", "C9"}, {"SA", "S2"}}});
     g->m_Hand[18] = 1005;
@@ -639,7 +640,7 @@ TEST_F(BlatoComputer, ReadsOddStateSafely) {
     EXPECT_EQ(g->ChooseDiscardCard(3, 5), Plain("S2"));
     EXPECT_EQ(g->ChooseDiscardCard(2, 9), Plain("D2"));
     g->m_Contract = 0;
-    EXPECT_GE(g->ChooseAnnouncement(2), 0);
+    EXPECT_EQ(g->ChooseAnnouncement(2), 0);  // two singletons and nothing else counted
 }
 
 // ---- the announcement ---------------------------------------------------------------------------
@@ -754,16 +755,11 @@ TEST_F(BlatoComputer, WholeDealsKeepToTheRules) {
             }
             for (int s = 1; s <= 4; ++s) {
                 auto& list = g->m_SuitCards[U(s)];
-                auto& n = g->m_SuitCardCount[U(s)];
-                for (int i = 0; i < n;)
-                    if (std::any_of(played.begin(), played.end(), [&](int c) {
-                            return c != 0 && Plain(Name(c, trump)) == list[U(i)].card;
-                        })) {
-                        std::copy(list.begin() + i + 1, list.begin() + n, list.begin() + i);
-                        --n;
-                    } else {
-                        ++i;
-                    }
+                std::erase_if(list, [&](const CBlato::HeldCard& e) {
+                    return std::any_of(played.begin(), played.end(),
+                                       [&](int c) { return c != 0 && Plain(Name(c, trump)) == e.card; });
+                });
+                g->m_SuitCardCount[U(s)] = static_cast<int>(list.size());
             }
             ++g->m_TricksPlayed;
             leader = winner;
