@@ -421,6 +421,14 @@ TEST_F(BlatoPlay, LeadsWithTrumps) {
          {},
          {},
          "HJ"},
+        {"just enough to come back to: draws with the lower of two",
+         3,
+         {{{"C2", "DA", "DK"}, {"HK", "HQ", "CA", "D2", "D3"}, {"HA", "H2", "C3", "DQ", "DJ"}}},
+         2,
+         {},
+         {{1, 'H'}},
+         {},
+         "HQ"},
         {"with two trumps the lower",
          3,
          {{{"HA", "D2"}, {"HK", "HQ", "CA"}, {"H2", "D3"}}},
@@ -596,6 +604,14 @@ TEST_F(BlatoPlay, ThirdHandWithTrumps) {
          {},
          {},
          "D2"},
+        {"as many trumps out as its own: the master",
+         1,
+         {{{"DK", "DQ", "DJ", "C2", "C5"}, {"DA", "D2", "CJ", "CT"}, {"DT", "D8", "D7"}}},
+         3,
+         {"D9", "D3"},
+         {},
+         {},
+         "DA"},
         {"fewer of the suit out: the master",
          1,
          {{{"DK", "DQ", "DJ", "C2"}, {"DA", "D2", "CJ", "CT"}, {"DT", "D8"}}},
@@ -640,7 +656,7 @@ TEST_F(BlatoComputer, ReadsOddStateSafely) {
     EXPECT_EQ(g->ChooseDiscardCard(3, 5), Plain("S2"));
     EXPECT_EQ(g->ChooseDiscardCard(2, 9), Plain("D2"));
     g->m_Contract = 0;
-    EXPECT_EQ(g->ChooseAnnouncement(2), 0);  // two singletons and nothing else counted
+    EXPECT_EQ(g->ChooseAnnouncement(2), 0); // two singletons and nothing else counted
 }
 
 // ---- the announcement ---------------------------------------------------------------------------
