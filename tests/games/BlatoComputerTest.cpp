@@ -483,7 +483,17 @@ TEST_F(BlatoPlay, LeadsWithTrumps) {
 TEST_F(BlatoPlay, SecondHandWithTrumps) {
     const std::array<Cards, 3> ruff{{{"DA", "C2"}, {"C3", "C8", "H2"}, {"D2", "CA"}}};
     const std::array<Cards, 3> outOfDiamonds{{{"DA", "C2"}, {"C3", "C8", "H2"}, {"CA", "H3"}}};
+    const std::array<Cards, 3> finesse{{{"DQ", "C5"}, {"DA", "DK", "D9", "H2"}, {"D2", "C3"}}};
     Run({
+        {"the card between was drawn by the leader: the lower winner",
+         1,
+         finesse,
+         1,
+         {"D5"},
+         {},
+         {{"DQ", 1}},
+         "D9"},
+        {"otherwise the master", 1, finesse, 1, {"D5"}, {}, {}, "DA"},
         {"out of the side suit: ruffs low", 1, ruff, 1, {"D5"}, {}, {}, "C3"},
         {"the next seat can overruff: throws", 1, outOfDiamonds, 1, {"D5"}, {{3, 'D'}}, {}, "H2"},
         {"the next seat is out of trumps too: ruffs",
