@@ -95,6 +95,61 @@ void Belote(GameInfo& g) {
     g.joinRunning = true;
 }
 
+// Sergeant Major: the host addresses seat names, dealers and dealt cards to one seat by its letter,
+// already in that seat's numbering; announcements, talon exchanges and cards go to everybody.
+void Blato(GameInfo& g) {
+    constexpr int kName = 12;
+    constexpr int kUser = 20;
+    std::vector<RelayRule>& r = g.relay;
+    r.push_back(ToSeat('a', "a", 2, {kName}));
+    r.push_back(ToSeat('d', "a", 3, {kName}));
+    RelayRule names = Rule('t', "s", To::FieldSeat, {1, kName, kName}, true, false);
+    names.split = true;
+    r.push_back(names);
+    r.push_back(ToSeat('b', "b", 2, {1}));
+    r.push_back(ToSeat('e', "b", 3, {1}));
+    RelayRule dealer = Rule('*', "b", To::Watchers, {1, 1}, true);
+    dealer.key = "a";
+    dealer.dropFirst = true;
+    r.push_back(dealer);
+    r.push_back(ToSeat('c', "c", 2, {4}));
+    r.push_back(ToSeat('f', "c", 3, {4}));
+    r.push_back(Rule('j', "c", To::Watchers, {4}, true));
+    r.push_back(Rule('m', "d", To::Others, {1}));
+    r.push_back(Rule('g', "e", To::Others, {4, 4}));
+    r.push_back(Rule('k', "f", To::Others, {4}, true));
+    r.push_back(Rule('l', "f", To::Others, {4}));
+    // The host's draw requests for one seat (1: the watchers), already in its numbering.
+    RelayRule draws = Rule('i', "m", To::FieldSeat, {1, 1, 1, 1, 2}, true, false);
+    draws.dropFirst = true;
+    r.push_back(draws);
+    RelayRule used = Rule('h', "j", To::FieldSeat, {1, 1, 1, 1}, true, false);
+    used.dropFirst = true;
+    r.push_back(used);
+    RelayRule score = Rule('u', "r", To::FieldSeat, {1, 5, 5, 5}, true, false);
+    score.dropFirst = true;
+    r.push_back(score);
+    RelayRule state = Rule('z', "v", To::Watcher, {3, 65536}, true, false);
+    state.dropFirst = true;
+    r.push_back(state);
+    RelayRule answer = Rule('s', "q", To::Asker, {1, 1}, true, false);
+    answer.dropFirst = true;
+    r.push_back(answer);
+    r.push_back(Rule('v', "", To::Server, {1}, true, false));
+    RelayRule seated = Rule('w', "s", To::Others, {1, kName}, true);
+    seated.seatFields = {0};
+    r.push_back(seated);
+    r.push_back(Rule('y', "", To::Server, {}, false, false));
+    r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
+    g.received = {
+        {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1}},         {'e', {4, 4}}, {'f', {4}},
+        {'g', {kUser}}, {'h', {}},     {'i', {}},        {'j', {1, 1, 1}},   {'k', {1}},    {'l', {1}},
+        {'m', {1, 1, 1, 2}}, {'n', {}}, {'o', {1}},      {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5, 5}},
+        {'s', {1, kUser}}, {'t', {}}, {'u', {3}},        {'v', {65536}},
+    };
+    g.joinRunning = true;
+}
+
 std::vector<GameInfo> MakeGames(bool testGames) {
     std::vector<GameInfo> g = {
         {"Belote 4 Players", 4, GameKind::Seats, false, {}},
@@ -122,6 +177,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
     Belote(g[0]);
     Belote(g[1]);
     Belote(g[2]);
+    Blato(g[4]);
     if (testGames) {
         // Only the tests play it: a move every seat sees with its seat rotated, and a hand the host
         // writes for seat 2 in that seat's own numbering.

@@ -25,7 +25,7 @@ namespace {
 TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
-        const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3";
+        const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Blato";
         for (int arg : {0, 1, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);

@@ -283,6 +283,7 @@ public:
     void OnScoreRow();
     void OnDrawRequest();
     void SeatBecomesComputer(int seat);
+    void ComputerTakesDraws(int seat);
     void CloseInfoPanel(int seat);
     int m_DealtCards = 0;  // cards received for the deal under way
 

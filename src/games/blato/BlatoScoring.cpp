@@ -235,8 +235,10 @@ void CBlato::SendScoreHistory(int seat) {
                  IntToStr(row(c, i)));
     };
     if (seat == 1) {
-        if (used == 0) SendGame("$|u|1|0|0|0");
-        else send(used - 1, 1, 2, 3);
+        // Watchers get the sheet whole, started over, so no deal is missing or doubled there.
+        SendGame("$|u|1|-|-|-");
+        for (int i = 0; i < used; ++i)
+            if (row(1, i) > CDlgORezultat::kEmpty) send(i, 1, 2, 3);
     } else {
         for (int i = 0; i < used; ++i) {
             if (row(1, i) <= CDlgORezultat::kEmpty) continue;
@@ -275,6 +277,7 @@ void CBlato::ResetGame() {
     if (m_Local) NewDeal(false);
     for (int s = 1; s <= 3; ++s) m_SavedName[U(s)] = m_Name[U(s)];
     AddInfoSeparator();
+    if (m_Online && m_TableCreator && m_WatchersPresent) SendScoreHistory(1);
     Log("new game");
 }
 

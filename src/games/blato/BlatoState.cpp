@@ -1,13 +1,214 @@
+// The whole Sergeant Major table for a new watcher: the host writes it as one record of values
+// each ended by "?", the watcher checks every value and then rebuilds the table from it.
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "games/belote/Belot.h"
 #include "games/blato/Blato.h"
+#include "view/PlenvoView.h"
 
-void CBlato::SendTableState(int n) {
-    (void)n;
-}
+namespace {
 
-void CBlato::ApplyTableState(const std::string& record) {
-    (void)record;
-}
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+class Items {
+public:
+    explicit Items(const std::string& text) : m_rest(text) {}
+    // The next value; nullopt once the record is used up.
+    std::optional<std::string> Next() {
+        const std::size_t q = m_rest.find('?');
+        if (q == std::string::npos) return std::nullopt;
+        std::string v = m_rest.substr(0, q);
+        m_rest.erase(0, q + 1);
+        return v;
+    }
+    std::optional<int> Number(int lo, int hi) {
+        const auto v = Next();
+        if (!v) return std::nullopt;
+        return CBlato::WholeNumber(*v, lo, hi);
+    }
+    std::optional<bool> Flag() {
+        const auto v = Next();
+        if (!v || (*v != "0" && *v != "1")) return std::nullopt;
+        return *v == "1";
+    }
+
+private:
+    std::string m_rest;
+};
+
+bool IsPhase(int p) { return p == -15 || p == -10 || (p >= 0 && p <= 7); }
+
+} // namespace
 
 std::string CBlato::TableStateRecord() const {
-    return {};
+    std::string r;
+    const auto add = [&r](const std::string& v) { r += v + "?"; };
+    const auto num = [&](int v) { add(IntToStr(v)); };
+    const auto flag = [&](bool b) { add(b ? "1" : "0"); };
+    for (int s = 1; s <= 3; ++s) add(m_Name[U(s)]);
+    for (int v : {m_Phase, m_Contract, m_TricksPlayed, m_DealNumber, m_SeatOnTurn, m_TrickLeader, m_Dealer}) num(v);
+    for (int s = 1; s <= 3; ++s) num(m_TableCard[U(s)]);
+    for (int v : {m_LedCard, m_SecondCard, m_ThirdCard, m_TrickWinner, m_MoveItem, m_BidStep}) num(v);
+    for (int s = 1; s <= 3; ++s) num(m_PrevBalance[U(s)]);
+    for (int s = 1; s <= 3; ++s) num(m_Balance[U(s)]);
+    flag(m_Dealing);
+    flag(m_Moving);
+    flag(m_AnnouncePending);
+    flag(m_TalonExchangeReceived);
+    for (int s = 1; s <= 3; ++s) flag(m_DrawRequestsKnown[U(s)]);
+    for (int slot = 1; slot <= 52; ++slot) {
+        num(m_Hand[U(slot)]);
+        num(m_ItemPos[U(slot)].x);
+        num(m_ItemPos[U(slot)].y);
+    }
+    const CDlgORezultat& sheet = m_MatchResultDlg;
+    int rows = 0;
+    while (rows < sheet.SlotCount() && sheet.m_nScores[0][rows] > CDlgORezultat::kEmpty) ++rows;
+    num(rows);
+    for (int i = 0; i < rows; ++i)
+        for (int s = 0; s < 3; ++s) num(sheet.m_nScores[s][i]);
+    add("");
+    return r;
+}
+
+void CBlato::SendTableState(int n) { SendGame("$|z|" + IntToStr(n) + "|" + TableStateRecord()); }
+
+void CBlato::ApplyTableState(const std::string& record) {
+    // Everything is read and checked before anything changes: a bad record leaves the table alone.
+    Items it(record);
+    struct State {
+        std::string names[4];
+        int phase = 0, contract = 0, tricks = 0, deals = 0, onTurn = 0, leader = 0, dealer = 0;
+        std::array<int, 4> table{};
+        int led = 0, second = 0, third = 0, winner = 0, moving = 0, bidStep = 0;
+        std::array<int, 4> prev{}, balance{};
+        bool dealing = false, cardMoving = false, pending = false, received = false;
+        std::array<bool, 4> known{};
+        std::array<int, 53> hand{};
+        std::array<CPoint, 53> pos{};
+        std::vector<std::array<int, 3>> rows;
+    } st;
+    bool ok = true;
+    const auto need = [&](const auto& v) {
+        if (!v) ok = false;
+        return v.value_or(typename std::remove_cvref_t<decltype(v)>::value_type{});
+    };
+    for (int s = 1; s <= 3 && ok; ++s) {
+        const auto raw = it.Next();
+        const std::string name = raw ? CBelot::CleanName(*raw) : std::string();
+        if (!raw || name != *raw) ok = false;
+        st.names[s] = name;
+    }
+    if (ok) st.phase = need(it.Number(-15, 7));
+    if (ok && !IsPhase(st.phase)) ok = false;
+    if (ok) {
+        st.contract = need(it.Number(0, 5));
+        st.tricks = need(it.Number(0, 16));
+        st.deals = need(it.Number(0, 100000));
+        st.onTurn = need(it.Number(0, 3));
+        st.leader = need(it.Number(0, 3));
+        st.dealer = need(it.Number(1, 3));
+        for (int s = 1; s <= 3; ++s) st.table[U(s)] = need(it.Number(0, 1014));
+        st.led = need(it.Number(0, 1014));
+        st.second = need(it.Number(0, 1014));
+        st.third = need(it.Number(0, 1014));
+        st.winner = need(it.Number(0, 3));
+        st.moving = need(it.Number(0, 55));
+        st.bidStep = need(it.Number(0, 3));
+        for (int s = 1; s <= 3; ++s) st.prev[U(s)] = need(it.Number(-8, 13));
+        for (int s = 1; s <= 3; ++s) st.balance[U(s)] = need(it.Number(-8, 13));
+        st.dealing = need(it.Flag());
+        st.cardMoving = need(it.Flag());
+        st.pending = need(it.Flag());
+        st.received = need(it.Flag());
+        for (int s = 1; s <= 3; ++s) st.known[U(s)] = need(it.Flag());
+        for (int slot = 1; slot <= 52 && ok; ++slot) {
+            st.hand[U(slot)] = need(it.Number(0, 1014));
+            const int x = need(it.Number(-200, 1000)), y = need(it.Number(-200, 1000));
+            st.pos[U(slot)] = CPoint(x, y);
+        }
+        for (int c : st.table)
+            if (c != 0 && !IsCardCode(c)) ok = false;
+        for (int c : {st.led, st.second, st.third})
+            if (c != 0 && !IsCardCode(c)) ok = false;
+        // The cards in the slots are each one card of the pack, at most once.
+        std::array<bool, 1015> seen{};
+        for (int slot = 1; slot <= 52 && ok; ++slot) {
+            int c = st.hand[U(slot)];
+            if (c == 0) continue;
+            if (!IsCardCode(c)) ok = false;
+            if (c > 1000) c = st.contract >= 1 && st.contract <= 4 ? st.contract * 100 + c % 100 : 0;
+            if (c == 0 || seen[U(c)]) ok = false;
+            else seen[U(c)] = true;
+        }
+        const int rows = need(it.Number(0, CDlgORezultat::kMaxSlots));
+        for (int i = 0; i < rows && ok; ++i) {
+            std::array<int, 3> row{};
+            for (int s = 0; s < 3; ++s) row[U(s)] = need(it.Number(-8, 13));
+            st.rows.push_back(row);
+        }
+    }
+    if (!ok) {
+        ReportToServer("Blato table state refused");
+        return;
+    }
+
+    OnLButtonDown(CPoint(0, 0));
+    NewDeal(false);
+    // The state replaces whatever the queues held from before.
+    ClearMessages();
+    ClearMessages2();
+    if (!st.names[1].empty()) m_Name[1] = st.names[1];
+    m_Name[2] = st.names[2];
+    m_Name[3] = st.names[3];
+    m_Phase = st.phase;
+    if (st.phase >= 0 || st.phase == -10 || st.phase == -15) {
+        m_Contract = m_Announcement = st.contract;
+        m_TricksPlayed = st.tricks;
+        m_DealNumber = st.deals;
+        m_SeatOnTurn = st.onTurn;
+        m_TrickLeader = st.leader;
+        m_Dealer = st.dealer;
+        for (int s = 1; s <= 3; ++s) m_Quota[U(s)] = blato::Quota(m_Dealer, s);
+        m_TableCard = st.table;
+        for (int s = 1; s <= 3; ++s)
+            if (m_TableCard[U(s)] > 0) {
+                SetCardPicture(m_TableCard[U(s)], 52 + s);
+                m_ItemPos[U(52 + s)] = m_HomePos[U(52 + s)];
+            }
+        m_LedCard = st.led;
+        m_SecondCard = st.second;
+        m_ThirdCard = st.third;
+        m_TrickWinner = st.winner;
+        m_MoveItem = st.moving;
+        m_BidStep = st.phase == 3 && st.bidStep == 3 ? 0 : st.bidStep;
+        m_PrevBalance = st.prev;
+        m_Balance = st.balance;
+        if (m_Contract > 0) ContractTitle(m_Dealer, m_Contract);
+        m_Dealing = st.dealing;
+        if (m_Dealing && m_SoundOn == 1 && m_Phase <= 4) m_Sound.PlayEffect("deal", false);
+        m_Moving = st.cardMoving;
+        m_AnnouncePending = st.pending;
+        m_TalonExchangeReceived = st.received;
+        m_DrawRequestsKnown = st.known;
+        for (int slot = 1; slot <= 52; ++slot) {
+            m_Hand[U(slot)] = st.hand[U(slot)];
+            m_ItemPos[U(slot)] = st.pos[U(slot)];
+        }
+        // The sheet is the host's whole: rows beyond the record are emptied.
+        CDlgORezultat& sheet = m_MatchResultDlg;
+        sheet.ClearScores();
+        for (const auto& row : st.rows) sheet.AddDeal(row[0], row[1], row[2]);
+        sheet.ComputeTotals();
+        DealPictures(m_Phase > 4);
+        if (m_Contract > 0) AssignCardPictures(true);
+        if (m_Moving && m_MoveItem > 0 && m_MoveItem <= 55)
+            StartMove(m_ItemPos[U(m_MoveItem)], m_HomePos[U(m_MoveItem)], m_MoveItem);
+    }
+    if (m_pView)
+        for (int s = 1; s <= 3; ++s) m_pView->OnSeatPlayerChanged(s);
+    InvalidateAll(true);
 }

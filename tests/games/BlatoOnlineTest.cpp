@@ -1,0 +1,282 @@
+// Sergeant Major on the wire: what the host sends, byte for byte; a letter that arrives in pieces
+// waits whole; hostile values change nothing; the table state and the score sheet reach a watcher
+// whole; a seat handed back to the computer still gives its draw requests.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Random.h"
+#include "games/blato/Blato.h"
+#include "platform/testkit/TestKit.h"
+#include "res/Resources.h"
+#include "support/FakeLink.h"
+#include "tests/view/FrameFixture.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+std::vector<std::string> WithPrefix(const std::vector<std::string>& sent, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& s : sent)
+        if (s.rfind(prefix, 0) == 0) out.push_back(s);
+    return out;
+}
+
+std::string Snapshot(const CBlato& g) {
+    std::ostringstream o;
+    for (int s = 1; s <= 3; ++s) o << g.m_Name[s] << g.m_SeatPerson[s] << g.m_SeatReady[s] << g.m_TakeoverName[s] << ";";
+    for (int k = 1; k <= 52; ++k) o << g.m_Hand[k] << ",";
+    o << g.m_Phase << g.m_Dealer << g.m_SeatOnTurn << g.m_Contract << "|" << g.GetQueuedText() << "/"
+      << g.GetQueuedText2() << "|";
+    for (const auto& e : g.m_Exchange) o << e.first << ":" << e.second << ",";
+    for (int t = 1; t <= 3; ++t)
+        for (int s = 1; s <= 4; ++s)
+            for (int v = 1; v <= 3; ++v) o << g.m_DrawRequest[t][s][v];
+    for (int t = 1; t <= 3; ++t)
+        for (int k = 0; k < 6; ++k) o << g.m_AnnounceUsed[t][k];
+    o << g.m_MatchResultDlg.m_nTotal1 << ":" << g.m_MatchResultDlg.m_nTotal2 << ":" << g.m_MatchResultDlg.m_nTotal3;
+    return o.str();
+}
+
+class BlatoWire : public FrameFixture {
+protected:
+    void WriteTranslations() override { Translation("english", "\"x\": \"x\""); }
+    void SetUp() override {
+        FrameFixture::SetUp();
+        testkit::ResetAll();
+        view->SetOnlineLink(&link);
+        view->m_Online = true;
+        view->m_pHelper->m_ClientLogMinVer = 1; // reports go out, so a test sees them
+        auto g = std::make_unique<CBlato>(15);
+        game = g.get();
+        ASSERT_TRUE(view->SetGame("Blato", std::move(g)));
+        game->SetView(view);
+        game->m_Online = true;
+        game->m_Name = {"", "me", "ann", "Computer3"};
+        game->m_SoundOn = 0;
+        game->m_RunDialog = [](CDialog&) { return IDOK; };
+        game->m_RunBox = [](const std::string&, bool) { return IDOK; };
+    }
+    void TearDown() override {
+        testkit::Script().Clear();
+        view->SetOnlineLink(nullptr);
+        FrameFixture::TearDown();
+    }
+    std::vector<std::string> Feed(const std::string& text) {
+        link.sent.clear();
+        link.buffer += text;
+        view->ProcessIncoming();
+        return link.sent;
+    }
+    std::size_t Reports() const { return WithPrefix(link.sent, "Y|").size(); }
+    FakeLink link;
+    CBlato* game = nullptr;
+};
+
+TEST_F(BlatoWire, TheDealerGoesToEachReceiverInItsOwnNumbering) {
+    game->m_TableCreator = true;
+    game->m_SeatPerson[2] = game->m_SeatPerson[3] = true;
+    game->m_WatchersPresent = true;
+    const char* expected[4][3] = {{}, {"$|b|3|", "$|e|2|", "$|*|a|1|"}, {"$|b|1|", "$|e|3|", "$|*|a|2|"},
+                                  {"$|b|2|", "$|e|1|", "$|*|a|3|"}};
+    for (int d = 1; d <= 3; ++d) {
+        link.sent.clear();
+        game->m_Dealer = d;
+        game->SendDealMessages();
+        EXPECT_EQ(link.sent, (std::vector<std::string>{expected[d][0], expected[d][1], expected[d][2]})) << d;
+    }
+    link.sent.clear();
+    game->m_SeatPerson[2] = game->m_SeatPerson[3] = game->m_WatchersPresent = false;
+    game->SendDealMessages();
+    EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(BlatoWire, HandsGoToEachPersonOwnCardsFirst) {
+    game->m_TableCreator = true;
+    for (int k = 1; k <= 52; ++k) game->m_Hand[k] = ((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2;
+    game->m_SeatPerson[3] = true;
+    game->m_SeatReady[3] = true;
+    game->SendHands();
+    ASSERT_EQ(link.sent.size(), 52u);
+    EXPECT_EQ(link.sent[0], "$|f|" + std::to_string(game->m_Hand[33]) + "|");
+    EXPECT_EQ(link.sent[16], "$|f|" + std::to_string(game->m_Hand[1]) + "|");
+    EXPECT_EQ(link.sent[48], "$|f|" + std::to_string(game->m_Hand[49]) + "|");
+    EXPECT_FALSE(game->m_SeatReady[3]);
+}
+
+TEST_F(BlatoWire, AClientTakesTheDealAndANewcomersFirstDealIsNoRedeal) {
+    game->m_Announcement = 0; // a Pass seen before this client was seated must not count
+    game->m_DealNumber = 0;
+    Feed("$|b|2|");
+    EXPECT_EQ(game->m_Dealer, 2);
+    EXPECT_EQ(game->m_DealNumber, 1);
+    std::string deal;
+    for (int k = 1; k <= 52; ++k) deal += "$|c|" + std::to_string(((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2) + "|";
+    Feed(deal);
+    EXPECT_TRUE(game->m_Dealing);
+    EXPECT_EQ(game->m_Hand[52], 414);
+    // A card for a full hand changes nothing.
+    const std::string before = Snapshot(*game);
+    Feed("$|c|102|");
+    EXPECT_EQ(Snapshot(*game), before);
+}
+
+TEST_F(BlatoWire, ADealThatIsNoPermutationIsRefused) {
+    Feed("$|b|1|$|c|102|$|c|102|$|c|999|$|c|1005|$|c|abc|$|c|103|");
+    EXPECT_EQ(game->m_Hand[1], 102);
+    EXPECT_EQ(game->m_Hand[2], 103);
+    EXPECT_EQ(game->m_Hand[3], 0);
+    EXPECT_EQ(Reports(), 4u);
+    Feed("$|c|103|");
+    EXPECT_EQ(Reports(), 1u);
+}
+
+TEST_F(BlatoWire, ASplitExchangePairWaitsWhole) {
+    game->m_Dealer = 2;
+    game->m_Hand[17] = 305;
+    game->m_Hand[49] = 414;
+    Feed("$|e|305|");
+    EXPECT_EQ(game->m_Exchange[0].first, 0);
+    Feed("414|");
+    EXPECT_EQ(game->m_Exchange[0], (std::pair<int, int>{305, 414}));
+    Feed("$|e|-|7|");
+    EXPECT_TRUE(game->m_TalonExchangeReceived);
+}
+
+TEST_F(BlatoWire, HostileValuesChangeNothingAndAreReported) {
+    game->m_Dealer = 2;
+    game->m_Contract = 3;
+    game->m_Hand[17] = 305;
+    game->m_Hand[49] = 414;
+    const std::string before = Snapshot(*game);
+    const char* hostile[] = {
+        "$|d|6|",             // no announcement
+        "$|d|12|",            // over-long
+        "$|e|306|414|",       // the dealer does not hold it
+        "$|e|305|413|",       // not in the talon
+        "$|f|77|",            // no card
+        "$|f|12345|",         // over-long
+        "$|j|4|0|1|",         // seat out of range
+        "$|j|1|6|1|",         // choice out of range
+        "$|m|1|3|2|1|",       // the trump suit
+        "$|m|1|2|1|1|",       // from itself
+        "$|m|4|1|2|1|",       // no seat
+        "$|m|1|1|2|0|",       // half an end mark
+        "$|r|1|2|99|",        // a balance no deal gives
+        "$|r|x|0|0|",         // no number
+        "$|s|7|bob|",         // no seat
+        "$|s|2|a\x01|",       // a control character
+        "$|a|aVeryLongName1|", // longer than a name
+        "$|b|4|",             // no seat
+        "$|u|abc|",           // no watcher number
+    };
+    for (const char* h : hostile) {
+        const auto sent = Feed(h);
+        EXPECT_EQ(Snapshot(*game), before) << h;
+        EXPECT_GE(WithPrefix(sent, "Y|").size(), 1u) << h;
+        EXPECT_TRUE(link.buffer.empty()) << h;
+    }
+}
+
+TEST_F(BlatoWire, AFollowSuitBreachIsReportedAndPlayed) {
+    game->m_Phase = 5;
+    game->m_Contract = 5;
+    game->m_TrickLeader = 1;
+    game->m_SeatOnTurn = 2;
+    game->m_LedCard = game->m_TableCard[1] = 310;
+    game->m_Hand[17] = 305;
+    game->m_Hand[18] = 402;
+    const auto sent = Feed("$|f|402|");
+    EXPECT_EQ(game->m_TableCard[2], 402);
+    EXPECT_EQ(WithPrefix(sent, "Y|NotAviablePuskaneNaKarta").size(), 1u);
+}
+
+TEST_F(BlatoWire, TheTableStateCarriesTheWholeTableAndSheet) {
+    rnd::Seed(12);
+    CBlato host(21);
+    host.m_Online = true;
+    host.m_TableCreator = true;
+    host.m_Name = {"", "hal", "ann", "Computer3"};
+    host.StartOnline(true);
+    host.m_Contract = 2;
+    host.SortHands(1);
+    host.m_Phase = 5;
+    host.m_TrickLeader = 2;
+    host.m_SeatOnTurn = 3;
+    host.m_LedCard = host.m_TableCard[2] = host.m_Hand[17];
+    host.m_Hand[17] = 0;
+    // More deals than a 1000-character field would hold.
+    for (int d = 0; d < 40; ++d) host.m_MatchResultDlg.AddDeal(d % 9 - 3, 1, -(d % 9 - 3) - 1);
+    host.m_MatchResultDlg.ComputeTotals();
+    const std::string record = host.TableStateRecord();
+    EXPECT_GT(record.size(), 1000u);
+    EXPECT_EQ(record.substr(record.size() - 2), "??");
+
+    game->m_Watching = true;
+    game->QueueMessage("305");
+    Feed("$|v|" + record + "|");
+    EXPECT_EQ(game->m_Name[1], "hal");
+    EXPECT_EQ(game->m_Phase, 5);
+    EXPECT_EQ(game->m_Contract, 2);
+    EXPECT_EQ(game->m_SeatOnTurn, 3);
+    EXPECT_EQ(game->m_TableCard[2], host.m_TableCard[2]);
+    for (int k = 1; k <= 52; ++k) EXPECT_EQ(game->m_Hand[k], host.m_Hand[k]) << k;
+    EXPECT_EQ(game->m_MatchResultDlg.FirstFreeSlot(), 40);
+    EXPECT_EQ(game->m_MatchResultDlg.m_nTotal1, host.m_MatchResultDlg.m_nTotal1);
+    EXPECT_EQ(game->m_MatchResultDlg.m_nTotal2, 40);
+    EXPECT_FALSE(game->HasMessage());
+
+    // A record cut short is refused whole.
+    const std::string before = Snapshot(*game);
+    Feed("$|v|" + record.substr(0, record.size() / 2) + "|");
+    EXPECT_EQ(Snapshot(*game), before);
+}
+
+TEST_F(BlatoWire, TheWatchersSheetIsSentWholeAndStartsOver) {
+    game->m_TableCreator = true;
+    game->m_MatchResultDlg.AddDeal(2, -1, -1);
+    game->m_MatchResultDlg.AddDeal(-3, 0, 3);
+    game->SendScoreHistory(1);
+    const auto rows = WithPrefix(link.sent, "$|u|");
+    EXPECT_EQ(rows, (std::vector<std::string>{"$|u|1|-|-|-|", "$|u|1|2|-1|-1|", "$|u|1|-3|0|3|"}));
+    EXPECT_EQ(WithPrefix(link.sent, "$|h|").size(), 18u);
+
+    // The watcher takes it: twice over it still holds the two deals once.
+    CBlato& w = *game;
+    w.m_TableCreator = false;
+    w.m_Watching = true;
+    w.m_MatchResultDlg.ClearScores();
+    w.m_MatchResultDlg.AddDeal(5, 5, -10 + 1);
+    for (int i = 0; i < 2; ++i) Feed("$|r|-|-|-|$|r|2|-1|-1|$|r|-3|0|3|");
+    EXPECT_EQ(w.m_MatchResultDlg.FirstFreeSlot(), 2);
+    EXPECT_EQ(w.m_MatchResultDlg.m_nTotal1, -1);
+    EXPECT_EQ(w.m_MatchResultDlg.m_nTotal3, 2);
+}
+
+TEST_F(BlatoWire, ASeatBackToTheComputerGivesItsDrawRequests) {
+    rnd::Seed(5);
+    game->m_TableCreator = true;
+    game->m_Name[2] = "ann";
+    game->m_SeatPerson[2] = true;
+    game->m_WatchersPresent = true;
+    game->m_Phase = -15;
+    game->m_Contract = 4;
+    game->m_Announcement = 4;
+    game->m_PrevBalance = {0, -2, 2, 0};
+    for (int k = 0; k < 16; ++k) {
+        game->m_Hand[1 + k] = 102 + k % 13 + (k / 13) * 100;
+        game->m_Hand[17 + k] = 202 + k % 13 + (k / 13) * 100;
+    }
+    const auto sent = Feed("$|g|ann|");
+    EXPECT_FALSE(game->m_SeatPerson[2]);
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+    EXPECT_TRUE(game->m_DrawRequestsKnown[2]);
+    const auto requests = WithPrefix(sent, "$|i|1|2|");
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back(), "$|i|1|2|0|0|0|");
+}
+
+} // namespace

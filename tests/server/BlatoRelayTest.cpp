@@ -1,0 +1,96 @@
+// The Sergeant Major table on the server: every letter a client sends reaches each receiver under
+// the letter the receiver reads, and what a sender may not send goes nowhere.
+#include "HubFixture.h"
+
+namespace mgserver {
+namespace {
+
+class BlatoRelay : public HubTest {
+protected:
+    // The host, a player at seat 2, the computer at seat 3, and a watcher.
+    void SetUp() override {
+        HubTest::SetUp();
+        host = LoggedIn("host");
+        p2 = LoggedIn("ptwo");
+        w = LoggedIn("watch");
+        Say(host, "V|Sergeant Major (3-5-8)|General Room|B|Sergeant Major (3-5-8)|-|1|15|0|0|");
+        Say(p2, "O|host|-|0|0|");
+        Say(host, "F|C|2|ptwo|G|");
+        Take(host);
+        Take(p2);
+        Say(w, "P|host|-|");
+        EXPECT_NE(Take(host).find("$|u|1|"), std::string::npos); // the host is told of the watcher
+        TakeAll();
+    }
+    void TakeAll() {
+        for (const int id : {host, p2, w}) Take(id);
+    }
+    // Only the game messages of what `id` received (each as long as the client reads it).
+    std::string Games(int id) {
+        const std::string all = Take(id);
+        std::vector<std::string> f;
+        for (std::size_t a = 0, b; (b = all.find('|', a)) != std::string::npos; a = b + 1) f.push_back(all.substr(a, b - a));
+        const GameInfo* g = FindGame("Sergeant Major (3-5-8)", false);
+        std::string out;
+        for (std::size_t i = 0; i < f.size();) {
+            if (f[i] == "$" && i + 1 < f.size() && f[i + 1].size() == 1) {
+                const std::vector<int>* layout = g->ReceivedLayout(f[i + 1][0]);
+                const std::size_t n = 2 + (layout ? layout->size() : 0);
+                for (std::size_t k = i; k < i + n && k < f.size(); ++k) out += f[k] + "|";
+                i += n;
+            } else {
+                i += f[i] == "S" ? 2 : 1; // a chat line to the table
+            }
+        }
+        return out;
+    }
+    int host = 0, p2 = 0, w = 0;
+};
+
+TEST_F(BlatoRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
+    struct Case {
+        const char* what;
+        int from; // 0 the host, 2 the player
+        std::string sent;
+        std::string toHost, toP2, toWatcher;
+    };
+    const std::vector<Case> cases = {
+        {"names for seat 2", 0, "$|a|Computer3|", "", "$|a|Computer3|", ""},
+        {"table names for the watchers", 0, "$|t|1|ptwo|Computer3|", "", "", "$|s|2|ptwo|$|s|3|Computer3|"},
+        {"the dealer for seat 2", 0, "$|b|3|", "", "$|b|3|", ""},
+        {"the dealer for the watchers", 0, "$|*|a|2|", "", "", "$|b|2|"},
+        {"a card for seat 2", 0, "$|c|214|", "", "$|c|214|", ""},
+        {"a card for the watchers", 0, "$|j|1014|", "", "", "$|c|1014|"},
+        {"an announcement", 2, "$|m|5|", "$|d|5|", "", "$|d|5|"},
+        {"a talon pair", 2, "$|g|305|1012|", "$|e|305|1012|", "", "$|e|305|1012|"},
+        {"the end of the talon pairs", 0, "$|g|-|-|", "", "$|e|-|-|", "$|e|-|-|"},
+        {"the host's card", 0, "$|k|1004|", "", "$|f|1004|", "$|f|1004|"},
+        {"a player's card", 2, "$|l|308|", "$|f|308|", "", "$|f|308|"},
+        {"draw requests for seat 2", 0, "$|i|2|3|1|1|2|", "", "$|m|3|1|1|2|", ""},
+        {"draw requests for the watchers", 0, "$|i|1|2|4|3|1|", "", "", "$|m|2|4|3|1|"},
+        {"used announcements for seat 2", 0, "$|h|2|3|0|1|", "", "$|j|3|0|1|", ""},
+        {"a score row for seat 2", 0, "$|u|2|-3|8|-5|", "", "$|r|-3|8|-5|", ""},
+        {"the watchers' sheet starts over", 0, "$|u|1|-|-|-|", "", "", "$|r|-|-|-|"},
+        {"the table state", 0, "$|z|1|host?ptwo?Computer3?5?|", "", "", "$|v|host?ptwo?Computer3?5?|"},
+        {"a new deal", 2, "$|y|", "", "", ""},
+        {"the end of a game", 2, "$|n|2|3 : 5 : -8|", "", "", ""},
+        {"seat 2's end of deal", 2, "R|", "$|h|", "", ""},
+        // What a sender may not send, or names nobody.
+        {"a host card from a player", 2, "$|k|104|", "", "", ""},
+        {"a dealer from a player", 2, "$|b|2|", "", "", ""},
+        {"draw requests for no seat", 0, "$|i|4|1|1|2|1|", "", "", ""},
+        {"a score row of a fourth seat", 0, "$|u|4|1|2|3|", "", "", ""},
+        {"an over-long card", 2, "$|l|12345|", "", "", ""},
+    };
+    const int who[3] = {host, 0, p2};
+    for (const Case& c : cases) {
+        Say(who[c.from], c.sent);
+        EXPECT_EQ(Games(host), c.toHost) << c.what;
+        EXPECT_EQ(Games(p2), c.toP2) << c.what;
+        EXPECT_EQ(Games(w), c.toWatcher) << c.what;
+        for (const int id : {host, p2, w}) EXPECT_FALSE(Closed(id)) << c.what;
+    }
+}
+
+} // namespace
+} // namespace mgserver
