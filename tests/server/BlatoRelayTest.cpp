@@ -20,6 +20,7 @@ protected:
         Take(p2);
         Say(w, "P|host|-|");
         EXPECT_NE(Take(host).find("$|u|1|"), std::string::npos); // the host is told of the watcher
+        Say(host, "$|z|1|state|");                                 // and brings him up to date
         TakeAll();
     }
     void TakeAll() {

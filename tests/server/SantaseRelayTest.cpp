@@ -17,6 +17,7 @@ protected:
         Say(p2, "O|host|-|0|0|");
         Say(host, "F|");
         Say(w, "P|host|-|");
+        Say(host, "$|o|1|state|"); // the host brings the watcher up to date
         TakeAll();
     }
     void TakeAll() {
