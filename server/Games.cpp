@@ -110,6 +110,13 @@ void Santase(GameInfo& g) {
     RelayRule state = Rule('o', "j", To::Watcher, {3, 4000}, true, false);
     state.dropFirst = true;
     r.push_back(state);
+    // The host's answer to the user who asked for seat 2, and the seating at the end of a deal.
+    RelayRule answer = Rule('s', "q", To::Asker, {1}, true, false);
+    answer.seatless = true;
+    r.push_back(answer);
+    RelayRule seated = Rule('v', "", To::Server, {}, true, false);
+    seated.seatless = true;
+    r.push_back(seated);
     // A new deal and the end of a game: for the server only.
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
@@ -119,6 +126,9 @@ void Santase(GameInfo& g) {
         {'o', {1}}, {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
     };
     g.joinRunning = true;
+    g.newWatcherLetter = 'i';
+    g.seatInRequest = false;
+    g.readyOnScoreLine = false; // its "o" codes mean other things; "R" readies the player
 }
 
 // Sergeant Major: the host addresses seat names, dealers and dealt cards to one seat by its letter,

@@ -36,6 +36,7 @@ struct RelayRule {
     std::vector<int> order{};    // the fields that go on, in this order (after dropFirst); empty: all
     bool appendSender = false;   // a last field: the sender's seat as the receiver numbers it
     bool split = false;          // each field after the first goes as "seat|field", seats 2, 3, ...
+    bool seatless = false;       // To::Asker, "v": no seat field, the seat is seat 2 (a two-seat table)
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };
@@ -52,6 +53,11 @@ struct GameInfo {
     // Seats the table's people take between deals: a user may ask for a computer's seat while the
     // game runs; players leaving, new watchers and the end of each client's deal are told to the host.
     bool joinRunning = false;
+    // How the host hears of those events: the letter of a new watcher, whether a seat request names
+    // the seat, whether a player's score line (and not only "R") readies him for the next deal.
+    char newWatcherLetter = 'u';
+    bool seatInRequest = true;
+    bool readyOnScoreLine = true;
     const RelayRule* Find(char letter, const std::string& firstField = {}) const {
         for (const RelayRule& r : relay)
             if (r.sent == letter && (r.key.empty() || firstField.empty() || r.key == firstField)) return &r;

@@ -758,7 +758,7 @@ void Hub::OnWatch(Session& s, const Message& m) {
         t->watcherNo[t->nextWatcherNo] = s.id;
         s.awaitingState = t->started;
         if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]))
-            Send(*host, {"$", "u", std::to_string(t->nextWatcherNo)});
+            Send(*host, {"$", std::string(1, t->game->newWatcherLetter), std::to_string(t->nextWatcherNo)});
     }
 }
 
@@ -862,7 +862,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         for (const auto& [number, id] : t->watcherNo)
             if (Session* w = Get(id)) {
                 w->awaitingState = true;
-                Send(*heir, {"$", "u", std::to_string(number)});
+                Send(*heir, {"$", std::string(1, t->game->newWatcherLetter), std::to_string(number)});
             }
         Log(s.name + " left the table; " + heir->name + " is its host now");
         TableChanged(before, "E");
@@ -1080,17 +1080,17 @@ void Hub::OnGame(Session& s, const Message& m) {
         break;
     }
     case To::Asker: {
-        const int seat = namedSeat();
+        const int seat = rule->seatless ? ToTableSeat(s.seat, 2, t->seats) : namedSeat();
         if (!seat || seat >= static_cast<int>(t->asker.size()) || !t->asker[static_cast<std::size_t>(seat)])
             return drop("nobody asked for that seat");
         seatOrAsker(seat);
         // A refused user leaves by himself; the seat is free to ask for again.
-        if (m[3] != "1") t->asker[static_cast<std::size_t>(seat)] = 0;
+        if (m[rule->seatless ? 2 : 3] != "1") t->asker[static_cast<std::size_t>(seat)] = 0;
         break;
     }
     case To::Server:
         if (letter == 'v') {
-            const int seat = namedSeat();
+            const int seat = rule->seatless ? ToTableSeat(s.seat, 2, t->seats) : namedSeat();
             const int id = seat && seat < static_cast<int>(t->asker.size()) ? t->asker[static_cast<std::size_t>(seat)] : 0;
             Session* p = Get(id);
             if (!p || t->seat[static_cast<std::size_t>(seat)]) return drop("nobody waits for that seat");
@@ -1142,7 +1142,7 @@ void Hub::OnDealEnd(Session& s, bool ready) {
     if (!host) return;
     // "R": ready at once; the score line: ready once the host's own deal is over too.
     if (ready) Send(*host, {"$", std::string(1, "hij"[place - 2])});
-    else Send(*host, {"$", "o", std::to_string(place)});
+    else if (t->game->readyOnScoreLine) Send(*host, {"$", "o", std::to_string(place)});
 }
 
 bool Hub::AskHostForSeat(Session& s, Table& t) {
@@ -1159,7 +1159,10 @@ bool Hub::AskHostForSeat(Session& s, Table& t) {
     t.pending.push_back(s.id);
     t.asker[static_cast<std::size_t>(seat)] = s.id;
     const int rating = s.guest ? Accounts::kStartRating : m_accounts.GameFigures(s.name, t.game->title).rating;
-    Send(*host, {"$", "p", s.name, std::to_string(ToReceiverSeat(t.hostSeat, seat, t.seats)), std::to_string(rating)});
+    if (t.game->seatInRequest)
+        Send(*host, {"$", "p", s.name, std::to_string(ToReceiverSeat(t.hostSeat, seat, t.seats)), std::to_string(rating)});
+    else
+        Send(*host, {"$", "p", s.name, std::to_string(rating)});
     return true;
 }
 

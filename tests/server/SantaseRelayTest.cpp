@@ -1,6 +1,8 @@
 // The Schnapsen table on the server: the host's deal and every move reach the other player and the
 // watchers under the letters they read; what a client may not send goes nowhere; the host hears
 // of the other player's end of each deal, so its next deal does not wait for ever.
+#include <algorithm>
+
 #include "HubFixture.h"
 
 namespace mgserver {
@@ -84,10 +86,39 @@ TEST_F(SantaseRelay, EveryDealEndOfTheOtherPlayerReadiesTheHostsNextDeal) {
         Say(host, "$|b|2|$|c|13|");
         EXPECT_EQ(Games(p2), "$|b|2|$|c|13|") << deal;
         Say(p2, "X|" + std::to_string(deal) + " : 0|R|");
-        EXPECT_EQ(Games(host), "$|o|2|$|h|") << deal;
+        EXPECT_EQ(Games(host), "$|h|") << deal; // the score line alone readies nobody here
     }
     Say(w, "R|");
     EXPECT_EQ(Games(host), "");
+}
+
+TEST_F(SantaseRelay, AWatcherWhoComesMidGameTakesTheTableFromTheHostFirst) {
+    const int w2 = LoggedIn("watchtwo");
+    Say(w2, "P|host|-|");
+    EXPECT_EQ(Games(host), "$|i|2|");
+    Say(host, "$|k|3|");
+    EXPECT_EQ(Games(w2), "");
+    Say(host, "$|o|2|state?|$|k|4|");
+    EXPECT_EQ(Games(w2), "$|j|state?|$|f|4|");
+}
+
+TEST_F(SantaseRelay, AUserTakesSeatTwoThroughTheHostWhenThePlayerHasLeft) {
+    Say(p2, "*|F|");
+    EXPECT_EQ(Games(host), "$|g|ptwo|");
+    const int p3 = LoggedIn("pthree");
+    Say(p3, "O|host|-|0|0|");
+    const std::string asked = Games(host);
+    EXPECT_EQ(asked.rfind("$|p|pthree|", 0), 0u) << asked;
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), '|'), 4) << "name and rating, no seat: " << asked;
+    Say(host, "$|s|1|");
+    EXPECT_EQ(Games(p3), "$|q|1|");
+    Say(host, "$|k|2|"); // the deal under way is not his yet
+    EXPECT_EQ(Games(p3), "");
+    Say(host, "$|v|");
+    Say(host, "$|k|5|");
+    EXPECT_EQ(Games(p3), "$|f|5|");
+    Say(p3, "R|");
+    EXPECT_EQ(Games(host), "$|h|");
 }
 
 } // namespace
