@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         res::RegisterAll();
         game.m_LocalGame = true;
-        game.SetupTable();
+        game.SetupGame();
         for (int s = 1; s <= 4; ++s) game.m_Name[s] = std::string(1, static_cast<char>('A' + s - 1));
     }
     // Every slot's card back on the deck, as a new deal leaves them.
@@ -648,7 +648,7 @@ TEST_F(Belote4InView, TheStepsSetTheViewsTimersAgainFromTheSpeedsReadAtThatMomen
     auto* game = view->GameAs<CBelot4Players>();
     game->SetView(view);
     game->m_LocalGame = true;
-    game->SetupTable();
+    game->SetupGame();
     const auto period = [&](unsigned timer) { return testkit::Clock().TimerPeriod(view, timer); };
     platform::WriteProfileInt("Options", "Speed[2]", 20);
     platform::WriteProfileInt("Options", "Speed[3]", 30);
@@ -677,7 +677,7 @@ TEST_F(Belote4InView, NoToANewGameRetiresTheGameUntilTheNextSafeTick) {
     ASSERT_NE(game, nullptr);
     game->SetView(view);
     game->m_LocalGame = true;
-    game->SetupTable();
+    game->SetupGame();
     // The last trick of a deal that ends the game has just been settled.
     game->m_Phase = 5;
     game->m_Contract = 3;

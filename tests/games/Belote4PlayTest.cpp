@@ -149,6 +149,15 @@ TEST_F(Belote4Play, PlayedCardsAreRecordedInPlainOrderWhateverTheContract) {
     EXPECT_EQ(g.m_PlayedCards[32], 11);
     g.RecordPlayedCard(0);
     g.RecordPlayedCard(33);
+    // The count is the table's own, whatever m_PlayerCount holds (the view and the lobby write it too).
+    for (const int players : {0, 2, 3}) {
+        g.m_PlayerCount = players;
+        g.m_PlayedCards = {};
+        for (int i = 1; i <= 24; ++i) g.m_PlayedCards[U(i)] = 11;
+        g.m_Hand[32] = 48;
+        g.RecordPlayedCard(32);
+        EXPECT_EQ(g.m_PlayedCards[25], 48) << players;
+    }
 }
 
 TEST_F(Belote4Play, AutomaticReleasePlaysOnlyAForcedCard) {

@@ -73,6 +73,23 @@ CBelot::~CBelot() = default;
 
 void CBelot::SetView(CPlenvoView* view) { m_pView = view; }
 
+void CBelot::StartLocalGame() {
+    m_LocalGame = true;
+    m_Online = false;
+    SetupGame();
+    NewDeal();
+}
+
+void CBelot::StartOnline(bool host) {
+    m_TableCreator = host;
+    m_Online = true;
+    m_LocalGame = false;
+    SetupGame();
+    NewDeal();
+    // Two players get longer turns than three or four.
+    SetTurnTime(m_TableSeats == 2 ? 30 : 25);
+}
+
 bool CBelot::DealsHere() const { return m_LocalGame || (m_Online && m_TableCreator); }
 
 void CBelot::InitGame() {

@@ -117,6 +117,10 @@ public:
 
     // ---- construction, start, deal (Belot.cpp) ---------------------------------------------------
     void SetView(CPlenvoView* view) override;
+    void StartLocalGame() override;
+    void StartOnline(bool host) override;
+    // Positions, names and sheet of the game's table, before its first deal: the game's own.
+    virtual void SetupGame() {}
     void InitGame();
     void ResetDeal();
     void RemoveCard(int slot);
@@ -312,5 +316,8 @@ public:
     // What the computer's bid adds for its best announcement (FindAnnouncements of the first five
     // cards) to the strengths of clubs..spades, no trumps and all trumps (entries 1..6).
     static std::array<int, 7> AnnouncementBidBonus(int code);
+    // Seat 1's turn in the auction: the bidding box, its bid held to the rule, sent and entered;
+    // then seat 2 bids. Nothing is entered when the deal ended while the box was open.
+    void TakeLocalBid();
     // (end shared bidding block)
 };

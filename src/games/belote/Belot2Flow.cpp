@@ -31,22 +31,6 @@ CBelot2Players::~CBelot2Players() = default;
 
 // ---- start ------------------------------------------------------------------------------------
 
-void CBelot2Players::StartLocalGame() {
-    m_LocalGame = true;
-    m_Online = false;
-    SetupGame();
-    NewDeal();
-}
-
-void CBelot2Players::StartOnline(bool host) {
-    m_TableCreator = host;
-    m_Online = true;
-    m_LocalGame = false;
-    SetupGame();
-    NewDeal();
-    SetTurnTime(30);
-}
-
 void CBelot2Players::SetupGame() {
     if (m_pView && platform::GetProfileInt(kOptions, "biddBelot2", 1) == 1) m_pView->ShowInfoBar(true, false);
     m_SeatReady[2] = !m_SeatPerson[2];

@@ -14,9 +14,7 @@ public:
     ~CBelot2Players() override;
 
     // ---- start, flow, deal steps, tricks, scoring, end of deal and game (Belot2Flow.cpp) --------
-    void StartLocalGame() override;
-    void StartOnline(bool host) override;
-    void SetupGame();
+    void SetupGame() override;
     void NewDeal() override;
     void ShuffleDeck();
     void GameFlowStep() override;

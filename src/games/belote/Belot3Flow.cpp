@@ -44,22 +44,6 @@ CBelot3Players::~CBelot3Players() = default;
 
 // ---- start --------------------------------------------------------------------------------------
 
-void CBelot3Players::StartLocalGame() {
-    m_LocalGame = true;
-    m_Online = false;
-    SetupGame();
-    NewDeal();
-}
-
-void CBelot3Players::StartOnline(bool host) {
-    m_TableCreator = host;
-    m_Online = true;
-    m_LocalGame = false;
-    SetupGame();
-    NewDeal();
-    SetTurnTime(25);
-}
-
 void CBelot3Players::SetupGame() {
     if (m_pView && platform::GetProfileInt(kOptions, "biddBelot3", 1) == 1) m_pView->ShowInfoBar(true, false);
     m_DoublerBeforeRedouble = 0;

@@ -95,36 +95,7 @@ void CBelot3Players::EndAuction() {
 
 void CBelot3Players::LocalBiddingTurn() {
     InvalidateBidLabel(3, 50);
-    m_Bidder = 0;
-    m_DlgBidding.m_nCurrentContract = m_Contract;
-    m_DlgBidding.m_bCanDouble = IsBidAllowed(1, belot::kDouble);
-    m_DlgBidding.m_bCanRedouble = IsBidAllowed(1, belot::kRedouble);
-    if (m_Online) m_TurnCountdown = m_TurnLimit;
-    if (m_pView && m_pView->m_pMainFrame && !m_pView->m_pMainFrame->IsWindowVisible())
-        m_pView->m_pMainFrame->ShowWindow(SW_SHOW);
-    m_DlgBidding.m_nBid = -1;
-    const int result = m_DlgBidding.DoModal();
-    // The deal may have ended while the box was open (a new deal from the host, the table closed).
-    if (m_Phase != 2 || m_Bidder != 0) return;
-    int bid = result == IDOK ? CDlgNaddavane::BidCode(m_DlgBidding.m_nBid) : belot::kPass;
-    if (!IsBidAllowed(1, bid)) bid = belot::kPass;
-
-    if (m_Online) {
-        if (bid == belot::kPass) {
-            SendGame("$|m|0");
-        } else if (!m_FirstCardSent && m_DlgResult.m_nTotal1 == 0 && m_DlgResult.m_nTotal2 == 0 &&
-                   m_DlgResult.m_nTotal3 == 0) {
-            SendGame("L");
-            m_FirstCardSent = true;
-        }
-        if (bid >= belot::kClubs && bid <= belot::kAllTrumps) SendGame("$|m|" + IntToStr(bid));
-    }
-    EnterBid(1, bid);
-    if (m_Online && (bid == belot::kDouble || bid == belot::kRedouble)) SendGame("$|m|" + IntToStr(bid));
-
-    m_Bidder = 2;
-    if (m_LocalGame || (m_Online && m_TableCreator && !m_SeatPerson[2]))
-        RearmTimer(CPlenvoView::kBiddingTimer);
+    TakeLocalBid();
 }
 
 void CBelot3Players::BiddingStep() {

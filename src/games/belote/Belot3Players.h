@@ -14,8 +14,6 @@ public:
     ~CBelot3Players() override;
 
     // ---- object, start, deal, flow, gathering, scoring, end of deal and game (Belot3Flow.cpp) ---
-    void StartLocalGame() override;
-    void StartOnline(bool host) override;
     void NewDeal() override;
     void GameFlowStep() override;
     void GatherStep() override;
@@ -30,7 +28,7 @@ public:
     // seat did not follow): the last card given instead of the led suit or below the led card, and
     // the led card of a suit that the seat could not go above.
     std::array<std::array<int, belot::kSuits>, belot::kSeats> m_LowCard{}, m_NoneAbove{};
-    void SetupGame();
+    void SetupGame() override;
     void Shuffle();
     int LayoutCards();
     // Mode 0: the first five cards of each hand by deal code; mode 1: all eight, recoded first.

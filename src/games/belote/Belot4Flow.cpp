@@ -39,23 +39,7 @@ CBelot4Players::~CBelot4Players() = default;
 
 // ---- start ------------------------------------------------------------------------------------
 
-void CBelot4Players::StartLocalGame() {
-    m_LocalGame = true;
-    m_Online = false;
-    SetupTable();
-    NewDeal();
-}
-
-void CBelot4Players::StartOnline(bool host) {
-    m_TableCreator = host;
-    m_Online = true;
-    m_LocalGame = false;
-    SetupTable();
-    NewDeal();
-    SetTurnTime(25);
-}
-
-void CBelot4Players::SetupTable() {
+void CBelot4Players::SetupGame() {
     if (m_pView && platform::GetProfileInt(kOptions, "biddBelot4", 1) == 1) m_pView->ShowInfoBar(true, false);
     for (int s = 2; s <= 4; ++s) m_SeatReady[s] = !m_SeatPerson[s];
     m_DlgResult.m_nWon = 0;

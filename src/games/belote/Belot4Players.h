@@ -15,9 +15,7 @@ public:
     int m_LastDealTeam1 = 0, m_LastDealTeam2 = 0; // game points of the last scored deal
 
     // ---- start, flow, deal steps, trick settling, end of deal and game (Belot4Flow.cpp) ---------
-    void StartLocalGame() override;
-    void StartOnline(bool host) override;
-    void SetupTable();
+    void SetupGame() override;
     void NewGame() override;
     void NewDeal() override;
     void Shuffle();
