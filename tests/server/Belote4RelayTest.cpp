@@ -29,25 +29,7 @@ protected:
     void TakeAll() {
         for (const int id : {host, p2, p3, w}) Take(id);
     }
-    // Only the game messages of what `id` received (each as long as the client reads it).
-    std::string Games(int id) {
-        const std::string all = Take(id);
-        std::vector<std::string> f;
-        for (std::size_t a = 0, b; (b = all.find('|', a)) != std::string::npos; a = b + 1) f.push_back(all.substr(a, b - a));
-        const GameInfo* g = FindGame("Belote 4 Players", false);
-        std::string out;
-        for (std::size_t i = 0; i < f.size();) {
-            if (f[i] == "$" && i + 1 < f.size() && f[i + 1].size() == 1) {
-                const std::vector<int>* layout = g->ReceivedLayout(f[i + 1][0]);
-                const std::size_t n = 2 + (layout ? layout->size() : 0);
-                for (std::size_t k = i; k < i + n && k < f.size(); ++k) out += f[k] + "|";
-                i += n;
-            } else {
-                i += f[i] == "S" ? 2 : 1; // a chat line to the table
-            }
-        }
-        return out;
-    }
+    std::string Games(int id) { return GameMessages(id, "Belote 4 Players"); }
     int host = 0, p2 = 0, p3 = 0, w = 0;
 };
 

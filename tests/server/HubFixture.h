@@ -36,6 +36,25 @@ protected:
     void Say(int id, const std::string& bytes) { hub->Receive(id, bytes.data(), bytes.size()); }
     std::string Take(int id) { return std::exchange(transport.out[id], {}); }
     bool Closed(int id) const { return transport.closed.count(id) > 0; }
+    // Only the game messages of what `id` received, each as long as a client of `game` reads it.
+    std::string GameMessages(int id, const char* game) {
+        const std::string all = Take(id);
+        std::vector<std::string> f;
+        for (std::size_t a = 0, b; (b = all.find('|', a)) != std::string::npos; a = b + 1) f.push_back(all.substr(a, b - a));
+        const GameInfo* g = FindGame(game, false);
+        std::string out;
+        for (std::size_t i = 0; i < f.size();) {
+            if (f[i] == "$" && i + 1 < f.size() && f[i + 1].size() == 1) {
+                const std::vector<int>* layout = g->ReceivedLayout(f[i + 1][0]);
+                const std::size_t n = 2 + (layout ? layout->size() : 0);
+                for (std::size_t k = i; k < i + n && k < f.size(); ++k) out += f[k] + "|";
+                i += n;
+            } else {
+                i += f[i] == "S" ? 2 : 1; // a chat line to the table
+            }
+        }
+        return out;
+    }
     void Register(const std::string& name, const std::string& password = "pw1") {
         const int id = Client();
         Say(id, "I|-|-|me@mail.com|" + name + "|" + password + "|m1|482|English|Auto|0|windows|");
