@@ -492,9 +492,7 @@ void CChatBar::OnInvite() {
 void CChatBar::OnInformation() {
     const std::string name = SelectedWatcher();
     if (name.empty()) return;
-    platform::OpenWebPage(CMain::Tr("domain") + "/server/public/show_user.php?username=" +
-                          onlinetext::PercentEncode(name) +
-                          "&lang=" + CMain::GetLanguage());
+    platform::OpenWebPage(onlinetext::UserPage(CMain::Tr("domain"), name, CMain::GetLanguage()));
 }
 
 void CChatBar::FocusInput() {

@@ -173,8 +173,7 @@ void CDlgOnline::OpenPage(const std::string& address) {
 }
 
 std::string CDlgOnline::UserPage(const std::string& name) const {
-    return CMain::Tr("domain") + "/server/public/show_user.php?username=" + Query(name) +
-           "&lang=" + Query(CMain::GetLanguage());
+    return onlinetext::UserPage(CMain::Tr("domain"), name, CMain::GetLanguage());
 }
 
 std::string CDlgOnline::RatingPage(const std::string& game) {

@@ -119,4 +119,8 @@ bool ParseLeadingNumber(const std::string& text, double& value) {
     return true;
 }
 
+std::string UserPage(const std::string& domain, const std::string& name, const std::string& language) {
+    return domain + "/server/public/show_user.php?username=" + PercentEncode(name) + "&lang=" + PercentEncode(language);
+}
+
 } // namespace onlinetext

@@ -20,6 +20,8 @@ std::string Utf8LeftBytes(const std::string& text, std::size_t maxBytes);
 
 // Percent-encodes every byte but the unreserved ones (RFC 3986), for a value in a query.
 std::string PercentEncode(const std::string& text);
+// A user's profile page on the site at `domain`, in `language`; both values percent-encoded.
+std::string UserPage(const std::string& domain, const std::string& name, const std::string& language);
 
 // A text without control characters.
 bool IsPrintable(const std::string& text);

@@ -240,8 +240,7 @@ void CBelot2Players::OnLButtonDown(CPoint p) {
         for (int s = m_Watching ? 1 : 2; s <= 2; ++s) {
             if (!m_ShowInfo[U(s)]) continue;
             m_ShowInfo[U(s)] = false;
-            platform::OpenWebPage(Tr("domain") + "/server/public/show_user.php?username=" +
-                                  onlinetext::PercentEncode(m_Name[U(s)]) + "&lang=" + GetLanguage());
+            platform::OpenWebPage(onlinetext::UserPage(Tr("domain"), m_Name[U(s)], GetLanguage()));
         }
     }
     if (m_Watching) return;
