@@ -115,6 +115,23 @@ TEST_F(BlatoRules, SeatOneMustFollowTheLedSuitTrumpsIncluded) {
     EXPECT_FALSE(g.IsValidCard(1));
 }
 
+TEST_F(BlatoRules, TheHandShowsOverTheLegalCardsOnly) {
+    g.InitGame();
+    g.m_Phase = 5;
+    g.m_SeatOnTurn = 1;
+    g.m_TrickLeader = 3;
+    g.m_TricksPlayed = 13;
+    g.m_LedCard = 309;
+    Hand(1, {102, 305, 312});
+    using HC = CPlenvoView::HoverCursor;
+    const auto at = [&](int slot, int dx) { return g.m_HomePos[slot] + CPoint(dx, 5); };
+    EXPECT_EQ(g.HoverAt(at(1, 1)), HC::None);
+    EXPECT_EQ(g.HoverAt(at(2, 1)), HC::Hand);
+    EXPECT_EQ(g.HoverAt(at(3, 50)), HC::Hand); // the last card on its whole face
+    g.m_SeatOnTurn = 2;
+    EXPECT_EQ(g.HoverAt(at(2, 1)), HC::None);
+}
+
 TEST_F(BlatoRules, AReceivedCardThatBreaksTheRuleIsReportedAndPlayed) {
     std::vector<std::string> log;
     g.m_Log = [&](const std::string& l) { log.push_back(l); };
