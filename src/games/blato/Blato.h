@@ -300,5 +300,8 @@ public:
     int ComputerCardNoTrumps(int seat);
     int ChooseAnnouncement(int seat);
     // (computer block)
+    // The card, suit * 100 + rank (a trump too), that the seat throws when it cannot follow
+    // under `trump` (1..4, or 5 for none); 0 when the seat holds no card.
+    int ChooseDiscardCard(int seat, int trump) const;
     // (end computer block)
 };
