@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Random.h"
+#include "dialogs/BlatoGetCards.h"
 #include "games/blato/Blato.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
@@ -112,6 +113,23 @@ TEST_F(BlatoRules, SeatOneMustFollowTheLedSuitTrumpsIncluded) {
     }
     g.m_Moving = true;
     EXPECT_FALSE(g.IsValidCard(1));
+}
+
+TEST_F(BlatoRules, TheHandShowsOverTheLegalCardsOnly) {
+    g.InitGame();
+    g.m_Phase = 5;
+    g.m_SeatOnTurn = 1;
+    g.m_TrickLeader = 3;
+    g.m_TricksPlayed = 13;
+    g.m_LedCard = 309;
+    Hand(1, {102, 305, 312});
+    using HC = CPlenvoView::HoverCursor;
+    const auto at = [&](int slot, int dx) { return g.m_HomePos[slot] + CPoint(dx, 5); };
+    EXPECT_EQ(g.HoverAt(at(1, 1)), HC::None);
+    EXPECT_EQ(g.HoverAt(at(2, 1)), HC::Hand);
+    EXPECT_EQ(g.HoverAt(at(3, 50)), HC::Hand); // the last card on its whole face
+    g.m_SeatOnTurn = 2;
+    EXPECT_EQ(g.HoverAt(at(2, 1)), HC::None);
 }
 
 TEST_F(BlatoRules, AReceivedCardThatBreaksTheRuleIsReportedAndPlayed) {
@@ -286,6 +304,41 @@ TEST_F(BlatoRules, DrawsRunSuitBySuitFromTheSeatAfterTheDealer) {
     EXPECT_EQ(g.m_Phase, 3);
     EXPECT_EQ(g.m_BidStep, 2);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(g.m_DrawRequest[2][s][3], 0);
+}
+
+TEST_F(BlatoRules, SeatOnesDrawChoicesAreHeldToTheRules) {
+    g.m_Contract = 1;
+    g.m_Dealer = 2;
+    g.m_Phase = -15;
+    g.m_AnnouncePending = true;
+    g.m_PrevBalance = {0, 3, -1, -2};
+    Hand(1, {1003, 205, 302, 303});
+    Hand(2, {214, 313});
+    Hand(3, {212, 314});
+    g.m_RunDialog = [](CDialog& d) {
+        if (auto* c = dynamic_cast<CBlatoGetCards*>(&d)) {
+            EXPECT_EQ(c->m_nBalance[0], 3);
+            EXPECT_EQ(c->m_nSuitCount[1], 1); // the trump counts in its suit
+            const int rows[5][2] = {{1, 1}, {2, 1}, {2, 1}, {3, 2}, {3, 2}};
+            for (int r = 0; r < 5; ++r) {
+                c->m_nColour[r + 1] = rows[r][0];
+                c->m_nPlayer[r + 1] = rows[r][1];
+            }
+        }
+        return IDOK;
+    };
+    std::vector<std::string> log;
+    g.m_Log = [&](const std::string& l) {
+        if (l.rfind("draw ", 0) == 0) log.push_back(l);
+    };
+    g.BiddingStep();
+    // Never the trump; seat 2 owes one card and seat 1 holds one diamond; seat 3 gives two hearts,
+    // the second of which is lower than seat 1's.
+    EXPECT_EQ(log, (std::vector<std::string>{"draw 1 from 2 suit 2 swapped", "draw 1 from 3 suit 3 swapped",
+                                             "draw 1 from 3 suit 3 nothing"}));
+    EXPECT_EQ(Cards(1), (std::vector<int>{214, 303, 314, 1003}));
+    EXPECT_EQ(g.m_Phase, 3);
+    EXPECT_EQ(g.m_BidStep, 2);
 }
 
 TEST_F(BlatoRules, TheDrawNoticeNamesTheTakersAndTheirSuits) {

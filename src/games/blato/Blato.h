@@ -28,6 +28,7 @@
 #include "dialogs/DlgObiaviavaneBla.h"
 #include "dialogs/DlgRezultatBlato.h"
 #include "view/GameEntry.h"
+#include "view/PlenvoView.h"
 
 class CDialog;
 class CPlenvoView;
@@ -49,7 +50,7 @@ inline bool IsPlainCard(int code) { return code / 100 >= 1 && code / 100 <= 4 &&
 int Quota(int dealer, int seat);
 } // namespace blato
 
-class CBlato : public CGameEntry {
+class CBlato : public CGameEntry, public CPlenvoView::HoverAreas {
 public:
     explicit CBlato(int gameLength = 15);
     ~CBlato() override;
@@ -215,7 +216,9 @@ public:
 
     // ---- card play and input (BlatoPlay.cpp) ------------------------------------------------------
     void PlayStep() override;
-    bool IsValidCard(int slot);
+    bool IsValidCard(int slot) const override;
+    // The hand over seat 1's legal cards and over the unused pause button.
+    CPlenvoView::HoverCursor HoverAt(CPoint p) override;
     void PlayCard(int slot);
     void PlayOwnCard(int slot);
     void ComputerPlayCard(int seat);

@@ -53,7 +53,7 @@ int CBlato::FirstLegalSlot(int seat) const {
     return 0;
 }
 
-bool CBlato::IsValidCard(int slot) {
+bool CBlato::IsValidCard(int slot) const {
     if (m_Phase < 5 || m_Moving || m_SeatOnTurn != 1) return false;
     if (m_TrickLeader == 1) return true;
     const int led = SuitOf(m_LedCard);
@@ -62,6 +62,19 @@ bool CBlato::IsValidCard(int slot) {
     for (int i = 1; i <= 16 - m_TricksPlayed; ++i)
         if (SuitOf(m_Hand[U(i)]) == led) return false;
     return true;
+}
+
+CPlenvoView::HoverCursor CBlato::HoverAt(CPoint p) {
+    using HC = CPlenvoView::HoverCursor;
+    if (m_Online && !m_PauseUsed && m_Phase == 5 && Inside(m_PauseButtonRect, p)) return HC::Hand;
+    if (m_Phase != 5 || m_Moving || m_SeatOnTurn != 1) return HC::None;
+    const int last = 16 - m_TricksPlayed;
+    for (int i = last; i >= 1; --i) {
+        const CPoint h = m_HomePos[U(i)];
+        const CRect r = i == last ? CRect(h.x, h.y, h.x + m_CardWidth, h.y + m_CardHeight) : m_HandRect[U(i)];
+        if (Inside(r, p)) return m_Hand[U(i)] > 0 && IsValidCard(i) ? HC::Hand : HC::None;
+    }
+    return HC::None;
 }
 
 void CBlato::PutIntoTrick(int slot) {
