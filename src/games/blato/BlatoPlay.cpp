@@ -4,28 +4,13 @@
 #include <string>
 
 #include "games/blato/Blato.h"
+#include "online/OnlineText.h"
 #include "platform/Shell.h"
 #include "view/PlenvoView.h"
 
 namespace {
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 bool Inside(const CRect& r, CPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
-std::string PercentEncode(const std::string& s) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 } // namespace
 
 int CBlato::SuitOf(int code) {
@@ -276,9 +261,7 @@ void CBlato::OnLButtonDown(CPoint p) {
         for (int s = m_Watching ? 1 : 2; s <= 3; ++s)
             if (m_ShowInfo[U(s)]) {
                 m_ShowInfo[U(s)] = false;
-                const std::string url = Tr("domain") + "/server/public/show_user.php?username=" +
-                                        PercentEncode(m_Name[U(s)]) + "&lang=" + PercentEncode(GetLanguage());
-                platform::OpenWebPage(url);
+                platform::OpenWebPage(onlinetext::UserPage(Tr("domain"), m_Name[U(s)], GetLanguage()));
             }
     }
     if (m_Moving || m_Watching) return;
