@@ -158,7 +158,8 @@ void CSantase::GatherStep() {
     }
     InvalidateCard(33);
     InvalidateCard(34);
-    if (EndOfDealTest() && m_Online && !m_TableCreator && m_pView && m_Online && !m_pView->GameId.empty()) {
+    // The other client says it is ready, unless the scoring left the table.
+    if (EndOfDealTest() && m_Online && !m_TableCreator && m_pView && !m_pView->GameId.empty()) {
         if (HasMessage()) ClearMessages();
         if (!m_Watching) SendGame("R");
     }
