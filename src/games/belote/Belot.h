@@ -313,6 +313,9 @@ public:
     void AddInfoRow(const std::string& name, const std::string& text);
     // Shows a declared announcement of the seat; two of one kind make one label.
     void ShowDeclaredAnnouncement(int seat, int index, CDC* dc);
+    // At the first card of a deal: a watcher shows what `watchedSeat` declared (and forgets what it
+    // kept back); seat 1 is asked which of its announcements it declares, each one sent online.
+    void DeclareFirstTrickAnnouncements(int watchedSeat, CDC* dc);
     // What the computer's bid adds for its best announcement (FindAnnouncements of the first five
     // cards) to the strengths of clubs..spades, no trumps and all trumps (entries 1..6).
     static std::array<int, 7> AnnouncementBidBonus(int code);

@@ -248,36 +248,7 @@ void CBelot4Players::PlayCard(int slot) {
             const CPoint n = m_NamePos[U(m_FirstPlayer)];
             InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 15), true);
         }
-        if (m_Watching) {
-            const int t = IsSeat(m_SeatOnTurn) ? m_SeatOnTurn : 1;
-            for (int j = 0; j < 2; ++j) {
-                if (m_Announce[U(t)][U(j)] <= 0) continue;
-                if (m_AnnounceShown[U(t)][U(j)])
-                    ShowDeclaredAnnouncement(t, j, dc.get());
-                else
-                    m_Announce[U(t)][U(j)] = 0;
-            }
-        } else if (m_Announce[1][0] > 0 || m_Announce[1][1] > 0) {
-            m_DlgAnnounce.SetChoices(false, GetAnnouncementName(m_Announce[1][0]),
-                                     GetAnnouncementName(m_Announce[1][1]));
-            if (m_DlgAnnounce.DoModal() == IDOK) {
-                m_AnnounceShown[1][0] = m_DlgAnnounce.m_bAnnounce1 != 0;
-                m_AnnounceShown[1][1] = m_DlgAnnounce.m_bAnnounce2 != 0;
-                for (int j = 0; j < 2; ++j) {
-                    if (m_Announce[1][U(j)] > 0 && m_AnnounceShown[1][U(j)]) {
-                        ShowDeclaredAnnouncement(1, j, dc.get());
-                        if (m_Online) SendGame((m_TableCreator ? "$|q|1|" : "$|r|") + IntToStr(j));
-                    } else {
-                        m_Announce[1][U(j)] = 0;
-                        m_AnnounceShown[1][U(j)] = false;
-                    }
-                }
-            } else {
-                m_Announce[1] = {0, 0};
-                m_AnnounceShown[1] = {false, false};
-            }
-            m_DlgAnnounce.m_bOpen = false;
-        }
+        DeclareFirstTrickAnnouncements(IsSeat(m_SeatOnTurn) ? m_SeatOnTurn : 1, dc.get());
     }
     // The dialogs ran their own message loop: a new deal may have come in meanwhile.
     if (m_Hand[U(slot)] != c || m_Phase < 5 || m_TableCard[1] != 0) return;

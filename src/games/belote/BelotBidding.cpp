@@ -173,3 +173,37 @@ void CBelot::TakeLocalBid() {
     m_Bidder = 2;
     if (m_LocalGame || (m_Online && m_TableCreator && !m_SeatPerson[2])) RearmTimer(CPlenvoView::kBiddingTimer);
 }
+
+void CBelot::DeclareFirstTrickAnnouncements(int watchedSeat, CDC* dc) {
+    const auto U = [](int i) { return static_cast<std::size_t>(i); };
+    if (m_Watching) {
+        if (watchedSeat < 1 || watchedSeat >= belot::kSeats) return;
+        for (int j = 0; j < 2; ++j) {
+            if (m_Announce[U(watchedSeat)][U(j)] <= 0) continue;
+            if (m_AnnounceShown[U(watchedSeat)][U(j)])
+                ShowDeclaredAnnouncement(watchedSeat, j, dc);
+            else
+                m_Announce[U(watchedSeat)][U(j)] = 0;
+        }
+        return;
+    }
+    if (m_Announce[1][0] <= 0 && m_Announce[1][1] <= 0) return;
+    m_DlgAnnounce.SetChoices(false, GetAnnouncementName(m_Announce[1][0]), GetAnnouncementName(m_Announce[1][1]));
+    if (m_DlgAnnounce.DoModal() == IDOK) {
+        m_AnnounceShown[1][0] = m_DlgAnnounce.m_bAnnounce1 != 0;
+        m_AnnounceShown[1][1] = m_DlgAnnounce.m_bAnnounce2 != 0;
+        for (int j = 0; j < 2; ++j) {
+            if (m_Announce[1][U(j)] > 0 && m_AnnounceShown[1][U(j)]) {
+                ShowDeclaredAnnouncement(1, j, dc);
+                if (m_Online) SendGame((m_TableCreator ? "$|q|1|" : "$|r|") + IntToStr(j));
+            } else {
+                m_Announce[1][U(j)] = 0;
+                m_AnnounceShown[1][U(j)] = false;
+            }
+        }
+    } else {
+        m_Announce[1] = {0, 0};
+        m_AnnounceShown[1] = {false, false};
+    }
+    m_DlgAnnounce.m_bOpen = false;
+}
