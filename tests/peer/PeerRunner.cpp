@@ -50,7 +50,7 @@ int TopId() {
 std::string GameOfCode(const std::string& code) {
     static const std::pair<const char*, const char*> kGames[] = {
         {"B4", "Belote 4 Players"}, {"B3", "Belote 3 Players"}, {"B2", "Belote 2 Players"},
-        {"S", "Schnapsen (66)"},    {"Br1", "Bridge Rubber"},   {"OKEY", "OKEY"},
+        {"S", "Schnapsen (66)"},    {"358", "Sergeant Major (3-5-8)"}, {"Br1", "Bridge Rubber"},   {"OKEY", "OKEY"},
         {"Ludo", "Ludo"},           {"Monopoly", "Monopoly"},
     };
     for (const auto& [c, title] : kGames)
@@ -188,9 +188,10 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     if (v == "seat-when-asked") return SeatWhenAsked(s, why);
     if (v == "chat") return Chat(s, why);
     if (v == "quit") return Quit();
-    if (v == "use-belote") return UseBelote();
-    if (v == "use-belote3" || v == "use-belote2") {
-        m_BeloteSeats = v == "use-belote3" ? 3 : 2;
+    if (v == "use-belote" || v == "use-belote3" || v == "use-belote2") {
+        m_BeloteSeats = v == "use-belote3" ? 3 : v == "use-belote2" ? 2 : 4;
+        m_TableTitle = "Belote " + std::to_string(m_BeloteSeats) + " Players";
+        m_TableGameId = "Belot" + std::to_string(m_BeloteSeats);
         return UseBelote();
     }
     if (v == "play-belote") return PlayBelote(s, why);
@@ -326,12 +327,12 @@ PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, 
     if (m_acted & kClicked) {
         for (const char* refusal : {"You can't connect to this game", "This Game Has Started Without You"})
             if (BoxSince(refusal)) return why = refusal, Result::Fail;
-        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != "Belot" + std::to_string(m_BeloteSeats))
+        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != m_TableGameId)
             return why = "not at the table", Result::Wait;
         if (m_view.m_pHelper->m_Watching != watch) return why = "the wrong role at the table", Result::Fail;
         return Result::Done;
     }
-    CDialog* top = LobbyWithGame("Belote " + std::to_string(m_BeloteSeats) + " Players");
+    CDialog* top = LobbyWithGame(m_TableTitle);
     if (!top) return why = "no lobby", Result::Wait;
     auto& lobby = static_cast<CDlgOnline&>(*top);
     auto* list = lobby.Item<CListCtrl>(CDlgOnline::IDC_TABLES);

@@ -75,4 +75,8 @@ private:
     };
     std::map<int, DealRecord> m_deals;
     int m_BeloteSeats = 4; // the Belote table the script plays: 4, or 3 / 2 after use-belote3 / use-belote2
+    // The game a join or watch step looks for: its lobby title and the view's game id at the table
+    // (set by the use-* steps).
+    std::string m_TableTitle = "Belote 4 Players";
+    std::string m_TableGameId = "Belot4";
 };
