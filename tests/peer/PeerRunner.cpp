@@ -210,6 +210,11 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
         return bar.m_lstWatchers.IsWindow() && bar.m_lstWatchers.FindStringExact(-1, s.args[0]) >= 0
                    ? Result::Done
                    : Result::Wait;
+    if (v == "send-game") {
+        // What a hostile or broken client could put on the wire, as the table's own game message.
+        if (m_view.GameId.empty()) return why = "not at a table", Result::Wait;
+        return m_view.SendGame(s.rest) ? Result::Done : (why = "not sent", Result::Fail);
+    }
     if (v == "expect-chat") {
         why = "the chat shows: " + bar.ChatText();
         return bar.ChatText().find(s.rest) != std::string::npos ? Result::Done : Result::Wait;

@@ -12,6 +12,11 @@ const std::map<std::string, int>& Verbs() {
         {"watch", 1},        {"seat-when-asked", 1}, {"expect-seat", 2},  {"expect-watcher", 1}, {"chat", -1},
         {"expect-chat", -1}, {"leave", 0},           {"expect-lobby", 0}, {"expect-closed", 0},  {"quit", 0},
         {"use-belote", 0},   {"expect-watchers", 0}, {"play-belote", 2}, {"use-belote3", 0}, {"use-belote2", 0},
+        {"send-game", -1},
+        // Schnapsen
+
+        // Sergeant Major
+
     };
     return verbs;
 }
