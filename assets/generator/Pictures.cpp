@@ -109,10 +109,44 @@ QImage DrawIcon(int size) {
     return img;
 }
 
+// The START button of the talon exchange, 40 x 15 on a grey face: raised with red letters (normal),
+// raised with green letters (hover), sunken with green letters (pressed).
+QImage DrawStartButton(bool green, bool sunken) {
+    QImage img(40, 15, QImage::Format_RGB32);
+    img.fill(QColor(192, 192, 192));
+    QPainter p(&img);
+    const QColor light(255, 255, 255), shade(128, 128, 128), dark(64, 64, 64);
+    // The classic two-pixel bevel: light above and left when raised, the other way round when pressed.
+    p.setPen(sunken ? dark : light);
+    p.drawLine(0, 0, 39, 0);
+    p.drawLine(0, 0, 0, 14);
+    p.setPen(sunken ? shade : QColor(223, 223, 223));
+    p.drawLine(1, 1, 38, 1);
+    p.drawLine(1, 1, 1, 13);
+    p.setPen(sunken ? light : dark);
+    p.drawLine(0, 14, 39, 14);
+    p.drawLine(39, 0, 39, 14);
+    p.setPen(sunken ? QColor(223, 223, 223) : shade);
+    p.drawLine(1, 13, 38, 13);
+    p.drawLine(38, 1, 38, 13);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(9);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(green ? QColor(0, 140, 0) : QColor(200, 0, 0));
+    const int shift = sunken ? 1 : 0;
+    p.drawText(QRect(shift, shift, 40, 15), Qt::AlignCenter, "START");
+    return img;
+}
+
 } // namespace
 
 bool MakePictures(const QString& root) {
-    return MakeDir(root + "/files/poker/chips") && MakeDir(root + "/files/icons") &&
+    const QString bitmaps = root + "/files/bitmaps/";
+    return MakeDir(root + "/files/poker/chips") && MakeDir(root + "/files/icons") && MakeDir(bitmaps) &&
+           WritePng(DrawStartButton(false, false), bitmaps + "326.png") &&
+           WritePng(DrawStartButton(true, false), bitmaps + "325.png") &&
+           WritePng(DrawStartButton(true, true), bitmaps + "324.png") &&
            WriteGif(DrawChip(40, QColor(192, 40, 45)), root + "/files/poker/chips/1.gif") &&
            WritePng(DrawIcon(64), root + "/files/icons/128.png");
 }

@@ -74,6 +74,8 @@ std::vector<Picture> ExpectedPictures() {
             {"files/cursors/" + QString::number(id) + ".png", "PNG", {32, 32}, true, {-1, -1}});
     pictures.push_back({"files/poker/chips/1.gif", "GIF", {40, 40}, true, {20, 20}});
     pictures.push_back({"files/icons/128.png", "PNG", {64, 64}, true, {32, 40}});
+    for (int id : {324, 325, 326}) // the START button
+        pictures.push_back({"files/bitmaps/" + QString::number(id) + ".png", "PNG", {40, 15}, false, {20, 7}});
     return pictures;
 }
 
