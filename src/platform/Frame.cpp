@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -331,6 +332,16 @@ void CFrameWnd::SetFrameSize(int cx, int cy) {
     QSize margins(0, 0);
     if (w->isVisible()) margins = w->frameGeometry().size() - w->geometry().size();
     w->setFixedSize(std::max(cx - margins.width(), 1), std::max(cy - margins.height(), 1));
+    // A window that grew for a larger table stays on its screen: it was placed for its old size.
+    if (w->isVisible() && w->screen()) {
+        const QRect screen = w->screen()->availableGeometry();
+        QRect outer(w->frameGeometry().topLeft(), QSize(cx, cy));
+        if (outer.right() > screen.right()) outer.moveRight(screen.right());
+        if (outer.bottom() > screen.bottom()) outer.moveBottom(screen.bottom());
+        outer.moveLeft(std::max(outer.left(), screen.left()));
+        outer.moveTop(std::max(outer.top(), screen.top()));
+        if (outer.topLeft() != w->frameGeometry().topLeft()) w->move(outer.topLeft());
+    }
     // The client area's size is known at once, not at the next turn of the event loop.
     if (QLayout* l = w->layout()) {
         l->invalidate();

@@ -2,6 +2,8 @@
 // first, accelerators, and the docked bars.
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <QWidget>
 #include <cstdlib>
 
@@ -115,6 +117,20 @@ TEST_F(Frames, TheFrameKeepsTheSizeSetAndHasNoMaximizeBox) {
     EXPECT_LE(client.Width(), 1024);
     EXPECT_LT(client.Height(), 740 - 10) << "less the caption and the menu bar";
     EXPECT_EQ(view.GetClientRect(), client);
+}
+
+TEST_F(Frames, AFrameThatGrowsStaysOnItsScreen) {
+    QWidget* w = frame.impl()->widget;
+    ASSERT_NE(w->screen(), nullptr);
+    const QRect screen = w->screen()->availableGeometry();
+    // Placed for a small table near the right edge, then grown past it.
+    frame.SetFrameSize(300, 200);
+    w->move(screen.right() - 320, screen.bottom() - 220);
+    testkit::ProcessEvents();
+    frame.SetFrameSize(std::min(500, screen.width()), std::min(400, screen.height()));
+    testkit::ProcessEvents();
+    EXPECT_TRUE(screen.contains(w->frameGeometry())) << "the frame at " << w->frameGeometry().x() << ", "
+                                                     << w->frameGeometry().y() << " left the screen";
 }
 
 TEST_F(Frames, MenuUpdateHandlersRunWhenAPopupOpensAndSetTheItems) {
