@@ -576,36 +576,15 @@ bool SendMouse(CWnd& wnd, Mouse what, CPoint p, unsigned mkKeys) {
     QWidget* target = root->childAt(at);
     if (!target) target = root;
     QPoint local = target == root ? at : target->mapFrom(root, at);
-    QEvent::Type type = QEvent::MouseMove;
-    Qt::MouseButton button = Qt::NoButton;
-    switch (what) {
-    case Mouse::LeftDown:
-        type = QEvent::MouseButtonPress;
-        button = Qt::LeftButton;
-        break;
-    case Mouse::LeftUp:
-        type = QEvent::MouseButtonRelease;
-        button = Qt::LeftButton;
-        break;
-    case Mouse::LeftDoubleClick:
-        type = QEvent::MouseButtonDblClick;
-        button = Qt::LeftButton;
-        break;
-    case Mouse::RightDown:
-        type = QEvent::MouseButtonPress;
-        button = Qt::RightButton;
-        break;
-    case Mouse::RightUp:
-        type = QEvent::MouseButtonRelease;
-        button = Qt::RightButton;
-        break;
-    case Mouse::RightDoubleClick:
-        type = QEvent::MouseButtonDblClick;
-        button = Qt::RightButton;
-        break;
-    case Mouse::Move:
-        break;
-    }
+    // Each step as Qt's event and button, in the order of Mouse.
+    static constexpr struct {
+        QEvent::Type type;
+        Qt::MouseButton button;
+    } kEvents[] = {{QEvent::MouseButtonPress, Qt::LeftButton},    {QEvent::MouseButtonRelease, Qt::LeftButton},
+                   {QEvent::MouseButtonDblClick, Qt::LeftButton}, {QEvent::MouseButtonPress, Qt::RightButton},
+                   {QEvent::MouseButtonRelease, Qt::RightButton}, {QEvent::MouseButtonDblClick, Qt::RightButton},
+                   {QEvent::MouseMove, Qt::NoButton}};
+    const auto [type, button] = kEvents[static_cast<std::size_t>(what)];
     Qt::MouseButtons buttons;
     if (mkKeys & MK_LBUTTON) buttons |= Qt::LeftButton;
     if (mkKeys & MK_RBUTTON) buttons |= Qt::RightButton;
