@@ -12,12 +12,18 @@ namespace beloteDeals {
 
 inline std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-// The pack shuffled by rnd::Engine(): in each suit the cards from `lowest` up (1: all 32, 3: the 24
-// from the nine).
-inline std::vector<int> ShuffledPack(int lowest) {
+// The pack in deal codes, suit by suit: in each suit the cards from `lowest` up (1: all 32, 3: the
+// 24 from the nine).
+inline std::vector<int> PackInOrder(int lowest) {
     std::vector<int> pack;
     for (int s = 1; s <= 4; ++s)
         for (int i = lowest; i <= 8; ++i) pack.push_back(s * 10 + i);
+    return pack;
+}
+
+// The pack shuffled by rnd::Engine().
+inline std::vector<int> ShuffledPack(int lowest) {
+    std::vector<int> pack = PackInOrder(lowest);
     std::shuffle(pack.begin(), pack.end(), rnd::Engine());
     return pack;
 }
