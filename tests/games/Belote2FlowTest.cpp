@@ -376,47 +376,23 @@ TEST_F(Belote2Online, TheHostDealsAgainWhenSeat2IsReadyAndSeatsTheWaitingPerson)
 }
 
 TEST_F(Belote2Flow, TheTurnClockRunsWhereAPersonPlaysOrWaits) {
-    game.m_LocalGame = false;
-    game.m_Online = true;
-    game.m_TableCreator = true;
-    game.m_TurnCountdown = 10;
-    game.TurnClockTick(); // the host with its own computer player
-    EXPECT_EQ(game.m_TurnCountdown, 10);
-    game.m_SeatWaiting[2] = true;
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 9);
+    ExpectTheHostsClockRunsOnlyForAWaitingPerson(game, 2);
     game.m_SeatWaiting[2] = false;
     game.m_SeatPerson[2] = true;
     game.TurnClockTick();
     EXPECT_EQ(game.m_TurnCountdown, 8);
 
-    game.m_TableCreator = false;
-    game.m_TurnCountdown = 1;
-    game.TurnClockTick();
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 0);
-    game.m_Watching = true;
-    game.m_TurnCountdown = 4;
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 4);
+    ExpectAPlayersClockStopsAtNothingAndAWatchersStands(game);
 }
 
 TEST_F(Belote2Flow, TheTurnClockEndsTheResultBoxesThatWaitForThePlayer) {
     game.m_LocalGame = false;
     game.m_Online = true;
     game.m_TurnLimit = 30;
-    const auto tickAtZero = [this](CDialog&) {
-        game.m_TurnCountdown = 1;
-        game.TurnClockTick();
-    };
     game.m_Phase = 7;
     game.m_Contract = 3;
     game.m_BidMade[1][3] = true;
-    testkit::Script().Do(CDlgRezultatB2P::IDD, tickAtZero);
-    game.ScoreDeal();
-    game.m_ResultListOpen = true;
-    testkit::Script().Do(CDlgORezultat::IDD, tickAtZero);
-    game.m_DlgResult.DoModal();
+    ScoreUnderTheTurnClock(game, CDlgRezultatB2P::IDD);
     EXPECT_EQ(game.m_TurnCountdown, 30);
     EXPECT_EQ(testkit::Script().opened, (std::vector<int>{CDlgRezultatB2P::IDD, CDlgORezultat::IDD}));
     EXPECT_TRUE(testkit::Script().abandoned.empty());

@@ -299,16 +299,12 @@ TEST_F(Belote3Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
     game.m_LocalGame = false;
     game.m_Online = true;
     game.m_TurnLimit = 25;
-    const auto tickAtZero = [this](CDialog&) {
-        game.m_TurnCountdown = 1;
-        game.TurnClockTick();
-    };
 
     // The bidding box after one pass and no contract: it closes as a pass.
     game.m_Phase = 2;
     game.m_Bidder = 0;
     game.m_Passes = 1;
-    testkit::Script().Do(CDlgNaddavane::IDD, tickAtZero);
+    testkit::Script().Do(CDlgNaddavane::IDD, TurnClockRunsOut(game));
     game.m_DlgBidding.DoModal();
     EXPECT_EQ(game.m_DlgBidding.m_nBid, -1);
     EXPECT_EQ(game.m_TurnCountdown, 25);
@@ -317,11 +313,7 @@ TEST_F(Belote3Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
     game.m_Phase = 7;
     game.m_Contract = 3;
     game.m_DeclarerSeat = 1;
-    testkit::Script().Do(CDlgRezultatB3P::IDD, tickAtZero);
-    game.ScoreDeal();
-    game.m_ResultListOpen = true;
-    testkit::Script().Do(CDlgORezultat::IDD, tickAtZero);
-    game.m_DlgResult.DoModal();
+    ScoreUnderTheTurnClock(game, CDlgRezultatB3P::IDD);
     EXPECT_EQ(game.m_TurnCountdown, 25);
     EXPECT_EQ(testkit::Script().opened,
               (std::vector<int>{CDlgNaddavane::IDD, CDlgRezultatB3P::IDD, CDlgORezultat::IDD}));

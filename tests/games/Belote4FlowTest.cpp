@@ -544,40 +544,20 @@ TEST_F(Belote4GameEnd, ADealThatEndsUnderTheOpenScoreSheetShowsInIt) {
 // ---- the turn clock -------------------------------------------------------------------------
 
 TEST_F(Belote4Flow, TheTurnClockRunsOnlyWhereAPersonWaits) {
-    game.m_LocalGame = false;
-    game.m_Online = true;
-    game.m_TableCreator = true;
-    game.m_TurnCountdown = 10;
-    game.TurnClockTick(); // the host alone with its computer players
-    EXPECT_EQ(game.m_TurnCountdown, 10);
-    game.m_SeatWaiting[3] = true;
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 9);
+    ExpectTheHostsClockRunsOnlyForAWaitingPerson(game, 3);
 
-    game.m_TableCreator = false;
-    game.m_TurnCountdown = 1;
-    game.TurnClockTick();
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 0);
-    game.m_Watching = true;
-    game.m_TurnCountdown = 4;
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 4);
+    ExpectAPlayersClockStopsAtNothingAndAWatchersStands(game);
 }
 
 TEST_F(Belote4Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
     game.m_LocalGame = false;
     game.m_Online = true;
     game.m_TurnLimit = 25;
-    const auto tickAtZero = [this](CDialog&) {
-        game.m_TurnCountdown = 1;
-        game.TurnClockTick();
-    };
 
     // The bidding box: no choice, a pass.
     game.m_Phase = 2;
     game.m_Bidder = 0;
-    testkit::Script().Do(CDlgNaddavane::IDD, tickAtZero);
+    testkit::Script().Do(CDlgNaddavane::IDD, TurnClockRunsOut(game));
     game.m_DlgBidding.DoModal();
     EXPECT_EQ(game.m_DlgBidding.m_nBid, -1);
     EXPECT_EQ(game.m_TurnCountdown, 25);
@@ -586,11 +566,7 @@ TEST_F(Belote4Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
     game.m_Phase = 7;
     game.m_Contract = 3;
     game.m_DeclarerSeat = 1;
-    testkit::Script().Do(CDlgRezultat::IDD, tickAtZero);
-    game.ScoreDeal();
-    game.m_ResultListOpen = true;
-    testkit::Script().Do(CDlgORezultat::IDD, tickAtZero);
-    game.m_DlgResult.DoModal();
+    ScoreUnderTheTurnClock(game, CDlgRezultat::IDD);
     EXPECT_EQ(game.m_TurnCountdown, 25);
     EXPECT_EQ(testkit::Script().opened,
               (std::vector<int>{CDlgNaddavane::IDD, CDlgRezultat::IDD, CDlgORezultat::IDD}));

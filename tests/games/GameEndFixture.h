@@ -1,6 +1,7 @@
 #pragma once
 // The end of a game of cards, common to the games that keep a match sheet: the boxes it opens
-// answered by script, and a "No" to a new game from inside the game's own step in the view.
+// answered by script, the turn clock under them, and a "No" to a new game from inside the game's
+// own step in the view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,6 +99,55 @@ class GameInView : public FrameFixture {
 protected:
     void WriteTranslations() override { Translation("english", "\"x\": \"y\""); }
 };
+
+// Online at the host's table, the clock (at 10) stands while only computers play and runs while a
+// person waits for the seat `waitingSeat`.
+template <class Game>
+void ExpectTheHostsClockRunsOnlyForAWaitingPerson(Game& game, int waitingSeat) {
+    game.m_LocalGame = false;
+    game.m_Online = true;
+    game.m_TableCreator = true;
+    game.m_TurnCountdown = 10;
+    game.TurnClockTick(); // the host with its own computer players
+    EXPECT_EQ(game.m_TurnCountdown, 10);
+    game.m_SeatWaiting[waitingSeat] = true;
+    game.TurnClockTick();
+    EXPECT_EQ(game.m_TurnCountdown, 9);
+}
+
+// At another player's table the clock runs down to nothing and no further; a watcher's stands.
+template <class Game>
+void ExpectAPlayersClockStopsAtNothingAndAWatchersStands(Game& game) {
+    game.m_TableCreator = false;
+    game.m_TurnCountdown = 1;
+    game.TurnClockTick();
+    game.TurnClockTick();
+    EXPECT_EQ(game.m_TurnCountdown, 0);
+    game.m_Watching = true;
+    game.m_TurnCountdown = 4;
+    game.TurnClockTick();
+    EXPECT_EQ(game.m_TurnCountdown, 4);
+}
+
+// A box's step that runs the turn clock out while the box is up.
+template <class Game>
+std::function<void(CDialog&)> TurnClockRunsOut(Game& game) {
+    return [&game](CDialog&) {
+        game.m_TurnCountdown = 1;
+        game.TurnClockTick();
+    };
+}
+
+// The deal is scored: its result box `resultBox`, then the match sheet, each up until the turn
+// clock runs out.
+template <class Game>
+void ScoreUnderTheTurnClock(Game& game, int resultBox) {
+    testkit::Script().Do(resultBox, TurnClockRunsOut(game));
+    game.ScoreDeal();
+    game.m_ResultListOpen = true;
+    testkit::Script().Do(CDlgORezultat::IDD, TurnClockRunsOut(game));
+    game.m_DlgResult.DoModal();
+}
 
 // The view's game `id`, a local game set up.
 template <class Game>
