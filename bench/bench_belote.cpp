@@ -14,17 +14,17 @@
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
+#include "tests/support/BeloteDeals.h"
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using beloteDeals::TrickPlace;
+using beloteDeals::TrickWinner;
+using beloteDeals::U;
 using Clock = std::chrono::steady_clock;
 
 void DealCards(CBelot4Players& g, int contract) {
-    std::vector<int> deck;
-    for (int s = 1; s <= 4; ++s)
-        for (int i = 1; i <= 8; ++i) deck.push_back(s * 10 + i);
-    std::shuffle(deck.begin(), deck.end(), rnd::Engine());
+    const std::vector<int> deck = beloteDeals::ShuffledPack(1);
     g.m_Contract = contract;
     g.m_Trick = 0;
     g.m_KnownVoid = {};
@@ -32,13 +32,7 @@ void DealCards(CBelot4Players& g, int contract) {
     g.m_BidMade = {};
     g.m_LeadPlan = {};
     g.m_DoubledBy = g.m_RedoubledBy = g.m_Passes = 0;
-    for (int p = 1; p <= 4; ++p) {
-        std::vector<int> hand(deck.begin() + 8 * (p - 1), deck.begin() + 8 * p);
-        if (contract != 0)
-            for (int& c : hand) c = belot::RecodeDealCard(c, contract);
-        std::sort(hand.begin(), hand.end());
-        for (int i = 0; i < 8; ++i) g.m_Hand[U(8 * p - 7 + i)] = hand[U(i)];
-    }
+    beloteDeals::DealSortedHands(g, deck, 4, contract);
 }
 
 void Report(benchmark::State& state, std::vector<double>& us) {
@@ -53,6 +47,42 @@ double Since(Clock::time_point t0) {
     return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
 }
 
+// Seat 1 plays its first allowed card, untimed, as the trick's `k`-th card.
+template <class Game>
+void PlayFirstAllowed(Game& g, int k) {
+    const int slot = g.FirstAllowedSlot(1);
+    const int c = g.m_Hand[U(slot)];
+    TrickPlace(g, k) = c;
+    g.m_TableCard[1] = c;
+    g.RemoveCard(slot);
+}
+
+// A deal's eight tricks from `leader`; each card the computer plays is one decision. Seat 1 is the
+// computer's too unless `Seat1Untimed`.
+template <bool Seat1Untimed, class Game>
+void PlayTimedDeal(Game& g, int seats, int leader, std::vector<double>& us) {
+    for (int trick = 0; trick < 8; ++trick) {
+        g.m_Leader = g.m_SeatOnTurn = leader;
+        g.m_TableCard.fill(0);
+        for (int k = 0; k < seats; ++k) TrickPlace(g, k) = 0;
+        for (int k = 0; k < seats; ++k) {
+            const int p = g.m_SeatOnTurn;
+            if constexpr (Seat1Untimed) {
+                if (p == 1) {
+                    PlayFirstAllowed(g, k);
+                    if (k < seats - 1) g.m_SeatOnTurn = 2;
+                    continue;
+                }
+            }
+            const auto t0 = Clock::now();
+            g.ComputerPlayCard(p);
+            us.push_back(Since(t0));
+        }
+        leader = TrickWinner(g, leader, seats);
+        g.m_Trick = trick + 1;
+    }
+}
+
 // One deal's 32 cards, every seat played by the computer; each card is one decision.
 void CardDecision(benchmark::State& state) {
     rnd::Seed(2024);
@@ -63,27 +93,9 @@ void CardDecision(benchmark::State& state) {
     int deal = 0;
     for (auto _ : state) {
         DealCards(*g, deal % 6 + 1);
-        int leader = deal % 4 + 1;
+        const int leader = deal % 4 + 1;
         ++deal;
-        for (int trick = 0; trick < 8; ++trick) {
-            g->m_Leader = g->m_SeatOnTurn = leader;
-            g->m_TableCard.fill(0);
-            g->m_LedCard = g->m_TrickCard2 = g->m_TrickCard3 = g->m_TrickCard4 = 0;
-            for (int k = 0; k < 4; ++k) {
-                const int p = g->m_SeatOnTurn;
-                const auto t0 = Clock::now();
-                g->ComputerPlayCard(p);
-                us.push_back(Since(t0));
-            }
-            int best = leader, bestCard = g->m_TableCard[U(leader)];
-            for (int p = 1; p <= 4; ++p) {
-                const int c = g->m_TableCard[U(p)];
-                if (c > 100 ? (bestCard < 100 || c > bestCard) : (bestCard < 100 && c / 10 == bestCard / 10 && c > bestCard))
-                    best = p, bestCard = c;
-            }
-            leader = best;
-            g->m_Trick = trick + 1;
-        }
+        PlayTimedDeal<false>(*g, 4, leader, us);
         benchmark::DoNotOptimize(g->m_TableCard);
     }
     Report(state, us);
@@ -115,11 +127,7 @@ BENCHMARK(BidDecision)->Unit(benchmark::kMicrosecond);
 
 // The two-player game: 24 cards, 8 to each seat and 8 never dealt.
 void DealTwo(CBelot2Players& g, int contract) {
-    std::vector<int> deck;
-    for (int s = 1; s <= 4; ++s)
-        for (int i = 3; i <= 8; ++i)
-            deck.push_back(s * 10 + i);
-    std::shuffle(deck.begin(), deck.end(), rnd::Engine());
+    const std::vector<int> deck = beloteDeals::ShuffledPack(3);
     g.m_Contract = contract;
     g.m_Trick = 0;
     g.m_BidMade = {};
@@ -127,15 +135,7 @@ void DealTwo(CBelot2Players& g, int contract) {
     g.m_OpponentVoid = {};
     g.m_OpponentLowMark = {};
     g.m_OpponentHighMark = {200, 200, 200, 200, 200};
-    for (int p = 1; p <= 2; ++p) {
-        std::vector<int> hand(deck.begin() + 8 * (p - 1), deck.begin() + 8 * p);
-        if (contract != 0)
-            for (int& c : hand)
-                c = belot::RecodeDealCard(c, contract);
-        std::sort(hand.begin(), hand.end());
-        for (int i = 0; i < 8; ++i)
-            g.m_Hand[U(8 * p - 7 + i)] = hand[U(i)];
-    }
+    beloteDeals::DealSortedHands(g, deck, 2, contract);
     for (int i = 0; i < 8; ++i)
         g.m_Hand[U(17 + i)] = deck[U(16 + i)];
 }
@@ -156,27 +156,13 @@ void CardDecisionTwoPlayers(benchmark::State& state) {
             g->m_Leader = leader;
             g->m_TableCard.fill(0);
             g->m_LedCard = g->m_TrickCard2 = 0;
-            auto seat1 = [&] {
-                const int slot = g->FirstAllowedSlot(1);
-                const int c = g->m_Hand[U(slot)];
-                if (leader == 1)
-                    g->m_LedCard = c;
-                else
-                    g->m_TrickCard2 = c;
-                g->m_TableCard[1] = c;
-                g->RemoveCard(slot);
-            };
-            if (leader == 1) seat1();
+            if (leader == 1) PlayFirstAllowed(*g, 0);
             g->m_SeatOnTurn = 2;
             const auto t0 = Clock::now();
             g->ComputerPlayCard(2);
             us.push_back(Since(t0));
-            if (leader == 2) seat1();
-            const int a = g->m_TableCard[1], b = g->m_TableCard[2];
-            const int led = leader == 1 ? a : b, other = leader == 1 ? b : a;
-            const bool otherWins = other > 100 ? (led < 100 || other > led)
-                                               : (led < 100 && other / 10 == led / 10 && other > led);
-            leader = otherWins ? 3 - leader : leader;
+            if (leader == 2) PlayFirstAllowed(*g, 1);
+            leader = TrickWinner(*g, leader, 2);
         }
         benchmark::DoNotOptimize(g->m_TableCard);
     }
@@ -209,23 +195,14 @@ BENCHMARK(BidDecisionTwoPlayers)->Unit(benchmark::kMicrosecond);
 // ---- three players: the 24 cards nine to ace ---------------------------------------------------------
 
 void DealCards3(CBelot3Players& g, int contract) {
-    std::vector<int> deck;
-    for (int s = 1; s <= 4; ++s)
-        for (int i = 3; i <= 8; ++i) deck.push_back(s * 10 + i);
-    std::shuffle(deck.begin(), deck.end(), rnd::Engine());
+    const std::vector<int> deck = beloteDeals::ShuffledPack(3);
     g.m_Contract = contract;
     g.m_Trick = 0;
     g.m_KnownVoid = {};
     g.m_BidMade = {};
     g.m_DoubledBy = g.m_RedoubledBy = g.m_Passes = 0;
     g.m_PlayedCards = {};
-    for (int p = 1; p <= 3; ++p) {
-        std::vector<int> hand(deck.begin() + 8 * (p - 1), deck.begin() + 8 * p);
-        if (contract != 0)
-            for (int& c : hand) c = belot::RecodeDealCard(c, contract);
-        std::sort(hand.begin(), hand.end());
-        for (int i = 0; i < 8; ++i) g.m_Hand[U(8 * p - 7 + i)] = hand[U(i)];
-    }
+    beloteDeals::DealSortedHands(g, deck, 3, contract);
 }
 
 // One deal's 16 computer cards (seats 2 and 3; seat 1 plays its first allowed card untimed).
@@ -238,36 +215,9 @@ void CardDecision3(benchmark::State& state) {
     int deal = 0;
     for (auto _ : state) {
         DealCards3(*g, deal % 6 + 1);
-        int leader = deal % 3 + 1;
+        const int leader = deal % 3 + 1;
         ++deal;
-        for (int trick = 0; trick < 8; ++trick) {
-            g->m_Leader = g->m_SeatOnTurn = leader;
-            g->m_TableCard.fill(0);
-            g->m_LedCard = g->m_TrickCard2 = g->m_TrickCard3 = 0;
-            for (int k = 0; k < 3; ++k) {
-                const int p = g->m_SeatOnTurn;
-                if (p == 1) {
-                    const int slot = g->FirstAllowedSlot(1);
-                    const int c = g->m_Hand[U(slot)];
-                    g->m_TableCard[1] = c;
-                    (k == 0 ? g->m_LedCard : k == 1 ? g->m_TrickCard2 : g->m_TrickCard3) = c;
-                    g->RemoveCard(slot);
-                    if (k < 2) g->m_SeatOnTurn = 2;
-                    continue;
-                }
-                const auto t0 = Clock::now();
-                g->ComputerPlayCard(p);
-                us.push_back(Since(t0));
-            }
-            int best = leader, bestCard = g->m_TableCard[U(leader)];
-            for (int p = 1; p <= 3; ++p) {
-                const int c = g->m_TableCard[U(p)];
-                if (c > 100 ? (bestCard < 100 || c > bestCard) : (bestCard < 100 && c / 10 == bestCard / 10 && c > bestCard))
-                    best = p, bestCard = c;
-            }
-            leader = best;
-            g->m_Trick = trick + 1;
-        }
+        PlayTimedDeal<true>(*g, 3, leader, us);
         benchmark::DoNotOptimize(g->m_TableCard);
     }
     Report(state, us);

@@ -21,6 +21,7 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/games/GameEndFixture.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
@@ -375,47 +376,23 @@ TEST_F(Belote2Online, TheHostDealsAgainWhenSeat2IsReadyAndSeatsTheWaitingPerson)
 }
 
 TEST_F(Belote2Flow, TheTurnClockRunsWhereAPersonPlaysOrWaits) {
-    game.m_LocalGame = false;
-    game.m_Online = true;
-    game.m_TableCreator = true;
-    game.m_TurnCountdown = 10;
-    game.TurnClockTick(); // the host with its own computer player
-    EXPECT_EQ(game.m_TurnCountdown, 10);
-    game.m_SeatWaiting[2] = true;
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 9);
+    ExpectTheHostsClockRunsOnlyForAWaitingPerson(game, 2);
     game.m_SeatWaiting[2] = false;
     game.m_SeatPerson[2] = true;
     game.TurnClockTick();
     EXPECT_EQ(game.m_TurnCountdown, 8);
 
-    game.m_TableCreator = false;
-    game.m_TurnCountdown = 1;
-    game.TurnClockTick();
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 0);
-    game.m_Watching = true;
-    game.m_TurnCountdown = 4;
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 4);
+    ExpectAPlayersClockStopsAtNothingAndAWatchersStands(game);
 }
 
 TEST_F(Belote2Flow, TheTurnClockEndsTheResultBoxesThatWaitForThePlayer) {
     game.m_LocalGame = false;
     game.m_Online = true;
     game.m_TurnLimit = 30;
-    const auto tickAtZero = [this](CDialog&) {
-        game.m_TurnCountdown = 1;
-        game.TurnClockTick();
-    };
     game.m_Phase = 7;
     game.m_Contract = 3;
     game.m_BidMade[1][3] = true;
-    testkit::Script().Do(CDlgRezultatB2P::IDD, tickAtZero);
-    game.ScoreDeal();
-    game.m_ResultListOpen = true;
-    testkit::Script().Do(CDlgORezultat::IDD, tickAtZero);
-    game.m_DlgResult.DoModal();
+    ScoreUnderTheTurnClock(game, CDlgRezultatB2P::IDD);
     EXPECT_EQ(game.m_TurnCountdown, 30);
     EXPECT_EQ(testkit::Script().opened, (std::vector<int>{CDlgRezultatB2P::IDD, CDlgORezultat::IDD}));
     EXPECT_TRUE(testkit::Script().abandoned.empty());
@@ -427,34 +404,15 @@ class Belote2GameEnd : public Belote2Flow {
 protected:
     // Prior deals, then the deal just scored; answers every box, Yes or No to a new game.
     void Finish(const std::vector<std::array<int, 2>>& prior, int g1, int g2, bool capot, bool newGame) {
-        game.m_DlgResult.ClearScores();
-        for (const auto& d : prior) game.m_DlgResult.AddDeal(d[0], d[1]);
-        game.m_DlgRezultat.m_nResult1 = g1;
-        game.m_DlgRezultat.m_nResult2 = g2;
-        game.m_NoTrick1 = false;
-        game.m_NoTrick2 = capot;
-        game.m_FirstPlayer = 1;
-        testkit::Script().Press(CDlgORezultat::IDD, IDOK);
-        testkit::Script().Do(res::IDD_OK, [this](CDialog& d) {
-            boxes.push_back(static_cast<COK&>(d).m_Text);
-            d.ClickControl(IDOK);
-        });
-        testkit::Script().Press(res::IDD_YESNO, newGame ? IDOK : IDCANCEL);
+        ScoreTwoSides(game, prior, g1, g2, capot);
+        AnswerGameEndBoxes(boxes, newGame);
         game.EndOfDeal();
     }
     std::vector<std::string> boxes;
 };
 
 TEST_F(Belote2GameEnd, TheGameIsPlayedTo151NeverEndingOnACapotOrEvenTotals) {
-    struct Case {
-        const char* what;
-        std::vector<std::array<int, 2>> prior;
-        int g1, g2;
-        bool capot;
-        std::vector<std::string> boxes;
-        int won, lost;
-        const char* entryEnd; // of the statistics, "" none written
-    } cases[] = {
+    const std::vector<TwoSidesEnd> cases = {
         {"150 against 140 goes on", {{140, 130}}, 10, 10, false, {}, 0, 0, ""},
         {"151 against 150: seat 1 wins", {{140, 150}}, 11, 0, false, {"The game is won by Ann"}, 1, 0,
          "Ann against Bob scoring : 151 - 150w;"},
@@ -465,32 +423,14 @@ TEST_F(Belote2GameEnd, TheGameIsPlayedTo151NeverEndingOnACapotOrEvenTotals) {
         {"151 against 150 after a capot: one more deal", {{126, 150}}, 25, 0, true,
          {"You can't end the game with capot."}, 0, 0, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        boxes.clear();
-        game.m_DlgResult.m_nWon = game.m_DlgResult.m_nLost = 0;
-        platform::WriteProfileString("Options", "Belot2", "");
-        testkit::Script().Clear();
-        Finish(c.prior, c.g1, c.g2, c.capot, true);
-        EXPECT_EQ(boxes, c.boxes);
-        EXPECT_EQ(game.m_DlgResult.m_nWon, c.won);
-        EXPECT_EQ(game.m_DlgResult.m_nLost, c.lost);
-        const std::string stats = platform::GetProfileString("Options", "Belot2", "");
-        const std::string end = c.entryEnd;
-        EXPECT_TRUE(stats.size() >= end.size() && stats.compare(stats.size() - end.size(), end.size(), end) == 0)
-            << stats;
-        const bool over = !end.empty();
-        EXPECT_EQ(std::count(testkit::Script().opened.begin(), testkit::Script().opened.end(), res::IDD_YESNO),
-                  over ? 1 : 0);
-        if (over) { // Yes: a new game with an empty sheet
-            EXPECT_EQ(game.m_DlgResult.m_nTotal1, 0);
-            EXPECT_EQ(game.m_DlgResult.FirstFreeSlot(), 0);
-            EXPECT_EQ(game.m_StartName[2], "Bob");
-        } else {
-            EXPECT_EQ(game.m_DlgResult.FirstFreeSlot(), 2);
-        }
-        EXPECT_EQ(game.m_FirstPlayer, 2); // a local game deals again in every case
-    }
+    ExpectTwoSidesEnds(
+        game, "Belot2", cases, boxes, [this](const TwoSidesEnd& c) { Finish(c.prior, c.g1, c.g2, c.capot, true); },
+        [this](bool over) {
+            if (over)
+                EXPECT_EQ(game.m_StartName[2], "Bob");
+            else
+                EXPECT_EQ(game.m_DlgResult.FirstFreeSlot(), 2);
+        });
 }
 
 TEST_F(Belote2GameEnd, ALongGameEndsByItsTrueTotals) {
@@ -547,18 +487,11 @@ TEST_F(Belote2GameEnd, ANewGameClearsTheGameButNotTheWins) {
 
 // ---- in the view ---------------------------------------------------------------------------
 
-class Belote2InView : public FrameFixture {
-protected:
-    void WriteTranslations() override { Translation("english", "\"x\": \"y\""); }
-};
+class Belote2InView : public GameInView {};
 
 TEST_F(Belote2InView, NoToANewGameRetiresTheGameUntilTheNextSafeTick) {
-    ASSERT_TRUE(view->SetGame("Belot2", std::make_unique<CBelot2Players>()));
-    auto* game = view->GameAs<CBelot2Players>();
+    auto* game = LocalGameInView<CBelot2Players>(view, "Belot2");
     ASSERT_NE(game, nullptr);
-    game->SetView(view);
-    game->m_LocalGame = true;
-    game->SetupGame();
     // The last trick of a deal that ends the game has just been settled.
     game->m_Phase = 5;
     game->m_Contract = 3;
@@ -570,53 +503,16 @@ TEST_F(Belote2InView, NoToANewGameRetiresTheGameUntilTheNextSafeTick) {
     game->m_DlgRezultat.m_nPoints1 = 100;
     game->m_DlgRezultat.m_nPoints2 = 62;
     game->m_DlgResult.AddDeal(150, 20);
-
-    bool selectionOpened = false;
-    testkit::Script().Press(CDlgRezultatB2P::IDD, IDOK);
-    testkit::Script().Press(CDlgORezultat::IDD, IDOK);
-    testkit::Script().Press(res::IDD_OK, IDOK);
-    testkit::Script().Press(res::IDD_YESNO, IDCANCEL);
-    testkit::Script().Do(CIzborNaIgra::IDD, [&](CDialog& d) {
-        // The game is no longer current but still alive while its step is on the stack.
-        selectionOpened = view->CurrentGame() == nullptr && view->RetiredCount() == 1;
-        d.PressEscape();
+    ExpectNoRetiresTheGameUntilTheNextSafeTick(view, {CDlgRezultatB2P::IDD, CDlgORezultat::IDD, res::IDD_OK}, [&] {
+        EXPECT_EQ(game->m_DlgResult.m_nTotal1, 160);
+        EXPECT_EQ(game->m_DlgResult.m_nWon, 1);
     });
-    view->OnTimer(CPlenvoView::kGatherTimer);
-
-    EXPECT_TRUE(selectionOpened);
-    EXPECT_TRUE(view->GameId.empty());
-    ASSERT_EQ(view->RetiredCount(), 1u);
-    EXPECT_EQ(game->m_DlgResult.m_nTotal1, 160); // the retired object is still whole
-    EXPECT_EQ(game->m_DlgResult.m_nWon, 1);
-    view->OnTimer(CPlenvoView::kFlowTimer);
-    EXPECT_EQ(view->RetiredCount(), 0u);
 }
 
 TEST_F(Belote2InView, TheStepsSetTheViewsTimersAgainFromTheSpeedsReadAtThatMoment) {
-    ASSERT_TRUE(view->SetGame("Belot2", std::make_unique<CBelot2Players>()));
-    auto* game = view->GameAs<CBelot2Players>();
-    game->SetView(view);
-    game->m_LocalGame = true;
-    game->SetupGame();
-    const auto period = [&](unsigned timer) { return testkit::Clock().TimerPeriod(view, timer); };
-    platform::WriteProfileInt("Options", "Speed[2]", 20);
-    platform::WriteProfileInt("Options", "Speed[3]", 30);
-    platform::WriteProfileInt("Options", "Speed[4]", 40);
-    game->m_Phase = 1; // the first packet has landed
-    game->GameFlowStep();
-    EXPECT_EQ(period(CPlenvoView::kBiddingTimer), 2000u);
-    game->m_Phase = 4; // the second packet has landed
-    game->GameFlowStep();
-    EXPECT_EQ(period(CPlenvoView::kPlayTimer), 3000u);
-    game->m_Contract = 3;
-    game->m_LedCard = 33;
-    game->m_TableCard = {0, 33, 34, 0, 0};
-    game->m_Hand[1] = 13;
-    game->GameFlowStep(); // the trick is settled
-    EXPECT_EQ(period(CPlenvoView::kGatherTimer), 4000u);
-    platform::WriteProfileInt("Options", "Speed[3]", 12);
-    game->GatherStep(); // a local game gives the next lead one release interval
-    EXPECT_EQ(period(CPlenvoView::kPlayTimer), 1200u);
+    auto* game = LocalGameInView<CBelot2Players>(view, "Belot2");
+    ASSERT_NE(game, nullptr);
+    ExpectStepsReadTheSpeeds(view, *game, {0, 33, 34, 0, 0}, 33, 13);
 }
 
 } // namespace

@@ -19,19 +19,11 @@
 #include "games/belote/Belot2Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/games/BeloteGamesFixture.h"
 
 namespace {
 
-constexpr int kGames = 200;
-constexpr long kStepsPerGame = 400000; // far more than a game needs: a stalled game fails
-
-// Keeps one answer waiting for a dialog, whatever number of times it opens.
-void AlwaysDo(int templateId, std::function<void(CDialog&)> action) {
-    testkit::Script().Do(templateId, [templateId, action](CDialog& d) {
-        AlwaysDo(templateId, action);
-        action(d);
-    });
-}
+using namespace beloteGames;
 
 // ---- the rules, written out again from the other side ------------------------------------------
 
@@ -149,14 +141,9 @@ Expected Score(const DealFacts& f) {
 
 class Belote2Games : public ::testing::Test {
 protected:
-    void SetUp() override { res::RegisterAll(); }
+    using Run = beloteGames::Run; // not the test's own Run()
 
-    struct Run {
-        std::string transcript;
-        int games = 0, deals = 0;
-        bool stalled = false;
-        std::string skipped;
-    };
+    void SetUp() override { res::RegisterAll(); }
 
     // Plays `games` games from `seed` on; `randomSeat1`: seat 1 bids and plays at random.
     Run Play(unsigned seed, int games, bool randomSeat1) {
@@ -204,12 +191,9 @@ protected:
             case res::IDD_YESNO:
                 EXPECT_TRUE(overExpected);
                 askedNewGame = true;
-                ++run.games;
-                run.transcript += "= " + std::to_string(g.m_DlgResult.m_nTotal1) + ":" +
-                                  std::to_string(g.m_DlgResult.m_nTotal2) + "\n";
-                if (run.games >= games) return IDCANCEL;
-                rnd::Seed(seed + static_cast<unsigned>(run.games));
-                return IDOK;
+                return AnswerNewGame(run, games, seed,
+                                     std::to_string(g.m_DlgResult.m_nTotal1) + ":" +
+                                         std::to_string(g.m_DlgResult.m_nTotal2));
             default:
                 return IDOK;
             }
@@ -217,21 +201,8 @@ protected:
         g.StartLocalGame();
         g.m_AnimationStep = 1000; // every flight in one step: the rules are under test here, not the show
 
-        const auto phaseReached = [&](int phase, long limit) {
-            for (long k = 0; k < limit && g.m_Phase != phase; ++k) g.GameFlowStep();
-            return g.m_Phase == phase;
-        };
-        if (!phaseReached(2, 100000)) {
-            run.skipped = "the deal does not start in this build";
-            return run;
-        }
-        const int bidder = g.m_Bidder, passes = g.m_Passes;
-        for (int k = 0; k < 3; ++k) g.BiddingStep();
-        if (g.m_Phase == 2 && g.m_Bidder == bidder && g.m_Passes == passes && g.m_Contract == 0 &&
-            testkit::Script().opened.empty()) {
-            run.skipped = "the bidding is not in this build";
-            return run;
-        }
+        run.skipped = ReachTheBidding(g, 3);
+        if (!run.skipped.empty()) return run;
 
         std::set<int> gone;
         int prevPhase = -1, seenTrick = 0, sum[3] = {0, 0, 0};
@@ -253,10 +224,7 @@ protected:
                 sum[1] = sum[2] = 0;
                 run.transcript += "C" + std::to_string(g.m_Contract) + " x" + std::to_string(g.m_DoubledBy) +
                                   std::to_string(g.m_RedoubledBy) + " f" + std::to_string(g.m_FirstPlayer);
-                std::set<int> hands;
-                for (int i = 1; i <= 16; ++i) hands.insert(g.m_Hand[i]);
-                EXPECT_EQ(hands.size(), 16u);
-                EXPECT_EQ(hands.count(0), 0u);
+                ExpectTheWholeDealInHand(g, 16);
             }
             prevPhase = g.m_Phase;
             if (g.m_Moving || g.m_DealFirstPending || g.m_DealRestPending) continue;
@@ -320,15 +288,7 @@ protected:
                                 (g.m_Trick == 8 ? (g.m_Contract == 5 ? 20 : 10) : 0);
         EXPECT_EQ(g.m_DlgRezultat.m_nPoints1, sum[1]);
         EXPECT_EQ(g.m_DlgRezultat.m_nPoints2, sum[2]);
-        std::set<int> all(gone);
-        int inHands = 0;
-        for (int i = 1; i <= 16; ++i)
-            if (g.m_Hand[i] != 0) {
-                ++inHands;
-                all.insert(g.m_Hand[i]);
-            }
-        EXPECT_EQ(inHands, 16 - 2 * g.m_Trick);
-        EXPECT_EQ(all.size(), 16u);
+        ExpectTheCardsConserved(g, gone, 2, 16);
         // The played-cards list holds every card of the deal so far, in plain code.
         const auto played = std::count_if(g.m_PlayedCards.begin() + 1, g.m_PlayedCards.begin() + 17,
                                           [](int c) { return c != 0; });
@@ -357,20 +317,12 @@ TEST_F(Belote2Games, TwoHundredGamesAgainstAScriptedSeat1KeepTheRules) {
         SCOPED_TRACE(randomSeat1 ? "seat 1 at random" : "seat 1 passes and plays its first card");
         const Run run = Play(randomSeat1 ? 3000 : 1000, kGames / 2, randomSeat1);
         if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-        EXPECT_FALSE(run.stalled) << run.transcript.substr(run.transcript.size() > 2000 ? run.transcript.size() - 2000 : 0);
-        EXPECT_EQ(run.games, kGames / 2);
-        EXPECT_GE(run.deals, kGames / 2 * 5);
+        ExpectAWholeRun(run, kGames / 2, 5);
     }
 }
 
 TEST_F(Belote2Games, OneSeedPlaysTheSameGame) {
-    const Run first = Play(7, 1, true);
-    if (!first.skipped.empty()) GTEST_SKIP() << first.skipped;
-    const Run again = Play(7, 1, true);
-    EXPECT_EQ(first.games, 1);
-    EXPECT_EQ(first.transcript, again.transcript);
-    const Run other = Play(8, 1, true);
-    EXPECT_NE(first.transcript, other.transcript);
+    ExpectOneSeedPlaysTheSameGame([this](unsigned seed) { return Play(seed, 1, true); });
 }
 
 } // namespace

@@ -13,16 +13,14 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
+#include "tests/support/BeloteDeals.h"
 #include "view/PlenvoView.h"
 
 namespace {
 
 // The 24 cards (nine to ace) in deal codes.
 std::vector<int> Pack() {
-    std::vector<int> c;
-    for (int suit = 1; suit <= 4; ++suit)
-        for (int i = 3; i <= 8; ++i) c.push_back(suit * 10 + i);
-    return c;
+    return beloteDeals::PackInOrder(3);
 }
 
 std::string DealText(const std::vector<int>& cards) {
@@ -81,16 +79,7 @@ TEST_F(Belote2Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
         "$|a|bob|", "$|b|2|",  "$|c|14|",  "$|d|3|",   "$|e|20|",      "$|f|4|", "$|g|bob|",   "$|k|5|", "$|l|1|",
         "$|m|2|",   "$|n|0|2|", "$|o|5|", "$|p|bob|2|40|", "$|q|1|", "$|r|90|72|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
     };
-    for (const std::string& whole : messages) {
-        const std::string cut = whole.substr(0, whole.size() - 1);
-        link.buffer.clear();
-        const std::string before = Snapshot(*game);
-        Feed(cut);
-        EXPECT_EQ(link.buffer, cut) << whole;
-        EXPECT_EQ(Snapshot(*game), before) << whole;
-        EXPECT_TRUE(Games().empty()) << whole;
-        EXPECT_FALSE(game->m_Watchers) << whole; // "u" marks the watchers only once it is whole
-    }
+    ExpectEachCutLetterWaitsWhole(messages);
     link.buffer.clear();
     Feed("$|e|20|$|d|3");
     EXPECT_EQ(game->m_CarriedPoints, 20);
@@ -244,17 +233,7 @@ TEST_F(Belote2Wire, OnlyTheHostAnswersAJoinRequestAndOnlyForAFreeSeatTwo) {
 }
 
 TEST_F(Belote2Wire, AnAskerWhoLeftWhileTheBoxWasOpenIsNotSeated) {
-    game->m_TableCreator = true;
-    testkit::Script().Do(res::IDD_YESNO, [this](CDialog& box) {
-        link.buffer += "$|g|bob|";
-        testkit::Script().Press(res::IDD_OK, IDOK);
-        view->ProcessIncoming();
-        box.EndDialog(IDOK);
-    });
-    Feed("$|p|bob|2|40|");
-    EXPECT_TRUE(Games().empty());
-    EXPECT_FALSE(game->m_SeatWaiting[2]);
-    EXPECT_TRUE(game->m_WaitingName[2].empty());
+    ExpectAnAskerWhoLeavesUnderTheQuestionIsNotSeated(2);
     EXPECT_EQ(game->m_Name[2], "Computer2");
     // Another took the seat while the box was open: the asker is refused.
     testkit::Script().Do(res::IDD_YESNO, [this](CDialog& box) {
@@ -434,22 +413,7 @@ namespace {
 
 // A player ends a deal; the host is quicker and opens the next deal while the result is still up here.
 TEST_F(Belote2Wire, ANextDealThatOpensWhileThisDealsResultIsUpKeepsTheTable) {
-    game->m_TableCreator = false;
-    game->m_Phase = 5;
-    game->m_Trick = 8;
-    game->m_TrickWinner = 1;
-    game->m_Hand.fill(0);
-    testkit::Script().Do(CDlgRezultatB2P::IDD, [this](CDialog& d) {
-        Feed("$|b|2|");
-        d.ClickControl(IDOK);
-    });
-    testkit::Script().Do(CDlgORezultat::IDD, [](CDialog& d) { d.ClickControl(IDOK); });
-    link.sent.clear();
-    game->GatherStep();
-    EXPECT_EQ(game->m_Phase, 0) << "the new deal's phase was overwritten by the old deal's end";
-    EXPECT_EQ(game->m_FirstPlayer, 2);
-    EXPECT_GT(game->m_DlgResult.m_nScores[0][0], CDlgORezultat::kEmpty) << "the old deal is booked";
-    EXPECT_TRUE(WithPrefix(link.sent, "R").empty()) << "no ready letter for a deal already begun";
+    ExpectANextDealOpenedUnderTheResultKeepsTheTable(CDlgRezultatB2P::IDD, 2);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/games/GameEndFixture.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
@@ -298,16 +299,12 @@ TEST_F(Belote3Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
     game.m_LocalGame = false;
     game.m_Online = true;
     game.m_TurnLimit = 25;
-    const auto tickAtZero = [this](CDialog&) {
-        game.m_TurnCountdown = 1;
-        game.TurnClockTick();
-    };
 
     // The bidding box after one pass and no contract: it closes as a pass.
     game.m_Phase = 2;
     game.m_Bidder = 0;
     game.m_Passes = 1;
-    testkit::Script().Do(CDlgNaddavane::IDD, tickAtZero);
+    testkit::Script().Do(CDlgNaddavane::IDD, TurnClockRunsOut(game));
     game.m_DlgBidding.DoModal();
     EXPECT_EQ(game.m_DlgBidding.m_nBid, -1);
     EXPECT_EQ(game.m_TurnCountdown, 25);
@@ -316,11 +313,7 @@ TEST_F(Belote3Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
     game.m_Phase = 7;
     game.m_Contract = 3;
     game.m_DeclarerSeat = 1;
-    testkit::Script().Do(CDlgRezultatB3P::IDD, tickAtZero);
-    game.ScoreDeal();
-    game.m_ResultListOpen = true;
-    testkit::Script().Do(CDlgORezultat::IDD, tickAtZero);
-    game.m_DlgResult.DoModal();
+    ScoreUnderTheTurnClock(game, CDlgRezultatB3P::IDD);
     EXPECT_EQ(game.m_TurnCountdown, 25);
     EXPECT_EQ(testkit::Script().opened,
               (std::vector<int>{CDlgNaddavane::IDD, CDlgRezultatB3P::IDD, CDlgORezultat::IDD}));
@@ -364,16 +357,7 @@ protected:
         game.m_NoTrick2 = false;
         game.m_NoTrick3 = tricklessSeats >= 1;
         game.m_FirstPlayer = 1;
-        testkit::Script().Press(CDlgORezultat::IDD, IDOK);
-        testkit::Script().Do(res::IDD_OK, [this](CDialog& d) {
-            boxes.push_back(static_cast<COK&>(d).m_Text);
-            d.ClickControl(IDOK);
-        });
-        testkit::Script().Do(res::IDD_OK, [this](CDialog& d) {
-            boxes.push_back(static_cast<COK&>(d).m_Text);
-            d.ClickControl(IDOK);
-        });
-        testkit::Script().Press(res::IDD_YESNO, newGame ? IDOK : IDCANCEL);
+        AnswerGameEndBoxes(boxes, newGame, 2);
         game.FinishDeal();
         testkit::Script().Clear();
     }
@@ -412,8 +396,7 @@ TEST_F(Belote3GameEnd, TheGameIsPlayedTo151NeverEndingOnACapotOrAnEvenTopAbove15
         EXPECT_EQ(game.m_DlgResult.m_nLost, c.lost);
         const std::string stats = platform::GetProfileString("Options", "Belot3", "");
         const std::string end = c.entryEnd;
-        EXPECT_TRUE(stats.size() >= end.size() && stats.compare(stats.size() - end.size(), end.size(), end) == 0)
-            << stats;
+        EXPECT_TRUE(EndsWith(stats, end)) << stats;
         if (!end.empty()) { // Yes: a new game with an empty sheet
             EXPECT_EQ(game.m_DlgResult.m_nTotal1, 0);
             EXPECT_EQ(game.m_DlgResult.FirstFreeSlot(), 0);
@@ -481,18 +464,11 @@ TEST_F(Belote3GameEnd, ResetMatchKeepsTheGamesWonAndLost) {
 
 // ---- a "No" to a new game from inside the game's own step --------------------------------
 
-class Belote3InView : public FrameFixture {
-protected:
-    void WriteTranslations() override { Translation("english", "\"x\": \"y\""); }
-};
+class Belote3InView : public GameInView {};
 
 TEST_F(Belote3InView, NoToANewGameRetiresTheGameWithoutDeletingItBeneathItsStep) {
-    ASSERT_TRUE(view->SetGame("Belot3", std::make_unique<CBelot3Players>()));
-    auto* game = view->GameAs<CBelot3Players>();
+    auto* game = LocalGameInView<CBelot3Players>(view, "Belot3");
     ASSERT_NE(game, nullptr);
-    game->SetView(view);
-    game->m_LocalGame = true;
-    game->SetupGame();
     // The last trick of a deal that ends the game has just been scored.
     for (int i = 1; i <= 24; ++i) game->m_Hand[i] = 0;
     game->m_Phase = 5;
@@ -506,24 +482,10 @@ TEST_F(Belote3InView, NoToANewGameRetiresTheGameWithoutDeletingItBeneathItsStep)
     game->m_DlgRezultat.m_nPoints2 = 40;
     game->m_DlgRezultat.m_nPoints3 = 22;
     game->m_DlgResult.AddDeal(150, 20, 20);
-
-    bool selectionOpened = false;
-    testkit::Script().Press(CDlgRezultatB3P::IDD, IDOK);
-    testkit::Script().Press(CDlgORezultat::IDD, IDOK);
-    testkit::Script().Press(res::IDD_OK, IDOK);
-    testkit::Script().Press(res::IDD_YESNO, IDCANCEL);
-    testkit::Script().Do(CIzborNaIgra::IDD, [&](CDialog& d) {
-        selectionOpened = view->CurrentGame() == nullptr && view->RetiredCount() == 1;
-        d.PressEscape();
+    ExpectNoRetiresTheGameUntilTheNextSafeTick(view, {CDlgRezultatB3P::IDD, CDlgORezultat::IDD, res::IDD_OK}, [&] {
+        EXPECT_EQ(game->m_DlgResult.m_nTotal1, 160);
+        EXPECT_EQ(game->m_DlgResult.m_nWon, 1);
     });
-    view->OnTimer(CPlenvoView::kGatherTimer);
-
-    EXPECT_TRUE(selectionOpened);
-    ASSERT_EQ(view->RetiredCount(), 1u);
-    EXPECT_EQ(game->m_DlgResult.m_nTotal1, 160); // the retired object is still whole
-    EXPECT_EQ(game->m_DlgResult.m_nWon, 1);
-    view->OnTimer(CPlenvoView::kFlowTimer);
-    EXPECT_EQ(view->RetiredCount(), 0u);
 }
 
 } // namespace

@@ -17,18 +17,11 @@
 #include "games/belote/Belot3Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/games/BeloteGamesFixture.h"
 
 namespace {
 
-constexpr int kGames = 200;
-constexpr long kStepsPerGame = 400000; // far more than a game needs: a stalled game fails
-
-void AlwaysPress(int templateId, int controlId) {
-    testkit::Script().Do(templateId, [templateId, controlId](CDialog& d) {
-        AlwaysPress(templateId, controlId);
-        d.ClickControl(controlId);
-    });
-}
+using namespace beloteGames;
 
 // ---- the rules, written out again from the other side ------------------------------------------
 
@@ -145,6 +138,8 @@ int TrickTaker(const std::array<int, 5>& table, int led) {
 
 class Belote3Games : public ::testing::Test {
 protected:
+    using Run = beloteGames::Run; // not the test's own Run()
+
     void SetUp() override {
         res::RegisterAll();
         testkit::Script().Clear();
@@ -152,20 +147,13 @@ protected:
         AlwaysPress(352, IDOK); // the announcement box, every box checked
     }
 
-    struct Run {
-        std::string transcript;
-        int games = 0, deals = 0;
-        bool stalled = false;
-        std::string skipped;
-    };
-
     Run Play(unsigned seed, int games) {
         Run run;
         rnd::Seed(seed);
         auto owned = std::make_unique<CBelot3Players>();
         CBelot3Players& g = *owned;
         DealFacts facts;
-        bool overExpected = false, askedNewGame = false, dealScored = false;
+        DealEnd end;
         g.m_RunDialog = [&](CDialog& d) -> int {
             switch (d.TemplateId()) {
             case CDlgRezultatB3P::IDD: {
@@ -177,7 +165,7 @@ protected:
                 EXPECT_EQ(g.m_CarriedPoints, e.carried);
                 run.transcript += " G" + std::to_string(e.game[1]) + "," + std::to_string(e.game[2]) + "," +
                                   std::to_string(e.game[3]) + "\n";
-                dealScored = true;
+                end.dealScored = true;
                 ++run.deals;
                 return IDOK;
             }
@@ -187,115 +175,38 @@ protected:
                 const bool reached = t[0] >= 151 || t[1] >= 151 || t[2] >= 151;
                 const bool even = (t[0] == t[1] && t[0] > 151) || (t[0] == t[2] && t[0] > 151) ||
                                   (t[1] == t[2] && t[1] > 151);
-                overExpected = reached && trickless < 2 && !even;
-                askedNewGame = false;
+                end.overExpected = reached && trickless < 2 && !even;
+                end.askedNewGame = false;
                 return IDOK;
             }
             case res::IDD_YESNO:
-                EXPECT_TRUE(overExpected);
-                askedNewGame = true;
-                ++run.games;
-                run.transcript += "= " + std::to_string(g.m_DlgResult.m_nTotal1) + ":" +
-                                  std::to_string(g.m_DlgResult.m_nTotal2) + ":" +
-                                  std::to_string(g.m_DlgResult.m_nTotal3) + "\n";
-                if (run.games >= games) return IDCANCEL;
-                rnd::Seed(seed + static_cast<unsigned>(run.games));
-                return IDOK;
+                EXPECT_TRUE(end.overExpected);
+                end.askedNewGame = true;
+                return AnswerNewGame(run, games, seed,
+                                     std::to_string(g.m_DlgResult.m_nTotal1) + ":" +
+                                         std::to_string(g.m_DlgResult.m_nTotal2) + ":" +
+                                         std::to_string(g.m_DlgResult.m_nTotal3));
             default:
                 return IDOK;
             }
         };
         g.StartLocalGame();
 
-        std::set<int> gone;
-        int prevPhase = -1, seenTrick = 0;
-        long steps = 0;
-        for (long k = 0; k < 100000 && g.m_Phase != 2; ++k) g.GameFlowStep();
-        if (g.m_Phase != 2) {
-            run.skipped = "the deal does not start in this build";
-            return run;
-        }
         // The bidding, the play and the computer belong to the play side of the game.
-        const int bidder = g.m_Bidder, passes = g.m_Passes;
-        for (int k = 0; k < 5; ++k) g.BiddingStep();
-        if (g.m_Phase == 2 && g.m_Bidder == bidder && g.m_Passes == passes && g.m_Contract == 0 &&
-            testkit::Script().opened.empty()) {
-            run.skipped = "the bidding is not in this build";
-            return run;
-        }
-
-        while (run.games < games) {
-            if (++steps > kStepsPerGame * games) {
-                run.stalled = true;
-                break;
-            }
-            if (dealScored) {
-                EXPECT_EQ(askedNewGame, overExpected) << run.transcript;
-                dealScored = false;
-                testkit::ProcessEvents();
-            }
-            g.GameFlowStep();
-            if (g.m_Phase == 5 && prevPhase != 5) {
-                gone.clear();
-                seenTrick = 0;
-                run.transcript += "C" + std::to_string(g.m_Contract) + " d" + std::to_string(g.m_DeclarerSeat) +
-                                  " x" + std::to_string(g.m_DoubledBy) + std::to_string(g.m_RedoubledBy) + " f" +
-                                  std::to_string(g.m_FirstPlayer);
-                std::set<int> hands;
-                for (int i = 1; i <= 24; ++i) hands.insert(g.m_Hand[i]);
-                EXPECT_EQ(hands.size(), 24u);
-                EXPECT_EQ(hands.count(0), 0u);
-            }
-            prevPhase = g.m_Phase;
-            if (g.m_Moving || g.m_DealFirstPending || g.m_DealRestPending) continue;
-            if (g.m_Phase == 2) {
-                g.BiddingStep();
-                continue;
-            }
-            if (g.m_Phase != 5) continue;
-            if (g.m_TrickWinner > 0) {
-                if (seenTrick != g.m_Trick) {
-                    seenTrick = g.m_Trick;
-                    CheckTrick(g, gone, run);
-                    if (g.m_Trick == 8) Snapshot(g, facts);
-                }
-                g.GatherStep();
-                continue;
-            }
-            if (g.m_Trick >= 8) continue;
-            if (g.m_SeatOnTurn == 1 && g.m_TableCard[1] == 0) {
-                for (int slot = 1; slot <= 8; ++slot)
-                    if (g.m_Hand[slot] != 0 && g.IsValidCard(slot)) {
-                        g.PlayCard(slot);
-                        break;
-                    }
-                continue;
-            }
-            g.PlayStep();
-        }
+        run.skipped = ReachTheBidding(g, 5);
+        if (!run.skipped.empty()) return run;
+        PlayGames(g, run, games, 24, end, [&](std::set<int>& gone) {
+            CheckTrick(g, gone, run);
+            if (g.m_Trick == 8) Snapshot(g, facts);
+        });
         return run;
     }
 
     static void CheckTrick(CBelot3Players& g, std::set<int>& gone, Run& run) {
         EXPECT_EQ(g.m_TrickWinnerOf[g.m_Trick], g.m_TrickWinner);
         EXPECT_EQ(TrickTaker(g.m_TableCard, g.m_LedCard), g.m_TrickWinner) << run.transcript;
-        run.transcript += " " + std::to_string(g.m_Trick) + ":";
-        for (int s = 1; s <= 3; ++s) {
-            const int c = g.m_TableCard[s];
-            EXPECT_NE(c, 0);
-            EXPECT_TRUE(gone.insert(c).second) << "card " << c << " played twice";
-            run.transcript += std::to_string(c) + (s < 3 ? "," : "");
-        }
-        run.transcript += ">" + std::to_string(g.m_TrickWinner);
-        std::set<int> all(gone);
-        int inHands = 0;
-        for (int i = 1; i <= 24; ++i)
-            if (g.m_Hand[i] != 0) {
-                ++inHands;
-                all.insert(g.m_Hand[i]);
-            }
-        EXPECT_EQ(inHands, 24 - 3 * g.m_Trick);
-        EXPECT_EQ(all.size(), 24u);
+        RecordTheTrick(g, gone, run, 3);
+        ExpectTheCardsConserved(g, gone, 3, 24);
         if (g.m_Trick == 8) {
             const CDlgRezultatB3P& r = g.m_DlgRezultat;
             EXPECT_EQ(r.m_nPoints1 + r.m_nPoints2 + r.m_nPoints3,
@@ -327,19 +238,11 @@ protected:
 TEST_F(Belote3Games, TwoHundredGamesKeepTheRules) {
     const Run run = Play(1000, kGames);
     if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-    EXPECT_FALSE(run.stalled) << run.transcript.substr(run.transcript.size() > 2000 ? run.transcript.size() - 2000 : 0);
-    EXPECT_EQ(run.games, kGames);
-    EXPECT_GE(run.deals, kGames * 3);
+    ExpectAWholeRun(run, kGames, 3);
 }
 
 TEST_F(Belote3Games, OneSeedPlaysTheSameGame) {
-    const Run first = Play(7, 1);
-    if (!first.skipped.empty()) GTEST_SKIP() << first.skipped;
-    const Run again = Play(7, 1);
-    EXPECT_EQ(first.games, 1);
-    EXPECT_EQ(first.transcript, again.transcript);
-    const Run other = Play(8, 1);
-    EXPECT_NE(first.transcript, other.transcript);
+    ExpectOneSeedPlaysTheSameGame([this](unsigned seed) { return Play(seed, 1); });
 }
 
 } // namespace

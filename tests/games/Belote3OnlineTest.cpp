@@ -12,16 +12,14 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
+#include "tests/support/BeloteDeals.h"
 #include "view/PlenvoView.h"
 
 namespace {
 
 // The 24-card pack (nine to ace) in deal codes: slot k holds the k-th card.
 std::vector<int> Pack() {
-    std::vector<int> c;
-    for (int suit = 1; suit <= 4; ++suit)
-        for (int i = 3; i <= 8; ++i) c.push_back(suit * 10 + i);
-    return c;
+    return beloteDeals::PackInOrder(3);
 }
 
 class Belote3Wire : public BeloteWire<CBelot3Players> {};
@@ -78,15 +76,7 @@ TEST_F(Belote3Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
         "$|k|5|",    "$|l|1|",  "$|m|2|",   "$|n|0|2|",     "$|o|6|",     "$|p|bob|3|40|", "$|q|1|",
         "$|r|9|7|2|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
     };
-    for (const std::string& whole : messages) {
-        const std::string cut = whole.substr(0, whole.size() - 1);
-        link.buffer.clear();
-        const std::string before = Snapshot(*game);
-        Feed(cut);
-        EXPECT_EQ(link.buffer, cut) << whole;
-        EXPECT_EQ(Snapshot(*game), before) << whole;
-        EXPECT_TRUE(Games().empty()) << whole;
-    }
+    ExpectEachCutLetterWaitsWhole(messages);
     link.buffer.clear();
     Feed("$|e|20|$|r|1|2");
     EXPECT_EQ(game->m_CarriedPoints, 20);
@@ -233,17 +223,7 @@ TEST_F(Belote3Wire, OnlyTheHostAnswersAJoinRequestForAFreeComputerSeat) {
 }
 
 TEST_F(Belote3Wire, AnAskerWhoLeftWhileTheBoxWasOpenIsNotSeated) {
-    game->m_TableCreator = true;
-    testkit::Script().Do(res::IDD_YESNO, [this](CDialog& box) {
-        link.buffer += "$|g|bob|";
-        testkit::Script().Press(res::IDD_OK, IDOK);
-        view->ProcessIncoming();
-        box.EndDialog(IDOK);
-    });
-    Feed("$|p|bob|3|40|");
-    EXPECT_TRUE(Games().empty());
-    EXPECT_FALSE(game->m_SeatWaiting[3]);
-    EXPECT_TRUE(game->m_WaitingName[3].empty());
+    ExpectAnAskerWhoLeavesUnderTheQuestionIsNotSeated(3);
 }
 
 TEST_F(Belote3Wire, APlayerWhoLeftGivesHisSeatBackToTheComputer) {
@@ -378,22 +358,7 @@ namespace {
 
 // A player ends a deal; the host is quicker and opens the next deal while the result is still up here.
 TEST_F(Belote3Wire, ANextDealThatOpensWhileThisDealsResultIsUpKeepsTheTable) {
-    game->m_TableCreator = false;
-    game->m_Phase = 5;
-    game->m_Trick = 8;
-    game->m_TrickWinner = 1;
-    game->m_Hand.fill(0);
-    testkit::Script().Do(CDlgRezultatB3P::IDD, [this](CDialog& d) {
-        Feed("$|b|2|");
-        d.ClickControl(IDOK);
-    });
-    testkit::Script().Do(CDlgORezultat::IDD, [](CDialog& d) { d.ClickControl(IDOK); });
-    link.sent.clear();
-    game->GatherStep();
-    EXPECT_EQ(game->m_Phase, 0) << "the new deal's phase was overwritten by the old deal's end";
-    EXPECT_EQ(game->m_FirstPlayer, 2);
-    EXPECT_GT(game->m_DlgResult.m_nScores[0][0], CDlgORezultat::kEmpty) << "the old deal is booked";
-    EXPECT_TRUE(WithPrefix(link.sent, "R").empty()) << "no ready letter for a deal already begun";
+    ExpectANextDealOpenedUnderTheResultKeepsTheTable(CDlgRezultatB3P::IDD, 2);
 }
 
 } // namespace

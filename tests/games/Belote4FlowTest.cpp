@@ -20,6 +20,7 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/games/GameEndFixture.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
@@ -447,34 +448,15 @@ class Belote4GameEnd : public Belote4Flow {
 protected:
     // Prior deals, then the deal just scored; answers every box, Yes or No to a new game.
     void Finish(const std::vector<std::array<int, 2>>& prior, int g1, int g2, bool capot, bool newGame) {
-        game.m_DlgResult.ClearScores();
-        for (const auto& d : prior) game.m_DlgResult.AddDeal(d[0], d[1]);
-        game.m_DlgRezultat.m_nResult1 = g1;
-        game.m_DlgRezultat.m_nResult2 = g2;
-        game.m_NoTrick1 = false;
-        game.m_NoTrick2 = capot;
-        game.m_FirstPlayer = 1;
-        testkit::Script().Press(CDlgORezultat::IDD, IDOK);
-        testkit::Script().Do(res::IDD_OK, [this](CDialog& d) {
-            boxes.push_back(static_cast<COK&>(d).m_Text);
-            d.ClickControl(IDOK);
-        });
-        testkit::Script().Press(res::IDD_YESNO, newGame ? IDOK : IDCANCEL);
+        ScoreTwoSides(game, prior, g1, g2, capot);
+        AnswerGameEndBoxes(boxes, newGame);
         game.CheckGameEnd();
     }
     std::vector<std::string> boxes;
 };
 
 TEST_F(Belote4GameEnd, TheGameIsPlayedTo151NeverEndingOnACapotOrEvenTotals) {
-    struct Case {
-        const char* what;
-        std::vector<std::array<int, 2>> prior;
-        int g1, g2;
-        bool capot;
-        std::vector<std::string> boxes;
-        int won, lost;
-        const char* entryEnd; // of the statistics, "" none written
-    } cases[] = {
+    const std::vector<TwoSidesEnd> cases = {
         {"below 151 the game goes on", {{50, 60}}, 10, 10, false, {}, 0, 0, ""},
         {"151 against 150: seats 1 and 3 win", {{140, 150}}, 11, 0, false, {"The game is won by A and C"}, 1, 0,
          "A and C against B and D scoring : 151 - 150w;"},
@@ -484,29 +466,8 @@ TEST_F(Belote4GameEnd, TheGameIsPlayedTo151NeverEndingOnACapotOrEvenTotals) {
          {"The score is even. There will be one more deal."}, 0, 0, ""},
         {"a capot does not end the game", {{140, 100}}, 25, 0, true, {"You can't end the game with capot."}, 0, 0, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        boxes.clear();
-        game.m_DlgResult.m_nWon = game.m_DlgResult.m_nLost = 0;
-        platform::WriteProfileString("Options", "Belot4", "");
-        testkit::Script().Clear();
-        Finish(c.prior, c.g1, c.g2, c.capot, true);
-        EXPECT_EQ(boxes, c.boxes);
-        EXPECT_EQ(game.m_DlgResult.m_nWon, c.won);
-        EXPECT_EQ(game.m_DlgResult.m_nLost, c.lost);
-        const std::string stats = platform::GetProfileString("Options", "Belot4", "");
-        const std::string end = c.entryEnd;
-        EXPECT_EQ(stats.size() >= end.size() && stats.compare(stats.size() - end.size(), end.size(), end) == 0, true)
-            << stats;
-        const bool over = !end.empty();
-        EXPECT_EQ(std::count(testkit::Script().opened.begin(), testkit::Script().opened.end(), res::IDD_YESNO),
-                  over ? 1 : 0);
-        if (over) { // Yes: a new game with an empty sheet
-            EXPECT_EQ(game.m_DlgResult.m_nTotal1, 0);
-            EXPECT_EQ(game.m_DlgResult.FirstFreeSlot(), 0);
-        }
-        EXPECT_EQ(game.m_FirstPlayer, 2); // a local game deals again in every case
-    }
+    ExpectTwoSidesEnds(game, "Belot4", cases, boxes,
+                       [this](const TwoSidesEnd& c) { Finish(c.prior, c.g1, c.g2, c.capot, true); });
 }
 
 TEST_F(Belote4GameEnd, ALongGameEndsByItsTrueTotals) {
@@ -583,40 +544,20 @@ TEST_F(Belote4GameEnd, ADealThatEndsUnderTheOpenScoreSheetShowsInIt) {
 // ---- the turn clock -------------------------------------------------------------------------
 
 TEST_F(Belote4Flow, TheTurnClockRunsOnlyWhereAPersonWaits) {
-    game.m_LocalGame = false;
-    game.m_Online = true;
-    game.m_TableCreator = true;
-    game.m_TurnCountdown = 10;
-    game.TurnClockTick(); // the host alone with its computer players
-    EXPECT_EQ(game.m_TurnCountdown, 10);
-    game.m_SeatWaiting[3] = true;
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 9);
+    ExpectTheHostsClockRunsOnlyForAWaitingPerson(game, 3);
 
-    game.m_TableCreator = false;
-    game.m_TurnCountdown = 1;
-    game.TurnClockTick();
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 0);
-    game.m_Watching = true;
-    game.m_TurnCountdown = 4;
-    game.TurnClockTick();
-    EXPECT_EQ(game.m_TurnCountdown, 4);
+    ExpectAPlayersClockStopsAtNothingAndAWatchersStands(game);
 }
 
 TEST_F(Belote4Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
     game.m_LocalGame = false;
     game.m_Online = true;
     game.m_TurnLimit = 25;
-    const auto tickAtZero = [this](CDialog&) {
-        game.m_TurnCountdown = 1;
-        game.TurnClockTick();
-    };
 
     // The bidding box: no choice, a pass.
     game.m_Phase = 2;
     game.m_Bidder = 0;
-    testkit::Script().Do(CDlgNaddavane::IDD, tickAtZero);
+    testkit::Script().Do(CDlgNaddavane::IDD, TurnClockRunsOut(game));
     game.m_DlgBidding.DoModal();
     EXPECT_EQ(game.m_DlgBidding.m_nBid, -1);
     EXPECT_EQ(game.m_TurnCountdown, 25);
@@ -625,11 +566,7 @@ TEST_F(Belote4Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
     game.m_Phase = 7;
     game.m_Contract = 3;
     game.m_DeclarerSeat = 1;
-    testkit::Script().Do(CDlgRezultat::IDD, tickAtZero);
-    game.ScoreDeal();
-    game.m_ResultListOpen = true;
-    testkit::Script().Do(CDlgORezultat::IDD, tickAtZero);
-    game.m_DlgResult.DoModal();
+    ScoreUnderTheTurnClock(game, CDlgRezultat::IDD);
     EXPECT_EQ(game.m_TurnCountdown, 25);
     EXPECT_EQ(testkit::Script().opened,
               (std::vector<int>{CDlgNaddavane::IDD, CDlgRezultat::IDD, CDlgORezultat::IDD}));
@@ -638,46 +575,17 @@ TEST_F(Belote4Flow, TheTurnClockEndsTheBoxesThatWaitForThePlayer) {
 
 // ---- a "No" to a new game from inside the game's own step --------------------------------
 
-class Belote4InView : public FrameFixture {
-protected:
-    void WriteTranslations() override { Translation("english", "\"x\": \"y\""); }
-};
+class Belote4InView : public GameInView {};
 
 TEST_F(Belote4InView, TheStepsSetTheViewsTimersAgainFromTheSpeedsReadAtThatMoment) {
-    ASSERT_TRUE(view->SetGame("Belot4", std::make_unique<CBelot4Players>()));
-    auto* game = view->GameAs<CBelot4Players>();
-    game->SetView(view);
-    game->m_LocalGame = true;
-    game->SetupGame();
-    const auto period = [&](unsigned timer) { return testkit::Clock().TimerPeriod(view, timer); };
-    platform::WriteProfileInt("Options", "Speed[2]", 20);
-    platform::WriteProfileInt("Options", "Speed[3]", 30);
-    platform::WriteProfileInt("Options", "Speed[4]", 40);
-
-    game->m_Phase = 1; // the first round has landed
-    game->GameFlowStep();
-    EXPECT_EQ(period(CPlenvoView::kBiddingTimer), 2000u);
-    game->m_Phase = 4; // the second round has landed
-    game->GameFlowStep();
-    EXPECT_EQ(period(CPlenvoView::kPlayTimer), 3000u);
-    game->m_Contract = 3;
-    game->m_LedCard = 31;
-    game->m_TableCard = {0, 31, 32, 33, 34};
-    game->m_Hand[1] = 11;
-    game->GameFlowStep(); // the trick is settled
-    EXPECT_EQ(period(CPlenvoView::kGatherTimer), 4000u);
-    platform::WriteProfileInt("Options", "Speed[3]", 12);
-    game->GatherStep(); // a local game gives the next lead one release interval
-    EXPECT_EQ(period(CPlenvoView::kPlayTimer), 1200u);
+    auto* game = LocalGameInView<CBelot4Players>(view, "Belot4");
+    ASSERT_NE(game, nullptr);
+    ExpectStepsReadTheSpeeds(view, *game, {0, 31, 32, 33, 34}, 31, 11);
 }
 
 TEST_F(Belote4InView, NoToANewGameRetiresTheGameUntilTheNextSafeTick) {
-    ASSERT_TRUE(view->SetGame("Belot4", std::make_unique<CBelot4Players>()));
-    auto* game = view->GameAs<CBelot4Players>();
+    auto* game = LocalGameInView<CBelot4Players>(view, "Belot4");
     ASSERT_NE(game, nullptr);
-    game->SetView(view);
-    game->m_LocalGame = true;
-    game->SetupGame();
     // The last trick of a deal that ends the game has just been settled.
     game->m_Phase = 5;
     game->m_Contract = 3;
@@ -689,26 +597,10 @@ TEST_F(Belote4InView, NoToANewGameRetiresTheGameUntilTheNextSafeTick) {
     game->m_DlgRezultat.m_nPoints1 = 100;
     game->m_DlgRezultat.m_nPoints2 = 62;
     game->m_DlgResult.AddDeal(150, 20);
-
-    bool selectionOpened = false;
-    testkit::Script().Press(CDlgRezultat::IDD, IDOK);
-    testkit::Script().Press(CDlgORezultat::IDD, IDOK);
-    testkit::Script().Press(res::IDD_OK, IDOK);
-    testkit::Script().Press(res::IDD_YESNO, IDCANCEL);
-    testkit::Script().Do(CIzborNaIgra::IDD, [&](CDialog& d) {
-        // The game is no longer current but still alive while its step is on the stack.
-        selectionOpened = view->CurrentGame() == nullptr && view->RetiredCount() == 1;
-        d.PressEscape();
+    ExpectNoRetiresTheGameUntilTheNextSafeTick(view, {CDlgRezultat::IDD, CDlgORezultat::IDD, res::IDD_OK}, [&] {
+        EXPECT_EQ(game->m_DlgResult.m_nTotal1, 160);
+        EXPECT_EQ(game->m_DlgResult.m_nWon, 1);
     });
-    view->OnTimer(CPlenvoView::kGatherTimer);
-
-    EXPECT_TRUE(selectionOpened);
-    EXPECT_TRUE(view->GameId.empty());
-    ASSERT_EQ(view->RetiredCount(), 1u);
-    EXPECT_EQ(game->m_DlgResult.m_nTotal1, 160); // the retired object is still whole
-    EXPECT_EQ(game->m_DlgResult.m_nWon, 1);
-    view->OnTimer(CPlenvoView::kFlowTimer);
-    EXPECT_EQ(view->RetiredCount(), 0u);
 }
 
 } // namespace

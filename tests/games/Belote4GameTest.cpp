@@ -18,19 +18,11 @@
 #include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/games/BeloteGamesFixture.h"
 
 namespace {
 
-constexpr int kGames = 200;
-constexpr long kStepsPerGame = 400000; // far more than a game needs: a stalled game fails
-
-// Keeps one answer waiting for a dialog, whatever number of times it opens.
-void AlwaysPress(int templateId, int controlId) {
-    testkit::Script().Do(templateId, [templateId, controlId](CDialog& d) {
-        AlwaysPress(templateId, controlId);
-        d.ClickControl(controlId);
-    });
-}
+using namespace beloteGames;
 
 // ---- the rules, written out again from the other side ------------------------------------------
 
@@ -141,18 +133,13 @@ int TrickWinner(const std::array<int, 5>& table, int led) {
 
 class Belote4Games : public ::testing::Test {
 protected:
+    using Run = beloteGames::Run; // not the test's own Run()
+
     void SetUp() override {
         res::RegisterAll();
         AlwaysPress(CDlgNaddavane::IDD, CDlgNaddavane::IDC_PASS);
         AlwaysPress(352, IDOK); // the announcement box, every box checked
     }
-
-    struct Run {
-        std::string transcript;
-        int games = 0, deals = 0;
-        bool stalled = false;
-        std::string skipped;
-    };
 
     // Plays `games` games from `seed` on; the first deals of a game come from seed + its number.
     Run Play(unsigned seed, int games) {
@@ -161,7 +148,7 @@ protected:
         auto owned = std::make_unique<CBelot4Players>();
         CBelot4Players& g = *owned;
         DealFacts facts;
-        bool overExpected = false, askedNewGame = false, dealScored = false;
+        DealEnd end;
         g.m_RunDialog = [&](CDialog& d) -> int {
             switch (d.TemplateId()) {
             case CDlgRezultat::IDD: {
@@ -170,122 +157,42 @@ protected:
                 EXPECT_EQ(g.m_DlgRezultat.m_nResult2, e.game[2]);
                 EXPECT_EQ(g.m_CarriedPoints, e.carried);
                 run.transcript += " G" + std::to_string(e.game[1]) + "," + std::to_string(e.game[2]) + "\n";
-                dealScored = true;
+                end.dealScored = true;
                 ++run.deals;
                 return IDOK;
             }
             case CDlgORezultat::IDD: {
                 const int t1 = g.m_DlgResult.m_nTotal1, t2 = g.m_DlgResult.m_nTotal2;
-                overExpected = (t1 >= 151 || t2 >= 151) && !g.m_NoTrick1 && !g.m_NoTrick2 && t1 != t2;
-                askedNewGame = false;
+                end.overExpected = (t1 >= 151 || t2 >= 151) && !g.m_NoTrick1 && !g.m_NoTrick2 && t1 != t2;
+                end.askedNewGame = false;
                 return IDOK;
             }
             case res::IDD_YESNO:
-                EXPECT_TRUE(overExpected);
-                askedNewGame = true;
-                ++run.games;
-                run.transcript += "= " + std::to_string(g.m_DlgResult.m_nTotal1) + ":" +
-                                  std::to_string(g.m_DlgResult.m_nTotal2) + "\n";
-                if (run.games >= games) return IDCANCEL;
-                rnd::Seed(seed + static_cast<unsigned>(run.games));
-                return IDOK;
+                EXPECT_TRUE(end.overExpected);
+                end.askedNewGame = true;
+                return AnswerNewGame(run, games, seed,
+                                     std::to_string(g.m_DlgResult.m_nTotal1) + ":" +
+                                         std::to_string(g.m_DlgResult.m_nTotal2));
             default:
                 return IDOK;
             }
         };
         g.StartLocalGame();
 
-        std::set<int> gone;
-        int prevPhase = -1, seenTrick = 0;
-        long steps = 0;
-        const auto phaseReached = [&](int phase, long limit) {
-            for (long k = 0; k < limit && g.m_Phase != phase; ++k) g.GameFlowStep();
-            return g.m_Phase == phase;
-        };
-        if (!phaseReached(2, 100000)) {
-            run.skipped = "the deal does not start in this build";
-            return run;
-        }
-        const int bidder = g.m_Bidder, passes = g.m_Passes;
-        for (int k = 0; k < 5; ++k) g.BiddingStep();
-        if (g.m_Phase == 2 && g.m_Bidder == bidder && g.m_Passes == passes && g.m_Contract == 0 &&
-            testkit::Script().opened.empty()) {
-            run.skipped = "the bidding is not in this build";
-            return run;
-        }
-
-        while (run.games < games) {
-            if (++steps > kStepsPerGame * games) {
-                run.stalled = true;
-                break;
-            }
-            if (dealScored) {
-                EXPECT_EQ(askedNewGame, overExpected) << run.transcript;
-                dealScored = false;
-                testkit::ProcessEvents(); // the closed boxes go, or every later one gets slower
-            }
-            g.GameFlowStep();
-            if (g.m_Phase == 5 && prevPhase != 5) {
-                gone.clear();
-                seenTrick = 0;
-                run.transcript += "C" + std::to_string(g.m_Contract) + " d" + std::to_string(g.m_DeclarerSeat) +
-                                  " x" + std::to_string(g.m_DoubledBy) + std::to_string(g.m_RedoubledBy) + " f" +
-                                  std::to_string(g.m_FirstPlayer);
-                std::set<int> hands;
-                for (int i = 1; i <= 32; ++i) hands.insert(g.m_Hand[i]);
-                EXPECT_EQ(hands.size(), 32u);
-                EXPECT_EQ(hands.count(0), 0u);
-            }
-            prevPhase = g.m_Phase;
-            if (g.m_Moving || g.m_DealFirstPending || g.m_DealRestPending) continue;
-            if (g.m_Phase == 2) {
-                g.BiddingStep();
-                continue;
-            }
-            if (g.m_Phase != 5) continue;
-            if (g.m_TrickWinner > 0) {
-                if (seenTrick != g.m_Trick) {
-                    seenTrick = g.m_Trick;
-                    CheckTrick(g, gone, run);
-                    if (g.m_Trick == 8) Snapshot(g, facts);
-                }
-                g.GatherStep();
-                continue;
-            }
-            if (g.m_Trick >= 8) continue;
-            if (g.m_SeatOnTurn == 1 && g.m_TableCard[1] == 0) {
-                for (int slot = 1; slot <= 8; ++slot)
-                    if (g.m_Hand[slot] != 0 && g.IsValidCard(slot)) {
-                        g.PlayCard(slot);
-                        break;
-                    }
-                continue;
-            }
-            g.PlayStep();
-        }
+        run.skipped = ReachTheBidding(g, 5);
+        if (!run.skipped.empty()) return run;
+        PlayGames(g, run, games, 32, end, [&](std::set<int>& gone) {
+            CheckTrick(g, gone, run);
+            if (g.m_Trick == 8) Snapshot(g, facts);
+        });
         return run;
     }
 
     static void CheckTrick(CBelot4Players& g, std::set<int>& gone, Run& run) {
         EXPECT_EQ(g.m_TrickWinnerOf[g.m_Trick], g.m_TrickWinner);
         EXPECT_EQ(TrickWinner(g.m_TableCard, g.m_LedCard), g.m_TrickWinner) << run.transcript;
-        run.transcript += " " + std::to_string(g.m_Trick) + ":";
-        for (int s = 1; s <= 4; ++s) {
-            const int c = g.m_TableCard[s];
-            EXPECT_NE(c, 0);
-            EXPECT_TRUE(gone.insert(c).second) << "card " << c << " played twice";
-            run.transcript += std::to_string(c) + (s < 4 ? "," : "");
-        }
-        run.transcript += ">" + std::to_string(g.m_TrickWinner);
-        std::set<int> all(gone);
-        int inHands = 0;
-        for (int i = 1; i <= 32; ++i)
-            if (g.m_Hand[i] != 0) {
-                ++inHands;
-                all.insert(g.m_Hand[i]);
-            }
-        EXPECT_EQ(inHands, 32 - 4 * g.m_Trick);
-        EXPECT_EQ(all.size(), 32u);
+        RecordTheTrick(g, gone, run, 4);
+        ExpectTheCardsConserved(g, gone, 4, 32);
         if (g.m_Trick == 8) {
             const int total = g.m_DlgRezultat.m_nPoints1 + g.m_DlgRezultat.m_nPoints2;
             EXPECT_EQ(total, g.m_Contract == 5 ? 260 : g.m_Contract == 6 ? 258 : 162);
@@ -312,19 +219,11 @@ protected:
 TEST_F(Belote4Games, TwoHundredGamesKeepTheRules) {
     const Run run = Play(1000, kGames);
     if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-    EXPECT_FALSE(run.stalled) << run.transcript.substr(run.transcript.size() > 2000 ? run.transcript.size() - 2000 : 0);
-    EXPECT_EQ(run.games, kGames);
-    EXPECT_GE(run.deals, kGames * 5);
+    ExpectAWholeRun(run, kGames, 5);
 }
 
 TEST_F(Belote4Games, OneSeedPlaysTheSameGame) {
-    const Run first = Play(7, 1);
-    if (!first.skipped.empty()) GTEST_SKIP() << first.skipped;
-    const Run again = Play(7, 1);
-    EXPECT_EQ(first.games, 1);
-    EXPECT_EQ(first.transcript, again.transcript);
-    const Run other = Play(8, 1);
-    EXPECT_NE(first.transcript, other.transcript);
+    ExpectOneSeedPlaysTheSameGame([this](unsigned seed) { return Play(seed, 1); });
 }
 
 } // namespace

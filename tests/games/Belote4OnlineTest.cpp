@@ -12,16 +12,14 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
+#include "tests/support/BeloteDeals.h"
 #include "view/PlenvoView.h"
 
 namespace {
 
 // A full deal in deal codes: slot k holds the k-th of the 32 cards.
 std::vector<int> AllCards() {
-    std::vector<int> c;
-    for (int suit = 1; suit <= 4; ++suit)
-        for (int i = 1; i <= 8; ++i) c.push_back(suit * 10 + i);
-    return c;
+    return beloteDeals::PackInOrder(1);
 }
 
 class Belote4Wire : public BeloteWire<CBelot4Players> {};
@@ -148,16 +146,7 @@ TEST_F(Belote4Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
         "$|k|5|",     "$|l|1|",  "$|m|2|",    "$|n|0|2|", "$|o|6|",  "$|p|bob|2|40|", "$|q|1|",
         "$|r|90|72|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
     };
-    for (const std::string& whole : messages) {
-        const std::string cut = whole.substr(0, whole.size() - 1);
-        link.buffer.clear();
-        const std::string before = Snapshot(*game);
-        Feed(cut);
-        EXPECT_EQ(link.buffer, cut) << whole;
-        EXPECT_EQ(Snapshot(*game), before) << whole;
-        EXPECT_TRUE(Games().empty()) << whole;
-        EXPECT_FALSE(game->m_Watchers) << whole; // "u" marks the watchers only once it is whole
-    }
+    ExpectEachCutLetterWaitsWhole(messages);
     // Two messages in the buffer: the first is handled at once, the cut second waits.
     link.buffer.clear();
     Feed("$|e|20|$|m|3");
@@ -278,17 +267,7 @@ TEST_F(Belote4Wire, OnlyTheHostAnswersAJoinRequestForAFreeComputerSeat) {
 }
 
 TEST_F(Belote4Wire, AnAskerWhoLeftWhileTheBoxWasOpenIsNotSeated) {
-    game->m_TableCreator = true;
-    testkit::Script().Do(res::IDD_YESNO, [this](CDialog& box) {
-        link.buffer += "$|g|bob|";
-        testkit::Script().Press(res::IDD_OK, IDOK);
-        view->ProcessIncoming();
-        box.EndDialog(IDOK);
-    });
-    Feed("$|p|bob|4|40|");
-    EXPECT_TRUE(Games().empty());
-    EXPECT_FALSE(game->m_SeatWaiting[4]);
-    EXPECT_TRUE(game->m_WaitingName[4].empty());
+    ExpectAnAskerWhoLeavesUnderTheQuestionIsNotSeated(4);
     EXPECT_EQ(game->m_Name[4], "Computer4");
 }
 
@@ -425,22 +404,7 @@ namespace {
 
 // A player ends a deal; the host is quicker and opens the next deal while the result is still up here.
 TEST_F(Belote4Wire, ANextDealThatOpensWhileThisDealsResultIsUpKeepsTheTable) {
-    game->m_TableCreator = false;
-    game->m_Phase = 5;
-    game->m_Trick = 8;
-    game->m_TrickWinner = 1;
-    game->m_Hand.fill(0);
-    testkit::Script().Do(CDlgRezultat::IDD, [this](CDialog& d) {
-        Feed("$|b|3|");
-        d.ClickControl(IDOK);
-    });
-    testkit::Script().Do(CDlgORezultat::IDD, [](CDialog& d) { d.ClickControl(IDOK); });
-    link.sent.clear();
-    game->GatherStep();
-    EXPECT_EQ(game->m_Phase, 0) << "the new deal's phase was overwritten by the old deal's end";
-    EXPECT_EQ(game->m_FirstPlayer, 3);
-    EXPECT_GT(game->m_DlgResult.m_nScores[0][0], CDlgORezultat::kEmpty) << "the old deal is booked";
-    EXPECT_TRUE(WithPrefix(link.sent, "R").empty()) << "no ready letter for a deal already begun";
+    ExpectANextDealOpenedUnderTheResultKeepsTheTable(CDlgRezultat::IDD, 3);
 }
 
 } // namespace

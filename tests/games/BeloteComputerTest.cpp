@@ -11,6 +11,7 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot4Players.h"
+#include "tests/support/BeloteDeals.h"
 
 namespace {
 
@@ -614,21 +615,13 @@ TEST_F(BeloteComputer, FourNinesBidAllTrumps) {
 // it on purpose (checked when `breaches` is given).
 std::vector<int> PlayDeal(CBelot4Players& g, int contract, std::uint32_t seed, int* breaches) {
     rnd::Seed(seed);
-    std::vector<int> deck;
-    for (int s = 1; s <= 4; ++s)
-        for (int i = 1; i <= 8; ++i) deck.push_back(s * 10 + i);
-    std::shuffle(deck.begin(), deck.end(), rnd::Engine());
+    const std::vector<int> deck = beloteDeals::ShuffledPack(1);
     g.m_Contract = contract;
     g.m_Trick = 0;
     g.m_KnownVoid = {};
     g.m_SuitShown = {};
     g.m_LeadPlan = {};
-    for (int p = 1; p <= 4; ++p) {
-        std::vector<int> hand(deck.begin() + 8 * (p - 1), deck.begin() + 8 * p);
-        for (int& c : hand) c = belot::RecodeDealCard(c, contract);
-        std::sort(hand.begin(), hand.end());
-        for (int i = 0; i < 8; ++i) g.m_Hand[U(8 * p - 7 + i)] = hand[U(i)];
-    }
+    beloteDeals::DealSortedHands(g, deck, 4, contract);
     std::vector<int> played;
     int leader = 1 + static_cast<int>(seed % 4);
     for (int trick = 0; trick < 8; ++trick) {
@@ -652,14 +645,7 @@ std::vector<int> PlayDeal(CBelot4Players& g, int contract, std::uint32_t seed, i
             g.ComputerPlayCard(p);
             played.push_back(g.m_TableCard[U(p)]);
         }
-        // The trick's winner: the highest trump, else the highest card of the led suit.
-        int best = leader, bestCard = g.m_TableCard[U(leader)];
-        for (int p = 1; p <= 4; ++p) {
-            const int c = g.m_TableCard[U(p)];
-            const bool beats = c > 100 ? (bestCard < 100 || c > bestCard) : (bestCard < 100 && c / 10 == bestCard / 10 && c > bestCard);
-            if (beats) best = p, bestCard = c;
-        }
-        leader = best;
+        leader = beloteDeals::TrickWinner(g, leader, 4);
         g.m_Trick = trick + 1;
     }
     return played;

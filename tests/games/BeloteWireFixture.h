@@ -1,6 +1,5 @@
 #pragma once
-// The online Belote table on the wire, for every seat count: a game of that count seated in a
-// frame whose link a test feeds and reads, with reports going out.
+// The online Belote table on the wire, for every seat count: a game of that count seated online.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,17 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DlgORezultat.h"
+#include "res/Resources.h"
 #include "platform/testkit/TestKit.h"
-#include "support/FakeLink.h"
-#include "tests/view/FrameFixture.h"
-#include "view/PlenvoView.h"
-
-inline std::vector<std::string> WithPrefix(const std::vector<std::string>& sent, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& s : sent)
-        if (s.rfind(prefix, 0) == 0) out.push_back(s);
-    return out;
-}
+#include "tests/games/GameWireFixture.h"
 
 // What a hostile message may not touch, as text.
 template <class Game>
@@ -39,25 +31,18 @@ std::string Snapshot(const Game& g) {
 }
 
 template <class Game>
-class BeloteWire : public FrameFixture {
+class BeloteWire : public GameWire<Game> {
 protected:
-    void WriteTranslations() override { Translation("english", "\"x\": \"x\""); }
+    using GameWire<Game>::game;
+    using GameWire<Game>::link;
+    using GameWire<Game>::Feed;
+
     void SetUp() override {
-        FrameFixture::SetUp();
-        testkit::ResetAll();
-        view->SetOnlineLink(&link);
-        view->m_Online = true;
-        view->m_pHelper->m_ClientLogMinVer = 1; // reports go out, so a test sees them
+        GameWire<Game>::SetUp();
         auto g = std::make_unique<Game>();
-        game = g.get();
-        ASSERT_TRUE(view->SetGame("Belot" + std::to_string(game->m_TableSeats), std::move(g)));
-        game->SetView(view);
+        const std::string id = "Belot" + std::to_string(g->m_TableSeats);
+        ASSERT_NO_FATAL_FAILURE(this->Open(id, std::move(g)));
         Seat(*game);
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        view->SetOnlineLink(nullptr);
-        FrameFixture::TearDown();
     }
     // Seat 1 is "me"; at three a person holds seat 2, at four seat 3 (the partner).
     static void Seat(Game& g) {
@@ -70,16 +55,52 @@ protected:
         if (n == 4) g.m_Name[3] = "ann";
         g.m_SoundOn = 0;
     }
-    // Feeds text to the pump and returns what went out meanwhile.
-    std::vector<std::string> Feed(const std::string& text) {
-        link.sent.clear();
-        link.buffer += text;
-        view->ProcessIncoming();
-        return link.sent;
+    // Each message cut before its last separator waits in the buffer whole and changes nothing.
+    void ExpectEachCutLetterWaitsWhole(const std::vector<std::string>& messages) {
+        for (const std::string& whole : messages) {
+            const std::string cut = whole.substr(0, whole.size() - 1);
+            link.buffer.clear();
+            const std::string before = Snapshot(*game);
+            Feed(cut);
+            EXPECT_EQ(link.buffer, cut) << whole;
+            EXPECT_EQ(Snapshot(*game), before) << whole;
+            EXPECT_TRUE(this->Games().empty()) << whole;
+            EXPECT_FALSE(game->m_Watchers) << whole; // "u" marks the watchers only once it is whole
+        }
     }
-    std::vector<std::string> Games() const { return WithPrefix(link.sent, "$|"); }
-    std::size_t Reports() const { return WithPrefix(link.sent, "Y|").size(); }
-
-    FakeLink link;
-    Game* game = nullptr;
+    // The host's question for an asker of the computer's `seat` is up when the asker leaves: he is
+    // not seated and the seat stays the computer's.
+    void ExpectAnAskerWhoLeavesUnderTheQuestionIsNotSeated(int seat) {
+        game->m_TableCreator = true;
+        testkit::Script().Do(res::IDD_YESNO, [this](CDialog& box) {
+            link.buffer += "$|g|bob|";
+            testkit::Script().Press(res::IDD_OK, IDOK);
+            this->view->ProcessIncoming();
+            box.EndDialog(IDOK);
+        });
+        Feed("$|p|bob|" + std::to_string(seat) + "|40|");
+        EXPECT_TRUE(this->Games().empty());
+        EXPECT_FALSE(game->m_SeatWaiting[seat]);
+        EXPECT_TRUE(game->m_WaitingName[seat].empty());
+    }
+    // A player ends a deal; the host is quicker and opens the next deal from `opener` while this
+    // deal's result box (`resultBox`) is still up here.
+    void ExpectANextDealOpenedUnderTheResultKeepsTheTable(int resultBox, int opener) {
+        game->m_TableCreator = false;
+        game->m_Phase = 5;
+        game->m_Trick = 8;
+        game->m_TrickWinner = 1;
+        game->m_Hand.fill(0);
+        testkit::Script().Do(resultBox, [this, opener](CDialog& d) {
+            Feed("$|b|" + std::to_string(opener) + "|");
+            d.ClickControl(IDOK);
+        });
+        testkit::Script().Do(CDlgORezultat::IDD, [](CDialog& d) { d.ClickControl(IDOK); });
+        link.sent.clear();
+        game->GatherStep();
+        EXPECT_EQ(game->m_Phase, 0) << "the new deal's phase was overwritten by the old deal's end";
+        EXPECT_EQ(game->m_FirstPlayer, opener);
+        EXPECT_GT(game->m_DlgResult.m_nScores[0][0], CDlgORezultat::kEmpty) << "the old deal is booked";
+        EXPECT_TRUE(WithPrefix(link.sent, "R").empty()) << "no ready letter for a deal already begun";
+    }
 };

@@ -13,17 +13,11 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
+#include "tests/games/GameWireFixture.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
 namespace {
-
-std::vector<std::string> WithPrefix(const std::vector<std::string>& sent, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& s : sent)
-        if (s.rfind(prefix, 0) == 0) out.push_back(s);
-    return out;
-}
 
 std::string Snapshot(const CBlato& g) {
     std::ostringstream o;
@@ -41,39 +35,17 @@ std::string Snapshot(const CBlato& g) {
     return o.str();
 }
 
-class BlatoWire : public FrameFixture {
+class BlatoWire : public GameWire<CBlato> {
 protected:
-    void WriteTranslations() override { Translation("english", "\"x\": \"x\""); }
     void SetUp() override {
-        FrameFixture::SetUp();
-        testkit::ResetAll();
-        view->SetOnlineLink(&link);
-        view->m_Online = true;
-        view->m_pHelper->m_ClientLogMinVer = 1; // reports go out, so a test sees them
-        auto g = std::make_unique<CBlato>(15);
-        game = g.get();
-        ASSERT_TRUE(view->SetGame("Blato", std::move(g)));
-        game->SetView(view);
+        GameWire::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Open("Blato", std::make_unique<CBlato>(15)));
         game->m_Online = true;
         game->m_Name = {"", "me", "ann", "Computer3"};
         game->m_SoundOn = 0;
         game->m_RunDialog = [](CDialog&) { return IDOK; };
         game->m_RunBox = [](const std::string&, bool) { return IDOK; };
     }
-    void TearDown() override {
-        testkit::Script().Clear();
-        view->SetOnlineLink(nullptr);
-        FrameFixture::TearDown();
-    }
-    std::vector<std::string> Feed(const std::string& text) {
-        link.sent.clear();
-        link.buffer += text;
-        view->ProcessIncoming();
-        return link.sent;
-    }
-    std::size_t Reports() const { return WithPrefix(link.sent, "Y|").size(); }
-    FakeLink link;
-    CBlato* game = nullptr;
 };
 
 TEST_F(BlatoWire, TheDealerGoesToEachReceiverInItsOwnNumbering) {

@@ -11,15 +11,14 @@
 #include "games/santase/Santase.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/games/GameEndFixture.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
 namespace {
 
-class SantaseInView : public FrameFixture {
+class SantaseInView : public GameInView {
 protected:
-    void WriteTranslations() override { Translation("english", "\"x\": \"y\""); }
-
     CSantase* Start() {
         rnd::Seed(5);
         EXPECT_TRUE(view->SetGame("Santase", std::make_unique<CSantase>()));
@@ -47,24 +46,10 @@ protected:
 TEST_F(SantaseInView, NoToANewGameRetiresTheGameUntilTheNextSafeTick) {
     CSantase* game = Start();
     GameEndsAtTheNextGathering(*game);
-    bool selectionOpened = false;
-    testkit::Script().Press(CDlgRezultatSantase::IDD, IDOK);
-    testkit::Script().Press(res::IDD_OK, IDOK);
-    testkit::Script().Press(res::IDD_YESNO, IDCANCEL);
-    testkit::Script().Do(CIzborNaIgra::IDD, [&](CDialog& d) {
-        // The game is no longer current but still alive while its step is on the stack.
-        selectionOpened = view->CurrentGame() == nullptr && view->RetiredCount() == 1;
-        d.PressEscape();
+    ExpectNoRetiresTheGameUntilTheNextSafeTick(view, {CDlgRezultatSantase::IDD, res::IDD_OK}, [&] {
+        EXPECT_EQ(game->m_DlgRezultat.m_nGamePoints1, 11);
+        EXPECT_EQ(game->m_DlgRezultat.m_nDealPoints1, 0);
     });
-    view->OnTimer(CPlenvoView::kGatherTimer);
-
-    EXPECT_TRUE(selectionOpened);
-    EXPECT_TRUE(view->GameId.empty());
-    ASSERT_EQ(view->RetiredCount(), 1u);
-    EXPECT_EQ(game->m_DlgRezultat.m_nGamePoints1, 11); // the retired object is still whole
-    EXPECT_EQ(game->m_DlgRezultat.m_nDealPoints1, 0);
-    view->OnTimer(CPlenvoView::kFlowTimer);
-    EXPECT_EQ(view->RetiredCount(), 0u);
 }
 
 TEST_F(SantaseInView, YesToANewGameStartsAtNilAndDeals) {

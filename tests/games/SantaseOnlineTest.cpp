@@ -13,17 +13,11 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
+#include "tests/games/GameWireFixture.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
 namespace {
-
-std::vector<std::string> WithPrefix(const std::vector<std::string>& sent, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& s : sent)
-        if (s.rfind(prefix, 0) == 0) out.push_back(s);
-    return out;
-}
 
 // The pack in deal codes, trump (slot 24) of suit 4.
 std::vector<int> Pack() {
@@ -52,35 +46,15 @@ std::string Snapshot(const CSantase& g) {
     return o.str();
 }
 
-class SantaseWire : public FrameFixture {
+class SantaseWire : public GameWire<CSantase> {
 protected:
-    void WriteTranslations() override { Translation("english", "\"x\": \"x\""); }
     void SetUp() override {
-        FrameFixture::SetUp();
-        testkit::ResetAll();
-        view->SetOnlineLink(&link);
-        view->m_Online = true;
-        view->m_pHelper->m_ClientLogMinVer = 1; // reports go out, so a test sees them
-        auto g = std::make_unique<CSantase>();
-        game = g.get();
-        ASSERT_TRUE(view->SetGame("Santase", std::move(g)));
-        game->SetView(view);
+        GameWire::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Open("Santase", std::make_unique<CSantase>()));
         game->m_Name[1] = "me";
         game->m_Name[2] = "host";
         game->m_SoundOn = 0;
     }
-    void TearDown() override {
-        testkit::Script().Clear();
-        view->SetOnlineLink(nullptr);
-        FrameFixture::TearDown();
-    }
-    std::vector<std::string> Feed(const std::string& text) {
-        link.sent.clear();
-        link.buffer += text;
-        view->ProcessIncoming();
-        return link.sent;
-    }
-    std::size_t Reports() const { return WithPrefix(link.sent, "Y|").size(); }
     // A player that received the pack of Pack() and was dealt it out: phase 2, seat 1 first hand.
     void DealtPlayer(bool watching = false) {
         game->m_Watching = watching;
@@ -90,9 +64,6 @@ protected:
         for (int k = 0; k < 300 && game->m_Phase < 2; ++k) game->GameFlowStep();
         ASSERT_EQ(game->m_Phase, 2);
     }
-
-    FakeLink link;
-    CSantase* game = nullptr;
 };
 
 TEST_F(SantaseWire, TheHostSendsTheDealForTheReceiversSide) {

@@ -6,80 +6,55 @@
 namespace mgserver {
 namespace {
 
-class Belote2Relay : public HubTest {
+class Belote2Relay : public RelayTest {
 protected:
     void SetUp() override {
-        HubTest::SetUp();
-        host = LoggedIn("host");
-        p2 = LoggedIn("ptwo");
-        w = LoggedIn("watch");
-        Say(host, "V|Belote 2 Players|General Room|B|Belote 2 Players|-|1|0|0|");
-        Say(p2, "O|host|-|0|0|");
-        Say(host, "F|");
-        Take(host);
-        Take(p2);
-        Say(w, "P|host|-|");
-        EXPECT_NE(Take(host).find("$|u|1|"), std::string::npos); // the host is told of the watcher
-        Say(host, "$|z|1|state|");                                 // and brings him up to date
-        TakeAll();
+        RelayTest::SetUp();
+        OpenTable("Belote 2 Players", "V|Belote 2 Players|General Room|B|Belote 2 Players|-|1|0|0|", 1, "F|",
+                  "$|u|1|", "$|z|1|state|");
     }
-    void TakeAll() {
-        for (const int id : {host, p2, w}) Take(id);
-    }
-    std::string Games(int id) { return GameMessages(id, "Belote 2 Players"); }
-    int host = 0, p2 = 0, w = 0;
 };
 
 TEST_F(Belote2Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
-    struct Case {
-        const char* what;
-        int from;
-        std::string sent;
-        std::string toHost, toP2, toWatcher;
-    };
-    const std::vector<Case> cases = {
-        {"the host's name for seat 2", 1, "$|a|host|", "", "$|a|host|", ""},
-        {"seat 2's name for the watchers", 1, "$|t|1|ptwo|", "", "", "$|s|2|ptwo|"},
-        {"opening seat for seat 2", 1, "$|b|1|", "", "$|b|1|", ""},
-        {"opening seat for the watchers", 1, "$|*|a|2|", "", "", "$|b|2|"},
-        {"a card for seat 2", 1, "$|c|14|", "", "$|c|14|", ""},
-        {"a card for the watchers", 1, "$|j|48|", "", "", "$|c|48|"},
-        {"a bid of the host", 1, "$|m|3|", "", "$|d|3|", "$|d|3|"},
-        {"a bid of seat 2", 2, "$|m|0|", "$|d|0|", "", "$|d|0|"},
-        {"the host's card", 1, "$|k|4|", "", "$|f|4|", "$|f|4|"},
-        {"seat 2's card", 2, "$|l|5|", "$|f|5|", "", "$|f|5|"},
-        {"the host's Belote", 1, "$|o|2|", "", "$|m|2|", "$|m|2|"},
-        {"seat 2's Belote", 2, "$|p|6|", "$|m|6|", "", "$|m|6|"},
+    const std::vector<Relayed> cases = {
+        {"the host's name for seat 2", 1, "$|a|host|", {"", "$|a|host|", ""}},
+        {"seat 2's name for the watchers", 1, "$|t|1|ptwo|", {"", "", "$|s|2|ptwo|"}},
+        {"opening seat for seat 2", 1, "$|b|1|", {"", "$|b|1|", ""}},
+        {"opening seat for the watchers", 1, "$|*|a|2|", {"", "", "$|b|2|"}},
+        {"a card for seat 2", 1, "$|c|14|", {"", "$|c|14|", ""}},
+        {"a card for the watchers", 1, "$|j|48|", {"", "", "$|c|48|"}},
+        {"a bid of the host", 1, "$|m|3|", {"", "$|d|3|", "$|d|3|"}},
+        {"a bid of seat 2", 2, "$|m|0|", {"$|d|0|", "", "$|d|0|"}},
+        {"the host's card", 1, "$|k|4|", {"", "$|f|4|", "$|f|4|"}},
+        {"seat 2's card", 2, "$|l|5|", {"$|f|5|", "", "$|f|5|"}},
+        {"the host's Belote", 1, "$|o|2|", {"", "$|m|2|", "$|m|2|"}},
+        {"seat 2's Belote", 2, "$|p|6|", {"$|m|6|", "", "$|m|6|"}},
         // The host's computer (seat 2) and the host himself declare: each receiver names them its way.
-        {"the computer's announcement", 1, "$|q|2|1|", "", "$|n|1|1|", "$|n|1|2|"},
-        {"the host's announcement", 1, "$|q|1|0|", "", "$|n|0|2|", "$|n|0|1|"},
-        {"seat 2's announcement", 2, "$|r|0|", "$|n|0|2|", "", "$|n|0|2|"},
-        {"score history for the watchers", 1, "$|u|1|0|0|", "", "", "$|r|0|0|"},
-        {"score history and carried points for seat 2", 1, "$|u|2|26|0|$|*|b|16|", "", "$|r|26|0|$|e|16|", ""},
-        {"the joining state", 1, "$|z|1|host?ptwo?|", "", "", "$|v|host?ptwo?|"},
-        {"seat 2's end of deal", 2, "R|", "$|h|", "", ""},
-        {"seat 2's score line", 2, "X|10 : 20|", "$|o|2|", "", ""},
-        {"the host's own end of deal", 1, "R|", "", "", ""},
-        {"a new deal", 2, "$|y|", "", "", ""},
-        {"the end of a game", 1, "$|n|1|151 : 98|", "", "", ""},
+        {"the computer's announcement", 1, "$|q|2|1|", {"", "$|n|1|1|", "$|n|1|2|"}},
+        {"the host's announcement", 1, "$|q|1|0|", {"", "$|n|0|2|", "$|n|0|1|"}},
+        {"seat 2's announcement", 2, "$|r|0|", {"$|n|0|2|", "", "$|n|0|2|"}},
+        {"score history for the watchers", 1, "$|u|1|0|0|", {"", "", "$|r|0|0|"}},
+        {"score history and carried points for seat 2",
+         1,
+         "$|u|2|26|0|$|*|b|16|",
+         {"", "$|r|26|0|$|e|16|", ""}},
+        {"the joining state", 1, "$|z|1|host?ptwo?|", {"", "", "$|v|host?ptwo?|"}},
+        {"seat 2's end of deal", 2, "R|", {"$|h|", "", ""}},
+        {"seat 2's score line", 2, "X|10 : 20|", {"$|o|2|", "", ""}},
+        {"the host's own end of deal", 1, "R|", {"", "", ""}},
+        {"a new deal", 2, "$|y|", {"", "", ""}},
+        {"the end of a game", 1, "$|n|1|151 : 98|", {"", "", ""}},
         // What a sender may not send, or names nobody.
-        {"a host letter from seat 2", 2, "$|b|2|", "", "", ""},
-        {"a host card from seat 2", 2, "$|k|4|", "", "", ""},
-        {"a four-player opening seat", 1, "$|e|1|", "", "", ""},
-        {"a four-player card", 1, "$|f|21|", "", "", ""},
-        {"names for a seat the table has not", 1, "$|t|3|x|", "", "", ""},
-        {"an announcement of no seat", 1, "$|q|3|1|", "", "", ""},
-        {"a joining state for no watcher", 1, "$|z|5|x|", "", "", ""},
-        {"an answer nobody asked for", 1, "$|s|2|1|", "", "", ""},
+        {"a host letter from seat 2", 2, "$|b|2|", {"", "", ""}},
+        {"a host card from seat 2", 2, "$|k|4|", {"", "", ""}},
+        {"a four-player opening seat", 1, "$|e|1|", {"", "", ""}},
+        {"a four-player card", 1, "$|f|21|", {"", "", ""}},
+        {"names for a seat the table has not", 1, "$|t|3|x|", {"", "", ""}},
+        {"an announcement of no seat", 1, "$|q|3|1|", {"", "", ""}},
+        {"a joining state for no watcher", 1, "$|z|5|x|", {"", "", ""}},
+        {"an answer nobody asked for", 1, "$|s|2|1|", {"", "", ""}},
     };
-    const int who[3] = {0, host, p2};
-    for (const Case& c : cases) {
-        Say(who[c.from], c.sent);
-        EXPECT_EQ(Games(host), c.toHost) << c.what;
-        EXPECT_EQ(Games(p2), c.toP2) << c.what;
-        EXPECT_EQ(Games(w), c.toWatcher) << c.what;
-        for (const int id : {host, p2, w}) EXPECT_FALSE(Closed(id)) << c.what;
-    }
+    ExpectRelayed(cases, {0, host, p2}, {host, p2, w});
 }
 
 TEST_F(Belote2Relay, EveryDealEndOfTheOtherPlayerReadiesTheHostsNextDeal) {

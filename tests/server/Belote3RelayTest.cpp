@@ -6,85 +6,57 @@
 namespace mgserver {
 namespace {
 
-class Belote3Relay : public HubTest {
+class Belote3Relay : public RelayTest {
 protected:
     // The host, a player at seat 2, the computer at seat 3, and a watcher.
     void SetUp() override {
-        HubTest::SetUp();
-        host = LoggedIn("host");
-        p2 = LoggedIn("ptwo");
-        w = LoggedIn("watch");
-        Say(host, "V|Belote 3 Players|General Room|B|Belote 3 Players|-|1|0|0|");
-        Say(p2, "O|host|-|0|0|");
-        Say(host, "F|C|2|ptwo|G|");
-        Take(host);
-        Take(p2);
-        Say(w, "P|host|-|");
-        EXPECT_NE(Take(host).find("$|u|1|"), std::string::npos); // the host is told of the watcher
-        Say(host, "$|z|1|state|");                                 // and brings him up to date
-        TakeAll();
+        RelayTest::SetUp();
+        OpenTable("Belote 3 Players", "V|Belote 3 Players|General Room|B|Belote 3 Players|-|1|0|0|", 1,
+                  "F|C|2|ptwo|G|", "$|u|1|", "$|z|1|state|");
     }
-    void TakeAll() {
-        for (const int id : {host, p2, w}) Take(id);
-    }
-    std::string Games(int id) { return GameMessages(id, "Belote 3 Players"); }
-    int host = 0, p2 = 0, w = 0;
 };
 
 TEST_F(Belote3Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
-    struct Case {
-        const char* what;
-        int from; // 0 the host, 2 the player
-        std::string sent;
-        std::string toHost, toP2, toWatcher;
-    };
-    const std::vector<Case> cases = {
-        {"names for seat 2", 0, "$|a|Computer3|", "", "$|a|Computer3|", ""},
-        {"names for seat 3 (the computer's)", 0, "$|d|host|", "", "", ""},
-        {"table names for the watchers", 0, "$|t|1|ptwo|Computer3|", "", "", "$|s|2|ptwo|$|s|3|Computer3|"},
-        {"table names for seat 2", 0, "$|t|2|Computer3|host|", "", "$|s|2|Computer3|$|s|3|host|", ""},
-        {"opening seat for seat 2", 0, "$|b|3|", "", "$|b|3|", ""},
-        {"opening seat for seat 3", 0, "$|e|1|", "", "", ""},
-        {"opening seat for the watchers", 0, "$|*|a|2|", "", "", "$|b|2|"},
-        {"a card for seat 2", 0, "$|c|14|", "", "$|c|14|", ""},
-        {"a card for seat 3", 0, "$|f|23|", "", "", ""},
-        {"a card for the watchers", 0, "$|j|48|", "", "", "$|c|48|"},
-        {"a bid", 2, "$|m|5|", "$|d|5|", "", "$|d|5|"},
-        {"the host's card", 0, "$|k|4|", "", "$|f|4|", "$|f|4|"},
-        {"a player's card", 2, "$|l|8|", "$|f|8|", "", "$|f|8|"},
-        {"the host's Belote", 0, "$|o|2|", "", "$|m|2|", "$|m|2|"},
-        {"a player's Belote", 2, "$|p|6|", "$|m|6|", "", "$|m|6|"},
+    const std::vector<Relayed> cases = {
+        {"names for seat 2", 0, "$|a|Computer3|", {"", "$|a|Computer3|", ""}},
+        {"names for seat 3 (the computer's)", 0, "$|d|host|", {"", "", ""}},
+        {"table names for the watchers", 0, "$|t|1|ptwo|Computer3|", {"", "", "$|s|2|ptwo|$|s|3|Computer3|"}},
+        {"table names for seat 2", 0, "$|t|2|Computer3|host|", {"", "$|s|2|Computer3|$|s|3|host|", ""}},
+        {"opening seat for seat 2", 0, "$|b|3|", {"", "$|b|3|", ""}},
+        {"opening seat for seat 3", 0, "$|e|1|", {"", "", ""}},
+        {"opening seat for the watchers", 0, "$|*|a|2|", {"", "", "$|b|2|"}},
+        {"a card for seat 2", 0, "$|c|14|", {"", "$|c|14|", ""}},
+        {"a card for seat 3", 0, "$|f|23|", {"", "", ""}},
+        {"a card for the watchers", 0, "$|j|48|", {"", "", "$|c|48|"}},
+        {"a bid", 2, "$|m|5|", {"$|d|5|", "", "$|d|5|"}},
+        {"the host's card", 0, "$|k|4|", {"", "$|f|4|", "$|f|4|"}},
+        {"a player's card", 2, "$|l|8|", {"$|f|8|", "", "$|f|8|"}},
+        {"the host's Belote", 0, "$|o|2|", {"", "$|m|2|", "$|m|2|"}},
+        {"a player's Belote", 2, "$|p|6|", {"$|m|6|", "", "$|m|6|"}},
         // The computer at seat 3 declares: seat 2 sees it as his seat 2, the watcher as seat 3.
-        {"the host's announcement", 0, "$|q|3|1|", "", "$|n|1|2|", "$|n|1|3|"},
-        {"the host's own announcement", 0, "$|q|1|0|", "", "$|n|0|3|", "$|n|0|1|"},
-        {"a player's announcement", 2, "$|r|0|", "$|n|0|2|", "", "$|n|0|2|"},
-        {"a score line for the watchers", 0, "$|u|1|0|0|0|", "", "", "$|r|0|0|0|"},
-        {"a score line for seat 2", 0, "$|u|2|12|4|0|", "", "$|r|12|4|0|", ""},
-        {"the table state", 0, "$|z|1|host?ptwo?Computer3?-1?|", "", "", "$|v|host?ptwo?Computer3?-1?|"},
+        {"the host's announcement", 0, "$|q|3|1|", {"", "$|n|1|2|", "$|n|1|3|"}},
+        {"the host's own announcement", 0, "$|q|1|0|", {"", "$|n|0|3|", "$|n|0|1|"}},
+        {"a player's announcement", 2, "$|r|0|", {"$|n|0|2|", "", "$|n|0|2|"}},
+        {"a score line for the watchers", 0, "$|u|1|0|0|0|", {"", "", "$|r|0|0|0|"}},
+        {"a score line for seat 2", 0, "$|u|2|12|4|0|", {"", "$|r|12|4|0|", ""}},
+        {"the table state", 0, "$|z|1|host?ptwo?Computer3?-1?|", {"", "", "$|v|host?ptwo?Computer3?-1?|"}},
         // The ready letters the host deals again on.
-        {"seat 2's end of deal", 2, "R|", "$|h|", "", ""},
-        {"seat 2's score line", 2, "X|10 : 20 : 5|", "$|o|2|", "", ""},
-        {"the host's own end of deal", 0, "R|", "", "", ""},
-        {"a new deal", 2, "$|y|", "", "", ""},
-        {"the end of a game", 0, "$|n|1|151 : 98 : 40|", "", "", ""},
+        {"seat 2's end of deal", 2, "R|", {"$|h|", "", ""}},
+        {"seat 2's score line", 2, "X|10 : 20 : 5|", {"$|o|2|", "", ""}},
+        {"the host's own end of deal", 0, "R|", {"", "", ""}},
+        {"a new deal", 2, "$|y|", {"", "", ""}},
+        {"the end of a game", 0, "$|n|1|151 : 98 : 40|", {"", "", ""}},
         // What a sender may not send, or names nobody.
-        {"a host letter from a player", 2, "$|b|2|", "", "", ""},
-        {"a host card from a player", 2, "$|k|4|", "", "", ""},
-        {"a fourth seat's letter", 0, "$|i|33|", "", "", ""},
-        {"table names for no seat", 0, "$|t|4|a|b|", "", "", ""},
-        {"a score line of a fourth seat", 0, "$|u|4|1|2|3|", "", "", ""},
-        {"an announcement of no seat", 0, "$|q|4|1|", "", "", ""},
-        {"a table state for no watcher", 0, "$|z|5|x|", "", "", ""},
-        {"an answer nobody asked for", 0, "$|s|3|1|", "", "", ""},
+        {"a host letter from a player", 2, "$|b|2|", {"", "", ""}},
+        {"a host card from a player", 2, "$|k|4|", {"", "", ""}},
+        {"a fourth seat's letter", 0, "$|i|33|", {"", "", ""}},
+        {"table names for no seat", 0, "$|t|4|a|b|", {"", "", ""}},
+        {"a score line of a fourth seat", 0, "$|u|4|1|2|3|", {"", "", ""}},
+        {"an announcement of no seat", 0, "$|q|4|1|", {"", "", ""}},
+        {"a table state for no watcher", 0, "$|z|5|x|", {"", "", ""}},
+        {"an answer nobody asked for", 0, "$|s|3|1|", {"", "", ""}},
     };
-    const int who[3] = {host, 0, p2};
-    for (const Case& c : cases) {
-        Say(who[c.from], c.sent);
-        EXPECT_EQ(Games(host), c.toHost) << c.what;
-        EXPECT_EQ(Games(p2), c.toP2) << c.what;
-        EXPECT_EQ(Games(w), c.toWatcher) << c.what;
-        for (const int id : {host, p2, w}) EXPECT_FALSE(Closed(id)) << c.what;
-    }
+    ExpectRelayed(cases, {host, 0, p2}, {host, p2, w});
 }
 
 TEST_F(Belote3Relay, AUserTakesTheComputerSeatThroughTheHost) {

@@ -6,89 +6,61 @@
 namespace mgserver {
 namespace {
 
-class Belote4Relay : public HubTest {
+class Belote4Relay : public RelayTest {
 protected:
     void SetUp() override {
-        HubTest::SetUp();
-        host = LoggedIn("host");
-        p2 = LoggedIn("ptwo");
-        p3 = LoggedIn("pthree");
-        w = LoggedIn("watch");
-        Say(host, "V|Belote 4 Players|General Room|B|Belote 4 Players|-|1|0|0|");
-        Say(p2, "O|host|-|0|0|");
-        Say(p3, "O|host|-|0|0|");
-        Say(host, "F|C|2|ptwo|C|3|pthree|G|");
-        Take(host);
-        Take(p2);
-        Take(p3);
-        Say(w, "P|host|-|");
-        EXPECT_NE(Take(host).find("$|u|1|"), std::string::npos); // the host is told of the watcher
-        Say(host, "$|z|1|state|");                                 // and brings him up to date
-        TakeAll();
+        RelayTest::SetUp();
+        OpenTable("Belote 4 Players", "V|Belote 4 Players|General Room|B|Belote 4 Players|-|1|0|0|", 2,
+                  "F|C|2|ptwo|C|3|pthree|G|", "$|u|1|", "$|z|1|state|");
     }
-    void TakeAll() {
-        for (const int id : {host, p2, p3, w}) Take(id);
-    }
-    std::string Games(int id) { return GameMessages(id, "Belote 4 Players"); }
-    int host = 0, p2 = 0, p3 = 0, w = 0;
 };
 
 TEST_F(Belote4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
-    struct Case {
-        const char* what;
-        int from;
-        std::string sent;
-        std::string toHost, toP2, toP3, toWatcher;
-    };
-    const std::vector<Case> cases = {
-        {"names for seat 2", 0, "$|a|pthree|", "", "$|a|pthree|", "", ""},
-        {"names for seat 3", 0, "$|d|Computer4|", "", "", "$|a|Computer4|", ""},
-        {"names for seat 4 (the computer's)", 0, "$|g|host|", "", "", "", ""},
-        {"table names for the watchers", 0, "$|t|1|ptwo|pthree|Computer4|", "", "", "",
-         "$|s|2|ptwo|$|s|3|pthree|$|s|4|Computer4|"},
-        {"table names for seat 2", 0, "$|t|2|pthree|Computer4|host|", "", "$|s|2|pthree|$|s|3|Computer4|$|s|4|host|",
-         "", ""},
-        {"opening seat for seat 2", 0, "$|b|2|", "", "$|b|2|", "", ""},
-        {"opening seat for seat 3", 0, "$|e|1|", "", "", "$|b|1|", ""},
-        {"opening seat for seat 4", 0, "$|h|4|", "", "", "", ""},
-        {"opening seat for the watchers", 0, "$|*|a|3|", "", "", "", "$|b|3|"},
-        {"a card for seat 2", 0, "$|c|14|", "", "$|c|14|", "", ""},
-        {"a card for seat 3", 0, "$|f|21|", "", "", "$|c|21|", ""},
-        {"a card for seat 4", 0, "$|i|33|", "", "", "", ""},
-        {"a card for the watchers", 0, "$|j|41|", "", "", "", "$|c|41|"},
-        {"a bid", 2, "$|m|3|", "$|d|3|", "", "$|d|3|", "$|d|3|"},
-        {"the host's card", 0, "$|k|4|", "", "$|f|4|", "$|f|4|", "$|f|4|"},
-        {"a player's card", 2, "$|l|5|", "$|f|5|", "", "$|f|5|", "$|f|5|"},
-        {"the host's Belote", 0, "$|o|2|", "", "$|m|2|", "$|m|2|", "$|m|2|"},
-        {"a player's Belote", 3, "$|p|6|", "$|m|6|", "$|m|6|", "", "$|m|6|"},
+    const std::vector<Relayed> cases = {
+        {"names for seat 2", 0, "$|a|pthree|", {"", "$|a|pthree|", "", ""}},
+        {"names for seat 3", 0, "$|d|Computer4|", {"", "", "$|a|Computer4|", ""}},
+        {"names for seat 4 (the computer's)", 0, "$|g|host|", {"", "", "", ""}},
+        {"table names for the watchers",
+         0,
+         "$|t|1|ptwo|pthree|Computer4|",
+         {"", "", "", "$|s|2|ptwo|$|s|3|pthree|$|s|4|Computer4|"}},
+        {"table names for seat 2",
+         0,
+         "$|t|2|pthree|Computer4|host|",
+         {"", "$|s|2|pthree|$|s|3|Computer4|$|s|4|host|", "", ""}},
+        {"opening seat for seat 2", 0, "$|b|2|", {"", "$|b|2|", "", ""}},
+        {"opening seat for seat 3", 0, "$|e|1|", {"", "", "$|b|1|", ""}},
+        {"opening seat for seat 4", 0, "$|h|4|", {"", "", "", ""}},
+        {"opening seat for the watchers", 0, "$|*|a|3|", {"", "", "", "$|b|3|"}},
+        {"a card for seat 2", 0, "$|c|14|", {"", "$|c|14|", "", ""}},
+        {"a card for seat 3", 0, "$|f|21|", {"", "", "$|c|21|", ""}},
+        {"a card for seat 4", 0, "$|i|33|", {"", "", "", ""}},
+        {"a card for the watchers", 0, "$|j|41|", {"", "", "", "$|c|41|"}},
+        {"a bid", 2, "$|m|3|", {"$|d|3|", "", "$|d|3|", "$|d|3|"}},
+        {"the host's card", 0, "$|k|4|", {"", "$|f|4|", "$|f|4|", "$|f|4|"}},
+        {"a player's card", 2, "$|l|5|", {"$|f|5|", "", "$|f|5|", "$|f|5|"}},
+        {"the host's Belote", 0, "$|o|2|", {"", "$|m|2|", "$|m|2|", "$|m|2|"}},
+        {"a player's Belote", 3, "$|p|6|", {"$|m|6|", "$|m|6|", "", "$|m|6|"}},
         // Seat 4 (the host's computer) declares its second announcement: each names it its way.
-        {"the host's announcement", 0, "$|q|4|1|", "", "$|n|1|3|", "$|n|1|2|", "$|n|1|4|"},
-        {"a player's announcement", 3, "$|r|0|", "$|n|0|3|", "$|n|0|2|", "", "$|n|0|3|"},
-        {"score history for the watchers", 0, "$|u|1|0|0|", "", "", "", "$|r|0|0|"},
-        {"the joining state", 0, "$|z|1|Computer2?ann?|", "", "", "", "$|v|Computer2?ann?|"},
-        {"seat 2's end of deal", 2, "R|", "$|h|", "", "", ""},
-        {"seat 3's score line", 3, "X|10 : 20|", "$|o|3|", "", "", ""},
-        {"the host's own end of deal", 0, "R|", "", "", "", ""},
-        {"a new deal", 2, "$|y|", "", "", "", ""},
-        {"the end of a game", 0, "$|n|1|151 : 98|", "", "", "", ""},
+        {"the host's announcement", 0, "$|q|4|1|", {"", "$|n|1|3|", "$|n|1|2|", "$|n|1|4|"}},
+        {"a player's announcement", 3, "$|r|0|", {"$|n|0|3|", "$|n|0|2|", "", "$|n|0|3|"}},
+        {"score history for the watchers", 0, "$|u|1|0|0|", {"", "", "", "$|r|0|0|"}},
+        {"the joining state", 0, "$|z|1|Computer2?ann?|", {"", "", "", "$|v|Computer2?ann?|"}},
+        {"seat 2's end of deal", 2, "R|", {"$|h|", "", "", ""}},
+        {"seat 3's score line", 3, "X|10 : 20|", {"$|o|3|", "", "", ""}},
+        {"the host's own end of deal", 0, "R|", {"", "", "", ""}},
+        {"a new deal", 2, "$|y|", {"", "", "", ""}},
+        {"the end of a game", 0, "$|n|1|151 : 98|", {"", "", "", ""}},
         // What a sender may not send, or names nobody.
-        {"a host letter from a player", 2, "$|b|2|", "", "", "", ""},
-        {"a host card from a player", 2, "$|k|4|", "", "", "", ""},
-        {"table names for no seat", 0, "$|t|9|a|b|c|", "", "", "", ""},
-        {"an unknown kind of star", 0, "$|*|c|1|", "", "", "", ""},
-        {"a joining state for no watcher", 0, "$|z|5|x|", "", "", "", ""},
-        {"an answer nobody asked for", 0, "$|s|4|1|", "", "", "", ""},
-        {"an announcement of no seat", 0, "$|q|7|1|", "", "", "", ""},
+        {"a host letter from a player", 2, "$|b|2|", {"", "", "", ""}},
+        {"a host card from a player", 2, "$|k|4|", {"", "", "", ""}},
+        {"table names for no seat", 0, "$|t|9|a|b|c|", {"", "", "", ""}},
+        {"an unknown kind of star", 0, "$|*|c|1|", {"", "", "", ""}},
+        {"a joining state for no watcher", 0, "$|z|5|x|", {"", "", "", ""}},
+        {"an answer nobody asked for", 0, "$|s|4|1|", {"", "", "", ""}},
+        {"an announcement of no seat", 0, "$|q|7|1|", {"", "", "", ""}},
     };
-    const int who[5] = {host, 0, p2, p3, 0};
-    for (const Case& c : cases) {
-        Say(who[c.from], c.sent);
-        EXPECT_EQ(Games(host), c.toHost) << c.what;
-        EXPECT_EQ(Games(p2), c.toP2) << c.what;
-        EXPECT_EQ(Games(p3), c.toP3) << c.what;
-        EXPECT_EQ(Games(w), c.toWatcher) << c.what;
-        for (const int id : {host, p2, p3, w}) EXPECT_FALSE(Closed(id)) << c.what;
-    }
+    ExpectRelayed(cases, {host, 0, p2, p3, 0}, {host, p2, p3, w});
 }
 
 TEST_F(Belote4Relay, TheScoreHistoryAndItsCarriedPointsGoToOneSeat) {
@@ -162,7 +134,7 @@ TEST_F(Belote4Relay, AWatcherOfARunningTableHearsNoMovesBeforeHisJoiningState) {
     const int w2 = LoggedIn("watchtwo");
     Say(w2, "P|host|-|");
     EXPECT_EQ(Games(host), "$|u|2|");
-    Say(p2, "$|l|3|");  // a move the host's state will already hold
+    Say(p2, "$|l|3|"); // a move the host's state will already hold
     Say(host, "$|k|5|");
     EXPECT_EQ(Games(w2), "");
     EXPECT_EQ(Games(w), "$|f|3|$|f|5|"); // the watcher who has the table hears them

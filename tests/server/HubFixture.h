@@ -105,4 +105,62 @@ protected:
     std::string hostName = "host";
 };
 
+// A game table of "host" with "ptwo" (and "pthree") seated and "watch" looking on, for the tests of
+// how each letter a client sends reaches the others.
+class RelayTest : public HubTest {
+protected:
+    // `open` creates the table, `start` is the host's start once the players asked to join;
+    // `toldOfWatcher` (when not empty) is what the host hears of the watcher, and `upToDate` what
+    // the host then sends him.
+    void OpenTable(const std::string& gameName, const std::string& open, int players,
+                   const std::string& start, const std::string& toldOfWatcher, const std::string& upToDate) {
+        game = gameName;
+        host = LoggedIn("host");
+        p2 = LoggedIn("ptwo");
+        if (players > 1) p3 = LoggedIn("pthree");
+        w = LoggedIn("watch");
+        Say(host, open);
+        for (const int p : {p2, p3})
+            if (p) Say(p, "O|host|-|0|0|");
+        Say(host, start);
+        TakeAll();
+        Say(w, "P|host|-|");
+        if (!toldOfWatcher.empty()) {
+            EXPECT_NE(Take(host).find(toldOfWatcher), std::string::npos);
+        }
+        Say(host, upToDate);
+        TakeAll();
+    }
+    void TakeAll() {
+        for (const int id : {host, p2, p3, w})
+            if (id) Take(id);
+    }
+    std::string Games(int id) { return GameMessages(id, game.c_str()); }
+
+    // A letter sent by senders[from] and what each of the receivers reads of it, in their order.
+    struct Relayed {
+        const char* what;
+        int from;
+        std::string sent;
+        std::vector<std::string> received;
+    };
+    void ExpectRelayed(const std::vector<Relayed>& cases, const std::vector<int>& senders,
+                       const std::vector<int>& receivers) {
+        for (const Relayed& c : cases) {
+            ASSERT_EQ(c.received.size(), receivers.size()) << c.what;
+            Say(senders[static_cast<std::size_t>(c.from)], c.sent);
+            for (std::size_t r = 0; r < receivers.size(); ++r)
+                EXPECT_EQ(Games(receivers[r]), c.received[r]) << c.what << ", receiver " << r;
+            for (const int id : {host, p2, p3, w}) {
+                if (id) {
+                    EXPECT_FALSE(Closed(id)) << c.what;
+                }
+            }
+        }
+    }
+
+    std::string game;
+    int host = 0, p2 = 0, p3 = 0, w = 0;
+};
+
 } // namespace mgserver

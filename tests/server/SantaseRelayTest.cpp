@@ -8,59 +8,34 @@
 namespace mgserver {
 namespace {
 
-class SantaseRelay : public HubTest {
+class SantaseRelay : public RelayTest {
 protected:
     void SetUp() override {
-        HubTest::SetUp();
-        host = LoggedIn("host");
-        p2 = LoggedIn("ptwo");
-        w = LoggedIn("watch");
-        Say(host, "V|Schnapsen (66)|General Room|B|Schnapsen (66)|-|1|0|0|");
-        Say(p2, "O|host|-|0|0|");
-        Say(host, "F|");
-        Say(w, "P|host|-|");
-        Say(host, "$|o|1|state|"); // the host brings the watcher up to date
-        TakeAll();
+        RelayTest::SetUp();
+        OpenTable("Schnapsen (66)", "V|Schnapsen (66)|General Room|B|Schnapsen (66)|-|1|0|0|", 1, "F|", "",
+                  "$|o|1|state|");
     }
-    void TakeAll() {
-        for (const int id : {host, p2, w}) Take(id);
-    }
-    std::string Games(int id) { return GameMessages(id, "Schnapsen (66)"); }
-    int host = 0, p2 = 0, w = 0;
 };
 
 TEST_F(SantaseRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
-    struct Case {
-        const char* what;
-        int from;
-        std::string sent;
-        std::string toHost, toP2, toWatcher;
-    };
-    const std::vector<Case> cases = {
-        {"the first hand", 1, "$|b|2|", "", "$|b|2|", "$|b|2|"},
-        {"a dealt card", 1, "$|c|14|", "", "$|c|14|", "$|c|14|"},
-        {"the host's card", 1, "$|k|4|", "", "$|f|4|", "$|f|4|"},
-        {"seat 2's card", 2, "$|k|6|", "$|f|6|", "", "$|f|6|"},
-        {"the host's exchange", 1, "$|a|", "", "$|a|", "$|a|"},
-        {"seat 2 closes", 2, "$|d|", "$|d|", "", "$|d|"},
-        {"seat 2's end of deal", 2, "R|", "$|h|", "", ""},
-        {"a new deal", 2, "$|y|", "", "", ""},
-        {"the end of a game", 1, "$|n|1|11 : 7|", "", "", ""},
+    const std::vector<Relayed> cases = {
+        {"the first hand", 1, "$|b|2|", {"", "$|b|2|", "$|b|2|"}},
+        {"a dealt card", 1, "$|c|14|", {"", "$|c|14|", "$|c|14|"}},
+        {"the host's card", 1, "$|k|4|", {"", "$|f|4|", "$|f|4|"}},
+        {"seat 2's card", 2, "$|k|6|", {"$|f|6|", "", "$|f|6|"}},
+        {"the host's exchange", 1, "$|a|", {"", "$|a|", "$|a|"}},
+        {"seat 2 closes", 2, "$|d|", {"$|d|", "", "$|d|"}},
+        {"seat 2's end of deal", 2, "R|", {"$|h|", "", ""}},
+        {"a new deal", 2, "$|y|", {"", "", ""}},
+        {"the end of a game", 1, "$|n|1|11 : 7|", {"", "", ""}},
         // What a sender may not send, or names nobody.
-        {"a deal from seat 2", 2, "$|b|1|", "", "", ""},
-        {"a dealt card from seat 2", 2, "$|c|21|", "", "", ""},
-        {"a card with a long field", 1, "$|k|12|", "", "", ""},
-        {"a table state for no watcher", 1, "$|o|5|x?|", "", "", ""},
-        {"a letter the game has not", 1, "$|z|1|", "", "", ""},
+        {"a deal from seat 2", 2, "$|b|1|", {"", "", ""}},
+        {"a dealt card from seat 2", 2, "$|c|21|", {"", "", ""}},
+        {"a card with a long field", 1, "$|k|12|", {"", "", ""}},
+        {"a table state for no watcher", 1, "$|o|5|x?|", {"", "", ""}},
+        {"a letter the game has not", 1, "$|z|1|", {"", "", ""}},
     };
-    const int who[3] = {0, host, p2};
-    for (const Case& c : cases) {
-        Say(who[c.from], c.sent);
-        EXPECT_EQ(Games(host), c.toHost) << c.what;
-        EXPECT_EQ(Games(p2), c.toP2) << c.what;
-        EXPECT_EQ(Games(w), c.toWatcher) << c.what;
-        for (const int id : {host, p2, w}) EXPECT_FALSE(Closed(id)) << c.what;
-    }
+    ExpectRelayed(cases, {0, host, p2}, {host, p2, w});
 }
 
 TEST_F(SantaseRelay, EveryDealEndOfTheOtherPlayerReadiesTheHostsNextDeal) {

@@ -499,42 +499,32 @@ KeyOf QtKey(unsigned vk, bool shift) {
     if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9)
         return {Qt::Key_0 + static_cast<int>(vk - VK_NUMPAD0),
                 QString(QChar(static_cast<char16_t>('0' + vk - VK_NUMPAD0)))};
-    switch (vk) {
-    case VK_BACK:
-        return {Qt::Key_Backspace, QStringLiteral("\b")};
-    case VK_TAB:
-        return {Qt::Key_Tab, QStringLiteral("\t")};
-    case VK_RETURN:
-        return {Qt::Key_Return, QStringLiteral("\r")};
-    case VK_ESCAPE:
-        return {Qt::Key_Escape, QString(QChar(27))};
-    case VK_SPACE:
-        return {Qt::Key_Space, QStringLiteral(" ")};
-    case VK_PRIOR:
-        return {Qt::Key_PageUp, {}};
-    case VK_NEXT:
-        return {Qt::Key_PageDown, {}};
-    case VK_END:
-        return {Qt::Key_End, {}};
-    case VK_HOME:
-        return {Qt::Key_Home, {}};
-    case VK_LEFT:
-        return {Qt::Key_Left, {}};
-    case VK_UP:
-        return {Qt::Key_Up, {}};
-    case VK_RIGHT:
-        return {Qt::Key_Right, {}};
-    case VK_DOWN:
-        return {Qt::Key_Down, {}};
-    case VK_DELETE:
-        return {Qt::Key_Delete, {}};
-    case VK_SHIFT:
-        return {Qt::Key_Shift, {}};
-    case VK_CONTROL:
-        return {Qt::Key_Control, {}};
-    default:
-        return {};
-    }
+    // The other keys, and the text of those that type one.
+    static constexpr struct {
+        unsigned vk;
+        int key;
+        const char* text;
+    } kKeys[] = {
+        {VK_BACK, Qt::Key_Backspace, "\b"},
+        {VK_TAB, Qt::Key_Tab, "\t"},
+        {VK_RETURN, Qt::Key_Return, "\r"},
+        {VK_ESCAPE, Qt::Key_Escape, "\x1b"},
+        {VK_SPACE, Qt::Key_Space, " "},
+        {VK_PRIOR, Qt::Key_PageUp, ""},
+        {VK_NEXT, Qt::Key_PageDown, ""},
+        {VK_END, Qt::Key_End, ""},
+        {VK_HOME, Qt::Key_Home, ""},
+        {VK_LEFT, Qt::Key_Left, ""},
+        {VK_UP, Qt::Key_Up, ""},
+        {VK_RIGHT, Qt::Key_Right, ""},
+        {VK_DOWN, Qt::Key_Down, ""},
+        {VK_DELETE, Qt::Key_Delete, ""},
+        {VK_SHIFT, Qt::Key_Shift, ""},
+        {VK_CONTROL, Qt::Key_Control, ""},
+    };
+    for (const auto& k : kKeys)
+        if (k.vk == vk) return {k.key, *k.text ? QString::fromLatin1(k.text) : QString()};
+    return {};
 }
 
 QWidget* KeyTarget(CWnd& wnd) {
@@ -576,36 +566,18 @@ bool SendMouse(CWnd& wnd, Mouse what, CPoint p, unsigned mkKeys) {
     QWidget* target = root->childAt(at);
     if (!target) target = root;
     QPoint local = target == root ? at : target->mapFrom(root, at);
-    QEvent::Type type = QEvent::MouseMove;
-    Qt::MouseButton button = Qt::NoButton;
-    switch (what) {
-    case Mouse::LeftDown:
-        type = QEvent::MouseButtonPress;
-        button = Qt::LeftButton;
-        break;
-    case Mouse::LeftUp:
-        type = QEvent::MouseButtonRelease;
-        button = Qt::LeftButton;
-        break;
-    case Mouse::LeftDoubleClick:
-        type = QEvent::MouseButtonDblClick;
-        button = Qt::LeftButton;
-        break;
-    case Mouse::RightDown:
-        type = QEvent::MouseButtonPress;
-        button = Qt::RightButton;
-        break;
-    case Mouse::RightUp:
-        type = QEvent::MouseButtonRelease;
-        button = Qt::RightButton;
-        break;
-    case Mouse::RightDoubleClick:
-        type = QEvent::MouseButtonDblClick;
-        button = Qt::RightButton;
-        break;
-    case Mouse::Move:
-        break;
-    }
+    // Each step as Qt's event and button, in the order of Mouse.
+    static constexpr struct {
+        QEvent::Type type;
+        Qt::MouseButton button;
+    } kEvents[] = {{QEvent::MouseButtonPress, Qt::LeftButton},
+                   {QEvent::MouseButtonRelease, Qt::LeftButton},
+                   {QEvent::MouseButtonDblClick, Qt::LeftButton},
+                   {QEvent::MouseButtonPress, Qt::RightButton},
+                   {QEvent::MouseButtonRelease, Qt::RightButton},
+                   {QEvent::MouseButtonDblClick, Qt::RightButton},
+                   {QEvent::MouseMove, Qt::NoButton}};
+    const auto [type, button] = kEvents[static_cast<std::size_t>(what)];
     Qt::MouseButtons buttons;
     if (mkKeys & MK_LBUTTON) buttons |= Qt::LeftButton;
     if (mkKeys & MK_RBUTTON) buttons |= Qt::RightButton;
