@@ -33,10 +33,11 @@ std::pair<int, int> GamePoints(const std::string& record) {
 }
 
 bool AnyRecordHas(const std::vector<std::string>& records, const std::string& pattern) {
-    return std::any_of(records.begin(), records.end(),
-                       [&](const std::string& r) {
-                           return QRegularExpression(QString::fromStdString(pattern)).match(QString::fromStdString(r)).hasMatch();
-                       });
+    return std::any_of(records.begin(), records.end(), [&](const std::string& r) {
+        return QRegularExpression(QString::fromStdString(pattern))
+            .match(QString::fromStdString(r))
+            .hasMatch();
+    });
 }
 
 std::string Host(const std::string& play) {
@@ -102,10 +103,11 @@ TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
     stepMs = 60000;
     peerMs = 100000;
     // What reaches the others is a hand position that is no card; the rest the server turns away.
+    const std::string oversized = "send-game $|k|" + std::string(3000, '5') + "\n";
     const std::string hostile = "send-game $|k|7\n"
                                 "send-game $|k|0\n"
-                                "send-game $|k|x\n"
-                                "send-game $|k|" + std::string(3000, '5') + "\n"
+                                "send-game $|k|x\n" +
+                                oversized +
                                 "send-game $|c|99\n"
                                 "send-game $|b|9\n"
                                 "send-game $|o|1|garbage?of?no?table\n"
@@ -123,7 +125,11 @@ TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
     EXPECT_EQ(Records(eye), seen);
     QFile log(dir.filePath("server.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains("dropped: a watcher"));
+    const QByteArray said = log.readAll();
+    for (const char* why :
+         {"of joiner dropped: only the host sends it", "of joiner dropped: field 1 is empty or too long",
+          "game letter \"w\" unknown here", "of Guest1 dropped: a watcher"})
+        EXPECT_TRUE(said.contains(why)) << why;
 }
 
 } // namespace

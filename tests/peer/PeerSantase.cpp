@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
+constexpr std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 CDialog* TopDialog() {
     const std::vector<CDialog*> running = platform::RunningModalDialogs();
@@ -24,7 +26,9 @@ CDialog* TopDialog() {
 }
 
 // A click one pixel inside a card's top-left corner, as the digit keys give it.
-CPoint Inside(CPoint corner) { return CPoint(corner.x + 1, corner.y + 1); }
+CPoint Inside(CPoint corner) {
+    return CPoint(corner.x + 1, corner.y + 1);
+}
 
 } // namespace
 
@@ -68,10 +72,11 @@ void PeerRunner::TrackSantaseDeal(const CSantase& g) {
     SantaseDeal& n = m_SantaseNow;
     // A decided trick stays on the table until it is gathered: its points are whole by then, and
     // what they hold beyond the two cards is the leader's marriage.
-    if (g.m_TrickWinner != 0 && g.m_TableCard[1] != 0 && g.m_TableCard[2] != 0 && g.m_TricksPlayed > m_SantaseTricksSeen &&
-        g.m_TricksPlayed <= 12) {
+    if (g.m_TrickWinner != 0 && g.m_TableCard[1] != 0 && g.m_TableCard[2] != 0 &&
+        g.m_TricksPlayed > m_SantaseTricksSeen && g.m_TricksPlayed <= 12) {
         const int t = g.m_TricksPlayed;
-        const int cards = santase::CardPoints(g.m_TableCard[1]) + santase::CardPoints(g.m_TableCard[2]) + (t == 12 ? 11 : 0);
+        const int cards = santase::CardPoints(g.m_TableCard[1]) + santase::CardPoints(g.m_TableCard[2]) +
+                          (t == 12 ? 11 : 0);
         const int marriage = own - m_SantasePointsSeen - cards;
         if (marriage != 0)
             n.marriages += (n.marriages.empty() ? "" : ",") + std::to_string(t) + "/" +
@@ -86,11 +91,13 @@ void PeerRunner::TrackSantaseDeal(const CSantase& g) {
 
     // The deal is over: the points as the deal left them (a player's result shows now, a watcher
     // keeps them until the next deal comes).
-    for (int t = 1; t <= 12; ++t) n.winners[U(t)] = table(g.m_TrickWinnerHistory[U(t)]);
+    for (int t = 1; t <= 12; ++t)
+        n.winners[U(t)] = table(g.m_TrickWinnerHistory[U(t)]);
     if (own > m_SantasePointsSeen) {
         // The deal ended on a marriage, with its trick still open.
         n.marriages += (n.marriages.empty() ? "" : ",") + std::to_string(m_SantaseTricksSeen + 1) + "/" +
-                       std::to_string(table(g.m_TrickLeader)) + "/" + std::to_string(own - m_SantasePointsSeen);
+                       std::to_string(table(g.m_TrickLeader)) + "/" +
+                       std::to_string(own - m_SantasePointsSeen);
     }
     n.first = table(g.m_Dealer);
     n.trump = g.m_Contract;
@@ -99,8 +106,8 @@ void PeerRunner::TrackSantaseDeal(const CSantase& g) {
     std::array<int, 3> game = {0, d.m_nGamePoints1, d.m_nGamePoints2};
     if (g.m_Watching && game[1] == 0 && game[2] == 0 && (m_SantaseGameBefore[1] || m_SantaseGameBefore[2])) {
         // A watcher starts the next game at nil at once: the last deal's points are its own sum.
-        const auto add = santase::DealGamePoints(d.m_nDealPoints1, d.m_nDealPoints2, g.m_ClosedBy, g.m_NoTrick[1],
-                                                 g.m_NoTrick[2]);
+        const auto add = santase::DealGamePoints(d.m_nDealPoints1, d.m_nDealPoints2, g.m_ClosedBy,
+                                                 g.m_NoTrick[1], g.m_NoTrick[2]);
         game = {0, m_SantaseGameBefore[1] + add[1], m_SantaseGameBefore[2] + add[2]};
     }
     n.game1 = game[U(seat == 1 ? 1 : 2)];
@@ -114,7 +121,8 @@ std::string PeerRunner::SantaseRecord(int deal) const {
     const SantaseDeal& r = m_SantaseDeals[U(deal - 1)];
     std::string line = "record " + std::to_string(deal) + " first " + std::to_string(r.first) + " trump " +
                        std::to_string(r.trump) + " tricks";
-    for (int t = 1; t <= 12; ++t) line += " " + std::to_string(r.winners[U(t)]);
+    for (int t = 1; t <= 12; ++t)
+        line += " " + std::to_string(r.winners[U(t)]);
     line += " points " + std::to_string(r.points1) + " : " + std::to_string(r.points2);
     line += " marriages " + (r.marriages.empty() ? std::string("-") : r.marriages);
     line += " exchanged " + std::to_string(r.exchanged) + " closed " + std::to_string(r.closed);
@@ -155,14 +163,16 @@ PeerRunner::Result PeerRunner::PlaySantase(const PeerStep& s, std::string& why) 
     }
     // A deal's result stays up a moment, as a person reads it: the host deals again only once the
     // other player has closed his, so a watcher is not cut short in the last trick.
-    const bool read = !result || std::chrono::steady_clock::now() - m_readSince > std::chrono::milliseconds(1500);
+    const bool read =
+        !result || std::chrono::steady_clock::now() - m_readSince > std::chrono::milliseconds(1500);
     if (result) {
         if (read) top->ClickControl(IDOK);
         return why = std::to_string(scored) + " deal(s) scored, reading the result", Result::Wait;
     }
     if (static_cast<int>(scored) >= deals || gameOver) {
         if (top) return why = "a dialog is open: " + std::to_string(top->TemplateId()), Result::Wait;
-        for (std::size_t k = m_SantasePrinted; k < scored; ++k) Report(SantaseRecord(static_cast<int>(k) + 1));
+        for (std::size_t k = m_SantasePrinted; k < scored; ++k)
+            Report(SantaseRecord(static_cast<int>(k) + 1));
         m_SantasePrinted = scored;
         return Result::Done;
     }
