@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/santase/Santase.h"
+#include "online/Dlg432Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
@@ -103,6 +104,37 @@ TEST_F(SantaseWire, ThePlayersOwnMovesGoOutAsTheirHandPositions) {
     EXPECT_EQ(game->m_ClosedBy, 1);
 }
 
+TEST_F(SantaseWire, AClickOnTheTrumpCardWaitsWhileADrawOrAnExchangeIsUnderWay) {
+    DealtPlayer();
+    game->m_TricksPlayed = 1;
+    game->m_TrickLeader = game->m_SeatOnTurn = 1;
+    game->m_Hand[24] = 103;
+    ASSERT_FALSE(game->HasTrumpNine(1));
+    const CPoint trump(santase::kTrumpHome.x + 1, santase::kTrumpHome.y + 1);
+    struct Busy {
+        bool moving;
+        int draw, exchange;
+    };
+    // Closing in the middle of a draw would leave the second draw undone for good.
+    for (const Busy b : {Busy{true, 1, 0}, Busy{false, 10, 0}, Busy{true, 0, 2}, Busy{true, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(b.moving) + " " + std::to_string(b.draw) + " " + std::to_string(b.exchange));
+        link.sent.clear();
+        game->m_Moving = b.moving;
+        game->m_DrawState = b.draw;
+        game->m_ExchangeState = b.exchange;
+        game->OnLButtonDown(trump);
+        EXPECT_EQ(game->m_Phase, 2);
+        EXPECT_EQ(game->m_ClosedBy, 0);
+        EXPECT_TRUE(link.sent.empty());
+    }
+    game->m_Moving = false;
+    game->m_DrawState = game->m_ExchangeState = 0;
+    link.sent.clear();
+    game->OnLButtonDown(trump);
+    EXPECT_EQ(game->m_ClosedBy, 1);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|d|"}));
+}
+
 TEST_F(SantaseWire, APlayerAndAWatcherFileTheDealInTheirOrders) {
     DealtPlayer();
     EXPECT_EQ(game->m_SeatOnTurn, 1);
@@ -165,6 +197,38 @@ TEST_F(SantaseWire, HostileMessagesChangeNothing) {
     const std::string host = Snapshot(*game);
     Feed("$|b|1|");
     EXPECT_EQ(Snapshot(*game), host);
+    EXPECT_EQ(Reports(), 1u);
+}
+
+TEST_F(SantaseWire, AWatcherTakesTheMovesThatCameWhileACardFlewAsSoonAsItLands) {
+    DealtPlayer(true);
+    ASSERT_EQ(game->m_SeatOnTurn, 2);
+    // The other player leads and the host answers at once: the answer comes while the lead flies.
+    Feed("$|f|1|$|f|1|");
+    ASSERT_NE(game->m_TableCard[2], 0);
+    ASSERT_EQ(game->m_TableCard[1], 0);
+    for (int k = 0; k < 20 && game->m_TrickWinner == 0; ++k) game->GameFlowStep();
+    EXPECT_NE(game->m_TableCard[1], 0) << "no card-release tick has come";
+    EXPECT_NE(game->m_TrickWinner, 0);
+    EXPECT_EQ(game->GetQueuedText(), "");
+}
+
+TEST_F(SantaseWire, AWatcherWhoComesWhileTheHostChoosesItsSeatsIsKeptInformed) {
+    // The table is created but not started: the host's seat dialog is up.
+    game->m_Name[1] = "host";
+    game->m_Name[2] = "Computer2";
+    ASSERT_TRUE(view->m_Dlg432Players);
+    view->m_Dlg432Players->m_bOpen = true;
+    EXPECT_EQ(WithPrefix(Feed("$|i|4|"), "$|o|"), (std::vector<std::string>{"$|o|4|host?Computer2?0?|"}));
+    EXPECT_TRUE(game->m_WatchersPresent);
+    view->m_Dlg432Players->m_bOpen = false;
+    // Once it is closed, only the host answers.
+    ASSERT_TRUE(view->SetGame("Santase", std::make_unique<CSantase>()));
+    auto* player = view->GameAs<CSantase>();
+    player->SetView(view);
+    player->m_Online = true;
+    EXPECT_TRUE(WithPrefix(Feed("$|i|5|"), "$|o|").empty());
+    EXPECT_FALSE(player->m_WatchersPresent);
     EXPECT_EQ(Reports(), 1u);
 }
 

@@ -16,6 +16,7 @@
 class CDialog;
 class CMainFrame;
 class CPlenvoView;
+class CSantase;
 
 class PeerRunner : public CWnd {
 public:
@@ -39,6 +40,35 @@ private:
     Result Quit();
     Result UseBelote();
     Result PlayBelote(const PeerStep& s, std::string& why);
+    // Schnapsen
+    //   use-santase                the game's own class for its tables, at a quick speed, seeded
+    //   play-santase DEALS SEAT    plays (or watches) until DEALS deals are scored or the game is
+    //                              over, then prints each deal as "record ..." in the table's
+    //                              numbering (SEAT: own seat in it); expect-watchers works at its table
+    Result UseSantase();
+    Result PlaySantase(const PeerStep& s, std::string& why);
+    Result ExpectSantaseWatchers(std::string& why);
+    void TrackSantaseDeal(const CSantase& g);
+    std::string SantaseRecord(int deal) const;
+    // What play-santase saw of each deal, in the table's numbering (host 1, the other player 2; a
+    // watcher sees the host's side).
+    struct SantaseDeal {
+        std::array<int, 13> winners{}; // by trick 1..12
+        std::string marriages;         // "trick/seat/points" each
+        int first = 0, trump = 0, exchanged = 0, closed = 0;
+        int points1 = 0, points2 = 0, game1 = 0, game2 = 0;
+        bool gameOver = false;
+    };
+    std::vector<SantaseDeal> m_SantaseDeals; // the deals scored, in order
+    SantaseDeal m_SantaseNow;                // the deal being played
+    int m_SantaseSeat = 1;                   // the own seat in the table's numbering
+    int m_SantaseTricksSeen = 0;             // tricks of this deal looked at once decided
+    int m_SantasePointsSeen = 0;             // both seats' deal points after them
+    std::array<int, 3> m_SantaseGameBefore{}; // game points while the deal runs
+    bool m_SantaseScored = false;            // this deal's end is in m_SantaseDeals
+    std::size_t m_SantasePrinted = 0;        // records already printed by an earlier step
+    const CSantase* m_SantaseHooked = nullptr; // the game whose "New Game" question is answered Yes
+    // End of Schnapsen
     // The lobby showing its game `title` (chosen there when another is shown); null while not yet.
     CDialog* LobbyWithGame(const std::string& title);
     // A box that came up during this step and holds `text`.

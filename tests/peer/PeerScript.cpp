@@ -14,6 +14,7 @@ const std::map<std::string, int>& Verbs() {
         {"use-belote", 0},   {"expect-watchers", 0}, {"play-belote", 2}, {"use-belote3", 0}, {"use-belote2", 0},
         {"send-game", -1},
         // Schnapsen
+        {"use-santase", 0},  {"play-santase", 2},
 
         // Sergeant Major
 

@@ -23,6 +23,10 @@ void CSantase::GameFlowStep() {
             FlowBlock();
         }
     }
+    // A watcher takes the moves that came while its table was busy as soon as it is free: one a
+    // card-release tick would leave it ever further behind the players, and their next deal would
+    // cut its own short.
+    if (m_Online && m_Watching && !m_DealOver && HasMessage()) PlayStep();
 }
 
 void CSantase::FlowBlock() {

@@ -143,7 +143,9 @@ bool CSantase::OnGameMessage(std::string letter) {
     case 'i': {
         const std::string f = field();
         const auto n = WholeNumber(f, 0, 999);
-        if (!m_TableCreator || m_Watching || !n) {
+        // A watcher may come while the host still chooses its seats: it is the host already.
+        const bool seating = v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen;
+        if (!(m_TableCreator || seating) || m_Watching || !n) {
             ReportToServer("Santase - table state request dropped: " + Quoted(f));
             break;
         }

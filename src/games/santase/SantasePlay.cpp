@@ -248,6 +248,9 @@ void CSantase::OnLButtonDown(CPoint p) {
         SendGame("*|A|" + m_Name[1]);
     }
     if (m_DealOver || !free || m_DlgRezultat.m_nDealPoints1 > 65 || m_DlgRezultat.m_nDealPoints2 > 65) return;
+    // While a card flies (a draw or an exchange) the hands are not settled: closing now would leave
+    // the second draw undone, an exchange would take over the moving card.
+    if (m_Moving || m_DrawState != 0 || m_ExchangeState != 0) return;
     const auto strictlyInside = [this, p](CPoint c) {
         return p.x > c.x && p.x < c.x + m_CardWidth && p.y > c.y && p.y < c.y + m_CardHeight;
     };

@@ -1,0 +1,135 @@
+// Schnapsen across the real server: the host, the other player and a watcher, each its own client
+// process, play a whole game and agree on every deal: its first hand and trump, each trick's
+// winner, the card points, the marriages, the exchange of the trump nine, the closing of the talon
+// and the game points; a hostile player's malformed and out-of-range moves change nothing.
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+
+#include "online_e2e/RoadFixture.h"
+
+namespace {
+
+using road::OnlineRoad;
+using road::Peer;
+
+using SantaseRoad = OnlineRoad;
+
+std::vector<std::string> Records(const Peer& p) {
+    std::vector<std::string> out;
+    for (const QString& line : QString::fromUtf8(p.out).split('\n'))
+        if (line.startsWith("record ")) out.push_back(line.toStdString());
+    return out;
+}
+
+// The game points after a deal, from its record.
+std::pair<int, int> GamePoints(const std::string& record) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(" game (\\d+) : (\\d+)$").match(QString::fromStdString(record));
+    if (!m.hasMatch()) return {-1, -1};
+    return {m.captured(1).toInt(), m.captured(2).toInt()};
+}
+
+bool AnyRecordHas(const std::vector<std::string>& records, const std::string& pattern) {
+    return std::any_of(records.begin(), records.end(), [&](const std::string& r) {
+        return QRegularExpression(QString::fromStdString(pattern))
+            .match(QString::fromStdString(r))
+            .hasMatch();
+    });
+}
+
+std::string Host(const std::string& play) {
+    return "register hoster pw1 host@mail.com\n"
+           "login hoster pw1\n"
+           "use-santase\n"
+           "create S\n"
+           // The watcher is there before the first deal, so that he sees every deal whole.
+           "expect-watchers\n"
+           "seat-when-asked joiner\n"
+           "expect-seat 2 joiner\n" +
+           play +
+           "expect-chat Guest1 : recorded\n"
+           "quit\n";
+}
+
+std::string Joiner(const std::string& play) {
+    return "register joiner pw2 join@mail.com\n"
+           "login joiner pw2\n"
+           "use-santase\n"
+           "join hoster\n"
+           "expect-seat 2 hoster\n" +
+           play +
+           "expect-chat Guest1 : recorded\n"
+           "quit\n";
+}
+
+std::string Watcher(const std::string& play) {
+    return "guest\n"
+           "use-santase\n"
+           "watch hoster\n" +
+           play +
+           "chat recorded\n"
+           "quit\n";
+}
+
+TEST_F(SantaseRoad, TwoPlayersAndAWatcherAgreeOnEveryDealOfAWholeGame) {
+    stepMs = 150000;
+    peerMs = 200000;
+    Peer& host = Start("host", Host("play-santase 40 1\n"));
+    Peer& joiner = Start("joiner", Joiner("play-santase 40 2\n"));
+    Peer& eye = Start("eye", Watcher("play-santase 40 1\n"));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> seen = Records(host);
+    ASSERT_GE(seen.size(), 2u) << host.out.constData();
+    // The game is played to its end, and only the last deal reaches the target.
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        const auto [a, b] = GamePoints(seen[k]);
+        EXPECT_EQ(std::max(a, b) >= 11, k + 1 == seen.size()) << seen[k];
+        EXPECT_EQ(seen[k].find(" tricks 0 "), std::string::npos) << seen[k];
+    }
+    // The exchange and the closing crossed the wire at least once.
+    EXPECT_TRUE(AnyRecordHas(seen, " exchanged [12] ")) << host.out.constData();
+    EXPECT_TRUE(AnyRecordHas(seen, " closed [12] ")) << host.out.constData();
+    EXPECT_TRUE(host.Printed("# question (answered Yes): New Game"));
+    EXPECT_EQ(Records(joiner), seen);
+    EXPECT_EQ(Records(eye), seen);
+}
+
+TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
+    stepMs = 60000;
+    peerMs = 100000;
+    // What reaches the others is a hand position that is no card; the rest the server turns away.
+    const std::string oversized = "send-game $|k|" + std::string(3000, '5') + "\n";
+    const std::string hostile = "send-game $|k|7\n"
+                                "send-game $|k|0\n"
+                                "send-game $|k|x\n" +
+                                oversized +
+                                "send-game $|c|99\n"
+                                "send-game $|b|9\n"
+                                "send-game $|o|1|garbage?of?no?table\n"
+                                "send-game $|u|9|9\n"
+                                "send-game $|w|1\n";
+    Peer& host = Start("host", Host("play-santase 2 1\n"));
+    Peer& joiner = Start("joiner", Joiner("play-santase 1 2\n" + hostile + "play-santase 2 2\n"));
+    Peer& eye = Start("eye", Watcher("play-santase 1 1\n" + hostile + "play-santase 2 1\n"));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> seen = Records(host);
+    ASSERT_EQ(seen.size(), 2u) << host.out.constData();
+    EXPECT_EQ(Records(joiner), seen);
+    EXPECT_EQ(Records(eye), seen);
+    QFile log(dir.filePath("server.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray said = log.readAll();
+    for (const char* why :
+         {"of joiner dropped: only the host sends it", "of joiner dropped: field 1 is empty or too long",
+          "game letter \"w\" unknown here", "of Guest1 dropped: a watcher"})
+        EXPECT_TRUE(said.contains(why)) << why;
+}
+
+} // namespace
