@@ -16,6 +16,7 @@ const std::map<std::string, int>& Verbs() {
         // Schnapsen
 
         // Sergeant Major
+        {"use-blato", 0}, {"play-blato", 2},
 
     };
     return verbs;
