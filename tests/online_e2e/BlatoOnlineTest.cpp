@@ -1,6 +1,7 @@
 // Sergeant Major across the real server: a host, a player at seat 2, the host's computer at seat 3
 // and a watcher, each person its own client process, play a whole game of nine deals and agree on
 // every deal; hostile game messages on the way change nothing.
+#include <QRegularExpression>
 #include <QString>
 
 #include "online_e2e/RoadFixture.h"
@@ -78,9 +79,23 @@ TEST_F(BlatoRoad, HostPlayerAndWatcherPlayAWholeGameAndAgreeOnEveryDeal) {
     ASSERT_EQ(seen.size(), 9u) << host.out.constData();
     EXPECT_EQ(Records(joiner), seen);
     EXPECT_EQ(Records(eye), seen);
-    // Every seat deals three times; draws and exchanges with the talon happen on the way.
+    // Every seat deals three times; draws and exchanges with the talon happen on the way. Each
+    // deal's sixteen tricks went to the seats, and each balance is the tricks less the quota.
+    const QRegularExpression shape("^record \\d+ dealer ([123]) .* won (\\d+) (\\d+) (\\d+) balance (-?\\d+) "
+                                   "(-?\\d+) (-?\\d+) cards");
     int draws = 0, exchanges = 0;
     for (const std::string& deal : seen) {
+        const QRegularExpressionMatch m = shape.match(QString::fromStdString(deal));
+        ASSERT_TRUE(m.hasMatch()) << deal;
+        const int dealer = m.captured(1).toInt();
+        int tricks = 0;
+        for (int seat = 1; seat <= 3; ++seat) {
+            const int won = m.captured(1 + seat).toInt();
+            const int quota = seat == dealer ? 8 : seat == dealer % 3 + 1 ? 3 : 5;
+            EXPECT_EQ(m.captured(4 + seat).toInt(), won - quota) << deal;
+            tricks += won;
+        }
+        EXPECT_EQ(tricks, 16) << deal;
         if (deal.find(" draws none ") == std::string::npos) ++draws;
         if (deal.find(" exchanged 0 ") == std::string::npos) ++exchanges;
     }
