@@ -166,6 +166,28 @@ TEST_F(BlatoWire, AFollowSuitBreachIsReportedAndPlayed) {
     EXPECT_EQ(WithPrefix(sent, "Y|NotAviablePuskaneNaKarta").size(), 1u);
 }
 
+TEST_F(BlatoWire, ACardThatCameWhileAnotherFlewFollowsOnceItLands) {
+    game->m_Watching = true;
+    game->m_Phase = 5;
+    game->m_Contract = 5;
+    game->m_TrickLeader = game->m_SeatOnTurn = 1;
+    game->m_Hand[1] = 310;
+    game->m_Hand[17] = 305;
+    game->m_Hand[33] = 302;
+    Feed("$|f|310|$|f|305|");
+    ASSERT_TRUE(game->m_Moving);
+    EXPECT_EQ(game->m_TableCard[2], 0);
+    // Only the flight steps run: no play step comes between.
+    for (int i = 0; i < 1000 && game->m_TableCard[2] == 0; ++i) game->GameFlowStep();
+    EXPECT_EQ(game->m_TableCard[1], 310);
+    EXPECT_EQ(game->m_TableCard[2], 305);
+    EXPECT_FALSE(game->HasMessage());
+    // Nothing queued for the seat on turn: landing plays nothing.
+    for (int i = 0; i < 1000 && game->m_Moving; ++i) game->GameFlowStep();
+    EXPECT_EQ(game->m_TableCard[3], 0);
+    EXPECT_EQ(game->m_SeatOnTurn, 3);
+}
+
 TEST_F(BlatoWire, TheTableStateCarriesTheWholeTableAndSheet) {
     rnd::Seed(12);
     CBlato host(21);
@@ -205,6 +227,28 @@ TEST_F(BlatoWire, TheTableStateCarriesTheWholeTableAndSheet) {
     const std::string before = Snapshot(*game);
     Feed("$|v|" + record.substr(0, record.size() / 2) + "|");
     EXPECT_EQ(Snapshot(*game), before);
+}
+
+TEST_F(BlatoWire, AWatcherBeforeTheFirstDealGetsTheDealNotAStateWithoutADealer) {
+    game->m_TableCreator = true;
+    Feed("$|u|4|");
+    EXPECT_TRUE(game->m_WatchersPresent);
+    EXPECT_TRUE(WithPrefix(link.sent, "$|z|").empty());
+    game->StartOnline(true);
+    link.sent.clear();
+    game->SendDealMessages();
+    game->SendHands();
+    EXPECT_EQ(WithPrefix(link.sent, "$|*|a|").size(), 1u);
+    EXPECT_EQ(WithPrefix(link.sent, "$|j|").size(), 52u);
+    // Once the game runs, a new watcher gets the table as it stands.
+    const auto sent = Feed("$|u|5|");
+    ASSERT_EQ(WithPrefix(sent, "$|z|5|").size(), 1u);
+    CBlato watcher(15);
+    watcher.m_Watching = true;
+    watcher.m_Online = true;
+    const std::string message = WithPrefix(sent, "$|z|5|")[0];
+    watcher.ApplyTableState(message.substr(6, message.size() - 7));
+    EXPECT_EQ(watcher.m_Dealer, game->m_Dealer);
 }
 
 TEST_F(BlatoWire, TheWatchersSheetIsSentWholeAndStartsOver) {

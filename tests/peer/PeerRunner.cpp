@@ -198,6 +198,8 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     if (v == "use-santase") return UseSantase();
     if (v == "play-santase") return PlaySantase(s, why);
     if (v == "expect-watchers" && m_TableGameId == "Santase") return ExpectSantaseWatchers(why);
+    if (v == "use-blato") return UseBlato();
+    if (v == "play-blato") return PlayBlato(s, why);
     if (v == "expect-watchers") {
         const auto* g = dynamic_cast<const CBelot*>(m_view.CurrentGame());
         return g && g->m_Watchers ? Result::Done : (why = "no watchers known", Result::Wait);

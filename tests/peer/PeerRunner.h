@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "PeerScript.h"
 #include "platform/Wnd.h"
 
+class CBlato;
 class CDialog;
 class CMainFrame;
 class CPlenvoView;
@@ -109,4 +111,15 @@ private:
     // (set by the use-* steps).
     std::string m_TableTitle = "Belote 4 Players";
     std::string m_TableGameId = "Belot4";
+
+    // Sergeant Major
+    Result UseBlato();
+    Result PlayBlato(const PeerStep& s, std::string& why);
+    // Answers the game's own dialogs as a person would; true when one was up.
+    bool AnswerBlatoDialog(CDialog* top);
+    void BlatoExchange(CBlato& g);
+    // What play-blato has seen of the game, filled from the game's move log (kept beside the
+    // game, which may outlive a step).
+    struct BlatoSeen;
+    std::shared_ptr<BlatoSeen> m_Blato;
 };

@@ -17,6 +17,7 @@ const std::map<std::string, int>& Verbs() {
         {"use-santase", 0},  {"play-santase", 2},
 
         // Sergeant Major
+        {"use-blato", 0}, {"play-blato", 2},
 
     };
     return verbs;

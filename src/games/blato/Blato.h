@@ -216,6 +216,8 @@ public:
 
     // ---- card play and input (BlatoPlay.cpp) ------------------------------------------------------
     void PlayStep() override;
+    // Online: the seat on turn's queued card, when the table is ready for it.
+    void PlayQueuedCard();
     bool IsValidCard(int slot) const override;
     // The hand over seat 1's legal cards and over the unused pause button.
     CPlenvoView::HoverCursor HoverAt(CPoint p) override;

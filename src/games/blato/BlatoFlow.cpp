@@ -73,6 +73,10 @@ void CBlato::GameFlowStep() {
         const CPoint after = m_ItemPos[U(slot)];
         Invalidate(CRect(before.x, before.y, before.x + m_CardWidth, before.y + m_CardHeight), false);
         Invalidate(CRect(after.x, after.y, after.x + m_CardWidth, after.y + m_CardHeight), false);
+        // A card that came while this one flew follows as soon as it lands, not a card-release
+        // time later: else a watcher falls further behind with every trick, and the next deal
+        // sweeps away the last cards it still holds.
+        if (!m_Moving) PlayQueuedCard();
     }
 
     // The next card of the deal.

@@ -255,7 +255,9 @@ bool CBlato::OnGameMessage(std::string letter) {
             break;
         }
         m_WatchersPresent = true;
-        SendTableState(*n);
+        // Before the first deal there is no table to send (a record without a dealer is refused):
+        // the deal's own messages bring the watcher everything.
+        if (m_Dealer != 0) SendTableState(*n);
         break;
     }
     case 'v': {

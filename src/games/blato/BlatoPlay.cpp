@@ -237,6 +237,16 @@ void CBlato::PlayStep() {
     if (!m_Watching) SeatOneTurnOnline();
 }
 
+void CBlato::PlayQueuedCard() {
+    if (!m_Online || m_Moving || !HasMessage()) return;
+    const bool open = !(m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0);
+    if (m_Phase <= 4 || m_TrickWinner >= 1 || m_TricksPlayed >= 16 || !open) return;
+    const int seat = m_SeatOnTurn;
+    const bool queued = m_TableCreator ? (seat == 2 || seat == 3) && m_SeatPerson[U(seat)] && m_TableCard[U(seat)] == 0
+                                       : seat == 2 || seat == 3 || (m_Watching && seat == 1);
+    if (queued) PlayReceivedCard(WholeNumber(PopMessage(), 0, 9999).value_or(0), seat);
+}
+
 void CBlato::SeatOneTurnOnline() {
     if (m_Phase != 5 || m_TrickWinner >= 1 || m_TricksPlayed >= 16 || m_TableCard[1] != 0 || m_Moving ||
         m_SeatOnTurn != 1)

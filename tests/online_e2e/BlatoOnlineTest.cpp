@@ -1,0 +1,166 @@
+// Sergeant Major across the real server: a host, a player at seat 2, the host's computer at seat 3
+// and a watcher, each person its own client process, play a whole game of nine deals and agree on
+// every deal; hostile game messages on the way change nothing.
+#include <QRegularExpression>
+#include <QString>
+
+#include "online_e2e/RoadFixture.h"
+
+namespace {
+
+using road::OnlineRoad;
+using road::Peer;
+
+using BlatoRoad = OnlineRoad;
+
+std::vector<std::string> Lines(const Peer& p, const char* start) {
+    std::vector<std::string> out;
+    for (const QString& line : QString::fromUtf8(p.out).split('\n'))
+        if (line.startsWith(start)) out.push_back(line.toStdString());
+    return out;
+}
+
+std::vector<std::string> Records(const Peer& p) { return Lines(p, "record "); }
+
+// The diagnostic lines the peer's game gave for refused messages.
+bool Reported(const Peer& p, const std::string& text) {
+    for (const std::string& line : Lines(p, "# report "))
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The seats as they stood: the host's first, then the player's, then the watcher (the table as
+// the host sees it); each plays or watches DEALS deals and waits for the watcher's word.
+struct Scripts {
+    std::string host, joiner, eye;
+};
+
+Scripts Table(const std::string& deals, const std::string& hostMiddle = "", const std::string& joinerMiddle = "",
+              const std::string& eyeMiddle = "") {
+    return {"register hoster pw1 host@mail.com\n"
+            "login hoster pw1\n"
+            "use-blato\n"
+            "create 358\n"
+            "expect-watcher Guest1\n"
+            "seat-when-asked joiner\n" +
+                hostMiddle + "play-blato " + deals +
+                " 1\n"
+                "expect-chat Guest1 : recorded\n"
+                "quit\n",
+            "register joiner pw2 join@mail.com\n"
+            "login joiner pw2\n"
+            "use-blato\n"
+            "join hoster\n" +
+                joinerMiddle + "play-blato " + deals +
+                " 2\n"
+                "expect-chat Guest1 : recorded\n"
+                "quit\n",
+            "guest\n"
+            "use-blato\n"
+            "watch hoster\n" +
+                eyeMiddle + "play-blato " + deals +
+                " 1\n"
+                "chat recorded\n"
+                "quit\n"};
+}
+
+TEST_F(BlatoRoad, HostPlayerAndWatcherPlayAWholeGameAndAgreeOnEveryDeal) {
+    stepMs = 400000;
+    peerMs = 420000;
+    const Scripts s = Table("9");
+    Peer& host = Start("host", s.host);
+    Peer& joiner = Start("joiner", s.joiner);
+    ASSERT_TRUE(WaitForLine(host, "ok create 358"));
+    Peer& eye = Start("eye", s.eye);
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> seen = Records(host);
+    ASSERT_EQ(seen.size(), 9u) << host.out.constData();
+    EXPECT_EQ(Records(joiner), seen);
+    EXPECT_EQ(Records(eye), seen);
+    // Every seat deals three times; draws and exchanges with the talon happen on the way. Each
+    // deal's sixteen tricks went to the seats, and each balance is the tricks less the quota.
+    const QRegularExpression shape("^record \\d+ dealer ([123]) .* won (\\d+) (\\d+) (\\d+) balance (-?\\d+) "
+                                   "(-?\\d+) (-?\\d+) cards");
+    int draws = 0, exchanges = 0;
+    for (const std::string& deal : seen) {
+        const QRegularExpressionMatch m = shape.match(QString::fromStdString(deal));
+        ASSERT_TRUE(m.hasMatch()) << deal;
+        const int dealer = m.captured(1).toInt();
+        int tricks = 0;
+        for (int seat = 1; seat <= 3; ++seat) {
+            const int won = m.captured(1 + seat).toInt();
+            const int quota = seat == dealer ? 8 : seat == dealer % 3 + 1 ? 3 : 5;
+            EXPECT_EQ(m.captured(4 + seat).toInt(), won - quota) << deal;
+            tricks += won;
+        }
+        EXPECT_EQ(tricks, 16) << deal;
+        if (deal.find(" draws none ") == std::string::npos) ++draws;
+        if (deal.find(" exchanged 0 ") == std::string::npos) ++exchanges;
+    }
+    EXPECT_GT(draws, 0);
+    EXPECT_GT(exchanges, 0);
+}
+
+TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
+    stepMs = 150000;
+    peerMs = 170000;
+    // After the first deal, in the pause before the second. What the server relays from the
+    // player reaches the host and the watcher; what only the host may send reaches the others
+    // only from the host; a watcher's messages, and fields too long or naming no seat, go nowhere.
+    // (A message cut short cannot be sent here: the stream has no end mark, so it would take the
+    // next message's first field.)
+    const std::string fromJoiner = "send-game $|m|7\n"                // no announcement
+                                   "send-game $|l|abcd\n"             // no card
+                                   "send-game $|l|1015\n"             // a card out of range
+                                   "send-game $|l|12345\n"            // a field too long
+                                   "send-game $|g|999|102\n"          // a card the dealer does not hold
+                                   "send-game $|i|0|1|9|2|99\n"       // a draw in suit 9
+                                   "send-game $|i|0|9|1|2|1\n"        // a seat 9
+                                   "send-game $|u|1|99|-50|7\n"       // the host's letters
+                                   "send-game $|z|1|garbage?\n";
+    const std::string fromHost = "send-game $|u|2|99|-50|7\n"         // balances outside -8..13
+                                 "send-game $|u|1|14|-9|0\n"
+                                 "send-game $|h|2|9|0|1\n"            // a seat 9
+                                 "send-game $|i|2|9|1|3|1\n"
+                                 "send-game $|b|7\n"                  // no dealer
+                                 "send-game $|*|a|9\n"
+                                 "send-game $|c|9999\n"               // no card
+                                 "send-game $|j|zz\n"
+                                 "send-game $|z|1|garbage?more?\n";   // a table state of garbage
+    const std::string fromEye = "send-game $|l|102\n"                 // a watcher plays nothing
+                                "send-game $|m|3\n";
+    Scripts s = Table("2", "play-blato 1 1\n" + fromHost, "play-blato 1 2\n" + fromJoiner, "play-blato 1 1\n" + fromEye);
+    Peer& host = Start("host", s.host);
+    Peer& joiner = Start("joiner", s.joiner);
+    ASSERT_TRUE(WaitForLine(host, "ok create 358"));
+    Peer& eye = Start("eye", s.eye);
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> seen = Records(host);
+    ASSERT_EQ(seen.size(), 2u) << host.out.constData();
+    EXPECT_EQ(Records(joiner), seen);
+    EXPECT_EQ(Records(eye), seen);
+    // Each one arrived and was turned away with a diagnostic.
+    for (const Peer* p : {&host, &eye}) {
+        EXPECT_TRUE(Reported(*p, "Nevaliden Anons: 7")) << p->name;
+        EXPECT_TRUE(Reported(*p, "card out of range: abcd")) << p->name;
+        EXPECT_TRUE(Reported(*p, "card out of range: 1015")) << p->name;
+        EXPECT_TRUE(Reported(*p, "talon exchange out of range: 999 102")) << p->name;
+        EXPECT_TRUE(Reported(*p, "draw request out of range")) << p->name;
+    }
+    for (const Peer* p : {&joiner, &eye}) {
+        EXPECT_TRUE(Reported(*p, "score row out of range")) << p->name;
+    }
+    EXPECT_TRUE(Reported(joiner, "dealt card out of range: 9999"));
+    EXPECT_TRUE(Reported(eye, "dealt card out of range: zz"));
+    EXPECT_TRUE(Reported(joiner, "used announcement out of range"));
+    EXPECT_TRUE(Reported(joiner, "draw request out of range"));
+    EXPECT_TRUE(Reported(joiner, "dealer out of range: 7"));
+    EXPECT_TRUE(Reported(eye, "dealer out of range: 9"));
+    EXPECT_TRUE(Reported(eye, "table state refused"));
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// Sergeant Major for the peer: the table's profile settings, and play-blato, which plays (or
+// watches) whole deals as a person would and records what every client at the table must agree
+// on, in the table's numbering.
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "PeerRunner.h"
+#include "app/INFO.h"
+#include "app/MainFrame.h"
+#include "dialogs/BlatoGetCards.h"
+#include "dialogs/DlgORezultat.h"
+#include "dialogs/DlgObiaviavaneBla.h"
+#include "dialogs/DlgRezultatBlato.h"
+#include "games/blato/Blato.h"
+#include "platform/Dialog.h"
+#include "platform/Profile.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+CDialog* TopDialog() {
+    const std::vector<CDialog*> running = platform::RunningModalDialogs();
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+        if ((*it)->IsModalRunning()) return *it;
+    return nullptr;
+}
+
+CPoint Inside(const CRect& r) { return CPoint(r.left + 1, r.top + 4); }
+
+// A card as the pack knows it: trump codes back to their suit.
+int Plain(int code, int contract) {
+    return code > 1000 && contract >= 1 && contract <= 4 ? contract * 100 + code % 100 : code;
+}
+
+std::string Cards(std::vector<int> cards) {
+    std::sort(cards.begin(), cards.end());
+    std::string out;
+    for (int c : cards) out += (out.empty() ? "" : ",") + std::to_string(c);
+    return out.empty() ? "-" : out;
+}
+
+} // namespace
+
+struct PeerRunner::BlatoSeen {
+    int seat = 1; // this client's seat in the table's numbering
+    struct Deal {
+        int dealer = 0, contract = 0;
+        std::vector<int> dealtTalon;
+        std::vector<std::string> draws, plays;
+        std::array<int, 17> winners{};
+        std::array<int, 4> balance{};
+        std::vector<int> talon;
+    };
+    Deal current;
+    std::vector<Deal> done; // the deals played to their last trick, in order
+    std::size_t printed = 0;
+    const CBlato* game = nullptr;
+
+    int Table(int own) const { return own >= 1 && own <= 3 ? (own - 1 + seat - 1) % 3 + 1 : 0; }
+    int Own(int table) const { return blato::SeenFrom(table, seat); }
+
+    void OnLog(const CBlato& g, const std::string& line) {
+        std::istringstream in(line);
+        std::string w;
+        in >> w;
+        if (w == "deal") {
+            current = Deal{}; // a new deal, or the same dealt again after a Pass
+        } else if (w == "seat") {
+            int s = 0;
+            std::string verb;
+            int card = 0;
+            if (in >> s >> verb >> card && verb == "plays")
+                current.plays.push_back(std::to_string(Table(s)) + ":" + std::to_string(Plain(card, g.m_Contract)));
+        } else if (w == "draw") {
+            int t = 0, giver = 0, suit = 0;
+            std::string from, suitWord, result;
+            if (in >> t >> from >> giver >> suitWord >> suit >> result)
+                current.draws.push_back(std::to_string(Table(t)) + "<" + std::to_string(Table(giver)) + ":" +
+                                        std::to_string(suit) + (result == "swapped" ? "+" : "-"));
+        } else if (w == "trick") {
+            int n = 0, winner = 0;
+            std::string to;
+            if (!(in >> n >> to >> winner) || n < 1 || n > 16) return;
+            current.winners[U(n)] = Table(winner);
+            if (n < 16) return;
+            // The deal's last trick: what it ends with, before anything of the next deal.
+            current.dealer = Table(g.m_Dealer);
+            current.contract = g.m_Contract;
+            for (int t = 1; t <= 3; ++t) current.balance[U(t)] = g.m_Balance[U(Own(t))];
+            for (int slot = 49; slot <= 52; ++slot) current.talon.push_back(Plain(g.m_Hand[U(slot)], g.m_Contract));
+            done.push_back(current);
+            current = Deal{};
+        } else if (w == "report") {
+            // A refused message, for the test to see that it arrived and went nowhere.
+            std::printf("# %s\n", line.c_str());
+            std::fflush(stdout);
+        }
+    }
+
+    std::string Record(std::size_t k) const {
+        const Deal& d = done[k];
+        std::array<int, 4> won{};
+        std::string tricks;
+        for (int t = 1; t <= 16; ++t) {
+            ++won[U(d.winners[U(t)])];
+            tricks += " " + std::to_string(d.winners[U(t)]);
+        }
+        int exchanged = 0;
+        for (int c : d.talon)
+            if (std::find(d.dealtTalon.begin(), d.dealtTalon.end(), c) == d.dealtTalon.end()) ++exchanged;
+        std::string draws;
+        for (const std::string& x : d.draws) draws += " " + x;
+        std::string plays;
+        for (const std::string& x : d.plays) plays += " " + x;
+        return "record " + std::to_string(k + 1) + " dealer " + std::to_string(d.dealer) + " trump " +
+               std::to_string(d.contract) + " draws" + (draws.empty() ? " none" : draws) + " talon " + Cards(d.talon) +
+               " exchanged " + std::to_string(exchanged) + " tricks" + tricks + " won " + std::to_string(won[1]) + " " +
+               std::to_string(won[2]) + " " + std::to_string(won[3]) + " balance " + std::to_string(d.balance[1]) +
+               " " + std::to_string(d.balance[2]) + " " + std::to_string(d.balance[3]) + " cards" + plays;
+    }
+};
+
+PeerRunner::Result PeerRunner::UseBlato() {
+    m_TableTitle = "Sergeant Major (3-5-8)";
+    m_TableGameId = "Blato";
+    // The program's own factory makes the game; a game of nine deals is a short one, played at
+    // the quickest card flight, bids, cards and gathering the speed settings allow.
+    platform::WriteProfileInt("Options", "blato_type", 9);
+    platform::WriteProfileInt("Options", "Speed[1]", 200);
+    platform::WriteProfileInt("Options", "Speed[2]", 10);
+    platform::WriteProfileInt("Options", "Speed[3]", 10);
+    platform::WriteProfileInt("Options", "Speed[4]", 5);
+    m_view.RearmSpeedTimers();
+    return Result::Done;
+}
+
+void PeerRunner::BlatoExchange(CBlato& g) {
+    // Two talon cards for the two lowest of the hand, then START pressed and released.
+    for (int k = 1; k <= 2; ++k) {
+        g.OnLButtonDown(Inside(g.m_TalonRect[U(k)]));
+        g.OnLButtonDown(Inside(g.m_HandRect[U(k)]));
+    }
+    const CPoint start(g.m_ButtonPos.x + 1, g.m_ButtonPos.y + 1);
+    g.OnLButtonDown(start);
+    g.OnLButtonUp(start);
+}
+
+bool PeerRunner::AnswerBlatoDialog(CDialog* top) {
+    if (!top) {
+        m_readDialog = nullptr;
+        return false;
+    }
+    const int id = top->TemplateId();
+    if (id == CDlgObiaviavaneBla::IDD) {
+        // The first suit still open, else Pass.
+        bool chosen = false;
+        for (int k = CDlgObiaviavaneBla::IDC_CLUBS; k <= CDlgObiaviavaneBla::IDC_NO_TRUMP && !chosen; ++k)
+            chosen = top->ClickControl(k);
+        if (!chosen) top->ClickControl(IDOK);
+        return true;
+    }
+    if (id == CBlatoGetCards::IDD) {
+        // A suit in every row the surplus allows: the box names the seat to draw from.
+        auto& box = static_cast<CBlatoGetCards&>(*top);
+        for (int r = 1; r <= CBlatoGetCards::kRows; ++r)
+            for (int c = 1; c <= 4; ++c)
+                if (box.ClickControl(CBlatoGetCards::ColourId(r, c))) break;
+        box.ClickControl(IDOK);
+        return true;
+    }
+    if (auto* info = dynamic_cast<CINFO*>(top)) {
+        std::printf("# notice: %s\n", info->m_Text.c_str());
+        info->ClickControl(IDOK);
+        return true;
+    }
+    if (id == CDlgRezultatBlato::IDD || id == CDlgORezultat::IDD) {
+        // Read a moment, as a person would: a host that dealt again at once would cut the last
+        // trick short on a client still showing it.
+        if (top != m_readDialog) {
+            m_readDialog = top;
+            m_readSince = std::chrono::steady_clock::now();
+        }
+        if (std::chrono::steady_clock::now() - m_readSince > std::chrono::milliseconds(1500))
+            top->ClickControl(IDOK);
+        return true;
+    }
+    return true;
+}
+
+PeerRunner::Result PeerRunner::PlayBlato(const PeerStep& s, std::string& why) {
+    const int deals = std::atoi(s.args[0].c_str());
+    const int seat = std::atoi(s.args[1].c_str());
+    if (deals < 1 || seat < 1 || seat > 3) return why = "play-blato takes DEALS >= 1 and SEAT 1..3", Result::Fail;
+    auto* g = dynamic_cast<CBlato*>(m_view.CurrentGame());
+    if (!g) return why = "no Sergeant Major table", Result::Wait;
+    if (!m_Blato) m_Blato = std::make_shared<BlatoSeen>();
+    BlatoSeen& seen = *m_Blato;
+    seen.seat = seat;
+    if (seen.game != g) {
+        seen.game = g;
+        std::shared_ptr<BlatoSeen> keep = m_Blato;
+        g->m_Log = [keep, g](const std::string& line) { keep->OnLog(*g, line); };
+    }
+    // The talon as dealt, once the deal lies on the table and before any exchange.
+    if (seen.current.dealtTalon.empty() && !g->m_Dealing && (g->m_Phase == 2 || g->m_Phase == 3 || g->m_Phase == -15) &&
+        g->m_BidStep != 2) {
+        bool full = true;
+        for (int slot = 1; slot <= 52; ++slot) full = full && g->m_Hand[U(slot)] > 0;
+        if (full)
+            for (int slot = 49; slot <= 52; ++slot)
+                seen.current.dealtTalon.push_back(Plain(g->m_Hand[U(slot)], g->m_Contract));
+    }
+    const bool allDone = seen.done.size() >= static_cast<std::size_t>(deals);
+    if (allDone) {
+        for (; seen.printed < static_cast<std::size_t>(deals); ++seen.printed) Report(seen.Record(seen.printed));
+        return Result::Done;
+    }
+    CDialog* top = TopDialog();
+    why = std::to_string(seen.done.size()) + " deal(s) played, deal number " + std::to_string(g->m_DealNumber) +
+          ", phase " + std::to_string(g->m_Phase) + ", trick " + std::to_string(g->m_TricksPlayed) + ", turn " +
+          std::to_string(g->m_SeatOnTurn) + ", dealer " + std::to_string(g->m_Dealer) +
+          (g->m_Dealing ? ", dealing" : "") + (g->m_Moving ? ", moving" : "") +
+          (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
+    if (AnswerBlatoDialog(top)) return Result::Wait;
+    if (g->m_Watching) return Result::Wait;
+    if (g->m_Phase == 4 && g->m_Dealer == 1 && g->m_ExchangeButtonActive && !g->m_Moving) {
+        BlatoExchange(*g);
+        return Result::Wait;
+    }
+    const bool myCard = g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 && !g->m_Moving &&
+                        g->m_TrickWinner == 0 && g->m_TricksPlayed < 16;
+    if (myCard)
+        for (int slot = 1; slot <= 16 - g->m_TricksPlayed; ++slot)
+            if (g->m_Hand[U(slot)] > 0 && g->IsValidCard(slot)) {
+                // A click on the card's visible strip, as the user plays it.
+                g->OnLButtonDown(CPoint(g->m_HandRect[U(slot)].left + 1, g->m_HandRect[U(slot)].top + 1));
+                break;
+            }
+    return Result::Wait;
+}
