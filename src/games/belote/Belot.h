@@ -12,6 +12,7 @@
 // and positions only). A hand stays packed from its first slot.
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "view/GameEntry.h"
 
 class CPlenvoView;
+class CDlgRezultatBase;
 
 namespace belot {
 constexpr int kSlots = 37;  // 0 unused, 1..32 hand slots, 33..36 table cards
@@ -159,6 +161,38 @@ public:
     void SortHandSlots(int first, int count);
     static constexpr int kGameTarget = 151;
     // (end flow2 shared block)
+
+    // ---- what the tables' presses, cards and turn clock share (BelotTable.cpp) -----------------
+    // The view's device context in table units; null without a view or a context.
+    std::unique_ptr<CDC> TableDC();
+    // The rules of play for a seat's card in its hand slot, turn and phase left aside: the game's own.
+    virtual bool IsCardAllowedFor(int seat, int slot) const { return false; }
+    // Seat 1 may play the card of its slot now.
+    bool IsValidCard(int slot) const;
+    // A press online clears the chat balloons (down to `balloonDrop` below their line) and opens
+    // the user page of a name shown with its hint.
+    void PressBalloonsAndNames(int balloonDrop);
+    // The pause button, pressed by seat 1 on turn while another person is at the table: the turn
+    // clock gets three minutes, once a match, and the table is told.
+    void PressPauseButton(CPoint p, bool erase);
+    // The slot 1..8 under the point whose card seat 1 may play now, 0 when none.
+    int PressedHandSlot(CPoint p) const;
+    // The first card of a match played online is announced once ("L").
+    void SendFirstCardMark();
+    // A watcher's right press on a computer's name leaves the table.
+    void OnRButtonDown(CPoint p) override;
+    CPoint HandSlotTopLeft(int slot) const override;
+    void InvalidateHand(int seat);
+    // A person plays or watches at another seat online, or a waiting one takes it over.
+    bool OthersAtTable() const;
+    // A Belote card of seat 1: the player is asked whether he declares it (sent online); a watcher
+    // shows the Belote `onTurn` declared in this trick.
+    void AskBeloteAtCard(int card, int trick, int onTurn, CDC* dc);
+    // A bid of the seat shown by its label and said by its voice from `side`.
+    void ShowBidLabel(int seat, int code, const std::string& side);
+    // Timer 7 online: the turn clock counts down, warns at five seconds and times out the bidding
+    // box and the deal's result boxes (`dealResult` first).
+    void RunTurnClock(CDlgRezultatBase& dealResult);
 
     // ---- the match sheet (BelotSheet.cpp) ---------------------------------------------------------
     // Books a scored deal (results of seats or pairs 1, 2 and, at three, 3) on m_DlgResult, sends

@@ -540,11 +540,7 @@ void CBelot3Players::ComputerPlayCard(int seat) {
     if (seat != 2 && seat != 3) return;
     const int p = seat, first = 8 * p - 7;
     m_TurnCountdown = m_TurnLimit;
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     int slot = m_Contract == belot::kNoTrumps   ? ChooseCardNoTrumps(p)
                : m_Contract == belot::kAllTrumps ? ChooseCardAllTrumps(p)
                                                  : ChooseCardSuitContract(p);

@@ -47,29 +47,15 @@ bool CBelot3Players::TakeReceivedBid(int seat) {
 void CBelot3Players::ShowBid(int seat, int code) {
     m_TurnCountdown = m_TurnLimit;
     if (m_Online && code > 0) m_Passes = 0;
-    if (m_pView) {
-        std::unique_ptr<CDC> dc = m_pView->GetDC();
-        if (dc) {
-            CPlenvoView::SetTableMapping(dc.get());
-            DrawBidLabel(dc.get(), seat, code, 0);
-        }
-    }
+    ShowBidLabel(seat, code, "center");
     m_Bidder = NextSeat(m_Bidder);
-    if (m_SoundOn == 1 && IsSeat(seat)) m_Sound.Play(code + 2, "center", m_Stereo, m_Voice[U(seat)]);
 }
 
 void CBelot3Players::ComputerBid(int seat) {
     if (!IsSeat(seat)) return;
     const int code = ChooseBid(seat);
-    if (m_pView) {
-        std::unique_ptr<CDC> dc = m_pView->GetDC();
-        if (dc) {
-            CPlenvoView::SetTableMapping(dc.get());
-            DrawBidLabel(dc.get(), seat, code, 0);
-        }
-    }
+    ShowBidLabel(seat, code, "center");
     m_Bidder = NextSeat(m_Bidder);
-    if (m_SoundOn == 1) m_Sound.Play(code + 2, "center", m_Stereo, m_Voice[U(seat)]);
 }
 
 void CBelot3Players::InvalidateBidLabel(int seat, int height) {
@@ -211,13 +197,6 @@ bool CBelot3Players::IsCardAllowedFor(int seat, int slot) const {
     return !holds([&](int c) { return trump(c) && c > second; });
 }
 
-bool CBelot3Players::IsValidCard(int slot) {
-    if (m_Phase < 5 || m_Moving || m_SeatOnTurn != 1) return false;
-    if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return false;
-    if (m_Leader == 1) return true;
-    return IsCardAllowedFor(1, slot);
-}
-
 int CBelot3Players::FirstAllowedSlot(int seat) const {
     if (!IsSeat(seat)) return 0;
     for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
@@ -234,74 +213,19 @@ bool CBelot3Players::IsPersonSeat(int seat) const {
 // ---- presses and keys ----------------------------------------------------------------------------
 
 void CBelot3Players::OnLButtonDown(CPoint p) {
-    if (m_Online) {
-        for (int s = 1; s <= 3; ++s) {
-            if (m_ChatText[U(s)].empty()) continue;
-            m_ChatText[U(s)].clear();
-            const CPoint t = m_BalloonPos[U(s)];
-            InvalidateTable(CRect(t.x - 10, t.y - 80, t.x + 600, t.y + 20), true);
-        }
-        for (int s = m_Watching ? 1 : 2; s <= 3; ++s) {
-            if (!m_ShowInfo[U(s)]) continue;
-            m_ShowInfo[U(s)] = false;
-            platform::OpenWebPage(onlinetext::UserPage(Tr("domain"), m_Name[U(s)], GetLanguage()));
-        }
-    }
+    PressBalloonsAndNames(20);
     if (m_Watching) return;
-
-    const bool ownTurnFree = m_TrickWinner < 1 && m_TableCard[1] == 0;
-    if (m_Online && ownTurnFree && !m_Moving && m_Phase > 4 && m_SeatOnTurn == 1 && !m_PauseUsed &&
-        m_PauseButton.PtInRect(p)) {
-        bool othersThere = !m_TableCreator;
-        for (int s = 2; s <= 3; ++s) othersThere = othersThere || m_SeatPerson[U(s)] || m_SeatWaiting[U(s)];
-        if (othersThere) {
-            m_PauseUsed = true;
-            m_TurnCountdown = 180;
-            InvalidateTable(CRect(676, 475, 732, 505), true);
-            SendGame("*|A|" + m_Name[1]);
-        }
+    PressPauseButton(p, true);
+    if (m_TrickWinner >= 1 || m_TableCard[1] != 0) return;
+    const int slot = PressedHandSlot(p);
+    if (slot == 0) return;
+    if (m_LocalGame) {
+        PlayCard(slot);
+    } else if (m_Online) {
+        PlayPlayerCard(slot);
+        m_TimeoutCount = 0;
+        SendFirstCardMark();
     }
-    if (!ownTurnFree) return;
-    for (int slot = 1; slot <= 8; ++slot) {
-        const CPoint c = m_HomePos[U(slot)];
-        const bool inside = p.x > c.x && p.x < c.x + m_CardWidth && p.y > c.y && p.y < c.y + m_CardHeight;
-        if (!inside || m_Hand[U(slot)] == 0 || !IsValidCard(slot)) continue;
-        if (m_LocalGame) {
-            PlayCard(slot);
-        } else if (m_Online) {
-            PlayPlayerCard(slot);
-            m_TimeoutCount = 0;
-            if (!m_FirstCardSent && m_DlgResult.m_nTotal1 == 0 && m_DlgResult.m_nTotal2 == 0 &&
-                m_DlgResult.m_nTotal3 == 0) {
-                SendGame("L");
-                m_FirstCardSent = true;
-            }
-        }
-        return;
-    }
-}
-
-void CBelot3Players::OnRButtonDown(CPoint p) {
-    if (!m_Watching || !m_pView) return;
-    std::unique_ptr<CDC> dc = m_pView->GetDC();
-    if (!dc) return;
-    CPlenvoView::SetTableMapping(dc.get());
-    for (int s = 2; s <= 3; ++s) {
-        const std::string& name = m_Name[U(s)];
-        if (name != "Computer2" && name != "Computer3") continue;
-        const CPoint at = m_NamePos[U(s)];
-        const CSize extent = dc->GetTextExtent(name);
-        if (CRect(at.x, at.y, at.x + extent.cx, at.y + 20).PtInRect(p)) {
-            dc.reset();
-            m_pView->LeaveTable();
-            return;
-        }
-    }
-}
-
-CPoint CBelot3Players::HandSlotTopLeft(int slot) const {
-    if (slot < 0 || slot >= belot::kSlots) return CPoint();
-    return m_HomePos[U(slot)];
 }
 
 // ---- the local player's card ---------------------------------------------------------------------
@@ -328,27 +252,10 @@ void CBelot3Players::PlayCard(int slot) {
     if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
     const int c = m_Hand[U(slot)];
     RecordPlayedCard(slot);
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
 
-    if (IsBeloteCard(c, 1)) {
-        m_DlgAnnounce.SetChoices(true, "", "");
-        if (!m_Watching) {
-            if (m_DlgAnnounce.DoModal() == IDOK && m_DlgAnnounce.m_bBelote != 0) {
-                ShowBelote(1, dc.get(), true);
-                m_Belote[1][0] += 1;
-                if (m_Online) SendGame((m_TableCreator ? "$|o|" : "$|p|") + IntToStr(trick));
-            }
-        } else if (IsSeat(m_SeatOnTurn) && IsBeloteCard(c, m_SeatOnTurn) && m_TrickBelote[U(trick)]) {
-            ShowBelote(m_SeatOnTurn, dc.get(), true);
-            m_Belote[U(m_SeatOnTurn)][0] += 1;
-        }
-        m_DlgAnnounce.m_bOpen = false;
-    }
+    AskBeloteAtCard(c, trick, m_SeatOnTurn, dc.get());
 
     if (m_Trick == 0) {
         if (IsSeat(m_FirstPlayer)) {
@@ -431,15 +338,6 @@ void CBelot3Players::PlayOnTimeout() {
 
 // ---- the play step -------------------------------------------------------------------------------
 
-void CBelot3Players::InvalidateHand(int seat) {
-    if (!IsSeat(seat)) return;
-    const int last = 8 * seat - (m_Trick >= 0 && m_Trick <= 8 ? m_Trick : 0);
-    for (int i = 8 * seat - 7; i <= last; ++i) {
-        const CPoint p = m_ItemPos[U(i)];
-        InvalidateTable(CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight), false);
-    }
-}
-
 void CBelot3Players::TakeRemoteCard(CardSource form) {
     const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
     if (!IsSeat(t)) return;
@@ -470,11 +368,7 @@ void CBelot3Players::TakeRemoteCard(CardSource form) {
     m_ItemPos[U(32 + t)] = m_ItemPos[U(slot)];
     m_SlotPicture[U(32 + t)] = m_SlotPicture[U(slot)];
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     if (IsBeloteCard(c, t) && m_TrickBelote[U(trick)]) {
         ShowBelote(t, dc.get(), true);
         m_Belote[ts][0] += 1;

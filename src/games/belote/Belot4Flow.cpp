@@ -344,33 +344,7 @@ void CBelot4Players::GatherStep() {
 // ---- the turn clock (timer 7) ------------------------------------------------------------------
 
 void CBelot4Players::TurnClockTick() {
-    if (m_Watching || !m_Online) return;
-    if (m_TableCreator) {
-        bool person = false;
-        for (int s = 2; s <= 4; ++s) person = person || m_SeatPerson[s] || m_SeatWaiting[s];
-        if (!person) return;
-    }
-    if (!m_Pause.empty()) InvalidateTable(CRect(628, 475, 780, 505), false);
-    if (m_TurnCountdown > 0) --m_TurnCountdown;
-    if (m_TurnCountdown == 5 && m_Phase > 4 && m_TrickWinner == 0 && m_TableCard[1] == 0 && !m_Moving &&
-        m_SeatOnTurn == 1 && m_SoundOn == 1)
-        m_Sound.Play(1113, "center", 0, 0);
-    InvalidateTable(CRect(676, 475, 732, 505), false);
-
-    const bool biddingOpen = m_Passes != 4 && !(m_Contract > 0 && m_Passes == 3);
-    if (m_Bidder == 0 && m_Phase == 2 && biddingOpen && m_TurnCountdown == 0) {
-        m_TurnCountdown = m_TurnLimit;
-        m_DlgBidding.TimeOut();
-    }
-    if (m_Phase == 7 && m_TurnCountdown == 0) {
-        if (m_DealResultOpen) {
-            m_DlgRezultat.Close();
-            m_TurnCountdown = m_TurnLimit;
-        } else if (m_ResultListOpen) {
-            m_DlgResult.Close();
-            m_TurnCountdown = m_TurnLimit;
-        }
-    }
+    RunTurnClock(m_DlgRezultat);
 }
 
 void CBelot4Players::CloseAnnouncementBox() {

@@ -48,7 +48,7 @@ bool CBelot4Players::IsPartnerWinning() const {
     return IsSeatPartnerWinning(m_SeatOnTurn);
 }
 
-bool CBelot4Players::IsCardAllowed(int seat, int slot) const {
+bool CBelot4Players::IsCardAllowedFor(int seat, int slot) const {
     if (!IsSeat(seat) || slot < 8 * seat - 7 || slot > 8 * seat) return false;
     const int card = m_Hand[U(slot)];
     if (Group(card) == 0) return false;
@@ -85,13 +85,6 @@ bool CBelot4Players::IsCardAllowed(int seat, int slot) const {
     return group == 10 && card > topTrump;
 }
 
-bool CBelot4Players::IsValidCard(int slot) {
-    if (m_Phase < 5 || m_Moving || m_SeatOnTurn != 1) return false;
-    if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return false;
-    if (m_Leader == 1) return true;
-    return IsCardAllowed(1, slot);
-}
-
 bool CBelot4Players::IsPersonSeat(int seat) const {
     if (!IsSeat(seat)) return false;
     if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
@@ -101,73 +94,19 @@ bool CBelot4Players::IsPersonSeat(int seat) const {
 // ---- presses and keys ------------------------------------------------------------------------------
 
 void CBelot4Players::OnLButtonDown(CPoint p) {
-    if (m_Online) {
-        for (int s = 1; s <= 4; ++s) {
-            if (m_ChatText[U(s)].empty()) continue;
-            m_ChatText[U(s)].clear();
-            const CPoint t = m_BalloonPos[U(s)];
-            InvalidateTable(CRect(t.x - 10, t.y - 80, t.x + 600, t.y + 25), true);
-        }
-        for (int s = m_Watching ? 1 : 2; s <= 4; ++s) {
-            if (!m_ShowInfo[U(s)]) continue;
-            m_ShowInfo[U(s)] = false;
-            platform::OpenWebPage(onlinetext::UserPage(Tr("domain"), m_Name[U(s)], GetLanguage()));
-        }
-    }
+    PressBalloonsAndNames(25);
     if (m_Watching) return;
-
-    const bool ownTurnFree = m_TrickWinner < 1 && m_TableCard[1] == 0;
-    if (m_Online && ownTurnFree && !m_Moving && m_Phase > 4 && m_SeatOnTurn == 1 && !m_PauseUsed &&
-        m_PauseButton.PtInRect(p)) {
-        bool othersThere = !m_TableCreator;
-        for (int s = 2; s <= 4; ++s)
-            othersThere = othersThere || m_SeatPerson[U(s)] || m_SeatWaiting[U(s)];
-        if (othersThere) {
-            m_PauseUsed = true;
-            m_TurnCountdown = 180;
-            InvalidateTable(CRect(676, 475, 732, 505), true);
-            SendGame("*|A|" + m_Name[1]);
-        }
+    PressPauseButton(p, true);
+    if (m_TrickWinner >= 1 || m_TableCard[1] != 0) return;
+    const int slot = PressedHandSlot(p);
+    if (slot == 0) return;
+    if (m_LocalGame) {
+        PlayCard(slot);
+    } else if (m_Online) {
+        PlayOwnCardOnline(slot);
+        m_TimeoutCount = 0;
+        SendFirstCardMark();
     }
-    if (!ownTurnFree) return;
-    for (int slot = 1; slot <= 8; ++slot) {
-        const CPoint c = m_HomePos[U(slot)];
-        const bool inside = p.x > c.x && p.x < c.x + 57 && p.y > c.y && p.y < c.y + 80;
-        if (!inside || m_Hand[U(slot)] == 0 || !IsValidCard(slot)) continue;
-        if (m_LocalGame) {
-            PlayCard(slot);
-        } else if (m_Online) {
-            PlayOwnCardOnline(slot);
-            m_TimeoutCount = 0;
-            if (m_DlgResult.m_nTotal1 == 0 && m_DlgResult.m_nTotal2 == 0 && !m_FirstCardSent) {
-                SendGame("L");
-                m_FirstCardSent = true;
-            }
-        }
-    }
-}
-
-void CBelot4Players::OnRButtonDown(CPoint p) {
-    if (!m_Watching || !m_pView) return;
-    std::unique_ptr<CDC> dc = m_pView->GetDC();
-    if (!dc) return;
-    CPlenvoView::SetTableMapping(dc.get());
-    for (int s = 2; s <= 4; ++s) {
-        const std::string& name = m_Name[U(s)];
-        if (name != "Computer2" && name != "Computer3" && name != "Computer4") continue;
-        const CPoint at = m_NamePos[U(s)];
-        const CSize extent = dc->GetTextExtent(name);
-        if (CRect(at.x, at.y, at.x + extent.cx, at.y + 20).PtInRect(p)) {
-            dc.reset();
-            m_pView->LeaveTable();
-            return;
-        }
-    }
-}
-
-CPoint CBelot4Players::HandSlotTopLeft(int slot) const {
-    if (slot < 0 || slot >= belot::kSlots) return CPoint();
-    return m_HomePos[U(slot)];
 }
 
 // ---- the local player's card -----------------------------------------------------------------------
@@ -221,27 +160,10 @@ void CBelot4Players::PlayCard(int slot) {
     if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
     const int c = m_Hand[U(slot)];
     RecordPlayedCard(slot);
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
 
-    if (IsBeloteCard(c, 1)) {
-        m_DlgAnnounce.SetChoices(true, "", "");
-        if (!m_Watching) {
-            if (m_DlgAnnounce.DoModal() == IDOK && m_DlgAnnounce.m_bBelote != 0) {
-                ShowBelote(1, dc.get(), true);
-                m_Belote[1][0] += 1;
-                if (m_Online) SendGame((m_TableCreator ? "$|o|" : "$|p|") + IntToStr(trick));
-            }
-        } else if (IsBeloteCard(c, m_SeatOnTurn) && m_TrickBelote[U(trick)] && IsSeat(m_SeatOnTurn)) {
-            ShowBelote(m_SeatOnTurn, dc.get(), true);
-            m_Belote[U(m_SeatOnTurn)][0] += 1;
-        }
-        m_DlgAnnounce.m_bOpen = false;
-    }
+    AskBeloteAtCard(c, trick, m_SeatOnTurn, dc.get());
 
     if (m_Trick == 0) {
         if (IsSeat(m_FirstPlayer)) {
@@ -284,15 +206,6 @@ void CBelot4Players::PlayCard(int slot) {
 
 // ---- the play step -----------------------------------------------------------------------------------
 
-void CBelot4Players::InvalidateHand(int seat) {
-    if (!IsSeat(seat)) return;
-    const int last = 8 * seat - (m_Trick >= 0 && m_Trick <= 8 ? m_Trick : 0);
-    for (int i = 8 * seat - 7; i <= last; ++i) {
-        const CPoint p = m_ItemPos[U(i)];
-        InvalidateTable(CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight), false);
-    }
-}
-
 void CBelot4Players::TakeRemoteCard(CardSource form) {
     const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
     if (!IsSeat(t)) return;
@@ -306,7 +219,7 @@ void CBelot4Players::TakeRemoteCard(CardSource form) {
         return;
     }
     // A person's card is held to the rules of play, as his own client held it.
-    if (IsPersonSeat(t) && !IsCardAllowed(t, slot)) {
+    if (IsPersonSeat(t) && !IsCardAllowedFor(t, slot)) {
         ReportToServer("Nedopustima Karta " + where + IntToStr(form == CardSource::Host ? slot : n) + facts);
         return;
     }
@@ -325,11 +238,7 @@ void CBelot4Players::TakeRemoteCard(CardSource form) {
     m_ItemPos[U(32 + t)] = m_ItemPos[U(slot)];
     m_SlotPicture[U(32 + t)] = m_SlotPicture[U(slot)];
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     if (IsBeloteCard(c, t) && m_TrickBelote[U(trick)]) {
         ShowBelote(t, dc.get(), true);
         m_Belote[ts][0] += 1;

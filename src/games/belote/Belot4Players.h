@@ -49,17 +49,14 @@ public:
     void ShowBid(int seat, int code);
     void ShowComputerBid(int seat);
     void MakeComputerBid(int seat);
-    bool IsValidCard(int slot);
     bool IsPartnerWinning() const;
     void OnLButtonDown(CPoint p) override;
-    void OnRButtonDown(CPoint p) override;
     void PlayOwnCardOnline(int slot);
     void PlayCard(int slot);
     void PlayStep() override;
     void LeaveOnTimeout();
     void AutoReleaseCard();
     void PlayOnTimeout();
-    CPoint HandSlotTopLeft(int slot) const override;
     // (play block)
     // The oldest received bid, checked and entered for the seat; false when it was refused.
     bool TakeReceivedBid(int seat);
@@ -68,12 +65,11 @@ public:
     void InvalidateBidLabel(int seat);
     void InvalidateDealAreas();
     // The rules of play for any seat's card in its hand slot, turn and phase left aside.
-    bool IsCardAllowed(int seat, int slot) const;
+    bool IsCardAllowedFor(int seat, int slot) const override;
     bool IsSeatPartnerWinning(int seat) const;
     enum class CardSource { Host, Player, Watcher };
     void TakeRemoteCard(CardSource form);
     void LocalPlayerTimeout();
-    void InvalidateHand(int seat);
     void ApplyHandKnowledge(int seat, int card, bool leadRule);
     // A person plays the seat (a card received for it is checked against the rules).
     bool IsPersonSeat(int seat) const;
