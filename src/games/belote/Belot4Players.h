@@ -93,6 +93,9 @@ public:
     int OpponentTrumpRule(int seat, int best);
     int DrawLeadPlan(int seat);
     int PlanOneLead(int seat);
+    // A lead's plan: late in the deal (or at random, when the partner bid the contract) the first;
+    // in the first tricks one is drawn. The first plan's card, 0 when it has none (the second then).
+    int LeadByFirstPlan(int seat, bool partnerBid);
     int RunOutSuitSlot(int seat, int secondCard);
     int LastDoubletonSlot(int seat);
     int PairRuleSlot(int seat, int suit);
