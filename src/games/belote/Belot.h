@@ -125,6 +125,12 @@ public:
     virtual void SetupGame() {}
     void InitGame();
     void ResetDeal();
+    // A new deal's table: the hands empty, items 0..lastItem and the deck's home at `deckPos`, no
+    // card on the table, no Belote label, no trick taker and no contract.
+    void ClearTableForDeal(CPoint deckPos, int lastItem);
+    // The end of a new deal's set-up: the result boxes count as closed, an online player tells
+    // the server ("$|y"), and each seat's first name is kept.
+    void FinishDealSetup();
     void RemoveCard(int slot);
     // Shuffles and deals the next deal (or waits for the host's cards): the game's own.
     virtual void NewDeal() {}
@@ -169,6 +175,10 @@ public:
     virtual bool IsCardAllowedFor(int seat, int slot) const { return false; }
     // Seat 1 may play the card of its slot now.
     bool IsValidCard(int slot) const;
+    // Only a forced card goes by itself: the slot's card is the one card seat 1 may play now.
+    bool IsForcedCard(int slot) const;
+    // The slot 1..8 of seat 1 holding the card, 0 for none.
+    int OwnSlotOf(int card) const;
     // A press online clears the chat balloons (down to `balloonDrop` below their line) and opens
     // the user page of a name shown with its hint.
     void PressBalloonsAndNames(int balloonDrop);
@@ -193,6 +203,26 @@ public:
     // Timer 7 online: the turn clock counts down, warns at five seconds and times out the bidding
     // box and the deal's result boxes (`dealResult` first).
     void RunTurnClock(CDlgRezultatBase& dealResult);
+    // Online, the host deals again once every other seat is ready (a person's seat then waits to
+    // say so again).
+    void DealAgainWhenReady();
+    // Seat 1's card played for it when its turn clock ran out, and its forced card released: the
+    // game's own.
+    virtual void PlayOnTimeout() {}
+    virtual void AutoReleaseCard() {}
+    // Seat 1 on turn at its card: the clock run out plays for it (or, once too often, leaves the
+    // table); automatic release plays a forced card.
+    void TimeOwnCard();
+    // As a trick is gathered: the first trick's opening mark (`markHeight` high) and announcement
+    // labels, and the Belote labels, are repainted.
+    void InvalidateTrickLabels(int markHeight, bool erase);
+    // The turn arrows (widened by `margin`) and the table cards, at their home places or where
+    // they lie now.
+    void InvalidateTrickCards(int margin, bool atHome, bool erase);
+    // After a gathered trick: once hand slots 1..handSlots are empty the deal is scored and ended
+    // (`scoreAndEnd`, which may leave the table); online the deal's held messages then go. The
+    // deck at `deckPos` is repainted (erased in a local game where `eraseLocal`).
+    void EndDealWhenHandsEmpty(int handSlots, CPoint deckPos, bool eraseLocal, const std::function<void()>& scoreAndEnd);
 
     // ---- the match sheet (BelotSheet.cpp) ---------------------------------------------------------
     // Books a scored deal (results of seats or pairs 1, 2 and, at three, 3) on m_DlgResult, sends

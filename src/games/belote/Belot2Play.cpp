@@ -335,20 +335,7 @@ void CBelot2Players::PlaceOpponentCard(int slot) {
 }
 
 void CBelot2Players::TimedTurn() {
-    if (m_Watching || m_Phase != 5 || m_TrickWinner >= 1 || m_Trick >= 8 || m_TableCard[1] != 0 ||
-        m_SeatOnTurn != 1 || m_Moving)
-        return;
-    if (m_TurnCountdown == 0) {
-        ++m_TimeoutCount;
-        if (m_TimeoutCount < m_TimeoutLimit) {
-            PlayOnTimeout();
-        } else {
-            if (m_DlgAnnounce.m_bOpen) m_DlgAnnounce.Close();
-            if (m_pView) m_pView->LeaveTableOnTimeout();
-        }
-    } else if (m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
-        AutoReleaseCard();
-    }
+    if (!m_Watching) TimeOwnCard();
 }
 
 void CBelot2Players::PlayStep() {
@@ -411,23 +398,13 @@ void CBelot2Players::PlayStep() {
 void CBelot2Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
     auto play = [&](int slot) {
-        if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
-        // Only a forced card goes by itself: exactly one card of the hand may be played.
-        int allowed = 0;
-        for (int i = 1; i <= 8; ++i)
-            if (IsValidCard(i)) ++allowed;
-        if (allowed != 1 || !IsValidCard(slot)) return;
+        if (!IsForcedCard(slot)) return;
         if (m_LocalGame)
             PlayLocalCard(slot);
         else if (m_Online)
             SendLocalCard(slot);
     };
-    auto slotOf = [&](int card) {
-        if (card == 0) return 0;
-        for (int i = 1; i <= 8; ++i)
-            if (m_Hand[U(i)] == card) return i;
-        return 0;
-    };
+    auto slotOf = [&](int card) { return OwnSlotOf(card); };
     if (m_Trick == 7) {
         play(1);
         return;

@@ -51,8 +51,8 @@ public:
     void PlayLocalCard(int slot);
     void SendLocalCard(int slot);
     void PlayStep() override;
-    void AutoReleaseCard();
-    void PlayOnTimeout();
+    void AutoReleaseCard() override;
+    void PlayOnTimeout() override;
     void ComputerPlayCard(int seat);
     // (play2 block)
     // The rules of play for either seat's card in its hand slot, turn and phase left aside.

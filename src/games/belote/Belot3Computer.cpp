@@ -601,25 +601,16 @@ void CBelot3Players::ComputerPlayCard(int seat) {
 
 // ---- the local player's forced card ----------------------------------------------------------------
 
-void CBelot3Players::AutoPlayCard() {
+void CBelot3Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
     auto play = [&](int slot) {
-        if (slot < 1 || slot > 8 || !IsValidCard(slot)) return;
-        // Only a forced card goes by itself.
-        int allowed = 0;
-        for (int i = 1; i <= 8; ++i)
-            if (IsValidCard(i)) ++allowed;
-        if (allowed != 1) return;
+        if (!IsForcedCard(slot)) return;
         if (m_LocalGame)
             PlayCard(slot);
         else if (m_Online)
             PlayPlayerCard(slot);
     };
-    auto slotOf = [&](int card) {
-        for (int i = 1; card != 0 && i <= 8; ++i)
-            if (m_Hand[U(i)] == card) return i;
-        return 0;
-    };
+    auto slotOf = [&](int card) { return OwnSlotOf(card); };
     if (m_Trick == 7) return play(1);
     if (m_Leader != 2 && m_Leader != 3) return;
     const bool suit = m_Contract >= 1 && m_Contract <= 4;

@@ -391,22 +391,6 @@ void CBelot3Players::TakeRemoteCard(CardSource form) {
     if (m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0) m_SeatOnTurn = NextSeat(t);
 }
 
-void CBelot3Players::LocalPlayerTimeout() {
-    if (m_Phase != 5 || m_TrickWinner >= 1 || m_Trick >= 8 || m_TableCard[1] != 0 || m_SeatOnTurn != 1 || m_Moving)
-        return;
-    if (m_TurnCountdown == 0) {
-        ++m_TimeoutCount;
-        if (m_TimeoutCount < m_TimeoutLimit) {
-            PlayOnTimeout();
-        } else {
-            if (m_DlgAnnounce.m_bOpen) m_DlgAnnounce.Close();
-            if (m_pView) m_pView->LeaveTableOnTimeout();
-        }
-    } else if (m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
-        AutoPlayCard();
-    }
-}
-
 void CBelot3Players::PlayStep() {
     if (m_Moving) return;
     const int t = m_SeatOnTurn;
@@ -420,7 +404,7 @@ void CBelot3Players::PlayStep() {
             InvalidateHand(2);
             InvalidateHand(3);
         } else if (inPlay && t == 1 && m_TableCard[1] == 0 && m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
-            AutoPlayCard();
+            AutoReleaseCard();
         }
         return;
     }
@@ -439,7 +423,7 @@ void CBelot3Players::PlayStep() {
                 return;
             }
         }
-        LocalPlayerTimeout();
+        TimeOwnCard();
         return;
     }
     if (m_Watching && inPlay && t == 1 && m_TableCard[1] == 0) {
@@ -450,5 +434,5 @@ void CBelot3Players::PlayStep() {
         if (HasMessage()) TakeRemoteCard(CardSource::Player);
         return;
     }
-    if (!m_Watching) LocalPlayerTimeout();
+    if (!m_Watching) TimeOwnCard();
 }

@@ -59,8 +59,8 @@ public:
     void PlayCard(int slot);
     void PlayPlayerCard(int slot);
     void PlayStep() override;
-    void AutoPlayCard();
-    void PlayOnTimeout();
+    void AutoReleaseCard() override;
+    void PlayOnTimeout() override;
     void ComputerPlayCard(int seat);
     int ChooseCardNoTrumps(int seat);
     int ChooseCardAllTrumps(int seat);
@@ -81,7 +81,6 @@ public:
     bool IsPersonSeat(int seat) const;
     enum class CardSource { Host, Player, Watcher };
     void TakeRemoteCard(CardSource form);
-    void LocalPlayerTimeout();
     // The seat's declared announcements; two of one kind make one label.
     void ShowSeatAnnouncements(int seat, CDC* dc);
     // A card in contract code as the choosers see it: suit * 10 + strength 1..6; 0 for no card.

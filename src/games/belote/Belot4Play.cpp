@@ -275,21 +275,6 @@ void CBelot4Players::TakeRemoteCard(CardSource form) {
         m_SeatOnTurn = t % 4 + 1;
 }
 
-void CBelot4Players::LocalPlayerTimeout() {
-    if (m_Phase <= 4 || m_Phase >= 6 || m_TrickWinner >= 1 || m_Trick >= 8 || m_TableCard[1] != 0 ||
-        m_SeatOnTurn != 1 || m_Moving)
-        return;
-    if (m_TurnCountdown == 0) {
-        ++m_TimeoutCount;
-        if (m_TimeoutCount >= m_TimeoutLimit)
-            LeaveOnTimeout();
-        else
-            PlayOnTimeout();
-    } else if (m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
-        AutoReleaseCard();
-    }
-}
-
 void CBelot4Players::PlayStep() {
     if (m_Moving) return;
     const int t = m_SeatOnTurn;
@@ -322,7 +307,7 @@ void CBelot4Players::PlayStep() {
                 return;
             }
         }
-        LocalPlayerTimeout();
+        TimeOwnCard();
         return;
     }
     if (m_Watching && inPlay && t == 1 && m_TableCard[1] == 0) {
@@ -333,12 +318,7 @@ void CBelot4Players::PlayStep() {
         if (HasMessage()) TakeRemoteCard(CardSource::Player);
         return;
     }
-    if (!m_Watching) LocalPlayerTimeout();
-}
-
-void CBelot4Players::LeaveOnTimeout() {
-    CloseAnnouncementBox();
-    if (m_pView) m_pView->LeaveTableOnTimeout();
+    if (!m_Watching) TimeOwnCard();
 }
 
 // ---- automatic and timed plays ------------------------------------------------------------------------
@@ -346,23 +326,13 @@ void CBelot4Players::LeaveOnTimeout() {
 void CBelot4Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
     auto play = [&](int slot) {
-        if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
-        // Only a forced card goes by itself: exactly one card of the hand may be played.
-        int allowed = 0;
-        for (int i = 1; i <= 8; ++i)
-            if (IsValidCard(i)) ++allowed;
-        if (allowed != 1 || !IsValidCard(slot)) return;
+        if (!IsForcedCard(slot)) return;
         if (m_LocalGame)
             PlayCard(slot);
         else if (m_Online)
             PlayOwnCardOnline(slot);
     };
-    auto slotOf = [&](int card) {
-        if (card == 0) return 0;
-        for (int i = 1; i <= 8; ++i)
-            if (m_Hand[U(i)] == card) return i;
-        return 0;
-    };
+    auto slotOf = [&](int card) { return OwnSlotOf(card); };
     if (m_Trick == 7) {
         play(1);
         return;

@@ -31,7 +31,6 @@ public:
     void EndOfDeal();
     void SeatWaitingPlayers();
     void TurnClockTick() override;
-    void CloseAnnouncementBox();
     // The view's score sheet (Scoring, F9).
     // (flow block)
     // The deal's score without the dialog: points, texts, game points, carried points (ScoreDeal
@@ -54,9 +53,8 @@ public:
     void PlayOwnCardOnline(int slot);
     void PlayCard(int slot);
     void PlayStep() override;
-    void LeaveOnTimeout();
-    void AutoReleaseCard();
-    void PlayOnTimeout();
+    void AutoReleaseCard() override;
+    void PlayOnTimeout() override;
     // (play block)
     // The oldest received bid, checked and entered for the seat; false when it was refused.
     bool TakeReceivedBid(int seat);
@@ -69,7 +67,6 @@ public:
     bool IsSeatPartnerWinning(int seat) const;
     enum class CardSource { Host, Player, Watcher };
     void TakeRemoteCard(CardSource form);
-    void LocalPlayerTimeout();
     void ApplyHandKnowledge(int seat, int card, bool leadRule);
     // A person plays the seat (a card received for it is checked against the rules).
     bool IsPersonSeat(int seat) const;

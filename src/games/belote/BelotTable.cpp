@@ -30,6 +30,20 @@ bool CBelot::IsValidCard(int slot) const {
     return IsCardAllowedFor(1, slot);
 }
 
+bool CBelot::IsForcedCard(int slot) const {
+    if (!IsValidCard(slot)) return false;
+    int allowed = 0;
+    for (int i = 1; i <= 8; ++i)
+        if (IsValidCard(i)) ++allowed;
+    return allowed == 1;
+}
+
+int CBelot::OwnSlotOf(int card) const {
+    for (int i = 1; card != 0 && i <= 8; ++i)
+        if (m_Hand[U(i)] == card) return i;
+    return 0;
+}
+
 void CBelot::PressBalloonsAndNames(int balloonDrop) {
     if (!m_Online) return;
     for (int s = 1; s <= m_TableSeats; ++s) {
@@ -161,5 +175,84 @@ void CBelot::RunTurnClock(CDlgRezultatBase& dealResult) {
             m_DlgResult.Close();
             m_TurnCountdown = m_TurnLimit;
         }
+    }
+}
+
+void CBelot::DealAgainWhenReady() {
+    if (!m_Online || !m_TableCreator || m_Watching || m_Phase != 6) return;
+    for (int s = 2; s <= m_TableSeats; ++s)
+        if (!m_SeatReady[U(s)]) return;
+    for (int s = 2; s <= m_TableSeats; ++s)
+        if (m_SeatPerson[U(s)]) m_SeatReady[U(s)] = false;
+    NewDeal();
+    SendDealMessages();
+    SendHands();
+    InvalidateNameAreas();
+    m_DealFirstPending = true;
+    m_TurnCountdown = m_TurnLimit;
+}
+
+void CBelot::EndDealWhenHandsEmpty(int handSlots, CPoint deckPos, bool eraseLocal,
+                                   const std::function<void()>& scoreAndEnd) {
+    for (int i = 1; i <= handSlots && i <= 32; ++i)
+        if (m_Hand[U(i)] != 0) return;
+    const CRect deck(deckPos.x - 2, deckPos.y - 4, deckPos.x + m_CardWidth, deckPos.y + m_CardHeight);
+    if (m_LocalGame) {
+        scoreAndEnd();
+        // A declined new game handed this object to the game selection.
+        if (IsCurrentGame()) InvalidateTable(deck, eraseLocal);
+        return;
+    }
+    m_Phase = 7;
+    scoreAndEnd();
+    // The end of the game may have left the table: this object is then only waiting to go.
+    // A new deal begun meanwhile owns the queued messages and the phase; this seat was counted ready.
+    if (!m_Online || !IsCurrentGame() || DealSuperseded()) return;
+    ClearDealMessages();
+    InvalidateTable(deck, true);
+}
+
+void CBelot::InvalidateTrickLabels(int markHeight, bool erase) {
+    if (m_Trick == 1) {
+        if (m_FirstPlayer >= 1 && m_FirstPlayer <= m_TableSeats) {
+            const CPoint n = m_NamePos[U(m_FirstPlayer)];
+            InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + markHeight), true);
+        }
+        for (int s = 1; s <= m_TableSeats; ++s)
+            for (int j = 0; j < 2; ++j)
+                if (m_Announce[U(s)][U(j)] > 0) {
+                    const CPoint p = m_AnnounceLabelPos[U(s)][U(j)];
+                    InvalidateTable(CRect(p.x, p.y, p.x + 120, p.y + 25), erase);
+                }
+    }
+    for (int s = 1; s <= m_TableSeats; ++s)
+        if (m_Belote[U(s)][1]) {
+            const CPoint p = m_BeloteLabelPos[U(s)];
+            InvalidateTable(CRect(p.x, p.y, p.x + 71, p.y + 25), erase);
+        }
+}
+
+void CBelot::InvalidateTrickCards(int margin, bool atHome, bool erase) {
+    for (int s = 1; s <= m_TableSeats; ++s) {
+        const CPoint a = m_ArrowPos[U(s)];
+        InvalidateTable(CRect(a.x - margin, a.y - margin, a.x + 34, a.y + 34), erase);
+        const CPoint t = atHome ? m_HomePos[U(32 + s)] : m_ItemPos[U(32 + s)];
+        InvalidateTable(CRect(t.x, t.y, t.x + m_CardWidth, t.y + m_CardHeight), erase);
+    }
+}
+
+void CBelot::TimeOwnCard() {
+    if (m_Phase != 5 || m_TrickWinner >= 1 || m_Trick >= 8 || m_TableCard[1] != 0 || m_SeatOnTurn != 1 || m_Moving)
+        return;
+    if (m_TurnCountdown == 0) {
+        ++m_TimeoutCount;
+        if (m_TimeoutCount < m_TimeoutLimit) {
+            PlayOnTimeout();
+        } else {
+            if (m_DlgAnnounce.m_bOpen) m_DlgAnnounce.Close();
+            if (m_pView) m_pView->LeaveTableOnTimeout();
+        }
+    } else if (m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
+        AutoReleaseCard();
     }
 }
