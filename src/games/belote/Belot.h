@@ -168,7 +168,7 @@ public:
     static constexpr int kGameTarget = 151;
     // (end flow2 shared block)
 
-    // ---- what the tables' presses, cards and turn clock share (BelotTable.cpp) -----------------
+    // ---- what the tables' presses, cards, play step and clock share (BelotTable.cpp) -----------
     // The view's device context in table units; null without a view or a context.
     std::unique_ptr<CDC> TableDC();
     // The rules of play for a seat's card in its hand slot, turn and phase left aside: the game's own.
@@ -189,6 +189,11 @@ public:
     int PressedHandSlot(CPoint p) const;
     // The first card of a match played online is announced once ("L").
     void SendFirstCardMark();
+    // Seat 1's card of the slot played at a local table or sent from an online one: the game's own.
+    virtual void PlayOwnCard(int slot) {}
+    // A left press on the table: the balloons and name pages, the pause button (its repaint
+    // erased where `pauseErase`), then seat 1's card under the point.
+    void PressTable(CPoint p, int balloonDrop, bool pauseErase);
     // A watcher's right press on a computer's name leaves the table.
     void OnRButtonDown(CPoint p) override;
     CPoint HandSlotTopLeft(int slot) const override;
@@ -213,6 +218,16 @@ public:
     // Seat 1 on turn at its card: the clock run out plays for it (or, once too often, leaves the
     // table); automatic release plays a forced card.
     void TimeOwnCard();
+    // A card received for the seat on turn: the host's copy of a person's card, a player's copy of
+    // another seat's card, a watcher's copy of seat 1's card.
+    enum class CardSource { Host, Player, Watcher };
+    // The game's own: the computer's card for a seat, and a received card taken.
+    virtual void ComputerPlayCard(int seat) {}
+    virtual void TakeRemoteCard(CardSource form) {}
+    // The timer-3 play step at three and four: the computers' cards (after which all their hands
+    // are repainted where `repaintAllHands`, else the one that played), the received cards, seat
+    // 1's forced card and its clock.
+    void RunPlayStep(bool repaintAllHands);
     // As a trick is gathered: the first trick's opening mark (`markHeight` high) and announcement
     // labels, and the Belote labels, are repainted.
     void InvalidateTrickLabels(int markHeight, bool erase);

@@ -208,19 +208,14 @@ bool CBelot2Players::IsPersonSeat(int seat) const {
 // ---- presses and keys ------------------------------------------------------------------------------
 
 void CBelot2Players::OnLButtonDown(CPoint p) {
-    PressBalloonsAndNames(20);
-    if (m_Watching) return;
-    PressPauseButton(p, false);
-    if (m_TrickWinner >= 1 || m_TableCard[1] != 0) return;
-    const int slot = PressedHandSlot(p);
-    if (slot == 0) return;
-    if (m_LocalGame) {
+    PressTable(p, 20, false);
+}
+
+void CBelot2Players::PlayOwnCard(int slot) {
+    if (m_LocalGame)
         PlayLocalCard(slot);
-    } else if (m_Online) {
+    else if (m_Online)
         SendLocalCard(slot);
-        m_TimeoutCount = 0;
-        SendFirstCardMark();
-    }
 }
 
 // ---- the local player's card -----------------------------------------------------------------------
@@ -398,11 +393,7 @@ void CBelot2Players::PlayStep() {
 void CBelot2Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
     auto play = [&](int slot) {
-        if (!IsForcedCard(slot)) return;
-        if (m_LocalGame)
-            PlayLocalCard(slot);
-        else if (m_Online)
-            SendLocalCard(slot);
+        if (IsForcedCard(slot)) PlayOwnCard(slot);
     };
     auto slotOf = [&](int card) { return OwnSlotOf(card); };
     if (m_Trick == 7) {

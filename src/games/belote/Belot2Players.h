@@ -48,12 +48,13 @@ public:
     void MakeComputerBid(int seat);
     int ChooseComputerBid();
     void OnLButtonDown(CPoint p) override;
+    void PlayOwnCard(int slot) override;
     void PlayLocalCard(int slot);
     void SendLocalCard(int slot);
     void PlayStep() override;
     void AutoReleaseCard() override;
     void PlayOnTimeout() override;
-    void ComputerPlayCard(int seat);
+    void ComputerPlayCard(int seat) override;
     // (play2 block)
     // The rules of play for either seat's card in its hand slot, turn and phase left aside.
     bool IsCardAllowedFor(int seat, int slot) const override;

@@ -604,11 +604,7 @@ void CBelot3Players::ComputerPlayCard(int seat) {
 void CBelot3Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
     auto play = [&](int slot) {
-        if (!IsForcedCard(slot)) return;
-        if (m_LocalGame)
-            PlayCard(slot);
-        else if (m_Online)
-            PlayPlayerCard(slot);
+        if (IsForcedCard(slot)) PlayOwnCard(slot);
     };
     auto slotOf = [&](int card) { return OwnSlotOf(card); };
     if (m_Trick == 7) return play(1);

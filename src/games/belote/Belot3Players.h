@@ -56,12 +56,13 @@ public:
     void ComputerBid(int seat);
     int ChooseBid(int seat);
     void OnLButtonDown(CPoint p) override;
+    void PlayOwnCard(int slot) override;
     void PlayCard(int slot);
     void PlayPlayerCard(int slot);
     void PlayStep() override;
     void AutoReleaseCard() override;
     void PlayOnTimeout() override;
-    void ComputerPlayCard(int seat);
+    void ComputerPlayCard(int seat) override;
     int ChooseCardNoTrumps(int seat);
     int ChooseCardAllTrumps(int seat);
     int ChooseCardSuitContract(int seat);
@@ -79,8 +80,7 @@ public:
     int FirstAllowedSlot(int seat) const;
     // A person plays the seat, so a card received for it is held to the rules of play.
     bool IsPersonSeat(int seat) const;
-    enum class CardSource { Host, Player, Watcher };
-    void TakeRemoteCard(CardSource form);
+    void TakeRemoteCard(CardSource form) override;
     // The seat's declared announcements; two of one kind make one label.
     void ShowSeatAnnouncements(int seat, CDC* dc);
     // A card in contract code as the choosers see it: suit * 10 + strength 1..6; 0 for no card.

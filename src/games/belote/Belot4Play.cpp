@@ -94,19 +94,14 @@ bool CBelot4Players::IsPersonSeat(int seat) const {
 // ---- presses and keys ------------------------------------------------------------------------------
 
 void CBelot4Players::OnLButtonDown(CPoint p) {
-    PressBalloonsAndNames(25);
-    if (m_Watching) return;
-    PressPauseButton(p, true);
-    if (m_TrickWinner >= 1 || m_TableCard[1] != 0) return;
-    const int slot = PressedHandSlot(p);
-    if (slot == 0) return;
-    if (m_LocalGame) {
+    PressTable(p, 25, true);
+}
+
+void CBelot4Players::PlayOwnCard(int slot) {
+    if (m_LocalGame)
         PlayCard(slot);
-    } else if (m_Online) {
+    else if (m_Online)
         PlayOwnCardOnline(slot);
-        m_TimeoutCount = 0;
-        SendFirstCardMark();
-    }
 }
 
 // ---- the local player's card -----------------------------------------------------------------------
@@ -276,49 +271,7 @@ void CBelot4Players::TakeRemoteCard(CardSource form) {
 }
 
 void CBelot4Players::PlayStep() {
-    if (m_Moving) return;
-    const int t = m_SeatOnTurn;
-    const bool inPlay = m_Phase > 4 && m_TrickWinner < 1 && m_Trick < 8;
-    const bool tableOpen =
-        m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0 || m_TableCard[4] == 0;
-    const bool otherSeat = t >= 2 && t <= 4;
-
-    if (m_LocalGame) {
-        if (inPlay && otherSeat && tableOpen) {
-            ComputerPlayCard(t);
-            InvalidateHand(t);
-        } else if (inPlay && t == 1 && m_TableCard[1] == 0 && m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
-            AutoReleaseCard();
-        }
-        return;
-    }
-    if (!m_Online) return;
-
-    if (m_TableCreator) {
-        if (inPlay && otherSeat && (m_TableCard[2] == 0 || m_TableCard[3] == 0 || m_TableCard[4] == 0)) {
-            if (m_SeatPerson[U(t)]) {
-                if (m_TableCard[U(t)] == 0 && HasMessage()) {
-                    TakeRemoteCard(CardSource::Host);
-                    return;
-                }
-            } else {
-                ComputerPlayCard(t);
-                InvalidateHand(t);
-                return;
-            }
-        }
-        TimeOwnCard();
-        return;
-    }
-    if (m_Watching && inPlay && t == 1 && m_TableCard[1] == 0) {
-        if (HasMessage()) TakeRemoteCard(CardSource::Watcher);
-        return;
-    }
-    if (inPlay && otherSeat && m_TableCard[U(t)] == 0) {
-        if (HasMessage()) TakeRemoteCard(CardSource::Player);
-        return;
-    }
-    if (!m_Watching) TimeOwnCard();
+    RunPlayStep(false);
 }
 
 // ---- automatic and timed plays ------------------------------------------------------------------------
@@ -326,11 +279,7 @@ void CBelot4Players::PlayStep() {
 void CBelot4Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
     auto play = [&](int slot) {
-        if (!IsForcedCard(slot)) return;
-        if (m_LocalGame)
-            PlayCard(slot);
-        else if (m_Online)
-            PlayOwnCardOnline(slot);
+        if (IsForcedCard(slot)) PlayOwnCard(slot);
     };
     auto slotOf = [&](int card) { return OwnSlotOf(card); };
     if (m_Trick == 7) {

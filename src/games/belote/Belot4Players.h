@@ -50,6 +50,7 @@ public:
     void MakeComputerBid(int seat);
     bool IsPartnerWinning() const;
     void OnLButtonDown(CPoint p) override;
+    void PlayOwnCard(int slot) override;
     void PlayOwnCardOnline(int slot);
     void PlayCard(int slot);
     void PlayStep() override;
@@ -65,8 +66,7 @@ public:
     // The rules of play for any seat's card in its hand slot, turn and phase left aside.
     bool IsCardAllowedFor(int seat, int slot) const override;
     bool IsSeatPartnerWinning(int seat) const;
-    enum class CardSource { Host, Player, Watcher };
-    void TakeRemoteCard(CardSource form);
+    void TakeRemoteCard(CardSource form) override;
     void ApplyHandKnowledge(int seat, int card, bool leadRule);
     // A person plays the seat (a card received for it is checked against the rules).
     bool IsPersonSeat(int seat) const;
@@ -74,7 +74,7 @@ public:
 
     // ---- the computer's bids and cards (Belot4Computer.cpp) -------------------------------------
     int ChooseComputerBid(int seat);
-    void ComputerPlayCard(int seat);
+    void ComputerPlayCard(int seat) override;
     int ChooseCardInSuitContract(int seat);
     int ChooseCardInNoTrumps(int seat);
     int ChooseCardInAllTrumps(int seat);

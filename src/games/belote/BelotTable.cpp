@@ -1,5 +1,6 @@
 // What the Belote tables share around the local player: the presses on the table, his card check,
-// the Belote question at his card, the watcher's way out and the turn clock.
+// the Belote question at his card, the watcher's way out, the turn clock, the play step, the
+// repaints of a gathered trick and the end of a deal.
 #include <memory>
 #include <string>
 
@@ -92,6 +93,20 @@ void CBelot::SendFirstCardMark() {
         return;
     SendGame("L");
     m_FirstCardSent = true;
+}
+
+void CBelot::PressTable(CPoint p, int balloonDrop, bool pauseErase) {
+    PressBalloonsAndNames(balloonDrop);
+    if (m_Watching) return;
+    PressPauseButton(p, pauseErase);
+    if (m_TrickWinner >= 1 || m_TableCard[1] != 0) return;
+    const int slot = PressedHandSlot(p);
+    if (slot == 0 || (!m_LocalGame && !m_Online)) return;
+    PlayOwnCard(slot);
+    if (!m_LocalGame) {
+        m_TimeoutCount = 0;
+        SendFirstCardMark();
+    }
 }
 
 void CBelot::OnRButtonDown(CPoint p) {
@@ -255,4 +270,54 @@ void CBelot::TimeOwnCard() {
     } else if (m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
         AutoReleaseCard();
     }
+}
+
+void CBelot::RunPlayStep(bool repaintAllHands) {
+    if (m_Moving) return;
+    const int t = m_SeatOnTurn;
+    const bool inPlay = m_Phase > 4 && m_TrickWinner < 1 && m_Trick < 8;
+    const bool otherSeat = t >= 2 && t <= m_TableSeats;
+    bool othersOpen = false;
+    for (int s = 2; s <= m_TableSeats; ++s) othersOpen = othersOpen || m_TableCard[U(s)] == 0;
+    const bool tableOpen = m_TableCard[1] == 0 || othersOpen;
+
+    if (m_LocalGame) {
+        if (inPlay && otherSeat && tableOpen) {
+            ComputerPlayCard(t);
+            if (repaintAllHands)
+                for (int s = 2; s <= m_TableSeats; ++s) InvalidateHand(s);
+            else
+                InvalidateHand(t);
+        } else if (inPlay && t == 1 && m_TableCard[1] == 0 && m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
+            AutoReleaseCard();
+        }
+        return;
+    }
+    if (!m_Online) return;
+
+    if (m_TableCreator) {
+        if (inPlay && otherSeat && othersOpen) {
+            if (m_SeatPerson[U(t)]) {
+                if (m_TableCard[U(t)] == 0 && HasMessage()) {
+                    TakeRemoteCard(CardSource::Host);
+                    return;
+                }
+            } else {
+                ComputerPlayCard(t);
+                InvalidateHand(t);
+                return;
+            }
+        }
+        TimeOwnCard();
+        return;
+    }
+    if (m_Watching && inPlay && t == 1 && m_TableCard[1] == 0) {
+        if (HasMessage()) TakeRemoteCard(CardSource::Watcher);
+        return;
+    }
+    if (inPlay && otherSeat && m_TableCard[U(t)] == 0) {
+        if (HasMessage()) TakeRemoteCard(CardSource::Player);
+        return;
+    }
+    if (!m_Watching) TimeOwnCard();
 }
