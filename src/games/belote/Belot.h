@@ -173,6 +173,8 @@ public:
     std::unique_ptr<CDC> TableDC();
     // The rules of play for a seat's card in its hand slot, turn and phase left aside: the game's own.
     virtual bool IsCardAllowedFor(int seat, int slot) const { return false; }
+    // The seat's first slot that the rules allow, 0 when none.
+    int FirstAllowedSlot(int seat) const;
     // Seat 1 may play the card of its slot now.
     bool IsValidCard(int slot) const;
     // Only a forced card goes by itself: the slot's card is the one card seat 1 may play now.
@@ -228,6 +230,12 @@ public:
     // are repainted where `repaintAllHands`, else the one that played), the received cards, seat
     // 1's forced card and its clock.
     void RunPlayStep(bool repaintAllHands);
+    // The slot of a card received for the seat (the text "1".."8" of its hand), held to the rules
+    // of play where a person plays it; 0 (reported) when refused.
+    int CheckReceivedCard(int seat, const std::string& text, bool fromHost, bool person);
+    // A received card of the seat goes onto the table: booked, its picture and place taken over,
+    // a Belote in it shown. Returns the card.
+    int PlaceReceivedCard(int seat, int slot, CDC* dc);
     // As a trick is gathered: the first trick's opening mark (`markHeight` high) and announcement
     // labels, and the Belote labels, are repainted.
     void InvalidateTrickLabels(int markHeight, bool erase);

@@ -192,13 +192,6 @@ bool CBelot2Players::IsCardAllowedFor(int seat, int slot) const {
     return !holds([&](int c) { return SuitOf(c) == ledSuit || IsTrump(c); });
 }
 
-int CBelot2Players::FirstAllowedSlot(int seat) const {
-    if (seat != 1 && seat != 2) return 0;
-    for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
-        if (IsCardAllowedFor(seat, i)) return i;
-    return 0;
-}
-
 bool CBelot2Players::IsPersonSeat(int seat) const {
     if (seat != 1 && seat != 2) return false;
     if (m_TableCreator) return seat == 2 && m_SeatPerson[2];

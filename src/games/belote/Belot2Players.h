@@ -58,8 +58,6 @@ public:
     // (play2 block)
     // The rules of play for either seat's card in its hand slot, turn and phase left aside.
     bool IsCardAllowedFor(int seat, int slot) const override;
-    // The first slot of the seat that the rules allow, 0 when none.
-    int FirstAllowedSlot(int seat) const;
     // A person plays the seat (a card received for it is held to the rules of play).
     bool IsPersonSeat(int seat) const;
     void LocalBiddingTurn();

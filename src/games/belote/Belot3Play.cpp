@@ -197,13 +197,6 @@ bool CBelot3Players::IsCardAllowedFor(int seat, int slot) const {
     return !holds([&](int c) { return trump(c) && c > second; });
 }
 
-int CBelot3Players::FirstAllowedSlot(int seat) const {
-    if (!IsSeat(seat)) return 0;
-    for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
-        if (IsCardAllowedFor(seat, i)) return i;
-    return 0;
-}
-
 bool CBelot3Players::IsPersonSeat(int seat) const {
     if (!IsSeat(seat)) return false;
     if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
@@ -336,38 +329,16 @@ void CBelot3Players::PlayOnTimeout() {
 void CBelot3Players::TakeRemoteCard(CardSource form) {
     const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
     if (!IsSeat(t)) return;
-    const std::string text = PopMessage();
-    const int n = text.size() == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
-    const int slot = n == 0 ? 0 : n + 8 * (t - 1);
-    const std::string where = form == CardSource::Host ? "Server: " : "Client: ";
-    const std::string facts = " Hand=" + IntToStr(m_Trick) + "Koi e na red=" + IntToStr(t);
-    const int shown = form == CardSource::Host ? slot : n;
-    if (n == 0 || m_Hand[U(slot)] == 0) {
-        ReportToServer("Nevalidna Karta " + where + IntToStr(shown) + facts);
-        return;
-    }
-    // A person's card is held to the rules of play, as his own client held it.
-    if (IsPersonSeat(t) && !IsCardAllowedFor(t, slot)) {
-        ReportToServer("Nedopustima Karta " + where + IntToStr(shown) + facts);
-        return;
-    }
+    const int slot = CheckReceivedCard(t, PopMessage(), form == CardSource::Host, IsPersonSeat(t));
+    if (slot == 0) return;
     m_TurnCountdown = m_TurnLimit;
     if (form == CardSource::Watcher) {
         PlayCard(slot);
         return;
     }
-    RecordPlayedCard(slot);
-    const int c = m_Hand[U(slot)];
-    const auto ts = U(t);
-    m_TableCard[ts] = c;
-    m_ItemPos[U(32 + t)] = m_ItemPos[U(slot)];
-    m_SlotPicture[U(32 + t)] = m_SlotPicture[U(slot)];
-    const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
     std::unique_ptr<CDC> dc = TableDC();
-    if (IsBeloteCard(c, t) && m_TrickBelote[U(trick)]) {
-        ShowBelote(t, dc.get(), true);
-        m_Belote[ts][0] += 1;
-    }
+    const int c = PlaceReceivedCard(t, slot, dc.get());
+    const auto ts = U(t);
     if (m_Trick == 0) {
         for (int k = 0; k < 2; ++k)
             if (m_Announce[ts][U(k)] > 0 && !m_AnnounceShown[ts][U(k)]) m_Announce[ts][U(k)] = 0;

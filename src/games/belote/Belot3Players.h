@@ -76,8 +76,6 @@ public:
     void InvalidateFirstRound();
     // The rules of play for any seat's card in its hand slot, turn and phase left aside.
     bool IsCardAllowedFor(int seat, int slot) const override;
-    // The seat's first card the rules allow, 0 when it holds none.
-    int FirstAllowedSlot(int seat) const;
     // A person plays the seat, so a card received for it is held to the rules of play.
     bool IsPersonSeat(int seat) const;
     void TakeRemoteCard(CardSource form) override;

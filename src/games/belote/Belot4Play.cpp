@@ -204,20 +204,8 @@ void CBelot4Players::PlayCard(int slot) {
 void CBelot4Players::TakeRemoteCard(CardSource form) {
     const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
     if (!IsSeat(t)) return;
-    const std::string text = PopMessage();
-    const int n = text.size() == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
-    const int slot = n == 0 ? 0 : n + 8 * (t - 1);
-    const std::string where = form == CardSource::Host ? "Server: " : "Client: ";
-    const std::string facts = " Hand=" + IntToStr(m_Trick) + "Koi e na red=" + IntToStr(t);
-    if (n == 0 || m_Hand[U(slot)] == 0) {
-        ReportToServer("Nevalidna Karta " + where + IntToStr(form == CardSource::Host ? slot : n) + facts);
-        return;
-    }
-    // A person's card is held to the rules of play, as his own client held it.
-    if (IsPersonSeat(t) && !IsCardAllowedFor(t, slot)) {
-        ReportToServer("Nedopustima Karta " + where + IntToStr(form == CardSource::Host ? slot : n) + facts);
-        return;
-    }
+    const int slot = CheckReceivedCard(t, PopMessage(), form == CardSource::Host, IsPersonSeat(t));
+    if (slot == 0) return;
     m_TurnCountdown = m_TurnLimit;
     if (form == CardSource::Watcher) {
         m_ItemPos[33] = m_ItemPos[U(slot)];
@@ -226,18 +214,9 @@ void CBelot4Players::TakeRemoteCard(CardSource form) {
 
         return;
     }
-    RecordPlayedCard(slot);
-    const int c = m_Hand[U(slot)];
-    const auto ts = U(t);
-    m_TableCard[ts] = c;
-    m_ItemPos[U(32 + t)] = m_ItemPos[U(slot)];
-    m_SlotPicture[U(32 + t)] = m_SlotPicture[U(slot)];
-    const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
     std::unique_ptr<CDC> dc = TableDC();
-    if (IsBeloteCard(c, t) && m_TrickBelote[U(trick)]) {
-        ShowBelote(t, dc.get(), true);
-        m_Belote[ts][0] += 1;
-    }
+    const int c = PlaceReceivedCard(t, slot, dc.get());
+    const auto ts = U(t);
     if (form == CardSource::Host && t != m_Leader) ApplyHandKnowledge(t, c, false);
     if (m_Trick == 0)
         for (int j = 0; j < 2; ++j) {

@@ -24,6 +24,13 @@ std::unique_ptr<CDC> CBelot::TableDC() {
     return dc;
 }
 
+int CBelot::FirstAllowedSlot(int seat) const {
+    if (seat < 1 || seat > m_TableSeats) return 0;
+    for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
+        if (IsCardAllowedFor(seat, i)) return i;
+    return 0;
+}
+
 bool CBelot::IsValidCard(int slot) const {
     if (m_Phase < 5 || m_Moving || m_SeatOnTurn != 1) return false;
     if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return false;
@@ -320,4 +327,37 @@ void CBelot::RunPlayStep(bool repaintAllHands) {
         return;
     }
     if (!m_Watching) TimeOwnCard();
+}
+
+int CBelot::CheckReceivedCard(int seat, const std::string& text, bool fromHost, bool person) {
+    if (seat < 1 || seat > m_TableSeats) return 0;
+    const int n = text.size() == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
+    const int slot = n == 0 ? 0 : n + 8 * (seat - 1);
+    const std::string where = fromHost ? "Server: " : "Client: ";
+    const std::string facts = " Hand=" + IntToStr(m_Trick) + "Koi e na red=" + IntToStr(seat);
+    const int shown = fromHost ? slot : n;
+    if (n == 0 || m_Hand[U(slot)] == 0) {
+        ReportToServer("Nevalidna Karta " + where + IntToStr(shown) + facts);
+        return 0;
+    }
+    // A person's card is held to the rules of play, as his own client held it.
+    if (person && !IsCardAllowedFor(seat, slot)) {
+        ReportToServer("Nedopustima Karta " + where + IntToStr(shown) + facts);
+        return 0;
+    }
+    return slot;
+}
+
+int CBelot::PlaceReceivedCard(int seat, int slot, CDC* dc) {
+    RecordPlayedCard(slot);
+    const int c = m_Hand[U(slot)];
+    m_TableCard[U(seat)] = c;
+    m_ItemPos[U(32 + seat)] = m_ItemPos[U(slot)];
+    m_SlotPicture[U(32 + seat)] = m_SlotPicture[U(slot)];
+    const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
+    if (IsBeloteCard(c, seat) && m_TrickBelote[U(trick)]) {
+        ShowBelote(seat, dc, true);
+        m_Belote[U(seat)][0] += 1;
+    }
+    return c;
 }
