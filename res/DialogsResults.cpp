@@ -10,28 +10,31 @@ constexpr unsigned RO = ctl::ReadOnly | ctl::Border;
 constexpr unsigned Btn = ctl::TabStop;
 constexpr unsigned DefBtn = ctl::Default | ctl::TabStop;
 
+// A seat row of the Belote results: the row frame, the frame around the values, then name,
+// Belote and the two announcements.
+struct SeatRow {
+    int y, boxY, name, belote, a, b;
+};
+void AddSeatRow(std::vector<ControlTemplate>& c, int frameWidth, const SeatRow& r) {
+    c.push_back({-1, K::GroupBox, 9, r.y - 10, frameWidth, 33, "", 0});
+    c.push_back({-1, K::GroupBox, 70, r.boxY - 6, 168, 25, "", 0});
+    c.push_back({r.name, K::Edit, 15, r.y, 55, 12, "", RO});
+    c.push_back({r.belote, K::Edit, 76, r.boxY, 35, 12, "", RO});
+    c.push_back({r.a, K::Edit, 119, r.boxY, 54, 12, "", RO});
+    c.push_back({r.b, K::Edit, 177, r.boxY, 54, 12, "", RO});
+}
+
 // Four-player Belote: two team frames, a row per seat.
 DialogTemplate Belote4() {
     DialogTemplate t{221, 300, 190, "", "Arial Black", 10, dlg::Caption | dlg::SysMenu, {}};
     auto& c = t.controls;
     c.push_back({-1, K::GroupBox, 4, 0, 292, 76, "", 0});
     c.push_back({-1, K::GroupBox, 4, 79, 292, 76, "", 0});
-    // Seat rows: the row frame, the frame around the values, then name, Belote, announcements.
-    struct Row {
-        int y, boxY, name, belote, a, b;
-    };
-    const Row rows[4] = {{17, 17, 1053, 1029, 1030, 1031},
+    const SeatRow rows[4] = {{17, 17, 1053, 1029, 1030, 1031},
                          {51, 51, 1024, 1032, 1033, 1034},
                          {94, 95, 1027, 1035, 1036, 1037},
                          {127, 128, 1028, 1038, 1039, 1040}};
-    for (const Row& r : rows) {
-        c.push_back({-1, K::GroupBox, 9, r.y - 10, 237, 33, "", 0});
-        c.push_back({-1, K::GroupBox, 70, r.boxY - 6, 168, 25, "", 0});
-        c.push_back({r.name, K::Edit, 15, r.y, 55, 12, "", RO});
-        c.push_back({r.belote, K::Edit, 76, r.boxY, 35, 12, "", RO});
-        c.push_back({r.a, K::Edit, 119, r.boxY, 54, 12, "", RO});
-        c.push_back({r.b, K::Edit, 177, r.boxY, 54, 12, "", RO});
-    }
+    for (const SeatRow& r : rows) AddSeatRow(c, 237, r);
     c.push_back({1089, K::GroupBox, 251, 20, 40, 36, "Total", 0});
     c.push_back({1054, K::Edit, 255, 35, 34, 12, "", RO | ctl::Center});
     c.push_back({1090, K::GroupBox, 251, 97, 40, 36, "Total", 0});
@@ -49,18 +52,8 @@ DialogTemplate Belote4() {
 DialogTemplate Belote2() {
     DialogTemplate t{295, 286, 101, "Result", "Arial Black", 10, dlg::Caption | dlg::SysMenu, {}};
     auto& c = t.controls;
-    struct Row {
-        int y, boxY, name, belote, a, b;
-    };
-    const Row rows[2] = {{13, 13, 1053, 1029, 1030, 1031}, {50, 52, 1027, 1035, 1036, 1037}};
-    for (const Row& r : rows) {
-        c.push_back({-1, K::GroupBox, 9, r.y - 10, 232, 33, "", 0});
-        c.push_back({-1, K::GroupBox, 70, r.boxY - 6, 168, 25, "", 0});
-        c.push_back({r.name, K::Edit, 15, r.y, 55, 12, "", RO});
-        c.push_back({r.belote, K::Edit, 76, r.boxY, 35, 12, "", RO});
-        c.push_back({r.a, K::Edit, 119, r.boxY, 54, 12, "", RO});
-        c.push_back({r.b, K::Edit, 177, r.boxY, 54, 12, "", RO});
-    }
+    const SeatRow rows[2] = {{13, 13, 1053, 1029, 1030, 1031}, {50, 52, 1027, 1035, 1036, 1037}};
+    for (const SeatRow& r : rows) AddSeatRow(c, 232, r);
     c.push_back({1095, K::GroupBox, 243, 0, 40, 71, "Total", 0});
     c.push_back({1068, K::Edit, 246, 14, 34, 12, "", RO | ctl::Center});
     c.push_back({1069, K::Edit, 246, 52, 34, 12, "", RO | ctl::Center});
@@ -78,20 +71,16 @@ DialogTemplate Belote3() {
     DialogTemplate t{294, 329, 136, "", "Arial Black", 10, dlg::Caption | dlg::SysMenu, {}};
     auto& c = t.controls;
     struct Row {
-        int y, boxY, name, belote, a, b, points, result;
+        SeatRow seat;
+        int points, result;
     };
-    const Row rows[3] = {{17, 17, 1053, 1029, 1030, 1031, 1068, 1071},
-                         {54, 56, 1027, 1035, 1036, 1037, 1069, 1072},
-                         {95, 95, 1024, 1032, 1033, 1034, 1070, 1073}};
+    const Row rows[3] = {{{17, 17, 1053, 1029, 1030, 1031}, 1068, 1071},
+                         {{54, 56, 1027, 1035, 1036, 1037}, 1069, 1072},
+                         {{95, 95, 1024, 1032, 1033, 1034}, 1070, 1073}};
     for (const Row& r : rows) {
-        c.push_back({-1, K::GroupBox, 9, r.y - 10, 232, 33, "", 0});
-        c.push_back({-1, K::GroupBox, 70, r.boxY - 6, 168, 25, "", 0});
-        c.push_back({r.name, K::Edit, 15, r.y, 55, 12, "", RO});
-        c.push_back({r.belote, K::Edit, 76, r.boxY, 35, 12, "", RO});
-        c.push_back({r.a, K::Edit, 119, r.boxY, 54, 12, "", RO});
-        c.push_back({r.b, K::Edit, 177, r.boxY, 54, 12, "", RO});
-        c.push_back({r.points, K::Edit, 246, r.boxY, 34, 12, "", RO | ctl::Center});
-        c.push_back({r.result, K::Edit, 290, r.boxY, 34, 12, "", RO | ctl::Center});
+        AddSeatRow(c, 232, r.seat);
+        c.push_back({r.points, K::Edit, 246, r.seat.boxY, 34, 12, "", RO | ctl::Center});
+        c.push_back({r.result, K::Edit, 290, r.seat.boxY, 34, 12, "", RO | ctl::Center});
     }
     c.push_back({1095, K::GroupBox, 243, 4, 40, 112, "Total", 0});
     c.push_back({1091, K::GroupBox, 287, 4, 40, 112, "Result", 0});

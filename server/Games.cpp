@@ -22,6 +22,29 @@ RelayRule ToSeat(char sent, const char* received, int seat, std::vector<int> max
     return r;
 }
 
+// The rules of a table with seats and watchers that every such game shares: the score sheet
+// for one seat (1: the watchers), the table state for one watcher (at most `stateSize`), the host's
+// answer to a user who asked for a seat, the seating at the end of a deal, a new deal and the end
+// of a game (with the host flag where `endHostOnly`).
+void SeatedTableRules(std::vector<RelayRule>& r, std::vector<int> scoreFields, int stateSize, bool endHostOnly) {
+    constexpr int kName = 12;
+    RelayRule score = Rule('u', "r", To::FieldSeat, std::move(scoreFields), true, false);
+    score.dropFirst = true;
+    r.push_back(score);
+    RelayRule state = Rule('z', "v", To::Watcher, {3, stateSize}, true, false);
+    state.dropFirst = true;
+    r.push_back(state);
+    RelayRule answer = Rule('s', "q", To::Asker, {1, 1}, true, false);
+    answer.dropFirst = true;
+    r.push_back(answer);
+    r.push_back(Rule('v', "", To::Server, {1}, true, false));
+    RelayRule seated = Rule('w', "s", To::Others, {1, kName}, true);
+    seated.seatFields = {0};
+    r.push_back(seated);
+    r.push_back(Rule('y', "", To::Server, {}, false, false));
+    r.push_back(Rule('n', "", To::Server, {1, 20}, endHostOnly, false));
+}
+
 // Belote for two, three and four players. The host addresses seat-bound data to one seat by its letter,
 // already in that seat's numbering; the moves go to everybody with the receiver's letter for them.
 void Belote(GameInfo& g) {
@@ -64,28 +87,11 @@ void Belote(GameInfo& g) {
     RelayRule announce = Rule('r', "n", To::Others, {1});
     announce.appendSender = true;
     r.push_back(announce);
-    // The score sheet for one seat (1: the watchers), one score per side; the joining state for
-    // one watcher.
+    // The score sheet has one score per side.
     const int sides = seats == 4 ? 2 : seats;
     std::vector<int> scoreFields{1};
     for (int k = 0; k < sides; ++k) scoreFields.push_back(5);
-    RelayRule score = Rule('u', "r", To::FieldSeat, scoreFields, true, false);
-    score.dropFirst = true;
-    r.push_back(score);
-    RelayRule state = Rule('z', "v", To::Watcher, {3, 4000}, true, false);
-    state.dropFirst = true;
-    r.push_back(state);
-    // The host's answer to a user who asked for a seat, and the seating at the end of a deal.
-    RelayRule answer = Rule('s', "q", To::Asker, {1, 1}, true, false);
-    answer.dropFirst = true;
-    r.push_back(answer);
-    r.push_back(Rule('v', "", To::Server, {1}, true, false));
-    RelayRule seated = Rule('w', "s", To::Others, {1, kName}, true);
-    seated.seatFields = {0};
-    r.push_back(seated);
-    // A new deal and the end of a game: for the server only.
-    r.push_back(Rule('y', "", To::Server, {}, false, false));
-    r.push_back(Rule('n', "", To::Server, {1, 20}, true, false));
+    SeatedTableRules(r, scoreFields, 4000, true);
     g.received = {
         {'a', {kUser}}, {'b', {1}}, {'c', {2}}, {'d', {1}}, {'e', {4}}, {'f', {1}}, {'g', {kUser}},
         {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {1}}, {'n', {1, 1}}, {'o', {1}},
@@ -171,21 +177,7 @@ void Blato(GameInfo& g) {
     RelayRule used = Rule('h', "j", To::FieldSeat, {1, 1, 1, 1}, true, false);
     used.dropFirst = true;
     r.push_back(used);
-    RelayRule score = Rule('u', "r", To::FieldSeat, {1, 5, 5, 5}, true, false);
-    score.dropFirst = true;
-    r.push_back(score);
-    RelayRule state = Rule('z', "v", To::Watcher, {3, 65536}, true, false);
-    state.dropFirst = true;
-    r.push_back(state);
-    RelayRule answer = Rule('s', "q", To::Asker, {1, 1}, true, false);
-    answer.dropFirst = true;
-    r.push_back(answer);
-    r.push_back(Rule('v', "", To::Server, {1}, true, false));
-    RelayRule seated = Rule('w', "s", To::Others, {1, kName}, true);
-    seated.seatFields = {0};
-    r.push_back(seated);
-    r.push_back(Rule('y', "", To::Server, {}, false, false));
-    r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
+    SeatedTableRules(r, {1, 5, 5, 5}, 65536, false);
     g.received = {
         {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1}},         {'e', {4, 4}}, {'f', {4}},
         {'g', {kUser}}, {'h', {}},     {'i', {}},        {'j', {1, 1, 1}},   {'k', {1}},    {'l', {1}},

@@ -41,12 +41,7 @@ QPainterPath ClubPath() {
     p.addEllipse(QPointF(0, -5), 4.3, 4.3);
     p.addEllipse(QPointF(-4.6, 1.5), 4.3, 4.3);
     p.addEllipse(QPointF(4.6, 1.5), 4.3, 4.3);
-    QPainterPath stem;
-    stem.moveTo(-0.9, 0);
-    stem.lineTo(0.9, 0);
-    stem.lineTo(2.8, 9);
-    stem.lineTo(-2.8, 9);
-    stem.closeSubpath();
+    const QPainterPath stem = ClosedPath({{-0.9, 0}, {0.9, 0}, {2.8, 9}, {-2.8, 9}});
     p.addPath(stem);
     return p;
 }

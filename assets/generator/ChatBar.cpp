@@ -142,15 +142,8 @@ void Send(QPainter& p) {
     p.setPen(QPen(QColor(40, 80, 140), 1.1));
     p.setBrush(fill);
     p.drawPath(bubble);
-    QPainterPath arrow;
-    arrow.moveTo(11.0, 5.6);
-    arrow.lineTo(20.0, 5.6);
-    arrow.lineTo(20.0, 2.8);
-    arrow.lineTo(26.0, 7.1);
-    arrow.lineTo(20.0, 11.4);
-    arrow.lineTo(20.0, 8.6);
-    arrow.lineTo(11.0, 8.6);
-    arrow.closeSubpath();
+    const QPainterPath arrow = ClosedPath({{11.0, 5.6}, {20.0, 5.6}, {20.0, 2.8}, {26.0, 7.1}, {20.0, 11.4},
+                                           {20.0, 8.6}, {11.0, 8.6}});
     p.setPen(QPen(QColor(20, 90, 30), 0.8));
     p.setBrush(QColor(60, 170, 70));
     p.drawPath(arrow);

@@ -26,15 +26,8 @@ void Outlined(QPainter& p, const QPainterPath& path, const QColor& fill, double 
 }
 
 void DrawArrow(QPainter& p) {
-    QPainterPath arrow;
-    arrow.moveTo(1.5, 1.5);
-    arrow.lineTo(1.5, 22.5);
-    arrow.lineTo(6.5, 17.5);
-    arrow.lineTo(10.5, 26.5);
-    arrow.lineTo(13.5, 25);
-    arrow.lineTo(9.5, 16.5);
-    arrow.lineTo(16.5, 16.5);
-    arrow.closeSubpath();
+    const QPainterPath arrow = ClosedPath({{1.5, 1.5}, {1.5, 22.5}, {6.5, 17.5}, {10.5, 26.5}, {13.5, 25},
+                                           {9.5, 16.5}, {16.5, 16.5}});
     Outlined(p, arrow, Qt::white);
 }
 
@@ -117,14 +110,8 @@ void DrawHourglass(QPainter& p) {
     p.setPen(QPen(Qt::white, 3));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(20, 17, 10, 14));
-    QPainterPath glass;
-    glass.moveTo(21.5, 18.5);
-    glass.lineTo(28.5, 18.5);
-    glass.lineTo(25.8, 24);
-    glass.lineTo(28.5, 29.5);
-    glass.lineTo(21.5, 29.5);
-    glass.lineTo(24.2, 24);
-    glass.closeSubpath();
+    const QPainterPath glass = ClosedPath({{21.5, 18.5}, {28.5, 18.5}, {25.8, 24}, {28.5, 29.5}, {21.5, 29.5},
+                                           {24.2, 24}});
     Outlined(p, glass, QColor(235, 240, 250), 0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(215, 160, 40));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 namespace gen {
@@ -25,6 +26,9 @@ bool WritePng(const QImage& picture, const QString& path);
 bool WriteGif(const QImage& picture, const QString& path);
 // Mono 16-bit PCM at kSampleRate; samples in -1..1.
 bool WriteWav(const std::vector<float>& samples, const QString& path);
+
+// A closed outline through the points, in order.
+QPainterPath ClosedPath(std::initializer_list<QPointF> points);
 
 // A spade about 18 x 20 around the origin, for emblems.
 QPainterPath SpadePath();

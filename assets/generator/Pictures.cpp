@@ -9,6 +9,18 @@
 
 namespace gen {
 
+QPainterPath ClosedPath(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& q : points) {
+        if (first) path.moveTo(q);
+        else path.lineTo(q);
+        first = false;
+    }
+    path.closeSubpath();
+    return path;
+}
+
 QPainterPath SpadePath() {
     QPainterPath spade;
     spade.moveTo(0, -11);

@@ -146,6 +146,27 @@ void CBelot::ResetDeal() {
     if (DealsHere()) m_DealFirstPending = true;
 }
 
+void CBelot::ClearTableForDeal(CPoint deckPos, int lastItem) {
+    m_HomePos[0] = deckPos;
+    m_Hand.fill(0);
+    for (int i = 0; i <= lastItem && i < belot::kSlots; ++i) m_ItemPos[static_cast<std::size_t>(i)] = deckPos;
+    m_TableCard.fill(0);
+    m_LedCard = m_TrickCard2 = m_TrickCard3 = m_TrickCard4 = 0;
+    for (auto& b : m_Belote) b[1] = 0;
+    m_TrickWinner = 0;
+    m_Contract = 0;
+}
+
+void CBelot::FinishDealSetup() {
+    m_DealResultOpen = false;
+    m_ResultListOpen = false;
+    if (m_Online && !m_Watching) SendGame("$|y");
+    for (int s = 1; s <= m_TableSeats; ++s) {
+        const auto u = static_cast<std::size_t>(s);
+        if (m_StartName[u].empty()) m_StartName[u] = m_Name[u];
+    }
+}
+
 void CBelot::RemoveCard(int slot) {
     if (slot < 1 || slot > 32) return;
     // Removing an empty slot would otherwise drop the hand's last card.

@@ -12,6 +12,7 @@
 // and positions only). A hand stays packed from its first slot.
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "view/GameEntry.h"
 
 class CPlenvoView;
+class CDlgRezultatBase;
 
 namespace belot {
 constexpr int kSlots = 37;  // 0 unused, 1..32 hand slots, 33..36 table cards
@@ -123,6 +125,12 @@ public:
     virtual void SetupGame() {}
     void InitGame();
     void ResetDeal();
+    // A new deal's table: the hands empty, items 0..lastItem and the deck's home at `deckPos`, no
+    // card on the table, no Belote label, no trick taker and no contract.
+    void ClearTableForDeal(CPoint deckPos, int lastItem);
+    // The end of a new deal's set-up: the result boxes count as closed, an online player tells
+    // the server ("$|y"), and each seat's first name is kept.
+    void FinishDealSetup();
     void RemoveCard(int slot);
     // Shuffles and deals the next deal (or waits for the host's cards): the game's own.
     virtual void NewDeal() {}
@@ -159,6 +167,85 @@ public:
     void SortHandSlots(int first, int count);
     static constexpr int kGameTarget = 151;
     // (end flow2 shared block)
+
+    // ---- what the tables' presses, cards, play step and clock share (BelotTable.cpp) -----------
+    // The view's device context in table units; null without a view or a context.
+    std::unique_ptr<CDC> TableDC();
+    // The rules of play for a seat's card in its hand slot, turn and phase left aside: the game's own.
+    virtual bool IsCardAllowedFor(int seat, int slot) const { return false; }
+    // The seat's first slot that the rules allow, 0 when none.
+    int FirstAllowedSlot(int seat) const;
+    // Seat 1 may play the card of its slot now.
+    bool IsValidCard(int slot) const;
+    // Only a forced card goes by itself: the slot's card is the one card seat 1 may play now.
+    bool IsForcedCard(int slot) const;
+    // The slot 1..8 of seat 1 holding the card, 0 for none.
+    int OwnSlotOf(int card) const;
+    // A press online clears the chat balloons (down to `balloonDrop` below their line) and opens
+    // the user page of a name shown with its hint.
+    void PressBalloonsAndNames(int balloonDrop);
+    // The pause button, pressed by seat 1 on turn while another person is at the table: the turn
+    // clock gets three minutes, once a match, and the table is told.
+    void PressPauseButton(CPoint p, bool erase);
+    // The slot 1..8 under the point whose card seat 1 may play now, 0 when none.
+    int PressedHandSlot(CPoint p) const;
+    // The first card of a match played online is announced once ("L").
+    void SendFirstCardMark();
+    // Seat 1's card of the slot played at a local table or sent from an online one: the game's own.
+    virtual void PlayOwnCard(int slot) {}
+    // A left press on the table: the balloons and name pages, the pause button (its repaint
+    // erased where `pauseErase`), then seat 1's card under the point.
+    void PressTable(CPoint p, int balloonDrop, bool pauseErase);
+    // A watcher's right press on a computer's name leaves the table.
+    void OnRButtonDown(CPoint p) override;
+    CPoint HandSlotTopLeft(int slot) const override;
+    void InvalidateHand(int seat);
+    // A person plays or watches at another seat online, or a waiting one takes it over.
+    bool OthersAtTable() const;
+    // A Belote card of seat 1: the player is asked whether he declares it (sent online); a watcher
+    // shows the Belote `onTurn` declared in this trick.
+    void AskBeloteAtCard(int card, int trick, int onTurn, CDC* dc);
+    // A bid of the seat shown by its label and said by its voice from `side`.
+    void ShowBidLabel(int seat, int code, const std::string& side);
+    // Timer 7 online: the turn clock counts down, warns at five seconds and times out the bidding
+    // box and the deal's result boxes (`dealResult` first).
+    void RunTurnClock(CDlgRezultatBase& dealResult);
+    // Online, the host deals again once every other seat is ready (a person's seat then waits to
+    // say so again).
+    void DealAgainWhenReady();
+    // Seat 1's card played for it when its turn clock ran out, and its forced card released: the
+    // game's own.
+    virtual void PlayOnTimeout() {}
+    virtual void AutoReleaseCard() {}
+    // Seat 1 on turn at its card: the clock run out plays for it (or, once too often, leaves the
+    // table); automatic release plays a forced card.
+    void TimeOwnCard();
+    // A card received for the seat on turn: the host's copy of a person's card, a player's copy of
+    // another seat's card, a watcher's copy of seat 1's card.
+    enum class CardSource { Host, Player, Watcher };
+    // The game's own: the computer's card for a seat, and a received card taken.
+    virtual void ComputerPlayCard(int seat) {}
+    virtual void TakeRemoteCard(CardSource form) {}
+    // The timer-3 play step at three and four: the computers' cards (after which all their hands
+    // are repainted where `repaintAllHands`, else the one that played), the received cards, seat
+    // 1's forced card and its clock.
+    void RunPlayStep(bool repaintAllHands);
+    // The slot of a card received for the seat (the text "1".."8" of its hand), held to the rules
+    // of play where a person plays it; 0 (reported) when refused.
+    int CheckReceivedCard(int seat, const std::string& text, bool fromHost, bool person);
+    // A received card of the seat goes onto the table: booked, its picture and place taken over,
+    // a Belote in it shown. Returns the card.
+    int PlaceReceivedCard(int seat, int slot, CDC* dc);
+    // As a trick is gathered: the first trick's opening mark (`markHeight` high) and announcement
+    // labels, and the Belote labels, are repainted.
+    void InvalidateTrickLabels(int markHeight, bool erase);
+    // The turn arrows (widened by `margin`) and the table cards, at their home places or where
+    // they lie now.
+    void InvalidateTrickCards(int margin, bool atHome, bool erase);
+    // After a gathered trick: once hand slots 1..handSlots are empty the deal is scored and ended
+    // (`scoreAndEnd`, which may leave the table); online the deal's held messages then go. The
+    // deck at `deckPos` is repainted (erased in a local game where `eraseLocal`).
+    void EndDealWhenHandsEmpty(int handSlots, CPoint deckPos, bool eraseLocal, const std::function<void()>& scoreAndEnd);
 
     // ---- the match sheet (BelotSheet.cpp) ---------------------------------------------------------
     // Books a scored deal (results of seats or pairs 1, 2 and, at three, 3) on m_DlgResult, sends

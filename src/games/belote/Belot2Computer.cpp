@@ -141,11 +141,7 @@ void CBelot2Players::ComputerPlayCard(int seat) {
         return;
     }
     m_TurnCountdown = m_TurnLimit;
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     int slot = ChooseComputerCardSlot();
     if (!IsCardAllowedFor(2, slot)) {
         // The choosers must keep to the rules; should one not, the first allowed card goes instead.

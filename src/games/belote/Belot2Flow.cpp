@@ -76,24 +76,12 @@ void CBelot2Players::NewDeal() {
     m_OpponentLowMark.fill(0);
     m_OpponentHighMark.fill(200);
     ResetDeal();
-
-    m_HomePos[0] = kDeckPos;
-    for (int i = 0; i <= 32; ++i) m_Hand[i] = 0;
-    for (int i = 0; i <= 24; ++i) m_ItemPos[i] = kDeckPos;
-    m_TableCard.fill(0);
-    m_LedCard = m_TrickCard2 = m_TrickCard3 = m_TrickCard4 = 0;
-    for (auto& b : m_Belote) b[1] = 0;
-    m_TrickWinner = 0;
-    m_Contract = 0;
+    ClearTableForDeal(kDeckPos, 24);
     if (DealsHere()) {
         ShuffleDeck();
         DealPictures(false);
     }
-    m_DealResultOpen = false;
-    m_ResultListOpen = false;
-    if (m_Online && !m_Watching) SendGame("$|y");
-    for (int s = 1; s <= 2; ++s)
-        if (m_StartName[s].empty()) m_StartName[s] = m_Name[s];
+    FinishDealSetup();
 }
 
 void CBelot2Players::ShuffleDeck() {
@@ -111,16 +99,7 @@ void CBelot2Players::ShuffleDeck() {
 void CBelot2Players::GameFlowStep() {
     if (!m_LocalGame && !m_Online) return;
 
-    // The host deals again once seat 2 is ready.
-    if (m_Online && m_TableCreator && !m_Watching && m_Phase == 6 && m_SeatReady[2]) {
-        if (m_SeatPerson[2]) m_SeatReady[2] = false;
-        NewDeal();
-        SendDealMessages();
-        SendHands();
-        InvalidateNameAreas();
-        m_DealFirstPending = true;
-        m_TurnCountdown = m_TurnLimit;
-    }
+    DealAgainWhenReady();
 
     // Settle a trick once both cards are down (once: the winner stays set until gathered).
     if (m_TrickWinner == 0 && !m_Moving && m_Trick < 8 && m_TableCard[1] > 0 && m_TableCard[2] > 0) {
@@ -272,78 +251,20 @@ void CBelot2Players::ResetTrick() {
 void CBelot2Players::GatherStep() {
     if (m_Moving || m_TrickWinner <= 0) return;
 
-    if (m_Trick == 1) {
-        // The dealer's arrow and the announcement labels show during the first trick only.
-        if (m_FirstPlayer == 1 || m_FirstPlayer == 2) {
-            const CPoint n = m_NamePos[m_FirstPlayer];
-            InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 15), true);
-        }
-        for (int s = 1; s <= 2; ++s)
-            for (int j = 0; j < 2; ++j)
-                if (m_Announce[s][j] > 0) {
-                    const CPoint p = m_AnnounceLabelPos[s][j];
-                    InvalidateTable(CRect(p.x, p.y, p.x + 120, p.y + 25), true);
-                }
-    }
-    for (int s = 1; s <= 2; ++s)
-        if (m_Belote[s][1]) {
-            const CPoint p = m_BeloteLabelPos[s];
-            InvalidateTable(CRect(p.x, p.y, p.x + 71, p.y + 25), true);
-        }
+    // The dealer's arrow and the announcement labels show during the first trick only.
+    InvalidateTrickLabels(15, true);
     ResetTrick();
     if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
-    const int margin = m_Online ? 2 : 0;
-    for (int s = 1; s <= 2; ++s) {
-        const CPoint a = m_ArrowPos[s];
-        InvalidateTable(CRect(a.x - margin, a.y - margin, a.x + 34, a.y + 34), true);
-        const CPoint t = m_HomePos[32 + s];
-        InvalidateTable(CRect(t.x, t.y, t.x + m_CardWidth, t.y + m_CardHeight), true);
-    }
+    InvalidateTrickCards(m_Online ? 2 : 0, true, true);
 
-    for (int i = 1; i <= (m_LocalGame ? 16 : 8); ++i)
-        if (m_Hand[i] != 0) return;
-
-    const CRect deck(kDeckPos.x - 2, kDeckPos.y - 4, kDeckPos.x + m_CardWidth, kDeckPos.y + m_CardHeight);
-    if (m_LocalGame) {
+    EndDealWhenHandsEmpty(m_LocalGame ? 16 : 8, kDeckPos, true, [this] {
         ScoreDeal();
         EndOfDeal();
-        if (IsCurrentGame()) InvalidateTable(deck, true);
-        return;
-    }
-    m_Phase = 7;
-    ScoreDeal();
-    EndOfDeal();
-    // The end of the game may have left the table: this object is then only waiting to go.
-    // A new deal begun meanwhile owns the queued messages and the phase; this seat was counted ready.
-    if (!m_Online || !IsCurrentGame() || DealSuperseded()) return;
-    ClearDealMessages();
-    InvalidateTable(deck, true);
+    });
 }
 
 // ---- the turn clock (timer 7) ------------------------------------------------------------------
 
 void CBelot2Players::TurnClockTick() {
-    if (m_Watching || !m_Online) return;
-    if (m_TableCreator && !m_SeatPerson[2] && !m_SeatWaiting[2]) return;
-    if (!m_Pause.empty()) InvalidateTable(CRect(628, 475, 780, 505), false);
-    if (m_TurnCountdown > 0) --m_TurnCountdown;
-    if (m_TurnCountdown == 5 && m_Phase > 4 && m_TrickWinner == 0 && m_TableCard[1] == 0 && !m_Moving &&
-        m_SeatOnTurn == 1 && m_SoundOn == 1)
-        m_Sound.Play(1113, "center", 0, 0);
-    InvalidateTable(CRect(676, 475, 732, 505), false);
-
-    const bool biddingOpen = m_Passes != 2 && !(m_Contract > 0 && m_Passes == 1);
-    if (m_Bidder == 0 && m_Phase == 2 && biddingOpen && m_TurnCountdown == 0) {
-        m_TurnCountdown = m_TurnLimit;
-        m_DlgBidding.TimeOut();
-    }
-    if (m_Phase == 7 && m_TurnCountdown == 0) {
-        if (m_DealResultOpen) {
-            m_DlgRezultat.Close(); // its details first, when they are up
-            m_TurnCountdown = m_TurnLimit;
-        } else if (m_ResultListOpen) {
-            m_DlgResult.Close();
-            m_TurnCountdown = m_TurnLimit;
-        }
-    }
+    RunTurnClock(m_DlgRezultat);
 }

@@ -40,30 +40,15 @@ void CBelot2Players::ShowBid(int code) {
     m_TurnCountdown = m_TurnLimit;
     if (m_Online && code > 0) m_Passes = 0;
     const int seat = m_Bidder;
-    if (m_pView && (seat == 1 || seat == 2)) {
-        std::unique_ptr<CDC> dc = m_pView->GetDC();
-        if (dc) {
-            CPlenvoView::SetTableMapping(dc.get());
-            DrawBidLabel(dc.get(), seat, code, 0);
-        }
-    }
+    if (seat == 1 || seat == 2) ShowBidLabel(seat, code, "center");
     m_Bidder = Other(seat);
-    if (m_SoundOn == 1 && (seat == 1 || seat == 2))
-        m_Sound.Play(code + 2, "center", m_Stereo, m_Voice[U(seat)]);
 }
 
 void CBelot2Players::MakeComputerBid(int seat) {
     if (seat != 2) return;
     const int code = ChooseComputerBid();
-    if (m_pView) {
-        std::unique_ptr<CDC> dc = m_pView->GetDC();
-        if (dc) {
-            CPlenvoView::SetTableMapping(dc.get());
-            DrawBidLabel(dc.get(), 2, code, 0);
-        }
-    }
+    ShowBidLabel(2, code, "center");
     m_Bidder = 1;
-    if (m_SoundOn == 1) m_Sound.Play(code + 2, "center", m_Stereo, m_Voice[2]);
 }
 
 bool CBelot2Players::TakeReceivedBid(int seat) {
@@ -207,20 +192,6 @@ bool CBelot2Players::IsCardAllowedFor(int seat, int slot) const {
     return !holds([&](int c) { return SuitOf(c) == ledSuit || IsTrump(c); });
 }
 
-int CBelot2Players::FirstAllowedSlot(int seat) const {
-    if (seat != 1 && seat != 2) return 0;
-    for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
-        if (IsCardAllowedFor(seat, i)) return i;
-    return 0;
-}
-
-bool CBelot2Players::IsValidCard(int slot) {
-    if (m_Phase < 5 || m_Moving || m_SeatOnTurn != 1) return false;
-    if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return false;
-    if (m_Leader == 1) return true;
-    return IsCardAllowedFor(1, slot);
-}
-
 bool CBelot2Players::IsPersonSeat(int seat) const {
     if (seat != 1 && seat != 2) return false;
     if (m_TableCreator) return seat == 2 && m_SeatPerson[2];
@@ -230,103 +201,27 @@ bool CBelot2Players::IsPersonSeat(int seat) const {
 // ---- presses and keys ------------------------------------------------------------------------------
 
 void CBelot2Players::OnLButtonDown(CPoint p) {
-    if (m_Online) {
-        for (int s = 1; s <= 2; ++s) {
-            if (m_ChatText[U(s)].empty()) continue;
-            m_ChatText[U(s)].clear();
-            const CPoint t = m_BalloonPos[U(s)];
-            InvalidateTable(CRect(t.x - 10, t.y - 80, t.x + 600, t.y + 20), true);
-        }
-        for (int s = m_Watching ? 1 : 2; s <= 2; ++s) {
-            if (!m_ShowInfo[U(s)]) continue;
-            m_ShowInfo[U(s)] = false;
-            platform::OpenWebPage(onlinetext::UserPage(Tr("domain"), m_Name[U(s)], GetLanguage()));
-        }
-    }
-    if (m_Watching) return;
-
-    const bool ownTurnFree = m_TrickWinner < 1 && m_TableCard[1] == 0;
-    if (m_Online && (m_SeatPerson[2] || m_SeatWaiting[2] || !m_TableCreator) && m_Phase > 4 && ownTurnFree &&
-        !m_Moving && m_SeatOnTurn == 1 && m_PauseButton.PtInRect(p) && !m_PauseUsed) {
-        m_PauseUsed = true;
-        m_TurnCountdown = 180;
-        InvalidateTable(CRect(676, 475, 732, 505), false);
-        SendGame("*|A|" + m_Name[1]);
-    }
-    if (!ownTurnFree) return;
-    for (int slot = 1; slot <= 8; ++slot) {
-        const CPoint c = m_HomePos[U(slot)];
-        const bool inside = p.x > c.x && p.x < c.x + m_CardWidth && p.y > c.y && p.y < c.y + m_CardHeight;
-        if (!inside || m_Hand[U(slot)] == 0 || !IsValidCard(slot)) continue;
-        if (m_LocalGame) {
-            PlayLocalCard(slot);
-        } else if (m_Online) {
-            SendLocalCard(slot);
-            m_TimeoutCount = 0;
-            if (m_DlgResult.m_nTotal1 == 0 && m_DlgResult.m_nTotal2 == 0 && !m_FirstCardSent) {
-                SendGame("L");
-                m_FirstCardSent = true;
-            }
-        }
-        return;
-    }
+    PressTable(p, 20, false);
 }
 
-void CBelot2Players::OnRButtonDown(CPoint p) {
-    if (!m_Watching || m_Name[2] != "Computer2" || !m_pView) return;
-    std::unique_ptr<CDC> dc = m_pView->GetDC();
-    if (!dc) return;
-    CPlenvoView::SetTableMapping(dc.get());
-    const CPoint at = m_NamePos[2];
-    const CSize extent = dc->GetTextExtent(m_Name[2]);
-    if (CRect(at.x, at.y, at.x + extent.cx, at.y + 20).PtInRect(p)) {
-        dc.reset();
-        m_pView->LeaveTable();
-    }
-}
-
-CPoint CBelot2Players::HandSlotTopLeft(int slot) const {
-    if (slot < 0 || slot >= belot::kSlots) return CPoint();
-    return m_HomePos[U(slot)];
+void CBelot2Players::PlayOwnCard(int slot) {
+    if (m_LocalGame)
+        PlayLocalCard(slot);
+    else if (m_Online)
+        SendLocalCard(slot);
 }
 
 // ---- the local player's card -----------------------------------------------------------------------
-
-void CBelot2Players::InvalidateHand(int seat) {
-    if (seat != 1 && seat != 2) return;
-    const int last = 8 * seat - (m_Trick >= 0 && m_Trick <= 8 ? m_Trick : 0);
-    for (int i = 8 * seat - 7; i <= last; ++i) {
-        const CPoint p = m_ItemPos[U(i)];
-        InvalidateTable(CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight), false);
-    }
-}
 
 void CBelot2Players::PlayLocalCard(int slot) {
     if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
     const int c = m_Hand[U(slot)];
     RecordPlayedCard(slot);
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
     const int onTurn = m_SeatOnTurn == 2 ? 2 : 1;
 
-    if (IsBeloteCard(c, 1)) {
-        m_DlgAnnounce.SetChoices(true, "", "");
-        if (!m_Watching) {
-            if (m_DlgAnnounce.DoModal() == IDOK && m_DlgAnnounce.m_bBelote != 0) {
-                ShowBelote(1, dc.get(), true);
-                m_Belote[1][0] += 1;
-                if (m_Online) SendGame((m_TableCreator ? "$|o|" : "$|p|") + IntToStr(trick));
-            }
-        } else if (IsBeloteCard(c, onTurn) && m_TrickBelote[U(trick)]) {
-            ShowBelote(onTurn, dc.get(), true);
-            m_Belote[U(onTurn)][0] += 1;
-        }
-        m_DlgAnnounce.m_bOpen = false;
-    }
+    AskBeloteAtCard(c, trick, onTurn, dc.get());
 
     if (m_Trick == 0) {
         const int dealer = m_FirstPlayer == 2 ? 2 : 1;
@@ -403,11 +298,7 @@ void CBelot2Players::PlaceOpponentCard(int slot) {
     m_TableCard[2] = c;
     m_ItemPos[34] = m_ItemPos[U(slot)];
     m_SlotPicture[34] = m_SlotPicture[U(slot)];
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
     if (IsBeloteCard(c, 2) && m_TrickBelote[U(trick)]) {
         ShowBelote(2, dc.get(), true);
@@ -432,20 +323,7 @@ void CBelot2Players::PlaceOpponentCard(int slot) {
 }
 
 void CBelot2Players::TimedTurn() {
-    if (m_Watching || m_Phase != 5 || m_TrickWinner >= 1 || m_Trick >= 8 || m_TableCard[1] != 0 ||
-        m_SeatOnTurn != 1 || m_Moving)
-        return;
-    if (m_TurnCountdown == 0) {
-        ++m_TimeoutCount;
-        if (m_TimeoutCount < m_TimeoutLimit) {
-            PlayOnTimeout();
-        } else {
-            if (m_DlgAnnounce.m_bOpen) m_DlgAnnounce.Close();
-            if (m_pView) m_pView->LeaveTableOnTimeout();
-        }
-    } else if (m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
-        AutoReleaseCard();
-    }
+    if (!m_Watching) TimeOwnCard();
 }
 
 void CBelot2Players::PlayStep() {
@@ -508,23 +386,9 @@ void CBelot2Players::PlayStep() {
 void CBelot2Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
     auto play = [&](int slot) {
-        if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
-        // Only a forced card goes by itself: exactly one card of the hand may be played.
-        int allowed = 0;
-        for (int i = 1; i <= 8; ++i)
-            if (IsValidCard(i)) ++allowed;
-        if (allowed != 1 || !IsValidCard(slot)) return;
-        if (m_LocalGame)
-            PlayLocalCard(slot);
-        else if (m_Online)
-            SendLocalCard(slot);
+        if (IsForcedCard(slot)) PlayOwnCard(slot);
     };
-    auto slotOf = [&](int card) {
-        if (card == 0) return 0;
-        for (int i = 1; i <= 8; ++i)
-            if (m_Hand[U(i)] == card) return i;
-        return 0;
-    };
+    auto slotOf = [&](int card) { return OwnSlotOf(card); };
     if (m_Trick == 7) {
         play(1);
         return;

@@ -47,21 +47,17 @@ public:
     void ShowBid(int code);
     void MakeComputerBid(int seat);
     int ChooseComputerBid();
-    bool IsValidCard(int slot);
     void OnLButtonDown(CPoint p) override;
-    void OnRButtonDown(CPoint p) override;
+    void PlayOwnCard(int slot) override;
     void PlayLocalCard(int slot);
     void SendLocalCard(int slot);
     void PlayStep() override;
-    void AutoReleaseCard();
-    void PlayOnTimeout();
-    void ComputerPlayCard(int seat);
-    CPoint HandSlotTopLeft(int slot) const override;
+    void AutoReleaseCard() override;
+    void PlayOnTimeout() override;
+    void ComputerPlayCard(int seat) override;
     // (play2 block)
     // The rules of play for either seat's card in its hand slot, turn and phase left aside.
-    bool IsCardAllowedFor(int seat, int slot) const;
-    // The first slot of the seat that the rules allow, 0 when none.
-    int FirstAllowedSlot(int seat) const;
+    bool IsCardAllowedFor(int seat, int slot) const override;
     // A person plays the seat (a card received for it is held to the rules of play).
     bool IsPersonSeat(int seat) const;
     void LocalBiddingTurn();
@@ -70,7 +66,6 @@ public:
     void EndBidding();
     void AllPassed();
     void InvalidateBidLabel(int seat, int height);
-    void InvalidateHand(int seat);
     // The oldest received card of the seat: its slot when it may be played, else 0 (reported).
     int TakeReceivedCard(int seat);
     // The other player's received card goes onto the table.

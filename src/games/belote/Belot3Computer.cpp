@@ -22,6 +22,12 @@ std::size_t U(int i) {
     return static_cast<std::size_t>(i);
 }
 
+// What three and four cards of a suit add to the all-trumps and no-trumps strengths of a bid.
+struct LengthWorth {
+    int jackNine, jackAce, jack, nine, aceTen, ace, ten;
+};
+constexpr LengthWorth kLengthWorth[2] = {{30, 15, 20, 15, 30, 20, 15}, {50, 25, 30, 45, 50, 30, 25}};
+
 // What the choosers know of one seat's cards against the two other hands, by strength code
 // (suit * 10 + strength 1..6).
 struct Analysis {
@@ -106,23 +112,15 @@ int CBelot3Players::ChooseBid(int seat) {
         if (j && nine) at += 30;
         if (n == 1 && nine) at -= 12;
         if (n == 1 && ten) nt -= 13;
-        if (n == 3) {
-            if (j && nine) at += 30;
-            if (j && ace) at += 15;
-            if (j) at += 20;
-            if (nine) at += 15;
-            if (ace && ten) nt += 30;
-            if (ace) nt += 20;
-            if (ten) nt += 15;
-        }
-        if (n == 4) {
-            if (j && nine) at += 50;
-            if (j && ace) at += 25;
-            if (j) at += 30;
-            if (nine) at += 45;
-            if (ace && ten) nt += 50;
-            if (ace) nt += 30;
-            if (ten) nt += 25;
+        if (n == 3 || n == 4) {
+            const LengthWorth& w = kLengthWorth[n - 3];
+            if (j && nine) at += w.jackNine;
+            if (j && ace) at += w.jackAce;
+            if (j) at += w.jack;
+            if (nine) at += w.nine;
+            if (ace && ten) nt += w.aceTen;
+            if (ace) nt += w.ace;
+            if (ten) nt += w.ten;
         }
         if (n == 5) {
             at += j ? (leads ? 220 : 80) : (leads ? 140 : 50);
@@ -540,11 +538,7 @@ void CBelot3Players::ComputerPlayCard(int seat) {
     if (seat != 2 && seat != 3) return;
     const int p = seat, first = 8 * p - 7;
     m_TurnCountdown = m_TurnLimit;
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     int slot = m_Contract == belot::kNoTrumps   ? ChooseCardNoTrumps(p)
                : m_Contract == belot::kAllTrumps ? ChooseCardAllTrumps(p)
                                                  : ChooseCardSuitContract(p);
@@ -607,25 +601,12 @@ void CBelot3Players::ComputerPlayCard(int seat) {
 
 // ---- the local player's forced card ----------------------------------------------------------------
 
-void CBelot3Players::AutoPlayCard() {
+void CBelot3Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
     auto play = [&](int slot) {
-        if (slot < 1 || slot > 8 || !IsValidCard(slot)) return;
-        // Only a forced card goes by itself.
-        int allowed = 0;
-        for (int i = 1; i <= 8; ++i)
-            if (IsValidCard(i)) ++allowed;
-        if (allowed != 1) return;
-        if (m_LocalGame)
-            PlayCard(slot);
-        else if (m_Online)
-            PlayPlayerCard(slot);
+        if (IsForcedCard(slot)) PlayOwnCard(slot);
     };
-    auto slotOf = [&](int card) {
-        for (int i = 1; card != 0 && i <= 8; ++i)
-            if (m_Hand[U(i)] == card) return i;
-        return 0;
-    };
+    auto slotOf = [&](int card) { return OwnSlotOf(card); };
     if (m_Trick == 7) return play(1);
     if (m_Leader != 2 && m_Leader != 3) return;
     const bool suit = m_Contract >= 1 && m_Contract <= 4;

@@ -91,27 +91,13 @@ void CBelot3Players::NewDeal() {
     }
 
     m_FirstPlayer = m_FirstPlayer >= 1 && m_FirstPlayer < 3 ? m_FirstPlayer + 1 : 1;
-    m_HomePos[0] = kDeckPos;
     ResetDeal();
-
-    for (int i = 0; i <= 32; ++i) {
-        m_Hand[U(i)] = 0;
-        m_ItemPos[U(i)] = kDeckPos;
-    }
-    m_TableCard.fill(0);
-    m_LedCard = m_TrickCard2 = m_TrickCard3 = m_TrickCard4 = 0;
-    for (auto& b : m_Belote) b[1] = 0;
-    m_TrickWinner = 0;
-    m_Contract = 0;
+    ClearTableForDeal(kDeckPos, 32);
     if (DealsHere()) {
         Shuffle();
         DealPictures(false);
     }
-    m_DealResultOpen = false;
-    m_ResultListOpen = false;
-    if (m_Online && !m_Watching) SendGame("$|y");
-    for (int s = 1; s <= 3; ++s)
-        if (m_StartName[U(s)].empty()) m_StartName[U(s)] = m_Name[U(s)];
+    FinishDealSetup();
 }
 
 void CBelot3Players::Shuffle() {
@@ -186,17 +172,7 @@ int CBelot3Players::ContractCardCode(int card) const {
 void CBelot3Players::GameFlowStep() {
     if (!m_LocalGame && !m_Online) return;
 
-    // The host deals again once both other seats are ready.
-    if (m_Online && m_TableCreator && !m_Watching && m_Phase == 6 && m_SeatReady[2] && m_SeatReady[3]) {
-        for (int s = 2; s <= 3; ++s)
-            if (m_SeatPerson[U(s)]) m_SeatReady[U(s)] = false;
-        NewDeal();
-        SendDealMessages();
-        SendHands();
-        InvalidateNameAreas();
-        m_DealFirstPending = true;
-        m_TurnCountdown = m_TurnLimit;
-    }
+    DealAgainWhenReady();
 
     // Score a trick once its three cards have landed (once: the taker stays set until gathered).
     if (m_TrickWinner == 0 && !m_Moving && m_Trick < 8 && m_TableCard[1] > 0 && m_TableCard[2] > 0 &&
@@ -293,53 +269,16 @@ void CBelot3Players::GatherStep() {
     if (m_Moving || m_TrickWinner <= 0) return;
     if (!m_LocalGame && !m_Online) return;
 
-    if (m_Trick == 1) {
-        // The first hand's mark and the announcement labels show during the first trick only.
-        if (m_FirstPlayer >= 1 && m_FirstPlayer <= 3) {
-            const CPoint n = m_NamePos[U(m_FirstPlayer)];
-            if (m_LocalGame) InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 20), true);
-            else InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 15), true);
-        }
-        for (int s = 1; s <= 3; ++s)
-            for (int j = 0; j < 2; ++j)
-                if (m_Announce[U(s)][U(j)] > 0) {
-                    const CPoint p = m_AnnounceLabelPos[U(s)][U(j)];
-                    InvalidateTable(CRect(p.x, p.y, p.x + 120, p.y + 25), false);
-                }
-    }
-    for (int s = 1; s <= 3; ++s)
-        if (m_Belote[U(s)][1]) {
-            const CPoint p = m_BeloteLabelPos[U(s)];
-            InvalidateTable(CRect(p.x, p.y, p.x + 71, p.y + 25), false);
-        }
+    // The first hand's mark and the announcement labels show during the first trick only.
+    InvalidateTrickLabels(m_LocalGame ? 20 : 15, false);
     CloseTrick();
     if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
-    const int margin = m_LocalGame ? 0 : 2;
-    for (int s = 1; s <= 3; ++s) {
-        const CPoint a = m_ArrowPos[U(s)];
-        InvalidateTable(CRect(a.x - margin, a.y - margin, a.x + 34, a.y + 34), false);
-        const CPoint t = m_ItemPos[U(32 + s)];
-        InvalidateTable(CRect(t.x, t.y, t.x + m_CardWidth, t.y + m_CardHeight), false);
-    }
+    InvalidateTrickCards(m_LocalGame ? 0 : 2, false, false);
 
-    for (int i = 1; i <= (m_LocalGame ? 24 : 8); ++i)
-        if (m_Hand[U(i)] != 0) return;
-
-    const CRect deck(kDeckPos.x - 2, kDeckPos.y - 4, kDeckPos.x + m_CardWidth, kDeckPos.y + m_CardHeight);
-    if (m_LocalGame) {
+    EndDealWhenHandsEmpty(m_LocalGame ? 24 : 8, kDeckPos, false, [this] {
         ScoreDeal();
         FinishDeal();
-        // A declined new game handed this object to the game selection.
-        if (IsCurrentGame()) InvalidateTable(deck, false);
-        return;
-    }
-    m_Phase = 7;
-    ScoreDeal();
-    FinishDeal();
-    // A new deal begun meanwhile owns the queued messages and the phase; this seat was counted ready.
-    if (!m_Online || !IsCurrentGame() || DealSuperseded()) return;
-    ClearDealMessages();
-    InvalidateTable(deck, true);
+    });
 }
 
 void CBelot3Players::CloseTrick() {
@@ -378,28 +317,5 @@ void CBelot3Players::CloseTrick() {
 // ---- the turn clock (timer 7) -----------------------------------------------------------------------
 
 void CBelot3Players::TurnClockTick() {
-    if (m_Watching || !m_Online) return;
-    const bool others = m_SeatPerson[2] || m_SeatPerson[3] || m_SeatWaiting[2] || m_SeatWaiting[3];
-    if (m_TableCreator && !others) return;
-    if (!m_Pause.empty()) InvalidateTable(CRect(628, 475, 780, 505), false);
-    if (m_TurnCountdown > 0) --m_TurnCountdown;
-    if (m_TurnCountdown == 5 && m_Phase > 4 && m_TrickWinner < 1 && m_TableCard[1] == 0 && !m_Moving &&
-        m_SeatOnTurn == 1 && m_SoundOn == 1)
-        m_Sound.Play(1113, "center", 0, 0);
-    InvalidateTable(CRect(676, 475, 732, 505), false);
-
-    const bool biddingOpen = m_Passes != 3 && !(m_Contract > 0 && m_Passes == 2);
-    if (m_Bidder == 0 && m_Phase == 2 && biddingOpen && m_TurnCountdown == 0) {
-        m_TurnCountdown = m_TurnLimit;
-        m_DlgBidding.TimeOut();
-    }
-    if (m_Phase == 7 && m_TurnCountdown == 0) {
-        if (m_DealResultOpen) {
-            m_DlgRezultat.Close();
-            m_TurnCountdown = m_TurnLimit;
-        } else if (m_ResultListOpen) {
-            m_DlgResult.Close();
-            m_TurnCountdown = m_TurnLimit;
-        }
-    }
+    RunTurnClock(m_DlgRezultat);
 }

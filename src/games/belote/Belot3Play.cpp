@@ -47,29 +47,15 @@ bool CBelot3Players::TakeReceivedBid(int seat) {
 void CBelot3Players::ShowBid(int seat, int code) {
     m_TurnCountdown = m_TurnLimit;
     if (m_Online && code > 0) m_Passes = 0;
-    if (m_pView) {
-        std::unique_ptr<CDC> dc = m_pView->GetDC();
-        if (dc) {
-            CPlenvoView::SetTableMapping(dc.get());
-            DrawBidLabel(dc.get(), seat, code, 0);
-        }
-    }
+    ShowBidLabel(seat, code, "center");
     m_Bidder = NextSeat(m_Bidder);
-    if (m_SoundOn == 1 && IsSeat(seat)) m_Sound.Play(code + 2, "center", m_Stereo, m_Voice[U(seat)]);
 }
 
 void CBelot3Players::ComputerBid(int seat) {
     if (!IsSeat(seat)) return;
     const int code = ChooseBid(seat);
-    if (m_pView) {
-        std::unique_ptr<CDC> dc = m_pView->GetDC();
-        if (dc) {
-            CPlenvoView::SetTableMapping(dc.get());
-            DrawBidLabel(dc.get(), seat, code, 0);
-        }
-    }
+    ShowBidLabel(seat, code, "center");
     m_Bidder = NextSeat(m_Bidder);
-    if (m_SoundOn == 1) m_Sound.Play(code + 2, "center", m_Stereo, m_Voice[U(seat)]);
 }
 
 void CBelot3Players::InvalidateBidLabel(int seat, int height) {
@@ -211,20 +197,6 @@ bool CBelot3Players::IsCardAllowedFor(int seat, int slot) const {
     return !holds([&](int c) { return trump(c) && c > second; });
 }
 
-bool CBelot3Players::IsValidCard(int slot) {
-    if (m_Phase < 5 || m_Moving || m_SeatOnTurn != 1) return false;
-    if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return false;
-    if (m_Leader == 1) return true;
-    return IsCardAllowedFor(1, slot);
-}
-
-int CBelot3Players::FirstAllowedSlot(int seat) const {
-    if (!IsSeat(seat)) return 0;
-    for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
-        if (IsCardAllowedFor(seat, i)) return i;
-    return 0;
-}
-
 bool CBelot3Players::IsPersonSeat(int seat) const {
     if (!IsSeat(seat)) return false;
     if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
@@ -234,74 +206,14 @@ bool CBelot3Players::IsPersonSeat(int seat) const {
 // ---- presses and keys ----------------------------------------------------------------------------
 
 void CBelot3Players::OnLButtonDown(CPoint p) {
-    if (m_Online) {
-        for (int s = 1; s <= 3; ++s) {
-            if (m_ChatText[U(s)].empty()) continue;
-            m_ChatText[U(s)].clear();
-            const CPoint t = m_BalloonPos[U(s)];
-            InvalidateTable(CRect(t.x - 10, t.y - 80, t.x + 600, t.y + 20), true);
-        }
-        for (int s = m_Watching ? 1 : 2; s <= 3; ++s) {
-            if (!m_ShowInfo[U(s)]) continue;
-            m_ShowInfo[U(s)] = false;
-            platform::OpenWebPage(onlinetext::UserPage(Tr("domain"), m_Name[U(s)], GetLanguage()));
-        }
-    }
-    if (m_Watching) return;
-
-    const bool ownTurnFree = m_TrickWinner < 1 && m_TableCard[1] == 0;
-    if (m_Online && ownTurnFree && !m_Moving && m_Phase > 4 && m_SeatOnTurn == 1 && !m_PauseUsed &&
-        m_PauseButton.PtInRect(p)) {
-        bool othersThere = !m_TableCreator;
-        for (int s = 2; s <= 3; ++s) othersThere = othersThere || m_SeatPerson[U(s)] || m_SeatWaiting[U(s)];
-        if (othersThere) {
-            m_PauseUsed = true;
-            m_TurnCountdown = 180;
-            InvalidateTable(CRect(676, 475, 732, 505), true);
-            SendGame("*|A|" + m_Name[1]);
-        }
-    }
-    if (!ownTurnFree) return;
-    for (int slot = 1; slot <= 8; ++slot) {
-        const CPoint c = m_HomePos[U(slot)];
-        const bool inside = p.x > c.x && p.x < c.x + m_CardWidth && p.y > c.y && p.y < c.y + m_CardHeight;
-        if (!inside || m_Hand[U(slot)] == 0 || !IsValidCard(slot)) continue;
-        if (m_LocalGame) {
-            PlayCard(slot);
-        } else if (m_Online) {
-            PlayPlayerCard(slot);
-            m_TimeoutCount = 0;
-            if (!m_FirstCardSent && m_DlgResult.m_nTotal1 == 0 && m_DlgResult.m_nTotal2 == 0 &&
-                m_DlgResult.m_nTotal3 == 0) {
-                SendGame("L");
-                m_FirstCardSent = true;
-            }
-        }
-        return;
-    }
+    PressTable(p, 20, true);
 }
 
-void CBelot3Players::OnRButtonDown(CPoint p) {
-    if (!m_Watching || !m_pView) return;
-    std::unique_ptr<CDC> dc = m_pView->GetDC();
-    if (!dc) return;
-    CPlenvoView::SetTableMapping(dc.get());
-    for (int s = 2; s <= 3; ++s) {
-        const std::string& name = m_Name[U(s)];
-        if (name != "Computer2" && name != "Computer3") continue;
-        const CPoint at = m_NamePos[U(s)];
-        const CSize extent = dc->GetTextExtent(name);
-        if (CRect(at.x, at.y, at.x + extent.cx, at.y + 20).PtInRect(p)) {
-            dc.reset();
-            m_pView->LeaveTable();
-            return;
-        }
-    }
-}
-
-CPoint CBelot3Players::HandSlotTopLeft(int slot) const {
-    if (slot < 0 || slot >= belot::kSlots) return CPoint();
-    return m_HomePos[U(slot)];
+void CBelot3Players::PlayOwnCard(int slot) {
+    if (m_LocalGame)
+        PlayCard(slot);
+    else if (m_Online)
+        PlayPlayerCard(slot);
 }
 
 // ---- the local player's card ---------------------------------------------------------------------
@@ -328,27 +240,10 @@ void CBelot3Players::PlayCard(int slot) {
     if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
     const int c = m_Hand[U(slot)];
     RecordPlayedCard(slot);
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
 
-    if (IsBeloteCard(c, 1)) {
-        m_DlgAnnounce.SetChoices(true, "", "");
-        if (!m_Watching) {
-            if (m_DlgAnnounce.DoModal() == IDOK && m_DlgAnnounce.m_bBelote != 0) {
-                ShowBelote(1, dc.get(), true);
-                m_Belote[1][0] += 1;
-                if (m_Online) SendGame((m_TableCreator ? "$|o|" : "$|p|") + IntToStr(trick));
-            }
-        } else if (IsSeat(m_SeatOnTurn) && IsBeloteCard(c, m_SeatOnTurn) && m_TrickBelote[U(trick)]) {
-            ShowBelote(m_SeatOnTurn, dc.get(), true);
-            m_Belote[U(m_SeatOnTurn)][0] += 1;
-        }
-        m_DlgAnnounce.m_bOpen = false;
-    }
+    AskBeloteAtCard(c, trick, m_SeatOnTurn, dc.get());
 
     if (m_Trick == 0) {
         if (IsSeat(m_FirstPlayer)) {
@@ -431,54 +326,19 @@ void CBelot3Players::PlayOnTimeout() {
 
 // ---- the play step -------------------------------------------------------------------------------
 
-void CBelot3Players::InvalidateHand(int seat) {
-    if (!IsSeat(seat)) return;
-    const int last = 8 * seat - (m_Trick >= 0 && m_Trick <= 8 ? m_Trick : 0);
-    for (int i = 8 * seat - 7; i <= last; ++i) {
-        const CPoint p = m_ItemPos[U(i)];
-        InvalidateTable(CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight), false);
-    }
-}
-
 void CBelot3Players::TakeRemoteCard(CardSource form) {
     const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
     if (!IsSeat(t)) return;
-    const std::string text = PopMessage();
-    const int n = text.size() == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
-    const int slot = n == 0 ? 0 : n + 8 * (t - 1);
-    const std::string where = form == CardSource::Host ? "Server: " : "Client: ";
-    const std::string facts = " Hand=" + IntToStr(m_Trick) + "Koi e na red=" + IntToStr(t);
-    const int shown = form == CardSource::Host ? slot : n;
-    if (n == 0 || m_Hand[U(slot)] == 0) {
-        ReportToServer("Nevalidna Karta " + where + IntToStr(shown) + facts);
-        return;
-    }
-    // A person's card is held to the rules of play, as his own client held it.
-    if (IsPersonSeat(t) && !IsCardAllowedFor(t, slot)) {
-        ReportToServer("Nedopustima Karta " + where + IntToStr(shown) + facts);
-        return;
-    }
+    const int slot = CheckReceivedCard(t, PopMessage(), form == CardSource::Host, IsPersonSeat(t));
+    if (slot == 0) return;
     m_TurnCountdown = m_TurnLimit;
     if (form == CardSource::Watcher) {
         PlayCard(slot);
         return;
     }
-    RecordPlayedCard(slot);
-    const int c = m_Hand[U(slot)];
+    std::unique_ptr<CDC> dc = TableDC();
+    const int c = PlaceReceivedCard(t, slot, dc.get());
     const auto ts = U(t);
-    m_TableCard[ts] = c;
-    m_ItemPos[U(32 + t)] = m_ItemPos[U(slot)];
-    m_SlotPicture[U(32 + t)] = m_SlotPicture[U(slot)];
-    const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
-    if (IsBeloteCard(c, t) && m_TrickBelote[U(trick)]) {
-        ShowBelote(t, dc.get(), true);
-        m_Belote[ts][0] += 1;
-    }
     if (m_Trick == 0) {
         for (int k = 0; k < 2; ++k)
             if (m_Announce[ts][U(k)] > 0 && !m_AnnounceShown[ts][U(k)]) m_Announce[ts][U(k)] = 0;
@@ -497,64 +357,6 @@ void CBelot3Players::TakeRemoteCard(CardSource form) {
     if (m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0) m_SeatOnTurn = NextSeat(t);
 }
 
-void CBelot3Players::LocalPlayerTimeout() {
-    if (m_Phase != 5 || m_TrickWinner >= 1 || m_Trick >= 8 || m_TableCard[1] != 0 || m_SeatOnTurn != 1 || m_Moving)
-        return;
-    if (m_TurnCountdown == 0) {
-        ++m_TimeoutCount;
-        if (m_TimeoutCount < m_TimeoutLimit) {
-            PlayOnTimeout();
-        } else {
-            if (m_DlgAnnounce.m_bOpen) m_DlgAnnounce.Close();
-            if (m_pView) m_pView->LeaveTableOnTimeout();
-        }
-    } else if (m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
-        AutoPlayCard();
-    }
-}
-
 void CBelot3Players::PlayStep() {
-    if (m_Moving) return;
-    const int t = m_SeatOnTurn;
-    const bool inPlay = m_Phase > 4 && m_TrickWinner < 1 && m_Trick < 8;
-    const bool tableOpen = m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0;
-    const bool otherSeat = t == 2 || t == 3;
-
-    if (m_LocalGame) {
-        if (inPlay && otherSeat && tableOpen) {
-            ComputerPlayCard(t);
-            InvalidateHand(2);
-            InvalidateHand(3);
-        } else if (inPlay && t == 1 && m_TableCard[1] == 0 && m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
-            AutoPlayCard();
-        }
-        return;
-    }
-    if (!m_Online) return;
-
-    if (m_TableCreator) {
-        if (inPlay && otherSeat && (m_TableCard[2] == 0 || m_TableCard[3] == 0)) {
-            if (m_SeatPerson[U(t)]) {
-                if (m_TableCard[U(t)] == 0 && HasMessage()) {
-                    TakeRemoteCard(CardSource::Host);
-                    return;
-                }
-            } else {
-                ComputerPlayCard(t);
-                InvalidateHand(t);
-                return;
-            }
-        }
-        LocalPlayerTimeout();
-        return;
-    }
-    if (m_Watching && inPlay && t == 1 && m_TableCard[1] == 0) {
-        if (HasMessage()) TakeRemoteCard(CardSource::Watcher);
-        return;
-    }
-    if (inPlay && otherSeat && m_TableCard[U(t)] == 0) {
-        if (HasMessage()) TakeRemoteCard(CardSource::Player);
-        return;
-    }
-    if (!m_Watching) LocalPlayerTimeout();
+    RunPlayStep(true);
 }

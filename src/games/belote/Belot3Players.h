@@ -55,20 +55,18 @@ public:
     void ShowBid(int seat, int code);
     void ComputerBid(int seat);
     int ChooseBid(int seat);
-    bool IsValidCard(int slot);
     void OnLButtonDown(CPoint p) override;
-    void OnRButtonDown(CPoint p) override;
+    void PlayOwnCard(int slot) override;
     void PlayCard(int slot);
     void PlayPlayerCard(int slot);
     void PlayStep() override;
-    void AutoPlayCard();
-    void PlayOnTimeout();
-    void ComputerPlayCard(int seat);
+    void AutoReleaseCard() override;
+    void PlayOnTimeout() override;
+    void ComputerPlayCard(int seat) override;
     int ChooseCardNoTrumps(int seat);
     int ChooseCardAllTrumps(int seat);
     int ChooseCardSuitContract(int seat);
     int ChooseDiscardCard(int seat, const int* strength);
-    CPoint HandSlotTopLeft(int slot) const override;
     // (play3 block)
     // The oldest received bid, held to the box's rule and entered for the seat; false when refused.
     bool TakeReceivedBid(int seat);
@@ -77,15 +75,10 @@ public:
     void InvalidateBidLabel(int seat, int height);
     void InvalidateFirstRound();
     // The rules of play for any seat's card in its hand slot, turn and phase left aside.
-    bool IsCardAllowedFor(int seat, int slot) const;
-    // The seat's first card the rules allow, 0 when it holds none.
-    int FirstAllowedSlot(int seat) const;
+    bool IsCardAllowedFor(int seat, int slot) const override;
     // A person plays the seat, so a card received for it is held to the rules of play.
     bool IsPersonSeat(int seat) const;
-    enum class CardSource { Host, Player, Watcher };
-    void TakeRemoteCard(CardSource form);
-    void LocalPlayerTimeout();
-    void InvalidateHand(int seat);
+    void TakeRemoteCard(CardSource form) override;
     // The seat's declared announcements; two of one kind make one label.
     void ShowSeatAnnouncements(int seat, CDC* dc);
     // A card in contract code as the choosers see it: suit * 10 + strength 1..6; 0 for no card.

@@ -29,33 +29,15 @@ bool CBelot4Players::TakeReceivedBid(int seat) {
 void CBelot4Players::ShowBid(int seat, int code) {
     m_TurnCountdown = m_TurnLimit;
     if (m_Online && code > 0) m_Passes = 0;
-    if (m_pView) {
-        std::unique_ptr<CDC> dc = m_pView->GetDC();
-        if (dc) {
-            CPlenvoView::SetTableMapping(dc.get());
-            DrawBidLabel(dc.get(), seat, code, 0);
-        }
-    }
-    const std::string side = m_Bidder == 2 ? "right" : m_Bidder == 4 ? "left" : "center";
+    ShowBidLabel(seat, code, m_Bidder == 2 ? "right" : m_Bidder == 4 ? "left" : "center");
     m_Bidder = m_Bidder >= 4 ? 1 : m_Bidder + 1;
-    if (m_SoundOn == 1 && IsSeat(seat))
-        m_Sound.Play(code + 2, side, m_Stereo, m_Voice[static_cast<std::size_t>(seat)]);
 }
 
 void CBelot4Players::ShowComputerBid(int seat) {
     const int code = ChooseComputerBid(seat);
     if (code >= belot::kClubs && code <= belot::kAllTrumps) m_DeclarerSeat = seat;
-    if (m_pView) {
-        std::unique_ptr<CDC> dc = m_pView->GetDC();
-        if (dc) {
-            CPlenvoView::SetTableMapping(dc.get());
-            DrawBidLabel(dc.get(), seat, code, 0);
-        }
-    }
-    const std::string side = m_Bidder == 2 ? "right" : m_Bidder == 4 ? "left" : "center";
+    ShowBidLabel(seat, code, m_Bidder == 2 ? "right" : m_Bidder == 4 ? "left" : "center");
     m_Bidder = m_Bidder >= 4 ? 1 : m_Bidder + 1;
-    if (m_SoundOn == 1 && IsSeat(seat))
-        m_Sound.Play(code + 2, side, m_Stereo, m_Voice[static_cast<std::size_t>(seat)]);
 }
 
 void CBelot4Players::MakeComputerBid(int seat) {

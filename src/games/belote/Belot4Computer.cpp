@@ -718,6 +718,22 @@ int CBelot4Players::DrawLeadPlan(int seat) {
 
 // The lead by plan 1: the master top card of one of the seat's first longest suits that no opponent
 // bid, else its first master card; 0 when it has none.
+int CBelot4Players::LeadByFirstPlan(int seat, bool partnerBid) {
+    int& plan = m_LeadPlan[U(seat)];
+    const int tricks = m_Trick;
+    if (partnerBid) {
+        if (tricks > 3 && Random(100) > 18 * tricks) plan = 1;
+    } else if (tricks > 3) {
+        plan = 1;
+    }
+    if (plan == 0 && tricks < 3) plan = DrawLeadPlan(seat);
+    if (plan == 1) {
+        if (const int x = PlanOneLead(seat)) return x;
+        plan = 2;
+    }
+    return 0;
+}
+
 int CBelot4Players::PlanOneLead(int seat) {
     const SeatView v(*this, seat);
     const int P = seat, N = P % 4 + 1, V = (P + 2) % 4 + 1;
@@ -781,16 +797,7 @@ int CBelot4Players::ChooseCardInNoTrumps(int seat) {
     switch (PlaceInTrick(m_Leader, P)) {
     case 1: {
         int& plan = m_LeadPlan[U(P)];
-        if (v.Bid(R, 5)) {
-            if (tricks > 3 && Random(100) > 18 * tricks) plan = 1;
-        } else if (tricks > 3) {
-            plan = 1;
-        }
-        if (plan == 0 && tricks < 3) plan = DrawLeadPlan(P);
-        if (plan == 1) {
-            if (const int x = PlanOneLead(P)) return x;
-            plan = 2;
-        }
+        if (const int x = LeadByFirstPlan(P, m_BidMade[U(R)][5])) return x;
         if (plan == 2) {
             if (tricks > 2) plan = 1;
             if (const int x = ChooseAllTrumpsLeadSlot(P, R); x > 0) return x;
@@ -874,16 +881,7 @@ int CBelot4Players::ChooseCardInAllTrumps(int seat) {
     switch (PlaceInTrick(m_Leader, P)) {
     case 1: {
         int& plan = m_LeadPlan[U(P)];
-        if (v.Bid(R, 6)) {
-            if (tricks > 3 && Random(100) > 18 * tricks) plan = 1;
-        } else if (tricks > 3) {
-            plan = 1;
-        }
-        if (plan == 0 && tricks < 3) plan = DrawLeadPlan(P);
-        if (plan == 1) {
-            if (const int x = PlanOneLead(P)) return x;
-            plan = 2;
-        }
+        if (const int x = LeadByFirstPlan(P, m_BidMade[U(R)][6])) return x;
         if (plan == 2) {
             for (int su = 1; su <= 4; ++su)
                 if (m_SuitShown[U(R)][U(su)] && v.Own(su) > 0 && (v.High(su) != su * 10 + 7 || v.Bid(P, su)))

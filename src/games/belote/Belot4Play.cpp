@@ -48,7 +48,7 @@ bool CBelot4Players::IsPartnerWinning() const {
     return IsSeatPartnerWinning(m_SeatOnTurn);
 }
 
-bool CBelot4Players::IsCardAllowed(int seat, int slot) const {
+bool CBelot4Players::IsCardAllowedFor(int seat, int slot) const {
     if (!IsSeat(seat) || slot < 8 * seat - 7 || slot > 8 * seat) return false;
     const int card = m_Hand[U(slot)];
     if (Group(card) == 0) return false;
@@ -85,13 +85,6 @@ bool CBelot4Players::IsCardAllowed(int seat, int slot) const {
     return group == 10 && card > topTrump;
 }
 
-bool CBelot4Players::IsValidCard(int slot) {
-    if (m_Phase < 5 || m_Moving || m_SeatOnTurn != 1) return false;
-    if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return false;
-    if (m_Leader == 1) return true;
-    return IsCardAllowed(1, slot);
-}
-
 bool CBelot4Players::IsPersonSeat(int seat) const {
     if (!IsSeat(seat)) return false;
     if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
@@ -101,73 +94,14 @@ bool CBelot4Players::IsPersonSeat(int seat) const {
 // ---- presses and keys ------------------------------------------------------------------------------
 
 void CBelot4Players::OnLButtonDown(CPoint p) {
-    if (m_Online) {
-        for (int s = 1; s <= 4; ++s) {
-            if (m_ChatText[U(s)].empty()) continue;
-            m_ChatText[U(s)].clear();
-            const CPoint t = m_BalloonPos[U(s)];
-            InvalidateTable(CRect(t.x - 10, t.y - 80, t.x + 600, t.y + 25), true);
-        }
-        for (int s = m_Watching ? 1 : 2; s <= 4; ++s) {
-            if (!m_ShowInfo[U(s)]) continue;
-            m_ShowInfo[U(s)] = false;
-            platform::OpenWebPage(onlinetext::UserPage(Tr("domain"), m_Name[U(s)], GetLanguage()));
-        }
-    }
-    if (m_Watching) return;
-
-    const bool ownTurnFree = m_TrickWinner < 1 && m_TableCard[1] == 0;
-    if (m_Online && ownTurnFree && !m_Moving && m_Phase > 4 && m_SeatOnTurn == 1 && !m_PauseUsed &&
-        m_PauseButton.PtInRect(p)) {
-        bool othersThere = !m_TableCreator;
-        for (int s = 2; s <= 4; ++s)
-            othersThere = othersThere || m_SeatPerson[U(s)] || m_SeatWaiting[U(s)];
-        if (othersThere) {
-            m_PauseUsed = true;
-            m_TurnCountdown = 180;
-            InvalidateTable(CRect(676, 475, 732, 505), true);
-            SendGame("*|A|" + m_Name[1]);
-        }
-    }
-    if (!ownTurnFree) return;
-    for (int slot = 1; slot <= 8; ++slot) {
-        const CPoint c = m_HomePos[U(slot)];
-        const bool inside = p.x > c.x && p.x < c.x + 57 && p.y > c.y && p.y < c.y + 80;
-        if (!inside || m_Hand[U(slot)] == 0 || !IsValidCard(slot)) continue;
-        if (m_LocalGame) {
-            PlayCard(slot);
-        } else if (m_Online) {
-            PlayOwnCardOnline(slot);
-            m_TimeoutCount = 0;
-            if (m_DlgResult.m_nTotal1 == 0 && m_DlgResult.m_nTotal2 == 0 && !m_FirstCardSent) {
-                SendGame("L");
-                m_FirstCardSent = true;
-            }
-        }
-    }
+    PressTable(p, 25, true);
 }
 
-void CBelot4Players::OnRButtonDown(CPoint p) {
-    if (!m_Watching || !m_pView) return;
-    std::unique_ptr<CDC> dc = m_pView->GetDC();
-    if (!dc) return;
-    CPlenvoView::SetTableMapping(dc.get());
-    for (int s = 2; s <= 4; ++s) {
-        const std::string& name = m_Name[U(s)];
-        if (name != "Computer2" && name != "Computer3" && name != "Computer4") continue;
-        const CPoint at = m_NamePos[U(s)];
-        const CSize extent = dc->GetTextExtent(name);
-        if (CRect(at.x, at.y, at.x + extent.cx, at.y + 20).PtInRect(p)) {
-            dc.reset();
-            m_pView->LeaveTable();
-            return;
-        }
-    }
-}
-
-CPoint CBelot4Players::HandSlotTopLeft(int slot) const {
-    if (slot < 0 || slot >= belot::kSlots) return CPoint();
-    return m_HomePos[U(slot)];
+void CBelot4Players::PlayOwnCard(int slot) {
+    if (m_LocalGame)
+        PlayCard(slot);
+    else if (m_Online)
+        PlayOwnCardOnline(slot);
 }
 
 // ---- the local player's card -----------------------------------------------------------------------
@@ -221,27 +155,10 @@ void CBelot4Players::PlayCard(int slot) {
     if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
     const int c = m_Hand[U(slot)];
     RecordPlayedCard(slot);
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
+    std::unique_ptr<CDC> dc = TableDC();
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
 
-    if (IsBeloteCard(c, 1)) {
-        m_DlgAnnounce.SetChoices(true, "", "");
-        if (!m_Watching) {
-            if (m_DlgAnnounce.DoModal() == IDOK && m_DlgAnnounce.m_bBelote != 0) {
-                ShowBelote(1, dc.get(), true);
-                m_Belote[1][0] += 1;
-                if (m_Online) SendGame((m_TableCreator ? "$|o|" : "$|p|") + IntToStr(trick));
-            }
-        } else if (IsBeloteCard(c, m_SeatOnTurn) && m_TrickBelote[U(trick)] && IsSeat(m_SeatOnTurn)) {
-            ShowBelote(m_SeatOnTurn, dc.get(), true);
-            m_Belote[U(m_SeatOnTurn)][0] += 1;
-        }
-        m_DlgAnnounce.m_bOpen = false;
-    }
+    AskBeloteAtCard(c, trick, m_SeatOnTurn, dc.get());
 
     if (m_Trick == 0) {
         if (IsSeat(m_FirstPlayer)) {
@@ -284,32 +201,11 @@ void CBelot4Players::PlayCard(int slot) {
 
 // ---- the play step -----------------------------------------------------------------------------------
 
-void CBelot4Players::InvalidateHand(int seat) {
-    if (!IsSeat(seat)) return;
-    const int last = 8 * seat - (m_Trick >= 0 && m_Trick <= 8 ? m_Trick : 0);
-    for (int i = 8 * seat - 7; i <= last; ++i) {
-        const CPoint p = m_ItemPos[U(i)];
-        InvalidateTable(CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight), false);
-    }
-}
-
 void CBelot4Players::TakeRemoteCard(CardSource form) {
     const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
     if (!IsSeat(t)) return;
-    const std::string text = PopMessage();
-    const int n = text.size() == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
-    const int slot = n == 0 ? 0 : n + 8 * (t - 1);
-    const std::string where = form == CardSource::Host ? "Server: " : "Client: ";
-    const std::string facts = " Hand=" + IntToStr(m_Trick) + "Koi e na red=" + IntToStr(t);
-    if (n == 0 || m_Hand[U(slot)] == 0) {
-        ReportToServer("Nevalidna Karta " + where + IntToStr(form == CardSource::Host ? slot : n) + facts);
-        return;
-    }
-    // A person's card is held to the rules of play, as his own client held it.
-    if (IsPersonSeat(t) && !IsCardAllowed(t, slot)) {
-        ReportToServer("Nedopustima Karta " + where + IntToStr(form == CardSource::Host ? slot : n) + facts);
-        return;
-    }
+    const int slot = CheckReceivedCard(t, PopMessage(), form == CardSource::Host, IsPersonSeat(t));
+    if (slot == 0) return;
     m_TurnCountdown = m_TurnLimit;
     if (form == CardSource::Watcher) {
         m_ItemPos[33] = m_ItemPos[U(slot)];
@@ -318,22 +214,9 @@ void CBelot4Players::TakeRemoteCard(CardSource form) {
 
         return;
     }
-    RecordPlayedCard(slot);
-    const int c = m_Hand[U(slot)];
+    std::unique_ptr<CDC> dc = TableDC();
+    const int c = PlaceReceivedCard(t, slot, dc.get());
     const auto ts = U(t);
-    m_TableCard[ts] = c;
-    m_ItemPos[U(32 + t)] = m_ItemPos[U(slot)];
-    m_SlotPicture[U(32 + t)] = m_SlotPicture[U(slot)];
-    const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
-    std::unique_ptr<CDC> dc;
-    if (m_pView) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
-    }
-    if (IsBeloteCard(c, t) && m_TrickBelote[U(trick)]) {
-        ShowBelote(t, dc.get(), true);
-        m_Belote[ts][0] += 1;
-    }
     if (form == CardSource::Host && t != m_Leader) ApplyHandKnowledge(t, c, false);
     if (m_Trick == 0)
         for (int j = 0; j < 2; ++j) {
@@ -366,70 +249,8 @@ void CBelot4Players::TakeRemoteCard(CardSource form) {
         m_SeatOnTurn = t % 4 + 1;
 }
 
-void CBelot4Players::LocalPlayerTimeout() {
-    if (m_Phase <= 4 || m_Phase >= 6 || m_TrickWinner >= 1 || m_Trick >= 8 || m_TableCard[1] != 0 ||
-        m_SeatOnTurn != 1 || m_Moving)
-        return;
-    if (m_TurnCountdown == 0) {
-        ++m_TimeoutCount;
-        if (m_TimeoutCount >= m_TimeoutLimit)
-            LeaveOnTimeout();
-        else
-            PlayOnTimeout();
-    } else if (m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
-        AutoReleaseCard();
-    }
-}
-
 void CBelot4Players::PlayStep() {
-    if (m_Moving) return;
-    const int t = m_SeatOnTurn;
-    const bool inPlay = m_Phase > 4 && m_TrickWinner < 1 && m_Trick < 8;
-    const bool tableOpen =
-        m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0 || m_TableCard[4] == 0;
-    const bool otherSeat = t >= 2 && t <= 4;
-
-    if (m_LocalGame) {
-        if (inPlay && otherSeat && tableOpen) {
-            ComputerPlayCard(t);
-            InvalidateHand(t);
-        } else if (inPlay && t == 1 && m_TableCard[1] == 0 && m_AutoRelease && !m_DlgAnnounce.m_bOpen) {
-            AutoReleaseCard();
-        }
-        return;
-    }
-    if (!m_Online) return;
-
-    if (m_TableCreator) {
-        if (inPlay && otherSeat && (m_TableCard[2] == 0 || m_TableCard[3] == 0 || m_TableCard[4] == 0)) {
-            if (m_SeatPerson[U(t)]) {
-                if (m_TableCard[U(t)] == 0 && HasMessage()) {
-                    TakeRemoteCard(CardSource::Host);
-                    return;
-                }
-            } else {
-                ComputerPlayCard(t);
-                InvalidateHand(t);
-                return;
-            }
-        }
-        LocalPlayerTimeout();
-        return;
-    }
-    if (m_Watching && inPlay && t == 1 && m_TableCard[1] == 0) {
-        if (HasMessage()) TakeRemoteCard(CardSource::Watcher);
-        return;
-    }
-    if (inPlay && otherSeat && m_TableCard[U(t)] == 0) {
-        if (HasMessage()) TakeRemoteCard(CardSource::Player);
-        return;
-    }
-    if (!m_Watching) LocalPlayerTimeout();
-}
-
-void CBelot4Players::LeaveOnTimeout() {
-    CloseAnnouncementBox();
-    if (m_pView) m_pView->LeaveTableOnTimeout();
+    RunPlayStep(false);
 }
 
 // ---- automatic and timed plays ------------------------------------------------------------------------
@@ -437,23 +258,9 @@ void CBelot4Players::LeaveOnTimeout() {
 void CBelot4Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
     auto play = [&](int slot) {
-        if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
-        // Only a forced card goes by itself: exactly one card of the hand may be played.
-        int allowed = 0;
-        for (int i = 1; i <= 8; ++i)
-            if (IsValidCard(i)) ++allowed;
-        if (allowed != 1 || !IsValidCard(slot)) return;
-        if (m_LocalGame)
-            PlayCard(slot);
-        else if (m_Online)
-            PlayOwnCardOnline(slot);
+        if (IsForcedCard(slot)) PlayOwnCard(slot);
     };
-    auto slotOf = [&](int card) {
-        if (card == 0) return 0;
-        for (int i = 1; i <= 8; ++i)
-            if (m_Hand[U(i)] == card) return i;
-        return 0;
-    };
+    auto slotOf = [&](int card) { return OwnSlotOf(card); };
     if (m_Trick == 7) {
         play(1);
         return;

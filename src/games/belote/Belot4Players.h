@@ -31,7 +31,6 @@ public:
     void EndOfDeal();
     void SeatWaitingPlayers();
     void TurnClockTick() override;
-    void CloseAnnouncementBox();
     // The view's score sheet (Scoring, F9).
     // (flow block)
     // The deal's score without the dialog: points, texts, game points, carried points (ScoreDeal
@@ -49,17 +48,14 @@ public:
     void ShowBid(int seat, int code);
     void ShowComputerBid(int seat);
     void MakeComputerBid(int seat);
-    bool IsValidCard(int slot);
     bool IsPartnerWinning() const;
     void OnLButtonDown(CPoint p) override;
-    void OnRButtonDown(CPoint p) override;
+    void PlayOwnCard(int slot) override;
     void PlayOwnCardOnline(int slot);
     void PlayCard(int slot);
     void PlayStep() override;
-    void LeaveOnTimeout();
-    void AutoReleaseCard();
-    void PlayOnTimeout();
-    CPoint HandSlotTopLeft(int slot) const override;
+    void AutoReleaseCard() override;
+    void PlayOnTimeout() override;
     // (play block)
     // The oldest received bid, checked and entered for the seat; false when it was refused.
     bool TakeReceivedBid(int seat);
@@ -68,12 +64,9 @@ public:
     void InvalidateBidLabel(int seat);
     void InvalidateDealAreas();
     // The rules of play for any seat's card in its hand slot, turn and phase left aside.
-    bool IsCardAllowed(int seat, int slot) const;
+    bool IsCardAllowedFor(int seat, int slot) const override;
     bool IsSeatPartnerWinning(int seat) const;
-    enum class CardSource { Host, Player, Watcher };
-    void TakeRemoteCard(CardSource form);
-    void LocalPlayerTimeout();
-    void InvalidateHand(int seat);
+    void TakeRemoteCard(CardSource form) override;
     void ApplyHandKnowledge(int seat, int card, bool leadRule);
     // A person plays the seat (a card received for it is checked against the rules).
     bool IsPersonSeat(int seat) const;
@@ -81,7 +74,7 @@ public:
 
     // ---- the computer's bids and cards (Belot4Computer.cpp) -------------------------------------
     int ChooseComputerBid(int seat);
-    void ComputerPlayCard(int seat);
+    void ComputerPlayCard(int seat) override;
     int ChooseCardInSuitContract(int seat);
     int ChooseCardInNoTrumps(int seat);
     int ChooseCardInAllTrumps(int seat);
@@ -97,6 +90,9 @@ public:
     int OpponentTrumpRule(int seat, int best);
     int DrawLeadPlan(int seat);
     int PlanOneLead(int seat);
+    // A lead's plan: late in the deal (or at random, when the partner bid the contract) the first;
+    // in the first tricks one is drawn. The first plan's card, 0 when it has none (the second then).
+    int LeadByFirstPlan(int seat, bool partnerBid);
     int RunOutSuitSlot(int seat, int secondCard);
     int LastDoubletonSlot(int seat);
     int PairRuleSlot(int seat, int suit);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/TableDrawing.h"
 #include "games/belote/Belot.h"
 #include "view/PlenvoView.h"
 
@@ -13,22 +14,6 @@ namespace {
 constexpr int kWhiteBrush = 8; // CMain::m_Brush: the white brush of CreateGdiObjects
 
 bool ValidSeat(int seat) { return seat >= 1 && seat < belot::kSeats; }
-
-// The label's tag outline before the text width is known: x offsets from 0 or from W.
-struct TagPoint {
-    bool fromWidth;
-    int x, y;
-};
-constexpr TagPoint kTag[45] = {
-    {false, 0, 17},  {false, 1, 16},  {false, 2, 16},  {false, 2, 15}, {false, 3, 15},  {false, 3, 14},
-    {false, 4, 14},  {false, 4, 13},  {false, 5, 13},  {false, 5, 12}, {false, 6, 12},  {false, 6, 11},
-    {false, 7, 11},  {false, 7, 10},  {false, 8, 10},  {false, 8, 9},  {false, 9, 7},   {false, 10, 6},
-    {false, 11, 6},  {false, 11, 4},  {false, 12, 4},  {false, 12, 3}, {false, 13, 3},  {false, 13, 2},
-    {false, 14, 2},  {false, 14, 1},  {false, 17, 1},  {false, 17, 0}, {true, 0, 0},    {true, 0, 1},
-    {true, 2, 1},    {true, 3, 2},    {true, 3, 4},    {true, 4, 4},   {true, 4, 10},   {true, 3, 11},
-    {true, 3, 12},   {true, 2, 12},   {true, 2, 13},   {true, 1, 13},  {true, 1, 14},   {true, 0, 14},
-    {true, 0, 15},   {true, -2, 15},  {true, -2, 16},
-};
 
 // The text of a label code; empty for a code that has no label.
 std::string LabelText(const CBelot& g, int code) {
@@ -65,11 +50,9 @@ int CombinedLabel(int first, int second) {
     return 0;
 }
 
-void ShowPicture(CPicture* p, CDC* dc, CPoint at, int w, int h) {
-    if (p) p->Show(dc, CRect(at.x, at.y, at.x + w, at.y + h));
-}
-
 } // namespace
+
+using tabledraw::ShowPicture;
 
 void CBelot::Draw(CDC* dc) {
     if (!dc) return;
@@ -190,13 +173,7 @@ void CBelot::DrawBidLabel(CDC* dc, int seat, int code, int index) {
 
     dc->SelectBrush(m_Brush[kWhiteBrush]);
     dc->SetBkColor(RGB(255, 255, 255));
-    const int w = dc->GetTextExtent(text).cx + 17;
-    std::vector<CPoint> tag;
-    tag.reserve(std::size(kTag));
-    for (const TagPoint& t : kTag)
-        tag.emplace_back(at.x + (t.fromWidth ? w : 0) + t.x, at.y + static_cast<int>(t.y * 1.3));
-    dc->Polygon(tag);
-    dc->TextOut(at.x + 15, at.y + 2, text);
+    tabledraw::DrawBalloon(dc, at, text);
 }
 
 void CBelot::PlayLabelVoice(int seat, int number) {

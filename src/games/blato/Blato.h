@@ -192,6 +192,11 @@ public:
     void ClientAnnouncement();
     // Seat 1's announcement by the dialog: its code 0..5.
     int AskAnnouncement();
+    // Seat 1 deals: its announcement asked, entered, sent and shown; -1 when the deal moved on
+    // while the box was open.
+    int EnterOwnAnnouncement();
+    // The dealer's talon exchange (made here, or as received), the hand sorted and the play begun.
+    void ExchangeTalonAndPlay(bool here);
     void ApplyQueuedAnnouncement(int dealer);
     void TalonPhase();
     void StartTalonExchange();

@@ -160,30 +160,36 @@ void CBlato::Redeal() {
     InvalidateBalances();
 }
 
+int CBlato::EnterOwnAnnouncement() {
+    m_BidStep = 3;
+    m_TurnCountdown = m_TurnLimit;
+    m_AnnounceDlgShown = true;
+    const int code = AskAnnouncement();
+    m_AnnounceDlgShown = false;
+    // A new deal or phase came in while the box was open.
+    if (m_Phase != 3 || m_BidStep != 3) return -1;
+    m_Phase = -15;
+    m_AnnouncePending = true;
+    m_Contract = code;
+    m_AnnounceUsed[1][U(code)] = true;
+    SendGame("$|m|" + IntToStr(code));
+    m_Announcement = code;
+    m_TurnCountdown = m_TurnLimit;
+    AddInfoRow(m_Name[1], BidName(code));
+    if (code != 0) {
+        ContractTitle(1, code);
+        SortHands(1);
+        AssignCardPictures(true);
+        DrawNow();
+    }
+    return code;
+}
+
 void CBlato::HostAnnouncement() {
     if (m_Dealer == 1) {
-        m_BidStep = 3;
-        m_TurnCountdown = m_TurnLimit;
-        m_AnnounceDlgShown = true;
-        const int code = AskAnnouncement();
-        m_AnnounceDlgShown = false;
-        if (m_Phase != 3 || m_BidStep != 3) return;
-        m_Phase = -15;
-        m_AnnouncePending = true;
-        m_Contract = code;
-        m_AnnounceUsed[1][U(code)] = true;
-        SendGame("$|m|" + IntToStr(code));
-        m_Announcement = code;
-        m_TurnCountdown = m_TurnLimit;
-        AddInfoRow(m_Name[1], BidName(code));
-        if (code == 0) {
+        if (EnterOwnAnnouncement() == 0) {
             m_Phase = -10;
             if (m_SeatReady[2] && m_SeatReady[3]) TalonPhase();
-        } else {
-            ContractTitle(1, code);
-            SortHands(1);
-            AssignCardPictures(true);
-            DrawNow();
         }
         return;
     }
@@ -232,28 +238,7 @@ void CBlato::ApplyQueuedAnnouncement(int dealer) {
 
 void CBlato::ClientAnnouncement() {
     if (!m_Watching && m_Dealer == 1) {
-        m_BidStep = 3;
-        m_TurnCountdown = m_TurnLimit;
-        m_AnnounceDlgShown = true;
-        const int code = AskAnnouncement();
-        m_AnnounceDlgShown = false;
-        if (m_Phase != 3 || m_BidStep != 3) return;
-        m_Phase = -15;
-        m_AnnouncePending = true;
-        m_Contract = code;
-        m_AnnounceUsed[1][U(code)] = true;
-        SendGame("$|m|" + IntToStr(code));
-        m_Announcement = code;
-        m_TurnCountdown = m_TurnLimit;
-        AddInfoRow(m_Name[1], BidName(code));
-        if (code == 0) {
-            SendGame("R");
-        } else {
-            ContractTitle(1, code);
-            SortHands(1);
-            AssignCardPictures(true);
-            DrawNow();
-        }
+        if (EnterOwnAnnouncement() == 0) SendGame("R");
         return;
     }
     if (!HasMessage2()) return;
@@ -283,6 +268,15 @@ void CBlato::InvalidateDealerLabel() {
     Invalidate(CRect(p.x - 1, p.y, p.x + 150, p.y + 25), false);
 }
 
+void CBlato::ExchangeTalonAndPlay(bool here) {
+    SortHands(1);
+    ExchangeWithTalon(m_Dealer, m_Announcement, here);
+    SortHands(1);
+    AssignCardPictures(true);
+    DrawNow();
+    SetTimer(CPlenvoView::kPlayTimer);
+}
+
 void CBlato::TalonPhase() {
     if (m_Local) {
         m_Phase = 5;
@@ -292,12 +286,7 @@ void CBlato::TalonPhase() {
             Redeal();
             return;
         }
-        SortHands(1);
-        ExchangeWithTalon(m_Dealer, m_Announcement, true);
-        SortHands(1);
-        AssignCardPictures(true);
-        DrawNow();
-        SetTimer(CPlenvoView::kPlayTimer);
+        ExchangeTalonAndPlay(true);
         return;
     }
     if (m_Online && m_TableCreator) {
@@ -307,12 +296,7 @@ void CBlato::TalonPhase() {
             m_Phase = 5;
             m_TurnCountdown = m_TurnLimit;
             m_BidStep = 3;
-            SortHands(1);
-            ExchangeWithTalon(m_Dealer, m_Announcement, here);
-            SortHands(1);
-            AssignCardPictures(true);
-            DrawNow();
-            SetTimer(CPlenvoView::kPlayTimer);
+            ExchangeTalonAndPlay(here);
             return;
         }
         if (m_Announcement == 0) {
@@ -344,12 +328,7 @@ void CBlato::TalonPhase() {
     m_BidStep = 3;
     const bool apply = m_Announcement > 0 && (m_Dealer != 1 || m_Watching);
     if (apply) {
-        SortHands(1);
-        ExchangeWithTalon(m_Dealer, m_Announcement, false);
-        SortHands(1);
-        AssignCardPictures(true);
-        DrawNow();
-        SetTimer(CPlenvoView::kPlayTimer);
+        ExchangeTalonAndPlay(false);
     } else if (m_Announcement == 0 && m_Dealer != 1 && !m_Watching) {
         SendGame("R");
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "games/TableDrawing.h"
 #include "games/blato/Blato.h"
 #include "view/PlenvoView.h"
 
@@ -11,29 +12,11 @@ namespace {
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr int kWhiteBrush = 8; // CMain::m_Brush: the white brush of CreateGdiObjects
 
-void ShowPicture(CPicture* p, CDC* dc, CPoint at, int w, int h) {
-    if (p) p->Show(dc, CRect(at.x, at.y, at.x + w, at.y + h));
-}
-
 constexpr CPoint kBalancePos[4] = {{}, {278, 388}, {640, 210}, {278, 138}};
 
-// The balloon outline: offsets from the left, or from the text width W when `fromWidth`.
-struct TagPoint {
-    bool fromWidth;
-    int x, y;
-};
-constexpr TagPoint kTag[45] = {
-    {false, 0, 17},  {false, 1, 16},  {false, 2, 16},  {false, 2, 15}, {false, 3, 15},  {false, 3, 14},
-    {false, 4, 14},  {false, 4, 13},  {false, 5, 13},  {false, 5, 12}, {false, 6, 12},  {false, 6, 11},
-    {false, 7, 11},  {false, 7, 10},  {false, 8, 10},  {false, 8, 9},  {false, 9, 7},   {false, 10, 6},
-    {false, 11, 6},  {false, 11, 4},  {false, 12, 4},  {false, 12, 3}, {false, 13, 3},  {false, 13, 2},
-    {false, 14, 2},  {false, 14, 1},  {false, 17, 1},  {false, 17, 0}, {true, 17, 0},   {true, 17, 1},
-    {true, 19, 1},   {true, 20, 2},   {true, 20, 4},   {true, 21, 4},  {true, 21, 10},  {true, 20, 11},
-    {true, 20, 12},  {true, 19, 12},  {true, 19, 13},  {true, 18, 13}, {true, 18, 14},  {true, 17, 14},
-    {true, 17, 15},  {true, 15, 15},  {true, 15, 16},
-};
-
 } // namespace
+
+using tabledraw::ShowPicture;
 
 bool CBlato::PersonInvolved() const {
     return m_SeatPerson[2] || m_SeatPerson[3] || m_SeatTakeover[2] || m_SeatTakeover[3] || !m_TableCreator;
@@ -125,13 +108,7 @@ void CBlato::DrawBalloon(CDC* dc, CPoint at, const std::string& text) {
     if (!dc) return;
     dc->SelectBrush(m_Brush[U(kWhiteBrush)]);
     dc->SetBkColor(RGB(255, 255, 255));
-    const int width = dc->GetTextExtent(text).cx;
-    std::vector<CPoint> outline;
-    outline.reserve(45);
-    for (const TagPoint& t : kTag)
-        outline.emplace_back(at.x + (t.fromWidth ? width : 0) + t.x, at.y + t.y * 13 / 10);
-    dc->Polygon(outline);
-    dc->TextOut(at.x + 15, at.y + 2, text);
+    tabledraw::DrawBalloon(dc, at, text);
     dc->SetBkColor(RGB(m_Red[2], m_Green[2], m_Blue[2]));
 }
 

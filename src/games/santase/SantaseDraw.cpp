@@ -4,31 +4,16 @@
 #include <vector>
 
 #include "app/MyToolTipCtrl.h"
+#include "games/TableDrawing.h"
 #include "games/santase/Santase.h"
 
 namespace {
 constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr int kWhiteBrush = 8; // CMain::m_Brush: the white brush of CreateGdiObjects
 
-struct TagPoint {
-    bool fromWidth;
-    int x, y;
-};
-constexpr TagPoint kBalloon[45] = {
-    {false, 0, 17}, {false, 1, 16}, {false, 2, 16}, {false, 2, 15}, {false, 3, 15}, {false, 3, 14},
-    {false, 4, 14}, {false, 4, 13}, {false, 5, 13}, {false, 5, 12}, {false, 6, 12}, {false, 6, 11},
-    {false, 7, 11}, {false, 7, 10}, {false, 8, 10}, {false, 8, 9},  {false, 9, 7},  {false, 10, 6},
-    {false, 11, 6}, {false, 11, 4}, {false, 12, 4}, {false, 12, 3}, {false, 13, 3}, {false, 13, 2},
-    {false, 14, 2}, {false, 14, 1}, {false, 17, 1}, {false, 17, 0}, {true, 17, 0},  {true, 17, 1},
-    {true, 19, 1},  {true, 20, 2},  {true, 20, 4},  {true, 21, 4},  {true, 21, 10}, {true, 20, 11},
-    {true, 20, 12}, {true, 19, 12}, {true, 19, 13}, {true, 18, 13}, {true, 18, 14}, {true, 17, 14},
-    {true, 17, 15}, {true, 15, 15}, {true, 15, 16},
-};
-
-void ShowPicture(CPicture* p, CDC* dc, CPoint at, int w, int h) {
-    if (p) p->Show(dc, CRect(at.x, at.y, at.x + w, at.y + h));
-}
 } // namespace
+
+using tabledraw::ShowPicture;
 
 void CSantase::Draw(CDC* dc) {
     if (!dc || m_NamePos[1].x <= 0) return;
@@ -94,14 +79,7 @@ void CSantase::DrawMarriageBalloon(CDC* dc, bool withSound, int seat) {
     dc->SelectBrush(m_Brush[kWhiteBrush]);
     dc->SetBkColor(RGB(255, 255, 255));
     const std::string text = Tr(m_BalloonKind == 2 ? "40" : "20");
-    const int tw = dc->GetTextExtent(text).cx;
-    const CPoint at = m_BalloonPos[U(m_BalloonSeat)];
-    std::vector<CPoint> shape;
-    shape.reserve(std::size(kBalloon));
-    for (const TagPoint& t : kBalloon)
-        shape.emplace_back(at.x + (t.fromWidth ? tw : 0) + t.x, at.y + static_cast<int>(t.y * 1.3));
-    dc->Polygon(shape);
-    dc->TextOut(at.x + 15, at.y + 2, text);
+    tabledraw::DrawBalloon(dc, m_BalloonPos[U(m_BalloonSeat)], text);
     if (withSound && m_SoundOn == 1 && (seat == 1 || seat == 2))
         m_Sound.Play(m_BalloonKind == 2 ? 22 : 21, "center", m_Stereo, m_Voice[U(seat)]);
 }

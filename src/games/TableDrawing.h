@@ -1,0 +1,16 @@
+#pragma once
+// Drawing shared by the card tables: a card picture in its place and the white speech balloon of
+// bids, marriages and announcements.
+#include <string>
+
+#include "platform/DC.h"
+
+class CPicture;
+
+namespace tabledraw {
+// A picture shown at `at` in a w x h box; nothing without a picture.
+void ShowPicture(CPicture* picture, CDC* dc, CPoint at, int w, int h);
+// The balloon outline around `text` at `at` (its tail on the left, its body as wide as the text)
+// and the text in it, in the brush and background already chosen.
+void DrawBalloon(CDC* dc, CPoint at, const std::string& text);
+} // namespace tabledraw
