@@ -139,6 +139,8 @@ public:
     void StartOnline(bool host) override;
     void InitGame();
     void NewDeal(bool redeal);
+    // The host deals (again after a Pass, when `redeal`), sends the deal and repaints the table.
+    void HostDeal(bool redeal);
     void Shuffle();
     void DealPictures(bool afterContract);
     void LoadCardImages() override;

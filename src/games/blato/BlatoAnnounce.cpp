@@ -304,20 +304,7 @@ void CBlato::TalonPhase() {
             m_Phase = 5;
             m_TurnCountdown = m_TurnLimit;
             m_BidStep = 3;
-            for (int s = 2; s <= 3; ++s)
-                if (m_SeatPerson[U(s)]) m_SeatReady[U(s)] = false;
-            m_Dealing = true;
-            NewDeal(true);
-            SendDealMessages();
-            SendHands();
-            if (m_pView && m_pView->IsWindow())
-                if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-                    CPlenvoView::SetTableMapping(dc.get());
-                    DrawSeatNames(dc.get());
-                }
-            InvalidateAll(true);
-            InvalidateBalances();
-            m_TurnCountdown = m_TurnLimit;
+            HostDeal(true);
         }
         return;
     }

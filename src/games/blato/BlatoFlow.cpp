@@ -34,23 +34,25 @@ int CBlato::NextCardToDeal() {
     return m_ItemPos[52] == deck ? 52 : 0;
 }
 
+void CBlato::HostDeal(bool redeal) {
+    for (int s = 2; s <= 3; ++s)
+        if (m_SeatPerson[U(s)]) m_SeatReady[U(s)] = false;
+    m_Dealing = true;
+    NewDeal(redeal);
+    SendDealMessages();
+    SendHands();
+    if (m_pView && m_pView->IsWindow())
+        if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
+            CPlenvoView::SetTableMapping(dc.get());
+            DrawSeatNames(dc.get());
+        }
+    InvalidateAll(true);
+    InvalidateBalances();
+    m_TurnCountdown = m_TurnLimit;
+}
+
 void CBlato::GameFlowStep() {
-    if (m_Online && m_TableCreator && m_Phase == 6 && m_SeatReady[2] && m_SeatReady[3]) {
-        for (int s = 2; s <= 3; ++s)
-            if (m_SeatPerson[U(s)]) m_SeatReady[U(s)] = false;
-        m_Dealing = true;
-        NewDeal(false);
-        SendDealMessages();
-        SendHands();
-        if (m_pView && m_pView->IsWindow())
-            if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-                CPlenvoView::SetTableMapping(dc.get());
-                DrawSeatNames(dc.get());
-            }
-        InvalidateAll(true);
-        InvalidateBalances();
-        m_TurnCountdown = m_TurnLimit;
-    }
+    if (m_Online && m_TableCreator && m_Phase == 6 && m_SeatReady[2] && m_SeatReady[3]) HostDeal(false);
 
     // A completed trick.
     if (m_TrickWinner == 0 && !m_Moving && m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0) {
