@@ -11,14 +11,6 @@ using road::Peer;
 
 using Belote2Road = OnlineRoad;
 
-// The "record" lines a peer printed, in order.
-std::vector<std::string> Records(const Peer& p) {
-    std::vector<std::string> out;
-    for (const QString& line : QString::fromUtf8(p.out).split('\n'))
-        if (line.startsWith("record ")) out.push_back(line.toStdString());
-    return out;
-}
-
 // Waits for the watcher to be dealt the table's deals: host and player agree, the watcher sees none.
 TEST_F(Belote2Road, TwoPlayersAndAWatcherAgreeOnEveryBidTrickAndScoreOfTwoDeals) {
     // Two whole deals with every card flown, under the sanitizers and beside other tests.
@@ -53,11 +45,11 @@ TEST_F(Belote2Road, TwoPlayersAndAWatcherAgreeOnEveryBidTrickAndScoreOfTwoDeals)
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = Records(host);
+    const std::vector<std::string> seen = host.Records();
     ASSERT_EQ(seen.size(), 2u) << host.out.constData();
     for (const std::string& deal : seen) EXPECT_EQ(deal.find(" 0 score"), std::string::npos) << deal;
-    EXPECT_EQ(Records(joiner), seen);
-    EXPECT_EQ(Records(eye), seen);
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
 }
 
 } // namespace

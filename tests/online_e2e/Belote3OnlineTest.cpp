@@ -12,14 +12,6 @@ using road::Peer;
 
 using Belote3Road = OnlineRoad;
 
-// The "record" lines a peer printed, in order.
-std::vector<std::string> Records(const Peer& p) {
-    std::vector<std::string> out;
-    for (const QString& line : QString::fromUtf8(p.out).split('\n'))
-        if (line.startsWith("record ")) out.push_back(line.toStdString());
-    return out;
-}
-
 TEST_F(Belote3Road, ThreePlayerSeatNamesReachThePlayerAndTheWatcherTakesTheTableFromTheHost) {
     Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
                                "login hoster pw1\n"
@@ -84,11 +76,11 @@ TEST_F(Belote3Road, ThreePlayerHostPlayerAndWatcherAgreeOnEveryBidTrickAndScore)
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = Records(host);
+    const std::vector<std::string> seen = host.Records();
     ASSERT_EQ(seen.size(), 2u) << host.out.constData();
     for (const std::string& deal : seen) EXPECT_EQ(deal.find(" 0 score"), std::string::npos) << deal;
-    EXPECT_EQ(Records(joiner), seen);
-    EXPECT_EQ(Records(eye), seen);
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
 }
 
 } // namespace

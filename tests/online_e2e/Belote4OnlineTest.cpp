@@ -9,14 +9,6 @@ namespace {
 using road::OnlineRoad;
 using road::Peer;
 
-// The "record" lines a peer printed, in order.
-std::vector<std::string> Records(const Peer& p) {
-    std::vector<std::string> out;
-    for (const QString& line : QString::fromUtf8(p.out).split('\n'))
-        if (line.startsWith("record ")) out.push_back(line.toStdString());
-    return out;
-}
-
 TEST_F(OnlineRoad, TheSeatNamesReachThePlayerAndTheWatcherTakesTheTableFromTheHost) {
     Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
                                "login hoster pw1\n"
@@ -84,12 +76,12 @@ TEST_F(OnlineRoad, HostPlayerAndWatcherAgreeOnEveryBidTrickAndScoreOfADeal) {
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = Records(host);
+    const std::vector<std::string> seen = host.Records();
     ASSERT_EQ(seen.size(), 1u) << host.out.constData();
     EXPECT_EQ(seen[0].find("contract 0"), std::string::npos) << seen[0];
     EXPECT_EQ(seen[0].find(" 0 score"), std::string::npos) << "a trick without its winner: " << seen[0];
-    EXPECT_EQ(Records(joiner), seen);
-    EXPECT_EQ(Records(eye), seen);
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
 }
 
 } // namespace

@@ -13,18 +13,9 @@ using road::Peer;
 
 using BlatoRoad = OnlineRoad;
 
-std::vector<std::string> Lines(const Peer& p, const char* start) {
-    std::vector<std::string> out;
-    for (const QString& line : QString::fromUtf8(p.out).split('\n'))
-        if (line.startsWith(start)) out.push_back(line.toStdString());
-    return out;
-}
-
-std::vector<std::string> Records(const Peer& p) { return Lines(p, "record "); }
-
 // The diagnostic lines the peer's game gave for refused messages.
 bool Reported(const Peer& p, const std::string& text) {
-    for (const std::string& line : Lines(p, "# report "))
+    for (const std::string& line : p.Lines("# report "))
         if (line.find(text) != std::string::npos) return true;
     return false;
 }
@@ -75,10 +66,10 @@ TEST_F(BlatoRoad, HostPlayerAndWatcherPlayAWholeGameAndAgreeOnEveryDeal) {
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = Records(host);
+    const std::vector<std::string> seen = host.Records();
     ASSERT_EQ(seen.size(), 9u) << host.out.constData();
-    EXPECT_EQ(Records(joiner), seen);
-    EXPECT_EQ(Records(eye), seen);
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
     // Every seat deals three times; draws and exchanges with the talon happen on the way. Each
     // deal's sixteen tricks went to the seats, and each balance is the tricks less the quota.
     const QRegularExpression shape("^record \\d+ dealer ([123]) .* won (\\d+) (\\d+) (\\d+) balance (-?\\d+) "
@@ -139,10 +130,10 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = Records(host);
+    const std::vector<std::string> seen = host.Records();
     ASSERT_EQ(seen.size(), 2u) << host.out.constData();
-    EXPECT_EQ(Records(joiner), seen);
-    EXPECT_EQ(Records(eye), seen);
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
     // Each one arrived and was turned away with a diagnostic.
     for (const Peer* p : {&host, &eye}) {
         EXPECT_TRUE(Reported(*p, "Nevaliden Anons: 7")) << p->name;

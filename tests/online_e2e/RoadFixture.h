@@ -34,6 +34,15 @@ struct Peer {
     bool Printed(const std::string& line) const {
         return QString::fromUtf8(out).split('\n').contains(QString::fromStdString(line));
     }
+    // The lines it printed that begin with `start`, in order.
+    std::vector<std::string> Lines(const char* start) const {
+        std::vector<std::string> lines;
+        for (const QString& line : QString::fromUtf8(out).split('\n'))
+            if (line.startsWith(start)) lines.push_back(line.toStdString());
+        return lines;
+    }
+    // What it saw of each deal: the "record" lines of its play step.
+    std::vector<std::string> Records() const { return Lines("record "); }
 };
 
 class OnlineRoad : public ::testing::Test {

@@ -17,13 +17,6 @@ using road::Peer;
 
 using SantaseRoad = OnlineRoad;
 
-std::vector<std::string> Records(const Peer& p) {
-    std::vector<std::string> out;
-    for (const QString& line : QString::fromUtf8(p.out).split('\n'))
-        if (line.startsWith("record ")) out.push_back(line.toStdString());
-    return out;
-}
-
 // The game points after a deal, from its record.
 std::pair<int, int> GamePoints(const std::string& record) {
     const QRegularExpressionMatch m =
@@ -83,7 +76,7 @@ TEST_F(SantaseRoad, TwoPlayersAndAWatcherAgreeOnEveryDealOfAWholeGame) {
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = Records(host);
+    const std::vector<std::string> seen = host.Records();
     ASSERT_GE(seen.size(), 2u) << host.out.constData();
     // The game is played to its end, and only the last deal reaches the target.
     for (std::size_t k = 0; k < seen.size(); ++k) {
@@ -95,8 +88,8 @@ TEST_F(SantaseRoad, TwoPlayersAndAWatcherAgreeOnEveryDealOfAWholeGame) {
     EXPECT_TRUE(AnyRecordHas(seen, " exchanged [12] ")) << host.out.constData();
     EXPECT_TRUE(AnyRecordHas(seen, " closed [12] ")) << host.out.constData();
     EXPECT_TRUE(host.Printed("# question (answered Yes): New Game"));
-    EXPECT_EQ(Records(joiner), seen);
-    EXPECT_EQ(Records(eye), seen);
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
 }
 
 TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
@@ -119,10 +112,10 @@ TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = Records(host);
+    const std::vector<std::string> seen = host.Records();
     ASSERT_EQ(seen.size(), 2u) << host.out.constData();
-    EXPECT_EQ(Records(joiner), seen);
-    EXPECT_EQ(Records(eye), seen);
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
     QFile log(dir.filePath("server.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray said = log.readAll();
