@@ -26,8 +26,11 @@ RelayRule ToSeat(char sent, const char* received, int seat, std::vector<int> max
 // for one seat (1: the watchers), the table state for one watcher (at most `stateSize`), the host's
 // answer to a user who asked for a seat, the seating at the end of a deal, a new deal and the end
 // of a game (with the host flag where `endHostOnly`).
-void SeatedTableRules(std::vector<RelayRule>& r, std::vector<int> scoreFields, int stateSize, bool endHostOnly) {
+// The host hears of new watchers ("u"), seat requests with the seat ("p") and ready players ("h", "i",
+// "j" for "R", "o" for a score line); the table of a new host ("l") and of players gone ("g").
+void SeatedTableRules(GameInfo& g, std::vector<int> scoreFields, int stateSize, bool endHostOnly) {
     constexpr int kName = 12;
+    std::vector<RelayRule>& r = g.relay;
     RelayRule score = Rule('u', "r", To::FieldSeat, std::move(scoreFields), true, false);
     score.dropFirst = true;
     r.push_back(score);
@@ -37,12 +40,21 @@ void SeatedTableRules(std::vector<RelayRule>& r, std::vector<int> scoreFields, i
     RelayRule answer = Rule('s', "q", To::Asker, {1, 1}, true, false);
     answer.dropFirst = true;
     r.push_back(answer);
-    r.push_back(Rule('v', "", To::Server, {1}, true, false));
+    RelayRule seat = Rule('v', "", To::Server, {1}, true, false);
+    seat.act = Act::Seat;
+    r.push_back(seat);
     RelayRule seated = Rule('w', "s", To::Others, {1, kName}, true);
     seated.seatFields = {0};
     r.push_back(seated);
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, endHostOnly, false));
+    g.events = {'u', 'p', true, "hij", 'o', 'l', 'g', 'q'};
+}
+
+RelayRule RefuseRule() {
+    RelayRule r = Rule(kRefuseLetter, "", To::Server, {12}, true, false);
+    r.act = Act::Refuse;
+    return r;
 }
 
 // Belote for two, three and four players. The host addresses seat-bound data to one seat by its letter,
@@ -91,14 +103,13 @@ void Belote(GameInfo& g) {
     const int sides = seats == 4 ? 2 : seats;
     std::vector<int> scoreFields{1};
     for (int k = 0; k < sides; ++k) scoreFields.push_back(5);
-    SeatedTableRules(r, scoreFields, 4000, true);
+    SeatedTableRules(g, scoreFields, 4000, true);
     g.received = {
         {'a', {kUser}}, {'b', {1}}, {'c', {2}}, {'d', {1}}, {'e', {4}}, {'f', {1}}, {'g', {kUser}},
         {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {1}}, {'n', {1, 1}}, {'o', {1}},
         {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
         {'s', {1, kUser}}, {'t', {}}, {'u', {3}}, {'v', {4000}},
     };
-    g.joinRunning = true;
 }
 
 // Schnapsen (66). The host deals for both sides (the other client and the watchers file the same
@@ -122,6 +133,7 @@ void Santase(GameInfo& g) {
     r.push_back(answer);
     RelayRule seated = Rule('v', "", To::Server, {}, true, false);
     seated.seatless = true;
+    seated.act = Act::Seat;
     r.push_back(seated);
     // A new deal and the end of a game: for the server only.
     r.push_back(Rule('y', "", To::Server, {}, false, false));
@@ -131,10 +143,9 @@ void Santase(GameInfo& g) {
         {'g', {kUser}}, {'h', {}}, {'i', {3}}, {'j', {4000}}, {'k', {1}},      {'l', {1}},
         {'o', {1}}, {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
     };
-    g.joinRunning = true;
-    g.newWatcherLetter = 'i';
-    g.seatInRequest = false;
-    g.readyOnScoreLine = false; // its "o" codes mean other things; "R" readies the player
+    // New watchers are "i", the seat request has no seat (there is one), only "R" readies the player
+    // (its "o" codes mean other things).
+    g.events = {'i', 'p', false, "h", 0, 'l', 'g', 'q'};
 }
 
 // Sergeant Major: the host addresses seat names, dealers and dealt cards to one seat by its letter,
@@ -177,14 +188,13 @@ void Blato(GameInfo& g) {
     RelayRule used = Rule('h', "j", To::FieldSeat, {1, 1, 1, 1}, true, false);
     used.dropFirst = true;
     r.push_back(used);
-    SeatedTableRules(r, {1, 5, 5, 5}, 65536, false);
+    SeatedTableRules(g, {1, 5, 5, 5}, 65536, false);
     g.received = {
         {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1}},         {'e', {4, 4}}, {'f', {4}},
         {'g', {kUser}}, {'h', {}},     {'i', {}},        {'j', {1, 1, 1}},   {'k', {1}},    {'l', {1}},
         {'m', {1, 1, 1, 2}}, {'n', {}}, {'o', {1}},      {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5, 5}},
         {'s', {1, kUser}}, {'t', {}}, {'u', {3}},        {'v', {65536}},
     };
-    g.joinRunning = true;
 }
 
 std::vector<GameInfo> MakeGames(bool testGames) {
@@ -226,7 +236,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         g.push_back(std::move(test));
     }
     for (GameInfo& game : g)
-        game.relay.push_back(RelayRule{kRefuseLetter, "", To::Host, 0, true, false, {12}, {}});
+        game.relay.push_back(RefuseRule());
     return g;
 }
 

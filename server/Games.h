@@ -16,7 +16,14 @@ enum class To {
     LastSeat,  // the seat (or the watchers) the sender's last FieldSeat message went to
     Watcher,   // the one watcher whose number the first field holds
     Asker,     // the user waiting for the host's answer on the seat the first field names
-    Server,    // nobody: the server acts on it itself
+    Server,    // nobody: the server acts on it itself (the rule's `act`)
+};
+
+// What the server itself does with a letter for To::Server.
+enum class Act {
+    None,
+    Seat,   // the host seats the user waiting for the seat the first field names
+    Refuse, // the host turns away the user the first field names (asking to join or watch)
 };
 
 struct RelayRule {
@@ -36,7 +43,21 @@ struct RelayRule {
     std::vector<int> order{};    // the fields that go on, in this order (after dropFirst); empty: all
     bool appendSender = false;   // a last field: the sender's seat as the receiver numbers it
     bool split = false;          // each field after the first goes as "seat|field", seats 2, 3, ...
-    bool seatless = false;       // To::Asker, "v": no seat field, the seat is seat 2 (a two-seat table)
+    bool seatless = false;       // To::Asker, Act::Seat: no seat field, the seat is seat 2 (a two-seat table)
+    Act act = Act::None;         // for To::Server
+};
+
+// The letters in which the server tells the host and the table of a running table's events; 0 (or
+// empty) where the game has no such message. A game with a new-watcher letter is joined while it runs.
+struct TableEvents {
+    char newWatcher = 0;         // to the host: "<l>|number", a watcher to send the table state
+    char seatRequest = 0;        // to the host: "<l>|name|[seat|]rating", a user asks for a computer's seat
+    bool requestNamesSeat = false; // the request holds the seat, in the host's numbering
+    std::string ready;           // to the host: "<ready[place - 2]>", the player at the host's place 2, 3, ... is ready
+    char readyOnScoreLine = 0;   // to the host: "<l>|place", a player's score line readies him too
+    char newHost = 0;            // to the heir of a leaving host: "<l>|1"
+    char playerLeft = 0;         // to the table: "<l>|name", a player (or the host's asker) has gone
+    char seatAnswer = 0;         // to a user who asked the old host: "<l>|2", no seat
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };
@@ -52,12 +73,8 @@ struct GameInfo {
     std::vector<std::pair<char, std::vector<int>>> received{};
     // Seats the table's people take between deals: a user may ask for a computer's seat while the
     // game runs; players leaving, new watchers and the end of each client's deal are told to the host.
-    bool joinRunning = false;
-    // How the host hears of those events: the letter of a new watcher, whether a seat request names
-    // the seat, whether a player's score line (and not only "R") readies him for the next deal.
-    char newWatcherLetter = 'u';
-    bool seatInRequest = true;
-    bool readyOnScoreLine = true;
+    TableEvents events{};
+    bool JoinsRunning() const { return events.newWatcher != 0; }
     const RelayRule* Find(char letter, const std::string& firstField = {}) const {
         for (const RelayRule& r : relay)
             if (r.sent == letter && (r.key.empty() || firstField.empty() || r.key == firstField)) return &r;

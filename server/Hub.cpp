@@ -713,7 +713,7 @@ void Hub::OnJoin(Session& s, const Message& m) {
     const RoomInfo& room = RoomOf(*t);
     if (!Allows(room.play, TypeOf(s.name))) return refuse("may not play in the room");
     if (m[3] != "0" && m[3] != "1") return refuse("a tournament choice that is neither 0 nor 1");
-    if (t->game->joinRunning && t->started) {
+    if (t->game->JoinsRunning() && t->started) {
         if (!AskHostForSeat(s, *t)) return refuse("no computer seat to ask for");
         return;
     }
@@ -752,13 +752,13 @@ void Hub::OnWatch(Session& s, const Message& m) {
     s.role = Role::Watcher;
     s.lastGame = t->game->title;
     t->watcherIds.push_back(s.id);
-    if (t->game->joinRunning) {
+    if (t->game->JoinsRunning()) {
         // The host brings the new watcher up to date with the table as it is.
         t->nextWatcherNo = t->nextWatcherNo % 999 + 1;
         t->watcherNo[t->nextWatcherNo] = s.id;
         s.awaitingState = t->started;
         if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]))
-            Send(*host, {"$", std::string(1, t->game->newWatcherLetter), std::to_string(t->nextWatcherNo)});
+            SendEvent(*host, t->game->events.newWatcher, {std::to_string(t->nextWatcherNo)});
     }
 }
 
@@ -839,7 +839,8 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     // "A" opens the leaver's lobby again; "O" would tell a refusal.
     if (backToLobby) Send(s, {"A"});
     Session* heir = nullptr;
-    if (role == Role::Host && t->game->joinRunning && t->started)
+    const TableEvents& events = t->game->events;
+    if (role == Role::Host && t->game->JoinsRunning() && t->started)
         for (int i = 1; i <= t->seats && !heir; ++i)
             if (Session* p = Get(t->seat[static_cast<std::size_t>(i)]); p && p != &s && p->role == Role::Player) heir = p;
     if (role == Role::Host && heir) {
@@ -850,19 +851,19 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         t->host = heir->name;
         t->hostSeat = heir->seat;
         heir->role = Role::Host;
-        Send(*heir, {"$", "l", "1"});
+        SendEvent(*heir, events.newHost, {"1"});
         ToTable(*t, {"S", s.name + " <Logout>"});
-        ToTable(*t, {"$", "g", s.name});
+        if (events.playerLeft) ToTable(*t, {"$", std::string(1, events.playerLeft), s.name});
         // Users who asked the old host go; watchers take the table again from the new one.
         for (int& a : t->asker)
             if (Session* p = Get(a)) {
-                Send(*p, {"$", "q", "2"});
+                SendEvent(*p, events.seatAnswer, {"2"});
                 a = 0;
             }
         for (const auto& [number, id] : t->watcherNo)
             if (Session* w = Get(id)) {
                 w->awaitingState = true;
-                Send(*heir, {"$", std::string(1, t->game->newWatcherLetter), std::to_string(number)});
+                SendEvent(*heir, events.newWatcher, {std::to_string(number)});
             }
         Log(s.name + " left the table; " + heir->name + " is its host now");
         TableChanged(before, "E");
@@ -883,11 +884,12 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
             }
         if (seat > 0 && seat <= t->seats) t->seat[static_cast<std::size_t>(seat)] = 0;
         if (role != Role::Pending) ToTable(*t, {"S", s.name + " <Logout>"});
-        if (t->game->joinRunning && t->started) {
+        if (t->game->JoinsRunning() && t->started && events.playerLeft) {
             // The game hands the seat back to the computer; the host forgets a waiting asker.
-            if (role == Role::Player) ToTable(*t, {"$", "g", s.name});
+            const Message gone{"$", std::string(1, events.playerLeft), s.name};
+            if (role == Role::Player) ToTable(*t, gone);
             else if (asked)
-                if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)])) Send(*host, {"$", "g", s.name});
+                if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)])) Send(*host, gone);
         }
         TableChanged(*t, "D");
     }
@@ -1018,12 +1020,6 @@ void Hub::OnGame(Session& s, const Message& m) {
         const std::string& f = m[2 + static_cast<std::size_t>(i)];
         if (!IsNumber(f, 2) || std::stoi(f) < 1 || std::stoi(f) > t->seats) return drop("no seat");
     }
-    if (letter == kRefuseLetter) {
-        // The host turns away a user who asked to join or watch.
-        Session* p = Online(m[2]);
-        if (p && p->table == t->id && (p->role == Role::Pending || p->role == Role::Watcher)) LeaveTable(*p, true);
-        return;
-    }
     // The seat the first field names, in the table's numbering (0 when it names none).
     const auto namedSeat = [&]() -> int {
         if (m.size() < 3 || !IsNumber(m[2], 2)) return 0;
@@ -1089,7 +1085,11 @@ void Hub::OnGame(Session& s, const Message& m) {
         break;
     }
     case To::Server:
-        if (letter == 'v') {
+        if (rule->act == Act::Refuse) {
+            // The host turns away a user who asked to join or watch.
+            Session* p = Online(m[2]);
+            if (p && p->table == t->id && (p->role == Role::Pending || p->role == Role::Watcher)) LeaveTable(*p, true);
+        } else if (rule->act == Act::Seat) {
             const int seat = rule->seatless ? ToTableSeat(s.seat, 2, t->seats) : namedSeat();
             const int id = seat && seat < static_cast<int>(t->asker.size()) ? t->asker[static_cast<std::size_t>(seat)] : 0;
             Session* p = Get(id);
@@ -1135,14 +1135,15 @@ void Hub::OnGame(Session& s, const Message& m) {
 
 void Hub::OnDealEnd(Session& s, bool ready) {
     Table* t = TableOf(s);
-    if (!t || !t->game->joinRunning || s.role != Role::Player || s.seat < 1) return;
+    if (!t || !t->game->JoinsRunning() || s.role != Role::Player || s.seat < 1) return;
+    const TableEvents& events = t->game->events;
     const int place = ToReceiverSeat(t->hostSeat, s.seat, t->seats);
-    if (place < 2 || place > 4) return;
+    if (place < 2 || static_cast<std::size_t>(place - 2) >= events.ready.size()) return;
     Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]);
     if (!host) return;
     // "R": ready at once; the score line: ready once the host's own deal is over too.
-    if (ready) Send(*host, {"$", std::string(1, "hij"[place - 2])});
-    else if (t->game->readyOnScoreLine) Send(*host, {"$", "o", std::to_string(place)});
+    if (ready) SendEvent(*host, events.ready[static_cast<std::size_t>(place - 2)], {});
+    else SendEvent(*host, events.readyOnScoreLine, {std::to_string(place)});
 }
 
 bool Hub::AskHostForSeat(Session& s, Table& t) {
@@ -1159,11 +1160,18 @@ bool Hub::AskHostForSeat(Session& s, Table& t) {
     t.pending.push_back(s.id);
     t.asker[static_cast<std::size_t>(seat)] = s.id;
     const int rating = s.guest ? Accounts::kStartRating : m_accounts.GameFigures(s.name, t.game->title).rating;
-    if (t.game->seatInRequest)
-        Send(*host, {"$", "p", s.name, std::to_string(ToReceiverSeat(t.hostSeat, seat, t.seats)), std::to_string(rating)});
-    else
-        Send(*host, {"$", "p", s.name, std::to_string(rating)});
+    std::vector<std::string> fields{s.name};
+    if (t.game->events.requestNamesSeat) fields.push_back(std::to_string(ToReceiverSeat(t.hostSeat, seat, t.seats)));
+    fields.push_back(std::to_string(rating));
+    SendEvent(*host, t.game->events.seatRequest, fields);
     return true;
+}
+
+void Hub::SendEvent(Session& s, char letter, const std::vector<std::string>& fields) {
+    if (!letter) return;
+    Message m{"$", std::string(1, letter)};
+    m.insert(m.end(), fields.begin(), fields.end());
+    Send(s, m);
 }
 
 } // namespace mgserver

@@ -147,6 +147,8 @@ private:
     void OnDealEnd(Session& s, bool ready);
     // A user asks for a computer's seat at a running table: the host decides.
     bool AskHostForSeat(Session& s, Table& t);
+    // A table event in the game's letter (nothing where the game has none).
+    void SendEvent(Session& s, char letter, const std::vector<std::string>& fields);
     void OnList(Session& s, const Message& m, Accounts::List list);
     void OnTableOption(Session& s, const std::string& option, const std::string& value);
     void OnLobbyGame(Session& s, const std::string& game);
