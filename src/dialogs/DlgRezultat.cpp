@@ -54,7 +54,9 @@ bool CDlgRezultat::OnInitDialog() {
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 4);
     m_bDetailsOpen = false;
-    return true;
+    // The focus starts on OK, the one default button, so Enter closes the sheet.
+    GotoDlgCtrl(IDOK);
+    return false;
 }
 
 void CDlgRezultat::OnDetails() {

@@ -44,7 +44,9 @@ bool CDlgRezultatB3P::OnInitDialog() {
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 3);
     m_bDetailsOpen = false;
-    return true;
+    // The focus starts on OK, the one default button, so Enter closes the sheet.
+    GotoDlgCtrl(IDOK);
+    return false;
 }
 
 void CDlgRezultatB3P::OnDetails() {

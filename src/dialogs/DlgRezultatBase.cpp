@@ -30,4 +30,6 @@ void CDlgRezultatBase::ShowDetails(const char* gameId, const int* trickWinner, c
     m_bDetailsOpen = true;
     m_dlgDetails.DoModal();
     m_bDetailsOpen = false;
+    // Back on OK: Enter after the details closes the sheet instead of opening them again.
+    if (IsModalRunning()) GotoDlgCtrl(IDOK);
 }

@@ -13,6 +13,8 @@ CDlgRezultatSantase::CDlgRezultatSantase(CWnd* parent) : CDialog(IDD, parent) {}
 CDlgRezultatSantase::~CDlgRezultatSantase() { m_bShown = false; }
 
 void CDlgRezultatSantase::DoDataExchange(CDataExchange* pDX) {
+    // A sheet refreshed while open follows the new deal's points too.
+    if (!pDX->m_bSaveAndValidate && GetDlgItem(IDC_DETAILS)) EnableDlgItem(IDC_DETAILS, DetailsAvailable());
     DDX_Text(pDX, 1069, m_nDealPoints2);
     DDX_Text(pDX, 1068, m_nDealPoints1);
     DDX_Text(pDX, 1056, m_nGamePoints1);
@@ -26,13 +28,14 @@ bool CDlgRezultatSantase::OnInitDialog() {
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
     SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
-    EnableDlgItem(IDC_DETAILS, DetailsAvailable());
     SetDlgItemText(IDC_TOTAL, CMain::Tr("Total"));
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     m_bDetailsOpen = false;
     UpdateData(false);
     m_bShown = true;
-    return true;
+    // The focus starts on the default button, so Enter closes the sheet.
+    GotoDlgCtrl(IDOK);
+    return false;
 }
 
 void CDlgRezultatSantase::OnClicked(int id) {
@@ -49,6 +52,7 @@ void CDlgRezultatSantase::OnDetails() {
     m_bDetailsOpen = true;
     m_dlgDetails.DoModal();
     m_bDetailsOpen = false;
+    if (IsModalRunning()) GotoDlgCtrl(IDOK);
 }
 
 void CDlgRezultatSantase::OnOK() {

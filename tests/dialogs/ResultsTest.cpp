@@ -452,6 +452,67 @@ TEST_F(Results, EveryDealResultCanBeEndedFromOutsideWithItsDetailsOpen) {
     }
 }
 
+// Enter on a deal result closes it: the focus starts on OK, and after the details (opened here by
+// Enter on a focused Details) it is back on OK.
+template <class R> void EnterClosesTheSheet(R& result) {
+    int details = 0;
+    testkit::Script().Do(R::IDD, [&](CDialog& d) {
+        EXPECT_EQ(d.GetFocusedControl(), IDOK);
+        d.GotoDlgCtrl(1097);
+        d.PressEnter();
+        EXPECT_TRUE(d.IsModalRunning());
+        EXPECT_EQ(d.GetFocusedControl(), IDOK);
+        d.PressEnter();
+    });
+    testkit::Script().Do(CDlgDetails::IDD, [&](CDialog& d) {
+        ++details;
+        d.PressEnter();
+    });
+    EXPECT_EQ(result.DoModal(), IDOK);
+    EXPECT_EQ(details, 1);
+    EXPECT_FALSE(result.IsModalRunning());
+}
+
+TEST_F(Results, EnterClosesEveryDealResultAndDetailsIsNotTheStartingFocus) {
+    {
+        SCOPED_TRACE("four players");
+        CDlgRezultat r;
+        EnterClosesTheSheet(r);
+    }
+    {
+        SCOPED_TRACE("two players");
+        CDlgRezultatB2P r;
+        EnterClosesTheSheet(r);
+    }
+    {
+        SCOPED_TRACE("three players");
+        CDlgRezultatB3P r;
+        EnterClosesTheSheet(r);
+    }
+    {
+        SCOPED_TRACE("Schnapsen");
+        CDlgRezultatSantase r;
+        r.m_nDealPoints2 = 70;
+        EnterClosesTheSheet(r);
+    }
+}
+
+TEST_F(Results, SchnapsenDetailsFollowTheDealWhenTheOpenSheetIsRefreshed) {
+    CDlgRezultatSantase r;
+    r.m_nDealPoints1 = 80;
+    testkit::Script().Do(CDlgRezultatSantase::IDD, [&](CDialog& d) {
+        EXPECT_TRUE(d.GetDlgItem(1097)->IsWindowEnabled());
+        r.m_nDealPoints1 = 50, r.m_nDealPoints2 = 40; // the next deal, as the game refreshes it
+        r.UpdateData(false);
+        r.UpdateData(true);
+        EXPECT_FALSE(d.GetDlgItem(1097)->IsWindowEnabled());
+        EXPECT_EQ(d.GetFocusedControl(), IDOK);
+        d.PressEnter();
+    });
+    EXPECT_EQ(r.DoModal(), IDOK);
+    EXPECT_EQ(testkit::Script().opened, std::vector<int>{CDlgRezultatSantase::IDD});
+}
+
 TEST_F(Results, SheetsEndedFromOutsideClearTheirOpenFlags) {
     CDlgORezultat match;
     CRubberResult rubber;
