@@ -312,5 +312,8 @@ public:
     // The card, suit * 100 + rank (a trump too), that the seat throws when it cannot follow
     // under `trump` (1..4, or 5 for none); 0 when the seat holds no card.
     int ChooseDiscardCard(int seat, int trump) const;
+    // How much the seat wants to keep its cards of the suit (1..4) under `trump`: the discard
+    // throws the lowest card of the suit that scores least.
+    int DiscardKeepScore(int seat, int trump, int suit) const;
     // (end computer block)
 };

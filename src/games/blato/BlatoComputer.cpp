@@ -660,6 +660,11 @@ int SlotFor(const CBlato& g, int card, int seat) {
 
 } // namespace
 
+int CBlato::DiscardKeepScore(int seat, int trump, int suit) const {
+    if (seat < 1 || seat > 3 || !IsSuit(suit)) return 0;
+    return KeepScore(Picture(*this, seat, trump), suit);
+}
+
 int CBlato::ChooseDiscardCard(int seat, int trump) const {
     if (seat < 1 || seat > 3) return 0;
     return Discard(Picture(*this, seat, trump));

@@ -178,6 +178,14 @@ public:
     // ---- computer play (SantaseComputer.cpp) ----------------------------------------------------
     int ChooseCard(int seat);
     int ChooseCardCode(int seat) const;
+    // The run of sure trumps the seat could lead: the points it would bring (a marriage it holds
+    // included) and the tricks it counts on; absent unless its highest trump is master.
+    struct TrumpRun {
+        bool exists = false;
+        int sum = 0;
+        int count = 0;
+    };
+    TrumpRun SureTrumpRun(int seat) const;
     bool IsMasterCard(int card, int seat) const;
     int CheapestPlainCard(int seat) const;
     int HighestOfSuit(int seat, int suit) const;

@@ -73,6 +73,33 @@ int CSantase::FindMarriageQueen(int seat) const {
     return 0;
 }
 
+CSantase::TrumpRun CSantase::SureTrumpRun(int seat) const {
+    TrumpRun r;
+    const int hiT = HighestOfSuit(seat, m_Contract);
+    if (hiT == 0 || !IsMasterCard(hiT, seat)) return r;
+    const int M = FindMarriageQueen(seat);
+    r.exists = true;
+    r.sum = (M == 103 ? 40 : M != 0 ? 20 : 0) + santase::CardPoints(hiT);
+    r.count = 1;
+    bool jumped = false;
+    for (int c = hiT - 1; c >= hiT - 5 && c >= 101; --c) {
+        if (HasCard(c, seat)) {
+            r.sum += santase::CardPoints(c);
+            if (!jumped) ++r.count;
+            continue;
+        }
+        if (!jumped && !IsCardUnplayed(c) && c - 1 >= 101 && HasCard(c - 1, seat)) {
+            jumped = true;
+            r.sum += santase::CardPoints(c - 1);
+            ++r.count;
+            --c; // the card below the gap is counted already
+            continue;
+        }
+        break;
+    }
+    return r;
+}
+
 int CSantase::ChooseCard(int seat) {
     const int card = ChooseCardCode(seat);
     return FindCardSlot(card, seat);
@@ -97,30 +124,9 @@ int CSantase::ChooseCardCode(int seat) const {
     const auto orFirst = [](int c) { return c; }; // 0 plays the first slot
 
     if (m_TrickLeader == S) {
-        // The sure-trump run.
-        bool run = false;
-        int sum = 0, count = 0;
-        if (hiT != 0 && IsMasterCard(hiT, S)) {
-            run = true;
-            sum = mv + pts(hiT);
-            count = 1;
-            bool jumped = false, afterJump = false;
-            for (int c = hiT - 1; c >= hiT - 5 && c >= 101; --c) {
-                if (holds(c)) {
-                    sum += pts(c);
-                    if (!afterJump) ++count;
-                    continue;
-                }
-                if (!jumped && played(c) && c - 1 >= 101 && holds(c - 1)) {
-                    jumped = afterJump = true;
-                    sum += pts(c - 1);
-                    ++count;
-                    --c; // the card below the gap is counted already
-                    continue;
-                }
-                break;
-            }
-        }
+        const TrumpRun r = SureTrumpRun(S);
+        const bool run = r.exists;
+        const int sum = r.sum, count = r.count;
         if (m_Phase == 2) {
             if (run && points + sum > 65) return hiT;
             if (M != 0) return M;
