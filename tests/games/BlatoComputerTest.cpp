@@ -860,6 +860,44 @@ TEST_F(BlatoComputer, AnnouncesTheBestScoredContract) {
     }
 }
 
+// The six scores behind the announcement, step by step of the computer's list (Pass, clubs,
+// diamonds, hearts, spades, no trumps).
+TEST_F(BlatoComputer, AnnouncementScoreRows) {
+    struct ScoreCase {
+        const char* what;
+        Cards hand;
+        std::vector<int> used;
+        int gameLength, prevBalance;
+        std::array<int, 6> scores;
+    };
+    const Cards spades{"C2", "C3", "DA", "DK", "DQ", "HA", "HK", "SA",
+                       "SK", "SQ", "SJ", "ST", "S9", "S8", "S7", "S6"};
+    const Cards shortSuits{"CA", "DK", "D2", "HQ", "H2", "H3", "SJ", "S2",
+                           "S3", "S4", "S5", "S6", "S7", "S8", "S9", "ST"};
+    const Cards tenOnly{"CT", "C2", "C3", "C4", "C5", "C6", "C7", "C8",
+                        "C9", "D2", "D3", "D4", "H2", "H3", "S2", "S3"};
+    const ScoreCase cases[] = {
+        {"Announce_Steps2to6_LengthHonoursDoubletonsStoppers", spades, {}, 15, 0, {255, 320, 525, 405, 940, 607}},
+        {"Announce_Step5_SingletonAndDoubleton_Step6_LongSuit", shortSuits, {}, 15, 0, {255, 100, 185, 270, 665, 281}},
+        {"Announce_Step7_UsedContractBarred_Step8_PassLowered", spades, {4}, 15, 0, {232, 320, 525, 405, -1000, 607}},
+        {"Announce_Step7_GameTo21_NothingBarred", spades, {4}, 21, 0, {255, 320, 525, 405, 940, 607}},
+        {"Announce_Step8_PassUsed", spades, {0}, 21, 0, {-1000, 320, 525, 405, 940, 607}},
+        {"Announce_Step9_BalanceShiftsSuitsAgainstNoTrumps_BarredToo", spades, {4}, 15, 1,
+         {232, 342, 547, 427, -978, 585}},
+        {"Announce_Step9_NoTrumpsTruncatedTowardZero", tenOnly, {}, 15, 0, {255, 490, 85, -15, -15, -114}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g = std::make_unique<CBlato>(c.gameLength);
+        Deal(0, {{{}, {}, c.hand}});
+        for (int k : c.used)
+            g->m_AnnounceUsed[3][U(k)] = true;
+        g->m_PrevBalance[3] = c.prevBalance;
+        const auto scores = g->AnnouncementScores(3);
+        EXPECT_EQ(std::vector<int>(scores.begin(), scores.end()), std::vector<int>(c.scores.begin(), c.scores.end()));
+    }
+}
+
 // ---- whole deals --------------------------------------------------------------------------------
 
 // Seat 1 plays its first legal card, seats 2 and 3 the computer's; the trick and the shown-out

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -466,6 +467,135 @@ TEST_F(BlatoRules, ANoToANewGameKeepsTheObjectAndAsksForTheSelection) {
     g.GatherStep();
     EXPECT_TRUE(g.m_SelectGamePending);
     EXPECT_EQ(g.m_MatchResultDlg.m_nWon + g.m_MatchResultDlg.m_nLost, 1);
+}
+
+// The computer's draw plan, pass by pass: each row's plan comes from the pass it is named after
+// (a club ace stands by for pass 11 when the pass before does not decide); "Not" rows show the
+// same hand without both other seats owing. Entries are (suit, giver, cards).
+TEST_F(BlatoRules, DrawPlanPassRows) {
+    struct Entry {
+        int suit, giver, n;
+    };
+    struct Row {
+        const char* name;
+        int seat;
+        std::vector<int> hand;
+        std::array<int, 4> balance; // index 1..3
+        std::vector<Entry> plan;
+    };
+    const std::vector<int> fiveUnderKing{114, 213, 202, 203, 204, 205};
+    const Row rows[] = {
+        {"Draw_Pass1_LongUnderQueen", 2, {114, 202, 203, 204, 205, 206, 207}, {0, -1, 1, 0}, {{2, 1, 1}}},
+        {"Draw_Pass2_LongUnderKing", 2, {114, 213, 202, 203, 204, 205, 206}, {0, -1, 1, 0}, {{2, 1, 1}}},
+        {"Draw_Pass3_MiddleUnderQueen", 2, {114, 212, 202, 203}, {0, -1, 1, 0}, {{2, 1, 1}}},
+        {"Draw_Pass4_BothOwe_LongThirdTen", 2, {114, 214, 213, 210, 202, 203, 204}, {0, -1, 1, -1}, {{2, 1, 1}}},
+        {"Draw_Pass4_Not_OneOwes_Pass11", 2, {114, 214, 213, 210, 202, 203, 204}, {0, -1, 1, 0}, {{1, 1, 1}}},
+        {"Draw_Pass5_BothOwe_LongThirdJack", 2, {114, 214, 213, 211, 202, 203, 204}, {0, -1, 1, -1}, {{2, 1, 1}}},
+        {"Draw_Pass5_Not_OneOwes_Pass11", 2, {114, 214, 213, 211, 202, 203, 204}, {0, -1, 1, 0}, {{1, 1, 1}}},
+        {"Draw_Pass6_BothOwe_SecondUnderQueen", 2, {114, 212, 202, 203, 204}, {0, -1, 2, -1}, {{2, 1, 1}, {2, 3, 1}}},
+        {"Draw_Pass6_Not_OneOwes_Pass11", 2, {114, 212, 202, 203, 204}, {0, -2, 2, 0}, {{1, 1, 1}, {2, 1, 1}}},
+        {"Draw_Pass7_ShortUnderKing", 2, {114, 213, 202}, {0, -1, 1, 0}, {{2, 1, 1}}},
+        {"Draw_Pass8_BothOwe_SecondUnderKing", 2, {114, 213, 202}, {0, -1, 2, -1}, {{2, 1, 1}, {2, 3, 1}}},
+        {"Draw_Pass8_Not_OneOwes_Pass11", 2, {114, 213, 202}, {0, -2, 2, 0}, {{1, 1, 1}, {2, 1, 1}}},
+        {"Draw_Pass9_FiveUnderKing_Second", 2, fiveUnderKing, {0, -2, 2, 0}, {{2, 1, 2}}},
+        {"Draw_Pass10_BothOwe_FiveUnderKing_Fourth", 2, fiveUnderKing, {0, -2, 4, -2}, {{2, 1, 2}, {2, 3, 2}}},
+        {"Draw_Pass10_Not_OneOwes_Pass11", 2, fiveUnderKing, {0, -4, 4, 0}, {{1, 1, 1}, {2, 1, 3}}},
+        {"Draw_Pass11_AnySuit", 2, {114, 214}, {0, -1, 1, 0}, {{1, 1, 1}}},
+        {"Draw_Pass12_UpToTheSuitsCount", 2, {114, 102, 214}, {0, -3, 3, 0}, {{1, 1, 2}, {2, 1, 1}}},
+        {"Draw_Step4_NeverTheTrumpNorMoreThanHeld", 2, {1014, 1013, 1012, 1011, 1010, 1009, 114}, {0, -3, 3, 0},
+         {{1, 1, 1}}},
+        {"Draw_Step2_Seat3BothOwe_Pass4", 3, {114, 214, 213, 210, 202, 203, 204}, {0, -1, -1, 1}, {{2, 1, 1}}},
+        {"Draw_Step5_SeatOneFirstThenTheOther", 2, {112, 102, 103, 312, 302, 303}, {0, -1, 3, -2},
+         {{1, 1, 1}, {1, 3, 1}, {3, 3, 1}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        for (int s = 1; s <= 3; ++s) Hand(s, {});
+        Hand(r.seat, r.hand);
+        g.m_Contract = 4;
+        g.m_PrevBalance = r.balance;
+        CBlato::DrawPlan plan{}, expected{};
+        plan[1][1] = 99; // cleared by the plan
+        for (const Entry& e : r.plan) expected[e.suit][e.giver] = e.n;
+        g.ChooseDrawRequests(r.seat, plan, 4);
+        EXPECT_EQ(plan, expected);
+    }
+}
+
+// The talon keep values row by row of their tables (the dealer's hand only, no talon).
+TEST_F(BlatoRules, TalonKeepValueRows) {
+    struct Row {
+        const char* name;
+        int trump;
+        std::vector<std::pair<int, int>> cards; // card as held, keep value
+    };
+    const Row rows[] = {
+        {"TableA_AceKing_ThreeWithQueen", 5, {{114, 12014}, {113, 12013}, {112, 12012}}},
+        {"TableA_AceKing_FourThirdJackFourthLow", 5, {{114, 12014}, {113, 12013}, {111, 8011}, {105, 2505}}},
+        {"TableA_AceKingQueenJack_FiveEachCard", 5,
+         {{114, 20014}, {113, 20013}, {112, 20012}, {111, 20011}, {102, 8002}}},
+        {"TableA_AceQueen_Two", 5, {{214, 12014}, {212, 3012}}},
+        {"TableA_AceJack_Three", 5, {{214, 12014}, {211, 361}, {203, 253}}},
+        {"TableA_AceLow_Two", 5, {{214, 12014}, {205, 455}}},
+        {"TableA_KingAlone", 5, {{313, 1513}}},
+        {"TableA_KingQueen_Three", 5, {{313, 4513}, {312, 4212}, {304, 3404}}},
+        {"TableA_Queen_Two", 5, {{412, 2012}, {404, 1704}}},
+        {"TableA_Jack_ThreeThirdEightThousand", 5, {{411, 1211}, {409, 1009}, {408, 8008}}},
+        {"TableA_TenHeaded_SixEachCard", 5, {{110, 110}, {109, 109}, {108, 108}, {107, 107}, {106, 106}, {105, 105}}},
+        {"TableB_TrumpAce", 4, {{1014, 18014}}},
+        {"TableB_Length5_Low", 4, {{209, 559}, {208, 558}, {207, 557}, {206, 556}, {205, 555}}},
+        {"TableB_KingDoubleton", 4, {{313, 3021}, {305, 1013}}},
+        {"TableB_AceKing", 4, {{114, 8022}, {113, 6141}}},
+        {"TableB_AceKingQueen_ThirdQueen", 4, {{114, 8044}, {113, 6163}, {112, 762}}},
+        {"TableB_ShortestLowSuits_LessForEachEqualSuitBefore", 4,
+         {{105, 13}, {104, 12}, {205, 13}, {204, -88}, {305, 13}, {304, -188}, {1005, 10013}, {1004, 9712}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<int> hand;
+        for (auto [card, value] : r.cards) hand.push_back(card);
+        Hand(2, hand);
+        for (int s = 49; s <= 52; ++s) g.m_Hand[s] = 0;
+        const auto v = g.KeepValues(2, r.trump);
+        for (auto [card, value] : r.cards) {
+            int i = 0;
+            while (i < 16 && g.m_Hand[17 + i] != card) ++i;
+            ASSERT_LT(i, 16);
+            EXPECT_EQ(v[i], value) << card;
+        }
+    }
+}
+
+// The computer dealer's choice: the four lowest keep values, ties to the earlier of the twenty;
+// each hand card goes to the first talon place not skipped by one look over the four.
+TEST_F(BlatoRules, TalonExchangeSteps) {
+    std::vector<std::string> sent;
+    g.m_Log = [&](const std::string& l) {
+        if (l.rfind("send ", 0) == 0) sent.push_back(l);
+    };
+    g.m_Online = true;
+    // Every suit headed by a ten or lower and at most five long: each card keeps its rank.
+    Hand(2, {102, 103, 110, 109, 108, 202, 210, 209, 208, 207, 303, 310, 309, 308, 307, 409});
+    const std::array<int, 4> talonB{403, 408, 407, 406};
+    for (int i = 0; i < 4; ++i) g.m_Hand[49 + i] = talonB[i];
+    g.ExchangeWithTalon(2, 5, true);
+    EXPECT_EQ(std::vector<int>(g.m_Hand.begin() + 49, g.m_Hand.begin() + 53), (std::vector<int>{102, 202, 103, 303}))
+        << "Step4_TiesGoToTheEarlierEntry: the talon's three stays";
+    EXPECT_EQ(sent, (std::vector<std::string>{"send $|g|102|403", "send $|g|202|408", "send $|g|103|407",
+                                              "send $|g|303|406", "send $|g|-|-"}));
+
+    sent.clear();
+    Hand(2, {102, 110, 109, 108, 107, 202, 210, 209, 208, 207, 310, 309, 308, 307, 306, 405});
+    const std::array<int, 4> talonA{404, 403, 409, 408};
+    for (int i = 0; i < 4; ++i) g.m_Hand[49 + i] = talonA[i];
+    g.ExchangeWithTalon(2, 5, true);
+    // Step5_1: the two, the two, then the talon's three and four; one look passes the four in
+    // place 1 only, so the first two lands on the chosen three in place 2.
+    EXPECT_EQ(std::vector<int>(g.m_Hand.begin() + 49, g.m_Hand.begin() + 53), (std::vector<int>{404, 102, 202, 408}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"send $|g|102|403", "send $|g|202|409", "send $|g|-|-"}));
+    const auto hand = Cards(2);
+    EXPECT_NE(std::find(hand.begin(), hand.end(), 403), hand.end());
+    EXPECT_NE(std::find(hand.begin(), hand.end(), 409), hand.end());
 }
 
 } // namespace

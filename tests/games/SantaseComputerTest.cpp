@@ -197,6 +197,36 @@ TEST_F(SantaseComputer, AnswerTalonClosed) {
     });
 }
 
+// The hand queries the rules read: a master counts the face-down talon while it is open (never
+// the turned-up card), the cheapest plain card follows its list, marriages count from trick 2.
+TEST_F(SantaseComputer, HandQueries) {
+    Table({"Master", 4, {21}, {105, 22}, 0, 2, 2, 0, {}, 106, 0});
+    EXPECT_TRUE(g.IsMasterCard(105, 2)) << "the turned-up card is not counted";
+    EXPECT_TRUE(g.IsMasterCard(0, 2));
+    Table({"Master", 4, {21}, {105, 22}, 0, 2, 2, 0, {106}, 0, 0});
+    EXPECT_FALSE(g.IsMasterCard(105, 2)) << "a higher trump in the face-down talon";
+    g.m_Phase = 3;
+    EXPECT_TRUE(g.IsMasterCard(105, 2)) << "closed: only the opponent's hand counts";
+    EXPECT_FALSE(g.IsMasterCard(21, 1)) << "the computer's jack is above";
+
+    struct Cheap {
+        std::vector<int> two;
+        int card;
+    };
+    const Cheap cheap[] = {{{45, 42, 24}, 42}, {{43, 34, 25}, 43}, {{35, 24, 44}, 24}, {{36, 46, 101}, 0}, {{31, 41}, 41}};
+    for (const Cheap& c : cheap) {
+        Table({"Cheap", 1, {}, c.two, 0, 2, 2, 0, {}, 0, 0});
+        EXPECT_EQ(g.CheapestPlainCard(2), c.card) << c.two[0];
+    }
+
+    Table({"Marriage", 4, {}, {23, 24, 33, 34, 103, 104}, 0, 2, 0, 0, {}, 0, 0});
+    EXPECT_EQ(g.FindMarriageQueen(2), 0);
+    g.m_TricksPlayed = 1;
+    EXPECT_EQ(g.FindMarriageQueen(2), 103);
+    Table({"Marriage", 4, {}, {23, 24, 33, 34}, 0, 2, 1, 0, {}, 0, 0});
+    EXPECT_EQ(g.FindMarriageQueen(2), 23);
+}
+
 // The computer exchanges the trump nine whenever it may, and never closes the talon.
 TEST_F(SantaseComputer, ExchangesAndNeverCloses) {
     g.m_LocalGame = true;

@@ -308,6 +308,8 @@ public:
     int ComputerCardTrumps(int seat, int contract);
     int ComputerCardNoTrumps(int seat);
     int ChooseAnnouncement(int seat);
+    // The scores the announcement compares for the seat: Pass, the four suits, no trumps.
+    std::array<int, blato::kChoices> AnnouncementScores(int seat) const;
     // (computer block)
     // The card, suit * 100 + rank (a trump too), that the seat throws when it cannot follow
     // under `trump` (1..4, or 5 for none); 0 when the seat holds no card.

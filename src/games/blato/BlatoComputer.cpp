@@ -684,8 +684,9 @@ int CBlato::ComputerCardTrumps(int seat, int contract) {
     return SlotFor(*this, HandCode(card, contract), seat);
 }
 
-int CBlato::ChooseAnnouncement(int seat) {
-    if (seat < 1 || seat > 3) return 0;
+std::array<int, blato::kChoices> CBlato::AnnouncementScores(int seat) const {
+    std::array<int, blato::kChoices> score{};
+    if (seat < 1 || seat > 3) return score;
     std::array<int, blato::kSuits> count{}, suit{};
     std::array<bool, blato::kSuits> stopped{};
     int noTrumps = 0;
@@ -750,7 +751,6 @@ int CBlato::ChooseAnnouncement(int seat) {
         if (!stopped[U(s)]) noTrumps -= 50;
         if (count[U(s)] >= 6) noTrumps += (count[U(s)] - 5) * 30;
     }
-    std::array<int, blato::kChoices> score{};
     for (int s = 1; s <= 4; ++s)
         score[U(s)] = suit[U(s)];
     score[5] = noTrumps;
@@ -767,6 +767,12 @@ int CBlato::ChooseAnnouncement(int seat) {
     score[5] = score[5] * 88 / 100 - balance; // 0.88, truncated toward zero
     for (int s = 1; s <= 4; ++s)
         score[U(s)] += balance;
+    return score;
+}
+
+int CBlato::ChooseAnnouncement(int seat) {
+    if (seat < 1 || seat > 3) return 0;
+    const std::array<int, blato::kChoices> score = AnnouncementScores(seat);
     int code = 0;
     for (int k = 1; k <= 5; ++k)
         if (score[U(k)] >= score[U(code)]) code = k;
