@@ -125,7 +125,8 @@ TEST(RandomNumbers, OneSeedGivesTheseNumbersEverywhere) {
     std::vector<int> pack(24);
     std::iota(pack.begin(), pack.end(), 1);
     rnd::Shuffle(pack.begin(), pack.end());
-    EXPECT_EQ(pack, (std::vector<int>{15, 14, 23, 1, 24, 7, 19, 17, 5, 3, 8, 21, 6, 11, 12, 13, 10, 18, 20, 4, 9, 2, 22, 16}));
+    EXPECT_EQ(pack, (std::vector<int>{15, 14, 23, 1, 24, 7, 19, 17, 5, 3, 8, 21, 6, 11, 12, 13, 10, 18, 20, 4, 9, 2,
+                                   22, 16}));
 }
 
 } // namespace
