@@ -11,7 +11,13 @@ void Seed(std::uint32_t seed) { Engine().seed(seed); }
 
 int Below(int n) {
     if (n < 1) return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(Engine());
+    const auto bound = static_cast<std::uint32_t>(n);
+    // 2^32 mod n: the lowest raw values that a plain modulo would give one chance too many.
+    const std::uint32_t skip = (0u - bound) % bound;
+    for (;;) {
+        const auto raw = static_cast<std::uint32_t>(Engine()());
+        if (raw >= skip) return static_cast<int>(raw % bound);
+    }
 }
 
 } // namespace rnd

@@ -3,6 +3,7 @@
 // the rules allow), driven by calling the game's steps directly: the cards are conserved, tricks go
 // to the right seat and add up, every computer card is allowed, every deal is scored as the rules
 // say, games end by the 151 rule, and one seed always plays the same game.
+// A few seeds' games are pinned whole, so a change of a rule, a computer or the shuffle shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "tests/games/BeloteGamesFixture.h"
+#include "tests/games/pins/Belote2Pins.h"
+#include "tests/support/Pins.h"
 
 namespace {
 
@@ -201,11 +204,12 @@ protected:
         g.StartLocalGame();
         g.m_AnimationStep = 1000; // every flight in one step: the rules are under test here, not the show
 
-        run.skipped = ReachTheBidding(g, 3);
+        NoteTheBids(g, run);
+        run.skipped = ReachTheBidding(g, 3, [&] { NoteTheDeal(g, run, 24); });
         if (!run.skipped.empty()) return run;
 
         std::set<int> gone;
-        int prevPhase = -1, seenTrick = 0, sum[3] = {0, 0, 0};
+        int prevPhase = g.m_Phase == 2 ? 2 : -1, seenTrick = 0, sum[3] = {0, 0, 0};
         long steps = 0;
         while (run.games < games) {
             if (++steps > kStepsPerGame * games) {
@@ -218,10 +222,12 @@ protected:
                 testkit::ProcessEvents(); // the closed boxes go, or every later one gets slower
             }
             g.GameFlowStep();
+            if (g.m_Phase == 2 && prevPhase != 2) NoteTheDeal(g, run, 24);
             if (g.m_Phase == 5 && prevPhase != 5) {
                 gone.clear();
                 seenTrick = 0;
                 sum[1] = sum[2] = 0;
+                EndTheLine(run);
                 run.transcript += "C" + std::to_string(g.m_Contract) + " x" + std::to_string(g.m_DoubledBy) +
                                   std::to_string(g.m_RedoubledBy) + " f" + std::to_string(g.m_FirstPlayer);
                 ExpectTheWholeDealInHand(g, 16);
@@ -323,6 +329,14 @@ TEST_F(Belote2Games, TwoHundredGamesAgainstAScriptedSeat1KeepTheRules) {
 
 TEST_F(Belote2Games, OneSeedPlaysTheSameGame) {
     ExpectOneSeedPlaysTheSameGame([this](unsigned seed) { return Play(seed, 1, true); });
+}
+
+TEST_F(Belote2Games, SeededGamesArePinned) {
+    for (const Pin& p : kBelote2Pins) {
+        const Run run = Play(p.seed, 1, true);
+        if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+        ExpectPinned("Belote for two, seed " + std::to_string(p.seed), run.transcript, p.transcript);
+    }
 }
 
 } // namespace

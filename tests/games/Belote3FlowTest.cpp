@@ -190,7 +190,7 @@ TEST_F(Belote3Flow, TheTricksOfAWholeDealAddUpByContract) {
         std::vector<int> pack;
         for (int suit = 1; suit <= 4; ++suit)
             for (int k = 3; k <= 8; ++k) pack.push_back(suit * 10 + k);
-        std::shuffle(pack.begin(), pack.end(), rnd::Engine());
+        rnd::Shuffle(pack.begin(), pack.end());
         game.m_Contract = contract;
         for (int& c : pack) c = game.ContractCardCode(c);
         game.m_Trick = 0;

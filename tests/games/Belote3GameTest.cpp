@@ -2,6 +2,7 @@
 // computer, driven by calling the game's steps directly: the cards are conserved, tricks go to the
 // right seat and add up by contract, every deal is scored as the rules say, games end by the 151
 // rule, and one seed always plays the same game.
+// A few seeds' games are pinned whole, so a change of a rule, a computer or the shuffle shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "tests/games/BeloteGamesFixture.h"
+#include "tests/games/pins/Belote3Pins.h"
+#include "tests/support/Pins.h"
 
 namespace {
 
@@ -193,7 +196,8 @@ protected:
         g.StartLocalGame();
 
         // The bidding, the play and the computer belong to the play side of the game.
-        run.skipped = ReachTheBidding(g, 5);
+        NoteTheBids(g, run);
+        run.skipped = ReachTheBidding(g, 5, [&] { NoteTheDeal(g, run, 24); });
         if (!run.skipped.empty()) return run;
         PlayGames(g, run, games, 24, end, [&](std::set<int>& gone) {
             CheckTrick(g, gone, run);
@@ -243,6 +247,14 @@ TEST_F(Belote3Games, TwoHundredGamesKeepTheRules) {
 
 TEST_F(Belote3Games, OneSeedPlaysTheSameGame) {
     ExpectOneSeedPlaysTheSameGame([this](unsigned seed) { return Play(seed, 1); });
+}
+
+TEST_F(Belote3Games, SeededGamesArePinned) {
+    for (const Pin& p : kBelote3Pins) {
+        const Run run = Play(p.seed, 1);
+        if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+        ExpectPinned("Belote for three, seed " + std::to_string(p.seed), run.transcript, p.transcript);
+    }
 }
 
 } // namespace

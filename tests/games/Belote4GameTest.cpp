@@ -2,6 +2,7 @@
 // driven by calling the game's steps directly: the cards are conserved, tricks go to the right
 // seat and add up by contract, every deal is scored as the rules say, games end by the 151 rule,
 // and one seed always plays the same game.
+// A few seeds' games are pinned whole, so a change of a rule, a computer or the shuffle shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "tests/games/BeloteGamesFixture.h"
+#include "tests/games/pins/Belote4Pins.h"
+#include "tests/support/Pins.h"
 
 namespace {
 
@@ -179,7 +182,8 @@ protected:
         };
         g.StartLocalGame();
 
-        run.skipped = ReachTheBidding(g, 5);
+        NoteTheBids(g, run);
+        run.skipped = ReachTheBidding(g, 5, [&] { NoteTheDeal(g, run, 32); });
         if (!run.skipped.empty()) return run;
         PlayGames(g, run, games, 32, end, [&](std::set<int>& gone) {
             CheckTrick(g, gone, run);
@@ -224,6 +228,14 @@ TEST_F(Belote4Games, TwoHundredGamesKeepTheRules) {
 
 TEST_F(Belote4Games, OneSeedPlaysTheSameGame) {
     ExpectOneSeedPlaysTheSameGame([this](unsigned seed) { return Play(seed, 1); });
+}
+
+TEST_F(Belote4Games, SeededGamesArePinned) {
+    for (const Pin& p : kBelote4Pins) {
+        const Run run = Play(p.seed, 1);
+        if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+        ExpectPinned("Belote for four, seed " + std::to_string(p.seed), run.transcript, p.transcript);
+    }
 }
 
 } // namespace

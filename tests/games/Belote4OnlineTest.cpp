@@ -138,6 +138,50 @@ TEST_F(Belote4Wire, ScoreHistoryPutsTheReceiversTeamFirst) {
     EXPECT_EQ(link.sent, (std::vector<std::string>{"$|u|1|91|71|"}));
 }
 
+// A match longer than the sheet's first hundred rows: the watchers' last row, a new seat's history
+// and the joining state carry deal 101, and the seat and the watcher that take them book it.
+TEST_F(Belote4Wire, AHundredAndOneDealsReachAWatcherAndANewSeat) {
+    CBelot4Players host;
+    host.SetView(view);
+    Seat(host);
+    host.m_TableCreator = true;
+    constexpr int kDeals = CDlgORezultat::kSlots + 1;
+    for (int i = 1; i <= kDeals; ++i) ASSERT_TRUE(host.m_DlgResult.AddDeal(i, 200 + i));
+    link.sent.clear();
+    host.SendScoreHistory(1);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|u|1|101|301|"}));
+
+    link.sent.clear();
+    host.SendScoreHistory(2);
+    ASSERT_EQ(link.sent.size(), kDeals + 1u);
+    EXPECT_EQ(link.sent[kDeals - 1], "$|u|2|301|101|");
+    EXPECT_EQ(link.sent.back(), "$|*|b|0|");
+    // The new seat gets them as deal scores, its own team first.
+    for (const std::string& m : link.sent)
+        if (m.rfind("$|u|2|", 0) == 0) Feed("$|r|" + m.substr(6));
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_DlgResult.m_nScores[0][kDeals - 1], 301);
+    EXPECT_EQ(game->m_DlgResult.m_nScores[1][kDeals - 1], 101);
+    EXPECT_EQ(game->m_DlgResult.m_nTotal2, kDeals * (kDeals + 1) / 2);
+
+    link.sent.clear();
+    host.SendJoinState(7);
+    ASSERT_EQ(link.sent.size(), 1u);
+    const std::string state = link.sent[0].substr(6, link.sent[0].size() - 7);
+    EXPECT_NE(state.find("?101?1?201?2?202?"), std::string::npos); // the count, then the deals from the first
+    const std::string end = "?100?300?101?301?me?";                      // to the 101st, then the sender
+    EXPECT_EQ(state.substr(state.size() - end.size()), end);
+    game->m_Watching = true;
+    game->m_DlgResult.ClearScores();
+    Feed("$|v|" + state + "|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_DlgResult.m_nScores[0][kDeals - 1], 101);
+    EXPECT_EQ(game->m_DlgResult.m_nScores[1][kDeals - 1], 301);
+    EXPECT_EQ(game->m_DlgResult.m_nScores[0][kDeals], CDlgORezultat::kEmpty);
+    EXPECT_EQ(game->m_DlgResult.m_nTotal1, host.m_DlgResult.m_nTotal1);
+    EXPECT_EQ(game->m_DlgResult.m_nTotal2, host.m_DlgResult.m_nTotal2);
+}
+
 // ---- what arrives ----------------------------------------------------------------------------------
 
 TEST_F(Belote4Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {

@@ -45,12 +45,32 @@ inline int AnswerNewGame(Run& run, int games, unsigned seed, const std::string& 
     return IDOK;
 }
 
-// Steps a started game to its bidding and gives it `bids` bidding steps: why a run cannot go on
-// in this build, or "" when it can.
+// The transcript's next entry starts on a line of its own.
+inline void EndTheLine(Run& run) {
+    if (!run.transcript.empty() && run.transcript.back() != '\n') run.transcript += '\n';
+}
+
+// A deal as the auction opens: the opening seat and the `pack` slots in order, then the bids as
+// they come ("B 21 30": seat 2 bids clubs, seat 3 passes).
 template <class Game>
-std::string ReachTheBidding(Game& g, int bids) {
+void NoteTheDeal(const Game& g, Run& run, int pack) {
+    EndTheLine(run);
+    run.transcript += "D" + std::to_string(g.m_FirstPlayer) + ":";
+    for (int i = 1; i <= pack; ++i) run.transcript += " " + std::to_string(g.m_Hand[static_cast<std::size_t>(i)]);
+    run.transcript += "\nB";
+}
+template <class Game>
+void NoteTheBids(Game& g, Run& run) {
+    g.m_OnBid = [&run](int seat, int bid) { run.transcript += " " + std::to_string(seat) + std::to_string(bid); };
+}
+
+// Steps a started game to its bidding and gives it `bids` bidding steps: why a run cannot go on
+// in this build, or "" when it can. `atTheBidding` sees the deal before the first bid.
+template <class Game>
+std::string ReachTheBidding(Game& g, int bids, const std::function<void()>& atTheBidding = {}) {
     for (long k = 0; k < 100000 && g.m_Phase != 2; ++k) g.GameFlowStep();
     if (g.m_Phase != 2) return "the deal does not start in this build";
+    if (atTheBidding) atTheBidding();
     const int bidder = g.m_Bidder, passes = g.m_Passes;
     for (int k = 0; k < bids; ++k) g.BiddingStep();
     if (g.m_Phase == 2 && g.m_Bidder == bidder && g.m_Passes == passes && g.m_Contract == 0 &&
@@ -104,10 +124,11 @@ struct DealEnd {
 
 // Plays on until `games` games are over: seat 1 plays its first valid card, the computer the rest;
 // every deal starts with its `cards` cards in hand and `onTrick` sees each trick once, taken.
+// Each deal after the first goes to the transcript as its auction opens.
 template <class Game>
 void PlayGames(Game& g, Run& run, int games, int cards, DealEnd& end, const std::function<void(std::set<int>&)>& onTrick) {
     std::set<int> gone;
-    int prevPhase = -1, seenTrick = 0;
+    int prevPhase = g.m_Phase == 2 ? 2 : -1, seenTrick = 0;
     long steps = 0;
     while (run.games < games) {
         if (++steps > kStepsPerGame * games) {
@@ -120,9 +141,11 @@ void PlayGames(Game& g, Run& run, int games, int cards, DealEnd& end, const std:
             testkit::ProcessEvents(); // the closed boxes go, or every later one gets slower
         }
         g.GameFlowStep();
+        if (g.m_Phase == 2 && prevPhase != 2) NoteTheDeal(g, run, cards);
         if (g.m_Phase == 5 && prevPhase != 5) {
             gone.clear();
             seenTrick = 0;
+            EndTheLine(run);
             run.transcript += "C" + std::to_string(g.m_Contract) + " d" + std::to_string(g.m_DeclarerSeat) + " x" +
                               std::to_string(g.m_DoubledBy) + std::to_string(g.m_RedoubledBy) + " f" +
                               std::to_string(g.m_FirstPlayer);

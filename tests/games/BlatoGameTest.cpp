@@ -1,6 +1,7 @@
 // Whole local games of Sergeant Major with the computer's choices on every seat, driven by calling
 // the game's steps directly: cards are conserved, every card played is legal and played on turn,
 // every deal's balances add up to zero, every game ends, and one seed always plays the same game.
+// A few seeds' games are pinned whole, so a change of a rule, a computer or the shuffle shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "games/blato/Blato.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/games/pins/BlatoPins.h"
+#include "tests/support/Pins.h"
 
 namespace {
 
@@ -156,6 +159,35 @@ TEST(BlatoGame, SeededGamesPlayToTheEndByTheRules) {
     EXPECT_GT(redeals, 0);
     EXPECT_GT(ownExchanges, 0);
     EXPECT_GT(notices, 0);
+}
+
+// The game written down compactly: each deal's plays on one line ("P 204 310 402>1 ..."), every
+// other line of the game's log as it is.
+std::string Compact(const std::vector<std::string>& log) {
+    std::string out, plays;
+    for (const std::string& line : log) {
+        int seat = 0, card = 0, trick = 0, winner = 0;
+        if (std::sscanf(line.c_str(), "seat %d plays %d", &seat, &card) == 2) {
+            plays += " " + std::to_string(card);
+        } else if (std::sscanf(line.c_str(), "trick %d to %d", &trick, &winner) == 2) {
+            plays += ">" + std::to_string(winner);
+        } else {
+            if (!plays.empty()) out += "P" + plays + "\n";
+            plays.clear();
+            out += line + "\n";
+        }
+    }
+    if (!plays.empty()) out += "P" + plays + "\n";
+    return out;
+}
+
+TEST(BlatoGame, SeededGamesArePinned) {
+    res::RegisterAll();
+    testkit::Script().Clear();
+    for (const Pin& p : kBlatoPins) { // the option: the game's length
+        const GameRun run = PlayGame(p.seed, p.option);
+        ExpectPinned("Sergeant Major seed " + std::to_string(p.seed), Compact(run.transcript), p.transcript);
+    }
 }
 
 TEST(BlatoGame, OneSeedPlaysTheSameGame) {

@@ -2,6 +2,7 @@
 // game's steps directly: the cards are conserved, every reply is legal, the points of the tricks
 // taken (with 11 for the last one only when it was played) and the marriages make the deal points,
 // every deal is scored by the rule, a game ends at 11, and one seed always plays the same game.
+// A few seeds' games are pinned whole, so a change of a rule, a computer or the shuffle shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include "games/santase/Santase.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/games/pins/SantasePins.h"
+#include "tests/support/Pins.h"
 
 namespace {
 
@@ -91,7 +94,7 @@ GameRun Play(unsigned seed, int games, bool closer = false) {
     g.StartLocalGame();
     g.m_AnimationStep = 1000; // every flight in one step
 
-    int seenTrick = -1;
+    int seenTrick = -1, prevPhase = -1;
     bool marriageCounted = false;
     long steps = 0;
     while (run.games < games) {
@@ -100,6 +103,14 @@ GameRun Play(unsigned seed, int games, bool closer = false) {
             break;
         }
         g.GameFlowStep();
+        if (g.m_Phase >= 2 && prevPhase < 2) {
+            // The deal as the play opens: the leader, the trump suit, the hands, the talon, the trump card.
+            run.transcript += "D" + std::to_string(g.m_TrickLeader) + " t" + std::to_string(g.m_Contract) + ":";
+            for (int s = 1; s <= 24; ++s)
+                run.transcript += " " + std::to_string(g.m_Hand[static_cast<std::size_t>(s)]);
+            run.transcript += "\n";
+        }
+        prevPhase = g.m_Phase;
         if (g.m_BalloonSeat != 0 && !marriageCounted) {
             // sum[0] keeps the marriages, which lie outside the 131 of the cards.
             const int value = g.m_BalloonKind == 2 ? 40 : 20;
@@ -192,6 +203,13 @@ TEST_F(SantaseGames, OneSeedPlaysTheSameGamesAndANewGameStartsAtNil) {
     EXPECT_EQ(first.games, 3);
     EXPECT_EQ(first.transcript, again.transcript);
     EXPECT_NE(first.transcript, Play(8, 3).transcript);
+}
+
+TEST_F(SantaseGames, SeededGamesArePinned) {
+    for (const Pin& p : kSantasePins) { // the option: seat 1 closes the talon whenever it may
+        const GameRun run = Play(p.seed, 1, p.option != 0);
+        ExpectPinned("Schnapsen seed " + std::to_string(p.seed), run.transcript, p.transcript);
+    }
 }
 
 } // namespace

@@ -21,10 +21,10 @@ inline std::vector<int> PackInOrder(int lowest) {
     return pack;
 }
 
-// The pack shuffled by rnd::Engine().
+// The pack shuffled by rnd::Shuffle.
 inline std::vector<int> ShuffledPack(int lowest) {
     std::vector<int> pack = PackInOrder(lowest);
-    std::shuffle(pack.begin(), pack.end(), rnd::Engine());
+    rnd::Shuffle(pack.begin(), pack.end());
     return pack;
 }
 

@@ -161,6 +161,8 @@ public:
     // test answers them itself. Returns the dialog's result.
     std::function<int(CDialog& dialog)> m_RunDialog;
     int RunDialog(CDialog& dialog);
+    // Sees every bid as the auction enters it, so that a test can write a game down whole.
+    std::function<void(int seat, int bid)> m_OnBid;
     // Card points of one card in contract code under the contract (0 for no card).
     static int CardPoints(int code, int contract);
     // Sorts `count` slots from `first` by ascending code, empty slots behind, pictures along.

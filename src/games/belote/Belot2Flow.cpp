@@ -87,7 +87,7 @@ void CBelot2Players::NewDeal() {
 void CBelot2Players::ShuffleDeck() {
     std::vector<int> cards(24);
     std::iota(cards.begin(), cards.end(), 1);
-    std::shuffle(cards.begin(), cards.end(), rnd::Engine());
+    rnd::Shuffle(cards.begin(), cards.end());
     for (int k = 1; k <= 24; ++k) {
         const int n = cards[static_cast<std::size_t>(k - 1)];
         m_Hand[k] = ((n - 1) / 6 + 1) * 10 + (n - 1) % 6 + 3;

@@ -103,7 +103,7 @@ void CBelot3Players::NewDeal() {
 void CBelot3Players::Shuffle() {
     std::vector<int> cards(24);
     std::iota(cards.begin(), cards.end(), 1);
-    std::shuffle(cards.begin(), cards.end(), rnd::Engine());
+    rnd::Shuffle(cards.begin(), cards.end());
     // 1..6 clubs nine..ace, 7..12 diamonds, 13..18 hearts, 19..24 spades.
     for (int i = 1; i <= 24; ++i) {
         const int n = cards[U(i - 1)];

@@ -98,7 +98,7 @@ void CBelot4Players::NewDeal() {
 void CBelot4Players::Shuffle() {
     std::vector<int> cards(32);
     std::iota(cards.begin(), cards.end(), 1);
-    std::shuffle(cards.begin(), cards.end(), rnd::Engine());
+    rnd::Shuffle(cards.begin(), cards.end());
     for (int k = 1; k <= 32; ++k) {
         const int n = cards[static_cast<std::size_t>(k - 1)];
         m_Hand[k] = (n - 1) / 8 * 10 + 10 + (n - 1) % 8 + 1;

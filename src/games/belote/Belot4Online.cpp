@@ -139,19 +139,18 @@ void CBelot4Players::SendHands() {
 void CBelot4Players::SendScoreHistory(int seat) {
     const auto& rows = m_DlgResult.m_nScores;
     constexpr int kEmpty = CDlgORezultat::kEmpty;
-    constexpr int kSlots = CDlgORezultat::kSlots;
+    // Every booked deal, however long the match: the sheet grows past its first hundred rows.
+    int count = 0;
+    while (rows[0][count] > kEmpty) ++count;
     if (seat == 1) {
         // The watchers learn the last scored deal (or that there is none yet).
-        int last = -1;
-        for (int i = 0; i < kSlots && rows[0][i] > kEmpty; ++i) last = i;
-        if (last < 0) SendGame("$|u|1|0|0");
-        else SendGame("$|u|1|" + IntToStr(rows[0][last]) + "|" + IntToStr(rows[1][last]));
+        if (count == 0) SendGame("$|u|1|0|0");
+        else SendGame("$|u|1|" + IntToStr(rows[0][count - 1]) + "|" + IntToStr(rows[1][count - 1]));
         return;
     }
     if (seat < 2 || seat > 4) return;
     const bool partner = seat == 3;
-    for (int i = 0; i < kSlots; ++i) {
-        if (rows[0][i] <= kEmpty) continue;
+    for (int i = 0; i < count; ++i) {
         // The receiver's own team comes first.
         const int mine = partner ? rows[0][i] : rows[1][i], theirs = partner ? rows[1][i] : rows[0][i];
         SendGame("$|u|" + IntToStr(seat) + "|" + IntToStr(mine) + "|" + IntToStr(theirs));
@@ -193,7 +192,7 @@ void CBelot4Players::SendJoinState(int watcher) {
     }
     const auto& rows = m_DlgResult.m_nScores;
     int n = 0;
-    while (n < CDlgORezultat::kSlots && rows[0][n] > CDlgORezultat::kEmpty) ++n;
+    while (rows[0][n] > CDlgORezultat::kEmpty) ++n;
     num(n);
     for (int i = 0; i < n; ++i) {
         num(rows[0][i]);
@@ -281,20 +280,18 @@ void CBelot4Players::ApplyJoinState(const std::string& state) {
         }
 
         const int n = r.Number(0, INT_MAX / 2, 0, "score count");
-        int total1 = 0, total2 = 0;
+        m_DlgResult.ClearScores();
         // A count beyond what the text holds reads no further than its end.
         for (int i = 0; i < n && !r.Rest().empty(); ++i) {
             const int a = r.Number(CDlgORezultat::kEmpty, 99999, CDlgORezultat::kEmpty, "score");
             const int b = r.Number(CDlgORezultat::kEmpty, 99999, CDlgORezultat::kEmpty, "score");
-            // More entries than the sheet holds are read past, not stored.
-            if (i >= CDlgORezultat::kSlots) continue;
-            m_DlgResult.m_nScores[0][i] = a;
-            m_DlgResult.m_nScores[1][i] = b;
-            if (a > CDlgORezultat::kEmpty) total1 += a;
-            if (b > CDlgORezultat::kEmpty) total2 += b;
+            // More entries than the sheet can ever hold are read past, not stored.
+            if (i < CDlgORezultat::kMaxSlots) {
+                m_DlgResult.m_nScores[0][i] = a;
+                m_DlgResult.m_nScores[1][i] = b;
+            }
         }
-        m_DlgResult.m_nTotal1 = total1;
-        m_DlgResult.m_nTotal2 = total2;
+        m_DlgResult.ComputeTotals(); // the sums of the non-empty slots
 
         if (!r.Rest().empty() && r.Rest() != "?") {
             const std::string me = CleanName(r.Text());

@@ -81,6 +81,7 @@ void CBelot::EnterBid(int seat, int bid) {
         ShowContractTitle();
     }
     AddInfoRow(m_Name[s], BidName(bid));
+    if (m_OnBid) m_OnBid(seat, bid);
 }
 
 int CBelot::CheckReceivedBid(int seat, const std::string& text) {

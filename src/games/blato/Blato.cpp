@@ -225,7 +225,7 @@ void CBlato::NewDeal(bool redeal) {
 void CBlato::Shuffle() {
     std::vector<int> pack(52);
     std::iota(pack.begin(), pack.end(), 1);
-    std::shuffle(pack.begin(), pack.end(), rnd::Engine());
+    rnd::Shuffle(pack.begin(), pack.end());
     for (int k = 1; k <= 52; ++k) {
         const int n = pack[U(k - 1)];
         m_Hand[U(k)] = ((n - 1) / 13 + 1) * 100 + (n - 1) % 13 + 2;

@@ -168,7 +168,7 @@ void CSantase::NewDeal() {
 void CSantase::Shuffle() {
     std::vector<int> v(24);
     std::iota(v.begin(), v.end(), 1);
-    std::shuffle(v.begin(), v.end(), rnd::Engine());
+    rnd::Shuffle(v.begin(), v.end());
     for (int n = 1; n <= 24; ++n) {
         const int c = v[static_cast<std::size_t>(n - 1)];
         m_Hand[static_cast<std::size_t>(n)] = ((c - 1) / 6 + 1) * 10 + (c - 1) % 6 + 1;
