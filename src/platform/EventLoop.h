@@ -21,6 +21,9 @@ struct EventBackend {
     virtual void RunModal(CDialog& dlg) = 0;
     // `dlg` has ended: its RunModal returns once control is back in its loop.
     virtual void ModalEnded(CDialog& dlg) = 0;
+    // The share, in percent, of their period at which the games' step timers run: always 100 on
+    // the desktop; the test kit's clock may play whole games faster than the speed menu allows.
+    virtual unsigned StepTimerPercent() { return 100; }
 };
 
 EventBackend& Events();

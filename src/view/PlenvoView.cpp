@@ -13,6 +13,7 @@
 #include "online/DlgOnline.h"
 #include "online/NewTablePassword.h"
 #include "online/PlayersFilter.h"
+#include "platform/EventLoop.h"
 #include "platform/Frame.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
@@ -352,7 +353,8 @@ unsigned CPlenvoView::SpeedTimerPeriod(unsigned timer) {
     if (timer < kBiddingTimer || timer > kGatherTimer) return 1000;
     const Range& r = kRanges[timer - kBiddingTimer];
     const int tenths = std::clamp(platform::GetProfileInt(kOptions, r.key, r.def), r.lo, r.hi);
-    return static_cast<unsigned>(tenths) * 100u;
+    const unsigned percent = platform::Events().StepTimerPercent();
+    return std::max(platform::kMinTimerMs, static_cast<unsigned>(tenths) * percent);
 }
 
 void CPlenvoView::RearmSpeedTimers() {

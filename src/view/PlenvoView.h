@@ -82,7 +82,8 @@ public:
     void OnTitleTimer();
     void OnTurnClockTimer();
     // Period of timer 2, 3 or 4 from "Speed[2..4]" (tenths of a second), kept within the speed
-    // dialog's ranges so that a damaged setting neither floods nor stalls the game.
+    // dialog's ranges so that a damaged setting neither floods nor stalls the game; the test kit's
+    // clock may shorten it further (its step timer pace).
     static unsigned SpeedTimerPeriod(unsigned timer);
     // Kills and sets timers 2 to 4 again from the settings (the Speed command and the games).
     void RearmSpeedTimers();

@@ -118,6 +118,29 @@ TEST_F(BlatoWire, ASplitExchangePairWaitsWhole) {
     EXPECT_TRUE(game->m_TalonExchangeReceived);
 }
 
+// A client still dealing holds the contract in its queue and its hands plain: the dealer's
+// exchange, coded in the contract's trumps, waits for it instead of being refused.
+TEST_F(BlatoWire, AnExchangeThatOvertakesItsContractIsTakenOnceTheContractIs) {
+    game->m_Dealer = 2;
+    game->m_Hand[17] = 305;
+    game->m_Hand[49] = 414;
+    game->m_Moving = true; // the deal still flies: the contract stays queued
+    Feed("$|d|3|");
+    ASSERT_TRUE(game->HasMessage2());
+    Feed("$|e|1005|414|$|e|-|-|");
+    EXPECT_EQ(game->m_Exchange[0].first, 0);
+    EXPECT_FALSE(game->m_TalonExchangeReceived);
+    game->m_Moving = false;
+    game->ApplyQueuedAnnouncement(2);
+    EXPECT_EQ(game->m_Contract, 3);
+    EXPECT_EQ(game->m_Exchange[0], (std::pair<int, int>{1005, 414}));
+    EXPECT_TRUE(game->m_TalonExchangeReceived);
+    EXPECT_EQ(Reports(), 0u);
+    // No contract waits: a pair that matches nothing is refused at once, as before.
+    Feed("$|e|1006|414|");
+    EXPECT_EQ(Reports(), 1u);
+}
+
 TEST_F(BlatoWire, HostileValuesChangeNothingAndAreReported) {
     game->m_Dealer = 2;
     game->m_Contract = 3;

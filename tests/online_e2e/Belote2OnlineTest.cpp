@@ -7,7 +7,9 @@
 namespace {
 
 using road::OnlineRoad;
-using road::Peer;
+
+// The two-player table: host and player see each other in seat 2 before the first deal.
+const road::RoadGame kBelote2{"belote2", "B2", "belote", "expect-watchers", true};
 
 using Belote2Road = OnlineRoad;
 
@@ -18,38 +20,11 @@ TEST_F(Belote2Road, TwoPlayersAndAWatcherAgreeOnEveryBidTrickAndScoreOfTwoDeals)
     peerMs = 300000;
     // The watcher is at the table before it starts, so that it sees the first deal whole; two deals
     // show that the host's next deal follows the other player's end of the first.
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
-                               "login hoster pw1\n"
-                               "use-belote2\n"
-                               "create B2\n"
-                               "expect-watchers\n"
-                               "seat-when-asked joiner\n"
-                               "expect-seat 2 joiner\n"
-                               "play-belote 2 1\n"
-                               "expect-chat Guest1 : recorded\n"
-                               "quit\n");
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
-                                   "login joiner pw2\n"
-                                   "use-belote2\n"
-                                   "join hoster\n"
-                                   "expect-seat 2 hoster\n"
-                                   "play-belote 2 2\n"
-                                   "expect-chat Guest1 : recorded\n"
-                                   "quit\n");
-    Peer& eye = Start("eye", "guest\n"
-                             "use-belote2\n"
-                             "watch hoster\n"
-                             "play-belote 2 1\n"
-                             "chat recorded\n"
-                             "quit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = host.Records();
-    ASSERT_EQ(seen.size(), 2u) << host.out.constData();
+    TableRun run;
+    ASSERT_TRUE(PlayTable(kBelote2, 2, run));
+    const std::vector<std::string>& seen = run.seen;
+    ASSERT_EQ(seen.size(), 2u) << run.host->out.constData();
     for (const std::string& deal : seen) EXPECT_EQ(deal.find(" 0 score"), std::string::npos) << deal;
-    EXPECT_EQ(joiner.Records(), seen);
-    EXPECT_EQ(eye.Records(), seen);
 }
 
 } // namespace

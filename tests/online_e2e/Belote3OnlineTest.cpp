@@ -10,6 +10,8 @@ namespace {
 using road::OnlineRoad;
 using road::Peer;
 
+const road::RoadGame kBelote3{"belote3", "B3", "belote"};
+
 using Belote3Road = OnlineRoad;
 
 TEST_F(Belote3Road, ThreePlayerSeatNamesReachThePlayerAndTheWatcherTakesTheTableFromTheHost) {
@@ -51,36 +53,11 @@ TEST_F(Belote3Road, ThreePlayerHostPlayerAndWatcherAgreeOnEveryBidTrickAndScore)
     stepMs = 120000;
     peerMs = 200000;
     // Two deals: the host deals the second only once the player has said he is ready.
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
-                               "login hoster pw1\n"
-                               "use-belote3\n"
-                               "create B3\n"
-                               "expect-watchers\n"
-                               "seat-when-asked joiner\n"
-                               "play-belote 2 1\n"
-                               "expect-chat Guest1 : recorded\n"
-                               "quit\n");
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
-                                   "login joiner pw2\n"
-                                   "use-belote3\n"
-                                   "join hoster\n"
-                                   "play-belote 2 2\n"
-                                   "expect-chat Guest1 : recorded\n"
-                                   "quit\n");
-    Peer& eye = Start("eye", "guest\n"
-                             "use-belote3\n"
-                             "watch hoster\n"
-                             "play-belote 2 1\n"
-                             "chat recorded\n"
-                             "quit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = host.Records();
-    ASSERT_EQ(seen.size(), 2u) << host.out.constData();
+    TableRun run;
+    ASSERT_TRUE(PlayTable(kBelote3, 2, run));
+    const std::vector<std::string>& seen = run.seen;
+    ASSERT_EQ(seen.size(), 2u) << run.host->out.constData();
     for (const std::string& deal : seen) EXPECT_EQ(deal.find(" 0 score"), std::string::npos) << deal;
-    EXPECT_EQ(joiner.Records(), seen);
-    EXPECT_EQ(eye.Records(), seen);
 }
 
 } // namespace

@@ -9,6 +9,8 @@ namespace {
 using road::OnlineRoad;
 using road::Peer;
 
+const road::RoadGame kBelote4{"belote", "B4", "belote"};
+
 TEST_F(OnlineRoad, TheSeatNamesReachThePlayerAndTheWatcherTakesTheTableFromTheHost) {
     Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
                                "login hoster pw1\n"
@@ -51,37 +53,12 @@ TEST_F(OnlineRoad, HostPlayerAndWatcherAgreeOnEveryBidTrickAndScoreOfADeal) {
     peerMs = 150000;
     // The watcher is at the table before it starts, so that it sees the first deal whole; the players
     // stay until it has: a host who left would hand the table on.
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
-                               "login hoster pw1\n"
-                               "use-belote\n"
-                               "create B4\n"
-                               "expect-watchers\n"
-                               "seat-when-asked joiner\n"
-                               "play-belote 1 1\n"
-                               "expect-chat Guest1 : recorded\n"
-                               "quit\n");
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
-                                   "login joiner pw2\n"
-                                   "use-belote\n"
-                                   "join hoster\n"
-                                   "play-belote 1 2\n"
-                                   "expect-chat Guest1 : recorded\n"
-                                   "quit\n");
-    Peer& eye = Start("eye", "guest\n"
-                             "use-belote\n"
-                             "watch hoster\n"
-                             "play-belote 1 1\n"
-                             "chat recorded\n"
-                             "quit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = host.Records();
-    ASSERT_EQ(seen.size(), 1u) << host.out.constData();
+    TableRun run;
+    ASSERT_TRUE(PlayTable(kBelote4, 1, run));
+    const std::vector<std::string>& seen = run.seen;
+    ASSERT_EQ(seen.size(), 1u) << run.host->out.constData();
     EXPECT_EQ(seen[0].find("contract 0"), std::string::npos) << seen[0];
     EXPECT_EQ(seen[0].find(" 0 score"), std::string::npos) << "a trick without its winner: " << seen[0];
-    EXPECT_EQ(joiner.Records(), seen);
-    EXPECT_EQ(eye.Records(), seen);
 }
 
 } // namespace

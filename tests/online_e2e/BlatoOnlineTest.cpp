@@ -20,56 +20,16 @@ bool Reported(const Peer& p, const std::string& text) {
     return false;
 }
 
-// The seats as they stood: the host's first, then the player's, then the watcher (the table as
-// the host sees it); each plays or watches DEALS deals and waits for the watcher's word.
-struct Scripts {
-    std::string host, joiner, eye;
-};
-
-Scripts Table(const std::string& deals, const std::string& hostMiddle = "", const std::string& joinerMiddle = "",
-              const std::string& eyeMiddle = "") {
-    return {"register hoster pw1 host@mail.com\n"
-            "login hoster pw1\n"
-            "use-blato\n"
-            "create 358\n"
-            "expect-watcher Guest1\n"
-            "seat-when-asked joiner\n" +
-                hostMiddle + "play-blato " + deals +
-                " 1\n"
-                "expect-chat Guest1 : recorded\n"
-                "quit\n",
-            "register joiner pw2 join@mail.com\n"
-            "login joiner pw2\n"
-            "use-blato\n"
-            "join hoster\n" +
-                joinerMiddle + "play-blato " + deals +
-                " 2\n"
-                "expect-chat Guest1 : recorded\n"
-                "quit\n",
-            "guest\n"
-            "use-blato\n"
-            "watch hoster\n" +
-                eyeMiddle + "play-blato " + deals +
-                " 1\n"
-                "chat recorded\n"
-                "quit\n"};
-}
+// The host waits until the chat bar lists the watcher, and the watcher comes once the table stands.
+const road::RoadGame kBlato{"blato", "358", "blato", "expect-watcher Guest1", false, true};
 
 TEST_F(BlatoRoad, HostPlayerAndWatcherPlayAWholeGameAndAgreeOnEveryDeal) {
     stepMs = 400000;
     peerMs = 420000;
-    const Scripts s = Table("9");
-    Peer& host = Start("host", s.host);
-    Peer& joiner = Start("joiner", s.joiner);
-    ASSERT_TRUE(WaitForLine(host, "ok create 358"));
-    Peer& eye = Start("eye", s.eye);
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = host.Records();
-    ASSERT_EQ(seen.size(), 9u) << host.out.constData();
-    EXPECT_EQ(joiner.Records(), seen);
-    EXPECT_EQ(eye.Records(), seen);
+    TableRun run;
+    ASSERT_TRUE(PlayTable(kBlato, 9, run));
+    const std::vector<std::string>& seen = run.seen;
+    ASSERT_EQ(seen.size(), 9u) << run.host->out.constData();
     // Every seat deals three times; draws and exchanges with the talon happen on the way. Each
     // deal's sixteen tricks went to the seats, and each balance is the tricks less the quota.
     const QRegularExpression shape("^record \\d+ dealer ([123]) .* won (\\d+) (\\d+) (\\d+) balance (-?\\d+) "
@@ -122,18 +82,11 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
                                  "send-game $|z|1|garbage?more?\n";   // a table state of garbage
     const std::string fromEye = "send-game $|l|102\n"                 // a watcher plays nothing
                                 "send-game $|m|3\n";
-    Scripts s = Table("2", "play-blato 1 1\n" + fromHost, "play-blato 1 2\n" + fromJoiner, "play-blato 1 1\n" + fromEye);
-    Peer& host = Start("host", s.host);
-    Peer& joiner = Start("joiner", s.joiner);
-    ASSERT_TRUE(WaitForLine(host, "ok create 358"));
-    Peer& eye = Start("eye", s.eye);
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = host.Records();
-    ASSERT_EQ(seen.size(), 2u) << host.out.constData();
-    EXPECT_EQ(joiner.Records(), seen);
-    EXPECT_EQ(eye.Records(), seen);
+    TableRun run;
+    ASSERT_TRUE(PlayTable(kBlato, 2, run,
+                          {"play-blato 1 1\n" + fromHost, "play-blato 1 2\n" + fromJoiner, "play-blato 1 1\n" + fromEye}));
+    ASSERT_EQ(run.seen.size(), 2u) << run.host->out.constData();
+    const Peer &host = *run.host, &joiner = *run.joiner, &eye = *run.eye;
     // Each one arrived and was turned away with a diagnostic.
     for (const Peer* p : {&host, &eye}) {
         EXPECT_TRUE(Reported(*p, "Nevaliden Anons: 7")) << p->name;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -44,6 +46,46 @@ struct Peer {
     // What it saw of each deal: the "record" lines of its play step.
     std::vector<std::string> Records() const { return Lines("record "); }
 };
+
+// A game for the shared driver: its peer steps, and how its host meets the others.
+struct RoadGame {
+    std::string use;  // the peer's use-NAME step
+    std::string code; // the create code of its tables
+    std::string play; // the peer's play-VERB step
+    // What the host waits for before seating the player: that the game knows of the watcher
+    // (expect-watchers), or that the chat bar lists him ("expect-watcher Guest1").
+    std::string hostWaits = "expect-watchers";
+    bool seatChecks = false;     // host and player see each other's name in seat 2 before playing
+    bool eyeAfterCreate = false; // the watcher starts once the host's table stands
+};
+
+// The scripts of a table's three: the host at seat 1, a player at seat 2, a watcher.
+struct Scripts {
+    std::string host, joiner, eye;
+};
+
+// Each plays (or watches) DEALS deals after its own steps in `before`, then the watcher's word
+// ("recorded") lets everyone go.
+inline Scripts TableScripts(const RoadGame& g, int deals, const Scripts& before = {}) {
+    const std::string use = "use-" + g.use + "\n", play = "play-" + g.play + " " + std::to_string(deals);
+    return {"register hoster pw1 host@mail.com\n"
+            "login hoster pw1\n" +
+                use + "create " + g.code + "\n" + g.hostWaits + "\nseat-when-asked joiner\n" +
+                (g.seatChecks ? "expect-seat 2 joiner\n" : "") + before.host + play +
+                " 1\n"
+                "expect-chat Guest1 : recorded\n"
+                "quit\n",
+            "register joiner pw2 join@mail.com\n"
+            "login joiner pw2\n" +
+                use + "join hoster\n" + (g.seatChecks ? "expect-seat 2 hoster\n" : "") + before.joiner + play +
+                " 2\n"
+                "expect-chat Guest1 : recorded\n"
+                "quit\n",
+            "guest\n" + use + "watch hoster\n" + before.eye + play +
+                " 1\n"
+                "chat recorded\n"
+                "quit\n"};
+}
 
 class OnlineRoad : public ::testing::Test {
 protected:
@@ -112,9 +154,20 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(script.data(), static_cast<qint64>(script.size()));
         f.close();
+        // Settings and downloads of its own, so that tests run side by side.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString home = dir.filePath(QString::fromStdString(name) + ".home");
+        QDir().mkpath(home + "/config");
+        QDir().mkpath(home + "/cache");
+        env.insert("XDG_CONFIG_HOME", home + "/config");
+        env.insert("XDG_CACHE_HOME", home + "/cache");
+        p->process->setProcessEnvironment(env);
         p->process->setProgram(QCoreApplication::applicationDirPath() + "/morvanti-peer");
-        p->process->setArguments({"--port", QString::number(port), "--step-ms", QString::number(stepMs),
-                                  "--total-ms", QString::number(peerMs), file});
+        QStringList args = {"--port", QString::number(port), "--step-ms", QString::number(stepMs),
+                            "--total-ms", QString::number(peerMs)};
+        // MG_PEER_PACE sets the peers' step timer pace (percent; the peer's own otherwise).
+        if (qEnvironmentVariableIsSet("MG_PEER_PACE")) args << "--pace" << qEnvironmentVariable("MG_PEER_PACE");
+        p->process->setArguments(args << file);
         p->process->setStandardErrorFile(dir.filePath(QString::fromStdString(name) + ".log"));
         p->process->start();
         EXPECT_TRUE(p->process->waitForStarted(kStartMs)) << name;
@@ -149,6 +202,27 @@ protected:
             ended && peer.process->exitStatus() == QProcess::NormalExit && peer.process->exitCode() == 0;
         EXPECT_TRUE(ok) << peer.name << " printed:\n" << peer.out.constData();
         return ok;
+    }
+
+    // A table of the game played through: every side passes, and the player and the watcher saw
+    // the host's deals (`seen`). False when a side failed.
+    struct TableRun {
+        Peer* host = nullptr;
+        Peer* joiner = nullptr;
+        Peer* eye = nullptr;
+        std::vector<std::string> seen;
+    };
+    bool PlayTable(const RoadGame& g, int deals, TableRun& run, const Scripts& before = {}) {
+        const Scripts s = TableScripts(g, deals, before);
+        run.host = &Start("host", s.host);
+        run.joiner = &Start("joiner", s.joiner);
+        if (g.eyeAfterCreate && !WaitForLine(*run.host, "ok create " + g.code)) return false;
+        run.eye = &Start("eye", s.eye);
+        if (!Passes(*run.host) || !Passes(*run.joiner) || !Passes(*run.eye)) return false;
+        run.seen = run.host->Records();
+        EXPECT_EQ(run.joiner->Records(), run.seen);
+        EXPECT_EQ(run.eye->Records(), run.seen);
+        return true;
     }
 
     QTemporaryDir dir;

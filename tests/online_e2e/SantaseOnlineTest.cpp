@@ -33,50 +33,16 @@ bool AnyRecordHas(const std::vector<std::string>& records, const std::string& pa
     });
 }
 
-std::string Host(const std::string& play) {
-    return "register hoster pw1 host@mail.com\n"
-           "login hoster pw1\n"
-           "use-santase\n"
-           "create S\n"
-           // The watcher is there before the first deal, so that he sees every deal whole.
-           "expect-watchers\n"
-           "seat-when-asked joiner\n"
-           "expect-seat 2 joiner\n" +
-           play +
-           "expect-chat Guest1 : recorded\n"
-           "quit\n";
-}
-
-std::string Joiner(const std::string& play) {
-    return "register joiner pw2 join@mail.com\n"
-           "login joiner pw2\n"
-           "use-santase\n"
-           "join hoster\n"
-           "expect-seat 2 hoster\n" +
-           play +
-           "expect-chat Guest1 : recorded\n"
-           "quit\n";
-}
-
-std::string Watcher(const std::string& play) {
-    return "guest\n"
-           "use-santase\n"
-           "watch hoster\n" +
-           play +
-           "chat recorded\n"
-           "quit\n";
-}
+// The watcher is there before the first deal, so that he sees every deal whole.
+const road::RoadGame kSantase{"santase", "S", "santase", "expect-watchers", true};
 
 TEST_F(SantaseRoad, TwoPlayersAndAWatcherAgreeOnEveryDealOfAWholeGame) {
     stepMs = 150000;
     peerMs = 200000;
-    Peer& host = Start("host", Host("play-santase 40 1\n"));
-    Peer& joiner = Start("joiner", Joiner("play-santase 40 2\n"));
-    Peer& eye = Start("eye", Watcher("play-santase 40 1\n"));
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = host.Records();
+    TableRun run;
+    ASSERT_TRUE(PlayTable(kSantase, 40, run));
+    const std::vector<std::string>& seen = run.seen;
+    const Peer& host = *run.host;
     ASSERT_GE(seen.size(), 2u) << host.out.constData();
     // The game is played to its end, and only the last deal reaches the target.
     for (std::size_t k = 0; k < seen.size(); ++k) {
@@ -88,8 +54,6 @@ TEST_F(SantaseRoad, TwoPlayersAndAWatcherAgreeOnEveryDealOfAWholeGame) {
     EXPECT_TRUE(AnyRecordHas(seen, " exchanged [12] ")) << host.out.constData();
     EXPECT_TRUE(AnyRecordHas(seen, " closed [12] ")) << host.out.constData();
     EXPECT_TRUE(host.Printed("# question (answered Yes): New Game"));
-    EXPECT_EQ(joiner.Records(), seen);
-    EXPECT_EQ(eye.Records(), seen);
 }
 
 TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
@@ -106,16 +70,9 @@ TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
                                 "send-game $|o|1|garbage?of?no?table\n"
                                 "send-game $|u|9|9\n"
                                 "send-game $|w|1\n";
-    Peer& host = Start("host", Host("play-santase 2 1\n"));
-    Peer& joiner = Start("joiner", Joiner("play-santase 1 2\n" + hostile + "play-santase 2 2\n"));
-    Peer& eye = Start("eye", Watcher("play-santase 1 1\n" + hostile + "play-santase 2 1\n"));
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
-    const std::vector<std::string> seen = host.Records();
-    ASSERT_EQ(seen.size(), 2u) << host.out.constData();
-    EXPECT_EQ(joiner.Records(), seen);
-    EXPECT_EQ(eye.Records(), seen);
+    TableRun run;
+    ASSERT_TRUE(PlayTable(kSantase, 2, run, {"", "play-santase 1 2\n" + hostile, "play-santase 1 1\n" + hostile}));
+    ASSERT_EQ(run.seen.size(), 2u) << run.host->out.constData();
     QFile log(dir.filePath("server.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray said = log.readAll();

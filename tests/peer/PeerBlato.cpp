@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "PeerRunner.h"
+#include "PeerGame.h"
 #include "app/INFO.h"
 #include "app/MainFrame.h"
 #include "dialogs/BlatoGetCards.h"
@@ -21,13 +21,6 @@ namespace {
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-CDialog* TopDialog() {
-    const std::vector<CDialog*> running = platform::RunningModalDialogs();
-    for (auto it = running.rbegin(); it != running.rend(); ++it)
-        if ((*it)->IsModalRunning()) return *it;
-    return nullptr;
-}
-
 CPoint Inside(const CRect& r) { return CPoint(r.left + 1, r.top + 4); }
 
 // A card as the pack knows it: trump codes back to their suit.
@@ -42,9 +35,7 @@ std::string Cards(std::vector<int> cards) {
     return out.empty() ? "-" : out;
 }
 
-} // namespace
-
-struct PeerRunner::BlatoSeen {
+struct BlatoSeen {
     int seat = 1; // this client's seat in the table's numbering
     struct Deal {
         int dealer = 0, contract = 0;
@@ -123,9 +114,28 @@ struct PeerRunner::BlatoSeen {
     }
 };
 
-PeerRunner::Result PeerRunner::UseBlato() {
-    m_TableTitle = "Sergeant Major (3-5-8)";
-    m_TableGameId = "Blato";
+class PeerBlato : public PeerGame {
+public:
+    std::string LobbyTitle() const override { return "Sergeant Major (3-5-8)"; }
+    std::string GameId() const override { return "Blato"; }
+    std::string CreateCode() const override { return "358"; }
+    void Use(PeerTable& t) override;
+    Result Play(PeerTable& t, int deals, int seat, std::string& why) override;
+    bool KnowsWatchers(PeerTable& t) override {
+        const auto* g = dynamic_cast<const CBlato*>(t.View().CurrentGame());
+        return g && g->m_WatchersPresent;
+    }
+
+private:
+    // Answers the game's own dialogs as a person would; true when one was up.
+    static bool AnswerDialog(PeerTable& t, CDialog* top);
+    static void Exchange(CBlato& g);
+    // What play-blato has seen of the game, filled from the game's move log (kept beside the
+    // game, which may outlive a step).
+    std::shared_ptr<BlatoSeen> m_Blato;
+};
+
+void PeerBlato::Use(PeerTable& t) {
     // The program's own factory makes the game; a game of nine deals is a short one, played at
     // the quickest card flight, bids, cards and gathering the speed settings allow.
     platform::WriteProfileInt("Options", "blato_type", 9);
@@ -133,11 +143,10 @@ PeerRunner::Result PeerRunner::UseBlato() {
     platform::WriteProfileInt("Options", "Speed[2]", 10);
     platform::WriteProfileInt("Options", "Speed[3]", 10);
     platform::WriteProfileInt("Options", "Speed[4]", 5);
-    m_view.RearmSpeedTimers();
-    return Result::Done;
+    t.View().RearmSpeedTimers();
 }
 
-void PeerRunner::BlatoExchange(CBlato& g) {
+void PeerBlato::Exchange(CBlato& g) {
     // Two talon cards for the two lowest of the hand, then START pressed and released.
     for (int k = 1; k <= 2; ++k) {
         g.OnLButtonDown(Inside(g.m_TalonRect[U(k)]));
@@ -148,9 +157,9 @@ void PeerRunner::BlatoExchange(CBlato& g) {
     g.OnLButtonUp(start);
 }
 
-bool PeerRunner::AnswerBlatoDialog(CDialog* top) {
+bool PeerBlato::AnswerDialog(PeerTable& t, CDialog* top) {
     if (!top) {
-        m_readDialog = nullptr;
+        t.NotReading();
         return false;
     }
     const int id = top->TemplateId();
@@ -179,22 +188,15 @@ bool PeerRunner::AnswerBlatoDialog(CDialog* top) {
     if (id == CDlgRezultatBlato::IDD || id == CDlgORezultat::IDD) {
         // Read a moment, as a person would: a host that dealt again at once would cut the last
         // trick short on a client still showing it.
-        if (top != m_readDialog) {
-            m_readDialog = top;
-            m_readSince = std::chrono::steady_clock::now();
-        }
-        if (std::chrono::steady_clock::now() - m_readSince > std::chrono::milliseconds(1500))
-            top->ClickControl(IDOK);
+        if (t.HasRead(top)) top->ClickControl(IDOK);
         return true;
     }
     return true;
 }
 
-PeerRunner::Result PeerRunner::PlayBlato(const PeerStep& s, std::string& why) {
-    const int deals = std::atoi(s.args[0].c_str());
-    const int seat = std::atoi(s.args[1].c_str());
+PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string& why) {
     if (deals < 1 || seat < 1 || seat > 3) return why = "play-blato takes DEALS >= 1 and SEAT 1..3", Result::Fail;
-    auto* g = dynamic_cast<CBlato*>(m_view.CurrentGame());
+    auto* g = dynamic_cast<CBlato*>(t.View().CurrentGame());
     if (!g) return why = "no Sergeant Major table", Result::Wait;
     if (!m_Blato) m_Blato = std::make_shared<BlatoSeen>();
     BlatoSeen& seen = *m_Blato;
@@ -215,19 +217,19 @@ PeerRunner::Result PeerRunner::PlayBlato(const PeerStep& s, std::string& why) {
     }
     const bool allDone = seen.done.size() >= static_cast<std::size_t>(deals);
     if (allDone) {
-        for (; seen.printed < static_cast<std::size_t>(deals); ++seen.printed) Report(seen.Record(seen.printed));
+        for (; seen.printed < static_cast<std::size_t>(deals); ++seen.printed) t.Report(seen.Record(seen.printed));
         return Result::Done;
     }
-    CDialog* top = TopDialog();
+    CDialog* top = PeerTopDialog();
     why = std::to_string(seen.done.size()) + " deal(s) played, deal number " + std::to_string(g->m_DealNumber) +
           ", phase " + std::to_string(g->m_Phase) + ", trick " + std::to_string(g->m_TricksPlayed) + ", turn " +
           std::to_string(g->m_SeatOnTurn) + ", dealer " + std::to_string(g->m_Dealer) +
           (g->m_Dealing ? ", dealing" : "") + (g->m_Moving ? ", moving" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
-    if (AnswerBlatoDialog(top)) return Result::Wait;
+    if (AnswerDialog(t, top)) return Result::Wait;
     if (g->m_Watching) return Result::Wait;
     if (g->m_Phase == 4 && g->m_Dealer == 1 && g->m_ExchangeButtonActive && !g->m_Moving) {
-        BlatoExchange(*g);
+        Exchange(*g);
         return Result::Wait;
     }
     const bool myCard = g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 && !g->m_Moving &&
@@ -241,3 +243,7 @@ PeerRunner::Result PeerRunner::PlayBlato(const PeerStep& s, std::string& why) {
             }
     return Result::Wait;
 }
+
+const PeerGameRegistration kBlato{{"blato", "blato", [] { return std::make_unique<PeerBlato>(); }}};
+
+} // namespace

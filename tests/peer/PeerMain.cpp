@@ -1,8 +1,9 @@
 // morvanti-peer: one client of the real program on the offscreen platform, driven by a script, for
 // the end-to-end tests of online play (settings, the login and the modal stack are process-wide, so
 // every client is a process of its own).
-//   morvanti-peer --port N [--step-ms N] [--total-ms N] SCRIPT
-// Prints "ok <step>" or "FAIL <step>: <why>" per step; exits 0 only when every step passed.
+//   morvanti-peer --port N [--step-ms N] [--total-ms N] [--pace PERCENT] SCRIPT
+// --pace: the games' bidding, card and gathering timers at this share of the speed settings'
+// quickest (25 unless given). Prints "ok <step>" or "FAIL <step>: <why>" per step; exits 0 only when every step passed.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -50,7 +51,7 @@ private:
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: morvanti-peer --port N [--step-ms N] [--total-ms N] SCRIPT\n");
+    std::fprintf(stderr, "usage: morvanti-peer --port N [--step-ms N] [--total-ms N] [--pace PERCENT] SCRIPT\n");
     return 2;
 }
 
@@ -72,20 +73,21 @@ bool MakeProgramFolder(const std::string& from, const std::string& to) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int port = 0, stepMs = 10000, totalMs = 60000;
+    int port = 0, stepMs = 10000, totalMs = 60000, pace = 25;
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--port" || a == "--step-ms" || a == "--total-ms") && i + 1 < argc) {
+        if ((a == "--port" || a == "--step-ms" || a == "--total-ms" || a == "--pace") && i + 1 < argc) {
             const int n = std::atoi(argv[++i]);
-            (a == "--port" ? port : a == "--step-ms" ? stepMs : totalMs) = n;
+            (a == "--port" ? port : a == "--step-ms" ? stepMs : a == "--pace" ? pace : totalMs) = n;
         } else if (scriptPath.empty() && a.rfind("--", 0) != 0) {
             scriptPath = a;
         } else {
             return Usage();
         }
     }
-    if (port <= 0 || port > 65535 || scriptPath.empty() || stepMs <= 0 || totalMs <= 0) return Usage();
+    if (port <= 0 || port > 65535 || scriptPath.empty() || stepMs <= 0 || totalMs <= 0 || pace < 1 || pace > 100)
+        return Usage();
     std::ifstream in(scriptPath);
     std::stringstream text;
     text << in.rdbuf();
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
 
     testkit::InitTestApplication(argc, argv);
     testkit::Clock().realTimePacing = true;
+    // Whole games at a pace below the speed menu's quickest; the waits of the script stay as long.
+    testkit::Clock().stepTimerPercent = static_cast<unsigned>(pace);
     testkit::Clock().realTimeLimitMs = totalMs;
     MemoryKeyring keyring;
     platform::SetKeyringBackend(&keyring);

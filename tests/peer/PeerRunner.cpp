@@ -6,14 +6,6 @@
 #include "app/MainFrame.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
-#include "dialogs/DlgDetails.h"
-#include "dialogs/DlgRezultat.h"
-#include "dialogs/DlgRezultatB2P.h"
-#include "dialogs/DlgRezultatB3P.h"
-#include "games/belote/Belot2Players.h"
-#include "games/belote/Belot3Players.h"
-#include "games/belote/Belot4Players.h"
-#include "platform/Profile.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -35,10 +27,7 @@ constexpr int kNewGameCommand = 32771; // F2: at an online table it leaves the t
 enum : int { kClicked = 1, kTyped = 2, kSelected = 4 };
 
 CDialog* Top() {
-    const std::vector<CDialog*> running = platform::RunningModalDialogs();
-    for (auto it = running.rbegin(); it != running.rend(); ++it)
-        if ((*it)->IsModalRunning()) return *it;
-    return nullptr;
+    return PeerTopDialog();
 }
 
 int TopId() {
@@ -46,14 +35,18 @@ int TopId() {
     return d ? d->TemplateId() : 0;
 }
 
-// The lobby's game of a create code.
+// The play step of a game: "play-" and its verb.
+bool IsPlayStep(const PeerStep& s) {
+    return s.verb.rfind("play-", 0) == 0;
+}
+
+// The lobby's game of a create code: a game of the peer's, or a table the peer only sits at.
 std::string GameOfCode(const std::string& code) {
-    static const std::pair<const char*, const char*> kGames[] = {
-        {"B4", "Belote 4 Players"}, {"B3", "Belote 3 Players"}, {"B2", "Belote 2 Players"},
-        {"S", "Schnapsen (66)"},    {"358", "Sergeant Major (3-5-8)"}, {"Br1", "Bridge Rubber"},   {"OKEY", "OKEY"},
-        {"Ludo", "Ludo"},           {"Monopoly", "Monopoly"},
-    };
-    for (const auto& [c, title] : kGames)
+    for (const PeerGameEntry& e : PeerGames())
+        if (const auto game = e.make(); game->CreateCode() == code) return game->LobbyTitle();
+    static const std::pair<const char*, const char*> kOthers[] = {
+        {"Br1", "Bridge Rubber"}, {"OKEY", "OKEY"}, {"Ludo", "Ludo"}, {"Monopoly", "Monopoly"}};
+    for (const auto& [c, title] : kOthers)
         if (code == c) return title;
     return {};
 }
@@ -61,7 +54,11 @@ std::string GameOfCode(const std::string& code) {
 } // namespace
 
 PeerRunner::PeerRunner(CMainFrame& frame, CPlenvoView& view, std::vector<PeerStep> steps, int stepLimitMs)
-    : m_frame(frame), m_view(view), m_steps(std::move(steps)), m_stepLimitMs(stepLimitMs) {}
+    : m_frame(frame), m_view(view), m_steps(std::move(steps)), m_stepLimitMs(stepLimitMs) {
+    // Four-player Belote's tables until a use step names a game (the program's own factory makes it).
+    m_gameName = "belote";
+    m_game = FindPeerGame(m_gameName)->make();
+}
 
 bool PeerRunner::Start() {
     if (m_steps.empty()) {
@@ -128,12 +125,10 @@ void PeerRunner::EndStep(Result r, const std::string& why) {
 
 void PeerRunner::Tick() {
     if (m_inTick) {
-        // A modal loop that a step's own action opened. A card played at the table may ask about
-        // its Belote or the announcements: a person answers, or the table waits out the turn.
+        // A modal loop that a step's own action opened: the game answers as a person would, or
+        // the table waits out the turn.
         CDialog* top = Top();
-        if (top && !m_finished && m_steps[m_index].verb == "play-belote" && !AnswerOwnBox(top) &&
-            top->TemplateId() == CAnnouncement::IDD)
-            top->ClickControl(IDOK);
+        if (top && !m_finished && IsPlayStep(m_steps[m_index])) m_game->AnswerInMove(*this, *top);
         return;
     }
     m_inTick = true;
@@ -188,22 +183,22 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     if (v == "seat-when-asked") return SeatWhenAsked(s, why);
     if (v == "chat") return Chat(s, why);
     if (v == "quit") return Quit();
-    if (v == "use-belote" || v == "use-belote3" || v == "use-belote2") {
-        m_BeloteSeats = v == "use-belote3" ? 3 : v == "use-belote2" ? 2 : 4;
-        m_TableTitle = "Belote " + std::to_string(m_BeloteSeats) + " Players";
-        m_TableGameId = "Belot" + std::to_string(m_BeloteSeats);
-        return UseBelote();
+    if (v.rfind("use-", 0) == 0) {
+        const PeerGameEntry* game = FindPeerGame(v.substr(4));
+        if (!game) return why = "no such game", Result::Fail;
+        m_gameName = game->name;
+        m_game = game->make();
+        m_game->Use(*this);
+        return Result::Done;
     }
-    if (v == "play-belote") return PlayBelote(s, why);
-    if (v == "use-santase") return UseSantase();
-    if (v == "play-santase") return PlaySantase(s, why);
-    if (v == "expect-watchers" && m_TableGameId == "Santase") return ExpectSantaseWatchers(why);
-    if (v == "use-blato") return UseBlato();
-    if (v == "play-blato") return PlayBlato(s, why);
-    if (v == "expect-watchers") {
-        const auto* g = dynamic_cast<const CBelot*>(m_view.CurrentGame());
-        return g && g->m_Watchers ? Result::Done : (why = "no watchers known", Result::Wait);
+    if (IsPlayStep(s)) {
+        const PeerGameEntry* game = FindPeerGame(m_gameName);
+        if (v.substr(5) != game->play) return why = "the tables are of " + m_gameName, Result::Fail;
+        const int deals = std::atoi(s.args[0].c_str()), seat = std::atoi(s.args[1].c_str());
+        return m_game->Play(*this, deals, seat, why);
     }
+    if (v == "expect-watchers")
+        return m_game->KnowsWatchers(*this) ? Result::Done : (why = "no watchers known", Result::Wait);
     if (v == "expect-seat") {
         const int seat = std::atoi(s.args[0].c_str());
         CGameEntry* g = m_view.CurrentGame();
@@ -227,8 +222,7 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     if (v == "leave") {
         if (m_view.GameId.empty()) return why = "not at a table", Result::Fail;
         if (CDialog* top = Top()) {
-            // The table's own deal may have begun: its bidding box is answered first.
-            if (top->TemplateId() == CDlgNaddavane::IDD) top->ClickControl(CDlgNaddavane::IDC_PASS);
+            m_game->AnswerBeforeLeave(*top);
             return why = "a dialog is open", Result::Wait;
         }
         if (!testkit::ChooseMenuCommand(m_frame, kNewGameCommand))
@@ -337,12 +331,12 @@ PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, 
     if (m_acted & kClicked) {
         for (const char* refusal : {"You can't connect to this game", "This Game Has Started Without You"})
             if (BoxSince(refusal)) return why = refusal, Result::Fail;
-        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != m_TableGameId)
+        if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != m_game->GameId())
             return why = "not at the table", Result::Wait;
         if (m_view.m_pHelper->m_Watching != watch) return why = "the wrong role at the table", Result::Fail;
         return Result::Done;
     }
-    CDialog* top = LobbyWithGame(m_TableTitle);
+    CDialog* top = LobbyWithGame(m_game->LobbyTitle());
     if (!top) return why = "no lobby", Result::Wait;
     auto& lobby = static_cast<CDlgOnline&>(*top);
     auto* list = lobby.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
@@ -413,112 +407,4 @@ PeerRunner::Result PeerRunner::Quit() {
         return Result::Wait;
     }
     return Result::Done;
-}
-
-PeerRunner::Result PeerRunner::UseBelote() {
-    // The peer's own factory, for a program that does not make the game for its tables itself.
-    m_view.m_MakeOnlineGame = [](const std::string& id, int) -> std::unique_ptr<CGameEntry> {
-        if (id == "Belot4") return std::make_unique<CBelot4Players>();
-        if (id == "Belot3") return std::make_unique<CBelot3Players>();
-        if (id == "Belot2") return std::make_unique<CBelot2Players>();
-        return nullptr;
-    };
-    // The quickest bids, cards and gathering the speed settings allow.
-    platform::WriteProfileInt("Options", "Speed[2]", 10);
-    platform::WriteProfileInt("Options", "Speed[3]", 10);
-    platform::WriteProfileInt("Options", "Speed[4]", 5);
-    m_view.RearmSpeedTimers();
-    return Result::Done;
-}
-
-PeerRunner::Result PeerRunner::PlayBelote(const PeerStep& s, std::string& why) {
-    const int deals = std::atoi(s.args[0].c_str());
-    const int seat = std::atoi(s.args[1].c_str());
-    const int n = m_BeloteSeats;
-    auto* g = dynamic_cast<CBelot*>(m_view.CurrentGame());
-    if (!g) return why = "no Belote table", Result::Wait;
-    const auto table = [seat, n](int x) { return x > 0 ? (x - 1 + seat - 1) % n + 1 : 0; };
-    const auto& rows = g->m_DlgResult.m_nScores;
-    int scored = 0;
-    while (scored < CDlgORezultat::kSlots && rows[0][scored] > CDlgORezultat::kEmpty) ++scored;
-    DealRecord& d = m_deals[scored + 1];
-    if (g->m_Contract > 0 && g->m_Phase >= 4) {
-        d.contract = g->m_Contract;
-        d.doubled = table(g->m_DoubledBy);
-        d.redoubled = table(g->m_RedoubledBy);
-    }
-    for (int k = 1; k <= 8; ++k)
-        if (g->m_TrickWinnerOf[static_cast<std::size_t>(k)]) d.winners[static_cast<std::size_t>(k)] = table(g->m_TrickWinnerOf[static_cast<std::size_t>(k)]);
-    CDialog* top = Top();
-    const int topId = top ? top->TemplateId() : 0;
-    const bool dealDialog = topId == CAnnouncement::IDD || topId == CDlgRezultat::IDD || topId == CDlgRezultatB3P::IDD ||
-                            topId == CDlgRezultatB2P::IDD || topId == CDlgDetails::IDD || topId == CDlgORezultat::IDD;
-    // A deal's result stays up a moment, as a person would read it: a host that dealt again at once
-    // would cut the last trick short on a watcher that is still showing it.
-    const bool resultDialog = dealDialog && topId != CAnnouncement::IDD;
-    if (!resultDialog) {
-        m_readDialog = nullptr;
-    } else if (top != m_readDialog) {
-        m_readDialog = top;
-        m_readSince = std::chrono::steady_clock::now();
-    }
-    const bool read = !resultDialog || std::chrono::steady_clock::now() - m_readSince > std::chrono::milliseconds(1500);
-    if (scored >= deals && dealDialog) {
-        // The host sends the deal's score to the watchers once its own sheet is closed.
-        if (read) top->ClickControl(IDOK);
-        return why = "closing the deal's result", Result::Wait;
-    }
-    if (scored >= deals) {
-        for (int k = 1; k <= deals; ++k) {
-            const DealRecord& r = m_deals[k];
-            std::string line = "record " + std::to_string(k) + " contract " + std::to_string(r.contract) + " doubled " +
-                               std::to_string(r.doubled) + " redoubled " + std::to_string(r.redoubled) + " tricks";
-            for (int t = 1; t <= 8; ++t) line += " " + std::to_string(r.winners[static_cast<std::size_t>(t)]);
-            line += " score";
-            if (n == 4) {
-                // Team 1 of an even seat is the table's team 2.
-                const int a = rows[seat % 2 ? 0 : 1][k - 1], b = rows[seat % 2 ? 1 : 0][k - 1];
-                line += " " + std::to_string(a) + " : " + std::to_string(b);
-            } else {
-                // Each seat's own score, in the table's seat order.
-                for (int t = 1; t <= n; ++t)
-                    line += (t > 1 ? " : " : " ") + std::to_string(rows[belot::RotateSeat(t, seat, n) - 1][k - 1]);
-            }
-            Report(line);
-        }
-        return Result::Done;
-    }
-    why = std::to_string(scored) + " deal(s) scored, phase " + std::to_string(g->m_Phase) + ", trick " +
-          std::to_string(g->m_Trick) + ", turn " + std::to_string(g->m_SeatOnTurn) +
-          (g->m_DealFirstPending || g->m_DealRestPending ? ", dealing" : "") + (g->m_Moving ? ", moving" : "") +
-          (Top() ? ", dialog " + std::to_string(Top()->TemplateId()) : "");
-    if (top) {
-        if (topId == CDlgNaddavane::IDD) {
-            // A contract for the deal: clubs when none stands, else pass.
-            auto& box = static_cast<CDlgNaddavane&>(*top);
-            box.ClickControl(box.m_nCurrentContract == 0 ? CDlgNaddavane::IDC_CLUB : CDlgNaddavane::IDC_PASS);
-        } else if (dealDialog && read) {
-            top->ClickControl(IDOK);
-        }
-        return Result::Wait;
-    }
-    const bool myCard = !g->m_Watching && g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 &&
-                        !g->m_Moving && g->m_TrickWinner == 0 && !g->m_DealFirstPending && !g->m_DealRestPending;
-    if (myCard)
-        for (int slot = 1; slot <= 8; ++slot) {
-            if (!g->m_Hand[static_cast<std::size_t>(slot)]) continue;
-            if (auto* four = dynamic_cast<CBelot4Players*>(g); four && four->IsValidCard(slot)) {
-                four->PlayOwnCardOnline(slot);
-                break;
-            }
-            if (auto* three = dynamic_cast<CBelot3Players*>(g); three && three->IsValidCard(slot)) {
-                three->PlayPlayerCard(slot);
-                break;
-            }
-            if (auto* two = dynamic_cast<CBelot2Players*>(g); two && two->IsValidCard(slot)) {
-                two->SendLocalCard(slot);
-                break;
-            }
-        }
-    return Result::Wait;
 }

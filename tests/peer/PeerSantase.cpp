@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "PeerRunner.h"
+#include "PeerGame.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
 #include "games/santase/Santase.h"
@@ -18,71 +18,89 @@ constexpr std::size_t U(int i) {
     return static_cast<std::size_t>(i);
 }
 
-CDialog* TopDialog() {
-    const std::vector<CDialog*> running = platform::RunningModalDialogs();
-    for (auto it = running.rbegin(); it != running.rend(); ++it)
-        if ((*it)->IsModalRunning()) return *it;
-    return nullptr;
-}
-
 // A click one pixel inside a card's top-left corner, as the digit keys give it.
 CPoint Inside(CPoint corner) {
     return CPoint(corner.x + 1, corner.y + 1);
 }
 
+class PeerSantase : public PeerGame {
+public:
+    std::string LobbyTitle() const override { return "Schnapsen (66)"; }
+    std::string GameId() const override { return "Santase"; }
+    std::string CreateCode() const override { return "S"; }
+    void Use(PeerTable& t) override;
+    Result Play(PeerTable& t, int deals, int seat, std::string& why) override;
+    bool KnowsWatchers(PeerTable& t) override {
+        const auto* g = dynamic_cast<const CSantase*>(t.View().CurrentGame());
+        return g && g->m_WatchersPresent;
+    }
+
+private:
+    void TrackDeal(const CSantase& g);
+    std::string Record(int deal) const;
+    // What play-santase saw of each deal, in the table's numbering (host 1, the other player 2; a
+    // watcher sees the host's side).
+    struct Deal {
+        std::array<int, 13> winners{}; // by trick 1..12
+        std::string marriages;         // "trick/seat/points" each
+        int first = 0, trump = 0, exchanged = 0, closed = 0;
+        int points1 = 0, points2 = 0, game1 = 0, game2 = 0;
+        bool gameOver = false;
+    };
+    std::vector<Deal> m_Deals;          // the deals scored, in order
+    Deal m_Now;                         // the deal being played
+    int m_Seat = 1;                     // the own seat in the table's numbering
+    int m_TricksSeen = 0;               // tricks of this deal looked at once decided
+    int m_PointsSeen = 0;               // both seats' deal points after them
+    std::array<int, 3> m_GameBefore{};  // game points while the deal runs
+    bool m_Scored = false;              // this deal's end is in m_Deals
+    std::size_t m_Printed = 0;          // records already printed by an earlier step
+    const CSantase* m_Hooked = nullptr; // the game whose "New Game" question is answered Yes
+};
+
 } // namespace
 
-PeerRunner::Result PeerRunner::UseSantase() {
-    m_TableTitle = "Schnapsen (66)";
-    m_TableGameId = "Santase";
+void PeerSantase::Use(PeerTable& t) {
     // The program's own factory makes the game for its tables.
-    m_view.m_MakeOnlineGame = nullptr;
+    t.View().m_MakeOnlineGame = nullptr;
     // The host's shuffles come out the same on every run.
     rnd::Seed(66);
     platform::WriteProfileInt("Options", "Speed[2]", 10);
     platform::WriteProfileInt("Options", "Speed[3]", 10);
     platform::WriteProfileInt("Options", "Speed[4]", 5);
-    m_view.RearmSpeedTimers();
-    return Result::Done;
+    t.View().RearmSpeedTimers();
 }
 
-PeerRunner::Result PeerRunner::ExpectSantaseWatchers(std::string& why) {
-    const auto* g = dynamic_cast<const CSantase*>(m_view.CurrentGame());
-    if (g && g->m_WatchersPresent) return Result::Done;
-    why = "no watchers known";
-    return Result::Wait;
-}
-
-void PeerRunner::TrackSantaseDeal(const CSantase& g) {
-    const int seat = m_SantaseSeat;
+void PeerSantase::TrackDeal(const CSantase& g) {
+    const int seat = m_Seat;
     const auto table = [seat](int x) { return x == 1 || x == 2 ? (seat == 1 ? x : 3 - x) : 0; };
     const CDlgRezultatSantase& d = g.m_DlgRezultat;
     const int own = d.m_nDealPoints1 + d.m_nDealPoints2;
     if (!g.m_DealOver) {
-        if (m_SantaseScored) {
+        if (m_Scored) {
             // A new deal: nothing of the last one carries over.
-            m_SantaseScored = false;
-            m_SantaseNow = SantaseDeal{};
-            m_SantaseTricksSeen = 0;
-            m_SantasePointsSeen = 0;
+            m_Scored = false;
+            m_Now = Deal{};
+            m_TricksSeen = 0;
+            m_PointsSeen = 0;
         }
-        m_SantaseGameBefore = {0, d.m_nGamePoints1, d.m_nGamePoints2};
+        m_GameBefore = {0, d.m_nGamePoints1, d.m_nGamePoints2};
     }
-    if (m_SantaseScored || g.m_Phase < 2) return;
-    SantaseDeal& n = m_SantaseNow;
+    if (m_Scored || g.m_Phase < 2) return;
+    Deal& n = m_Now;
     // A decided trick stays on the table until it is gathered: its points are whole by then, and
     // what they hold beyond the two cards is the leader's marriage.
     if (g.m_TrickWinner != 0 && g.m_TableCard[1] != 0 && g.m_TableCard[2] != 0 &&
-        g.m_TricksPlayed > m_SantaseTricksSeen && g.m_TricksPlayed <= 12) {
+        g.m_TricksPlayed > m_TricksSeen && g.m_TricksPlayed <= 12) {
         const int t = g.m_TricksPlayed;
         const int cards = santase::CardPoints(g.m_TableCard[1]) + santase::CardPoints(g.m_TableCard[2]) +
                           (t == 12 ? 11 : 0);
-        const int marriage = own - m_SantasePointsSeen - cards;
+        const int marriage = own - m_PointsSeen - cards;
         if (marriage != 0)
             n.marriages += (n.marriages.empty() ? "" : ",") + std::to_string(t) + "/" +
                            std::to_string(table(g.m_TrickLeader)) + "/" + std::to_string(marriage);
-        m_SantaseTricksSeen = t;
-        m_SantasePointsSeen = own;
+        m_TricksSeen = t;
+        m_PointsSeen = own;
     }
     // The trump nine under the talon: the leader has just exchanged it.
     if (g.m_Phase == 2 && g.m_Hand[24] == 101 && n.exchanged == 0) n.exchanged = table(g.m_TrickLeader);
@@ -93,32 +111,32 @@ void PeerRunner::TrackSantaseDeal(const CSantase& g) {
     // keeps them until the next deal comes).
     for (int t = 1; t <= 12; ++t)
         n.winners[U(t)] = table(g.m_TrickWinnerHistory[U(t)]);
-    if (own > m_SantasePointsSeen) {
+    if (own > m_PointsSeen) {
         // The deal ended on a marriage, with its trick still open.
-        n.marriages += (n.marriages.empty() ? "" : ",") + std::to_string(m_SantaseTricksSeen + 1) + "/" +
+        n.marriages += (n.marriages.empty() ? "" : ",") + std::to_string(m_TricksSeen + 1) + "/" +
                        std::to_string(table(g.m_TrickLeader)) + "/" +
-                       std::to_string(own - m_SantasePointsSeen);
+                       std::to_string(own - m_PointsSeen);
     }
     n.first = table(g.m_Dealer);
     n.trump = g.m_Contract;
     n.points1 = seat == 1 ? d.m_nDealPoints1 : d.m_nDealPoints2;
     n.points2 = seat == 1 ? d.m_nDealPoints2 : d.m_nDealPoints1;
     std::array<int, 3> game = {0, d.m_nGamePoints1, d.m_nGamePoints2};
-    if (g.m_Watching && game[1] == 0 && game[2] == 0 && (m_SantaseGameBefore[1] || m_SantaseGameBefore[2])) {
+    if (g.m_Watching && game[1] == 0 && game[2] == 0 && (m_GameBefore[1] || m_GameBefore[2])) {
         // A watcher starts the next game at nil at once: the last deal's points are its own sum.
         const auto add = santase::DealGamePoints(d.m_nDealPoints1, d.m_nDealPoints2, g.m_ClosedBy,
                                                  g.m_NoTrick[1], g.m_NoTrick[2]);
-        game = {0, m_SantaseGameBefore[1] + add[1], m_SantaseGameBefore[2] + add[2]};
+        game = {0, m_GameBefore[1] + add[1], m_GameBefore[2] + add[2]};
     }
     n.game1 = game[U(seat == 1 ? 1 : 2)];
     n.game2 = game[U(seat == 1 ? 2 : 1)];
     n.gameOver = std::max(n.game1, n.game2) >= santase::kGameTarget;
-    m_SantaseDeals.push_back(n);
-    m_SantaseScored = true;
+    m_Deals.push_back(n);
+    m_Scored = true;
 }
 
-std::string PeerRunner::SantaseRecord(int deal) const {
-    const SantaseDeal& r = m_SantaseDeals[U(deal - 1)];
+std::string PeerSantase::Record(int deal) const {
+    const Deal& r = m_Deals[U(deal - 1)];
     std::string line = "record " + std::to_string(deal) + " first " + std::to_string(r.first) + " trump " +
                        std::to_string(r.trump) + " tricks";
     for (int t = 1; t <= 12; ++t)
@@ -130,50 +148,43 @@ std::string PeerRunner::SantaseRecord(int deal) const {
     return line;
 }
 
-PeerRunner::Result PeerRunner::PlaySantase(const PeerStep& s, std::string& why) {
-    const int deals = std::atoi(s.args[0].c_str());
-    m_SantaseSeat = std::atoi(s.args[1].c_str()) == 2 ? 2 : 1;
-    auto* g = dynamic_cast<CSantase*>(m_view.CurrentGame());
+PeerGame::Result PeerSantase::Play(PeerTable& t, int deals, int seat, std::string& why) {
+    m_Seat = seat == 2 ? 2 : 1;
+    auto* g = dynamic_cast<CSantase*>(t.View().CurrentGame());
     if (!g) return why = "no Schnapsen table", Result::Wait;
-    if (m_SantaseHooked != g) {
+    if (m_Hooked != g) {
         // A person who has played a game through wants the next one at the same table: the "New
         // Game" question is answered Yes (every other box goes on as it would).
-        m_SantaseHooked = g;
-        g->m_RunDialog = [this](CDialog& dialog) -> int {
+        m_Hooked = g;
+        g->m_RunDialog = [&t](CDialog& dialog) -> int {
             auto* ask = dynamic_cast<CYESNO*>(&dialog);
             if (ask && ask->m_Text == CMain::Tr("New Game")) {
-                m_ownBoxes.push_back(ask->m_Text);
-                Report("# question (answered Yes): " + ask->m_Text);
+                t.NoteBox(ask->m_Text);
+                t.Report("# question (answered Yes): " + ask->m_Text);
                 return IDOK;
             }
             return dialog.DoModal();
         };
     }
-    TrackSantaseDeal(*g);
-    const std::size_t scored = m_SantaseDeals.size();
-    const bool gameOver = scored > 0 && m_SantaseDeals.back().gameOver;
+    TrackDeal(*g);
+    const std::size_t scored = m_Deals.size();
+    const bool gameOver = scored > 0 && m_Deals.back().gameOver;
 
-    CDialog* top = TopDialog();
+    CDialog* top = PeerTopDialog();
     const bool result = top && top->TemplateId() == CDlgRezultatSantase::IDD;
-    if (!result) {
-        m_readDialog = nullptr;
-    } else if (top != m_readDialog) {
-        m_readDialog = top;
-        m_readSince = std::chrono::steady_clock::now();
-    }
+    if (!result) t.NotReading();
     // A deal's result stays up a moment, as a person reads it: the host deals again only once the
     // other player has closed his, so a watcher is not cut short in the last trick.
-    const bool read =
-        !result || std::chrono::steady_clock::now() - m_readSince > std::chrono::milliseconds(1500);
+    const bool read = !result || t.HasRead(top);
     if (result) {
         if (read) top->ClickControl(IDOK);
         return why = std::to_string(scored) + " deal(s) scored, reading the result", Result::Wait;
     }
     if (static_cast<int>(scored) >= deals || gameOver) {
         if (top) return why = "a dialog is open: " + std::to_string(top->TemplateId()), Result::Wait;
-        for (std::size_t k = m_SantasePrinted; k < scored; ++k)
-            Report(SantaseRecord(static_cast<int>(k) + 1));
-        m_SantasePrinted = scored;
+        for (std::size_t k = m_Printed; k < scored; ++k)
+            t.Report(Record(static_cast<int>(k) + 1));
+        m_Printed = scored;
         return Result::Done;
     }
     why = std::to_string(scored) + " deal(s) scored, phase " + std::to_string(g->m_Phase) + ", trick " +
@@ -200,3 +211,7 @@ PeerRunner::Result PeerRunner::PlaySantase(const PeerStep& s, std::string& why) 
         }
     return Result::Wait;
 }
+
+namespace {
+const PeerGameRegistration kSantase{{"santase", "santase", [] { return std::make_unique<PeerSantase>(); }}};
+} // namespace

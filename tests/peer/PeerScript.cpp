@@ -3,6 +3,8 @@
 #include <map>
 #include <sstream>
 
+#include "PeerGame.h"
+
 namespace {
 
 // Words after the verb: exact count, or -1 for "one text of any length".
@@ -11,16 +13,19 @@ const std::map<std::string, int>& Verbs() {
         {"register", 3},     {"login", 2},           {"guest", 0},        {"create", 1},         {"join", 1},
         {"watch", 1},        {"seat-when-asked", 1}, {"expect-seat", 2},  {"expect-watcher", 1}, {"chat", -1},
         {"expect-chat", -1}, {"leave", 0},           {"expect-lobby", 0}, {"expect-closed", 0},  {"quit", 0},
-        {"use-belote", 0},   {"expect-watchers", 0}, {"play-belote", 2}, {"use-belote3", 0}, {"use-belote2", 0},
-        {"send-game", -1},
-        // Schnapsen
-        {"use-santase", 0},  {"play-santase", 2},
-
-        // Sergeant Major
-        {"use-blato", 0}, {"play-blato", 2},
-
+        {"expect-watchers", 0}, {"send-game", -1},
     };
     return verbs;
+}
+
+// Words after a verb, or -2 for an unknown verb: the fixed steps, then each game's use and play.
+int WordsAfter(const std::string& verb) {
+    if (const auto it = Verbs().find(verb); it != Verbs().end()) return it->second;
+    for (const PeerGameEntry& e : PeerGames()) {
+        if (verb == "use-" + e.name) return 0;
+        if (verb == "play-" + e.play) return 2;
+    }
+    return -2;
 }
 
 std::string Trim(const std::string& s) {
@@ -49,12 +54,11 @@ bool ParsePeerScript(const std::string& text, std::vector<PeerStep>& steps, std:
         std::istringstream words(step.rest);
         for (std::string w; words >> w;)
             step.args.push_back(w);
-        const auto it = Verbs().find(step.verb);
-        if (it == Verbs().end()) {
+        const int want = WordsAfter(step.verb);
+        if (want == -2) {
             error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
             return false;
         }
-        const int want = it->second;
         if ((want < 0 && step.rest.empty()) || (want >= 0 && static_cast<int>(step.args.size()) != want)) {
             error = "line " + std::to_string(number) + ": \"" + step.verb + "\" takes " +
                     (want < 0 ? std::string("a text") : std::to_string(want) + " word(s)");

@@ -4,11 +4,8 @@
 //   create B4   join HOST   watch HOST   seat-when-asked NAME    the lobby and the host's seats
 //   expect-seat N NAME   expect-watcher NAME   chat TEXT   expect-chat TEXT      at the table
 //   leave   expect-lobby   expect-closed   quit
-//   use-belote                  the Belote game class for four-player tables, at a quick speed
-//   use-belote3   use-belote2   the same for three- or two-player tables (join, watch, play-belote)
-//   expect-watchers             the table's game knows that watchers are present
-//   play-belote DEALS SEAT      plays (or watches) until DEALS deals are scored, then prints each
-//                               deal as "record ..." in the table's numbering (SEAT: own seat in it)
+//   send-game TEXT              the text as the table's own game message
+//   use-NAME   play-VERB DEALS SEAT   expect-watchers    each game's steps (PeerGame.h)
 #include <string>
 #include <vector>
 

@@ -426,6 +426,30 @@ TEST_F(ViewTest, TimerPeriodsComeFromTheSpeedSettingsWithinRange) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "GameFlowStep()"), 5000 / 16);
 }
 
+TEST_F(ViewTest, TheTestKitsStepPaceShortensOnlyTheGameStepTimersAndKeepsTheFloor) {
+    auto& clock = testkit::Clock();
+    CWnd* w = view.get();
+    platform::WriteProfileInt("Options", "Speed[2]", 0); // clamped to 10 tenths first
+    platform::WriteProfileInt("Options", "Speed[3]", 20);
+    platform::WriteProfileInt("Options", "Speed[4]", 5);
+    clock.stepTimerPercent = 25;
+    view->RearmSpeedTimers();
+    EXPECT_EQ(clock.TimerPeriod(w, 2), 250u);
+    EXPECT_EQ(clock.TimerPeriod(w, 3), 500u);
+    EXPECT_EQ(clock.TimerPeriod(w, 4), 125u);
+    EXPECT_EQ(clock.TimerPeriod(w, 1), 16u) << "the flow timer keeps its pace";
+    EXPECT_EQ(clock.TimerPeriod(w, 7), 1000u) << "the turn clock counts real seconds";
+    clock.stepTimerPercent = 1;
+    view->RearmSpeedTimers();
+    EXPECT_EQ(clock.TimerPeriod(w, 4), platform::kMinTimerMs);
+    EXPECT_EQ(clock.TimerPeriod(w, 2), platform::kMinTimerMs);
+    // The settings themselves are untouched.
+    EXPECT_EQ(platform::GetProfileInt("Options", "Speed[3]", 0), 20);
+    clock.stepTimerPercent = 100;
+    view->RearmSpeedTimers();
+    EXPECT_EQ(clock.TimerPeriod(w, 3), 2000u);
+}
+
 
 TEST_F(ViewTest, PumpRunsOnlyOnACompleteBufferAndPingOnlyOnline) {
     FakeLink link;

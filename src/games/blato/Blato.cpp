@@ -217,6 +217,7 @@ void CBlato::NewDeal(bool redeal) {
         DealPictures(false);
     }
     m_Exchange.fill({0, 0});
+    m_PendingExchange.clear();
     for (int s = 1; s <= 3; ++s)
         if (m_SavedName[U(s)].empty()) m_SavedName[U(s)] = m_Name[U(s)];
     Log("deal " + IntToStr(m_DealNumber) + (redeal ? " again" : "") + " dealer " + IntToStr(m_Dealer));

@@ -114,6 +114,9 @@ public:
     std::array<CRect, 17> m_HandRect{};     // 1..16
     // The dealer's talon exchange: pairs 0..3 of (card given from the hand, talon card taken).
     std::array<std::pair<int, int>, 4> m_Exchange{};
+    // Exchange messages (given, taken) that came while the contract they are coded in still waited
+    // in the queue: taken once it is applied.
+    std::vector<std::pair<std::string, std::string>> m_PendingExchange;
     std::array<std::array<bool, blato::kSuits>, blato::kSeats> m_SeatVoid{};
     // The draw log: per suit the cards that changed hands in this deal's draws with their new
     // holders (plain codes), until they are played; it grows as the draws need.
@@ -289,6 +292,7 @@ public:
     void OnDealer();
     void OnDealtCard();
     void OnExchangePair();
+    void TakeExchangePair(const std::string& given, const std::string& taken);
     void OnPlayerLeft();
     void OnTakeoverRequest();
     void OnTakeoverAnswer();

@@ -234,6 +234,10 @@ void CBlato::ApplyQueuedAnnouncement(int dealer) {
         SortHands(1);
         AssignCardPictures(true);
     }
+    // The dealer's exchange that came before the contract, now in its coding.
+    std::vector<std::pair<std::string, std::string>> pending;
+    pending.swap(m_PendingExchange);
+    for (const auto& [given, taken] : pending) TakeExchangePair(given, taken);
 }
 
 void CBlato::ClientAnnouncement() {

@@ -357,12 +357,26 @@ void CBlato::OnDealtCard() {
 void CBlato::OnExchangePair() {
     const auto given = ReadField(4), taken = ReadField(4);
     if (!given || !taken) return;
-    if (*given == "-" || *taken == "-") {
+    // The dealer's cards are coded in the contract's trumps: a client still dealing has the contract
+    // in its queue and its hands still plain, so what comes meanwhile waits for the contract.
+    if (HasMessage2() || !m_PendingExchange.empty()) {
+        if (m_PendingExchange.size() < m_Exchange.size() + 1)
+            m_PendingExchange.emplace_back(*given, *taken);
+        else
+            ReportToServer("Blato talon exchange beyond the talon: " + CBelot::Quoted(*given) + " " +
+                           CBelot::Quoted(*taken));
+        return;
+    }
+    TakeExchangePair(*given, *taken);
+}
+
+void CBlato::TakeExchangePair(const std::string& given, const std::string& taken) {
+    if (given == "-" || taken == "-") {
         m_TalonExchangeReceived = true;
         m_ExchangeButtonActive = false;
         return;
     }
-    const auto g = WholeNumber(*given, 0, 9999), t = WholeNumber(*taken, 0, 9999);
+    const auto g = WholeNumber(given, 0, 9999), t = WholeNumber(taken, 0, 9999);
     const int dealer = m_Dealer >= 1 && m_Dealer <= 3 ? m_Dealer : 0;
     bool held = false, inTalon = false;
     for (int s = (dealer - 1) * 16 + 1; dealer > 0 && s <= dealer * 16; ++s) held = held || (g && m_Hand[U(s)] == *g);
@@ -370,7 +384,7 @@ void CBlato::OnExchangePair() {
     for (const auto& pair : m_Exchange)
         if (g && t && (pair.first == *g || pair.second == *t)) held = false;
     if (!g || !t || !IsCardCode(*g) || !IsCardCode(*t) || !held || !inTalon) {
-        ReportToServer("Blato talon exchange out of range: " + CBelot::Quoted(*given) + " " + CBelot::Quoted(*taken));
+        ReportToServer("Blato talon exchange out of range: " + CBelot::Quoted(given) + " " + CBelot::Quoted(taken));
         return;
     }
     for (auto& pair : m_Exchange)
@@ -379,7 +393,7 @@ void CBlato::OnExchangePair() {
             return;
         }
     ReportToServer("KoiENaRed: " + IntToStr(m_SeatOnTurn) + "Ne e nameren svoboden element ot masiva za smiana ot talona" +
-                   " Smiana na " + *given + " sas " + *taken);
+                   " Smiana na " + given + " sas " + taken);
 }
 
 void CBlato::CloseInfoPanel(int seat) {

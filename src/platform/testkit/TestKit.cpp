@@ -218,6 +218,7 @@ void ManualClock::Reset() {
     modalLimitMs = 10 * 60 * 1000;
     realTimePacing = false;
     realTimeLimitMs = 20000;
+    stepTimerPercent = 100;
 }
 
 ManualClock& Clock() {

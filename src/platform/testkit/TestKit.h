@@ -37,6 +37,7 @@ public:
     // after realTimeLimitMs of real time as well.
     void RunModal(CDialog& dlg) override;
     void ModalEnded(CDialog& dlg) override;
+    unsigned StepTimerPercent() override { return stepTimerPercent; }
 
     // Fires every timer due within the next `ms` milliseconds, in order (ties in the order they were
     // started), then sets the time.
@@ -52,6 +53,10 @@ public:
     bool realTimePacing = false;
     // A paced modal loop gives up after this much real time.
     int realTimeLimitMs = 20000;
+    // The games' bidding, card and gathering timers run at this percentage of the period their
+    // speed settings give (below the speed menu's minimum when under 100): the end-to-end peers
+    // play whole games quicker. Timers already running keep their period until set again.
+    unsigned stepTimerPercent = 100;
     void Reset(); // forgets timers and time, and the settings above (between tests)
 
     // Fires the timers due up to `time` in order while `stop` is false, then sets the time (unless

@@ -1,0 +1,161 @@
+// Belote for the peer (four, three and two players): the game class for its tables at a quick
+// speed, and play-belote, which bids clubs when nothing stands (else passes), plays the first card
+// the rules allow and records each deal's contract, doubles, trick winners and score.
+#include <array>
+#include <map>
+
+#include "PeerGame.h"
+#include "dialogs/DlgDetails.h"
+#include "dialogs/DlgORezultat.h"
+#include "dialogs/DlgRezultat.h"
+#include "dialogs/DlgRezultatB2P.h"
+#include "dialogs/DlgRezultatB3P.h"
+#include "games/belote/Belot2Players.h"
+#include "games/belote/Belot3Players.h"
+#include "games/belote/Belot4Players.h"
+#include "platform/Dialog.h"
+#include "platform/Profile.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+class PeerBelote : public PeerGame {
+public:
+    explicit PeerBelote(int seats) : m_seats(seats) {}
+    std::string LobbyTitle() const override { return "Belote " + std::to_string(m_seats) + " Players"; }
+    std::string GameId() const override { return "Belot" + std::to_string(m_seats); }
+    std::string CreateCode() const override { return "B" + std::to_string(m_seats); }
+
+    void Use(PeerTable& t) override {
+        // The peer's own factory, for a program that does not make the game for its tables itself.
+        t.View().m_MakeOnlineGame = [](const std::string& id, int) -> std::unique_ptr<CGameEntry> {
+            if (id == "Belot4") return std::make_unique<CBelot4Players>();
+            if (id == "Belot3") return std::make_unique<CBelot3Players>();
+            if (id == "Belot2") return std::make_unique<CBelot2Players>();
+            return nullptr;
+        };
+        // The quickest bids, cards and gathering the speed settings allow.
+        platform::WriteProfileInt("Options", "Speed[2]", 10);
+        platform::WriteProfileInt("Options", "Speed[3]", 10);
+        platform::WriteProfileInt("Options", "Speed[4]", 5);
+        t.View().RearmSpeedTimers();
+    }
+
+    bool KnowsWatchers(PeerTable& t) override {
+        const auto* g = dynamic_cast<const CBelot*>(t.View().CurrentGame());
+        return g && g->m_Watchers;
+    }
+
+    void AnswerInMove(PeerTable& t, CDialog& top) override {
+        // A card played may ask about its Belote or the announcements: a person answers, or the
+        // table waits out the turn.
+        if (!t.AnswerOwnBox(&top) && top.TemplateId() == CAnnouncement::IDD) top.ClickControl(IDOK);
+    }
+
+    void AnswerBeforeLeave(CDialog& top) override {
+        // The table's own deal may have begun: its bidding box is answered first.
+        if (top.TemplateId() == CDlgNaddavane::IDD) top.ClickControl(CDlgNaddavane::IDC_PASS);
+    }
+
+    Result Play(PeerTable& t, int deals, int seat, std::string& why) override;
+
+private:
+    // What play-belote saw of each deal (by deal number), in the table's numbering.
+    struct DealRecord {
+        int contract = 0, doubled = 0, redoubled = 0;
+        std::array<int, 9> winners{}; // 1..8
+    };
+    int m_seats;
+    std::map<int, DealRecord> m_deals;
+};
+
+PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string& why) {
+    const int n = m_seats;
+    auto* g = dynamic_cast<CBelot*>(t.View().CurrentGame());
+    if (!g) return why = "no Belote table", Result::Wait;
+    const auto table = [seat, n](int x) { return x > 0 ? (x - 1 + seat - 1) % n + 1 : 0; };
+    const auto& rows = g->m_DlgResult.m_nScores;
+    int scored = 0;
+    while (scored < CDlgORezultat::kSlots && rows[0][scored] > CDlgORezultat::kEmpty) ++scored;
+    DealRecord& d = m_deals[scored + 1];
+    if (g->m_Contract > 0 && g->m_Phase >= 4) {
+        d.contract = g->m_Contract;
+        d.doubled = table(g->m_DoubledBy);
+        d.redoubled = table(g->m_RedoubledBy);
+    }
+    for (int k = 1; k <= 8; ++k)
+        if (g->m_TrickWinnerOf[static_cast<std::size_t>(k)])
+            d.winners[static_cast<std::size_t>(k)] = table(g->m_TrickWinnerOf[static_cast<std::size_t>(k)]);
+    CDialog* top = PeerTopDialog();
+    const int topId = top ? top->TemplateId() : 0;
+    const bool dealDialog = topId == CAnnouncement::IDD || topId == CDlgRezultat::IDD || topId == CDlgRezultatB3P::IDD ||
+                            topId == CDlgRezultatB2P::IDD || topId == CDlgDetails::IDD || topId == CDlgORezultat::IDD;
+    // A deal's result stays up a moment, as a person would read it.
+    const bool resultDialog = dealDialog && topId != CAnnouncement::IDD;
+    if (!resultDialog) t.NotReading();
+    const bool read = !resultDialog || t.HasRead(top);
+    if (scored >= deals && dealDialog) {
+        // The host sends the deal's score to the watchers once its own sheet is closed.
+        if (read) top->ClickControl(IDOK);
+        return why = "closing the deal's result", Result::Wait;
+    }
+    if (scored >= deals) {
+        for (int k = 1; k <= deals; ++k) {
+            const DealRecord& r = m_deals[k];
+            std::string line = "record " + std::to_string(k) + " contract " + std::to_string(r.contract) + " doubled " +
+                               std::to_string(r.doubled) + " redoubled " + std::to_string(r.redoubled) + " tricks";
+            for (int i = 1; i <= 8; ++i) line += " " + std::to_string(r.winners[static_cast<std::size_t>(i)]);
+            line += " score";
+            if (n == 4) {
+                // Team 1 of an even seat is the table's team 2.
+                const int a = rows[seat % 2 ? 0 : 1][k - 1], b = rows[seat % 2 ? 1 : 0][k - 1];
+                line += " " + std::to_string(a) + " : " + std::to_string(b);
+            } else {
+                // Each seat's own score, in the table's seat order.
+                for (int i = 1; i <= n; ++i)
+                    line += (i > 1 ? " : " : " ") + std::to_string(rows[belot::RotateSeat(i, seat, n) - 1][k - 1]);
+            }
+            t.Report(line);
+        }
+        return Result::Done;
+    }
+    why = std::to_string(scored) + " deal(s) scored, phase " + std::to_string(g->m_Phase) + ", trick " +
+          std::to_string(g->m_Trick) + ", turn " + std::to_string(g->m_SeatOnTurn) +
+          (g->m_DealFirstPending || g->m_DealRestPending ? ", dealing" : "") + (g->m_Moving ? ", moving" : "") +
+          (top ? ", dialog " + std::to_string(topId) : "");
+    if (top) {
+        if (topId == CDlgNaddavane::IDD) {
+            // A contract for the deal: clubs when none stands, else pass.
+            auto& box = static_cast<CDlgNaddavane&>(*top);
+            box.ClickControl(box.m_nCurrentContract == 0 ? CDlgNaddavane::IDC_CLUB : CDlgNaddavane::IDC_PASS);
+        } else if (dealDialog && read) {
+            top->ClickControl(IDOK);
+        }
+        return Result::Wait;
+    }
+    const bool myCard = !g->m_Watching && g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 &&
+                        !g->m_Moving && g->m_TrickWinner == 0 && !g->m_DealFirstPending && !g->m_DealRestPending;
+    if (myCard)
+        for (int slot = 1; slot <= 8; ++slot) {
+            if (!g->m_Hand[static_cast<std::size_t>(slot)]) continue;
+            if (auto* four = dynamic_cast<CBelot4Players*>(g); four && four->IsValidCard(slot)) {
+                four->PlayOwnCardOnline(slot);
+                break;
+            }
+            if (auto* three = dynamic_cast<CBelot3Players*>(g); three && three->IsValidCard(slot)) {
+                three->PlayPlayerCard(slot);
+                break;
+            }
+            if (auto* two = dynamic_cast<CBelot2Players*>(g); two && two->IsValidCard(slot)) {
+                two->SendLocalCard(slot);
+                break;
+            }
+        }
+    return Result::Wait;
+}
+
+const PeerGameRegistration kBelote4{{"belote", "belote", [] { return std::make_unique<PeerBelote>(4); }}};
+const PeerGameRegistration kBelote3{{"belote3", "belote", [] { return std::make_unique<PeerBelote>(3); }}};
+const PeerGameRegistration kBelote2{{"belote2", "belote", [] { return std::make_unique<PeerBelote>(2); }}};
+
+} // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// A game at the peer: what the runner asks of it (take a seat at its tables, play, record what was
+// seen, answer its dialogs). A game adds one file that implements PeerGame and registers it:
+//   use-NAME            the game's class for its tables, its settings and a quick pace
+//   play-VERB DEALS SEAT plays (or watches) DEALS deals, then prints each as "record ..." in the
+//                       table's numbering (SEAT: own seat in it)
+//   expect-watchers     the table's game knows that watchers are present
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDialog;
+class CPlenvoView;
+
+// The innermost modal dialog that runs, or null.
+CDialog* PeerTopDialog();
+
+// What a game may use of the runner.
+class PeerTable {
+public:
+    virtual ~PeerTable() = default;
+    virtual CPlenvoView& View() = 0;
+    // A line on the peer's output ("record ...", "# ...").
+    virtual void Report(const std::string& line) = 0;
+    // A box of the program's own that the game answered (the box steps see its text).
+    virtual void NoteBox(const std::string& text) = 0;
+    // Closes the program's own boxes (COK, CYESNO) as a user would; true when one was up.
+    virtual bool AnswerOwnBox(CDialog* top) = 0;
+    // True once `top` has been up as long as a person takes to read a deal's result: a host that
+    // dealt again at once would cut the last trick short on a client still showing it.
+    bool HasRead(const CDialog* top) {
+        const auto now = std::chrono::steady_clock::now();
+        if (top != m_reading) {
+            m_reading = top;
+            m_readSince = now;
+        }
+        return now - m_readSince > std::chrono::milliseconds(1500);
+    }
+    // No result is up.
+    void NotReading() { m_reading = nullptr; }
+
+private:
+    const CDialog* m_reading = nullptr;
+    std::chrono::steady_clock::time_point m_readSince;
+};
+
+class PeerGame {
+public:
+    enum class Result { Wait, Done, Fail };
+    virtual ~PeerGame() = default;
+    // The game's name in the lobby and its view id at the table.
+    virtual std::string LobbyTitle() const = 0;
+    virtual std::string GameId() const = 0;
+    // The code of the create step that opens a table of it ("create B4").
+    virtual std::string CreateCode() const = 0;
+    // The use step: the factory, the settings and the seed of its tables.
+    virtual void Use(PeerTable& table) = 0;
+    // One tick of the play step.
+    virtual Result Play(PeerTable& table, int deals, int seat, std::string& why) = 0;
+    // The game at the table knows that watchers are present.
+    virtual bool KnowsWatchers(PeerTable& table) = 0;
+    // A dialog that a move of the play step opened in its own modal loop: answered as a person would.
+    virtual void AnswerInMove(PeerTable& table, CDialog& top) {}
+    // A dialog of the game's own deal answered before the table is left.
+    virtual void AnswerBeforeLeave(CDialog& top) {}
+};
+
+struct PeerGameEntry {
+    std::string name; // use-NAME
+    std::string play; // play-VERB (one verb may serve a family: belote, belote3, belote2)
+    std::function<std::unique_ptr<PeerGame>()> make;
+};
+
+// Every game's entry, registered from its own file.
+std::vector<PeerGameEntry>& PeerGames();
+const PeerGameEntry* FindPeerGame(const std::string& name);
+struct PeerGameRegistration {
+    explicit PeerGameRegistration(PeerGameEntry entry) { PeerGames().push_back(std::move(entry)); }
+};
