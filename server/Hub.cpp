@@ -16,6 +16,8 @@ void Log(const std::string& line) {
 
 constexpr const char* kRoom = kGeneralRoom;
 constexpr std::size_t kListNames = 300; // what the client's list editor holds
+// A translation key: the client shows it in its own language.
+constexpr const char* kHostClosedTable = "The host has closed the table";
 
 struct InLayout {
     int fields;            // after the code (and the star letter)
@@ -115,8 +117,11 @@ void Hub::Receive(int id, const char* data, std::size_t n) {
     Session* s = Get(id);
     if (!s) return;
     ++m_depth;
-    if (!s->in.Append(data, n, m_opt.maxFieldBytes))
-        Drop(*s, "a field longer than " + std::to_string(m_opt.maxFieldBytes) + " bytes", true);
+    const int cut = s->in.AppendCutting(data, n, m_opt.maxFieldBytes);
+    if (cut > 0) Note(*s, "long", std::to_string(cut) + " field(s) longer than " + std::to_string(m_opt.maxFieldBytes) +
+                                      " bytes from " + s->address + ": their messages are dropped", false);
+    if (s->in.UnfinishedBytes() > m_opt.maxBufferedBytes)
+        Drop(*s, "a field of more than " + std::to_string(m_opt.maxBufferedBytes) + " bytes", true);
     else
         Process(*s);
     --m_depth;
@@ -134,6 +139,24 @@ void Hub::Reap() {
     if (m_depth > 0) return;
     for (const int id : m_dead) m_sessions.erase(id);
     m_dead.clear();
+}
+
+void Hub::Note(Session& s, const char* kind, const std::string& line, bool useless) {
+    if (useless) {
+        s.wasUseless = true;
+        ++s.useless;
+    }
+    const std::int64_t now = m_clock.NowMs();
+    Session::LogWindow& w = s.logs[kind];
+    if (w.since != 0 && now - w.since < m_opt.logEveryMs) {
+        ++w.suppressed;
+        return;
+    }
+    if (w.suppressed > 0)
+        Log(std::to_string(w.suppressed) + " more like it from " + s.address + " not logged");
+    w.since = now == 0 ? 1 : now;
+    w.suppressed = 0;
+    Log(line);
 }
 
 void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
@@ -173,7 +196,7 @@ bool Hub::Send(Session& s, const Message& m) {
     const std::string why = CheckOutgoing(m, rule, atTable);
     if (!why.empty()) {
         ++m_refused;
-        Log("not sent to " + s.address + ": " + Printable(Encode(m)) + " (" + why + ")");
+        Note(s, "unsent", "not sent to " + s.address + ": " + Printable(Encode(m)) + " (" + why + ")", false);
         return false;
     }
     m_transport.Write(s.id, Encode(m));
@@ -185,13 +208,14 @@ bool Hub::Send(Session& s, const Message& m) {
 int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
     const auto& f = s.in.Fields();
     const std::string& code = f[s.head];
+    // A field over its length drops the message (`why`), not the connection.
     auto check = [&](const InLayout& layout, std::size_t first) -> int {
         const std::size_t total = first + static_cast<std::size_t>(layout.fields);
         if (avail < total) return 0;
         for (std::size_t i = 0; i < layout.maxLen.size(); ++i)
             if (f[s.head + first + i].size() > static_cast<std::size_t>(layout.maxLen[i])) {
-                *why = "field " + std::to_string(first + i) + " of \"" + code + "\" is too long";
-                return -1;
+                *why = "field " + std::to_string(first + i) + " of \"" + Printable(code, 8) + "\" is too long";
+                break;
             }
         return static_cast<int>(total);
     };
@@ -257,23 +281,31 @@ void Hub::Process(Session& s) {
         std::string why;
         const int need = Needed(s, f.size() - s.head, &why);
         if (need == 0) break;
+        s.wasUseless = false;
         if (need == -2) {
             // A game letter nobody knows: its fields cannot be counted, so they are passed over.
-            Log("dropped from " + s.address + ": game letter \"" + Printable(f[s.head + 1], 8) +
-                "\" unknown here");
+            Note(s, "letter", "dropped from " + s.address + ": game letter \"" + Printable(f[s.head + 1], 8) +
+                                  "\" unknown here");
             s.head += 2;
             s.skipping = true;
             s.skipped = 0;
-            continue;
-        }
-        if (need < 0) {
+        } else if (need < 0) {
             Drop(s, "malformed: " + why, true);
             return;
+        } else {
+            const Message m(f.begin() + static_cast<std::ptrdiff_t>(s.head),
+                            f.begin() + static_cast<std::ptrdiff_t>(s.head) + need);
+            s.head += static_cast<std::size_t>(need);
+            if (!why.empty()) Note(s, "long", "dropped from " + s.address + ": " + why);
+            else Handle(s, m);
         }
-        const Message m(f.begin() + static_cast<std::ptrdiff_t>(s.head),
-                        f.begin() + static_cast<std::ptrdiff_t>(s.head) + need);
-        s.head += static_cast<std::size_t>(need);
-        Handle(s, m);
+        if (s.closed) return;
+        if (!s.wasUseless) {
+            s.useless = 0;
+        } else if (s.useless >= m_opt.uselessRun) {
+            Drop(s, std::to_string(s.useless) + " useless messages in a row", true);
+            return;
+        }
     }
     if (s.closed) return;
     if (s.head == f.size()) {
@@ -302,11 +334,11 @@ void Hub::Handle(Session& s, const Message& m) {
     }
     if (c == "D") return Drop(s, "left the server", true);
     if (c == "Y") {
-        Log("report from " + s.address + " (" + s.name + "): " + Printable(m[1], 300));
+        Note(s, "Y", "report from " + s.address + " (" + s.name + "): " + Printable(m[1], 300), false);
         return;
     }
     if (!s.loggedIn) {
-        Log("dropped \"" + c + "\" from " + s.address + ": not logged in");
+        Note(s, "login", "dropped \"" + c + "\" from " + s.address + ": not logged in");
         return;
     }
     if (c == "$") return OnGame(s, m);
@@ -316,7 +348,7 @@ void Hub::Handle(Session& s, const Message& m) {
     if (c == "E") return OnLobbyGame(s, m[1]);
     if (c == "V") {
         if (!FindGame(m[1], m_opt.testGames) || !FindRoom(m[2])) {
-            Log("dropped \"V\" from " + s.name + ": no such game or room");
+            Note(s, "V", "dropped \"V\" from " + s.name + ": no such game or room");
             return;
         }
         s.lobbyGame = m[1];
@@ -413,14 +445,14 @@ void Hub::OnLogin(Session& s, const Message& m) {
     if (s.loggedIn) return;
     RateWindow& failed = Window(m_failed, s.address, m_opt.failedLogins, m_opt.failedWindowMs);
     if (failed.Full(m_clock.NowMs())) {
-        Log("refused a login from " + s.address + ": too many failed logins");
+        Note(s, "A", "refused a login from " + s.address + ": too many failed logins");
         Send(s, {"B"});
         return;
     }
     const std::string name = NameProblem(m[1]).empty() && m[2].size() <= 16 ? m_accounts.Verify(m[1], m[2]) : "";
     if (name.empty()) {
         failed.Allow(m_clock.NowMs());
-        Log("failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
+        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
         Send(s, {"B"});
         return;
     }
@@ -473,7 +505,7 @@ void Hub::OnRegister(Session& s, const Message& m) {
         return;
     }
     if (!Window(m_registered, s.address, m_opt.registrations, m_opt.failedWindowMs).Allow(m_clock.NowMs())) {
-        Log("refused a registration from " + s.address + ": too many");
+        Note(s, "I", "refused a registration from " + s.address + ": too many");
         Send(s, {"M", "2"});
         return;
     }
@@ -634,7 +666,7 @@ void Hub::TableChanged(const Table& t, const char* code) {
 void Hub::OnCreate(Session& s, const Message& m) {
     const GameInfo* g = FindGame(m[1], m_opt.testGames);
     if (s.table || !g) {
-        Log("refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name);
+        Note(s, "B", "refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name);
         Send(s, {"O"});
         return;
     }
@@ -655,7 +687,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
     const std::string& choice = m[g->kind == GameKind::Seats ? 4 : 6 - (g->kind == GameKind::SeatsWithLength)];
     ok = ok && flag(choice) && (m[2] == "-" || IsTablePassword(m[2]));
     if (!ok) {
-        Log("refused a malformed table from " + s.name);
+        Note(s, "B", "refused a malformed table from " + s.name);
         Send(s, {"O"});
         return;
     }
@@ -670,7 +702,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
         why = "has fewer than 2 chips";
     if (why.empty()) TakesPart(s, room, *g, choice, &why);
     if (!why.empty()) {
-        Log("refused a table of " + g->title + " from " + s.name + ": " + why);
+        Note(s, "B", "refused a table of " + g->title + " from " + s.name + ": " + why);
         s.tournament = false;
         Send(s, {"O"});
         return;
@@ -698,7 +730,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
 void Hub::OnJoin(Session& s, const Message& m) {
     Table* t = FindTable(m[1]);
     auto refuse = [&](const char* why) {
-        Log("refused " + s.name + " at " + Printable(m[1], 20) + ": " + why);
+        Note(s, "O", "refused " + s.name + " at " + Printable(m[1], 20) + ": " + why);
         Send(s, {"O"});
     };
     if (s.table) return refuse("already at a table");
@@ -737,7 +769,7 @@ void Hub::OnJoin(Session& s, const Message& m) {
 void Hub::OnWatch(Session& s, const Message& m) {
     Table* t = FindTable(m[1]);
     auto refuse = [&](const char* why) {
-        Log("refused watcher " + s.name + " at " + Printable(m[1], 20) + ": " + why);
+        Note(s, "P", "refused watcher " + s.name + " at " + Printable(m[1], 20) + ": " + why);
         Send(s, {"O"});
     };
     if (s.table) return refuse("already at a table");
@@ -901,10 +933,19 @@ void Hub::CloseTable(Table& t) {
     for (Session* p : Members(t)) everyone.push_back(p->id);
     for (const int sid : everyone)
         if (Session* p = Get(sid); p && p->table == id) {
+            // Watchers and those who wait are told why and go back to the lobby; "O" would read
+            // as a refusal.
+            const bool told = p->role == Role::Watcher || p->role == Role::Pending;
             p->table = 0;
             p->role = Role::None;
             p->seat = 0;
-            Send(*p, {"O"});
+            p->awaitingState = false;
+            if (told) {
+                Send(*p, {"T", kHostClosedTable});
+                Send(*p, {"A"});
+            } else {
+                Send(*p, {"O"});
+            }
         }
     Log("table of " + t.host + " closed");
     const Table copy = t;
@@ -942,7 +983,7 @@ void Hub::OnTableOption(Session& s, const std::string& option, const std::string
 void Hub::OnChat(Session& s, const Message& m) {
     if (s.muted) return;
     if (!s.chat.Allow(m_clock.NowMs())) {
-        Log("chat line of " + s.name + " dropped: more than " + std::to_string(m_opt.chatLines) + " lines in " +
+        Note(s, "K", "chat line of " + s.name + " dropped: more than " + std::to_string(m_opt.chatLines) + " lines in " +
             std::to_string(m_opt.chatWindowMs / 1000) + " s");
         return;
     }
@@ -952,18 +993,18 @@ void Hub::OnChat(Session& s, const Message& m) {
     if (text.empty() || text.find('\0') != std::string::npos) return;
     const std::string line = s.name + " : " + text;
     if (line.size() > m_opt.chatChars) {
-        Log("chat line of " + s.name + " dropped: longer than " + std::to_string(m_opt.chatChars));
+        Note(s, "K", "chat line of " + s.name + " dropped: longer than " + std::to_string(m_opt.chatChars));
         return;
     }
     Table* t = TableOf(s);
     const RoomInfo* room = t && AtTable(s) ? &RoomOf(*t) : FindRoom(s.lobbyRoom);
     const Account who = TypeOf(s.name);
     if (room && !Allows(room->chat, who)) {
-        Log("chat line of " + s.name + " dropped: the room " + room->name + " keeps its chat for " + room->chat);
+        Note(s, "K", "chat line of " + s.name + " dropped: the room " + room->name + " keeps its chat for " + room->chat);
         return;
     }
     if (room && !Allows(room->icons, who) && HasEmoticon(text)) {
-        Log("chat line of " + s.name + " dropped: the room " + room->name + " keeps its chat icons for " +
+        Note(s, "K", "chat line of " + s.name + " dropped: the room " + room->name + " keeps its chat icons for " +
             room->icons);
         return;
     }
@@ -1000,7 +1041,7 @@ void Hub::OnGame(Session& s, const Message& m) {
     Table* t = TableOf(s);
     const char letter = m[1][0];
     auto drop = [&](const std::string& why) {
-        Log("game message \"" + Printable(Encode(m), 60) + "\" of " + s.name + " dropped: " + why);
+        Note(s, "$", "game message \"" + Printable(Encode(m), 60) + "\" of " + s.name + " dropped: " + why);
     };
     if (!t || !AtTable(s)) return drop("not at a table");
     const RelayRule* rule = t->game->Find(letter);

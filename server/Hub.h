@@ -26,8 +26,18 @@ public:
 
 struct HubOptions {
     bool testGames = false;
-    std::size_t maxBufferedBytes = 64 * 1024; // unread input per connection
-    std::size_t maxFieldBytes = 4096;         // one unfinished field
+    // Input per connection: what it may hold without a whole message (beyond it the connection goes),
+    // the longest field (a longer one drops its message; at least the longest field of any relay
+    // rule), and a run of this many useless messages in a row (malformed, unknown, refused) closes it.
+    std::size_t maxBufferedBytes = 256 * 1024;
+    std::size_t maxFieldBytes = 65536;
+    int uselessRun = 50;
+    // The socket side: bytes read from one connection in one turn of the event loop (then the next
+    // connection's turn), and what one connection may hold read but not yet handled.
+    std::size_t readBudget = 16 * 1024;
+    std::size_t maxUnreadBytes = 64 * 1024;
+    // At most one log line per connection and kind in this time, then one count of those suppressed.
+    std::int64_t logEveryMs = 1000;
     int maxPerAddress = 16;
     int maxClients = 10000;
     int chatLines = 10;
@@ -96,6 +106,13 @@ private:
         bool skipping = false;
         int skipped = 0;
         RateWindow chat{10, 10000};
+        int useless = 0;          // useless messages in a row
+        bool wasUseless = false;  // the message being handled was
+        struct LogWindow {
+            std::int64_t since = 0;
+            int suppressed = 0;
+        };
+        std::map<std::string, LogWindow> logs; // by kind
     };
     struct Table {
         int id = 0;
@@ -124,6 +141,9 @@ private:
     Session* Get(int id);
     bool Send(Session& s, const Message& m);
     void Drop(Session& s, const std::string& why, bool closeSocket);
+    // A log line about what `s` sent, at most one per kind and second; `useless`: it counts to the run
+    // of useless messages that closes the connection.
+    void Note(Session& s, const char* kind, const std::string& line, bool useless = true);
     void Reap();
     void Process(Session& s);
     int Needed(Session& s, std::size_t avail, std::string* why);

@@ -255,8 +255,8 @@ TEST_F(HubTest, ChatCarriesTheSpeakersLoginAndIsLimited) {
     Say(three, "K|three : again|");
     EXPECT_EQ(Take(host), "S|three : again|");
     Say(three, "K|" + std::string(301, 'x') + "|");
-    EXPECT_TRUE(Closed(three)) << "an over-long line";
-    EXPECT_NE(Take(host).find("S|three <Logout>|"), std::string::npos);
+    EXPECT_FALSE(Closed(three)) << "an over-long line drops itself, not the connection";
+    EXPECT_EQ(Take(host), "");
 }
 
 TEST_F(HubTest, WatchersCanBeMutedKickedAndInvitedByAVipUser) {
@@ -314,6 +314,22 @@ TEST_F(HubTest, TheHostClosingTheTableSendsEveryoneBackToTheLobby) {
     EXPECT_EQ(Take(two), "H|1|");
 }
 
+TEST_F(HubTest, WatchersAndThoseWhoWaitAreToldThatTheHostClosedTheTable) {
+    const int host = LoggedIn("host");
+    const int asks = LoggedIn("asks");
+    const int eye = LoggedIn("eye");
+    Say(host, "V|Test Game|General Room|B|Test Game|-|1|0|0|");
+    Say(asks, "O|host|-|0|0|");
+    Say(eye, "P|host|-|");
+    Take(asks);
+    Take(eye);
+    Say(host, "*|F|");
+    EXPECT_EQ(Take(asks), "T|The host has closed the table|A|");
+    EXPECT_EQ(Take(eye), "T|The host has closed the table|A|");
+    Say(eye, "P|host|-|J|2|");
+    EXPECT_EQ(Take(eye), "O|H|2|") << "the table is gone";
+}
+
 TEST_F(HubTest, HostileInputClosesOnlyItsOwnConnection) {
     const int good = LoggedIn("good");
     struct Case {
@@ -322,18 +338,40 @@ TEST_F(HubTest, HostileInputClosesOnlyItsOwnConnection) {
     } cases[] = {
         {"an unknown code", "q|"},
         {"an unknown star code", "*|Z|"},
-        {"an over-long field", "A|" + std::string(21, 'a') + "|pw|482|English|m|0|"},
-        {"a field without end", std::string(5000, 'a')},
-        {"a flood of empty fields", "B|Test Game|" + std::string(70 * 1024, '|')},
+        {"a field without end", std::string(options.maxBufferedBytes + 1, 'a')},
+        {"a flood of empty fields", "B|Test Game|" + std::string(options.maxBufferedBytes + 1, '|')},
+        {"a run of messages before the login", [] {
+             std::string run;
+             for (int i = 0; i < 60; ++i) run += "K|x|";
+             return run;
+         }()},
+        {"a run of unknown game letters", [] {
+             std::string run = "N|482|English|m1|0|";
+             for (int i = 0; i < 60; ++i) run += "$|@|";
+             return run;
+         }()},
     };
     for (const Case& c : cases) {
-        const int bad = Client();
+        const int bad = Client("10.0.0.9");
         Say(bad, c.bytes);
         EXPECT_TRUE(Closed(bad)) << c.what;
     }
     Say(good, "J|9|");
     EXPECT_EQ(Take(good), "H|9|");
     EXPECT_EQ(hub->SessionCount(), 1);
+}
+
+TEST_F(HubTest, AFieldOverItsLimitDropsItsMessageNotTheConnection) {
+    const int c = Client();
+    // Over the name's limit, over the connection's limit (cut, so it never fills memory), then good.
+    Say(c, "A|" + std::string(21, 'a') + "|pw|482|English|m|0|");
+    Say(c, "J|" + std::string(options.maxFieldBytes + 5000, '7') + "|");
+    Say(c, "J|5|");
+    EXPECT_FALSE(Closed(c));
+    EXPECT_EQ(Take(c), "H|5|");
+    // Useless messages with good ones between them never make a run.
+    for (int i = 0; i < 3 * options.uselessRun; ++i) Say(c, i % 10 ? "K|x|" : "J|1|");
+    EXPECT_FALSE(Closed(c));
 }
 
 TEST_F(HubTest, ConnectionsPerAddressAreLimited) {
