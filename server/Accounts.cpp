@@ -127,6 +127,16 @@ std::string Accounts::Verify(const std::string& name, const std::string& passwor
     return Matches(S(q.value(1)), password) ? S(q.value(0)) : std::string();
 }
 
+std::string Accounts::StoredHash(const std::string& name, std::string* hash) {
+    hash->clear();
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("SELECT name, hash FROM accounts WHERE name = ?");
+    q.addBindValue(Q(name));
+    if (!q.exec() || !q.next()) return {};
+    *hash = S(q.value(1));
+    return S(q.value(0));
+}
+
 bool Accounts::ChangePassword(const std::string& name, const std::string& oldPassword,
                               const std::string& newPassword) {
     if (Verify(name, oldPassword).empty()) return false;

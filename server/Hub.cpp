@@ -78,8 +78,8 @@ void Erase(std::vector<T>& v, const T& x) {
 
 } // namespace
 
-Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options)
-    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options) {}
+Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options, Hasher* hasher)
+    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher) {}
 
 int Hub::SessionCount() const {
     int n = 0;
@@ -168,6 +168,9 @@ void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
         if (it != m_online.end() && it->second == s.id) m_online.erase(it);
     }
     s.closed = true;
+    s.cancel->store(true); // its password check, if still queued, is not done
+    for (auto it = m_delayed.begin(); it != m_delayed.end();)
+        it = it->second == s.id ? m_delayed.erase(it) : std::next(it);
     if (--m_perAddress[s.address] <= 0) m_perAddress.erase(s.address);
     m_dead.push_back(s.id);
     if (closeSocket) m_transport.Close(s.id);
@@ -265,7 +268,7 @@ int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
 
 void Hub::Process(Session& s) {
     auto& f = s.in.Fields();
-    while (!s.closed && s.head < f.size()) {
+    while (!s.closed && !s.busy && s.head < f.size()) {
         if (s.skipping) {
             if (IsClientCode(f[s.head])) {
                 s.skipping = false;
@@ -443,26 +446,128 @@ RateWindow& Hub::Window(std::unordered_map<std::string, RateWindow>& map, const 
 
 void Hub::OnLogin(Session& s, const Message& m) {
     if (s.loggedIn) return;
-    RateWindow& failed = Window(m_failed, s.address, m_opt.failedLogins, m_opt.failedWindowMs);
-    if (failed.Full(m_clock.NowMs())) {
-        Note(s, "A", "refused a login from " + s.address + ": too many failed logins");
-        Send(s, {"B"});
-        return;
-    }
-    const std::string name = NameProblem(m[1]).empty() && m[2].size() <= 16 ? m_accounts.Verify(m[1], m[2]) : "";
-    if (name.empty()) {
-        failed.Allow(m_clock.NowMs());
+    const std::int64_t now = m_clock.NowMs();
+    const std::string account = Lower(m[1]);
+    if (!NameProblem(m[1]).empty() || m[2].size() > 16) {
+        Failed(s.address, "");
         Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
         Send(s, {"B"});
         return;
     }
-    if (Session* other = Online(name)) {
-        Send(*other, {"I"});
-        Drop(*other, "logged in again from " + s.address, true);
+    if (!Window(m_logins, s.address, m_opt.loginsPerAddress, m_opt.loginWindowMs).Allow(now) ||
+        !Window(m_accountLogins, account, m_opt.loginsPerAccount, m_opt.loginWindowMs).Allow(now)) {
+        Note(s, "A", "refused a login from " + s.address + " as " + m[1] + ": too many logins");
+        Send(s, {"B"});
+        return;
     }
-    if (IsValidLoginText(m[4]) && !m[4].empty() && m[4].size() <= 30) s.language = m[4];
-    if (IsNumber(m[3], 10)) s.build = m[3];
-    LoggedIn(s, name, false);
+    // The session's later input waits for this answer; wrong passwords before slow the check down.
+    s.busy = true;
+    s.login = m;
+    const std::int64_t at = ReadyAt(s.address, account);
+    if (at > now) {
+        m_delayed.emplace(at, s.id);
+        m_transport.WakeIn(at - now);
+        return;
+    }
+    CheckLogin(s, false);
+}
+
+// `resume`: called from outside the session's input, which goes on after the answer.
+void Hub::CheckLogin(Session& s, bool resume) {
+    std::string hash;
+    const std::string name = m_accounts.StoredHash(s.login[1], &hash);
+    if (!m_hasher) return LoginChecked(s, name, Accounts::Matches(hash, s.login[2]), resume);
+    const int id = s.id;
+    auto work = [hash, password = s.login[2]] { return Accounts::Matches(hash, password); };
+    auto done = [this, id, name](bool right) {
+        ++m_depth;
+        if (Session* p = Get(id); p && p->busy) LoginChecked(*p, name, right, true);
+        --m_depth;
+        Reap();
+    };
+    if (!m_hasher->Submit(work, done, s.cancel)) {
+        Note(s, "A", "refused a login from " + s.address + ": the password checks are all busy");
+        s.busy = false;
+        Send(s, {"B"});
+        if (resume) Process(s);
+    }
+}
+
+void Hub::LoginChecked(Session& s, const std::string& name, bool right, bool resume) {
+    const Message m = std::exchange(s.login, {});
+    s.busy = false;
+    if (!right || name.empty()) {
+        Failed(s.address, Lower(m[1]));
+        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
+        Send(s, {"B"});
+    } else {
+        if (Session* other = Online(name)) {
+            Send(*other, {"I"});
+            Drop(*other, "logged in again from " + s.address, true);
+        }
+        if (IsValidLoginText(m[4]) && !m[4].empty() && m[4].size() <= 30) s.language = m[4];
+        if (IsNumber(m[3], 10)) s.build = m[3];
+        LoggedIn(s, name, false);
+    }
+    if (resume && !s.closed) Process(s);
+}
+
+std::int64_t Hub::DelayFor(const Failures& f, int free) const {
+    if (f.count <= free) return 0;
+    std::int64_t delay = m_opt.firstDelayMs;
+    for (int i = free + 1; i < f.count && delay < m_opt.maxDelayMs; ++i) delay *= 2;
+    return std::min(delay, m_opt.maxDelayMs);
+}
+
+std::int64_t Hub::ReadyAt(const std::string& address, const std::string& account) {
+    Expire();
+    std::int64_t at = 0;
+    if (const auto it = m_failedAddress.find(address); it != m_failedAddress.end())
+        at = std::max(at, it->second.last + DelayFor(it->second, m_opt.freeAddressFailures));
+    if (const auto it = m_failedAccount.find(account); !account.empty() && it != m_failedAccount.end())
+        at = std::max(at, it->second.last + DelayFor(it->second, m_opt.freeFailures));
+    return at;
+}
+
+void Hub::Failed(const std::string& address, const std::string& account) {
+    const std::int64_t now = m_clock.NowMs();
+    Failures& a = m_failedAddress[address];
+    ++a.count;
+    a.last = now;
+    if (account.empty()) return;
+    Failures& f = m_failedAccount[account];
+    ++f.count;
+    f.last = now;
+}
+
+void Hub::Expire() {
+    const std::int64_t now = m_clock.NowMs();
+    if (m_lastExpiry != 0 && now - m_lastExpiry < 1000) return;
+    m_lastExpiry = now == 0 ? 1 : now;
+    for (auto* map : {&m_failedAddress, &m_failedAccount})
+        for (auto it = map->begin(); it != map->end();)
+            it = now - it->second.last >= m_opt.failedWindowMs ? map->erase(it) : std::next(it);
+    for (auto* map : {&m_logins, &m_accountLogins, &m_registered})
+        for (auto it = map->begin(); it != map->end();)
+            it = it->second.Empty(now) ? map->erase(it) : std::next(it);
+}
+
+void Hub::Poll() {
+    const std::int64_t now = m_clock.NowMs();
+    ++m_depth;
+    while (!m_delayed.empty() && m_delayed.begin()->first <= now) {
+        const int id = m_delayed.begin()->second;
+        m_delayed.erase(m_delayed.begin());
+        if (Session* p = Get(id); p && p->busy) CheckLogin(*p, true);
+    }
+    --m_depth;
+    Reap();
+    if (!m_delayed.empty()) m_transport.WakeIn(m_delayed.begin()->first - now);
+}
+
+std::size_t Hub::Remembered() const {
+    return m_perAddress.size() + m_online.size() + m_failedAddress.size() + m_failedAccount.size() + m_logins.size() +
+           m_accountLogins.size() + m_registered.size() + m_delayed.size() + m_sessions.size();
 }
 
 void Hub::OnGuest(Session& s, const Message& m) {
@@ -536,11 +641,11 @@ void Hub::OnRegister(Session& s, const Message& m) {
 }
 
 void Hub::OnPassword(Session& s, const Message& m) {
-    RateWindow& failed = Window(m_failed, s.address, m_opt.failedLogins, m_opt.failedWindowMs);
+    // The account's counter of wrong passwords: a change while it waits is refused.
     bool changed = false;
-    if (!s.guest && !failed.Full(m_clock.NowMs()) && IsValidPassword(m[2]) && m[2] == m[3]) {
+    if (!s.guest && ReadyAt(s.address, Lower(s.name)) <= m_clock.NowMs() && IsValidPassword(m[2]) && m[2] == m[3]) {
         changed = m_accounts.ChangePassword(s.name, m[1], m[2]);
-        if (!changed) failed.Allow(m_clock.NowMs());
+        if (!changed) Failed(s.address, Lower(s.name));
     }
     Log(std::string(changed ? "password changed for " : "password not changed for ") + s.name);
     Send(s, {"T", changed ? "Your password has been changed." : "The password was not changed."});
@@ -736,7 +841,7 @@ void Hub::OnJoin(Session& s, const Message& m) {
     if (s.table) return refuse("already at a table");
     if (!t) return refuse("no such table");
     if (t->host == s.name) return refuse("the host");
-    if (!t->password.empty() && m[2] != t->password) return refuse("wrong password");
+    if (!t->password.empty() && !TablePasswordRight(s, *t, m[2])) return refuse("wrong password");
     if (Ignored(t->host, s.name)) return refuse("on the host's ignore list");
     int seated = static_cast<int>(t->members.size());
     for (int i = 1; i <= t->seats; ++i)
@@ -766,6 +871,14 @@ void Hub::OnJoin(Session& s, const Message& m) {
     if (Session* host = Get(t->seat[1])) Send(*host, {"F", s.name});
 }
 
+bool Hub::TablePasswordRight(Session& s, const Table& t, const std::string& password) {
+    // Guesses at table passwords count with the address's wrong passwords; while it waits, no check.
+    if (ReadyAt(s.address, "") > m_clock.NowMs()) return false;
+    if (password == t.password) return true;
+    Failed(s.address, "");
+    return false;
+}
+
 void Hub::OnWatch(Session& s, const Message& m) {
     Table* t = FindTable(m[1]);
     auto refuse = [&](const char* why) {
@@ -775,7 +888,7 @@ void Hub::OnWatch(Session& s, const Message& m) {
     if (s.table) return refuse("already at a table");
     if (!t) return refuse("no such table");
     if (!t->watchers) return refuse("no watchers");
-    if (!t->password.empty() && m[2] != t->password) return refuse("wrong password");
+    if (!t->password.empty() && !TablePasswordRight(s, *t, m[2])) return refuse("wrong password");
     if (!Allows(RoomOf(*t).play, TypeOf(s.name))) return refuse("may not play in the room");
     s.tournament = false;
     s.awaitingState = false;

@@ -265,6 +265,7 @@ void Hub::OnPaidKick(Session& s, const Message& m) {
 }
 
 void Hub::Tick() {
+    Expire();
     std::vector<Session*> expired;
     for (auto& [id, s] : m_sessions) {
         const Table* t = s.closed || s.guest ? nullptr : TableOf(s);
