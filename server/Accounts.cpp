@@ -1,5 +1,6 @@
 #include "Accounts.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -7,6 +8,9 @@
 #include <QVariant>
 
 #include <argon2.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 
@@ -44,6 +48,15 @@ Accounts::~Accounts() {
 }
 
 bool Accounts::Open(const QString& path, QString* error) {
+    // Only the server may read the accounts: the file is created private (SQLite gives its journal
+    // the file's mode), and one left readable by an older server is made private.
+    const QByteArray file = QFile::encodeName(path);
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    for (const char* journal : {"-wal", "-shm", "-journal"}) ::chmod((file + journal).constData(), 0600);
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
     db.setDatabaseName(path);
     if (!db.open()) {
@@ -112,6 +125,16 @@ std::string Accounts::Verify(const std::string& name, const std::string& passwor
     q.addBindValue(Q(name));
     if (!q.exec() || !q.next()) return {};
     return Matches(S(q.value(1)), password) ? S(q.value(0)) : std::string();
+}
+
+std::string Accounts::StoredHash(const std::string& name, std::string* hash) {
+    hash->clear();
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("SELECT name, hash FROM accounts WHERE name = ?");
+    q.addBindValue(Q(name));
+    if (!q.exec() || !q.next()) return {};
+    *hash = S(q.value(1));
+    return S(q.value(0));
 }
 
 bool Accounts::ChangePassword(const std::string& name, const std::string& oldPassword,

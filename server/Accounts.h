@@ -29,6 +29,9 @@ public:
                    const std::string& language);
     // The stored spelling of the name when the password is right, else "".
     std::string Verify(const std::string& name, const std::string& password);
+    // The stored spelling and the password hash of an account (to check on another thread with
+    // Matches), or "" for both.
+    std::string StoredHash(const std::string& name, std::string* hash);
     bool ChangePassword(const std::string& name, const std::string& oldPassword, const std::string& newPassword);
     // The stored spelling, or "" when there is no such account.
     std::string Find(const std::string& name);

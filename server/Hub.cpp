@@ -16,6 +16,8 @@ void Log(const std::string& line) {
 
 constexpr const char* kRoom = kGeneralRoom;
 constexpr std::size_t kListNames = 300; // what the client's list editor holds
+// A translation key: the client shows it in its own language.
+constexpr const char* kHostClosedTable = "The host has closed the table";
 
 struct InLayout {
     int fields;            // after the code (and the star letter)
@@ -76,8 +78,8 @@ void Erase(std::vector<T>& v, const T& x) {
 
 } // namespace
 
-Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options)
-    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options) {}
+Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options, Hasher* hasher)
+    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher) {}
 
 int Hub::SessionCount() const {
     int n = 0;
@@ -115,8 +117,11 @@ void Hub::Receive(int id, const char* data, std::size_t n) {
     Session* s = Get(id);
     if (!s) return;
     ++m_depth;
-    if (!s->in.Append(data, n, m_opt.maxFieldBytes))
-        Drop(*s, "a field longer than " + std::to_string(m_opt.maxFieldBytes) + " bytes", true);
+    const int cut = s->in.AppendCutting(data, n, m_opt.maxFieldBytes);
+    if (cut > 0) Note(*s, "long", std::to_string(cut) + " field(s) longer than " + std::to_string(m_opt.maxFieldBytes) +
+                                      " bytes from " + s->address + ": their messages are dropped", false);
+    if (s->in.UnfinishedBytes() > m_opt.maxBufferedBytes)
+        Drop(*s, "a field of more than " + std::to_string(m_opt.maxBufferedBytes) + " bytes", true);
     else
         Process(*s);
     --m_depth;
@@ -136,6 +141,24 @@ void Hub::Reap() {
     m_dead.clear();
 }
 
+void Hub::Note(Session& s, const char* kind, const std::string& line, bool useless) {
+    if (useless) {
+        s.wasUseless = true;
+        ++s.useless;
+    }
+    const std::int64_t now = m_clock.NowMs();
+    Session::LogWindow& w = s.logs[kind];
+    if (w.since != 0 && now - w.since < m_opt.logEveryMs) {
+        ++w.suppressed;
+        return;
+    }
+    if (w.suppressed > 0)
+        Log(std::to_string(w.suppressed) + " more like it from " + s.address + " not logged");
+    w.since = now == 0 ? 1 : now;
+    w.suppressed = 0;
+    Log(line);
+}
+
 void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
     if (s.closed) return;
     Log("closed " + s.address + (s.name.empty() ? "" : " (" + s.name + ")") + ": " + why);
@@ -145,6 +168,9 @@ void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
         if (it != m_online.end() && it->second == s.id) m_online.erase(it);
     }
     s.closed = true;
+    s.cancel->store(true); // its password check, if still queued, is not done
+    for (auto it = m_delayed.begin(); it != m_delayed.end();)
+        it = it->second == s.id ? m_delayed.erase(it) : std::next(it);
     if (--m_perAddress[s.address] <= 0) m_perAddress.erase(s.address);
     m_dead.push_back(s.id);
     if (closeSocket) m_transport.Close(s.id);
@@ -173,7 +199,7 @@ bool Hub::Send(Session& s, const Message& m) {
     const std::string why = CheckOutgoing(m, rule, atTable);
     if (!why.empty()) {
         ++m_refused;
-        Log("not sent to " + s.address + ": " + Printable(Encode(m)) + " (" + why + ")");
+        Note(s, "unsent", "not sent to " + s.address + ": " + Printable(Encode(m)) + " (" + why + ")", false);
         return false;
     }
     m_transport.Write(s.id, Encode(m));
@@ -185,13 +211,14 @@ bool Hub::Send(Session& s, const Message& m) {
 int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
     const auto& f = s.in.Fields();
     const std::string& code = f[s.head];
+    // A field over its length drops the message (`why`), not the connection.
     auto check = [&](const InLayout& layout, std::size_t first) -> int {
         const std::size_t total = first + static_cast<std::size_t>(layout.fields);
         if (avail < total) return 0;
         for (std::size_t i = 0; i < layout.maxLen.size(); ++i)
             if (f[s.head + first + i].size() > static_cast<std::size_t>(layout.maxLen[i])) {
-                *why = "field " + std::to_string(first + i) + " of \"" + code + "\" is too long";
-                return -1;
+                *why = "field " + std::to_string(first + i) + " of \"" + Printable(code, 8) + "\" is too long";
+                break;
             }
         return static_cast<int>(total);
     };
@@ -241,7 +268,7 @@ int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
 
 void Hub::Process(Session& s) {
     auto& f = s.in.Fields();
-    while (!s.closed && s.head < f.size()) {
+    while (!s.closed && !s.busy && s.head < f.size()) {
         if (s.skipping) {
             if (IsClientCode(f[s.head])) {
                 s.skipping = false;
@@ -257,23 +284,31 @@ void Hub::Process(Session& s) {
         std::string why;
         const int need = Needed(s, f.size() - s.head, &why);
         if (need == 0) break;
+        s.wasUseless = false;
         if (need == -2) {
             // A game letter nobody knows: its fields cannot be counted, so they are passed over.
-            Log("dropped from " + s.address + ": game letter \"" + Printable(f[s.head + 1], 8) +
-                "\" unknown here");
+            Note(s, "letter", "dropped from " + s.address + ": game letter \"" + Printable(f[s.head + 1], 8) +
+                                  "\" unknown here");
             s.head += 2;
             s.skipping = true;
             s.skipped = 0;
-            continue;
-        }
-        if (need < 0) {
+        } else if (need < 0) {
             Drop(s, "malformed: " + why, true);
             return;
+        } else {
+            const Message m(f.begin() + static_cast<std::ptrdiff_t>(s.head),
+                            f.begin() + static_cast<std::ptrdiff_t>(s.head) + need);
+            s.head += static_cast<std::size_t>(need);
+            if (!why.empty()) Note(s, "long", "dropped from " + s.address + ": " + why);
+            else Handle(s, m);
         }
-        const Message m(f.begin() + static_cast<std::ptrdiff_t>(s.head),
-                        f.begin() + static_cast<std::ptrdiff_t>(s.head) + need);
-        s.head += static_cast<std::size_t>(need);
-        Handle(s, m);
+        if (s.closed) return;
+        if (!s.wasUseless) {
+            s.useless = 0;
+        } else if (s.useless >= m_opt.uselessRun) {
+            Drop(s, std::to_string(s.useless) + " useless messages in a row", true);
+            return;
+        }
     }
     if (s.closed) return;
     if (s.head == f.size()) {
@@ -302,11 +337,11 @@ void Hub::Handle(Session& s, const Message& m) {
     }
     if (c == "D") return Drop(s, "left the server", true);
     if (c == "Y") {
-        Log("report from " + s.address + " (" + s.name + "): " + Printable(m[1], 300));
+        Note(s, "Y", "report from " + s.address + " (" + s.name + "): " + Printable(m[1], 300), false);
         return;
     }
     if (!s.loggedIn) {
-        Log("dropped \"" + c + "\" from " + s.address + ": not logged in");
+        Note(s, "login", "dropped \"" + c + "\" from " + s.address + ": not logged in");
         return;
     }
     if (c == "$") return OnGame(s, m);
@@ -316,7 +351,7 @@ void Hub::Handle(Session& s, const Message& m) {
     if (c == "E") return OnLobbyGame(s, m[1]);
     if (c == "V") {
         if (!FindGame(m[1], m_opt.testGames) || !FindRoom(m[2])) {
-            Log("dropped \"V\" from " + s.name + ": no such game or room");
+            Note(s, "V", "dropped \"V\" from " + s.name + ": no such game or room");
             return;
         }
         s.lobbyGame = m[1];
@@ -411,26 +446,128 @@ RateWindow& Hub::Window(std::unordered_map<std::string, RateWindow>& map, const 
 
 void Hub::OnLogin(Session& s, const Message& m) {
     if (s.loggedIn) return;
-    RateWindow& failed = Window(m_failed, s.address, m_opt.failedLogins, m_opt.failedWindowMs);
-    if (failed.Full(m_clock.NowMs())) {
-        Log("refused a login from " + s.address + ": too many failed logins");
+    const std::int64_t now = m_clock.NowMs();
+    const std::string account = Lower(m[1]);
+    if (!NameProblem(m[1]).empty() || m[2].size() > 16) {
+        Failed(s.address, "");
+        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
         Send(s, {"B"});
         return;
     }
-    const std::string name = NameProblem(m[1]).empty() && m[2].size() <= 16 ? m_accounts.Verify(m[1], m[2]) : "";
-    if (name.empty()) {
-        failed.Allow(m_clock.NowMs());
-        Log("failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
+    if (!Window(m_logins, s.address, m_opt.loginsPerAddress, m_opt.loginWindowMs).Allow(now) ||
+        !Window(m_accountLogins, account, m_opt.loginsPerAccount, m_opt.loginWindowMs).Allow(now)) {
+        Note(s, "A", "refused a login from " + s.address + " as " + m[1] + ": too many logins");
         Send(s, {"B"});
         return;
     }
-    if (Session* other = Online(name)) {
-        Send(*other, {"I"});
-        Drop(*other, "logged in again from " + s.address, true);
+    // The session's later input waits for this answer; wrong passwords before slow the check down.
+    s.busy = true;
+    s.login = m;
+    const std::int64_t at = ReadyAt(s.address, account);
+    if (at > now) {
+        m_delayed.emplace(at, s.id);
+        m_transport.WakeIn(at - now);
+        return;
     }
-    if (IsValidLoginText(m[4]) && !m[4].empty() && m[4].size() <= 30) s.language = m[4];
-    if (IsNumber(m[3], 10)) s.build = m[3];
-    LoggedIn(s, name, false);
+    CheckLogin(s, false);
+}
+
+// `resume`: called from outside the session's input, which goes on after the answer.
+void Hub::CheckLogin(Session& s, bool resume) {
+    std::string hash;
+    const std::string name = m_accounts.StoredHash(s.login[1], &hash);
+    if (!m_hasher) return LoginChecked(s, name, Accounts::Matches(hash, s.login[2]), resume);
+    const int id = s.id;
+    auto work = [hash, password = s.login[2]] { return Accounts::Matches(hash, password); };
+    auto done = [this, id, name](bool right) {
+        ++m_depth;
+        if (Session* p = Get(id); p && p->busy) LoginChecked(*p, name, right, true);
+        --m_depth;
+        Reap();
+    };
+    if (!m_hasher->Submit(work, done, s.cancel)) {
+        Note(s, "A", "refused a login from " + s.address + ": the password checks are all busy");
+        s.busy = false;
+        Send(s, {"B"});
+        if (resume) Process(s);
+    }
+}
+
+void Hub::LoginChecked(Session& s, const std::string& name, bool right, bool resume) {
+    const Message m = std::exchange(s.login, {});
+    s.busy = false;
+    if (!right || name.empty()) {
+        Failed(s.address, Lower(m[1]));
+        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
+        Send(s, {"B"});
+    } else {
+        if (Session* other = Online(name)) {
+            Send(*other, {"I"});
+            Drop(*other, "logged in again from " + s.address, true);
+        }
+        if (IsValidLoginText(m[4]) && !m[4].empty() && m[4].size() <= 30) s.language = m[4];
+        if (IsNumber(m[3], 10)) s.build = m[3];
+        LoggedIn(s, name, false);
+    }
+    if (resume && !s.closed) Process(s);
+}
+
+std::int64_t Hub::DelayFor(const Failures& f, int free) const {
+    if (f.count <= free) return 0;
+    std::int64_t delay = m_opt.firstDelayMs;
+    for (int i = free + 1; i < f.count && delay < m_opt.maxDelayMs; ++i) delay *= 2;
+    return std::min(delay, m_opt.maxDelayMs);
+}
+
+std::int64_t Hub::ReadyAt(const std::string& address, const std::string& account) {
+    Expire();
+    std::int64_t at = 0;
+    if (const auto it = m_failedAddress.find(address); it != m_failedAddress.end())
+        at = std::max(at, it->second.last + DelayFor(it->second, m_opt.freeAddressFailures));
+    if (const auto it = m_failedAccount.find(account); !account.empty() && it != m_failedAccount.end())
+        at = std::max(at, it->second.last + DelayFor(it->second, m_opt.freeFailures));
+    return at;
+}
+
+void Hub::Failed(const std::string& address, const std::string& account) {
+    const std::int64_t now = m_clock.NowMs();
+    Failures& a = m_failedAddress[address];
+    ++a.count;
+    a.last = now;
+    if (account.empty()) return;
+    Failures& f = m_failedAccount[account];
+    ++f.count;
+    f.last = now;
+}
+
+void Hub::Expire() {
+    const std::int64_t now = m_clock.NowMs();
+    if (m_lastExpiry != 0 && now - m_lastExpiry < 1000) return;
+    m_lastExpiry = now == 0 ? 1 : now;
+    for (auto* map : {&m_failedAddress, &m_failedAccount})
+        for (auto it = map->begin(); it != map->end();)
+            it = now - it->second.last >= m_opt.failedWindowMs ? map->erase(it) : std::next(it);
+    for (auto* map : {&m_logins, &m_accountLogins, &m_registered})
+        for (auto it = map->begin(); it != map->end();)
+            it = it->second.Empty(now) ? map->erase(it) : std::next(it);
+}
+
+void Hub::Poll() {
+    const std::int64_t now = m_clock.NowMs();
+    ++m_depth;
+    while (!m_delayed.empty() && m_delayed.begin()->first <= now) {
+        const int id = m_delayed.begin()->second;
+        m_delayed.erase(m_delayed.begin());
+        if (Session* p = Get(id); p && p->busy) CheckLogin(*p, true);
+    }
+    --m_depth;
+    Reap();
+    if (!m_delayed.empty()) m_transport.WakeIn(m_delayed.begin()->first - now);
+}
+
+std::size_t Hub::Remembered() const {
+    return m_perAddress.size() + m_online.size() + m_failedAddress.size() + m_failedAccount.size() + m_logins.size() +
+           m_accountLogins.size() + m_registered.size() + m_delayed.size() + m_sessions.size();
 }
 
 void Hub::OnGuest(Session& s, const Message& m) {
@@ -473,7 +610,7 @@ void Hub::OnRegister(Session& s, const Message& m) {
         return;
     }
     if (!Window(m_registered, s.address, m_opt.registrations, m_opt.failedWindowMs).Allow(m_clock.NowMs())) {
-        Log("refused a registration from " + s.address + ": too many");
+        Note(s, "I", "refused a registration from " + s.address + ": too many");
         Send(s, {"M", "2"});
         return;
     }
@@ -504,11 +641,11 @@ void Hub::OnRegister(Session& s, const Message& m) {
 }
 
 void Hub::OnPassword(Session& s, const Message& m) {
-    RateWindow& failed = Window(m_failed, s.address, m_opt.failedLogins, m_opt.failedWindowMs);
+    // The account's counter of wrong passwords: a change while it waits is refused.
     bool changed = false;
-    if (!s.guest && !failed.Full(m_clock.NowMs()) && IsValidPassword(m[2]) && m[2] == m[3]) {
+    if (!s.guest && ReadyAt(s.address, Lower(s.name)) <= m_clock.NowMs() && IsValidPassword(m[2]) && m[2] == m[3]) {
         changed = m_accounts.ChangePassword(s.name, m[1], m[2]);
-        if (!changed) failed.Allow(m_clock.NowMs());
+        if (!changed) Failed(s.address, Lower(s.name));
     }
     Log(std::string(changed ? "password changed for " : "password not changed for ") + s.name);
     Send(s, {"T", changed ? "Your password has been changed." : "The password was not changed."});
@@ -634,7 +771,7 @@ void Hub::TableChanged(const Table& t, const char* code) {
 void Hub::OnCreate(Session& s, const Message& m) {
     const GameInfo* g = FindGame(m[1], m_opt.testGames);
     if (s.table || !g) {
-        Log("refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name);
+        Note(s, "B", "refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name);
         Send(s, {"O"});
         return;
     }
@@ -655,7 +792,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
     const std::string& choice = m[g->kind == GameKind::Seats ? 4 : 6 - (g->kind == GameKind::SeatsWithLength)];
     ok = ok && flag(choice) && (m[2] == "-" || IsTablePassword(m[2]));
     if (!ok) {
-        Log("refused a malformed table from " + s.name);
+        Note(s, "B", "refused a malformed table from " + s.name);
         Send(s, {"O"});
         return;
     }
@@ -670,7 +807,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
         why = "has fewer than 2 chips";
     if (why.empty()) TakesPart(s, room, *g, choice, &why);
     if (!why.empty()) {
-        Log("refused a table of " + g->title + " from " + s.name + ": " + why);
+        Note(s, "B", "refused a table of " + g->title + " from " + s.name + ": " + why);
         s.tournament = false;
         Send(s, {"O"});
         return;
@@ -698,13 +835,13 @@ void Hub::OnCreate(Session& s, const Message& m) {
 void Hub::OnJoin(Session& s, const Message& m) {
     Table* t = FindTable(m[1]);
     auto refuse = [&](const char* why) {
-        Log("refused " + s.name + " at " + Printable(m[1], 20) + ": " + why);
+        Note(s, "O", "refused " + s.name + " at " + Printable(m[1], 20) + ": " + why);
         Send(s, {"O"});
     };
     if (s.table) return refuse("already at a table");
     if (!t) return refuse("no such table");
     if (t->host == s.name) return refuse("the host");
-    if (!t->password.empty() && m[2] != t->password) return refuse("wrong password");
+    if (!t->password.empty() && !TablePasswordRight(s, *t, m[2])) return refuse("wrong password");
     if (Ignored(t->host, s.name)) return refuse("on the host's ignore list");
     int seated = static_cast<int>(t->members.size());
     for (int i = 1; i <= t->seats; ++i)
@@ -734,16 +871,24 @@ void Hub::OnJoin(Session& s, const Message& m) {
     if (Session* host = Get(t->seat[1])) Send(*host, {"F", s.name});
 }
 
+bool Hub::TablePasswordRight(Session& s, const Table& t, const std::string& password) {
+    // Guesses at table passwords count with the address's wrong passwords; while it waits, no check.
+    if (ReadyAt(s.address, "") > m_clock.NowMs()) return false;
+    if (password == t.password) return true;
+    Failed(s.address, "");
+    return false;
+}
+
 void Hub::OnWatch(Session& s, const Message& m) {
     Table* t = FindTable(m[1]);
     auto refuse = [&](const char* why) {
-        Log("refused watcher " + s.name + " at " + Printable(m[1], 20) + ": " + why);
+        Note(s, "P", "refused watcher " + s.name + " at " + Printable(m[1], 20) + ": " + why);
         Send(s, {"O"});
     };
     if (s.table) return refuse("already at a table");
     if (!t) return refuse("no such table");
     if (!t->watchers) return refuse("no watchers");
-    if (!t->password.empty() && m[2] != t->password) return refuse("wrong password");
+    if (!t->password.empty() && !TablePasswordRight(s, *t, m[2])) return refuse("wrong password");
     if (!Allows(RoomOf(*t).play, TypeOf(s.name))) return refuse("may not play in the room");
     s.tournament = false;
     s.awaitingState = false;
@@ -901,10 +1046,19 @@ void Hub::CloseTable(Table& t) {
     for (Session* p : Members(t)) everyone.push_back(p->id);
     for (const int sid : everyone)
         if (Session* p = Get(sid); p && p->table == id) {
+            // Watchers and those who wait are told why and go back to the lobby; "O" would read
+            // as a refusal.
+            const bool told = p->role == Role::Watcher || p->role == Role::Pending;
             p->table = 0;
             p->role = Role::None;
             p->seat = 0;
-            Send(*p, {"O"});
+            p->awaitingState = false;
+            if (told) {
+                Send(*p, {"T", kHostClosedTable});
+                Send(*p, {"A"});
+            } else {
+                Send(*p, {"O"});
+            }
         }
     Log("table of " + t.host + " closed");
     const Table copy = t;
@@ -942,7 +1096,7 @@ void Hub::OnTableOption(Session& s, const std::string& option, const std::string
 void Hub::OnChat(Session& s, const Message& m) {
     if (s.muted) return;
     if (!s.chat.Allow(m_clock.NowMs())) {
-        Log("chat line of " + s.name + " dropped: more than " + std::to_string(m_opt.chatLines) + " lines in " +
+        Note(s, "K", "chat line of " + s.name + " dropped: more than " + std::to_string(m_opt.chatLines) + " lines in " +
             std::to_string(m_opt.chatWindowMs / 1000) + " s");
         return;
     }
@@ -952,18 +1106,18 @@ void Hub::OnChat(Session& s, const Message& m) {
     if (text.empty() || text.find('\0') != std::string::npos) return;
     const std::string line = s.name + " : " + text;
     if (line.size() > m_opt.chatChars) {
-        Log("chat line of " + s.name + " dropped: longer than " + std::to_string(m_opt.chatChars));
+        Note(s, "K", "chat line of " + s.name + " dropped: longer than " + std::to_string(m_opt.chatChars));
         return;
     }
     Table* t = TableOf(s);
     const RoomInfo* room = t && AtTable(s) ? &RoomOf(*t) : FindRoom(s.lobbyRoom);
     const Account who = TypeOf(s.name);
     if (room && !Allows(room->chat, who)) {
-        Log("chat line of " + s.name + " dropped: the room " + room->name + " keeps its chat for " + room->chat);
+        Note(s, "K", "chat line of " + s.name + " dropped: the room " + room->name + " keeps its chat for " + room->chat);
         return;
     }
     if (room && !Allows(room->icons, who) && HasEmoticon(text)) {
-        Log("chat line of " + s.name + " dropped: the room " + room->name + " keeps its chat icons for " +
+        Note(s, "K", "chat line of " + s.name + " dropped: the room " + room->name + " keeps its chat icons for " +
             room->icons);
         return;
     }
@@ -1000,7 +1154,7 @@ void Hub::OnGame(Session& s, const Message& m) {
     Table* t = TableOf(s);
     const char letter = m[1][0];
     auto drop = [&](const std::string& why) {
-        Log("game message \"" + Printable(Encode(m), 60) + "\" of " + s.name + " dropped: " + why);
+        Note(s, "$", "game message \"" + Printable(Encode(m), 60) + "\" of " + s.name + " dropped: " + why);
     };
     if (!t || !AtTable(s)) return drop("not at a table");
     const RelayRule* rule = t->game->Find(letter);

@@ -4,7 +4,10 @@
 // messages. Every message out passes one writer that refuses what the client's reader cannot take.
 #include <cstddef>
 #include <cstdint>
+#include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,19 +25,51 @@ public:
     virtual ~Transport() = default;
     virtual void Write(int session, const std::string& bytes) = 0;
     virtual void Close(int session) = 0; // after what was written has gone
+    // The hub has work due in `ms`: call Hub::Poll then.
+    virtual void WakeIn(std::int64_t ms) { (void)ms; }
+};
+
+// Runs password checks away from the hub's thread.
+class Hasher {
+public:
+    virtual ~Hasher() = default;
+    // Runs `work` on a worker unless `cancelled` is set by then, and later `done` with its result on
+    // the hub's thread (`done` is not called for cancelled work). False when the queue is full.
+    virtual bool Submit(std::function<bool()> work, std::function<void(bool)> done,
+                        std::shared_ptr<std::atomic<bool>> cancelled) = 0;
 };
 
 struct HubOptions {
     bool testGames = false;
-    std::size_t maxBufferedBytes = 64 * 1024; // unread input per connection
-    std::size_t maxFieldBytes = 4096;         // one unfinished field
+    // Input per connection: what it may hold without a whole message (beyond it the connection goes),
+    // the longest field (a longer one drops its message; at least the longest field of any relay
+    // rule), and a run of this many useless messages in a row (malformed, unknown, refused) closes it.
+    std::size_t maxBufferedBytes = 256 * 1024;
+    std::size_t maxFieldBytes = 65536;
+    int uselessRun = 50;
+    // The socket side: bytes read from one connection in one turn of the event loop (then the next
+    // connection's turn), and what one connection may hold read but not yet handled.
+    std::size_t readBudget = 16 * 1024;
+    std::size_t maxUnreadBytes = 64 * 1024;
+    // At most one log line per connection and kind in this time, then one count of those suppressed.
+    std::int64_t logEveryMs = 1000;
     int maxPerAddress = 16;
     int maxClients = 10000;
     int chatLines = 10;
     std::int64_t chatWindowMs = 10000;
     std::size_t chatChars = 300;
-    int failedLogins = 5;
+    // Wrong passwords (logins, password changes, table passwords) are counted per account and per
+    // address for `failedWindowMs` after the last one; past `freeFailures` (per account) or
+    // `freeAddressFailures` (per address) each next check waits, from 1 s doubling to `maxDelayMs`.
+    int freeFailures = 3;
+    int freeAddressFailures = 5;
     std::int64_t failedWindowMs = 15 * 60 * 1000;
+    std::int64_t firstDelayMs = 1000;
+    std::int64_t maxDelayMs = 60 * 1000;
+    // Logins, right or wrong, per address and per account in `loginWindowMs`.
+    int loginsPerAddress = 15;
+    int loginsPerAccount = 10;
+    std::int64_t loginWindowMs = 60 * 1000;
     int registrations = 5;
     int webPort = 12280;
     // Prices in whole chips, as the settings message tells the client.
@@ -49,7 +84,9 @@ struct HubOptions {
 
 class Hub {
 public:
-    Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options = {});
+    // Without a hasher the passwords are checked on the hub's thread (the tests).
+    Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options = {},
+        Hasher* hasher = nullptr);
 
     // A new connection from `address`; -1 when it is turned away.
     int Connect(const std::string& address);
@@ -68,6 +105,10 @@ public:
     // Ends the seats of users whose VIP time ran out in a room that needs it; the server calls it now
     // and then.
     void Tick();
+    // Runs the login checks whose delay is over.
+    void Poll();
+    // What the hub holds per address and per name (to see that it forgets those who left).
+    std::size_t Remembered() const;
 
 private:
     enum class Role { None, Host, Player, Pending, Watcher, Member };
@@ -96,6 +137,21 @@ private:
         bool skipping = false;
         int skipped = 0;
         RateWindow chat{10, 10000};
+        int useless = 0;          // useless messages in a row
+        bool wasUseless = false;  // the message being handled was
+        struct LogWindow {
+            std::int64_t since = 0;
+            int suppressed = 0;
+        };
+        std::map<std::string, LogWindow> logs; // by kind
+        // A login being checked: the session's later input waits for its answer.
+        bool busy = false;
+        Message login;
+        std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
+    };
+    struct Failures {
+        int count = 0;
+        std::int64_t last = 0;
     };
     struct Table {
         int id = 0;
@@ -124,6 +180,9 @@ private:
     Session* Get(int id);
     bool Send(Session& s, const Message& m);
     void Drop(Session& s, const std::string& why, bool closeSocket);
+    // A log line about what `s` sent, at most one per kind and second; `useless`: it counts to the run
+    // of useless messages that closes the connection.
+    void Note(Session& s, const char* kind, const std::string& line, bool useless = true);
     void Reap();
     void Process(Session& s);
     int Needed(Session& s, std::size_t avail, std::string* why);
@@ -131,6 +190,14 @@ private:
     void HandleStar(Session& s, const Message& m);
 
     void OnLogin(Session& s, const Message& m);
+    // The login's checks once its delay is over; its answer.
+    void CheckLogin(Session& s, bool resume);
+    void LoginChecked(Session& s, const std::string& name, bool right, bool resume);
+    // When the next check of a password of `account` from `address` may run (0: now).
+    std::int64_t ReadyAt(const std::string& address, const std::string& account);
+    void Failed(const std::string& address, const std::string& account);
+    std::int64_t DelayFor(const Failures& f, int free) const;
+    void Expire();
     void OnGuest(Session& s, const Message& m);
     void LoggedIn(Session& s, const std::string& name, bool guest);
     void OnRegister(Session& s, const Message& m);
@@ -138,6 +205,7 @@ private:
     void OnCreate(Session& s, const Message& m);
     void OnJoin(Session& s, const Message& m);
     void OnWatch(Session& s, const Message& m);
+    bool TablePasswordRight(Session& s, const Table& t, const std::string& password);
     void OnSeat(Session& s, const Message& m);
     void OnCloseSeats(Session& s);
     void OnStart(Session& s);
@@ -196,8 +264,12 @@ private:
     std::unordered_map<std::string, int> m_perAddress;
     std::unordered_map<std::string, int> m_online; // lower-case name -> session
     std::map<int, Table> m_tables;
-    std::unordered_map<std::string, RateWindow> m_failed;
+    Hasher* m_hasher;
+    std::unordered_map<std::string, Failures> m_failedAddress, m_failedAccount; // lower-case account
+    std::unordered_map<std::string, RateWindow> m_logins, m_accountLogins;
     std::unordered_map<std::string, RateWindow> m_registered;
+    std::multimap<std::int64_t, int> m_delayed; // when -> session whose login waits
+    std::int64_t m_lastExpiry = 0;
     std::vector<int> m_dead;
     int m_depth = 0;
     int m_nextSession = 0;

@@ -118,7 +118,7 @@ Message Hub::TournamentInfo(const Session& s, const std::string& game) {
 
 void Hub::OnLobbyGame(Session& s, const std::string& game) {
     if (!FindGame(game, m_opt.testGames)) {
-        Log("dropped \"E\" from " + s.name + ": no game \"" + Printable(game, 40) + "\"");
+        Note(s, "E", "dropped \"E\" from " + s.name + ": no game \"" + Printable(game, 40) + "\"");
         return;
     }
     s.lobbyGame = game;
@@ -265,6 +265,7 @@ void Hub::OnPaidKick(Session& s, const Message& m) {
 }
 
 void Hub::Tick() {
+    Expire();
     std::vector<Session*> expired;
     for (auto& [id, s] : m_sessions) {
         const Table* t = s.closed || s.guest ? nullptr : TableOf(s);

@@ -3,13 +3,20 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
+#include <utility>
+
 namespace mgserver {
 
 Server::Server(Accounts& accounts, const Clock& clock, HubOptions options, QObject* parent)
-    : QObject(parent), m_hub(accounts, clock, *this, options) {
+    : QObject(parent), m_hub(accounts, clock, *this, options), m_opt(options) {
     connect(&m_listener, &QTcpServer::newConnection, this, &Server::OnNewConnection);
     connect(&m_tick, &QTimer::timeout, this, [this] { m_hub.Tick(); });
     m_tick.start(30000);
+    m_flush.setSingleShot(true);
+    m_flush.setInterval(0);
+    connect(&m_flush, &QTimer::timeout, this, &Server::Turn);
 }
 
 Server::~Server() {
@@ -40,9 +47,12 @@ void Server::OnNewConnection() {
         }
         m_sockets.insert(id, socket);
         LogLine("server", "connection from " + PeerOf(*socket));
+        // Qt reads no more from the kernel while this much waits: a flooder fills his own send queue.
+        socket->setReadBufferSize(static_cast<qint64>(m_opt.maxUnreadBytes));
         connect(socket, &QIODevice::readyRead, this, [this, id, socket] {
-            const QByteArray data = socket->readAll();
-            if (m_sockets.contains(id)) m_hub.Receive(id, data.constData(), static_cast<std::size_t>(data.size()));
+            if (m_backlog.contains(id) || !ReadSome(id, socket)) return;
+            m_backlog.append(id);
+            if (!m_flush.isActive()) m_flush.start();
         });
         WatchClosing(this, socket, "disconnected", [this, id](const QString&) {
             if (!m_sockets.contains(id)) return;
@@ -55,7 +65,8 @@ void Server::OnNewConnection() {
 void Server::Write(int session, const std::string& bytes) {
     QTcpSocket* socket = m_sockets.value(session);
     if (!socket) return;
-    if (socket->bytesToWrite() > kMaxUnsent) {
+    std::string& unsent = m_unsent[session];
+    if (socket->bytesToWrite() + static_cast<qint64>(unsent.size()) > kMaxUnsent) {
         // Not here and now: the hub may be in the middle of handling this very session.
         QTimer::singleShot(0, this, [this, session] {
             if (!m_sockets.contains(session)) return;
@@ -65,7 +76,39 @@ void Server::Write(int session, const std::string& bytes) {
         });
         return;
     }
-    socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    unsent += bytes;
+    if (!m_flush.isActive()) m_flush.start();
+}
+
+bool Server::ReadSome(int session, QTcpSocket* socket) {
+    const QByteArray data = socket->read(static_cast<qint64>(m_opt.readBudget));
+    if (!data.isEmpty()) m_hub.Receive(session, data.constData(), static_cast<std::size_t>(data.size()));
+    return m_sockets.value(session) == socket && socket->bytesAvailable() > 0;
+}
+
+void Server::Turn() {
+    // Everyone with input left gets his share once more; then what this turn wrote goes out.
+    const QList<int> backlog = std::exchange(m_backlog, {});
+    for (const int id : backlog)
+        if (QTcpSocket* socket = m_sockets.value(id); socket && ReadSome(id, socket)) m_backlog.append(id);
+    Flush();
+    if (!m_backlog.isEmpty()) m_flush.start();
+}
+
+void Server::Flush() {
+    for (auto it = m_unsent.begin(); it != m_unsent.end(); it = m_unsent.erase(it)) {
+        QTcpSocket* socket = m_sockets.value(it.key());
+        const std::string& bytes = it.value();
+        if (!socket || bytes.empty()) continue;
+        std::size_t done = 0;
+        if (socket->bytesToWrite() == 0) {
+            // Straight to the kernel; Qt's buffer keeps only what the socket cannot take now.
+            const qintptr fd = socket->socketDescriptor();
+            const ssize_t n = fd < 0 ? -1 : ::send(static_cast<int>(fd), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) done = static_cast<std::size_t>(n);
+        }
+        if (done < bytes.size()) socket->write(bytes.data() + done, static_cast<qint64>(bytes.size() - done));
+    }
 }
 
 void Server::Close(int session) {
@@ -76,6 +119,12 @@ void Server::Close(int session) {
 void Server::Forget(int session, bool abort) {
     QTcpSocket* socket = m_sockets.take(session);
     if (!socket) return;
+    m_backlog.removeAll(session);
+    // What the hub said last (a refusal, a goodbye) still goes before the close.
+    if (const auto it = m_unsent.find(session); it != m_unsent.end()) {
+        if (!abort) socket->write(it->data(), static_cast<qint64>(it->size()));
+        m_unsent.erase(it);
+    }
     socket->disconnect(this);
     if (abort) socket->abort();
     else socket->disconnectFromHost();

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 #include "Connections.h"
 #include "Hub.h"
@@ -31,6 +32,11 @@ private:
     void Close(int session) override;
     void OnNewConnection();
     void Forget(int session, bool abort);
+    // What the hub wrote in this turn of the event loop goes out in one write per connection.
+    void Flush();
+    // One turn's share of a connection's input; true when more waits.
+    bool ReadSome(int session, QTcpSocket* socket);
+    void Turn();
 
     // A client that reads nothing while this much waits for it is let go.
     static constexpr qint64 kMaxUnsent = 4 << 20;
@@ -39,6 +45,10 @@ private:
     QTcpServer m_listener;
     QTimer m_tick; // VIP time that runs out at a table
     QHash<int, QTcpSocket*> m_sockets;
+    QHash<int, std::string> m_unsent; // written by the hub, not yet flushed
+    QTimer m_flush;                   // zero interval: after the events of this turn
+    QList<int> m_backlog;             // sessions with input left for the next turn
+    HubOptions m_opt;
 };
 
 } // namespace mgserver

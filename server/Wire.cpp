@@ -121,6 +121,25 @@ bool FieldSplitter::Append(const char* data, std::size_t n, std::size_t maxField
     return true;
 }
 
+int FieldSplitter::AppendCutting(const char* data, std::size_t n, std::size_t maxField) {
+    const char* end = data + n;
+    int cut = 0;
+    while (data < end) {
+        const char* bar = std::find(data, end, '|');
+        const std::size_t len = static_cast<std::size_t>(bar - data);
+        const std::size_t room = maxField + 1 > m_partial.size() ? maxField + 1 - m_partial.size() : 0;
+        m_partial.append(data, std::min(len, room));
+        m_skipped += len - std::min(len, room);
+        if (bar == end) break;
+        if (m_skipped > 0 || m_partial.size() > maxField) ++cut;
+        m_fields.push_back(std::move(m_partial));
+        m_partial.clear();
+        m_skipped = 0;
+        data = bar + 1;
+    }
+    return cut;
+}
+
 bool IsValidLoginText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';

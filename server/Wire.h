@@ -23,11 +23,17 @@ class FieldSplitter {
 public:
     // Appends bytes; false when the unfinished field grows past `maxField`.
     bool Append(const char* data, std::size_t n, std::size_t maxField);
+    // Appends bytes; a field past `maxField` keeps only its first maxField + 1 bytes (so that every
+    // check refuses it) and the rest up to its "|" is passed over. The number of such fields cut.
+    int AppendCutting(const char* data, std::size_t n, std::size_t maxField);
+    // Bytes of the unfinished field, the cut ones included.
+    std::size_t UnfinishedBytes() const { return m_partial.size() + m_skipped; }
     std::vector<std::string>& Fields() { return m_fields; }
     std::size_t PartialBytes() const { return m_partial.size(); }
 
 private:
     std::string m_partial;
+    std::size_t m_skipped = 0; // passed over of the unfinished field
     std::vector<std::string> m_fields;
 };
 

@@ -126,26 +126,89 @@ TEST_F(HubTest, PasswordsAreStoredOnlyAsSaltedArgon2idHashes) {
     EXPECT_FALSE(Accounts::Matches(a, "secret2"));
 }
 
-TEST_F(HubTest, LoginSendsTheLobbyRoadAndFiveFailuresLockTheAddressForAQuarter) {
+TEST_F(HubTest, LoginSendsTheLobbyRoadAndWrongPasswordsSlowTheNextChecksDown) {
     Register("carol");
+    Register("dora");
     const int c = Client("10.0.0.1");
-    for (int i = 0; i < 5; ++i) {
+    // Three wrong passwords are answered at once; the fourth waits a second, the fifth two.
+    for (int i = 0; i < options.freeFailures + 2; ++i) {
         Say(c, "A|carol|wrong|482|English|m|0|");
-        EXPECT_EQ(Take(c), "B|");
+        if (i > options.freeFailures) {
+            EXPECT_EQ(Take(c), "") << "waits, try " << i;
+            clock.Advance(options.firstDelayMs * (1 << (i - options.freeFailures - 1)));
+            hub->Poll();
+        }
+        EXPECT_EQ(Take(c), "B|") << "try " << i;
     }
-    Say(c, "A|carol|pw1|482|English|m|0|");
-    EXPECT_EQ(Take(c), "B|") << "locked out";
-    const int other = Client("10.0.0.2");
-    Say(other, "A|carol|pw1|482|German|m|0|");
-    const std::string road = Take(other);
+    // The next try, the right password, waits too, then goes through, as does its later input.
+    Say(c, "A|carol|pw1|482|English|m|0|J|4|");
+    EXPECT_EQ(Take(c), "");
+    clock.Advance(4 * options.firstDelayMs);
+    hub->Poll();
+    const std::string first = Take(c);
+    EXPECT_NE(first.find("A|P|carol|"), std::string::npos);
+    EXPECT_NE(first.find("H|4|"), std::string::npos) << "the input after the login waited for it";
+    // Another account from the address that failed: the right password goes through at once.
+    const int d = Client("10.0.0.1");
+    Say(d, "A|dora|pw1|482|German|m|0|");
+    const std::string road = Take(d);
     EXPECT_EQ(road.rfind("R|client_log_min_ver=482;", 0), 0u) << road;
-    for (const char* part : {"|A|P|carol|*|D|carol|-|-|-|German|", "*|P|-|*|Q|-|N|1|Y|1|"})
+    for (const char* part : {"|A|P|dora|*|D|dora|-|-|-|German|", "*|P|-|*|Q|-|N|2|Y|2|"})
         EXPECT_NE(road.find(part), std::string::npos) << part;
-    clock.Advance(15 * 60 * 1000);
-    Say(c, "A|carol|pw1|482|English|m|0|");
-    EXPECT_NE(Take(c).find("A|P|carol|"), std::string::npos);
-    EXPECT_NE(Take(other).find("I|"), std::string::npos) << "the older login is ended";
-    EXPECT_TRUE(Closed(other));
+    // Guesses at one account from many addresses slow down as much as from one.
+    for (int i = 0; i < options.freeFailures + 1; ++i) {
+        const int g = Client("10.9.0." + std::to_string(i));
+        Say(g, "A|dora|guess|482|English|m|0|");
+        EXPECT_EQ(Take(g), "B|");
+    }
+    const int late = Client("10.9.1.1");
+    Say(late, "A|dora|guess|482|English|m|0|");
+    EXPECT_EQ(Take(late), "") << "the account's counter holds it";
+    clock.Advance(options.firstDelayMs);
+    hub->Poll();
+    EXPECT_EQ(Take(late), "B|");
+    // A second login of the account ends the first.
+    const int again = Client("10.0.0.3");
+    clock.Advance(options.maxDelayMs);
+    Say(again, "A|carol|pw1|482|English|m|0|");
+    EXPECT_NE(Take(again).find("A|P|carol|"), std::string::npos);
+    EXPECT_NE(Take(c).find("I|"), std::string::npos) << "the older login is ended";
+    EXPECT_TRUE(Closed(c));
+}
+
+TEST_F(HubTest, LoginsAreLimitedPerAddressAndPerAccount) {
+    Register("erin");
+    int answered = 0, refused = 0;
+    for (int i = 0; i < options.loginsPerAddress + 3; ++i) {
+        const int c = Client("10.2.0.1");
+        Say(c, "A|erin|pw1|482|English|m|0|");
+        const std::string out = Take(c);
+        answered += out.find("A|P|erin|") != std::string::npos;
+        refused += out == "B|";
+        Say(c, "D|");
+    }
+    EXPECT_EQ(answered, options.loginsPerAccount) << "the account's limit comes first";
+    EXPECT_EQ(refused, options.loginsPerAddress + 3 - options.loginsPerAccount);
+    clock.Advance(options.loginWindowMs);
+    const int c = Client("10.2.0.1");
+    Say(c, "A|erin|pw1|482|English|m|0|");
+    EXPECT_NE(Take(c).find("A|P|erin|"), std::string::npos) << "the window is over";
+}
+
+TEST_F(HubTest, TablePasswordGuessesSlowDownLikeLoginsAndAreAnsweredO) {
+    const int host = LoggedIn("host");
+    const int guesser = LoggedIn("guesser");
+    Say(host, "V|Test Game|General Room|B|Test Game|abc|1|0|0|");
+    for (int i = 0; i <= options.freeAddressFailures; ++i) {
+        Say(guesser, "O|host|xy" + std::to_string(i) + "|0|0|");
+        EXPECT_EQ(Take(guesser), "O|");
+    }
+    Say(guesser, "P|host|abc|");
+    EXPECT_EQ(Take(guesser), "O|") << "while the address waits, even the right one is not checked";
+    clock.Advance(options.firstDelayMs);
+    Say(guesser, "P|host|abc|");
+    EXPECT_EQ(Take(guesser), "");
+    EXPECT_NE(Take(host).find("S|guesser <Watch Table>|"), std::string::npos);
 }
 
 TEST_F(HubTest, GuestsGetNamesOfTheirOwn) {
@@ -255,8 +318,8 @@ TEST_F(HubTest, ChatCarriesTheSpeakersLoginAndIsLimited) {
     Say(three, "K|three : again|");
     EXPECT_EQ(Take(host), "S|three : again|");
     Say(three, "K|" + std::string(301, 'x') + "|");
-    EXPECT_TRUE(Closed(three)) << "an over-long line";
-    EXPECT_NE(Take(host).find("S|three <Logout>|"), std::string::npos);
+    EXPECT_FALSE(Closed(three)) << "an over-long line drops itself, not the connection";
+    EXPECT_EQ(Take(host), "");
 }
 
 TEST_F(HubTest, WatchersCanBeMutedKickedAndInvitedByAVipUser) {
@@ -314,6 +377,22 @@ TEST_F(HubTest, TheHostClosingTheTableSendsEveryoneBackToTheLobby) {
     EXPECT_EQ(Take(two), "H|1|");
 }
 
+TEST_F(HubTest, WatchersAndThoseWhoWaitAreToldThatTheHostClosedTheTable) {
+    const int host = LoggedIn("host");
+    const int asks = LoggedIn("asks");
+    const int eye = LoggedIn("eye");
+    Say(host, "V|Test Game|General Room|B|Test Game|-|1|0|0|");
+    Say(asks, "O|host|-|0|0|");
+    Say(eye, "P|host|-|");
+    Take(asks);
+    Take(eye);
+    Say(host, "*|F|");
+    EXPECT_EQ(Take(asks), "T|The host has closed the table|A|");
+    EXPECT_EQ(Take(eye), "T|The host has closed the table|A|");
+    Say(eye, "P|host|-|J|2|");
+    EXPECT_EQ(Take(eye), "O|H|2|") << "the table is gone";
+}
+
 TEST_F(HubTest, HostileInputClosesOnlyItsOwnConnection) {
     const int good = LoggedIn("good");
     struct Case {
@@ -322,18 +401,40 @@ TEST_F(HubTest, HostileInputClosesOnlyItsOwnConnection) {
     } cases[] = {
         {"an unknown code", "q|"},
         {"an unknown star code", "*|Z|"},
-        {"an over-long field", "A|" + std::string(21, 'a') + "|pw|482|English|m|0|"},
-        {"a field without end", std::string(5000, 'a')},
-        {"a flood of empty fields", "B|Test Game|" + std::string(70 * 1024, '|')},
+        {"a field without end", std::string(options.maxBufferedBytes + 1, 'a')},
+        {"a flood of empty fields", "B|Test Game|" + std::string(options.maxBufferedBytes + 1, '|')},
+        {"a run of messages before the login", [] {
+             std::string run;
+             for (int i = 0; i < 60; ++i) run += "K|x|";
+             return run;
+         }()},
+        {"a run of unknown game letters", [] {
+             std::string run = "N|482|English|m1|0|";
+             for (int i = 0; i < 60; ++i) run += "$|@|";
+             return run;
+         }()},
     };
     for (const Case& c : cases) {
-        const int bad = Client();
+        const int bad = Client("10.0.0.9");
         Say(bad, c.bytes);
         EXPECT_TRUE(Closed(bad)) << c.what;
     }
     Say(good, "J|9|");
     EXPECT_EQ(Take(good), "H|9|");
     EXPECT_EQ(hub->SessionCount(), 1);
+}
+
+TEST_F(HubTest, AFieldOverItsLimitDropsItsMessageNotTheConnection) {
+    const int c = Client();
+    // Over the name's limit, over the connection's limit (cut, so it never fills memory), then good.
+    Say(c, "A|" + std::string(21, 'a') + "|pw|482|English|m|0|");
+    Say(c, "J|" + std::string(options.maxFieldBytes + 5000, '7') + "|");
+    Say(c, "J|5|");
+    EXPECT_FALSE(Closed(c));
+    EXPECT_EQ(Take(c), "H|5|");
+    // Useless messages with good ones between them never make a run.
+    for (int i = 0; i < 3 * options.uselessRun; ++i) Say(c, i % 10 ? "K|x|" : "J|1|");
+    EXPECT_FALSE(Closed(c));
 }
 
 TEST_F(HubTest, ConnectionsPerAddressAreLimited) {

@@ -263,7 +263,7 @@ TEST_F(LobbyTest, VipTimeIsBoughtWithChipsAndRunsOutAtTheTable) {
     clock.Advance(61 * 1000);
     hub->Tick();
     EXPECT_EQ(Take(vick).rfind("J|", 0), 0u);
-    EXPECT_EQ(Take(nora).rfind("O|", 0), 0u);
+    EXPECT_EQ(Take(nora).rfind("T|The host has closed the table|A|", 0), 0u) << "the watcher is told, not refused";
     EXPECT_EQ(hub->TableCount(), 0);
 }
 

@@ -211,5 +211,6 @@
 "sec": "сек",
 "vulnerable": "в зона",
 "The game profit": "Играта е спечелена от",
-"The game profit2": "Играта е спечелена от"
+"The game profit2": "Играта е спечелена от",
+"The host has closed the table": "Домакинът затвори масата"
 }

@@ -29,5 +29,6 @@
 "rules_domino_online": "http://127.0.0.1:12280/html/rules.php?game=domino&lang=English",
 "Title2": "Welcome to Morvanti Games! Card, tile and board games against the computer or online with players from all over the world.",
 "The game profit": "The game is won by",
-"The game profit2": "The game is won by"
+"The game profit2": "The game is won by",
+"The host has closed the table": "The host has closed the table"
 }
