@@ -211,5 +211,8 @@
 "sec": "сек",
 "vulnerable": "в зона",
 "The game profit": "Играта е спечелена от",
-"The game profit2": "Играта е спечелена от"
+"The game profit2": "Играта е спечелена от",
+"A game of": "Игра",
+"with": "с",
+"declared by": "обявена от"
 }
