@@ -2,6 +2,7 @@
 // back in their starting state before each test.
 #include <gtest/gtest.h>
 
+#include "platform/App.h"
 #include "platform/testkit/TestKit.h"
 
 namespace {
@@ -14,5 +15,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     testkit::InitTestApplication(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetDoubles);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    // As the program does at its end: nothing of Qt's own threads outlives the objects.
+    platform::EndBackgroundWork();
+    return rc;
 }

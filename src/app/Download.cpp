@@ -2,7 +2,6 @@
 // a transfer: the owners of the files look for them on disk later.
 #include <atomic>
 #include <cstdio>
-#include <memory>
 
 #include "app/Main.h"
 #include "app/SafeName.h"
@@ -55,7 +54,7 @@ int CMain::DownloadFile(const std::string& address, const std::string& fileName,
         platform::Log("download", "unsafe file name skipped for " + address);
         return 1;
     }
-    const std::string folder = GetAppFolder() + "files/download/";
+    const std::string folder = platform::DownloadFolder();
     const std::string target = folder + fileName;
     if (onlyIfMissing && platform::FileExists(target)) return 1;
     if (g_busy.exchange(true)) {
@@ -69,12 +68,11 @@ int CMain::DownloadFile(const std::string& address, const std::string& fileName,
     request.path = target;
     request.timeoutMs = g_timeoutMs;
     request.maxBytes = g_maxBytes;
-    // Ends itself: the transfer object is let go from the event loop after its last callback.
-    auto* transfer = new platform::Download;
-    transfer->Start(std::move(request), [transfer, target](const platform::DownloadResult& result) {
+    // One transfer object serves every request, one after the other; the program's end aborts it.
+    static platform::Download* transfer = new platform::Download;
+    transfer->Start(std::move(request), [target](const platform::DownloadResult& result) {
         // A failed refresh removes the old copy too, so an owner never acts on a stale file.
         if (!result.ok) std::remove(target.c_str());
-        platform::PostToGuiThread([transfer] { delete transfer; });
         g_busy.store(false);
     });
     return 1;

@@ -26,9 +26,14 @@ bool CInfoBar::OnInitDialog() {
     return true;
 }
 
+CSize CInfoBar::BarSize() const {
+    return {kBarWidth, CDialogBar::BarSize().cy};
+}
+
 void CInfoBar::OnInitBarMessage() {
     SetFontOnChildren(g_DialogFont.GetFont());
     UpdateData(false);
+    if (m_List.IsWindow()) m_List.MoveWindow(0, 0, kBarWidth, BarSize().cy, false);
     OnInitBar(false);
 }
 

@@ -24,6 +24,8 @@ public:
     // After a change of language: caption, column titles and widths again; the rows go.
     void Setup();
     void OnPaint(CDC& dc) override;
+    // As wide as its two columns, the room the frame grows by for it: it covers none of the table.
+    CSize BarSize() const override;
 
     // Longest text kept in one cell (bytes, cut on a character boundary).
     static constexpr std::size_t kMaxCellBytes = 64;
@@ -31,6 +33,7 @@ public:
 
     static constexpr int kPlayersWidth = 80;
     static constexpr int kBiddingWidth = 86;
+    static constexpr int kBarWidth = kPlayersWidth + kBiddingWidth;
 
     CListCtrl m_List;
 

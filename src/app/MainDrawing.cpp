@@ -384,7 +384,7 @@ void CMain::DrawPlayerInfo(CDC* dc, std::string gameId) {
         // The name comes from the server: a name that cannot be a file name gets no downloaded
         // picture and no download, only the no-picture image.
         const bool safe = IsSafeFileName(name);
-        const std::string path = safe ? folder + "files/download/_" + name + ".gif" : std::string();
+        const std::string path = safe ? platform::DownloadFolder() + "_" + name + ".gif" : std::string();
         if (!safe || picture.m_File != path) {
             picture.m_Left = m_NamePos[s].x;
             picture.m_Top = m_NamePos[s].y;

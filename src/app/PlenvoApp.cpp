@@ -113,7 +113,7 @@ bool CPlenvoApp::InitInstance() {
 }
 
 bool CPlenvoApp::CheckNewVersion() {
-    const VersionNotice notice = ReadVersionNotice(platform::ProgramFolder() + "files/download/newveralert");
+    const VersionNotice notice = ReadVersionNotice(platform::DownloadFolder() + "newveralert");
     if (notice.build <= kBuildNumber || notice.version.empty()) return false;
     const int last = platform::GetProfileInt("Options", "lastVerAlert", 0);
     const int draw = rnd::Below(100);

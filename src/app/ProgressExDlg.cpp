@@ -104,7 +104,7 @@ void CProgressExDlg::OnDrawItem(int id, CDC& dc, const CRect& rc, bool, bool, bo
 }
 
 std::string CProgressExDlg::PackagePath() const {
-    return CMain::GetAppFolder() + "files/download/" + m_fileName;
+    return platform::DownloadFolder() + m_fileName;
 }
 
 template <class F> void CProgressExDlg::Later(F fn) {
@@ -126,7 +126,7 @@ void CProgressExDlg::OnGetFile() {
     // Nothing of an earlier run may pass for this one's package.
     std::remove(PackagePath().c_str());
     std::remove(DigestPath().c_str());
-    platform::MakeDirectories(CMain::GetAppFolder() + "files/download/");
+    platform::MakeDirectories(platform::DownloadFolder());
 
     if (!m_transfer) m_transfer = std::make_unique<platform::Download>();
     platform::DownloadRequest request;

@@ -11,6 +11,9 @@ void SetDialogFont(CDialog* dlg);
 // platform measured it (6 x 13 pixels for 4 x 8 units), for dialogs that draw pictures at fixed
 // pixel places among their controls.
 void LayOutAtReferenceUnits(CDialog* dlg);
+// Makes a push button's caption fit its button: a translation wider than the button is shown in a
+// smaller size of the dialog font instead of being cut at both ends.
+void FitButtonCaption(CDialog* dlg, int id);
 // The leading decimal digits of a text (blanks and a sign allowed); 0 when there are none, and the
 // nearest int when the number does not fit.
 int LeadingInt(const std::string& text);

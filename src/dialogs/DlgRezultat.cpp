@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "dialogs/DialogCommon.h"
 
 namespace {
 constexpr int IDC_DETAILS = 1097;
@@ -48,6 +49,7 @@ bool CDlgRezultat::OnInitDialog() {
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
     SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
+    dialogs::FitButtonCaption(this, IDC_DETAILS);
     SetDlgItemText(IDC_TOTAL1, CMain::Tr("Total"));
     SetDlgItemText(IDC_TOTAL2, CMain::Tr("Total"));
     SetDlgItemText(IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "dialogs/DialogCommon.h"
 
 namespace {
 constexpr int IDC_DETAILS = 1097;
@@ -36,6 +37,7 @@ bool CDlgRezultatB2P::OnInitDialog() {
     SetDlgItemText(IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
+    dialogs::FitButtonCaption(this, IDC_DETAILS);
     GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 2);
     m_bDetailsOpen = false;
     // The focus starts on OK, the one default button, so Enter closes the sheet.

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "dialogs/DialogCommon.h"
 
 namespace {
 constexpr int IDC_DETAILS = 1097;
@@ -39,6 +40,7 @@ bool CDlgRezultatB3P::OnInitDialog() {
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
     SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
+    dialogs::FitButtonCaption(this, IDC_DETAILS);
     SetDlgItemText(IDC_TOTAL, CMain::Tr("Total"));
     SetDlgItemText(IDC_RESULT_GROUP, CMain::Tr("Scoring"));
     SetDlgItemText(IDOK, CMain::Tr("OK"));

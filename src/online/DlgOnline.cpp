@@ -382,7 +382,7 @@ bool CDlgOnline::OnInitDialog() {
     m_RetryPictures.clear();
     const std::string address = m_pView && m_pView->m_pHelper ? m_pView->m_pHelper->GetPictureAddress(m_strUser) : "-";
     const bool safeName = IsSafeFileName("_" + m_strUser + ".gif");
-    const std::string own = AppFile("files/download/_" + m_strUser + ".gif");
+    const std::string own = platform::DownloadFolder() + "_" + m_strUser + ".gif";
     if (safeName && FileReadable(own) && m_picUser.Load(own)) {
         m_picUser.m_Link = UserPage(m_strUser);
         m_picUser.m_Left = m_nUserPictureX, m_picUser.m_Top = m_nUserPictureY;
@@ -1936,7 +1936,7 @@ void CDlgOnline::ShowPlayerDetails(const std::string& name, const std::string& c
 
     const std::string n = GetTablePlayerName(m_nSelPlayer);
     const bool safe = IsSafeFileName("_" + n + ".gif");
-    const std::string picture = AppFile("files/download/_" + n + ".gif");
+    const std::string picture = platform::DownloadFolder() + "_" + n + ".gif";
     const std::string source = Clean(address, 512);
     if (safe && FileReadable(picture)) {
         if (m_picPlayer.Load(picture)) {
@@ -2055,7 +2055,7 @@ void CDlgOnline::OnTimer(unsigned id) {
         if (!RequestPicture(name, address)) break; // still busy: the rest waits too
     if (!m_bPlayerPicture && m_nSelPlayer > 0) {
         const std::string n = GetTablePlayerName(m_nSelPlayer);
-        const std::string path = AppFile("files/download/_" + n + ".gif");
+        const std::string path = platform::DownloadFolder() + "_" + n + ".gif";
         if (!n.empty() && IsSafeFileName("_" + n + ".gif") && FileReadable(path) && m_picPlayer.Load(path)) {
             m_picPlayer.m_Left = m_nPlayerPictureX, m_picPlayer.m_Top = m_nPlayerPictureY;
             m_picPlayer.m_File = path;
@@ -2064,7 +2064,7 @@ void CDlgOnline::OnTimer(unsigned id) {
         }
     }
     if (!m_bUserPicture && IsSafeFileName("_" + m_strUser + ".gif")) {
-        const std::string path = AppFile("files/download/_" + m_strUser + ".gif");
+        const std::string path = platform::DownloadFolder() + "_" + m_strUser + ".gif";
         if (FileReadable(path)) {
             if (m_picUser.Load(path)) {
                 m_picUser.m_Left = m_nUserPictureX, m_picUser.m_Top = m_nUserPictureY;

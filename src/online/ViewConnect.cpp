@@ -183,7 +183,7 @@ bool CPlenvoView::AskToRetryConnection() {
 
 void CPlenvoView::ReadServerInp() {
     std::string text;
-    if (!platform::ReadFile(platform::ProgramFolder() + "files/download/server.inp", text, 64 * 1024)) return;
+    if (!platform::ReadFile(platform::DownloadFolder() + "server.inp", text, 64 * 1024)) return;
     const std::size_t end = text.find_last_not_of(" \t\r\n\f\v");
     if (end == std::string::npos) return;
     std::size_t start = text.find_last_of(" \t\r\n\f\v", end);

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Download.h"
 #include "platform/Log.h"
+#include "platform/Sound.h"
 #include "platform/Wnd.h"
 #include "platform/qt/QtWnd.h"
 
@@ -33,13 +35,20 @@ int RunApplication(int argc, char** argv, const std::function<bool()>& init) {
     g_code = 0;
     bool ok = false;
     GuardedCall("init", [&] { ok = init ? init() : true; });
-    if (!ok) return 1;
-    if (g_quit) return g_code;
-    if (g_main && !g_main->IsWindow()) return g_code;
+    if (!ok || g_quit || (g_main && !g_main->IsWindow())) {
+        EndBackgroundWork();
+        return ok ? g_code : 1;
+    }
     g_running = true;
     int code = QApplication::exec();
     g_running = false;
+    EndBackgroundWork();
     return g_quit ? g_code : code;
+}
+
+void EndBackgroundWork() {
+    EndAllDownloads();
+    EndSound();
 }
 
 void SetMainWindow(CWnd* wnd) {
@@ -57,6 +66,7 @@ void Quit(int code) {
 }
 
 void ExitProcess(int code) {
+    EndBackgroundWork();
     std::fflush(stdout);
     std::fflush(stderr);
     std::exit(code);

@@ -14,8 +14,12 @@ void SetMainWindow(CWnd* wnd);
 CWnd* MainWindow();
 // Leaves the message loop; RunApplication returns `code`.
 void Quit(int code = 0);
-// Ends the process at once (the Exit command): nothing more runs, settings are already written.
+// Ends the process at once (the Exit command): nothing more runs, settings are already written;
+// background work is ended first.
 [[noreturn]] void ExitProcess(int code);
+// Ends what runs on Qt's own threads: every download is aborted and deleted, the sound thread is
+// quit and joined. RunApplication does it when the loop ends, before the program's objects go.
+void EndBackgroundWork();
 // Asks the GUI thread to run `fn` soon (from any thread).
 void PostToGuiThread(std::function<void()> fn);
 

@@ -1,5 +1,7 @@
 #include "platform/Download.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -8,14 +10,30 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
+#include <set>
 
 #include "platform/Log.h"
 #include "platform/Wnd.h"
 
 namespace platform {
 
+namespace {
+std::set<Download::Impl*>& Live() {
+    static auto* live = new std::set<Download::Impl*>; // outlives every static Download
+    return *live;
+}
+} // namespace
+
 struct Download::Impl {
+    Impl() { Live().insert(this); }
+    ~Impl() { Live().erase(this); }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
     std::unique_ptr<QNetworkAccessManager> network;
     QNetworkReply* reply = nullptr;
     QFile file;
@@ -27,7 +45,16 @@ struct Download::Impl {
     // Receives the reply's signals; going first with this object, it cuts off every handler.
     QObject context;
 
-    std::string PartPath() const { return request.path + ".part"; }
+    std::string part; // this transfer's own temporary file beside the final one
+
+    const std::string& PartPath() const { return part; }
+
+    // Two programs of one user share the download folder: each writes its own temporary file, and
+    // the rename puts a whole file in place whoever finishes first.
+    static std::string NewPartPath(const std::string& path) {
+        static std::atomic<unsigned> serial{0};
+        return path + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".part";
+    }
 
     // A reply is let go later, since it may be the sender being handled right now; going, it
     // aborts a transfer still running.
@@ -46,8 +73,26 @@ struct Download::Impl {
             reply = nullptr;
         }
         if (file.isOpen()) file.close();
-        if (!request.path.empty()) std::remove(PartPath().c_str());
+        if (!part.empty()) std::remove(part.c_str());
+        part.clear();
         done = nullptr;
+    }
+
+    // At the program's end: the transfer is aborted and its reply and network manager deleted here
+    // and now, so that none of Qt's network work outlives the objects it reports to.
+    void End() {
+        idle.stop();
+        done = nullptr;
+        if (reply) {
+            reply->disconnect(&context);
+            reply->abort();
+            delete reply;
+            reply = nullptr;
+        }
+        if (file.isOpen()) file.close();
+        if (!part.empty()) std::remove(part.c_str());
+        part.clear();
+        network.reset();
     }
 
     // Ends the transfer; the owner's callback comes last, since it may delete the Download.
@@ -206,10 +251,12 @@ void Download::Start(DownloadRequest request, Done done) {
     impl->request = std::move(request);
     impl->bytes = 0;
     impl->announced = 0;
+    impl->part = Impl::NewPartPath(impl->request.path);
     impl->file.setFileName(QString::fromStdString(impl->PartPath()));
     if (!impl->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const std::string part = impl->PartPath();
         impl->request = DownloadRequest{};
+        impl->part.clear();
         refuse("cannot write " + part);
         return;
     }
@@ -235,6 +282,13 @@ void Download::Cancel() {
 
 bool Download::Running() const {
     return m_impl->reply != nullptr;
+}
+
+void EndAllDownloads() {
+    const std::set<Download::Impl*> live = Live();
+    for (Download::Impl* impl : live) impl->End();
+    // Replies let go earlier are still waiting for the event loop: they go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace platform

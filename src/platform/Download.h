@@ -1,7 +1,7 @@
 #pragma once
-// Downloading a URL into a file off the GUI thread. The file is written under a temporary name and
-// renamed when complete; a non-2xx status, a timeout or a size above the cap is a failure.
-// Filled in with the background downloads.
+// Downloading a URL into a file off the GUI thread. The file is written under a temporary name of its
+// own (two programs of one user may fetch the same file) and renamed when complete; a non-2xx status,
+// a timeout or a size above the cap is a failure.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,9 +40,14 @@ public:
     void Cancel();
     bool Running() const;
 
-private:
     struct Impl;
+
+private:
     std::unique_ptr<Impl> m_impl;
 };
+
+// Aborts every transfer and deletes its network objects at once, without callbacks; the Download
+// objects stay usable for their owners' destructors. The program's end calls it.
+void EndAllDownloads();
 
 } // namespace platform

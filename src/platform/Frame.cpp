@@ -323,7 +323,7 @@ void CFrameWnd::RecalcLayout() {
     if (QWidget* v = fd->view) v->setGeometry(r);
 }
 
-void CFrameWnd::SetFrameSize(int cx, int cy) {
+void CFrameWnd::SetFrameSize(int cx, int cy, bool keepPlace) {
     QWidget* w = impl()->widget;
     FrameData* fd = impl()->frame.get();
     if (!w || !fd) return;
@@ -331,9 +331,12 @@ void CFrameWnd::SetFrameSize(int cx, int cy) {
     fd->clientRequest = CSize();
     QSize margins(0, 0);
     if (w->isVisible()) margins = w->frameGeometry().size() - w->geometry().size();
+    const QPoint place = w->pos();
     w->setFixedSize(std::max(cx - margins.width(), 1), std::max(cy - margins.height(), 1));
-    // A window that grew for a larger table stays on its screen: it was placed for its old size.
-    if (w->isVisible() && w->screen()) {
+    if (keepPlace) {
+        if (w->isVisible() && w->pos() != place) w->move(place);
+    } else if (w->isVisible() && w->screen()) {
+        // A window that grew for a larger table stays on its screen: it was placed for its old size.
         const QRect screen = w->screen()->availableGeometry();
         QRect outer(w->frameGeometry().topLeft(), QSize(cx, cy));
         if (outer.right() > screen.right()) outer.moveRight(screen.right());
@@ -350,13 +353,13 @@ void CFrameWnd::SetFrameSize(int cx, int cy) {
     RecalcLayout();
 }
 
-void CFrameWnd::SetClientSize(int cx, int cy) {
+void CFrameWnd::SetClientSize(int cx, int cy, bool keepPlace) {
     if (!impl()->widget || !impl()->frame) return;
     // Size once, then make up whatever the menu bar and the frame's own margins took.
-    SetFrameSize(cx, cy);
+    SetFrameSize(cx, cy, keepPlace);
     const CRect got = GetClientRect();
     const CSize outer = impl()->frame->outer;
-    SetFrameSize(outer.cx + cx - got.Width(), outer.cy + cy - got.Height());
+    SetFrameSize(outer.cx + cx - got.Width(), outer.cy + cy - got.Height(), keepPlace);
     impl()->frame->clientRequest = CSize(cx, cy);
 }
 

@@ -81,12 +81,14 @@ public:
     void DockControlBar(CDialogBar* bar);
     bool IsBarVisible(const CDialogBar* bar) const;
     void RecalcLayout();
-    // The whole window's outer size stays what is set here until set again.
-    void SetFrameSize(int cx, int cy);
+    // The whole window's outer size stays what is set here until set again. A window that grows
+    // past its screen is moved back onto it, unless `keepPlace`: then it grows at its present left
+    // and top, and the table and the dialogs placed over it stay where they are.
+    void SetFrameSize(int cx, int cy, bool keepPlace = false);
     // Sizes the window so that the area below the menu bar (the view and the visible bars) is
     // cx by cy: the desktop's caption sits outside the window here, so the layouts' sizes are the
     // table's own.
-    void SetClientSize(int cx, int cy);
+    void SetClientSize(int cx, int cy, bool keepPlace = false);
     void SetMenuPopupText(int popupIndex, const std::string& text);
     // Update handlers for one menu item; the frame asks its view first, then itself.
     void OnUpdateCommandUI(CCmdUI& cmd) override;

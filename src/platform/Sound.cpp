@@ -246,8 +246,8 @@ public:
     // Ends the audio thread before the process's statics go (also on std::exit).
     void Shutdown() {
         std::lock_guard lock(m_mutex);
-        if (!m_thread) return;
         m_shutDown = true;
+        if (!m_thread) return;
         AudioWorker* worker = m_worker;
         QMetaObject::invokeMethod(
             worker, [worker] { worker->Stop(); }, Qt::BlockingQueuedConnection);
@@ -301,6 +301,10 @@ SoundPlayer& Sound() {
 
 void SetSoundPlayer(SoundPlayer* player) {
     g_player = player;
+}
+
+void EndSound() {
+    DesktopSoundPlayer::Desktop().Shutdown();
 }
 
 } // namespace platform

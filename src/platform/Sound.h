@@ -16,6 +16,8 @@ struct SoundPlayer {
 SoundPlayer& Sound();
 // nullptr restores the real player.
 void SetSoundPlayer(SoundPlayer* player);
+// Stops the desktop's sound and quits and joins its audio thread; a later sound plays nothing.
+void EndSound();
 
 // What the player needs of a WAV file: PCM (8, 16, 24 or 32 bits) or 32-bit float samples.
 struct WavInfo {

@@ -1,8 +1,10 @@
 #include "platform/System.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -102,6 +104,7 @@ SystemFacts* g_facts = nullptr;
 
 std::mutex g_folderMutex;
 std::string g_folder; // empty: the executable's folder
+std::string g_downloads; // empty: the user's cache folder
 
 std::string WithSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -135,6 +138,22 @@ std::string ProgramFolder() {
 void SetProgramFolder(const std::string& folder) {
     std::lock_guard lock(g_folderMutex);
     g_folder = folder.empty() ? std::string() : WithSlash(folder);
+}
+
+std::string DownloadFolder() {
+    {
+        std::lock_guard lock(g_folderMutex);
+        if (!g_downloads.empty()) return g_downloads;
+    }
+    // XDG_CACHE_HOME when set, else ~/.cache
+    std::string cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString();
+    if (cache.empty()) cache = QDir::homePath().toStdString() + "/.cache";
+    return WithSlash(cache) + "morvanti-games/";
+}
+
+void SetDownloadFolder(const std::string& folder) {
+    std::lock_guard lock(g_folderMutex);
+    g_downloads = folder.empty() ? std::string() : WithSlash(folder);
 }
 
 std::uint64_t TickCount() {

@@ -26,6 +26,11 @@ void SetSystemFacts(SystemFacts* facts);
 std::string ProgramFolder();
 void SetProgramFolder(const std::string& folder);
 
+// Where downloads go, ending with "/": the program's folder under the user's XDG cache folder
+// (the program folder may not be writable, and it is shared by every user). Tests may set another.
+std::string DownloadFolder();
+void SetDownloadFolder(const std::string& folder);
+
 // Milliseconds of a monotonic clock (the test kit's manual clock when installed).
 std::uint64_t TickCount();
 

@@ -49,7 +49,7 @@ CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow), m_pOnline(&m_Socket)
     LoadBanners();
     m_SelectingGame = false;
     platform::WriteProfileInt(kOptions, "igri", platform::GetProfileInt(kOptions, "igri", 0) + 1);
-    const std::string downloads = platform::ProgramFolder() + "files/download/";
+    const std::string downloads = platform::DownloadFolder();
     platform::MakeDirectories(downloads);
     if (platform::GetProfileInt(kOptions, "an", 0) == 0) {
         platform::MakeDirectories(downloads);
@@ -77,7 +77,7 @@ CPlenvoView::~CPlenvoView() {
 }
 
 void CPlenvoView::LoadBanners() {
-    const std::string folder = platform::ProgramFolder() + "files/download/";
+    const std::string folder = platform::DownloadFolder();
     for (int i = 0; i < kBannerSlots; ++i) {
         m_BannerLoaded[i] = false;
         const std::string n = std::to_string(i);

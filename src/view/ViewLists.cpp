@@ -85,10 +85,12 @@ void CPlenvoView::ShowInfoBar(bool show, bool remember) {
         // Always docked at the right: a bar shown where it was last hidden would be off the screen.
         frame->DockControlBar(&bar);
         frame->ShowControlBar(&bar, true);
-        if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100 + m_InfoBarWidth, s * 740 / 100 + m_ChatBarRoom);
+        // At its present left and top: the table and the dialogs over it do not move.
+        if (screenW > s * 11)
+            frame->SetClientSize(s * 1024 / 100 + m_InfoBarWidth, s * 740 / 100 + m_ChatBarRoom, true);
     } else if (!show && visible) {
         frame->ShowControlBar(&bar, false);
-        if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100, s * 740 / 100 + m_ChatBarRoom);
+        if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100, s * 740 / 100 + m_ChatBarRoom, true);
     }
     if (remember) platform::WriteProfileInt(kOptions, "bidd" + GameId, show ? 1 : 0);
 }

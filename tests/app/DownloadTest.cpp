@@ -2,6 +2,8 @@
 // the file-name check that guards paths built from server text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/Main.h"
 #include "app/SafeName.h"
 #include "platform/Log.h"
@@ -17,7 +19,8 @@ class BackgroundDownload : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetProgramFolder(dir.path());
-        platform::MakeDirectories(dir.path() + "files/download");
+        platform::SetDownloadFolder(dir.path() + "cache/");
+        platform::MakeDirectories(dir.path() + "cache");
         platform::SetLogCapture(&log);
     }
     void TearDown() override {
@@ -28,7 +31,14 @@ protected:
         platform::SetLogCapture(nullptr);
         platform::SetProgramFolder("");
     }
-    std::string Target(const std::string& name) const { return dir.path() + "files/download/" + name; }
+    std::string Target(const std::string& name) const { return dir.path() + "cache/" + name; }
+    // No temporary file is left in the download folder.
+    bool NoPartFiles() const {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path() + "cache", ec))
+            if (e.path().extension() == ".part") return false;
+        return true;
+    }
     std::string Content(const std::string& name) const {
         std::string text;
         platform::ReadFile(Target(name), text);
@@ -46,11 +56,12 @@ protected:
 };
 
 TEST_F(BackgroundDownload, AnAnswerReplacesTheFileWhole) {
-    dir.Write("files/download/newveralert", "old notice");
+    dir.Write("cache/newveralert", "old notice");
     web.Serve("/newveralert", Answer(200, "veralert.ver=483\ncurrent.ver=5.35\n"));
     Fetch("/newveralert", "newveralert");
     EXPECT_EQ(Content("newveralert"), "veralert.ver=483\ncurrent.ver=5.35\n");
-    EXPECT_FALSE(platform::FileExists(Target("newveralert.part")));
+    EXPECT_TRUE(NoPartFiles());
+    EXPECT_FALSE(platform::FileExists(dir.path() + "files/download/newveralert")) << "never the program folder";
 }
 
 TEST_F(BackgroundDownload, AFailedTransferRemovesTheOldCopy) {
@@ -68,20 +79,20 @@ TEST_F(BackgroundDownload, AFailedTransferRemovesTheOldCopy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dir.Write("files/download/newveralert", "veralert.ver=483\ncurrent.ver=5.35\n");
+        dir.Write("cache/newveralert", "veralert.ver=483\ncurrent.ver=5.35\n");
         CMain::SetDownloadLimits(300, c.cap);
         if (c.silent) web.Hold("/newveralert");
         else web.Serve("/newveralert", c.answer);
         Fetch("/newveralert", "newveralert");
         // No stale notice survives a failed refresh, and an error page is never kept as the file.
         EXPECT_FALSE(platform::FileExists(Target("newveralert")));
-        EXPECT_FALSE(platform::FileExists(Target("newveralert.part")));
+        EXPECT_TRUE(NoPartFiles());
     }
 }
 
 TEST_F(BackgroundDownload, OnlyIfMissingFetchesAPictureOnce) {
     web.Serve("/pictures/_anna.gif", Answer(200, "GIF89a new"));
-    dir.Write("files/download/_anna.gif", "GIF89a old");
+    dir.Write("cache/_anna.gif", "GIF89a old");
     Fetch("/pictures/_anna.gif", "_anna.gif", true);
     EXPECT_EQ(web.Count("/pictures/_anna.gif"), 0);
     EXPECT_EQ(Content("_anna.gif"), "GIF89a old");

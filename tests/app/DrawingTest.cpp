@@ -416,8 +416,9 @@ protected:
         assets = platform::ProgramFolder();
         std::string picture;
         ASSERT_TRUE(platform::ReadFile(assets + "files/no_img1.gif", picture));
-        folder.Write("files/download/_Ivan.gif", picture);
+        folder.Write("cache/_Ivan.gif", picture);
         platform::SetProgramFolder(folder.path());
+        platform::SetDownloadFolder(folder.path() + "cache/");
         main = std::make_unique<CMain>();
         main->m_FramePicture.Load(assets + "files/frame.gif");
         for (int i = 0; i < 3; ++i)
@@ -445,7 +446,7 @@ TEST_F(PlayerPanel, ShowsTheDownloadedPictureInItsFrameBesideEightLines) {
     main->DrawPlayerInfo(&dc, "Belot4");
     Snapshot(dc, "player-panel");
     const CPicture& picture = main->m_UserPicture[2];
-    EXPECT_EQ(picture.m_File, folder.path() + "files/download/_Ivan.gif");
+    EXPECT_EQ(picture.m_File, folder.path() + "cache/_Ivan.gif");
     EXPECT_EQ(picture.m_Left, 240);
     EXPECT_EQ(picture.m_Top, 300);
     const int w1 = main->m_InfoPicture[0].m_Width;

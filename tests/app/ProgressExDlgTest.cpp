@@ -65,6 +65,7 @@ protected:
     void SetUp() override {
         res::RegisterAll();
         platform::SetProgramFolder(dir.path());
+        platform::SetDownloadFolder(dir.path() + "cache/");
         platform::WriteProfileString("Options", "update_url", web.Url("/download/mg_update.tar.gz"));
     }
     void TearDown() override {
@@ -75,7 +76,13 @@ protected:
         web.Serve("/download/mg_update.tar.gz", Answer(200, package));
         web.Serve("/download/mg_update.tar.gz.sha256", Answer(200, QByteArray::fromStdString(digest + "  mg_update.tar.gz\n")));
     }
-    std::string Package() const { return dir.path() + "files/download/mg_update.tar.gz"; }
+    std::string Package() const { return dir.path() + "cache/mg_update.tar.gz"; }
+    bool NoPartFiles() const {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path() + "cache", ec))
+            if (e.path().extension() == ".part") return false;
+        return true;
+    }
 
     // Runs the downloader; the network is pumped inside its modal loop until the dialog ends.
     int Run(CProgressExDlg& dlg) {
@@ -145,10 +152,11 @@ TEST_F(UpdateRun, AnyFailureLeavesNoPackageAndSendsTheUserToTheSite) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testkit::ResetAll();
+        platform::SetDownloadFolder(dir.path() + "cache/");
         platform::WriteProfileString("Options", "update_url", web.Url("/download/mg_update.tar.gz"));
-        std::filesystem::remove_all(dir.path() + "files");
-        if (c.unwritable) dir.Write("files/download", "a file where the folder should be");
-        else dir.Write("files/download/mg_update.tar.gz", "left from an earlier run");
+        std::filesystem::remove_all(dir.path() + "cache");
+        if (c.unwritable) dir.Write("cache", "a file where the folder should be");
+        else dir.Write("cache/mg_update.tar.gz", "left from an earlier run");
         web.Serve("/download/mg_update.tar.gz", c.answer);
         if (c.digest.isEmpty()) web.Serve("/download/mg_update.tar.gz.sha256", Answer(404, "no"));
         else web.Serve("/download/mg_update.tar.gz.sha256", Answer(200, c.digest + "  mg_update.tar.gz\n"));
@@ -159,7 +167,7 @@ TEST_F(UpdateRun, AnyFailureLeavesNoPackageAndSendsTheUserToTheSite) {
         if (!c.unwritable) {
             EXPECT_FALSE(platform::FileExists(Package()));
             EXPECT_FALSE(platform::FileExists(Package() + ".sha256"));
-            EXPECT_FALSE(platform::FileExists(Package() + ".part"));
+            EXPECT_TRUE(NoPartFiles());
         }
         EXPECT_FALSE(status.empty());
         EXPECT_NE(status, "Download complete");
@@ -184,7 +192,7 @@ TEST_F(UpdateRun, ClosingTheDialogStopsTheTransferAndLeavesNoPartialFile) {
     }
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_FALSE(platform::FileExists(Package()));
-    EXPECT_FALSE(platform::FileExists(Package() + ".part"));
+    EXPECT_TRUE(NoPartFiles());
     EXPECT_FALSE(Opened(res::IDD_OK)); // the user left; no error to report
 }
 

@@ -39,11 +39,12 @@ protected:
     void SetUp() override {
         res::RegisterAll();
         platform::SetProgramFolder(dir.path());
-        platform::MakeDirectories(dir.path() + "files/download");
+        platform::SetDownloadFolder(dir.path() + "cache/");
+        platform::MakeDirectories(dir.path() + "cache");
         app.m_runUpdate = [this] { ++updates; };
     }
     void TearDown() override { platform::SetProgramFolder(""); }
-    void Notice(const std::string& text) { dir.Write("files/download/newveralert", text); }
+    void Notice(const std::string& text) { dir.Write("cache/newveralert", text); }
     // Seeds the engine so that the next draw of 0..99 gives (or avoids) 5.
     void DrawFive(bool five) {
         for (std::uint32_t seed = 1;; ++seed) {
@@ -58,12 +59,12 @@ protected:
 
 TEST_F(NewVersion, NoticeReaderTakesTheLastLineOfEachKeyAndReadsNumbersLikeAtoi) {
     Notice("junk\nveralert.ver=400\r\ncurrent.ver=5.30\nveralert.ver=483xyz\ncurrent.ver=5.35\n");
-    const auto n = ReadVersionNotice(dir.path() + "files/download/newveralert");
+    const auto n = ReadVersionNotice(dir.path() + "cache/newveralert");
     EXPECT_EQ(n.build, 483);
     EXPECT_EQ(n.version, "5.35");
     EXPECT_EQ(ReadVersionNotice(dir.path() + "missing").build, 0);
     Notice("veralert.ver=abc\n");
-    EXPECT_EQ(ReadVersionNotice(dir.path() + "files/download/newveralert").build, 0);
+    EXPECT_EQ(ReadVersionNotice(dir.path() + "cache/newveralert").build, 0);
 }
 
 TEST_F(NewVersion, NewerBuildIsAnnouncedOnceAndStoredBeforeTheAnswer) {

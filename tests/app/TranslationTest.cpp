@@ -395,7 +395,9 @@ TEST_F(ShippedTranslations, BulgarianTranslatesEveryFoundationText) {
         "Sergeant Major (3-5-8)", "Backgammon", "Name", "Country", "City", "Language", "Sex", "Man", "Woman",
         "Age", "Description", "Rating", "Fun Money", "Players", "Bidding", "Pass", "Club", "Diamond", "Heart",
         "Spade", "No Trump", "Trumps", "Double", "Redouble", "Clubs", "Diamonds", "Hearts", "Spades",
-        "No Trumps"};
+        "No Trumps",
+        // the words of a contract in the window title
+        "A game of", "with", "declared by"};
     CMain::SetLanguage("Bulgarian");
     for (const char* text : texts) EXPECT_NE(CMain::Tr(text), text) << text;
     EXPECT_NE(CMain::Tr("There is a newer version of Morvanti Games: (ver). Do you want to install it?")

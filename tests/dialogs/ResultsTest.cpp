@@ -2,6 +2,10 @@
 // ending them from outside as a game does when a table closes.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QWidget>
+
 #include <functional>
 #include <utility>
 
@@ -15,6 +19,8 @@
 #include "dialogs/ImpResult.h"
 #include "dialogs/ResultOKEY.h"
 #include "dialogs/RubberResult.h"
+#include "app/Main.h"
+#include "platform/qt/QtWnd.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 
@@ -511,6 +517,39 @@ TEST_F(Results, SchnapsenDetailsFollowTheDealWhenTheOpenSheetIsRefreshed) {
     });
     EXPECT_EQ(r.DoModal(), IDOK);
     EXPECT_EQ(testkit::Script().opened, std::vector<int>{CDlgRezultatSantase::IDD});
+}
+
+// The caption's width in the button's own font against the room the style leaves for it.
+bool CaptionFits(CDialog& d, int id) {
+    QWidget* w = d.GetDlgItem(id)->impl()->widget;
+    QStyleOptionButton option;
+    option.initFrom(w);
+    const QRect room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w);
+    const int width = QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(d.GetDlgItemText(id)));
+    EXPECT_GT(width, 0);
+    return width <= room.width();
+}
+
+TEST_F(Results, TheBulgarianDetailsFitsTheButtonOfEveryBeloteResult) {
+    CMain::SetLanguage("Bulgarian"); // the translation that ships with the program
+    ASSERT_EQ(CMain::Tr("Details"), "Подробности");
+    auto check = [](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(1097), "Подробности");
+        EXPECT_TRUE(CaptionFits(d, 1097)) << d.TemplateId();
+        EXPECT_TRUE(CaptionFits(d, IDOK)) << d.TemplateId();
+    };
+    CDlgRezultat four;
+    ShowAndLook<CDlgRezultat>(four, [&](CDlgRezultat& d) {
+        check(d);
+        testkit::SaveWindowPng(d, "/tmp/results-belote-bg.png");
+    });
+    CDlgRezultatB2P two;
+    ShowAndLook<CDlgRezultatB2P>(two, [&](CDlgRezultatB2P& d) { check(d); });
+    CDlgRezultatB3P three;
+    ShowAndLook<CDlgRezultatB3P>(three, [&](CDlgRezultatB3P& d) { check(d); });
+    CMain::SetLanguage("English");
+    CDlgRezultat english;
+    ShowAndLook<CDlgRezultat>(english, [&](CDlgRezultat& d) { EXPECT_TRUE(CaptionFits(d, 1097)); });
 }
 
 TEST_F(Results, SheetsEndedFromOutsideClearTheirOpenFlags) {

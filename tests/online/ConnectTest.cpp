@@ -55,7 +55,8 @@ protected:
     void SetUp() override {
         res::RegisterAll();
         platform::SetProgramFolder(dir.path());
-        platform::MakeDirectories(dir.path() + "files/download");
+        platform::SetDownloadFolder(dir.path() + "cache/");
+        platform::MakeDirectories(dir.path() + "cache");
         CMain::SetLanguage("English");
         platform::WriteProfileInt("Options", "an", 123456);
         testkit::Facts().serial = 0x12345678u; // folds to 1144028672
@@ -392,7 +393,7 @@ TEST_F(LoginRoad, ServerInpAddsAnEntryButNeverRedirectsTheChosenServer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         testkit::TempSettings settings;
-        dir.Write("files/download/server.inp", c.file);
+        dir.Write("cache/server.inp", c.file);
         view->ReadServerInp();
         EXPECT_EQ(Opt("server3"), c.applied ? "Far" : "<none>");
         if (c.applied) {
@@ -406,7 +407,7 @@ TEST_F(LoginRoad, ServerInpAddsAnEntryButNeverRedirectsTheChosenServer) {
     SetOpt("server3", "Mine");
     SetOpt("server3_ip", "10.0.0.1");
     view->m_DlgConnect->m_strServer = "Mine";
-    dir.Write("files/download/server.inp", "10.6.6.6|Other|1|");
+    dir.Write("cache/server.inp", "10.6.6.6|Other|1|");
     view->ReadServerInp();
     EXPECT_EQ(Opt("server3"), "Mine");
     EXPECT_EQ(Opt("server3_ip"), "10.0.0.1");
@@ -456,8 +457,8 @@ TEST_F(LoginRoad, TheNewVersionNoticeIsFetchedAnewEachTime) {
     dir.Write("files/translations/english/translations.js",
               "{\n\"domain\": \"" + web.Url("") + "\"\n}\n");
     CMain::SetLanguage("English");
-    const std::string file = dir.path() + "files/download/newveralert";
-    dir.Write("files/download/newveralert", "old");
+    const std::string file = dir.path() + "cache/newveralert";
+    dir.Write("cache/newveralert", "old");
     view->m_StartNewVersionNotice();
     std::string text;
     ASSERT_TRUE(testhttp::PumpUntil([&] { return platform::ReadFile(file, text) && text == "483"; }));

@@ -6,12 +6,14 @@
 // quickest (25 unless given). Prints "ok <step>" or "FAIL <step>: <why>" per step; exits 0 only when every step passed.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "PeerScript.h"
 #include "app/MainFrame.h"
 #include "app/PlenvoApp.h"
+#include "platform/App.h"
 #include "platform/Keyring.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
@@ -28,7 +31,36 @@
 
 namespace {
 
-std::atomic<bool> g_done{false};
+// The watchdog ends a peer that runs past its whole deadline; once the peer has begun to end it
+// stands down and is joined, so it can never end the process in the middle of its exit.
+class Watchdog {
+public:
+    explicit Watchdog(int totalMs)
+        : m_thread([this, totalMs] {
+              std::unique_lock lock(m_mutex);
+              if (m_cv.wait_for(lock, std::chrono::milliseconds(totalMs), [this] { return m_standDown; })) return;
+              std::printf("FAIL peer: not finished after %d ms\n", totalMs);
+              std::fflush(stdout);
+              std::_Exit(3);
+          }) {}
+    ~Watchdog() { StandDown(); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    void StandDown() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_standDown = true;
+        }
+        m_cv.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_standDown = false;
+    std::thread m_thread;
+};
 
 // Secrets stay in this process: no desktop keyring is asked.
 class MemoryKeyring : public platform::KeyringBackend {
@@ -55,11 +87,12 @@ int Usage() {
     return 2;
 }
 
-// A program folder of this peer's own: the build's data files, but its own download folder.
+// A program folder of this peer's own with the build's data files (the test kit gives each process
+// its own download folder).
 bool MakeProgramFolder(const std::string& from, const std::string& to) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::create_directories(to + "files/download", ec);
+    fs::create_directories(to + "files", ec);
     if (ec) return false;
     for (const auto& entry : fs::directory_iterator(from + "files", ec)) {
         if (entry.path().filename() == "download") continue;
@@ -99,15 +132,7 @@ int main(int argc, char** argv) {
     }
 
     // Never hangs: past the whole deadline the process reports and ends.
-    std::thread([totalMs] {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(totalMs);
-        while (!g_done && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (g_done) return;
-        std::printf("FAIL peer: not finished after %d ms\n", totalMs);
-        std::fflush(stdout);
-        std::_Exit(3);
-    }).detach();
+    Watchdog watchdog(totalMs);
 
     testkit::InitTestApplication(argc, argv);
     testkit::Clock().realTimePacing = true;
@@ -141,15 +166,17 @@ int main(int argc, char** argv) {
             runner.Start();
             while (!runner.Finished())
                 testkit::WaitFor([&] { return runner.Finished(); }, 1000);
+            rc = runner.Passed() ? 0 : 1;
+            watchdog.StandDown();
             app.View()->m_Socket.Close();
             testkit::ProcessEvents();
-            rc = runner.Passed() ? 0 : 1;
         }
+        // Before the program's objects go: downloads aborted, the sound thread joined.
+        platform::EndBackgroundWork();
     }
     testkit::ProcessEvents();
     platform::SetKeyringBackend(nullptr);
     platform::SetProgramFolder("");
-    g_done = true;
     std::fflush(stdout);
     return rc;
 }

@@ -1,9 +1,17 @@
 // Downloads against a small HTTP responder on the loopback address.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/Download.h"
+#include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
@@ -51,6 +59,13 @@ protected:
         platform::ReadFile(path, text);
         return text;
     }
+    // The temporary files in the folder.
+    std::vector<std::string> Parts() const {
+        std::vector<std::string> parts;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().extension() == ".part") parts.push_back(e.path().filename().string());
+        return parts;
+    }
 
     testkit::TempDir dir;
     std::string target;
@@ -69,7 +84,7 @@ TEST_F(DownloadTest, ACompleteTransferReplacesTheFileAndReportsProgress) {
     EXPECT_EQ(r.httpStatus, 200);
     EXPECT_EQ(r.bytes, 34u);
     EXPECT_EQ(Content(target), "veralert.ver=483\ncurrent.ver=5.35\n");
-    EXPECT_FALSE(platform::FileExists(target + ".part"));
+    EXPECT_TRUE(Parts().empty());
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), std::make_pair(std::uint64_t{34}, std::uint64_t{34}));
     EXPECT_TRUE(web.Received().startsWith("GET /newveralert HTTP/1.1\r\n")) << web.Received().constData();
@@ -105,7 +120,7 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNoTemporaryFile) {
         EXPECT_EQ(r.httpStatus, c.status);
         EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
         EXPECT_EQ(Content(target), "old notice");
-        EXPECT_FALSE(platform::FileExists(target + ".part"));
+        EXPECT_TRUE(Parts().empty());
     }
     EXPECT_NE(log.find("[download] "), std::string::npos);
 }
@@ -149,8 +164,91 @@ TEST_F(DownloadTest, CancelStopsTheTransferWithoutCallback) {
     EXPECT_FALSE(download.Running());
     PumpUntil([] { return false; }, 50);
     EXPECT_FALSE(called);
-    EXPECT_FALSE(platform::FileExists(target + ".part"));
+    EXPECT_TRUE(Parts().empty());
     EXPECT_EQ(Content(target), "old notice");
+}
+
+TEST_F(DownloadTest, TwoProgramsFetchingOneFileEachWriteTheirOwnTemporaryFile) {
+    // Two programs of one user share the download folder; here two transfers stand for them.
+    testhttp::Responder web;
+    web.Hold("/server.inp");
+    web.Serve("/server.inp", Answer(200, "Server1\n"));
+    platform::Download other;
+    std::optional<platform::DownloadResult> first, second;
+    download.Start(Req(web.Url("/server.inp"), target), [&](const platform::DownloadResult& r) { first = r; });
+    other.Start(Req(web.Url("/server.inp"), target), [&](const platform::DownloadResult& r) { second = r; });
+    ASSERT_TRUE(PumpUntil([&] { return web.Count("/server.inp") == 2; }));
+    const auto parts = Parts();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_NE(parts[0], parts[1]);
+
+    web.Release();
+    ASSERT_TRUE(PumpUntil([&] { return first && second; }));
+    EXPECT_TRUE(first->ok) << first->error;
+    EXPECT_TRUE(second->ok) << second->error;
+    EXPECT_EQ(Content(target), "Server1\n");
+    EXPECT_TRUE(Parts().empty());
+}
+
+// A loopback port that takes connections into its backlog and never answers them.
+class SilentPort {
+public:
+    SilentPort() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), len) == 0 && ::listen(m_fd, 8) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            m_port = ntohs(a.sin_port);
+    }
+    ~SilentPort() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/newveralert"; }
+    int port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+TEST_F(DownloadTest, TheProgramsEndAbortsATransferAtOnceWithoutCallback) {
+    SilentPort silent;
+    ASSERT_NE(silent.port(), 0);
+    bool called = false;
+    download.Start(Req(silent.Url(), target), [&](const platform::DownloadResult&) { called = true; });
+    PumpUntil([] { return false; }, 100); // connected, the request sent, no answer
+    ASSERT_TRUE(download.Running());
+    platform::EndAllDownloads();
+    EXPECT_FALSE(download.Running());
+    EXPECT_TRUE(Parts().empty());
+    EXPECT_EQ(Content(target), "old notice");
+    PumpUntil([] { return false; }, 50);
+    EXPECT_FALSE(called);
+}
+
+// The real end of a process, in a child: a transfer to an address that never answers is running
+// when the program quits, and the process ends with its code, not in Qt's network thread.
+TEST(DownloadAtExit, TheProcessEndsCleanlyWhileATransferWaitsForAnAnswer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SilentPort silent;
+            testkit::TempDir dir;
+            // Owned as the program's own objects are, going with the process's statics.
+            static platform::Download transfer;
+            transfer.Start(Req(silent.Url(), dir.path() + "newveralert"), [](const platform::DownloadResult&) {
+                std::_Exit(4); // no outcome is reported at the end
+            });
+            PumpUntil([] { return false; }, 150);
+            if (!transfer.Running()) std::_Exit(5);
+            platform::ExitProcess(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Files, folders and machine facts of the real system layer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/Sound.h"
@@ -40,6 +41,24 @@ TEST(SystemTest, TheProgramFolderEndsWithASlashAndMayBeSetAndRestored) {
     EXPECT_EQ(platform::ProgramFolder(), "/opt/morvanti/");
     platform::SetProgramFolder("");
     EXPECT_EQ(platform::ProgramFolder(), real);
+}
+
+TEST(SystemTest, DownloadsGoToTheProgramsFolderInTheUsersCache) {
+    testkit::TempDir home;
+    const char* oldXdg = std::getenv("XDG_CACHE_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    platform::SetDownloadFolder("");
+    setenv("XDG_CACHE_HOME", (home.path() + "cache").c_str(), 1);
+    EXPECT_EQ(platform::DownloadFolder(), home.path() + "cache/morvanti-games/");
+    unsetenv("XDG_CACHE_HOME"); // the XDG default
+    const char* userHome = std::getenv("HOME");
+    ASSERT_NE(userHome, nullptr);
+    EXPECT_EQ(platform::DownloadFolder(), std::string(userHome) + "/.cache/morvanti-games/");
+    EXPECT_NE(platform::DownloadFolder().rfind(platform::ProgramFolder(), 0), 0u) << "never in the program folder";
+    if (oldXdg) setenv("XDG_CACHE_HOME", savedXdg.c_str(), 1);
+
+    platform::SetDownloadFolder(home.path() + "d");
+    EXPECT_EQ(platform::DownloadFolder(), home.path() + "d/");
 }
 
 TEST(SystemTest, TheRealFactsAreStableAndPlausible) {

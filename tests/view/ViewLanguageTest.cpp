@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/Languages.h"
+#include "dialogs/DlgNaddavane.h"
+#include "games/belote/Belot4Players.h"
 #include "app/MainFrame.h"
 #include "app/Main.h"
 #include "platform/App.h"
@@ -122,6 +124,38 @@ TEST_F(LanguageTest, LatinScriptsAndMissingFilesAreTakenAsTheyAre) {
 TEST_F(LanguageTest, ANameDifferingOnlyInCaseChecksNoItem) {
     CMain::SetLanguage("turkish");
     EXPECT_TRUE(CheckedLanguages().empty());
+}
+
+// A switch in the middle of an auction: the bids listed so far go (their texts were the old
+// language's), the contract's title is made again, and the next bid is listed in the new language.
+TEST_F(LanguageTest, ASwitchMidAuctionEmptiesTheBiddingListAndTheNextBidFillsIt) {
+    auto owned = std::make_unique<CBelot4Players>();
+    CBelot4Players& g = *owned;
+    g.SetView(view);
+    ASSERT_TRUE(view->SetGame("Belot4", std::move(owned)));
+    g.m_SoundOn = 0;
+    g.m_LocalGame = true;
+    g.m_Phase = 2;
+    g.m_Bidder = 1;
+    g.m_Name[1] = "Ann";
+    g.m_Name[2] = "Bo";
+    CListCtrl& rows = frame->m_wndInfoBar.m_List;
+    rows.DeleteAllItems();
+    view->SetTimer(CPlenvoView::kBiddingTimer, 1000);
+    testkit::Script().Do(CDlgNaddavane::IDD, [](CDialog& d) { d.ClickControl(CDlgNaddavane::IDC_CLUB + 2); });
+    testkit::Clock().Advance(1000);
+    ASSERT_EQ(g.m_Contract, 3);
+    ASSERT_EQ(rows.GetItemCount(), 1);
+
+    view->OnLanguage(Command("German"));
+    EXPECT_EQ(rows.GetItemCount(), 0);
+    EXPECT_EQ(frame->m_wndInfoBar.GetWindowText(), "Reizen");
+    EXPECT_EQ(g.m_Title, "A game of Heart declared by Ann");
+
+    testkit::Clock().Advance(1010); // seat 2, a computer, bids
+    ASSERT_EQ(g.m_Bidder, 3);
+    ASSERT_EQ(rows.GetItemCount(), 1);
+    EXPECT_EQ(rows.GetItemText(0, 0), "Bo");
 }
 
 } // namespace

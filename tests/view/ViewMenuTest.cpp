@@ -392,6 +392,35 @@ TEST_F(MenuTest, InformationBarDocksAtTheRightWheneverItShows) {
     EXPECT_EQ(platform::GetProfileInt("Options", "bidd" + view->GameId, 9), 0);
 }
 
+TEST_F(MenuTest, TheFrameGrowsForTheInformationBarInPlaceAndTheBarCoversNoneOfTheTable) {
+    Start("Belot4");
+    testkit::Facts().screenW = 1280;
+    frame->SetClientSize(1024, 740);
+    frame->ShowWindow(SW_SHOW);
+    testkit::ProcessEvents();
+    // Placed near the right edge of its screen, as a centred window is for the wider frame.
+    const CRect before = frame->GetWindowRect();
+    frame->MoveWindow(before.left + 150, before.top + 20, before.Width(), before.Height());
+    testkit::ProcessEvents();
+    const CPoint place = frame->GetWindowRect().TopLeft();
+    const CRect table = view->GetWindowRect();
+
+    view->OnBidding();
+    testkit::ProcessEvents();
+    ASSERT_TRUE(view->IsInfoBarVisible());
+    EXPECT_EQ(frame->GetClientRect().Size(), CSize(1190, 740));
+    EXPECT_EQ(frame->GetWindowRect().TopLeft(), place) << "the frame grows at its left and top";
+    EXPECT_EQ(view->GetWindowRect(), table) << "the table neither moves nor shrinks";
+    const CRect bar = frame->m_wndInfoBar.GetWindowRect();
+    EXPECT_GE(bar.left, table.right) << "the bar covers none of the table";
+    EXPECT_EQ(bar.Width(), 166);
+
+    view->OnBidding();
+    testkit::ProcessEvents();
+    EXPECT_EQ(frame->GetWindowRect().TopLeft(), place);
+    EXPECT_EQ(view->GetWindowRect(), table);
+}
+
 TEST_F(MenuTest, IgnoreListStoresCheckedNamesAndTellsTheServer) {
     FakeLink link;
     view->SetOnlineLink(&link);

@@ -212,5 +212,8 @@
 "vulnerable": "в зона",
 "The game profit": "Играта е спечелена от",
 "The game profit2": "Играта е спечелена от",
-"The host has closed the table": "Домакинът затвори масата"
+"The host has closed the table": "Домакинът затвори масата",
+"A game of": "Игра",
+"with": "с",
+"declared by": "обявена от"
 }

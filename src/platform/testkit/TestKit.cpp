@@ -378,6 +378,12 @@ std::unique_ptr<TempSettings>& RunSettings() {
     return settings;
 }
 
+// Downloads of a test process never reach the user's cache folder.
+std::unique_ptr<TempDir>& RunDownloads() {
+    static std::unique_ptr<TempDir> folder;
+    return folder;
+}
+
 void InstallDoubles() {
     platform::SetEventBackend(&Clock());
     platform::SetSoundPlayer(&Sounds());
@@ -402,6 +408,8 @@ void InitTestApplication(int argc, char** argv) {
     QApplication::setFont(font);
     InstallDoubles();
     if (!RunSettings()) RunSettings() = std::make_unique<TempSettings>();
+    if (!RunDownloads()) RunDownloads() = std::make_unique<TempDir>();
+    platform::SetDownloadFolder(RunDownloads()->path());
 }
 
 void ResetAll() {
@@ -415,6 +423,7 @@ void ResetAll() {
     InstallDoubles();
     platform::SetLogCapture(nullptr);
     platform::SetMainWindow(nullptr);
+    if (RunDownloads()) platform::SetDownloadFolder(RunDownloads()->path());
     if (RunSettings()) {
         std::ofstream(RunSettings()->path(), std::ios::trunc).flush();
         platform::ResetProfile();
