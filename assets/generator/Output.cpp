@@ -192,6 +192,25 @@ bool WriteGif(const QImage& picture, const QString& path) {
     return true;
 }
 
+bool WriteFastForm(const QString& gifPath) {
+    // Decoded by the same Qt GIF reader the program uses, so both forms give the same pixels.
+    QImage decoded(gifPath, "GIF");
+    if (decoded.isNull()) return Fail("cannot read back " + gifPath);
+    if (decoded.format() != QImage::Format_RGB32 && decoded.format() != QImage::Format_ARGB32)
+        decoded = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QByteArray out("MGPX");
+    for (const std::uint32_t v : {std::uint32_t(decoded.width()), std::uint32_t(decoded.height()),
+                                  std::uint32_t(decoded.format())})
+        for (int i = 0; i < 4; ++i)
+            out.append(char((v >> (8 * i)) & 0xff));
+    const int row = decoded.width() * 4;
+    for (int y = 0; y < decoded.height(); ++y)
+        out.append(reinterpret_cast<const char*>(decoded.constScanLine(y)), row);
+    QString fast = gifPath;
+    fast.chop(4);
+    return WriteText(fast + ".mgpx", out);
+}
+
 namespace {
 void PutU16(QByteArray& out, std::uint16_t v) {
     out.append(char(v & 0xff));

@@ -193,15 +193,17 @@ bool MakeSkins(const QString& root) {
     if (!MakeDir(folder)) return false;
     for (int i = 0; i < 3; ++i) {
         const QImage table = DrawSkin(skins[i], quint32(100 + i));
-        if (!WriteGif(table, folder + "/interface_" + QString::number(i + 1) + ".gif")) return false;
+        const QString tableFile = folder + "/interface_" + QString::number(i + 1) + ".gif";
+        if (!WriteGif(table, tableFile) || !WriteFastForm(tableFile)) return false;
         if (i != 0) continue;
         for (int variant = 0; variant < 3; ++variant) {
             const QString sub = folder + "/" + QString::number(variant);
             if (!MakeDir(sub)) return false;
-            for (int slot = 0; slot < 5; ++slot)
-                if (!WriteGif(DrawPanel(table, kPanels[slot], variant),
-                              sub + "/" + QString::number(slot) + ".gif"))
+            for (int slot = 0; slot < 5; ++slot) {
+                const QString panelFile = sub + "/" + QString::number(slot) + ".gif";
+                if (!WriteGif(DrawPanel(table, kPanels[slot], variant), panelFile) || !WriteFastForm(panelFile))
                     return false;
+            }
         }
     }
     return true;

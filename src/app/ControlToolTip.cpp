@@ -36,8 +36,19 @@ bool CControlToolTip::CreatePopup(CWnd* owner) {
         return false;
     }
     SetText(m_Text);
+    // One look: the mouse may already be over the owner, and then no enter comes.
     SetTimer(kTimerId, kTimerMs);
     return true;
+}
+
+void CControlToolTip::OwnerEntered() {
+    if (IsWindow() && !HasTimer(kTimerId)) SetTimer(kTimerId, kTimerMs);
+}
+
+void CControlToolTip::OwnerLeft() {
+    if (!IsWindow()) return;
+    KillTimer(kTimerId);
+    if (IsWindowVisible()) ShowWindow(SW_HIDE);
 }
 
 bool CControlToolTip::DestroyPopup() {
@@ -125,7 +136,8 @@ void CControlToolTip::OnTimer(unsigned id) {
     if (id != kTimerId || !IsWindow()) return;
     bool focusHere = FocusInOwnerParent();
     bool allowed = m_HideOnClick ? LeftButtonDown() : true;
-    if (CursorOverOwner() && allowed) {
+    const bool over = CursorOverOwner();
+    if (over && allowed) {
         if (!IsWindowVisible() && focusHere)
             ShowAtOwner();
         else if (IsWindowVisible() && !focusHere)
@@ -133,6 +145,8 @@ void CControlToolTip::OnTimer(unsigned id) {
     } else if (IsWindowVisible()) {
         ShowWindow(SW_HIDE);
     }
+    // Nothing to watch until the mouse comes over the owner again.
+    if (!over || !focusHere) KillTimer(kTimerId);
 }
 
 void CControlToolTip::OnPaint(CDC& dc) {

@@ -1,6 +1,7 @@
 #pragma once
 // The labels' own tooltip: a bordered, topmost popup that does not take the focus and shows a
-// possibly multi-line text beside its owner while the mouse is over the owner. Timer 1 watches.
+// possibly multi-line text beside its owner while the mouse is over the owner. Timer 1 watches,
+// from the owner's enter until the mouse leaves or the focus is found outside the owner's parent.
 #include <string>
 
 #include "platform/Wnd.h"
@@ -28,6 +29,9 @@ public:
     const CRect& TextRect() const { return m_TextRect; }
     // The owner tells its popup about the left button (the popup never sees the owner's mouse).
     void SetLeftButtonDown(bool down) { m_LeftDown = down; }
+    // The owner's mouse enter and leave: the watch runs only in between (a press counts as an enter).
+    void OwnerEntered();
+    void OwnerLeft();
 
     // Size of a text in `dc`'s font: the widest line and one line's height per line break + 1.
     static CSize MeasureText(CDC& dc, const std::string& text);

@@ -178,6 +178,15 @@ CNewLabel& CNewLabel::SetToolTipHideOnClick(bool hide) {
 
 void CNewLabel::OnLButtonDown(unsigned, CPoint) {
     m_ToolTip.SetLeftButtonDown(true);
+    m_ToolTip.OwnerEntered();
+}
+
+void CNewLabel::OnMouseEnter() {
+    m_ToolTip.OwnerEntered();
+}
+
+void CNewLabel::OnMouseLeave() {
+    m_ToolTip.OwnerLeft();
 }
 
 void CNewLabel::OnLButtonUp(unsigned, CPoint) {

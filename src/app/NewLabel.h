@@ -56,6 +56,8 @@ public:
     bool OnSetCursor() override;
     void OnLButtonDown(unsigned flags, CPoint p) override;
     void OnLButtonUp(unsigned flags, CPoint p) override;
+    void OnMouseEnter() override;
+    void OnMouseLeave() override;
 
 private:
     void PreSubclassWindow(CDialog* parent, int id);

@@ -33,6 +33,20 @@ std::string SharedKey(const std::filesystem::path& file, std::uintmax_t& length)
            std::to_string(written.time_since_epoch().count());
 }
 
+// The generator writes some GIFs a second time as raw pixels ("name.mgpx" beside "name.gif"), which
+// read without the GIF's decoding. That form is taken when it is there and not older than the GIF.
+std::filesystem::path FastFormOf(const std::string& path) {
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".gif") != 0) return {};
+    std::filesystem::path fast(path.substr(0, path.size() - 4) + ".mgpx");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fast, ec)) return {};
+    const auto fastTime = std::filesystem::last_write_time(fast, ec);
+    if (ec) return {};
+    const auto gifTime = std::filesystem::last_write_time(std::filesystem::path(path), ec);
+    if (ec || gifTime > fastTime) return {};
+    return fast;
+}
+
 std::uint64_t NextLogId() {
     static std::atomic<std::uint64_t> next{0};
     return ++next;
@@ -61,6 +75,13 @@ CPicture& CPicture::operator=(CPicture&&) noexcept = default;
 CPicture::~CPicture() = default;
 
 bool CPicture::Load(const std::string& path) {
+    // The fast form's own name does not end in ".gif": this goes one level deep.
+    if (const std::filesystem::path fast = FastFormOf(path); !fast.empty() && Load(fast.string())) {
+        std::error_code ec;
+        const std::uintmax_t gifBytes = std::filesystem::file_size(std::filesystem::path(path), ec);
+        m_Size = ec ? 0 : static_cast<int>(std::min<std::uintmax_t>(gifBytes, std::numeric_limits<int>::max()));
+        return true;
+    }
     bool result = false;
     std::int64_t bytes = 0;
     // Held until the look-up below: loading the file this object already shows must not drop the

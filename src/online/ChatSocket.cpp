@@ -46,6 +46,8 @@ void CChatSocket::OnReceive() {
         }
         m_strReceive += chunk;
     }
+    // Data arrival wakes the pump.
+    if (m_pView) m_pView->UpdateTimers();
 }
 
 void CChatSocket::OnClose(bool error) {

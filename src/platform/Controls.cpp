@@ -125,6 +125,14 @@ protected:
         }
         Base::mouseMoveEvent(e);
     }
+    void enterEvent(QEnterEvent* e) override {
+        if (Subclassed()) DispatchHover(*this, true);
+        Base::enterEvent(e);
+    }
+    void leaveEvent(QEvent* e) override {
+        if (Subclassed()) DispatchHover(*this, false);
+        Base::leaveEvent(e);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (Subclassed()) DispatchKey(*this, e);
         if (DialogKey(e)) return;

@@ -1,12 +1,15 @@
 // The desktop's event backend: window timers on QTimer and modal loops on nested QEventLoops.
 #include "platform/EventLoop.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "platform/Dialog.h"
 #include "platform/Wnd.h"
@@ -47,6 +50,8 @@ public:
             it = m_timers.erase(it);
         }
     }
+
+    bool HasTimer(CWnd* wnd, unsigned id) const override { return m_timers.count({wnd, id}) != 0; }
 
     void RunModal(CDialog& dlg) override {
         QEventLoop loop;
@@ -93,6 +98,26 @@ private:
 
 EventBackend* g_backend = nullptr;
 
+struct IdleHandler {
+    const void* owner;
+    std::function<void()> run;
+};
+std::vector<IdleHandler>& IdleHandlers() {
+    static std::vector<IdleHandler> handlers;
+    return handlers;
+}
+bool g_idleRunning = false;
+bool g_idleConnected = false;
+
+// The GUI thread's dispatcher says when the loop (or a nested modal loop) is about to sleep.
+void ConnectIdle() {
+    if (g_idleConnected || !QCoreApplication::instance()) return;
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
+    if (!d) return;
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { RunIdleHandlers(); });
+    g_idleConnected = true;
+}
+
 EventBackend& Desktop() {
     static auto* desktop = new QtEvents; // lives to the end of the process: windows stop timers at exit
     return *desktop;
@@ -106,6 +131,37 @@ EventBackend& Events() {
 
 void SetEventBackend(EventBackend* backend) {
     g_backend = backend;
+}
+
+void SetIdleHandler(const void* owner, std::function<void()> handler) {
+    ConnectIdle();
+    auto& hs = IdleHandlers();
+    for (IdleHandler& h : hs)
+        if (h.owner == owner) {
+            h.run = std::move(handler);
+            return;
+        }
+    hs.push_back({owner, std::move(handler)});
+}
+
+void RemoveIdleHandler(const void* owner) {
+    auto& hs = IdleHandlers();
+    for (IdleHandler& h : hs)
+        if (h.owner == owner) h.run = nullptr; // the list may be walked right now
+    if (!g_idleRunning)
+        hs.erase(std::remove_if(hs.begin(), hs.end(), [](const IdleHandler& h) { return !h.run; }), hs.end());
+}
+
+void RunIdleHandlers() {
+    if (g_idleRunning) return; // a handler that opened a loop of its own
+    g_idleRunning = true;
+    auto& hs = IdleHandlers();
+    for (std::size_t i = 0; i < hs.size(); ++i) {
+        std::function<void()> run = hs[i].run; // a copy: the handler may replace itself
+        if (run) GuardedCall("idle", run);
+    }
+    hs.erase(std::remove_if(hs.begin(), hs.end(), [](const IdleHandler& h) { return !h.run; }), hs.end());
+    g_idleRunning = false;
 }
 
 } // namespace platform

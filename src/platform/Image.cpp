@@ -53,9 +53,42 @@ CDecodedImage::~CDecodedImage() = default;
 CDecodedImage::CDecodedImage(const CDecodedImage&) = default;
 CDecodedImage& CDecodedImage::operator=(const CDecodedImage&) = default;
 
+namespace {
+std::uint32_t ReadU32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+// The generator's fast form of a GIF: "MGPX", width, height, pixel format (4 opaque, 5 with alpha,
+// Qt's numbers for 32-bit pixels), then the rows top down, four bytes a pixel, as Qt's GIF decoder
+// gives them. Null for anything else, or for a length that does not match.
+QImage DecodeFastForm(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kHeader = 16;
+    constexpr std::uint32_t kMaxSide = 16384;
+    if (size < kHeader || std::memcmp(data, "MGPX", 4) != 0) return {};
+    const std::uint32_t w = ReadU32(data + 4), h = ReadU32(data + 8), f = ReadU32(data + 12);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return {};
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32) return {};
+    const std::size_t row = std::size_t(w) * 4;
+    if (size - kHeader != row * h) return {};
+    QImage image{int(w), int(h), QImage::Format(f)};
+    if (image.isNull()) return {};
+    for (std::uint32_t y = 0; y < h; ++y)
+        std::memcpy(image.scanLine(int(y)), data + kHeader + row * y, row);
+    return image;
+}
+} // namespace
+
 bool CDecodedImage::Decode(const std::uint8_t* data, std::size_t size) {
     m_impl.reset();
     if (!data || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    if (size >= 4 && std::memcmp(data, "MGPX", 4) == 0) {
+        QImage fast = DecodeFastForm(data, size);
+        if (fast.isNull()) return false;
+        auto impl = std::make_shared<Impl>();
+        impl->image = std::move(fast);
+        m_impl = std::move(impl);
+        return true;
+    }
     QImage image;
     // Named by its first bytes, a picture wakes only its own decoder: probing without a name loads
     // every image plugin Qt has, which costs the start-up more than the pictures do.

@@ -327,6 +327,15 @@ void DispatchFocus(Bridge& b, bool in) {
         platform::GuardedCall("OnKillFocus", [&] { t->OnKillFocus(); });
 }
 
+void DispatchHover(Bridge& b, bool enter) {
+    CWnd* t = b.target;
+    if (!t) return;
+    if (enter)
+        platform::GuardedCall("OnMouseEnter", [&] { t->OnMouseEnter(); });
+    else
+        platform::GuardedCall("OnMouseLeave", [&] { t->OnMouseLeave(); });
+}
+
 void DispatchSize(Bridge& b, int cx, int cy) {
     if (b.Paints()) {
         b.surface.dirty = QRegion(0, 0, cx, cy);
@@ -416,7 +425,12 @@ void PaintWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 void PaintWidget::enterEvent(QEnterEvent* e) {
     DispatchSetCursor(*this);
+    DispatchHover(*this, true);
     QWidget::enterEvent(e);
+}
+void PaintWidget::leaveEvent(QEvent* e) {
+    DispatchHover(*this, false);
+    QWidget::leaveEvent(e);
 }
 void PaintWidget::keyPressEvent(QKeyEvent* e) {
     DispatchKey(*this, e);
@@ -765,6 +779,10 @@ std::unique_ptr<CDC> CWnd::GetDC() {
 unsigned CWnd::SetTimer(unsigned id, unsigned ms) {
     platform::Events().StartTimer(this, id, std::max(ms, platform::kMinTimerMs));
     return id;
+}
+
+bool CWnd::HasTimer(unsigned id) const {
+    return platform::Events().HasTimer(const_cast<CWnd*>(this), id);
 }
 
 bool CWnd::KillTimer(unsigned id) {

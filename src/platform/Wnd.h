@@ -76,6 +76,7 @@ public:
     // Timers by id; periods below 10 ms run at 10 ms. Setting an existing id restarts it.
     unsigned SetTimer(unsigned id, unsigned ms);
     bool KillTimer(unsigned id);
+    bool HasTimer(unsigned id) const;
 
     void SetCapture();
     void ReleaseCapture();
@@ -91,6 +92,9 @@ public:
     virtual void OnRButtonUp(unsigned flags, CPoint p) {}
     virtual void OnRButtonDblClk(unsigned flags, CPoint p) {}
     virtual void OnMouseMove(unsigned flags, CPoint p) {}
+    // The mouse came over the window / left it.
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseLeave() {}
     // Sent before each mouse move; true when the handler set the cursor.
     virtual bool OnSetCursor() { return false; }
     virtual void OnKeyDown(unsigned vk, unsigned repeat, unsigned flags) {}

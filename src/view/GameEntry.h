@@ -48,6 +48,13 @@ public:
     virtual void PlayStep() {}
     virtual void GatherStep() {}
     virtual void TurnClockTick() {}
+    // Which of the steps above have something to do in the game's present state: the view runs
+    // the timers of these only and wakes the others when their work appears (it asks after every
+    // step, input, received data and dialog end). A game that does not say keeps them all running.
+    // Timer 7 the view decides itself (online, or a betting game's phase above 49).
+    enum StepWork : unsigned { kFlowWork = 1u, kBiddingWork = 2u, kPlayWork = 4u, kGatherWork = 8u };
+    static constexpr unsigned kAllStepWork = kFlowWork | kBiddingWork | kPlayWork | kGatherWork;
+    virtual unsigned StepsWithWork() const { return kAllStepWork; }
 
     // A "$" message with this letter has arrived. False when it is not complete yet: the game has put
     // its letter back in front of the receive buffer and the pump waits for a later tick.

@@ -71,6 +71,7 @@ CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow), m_pOnline(&m_Socket)
 }
 
 CPlenvoView::~CPlenvoView() {
+    platform::RemoveIdleHandler(this);
     // Timers stop with the window; whatever a game's destructor does must not find a half-gone view.
     m_Retired.clear();
     m_pGame.reset();
@@ -102,13 +103,11 @@ bool CPlenvoView::Create(CFrameWnd* frame) {
 }
 
 int CPlenvoView::OnCreate() {
-    SetTimer(kFlowTimer, kFlowPeriodMs);
-    SetTimer(kBiddingTimer, SpeedTimerPeriod(kBiddingTimer));
-    SetTimer(kPlayTimer, SpeedTimerPeriod(kPlayTimer));
-    SetTimer(kGatherTimer, SpeedTimerPeriod(kGatherTimer));
+    // The title scrolls and the ping goes out whatever the state; the step timers wake with work.
     SetTimer(kTitleTimer, kTitlePeriodMs);
     SetTimer(kPingTimer, kPingPeriodMs);
-    SetTimer(kTurnClockTimer, kTurnClockPeriodMs);
+    platform::SetIdleHandler(this, [this] { UpdateTimers(); });
+    UpdateTimers();
     return 0;
 }
 
@@ -127,6 +126,7 @@ bool CPlenvoView::SetGame(const std::string& id, std::unique_ptr<CGameEntry> gam
     m_pGame = std::move(game);
     m_pGameDesc = desc;
     GameId = desc->id;
+    UpdateTimers();
     return true;
 }
 
@@ -134,6 +134,7 @@ void CPlenvoView::ClearGame() {
     if (m_pGame) m_Retired.push_back(std::move(m_pGame));
     m_pGameDesc = nullptr;
     GameId.clear();
+    UpdateTimers();
 }
 
 const GameDescriptor* CPlenvoView::CurrentDescriptor() const {
@@ -289,6 +290,7 @@ void CPlenvoView::OnTimer(unsigned id) {
     default:
         break;
     }
+    UpdateTimers();
 }
 
 void CPlenvoView::OnFlowTimer() {
@@ -357,11 +359,57 @@ unsigned CPlenvoView::SpeedTimerPeriod(unsigned timer) {
     return std::max(platform::kMinTimerMs, static_cast<unsigned>(tenths) * percent);
 }
 
+unsigned CPlenvoView::TimersWithWork() const {
+    const auto bit = [](unsigned id) { return 1u << id; };
+    unsigned timers = 0;
+    const std::string& buf = m_pOnline->ReceiveBuffer();
+    // Received data waits, the first tick or a retired game is due, or the new-version question
+    // is to close the selection.
+    if ((!buf.empty() && buf.back() == '|') || !m_FirstTickDone || (!m_Retired.empty() && m_HandlerDepth == 0) ||
+        (m_SelectingGame && IsNewVersionAlerted()))
+        timers |= bit(kFlowTimer);
+    // The live ping counter.
+    if (m_PingPending && IsOnlineGame() && m_PingTime > 0) timers |= bit(kBiddingTimer);
+    if (const GameDescriptor* d = CurrentDescriptor()) {
+        const CGameEntry& g = *m_pGame;
+        const unsigned work = g.StepsWithWork();
+        const auto step = [&](unsigned flag, Entry e, unsigned id) {
+            if ((work & flag) && d->FormOf(e) != Form::None) timers |= bit(id);
+        };
+        step(CGameEntry::kFlowWork, Entry::GameFlowStep, kFlowTimer);
+        step(CGameEntry::kBiddingWork, Entry::BiddingStep, kBiddingTimer);
+        step(CGameEntry::kPlayWork, Entry::PlayStep, kPlayTimer);
+        step(CGameEntry::kGatherWork, Entry::GatherStep, kGatherTimer);
+        if (d->FormOf(Entry::TurnClockTick) != Form::None && (g.m_Online || (d->clockAfterHand && g.m_Phase > 49)))
+            timers |= bit(kTurnClockTimer);
+    }
+    return timers;
+}
+
+void CPlenvoView::UpdateTimers() {
+    if (!IsWindow()) return;
+    const unsigned want = TimersWithWork();
+    for (unsigned id : {unsigned(kFlowTimer), unsigned(kBiddingTimer), unsigned(kPlayTimer), unsigned(kGatherTimer),
+                        unsigned(kTurnClockTimer)}) {
+        const bool on = (want >> id) & 1u;
+        if (on == HasTimer(id)) continue;
+        if (!on) {
+            KillTimer(id);
+            continue;
+        }
+        const unsigned period = id == kFlowTimer ? kFlowPeriodMs
+                                : id == kTurnClockTimer ? kTurnClockPeriodMs
+                                                        : SpeedTimerPeriod(id);
+        SetTimer(id, period);
+    }
+}
+
 void CPlenvoView::RearmSpeedTimers() {
     for (unsigned id = kBiddingTimer; id <= kGatherTimer; ++id) {
         KillTimer(id);
         SetTimer(id, SpeedTimerPeriod(id));
     }
+    UpdateTimers(); // those without work sleep again
 }
 
 // ---- input --------------------------------------------------------------------------------------

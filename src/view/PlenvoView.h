@@ -87,6 +87,12 @@ public:
     static unsigned SpeedTimerPeriod(unsigned timer);
     // Kills and sets timers 2 to 4 again from the settings (the Speed command and the games).
     void RearmSpeedTimers();
+    // Timers 1 to 4 and 7 run only while their steps have work: arms those that have some and are
+    // not running (a running one keeps its pace) and stops the others. Runs whenever the program
+    // is about to wait for the next event, and after each timer step.
+    void UpdateTimers();
+    // The timers (as bits 1 << id) whose steps have work now.
+    unsigned TimersWithWork() const;
 
     // ---- input -------------------------------------------------------------------------------------
     void OnPaint(CDC& dc) override;

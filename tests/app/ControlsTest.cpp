@@ -328,17 +328,21 @@ TEST_F(Controls, TooltipShowsWithinATickWhileMouseIsOverAndFocusIsInTheSameWindo
     tip.focus = false; // the focus went to the table view
     testkit::Clock().Advance(100);
     EXPECT_FALSE(tip.IsWindowVisible());
+    EXPECT_FALSE(testkit::Clock().HasTimer(&tip, 1)); // nothing to watch until the mouse comes again
 
     tip.focus = true;
+    tip.OwnerEntered();
     testkit::Clock().Advance(100);
     EXPECT_TRUE(tip.IsWindowVisible());
     tip.over = false;
     testkit::Clock().Advance(100);
     EXPECT_FALSE(tip.IsWindowVisible());
+    EXPECT_FALSE(testkit::Clock().HasTimer(&tip, 1));
 
     // Hide on click: only while the left button is down.
     tip.SetHideOnClick(true);
     tip.over = true;
+    tip.OwnerEntered();
     testkit::Clock().Advance(100);
     EXPECT_FALSE(tip.IsWindowVisible());
     tip.button = true;
@@ -351,6 +355,33 @@ TEST_F(Controls, TooltipShowsWithinATickWhileMouseIsOverAndFocusIsInTheSameWindo
     EXPECT_FALSE(tip.IsWindowVisible());
 
     EXPECT_TRUE(tip.DestroyPopup());
+    EXPECT_FALSE(testkit::Clock().HasTimer(&tip, 1));
+    dlg.DestroyWindow();
+}
+
+TEST_F(Controls, ALabelsTooltipIsWatchedOnlyBetweenTheMousesEnterAndLeave) {
+    TestDialog dlg;
+    ASSERT_TRUE(dlg.CreateModeless(nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    CNewLabel label;
+    ASSERT_TRUE(label.SubclassDlgItem(kLabel, &dlg));
+    label.SetToolTipText("Hello");
+    label.EnableToolTip(true);
+    CControlToolTip& tip = label.ToolTip();
+    // One look at creation finds the mouse elsewhere, then the watch sleeps.
+    EXPECT_TRUE(testkit::Clock().HasTimer(&tip, 1));
+    testkit::Clock().Advance(1000);
+    EXPECT_FALSE(testkit::Clock().HasTimer(&tip, 1));
+    label.OnMouseEnter();
+    EXPECT_EQ(testkit::Clock().TimerPeriod(&tip, 1), 100u);
+    label.OnMouseLeave();
+    EXPECT_FALSE(testkit::Clock().HasTimer(&tip, 1));
+    EXPECT_FALSE(tip.IsWindowVisible());
+    // A press on the label watches again (the button decides whether it shows).
+    label.OnLButtonDown(MK_LBUTTON, CPoint(1, 1));
+    EXPECT_TRUE(testkit::Clock().HasTimer(&tip, 1));
+    label.OnLButtonUp(0, CPoint(1, 1));
+    label.EnableToolTip(false);
     EXPECT_FALSE(testkit::Clock().HasTimer(&tip, 1));
     dlg.DestroyWindow();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/Main.h"
@@ -249,4 +250,79 @@ TEST(PictureCache, EveryTableObjectSharesTheDecodedPanelsFramesAndEmoticons) {
         EXPECT_TRUE(same(a.m_EmoticonPicture[static_cast<std::size_t>(i)],
                          b.m_EmoticonPicture[static_cast<std::size_t>(i)]))
             << i;
+}
+
+namespace {
+// The fast form as the generator writes it: "MGPX", width, height, Qt's pixel format, the rows.
+std::string FastForm(const QImage& image) {
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    std::string out = "MGPX";
+    for (const std::uint32_t v : {std::uint32_t(img.width()), std::uint32_t(img.height()), std::uint32_t(img.format())})
+        for (int i = 0; i < 4; ++i)
+            out += static_cast<char>((v >> (8 * i)) & 0xff);
+    for (int y = 0; y < img.height(); ++y)
+        out.append(reinterpret_cast<const char*>(img.constScanLine(y)), static_cast<std::size_t>(img.width()) * 4);
+    return out;
+}
+
+QImage ImageOf(const CPicture& p) {
+    return p.m_pPicture && p.m_pPicture->impl() ? p.m_pPicture->impl()->image : QImage();
+}
+} // namespace
+
+TEST(PictureFastForm, TheGeneratedTableAndPanelsGiveTheGifsPixels) {
+    const std::string skins = CMain::GetAppDir() + "files/skins/";
+    for (const std::string name : {"interface_1", "interface_3", "0/0", "2/4"}) {
+        SCOPED_TRACE(name);
+        const std::string gif = skins + name + ".gif";
+        ASSERT_TRUE(std::filesystem::is_regular_file(skins + name + ".mgpx"));
+        std::ifstream in(gif, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        CDecodedImage fromGif;
+        ASSERT_TRUE(fromGif.Decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        CPicture pic;
+        ASSERT_TRUE(pic.Load(gif));
+        EXPECT_EQ(ImageOf(pic), fromGif.impl()->image);
+        EXPECT_EQ(pic.m_Size, static_cast<int>(bytes.size())); // the GIF's length, as before
+    }
+}
+
+TEST_F(PictureTest, TheFastFormIsReadWhenPresentAndNotOlderElseTheGif) {
+    const std::string gif = Write("table.gif", kGif); // 100 x 50
+    CPicture pic;
+    ASSERT_TRUE(pic.Load(gif));
+    EXPECT_EQ(pic.m_Width, 100); // no fast form: the GIF
+
+    QImage small(3, 2, QImage::Format_ARGB32);
+    small.fill(qRgba(10, 200, 30, 255));
+    small.setPixel(2, 1, qRgba(1, 2, 3, 0));
+    const std::string fast = Write("table.mgpx", FastForm(small));
+    const auto gifTime = std::filesystem::last_write_time(gif);
+    std::filesystem::last_write_time(fast, gifTime + std::chrono::seconds(1));
+    ASSERT_TRUE(pic.Load(gif));
+    EXPECT_EQ(pic.m_Width, 3);
+    EXPECT_EQ(pic.m_Height, 2);
+    EXPECT_TRUE(ImageOf(pic) == small.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(pic.m_Size, static_cast<int>(kGif.size()));
+
+    // A GIF written after its fast form is read itself.
+    std::filesystem::last_write_time(fast, gifTime - std::chrono::seconds(5));
+    ASSERT_TRUE(pic.Load(gif));
+    EXPECT_EQ(pic.m_Width, 100);
+
+    // A damaged fast form (short, wrong format, absurd size) falls back to the GIF.
+    std::string shortRows = FastForm(small);
+    shortRows.pop_back();
+    std::string badFormat = FastForm(small);
+    badFormat[12] = 3;
+    std::string huge = FastForm(small);
+    huge[7] = 0x7f;
+    for (const std::string& bad : {shortRows, badFormat, huge, std::string("MGPX")}) {
+        Write("table.mgpx", bad);
+        std::filesystem::last_write_time(fast, gifTime + std::chrono::seconds(10));
+        ASSERT_TRUE(pic.Load(gif));
+        EXPECT_EQ(pic.m_Width, 100);
+        EXPECT_EQ(pic.m_Height, 50);
+    }
+    EXPECT_TRUE(Boxes().empty());
 }

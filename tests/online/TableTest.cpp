@@ -276,7 +276,8 @@ TEST_F(TableTest, JoiningAndWatchingSetTheSeatsAndTheWatcherState) {
     EXPECT_FALSE(view->m_pHelper->m_Watching);
 
     Fresh();
-    const unsigned before = testkit::Clock().TimerPeriod(view, CPlenvoView::kPlayTimer);
+    // With no table the play timer sleeps; at the joined table it runs at the speed setting's pace.
+    const unsigned before = CPlenvoView::SpeedTimerPeriod(CPlenvoView::kPlayTimer);
     Run("CB4");
     EXPECT_EQ(game->m_Name[1], "me");
     EXPECT_TRUE(game->m_Name[2].empty()); // the host's seat messages fill the others

@@ -400,6 +400,9 @@ TEST_F(ViewTest, FirstFlowTickOpensTheGameSelectionOnce) {
 TEST_F(ViewTest, TimerPeriodsComeFromTheSpeedSettingsWithinRange) {
     auto& clock = testkit::Clock();
     CWnd* w = view.get();
+    // An online game whose steps all have work: every timer runs.
+    Start("Belot4")->m_Online = true;
+    view->UpdateTimers();
     EXPECT_EQ(clock.TimerPeriod(w, 1), 16u);
     EXPECT_EQ(clock.TimerPeriod(w, 2), 1000u);
     EXPECT_EQ(clock.TimerPeriod(w, 3), 1000u);
@@ -417,7 +420,6 @@ TEST_F(ViewTest, TimerPeriodsComeFromTheSpeedSettingsWithinRange) {
     EXPECT_EQ(clock.TimerPeriod(w, 4), 5000u);
 
     // The steps run at those periods on the clock.
-    Start("Belot4");
     log.clear();
     clock.Advance(5000);
     EXPECT_EQ(std::count(log.begin(), log.end(), "BiddingStep()"), 2);
@@ -450,6 +452,121 @@ TEST_F(ViewTest, TheTestKitsStepPaceShortensOnlyTheGameStepTimersAndKeepsTheFloo
     EXPECT_EQ(clock.TimerPeriod(w, 3), 2000u);
 }
 
+
+namespace {
+// A recording game that says which of its steps have work.
+class WorkGame : public RecordingGame {
+public:
+    using RecordingGame::RecordingGame;
+    unsigned work = 0;
+    unsigned StepsWithWork() const override { return work; }
+};
+} // namespace
+
+TEST_F(ViewTest, EachStepTimerRunsOnlyWhileItsStepHasWork) {
+    auto& clock = testkit::Clock();
+    CWnd* w = view.get();
+    const unsigned steps[] = {CPlenvoView::kFlowTimer, CPlenvoView::kBiddingTimer, CPlenvoView::kPlayTimer,
+                              CPlenvoView::kGatherTimer, CPlenvoView::kTurnClockTimer};
+    const auto running = [&] {
+        std::string r;
+        for (unsigned id : steps)
+            if (clock.HasTimer(w, id)) r += std::to_string(id);
+        return r;
+    };
+    // No game, the first tick done: only the title and the ping.
+    clock.Advance(16);
+    EXPECT_EQ(running(), "");
+    EXPECT_EQ(clock.TimerPeriod(w, CPlenvoView::kTitleTimer), 330u);
+    EXPECT_EQ(clock.TimerPeriod(w, CPlenvoView::kPingTimer), 60000u);
+
+    auto owned = std::make_unique<WorkGame>(log, view.get());
+    WorkGame* g = owned.get();
+    ASSERT_TRUE(view->SetGame("Belot4", std::move(owned)));
+    EXPECT_EQ(running(), "");
+    const struct {
+        unsigned work;
+        unsigned timer, period;
+        const char* step;
+    } cases[] = {
+        {CGameEntry::kFlowWork, CPlenvoView::kFlowTimer, 16, "GameFlowStep()"},
+        {CGameEntry::kBiddingWork, CPlenvoView::kBiddingTimer, 1000, "BiddingStep()"},
+        {CGameEntry::kPlayWork, CPlenvoView::kPlayTimer, 1000, "PlayStep()"},
+        {CGameEntry::kGatherWork, CPlenvoView::kGatherTimer, 1500, "GatherStep()"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        log.clear();
+        g->work = c.work; // work appears: the next look arms the timer with its period
+        clock.Advance(0);
+        EXPECT_EQ(running(), std::to_string(c.timer));
+        EXPECT_EQ(clock.TimerPeriod(w, c.timer), c.period);
+        // A look meanwhile keeps its pace: the step comes one whole period after the work appeared.
+        clock.Advance(c.period / 2);
+        view->UpdateTimers();
+        clock.Advance(c.period - c.period / 2 - 1);
+        EXPECT_TRUE(log.empty());
+        clock.Advance(1);
+        EXPECT_EQ(log, std::vector<std::string>{c.step});
+        g->work = 0; // done: stopped at the next look, and nothing more is called
+        clock.Advance(10 * c.period);
+        EXPECT_EQ(running(), "");
+        EXPECT_EQ(log.size(), 1u);
+    }
+
+    // The turn clock: while the game is online.
+    g->m_Online = true;
+    clock.Advance(0);
+    EXPECT_EQ(running(), "7");
+    g->m_Online = false;
+    clock.Advance(0);
+    EXPECT_EQ(running(), "");
+
+    // A replaced game is let go at the next flow tick, which then sleeps again.
+    log.clear();
+    view->SetGame("Belot4", std::make_unique<WorkGame>(log, view.get()));
+    clock.Advance(0);
+    EXPECT_EQ(running(), "1");
+    clock.Advance(16);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "~"), 1);
+    EXPECT_EQ(running(), "");
+}
+
+TEST_F(ViewTest, ReceivedDataAndThePingCounterWakeTheirTimers) {
+    auto& clock = testkit::Clock();
+    CWnd* w = view.get();
+    FakeLink link;
+    view->SetOnlineLink(&link);
+    auto owned = std::make_unique<WorkGame>(log, view.get());
+    WorkGame* g = owned.get();
+    ASSERT_TRUE(view->SetGame("Belot4", std::move(owned)));
+    clock.Advance(16);
+    EXPECT_FALSE(clock.HasTimer(w, CPlenvoView::kFlowTimer));
+
+    // Half a message does not wake the pump; its end does, and the pump sleeps once it is read.
+    link.ReceiveBuffer() = "$|x";
+    clock.Advance(16);
+    EXPECT_FALSE(clock.HasTimer(w, CPlenvoView::kFlowTimer));
+    link.ReceiveBuffer() += "|";
+    clock.Advance(0);
+    EXPECT_TRUE(clock.HasTimer(w, CPlenvoView::kFlowTimer));
+    log.clear();
+    clock.Advance(16);
+    EXPECT_EQ(log, (std::vector<std::string>{"OnGameMessage(x)", "GameFlowStep()"})); // the tick as it was
+    EXPECT_TRUE(link.ReceiveBuffer().empty());
+    EXPECT_FALSE(clock.HasTimer(w, CPlenvoView::kFlowTimer));
+
+    // An unanswered ping of an online game keeps timer 2 going for the live counter.
+    g->m_Online = true;
+    view->m_PingPending = true;
+    view->m_PingTime = 20;
+    clock.Advance(0);
+    EXPECT_EQ(clock.TimerPeriod(w, CPlenvoView::kBiddingTimer), 1000u);
+    view->m_PingPending = false;
+    clock.Advance(0);
+    EXPECT_FALSE(clock.HasTimer(w, CPlenvoView::kBiddingTimer));
+    view->SetOnlineLink(nullptr);
+}
 
 TEST_F(ViewTest, PumpRunsOnlyOnACompleteBufferAndPingOnlyOnline) {
     FakeLink link;

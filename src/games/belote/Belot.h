@@ -53,6 +53,8 @@ public:
     const int m_TableSeats;
     // The hand cards of one deal: eight a seat.
     int DealtCards() const { return 8 * m_TableSeats; }
+    // The timer steps that have work now (the two-, three- and four-seat steps alike).
+    unsigned StepsWithWork() const override;
 
     // ---- state shared by the three games (construction order) ----------------------------------
     // The view-facing members live in CMain: m_PlayerCount (players), m_Phase, m_SeatOnTurn (seat

@@ -11,6 +11,30 @@ void CBelot::RearmTimer(unsigned timer) {
     m_pView->SetTimer(timer, CPlenvoView::SpeedTimerPeriod(timer));
 }
 
+unsigned CBelot::StepsWithWork() const {
+    if (!m_LocalGame && !m_Online) return 0;
+    bool allDown = true, allReady = true;
+    for (int s = 1; s <= m_TableSeats; ++s) allDown = allDown && m_TableCard[static_cast<std::size_t>(s)] != 0;
+    for (int s = 2; s <= m_TableSeats; ++s) allReady = allReady && m_SeatReady[static_cast<std::size_t>(s)];
+    unsigned work = 0;
+    // Flow: a card flies, the deal goes on, the deal ends its phase, a full trick is to be settled,
+    // or the host's next deal once every seat is ready.
+    if (m_Moving || m_DealFirstPending || m_DealRestPending || m_Phase == 1 || m_Phase == 4 ||
+        (m_TrickWinner == 0 && m_Trick < 8 && allDown) ||
+        (m_Online && m_TableCreator && !m_Watching && m_Phase == 6 && allReady))
+        work |= kFlowWork;
+    // Gathering: from the trick's close until it is cleared.
+    if (m_TrickWinner > 0) work |= kGatherWork;
+    // Online the bids, cards and the own turn's clock come from the table at any time.
+    if (m_Online) return work | kBiddingWork | kPlayWork;
+    if (m_Phase == 2) work |= kBiddingWork;
+    const int t = m_SeatOnTurn;
+    const bool inPlay = m_Phase > 4 && m_TrickWinner < 1 && m_Trick < 8;
+    if (inPlay && ((t >= 2 && t <= m_TableSeats) || (t == 1 && m_TableCard[1] == 0 && m_AutoRelease)))
+        work |= kPlayWork;
+    return work;
+}
+
 bool CBelot::IsCurrentGame() const {
     return !m_pView || m_pView->CurrentGame() == this;
 }

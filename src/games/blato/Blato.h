@@ -178,6 +178,7 @@ public:
 
     // ---- flow (BlatoFlow.cpp) ---------------------------------------------------------------------
     void GameFlowStep() override;
+    unsigned StepsWithWork() const override;
     void TurnClockTick() override;
     int NextCardToDeal();
     int TrickWinner();

@@ -51,6 +51,30 @@ void CBlato::HostDeal(bool redeal) {
     m_TurnCountdown = m_TurnLimit;
 }
 
+unsigned CBlato::StepsWithWork() const {
+    const bool allDown = m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0;
+    unsigned work = 0;
+    // Flow: the host's next deal once both are ready, a full trick, a flying card, the deal.
+    if ((m_Online && m_TableCreator && m_Phase == 6 && m_SeatReady[2] && m_SeatReady[3]) ||
+        (m_TrickWinner == 0 && allDown) || m_Moving ||
+        (m_Dealing && m_Phase < 2 && m_Phase != -15 && m_Phase != -10) || (!m_Dealing && m_Phase == 1))
+        work |= kFlowWork;
+    if (m_TrickWinner > 0 && (m_Local || m_Online)) work |= kGatherWork;
+    // Online the announcements, draws, cards and the own turn's clock come from the table at any time.
+    if (m_Online) return work | kBiddingWork | kPlayWork;
+    if (!m_Local) return work;
+    // The quota balloons, the dealer's turn, the talon, the redeal, the draws, the announcement.
+    const bool free = m_Phase != -15 && m_Phase != -10;
+    if ((m_Phase == 2 && m_BidStep == 0) || ((m_BidStep == 1 || m_BidStep == 2) && free) || m_Phase == -10 ||
+        (m_Phase == -15 && m_AnnouncePending) || (!m_Dealing && m_Phase == 3 && m_BidStep == 0))
+        work |= kBiddingWork;
+    const bool play = m_Phase > 4 && m_TrickWinner < 1 && m_TricksPlayed < 16;
+    const int seat = m_SeatOnTurn;
+    if (play && ((!allDown && (seat == 2 || seat == 3)) || (seat == 1 && m_TableCard[1] == 0 && m_AutoRelease)))
+        work |= kPlayWork;
+    return work;
+}
+
 void CBlato::GameFlowStep() {
     if (m_Online && m_TableCreator && m_Phase == 6 && m_SeatReady[2] && m_SeatReady[3]) HostDeal(false);
 

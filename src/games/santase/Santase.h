@@ -134,6 +134,7 @@ public:
 
     // ---- flow (SantaseFlow.cpp) -----------------------------------------------------------------
     void GameFlowStep() override;
+    unsigned StepsWithWork() const override;
     void FlowBlock();
     void GatherStep() override;
     void TurnClockTick() override;

@@ -6,6 +6,35 @@ namespace {
 constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 } // namespace
 
+unsigned CSantase::StepsWithWork() const {
+    if (!m_LocalGame && !m_Online) return 0;
+    const auto either = [](int v, int a, int b) { return v == a || v == b; };
+    const bool exchange = (either(m_ExchangeState, 1, 2) || either(m_ExchangeState, 10, 20)) && m_Phase == 2;
+    const bool draw = (either(m_DrawState, 1, 2) || either(m_DrawState, 10, 20)) && m_TricksPlayed < 7;
+    const bool block = m_Moving || m_Dealing || exchange || draw ||
+                       (m_TrickWinner == 0 && m_TableCard[1] != 0 && m_TableCard[2] != 0) ||
+                       (m_TableCreator || m_LocalGame ? m_Phase < 2 : m_Phase == 1);
+    const bool blockRuns = m_LocalGame ? !m_DealOver : !m_TableCreator || !m_DealOver;
+    unsigned work = 0;
+    if (blockRuns && block) work |= kFlowWork;
+    // The host's next deal once both are ready; a watcher's moves that came while it was busy.
+    if (m_Online && m_TableCreator && m_DealOver && (m_SeatReady[2] || !m_SeatPerson[2]) && m_SeatReady[1] &&
+        m_Phase > 0)
+        work |= kFlowWork;
+    if (m_Online && m_Watching && !m_DealOver && HasMessage()) work |= kFlowWork;
+    if (!m_DealOver && m_TrickWinner > 0) work |= kGatherWork;
+    // Online the cards and the own turn's clock come from the table at any time.
+    if (m_Online) return work | kPlayWork;
+    if (!m_DealOver) {
+        const bool ends = m_DlgRezultat.m_nDealPoints1 > 65 || m_DlgRezultat.m_nDealPoints2 > 65 || m_HandSize == 0;
+        const bool play = (m_Phase == 2 || m_Phase == 3) && m_TrickWinner == 0 && m_HandSize > 0;
+        if (ends || (play && m_SeatOnTurn == 2 && m_TableCard[2] == 0) ||
+            (play && m_SeatOnTurn == 1 && m_TableCard[1] == 0 && m_AutoRelease))
+            work |= kPlayWork;
+    }
+    return work;
+}
+
 void CSantase::GameFlowStep() {
     if (!m_LocalGame && !m_Online) return;
     const bool movingBefore = m_Moving;

@@ -92,6 +92,7 @@ bool DispatchMouse(Bridge& b, QMouseEvent* e, MouseKind kind);
 void DispatchSetCursor(Bridge& b);
 void DispatchKey(Bridge& b, QKeyEvent* e);
 void DispatchFocus(Bridge& b, bool in);
+void DispatchHover(Bridge& b, bool enter);
 void DispatchSize(Bridge& b, int cx, int cy);
 // The window is gone (destroyed or being deleted): its handles forget it, its timers stop and the
 // handle that was its target gets OnDestroy. Descendants follow their parent.
@@ -116,6 +117,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

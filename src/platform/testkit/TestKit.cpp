@@ -72,6 +72,12 @@ int ManualClock::NextTimer(std::uint64_t notAfter) const {
     return best;
 }
 
+int ManualClock::NextDue(std::uint64_t notAfter) {
+    // What the desktop's loop does before it sleeps: windows arm or stop their timers by their state.
+    platform::RunIdleHandlers();
+    return NextTimer(notAfter);
+}
+
 void ManualClock::Fire(int index) {
     Timer t = m_timers[static_cast<std::size_t>(index)];
     m_now = std::max(m_now, t.due);
@@ -83,13 +89,13 @@ void ManualClock::Fire(int index) {
 
 void ManualClock::Advance(std::uint64_t ms) {
     std::uint64_t target = m_now + ms;
-    for (int i = NextTimer(target); i >= 0; i = NextTimer(target))
+    for (int i = NextDue(target); i >= 0; i = NextDue(target))
         Fire(i);
     m_now = std::max(m_now, target);
 }
 
 bool ManualClock::AdvanceTo(std::uint64_t time, const std::function<bool()>& stop) {
-    for (int i = NextTimer(time); i >= 0; i = NextTimer(time)) {
+    for (int i = NextDue(time); i >= 0; i = NextDue(time)) {
         if (stop && stop()) return false;
         Fire(i);
     }
@@ -123,7 +129,7 @@ void WaitForEvents(int ms) {
 } // namespace
 
 bool ManualClock::Step() {
-    int i = NextTimer(std::numeric_limits<std::uint64_t>::max());
+    int i = NextDue(std::numeric_limits<std::uint64_t>::max());
     if (i < 0) return false;
     Fire(i);
     return true;
@@ -161,7 +167,7 @@ void ManualClock::RunModal(CDialog& dlg) {
         // Virtual time follows real time: due timers fire one at a time, events come between them.
         std::uint64_t target = std::min({start + elapsed, start + realLimit, limit});
         if (pending) target = std::min(target, std::max(answerAt, m_now));
-        if (int next = NextTimer(target); next >= 0) {
+        if (int next = NextDue(target); next >= 0) {
             Fire(next);
             continue;
         }
@@ -187,7 +193,7 @@ void ManualClock::RunModal(CDialog& dlg) {
             if (answer.act) platform::GuardedCall("ModalAnswer", [&] { answer.act(dlg); });
             continue;
         }
-        int next = NextTimer(limit);
+        int next = NextDue(limit);
         std::uint64_t due = next >= 0 ? m_timers[static_cast<std::size_t>(next)].due : limit + 1;
         if (pending && answerAt <= limit && answerAt <= due) {
             m_now = std::max(m_now, answerAt);

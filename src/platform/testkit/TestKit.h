@@ -44,7 +44,7 @@ public:
     void Advance(std::uint64_t ms);
     // Fires the next due timer only; false when none is running.
     bool Step();
-    bool HasTimer(CWnd* wnd, unsigned id) const;
+    bool HasTimer(CWnd* wnd, unsigned id) const override;
     unsigned TimerPeriod(CWnd* wnd, unsigned id) const; // 0 when not running
     int ModalDepth() const { return m_modalDepth; }
     // A modal loop that nothing ends gives up after this much virtual time (and records it).
@@ -79,6 +79,7 @@ private:
     int m_modalDepth = 0;
     std::vector<CDialog*> m_ended;
     int NextTimer(std::uint64_t notAfter) const;
+    int NextDue(std::uint64_t notAfter);
     void Fire(int index);
 };
 
