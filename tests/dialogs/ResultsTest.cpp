@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/Main.h"
 #include "dialogs/DlgDetails.h"
 #include "dialogs/DlgORezultat.h"
 #include "dialogs/DlgRezultat.h"
@@ -19,7 +20,6 @@
 #include "dialogs/ImpResult.h"
 #include "dialogs/ResultOKEY.h"
 #include "dialogs/RubberResult.h"
-#include "app/Main.h"
 #include "platform/qt/QtWnd.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
