@@ -440,4 +440,34 @@ TEST_F(Belote3Choosers, SuitContract) {
     for (const Position& p : rows) Check(p);
 }
 
+// Seat 1's forced card: the slot the release rules name, read behind the check that it is forced.
+TEST_F(Belote3Choosers, ReleaseRules_Rules1To5) {
+    const Position rows[] = {
+        {"Release_Rule1_LastTrick", 3, {"C9", "D9", "DA"}, 1, "", [](CBelot3Players& g) { g.m_Trick = 7; }, "C9"},
+        {"Release_Rule2_SingleCardOfTheLedSuit", 3, {"CA D9 DA", "S9", "SA"}, 3, "C9", nullptr, "CA"},
+        {"Release_Rule2_SingleTrumpOnATrumpLead", 3, {"HJ C9 DA", "S9", "SA"}, 3, "HQ", nullptr, "HJ"},
+        {"Release_Rule3_SecondVoidOneTrump", 3, {"H9 D9 DA", "S9", "SA"}, 3, "C9", nullptr, "H9"},
+        {"Release_Rule3_SecondTrumpLedOnlyTheTopBeats", 3, {"HJ HK D9", "S9", "SA"}, 3, "HA", nullptr, "HJ"},
+        {"Release_Rule3_SecondAllTrumpsOnlyTheTopBeats", 6, {"CJ CK D9", "S9", "SA"}, 3, "CA", nullptr, "CJ"},
+        {"Release_Rule4_ThirdOneTrumpOverTheSecondsTrump", 3, {"HK D9 DA", "S9", "SA"}, 2, "C9 HQ", nullptr, "HK"},
+        {"Release_Rule4_ThirdOnlyTheTopTrumpBeatsTheSeconds", 3, {"HJ HK D9", "S9", "SA"}, 2, "C9 HA", nullptr, "HJ"},
+        {"Release_Rule4_ThirdSecondDidNotTrumpOneTrump", 3, {"HK DA SA", "S9", "ST"}, 2, "C9 D9", nullptr, "HK"},
+        {"Release_Rule4_ThirdTrumpLedOnlyTheTopBeatsBoth", 3, {"HJ HK D9", "S9", "SA"}, 2, "HQ HA", nullptr, "HJ"},
+        {"Release_Rule4_ThirdAllTrumpsOnlyTheTopBeatsTheBest", 6, {"CJ CQ D9", "S9", "SA"}, 2, "CK CA", nullptr, "CJ"},
+    };
+    for (const Position& p : rows) {
+        Set(p);
+        const int slot = g.AutoReleaseSlot();
+        EXPECT_EQ(slot >= 1 && slot <= 8 ? g.m_Hand[U(slot)] : -1, Card(p.expected, p.contract)) << p.what;
+    }
+    const Position none[] = {
+        {"Release_Rule5_NoTrumpsTwoCardsOfTheSuit", 5, {"CA CK D9", "S9", "SA"}, 2, "C9 CT", nullptr, ""},
+        {"Release_Rule5_SeatOneLeads", 3, {"CA D9", "S9", "SA"}, 1, "", nullptr, ""},
+    };
+    for (const Position& p : none) {
+        Set(p);
+        EXPECT_EQ(g.AutoReleaseSlot(), 0) << p.what;
+    }
+}
+
 } // namespace

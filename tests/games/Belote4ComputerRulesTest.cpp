@@ -760,6 +760,18 @@ TEST_F(Belote4Choosers, AllTrumps_FourthPlace) {
          nullptr, "CJ"},
         {"FourthWinning_Rule3_2_ClubsPartnersKingJackGoneNine", 6, 5, {"D9 H7", "C9 CA CQ", "D7 S7", "D8 S8"}, 3, "C7 CK C8",
          nullptr, "C9"},
+        {"FourthWinning_Rule3_2_ClubsPartnersJackPartnerBidClubsNine", 6, 5, {"CT H7", "C9 CK CQ", "CA S7", "D8 S8"}, 3,
+         "C7 CJ C8", [](CBelot4Players& g) { g.m_BidMade[4][1] = true; }, "C9"},
+        {"FourthWinning_Rule3_2_ClubsPartnersJackUnbidFirstOfAceTenKingQueen", 6, 5, {"CT H7", "C9 CK CQ", "CA S7", "D8 S8"},
+         3, "C7 CJ C8", nullptr, "CK"},
+        {"FourthWinning_Rule3_2_ClubsPartnersKingJackAndNine", 6, 5, {"D9 H7", "CJ C9 CQ", "D7 S7", "D8 S8"}, 3, "C7 CK C8",
+         nullptr, "CJ"},
+        {"FourthWinning_Rule3_2_ClubsPartnersKingNineOutNoAceJack", 6, 5, {"D9 H7", "CJ CT CQ", "C9 S7", "D8 S8"}, 3,
+         "C7 CK C8", nullptr, "CJ"},
+        {"FourthWinning_Rule3_2_ClubsPartnersTenJackAndNine", 6, 5, {"D9 H7", "CJ C9 CQ", "D7 S7", "D8 S8"}, 3, "C7 CT C8",
+         nullptr, "CJ"},
+        {"FourthWinning_Rule3_2_ClubsPartnersTenNineOutAce", 6, 5, {"D9 H7", "CJ CA CQ", "C9 S7", "D8 S8"}, 3, "C7 CT C8",
+         nullptr, "CA"},
         {"FourthWinning_Rule3_2_PartnersQueen", 6, 5, {"D9 H7", "CT CA CK", "C9 S7", "CJ S8"}, 3, "C7 CQ C8", nullptr, "CA"},
         {"FourthWinning_Rule3_2_PartnersEight", 6, 5, {"D8 H7", "CQ CK CT", "C9 S7", "CJ S8"}, 3, "C7 C8 D7", nullptr, "CT"},
         {"FourthOpponent_AceRowJackFirst", 6, 5, {"D9 H7", "CJ C9 CQ", "D7 S7", "D8 S8"}, 3, "CA C7 C8", nullptr, "CJ"},
@@ -775,9 +787,12 @@ TEST_F(Belote4Choosers, AllTrumps_FourthPlace) {
     };
     for (const Position& p : rows) Check(p);
     // The clubs row that keeps the jack back says so, for the check of the rules of play.
-    Set(rows[10]);
-    Chosen(2);
-    EXPECT_TRUE(g->m_IntendedIrregular);
+    for (const Position& p : rows)
+        if (std::string(p.what) == "FourthWinning_Rule3_2_ClubsPartnersTenNineGone") {
+            Set(p);
+            Chosen(2);
+            EXPECT_TRUE(g->m_IntendedIrregular);
+        }
 }
 
 // The shared judgement of the trick: does the seat on turn's partner hold it?

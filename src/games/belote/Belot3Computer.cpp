@@ -623,12 +623,14 @@ void CBelot3Players::ComputerPlayCard(int seat) {
 
 void CBelot3Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
-    auto play = [&](int slot) {
-        if (IsForcedCard(slot)) PlayOwnCard(slot);
-    };
+    const int slot = AutoReleaseSlot();
+    if (slot != 0 && IsForcedCard(slot)) PlayOwnCard(slot);
+}
+
+int CBelot3Players::AutoReleaseSlot() const {
     auto slotOf = [&](int card) { return OwnSlotOf(card); };
-    if (m_Trick == 7) return play(1);
-    if (m_Leader != 2 && m_Leader != 3) return;
+    if (m_Trick == 7) return 1;
+    if (m_Leader != 2 && m_Leader != 3) return 0;
     const bool suit = m_Contract >= 1 && m_Contract <= 4;
     const int T = m_Contract, L = m_LedCard, S = m_TrickCard2;
     auto N = [&](int s) { return s >= 1 && s <= 4 ? CountSuit(s, 1) : 0; };
@@ -641,25 +643,26 @@ void CBelot3Players::AutoReleaseCard() {
     const bool ledTrump = suit && L > 100;
     const int ls = ledTrump ? T : L / 10;
     const bool trumpS = suit && S > 100;
-    if (!ledTrump && ls >= 1 && ls <= 4 && N(ls) == 1) return play(slotOf(H(ls)));
-    if (ledTrump && N(T) == 1) return play(slotOf(H(T)));
+    if (!ledTrump && ls >= 1 && ls <= 4 && N(ls) == 1) return slotOf(H(ls));
+    if (ledTrump && N(T) == 1) return slotOf(H(T));
     if (m_Leader == 3) {
-        if (suit && !ledTrump && N(ls) == 0 && N(T) == 1) return play(slotOf(H(T)));
-        if (ledTrump && onlyTopBeats(T, L)) return play(slotOf(H(T)));
-        if (m_Contract == belot::kAllTrumps && onlyTopBeats(ls, L)) return play(slotOf(H(ls)));
-        return;
+        if (suit && !ledTrump && N(ls) == 0 && N(T) == 1) return slotOf(H(T));
+        if (ledTrump && onlyTopBeats(T, L)) return slotOf(H(T));
+        if (m_Contract == belot::kAllTrumps && onlyTopBeats(ls, L)) return slotOf(H(ls));
+        return 0;
     }
     if (suit && !ledTrump && N(ls) == 0) {
-        if (trumpS && N(T) == 1 && H(T) > S) return play(slotOf(H(T)));
-        if (trumpS && onlyTopBeats(T, S)) return play(slotOf(H(T)));
-        if (!trumpS && N(T) == 1) return play(slotOf(H(T)));
+        if (trumpS && N(T) == 1 && H(T) > S) return slotOf(H(T));
+        if (trumpS && onlyTopBeats(T, S)) return slotOf(H(T));
+        if (!trumpS && N(T) == 1) return slotOf(H(T));
     }
     if (ledTrump) {
         const int top = trumpS && S > L ? S : L;
-        if (onlyTopBeats(T, top)) return play(slotOf(H(T)));
+        if (onlyTopBeats(T, top)) return slotOf(H(T));
     }
     if (m_Contract == belot::kAllTrumps) {
         const int top = S / 10 == ls && S > L ? S : L;
-        if (onlyTopBeats(ls, top)) return play(slotOf(H(ls)));
+        if (onlyTopBeats(ls, top)) return slotOf(H(ls));
     }
+    return 0;
 }

@@ -65,6 +65,8 @@ public:
     void PlayPlayerCard(int slot);
     void PlayStep() override;
     void AutoReleaseCard() override;
+    // Seat 1's slot that the release rules name (0 for none); it goes only when it is forced.
+    int AutoReleaseSlot() const;
     void PlayOnTimeout() override;
     void ComputerPlayCard(int seat) override;
     int ChooseCardNoTrumps(int seat);
