@@ -696,6 +696,8 @@ TEST_F(Belote4Choosers, AllTrumps_Leading) {
         {"Lead_Rule5_PartnersCalledSuit", 6, 3, {"C8 CQ D7 DK S8", "C7 CK D8 DQ S7", "CT CA DT DA S9", "CJ C9 DJ D9 SJ"}, 2, "",
          [](CBelot4Players& g) { g.m_SuitShown[4][1] = true; }, "C7"},
         {"Lead_Rule6_Discard", 6, 3, {"C8 CQ D7 DK S8", "C7 CK D8 DQ S7", "CT CA DT DA S9", "CJ C9 DJ D9 SJ"}, 2, "", nullptr, "S7"},
+        // Single jacks: nothing to discard, the plan still open: the weakest card.
+        {"Lead_Rule7_Weakest", 6, 3, {"C8 CQ D7 DK S8", "DJ SJ", "CT CA DT DA S9", "CJ C9 D9 H7 H8"}, 2, "", nullptr, "DJ"},
     };
     for (const Position& p : rows) Check(p);
     Set(rows[4]);
