@@ -33,6 +33,21 @@ void FitButtonCaption(CDialog* dlg, int id) {
     button->SetFont(font);
 }
 
+void FitLabelHeight(CDialog* dlg, int id) {
+    CControl* label = dlg->GetDlgItem(id);
+    const DialogTemplate* t = platform::FindDialogTemplate(dlg->TemplateId());
+    if (!label || !t) return;
+    CMemoryDC dc(1, 1);
+    dc.SelectFont(g_DialogFont.GetFont());
+    const int line = dc.GetTextMetrics().tmHeight;
+    for (const ControlTemplate& c : t->controls) {
+        if (c.id != id) continue;
+        const CRect r = dlg->MapDialogRect(CRect(c.x, c.y, c.x + c.cx, c.y + c.cy));
+        if (r.Height() < line) label->MoveWindow(r.left, r.top, r.Width(), line, false);
+        return;
+    }
+}
+
 void LayOutAtReferenceUnits(CDialog* dlg) {
     const DialogTemplate* t = platform::FindDialogTemplate(dlg->TemplateId());
     if (!t) return;

@@ -14,6 +14,9 @@ void LayOutAtReferenceUnits(CDialog* dlg);
 // Makes a push button's caption fit its button: a translation wider than the button is shown in a
 // smaller size of the dialog font instead of being cut at both ends.
 void FitButtonCaption(CDialog* dlg, int id);
+// Makes a one-line label at least as high as a line of the dialog font, growing it downwards, so
+// that its descenders are not cut off (templates sized for a smaller font hold 8 units).
+void FitLabelHeight(CDialog* dlg, int id);
 // The leading decimal digits of a text (blanks and a sign allowed); 0 when there are none, and the
 // nearest int when the number does not fit.
 int LeadingInt(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "dialogs/DialogCommon.h"
 
 namespace {
 constexpr int IDC_LIST = 1045;
@@ -135,6 +136,7 @@ bool CDlgORezultat::OnInitDialog() {
     SetDlgItemText(IDC_WON_LABEL, CMain::Tr("Won Games"));
     SetDlgItemText(IDC_LOST_LABEL, CMain::Tr("Lost Games"));
     SetDlgItemText(IDC_SCORE_LABEL, CMain::Tr("Scoring") + " :");
+    dialogs::FitLabelHeight(this, IDC_SCORE_LABEL);
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     std::vector<Column> cols = Columns();
     for (int c = 0; c < static_cast<int>(cols.size()); ++c)

@@ -53,6 +53,7 @@ bool CDlgRezultat::OnInitDialog() {
     SetDlgItemText(IDC_TOTAL1, CMain::Tr("Total"));
     SetDlgItemText(IDC_TOTAL2, CMain::Tr("Total"));
     SetDlgItemText(IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");
+    dialogs::FitLabelHeight(this, IDC_RESULT_LABEL);
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 4);
     m_bDetailsOpen = false;

@@ -35,6 +35,7 @@ bool CDlgRezultatB2P::OnInitDialog() {
     SetWindowText(CMain::Tr("Scoring"));
     SetDlgItemText(IDC_TOTAL, CMain::Tr("Total"));
     SetDlgItemText(IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");
+    dialogs::FitLabelHeight(this, IDC_RESULT_LABEL);
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
     dialogs::FitButtonCaption(this, IDC_DETAILS);

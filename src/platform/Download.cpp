@@ -286,7 +286,8 @@ bool Download::Running() const {
 
 void EndAllDownloads() {
     const std::set<Download::Impl*> live = Live();
-    for (Download::Impl* impl : live) impl->End();
+    for (Download::Impl* impl : live)
+        impl->End();
     // Replies let go earlier are still waiting for the event loop: they go now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -61,7 +61,8 @@ TEST_F(BackgroundDownload, AnAnswerReplacesTheFileWhole) {
     Fetch("/newveralert", "newveralert");
     EXPECT_EQ(Content("newveralert"), "veralert.ver=483\ncurrent.ver=5.35\n");
     EXPECT_TRUE(NoPartFiles());
-    EXPECT_FALSE(platform::FileExists(dir.path() + "files/download/newveralert")) << "never the program folder";
+    EXPECT_FALSE(platform::FileExists(dir.path() + "files/download/newveralert"))
+        << "never the program folder";
 }
 
 TEST_F(BackgroundDownload, AFailedTransferRemovesTheOldCopy) {

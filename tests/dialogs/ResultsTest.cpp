@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/Main.h"
 #include "dialogs/DlgDetails.h"
 #include "dialogs/DlgORezultat.h"
 #include "dialogs/DlgRezultat.h"
@@ -19,7 +20,6 @@
 #include "dialogs/ImpResult.h"
 #include "dialogs/ResultOKEY.h"
 #include "dialogs/RubberResult.h"
-#include "app/Main.h"
 #include "platform/qt/QtWnd.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
@@ -550,6 +550,20 @@ TEST_F(Results, TheBulgarianDetailsFitsTheButtonOfEveryBeloteResult) {
     CMain::SetLanguage("English");
     CDlgRezultat english;
     ShowAndLook<CDlgRezultat>(english, [&](CDlgRezultat& d) { EXPECT_TRUE(CaptionFits(d, 1097)); });
+}
+
+TEST_F(Results, TheScoringLabelOfEverySheetIsHighEnoughForItsDescenders) {
+    auto fits = [](CDialog& d, int id) {
+        QWidget* w = d.GetDlgItem(id)->impl()->widget;
+        EXPECT_EQ(d.GetDlgItemText(id), "Scoring :");
+        EXPECT_GE(w->height(), QFontMetrics(w->font()).height()) << d.TemplateId();
+    };
+    CDlgORezultat match;
+    ShowAndLook<CDlgORezultat>(match, [&](CDlgORezultat& d) { fits(d, 1094); });
+    CDlgRezultat four;
+    ShowAndLook<CDlgRezultat>(four, [&](CDlgRezultat& d) { fits(d, 1091); });
+    CDlgRezultatB2P two;
+    ShowAndLook<CDlgRezultatB2P>(two, [&](CDlgRezultatB2P& d) { fits(d, 1092); });
 }
 
 TEST_F(Results, SheetsEndedFromOutsideClearTheirOpenFlags) {

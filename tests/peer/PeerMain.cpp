@@ -38,7 +38,8 @@ public:
     explicit Watchdog(int totalMs)
         : m_thread([this, totalMs] {
               std::unique_lock lock(m_mutex);
-              if (m_cv.wait_for(lock, std::chrono::milliseconds(totalMs), [this] { return m_standDown; })) return;
+              if (m_cv.wait_for(lock, std::chrono::milliseconds(totalMs), [this] { return m_standDown; }))
+                  return;
               std::printf("FAIL peer: not finished after %d ms\n", totalMs);
               std::fflush(stdout);
               std::_Exit(3);

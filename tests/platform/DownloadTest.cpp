@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Download.h"
 #include "platform/App.h"
+#include "platform/Download.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
@@ -175,7 +175,8 @@ TEST_F(DownloadTest, TwoProgramsFetchingOneFileEachWriteTheirOwnTemporaryFile) {
     web.Serve("/server.inp", Answer(200, "Server1\n"));
     platform::Download other;
     std::optional<platform::DownloadResult> first, second;
-    download.Start(Req(web.Url("/server.inp"), target), [&](const platform::DownloadResult& r) { first = r; });
+    download.Start(Req(web.Url("/server.inp"), target),
+                   [&](const platform::DownloadResult& r) { first = r; });
     other.Start(Req(web.Url("/server.inp"), target), [&](const platform::DownloadResult& r) { second = r; });
     ASSERT_TRUE(PumpUntil([&] { return web.Count("/server.inp") == 2; }));
     const auto parts = Parts();
@@ -241,9 +242,10 @@ TEST(DownloadAtExit, TheProcessEndsCleanlyWhileATransferWaitsForAnAnswer) {
             testkit::TempDir dir;
             // Owned as the program's own objects are, going with the process's statics.
             static platform::Download transfer;
-            transfer.Start(Req(silent.Url(), dir.path() + "newveralert"), [](const platform::DownloadResult&) {
-                std::_Exit(4); // no outcome is reported at the end
-            });
+            transfer.Start(Req(silent.Url(), dir.path() + "newveralert"),
+                           [](const platform::DownloadResult&) {
+                               std::_Exit(4); // no outcome is reported at the end
+                           });
             PumpUntil([] { return false; }, 150);
             if (!transfer.Running()) std::_Exit(5);
             platform::ExitProcess(0);

@@ -54,7 +54,8 @@ TEST(SystemTest, DownloadsGoToTheProgramsFolderInTheUsersCache) {
     const char* userHome = std::getenv("HOME");
     ASSERT_NE(userHome, nullptr);
     EXPECT_EQ(platform::DownloadFolder(), std::string(userHome) + "/.cache/morvanti-games/");
-    EXPECT_NE(platform::DownloadFolder().rfind(platform::ProgramFolder(), 0), 0u) << "never in the program folder";
+    EXPECT_NE(platform::DownloadFolder().rfind(platform::ProgramFolder(), 0), 0u)
+        << "never in the program folder";
     if (oldXdg) setenv("XDG_CACHE_HOME", savedXdg.c_str(), 1);
 
     platform::SetDownloadFolder(home.path() + "d");

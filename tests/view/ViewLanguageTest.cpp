@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "app/Languages.h"
+#include "app/Main.h"
+#include "app/MainFrame.h"
 #include "dialogs/DlgNaddavane.h"
 #include "games/belote/Belot4Players.h"
-#include "app/MainFrame.h"
-#include "app/Main.h"
 #include "platform/App.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/view/FrameFixture.h"
 #include "view/GameEntry.h"
 #include "view/PlenvoView.h"
-#include "tests/view/FrameFixture.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ std::size_t U(int i) {
 
 // ---- the bid -------------------------------------------------------------------------------------------
 
-int CBelot2Players::ChooseComputerBid() {
+std::array<int, 7> CBelot2Players::ComputerBidStrengths() {
     std::array<int, 7> str{}; // 1..4 the suits, 5 no trumps, 6 all trumps
     const int contract = std::clamp(m_Contract, 0, 6);
 
@@ -102,7 +102,11 @@ int CBelot2Players::ChooseComputerBid() {
             str[U(k)] += shift;
     }
     if (c == 5 && m_BidMade[1][5]) str[6] += str[5] < 100 ? 30 : str[5] > 150 ? -30 : 0;
+    return str;
+}
 
+int CBelot2Players::ComputerBidFor(const std::array<int, 7>& str) const {
+    const int c = std::clamp(m_Contract, 0, 6);
     static constexpr int kThreshold[7] = {0, 210, 215, 220, 225, 240, 230};
     int bid = 0;
     for (int k = 1; k <= 6; ++k) {
@@ -119,6 +123,11 @@ int CBelot2Players::ChooseComputerBid() {
         static constexpr int kRedouble[7] = {0, 250, 255, 260, 265, 265, 255};
         if (str[U(c)] > kRedouble[c]) bid = belot::kRedouble;
     }
+    return bid;
+}
+
+int CBelot2Players::ChooseComputerBid() {
+    int bid = ComputerBidFor(ComputerBidStrengths());
     // Every client holds bids to the same rule; the computer's own is no exception.
     if (!IsBidAllowed(2, bid)) bid = belot::kPass;
     EnterBid(2, bid);
@@ -412,14 +421,17 @@ int SlotOfStrength(const Figures& f, int chosen) {
 }
 } // namespace
 
-int CBelot2Players::ChooseDiscardCard(const std::array<int, 25>& strength) const {
-    std::array<std::array<int, 8>, 5> own{};
-    std::array<int, 5> n{};
+int CBelot2Players::DiscardKeepScore(const std::array<int, 25>& strength, int s) const {
+    if (s < 1 || s > 4) return 20000;
+    std::array<int, 8> o{};
+    int m = 0;
     for (int i = 9; i <= 16; ++i) {
-        const int c = strength[U(i)], s = c / 10;
-        if (s >= 1 && s <= 4) own[U(s)][U(n[U(s)]++)] = c;
+        const int c = strength[U(i)];
+        if (c / 10 == s && m < 8) o[U(m++)] = c;
     }
-    auto unseenAbove = [&](int s, int card) {
+    if (m == 0) return 20000;
+    std::sort(o.begin(), o.begin() + m, [](int a, int b) { return a > b; });
+    auto unseenAbove = [&](int card) {
         int k = 0;
         for (int i = 1; i <= 24; ++i) {
             if (i >= 9 && i <= 16) continue;
@@ -428,41 +440,43 @@ int CBelot2Players::ChooseDiscardCard(const std::array<int, 25>& strength) const
         }
         return k;
     };
+    int score = 0;
+    const int low = o[U(m - 1)], r = low % 10;
+    const bool trumpish = m_Contract == belot::kAllTrumps || (m_Contract >= 1 && m_Contract <= 4 && s == m_Contract);
+    const bool noTrumps = m_Contract == belot::kNoTrumps;
+    if (r == 6) score += 1000;
+    if (r == 5) score += 800;
+    if (r == 4) score += trumpish ? 600 : noTrumps ? 250 : 100;
+    if (r == 3) score += trumpish ? 500 : noTrumps ? 150 : 50;
+    if (r == 2) score += 25;
+    if (r == 1 && trumpish && m >= 2 && o[U(m - 2)] % 10 == 2) score += 200;
+    int out = unseenAbove(0);
+    const bool closed = out == 0 || m_OpponentVoid[U(s)];
+    if (closed) out = 0;
+    if (closed || unseenAbove(low) == 0) score += 400;
+    const int topBeaten = unseenAbove(o[0]);
+    if ((m == 2 || m == 3) && (topBeaten == 1 || topBeaten == 2)) score += 150;
+    if (m >= out) score += 250;
+    if (out <= 1 && m <= 3) score -= 100;
+    return score;
+}
+
+int CBelot2Players::ChooseDiscardCard(const std::array<int, 25>& strength) const {
     int bestSuit = 0, bestScore = 0;
     for (int s = 1; s <= 4; ++s) {
-        auto& o = own[U(s)];
-        const int m = n[U(s)];
-        std::sort(o.begin(), o.begin() + m, [](int a, int b) { return a > b; });
-        int score = 0;
-        if (m == 0) {
-            score = 20000;
-        } else {
-            const int low = o[U(m - 1)], r = low % 10;
-            const bool trumpish =
-                m_Contract == belot::kAllTrumps || (m_Contract >= 1 && m_Contract <= 4 && s == m_Contract);
-            const bool noTrumps = m_Contract == belot::kNoTrumps;
-            if (r == 6) score += 1000;
-            if (r == 5) score += 800;
-            if (r == 4) score += trumpish ? 600 : noTrumps ? 250 : 100;
-            if (r == 3) score += trumpish ? 500 : noTrumps ? 150 : 50;
-            if (r == 2) score += 25;
-            if (r == 1 && trumpish && m >= 2 && o[U(m - 2)] % 10 == 2) score += 200;
-            int out = unseenAbove(s, 0);
-            const bool closed = out == 0 || m_OpponentVoid[U(s)];
-            if (closed) out = 0;
-            if (closed || unseenAbove(s, low) == 0) score += 400;
-            const int topBeaten = unseenAbove(s, o[0]);
-            if ((m == 2 || m == 3) && (topBeaten == 1 || topBeaten == 2)) score += 150;
-            if (m >= out) score += 250;
-            if (out <= 1 && m <= 3) score -= 100;
-        }
+        const int score = DiscardKeepScore(strength, s);
         if (bestSuit == 0 || score < bestScore) {
             bestSuit = s;
             bestScore = score;
         }
     }
-    const int m = n[U(bestSuit)];
-    return m > 0 ? own[U(bestSuit)][U(m - 1)] : 0;
+    // The weakest card of that suit.
+    int weakest = 0;
+    for (int i = 9; i <= 16; ++i) {
+        const int c = strength[U(i)];
+        if (c / 10 == bestSuit && c != 0 && (weakest == 0 || c < weakest)) weakest = c;
+    }
+    return weakest;
 }
 
 int CBelot2Players::ChooseCardSuitContract() {

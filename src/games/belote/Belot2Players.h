@@ -47,6 +47,10 @@ public:
     void ShowBid(int code);
     void MakeComputerBid(int seat);
     int ChooseComputerBid();
+    // Seat 2's bid strengths of clubs..spades, no trumps and all trumps (entries 1..6), and the bid
+    // they make in the auction as it stands (nothing entered, the bidding rule not yet applied).
+    std::array<int, 7> ComputerBidStrengths();
+    int ComputerBidFor(const std::array<int, 7>& strengths) const;
     void OnLButtonDown(CPoint p) override;
     void PlayOwnCard(int slot) override;
     void PlayLocalCard(int slot);
@@ -78,6 +82,8 @@ public:
     int ChooseCardAllTrumps();
     // The card seat 2 throws away, as a strength code, from the strength codes of slots 1..24.
     int ChooseDiscardCard(const std::array<int, 25>& strength) const;
+    // The keep score of a suit 1..4 in that choice: the suit with the lowest gives its weakest card.
+    int DiscardKeepScore(const std::array<int, 25>& strength, int suit) const;
     // Strength code (suit * 10 + 1..6) of the card in a slot 1..24, 0 for none.
     int StrengthOfSlot(int slot) const;
     // (end play2 block)

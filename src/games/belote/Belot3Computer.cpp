@@ -84,8 +84,9 @@ bool Beats(int card, int other) {
 
 // ---- the bid ---------------------------------------------------------------------------------------
 
-int CBelot3Players::ChooseBid(int seat) {
-    if (seat != 2 && seat != 3) return belot::kPass;
+std::array<int, 7> CBelot3Players::ComputerBidValues(int seat) {
+    std::array<int, 7> shape{}, value{};
+    if (seat != 2 && seat != 3) return value;
     const int p = seat, o = seat == 2 ? 3 : 2;
     const bool leads = m_Leader == p;
     // The six cards the seat has seen: the first round and the first card of the second.
@@ -99,7 +100,6 @@ int CBelot3Players::ChooseBid(int seat) {
         has[U(s)][U(k)] = true;
     }
     enum { k9 = 3, k10 = 4, kJ = 5, kQ = 6, kK = 7, kA = 8 };
-    std::array<int, 7> shape{}, value{};
     for (int s = 1; s <= 4; ++s) {
         const int n = count[U(s)];
         const auto& h = has[U(s)];
@@ -181,6 +181,15 @@ int CBelot3Players::ChooseBid(int seat) {
         if (value[5] < 100) value[6] += 20;
         else if (value[5] > 150) value[6] -= 20;
     }
+    return value;
+}
+
+int CBelot3Players::ComputerBidFor(int seat, const std::array<int, 7>& value) const {
+    if (seat != 2 && seat != 3) return belot::kPass;
+    const int o = seat == 2 ? 3 : 2;
+    const int standing = m_Contract >= 1 && m_Contract <= 6 ? m_Contract : 0;
+    const int k = standing;
+    const bool othersContract = k > 0 && (m_BidMade[1][U(k)] || m_BidMade[U(o)][U(k)]);
     static constexpr int kBid[7] = {0, 220, 225, 230, 235, 255, 245};
     static constexpr int kDoubleAt[7] = {0, 260, 265, 270, 275, 300, 285};
     static constexpr int kRedoubleAt[7] = {0, 285, 290, 295, 300, 330, 320};
@@ -193,6 +202,13 @@ int CBelot3Players::ChooseBid(int seat) {
     }
     if (m_DoubledBy == 0 && m_RedoubledBy == 0 && othersContract && value[U(k)] > kDoubleAt[k]) bid = belot::kDouble;
     if (k > 0 && (m_DoubledBy == 1 || m_DoubledBy == o) && value[U(k)] > kRedoubleAt[k]) bid = belot::kRedouble;
+    return bid;
+}
+
+int CBelot3Players::ChooseBid(int seat) {
+    if (seat != 2 && seat != 3) return belot::kPass;
+    const int p = seat;
+    int bid = ComputerBidFor(p, ComputerBidValues(p));
     if (!IsBidAllowed(p, bid)) bid = belot::kPass;
     EnterBid(p, bid);
     return bid;
@@ -217,42 +233,46 @@ int CBelot3Players::SlotOfStrength(int seat, int code) const {
     return 0;
 }
 
+int CBelot3Players::DiscardKeepScore(int seat, const int* strength, int s) const {
+    if (!IsSeat(seat) || strength == nullptr || s < 1 || s > 4) return 20000;
+    const Analysis a = Analyse(seat, strength);
+    const bool suitContract = m_Contract >= 1 && m_Contract <= 4;
+    const int own = a.own[U(s)], opp = a.opp[U(s)];
+    if (own == 0) return 20000;
+    int score = 0;
+    const bool trumpSuit = suitContract && s == m_Contract;
+    const bool trumpLike = trumpSuit || m_Contract == belot::kAllTrumps;
+    const int low = a.Lowest(s) % 10;
+    if (trumpSuit) score += 10000;
+    switch (low) {
+    case 6: score += 1000; break;
+    case 5: score += 800; break;
+    case 4: score += trumpLike ? 600 : m_Contract == belot::kNoTrumps ? 250 : 100; break;
+    case 3: score += trumpLike ? 500 : m_Contract == belot::kNoTrumps ? 150 : 50; break;
+    case 2: score += 25; break;
+    case 1:
+        if (trumpLike && own >= 2 && a.held[U(s)][U(own - 2)] % 10 <= 2) score += 300;
+        break;
+    default: break;
+    }
+    if (a.Master(s, own - 1)) score += 500;
+    const int topBeaten = a.beaten[U(s)][0];
+    if (own == 3 && (topBeaten == 1 || topBeaten == 2)) score += 150;
+    if (own == 2 && topBeaten == 1) {
+        score += opp >= 3 ? 600 : opp == 2 ? 300 : (opp == 1 && a.total >= 3) ? 200 : 0;
+        score += 100;
+    }
+    if (own >= opp) score += a.total >= 4 ? 250 : 150;
+    if (opp <= 1 && own <= 3) score -= 100;
+    return score;
+}
+
 int CBelot3Players::ChooseDiscardCard(int seat, const int* strength) {
     if (!IsSeat(seat) || strength == nullptr) return 0;
     const Analysis a = Analyse(seat, strength);
-    const bool suitContract = m_Contract >= 1 && m_Contract <= 4;
     int bestSuit = 1, bestScore = 0;
     for (int s = 1; s <= 4; ++s) {
-        const int own = a.own[U(s)], opp = a.opp[U(s)];
-        int score = 0;
-        if (own == 0) {
-            score = 20000;
-        } else {
-            const bool trumpSuit = suitContract && s == m_Contract;
-            const bool trumpLike = trumpSuit || m_Contract == belot::kAllTrumps;
-            const int low = a.Lowest(s) % 10;
-            if (trumpSuit) score += 10000;
-            switch (low) {
-            case 6: score += 1000; break;
-            case 5: score += 800; break;
-            case 4: score += trumpLike ? 600 : m_Contract == belot::kNoTrumps ? 250 : 100; break;
-            case 3: score += trumpLike ? 500 : m_Contract == belot::kNoTrumps ? 150 : 50; break;
-            case 2: score += 25; break;
-            case 1:
-                if (trumpLike && own >= 2 && a.held[U(s)][U(own - 2)] % 10 <= 2) score += 300;
-                break;
-            default: break;
-            }
-            if (a.Master(s, own - 1)) score += 500;
-            const int topBeaten = a.beaten[U(s)][0];
-            if (own == 3 && (topBeaten == 1 || topBeaten == 2)) score += 150;
-            if (own == 2 && topBeaten == 1) {
-                score += opp >= 3 ? 600 : opp == 2 ? 300 : (opp == 1 && a.total >= 3) ? 200 : 0;
-                score += 100;
-            }
-            if (own >= opp) score += a.total >= 4 ? 250 : 150;
-            if (opp <= 1 && own <= 3) score -= 100;
-        }
+        const int score = DiscardKeepScore(seat, strength, s);
         if (s == 1 || score < bestScore) {
             bestScore = score;
             bestSuit = s;
@@ -603,12 +623,14 @@ void CBelot3Players::ComputerPlayCard(int seat) {
 
 void CBelot3Players::AutoReleaseCard() {
     if (m_DlgAnnounce.m_bOpen) return;
-    auto play = [&](int slot) {
-        if (IsForcedCard(slot)) PlayOwnCard(slot);
-    };
+    const int slot = AutoReleaseSlot();
+    if (slot != 0 && IsForcedCard(slot)) PlayOwnCard(slot);
+}
+
+int CBelot3Players::AutoReleaseSlot() const {
     auto slotOf = [&](int card) { return OwnSlotOf(card); };
-    if (m_Trick == 7) return play(1);
-    if (m_Leader != 2 && m_Leader != 3) return;
+    if (m_Trick == 7) return 1;
+    if (m_Leader != 2 && m_Leader != 3) return 0;
     const bool suit = m_Contract >= 1 && m_Contract <= 4;
     const int T = m_Contract, L = m_LedCard, S = m_TrickCard2;
     auto N = [&](int s) { return s >= 1 && s <= 4 ? CountSuit(s, 1) : 0; };
@@ -621,25 +643,26 @@ void CBelot3Players::AutoReleaseCard() {
     const bool ledTrump = suit && L > 100;
     const int ls = ledTrump ? T : L / 10;
     const bool trumpS = suit && S > 100;
-    if (!ledTrump && ls >= 1 && ls <= 4 && N(ls) == 1) return play(slotOf(H(ls)));
-    if (ledTrump && N(T) == 1) return play(slotOf(H(T)));
+    if (!ledTrump && ls >= 1 && ls <= 4 && N(ls) == 1) return slotOf(H(ls));
+    if (ledTrump && N(T) == 1) return slotOf(H(T));
     if (m_Leader == 3) {
-        if (suit && !ledTrump && N(ls) == 0 && N(T) == 1) return play(slotOf(H(T)));
-        if (ledTrump && onlyTopBeats(T, L)) return play(slotOf(H(T)));
-        if (m_Contract == belot::kAllTrumps && onlyTopBeats(ls, L)) return play(slotOf(H(ls)));
-        return;
+        if (suit && !ledTrump && N(ls) == 0 && N(T) == 1) return slotOf(H(T));
+        if (ledTrump && onlyTopBeats(T, L)) return slotOf(H(T));
+        if (m_Contract == belot::kAllTrumps && onlyTopBeats(ls, L)) return slotOf(H(ls));
+        return 0;
     }
     if (suit && !ledTrump && N(ls) == 0) {
-        if (trumpS && N(T) == 1 && H(T) > S) return play(slotOf(H(T)));
-        if (trumpS && onlyTopBeats(T, S)) return play(slotOf(H(T)));
-        if (!trumpS && N(T) == 1) return play(slotOf(H(T)));
+        if (trumpS && N(T) == 1 && H(T) > S) return slotOf(H(T));
+        if (trumpS && onlyTopBeats(T, S)) return slotOf(H(T));
+        if (!trumpS && N(T) == 1) return slotOf(H(T));
     }
     if (ledTrump) {
         const int top = trumpS && S > L ? S : L;
-        if (onlyTopBeats(T, top)) return play(slotOf(H(T)));
+        if (onlyTopBeats(T, top)) return slotOf(H(T));
     }
     if (m_Contract == belot::kAllTrumps) {
         const int top = S / 10 == ls && S > L ? S : L;
-        if (onlyTopBeats(ls, top)) return play(slotOf(H(ls)));
+        if (onlyTopBeats(ls, top)) return slotOf(H(ls));
     }
+    return 0;
 }

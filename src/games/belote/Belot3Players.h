@@ -55,18 +55,26 @@ public:
     void ShowBid(int seat, int code);
     void ComputerBid(int seat);
     int ChooseBid(int seat);
+    // The seat's hand values of clubs..spades, no trumps and all trumps (entries 1..6), and the bid
+    // they make in the auction as it stands (nothing entered, the bidding rule not yet applied).
+    std::array<int, 7> ComputerBidValues(int seat);
+    int ComputerBidFor(int seat, const std::array<int, 7>& values) const;
     void OnLButtonDown(CPoint p) override;
     void PlayOwnCard(int slot) override;
     void PlayCard(int slot);
     void PlayPlayerCard(int slot);
     void PlayStep() override;
     void AutoReleaseCard() override;
+    // Seat 1's slot that the release rules name (0 for none); it goes only when it is forced.
+    int AutoReleaseSlot() const;
     void PlayOnTimeout() override;
     void ComputerPlayCard(int seat) override;
     int ChooseCardNoTrumps(int seat);
     int ChooseCardAllTrumps(int seat);
     int ChooseCardSuitContract(int seat);
     int ChooseDiscardCard(int seat, const int* strength);
+    // The keep score of a suit 1..4 in that choice: the suit with the lowest gives its lowest card.
+    int DiscardKeepScore(int seat, const int* strength, int suit) const;
     // (play3 block)
     // The oldest received bid, held to the box's rule and entered for the seat; false when refused.
     bool TakeReceivedBid(int seat);

@@ -113,10 +113,10 @@ int ReadNumber(const std::string& text) {
 
 // ---- bidding ----------------------------------------------------------------------------------
 
-int CBelot4Players::ChooseComputerBid(int seat) {
-    if (seat < 1 || seat > 4) return 0;
-    const int s = seat, partner = (s + 1) % 4 + 1, next = s % 4 + 1, previous = (s + 2) % 4 + 1;
+std::array<int, 7> CBelot4Players::ComputerBidStrengths(int seat) {
     std::array<int, 7> str{};  // 1..4 the suits, 5 no trumps, 6 all trumps
+    if (seat < 1 || seat > 4) return str;
+    const int s = seat, partner = (s + 1) % 4 + 1, next = s % 4 + 1, previous = (s + 2) % 4 + 1;
     const int contract = std::clamp(m_Contract, 0, 6);
 
     // Card values of the six cards the seat has seen, for the contracts it can still bid or double.
@@ -166,6 +166,16 @@ int CBelot4Players::ChooseComputerBid(int seat) {
         }
         if (partnerBid && c == 5) str[6] -= str[5] > 50 ? 50 : 30;
     }
+    return str;
+}
+
+int CBelot4Players::ComputerBidFor(int seat, const std::array<int, 7>& str) const {
+    if (seat < 1 || seat > 4) return 0;
+    const int s = seat, next = s % 4 + 1, previous = (s + 2) % 4 + 1;
+    const int c = std::clamp(m_Contract, 0, 6);
+    const bool team1 = s % 2 == 1;
+    const int own = team1 ? m_LastDealTeam1 : m_LastDealTeam2;
+    const int opp = team1 ? m_LastDealTeam2 : m_LastDealTeam1;
 
     static constexpr int kThreshold[7] = {0, 225, 230, 235, 240, 255, 245};
     int bid = 0;
@@ -200,6 +210,13 @@ int CBelot4Players::ChooseComputerBid(int seat) {
         }
         if (redbl) bid = 8;
     }
+    return bid;
+}
+
+int CBelot4Players::ChooseComputerBid(int seat) {
+    if (seat < 1 || seat > 4) return 0;
+    const int s = seat;
+    const int bid = ComputerBidFor(s, ComputerBidStrengths(s));
 
     // Enter the bid into the auction.
     if (bid >= 1 && bid <= 6) {
@@ -700,6 +717,10 @@ int CBelot4Players::OpponentTrumpRule(int seat, int best) {
 
 // The lead plan's draw for no trumps and all trumps: 1 cash the long suit, 2 signal first.
 int CBelot4Players::DrawLeadPlan(int seat) {
+    return Random(100) < LeadPlanScore(seat) ? 1 : 2;
+}
+
+int CBelot4Players::LeadPlanScore(int seat) {
     const SeatView v(*this, seat);
     const int P = seat, N = P % 4 + 1, R = (P + 1) % 4 + 1, V = (P + 2) % 4 + 1;
     int score = 25 * m_Trick;
@@ -714,7 +735,7 @@ int CBelot4Players::DrawLeadPlan(int seat) {
     if (v.Bid(V, 6)) score += 20;
     for (int s = 1; s <= 4; ++s)
         for (int k = 8; k >= 1 && v.Holds(s * 10 + k); --k) score += 15;
-    return Random(100) < score ? 1 : 2;
+    return score;
 }
 
 // The lead by plan 1: the master top card of one of the seat's first longest suits that no opponent

@@ -74,6 +74,10 @@ public:
 
     // ---- the computer's bids and cards (Belot4Computer.cpp) -------------------------------------
     int ChooseComputerBid(int seat);
+    // The seat's bid strengths of clubs..spades, no trumps and all trumps (entries 1..6), and the
+    // bid they make in the auction as it stands (nothing entered).
+    std::array<int, 7> ComputerBidStrengths(int seat);
+    int ComputerBidFor(int seat, const std::array<int, 7>& strengths) const;
     void ComputerPlayCard(int seat) override;
     int ChooseCardInSuitContract(int seat);
     int ChooseCardInNoTrumps(int seat);
@@ -89,6 +93,8 @@ public:
     int PartnerTrumpRule(int seat, int partnerTrump);
     int OpponentTrumpRule(int seat, int best);
     int DrawLeadPlan(int seat);
+    // What the draw compares a number below 100 with: below it the seat takes plan 1.
+    int LeadPlanScore(int seat);
     int PlanOneLead(int seat);
     // A lead's plan: late in the deal (or at random, when the partner bid the contract) the first;
     // in the first tricks one is drawn. The first plan's card, 0 when it has none (the second then).
