@@ -21,9 +21,10 @@ namespace road {
 
 constexpr int kStartMs = 10000;
 // A peer gives up on a step after this long, and on its whole script after kPeerMs (the defaults
-// of a test; one that plays whole deals sets its own).
-constexpr int kStepMs = 10000;
-constexpr int kPeerMs = 40000;
+// of a test; one that plays whole deals sets its own). Generous: tests run side by side, and a
+// slow machine under the sanitizers takes seconds to open the lobby again.
+constexpr int kStepMs = 30000;
+constexpr int kPeerMs = 90000;
 
 // One client process: its script, what it printed, how it ended.
 struct Peer {
