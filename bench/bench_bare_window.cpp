@@ -1,6 +1,7 @@
 // The yardstick of the start-up benchmark: a bare Qt window of the table's size. Without arguments
 // it says when it has painted for the first time and ends; with "--idle N" it runs one 16 ms timer
-// (the pace of the program's flow timer) and reports the CPU of N quiet seconds.
+// (the pace of the program's flow timer) and reports the CPU of N quiet seconds; "--idle-quiet N"
+// does the same without the timer.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -44,12 +45,15 @@ int main(int argc, char** argv) {
     Window w;
     w.resize(1024, 740);
     QTimer tick;
-    if (argc > 2 && std::strcmp(argv[1], "--idle") == 0) {
+    const bool withTimer = argc > 2 && std::strcmp(argv[1], "--idle") == 0;
+    if (withTimer || (argc > 2 && std::strcmp(argv[1], "--idle-quiet") == 0)) {
         w.reportPaint = false;
         const int seconds = std::max(1, std::atoi(argv[2]));
-        QObject::connect(&tick, &QTimer::timeout, [] {});
-        tick.setTimerType(Qt::PreciseTimer);
-        tick.start(16);
+        if (withTimer) {
+            QObject::connect(&tick, &QTimer::timeout, [] {});
+            tick.setTimerType(Qt::PreciseTimer);
+            tick.start(16);
+        }
         QTimer::singleShot(3000, [seconds] {
             static QElapsedTimer clock;
             static double cpuAtStart = 0;

@@ -1,8 +1,11 @@
-// Whole-program timings of the real program on Qt's offscreen platform:
+// Whole-program timings of the real program, under X where there is one (the desktop's DISPLAY, else
+// an Xvfb of its own when Debian's xvfb is installed, else Qt's offscreen platform):
 //  - start-up: from starting the process to its first paint, the program beside a bare Qt window
-//    (bench_bare_window), the median of several runs each;
-//  - idle: the CPU the program takes while a local four-player Belote table waits, from getrusage
-//    over a quiet stretch (the goal is under 0.5 % of one core).
+//    (bench_bare_window), the median of several runs each; and the instructions each runs to its
+//    first paint under callgrind when valgrind is installed (robust on a loaded machine);
+//  - idle: the CPU the program takes at the game selection and while a local four-player Belote
+//    table waits, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
+//    beside a bare Qt window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 7 and 10)
@@ -10,6 +13,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
@@ -57,6 +64,8 @@ double CpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+void MeasureIdle(int seconds);
+
 int RunProgramUntilFirstPaint(int argc, char** argv) {
     return platform::RunApplication(argc, argv, [] {
         qApp->installEventFilter(new FirstPaint);
@@ -87,19 +96,38 @@ int RunIdleTable(int argc, char** argv, int seconds) {
             step->stop();
             // Ten seconds for the first deal and the computer players' bids, so that the table waits for
             // the user; then the quiet stretch.
-            QTimer::singleShot(10000, [seconds] {
-                static QElapsedTimer clock;
-                static double cpuAtStart = 0;
-                clock.start();
-                cpuAtStart = CpuSeconds();
-                QTimer::singleShot(seconds * 1000, [] {
-                    const double used = CpuSeconds() - cpuAtStart;
-                    const double wall = static_cast<double>(clock.elapsed()) / 1000.0;
-                    std::printf("idle %.3f %.3f\n", used, wall);
-                    std::fflush(stdout);
-                    std::_Exit(0);
-                });
-            });
+            QTimer::singleShot(10000, [seconds] { MeasureIdle(seconds); });
+        });
+        step->start(100);
+        return true;
+    });
+}
+
+// Measures `seconds` of CPU from now on and reports it as "idle used wall", then ends the process.
+void MeasureIdle(int seconds) {
+    static QElapsedTimer clock;
+    static double cpuAtStart = 0;
+    clock.start();
+    cpuAtStart = CpuSeconds();
+    QTimer::singleShot(seconds * 1000, [] {
+        const double used = CpuSeconds() - cpuAtStart;
+        const double wall = static_cast<double>(clock.elapsed()) / 1000.0;
+        std::printf("idle %.3f %.3f\n", used, wall);
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+}
+
+// Waits for the game selection that the first tick opens, lets it settle, then measures.
+int RunIdleSelection(int argc, char** argv, int seconds) {
+    return platform::RunApplication(argc, argv, [seconds] {
+        if (!theApp.InitInstance()) return false;
+        auto* step = new QTimer(qApp);
+        QObject::connect(step, &QTimer::timeout, [step, seconds] {
+            const std::vector<CDialog*> open = platform::RunningModalDialogs();
+            if (open.empty() || open.back()->TemplateId() != CIzborNaIgra::IDD) return;
+            step->stop();
+            QTimer::singleShot(3000, [seconds] { MeasureIdle(seconds); });
         });
         step->start(100);
         return true;
@@ -122,6 +150,71 @@ double TimeToFirstPaint(const QString& program, const QStringList& args) {
     return out.contains("painted") ? ms : -1;
 }
 
+// Instructions from starting the program to its first paint, counted by callgrind; negative when
+// valgrind is not there or the run said nothing.
+double InstructionsToFirstPaint(const QString& program, const QStringList& args) {
+    const QString valgrind = QStandardPaths::findExecutable("valgrind");
+    if (valgrind.isEmpty()) return -1;
+    QProcess p;
+    p.start(valgrind, QStringList{"--tool=callgrind", "--callgrind-out-file=/dev/null"} + QStringList{program} + args);
+    if (!p.waitForStarted(10000) || !p.waitForFinished(600000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return -1;
+    }
+    if (!p.readAllStandardOutput().contains("painted")) return -1;
+    // The program's own count: children it starts report theirs under their own process ids.
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    const QRegularExpressionMatch pid = QRegularExpression("==([0-9]+)==").match(err);
+    if (!pid.hasMatch()) return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression("==" + pid.captured(1) + "== Collected\\s*:\\s*([0-9]+)").match(err);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+// Where the programs draw: the desktop's X, else an Xvfb of our own, else offscreen. Returns the
+// Xvfb process to end afterwards (null when none was started) and names the choice in `what`.
+QProcess* ChooseDisplay(std::string& what) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        what = "QT_QPA_PLATFORM=" + qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+        return nullptr;
+    }
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        what = "X on " + qEnvironmentVariable("DISPLAY").toStdString();
+        return nullptr;
+    }
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (!xvfb.isEmpty()) {
+        for (int n = 90 + static_cast<int>(QCoreApplication::applicationPid() % 50); n < 200; ++n) {
+            const QString socket = "/tmp/.X11-unix/X" + QString::number(n);
+            if (QFile::exists(socket) || QFile::exists("/tmp/.X" + QString::number(n) + "-lock")) continue;
+            auto* server = new QProcess;
+            server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            server->start(xvfb, {":" + QString::number(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            if (!server->waitForStarted(5000)) {
+                delete server;
+                break;
+            }
+            for (int i = 0; i < 100 && !QFile::exists(socket) && server->state() == QProcess::Running; ++i)
+                QThread::msleep(50);
+            if (!QFile::exists(socket)) {
+                server->kill();
+                server->waitForFinished(5000);
+                delete server;
+                continue;
+            }
+            qputenv("DISPLAY", (":" + QString::number(n)).toUtf8());
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            what = "Xvfb on :" + std::to_string(n);
+            return server;
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    what = "offscreen (no X)";
+    return nullptr;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return -1;
     std::sort(v.begin(), v.end());
@@ -134,7 +227,9 @@ int Parent(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir settings;
     qputenv("MORVANTI_SETTINGS", (settings.path() + "/bench.ini").toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::string display;
+    QProcess* xvfb = ChooseDisplay(display);
+    std::printf("display: %s\n", display.c_str());
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QCoreApplication::applicationDirPath() + "/bench_bare_window";
 
@@ -150,6 +245,12 @@ int Parent(int argc, char** argv) {
     std::printf("start-up to first paint (median of %d, ms): bare Qt window %.1f, program %.1f", runs, w, p);
     if (w > 0 && p > 0) std::printf(", ratio %.2f (goal at most 1.5)", p / w);
     std::printf("\n");
+    const double wi = InstructionsToFirstPaint(bare, {}), pi = InstructionsToFirstPaint(self, {"--first-paint"});
+    if (wi > 0 && pi > 0)
+        std::printf("instructions to first paint (callgrind): bare Qt window %.1f M, program %.1f M, ratio %.2f\n",
+                    wi / 1e6, pi / 1e6, pi / wi);
+    else
+        std::printf("instructions to first paint: no figure (valgrind missing or the run failed)\n");
 
     const auto idle = [idleSeconds](const QString& program, const QStringList& args, const char* what) {
         QProcess p;
@@ -165,8 +266,16 @@ int Parent(int argc, char** argv) {
         else
             std::printf("idle, %s: no figure\n", what);
     };
-    idle(self, {"--idle", QString::number(idleSeconds)}, "a local Belote table (goal under 0.5 %)");
+    idle(self, {"--idle-selection", QString::number(idleSeconds)}, "the game selection (goal at most 0.5 %)");
+    idle(self, {"--idle", QString::number(idleSeconds)}, "a local Belote table (goal at most 0.5 %)");
+    idle(bare, {"--idle-quiet", QString::number(idleSeconds)}, "a bare Qt window");
     idle(bare, {"--idle", QString::number(idleSeconds)}, "a bare Qt window with one 16 ms timer");
+    if (xvfb) {
+        xvfb->terminate();
+        if (!xvfb->waitForFinished(5000)) xvfb->kill();
+        xvfb->waitForFinished(5000);
+        delete xvfb;
+    }
     return 0;
 }
 
@@ -176,5 +285,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--first-paint") return RunProgramUntilFirstPaint(argc, argv);
     if (mode == "--idle") return RunIdleTable(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
+    if (mode == "--idle-selection")
+        return RunIdleSelection(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
     return Parent(argc, argv);
 }

@@ -59,7 +59,8 @@ template <class Game> std::vector<WorkCase<Game>> BeloteCases(int seats) {
         {"a card flies", [](Game& g) { g.m_Moving = true; }, kFlow},
         {"the deal goes on", [](Game& g) { g.m_DealRestPending = true; }, kFlow},
         {"the first cards are dealt", [](Game& g) { g.m_Phase = 1; }, kFlow},
-        {"the bidding", [](Game& g) { g.m_Phase = 2; }, kBid},
+        {"the bidding", [](Game& g) { g.m_Phase = 2, g.m_Bidder = 2; }, kBid},
+        {"the user's bidding box is open", [](Game& g) { g.m_Phase = 2, g.m_Bidder = 0; }, 0u},
         {"a full trick to settle",
          [seats](Game& g) {
              for (int s = 1; s <= seats; ++s) g.m_TableCard[static_cast<std::size_t>(s)] = 10 + s;

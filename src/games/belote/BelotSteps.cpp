@@ -27,7 +27,8 @@ unsigned CBelot::StepsWithWork() const {
     if (m_TrickWinner > 0) work |= kGatherWork;
     // Online the bids, cards and the own turn's clock come from the table at any time.
     if (m_Online) return work | kBiddingWork | kPlayWork;
-    if (m_Phase == 2) work |= kBiddingWork;
+    // Bidder 0: the user's bidding box is open, and the step waits for it.
+    if (m_Phase == 2 && m_Bidder != 0) work |= kBiddingWork;
     const int t = m_SeatOnTurn;
     const bool inPlay = m_Phase > 4 && m_TrickWinner < 1 && m_Trick < 8;
     if (inPlay && ((t >= 2 && t <= m_TableSeats) || (t == 1 && m_TableCard[1] == 0 && m_AutoRelease)))
