@@ -130,7 +130,10 @@ void Server::Write(int session, const std::string& bytes) {
 }
 
 bool Server::ReadSome(int session, QTcpSocket* socket) {
-    const QByteArray data = socket->read(static_cast<qint64>(m_opt.readBudget));
+    // readAll when the rest fits: it also turns Qt's reading from the kernel on again, which a full
+    // read buffer turned off (a read served from the buffer alone leaves it off).
+    const qint64 budget = static_cast<qint64>(m_opt.readBudget);
+    const QByteArray data = socket->bytesAvailable() <= budget ? socket->readAll() : socket->read(budget);
     if (!data.isEmpty()) m_hub.Receive(session, data.constData(), static_cast<std::size_t>(data.size()));
     return m_sockets.value(session) == socket && socket->bytesAvailable() > 0;
 }
