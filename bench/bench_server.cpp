@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -80,6 +81,7 @@ int RunRelay(bool perMessage) {
                     *index = data.left(bar).toLong();
                     if (*index < 0 || *index >= static_cast<long>(all.size())) return;
                     all[static_cast<std::size_t>(*index)] = s;
+                    s->write("k|"); // the load starts only when every client is known
                     data.remove(0, bar + 1);
                 }
                 const long first = *index - *index % 3;
@@ -126,7 +128,7 @@ std::vector<std::unique_ptr<Client>> ConnectAll(quint16 port, int n) {
         Client* raw = c.get();
         QObject::connect(&c->socket, &QIODevice::readyRead, [raw] {
             const QByteArray data = raw->socket.readAll();
-            if (raw->name.isEmpty() || raw->in.size() < 4096) raw->in += data;
+            if (raw->in.size() < 65536) raw->in += data;
             raw->moves += data.count('$');
         });
         c->socket.connectToHost(QHostAddress::LocalHost, port);
@@ -150,8 +152,13 @@ bool SeatTables(std::vector<std::unique_ptr<Client>>& clients) {
         return true;
     });
     for (auto& c : clients) c->name = named.match(QString::fromLatin1(c->in)).captured(1);
-    for (std::size_t i = 0; i + 2 < clients.size(); i += 3) clients[i]->socket.write("B|Test Game|-|1|0|0|");
-    Pump([&] { return false; }, 300);
+    // A ping after the table: its answer comes once the table is there.
+    for (std::size_t i = 0; i + 2 < clients.size(); i += 3) clients[i]->socket.write("B|Test Game|-|1|0|0|J|1|");
+    Pump([&] {
+        for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
+            if (!clients[i]->in.contains("H|1|")) return false;
+        return true;
+    });
     for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
         for (std::size_t j = 1; j <= 2; ++j)
             clients[i + j]->socket.write("O|" + clients[i]->name.toLatin1() + "|-|0|0|");
@@ -178,7 +185,11 @@ int RunLoad(quint16 port, int first, int count, bool server) {
     } else {
         for (std::size_t i = 0; i < clients.size(); ++i)
             clients[i]->socket.write(QByteArray::number(static_cast<qlonglong>(first) + static_cast<qlonglong>(i)) + "|");
-        Pump([&] { return false; }, 500);
+        ok = Pump([&] {
+            for (auto& c : clients)
+                if (!c->in.contains("k|")) return false;
+            return true;
+        });
     }
     std::printf(ok ? "ready\n" : "ready (not every host saw its guests)\n");
     std::fflush(stdout);
@@ -196,6 +207,120 @@ int RunLoad(quint16 port, int first, int count, bool server) {
     std::printf(all ? "done\n" : "late\n");
     std::fflush(stdout);
     return 0;
+}
+
+// ---- a player's ping under a flood and under logins --------------------------------------------
+
+quint16 StartChild(QProcess& p, const QString& program, const QStringList& args);
+
+// 16 connections from this address sending useless messages for `ms`, each connecting again when cut.
+int RunFlood(quint16 port, int ms) {
+    QByteArray junk = "N|482|English|m|0|";
+    for (int i = 0; i < 4096; ++i) junk += "$|@|";
+    std::vector<std::unique_ptr<QTcpSocket>> flood(16);
+    QElapsedTimer t;
+    t.start();
+    long cut = 0;
+    while (t.elapsed() < ms) {
+        for (auto& f : flood) {
+            if (!f || f->state() == QAbstractSocket::UnconnectedState) {
+                if (f) ++cut;
+                f = std::make_unique<QTcpSocket>();
+                f->connectToHost(QHostAddress::LocalHost, port);
+            }
+            if (f->state() == QAbstractSocket::ConnectedState && f->bytesToWrite() < (1 << 20)) f->write(junk);
+            f->readAll();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    std::printf("cut %ld\n", cut);
+    return 0;
+}
+
+// 100 logins at once (wrong passwords of one account), each on its own connection.
+int RunLogins(quint16 port) {
+    std::vector<std::unique_ptr<QTcpSocket>> logins;
+    for (int i = 0; i < 100; ++i) {
+        auto s = std::make_unique<QTcpSocket>();
+        s->connectToHost(QHostAddress::LocalHost, port);
+        logins.push_back(std::move(s));
+    }
+    Pump([&] {
+        for (auto& s : logins)
+            if (s->state() != QAbstractSocket::ConnectedState) return false;
+        return true;
+    });
+    for (auto& s : logins) s->write("A|pinger" + QByteArray::number(static_cast<qlonglong>(&s - &logins[0]) % 10) + "|wrong|482|English|m|0|");
+    int answered = 0;
+    Pump([&] {
+        answered = 0;
+        for (auto& s : logins) answered += s->peek(1).size() > 0;
+        return answered == 100;
+    });
+    std::printf("answered %d\n", answered);
+    return 0;
+}
+
+// Round trips of a seated player's ping ("J") in ms while `load` (a child's arguments) runs.
+std::vector<double> Pings(QTcpSocket& player, const QStringList& load, int ms) {
+    QProcess child;
+    if (!load.isEmpty()) {
+        child.setStandardErrorFile(QProcess::nullDevice());
+        child.start(QCoreApplication::applicationFilePath(), load);
+        child.waitForStarted();
+    }
+    std::vector<double> rtt;
+    QElapsedTimer t;
+    t.start();
+    int n = 0;
+    while (t.elapsed() < ms) {
+        const QByteArray want = "H|" + QByteArray::number(++n) + "|";
+        QElapsedTimer one;
+        one.start();
+        player.write("J|" + QByteArray::number(n) + "|");
+        QByteArray in;
+        while (!in.contains(want) && one.elapsed() < 30000)
+            if (player.waitForReadyRead(100)) in += player.readAll();
+        rtt.push_back(static_cast<double>(one.nsecsElapsed()) / 1e6);
+        QThread::msleep(20);
+    }
+    if (!load.isEmpty()) {
+        child.waitForFinished(60000);
+        std::printf("    (load: %s)\n", child.readAllStandardOutput().trimmed().constData());
+    }
+    std::sort(rtt.begin(), rtt.end());
+    return rtt;
+}
+
+void PingUnderLoad() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString db = QString("/tmp/bench-ping-%1.sqlite").arg(QCoreApplication::applicationPid());
+    QFile::remove(db);
+    QProcess server;
+    const quint16 port = StartChild(server, dir + "/morvanti-server",
+                                    {"--port", "0", "--web-port", "0", "--test-games", "--db", db,
+                                     "--max-per-address", "200"});
+    QTcpSocket player;
+    player.connectToHost(QHostAddress::LocalHost, port);
+    player.waitForConnected(5000);
+    player.write("N|482|English|m|0|V|Test Game|General Room|B|Test Game|-|1|0|0|");
+    player.waitForReadyRead(5000);
+    QThread::msleep(300);
+    player.readAll();
+    std::printf("\na seated player's ping (ms), server with the default budgets\n");
+    std::printf("%-28s %8s %8s %8s\n", "load", "median", "p99", "max");
+    const auto row = [](const char* what, const std::vector<double>& r) {
+        if (r.empty()) return;
+        std::printf("%-28s %8.1f %8.1f %8.1f\n", what, r[r.size() / 2], r[r.size() * 99 / 100], r.back());
+        std::fflush(stdout);
+    };
+    row("none", Pings(player, {}, 3000));
+    row("flood from one address", Pings(player, {"--flood", QString::number(port), "8000"}, 8000));
+    row("100 logins at once", Pings(player, {"--logins", QString::number(port)}, 6000));
+    std::printf("server RSS after: %ld KiB\n", RssKiB(server.processId()));
+    server.terminate();
+    server.waitForFinished();
+    for (const QString& file : {db, db + "-wal", db + "-shm"}) QFile::remove(file);
 }
 
 // ---- the measure ---------------------------------------------------------------------------------
@@ -275,6 +400,10 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1 && args[1] == "--minimal-relay") return RunRelay(false);
     if (args.size() > 1 && args[1] == "--naive-relay") return RunRelay(true);
+    if (args.size() > 3 && args[1] == "--flood") return RunFlood(static_cast<quint16>(args[2].toUInt()), args[3].toInt());
+    if (args.size() > 2 && args[1] == "--logins") return RunLogins(static_cast<quint16>(args[2].toUInt()));
+    RaiseFdLimit();
+    if (args.size() > 1 && args[1] == "--ping") return PingUnderLoad(), 0;
     if (args.size() > 5 && args[1] == "--load")
         return RunLoad(static_cast<quint16>(args[2].toUInt()), args[3].toInt(), args[4].toInt(), args[5] == "server");
     RaiseFdLimit();
@@ -311,5 +440,6 @@ int main(int argc, char** argv) {
         }
         std::printf("%-8d ratio to the naive relay: %.2f\n", n, naive > 0 ? ours / naive : 0.0);
     }
+    PingUnderLoad();
     return 0;
 }

@@ -67,6 +67,9 @@ struct HubOptions {
     std::int64_t firstDelayMs = 1000;
     std::int64_t maxDelayMs = 60 * 1000;
     // Logins, right or wrong, per address and per account in `loginWindowMs`.
+    // Password checks: worker threads and the checks that may wait for one (more: "B").
+    int hashThreads = 2;
+    std::size_t hashQueue = 64;
     int loginsPerAddress = 15;
     int loginsPerAccount = 10;
     std::int64_t loginWindowMs = 60 * 1000;

@@ -5,12 +5,61 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace mgserver {
 
+HashPool::HashPool(QObject* context, int threads, std::size_t queue) : m_context(context), m_max(queue) {
+    for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Run(); });
+}
+
+HashPool::~HashPool() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& t : m_threads) t.join();
+}
+
+bool HashPool::Submit(std::function<bool()> work, std::function<void(bool)> done,
+                      std::shared_ptr<std::atomic<bool>> cancelled) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_jobs.size() >= m_max || m_threads.empty()) return false;
+        m_jobs.push_back({std::move(work), std::move(done), std::move(cancelled)});
+    }
+    m_wake.notify_one();
+    return true;
+}
+
+void HashPool::Run() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+            if (m_stop) return;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        if (job.cancelled && job.cancelled->load()) continue; // its connection has gone
+        const bool result = job.work();
+        QMetaObject::invokeMethod(
+            m_context,
+            [done = std::move(job.done), cancelled = job.cancelled, result] {
+                if (!cancelled || !cancelled->load()) done(result);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 Server::Server(Accounts& accounts, const Clock& clock, HubOptions options, QObject* parent)
-    : QObject(parent), m_hub(accounts, clock, *this, options), m_opt(options) {
+    : QObject(parent), m_pool(this, options.hashThreads, options.hashQueue),
+      m_hub(accounts, clock, *this, options, &m_pool), m_opt(options) {
+    m_poll.setSingleShot(true);
+    connect(&m_poll, &QTimer::timeout, this, [this] { m_hub.Poll(); });
     connect(&m_listener, &QTcpServer::newConnection, this, &Server::OnNewConnection);
     connect(&m_tick, &QTimer::timeout, this, [this] { m_hub.Tick(); });
     m_tick.start(30000);
@@ -81,7 +130,10 @@ void Server::Write(int session, const std::string& bytes) {
 }
 
 bool Server::ReadSome(int session, QTcpSocket* socket) {
-    const QByteArray data = socket->read(static_cast<qint64>(m_opt.readBudget));
+    // readAll when the rest fits: it also turns Qt's reading from the kernel on again, which a full
+    // read buffer turned off (a read served from the buffer alone leaves it off).
+    const qint64 budget = static_cast<qint64>(m_opt.readBudget);
+    const QByteArray data = socket->bytesAvailable() <= budget ? socket->readAll() : socket->read(budget);
     if (!data.isEmpty()) m_hub.Receive(session, data.constData(), static_cast<std::size_t>(data.size()));
     return m_sockets.value(session) == socket && socket->bytesAvailable() > 0;
 }
@@ -109,6 +161,11 @@ void Server::Flush() {
         }
         if (done < bytes.size()) socket->write(bytes.data() + done, static_cast<qint64>(bytes.size() - done));
     }
+}
+
+void Server::WakeIn(std::int64_t ms) {
+    const int in = static_cast<int>(std::clamp<std::int64_t>(ms, 0, 3600 * 1000));
+    if (!m_poll.isActive() || m_poll.remainingTime() > in) m_poll.start(in);
 }
 
 void Server::Close(int session) {

@@ -7,7 +7,12 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "Connections.h"
@@ -16,6 +21,31 @@
 class QTcpSocket;
 
 namespace mgserver {
+
+// A few worker threads for the password checks, with a bounded queue; results come back to the
+// event loop of `context`.
+class HashPool : public Hasher {
+public:
+    HashPool(QObject* context, int threads, std::size_t queue);
+    ~HashPool() override;
+    bool Submit(std::function<bool()> work, std::function<void(bool)> done,
+                std::shared_ptr<std::atomic<bool>> cancelled) override;
+
+private:
+    struct Job {
+        std::function<bool()> work;
+        std::function<void(bool)> done;
+        std::shared_ptr<std::atomic<bool>> cancelled;
+    };
+    void Run();
+    QObject* m_context;
+    std::size_t m_max;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    bool m_stop = false;
+    std::vector<std::thread> m_threads;
+};
 
 class Server : public QObject, private Transport {
 public:
@@ -30,6 +60,7 @@ public:
 private:
     void Write(int session, const std::string& bytes) override;
     void Close(int session) override;
+    void WakeIn(std::int64_t ms) override;
     void OnNewConnection();
     void Forget(int session, bool abort);
     // What the hub wrote in this turn of the event loop goes out in one write per connection.
@@ -41,7 +72,9 @@ private:
     // A client that reads nothing while this much waits for it is let go.
     static constexpr qint64 kMaxUnsent = 4 << 20;
 
+    HashPool m_pool;
     Hub m_hub;
+    QTimer m_poll; // a delayed login's check
     QTcpServer m_listener;
     QTimer m_tick; // VIP time that runs out at a table
     QHash<int, QTcpSocket*> m_sockets;

@@ -8,7 +8,11 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <functional>
+#include <vector>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,10 +47,48 @@ bool InstallSignalHandlers(QCoreApplication& app) {
     return ::sigaction(SIGTERM, &sa, nullptr) == 0 && ::sigaction(SIGINT, &sa, nullptr) == 0;
 }
 
+// The budgets and limits, each "--name N"; their defaults are HubOptions' (server/README.md lists them).
+struct Limit {
+    const char* name;
+    std::int64_t min, max;
+    std::function<void(mgserver::HubOptions&, std::int64_t)> set;
+};
+
+template <class T>
+Limit Option(const char* name, std::int64_t min, std::int64_t max, T mgserver::HubOptions::*field) {
+    return {name, min, max, [field](mgserver::HubOptions& o, std::int64_t v) { o.*field = static_cast<T>(v); }};
+}
+
+const std::vector<Limit>& Limits() {
+    using O = mgserver::HubOptions;
+    constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+    static const std::vector<Limit> limits = {
+        Option("--max-clients", 1, 100000, &O::maxClients),
+        Option("--read-budget", 64, 1 << 24, &O::readBudget),
+        Option("--max-unread", 1024, 1 << 26, &O::maxUnreadBytes),
+        Option("--max-buffered", 1024, 1 << 26, &O::maxBufferedBytes),
+        Option("--max-field", 4096, 1 << 24, &O::maxFieldBytes),
+        Option("--useless-run", 1, 1000000, &O::uselessRun),
+        Option("--log-every-ms", 0, kDay, &O::logEveryMs),
+        Option("--hash-threads", 1, 64, &O::hashThreads),
+        Option("--hash-queue", 1, 100000, &O::hashQueue),
+        Option("--logins-per-address", 1, 16, &O::loginsPerAddress),
+        Option("--logins-per-account", 1, 16, &O::loginsPerAccount),
+        Option("--login-window-ms", 1, kDay, &O::loginWindowMs),
+        Option("--free-failures", 0, 1000, &O::freeFailures),
+        Option("--free-address-failures", 0, 1000, &O::freeAddressFailures),
+        Option("--failed-window-ms", 1, kDay, &O::failedWindowMs),
+        Option("--first-delay-ms", 1, kDay, &O::firstDelayMs),
+        Option("--max-delay-ms", 1, kDay, &O::maxDelayMs),
+    };
+    return limits;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: morvanti-server [--port N] [--listen ADDRESS] [--db FILE] [--test-games]\n"
                  "                       [--max-per-address N] [--web-port N] [--web-root DIR]\n"
+                 "                       [--LIMIT N ...] (the limits are listed in README.md)\n"
                  "  N from 0 to 65535 for a port; 0 picks a free port.\n"
                  "  The server listens on 127.0.0.1 unless --listen names another address. Clients send\n"
                  "  their passwords as typed: open it to other machines only on a trusted network or\n"
@@ -85,6 +127,7 @@ int main(int argc, char** argv) {
     QString webRoot = QCoreApplication::applicationDirPath() + "/site";
     QString db;
     bool testGames = false;
+    mgserver::HubOptions options;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -104,7 +147,13 @@ int main(int argc, char** argv) {
         } else if (a == "--test-games") {
             testGames = true;
         } else {
-            return Usage();
+            const auto& limits = Limits();
+            const auto limit = std::find_if(limits.begin(), limits.end(), [&](const Limit& l) { return a == l.name; });
+            if (limit == limits.end() || !hasValue) return Usage();
+            bool ok = false;
+            const qlonglong v = args[++i].toLongLong(&ok);
+            if (!ok || v < limit->min || v > limit->max) return Usage();
+            limit->set(options, v);
         }
     }
     if (db.isEmpty()) db = DefaultDatabase();
@@ -121,7 +170,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     mgserver::SteadyClock clock;
-    mgserver::HubOptions options;
     options.testGames = testGames;
     options.maxPerAddress = static_cast<int>(perAddress);
     // The site listens first: the player records name its real port, also when --web-port 0 picked it.

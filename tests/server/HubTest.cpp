@@ -437,6 +437,28 @@ TEST_F(HubTest, AFieldOverItsLimitDropsItsMessageNotTheConnection) {
     EXPECT_FALSE(Closed(c));
 }
 
+TEST_F(HubTest, NothingIsKeptForThoseWhoLeft) {
+    Register("fay");
+    const int stays = LoggedIn("stays");
+    const std::int64_t window = std::max(options.failedWindowMs, options.loginWindowMs);
+    clock.Advance(window);
+    hub->Tick();
+    const std::size_t idle = hub->Remembered();
+    for (int i = 0; i < 2500; ++i) {
+        const int g = Client("10.3." + std::to_string(i / 250) + "." + std::to_string(i % 250));
+        Say(g, i % 2 ? "N|482|English|m1|0|K|x|" : "A|fay|wrong|482|English|m|0|");
+        if (i % 4 == 1) Say(g, "D|");
+        else hub->Disconnected(g); // also while its login waits
+    }
+    EXPECT_EQ(hub->SessionCount(), 1);
+    EXPECT_GT(hub->Remembered(), idle) << "the windows of the wrong passwords and the logins are still open";
+    clock.Advance(window);
+    hub->Tick();
+    EXPECT_EQ(hub->Remembered(), idle) << "every per-address window has expired";
+    Say(stays, "J|3|");
+    EXPECT_NE(Take(stays).find("H|3|"), std::string::npos);
+}
+
 TEST_F(HubTest, ConnectionsPerAddressAreLimited) {
     for (int i = 0; i < options.maxPerAddress; ++i) EXPECT_GT(Client("10.1.1.1"), 0);
     EXPECT_EQ(Client("10.1.1.1"), -1);

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -21,9 +23,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Start();
     }
-    void Start() {
+    void Start(const QStringList& more = {}) {
         server.setProgram(QCoreApplication::applicationDirPath() + "/morvanti-server");
-        server.setArguments({"--port", "0", "--web-port", "0", "--test-games", "--db", dir.filePath("server.sqlite")});
+        server.setArguments(QStringList{"--port", "0", "--web-port", "0", "--test-games", "--db", dir.filePath("server.sqlite")} + more);
         server.start();
         ASSERT_TRUE(server.waitForStarted(kWaitMs)) << server.errorString().toStdString();
         QByteArray out;
@@ -203,6 +205,99 @@ TEST_F(ServerTest, HostileClientsNeverBringTheServerDown) {
     calm.Say("J|123|");
     ASSERT_TRUE(calm.Expect("H|123|"));
     EXPECT_EQ(server.state(), QProcess::Running);
+}
+
+long RssKiB(qint64 pid) {
+    QFile f(QString("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// A seated player and a flood of useless messages from one address: the flooders are cut off, the
+// server's memory and log stay bounded and the player's table still answers.
+TEST_F(ServerTest, AFloodFromOneAddressIsCutOffAndTheTableAnswers) {
+    Peer host{Connect(), {}};
+    host.Say("N|482|English|m|0|");
+    ASSERT_TRUE(host.Expect("A|P|Guest1|"));
+    host.Say("V|Test Game|General Room|B|Test Game|-|1|0|0|");
+    const long before = RssKiB(server.processId());
+    const qsizetype logBefore = Log().size();
+    QByteArray unknown, unlogged;
+    for (int i = 0; i < 4096; ++i) {
+        unknown += "$|@|";
+        unlogged += "K|x|";
+    }
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int i = 0; i < 15; ++i) {
+        flood.push_back(Connect());
+        flood.back()->write(i % 2 ? "N|482|English|m|0|" + unknown : unlogged);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int open = 0;
+    do {
+        open = 0;
+        for (auto& f : flood) {
+            if (f->state() == QAbstractSocket::ConnectedState) {
+                ++open;
+                f->write(unknown); // keeps trying
+            }
+            if (f->state() == QAbstractSocket::ConnectedState) f->waitForBytesWritten(10);
+        }
+    } while (open > 0 && clock.elapsed() < 4 * kWaitMs);
+    EXPECT_EQ(open, 0) << "every flooder is cut off";
+    host.Say("J|11|");
+    EXPECT_TRUE(host.Expect("H|11|"));
+    EXPECT_TRUE(LogShows("useless messages in a row"));
+    EXPECT_LT(Log().size() - logBefore, 64 * 1024) << "one line per connection and kind a second";
+    EXPECT_LT(RssKiB(server.processId()) - before, 64 * 1024) << "KiB more after the flood";
+}
+
+// A hundred logins at once, most of them wrong: each is answered, the table goes on.
+TEST_F(ServerTest, AHundredLoginsAtOnceAreAllAnswered) {
+    TearDown();
+    Start({"--max-per-address", "200"});
+    Peer host{Connect(), {}};
+    host.Say("I|-|-|host@mail.com|hoster|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(host.Expect("M|0|"));
+    host.Say("A|hoster|pw1|482|English|m|0|");
+    ASSERT_TRUE(host.Expect("A|P|hoster|"));
+    std::vector<Peer> logins;
+    for (int i = 0; i < 100; ++i) {
+        logins.push_back({Connect(), {}});
+        logins.back().socket->write(i == 50 ? "A|hoster|pw1|482|English|m|0|" : "A|hoster|wrong" + QByteArray::number(i) + "|482|English|m|0|");
+    }
+    host.Say("J|12|");
+    EXPECT_TRUE(host.Expect("H|12|"));
+    int answered = 0;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        answered = 0;
+        for (Peer& p : logins) {
+            p.socket->waitForReadyRead(1);
+            p.seen += p.socket->readAll();
+            answered += p.seen.contains("B|") || p.seen.contains("A|P|");
+        }
+    } while (answered < 100 && clock.elapsed() < 12 * kWaitMs);
+    EXPECT_EQ(answered, 100);
+    EXPECT_EQ(server.state(), QProcess::Running);
+}
+
+TEST_F(ServerTest, TheAccountsFileIsPrivate) {
+    Peer p{Connect(), {}};
+    p.Say("I|-|-|me@mail.com|privy|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(p.Expect("M|0|"));
+    for (const char* file : {"server.sqlite", "server.sqlite-wal"}) {
+        QFileInfo info(dir.filePath(file));
+        ASSERT_TRUE(info.exists()) << file;
+        EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                        QFileDevice::WriteOther),
+                  QFileDevice::Permissions{})
+            << file;
+    }
 }
 
 TEST_F(ServerTest, EndsCleanlyOnTerminate) {
