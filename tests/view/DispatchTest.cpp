@@ -434,6 +434,8 @@ TEST_F(ViewTest, TheTestKitsStepPaceShortensOnlyTheGameStepTimersAndKeepsTheFloo
     platform::WriteProfileInt("Options", "Speed[2]", 0); // clamped to 10 tenths first
     platform::WriteProfileInt("Options", "Speed[3]", 20);
     platform::WriteProfileInt("Options", "Speed[4]", 5);
+    // An online game whose steps all have work: every timer runs.
+    Start("Belot4")->m_Online = true;
     clock.stepTimerPercent = 25;
     view->RearmSpeedTimers();
     EXPECT_EQ(clock.TimerPeriod(w, 2), 250u);
