@@ -7,7 +7,6 @@
 #include "games/belote/Belot.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -83,8 +82,7 @@ void CBelot::DealPictures(bool contractKnown) {
         }
     }
     if (m_pView && m_pView->IsWindow()) {
-        if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-            CPlenvoView::SetTableMapping(dc.get());
+        if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
             Draw(dc.get());
         }
     }

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "app/OK.h"
 #include "app/PlenvoApp.h"
 #include "app/Random.h"
@@ -14,7 +14,6 @@
 #include "app/YESNO.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ CBlato::CBlato(int gameLength) : m_GameLength(gameLength == 9 || gameLength == 2
 
 CBlato::~CBlato() = default;
 
-void CBlato::SetView(CPlenvoView* view) { m_pView = view; }
+void CBlato::SetView(CGameHost* view) { m_pView = view; }
 
 std::string CBlato::GetGameLengthText() const {
     if (m_GameLength == 9) return "9 " + Tr("Round");
@@ -319,8 +318,7 @@ void CBlato::Log(const std::string& line) const {
 
 void CBlato::SetTimer(unsigned timer) {
     if (!m_pView) return;
-    m_pView->KillTimer(timer);
-    m_pView->SetTimer(timer, CPlenvoView::SpeedTimerPeriod(timer));
+    m_pView->RearmSpeedTimer(timer);
 }
 
 void CBlato::Invalidate(const CRect& r, bool erase) {
@@ -333,20 +331,19 @@ void CBlato::InvalidateAll(bool erase) {
 
 void CBlato::DrawNow() {
     if (!m_pView || !m_pView->IsWindow()) return;
-    if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-        CPlenvoView::SetTableMapping(dc.get());
+    if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
         Draw(dc.get());
     }
 }
 
 void CBlato::AddInfoRow(const std::string& name, const std::string& text) {
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddRow(name, text);
+    CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr;
+    if (bar && bar->IsWindow()) bar->AddRow(name, text);
 }
 
 void CBlato::AddInfoSeparator() {
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
+    CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr;
+    if (bar && bar->IsWindow()) bar->AddSeparator();
 }
 
-std::string CBlato::ViewGameId() const { return m_pView ? m_pView->GameId : std::string("Blato"); }
+std::string CBlato::ViewGameId() const { return m_pView ? m_pView->CurrentGameId() : std::string("Blato"); }

@@ -8,7 +8,6 @@
 #include "games/blato/Blato.h"
 #include "online/Dlg432Players.h"
 #include "platform/MessageBox.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -138,7 +137,7 @@ bool CBlato::KnowsGameMessage(const std::string& letter) const {
 
 bool CBlato::OnGameMessage(std::string letter) {
     if (!m_pView) return true;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     const char l = letter.size() == 1 ? letter[0] : '\0';
     const int needed = SeparatorsOf(l);
     if (needed < 0) {
@@ -243,7 +242,7 @@ bool CBlato::OnGameMessage(std::string letter) {
         break;
     }
     case 't':
-        v.GameId.clear();
+        v.ClearGame();
         v.ShowChatBar(false);
         break;
     case 'u': {
@@ -342,8 +341,7 @@ void CBlato::OnDealtCard() {
     m_Hand[U(slot)] = *card;
     if (slot == 52) {
         if (m_pView && m_pView->IsWindow())
-            if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-                CPlenvoView::SetTableMapping(dc.get());
+            if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
                 DrawSeatNames(dc.get());
             }
         m_Dealing = true;
@@ -409,10 +407,10 @@ void CBlato::SeatBecomesComputer(int seat) {
 void CBlato::OnPlayerLeft() {
     const auto raw = ReadField(kUserName);
     if (!raw || !m_pView) return;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     const std::string name = *raw;
-    if (v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen) {
-        v.m_Dlg432Players->RemoveUser(name);
+    if (v.SeatDialog() && v.SeatDialog()->m_bOpen) {
+        v.SeatDialog()->RemoveUser(name);
         return;
     }
     m_TurnCountdown = m_TurnLimit;
@@ -453,7 +451,7 @@ void CBlato::OnPlayerLeft() {
 void CBlato::OnTakeoverRequest() {
     const auto rawName = ReadField(kUserName), seatField = ReadField(1), rawRating = ReadField(30);
     if (!m_pView) return;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     m_TurnCountdown = m_TurnLimit;
     if (!rawName || !seatField || !rawRating) return;
     const std::string name = CBelot::CleanName(*rawName, kUserName);
@@ -463,7 +461,7 @@ void CBlato::OnTakeoverRequest() {
         return;
     }
     const std::string rating = CBelot::CleanName(*rawRating, 30);
-    if (v.m_pHelper && v.m_pHelper->IsIgnored(name)) {
+    if (v.Helper() && v.Helper()->IsIgnored(name)) {
         SendGame("$|x|" + name);
         if (CChatBar* bar = v.ChatBar())
             bar->AddChatLine(Tr("user") + " " + name + " " + Tr("is in the Ignore List") + "!");
@@ -494,7 +492,7 @@ void CBlato::OnTakeoverRequest() {
         return;
     }
     SendGame("$|s|" + *seatField + "|0");
-    std::string& last = v.m_pHelper ? v.m_pHelper->m_LastRefused : m_LastRefused;
+    std::string& last = v.Helper() ? v.Helper()->m_LastRefused : m_LastRefused;
     if (last == name) {
         std::string text = Tr("Do you want to add (username) to your ignore list");
         const std::size_t at = text.find("(username)");
@@ -507,12 +505,12 @@ void CBlato::OnTakeoverRequest() {
 void CBlato::OnTakeoverAnswer() {
     const auto f = ReadField(1);
     if (!f || !m_pView) return;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     if (*f == "1") {
         RunBox(Tr("Please wait for the next deal"), false);
         InvalidateNameAreas();
     } else if (*f == "0" || *f == "2") {
-        v.GameId.clear();
+        v.ClearGame();
         v.ShowChatBar(false);
         platform::AfxMessageBox(*f == "0" ? Tr("This user refused to join this play") + "!"
                                           : Tr("You can't connect to this user"),

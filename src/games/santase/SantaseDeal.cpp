@@ -61,7 +61,7 @@ std::string CSantase::BaseTitle() const {
     return std::string("Morvanti Games: ") + GetVersionText() + " " + Tr("Schnapsen (66)") + " ";
 }
 
-void CSantase::SetView(CPlenvoView* view) { m_pView = view; }
+void CSantase::SetView(CGameHost* view) { m_pView = view; }
 
 void CSantase::SendGame(const std::string& text) {
     if (m_pView) m_pView->SendGame(text);
@@ -215,8 +215,7 @@ void CSantase::DealPictures(bool playCoding) {
 
 void CSantase::DrawWholeTable() {
     if (!m_pView || !m_pView->IsWindow()) return;
-    if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-        CPlenvoView::SetTableMapping(dc.get());
+    if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
         Draw(dc.get());
     }
 }
@@ -252,8 +251,7 @@ void CSantase::InvalidateScores() {
 
 void CSantase::RearmTimer(unsigned timer) {
     if (!m_pView) return;
-    m_pView->KillTimer(timer);
-    m_pView->SetTimer(timer, CPlenvoView::SpeedTimerPeriod(timer));
+    m_pView->RearmSpeedTimer(timer);
 }
 
 int CSantase::RunDialog(CDialog& dialog) { return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal(); }
