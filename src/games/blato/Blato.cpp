@@ -12,6 +12,7 @@
 #include "app/Random.h"
 #include "app/SafeName.h"
 #include "app/YESNO.h"
+#include "games/table/TableKit.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
@@ -37,11 +38,6 @@ CPoint SlotHome(int slot) {
 
 // The face picture of suit 1..4 and rank 2..14: pictures 1..52.
 int FaceIndex(int suit, int rank) { return (suit - 1) * 13 + rank - 1; }
-
-std::string SetFolder(const char* key, const char* def) {
-    const std::string name = platform::GetProfileString("Options", key, def);
-    return IsSafeFileName(name) ? name : std::string(def);
-}
 
 } // namespace
 
@@ -269,22 +265,7 @@ void CBlato::SetCardPicture(int code, int slot) {
 }
 
 void CBlato::LoadCardImages() {
-    const std::string cards = GetAppDir() + "files/cards/";
-    bool failed = false;
-    auto load = [&](int element, const std::string& path) {
-        CPicture& p = m_CardPicture[U(element)];
-        p.m_File = path;
-        if (!p.Load(path)) failed = true;
-    };
-    const std::string faces = SetFolder("facenew", "cards_1");
-    int element = 1;
-    for (int suit = 1; suit <= 4; ++suit)
-        for (int rank = 2; rank <= 14; ++rank)
-            load(element++, cards + faces + "/" + std::to_string(suit * 100 + rank) + ".gif");
-    const std::string backs = SetFolder("backnew", "back_1");
-    const int back = platform::GetProfileInt("Options", "grabnew", 1);
-    load(0, cards + backs + "/" + std::to_string(back) + ".gif");
-    if (failed) platform::AfxMessageBox("Error Loading cards", MB_OK);
+    table::LoadCardPictures(m_CardPicture, 2);
     m_SlotPicture[0] = &m_CardPicture[0];
 }
 
