@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/GameHost.h"
 #include "games/table/TableKit.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
@@ -60,6 +61,70 @@ TEST(TableKitPictures, TheGeneratedSetsLoadAndASmallArrayIsNeverOverrun) {
     EXPECT_TRUE(table::LoadCardPictures(std::span<CPicture>(back), 0));
     EXPECT_EQ(Tail(back[0].m_File), "back_1/1.gif");
     EXPECT_EQ(back[1].m_File, "");
+}
+
+// A host that records what a game asks of it; everything else does nothing.
+class RecordingHost : public CGameHost {
+public:
+    std::vector<std::string> log;
+    CGameEntry* CurrentGame() const override { return nullptr; }
+    const std::string& CurrentGameId() const override { return id; }
+    void ClearGame() override {}
+    void OnSelectGame() override {}
+    bool SendGame(const std::string& text) override {
+        log.push_back("send " + text);
+        return true;
+    }
+    void ReportToServer(const std::string& text) override { log.push_back("report " + text); }
+    std::string ReceiveString(int) override { return {}; }
+    bool IsMessageComplete(int, const std::string&) override { return true; }
+    void LeaveTable() override {}
+    void LeaveTableOnTimeout() override {}
+    bool IsGuest(const std::string&) const override { return false; }
+    bool IsNotVip(const std::string&) const override { return false; }
+    bool AddToIgnoreList(const std::string&) override { return true; }
+    bool IsTournamentTable() const override { return false; }
+    void OnSeatPlayerChanged(int seat) override { log.push_back("seat " + std::to_string(seat)); }
+    void RefreshPlayerPanel(int) override {}
+    std::string GetDefaultPlayerName() const override { return "Player1"; }
+    void UpdateTableToolTips() override {}
+    bool IsWindow() const override { return false; }
+    void Invalidate(bool) override {}
+    void InvalidateTableRect(const CRect& r, bool erase) override {
+        log.push_back("paint " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                      std::to_string(r.right) + "," + std::to_string(r.bottom) + (erase ? " erase" : ""));
+    }
+    std::unique_ptr<CDC> GetDC() override { return nullptr; }
+    std::unique_ptr<CDC> GetTableDC() override { return nullptr; }
+    void UpdateHoverCursor() override {}
+    unsigned SetTimer(unsigned id, unsigned) override { return id; }
+    bool KillTimer(unsigned) override { return true; }
+    void RearmSpeedTimer(unsigned) override {}
+    CInfoBar* InfoBar() const override { return nullptr; }
+    CChatBar* ChatBar() const override { return nullptr; }
+    void ShowChatBar(bool) override {}
+    void ShowInfoBar(bool, bool) override {}
+    void ShowMainWindow() override {}
+    CDlg432Players* SeatDialog() const override { return nullptr; }
+    CMain* Helper() const override { return nullptr; }
+    std::string id = "Fake";
+};
+
+TEST(TableKitSeats, ANamedSeatTellsTheHostAndRepaintsItsPlateOnly) {
+    FakeCardGame game;
+    RecordingHost host;
+    game.m_NamePos[2] = CPoint(100, 50);
+    table::NameSeat(game, &host, 2, "Ivan");
+    EXPECT_EQ(game.m_Name[2], "Ivan");
+    EXPECT_EQ(host.log, (std::vector<std::string>{"seat 2", "paint 97,47,220,73 erase"}));
+
+    // Out of the seats: nothing at all; without a host the name still changes.
+    host.log.clear();
+    table::NameSeat(game, &host, 0, "X");
+    table::NameSeat(game, &host, kSeatSlots, "X");
+    EXPECT_TRUE(host.log.empty());
+    table::NameSeat(game, nullptr, 3, "Maria");
+    EXPECT_EQ(game.m_Name[3], "Maria");
 }
 
 } // namespace

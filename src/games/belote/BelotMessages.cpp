@@ -4,6 +4,7 @@
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/belote/Belot.h"
+#include "games/table/TableKit.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
 #include "platform/MessageBox.h"
@@ -76,7 +77,7 @@ namespace {
 constexpr int kWholeField = 1 << 20;
 constexpr int kRatingLength = 30;
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
-CRect NamePlate(const CPoint& p) { return CRect(p.x - 3, p.y - 3, p.x + 120, p.y + 23); }
+using table::NamePlate;
 } // namespace
 
 std::string CBelot::ReadGameField() { return m_pView ? m_pView->ReceiveString(kWholeField) : std::string(); }
@@ -264,9 +265,7 @@ void CBelot::OnSeatNamed() {
         ReportToServer(ReportTag() + "seat name out of range: " + Quoted(s) + " " + Quoted(name));
         return;
     }
-    m_Name[U(*seat)] = name;
-    m_pView->OnSeatPlayerChanged(*seat);
-    InvalidateTable(NamePlate(m_NamePos[U(*seat)]), true);
+    table::NameSeat(*this, m_pView, *seat, name);
 }
 
 void CBelot::OnPlayerLeft() {

@@ -5,6 +5,7 @@
 
 #include "online/ChatBar.h"
 #include "games/belote/Belot.h"
+#include "games/table/TableKit.h"
 #include "games/blato/Blato.h"
 #include "online/Dlg432Players.h"
 #include "platform/MessageBox.h"
@@ -15,7 +16,7 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr int kWholeField = 1 << 20;
 constexpr std::size_t kUserName = 20; // a user name as the server knows it
 
-CRect NamePlate(CPoint n) { return CRect(n.x - 3, n.y - 3, n.x + 120, n.y + 23); }
+using table::NamePlate;
 
 // The separators a letter needs in the buffer before its fields are read; -1 for a letter that
 // is not this game's.
@@ -236,9 +237,7 @@ bool CBlato::OnGameMessage(std::string letter) {
             ReportToServer("Blato seat name out of range");
             break;
         }
-        m_Name[U(*seat)] = name;
-        v.OnSeatPlayerChanged(*seat);
-        Invalidate(NamePlate(m_NamePos[U(*seat)]), true);
+        table::NameSeat(*this, m_pView, *seat, name);
         break;
     }
     case 't':

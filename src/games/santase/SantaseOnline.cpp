@@ -8,6 +8,7 @@
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/belote/Belot.h"
+#include "games/table/TableKit.h"
 #include "games/santase/Santase.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
@@ -18,7 +19,7 @@ constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 // A field is read whole up to its separator: nothing of it spills into the next message.
 constexpr int kWholeField = 1 << 20;
 const CRect kStatusArea(628, 475, 780, 505);
-CRect NamePlate(const CPoint& p) { return CRect(p.x - 3, p.y - 3, p.x + 120, p.y + 23); }
+using table::NamePlate;
 
 bool IsDealCode(int c) { return c >= 11 && c <= 46 && c % 10 >= 1 && c % 10 <= 6; }
 bool IsPlayCode(int c) { return IsDealCode(c) || (c >= 101 && c <= 106); }
@@ -231,10 +232,8 @@ void CSantase::OnJoinRequest() {
         return;
     }
     if (m_Watching) {
-        m_Name[2] = name;
         m_ShowInfo[2] = false;
-        v.OnSeatPlayerChanged(2);
-        InvalidateTable(NamePlate(m_NamePos[2]), true);
+        table::NameSeat(*this, m_pView, 2, name);
         return;
     }
     // Only the host seats a person, and only on seat 2 while the computer holds it.

@@ -14,8 +14,13 @@
 //   statistics key) are one row in src/common/GameFacts.h.
 // From the kit it takes the rest: the card pictures (LoadCardPictures) and the pieces below.
 #include <span>
+#include <string>
 
 #include "app/Picture.h"
+#include "platform/Geometry.h"
+
+class CGameEntry;
+class CGameHost;
 
 namespace table {
 
@@ -24,5 +29,11 @@ namespace table {
 // (lowestRank 0: no faces). Any picture that fails to load is reported once with the program's box.
 // False when one failed.
 bool LoadCardPictures(std::span<CPicture> pictures, int lowestRank);
+
+// The rectangle a seat's name plate covers, from the name's position (table units).
+CRect NamePlate(CPoint namePos);
+// The host named a seat (already checked by the game's letter): the name, the view's seat update
+// (the player's details, the rating) and the repaint of the seat's name plate.
+void NameSeat(CGameEntry& game, CGameHost* host, int seat, const std::string& name);
 
 } // namespace table
