@@ -1,5 +1,7 @@
 #include "Games.h"
 
+#include "common/GameFacts.h"
+
 namespace mgserver {
 
 namespace {
@@ -198,34 +200,22 @@ void Blato(GameInfo& g) {
 }
 
 std::vector<GameInfo> MakeGames(bool testGames) {
-    std::vector<GameInfo> g = {
-        {"Belote 4 Players", 4, GameKind::Seats, false, {}},
-        {"Belote 3 Players", 3, GameKind::Seats, false, {}},
-        {"Belote 2 Players", 2, GameKind::Seats, false, {}},
-        {"Schnapsen (66)", 2, GameKind::Seats, false, {}},
-        {"Sergeant Major (3-5-8)", 3, GameKind::SeatsWithLength, false, {}},
-        {"Bridge Rubber", 4, GameKind::Seats, false, {}},
-        {"Duplicate Bridge", 4, GameKind::Seats, false, {}},
-        {"Backgammon", 2, GameKind::Seats, false, {}},
-        {"Backgammon - Tapa", 2, GameKind::Seats, false, {}},
-        {"Backgammon - Gulbara", 2, GameKind::Seats, false, {}},
-        {"Backgammon 3 in 1", 2, GameKind::Seats, false, {}},
-        {"Domino 2 Players", 2, GameKind::Seats, false, {}},
-        {"Domino 3 Players", 3, GameKind::Seats, false, {}},
-        {"Domino 4 Players", 4, GameKind::Seats, false, {}},
-        {"OKEY", 4, GameKind::Seats, false, {}},
-        {"Ludo", 4, GameKind::Seats, false, {}},
-        {"Monopoly", 4, GameKind::Seats, false, {}},
-        {"Chess", 2, GameKind::Seats, false, {}},
-        {"Poker Texas Hold em", 10, GameKind::Chips, true, {}},
-        {"Poker Omaha Hi", 10, GameKind::Chips, true, {}},
-        {"Svara", 10, GameKind::Chips, false, {}},
-    };
-    Belote(g[0]);
-    Belote(g[1]);
-    Belote(g[2]);
-    Santase(g[3]);
-    Blato(g[4]);
+    // Titles and seats come from the games' shared facts; the relay rules are the server's own.
+    std::vector<GameInfo> g;
+    for (const gamefacts::Table& t : gamefacts::kTables) {
+        GameInfo game;
+        game.title = std::string(t.title);
+        game.seats = t.chips ? gamefacts::kMostChipSeats : t.seats;
+        game.kind = t.chips                           ? GameKind::Chips
+                    : t.arg == gamefacts::kLobbyLength ? GameKind::SeatsWithLength
+                                                       : GameKind::Seats;
+        // The poker tables' join has four fields.
+        game.joinWithoutFifth = t.gameId == "Poker" || t.gameId == "PokerOmaha";
+        if (t.gameId == "Belot4" || t.gameId == "Belot3" || t.gameId == "Belot2") Belote(game);
+        else if (t.gameId == "Santase") Santase(game);
+        else if (t.gameId == "Blato") Blato(game);
+        g.push_back(std::move(game));
+    }
     if (testGames) {
         // Only the tests play it: a move every seat sees with its seat rotated, and a hand the host
         // writes for seat 2 in that seat's own numbering.

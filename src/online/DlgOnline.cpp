@@ -3,10 +3,12 @@
 #include "online/OnlineText.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 
 #include "app/Main.h"
+#include "common/GameFacts.h"
 #include "app/PlenvoApp.h"
 #include "app/SafeName.h"
 #include "app/OK.h"
@@ -36,29 +38,17 @@ struct LobbyGame {
     int seats;
     bool watchEnds;
 };
-constexpr LobbyGame kLobbyGames[21] = {
-    {"Belote 4 Players", "B4", "CB4", "WB4", 4, true},
-    {"Belote 3 Players", "B3", "CB3", "WB3", 3, true},
-    {"Belote 2 Players", "B2", "CB2", "WB2", 2, true},
-    {"Schnapsen (66)", "S", "CS", "WS", 2, true},
-    {"Backgammon", "Ba1", "CBa1", "WBa1", 2, true},
-    {"Backgammon - Tapa", "Ba2", "CBa2", "WBa2", 2, true},
-    {"Backgammon - Gulbara", "Ba3", "CBa3", "WBa3", 2, true},
-    {"Domino 4 Players", "Do4", "CDo4", "WDo4", 4, false},
-    {"Domino 3 Players", "Do3", "CDo3", "WDo3", 3, false},
-    {"Domino 2 Players", "Do2", "CDo2", "WDo2", 2, true},
-    {"Bridge Rubber", "Br1", "CBr1", "WBr1", 4, true},
-    {"Duplicate Bridge", "Br2", "CBr2", "WBr2", 4, true},
-    {"OKEY", "OKEY", "COKEY", "WOKEY", 4, true},
-    {"Ludo", "Ludo", "CLudo", "WLudo", 4, true},
-    {"Sergeant Major (3-5-8)", "358", "C358", "W358", 3, true},
-    {"Chess", "Chess", "CChess", "WChess", 2, true},
-    {"Poker Texas Hold em", "", "CPT", "WPT", 0, true},
-    {"Backgammon 3 in 1", "Ba31", "CBa31", "WBa31", 2, true},
-    {"Monopoly", "Monopoly", "CMonopoly", "WMonopoly", 4, true},
-    {"Svara", "", "CSV", "WSV", 0, true},
-    {"Poker Omaha Hi", "", "CPO", "WPO", 0, true},
-};
+// The lobby's game numbers are the rows of the game facts' tables.
+constexpr std::array<LobbyGame, 21> kLobbyGames = [] {
+    static_assert(gamefacts::kTableCount == 21, "the lobby numbers 21 games");
+    std::array<LobbyGame, 21> games{};
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const gamefacts::Table& t = gamefacts::kTables[i];
+        const bool domino34 = t.gameId == "Domino4" || t.gameId == "Domino3";
+        games[i] = {t.title.data(), t.create.data(), t.join.data(), t.watch.data(), t.seats, !domino34};
+    }
+    return games;
+}();
 
 const LobbyGame* FindLobbyGame(const std::string& title) {
     for (const LobbyGame& g : kLobbyGames)

@@ -5,6 +5,7 @@
 // what a player says are only words.
 #include <string>
 
+#include "common/GameFacts.h"
 #include "online/ViewServerMessages.h"
 #include "platform/Log.h"
 #include "platform/TextCodec.h"
@@ -29,11 +30,6 @@ std::string SwitchName(const std::string& words, const std::string& marker) {
     return servermsg::IsPlainName(name, 20) ? name : std::string();
 }
 
-bool IsAny(const std::string& id, std::initializer_list<const char*> ids) {
-    for (const char* i : ids)
-        if (id == i) return true;
-    return false;
-}
 
 // The seat of the speaker at the current game (0: none), as each table shows its bubbles.
 int SpeakerSeat(const CPlenvoView& v, const std::string& speaker) {
@@ -45,22 +41,18 @@ int SpeakerSeat(const CPlenvoView& v, const std::string& speaker) {
         for (int s = first; s <= last && s < kSeatSlots; ++s)
             if (g->m_Name[s] == speaker) found = s;
     };
-    if (IsAny(id, {"NSSC", "OKEY", "Belot4", "Bridge"})) {
-        compare(2, 4);
-        if (g->m_Watching) compare(1, 1);
-    } else if (IsAny(id, {"Blato", "Belot3"})) {
-        compare(2, 3);
-        if (g->m_Watching) compare(1, 1);
-    } else if (IsAny(id, {"Belot2", "Santase", "Chess", "Tabla", "Domino2"})) {
-        compare(2, 2);
-        if (g->m_Watching) compare(1, 1);
+    const gamefacts::Game* facts = gamefacts::FindGame(id);
+    if (!facts || id == "Domino3") return 0; // the table for three shows no bubbles
+    if (facts->seats == 0) {
+        compare(1, g->SeatCount());
     } else if (id == "Domino4") {
-        compare(2, 4);
+        compare(2, facts->seats);
     } else if (id == "Monopoly") {
         if (g->m_Watching && g->m_Name[1] == speaker) return 1;
-        compare(2, 4);
-    } else if (IsAny(id, {"Svara", "Poker", "PokerOmaha", "DrawPoker", "BJ"})) {
-        compare(1, g->SeatCount());
+        compare(2, facts->seats);
+    } else {
+        compare(2, facts->seats);
+        if (g->m_Watching) compare(1, 1);
     }
     return found;
 }

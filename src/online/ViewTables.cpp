@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/OK.h"
 #include "dialogs/Blinds.h"
+#include "common/GameFacts.h"
 #include "games/GameFactory.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
@@ -24,61 +25,69 @@ enum class Group : unsigned char {
     Chips,    // the stake comes from the blinds dialog; people sit down after the start
 };
 
-constexpr int kLobbyOption = -1; // the constructor argument is the lobby's game option
+using gamefacts::kLobbyLength;
+
+// Which of a table kind's lobby codes this program's table operations take.
+enum Takes : unsigned char { kCreate = 1, kJoin = 2, kWatch = 4, kAll = 7 };
 
 struct TableGame {
-    const char* create; // "" where no operation accepts such a code
-    const char* join;
-    const char* watch;
-    const char* gameId;
-    int arg;
-    const char* title; // in the create message
-    int seats;         // 0: the lobby's seat count
+    const gamefacts::Table* facts; // title, game, argument, seats and codes
+    Takes takes;
     Group group;
     const char* opening;    // the host's sends after the start: s seats, d deal, h hands, f first player
     bool dealFlag;          // the first deal may be shown once the seats are set
     bool startBeforeSeats;  // "G" goes before the seat refresh asks for the players' details
     bool watchFastMoves;    // a watcher's cards move at step 100
     bool ownNames;          // the game keeps the seat names in a list of its own as well
+    std::string_view Title() const { return facts->title; }
+    const char* GameId() const { return facts->gameId.data(); }
+    int Seats() const { return facts->seats; }
+    // A betting table is created by its title.
+    std::string_view Code(unsigned char action) const {
+        if (!(takes & action)) return {};
+        if (action == kCreate) return facts->create.empty() ? facts->title : facts->create;
+        return action == kJoin ? facts->join : facts->watch;
+    }
 };
 
+constexpr const gamefacts::Table* T(std::string_view title) { return &gamefacts::TableOf(title); }
+
 constexpr TableGame kTables[] = {
-    {"B4", "CB4", "WB4", "Belot4", 0, "Belote 4 Players", 4, Group::Seats, "sdh", true, false, true, true},
-    {"B3", "CB3", "WB3", "Belot3", 0, "Belote 3 Players", 3, Group::Seats, "sdh", true, false, true, true},
-    {"B2", "CB2", "WB2", "Belot2", 0, "Belote 2 Players", 2, Group::Seats, "sdh", true, false, true, true},
-    {"S", "CS", "WS", "Santase", 0, "Schnapsen (66)", 2, Group::TwoSeats, "dh", true, false, true, true},
-    {"358", "C358", "W358", "Blato", kLobbyOption, "Sergeant Major (3-5-8)", 3, Group::Seats, "sdh", true, false,
-     true, true},
-    {"Br1", "CBr1", "WBr1", "Bridge", 1, "Bridge Rubber", 4, Group::Seats, "sdh", true, false, true, false},
-    {"Br2", "CBr2", "WBr2", "Bridge", 2, "Duplicate Bridge", 4, Group::Seats, "sdh", true, true, true, false},
-    {"Ba1", "CBa1", "WBa1", "Tabla", 0, "Backgammon", 2, Group::TwoSeats, "f", false, false, false, false},
-    {"Ba2", "CBa2", "WBa2", "Tabla", 1, "Backgammon - Tapa", 2, Group::TwoSeats, "f", false, false, false, false},
-    {"Ba3", "CBa3", "WBa3", "Tabla", 2, "Backgammon - Gulbara", 2, Group::TwoSeats, "f", false, false, false, false},
-    {"Ba31", "CBa31", "WBa31", "Tabla", 3, "Backgammon 3 in 1", 2, Group::TwoSeats, "f", false, false, false, false},
-    {"Do2", "CDo2", "WDo2", "Domino2", 0, "Domino 2 Players", 2, Group::TwoSeats, "hd", false, false, false, false},
-    {"", "CDo4", "", "Domino4", 1, "", 4, Group::Seats, "", false, false, false, false},
-    {"OKEY", "COKEY", "WOKEY", "OKEY", 0, "OKEY", 4, Group::Seats, "sdh", false, false, true, false},
-    {"Ludo", "CLudo", "WLudo", "NSSC", 0, "Ludo", 4, Group::Seats, "sd", false, false, true, false},
-    {"Monopoly", "CMonopoly", "WMonopoly", "Monopoly", 0, "Monopoly", 4, Group::Seats, "sd", false, false, false, false},
-    {"Poker Texas Hold em", "CPT", "WPT", "Poker", 0, "Poker Texas Hold em", 0, Group::Chips, "", false, false,
-     true, false},
-    {"Poker Omaha Hi", "CPO", "WPO", "PokerOmaha", 0, "Poker Omaha Hi", 0, Group::Chips, "", false, false, true, false},
-    {"Svara", "CSV", "WSV", "Svara", 0, "Svara", 0, Group::Chips, "", false, false, true, false},
+    {T("Belote 4 Players"), kAll, Group::Seats, "sdh", true, false, true, true},
+    {T("Belote 3 Players"), kAll, Group::Seats, "sdh", true, false, true, true},
+    {T("Belote 2 Players"), kAll, Group::Seats, "sdh", true, false, true, true},
+    {T("Schnapsen (66)"), kAll, Group::TwoSeats, "dh", true, false, true, true},
+    {T("Sergeant Major (3-5-8)"), kAll, Group::Seats, "sdh", true, false, true, true},
+    {T("Bridge Rubber"), kAll, Group::Seats, "sdh", true, false, true, false},
+    {T("Duplicate Bridge"), kAll, Group::Seats, "sdh", true, true, true, false},
+    {T("Backgammon"), kAll, Group::TwoSeats, "f", false, false, false, false},
+    {T("Backgammon - Tapa"), kAll, Group::TwoSeats, "f", false, false, false, false},
+    {T("Backgammon - Gulbara"), kAll, Group::TwoSeats, "f", false, false, false, false},
+    {T("Backgammon 3 in 1"), kAll, Group::TwoSeats, "f", false, false, false, false},
+    {T("Domino 2 Players"), kAll, Group::TwoSeats, "hd", false, false, false, false},
+    {T("Domino 4 Players"), kJoin, Group::Seats, "", false, false, false, false},
+    {T("OKEY"), kAll, Group::Seats, "sdh", false, false, true, false},
+    {T("Ludo"), kAll, Group::Seats, "sd", false, false, true, false},
+    {T("Monopoly"), kAll, Group::Seats, "sd", false, false, false, false},
+    {T("Poker Texas Hold em"), kAll, Group::Chips, "", false, false, true, false},
+    {T("Poker Omaha Hi"), kAll, Group::Chips, "", false, false, true, false},
+    {T("Svara"), kAll, Group::Chips, "", false, false, true, false},
 };
 
 enum class Action { Create, Join, Watch };
 
 // Codes are whole texts, compared with case; a row's empty code matches nothing.
 const TableGame* FindTable(Action a, const std::string& code) {
+    const unsigned char bit = a == Action::Create ? kCreate : a == Action::Join ? kJoin : kWatch;
     for (const TableGame& t : kTables) {
-        const char* c = a == Action::Create ? t.create : a == Action::Join ? t.join : t.watch;
-        if (*c && code == c) return &t;
+        const std::string_view c = t.Code(bit);
+        if (!c.empty() && code == c) return &t;
     }
     return nullptr;
 }
 
 bool IsPoker(const TableGame& t) {
-    return std::string(t.gameId) == "Poker" || std::string(t.gameId) == "PokerOmaha";
+    return std::string(t.GameId()) == "Poker" || std::string(t.GameId()) == "PokerOmaha";
 }
 
 // A text that goes into a message field as it stands.
@@ -143,25 +152,25 @@ Lobby ReadLobby(const CPlenvoView& v) {
 }
 
 int ArgOf(const TableGame& t, const Lobby& l) {
-    return t.arg == kLobbyOption ? l.option : t.arg;
+    return t.facts->arg == kLobbyLength ? l.option : t.facts->arg;
 }
 
 // Makes the table's game current: the real game when the program has it, else the empty table.
 CGameEntry* MakeTable(CPlenvoView& v, const TableGame& t, const Lobby& l) {
-    std::unique_ptr<CGameEntry> game = v.MakeOnlineGame(t.gameId, ArgOf(t, l));
+    std::unique_ptr<CGameEntry> game = v.MakeOnlineGame(t.GameId(), ArgOf(t, l));
     if (!game) {
-        platform::Log("online", std::string("no game class for ") + t.gameId + " yet: an empty table");
+        platform::Log("online", std::string("no game class for ") + t.GameId() + " yet: an empty table");
         game = std::make_unique<CEmptyTable>();
-        game->m_PlayerCount = t.seats > 0 ? t.seats : l.seats;
+        game->m_PlayerCount = t.Seats() > 0 ? t.Seats() : l.seats;
     }
     CGameEntry* g = game.get();
     // Online from its making: leaving (F2, a lost connection) finds the table even before the game's
     // own start has run.
     g->m_Online = true;
     g->m_Rating[1] = l.rating;
-    if (!v.SetGame(t.gameId, std::move(game))) return nullptr;
+    if (!v.SetGame(t.GameId(), std::move(game))) return nullptr;
     g->SetView(&v);
-    if (std::string(t.gameId) == "Tabla") g->NewGame();
+    if (std::string(t.GameId()) == "Tabla") g->NewGame();
     return g;
 }
 
@@ -247,7 +256,7 @@ void CPlenvoView::CreateOnlineTable(const std::string& code, const std::string& 
             return;
         }
         const float stake = m_Blinds->m_fStake;
-        const std::string id = t.gameId;
+        const std::string id = t.GameId();
         if (id == "Poker") {
             if (stake == 100.0f && m_pHelper->m_PokerCommission100 > 0)
                 ShowNotice(CommissionText(m_pHelper->m_PokerCommission100));
@@ -261,7 +270,7 @@ void CPlenvoView::CreateOnlineTable(const std::string& code, const std::string& 
         if (!g) return;
         g->m_Name[1] = l.user;
         OnSeatPlayerChanged(1);
-        SendGame(std::string("B|") + t.title + "|" + password + "|" + (IsPoker(t) ? "1" : watchers) + "|" +
+        SendGame("B|" + std::string(t.Title()) + "|" + password + "|" + (IsPoker(t) ? "1" : watchers) + "|" +
                  std::to_string(l.seats) + "|" + FormatMoney(stake) + "|" + tournament);
         StartOnline(true, l.seats);
         if (CurrentGame() == g) g->SetBlinds(stake, l.chips);
@@ -269,14 +278,14 @@ void CPlenvoView::CreateOnlineTable(const std::string& code, const std::string& 
         return;
     }
 
-    const int n = t.seats;
+    const int n = t.Seats();
     CGameEntry* g = MakeTable(*this, t, l);
     if (!g) return;
     Invalidate(false);
     g->m_PlayerCount = n;
     g->m_Online = true;
-    std::string create = std::string("B|") + t.title + "|" + password + "|" + watchers + "|";
-    if (std::string(t.gameId) == "Blato") create += std::to_string(l.option) + "|";
+    std::string create = "B|" + std::string(t.Title()) + "|" + password + "|" + watchers + "|";
+    if (std::string(t.GameId()) == "Blato") create += std::to_string(l.option) + "|";
     SendGame(create + tournament + "|" + fifth);
 
     CDlg432Players& dlg = *m_Dlg432Players;
@@ -286,7 +295,7 @@ void CPlenvoView::CreateOnlineTable(const std::string& code, const std::string& 
     if (t.group == Group::TwoSeats) {
         g->m_Name[1] = l.user;
         g->m_Name[2] = "Computer2";
-        if (std::string(t.gameId) == "Domino2") g->m_SeatOnTurn = -1;
+        if (std::string(t.GameId()) == "Domino2") g->m_SeatOnTurn = -1;
     }
     const int result = m_RunSeatDialog ? m_RunSeatDialog() : IDCANCEL;
     // The connection may have gone, or the table with it, while the dialog was open.
@@ -336,7 +345,7 @@ void CPlenvoView::CreateOnlineTable(const std::string& code, const std::string& 
     if (CurrentGame() != g) return;
     SendOpening(*g, t.opening);
     DrawNamesNow(*this, *g);
-    if (t.dealFlag) games::FirstDealPending(*g);
+    if (t.dealFlag) g->SetDealFlag();
 }
 
 void CPlenvoView::JoinOnlineTable(const std::string& code, const std::string& password, const std::string& tournament,
@@ -348,7 +357,7 @@ void CPlenvoView::JoinOnlineTable(const std::string& code, const std::string& pa
     const Lobby l = ReadLobby(*this);
     CGameEntry* g = MakeTable(*this, t, l);
     if (!g) return;
-    const std::string id = t.gameId;
+    const std::string id = t.GameId();
 
     if (t.group == Group::Chips) {
         g->m_Name[1] = l.tableId;
@@ -366,7 +375,7 @@ void CPlenvoView::JoinOnlineTable(const std::string& code, const std::string& pa
 
     g->m_Name[1] = l.user;
     OnSeatPlayerChanged(1);
-    if (t.seats == 2) {
+    if (t.Seats() == 2) {
         g->m_Name[2] = l.tableId;
         g->SetSeatHumanName(2, l.tableId);
         if (id == "Belot2") OnSeatPlayerChanged(1);
@@ -376,7 +385,7 @@ void CPlenvoView::JoinOnlineTable(const std::string& code, const std::string& pa
     SetChatOwnName(*this, l.user);
     SendGame("O|" + l.tableId + "|" + password + "|" + tournament + "|" + fifth);
     if (id == "Domino2") g->m_SeatOnTurn = -1;
-    StartOnline(false, t.seats);
+    StartOnline(false, t.Seats());
     Invalidate(false);
 }
 
@@ -391,7 +400,7 @@ void CPlenvoView::WatchOnlineTable(const std::string& code, const std::string& p
     if (!g) return;
     const bool chips = t.group == Group::Chips;
     // Backgammon starts first and only then takes the watcher flags.
-    const bool flagsAfterStart = std::string(t.gameId) == "Tabla";
+    const bool flagsAfterStart = std::string(t.GameId()) == "Tabla";
     g->m_Name[1] = l.tableId;
     SetChatOwnName(*this, l.user);
     SendGame("P|" + l.tableId + "|" + password);
@@ -402,7 +411,7 @@ void CPlenvoView::WatchOnlineTable(const std::string& code, const std::string& p
     if (!flagsAfterStart) watcherFlags();
     if (t.watchFastMoves) g->m_AnimationStep = 100;
     if (chips) FastTimers(*this);
-    StartOnline(false, chips ? l.seats : t.seats);
+    StartOnline(false, chips ? l.seats : t.Seats());
     if (CurrentGame() == g) {
         if (chips) g->SetBlinds(l.tableBet, l.chips);
         if (flagsAfterStart) watcherFlags();

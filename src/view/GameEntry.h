@@ -10,15 +10,16 @@
 #include "platform/Geometry.h"
 
 class CDC;
-class CPlenvoView;
+class CGameHost;
 
 class CGameEntry : public CMain {
 public:
     CGameEntry() = default;
     ~CGameEntry() override = default;
 
-    // Right after construction: the game keeps the view for sending, drawing and shared dialogs.
-    virtual void SetView(CPlenvoView* view) {}
+    // Right after construction: the game keeps its host (the view) for sending, drawing and shared
+    // dialogs.
+    virtual void SetView(CGameHost* view) {}
     // Once, for a local game; `players` is the start dialog's player choice of the betting tables.
     virtual void StartLocalGame() {}
     virtual void StartLocalGame(int players) {}
@@ -31,19 +32,19 @@ public:
 
     // Points are in table units.
     virtual void OnLButtonDown(CPoint p) {}
-    virtual void OnLButtonDown(CPlenvoView* view, CPoint p) {}
+    virtual void OnLButtonDown(CGameHost* view, CPoint p) {}
     virtual void OnRButtonDown(CPoint p) {}
-    virtual void OnRButtonDown(CPlenvoView* view, CPoint p) {}
+    virtual void OnRButtonDown(CGameHost* view, CPoint p) {}
     virtual void OnLButtonUp(CPoint p) {}
-    virtual void OnLButtonUp(CPlenvoView* view, CPoint p) {}
+    virtual void OnLButtonUp(CGameHost* view, CPoint p) {}
     virtual void OnMouseMove(CPoint p) {}
-    virtual void OnMouseMove(CPlenvoView* view, CPoint p) {}
+    virtual void OnMouseMove(CGameHost* view, CPoint p) {}
     virtual void OnLButtonDblClk(CPoint p) {}
     virtual void OnRButtonDblClk(CPoint p) {}
 
     // The timer steps: 1 flow, 2 bidding, 3 play, 4 gathering, 7 the turn clock.
     virtual void GameFlowStep() {}
-    virtual void GameFlowStep(CPlenvoView* view) {}
+    virtual void GameFlowStep(CGameHost* view) {}
     virtual void BiddingStep() {}
     virtual void PlayStep() {}
     virtual void GatherStep() {}
@@ -85,7 +86,8 @@ public:
         if (seat > 0 && seat < kSeatSlots) m_HumanName[static_cast<std::size_t>(seat)] = name;
     }
     virtual void CopySeatNames() {}
-    // The card games' first deal may be shown.
+    // The host has sent the opening of a new online table: the card games' first deal may be shown
+    // (and starts at the next tick where the game deals then).
     virtual void SetDealFlag() { m_DealFlag = true; }
     // The seat names once the table is set (Monopoly writes its own).
     virtual void DrawTableNames(CDC* dc) { DrawSeatNames(dc); }

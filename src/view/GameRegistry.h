@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/GameFacts.h"
+
 enum class Entry : std::uint8_t {
     Draw,
     LButtonDown,
@@ -43,6 +45,8 @@ struct GameDescriptor {
     bool clockAfterHand;
     // The rating a computer seat is given; -1 leaves it alone.
     int computerRating;
+    // The game's facts (seats, statistics key).
+    const gamefacts::Game* facts;
 
     Form FormOf(Entry e) const { return forms[static_cast<int>(e)]; }
 };

@@ -7,6 +7,7 @@
 
 #include "app/MainFrame.h"
 #include "app/PlenvoApp.h"
+#include "common/GameFacts.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
 #include "online/OnlineRegistration.h"
@@ -412,6 +413,25 @@ void CPlenvoView::RearmSpeedTimers() {
     UpdateTimers(); // those without work sleep again
 }
 
+void CPlenvoView::RearmSpeedTimer(unsigned timer) {
+    KillTimer(timer);
+    SetTimer(timer, SpeedTimerPeriod(timer));
+}
+
+std::unique_ptr<CDC> CPlenvoView::GetTableDC() {
+    std::unique_ptr<CDC> dc = GetDC();
+    if (dc) SetTableMapping(dc.get());
+    return dc;
+}
+
+CInfoBar* CPlenvoView::InfoBar() const {
+    return m_pMainFrame ? &m_pMainFrame->m_wndInfoBar : nullptr;
+}
+
+void CPlenvoView::ShowMainWindow() {
+    if (m_pMainFrame && !m_pMainFrame->IsWindowVisible()) m_pMainFrame->ShowWindow(SW_SHOW);
+}
+
 // ---- input --------------------------------------------------------------------------------------
 
 int CPlenvoView::Scale() {
@@ -532,13 +552,6 @@ void CPlenvoView::OnDestroy() {
 
 // ---- seat helpers -------------------------------------------------------------------------------
 
-bool CPlenvoView::IsHumanName(const std::string& name) {
-    if (name.empty()) return false;
-    for (int seat = 2; seat <= 10; ++seat)
-        if (name == "Computer" + std::to_string(seat)) return false;
-    return true;
-}
-
 void CPlenvoView::OnSeatPlayerChanged(int seat) {
     CGameEntry* g = CurrentGame();
     if (!g || seat < 1 || seat >= kSeatSlots) return;
@@ -571,12 +584,7 @@ std::string CPlenvoView::GetDefaultPlayerName() const {
 namespace {
 // The last seat a game's seat helpers look at (first seat is always 2); 1 means none.
 int LastOtherSeat(const std::string& id, const CGameEntry& g) {
-    if (id == "OKEY" || id == "Monopoly" || id == "NSSC" || id == "Belot4" || id == "Bridge") return 4;
-    if (id == "Belot3" || id == "Blato") return 3;
-    if (id == "Tabla" || id == "Chess" || id == "Domino2" || id == "Santase" || id == "Belot2") return 2;
-    if (id == "BJ" || id == "Svara" || id == "Poker" || id == "PokerOmaha" || id == "DrawPoker")
-        return std::min(g.SeatCount(), kSeatSlots - 1);
-    return 1;
+    return gamefacts::LastOtherSeat(id, std::min(g.SeatCount(), kSeatSlots - 1));
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "app/MyToolTipCtrl.h"
 #include "app/Picture.h"
 #include "platform/Wnd.h"
+#include "games/GameHost.h"
 #include "view/GameEntry.h"
 #include "view/GameRegistry.h"
 #include "online/ChatSocket.h"
@@ -27,18 +28,9 @@ class CDlgConnect;
 class COnlineRegistration;
 class CMessageTargets;
 
-class CPlenvoView : public CWnd {
+class CPlenvoView : public CWnd, public CGameHost {
 public:
-    // Timer ids and the fixed periods.
-    enum Timer : unsigned {
-        kFlowTimer = 1,
-        kBiddingTimer,
-        kPlayTimer,
-        kGatherTimer,
-        kTitleTimer,
-        kPingTimer,
-        kTurnClockTimer
-    };
+    // The timer ids are the game host's; the fixed periods.
     // The "1 ms" flow timer runs at the tick the original platform gave it.
     static constexpr unsigned kFlowPeriodMs = 16;
     static constexpr unsigned kTitlePeriodMs = 330;
@@ -57,8 +49,9 @@ public:
     // itself from inside its own entry point. False (and the object retired) for an unknown id.
     bool SetGame(const std::string& id, std::unique_ptr<CGameEntry> game);
     // No game current any more (leaving an online table); the game is retired the same way.
-    void ClearGame();
-    CGameEntry* CurrentGame() const;
+    void ClearGame() override;
+    CGameEntry* CurrentGame() const override;
+    const std::string& CurrentGameId() const override { return GameId; }
     const GameDescriptor* CurrentDescriptor() const;
     // The current game as its own class, or null when another (or none) is current.
     template <class T> T* GameAs() const { return dynamic_cast<T*>(CurrentGame()); }
@@ -93,6 +86,20 @@ public:
     void UpdateTimers();
     // The timers (as bits 1 << id) whose steps have work now.
     unsigned TimersWithWork() const;
+    void RearmSpeedTimer(unsigned timer) override;
+
+    // ---- the rest of the game host ------------------------------------------------------------
+    bool IsWindow() const override { return CWnd::IsWindow(); }
+    void Invalidate(bool erase = true) override { CWnd::Invalidate(erase); }
+    std::unique_ptr<CDC> GetDC() override { return CWnd::GetDC(); }
+    std::unique_ptr<CDC> GetTableDC() override;
+    unsigned SetTimer(unsigned id, unsigned ms) override { return CWnd::SetTimer(id, ms); }
+    bool KillTimer(unsigned id) override { return CWnd::KillTimer(id); }
+    bool IsTournamentTable() const override { return m_TableOptions.tournament; }
+    CInfoBar* InfoBar() const override;
+    void ShowMainWindow() override;
+    CDlg432Players* SeatDialog() const override { return m_Dlg432Players.get(); }
+    CMain* Helper() const override { return m_pHelper.get(); }
 
     // ---- input -------------------------------------------------------------------------------------
     void OnPaint(CDC& dc) override;
@@ -112,13 +119,12 @@ public:
     static void SetTableMapping(CDC* dc);
 
     // ---- seat helpers --------------------------------------------------------------------------
-    void OnSeatPlayerChanged(int seat);
+    void OnSeatPlayerChanged(int seat) override;
     void RequestSeatPlayerInfo(int seat);
     void RequestPlayerInfo(const std::string& name);
-    std::string GetDefaultPlayerName() const;
+    std::string GetDefaultPlayerName() const override;
     bool IsSeatedPlayer(const std::string& name) const;
     bool HasComputerSeat() const;
-    static bool IsHumanName(const std::string& name);
 
     // ---- online: connection, framing, pump, close paths (online/ViewOnline.cpp) -------------
     // The connection the pump reads and SendGame writes: m_Socket unless a test set another.
@@ -129,17 +135,17 @@ public:
     }
     COnlineLink* OnlineLink() const { return m_pOnline; }
     // Appends the final "|" and sends; false when not every byte could be sent.
-    bool SendGame(const std::string& text);
+    bool SendGame(const std::string& text) override;
     void SendPing();
     // (Re)creates the connection object; a new connection starts with an empty receive buffer.
     void CreateSocket();
     // Takes the next field from the front of the receive buffer (at most maxLength characters).
-    std::string ReceiveString(int maxLength);
+    std::string ReceiveString(int maxLength) override;
     // The same on any buffer (the rules are the protocol's, tests call it on their own text).
     static std::string ReceiveStringFrom(std::string& buffer, int maxLength);
     // True when the buffer holds at least `separators` "|"; otherwise puts `putBack` in front
     // of it and returns false.
-    bool IsMessageComplete(int separators, const std::string& putBack);
+    bool IsMessageComplete(int separators, const std::string& putBack) override;
     // The "|" in the receive buffer, counted up to `atMost` (a handler asks only for what it needs,
     // so a long buffer is not walked whole for every message).
     int CountSeparators(int atMost = INT_MAX) const;
@@ -154,10 +160,10 @@ public:
     void OnConnectionLost();
     void OnConnectionError();
     // Leaving the current online table while staying logged in ("*|F" / "*|H").
-    void LeaveTable();
-    void LeaveTableOnTimeout();
+    void LeaveTable() override;
+    void LeaveTableOnTimeout() override;
     // The diagnostic report "Y|", only when the server's settings ask for reports.
-    void ReportToServer(const std::string& text);
+    void ReportToServer(const std::string& text) override;
     // Ends every open online window (seat dialog, lobby, bidding boxes) as a close path needs.
     void CloseOnlineWindows();
     CChatSocket m_Socket;
@@ -200,9 +206,9 @@ public:
     // Server settings (the text of "R": items "key=value;") and account types.
     void ApplyServerSettings(const std::string& text);
     static int GetSettingValue(const std::string& key, const std::string& item);
-    bool IsGuest(const std::string& user) const;
+    bool IsGuest(const std::string& user) const override;
     bool IsVip(const std::string& user) const;
-    bool IsNotVip(const std::string& user) const;
+    bool IsNotVip(const std::string& user) const override;
     // A new registration's login as the saved login (behind m_SaveLogin): the password in the keyring.
     void SaveRegisteredLogin(const std::string& user, const std::string& password);
     // Adds a name the server confirmed to the open friends or ignore list editor, when that
@@ -247,7 +253,7 @@ public:
     std::shared_ptr<class CBlinds> m_Blinds;
     std::function<int()> m_RunBlinds;
     // The main frame's chat bar; null for a view without a frame.
-    class CChatBar* ChatBar() const;
+    CChatBar* ChatBar() const override;
     // The chat bar is shown docked at the bottom of the frame.
     bool IsChatBarDocked() const;
     // The height the frame gives a docked chat bar below a table of that height: the whole bar,
@@ -275,7 +281,7 @@ public:
     // (end of lobby)
 
     // ---- commands that other parts of the view fill in -----------------------------------------
-    void OnSelectGame();
+    void OnSelectGame() override;
     void TranslateMenu();
     void OnHelp();
     void OnOpenCards();
@@ -295,28 +301,6 @@ public:
         bool tournament = false;    // "Participate in tournament"
         std::string rankingAddress; // the tournament ranking page
     };
-    // The six cursors of the hover pass; None: this test found nothing, go on.
-    enum class HoverCursor : std::uint8_t { None, Arrow, Hand, No, Wait, Grab, Eye };
-    // What a game shows the hover pass. Games that have hot areas derive from it as well.
-    class HoverAreas {
-    public:
-        virtual ~HoverAreas() = default;
-        // Areas tested before the common online part (Backgammon's give-up button, Svara's buttons).
-        virtual HoverCursor HoverBeforeCommon(CPoint p) { return HoverCursor::None; }
-        // Between the player-information hover and the watch cursor (the poker seat-taking spots).
-        virtual HoverCursor HoverBeforeWatch(CPoint p) { return HoverCursor::None; }
-        // The game's own areas (cards, buttons, pieces), after the common online part; table units.
-        virtual HoverCursor HoverAt(CPoint p) { return HoverCursor::None; }
-        // A person was given this seat as the table was made or joined.
-        virtual bool PersonSeated(int seat) const { return false; }
-        // The game's own conditions for the extra-time icon (phase, nothing moving, ...).
-        virtual bool ExtraTimeReady() const { return false; }
-        // Hand slots 1..n of the user: the card code (0 empty), its rectangle and whether it may
-        // be played now; the four-seat, three-seat and two-seat Belote tables test these in the view.
-        virtual int SlotCard(int slot) const { return 0; }
-        virtual CRect SlotRect(int slot) const { return CRect(); }
-        virtual bool IsValidCard(int slot) const { return false; }
-    };
     static constexpr int kPingWrapMs = 60000;
     // The lock picture's file doubles as the table's lock state.
     static constexpr const char* kLockedFile = "files/online/close.gif";
@@ -328,9 +312,9 @@ public:
     void UpdatePanelFrames();
     int GetPingMeterOffset(int width);
     void DrawPingMeter(CDC* dc);
-    void UpdateTableToolTips();
+    void UpdateTableToolTips() override;
     // Seat -1: all five panels; 0..4 one panel; anything else is ignored.
-    void RefreshPlayerPanel(int seat);
+    void RefreshPlayerPanel(int seat) override;
     // What RefreshPlayerPanel invalidates (table units): each variant's frame of those panels.
     std::vector<CRect> PanelRects(int seat) const;
     // A new connection: a ping lost on the old one must not hold back the next.
@@ -341,7 +325,7 @@ public:
     static int PingDelay(int now, int sent);
     bool OnSetCursor() override;
     // Finds what lies under the mouse and shows the matching cursor (also the games call it).
-    void UpdateHoverCursor();
+    void UpdateHoverCursor() override;
     // The hover pass at a point in table units: the cursor it chooses (never None).
     HoverCursor HoverTest(CPoint p);
     const CCursor& CursorOf(HoverCursor c) const;
@@ -350,7 +334,7 @@ public:
     // The four tooltip controls, made once the window exists.
     void CreateToolTips();
     // A table rectangle invalidated in window pixels.
-    void InvalidateTableRect(const CRect& tableRect, bool erase);
+    void InvalidateTableRect(const CRect& tableRect, bool erase) override;
 
     TableOptions m_TableOptions;
     // The table password dialog: shows `password` and returns its result (1: OK) with the new text.
@@ -399,15 +383,15 @@ public:
     static std::string BulgarianHelpAddress();
 
     // The bars of the main frame.
-    void ShowChatBar(bool show);
-    void ShowInfoBar(bool show, bool remember);
+    void ShowChatBar(bool show) override;
+    void ShowInfoBar(bool show, bool remember) override;
     bool IsChatBarVisible() const;
     bool IsInfoBarVisible() const;
 
     // Friends and ignore lists ("Options" "ignore_list_" / "friends_list_" + user: names each ended
     // by ";"). A name is refused when empty or holding "|" or ";" (it would split the stored list or
     // add fields to the server message); false then, and nothing is stored or sent.
-    bool AddToIgnoreList(const std::string& name);
+    bool AddToIgnoreList(const std::string& name) override;
     static bool IsAcceptableListName(const std::string& name);
     void LoadIgnoreList(const std::string& user);
     void LoadFriendsList(const std::string& user);

@@ -6,6 +6,7 @@
 
 #include "app/Languages.h"
 #include "app/MainFrame.h"
+#include "common/GameFacts.h"
 #include "platform/Frame.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
@@ -201,18 +202,18 @@ void CPlenvoView::OnOpenCards() {
         return;
     }
     // Cards per seat and seats whose hands turn over; seat s owns slots (s-1)k+1 .. sk.
-    int k = 0, seats = 0;
-    if (id == "Belot4") k = 8, seats = 4;
-    else if (id == "Belot3") k = 8, seats = 3;
-    else if (id == "Belot2") k = 8, seats = 2;
-    else if (id == "Blato") k = 16, seats = 3;
-    else if (id == "Santase") k = 6, seats = 2;
-    else if (id == "Bridge") k = 13, seats = 4;
-    else if (id == "Svara") k = 3, seats = g->m_PlayerCount;
-    else if (id == "Poker") k = 2, seats = g->m_PlayerCount;
-    else if (id == "PokerOmaha") k = 4, seats = g->m_PlayerCount;
-    else if (id == "DrawPoker") k = 5, seats = g->m_PlayerCount;
+    int k = 0;
+    if (IsOneOf(id, {"Belot4", "Belot3", "Belot2"})) k = 8;
+    else if (id == "Blato") k = 16;
+    else if (id == "Santase") k = 6;
+    else if (id == "Bridge") k = 13;
+    else if (id == "Svara") k = 3;
+    else if (id == "Poker") k = 2;
+    else if (id == "PokerOmaha") k = 4;
+    else if (id == "DrawPoker") k = 5;
     else return; // Black Jack's drawing does not use the flag; the board games have none
+    const gamefacts::Game* facts = gamefacts::FindGame(id);
+    const int seats = facts && facts->seats > 0 ? facts->seats : g->m_PlayerCount;
     g->m_OpenCards = g->m_OpenCards == 1 ? 0 : 1;
     const int last = std::min(k * seats, static_cast<int>(g->m_ItemPos.size()) - 1);
     for (int slot = k + 1; slot <= last; ++slot) {
@@ -226,9 +227,9 @@ void CPlenvoView::OnPlayersNames() {
     CGameEntry* g = CurrentGame();
     SettingsDialogData data;
     data.seats = 4;
-    if (IsOneOf(id, {"Blato", "Belot3", "Domino3"})) data.seats = 3;
-    else if (IsOneOf(id, {"Santase", "Tabla", "Chess", "Belot2", "Domino2"})) data.seats = 2;
-    else if (g && IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker", "Svara", "BJ"})) data.seats = g->SeatCount();
+    const gamefacts::Game* facts = gamefacts::FindGame(id);
+    if (facts && facts->seats > 0) data.seats = facts->seats;
+    else if (facts && g) data.seats = g->SeatCount();
     data.seats = std::clamp(data.seats, 1, kSeatSlots - 1);
     if (!m_RunSettingsDialog || m_RunSettingsDialog(32772, data) != IDOK) return;
     // Whatever changed below, every player panel is refreshed last.
@@ -249,12 +250,7 @@ void CPlenvoView::OnPlayersNames() {
     else if (IsOneOf(id, {"Bridge", "Belot4"})) readVoices(*g, 4);
     if (IsOnlineGame()) return; // the server's names stay
 
-    int k = 0;
-    if (IsOneOf(id, {"Santase", "Tabla", "Chess", "Domino2", "Belot2"})) k = 2;
-    else if (IsOneOf(id, {"Domino3", "Blato", "Belot3"})) k = 3;
-    else if (IsOneOf(id, {"Domino4", "Bridge", "Belot4", "OKEY", "Monopoly", "NSSC"})) k = 4;
-    else if (id == "BJ") k = 5;
-    else if (IsOneOf(id, {"Poker", "PokerOmaha"})) k = 10;
+    const int k = facts ? facts->namedSeats : 0;
     for (int s = 1; s <= k; ++s)
         g->m_Name[static_cast<std::size_t>(s)] = data.names[static_cast<std::size_t>(s)];
     if (k == 0) return;
@@ -360,13 +356,12 @@ void CPlenvoView::OnAutomaticRelease() {
 void CPlenvoView::OnStatistic() {
     const std::string& id = GameId;
     const GameFacts f = m_GameFacts ? m_GameFacts() : GameFacts{};
-    std::string key = id;
-    if (id == "Tabla" && f.threeInOne) key = "Backgammon 3 in 1";
-    else if (id == "Tabla" && f.variant == 1) key = "Backgammon - Tapa";
-    else if (id == "NSSC") key = "Ludo";
-    else if (id == "Tabla" && f.variant == 2) key = "Backgammon - Gulbara";
-    else if (id == "Bridge" && f.bridgeMode == 1) key = "Bridge Rubber";
-    else if (id == "Bridge" && f.bridgeMode == 2) key = "Duplicate Bridge";
+    // The variant's table argument: the backgammon variant ("3 in 1" above all), the bridge scoring.
+    int arg = 0;
+    if (id == "Tabla") arg = f.threeInOne ? 3 : f.variant == 1 || f.variant == 2 ? f.variant : 0;
+    else if (id == "Bridge") arg = f.bridgeMode;
+    std::string key(gamefacts::StatisticsKey(id, arg));
+    if (key.empty()) key = id;
     m_StatisticsKey = key; // empty: all games
     SettingsDialogData data;
     if (m_RunSettingsDialog) m_RunSettingsDialog(32832, data);

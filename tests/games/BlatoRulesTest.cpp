@@ -124,7 +124,7 @@ TEST_F(BlatoRules, TheHandShowsOverTheLegalCardsOnly) {
     g.m_TricksPlayed = 13;
     g.m_LedCard = 309;
     Hand(1, {102, 305, 312});
-    using HC = CPlenvoView::HoverCursor;
+    using HC = CGameHost::HoverCursor;
     const auto at = [&](int slot, int dx) { return g.m_HomePos[slot] + CPoint(dx, 5); };
     EXPECT_EQ(g.HoverAt(at(1, 1)), HC::None);
     EXPECT_EQ(g.HoverAt(at(2, 1)), HC::Hand);

@@ -32,9 +32,9 @@ std::string Joined(const std::vector<std::string>& v, const char* sep = "") {
 // Records what the table operations call; its opening messages go out as "$|s|", "$|d|", ...
 class RecordingGame : public CGameEntry {
 public:
-    CPlenvoView* view = nullptr;
+    CGameHost* view = nullptr;
     std::vector<std::string> calls;
-    void SetView(CPlenvoView* v) override {
+    void SetView(CGameHost* v) override {
         view = v;
         calls.push_back("view");
     }

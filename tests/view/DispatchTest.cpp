@@ -29,7 +29,7 @@ public:
 
     std::function<void()> onCall; // runs inside every recorded call
 
-    void SetView(CPlenvoView* v) override { Rec("SetView", v); }
+    void SetView(CGameHost* v) override { Rec("SetView", v); }
     void StartLocalGame() override { Rec("StartLocalGame()"); }
     void StartLocalGame(int n) override { Rec("StartLocalGame(n" + std::to_string(n) + ")"); }
     void StartOnline(bool host) override {
@@ -40,17 +40,17 @@ public:
     }
     void Draw(CDC* dc) override { Rec(dc ? "Draw(dc)" : "Draw(null)"); }
     void OnLButtonDown(CPoint p) override { Rec("OnLButtonDown" + P(p)); }
-    void OnLButtonDown(CPlenvoView* v, CPoint p) override { Rec("OnLButtonDown" + VP(v, p)); }
+    void OnLButtonDown(CGameHost* v, CPoint p) override { Rec("OnLButtonDown" + VP(v, p)); }
     void OnRButtonDown(CPoint p) override { Rec("OnRButtonDown" + P(p)); }
-    void OnRButtonDown(CPlenvoView* v, CPoint p) override { Rec("OnRButtonDown" + VP(v, p)); }
+    void OnRButtonDown(CGameHost* v, CPoint p) override { Rec("OnRButtonDown" + VP(v, p)); }
     void OnLButtonUp(CPoint p) override { Rec("OnLButtonUp" + P(p)); }
-    void OnLButtonUp(CPlenvoView* v, CPoint p) override { Rec("OnLButtonUp" + VP(v, p)); }
+    void OnLButtonUp(CGameHost* v, CPoint p) override { Rec("OnLButtonUp" + VP(v, p)); }
     void OnMouseMove(CPoint p) override { Rec("OnMouseMove" + P(p)); }
-    void OnMouseMove(CPlenvoView* v, CPoint p) override { Rec("OnMouseMove" + VP(v, p)); }
+    void OnMouseMove(CGameHost* v, CPoint p) override { Rec("OnMouseMove" + VP(v, p)); }
     void OnLButtonDblClk(CPoint p) override { Rec("OnLButtonDblClk" + P(p)); }
     void OnRButtonDblClk(CPoint p) override { Rec("OnRButtonDblClk" + P(p)); }
     void GameFlowStep() override { Rec("GameFlowStep()"); }
-    void GameFlowStep(CPlenvoView* v) override {
+    void GameFlowStep(CGameHost* v) override {
         Rec(v == m_view ? "GameFlowStep(view)" : "GameFlowStep(wrong view)");
     }
     void BiddingStep() override { Rec("BiddingStep()"); }
@@ -72,12 +72,12 @@ public:
     bool m_diceThrown = false;
 
 private:
-    void Rec(const std::string& s, CPlenvoView* v = nullptr) {
+    void Rec(const std::string& s, CGameHost* v = nullptr) {
         m_log.push_back(s);
         if (onCall) onCall();
     }
     static std::string P(CPoint p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
-    std::string VP(CPlenvoView* v, CPoint p) const {
+    std::string VP(CGameHost* v, CPoint p) const {
         return std::string("(") + (v == m_view ? "view" : "wrong view") + "," + std::to_string(p.x) + "," +
                std::to_string(p.y) + ")";
     }

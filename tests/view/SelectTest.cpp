@@ -21,7 +21,7 @@ class StartedGame : public CGameEntry {
 public:
     explicit StartedGame(std::vector<std::string>& log) : m_log(log) {}
     ~StartedGame() override { m_log.push_back("~"); }
-    void SetView(CPlenvoView* v) override { m_log.push_back(v ? "SetView" : "SetView(null)"); }
+    void SetView(CGameHost* v) override { m_log.push_back(v ? "SetView" : "SetView(null)"); }
     void StartLocalGame() override { m_log.push_back("Start()"); }
     void StartLocalGame(int n) override { m_log.push_back("Start(" + std::to_string(n) + ")"); }
 

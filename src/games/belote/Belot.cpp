@@ -4,10 +4,9 @@
 
 #include <algorithm>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "app/PlenvoApp.h"
 #include "platform/Profile.h"
-#include "view/PlenvoView.h"
 
 namespace belot {
 namespace {
@@ -71,7 +70,7 @@ CBelot::CBelot(int tableSeats) : m_TableSeats(std::clamp(tableSeats, 2, 4)) {
 
 CBelot::~CBelot() = default;
 
-void CBelot::SetView(CPlenvoView* view) { m_pView = view; }
+void CBelot::SetView(CGameHost* view) { m_pView = view; }
 
 void CBelot::StartLocalGame() {
     m_LocalGame = true;
@@ -113,7 +112,7 @@ void CBelot::InitGame() {
 }
 
 void CBelot::ResetDeal() {
-    if (m_pView && m_pView->m_pMainFrame) m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
+    if (CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr) bar->AddSeparator();
     m_DeckLayers = 3;
     for (int s = 1; s < belot::kSeats; ++s) {
         m_Belote[static_cast<std::size_t>(s)][0] = 0;

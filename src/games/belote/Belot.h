@@ -19,9 +19,10 @@
 #include "dialogs/Announcement.h"
 #include "dialogs/DlgNaddavane.h"
 #include "dialogs/DlgORezultat.h"
+#include "games/GameHost.h"
 #include "view/GameEntry.h"
 
-class CPlenvoView;
+class CGameHost;
 class CDlgRezultatBase;
 
 namespace belot {
@@ -111,7 +112,7 @@ public:
     std::array<std::array<CPoint, 2>, belot::kSeats> m_AnnounceLabelPos{};
     int m_Passes = 0;
     int m_Bidder = 0;                          // 0 while the local bidding box is open
-    CPlenvoView* m_pView = nullptr;
+    CGameHost* m_pView = nullptr;
     CDlgNaddavane m_DlgBidding;
     CAnnouncement m_DlgAnnounce;
     std::array<bool, 8> m_TrickBelote{};
@@ -120,9 +121,14 @@ public:
     int m_CarriedPoints = 0;
 
     // ---- construction, start, deal (Belot.cpp) ---------------------------------------------------
-    void SetView(CPlenvoView* view) override;
+    void SetView(CGameHost* view) override;
     void StartLocalGame() override;
     void StartOnline(bool host) override;
+    // The host has sent a new table's opening: its first deal starts at the next tick.
+    void SetDealFlag() override {
+        m_DealFlag = true;
+        m_DealFirstPending = true;
+    }
     // Positions, names and sheet of the game's table, before its first deal: the game's own.
     virtual void SetupGame() {}
     void InitGame();

@@ -9,7 +9,6 @@
 
 #include "games/belote/Belot2Players.h"
 #include "platform/DC.h"
-#include "view/PlenvoView.h"
 
 namespace {
 std::size_t U(int i) {

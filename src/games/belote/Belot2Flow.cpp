@@ -7,7 +7,6 @@
 #include "app/Random.h"
 #include "games/belote/Belot2Players.h"
 #include "platform/Profile.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ void CBelot2Players::GameFlowStep() {
         if (m_Trick >= 1 && m_Trick <= 8) m_TrickWinnerOf[m_Trick] = m_TrickWinner;
         const CPoint a = m_ArrowPos[m_TrickWinner];
         InvalidateTable(CRect(a.x, a.y, a.x + 34, a.y + 34), false);
-        RearmTimer(CPlenvoView::kGatherTimer);
+        RearmTimer(CGameHost::kGatherTimer);
     }
 
     const auto cardRect = [this](int item) {
@@ -133,7 +132,7 @@ void CBelot2Players::GameFlowStep() {
         m_Phase = 2;
         SortHands(false);
         if (m_pView) m_pView->Invalidate(false);
-        RearmTimer(CPlenvoView::kBiddingTimer);
+        RearmTimer(CGameHost::kBiddingTimer);
     }
 
     if (m_Phase == 4 && !m_DealRestPending && !m_Moving) {
@@ -141,7 +140,7 @@ void CBelot2Players::GameFlowStep() {
         for (int s = 1; s <= 2; ++s) FindAnnouncements(true, s);
         SortHands(true);
         if (m_pView) m_pView->Invalidate(false);
-        RearmTimer(CPlenvoView::kPlayTimer);
+        RearmTimer(CGameHost::kPlayTimer);
     }
 }
 
@@ -254,7 +253,7 @@ void CBelot2Players::GatherStep() {
     // The dealer's arrow and the announcement labels show during the first trick only.
     InvalidateTrickLabels(15, true);
     ResetTrick();
-    if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
+    if (m_LocalGame) RearmTimer(CGameHost::kPlayTimer);
     InvalidateTrickCards(m_Online ? 2 : 0, true, true);
 
     EndDealWhenHandsEmpty(m_LocalGame ? 16 : 8, kDeckPos, true, [this] {

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "games/belote/Belot2Players.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ bool CBelot2Players::KnowsGameMessage(const std::string& letter) const {
 
 bool CBelot2Players::OnGameMessage(std::string letter) {
     if (!m_pView) return true;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     const char l = letter.size() == 1 ? letter[0] : '\0';
     int needed = 0;
     switch (l) {
@@ -171,7 +170,7 @@ void CBelot2Players::SendJoinState(int watcher) {
 }
 
 void CBelot2Players::ApplyJoinState(const std::string& state) {
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     // What a click on the table clears, without the click: a joining state opens no page.
     for (int seat = 1; seat <= 2; ++seat) {
         m_ChatText[U(seat)].clear();

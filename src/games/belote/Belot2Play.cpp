@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "games/belote/Belot2Players.h"
 #include "online/OnlineText.h"
 #include "platform/DC.h"
 #include "platform/Shell.h"
-#include "view/PlenvoView.h"
 
 namespace {
 std::size_t U(int i) {
@@ -195,7 +194,7 @@ bool CBelot2Players::IsCardAllowedFor(int seat, int slot) const {
 bool CBelot2Players::IsPersonSeat(int seat) const {
     if (seat != 1 && seat != 2) return false;
     if (m_TableCreator) return seat == 2 && m_SeatPerson[2];
-    return CPlenvoView::IsHumanName(m_Name[U(seat)]);
+    return CGameHost::IsHumanName(m_Name[U(seat)]);
 }
 
 // ---- presses and keys ------------------------------------------------------------------------------
@@ -243,8 +242,7 @@ void CBelot2Players::PlayLocalCard(int slot) {
         m_TrickCard2 = c;
     }
     if (m_LocalGame && m_pView) {
-        m_pView->KillTimer(CPlenvoView::kPlayTimer);
-        m_pView->SetTimer(CPlenvoView::kPlayTimer, CPlenvoView::SpeedTimerPeriod(CPlenvoView::kPlayTimer));
+                m_pView->RearmSpeedTimer(CGameHost::kPlayTimer);
     }
     InvalidateHand(1);
     RemoveCard(slot);
@@ -263,8 +261,7 @@ void CBelot2Players::SendLocalCard(int slot) {
         return;
     }
     if (!m_SeatPerson[2] && m_pView) {
-        m_pView->KillTimer(CPlenvoView::kPlayTimer);
-        m_pView->SetTimer(CPlenvoView::kPlayTimer, CPlenvoView::SpeedTimerPeriod(CPlenvoView::kPlayTimer));
+                m_pView->RearmSpeedTimer(CGameHost::kPlayTimer);
     }
     if (m_SeatPerson[2] || m_Watchers) SendGame("$|k|" + IntToStr(slot));
 }
@@ -368,9 +365,7 @@ void CBelot2Players::PlayStep() {
             if (slot == 0) return;
             PlaceOpponentCard(slot);
             if (m_pView) {
-                m_pView->KillTimer(CPlenvoView::kPlayTimer);
-                m_pView->SetTimer(CPlenvoView::kPlayTimer,
-                                  CPlenvoView::SpeedTimerPeriod(CPlenvoView::kPlayTimer));
+                                m_pView->RearmSpeedTimer(CGameHost::kPlayTimer);
             }
             return;
         }

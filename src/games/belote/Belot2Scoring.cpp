@@ -2,14 +2,18 @@
 // seating of a person waiting for seat 2 between deals.
 #include <string>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "dialogs/DlgRezultat.h"
+#include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/belote/Belot2Players.h"
 #include "platform/System.h"
-#include "view/PlenvoView.h"
+
+namespace {
+constexpr std::string_view kStatisticsKey = gamefacts::GameOf("Belot2").statisticsKey;
+}
 
 namespace {
 
@@ -166,7 +170,7 @@ std::string CBelot2Players::StatisticsText(std::int64_t utcSeconds) const {
     names[1] = m_Name[1];
     names[2] = m_Name[2];
     StatisticsRecord record;
-    ScoredStatisticsRecord("Belot2", names, {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2},
+    ScoredStatisticsRecord(std::string(kStatisticsKey), names, {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2},
                            TranslatedStatisticsWords(), record);
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }
@@ -175,7 +179,7 @@ void CBelot2Players::EndOfDeal() {
     if (m_Watching) return;
     CDlgORezultat& sheet = m_DlgResult;
     if (BookDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, 0)) {
-        AppendStatisticsEntry("Belot2", StatisticsText(platform::System().UtcSeconds()));
+        AppendStatisticsEntry(std::string(kStatisticsKey), StatisticsText(platform::System().UtcSeconds()));
         const bool won = sheet.m_nTotal1 > sheet.m_nTotal2;
         if (won) ++sheet.m_nWon;
         else ++sheet.m_nLost;

@@ -9,7 +9,6 @@
 #include "app/Random.h"
 #include "games/belote/Belot3Players.h"
 #include "platform/DC.h"
-#include "view/PlenvoView.h"
 
 namespace {
 bool IsSeat(int seat) {

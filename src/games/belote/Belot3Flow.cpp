@@ -7,7 +7,6 @@
 #include "app/Random.h"
 #include "games/belote/Belot3Players.h"
 #include "platform/Profile.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -184,7 +183,7 @@ void CBelot3Players::GameFlowStep() {
         if (m_Trick >= 1 && m_Trick <= 8) m_TrickWinnerOf[U(m_Trick)] = m_TrickWinner;
         const CPoint a = m_ArrowPos[U(m_TrickWinner)];
         InvalidateTable(CRect(a.x, a.y, a.x + 34, a.y + 34), false);
-        RearmTimer(CPlenvoView::kGatherTimer);
+        RearmTimer(CGameHost::kGatherTimer);
     }
 
     const auto cardRect = [this](int item) {
@@ -212,7 +211,7 @@ void CBelot3Players::GameFlowStep() {
         m_Phase = 2;
         SortHands(0);
         if (m_pView) m_pView->Invalidate(false);
-        RearmTimer(CPlenvoView::kBiddingTimer);
+        RearmTimer(CGameHost::kBiddingTimer);
     }
 
     if (m_Phase == 4 && !m_DealRestPending && !m_Moving) {
@@ -220,7 +219,7 @@ void CBelot3Players::GameFlowStep() {
         for (int s = 1; s <= 3; ++s) FindAnnouncements(true, s);
         SortHands(1);
         if (m_pView) m_pView->Invalidate(false);
-        RearmTimer(CPlenvoView::kPlayTimer);
+        RearmTimer(CGameHost::kPlayTimer);
     }
 }
 
@@ -272,7 +271,7 @@ void CBelot3Players::GatherStep() {
     // The first hand's mark and the announcement labels show during the first trick only.
     InvalidateTrickLabels(m_LocalGame ? 20 : 15, false);
     CloseTrick();
-    if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
+    if (m_LocalGame) RearmTimer(CGameHost::kPlayTimer);
     InvalidateTrickCards(m_LocalGame ? 0 : 2, false, false);
 
     EndDealWhenHandsEmpty(m_LocalGame ? 24 : 8, kDeckPos, false, [this] {

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "games/belote/Belot3Players.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ bool CBelot3Players::KnowsGameMessage(const std::string& letter) const {
 
 bool CBelot3Players::OnGameMessage(std::string letter) {
     if (!m_pView) return true;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     const char l = letter.size() == 1 ? letter[0] : '\0';
     int needed = 0;
     switch (l) {
@@ -185,7 +184,7 @@ void CBelot3Players::SendTableState(int n) {
 }
 
 void CBelot3Players::ApplyTableState(const std::string& text) {
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     // What a click on the table clears, without the click: a table state opens no page.
     for (int seat = 1; seat <= 3; ++seat) {
         m_ChatText[U(seat)].clear();

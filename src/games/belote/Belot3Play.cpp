@@ -6,12 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "games/belote/Belot3Players.h"
 #include "online/OnlineText.h"
 #include "platform/DC.h"
 #include "platform/Shell.h"
-#include "view/PlenvoView.h"
 
 namespace {
 bool IsSeat(int seat) {
@@ -200,7 +199,7 @@ bool CBelot3Players::IsCardAllowedFor(int seat, int slot) const {
 bool CBelot3Players::IsPersonSeat(int seat) const {
     if (!IsSeat(seat)) return false;
     if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
-    return seat == 1 || CPlenvoView::IsHumanName(m_Name[U(seat)]);
+    return seat == 1 || CGameHost::IsHumanName(m_Name[U(seat)]);
 }
 
 // ---- presses and keys ----------------------------------------------------------------------------
@@ -290,7 +289,7 @@ void CBelot3Players::PlayCard(int slot) {
     m_SlotPicture[33] = m_SlotPicture[U(slot)];
     StartMove(m_ItemPos[33], m_HomePos[33], 33);
     if (m_Leader != 2) m_SeatOnTurn = 2;
-    if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
+    if (m_LocalGame) RearmTimer(CGameHost::kPlayTimer);
     RemoveCard(slot);
     InvalidateHand(1);
     dc.reset();
@@ -304,7 +303,7 @@ void CBelot3Players::PlayPlayerCard(int slot) {
     PlayCard(slot);
     if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a box)
     if (m_TableCreator) {
-        if (!m_SeatPerson[2]) RearmTimer(CPlenvoView::kPlayTimer);
+        if (!m_SeatPerson[2]) RearmTimer(CGameHost::kPlayTimer);
         SendGame("$|k|" + IntToStr(slot));
     } else {
         SendGame("$|l|" + IntToStr(slot));
@@ -345,7 +344,7 @@ void CBelot3Players::TakeRemoteCard(CardSource form) {
         ShowSeatAnnouncements(t, dc.get());
     }
     StartMove(m_ItemPos[U(slot)], m_HomePos[U(32 + t)], 32 + t);
-    if (form == CardSource::Host && (t == 3 || (t == 2 && !m_SeatPerson[3]))) RearmTimer(CPlenvoView::kPlayTimer);
+    if (form == CardSource::Host && (t == 3 || (t == 2 && !m_SeatPerson[3]))) RearmTimer(CGameHost::kPlayTimer);
     InvalidateHand(t);
     if (t == m_Leader)
         m_LedCard = c;

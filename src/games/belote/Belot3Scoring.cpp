@@ -3,14 +3,18 @@
 #include <array>
 #include <string>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "dialogs/DlgRezultat.h"
+#include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/belote/Belot3Players.h"
 #include "platform/System.h"
-#include "view/PlenvoView.h"
+
+namespace {
+constexpr std::string_view kStatisticsKey = gamefacts::GameOf("Belot3").statisticsKey;
+}
 
 namespace {
 
@@ -251,7 +255,7 @@ std::string CBelot3Players::StatisticsText(std::int64_t utcSeconds) const {
     SeatNames names;
     for (int s = 1; s <= 3; ++s) names[U(s)] = CleanName(m_Name[U(s)]);
     StatisticsRecord record;
-    ScoredStatisticsRecord("Belot3", names, {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2, m_DlgResult.m_nTotal3},
+    ScoredStatisticsRecord(std::string(kStatisticsKey), names, {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2, m_DlgResult.m_nTotal3},
                            TranslatedStatisticsWords(), record);
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }
@@ -260,7 +264,7 @@ void CBelot3Players::FinishDeal() {
     if (m_Watching) return;
     CDlgORezultat& sheet = m_DlgResult;
     if (BookDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, m_DlgRezultat.m_nResult3)) {
-        AppendStatisticsEntry("Belot3", StatisticsText(platform::System().UtcSeconds()));
+        AppendStatisticsEntry(std::string(kStatisticsKey), StatisticsText(platform::System().UtcSeconds()));
         const int t1 = sheet.m_nTotal1, t2 = sheet.m_nTotal2, t3 = sheet.m_nTotal3;
         int winner = 0;
         if (t1 > t2 && t1 > t3) winner = 1;

@@ -4,10 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/DC.h"
-#include "view/PlenvoView.h"
 
 namespace {
 int PreviousSeat(int seat) {

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "app/InfoBar.h"
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "games/belote/Belot4Players.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -245,7 +244,7 @@ int CBelot4Players::ChooseComputerBid(int seat) {
 }
 
 void CBelot4Players::AddBidRow(int seat, int code) {
-    if (m_pView && m_pView->m_pMainFrame) m_pView->m_pMainFrame->m_wndInfoBar.AddRow(m_Name[U(seat)], BidName(code));
+    if (CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr) bar->AddRow(m_Name[U(seat)], BidName(code));
     if (m_OnBid) m_OnBid(seat, code);
 }
 
@@ -322,8 +321,7 @@ void CBelot4Players::ComputerPlayCard(int seat) {
     m_TurnCountdown = m_TurnLimit;
     std::unique_ptr<CDC> dc;
     if (m_pView && m_pView->IsWindow()) {
-        dc = m_pView->GetDC();
-        if (dc) CPlenvoView::SetTableMapping(dc.get());
+        dc = m_pView->GetTableDC();
     }
 
     int S = ChooseComputerCardSlot(P);

@@ -4,11 +4,10 @@
 #include <numeric>
 #include <vector>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "app/Random.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/Profile.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -122,7 +121,7 @@ void CBelot4Players::GameFlowStep() {
         if (m_Trick >= 1 && m_Trick <= 8) m_TrickWinnerOf[m_Trick] = m_TrickWinner;
         const CPoint a = m_ArrowPos[m_TrickWinner];
         InvalidateTable(CRect(a.x - 2, a.y - 2, a.x + 34, a.y + 34), true);
-        RearmTimer(CPlenvoView::kGatherTimer);
+        RearmTimer(CGameHost::kGatherTimer);
     }
 
     const auto cardRect = [this](int item) {
@@ -150,7 +149,7 @@ void CBelot4Players::GameFlowStep() {
         m_Phase = 2;
         SortHands(false);
         if (m_pView) m_pView->Invalidate(false);
-        if (dealer) RearmTimer(CPlenvoView::kBiddingTimer);
+        if (dealer) RearmTimer(CGameHost::kBiddingTimer);
     }
 
     if (m_Phase == 4 && !m_DealRestPending && !m_Moving) {
@@ -158,7 +157,7 @@ void CBelot4Players::GameFlowStep() {
         for (int s = 1; s <= 4; ++s) FindAnnouncements(true, s);
         SortHands(true);
         if (m_pView) m_pView->Invalidate(false);
-        if (dealer) RearmTimer(CPlenvoView::kPlayTimer);
+        if (dealer) RearmTimer(CGameHost::kPlayTimer);
     }
 }
 
@@ -271,7 +270,7 @@ void CBelot4Players::GatherStep() {
     // The opening seat's arrow and the announcement labels show during the first trick only.
     InvalidateTrickLabels(15, true);
     ResetTrick();
-    if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
+    if (m_LocalGame) RearmTimer(CGameHost::kPlayTimer);
     InvalidateTrickCards(2, true, true);
 
     const bool host = m_Online && m_TableCreator && !m_Watching;

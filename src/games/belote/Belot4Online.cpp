@@ -14,7 +14,6 @@
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
 #include "platform/MessageBox.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ bool CBelot4Players::KnowsGameMessage(const std::string& letter) const {
 
 bool CBelot4Players::OnGameMessage(std::string letter) {
     if (!m_pView) return true;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     int needed = 0;
     if (letter.size() == 1) {
         switch (letter[0]) {
@@ -203,7 +202,7 @@ void CBelot4Players::SendJoinState(int watcher) {
 }
 
 void CBelot4Players::ApplyJoinState(const std::string& state) {
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     // What a click on the table clears, without the click: a joining state opens no page.
     for (int seat = 1; seat <= 4; ++seat) {
         m_ChatText[U(seat)].clear();

@@ -8,7 +8,6 @@
 #include "online/OnlineText.h"
 #include "platform/DC.h"
 #include "platform/Shell.h"
-#include "view/PlenvoView.h"
 
 namespace {
 bool IsSeat(int seat) {
@@ -88,7 +87,7 @@ bool CBelot4Players::IsCardAllowedFor(int seat, int slot) const {
 bool CBelot4Players::IsPersonSeat(int seat) const {
     if (!IsSeat(seat)) return false;
     if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
-    return seat == 1 || CPlenvoView::IsHumanName(m_Name[U(seat)]);
+    return seat == 1 || CGameHost::IsHumanName(m_Name[U(seat)]);
 }
 
 // ---- presses and keys ------------------------------------------------------------------------------
@@ -113,7 +112,7 @@ void CBelot4Players::PlayOwnCardOnline(int slot) {
     PlayCard(slot);
     if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a dialog)
     if (m_TableCreator) {
-        if (!m_SeatPerson[2]) RearmTimer(CPlenvoView::kPlayTimer);
+        if (!m_SeatPerson[2]) RearmTimer(CGameHost::kPlayTimer);
         SendGame("$|k|" + IntToStr(slot));
     } else {
         SendGame("$|l|" + IntToStr(slot));
@@ -191,7 +190,7 @@ void CBelot4Players::PlayCard(int slot) {
     m_SlotPicture[33] = m_SlotPicture[U(slot)];
     StartMove(m_ItemPos[U(slot)], m_HomePos[33], 33);
     if (m_Leader != 2) m_SeatOnTurn = 2;
-    if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
+    if (m_LocalGame) RearmTimer(CGameHost::kPlayTimer);
     ApplyHandKnowledge(1, c, true);
     RemoveCard(slot);
     InvalidateHand(1);
@@ -228,7 +227,7 @@ void CBelot4Players::TakeRemoteCard(CardSource form) {
         }
     StartMove(m_ItemPos[U(slot)], m_HomePos[U(32 + t)], 32 + t);
     if (form == CardSource::Host && (t == 4 || (t == 2 && !m_SeatPerson[3]) || (t == 3 && !m_SeatPerson[4])))
-        RearmTimer(CPlenvoView::kPlayTimer);
+        RearmTimer(CGameHost::kPlayTimer);
     InvalidateHand(t);
     switch ((t - m_Leader + 4) % 4) {
     case 0:

@@ -6,11 +6,15 @@
 
 #include "app/OK.h"
 #include "app/YESNO.h"
+#include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/Dialog.h"
 #include "platform/System.h"
-#include "view/PlenvoView.h"
+
+namespace {
+constexpr std::string_view kStatisticsKey = gamefacts::GameOf("Belot4").statisticsKey;
+}
 
 namespace {
 
@@ -206,7 +210,7 @@ std::string CBelot4Players::StatisticsText(std::int64_t utcSeconds) const {
     SeatNames names;
     for (int s = 1; s <= 4; ++s) names[static_cast<std::size_t>(s)] = m_Name[s];
     StatisticsRecord record;
-    ScoredStatisticsRecord("Belot4", names, {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2},
+    ScoredStatisticsRecord(std::string(kStatisticsKey), names, {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2},
                            TranslatedStatisticsWords(), record);
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }
@@ -215,7 +219,7 @@ void CBelot4Players::CheckGameEnd() {
     if (m_Watching) return;
     CDlgORezultat& sheet = m_DlgResult;
     if (BookDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, 0)) {
-        AppendStatisticsEntry("Belot4", StatisticsText(platform::System().UtcSeconds()));
+        AppendStatisticsEntry(std::string(kStatisticsKey), StatisticsText(platform::System().UtcSeconds()));
         const bool won = sheet.m_nTotal1 > sheet.m_nTotal2;
         if (won) ++sheet.m_nWon;
         else ++sheet.m_nLost;

@@ -3,9 +3,8 @@
 // box applies: what one client refuses, all refuse.
 #include <string>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "games/belote/Belot.h"
-#include "view/PlenvoView.h"
 
 namespace {
 bool IsSeat(int seat) {
@@ -103,9 +102,8 @@ int CBelot::CheckReceivedBid(int seat, const std::string& text) {
 }
 
 void CBelot::AddInfoRow(const std::string& name, const std::string& text) {
-    if (!m_pView || !m_pView->m_pMainFrame) return;
-    CInfoBar& bar = m_pView->m_pMainFrame->m_wndInfoBar;
-    if (bar.IsWindow()) bar.AddRow(name, text);
+    CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr;
+    if (bar && bar->IsWindow()) bar->AddRow(name, text);
 }
 
 void CBelot::ShowDeclaredAnnouncement(int seat, int index, CDC* dc) {
@@ -147,8 +145,7 @@ void CBelot::TakeLocalBid() {
     m_DlgBidding.m_bCanDouble = IsBidAllowed(1, belot::kDouble);
     m_DlgBidding.m_bCanRedouble = IsBidAllowed(1, belot::kRedouble);
     if (m_Online) m_TurnCountdown = m_TurnLimit;
-    if (m_pView && m_pView->m_pMainFrame && !m_pView->m_pMainFrame->IsWindowVisible())
-        m_pView->m_pMainFrame->ShowWindow(SW_SHOW);
+    if (m_pView) m_pView->ShowMainWindow();
     m_DlgBidding.m_nBid = -1;
     const int result = m_DlgBidding.DoModal();
     // The deal may have ended while the box was open (a new deal from the host, the table closed).
@@ -172,7 +169,7 @@ void CBelot::TakeLocalBid() {
     if (m_Online && (bid == belot::kDouble || bid == belot::kRedouble)) SendGame("$|m|" + IntToStr(bid));
 
     m_Bidder = 2;
-    if (m_LocalGame || (m_Online && m_TableCreator && !m_SeatPerson[2])) RearmTimer(CPlenvoView::kBiddingTimer);
+    if (m_LocalGame || (m_Online && m_TableCreator && !m_SeatPerson[2])) RearmTimer(CGameHost::kBiddingTimer);
 }
 
 void CBelot::DeclareFirstTrickAnnouncements(int watchedSeat, CDC* dc) {

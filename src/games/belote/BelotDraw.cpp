@@ -7,7 +7,6 @@
 
 #include "games/TableDrawing.h"
 #include "games/belote/Belot.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ void CBelot::Draw(CDC* dc) {
         CPicture* back = &m_CardPicture[0];
 
         // Hands: a slot still at the deck point holds a card not dealt yet.
-        const bool allBacks = m_Watching && m_pView && m_pView->m_TableOptions.tournament;
+        const bool allBacks = m_Watching && m_pView && m_pView->IsTournamentTable();
         const int lastSlot = m_PlayerCount == 4 ? 32 : 24;
         for (int i = 1; i <= lastSlot; ++i) {
             if (m_Hand[U(i)] <= 0 || m_ItemPos[U(i)] == m_ItemPos[0]) continue;

@@ -4,10 +4,10 @@
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/belote/Belot.h"
+#include "games/table/TableKit.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
 #include "platform/MessageBox.h"
-#include "view/PlenvoView.h"
 
 void CBelot::SendGame(const std::string& message) {
     // A lost send is not retried here: the connection either takes every byte or is gone.
@@ -77,7 +77,7 @@ namespace {
 constexpr int kWholeField = 1 << 20;
 constexpr int kRatingLength = 30;
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
-CRect NamePlate(const CPoint& p) { return CRect(p.x - 3, p.y - 3, p.x + 120, p.y + 23); }
+using table::NamePlate;
 } // namespace
 
 std::string CBelot::ReadGameField() { return m_pView ? m_pView->ReceiveString(kWholeField) : std::string(); }
@@ -117,7 +117,7 @@ std::string CBelot::ReportTag() const { return "B" + std::to_string(m_TableSeats
 
 bool CBelot::OnSharedGameLetter(char letter) {
     if (!m_pView) return false;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     const CRect clockArea(628, 475, 780, 505);
     const int seats = m_TableSeats;
     const auto U = [](int i) { return static_cast<std::size_t>(i); };
@@ -265,16 +265,14 @@ void CBelot::OnSeatNamed() {
         ReportToServer(ReportTag() + "seat name out of range: " + Quoted(s) + " " + Quoted(name));
         return;
     }
-    m_Name[U(*seat)] = name;
-    m_pView->OnSeatPlayerChanged(*seat);
-    InvalidateTable(NamePlate(m_NamePos[U(*seat)]), true);
+    table::NameSeat(*this, m_pView, *seat, name);
 }
 
 void CBelot::OnPlayerLeft() {
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     const std::string name = CleanName(ReadGameField());
-    if (v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen) {
-        v.m_Dlg432Players->RemoveUser(name);
+    if (v.SeatDialog() && v.SeatDialog()->m_bOpen) {
+        v.SeatDialog()->RemoveUser(name);
         return;
     }
     m_TurnCountdown = m_TurnLimit;
@@ -324,7 +322,7 @@ void CBelot::OnPlayerLeft() {
 }
 
 void CBelot::OnJoinRequest() {
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     m_TurnCountdown = m_TurnLimit;
     const std::string rawName = ReadGameField();
     const std::string seatField = ReadGameField();
@@ -355,7 +353,7 @@ void CBelot::OnJoinRequest() {
         SendGame("$|s|" + seatField + "|0");
         return;
     }
-    if (v.m_pHelper->IsIgnored(name)) { // the user's list lives in the view's shared instance
+    if (v.Helper()->IsIgnored(name)) { // the user's list lives in the view's shared instance
         SendGame("$|x|" + name);
         if (CChatBar* bar = v.ChatBar())
             bar->AddChatLine(CMain::Tr("user") + " " + name + " " + CMain::Tr("is in the Ignore List") + "!");
@@ -400,7 +398,7 @@ void CBelot::OnJoinRequest() {
         return;
     }
     SendGame("$|s|" + seatField + "|0");
-    std::string& lastRefused = v.m_pHelper->m_LastRefused;
+    std::string& lastRefused = v.Helper()->m_LastRefused;
     if (lastRefused == name) {
         std::string text = CMain::Tr("Do you want to add (username) to your ignore list");
         if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, name);
@@ -412,7 +410,7 @@ void CBelot::OnJoinRequest() {
 }
 
 void CBelot::OnJoinAnswer() {
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     const std::string f = ReadGameField();
     if (f == "1") {
         COK box;
@@ -456,8 +454,7 @@ void CBelot::OnDealtCard(int cards, int lowIndex) {
     m_Hand[U(slot)] = *code;
     if (slot == cards) {
         if (m_pView->IsWindow()) {
-            if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-                CPlenvoView::SetTableMapping(dc.get());
+            if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
                 DrawSeatNames(dc.get());
             }
         }

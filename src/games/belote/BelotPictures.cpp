@@ -5,9 +5,9 @@
 
 #include "app/SafeName.h"
 #include "games/belote/Belot.h"
+#include "games/table/TableKit.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -27,36 +27,11 @@ int FaceIndex(int players, int suit, int rank) {
     return (suit - 1) * (15 - lowest) + (rank - lowest + 1);
 }
 
-// A set name from the settings names a folder under files/cards: anything else gets the default.
-std::string SetFolder(const char* key, const char* def) {
-    const std::string name = platform::GetProfileString("Options", key, def);
-    return IsSafeFileName(name) ? name : std::string(def);
-}
-
 } // namespace
 
 void CBelot::LoadCardImages() {
-    const std::string cards = GetAppDir() + "files/cards/";
-    bool failed = false;
-    auto load = [&](int element, const std::string& path) {
-        CPicture& p = m_CardPicture[static_cast<std::size_t>(element)];
-        p.m_File = path;
-        if (!p.Load(path)) failed = true;
-    };
-
-    const std::string faces = SetFolder("facenew", "cards_1");
-    const int lowest = FaceCount(m_PlayerCount) == 32 ? 7 : 9;
-    if (FaceCount(m_PlayerCount) > 0) {
-        int element = 1;
-        for (int suit = 1; suit <= 4; ++suit)
-            for (int rank = lowest; rank <= 14; ++rank)
-                load(element++, cards + faces + "/" + std::to_string(suit * 100 + rank) + ".gif");
-    }
-    const std::string backs = SetFolder("backnew", "back_1");
-    const int back = platform::GetProfileInt("Options", "grabnew", 1);
-    load(0, cards + backs + "/" + std::to_string(back) + ".gif");
-
-    if (failed) platform::AfxMessageBox("Error Loading cards", MB_OK);
+    const int faces = FaceCount(m_PlayerCount);
+    table::LoadCardPictures(m_CardPicture, faces == 0 ? 0 : faces == 32 ? 7 : 9);
     m_SlotPicture[0] = &m_CardPicture[0];
 }
 
@@ -83,8 +58,7 @@ void CBelot::DealPictures(bool contractKnown) {
         }
     }
     if (m_pView && m_pView->IsWindow()) {
-        if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-            CPlenvoView::SetTableMapping(dc.get());
+        if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
             Draw(dc.get());
         }
     }

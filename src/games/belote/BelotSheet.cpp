@@ -2,11 +2,10 @@
 // past the target, and the question for a new game.
 #include <string>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/belote/Belot.h"
-#include "view/PlenvoView.h"
 
 std::string CBelot::SheetScore() const {
     const CDlgORezultat& sheet = m_DlgResult;
@@ -106,8 +105,8 @@ void CBelot::ResetMatch() {
         m_Announce[u] = {0, 0};
         m_StartName[u] = m_Name[u];
     }
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
+    CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr;
+    if (bar && bar->IsWindow()) bar->AddSeparator();
 }
 
 void CBelot::ShowScoreSheet() {

@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "games/belote/Belot.h"
-#include "view/PlenvoView.h"
 
 void CBelot::RearmTimer(unsigned timer) {
     if (!m_pView) return;
-    m_pView->KillTimer(timer);
-    m_pView->SetTimer(timer, CPlenvoView::SpeedTimerPeriod(timer));
+    m_pView->RearmSpeedTimer(timer);
 }
 
 unsigned CBelot::StepsWithWork() const {

@@ -9,7 +9,6 @@
 #include "online/OnlineText.h"
 #include "platform/DC.h"
 #include "platform/Shell.h"
-#include "view/PlenvoView.h"
 
 namespace {
 std::size_t U(int i) {
@@ -19,8 +18,7 @@ std::size_t U(int i) {
 
 std::unique_ptr<CDC> CBelot::TableDC() {
     if (!m_pView) return nullptr;
-    std::unique_ptr<CDC> dc = m_pView->GetDC();
-    if (dc) CPlenvoView::SetTableMapping(dc.get());
+    std::unique_ptr<CDC> dc = m_pView->GetTableDC();
     return dc;
 }
 

@@ -6,15 +6,15 @@
 #include <numeric>
 #include <vector>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "app/OK.h"
 #include "app/PlenvoApp.h"
 #include "app/Random.h"
 #include "app/SafeName.h"
 #include "app/YESNO.h"
+#include "games/table/TableKit.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -38,11 +38,6 @@ CPoint SlotHome(int slot) {
 
 // The face picture of suit 1..4 and rank 2..14: pictures 1..52.
 int FaceIndex(int suit, int rank) { return (suit - 1) * 13 + rank - 1; }
-
-std::string SetFolder(const char* key, const char* def) {
-    const std::string name = platform::GetProfileString("Options", key, def);
-    return IsSafeFileName(name) ? name : std::string(def);
-}
 
 } // namespace
 
@@ -69,7 +64,7 @@ CBlato::CBlato(int gameLength) : m_GameLength(gameLength == 9 || gameLength == 2
 
 CBlato::~CBlato() = default;
 
-void CBlato::SetView(CPlenvoView* view) { m_pView = view; }
+void CBlato::SetView(CGameHost* view) { m_pView = view; }
 
 std::string CBlato::GetGameLengthText() const {
     if (m_GameLength == 9) return "9 " + Tr("Round");
@@ -271,22 +266,7 @@ void CBlato::SetCardPicture(int code, int slot) {
 }
 
 void CBlato::LoadCardImages() {
-    const std::string cards = GetAppDir() + "files/cards/";
-    bool failed = false;
-    auto load = [&](int element, const std::string& path) {
-        CPicture& p = m_CardPicture[U(element)];
-        p.m_File = path;
-        if (!p.Load(path)) failed = true;
-    };
-    const std::string faces = SetFolder("facenew", "cards_1");
-    int element = 1;
-    for (int suit = 1; suit <= 4; ++suit)
-        for (int rank = 2; rank <= 14; ++rank)
-            load(element++, cards + faces + "/" + std::to_string(suit * 100 + rank) + ".gif");
-    const std::string backs = SetFolder("backnew", "back_1");
-    const int back = platform::GetProfileInt("Options", "grabnew", 1);
-    load(0, cards + backs + "/" + std::to_string(back) + ".gif");
-    if (failed) platform::AfxMessageBox("Error Loading cards", MB_OK);
+    table::LoadCardPictures(m_CardPicture, 2);
     m_SlotPicture[0] = &m_CardPicture[0];
 }
 
@@ -320,8 +300,7 @@ void CBlato::Log(const std::string& line) const {
 
 void CBlato::SetTimer(unsigned timer) {
     if (!m_pView) return;
-    m_pView->KillTimer(timer);
-    m_pView->SetTimer(timer, CPlenvoView::SpeedTimerPeriod(timer));
+    m_pView->RearmSpeedTimer(timer);
 }
 
 void CBlato::Invalidate(const CRect& r, bool erase) {
@@ -334,20 +313,19 @@ void CBlato::InvalidateAll(bool erase) {
 
 void CBlato::DrawNow() {
     if (!m_pView || !m_pView->IsWindow()) return;
-    if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-        CPlenvoView::SetTableMapping(dc.get());
+    if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
         Draw(dc.get());
     }
 }
 
 void CBlato::AddInfoRow(const std::string& name, const std::string& text) {
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddRow(name, text);
+    CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr;
+    if (bar && bar->IsWindow()) bar->AddRow(name, text);
 }
 
 void CBlato::AddInfoSeparator() {
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
+    CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr;
+    if (bar && bar->IsWindow()) bar->AddSeparator();
 }
 
-std::string CBlato::ViewGameId() const { return m_pView ? m_pView->GameId : std::string("Blato"); }
+std::string CBlato::ViewGameId() const { return m_pView ? m_pView->CurrentGameId() : std::string("Blato"); }

@@ -27,11 +27,11 @@
 #include "dialogs/DlgORezultat.h"
 #include "dialogs/DlgObiaviavaneBla.h"
 #include "dialogs/DlgRezultatBlato.h"
+#include "games/GameHost.h"
 #include "view/GameEntry.h"
-#include "view/PlenvoView.h"
 
 class CDialog;
-class CPlenvoView;
+class CGameHost;
 
 namespace blato {
 constexpr int kSlots = 56;      // 0 the deck, 1..52 cards, 53..55 the trick
@@ -50,13 +50,13 @@ inline bool IsPlainCard(int code) { return code / 100 >= 1 && code / 100 <= 4 &&
 int Quota(int dealer, int seat);
 } // namespace blato
 
-class CBlato : public CGameEntry, public CPlenvoView::HoverAreas {
+class CBlato : public CGameEntry, public CGameHost::HoverAreas {
 public:
     explicit CBlato(int gameLength = 15);
     ~CBlato() override;
 
     // ---- members (construction order) ---------------------------------------------------------
-    CPlenvoView* m_pView = nullptr;
+    CGameHost* m_pView = nullptr;
     int m_GameLength = 15;                 // 9 or 15 deals, or 21: to 21 points
     int m_DealNumber = 0;
     bool m_Local = false;
@@ -137,7 +137,7 @@ public:
     bool m_SelectGamePending = false;
 
     // ---- object, start, deal, pictures (Blato.cpp) ----------------------------------------------
-    void SetView(CPlenvoView* view) override;
+    void SetView(CGameHost* view) override;
     void StartLocalGame() override;
     void StartOnline(bool host) override;
     void InitGame();
@@ -231,7 +231,7 @@ public:
     void PlayQueuedCard();
     bool IsValidCard(int slot) const override;
     // The hand over seat 1's legal cards and over the unused pause button.
-    CPlenvoView::HoverCursor HoverAt(CPoint p) override;
+    CGameHost::HoverCursor HoverAt(CPoint p) override;
     void PlayCard(int slot);
     void PlayOwnCard(int slot);
     void ComputerPlayCard(int seat);

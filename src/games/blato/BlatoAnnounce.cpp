@@ -3,9 +3,8 @@
 // start of the dealer's exchange with the talon.
 #include <string>
 
-#include "app/MainFrame.h"
+#include "app/InfoBar.h"
 #include "games/blato/Blato.h"
-#include "view/PlenvoView.h"
 
 namespace {
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
@@ -16,8 +15,7 @@ void CBlato::BiddingStep() {
     // 1. The quota balloons.
     if (m_Phase == 2 && m_BidStep == 0) {
         if (m_pView && m_pView->IsWindow())
-            if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-                CPlenvoView::SetTableMapping(dc.get());
+            if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
                 DrawQuotaBalloons(dc.get());
             }
         m_BidStep = 1;
@@ -89,8 +87,7 @@ int CBlato::AskAnnouncement() {
     CDlgObiaviavaneBla& dlg = m_AnnounceDlg;
     dlg.m_bUsed = m_AnnounceUsed[1];
     dlg.m_nGameLength = m_GameLength;
-    if (m_pView && m_pView->m_pMainFrame && !m_pView->m_pMainFrame->IsWindowVisible())
-        m_pView->m_pMainFrame->ShowWindow(SW_SHOW);
+    if (m_pView) m_pView->ShowMainWindow();
     int result = 0;
     for (int tries = 0; tries < 1000; ++tries) {
         dlg.m_nChoice = -1;
@@ -258,8 +255,7 @@ void CBlato::ShowAnnouncement(int seat, int code) {
     if (code > 0) ContractTitle(seat, code);
     AddInfoRow(m_Name[U(seat)], BidName(code));
     if (m_pView && m_pView->IsWindow())
-        if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-            CPlenvoView::SetTableMapping(dc.get());
+        if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
             DrawAnnouncementBalloon(dc.get(), seat, code);
         }
     m_TurnCountdown = m_TurnLimit;
@@ -278,7 +274,7 @@ void CBlato::ExchangeTalonAndPlay(bool here) {
     SortHands(1);
     AssignCardPictures(true);
     DrawNow();
-    SetTimer(CPlenvoView::kPlayTimer);
+    SetTimer(CGameHost::kPlayTimer);
 }
 
 void CBlato::TalonPhase() {

@@ -5,7 +5,6 @@
 
 #include "games/TableDrawing.h"
 #include "games/blato/Blato.h"
-#include "view/PlenvoView.h"
 
 namespace {
 

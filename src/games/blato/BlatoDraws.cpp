@@ -5,7 +5,6 @@
 
 #include "app/INFO.h"
 #include "games/blato/Blato.h"
-#include "view/PlenvoView.h"
 
 namespace {
 std::size_t U(int i) { return static_cast<std::size_t>(i); }

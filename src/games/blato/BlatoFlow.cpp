@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "games/blato/Blato.h"
-#include "view/PlenvoView.h"
 
 namespace {
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
@@ -42,8 +41,7 @@ void CBlato::HostDeal(bool redeal) {
     SendDealMessages();
     SendHands();
     if (m_pView && m_pView->IsWindow())
-        if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-            CPlenvoView::SetTableMapping(dc.get());
+        if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
             DrawSeatNames(dc.get());
         }
     InvalidateAll(true);
@@ -88,7 +86,7 @@ void CBlato::GameFlowStep() {
         const CPoint p = m_ArrowPos[U(winner)];
         Invalidate(CRect(p.x - 4, p.y - 2, p.x + 34, p.y + 34), false);
         Log("trick " + IntToStr(m_TricksPlayed) + " to " + IntToStr(winner));
-        SetTimer(CPlenvoView::kGatherTimer);
+        SetTimer(CGameHost::kGatherTimer);
     }
 
     // One animation step.
@@ -121,7 +119,7 @@ void CBlato::GameFlowStep() {
         if (m_Online) m_TurnCountdown = m_TurnLimit;
         SortHands(0);
         DrawNow();
-        SetTimer(CPlenvoView::kBiddingTimer);
+        SetTimer(CGameHost::kBiddingTimer);
     }
 }
 

@@ -5,10 +5,10 @@
 
 #include "online/ChatBar.h"
 #include "games/belote/Belot.h"
+#include "games/table/TableKit.h"
 #include "games/blato/Blato.h"
 #include "online/Dlg432Players.h"
 #include "platform/MessageBox.h"
-#include "view/PlenvoView.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr int kWholeField = 1 << 20;
 constexpr std::size_t kUserName = 20; // a user name as the server knows it
 
-CRect NamePlate(CPoint n) { return CRect(n.x - 3, n.y - 3, n.x + 120, n.y + 23); }
+using table::NamePlate;
 
 // The separators a letter needs in the buffer before its fields are read; -1 for a letter that
 // is not this game's.
@@ -138,7 +138,7 @@ bool CBlato::KnowsGameMessage(const std::string& letter) const {
 
 bool CBlato::OnGameMessage(std::string letter) {
     if (!m_pView) return true;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     const char l = letter.size() == 1 ? letter[0] : '\0';
     const int needed = SeparatorsOf(l);
     if (needed < 0) {
@@ -238,13 +238,11 @@ bool CBlato::OnGameMessage(std::string letter) {
             ReportToServer("Blato seat name out of range");
             break;
         }
-        m_Name[U(seat)] = name;
-        v.OnSeatPlayerChanged(seat);
-        Invalidate(NamePlate(m_NamePos[U(seat)]), true);
+        table::NameSeat(*this, m_pView, seat, name);
         break;
     }
     case 't':
-        v.GameId.clear();
+        v.ClearGame();
         v.ShowChatBar(false);
         break;
     case 'u': {
@@ -344,8 +342,7 @@ void CBlato::OnDealtCard() {
     m_Hand[U(slot)] = card;
     if (slot == 52) {
         if (m_pView && m_pView->IsWindow())
-            if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-                CPlenvoView::SetTableMapping(dc.get());
+            if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
                 DrawSeatNames(dc.get());
             }
         m_Dealing = true;
@@ -425,10 +422,10 @@ void CBlato::SeatBecomesComputer(int seat) {
 void CBlato::OnPlayerLeft() {
     const auto raw = ReadField(kUserName);
     if (!raw || !m_pView) return;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     const std::string name = *raw;
-    if (v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen) {
-        v.m_Dlg432Players->RemoveUser(name);
+    if (v.SeatDialog() && v.SeatDialog()->m_bOpen) {
+        v.SeatDialog()->RemoveUser(name);
         return;
     }
     m_TurnCountdown = m_TurnLimit;
@@ -469,7 +466,7 @@ void CBlato::OnPlayerLeft() {
 void CBlato::OnTakeoverRequest() {
     const auto rawName = ReadField(kUserName), seatField = ReadField(1), rawRating = ReadField(30);
     if (!m_pView) return;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     m_TurnCountdown = m_TurnLimit;
     if (!rawName || !seatField || !rawRating) return;
     const std::string name = CBelot::CleanName(*rawName, kUserName);
@@ -479,7 +476,7 @@ void CBlato::OnTakeoverRequest() {
         return;
     }
     const std::string rating = CBelot::CleanName(*rawRating, 30);
-    if (v.m_pHelper && v.m_pHelper->IsIgnored(name)) {
+    if (v.Helper() && v.Helper()->IsIgnored(name)) {
         SendGame("$|x|" + name);
         if (CChatBar* bar = v.ChatBar())
             bar->AddChatLine(Tr("user") + " " + name + " " + Tr("is in the Ignore List") + "!");
@@ -510,7 +507,7 @@ void CBlato::OnTakeoverRequest() {
         return;
     }
     SendGame("$|s|" + *seatField + "|0");
-    std::string& last = v.m_pHelper ? v.m_pHelper->m_LastRefused : m_LastRefused;
+    std::string& last = v.Helper() ? v.Helper()->m_LastRefused : m_LastRefused;
     if (last == name) {
         std::string text = Tr("Do you want to add (username) to your ignore list");
         const std::size_t at = text.find("(username)");
@@ -523,12 +520,12 @@ void CBlato::OnTakeoverRequest() {
 void CBlato::OnTakeoverAnswer() {
     const auto f = ReadField(1);
     if (!f || !m_pView) return;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     if (*f == "1") {
         RunBox(Tr("Please wait for the next deal"), false);
         InvalidateNameAreas();
     } else if (*f == "0" || *f == "2") {
-        v.GameId.clear();
+        v.ClearGame();
         v.ShowChatBar(false);
         platform::AfxMessageBox(*f == "0" ? Tr("This user refused to join this play") + "!"
                                           : Tr("You can't connect to this user"),

@@ -6,7 +6,6 @@
 #include "games/blato/Blato.h"
 #include "online/OnlineText.h"
 #include "platform/Shell.h"
-#include "view/PlenvoView.h"
 
 namespace {
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
@@ -49,8 +48,8 @@ bool CBlato::IsValidCard(int slot) const {
     return true;
 }
 
-CPlenvoView::HoverCursor CBlato::HoverAt(CPoint p) {
-    using HC = CPlenvoView::HoverCursor;
+CGameHost::HoverCursor CBlato::HoverAt(CPoint p) {
+    using HC = CGameHost::HoverCursor;
     if (m_Online && !m_PauseUsed && m_Phase == 5 && Inside(m_PauseButtonRect, p)) return HC::Hand;
     if (m_Phase != 5 || m_Moving || m_SeatOnTurn != 1) return HC::None;
     const int last = 16 - m_TricksPlayed;
@@ -89,7 +88,7 @@ void CBlato::PlayCard(int slot) {
         slot = found;
     }
     PutIntoTrick(slot);
-    if (m_Local && seat == 1) SetTimer(CPlenvoView::kPlayTimer);
+    if (m_Local && seat == 1) SetTimer(CGameHost::kPlayTimer);
     RemoveCardFromHand(slot);
     if (!(m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0)) m_SeatOnTurn = blato::NextSeat(m_SeatOnTurn);
     RepaintSeat(seat);
@@ -107,7 +106,7 @@ void CBlato::PlayOwnCard(int slot) {
     m_TurnCountdown = m_TurnLimit;
     if (m_SeatOnTurn != 1) return;
     if (m_TableCreator) {
-        if (!m_SeatPerson[2]) SetTimer(CPlenvoView::kPlayTimer);
+        if (!m_SeatPerson[2]) SetTimer(CGameHost::kPlayTimer);
         SendGame("$|k|" + IntToStr(m_Hand[U(slot)]));
     } else {
         SendGame("$|l|" + IntToStr(m_Hand[U(slot)]));
@@ -348,7 +347,7 @@ void CBlato::EndSeatOneExchange() {
     m_ExchangeButtonActive = false;
     SortHands(2);
     DrawNow();
-    SetTimer(CPlenvoView::kPlayTimer);
+    SetTimer(CGameHost::kPlayTimer);
     const CRect button(m_ButtonPos.x, m_ButtonPos.y, m_ButtonPos.x + 40, m_ButtonPos.y + 15);
     Invalidate(button, true);
     if (m_Online) {

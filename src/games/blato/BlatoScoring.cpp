@@ -2,10 +2,14 @@
 // the end of a game with its statistics, the host's seat hand-over and a new game at the table.
 #include <string>
 
+#include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/blato/Blato.h"
 #include "platform/System.h"
-#include "view/PlenvoView.h"
+
+namespace {
+constexpr std::string_view kStatisticsKey = gamefacts::GameOf("Blato").statisticsKey;
+}
 
 namespace {
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
@@ -20,7 +24,7 @@ void CBlato::GatherStep() {
     if (m_Moving) return;
     if (m_TrickWinner <= 0 || !(m_Local || m_Online)) return;
     EndTrick();
-    SetTimer(CPlenvoView::kPlayTimer);
+    SetTimer(CGameHost::kPlayTimer);
     for (int s = 1; s <= 3; ++s) {
         const CPoint p = m_ArrowPos[U(s)];
         Invalidate(CRect(p.x - 4, p.y - 2, p.x + 34, p.y + 34), false);
@@ -35,7 +39,7 @@ void CBlato::GatherStep() {
     ShowDealResult();
     EndDeal();
     if (m_SelectGamePending) return; // the game selection retires this object
-    if (m_Online && !m_TableCreator && m_pView && !m_pView->GameId.empty()) {
+    if (m_Online && !m_TableCreator && m_pView && !m_pView->CurrentGameId().empty()) {
         if (HasMessage()) {
             if (!m_Watching) ReportToServer("Ostanalo saobshtenie Karti" + GetQueuedText());
             ClearMessages();
@@ -120,7 +124,7 @@ std::string CBlato::StatisticsRecord(std::int64_t utcSeconds) const {
     SeatNames names;
     for (int s = 1; s <= 3; ++s) names[U(s)] = CleanStatisticsName(m_Name[U(s)]);
     ::StatisticsRecord record;
-    ScoredStatisticsRecord("Blato", names, {Total(1), Total(2), Total(3)}, TranslatedStatisticsWords(), record);
+    ScoredStatisticsRecord(std::string(kStatisticsKey), names, {Total(1), Total(2), Total(3)}, TranslatedStatisticsWords(), record);
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }
 
@@ -173,7 +177,7 @@ void CBlato::EndDeal() {
     if (!IsGameOver()) {
         if (m_Local) NewDeal(false);
     } else {
-        AppendStatisticsEntry("Blato", StatisticsRecord(platform::System().UtcSeconds()));
+        AppendStatisticsEntry(std::string(kStatisticsKey), StatisticsRecord(platform::System().UtcSeconds()));
         bool won = true;
         const std::string text = WinnerText(won);
         if (won) ++sheet.m_nWon;

@@ -7,7 +7,6 @@
 
 #include "games/belote/Belot.h"
 #include "games/blato/Blato.h"
-#include "view/PlenvoView.h"
 
 namespace {
 

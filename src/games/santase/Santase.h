@@ -17,8 +17,8 @@
 
 #include "app/MyToolTipCtrl.h"
 #include "dialogs/DlgRezultatSantase.h"
+#include "games/GameHost.h"
 #include "view/GameEntry.h"
-#include "view/PlenvoView.h"
 
 namespace santase {
 constexpr int kSlots = 35;
@@ -38,7 +38,7 @@ int CardPoints(int card);
 std::array<int, 3> DealGamePoints(int points1, int points2, int closedBy, bool noTrick1, bool noTrick2);
 } // namespace santase
 
-class CSantase : public CGameEntry, public CPlenvoView::HoverAreas {
+class CSantase : public CGameEntry, public CGameHost::HoverAreas {
 public:
     CSantase();
     ~CSantase() override;
@@ -61,7 +61,7 @@ public:
     int m_BalloonKind = 0;
     CPoint m_ActionPos{150, 170};
     std::string m_ActionText;
-    CPlenvoView* m_pView = nullptr;
+    CGameHost* m_pView = nullptr;
 
     bool m_LocalGame = false;
     bool m_WatchersPresent = false;
@@ -91,7 +91,7 @@ public:
     int& GamePoints(int seat) { return seat == 1 ? m_DlgRezultat.m_nGamePoints1 : m_DlgRezultat.m_nGamePoints2; }
 
     // ---- object, cards, deal (SantaseDeal.cpp) ------------------------------------------------
-    void SetView(CPlenvoView* view) override;
+    void SetView(CGameHost* view) override;
     void SendGame(const std::string& text);
     void ReportToServer(const std::string& text);
     void StartLocalGame() override;
@@ -165,7 +165,7 @@ public:
     bool TakeRemoteMove(int seat, const std::string& reportPrefix);
     bool EndOfDealTest();
     CPoint HandSlotTopLeft(int slot) const override;
-    CPlenvoView::HoverCursor HoverAt(CPoint p) override;
+    CGameHost::HoverCursor HoverAt(CPoint p) override;
     int SlotCard(int slot) const override { return slot >= 1 && slot <= 6 ? m_Hand[static_cast<std::size_t>(slot)] : 0; }
     CRect SlotRect(int slot) const override;
     bool PersonSeated(int seat) const override { return seat == 2 && m_SeatPerson[2]; }

@@ -8,6 +8,7 @@
 #include "app/Random.h"
 #include "app/SafeName.h"
 #include "games/santase/Santase.h"
+#include "games/table/TableKit.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
@@ -61,7 +62,7 @@ std::string CSantase::BaseTitle() const {
     return std::string("Morvanti Games: ") + GetVersionText() + " " + Tr("Schnapsen (66)") + " ";
 }
 
-void CSantase::SetView(CPlenvoView* view) { m_pView = view; }
+void CSantase::SetView(CGameHost* view) { m_pView = view; }
 
 void CSantase::SendGame(const std::string& text) {
     if (m_pView) m_pView->SendGame(text);
@@ -177,25 +178,7 @@ void CSantase::Shuffle() {
 }
 
 void CSantase::LoadCardImages() {
-    const auto folder = [](const char* key, const char* def) {
-        const std::string name = platform::GetProfileString("Options", key, def);
-        return IsSafeFileName(name) ? name : std::string(def);
-    };
-    const std::string cards = GetAppDir() + "files/cards/";
-    bool failed = false;
-    const auto load = [&](int element, const std::string& path) {
-        CPicture& p = m_CardPicture[static_cast<std::size_t>(element)];
-        p.m_File = path;
-        if (!p.Load(path)) failed = true;
-    };
-    const std::string faces = folder("facenew", "cards_1");
-    int element = 1;
-    for (int suit = 1; suit <= 4; ++suit)
-        for (int rank = 9; rank <= 14; ++rank)
-            load(element++, cards + faces + "/" + std::to_string(suit * 100 + rank) + ".gif");
-    const int back = platform::GetProfileInt("Options", "grabnew", 1);
-    load(0, cards + folder("backnew", "back_1") + "/" + std::to_string(back) + ".gif");
-    if (failed) platform::AfxMessageBox("Error Loading cards", MB_OK);
+    table::LoadCardPictures(m_CardPicture, 9);
     m_SlotPicture[0] = &m_CardPicture[0];
 }
 
@@ -215,8 +198,7 @@ void CSantase::DealPictures(bool playCoding) {
 
 void CSantase::DrawWholeTable() {
     if (!m_pView || !m_pView->IsWindow()) return;
-    if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-        CPlenvoView::SetTableMapping(dc.get());
+    if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
         Draw(dc.get());
     }
 }
@@ -252,8 +234,7 @@ void CSantase::InvalidateScores() {
 
 void CSantase::RearmTimer(unsigned timer) {
     if (!m_pView) return;
-    m_pView->KillTimer(timer);
-    m_pView->SetTimer(timer, CPlenvoView::SpeedTimerPeriod(timer));
+    m_pView->RearmSpeedTimer(timer);
 }
 
 int CSantase::RunDialog(CDialog& dialog) { return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal(); }

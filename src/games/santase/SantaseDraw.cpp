@@ -24,7 +24,7 @@ void CSantase::Draw(CDC* dc) {
     if (m_Online) DrawRatingBars(dc);
 
     const CPoint talon = santase::kTalonHome;
-    const bool allFaces = m_Watching && m_pView && m_pView->m_TableOptions.tournament;
+    const bool allFaces = m_Watching && m_pView && m_pView->IsTournamentTable();
     if (!m_DealOver)
         for (int s = 1; s <= 12; ++s) {
             const CPoint at = m_ItemPos[U(s)];

@@ -137,7 +137,7 @@ void CSantase::FlowBlock() {
         m_NoTrick[U(m_TrickWinner)] = false;
         const CPoint a = m_ArrowPos[U(m_TrickWinner)];
         InvalidateTable(CRect(a.x - 2, a.y - 2, a.x + 34, a.y + 34), false);
-        RearmTimer(CPlenvoView::kGatherTimer);
+        RearmTimer(CGameHost::kGatherTimer);
     }
     // f. One step of the moving card.
     if (m_Moving) {
@@ -160,7 +160,7 @@ void CSantase::FlowBlock() {
         DrawWholeTable();
         if (m_TableCreator) m_TurnCountdown = m_TurnLimit;
         if (m_pView) m_pView->Invalidate(false);
-        RearmTimer(CPlenvoView::kPlayTimer);
+        RearmTimer(CGameHost::kPlayTimer);
     }
 }
 
@@ -184,7 +184,7 @@ void CSantase::GatherStep() {
     if (!m_LocalGame && !m_Online) return;
     if (m_DealOver || m_TrickWinner <= 0) return;
     FinishTrick();
-    RearmTimer(CPlenvoView::kPlayTimer);
+    RearmTimer(CGameHost::kPlayTimer);
     for (int s = 1; s <= 2; ++s) {
         const CPoint a = m_ArrowPos[U(s)];
         InvalidateTable(CRect(a.x - 2, a.y - 2, a.x + 34, a.y + 34), false);
@@ -192,7 +192,7 @@ void CSantase::GatherStep() {
     InvalidateCard(33);
     InvalidateCard(34);
     // The other client says it is ready, unless the scoring left the table.
-    if (EndOfDealTest() && m_Online && !m_TableCreator && m_pView && !m_pView->GameId.empty()) {
+    if (EndOfDealTest() && m_Online && !m_TableCreator && m_pView && !m_pView->CurrentGameId().empty()) {
         if (HasMessage()) ClearMessages();
         if (!m_Watching) SendGame("R");
     }
@@ -264,8 +264,7 @@ void CSantase::HostNextDeal() {
         SendHands();
     }
     if (m_pView && m_pView->IsWindow())
-        if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-            CPlenvoView::SetTableMapping(dc.get());
+        if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
             DrawSeatNames(dc.get());
         }
     m_DealOver = false;

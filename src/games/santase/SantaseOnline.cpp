@@ -8,6 +8,7 @@
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/belote/Belot.h"
+#include "games/table/TableKit.h"
 #include "games/santase/Santase.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
@@ -18,7 +19,7 @@ constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
 // A field is read whole up to its separator: nothing of it spills into the next message.
 constexpr int kWholeField = 1 << 20;
 const CRect kStatusArea(628, 475, 780, 505);
-CRect NamePlate(const CPoint& p) { return CRect(p.x - 3, p.y - 3, p.x + 120, p.y + 23); }
+using table::NamePlate;
 
 bool IsDealCode(int c) { return c >= 11 && c <= 46 && c % 10 >= 1 && c % 10 <= 6; }
 bool IsPlayCode(int c) { return IsDealCode(c) || (c >= 101 && c <= 106); }
@@ -41,7 +42,7 @@ bool CSantase::KnowsGameMessage(const std::string& letter) const {
 
 bool CSantase::OnGameMessage(std::string letter) {
     if (!m_pView) return true;
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     const char l = letter.size() == 1 ? letter[0] : '\0';
     int needed = 0;
     switch (l) {
@@ -109,8 +110,8 @@ bool CSantase::OnGameMessage(std::string letter) {
     }
     case 'g': {
         const std::string name = CBelot::CleanName(field());
-        if (v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen) {
-            v.m_Dlg432Players->RemoveUser(name);
+        if (v.SeatDialog() && v.SeatDialog()->m_bOpen) {
+            v.SeatDialog()->RemoveUser(name);
             break;
         }
         if (name.empty()) break;
@@ -144,7 +145,7 @@ bool CSantase::OnGameMessage(std::string letter) {
         const std::string f = field();
         const auto n = WholeNumber(f, 0, 999);
         // A watcher may come while the host still chooses its seats: it is the host already.
-        const bool seating = v.m_Dlg432Players && v.m_Dlg432Players->m_bOpen;
+        const bool seating = v.SeatDialog() && v.SeatDialog()->m_bOpen;
         if (!(m_TableCreator || seating) || m_Watching || !n) {
             ReportToServer("Santase - table state request dropped: " + Quoted(f));
             break;
@@ -221,7 +222,7 @@ bool CSantase::OnGameMessage(std::string letter) {
 }
 
 void CSantase::OnJoinRequest() {
-    CPlenvoView& v = *m_pView;
+    CGameHost& v = *m_pView;
     m_TurnCountdown = m_TurnLimit;
     const std::string rawName = ReadGameField();
     const std::string rating = CBelot::CleanName(ReadGameField(), 30);
@@ -231,10 +232,8 @@ void CSantase::OnJoinRequest() {
         return;
     }
     if (m_Watching) {
-        m_Name[2] = name;
         m_ShowInfo[2] = false;
-        v.OnSeatPlayerChanged(2);
-        InvalidateTable(NamePlate(m_NamePos[2]), true);
+        table::NameSeat(*this, m_pView, 2, name);
         return;
     }
     // Only the host seats a person, and only on seat 2 while the computer holds it.
@@ -243,7 +242,7 @@ void CSantase::OnJoinRequest() {
         if (m_TableCreator) SendGame("$|s|0");
         return;
     }
-    if (v.m_pHelper && v.m_pHelper->IsIgnored(name)) {
+    if (v.Helper() && v.Helper()->IsIgnored(name)) {
         SendGame("$|x|" + name);
         if (CChatBar* bar = v.ChatBar())
             bar->AddChatLine(Tr("user") + " " + name + " " + Tr("is in the Ignore List") + "!");
@@ -276,7 +275,7 @@ void CSantase::OnJoinRequest() {
         return;
     }
     SendGame("$|s|0");
-    std::string* lastRefused = v.m_pHelper ? &v.m_pHelper->m_LastRefused : nullptr;
+    std::string* lastRefused = v.Helper() ? &v.Helper()->m_LastRefused : nullptr;
     if (lastRefused && *lastRefused == name) {
         std::string text = Tr("Do you want to add (username) to your ignore list");
         if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, name);
@@ -316,8 +315,7 @@ void CSantase::OnDealtCard() {
     m_Hand[U(slot)] = *code;
     if (slot != 24) return;
     if (m_pView && m_pView->IsWindow())
-        if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-            CPlenvoView::SetTableMapping(dc.get());
+        if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
             DrawSeatNames(dc.get());
         }
     m_Dealing = true;

@@ -28,8 +28,7 @@ void CSantase::AnnounceMarriage(int seat, int value) {
     m_BalloonSeat = seat;
     m_BalloonKind = value;
     if (m_pView && m_pView->IsWindow())
-        if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
-            CPlenvoView::SetTableMapping(dc.get());
+        if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
             DrawMarriageBalloon(dc.get(), true, seat);
         }
     const CPoint b = m_BalloonPos[U(seat)];
@@ -57,7 +56,7 @@ void CSantase::PlayCard(int slot) {
     if (slot < 1 || slot > 6 || m_Hand[U(slot)] == 0) return;
     PutCardOnTable(1, slot);
     if (m_TrickLeader != 2) m_SeatOnTurn = 2;
-    if (m_LocalGame) RearmTimer(CPlenvoView::kPlayTimer);
+    if (m_LocalGame) RearmTimer(CGameHost::kPlayTimer);
     if (m_pView) m_pView->UpdateHoverCursor();
     InvalidateScores();
     if (m_Online && !m_Watching) {
@@ -66,7 +65,7 @@ void CSantase::PlayCard(int slot) {
             SendGame("$|k|" + IntToStr(slot));
         } else if (m_SeatPerson[2] || m_WatchersPresent) {
             SendGame("$|k|" + IntToStr(slot));
-            RearmTimer(CPlenvoView::kPlayTimer);
+            RearmTimer(CGameHost::kPlayTimer);
         }
     }
 }
@@ -198,7 +197,7 @@ void CSantase::PlayStep() {
         return;
     }
     if (EndOfDealTest()) {
-        if (m_Online && !m_Watching && m_pView && !m_pView->GameId.empty()) {
+        if (m_Online && !m_Watching && m_pView && !m_pView->CurrentGameId().empty()) {
             if (HasMessage()) ClearMessages();
             SendGame("R");
         }
@@ -271,9 +270,8 @@ void CSantase::OnLButtonDown(CPoint p) {
 
 void CSantase::OnRButtonDown(CPoint p) {
     if (!m_Watching || m_Name[2] != "Computer2" || !m_pView) return;
-    std::unique_ptr<CDC> dc = m_pView->GetDC();
+    std::unique_ptr<CDC> dc = m_pView->GetTableDC();
     if (!dc) return;
-    CPlenvoView::SetTableMapping(dc.get());
     const CPoint at = m_NamePos[2];
     const CSize extent = dc->GetTextExtent(m_Name[2]);
     if (CRect(at.x, at.y, at.x + extent.cx, at.y + 20).PtInRect(p)) {
@@ -293,8 +291,8 @@ CRect CSantase::SlotRect(int slot) const {
     return CRect(c.x, c.y, c.x + m_CardWidth, c.y + m_CardHeight);
 }
 
-CPlenvoView::HoverCursor CSantase::HoverAt(CPoint p) {
-    using HC = CPlenvoView::HoverCursor;
+CGameHost::HoverCursor CSantase::HoverAt(CPoint p) {
+    using HC = CGameHost::HoverCursor;
     const CPoint t = m_ItemPos[24];
     if (m_Phase == 2 && p.x > t.x && p.x < t.x + m_CardWidth && p.y > t.y && p.y < t.y + m_CardHeight) return HC::Hand;
     for (int slot = 1; slot <= 6; ++slot)

@@ -4,16 +4,21 @@
 
 #include "app/OK.h"
 #include "app/YESNO.h"
+#include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/santase/Santase.h"
 #include "platform/System.h"
+
+namespace {
+constexpr std::string_view kStatisticsKey = gamefacts::GameOf("Santase").statisticsKey;
+}
 
 std::string CSantase::StatisticsText(std::int64_t utcSeconds) const {
     SeatNames names;
     names[1] = m_Name[1];
     names[2] = m_Name[2];
     StatisticsRecord record;
-    ScoredStatisticsRecord("Santase", names, {m_DlgRezultat.m_nGamePoints1, m_DlgRezultat.m_nGamePoints2},
+    ScoredStatisticsRecord(std::string(kStatisticsKey), names, {m_DlgRezultat.m_nGamePoints1, m_DlgRezultat.m_nGamePoints2},
                            TranslatedStatisticsWords(), record);
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }
@@ -67,7 +72,7 @@ void CSantase::ScoreDeal() {
             InvalidateScores();
         }
     } else {
-        AppendStatisticsEntry("Santase", StatisticsText(platform::System().UtcSeconds()));
+        AppendStatisticsEntry(std::string(kStatisticsKey), StatisticsText(platform::System().UtcSeconds()));
         const bool won = d.m_nGamePoints1 > d.m_nGamePoints2;
         if (m_Online) SendGame(std::string(won ? "$|n|1|" : "$|n|0|") + score);
         d.m_nDealPoints1 = d.m_nDealPoints2 = 0;

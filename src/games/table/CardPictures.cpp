@@ -1,0 +1,38 @@
+#include <string>
+
+#include "app/Main.h"
+#include "app/SafeName.h"
+#include "games/table/TableKit.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+
+namespace {
+// A set name from the settings names a folder under files/cards: anything else gets the default.
+std::string SetFolder(const char* key, const char* def) {
+    const std::string name = platform::GetProfileString("Options", key, def);
+    return IsSafeFileName(name) ? name : std::string(def);
+}
+} // namespace
+
+bool table::LoadCardPictures(std::span<CPicture> pictures, int lowestRank) {
+    const std::string cards = CMain::GetAppDir() + "files/cards/";
+    bool failed = false;
+    auto load = [&](std::size_t element, const std::string& path) {
+        if (element >= pictures.size()) return;
+        CPicture& p = pictures[element];
+        p.m_File = path;
+        if (!p.Load(path)) failed = true;
+    };
+    const std::string faces = SetFolder("facenew", "cards_1");
+    if (lowestRank >= 2 && lowestRank <= 14) {
+        std::size_t element = 1;
+        for (int suit = 1; suit <= 4; ++suit)
+            for (int rank = lowestRank; rank <= 14; ++rank)
+                load(element++, cards + faces + "/" + std::to_string(suit * 100 + rank) + ".gif");
+    }
+    const std::string backs = SetFolder("backnew", "back_1");
+    const int back = platform::GetProfileInt("Options", "grabnew", 1);
+    load(0, cards + backs + "/" + std::to_string(back) + ".gif");
+    if (failed) platform::AfxMessageBox("Error Loading cards", MB_OK);
+    return !failed;
+}
