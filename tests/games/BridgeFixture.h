@@ -98,6 +98,27 @@ public:
         m_dummy = bridge::Partner(declarer);
         m_phase = 6;
     }
+    // An end position: the four hands, the tricks played so far and how many the declarer won.
+    void Position(int strain, int level, int declarer, const std::vector<std::string>& hands, int played,
+                  int wonByDeclarer) {
+        Contract(strain, level, declarer);
+        for (int seat = 1; seat <= 4; ++seat)
+            SetSeat(seat, hands[static_cast<size_t>(seat - 1)]);
+        m_tricksPlayed = played;
+        for (int t = 1; t <= 13; ++t)
+            m_trickWinnerSide[t] = t > played ? 0 : t <= wonByDeclarer ? DeclaringSide() : 3 - DeclaringSide();
+        Trick(1, {});
+    }
+    // The seat on turn plays after the cards on the table; the card it chose.
+    int Choose(int leader, const std::vector<std::string>& trick) {
+        std::vector<int> cards;
+        for (const std::string& t : trick)
+            cards.push_back(Card(t));
+        Trick(leader, cards);
+        const int seat = m_seatOnTurn;
+        ComputerPlayCard(seat);
+        return Played(seat);
+    }
     // The card the seat on turn played last (its table card).
     int Played(int seat) const { return m_tableCard[seat]; }
 
