@@ -145,3 +145,12 @@ TEST(BridgeComputerPlay, TheDummysSideChoosesTheList) {
 }
 
 } // namespace
+
+namespace {
+TEST(BridgeWeakSuit, NineCardsOutCountAsTheMiddleBand) {
+    TestBridge b;
+    b.Position(5, 3, 2, {"CA H2", "CK CQ CJ C9 H3", "H4 H5", "CT C8 C7 C6 H6"}, 8, 3);
+    // First place: 58 in the middle band (60 if wide), then 1 - (9 - 1) / 2 for the longer holding.
+    EXPECT_EQ(b.WeakSuitScore(1, 1), 58 + 1 - 4);
+}
+} // namespace
