@@ -141,7 +141,7 @@ void Hub::Reap() {
     m_dead.clear();
 }
 
-void Hub::Note(Session& s, const char* kind, const std::string& line, bool useless) {
+void Hub::Note(Session& s, const std::string& kind, const std::string& line, bool useless) {
     if (useless) {
         s.wasUseless = true;
         ++s.useless;
@@ -1154,7 +1154,8 @@ void Hub::OnGame(Session& s, const Message& m) {
     Table* t = TableOf(s);
     const char letter = m[1][0];
     auto drop = [&](const std::string& why) {
-        Note(s, "$", "game message \"" + Printable(Encode(m), 60) + "\" of " + s.name + " dropped: " + why);
+        // One line a second for each reason: the reasons are a short fixed list, so a flood stays bounded.
+        Note(s, "$" + why, "game message \"" + Printable(Encode(m), 60) + "\" of " + s.name + " dropped: " + why);
     };
     if (!t || !AtTable(s)) return drop("not at a table");
     const RelayRule* rule = t->game->Find(letter);

@@ -185,7 +185,7 @@ private:
     void Drop(Session& s, const std::string& why, bool closeSocket);
     // A log line about what `s` sent, at most one per kind and second; `useless`: it counts to the run
     // of useless messages that closes the connection.
-    void Note(Session& s, const char* kind, const std::string& line, bool useless = true);
+    void Note(Session& s, const std::string& kind, const std::string& line, bool useless = true);
     void Reap();
     void Process(Session& s);
     int Needed(Session& s, std::size_t avail, std::string* why);
