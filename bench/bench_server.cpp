@@ -372,7 +372,7 @@ Figures Measure(quint16 port, qint64 pid, int n, int loads, bool server) {
     }
     Figures f;
     bool ready = true;
-    for (auto& p : load) ready = WaitLine(*p, "ready", 300000) && ready;
+    for (auto& p : load) ready = WaitLine(*p, "ready", 120000) && ready;
     if (!ready) std::fprintf(stderr, "a load process did not get ready\n");
     const long cpu0 = CpuTicks(pid);
     QElapsedTimer t;
@@ -412,7 +412,10 @@ int main(int argc, char** argv) {
     const QString dir = QCoreApplication::applicationDirPath();
     std::printf("load from %d processes; figures are rough on a shared machine\n", loads);
     std::printf("%-8s %-16s %14s %12s %10s\n", "clients", "server", "messages/s", "RSS (KiB)", "CPU");
-    for (const int n : {999, 3999, 9999}) {
+    // "--clients N" measures only that many.
+    std::vector<int> sizes{999, 3999, 9999};
+    if (args.size() > 2 && args[1] == "--clients") sizes = {args[2].toInt()};
+    for (const int n : sizes) {
         double ours = 0, naive = 0;
         for (const char* which : {"morvanti-server", "naive relay", "minimal relay"}) {
             QProcess p;
