@@ -62,9 +62,28 @@ bool CPlenvoView::IsMessageComplete(int separators, const std::string& putBack) 
     return false;
 }
 
+bool CPlenvoView::SkipToLobby() {
+    std::string& b = m_pOnline->ReceiveBuffer();
+    for (std::size_t p = 0; p + 1 < b.size(); p = b.find('|', p) + 1) {
+        if (b[p] == 'A' && b[p + 1] == '|') {
+            b.erase(0, p);
+            m_LeavingTable = false;
+            return true;
+        }
+        if (b.find('|', p) == std::string::npos) break;
+    }
+    // All of it was the table's; a field cut short at the end may still be the "A".
+    const std::size_t last = b.rfind('|');
+    b.erase(0, last == std::string::npos ? 0 : last + 1);
+    return false;
+}
+
 void CPlenvoView::ProcessIncoming() {
     std::string& b = m_pOnline->ReceiveBuffer();
     while (!b.empty()) {
+        // What the table sent before the server took our leave cannot be framed without its game;
+        // it ends where the server's "A" brings us back to the lobby.
+        if (m_LeavingTable && !CurrentGame() && !SkipToLobby()) return;
         const std::string code = ReceiveString(1);
         if (code == "$") {
             if (CountSeparators(1) == 0) {
@@ -100,6 +119,7 @@ namespace {
 // One cleanup for both ends of a connection; `error`: the socket reported the close with an error.
 void CloseConnection(CPlenvoView& v, bool error) {
     v.m_Socket.m_nKey = 0;
+    v.m_LeavingTable = false;
     if (!v.m_Online) return;
     v.m_Online = false;
     if (v.IsRegistrationMode()) return;
@@ -124,6 +144,7 @@ void CPlenvoView::OnConnectionError() {
 namespace {
 void LeaveWith(CPlenvoView& v, const char* message) {
     v.SendGame(message);
+    v.m_LeavingTable = v.m_Online;
     v.ClearGame();
     v.UpdateTableToolTips();
     if (v.m_pMainFrame) v.m_pMainFrame->m_wndChatBar.ClearWatchers();

@@ -116,6 +116,7 @@ int CPlenvoView::OnCreate() {
 
 bool CPlenvoView::SetGame(const std::string& id, std::unique_ptr<CGameEntry> game) {
     if (m_pGame) m_Retired.push_back(std::move(m_pGame));
+    m_LeavingTable = false;
     const GameDescriptor* desc = FindGame(id);
     if (!desc || !game) {
         if (game) m_Retired.push_back(std::move(game));

@@ -153,6 +153,11 @@ public:
     void PutBack(const std::string& text);
     // The message pump: every complete message to the current game or to OnServerMessage.
     void ProcessIncoming();
+    // After leaving a table: drops what the table sent up to the server's "A"; false while it has
+    // not come yet.
+    bool SkipToLobby();
+    // The user left a table and the server's "A" (back to the lobby) is still to come.
+    bool m_LeavingTable = false;
     // A general (non-"$") message with its code already read; false when it was incomplete and
     // put back. Unknown codes are reported (online/ViewServerMessages.cpp).
     bool OnServerMessage(const std::string& code);

@@ -2,6 +2,7 @@
 // hands each complete message on in order and waits for the rest of an incomplete one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,40 @@ TEST_F(PumpTest, AGameMessageNoGameKnowsDropsTheBufferAndIsReported) {
     EXPECT_TRUE(link.buffer.empty());
     EXPECT_EQ(link.sent, (std::vector<std::string>{"Y|Izpusnato e saobshtenie!View : $m|",
                                                    "Y|Izpusnato e saobshtenie!View : $q|"}));
+}
+
+TEST_F(PumpTest, WhatTheTableSentBeforeTheLeaveWasTakenIsDroppedUpToTheLobby) {
+    view->m_pHelper->m_ClientLogMinVer = 1;
+    int lobbies = 0;
+    view->m_RunLobby = [&] {
+        ++lobbies;
+        return IDCANCEL;
+    };
+    auto reports = [&] {
+        return std::count_if(link.sent.begin(), link.sent.end(),
+                             [](const std::string& m) { return m.rfind("Y|", 0) == 0; });
+    };
+    // The deal and the server's "A" in one read, and in pieces cut anywhere.
+    const std::string stream = "$|d|1|5|17|A|";
+    for (std::size_t cut = 1; cut <= stream.size(); ++cut) {
+        StartGame();
+        view->m_Online = true;
+        view->LeaveTable();
+        link.sent.clear();
+        lobbies = 0;
+        link.buffer = stream.substr(0, cut);
+        view->ProcessIncoming();
+        link.buffer += stream.substr(cut);
+        view->ProcessIncoming();
+        EXPECT_EQ(lobbies, 1) << "cut at " << cut;
+        EXPECT_EQ(reports(), 0) << "cut at " << cut;
+        EXPECT_FALSE(view->m_LeavingTable);
+    }
+    // Once back in the lobby, a stray game message is dropped and reported as before.
+    link.sent.clear();
+    link.buffer = "$|m|1|2|";
+    view->ProcessIncoming();
+    EXPECT_EQ(reports(), 1);
 }
 
 TEST_F(PumpTest, ReportsGoOnlyWhenTheServerAsksForThisBuild) {
