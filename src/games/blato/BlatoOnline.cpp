@@ -231,15 +231,16 @@ bool CBlato::OnGameMessage(std::string letter) {
     case 'r': OnScoreRow(); break;
     case 's': {
         const auto seatField = ReadField(1), rawName = ReadField(kUserName);
-        const auto seat = seatField ? WholeNumber(*seatField, 1, 3) : std::nullopt;
+        // A plain number (0: none): GCC 12 at -O2 warns that a kept optional may be unset where read.
+        const int seat = seatField ? WholeNumber(*seatField, 1, 3).value_or(0) : 0;
         const std::string name = rawName ? CBelot::CleanName(*rawName, kUserName) : std::string();
-        if (!seat || name.empty() || name != *rawName) {
+        if (seat == 0 || name.empty() || name != *rawName) {
             ReportToServer("Blato seat name out of range");
             break;
         }
-        m_Name[U(*seat)] = name;
-        v.OnSeatPlayerChanged(*seat);
-        Invalidate(NamePlate(m_NamePos[U(*seat)]), true);
+        m_Name[U(seat)] = name;
+        v.OnSeatPlayerChanged(seat);
+        Invalidate(NamePlate(m_NamePos[U(seat)]), true);
         break;
     }
     case 't':
@@ -316,7 +317,8 @@ void CBlato::OnDealer() {
 
 void CBlato::OnDealtCard() {
     const auto f = ReadField(4);
-    const std::optional<int> card = f ? WholeNumber(*f, 0, 9999) : std::nullopt;
+    // A plain number (-1: none), as the seat of "s" above.
+    const int card = f ? WholeNumber(*f, 0, 9999).value_or(-1) : -1;
     if (m_TableCreator) {
         ReportToServer("Blato dealt card sent to the host");
         return;
@@ -325,21 +327,21 @@ void CBlato::OnDealtCard() {
     for (int i = 1; i <= 52 && slot == 0; ++i)
         if (m_Hand[U(i)] < 1) slot = i;
     if (slot == 0) return;
-    if (!card || !blato::IsPlainCard(*card)) {
+    if (card < 0 || !blato::IsPlainCard(card)) {
         ReportToServer("Blato dealt card out of range: " + CBelot::Quoted(f.value_or("")));
         return;
     }
     // A deal is the pack once: a card already dealt is refused.
     for (int i = 1; i < slot; ++i)
-        if (m_Hand[U(i)] == *card) {
-            ReportToServer("Blato dealt card twice: " + IntToStr(*card));
+        if (m_Hand[U(i)] == card) {
+            ReportToServer("Blato dealt card twice: " + IntToStr(card));
             return;
         }
     if (slot == 1) {
         if (HasMessage()) ClearMessages();
         if (HasMessage2()) ClearMessages2();
     }
-    m_Hand[U(slot)] = *card;
+    m_Hand[U(slot)] = card;
     if (slot == 52) {
         if (m_pView && m_pView->IsWindow())
             if (std::unique_ptr<CDC> dc = m_pView->GetDC()) {
