@@ -513,8 +513,8 @@ void CPlenvoView::ThrowDiceByKey() {
 void CPlenvoView::FocusChat() {
     if (!IsOnlineGame()) return;
     auto* frame = dynamic_cast<CMainFrame*>(GetParent());
-    if (!frame || !frame->IsBarVisible(&frame->m_wndChatBar)) return;
-    frame->m_wndChatBar.FocusInput();
+    if (!frame || !frame->IsChatBarVisible()) return;
+    frame->ChatBar().FocusInput();
 }
 
 bool CPlenvoView::OnCommand(int id) {

@@ -113,7 +113,7 @@ void CBelot::InitGame() {
 }
 
 void CBelot::ResetDeal() {
-    if (m_pView && m_pView->m_pMainFrame) m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
+    if (m_pView && m_pView->m_pMainFrame) m_pView->m_pMainFrame->InfoBar().AddSeparator();
     m_DeckLayers = 3;
     for (int s = 1; s < belot::kSeats; ++s) {
         m_Belote[static_cast<std::size_t>(s)][0] = 0;

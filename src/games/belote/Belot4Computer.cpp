@@ -228,7 +228,7 @@ int CBelot4Players::ChooseComputerBid(int seat) {
 }
 
 void CBelot4Players::AddBidRow(int seat, int code) {
-    if (m_pView && m_pView->m_pMainFrame) m_pView->m_pMainFrame->m_wndInfoBar.AddRow(m_Name[U(seat)], BidName(code));
+    if (m_pView && m_pView->m_pMainFrame) m_pView->m_pMainFrame->InfoBar().AddRow(m_Name[U(seat)], BidName(code));
 }
 
 // ---- the card ---------------------------------------------------------------------------------

@@ -103,7 +103,7 @@ int CBelot::CheckReceivedBid(int seat, const std::string& text) {
 
 void CBelot::AddInfoRow(const std::string& name, const std::string& text) {
     if (!m_pView || !m_pView->m_pMainFrame) return;
-    CInfoBar& bar = m_pView->m_pMainFrame->m_wndInfoBar;
+    CInfoBar& bar = m_pView->m_pMainFrame->InfoBar();
     if (bar.IsWindow()) bar.AddRow(name, text);
 }
 

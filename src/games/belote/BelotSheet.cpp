@@ -106,8 +106,8 @@ void CBelot::ResetMatch() {
         m_Announce[u] = {0, 0};
         m_StartName[u] = m_Name[u];
     }
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
+    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->InfoBar().IsWindow())
+        m_pView->m_pMainFrame->InfoBar().AddSeparator();
 }
 
 void CBelot::ShowScoreSheet() {

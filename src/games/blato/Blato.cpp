@@ -340,13 +340,13 @@ void CBlato::DrawNow() {
 }
 
 void CBlato::AddInfoRow(const std::string& name, const std::string& text) {
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddRow(name, text);
+    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->InfoBar().IsWindow())
+        m_pView->m_pMainFrame->InfoBar().AddRow(name, text);
 }
 
 void CBlato::AddInfoSeparator() {
-    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->m_wndInfoBar.IsWindow())
-        m_pView->m_pMainFrame->m_wndInfoBar.AddSeparator();
+    if (m_pView && m_pView->m_pMainFrame && m_pView->m_pMainFrame->InfoBar().IsWindow())
+        m_pView->m_pMainFrame->InfoBar().AddSeparator();
 }
 
 std::string CBlato::ViewGameId() const { return m_pView ? m_pView->GameId : std::string("Blato"); }
