@@ -24,7 +24,7 @@ bool WriteText(const QString& path, const QByteArray& text);
 bool WritePng(const QImage& picture, const QString& path);
 // 256 colours at most; pixels under half opacity become the transparent index.
 bool WriteGif(const QImage& picture, const QString& path);
-// Beside a GIF just written, its pixels as the program's decoder reads them ("name.mgpx"): what the
+// Beside a GIF (or JPG) just written, its pixels as the program's decoder reads them ("name.mgpx"): what the
 // first paint shows loads from that without the GIF's decoding.
 bool WriteFastForm(const QString& gifPath);
 // Mono 16-bit PCM at kSampleRate; samples in -1..1.

@@ -193,8 +193,8 @@ bool WriteGif(const QImage& picture, const QString& path) {
 }
 
 bool WriteFastForm(const QString& gifPath) {
-    // Decoded by the same Qt GIF reader the program uses, so both forms give the same pixels.
-    QImage decoded(gifPath, "GIF");
+    // Decoded by the same Qt reader the program uses, so both forms give the same pixels.
+    QImage decoded(gifPath, gifPath.endsWith(".jpg") ? "JPG" : "GIF");
     if (decoded.isNull()) return Fail("cannot read back " + gifPath);
     if (decoded.format() != QImage::Format_RGB32 && decoded.format() != QImage::Format_ARGB32)
         decoded = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);

@@ -338,9 +338,10 @@ bool MakeEmoticons(const QString& root) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(QRectF(0.5, 0.5, kEmoticonSize - 1, kEmoticonSize - 1), big, square);
         }
-        if (!small.convertToFormat(QImage::Format_RGB32)
-                 .save(folder + "/" + QString::number(i) + ".jpg", "JPG", 95))
+        const QString file = folder + "/" + QString::number(i) + ".jpg";
+        if (!small.convertToFormat(QImage::Format_RGB32).save(file, "JPG", 95))
             return Fail("cannot write emoticon " + QString::number(i));
+        if (!WriteFastForm(file)) return false;
     }
     return true;
 }
@@ -619,12 +620,12 @@ QImage DrawExtraTime() {
 bool MakeTablePictures(const QString& root) {
     if (!MakeSkins(root) || !MakeEmoticons(root) || !MakeFlags(root) || !MakeDir(root + "/files/res") ||
         !WriteGif(DrawExtraTime(), root + "/files/res/368.gif") ||
-        !WriteGif(DrawFrame(), root + "/files/frame.gif"))
+        !WriteGif(DrawFrame(), root + "/files/frame.gif") || !WriteFastForm(root + "/files/frame.gif"))
         return false;
-    for (int piece = 0; piece < 3; ++piece)
-        if (!WriteGif(DrawInfoPiece(piece),
-                      root + "/files/user_information_0" + QString::number(piece + 1) + ".gif"))
-            return false;
+    for (int piece = 0; piece < 3; ++piece) {
+        const QString file = root + "/files/user_information_0" + QString::number(piece + 1) + ".gif";
+        if (!WriteGif(DrawInfoPiece(piece), file) || !WriteFastForm(file)) return false;
+    }
     for (int sex = 0; sex < 3; ++sex)
         if (!WriteGif(DrawNoPicture(sex), root + "/files/no_img" + QString::number(sex) + ".gif"))
             return false;

@@ -12,27 +12,38 @@ CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::LoadFrame() {
     if (!CreateFrame(res::String(res::IDS_APP_TITLE), res::MainMenu(), res::MainAccelerators())) return false;
-    if (OnCreate() != 0) return false;
     m_pView = std::make_unique<CPlenvoView>();
     if (!m_pView->Create(this)) return false;
     SetView(m_pView.get());
     return true;
 }
 
-int CMainFrame::OnCreate() {
-    if (!m_wndChatBar.Create(this, DockSide::Bottom)) {
-        platform::Log("frame", "Failed to create dialog bar from CChatBar class");
-        return -1;
+CChatBar& CMainFrame::ChatBar() {
+    if (!m_chatBarMade) {
+        m_chatBarMade = true;
+        if (!m_wndChatBar.Create(this, DockSide::Bottom)) {
+            platform::Log("frame", "Failed to create dialog bar from CChatBar class");
+            return m_wndChatBar;
+        }
+        ShowControlBar(&m_wndChatBar, false);
+        m_wndChatBar.SetFontOnChildren(g_DialogFont.GetFont());
+        m_wndChatBar.SetLabels(); // the language's texts, as a change of language sets them
     }
-    if (!m_wndInfoBar.Create(this, DockSide::Right)) {
-        platform::Log("frame", "Failed to create dialog bar from CInfoBar class");
-        return -1;
+    return m_wndChatBar;
+}
+
+CInfoBar& CMainFrame::InfoBar() {
+    if (!m_infoBarMade) {
+        m_infoBarMade = true;
+        if (!m_wndInfoBar.Create(this, DockSide::Right)) {
+            platform::Log("frame", "Failed to create dialog bar from CInfoBar class");
+            return m_wndInfoBar;
+        }
+        ShowControlBar(&m_wndInfoBar, false);
+        m_wndInfoBar.SetFontOnChildren(g_DialogFont.GetFont());
+        m_wndInfoBar.Setup();
     }
-    ShowControlBar(&m_wndInfoBar, false);
-    ShowControlBar(&m_wndChatBar, false);
-    m_wndChatBar.SetFontOnChildren(g_DialogFont.GetFont());
-    m_wndInfoBar.SetFontOnChildren(g_DialogFont.GetFont());
-    return 0;
+    return m_wndInfoBar;
 }
 
 bool CMainFrame::OnCommand(int id) {

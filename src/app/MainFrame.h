@@ -1,5 +1,6 @@
 #pragma once
-// The fixed-size main window: the table view and two dialog bars that start hidden.
+// The fixed-size main window: the table view and two dialog bars that start hidden and are built
+// when first asked for, so that start-up builds neither.
 #include <memory>
 
 #include "app/InfoBar.h"
@@ -18,10 +19,19 @@ public:
     bool OnCommand(int id) override;
     void OnAppExit();
 
-    CChatBar m_wndChatBar;
-    CInfoBar m_wndInfoBar;
+    // Each builds its bar (hidden, docked) on the first call.
+    CChatBar& ChatBar();
+    CInfoBar& InfoBar();
+    bool HasChatBar() const { return m_chatBarMade; }
+    bool HasInfoBar() const { return m_infoBarMade; }
+    // Without building a bar.
+    bool IsChatBarVisible() const { return m_chatBarMade && IsBarVisible(&m_wndChatBar); }
+    bool IsInfoBarVisible() const { return m_infoBarMade && IsBarVisible(&m_wndInfoBar); }
 
 private:
-    int OnCreate();
+    CChatBar m_wndChatBar;
+    CInfoBar m_wndInfoBar;
+    bool m_chatBarMade = false;
+    bool m_infoBarMade = false;
     std::unique_ptr<CPlenvoView> m_pView;
 };

@@ -33,10 +33,12 @@ std::string SharedKey(const std::filesystem::path& file, std::uintmax_t& length)
            std::to_string(written.time_since_epoch().count());
 }
 
-// The generator writes some GIFs a second time as raw pixels ("name.mgpx" beside "name.gif"), which
-// read without the GIF's decoding. That form is taken when it is there and not older than the GIF.
+// The generator writes some GIFs and JPGs a second time as raw pixels ("name.mgpx" beside
+// "name.gif"), which read without the decoding. That form is taken when it is there and not older
+// than the picture.
 std::filesystem::path FastFormOf(const std::string& path) {
-    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".gif") != 0) return {};
+    if (path.size() < 4 || (path.compare(path.size() - 4, 4, ".gif") != 0 && path.compare(path.size() - 4, 4, ".jpg") != 0))
+        return {};
     std::filesystem::path fast(path.substr(0, path.size() - 4) + ".mgpx");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fast, ec)) return {};
@@ -75,7 +77,7 @@ CPicture& CPicture::operator=(CPicture&&) noexcept = default;
 CPicture::~CPicture() = default;
 
 bool CPicture::Load(const std::string& path) {
-    // The fast form's own name does not end in ".gif": this goes one level deep.
+    // The fast form's own name ends in neither ".gif" nor ".jpg": this goes one level deep.
     if (const std::filesystem::path fast = FastFormOf(path); !fast.empty() && Load(fast.string())) {
         std::error_code ec;
         const std::uintmax_t gifBytes = std::filesystem::file_size(std::filesystem::path(path), ec);

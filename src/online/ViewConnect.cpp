@@ -62,7 +62,7 @@ void CPlenvoView::SaveRegisteredLogin(const std::string& user, const std::string
 
 void CPlenvoView::GoOnline() {
     m_LoggedIn = false;
-    if (m_pMainFrame) m_pMainFrame->m_wndChatBar.SetView(this);
+    if (m_pMainFrame) m_pMainFrame->ChatBar().SetView(this);
     const int result = m_DlgConnect->DoModal();
     m_UserName = m_DlgConnect->m_strUsername;
     if (result == IDOK) {
@@ -149,7 +149,7 @@ void CPlenvoView::SendUserLogin() {
         m_Online = true;
         m_DlgOnline->AttachView(this);
         ShowChatBar(true);
-        if (m_pMainFrame) m_pMainFrame->m_wndChatBar.m_strOwnName = m_DlgConnect->m_strUsername;
+        if (m_pMainFrame) m_pMainFrame->ChatBar().m_strOwnName = m_DlgConnect->m_strUsername;
         return;
     }
     RetryLoginOrSelectGame();

@@ -147,7 +147,7 @@ void LeaveWith(CPlenvoView& v, const char* message) {
     v.m_LeavingTable = v.m_Online;
     v.ClearGame();
     v.UpdateTableToolTips();
-    if (v.m_pMainFrame) v.m_pMainFrame->m_wndChatBar.ClearWatchers();
+    if (v.m_pMainFrame) v.m_pMainFrame->ChatBar().ClearWatchers();
     v.Invalidate(true);
 }
 } // namespace

@@ -26,7 +26,7 @@
 
 namespace {
 CChatBar* Bar(CPlenvoView& v) {
-    return v.m_pMainFrame ? &v.m_pMainFrame->m_wndChatBar : nullptr;
+    return v.m_pMainFrame ? &v.m_pMainFrame->ChatBar() : nullptr;
 }
 } // namespace
 

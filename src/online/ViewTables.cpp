@@ -235,7 +235,7 @@ bool CPlenvoView::IsEmptyTable() const {
 }
 
 CChatBar* CPlenvoView::ChatBar() const {
-    return m_pMainFrame ? &m_pMainFrame->m_wndChatBar : nullptr;
+    return m_pMainFrame ? &m_pMainFrame->ChatBar() : nullptr;
 }
 
 void CPlenvoView::CreateOnlineTable(const std::string& code, const std::string& password, const std::string& watchers,

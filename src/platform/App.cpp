@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QMetaObject>
+#include <QPointer>
+#include <QProxyStyle>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +22,50 @@ CWnd* g_main = nullptr;
 bool g_running = false;
 bool g_quit = false;
 int g_code = 0;
+
+// A style icon read from its file when first drawn or measured.
+class DeferredStyleIcon : public QIconEngine {
+public:
+    DeferredStyleIcon(QStyle* style, QStyle::StandardPixmap which) : m_style(style), m_which(which) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Real().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Real().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Real().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Real().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredStyleIcon(*this); }
+
+private:
+    const QIcon& Real() {
+        if (!m_read) {
+            m_read = true;
+            if (m_style) m_real = m_style->standardIcon(m_which);
+        }
+        return m_real;
+    }
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    bool m_read = false;
+    QIcon m_real;
+};
+
+// The desktop's own style, except that the menu bar's overflow button gets its icon when it is first
+// drawn: reading that picture as the menu bar is built wakes every image plugin Qt has, a sixth of
+// the start-up, and a menu that fits the window never shows the button.
+class StartStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredStyleIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
 } // namespace
 
 int RunApplication(int argc, char** argv, const std::function<bool()>& init) {
@@ -28,6 +75,11 @@ int RunApplication(int argc, char** argv, const std::function<bool()>& init) {
         new QApplication(s_argc, argv); // lives to the end of the process: Exit ends it without clean-up
     }
     QApplication::setQuitOnLastWindowClosed(false); // the main window decides, not the last window
+    static bool styled = false;
+    if (!styled) {
+        styled = true;
+        QApplication::setStyle(new StartStyle);
+    }
     QFont font("Liberation Sans");                  // menus and boxes look the same on every desktop
     font.setPixelSize(12);
     QApplication::setFont(font);

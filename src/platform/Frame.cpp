@@ -278,7 +278,13 @@ void CFrameWnd::SetView(CWnd* view) {
 void CFrameWnd::DockControlBar(CDialogBar* bar) {
     if (!bar) return;
     bar->m_frame = this;
-    if (std::find(m_bars.begin(), m_bars.end(), bar) == m_bars.end()) m_bars.push_back(bar);
+    if (std::find(m_bars.begin(), m_bars.end(), bar) == m_bars.end()) {
+        // Bottom bars take the whole width before side bars, whichever was built first.
+        auto at = m_bars.end();
+        if (bar->m_side == DockSide::Bottom)
+            at = std::find_if(m_bars.begin(), m_bars.end(), [](const CDialogBar* b) { return b->m_side != DockSide::Bottom; });
+        m_bars.insert(at, bar);
+    }
     FrameData* fd = impl()->frame.get();
     QWidget* w = bar->impl()->widget;
     if (fd && w && (bar->m_floating || w->parentWidget() != fd->clientArea)) {
@@ -304,7 +310,7 @@ bool CFrameWnd::IsBarVisible(const CDialogBar* bar) const {
 void CFrameWnd::RecalcLayout() {
     FrameData* fd = impl()->frame.get();
     if (!fd || !fd->clientArea) return;
-    // Bars take their side in the order they were docked; the view gets what is left.
+    // Bars take their side in their docking order (bottom ones first); the view gets what is left.
     QRect r = fd->clientArea->rect();
     for (CDialogBar* bar : m_bars) {
         QWidget* w = bar->impl()->widget;

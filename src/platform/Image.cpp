@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -96,7 +98,17 @@ bool CDecodedImage::Decode(const std::uint8_t* data, std::size_t size) {
     if (size >= 4 && std::memcmp(data, "GIF8", 4) == 0) format = "GIF";
     else if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) format = "JPG";
     else if (size >= 8 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0) format = "PNG";
-    if (!image.loadFromData(data, static_cast<int>(size), format) || image.isNull()) {
+    else if (size >= 2 && data[0] == 'B' && data[1] == 'M') format = "BMP";
+    bool read = false;
+    if (format && std::strcmp(format, "BMP") == 0) {
+        // Qt's own reader, asked alone: otherwise every image plugin is loaded to be asked first.
+        QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, format);
+        reader.setAutoDetectImageFormat(false);
+        read = reader.read(&image) && !image.isNull();
+    }
+    if (!read && (!image.loadFromData(data, static_cast<int>(size), format) || image.isNull())) {
         // A file whose first bytes lie about it still gets every decoder's try.
         if (!format || !image.loadFromData(data, static_cast<int>(size)) || image.isNull()) return false;
     }

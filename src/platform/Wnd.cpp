@@ -466,8 +466,15 @@ CCursor& CCursor::operator=(const CCursor&) = default;
 
 CCursor CCursor::FromFile(const std::string& path, int hotX, int hotY) {
     CCursor c;
+    QImage img;
+    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0) {
+        // Qt's own PNG reader, asked alone: otherwise every image plugin is loaded to be asked first.
+        QImageReader own(ToQ(path), "png");
+        own.setAutoDetectImageFormat(false);
+        img = own.read();
+    }
     QImageReader reader(ToQ(path));
-    QImage img = reader.read();
+    if (img.isNull()) img = reader.read();
     if (img.isNull()) {
         platform::LogOnce("cursor:" + path, "cursor",
                           "cannot load cursor " + path + ": " + FromQ(reader.errorString()));

@@ -426,7 +426,7 @@ std::unique_ptr<CDC> CPlenvoView::GetTableDC() {
 }
 
 CInfoBar* CPlenvoView::InfoBar() const {
-    return m_pMainFrame ? &m_pMainFrame->m_wndInfoBar : nullptr;
+    return m_pMainFrame ? &m_pMainFrame->InfoBar() : nullptr;
 }
 
 void CPlenvoView::ShowMainWindow() {
@@ -535,8 +535,8 @@ void CPlenvoView::ThrowDiceByKey() {
 void CPlenvoView::FocusChat() {
     if (!IsOnlineGame()) return;
     auto* frame = dynamic_cast<CMainFrame*>(GetParent());
-    if (!frame || !frame->IsBarVisible(&frame->m_wndChatBar)) return;
-    frame->m_wndChatBar.FocusInput();
+    if (!frame || !frame->IsChatBarVisible()) return;
+    frame->ChatBar().FocusInput();
 }
 
 bool CPlenvoView::OnCommand(int id) {

@@ -75,7 +75,7 @@ void CPlenvoView::ApplyLanguageTexts() {
     if (!g) {
         m_pHelper->SetWindowTitle(std::string("Morvanti Games ") + GetVersionText(), StatusText());
     }
-    if (m_pMainFrame) m_pMainFrame->m_wndChatBar.SetLabels();
+    if (m_pMainFrame && m_pMainFrame->HasChatBar()) m_pMainFrame->ChatBar().SetLabels();
     if (g) {
         const std::string status = StatusText();
         const GameFacts f = m_GameFacts ? m_GameFacts() : GameFacts{};
@@ -105,6 +105,6 @@ void CPlenvoView::ApplyLanguageTexts() {
         if (m_ApplyGameLanguageTexts) m_ApplyGameLanguageTexts();
         else g->ApplyLanguageTexts();
     }
-    if (m_pMainFrame) m_pMainFrame->m_wndInfoBar.Setup();
+    if (m_pMainFrame && m_pMainFrame->HasInfoBar()) m_pMainFrame->InfoBar().Setup();
     Invalidate(true);
 }

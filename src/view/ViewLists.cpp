@@ -22,15 +22,15 @@ bool IsBiddingGame(const std::string& id) {
 // ---- bars -----------------------------------------------------------------------------------------
 
 bool CPlenvoView::IsChatBarVisible() const {
-    return m_pMainFrame && m_pMainFrame->IsBarVisible(&m_pMainFrame->m_wndChatBar);
+    return m_pMainFrame && m_pMainFrame->IsChatBarVisible();
 }
 
 bool CPlenvoView::IsInfoBarVisible() const {
-    return m_pMainFrame && m_pMainFrame->IsBarVisible(&m_pMainFrame->m_wndInfoBar);
+    return m_pMainFrame && m_pMainFrame->IsInfoBarVisible();
 }
 
 bool CPlenvoView::IsChatBarDocked() const {
-    return IsChatBarVisible() && !m_pMainFrame->m_wndChatBar.IsFloating();
+    return IsChatBarVisible() && !m_pMainFrame->ChatBar().IsFloating();
 }
 
 int CPlenvoView::ChatBarRoomFor(int tableHeight) const {
@@ -38,13 +38,12 @@ int CPlenvoView::ChatBarRoomFor(int tableHeight) const {
     // The whole bar below the table, as far as the screen holds the window.
     platform::SystemFacts& sys = platform::System();
     const int spare = sys.ScreenHeight() - sys.CaptionHeight() - sys.MenuBarHeight() - tableHeight;
-    return std::clamp(spare, 0, m_pMainFrame->m_wndChatBar.BarSize().cy);
+    return std::clamp(spare, 0, m_pMainFrame->ChatBar().BarSize().cy);
 }
 
 void CPlenvoView::ShowChatBar(bool show) {
     CMainFrame* frame = m_pMainFrame;
     if (!frame) return;
-    CChatBar& bar = frame->m_wndChatBar;
     const int ekran = platform::GetProfileInt(kOptions, "ekran", 0);
     const int s = Scale();
     const int scb = platform::GetProfileInt(kOptions, "scb", 1);
@@ -56,6 +55,7 @@ void CPlenvoView::ShowChatBar(bool show) {
     const CSize table = ekran == 1 ? CSize(s * 797 / 100, s * 532 / 100) : CSize(client.cx, client.cy - m_ChatBarRoom);
     CSize target = table;
     if (show) {
+        CChatBar& bar = frame->ChatBar();
         frame->ShowControlBar(&bar, true);
         frame->DockControlBar(&bar);
         if (screenH * 10 > s * 65) {
@@ -68,7 +68,7 @@ void CPlenvoView::ShowChatBar(bool show) {
         }
     } else {
         // Hidden where it is: the next show docks it (or floats it on a low screen) again.
-        frame->ShowControlBar(&bar, false);
+        if (frame->HasChatBar()) frame->ShowControlBar(&frame->ChatBar(), false);
         m_ChatBarRoom = 0;
     }
     if (target != client) frame->SetClientSize(target.cx, target.cy);
@@ -77,11 +77,11 @@ void CPlenvoView::ShowChatBar(bool show) {
 void CPlenvoView::ShowInfoBar(bool show, bool remember) {
     CMainFrame* frame = m_pMainFrame;
     if (!frame) return;
-    CInfoBar& bar = frame->m_wndInfoBar;
     const int s = Scale();
     const int screenW = platform::System().ScreenWidth();
-    const bool visible = frame->IsBarVisible(&bar);
+    const bool visible = frame->IsInfoBarVisible();
     if (show && !visible && screenW > s * 8) {
+        CInfoBar& bar = frame->InfoBar();
         // Always docked at the right: a bar shown where it was last hidden would be off the screen.
         frame->DockControlBar(&bar);
         frame->ShowControlBar(&bar, true);
@@ -89,7 +89,7 @@ void CPlenvoView::ShowInfoBar(bool show, bool remember) {
         if (screenW > s * 11)
             frame->SetClientSize(s * 1024 / 100 + m_InfoBarWidth, s * 740 / 100 + m_ChatBarRoom, true);
     } else if (!show && visible) {
-        frame->ShowControlBar(&bar, false);
+        frame->ShowControlBar(&frame->InfoBar(), false);
         if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100, s * 740 / 100 + m_ChatBarRoom, true);
     }
     if (remember) platform::WriteProfileInt(kOptions, "bidd" + GameId, show ? 1 : 0);

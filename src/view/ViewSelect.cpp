@@ -171,7 +171,7 @@ void CPlenvoView::RunGameSelection() {
     Invalidate(false);
     if (auto* frame = dynamic_cast<CMainFrame*>(platform::MainWindow())) m_pMainFrame = frame;
     ShowInfoBar(false, false);
-    if (m_pMainFrame && m_pMainFrame->m_wndInfoBar.IsWindow()) m_pMainFrame->m_wndInfoBar.Clear();
+    if (m_pMainFrame && m_pMainFrame->HasInfoBar()) m_pMainFrame->InfoBar().Clear();
     if (!GameId.empty()) Invalidate(false);
 
     if (IsOnlineGame()) {

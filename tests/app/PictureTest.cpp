@@ -270,12 +270,13 @@ QImage ImageOf(const CPicture& p) {
 }
 } // namespace
 
-TEST(PictureFastForm, TheGeneratedTableAndPanelsGiveTheGifsPixels) {
-    const std::string skins = CMain::GetAppDir() + "files/skins/";
-    for (const std::string name : {"interface_1", "interface_3", "0/0", "2/4"}) {
+TEST(PictureFastForm, TheGeneratedPicturesGiveTheirFilesPixels) {
+    const std::string files = CMain::GetAppDir() + "files/";
+    for (const std::string name : {"skins/interface_1.gif", "skins/interface_3.gif", "skins/0/0.gif", "skins/2/4.gif",
+                                   "frame.gif", "user_information_03.gif", "emote/0.jpg", "emote/74.jpg"}) {
         SCOPED_TRACE(name);
-        const std::string gif = skins + name + ".gif";
-        ASSERT_TRUE(std::filesystem::is_regular_file(skins + name + ".mgpx"));
+        const std::string gif = files + name;
+        ASSERT_TRUE(std::filesystem::is_regular_file(files + name.substr(0, name.size() - 4) + ".mgpx"));
         std::ifstream in(gif, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         CDecodedImage fromGif;

@@ -117,8 +117,8 @@ TEST(MainFrame, BothBarsStartHiddenAndTheViewFillsTheClientArea) {
     CMainFrame frame;
     ASSERT_TRUE(frame.LoadFrame());
     frame.SetFrameSize(1024, 740);
-    EXPECT_FALSE(frame.IsBarVisible(&frame.m_wndChatBar));
-    EXPECT_FALSE(frame.IsBarVisible(&frame.m_wndInfoBar));
+    EXPECT_FALSE(frame.IsBarVisible(&frame.ChatBar()));
+    EXPECT_FALSE(frame.IsBarVisible(&frame.InfoBar()));
     ASSERT_NE(frame.View(), nullptr);
     EXPECT_EQ(frame.View()->GetClientRect().Size(), frame.GetClientRect().Size());
 }

@@ -16,8 +16,8 @@ TEST(MainWindow, StartUpShowsTheFixedSizeFrameWithTheEmptyTable) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetWindowText(), "Morvanti Games");
     EXPECT_TRUE(frame->IsWindowVisible());
-    EXPECT_FALSE(frame->IsBarVisible(&frame->m_wndChatBar));
-    EXPECT_FALSE(frame->IsBarVisible(&frame->m_wndInfoBar));
+    EXPECT_FALSE(frame->IsBarVisible(&frame->ChatBar()));
+    EXPECT_FALSE(frame->IsBarVisible(&frame->InfoBar()));
 
     CPlenvoView* view = app.View();
     ASSERT_NE(view, nullptr);

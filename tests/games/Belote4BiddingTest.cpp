@@ -306,7 +306,7 @@ TEST_F(Belote4BiddingAtTable, TheLocalChoiceIsListedAndSeatTwoBidsAFullPeriodLat
     g.m_Phase = 2;
     g.m_Bidder = 1;
     g.m_Name[1] = "Ann";
-    CListCtrl& rows = frame->m_wndInfoBar.m_List;
+    CListCtrl& rows = frame->InfoBar().m_List;
     const int before = rows.GetItemCount();
     view->SetTimer(CPlenvoView::kBiddingTimer, 1000);
     // The player takes 700 ms over the box, opened at the first tick.

@@ -41,7 +41,7 @@ protected:
         platform::SetMainWindow(frame.get());
         view->SetOnlineLink(&link);
         view->m_DlgConnect->m_strUsername = "me";
-        bar = &frame->m_wndChatBar;
+        bar = &frame->ChatBar();
         bar->SetView(view);
         bar->m_strOwnName = "me";
     }
@@ -347,7 +347,7 @@ TEST_F(ChatBarTest, TheDockedBarShowsWholeBelowATableOfUnchangedSize) {
         view->ShowChatBar(true);
         view->ShowChatBar(true); // asked twice: the room is given once
         EXPECT_EQ(frame->GetClientRect().Size(), CSize(c.table.cx, c.table.cy + c.room)) << c.screenH;
-        const CRect bar = frame->m_wndChatBar.GetWindowRect();
+        const CRect bar = frame->ChatBar().GetWindowRect();
         EXPECT_EQ(bar.Height(), CChatBar::kPaintedHeight);
         EXPECT_EQ(bar.bottom, frame->GetWindowRect().bottom);
         EXPECT_EQ(view->GetClientRect().Size(), CSize(c.table.cx, c.table.cy + c.room - bar.Height()));

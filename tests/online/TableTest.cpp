@@ -215,7 +215,7 @@ TEST_F(TableTest, EveryLobbyCodeMakesItsGameAndSendsItsMessages) {
         EXPECT_EQ(view->CurrentGame(), game) << c.code;
         EXPECT_EQ(Joined(game->calls, " "), c.calls) << c.code;
         EXPECT_EQ(game->m_Rating[1], 55) << c.code;
-        EXPECT_EQ(frame->m_wndChatBar.m_strOwnName, "me") << c.code;
+        EXPECT_EQ(frame->ChatBar().m_strOwnName, "me") << c.code;
     }
 }
 

@@ -173,7 +173,7 @@ void PeerRunner::Tick() {
 
 PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     const std::string& v = s.verb;
-    CChatBar& bar = m_frame.m_wndChatBar;
+    CChatBar& bar = m_frame.ChatBar();
     if (v == "register") return Register(s, why);
     if (v == "login") return LogIn(s, why, false);
     if (v == "guest") return LogIn(s, why, true);
@@ -390,7 +390,7 @@ PeerRunner::Result PeerRunner::SeatWhenAsked(const PeerStep& s, std::string& why
 }
 
 PeerRunner::Result PeerRunner::Chat(const PeerStep& s, std::string& why) {
-    CChatBar& bar = m_frame.m_wndChatBar;
+    CChatBar& bar = m_frame.ChatBar();
     if (!m_frame.IsBarVisible(&bar)) return why = "no chat bar", Result::Wait;
     bar.m_editInput.SetWindowText(s.rest); // as typed: the typing rules run
     if (!testkit::SendKey(bar.m_editInput, VK_RETURN))

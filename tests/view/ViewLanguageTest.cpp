@@ -139,7 +139,7 @@ TEST_F(LanguageTest, ASwitchMidAuctionEmptiesTheBiddingListAndTheNextBidFillsIt)
     g.m_Bidder = 1;
     g.m_Name[1] = "Ann";
     g.m_Name[2] = "Bo";
-    CListCtrl& rows = frame->m_wndInfoBar.m_List;
+    CListCtrl& rows = frame->InfoBar().m_List;
     rows.DeleteAllItems();
     view->SetTimer(CPlenvoView::kBiddingTimer, 1000);
     testkit::Script().Do(CDlgNaddavane::IDD, [](CDialog& d) { d.ClickControl(CDlgNaddavane::IDC_CLUB + 2); });
@@ -149,7 +149,7 @@ TEST_F(LanguageTest, ASwitchMidAuctionEmptiesTheBiddingListAndTheNextBidFillsIt)
 
     view->OnLanguage(Command("German"));
     EXPECT_EQ(rows.GetItemCount(), 0);
-    EXPECT_EQ(frame->m_wndInfoBar.GetWindowText(), "Reizen");
+    EXPECT_EQ(frame->InfoBar().GetWindowText(), "Reizen");
     EXPECT_EQ(g.m_Title, "A game of Heart declared by Ann");
 
     testkit::Clock().Advance(1010); // seat 2, a computer, bids

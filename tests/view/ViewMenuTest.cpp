@@ -345,7 +345,7 @@ TEST_F(MenuTest, ChatBarDocksOrFloatsByTheScreenHeight) {
     platform::WriteProfileInt("Options", "ekran", 1);
     view->ShowChatBar(true);
     EXPECT_TRUE(view->IsChatBarVisible());
-    EXPECT_FALSE(frame->m_wndChatBar.IsFloating());
+    EXPECT_FALSE(frame->ChatBar().IsFloating());
     EXPECT_EQ(frame->GetClientRect().Size(), CSize(797, 532 + 91)); // the whole bar below the table
     view->ShowChatBar(false);
     EXPECT_FALSE(view->IsChatBarVisible());
@@ -355,8 +355,8 @@ TEST_F(MenuTest, ChatBarDocksOrFloatsByTheScreenHeight) {
     platform::WriteProfileInt("Options", "ekran", 2);
     view->ShowChatBar(true);
     EXPECT_TRUE(view->IsChatBarVisible());
-    EXPECT_TRUE(frame->m_wndChatBar.IsFloating());
-    EXPECT_EQ(frame->m_wndChatBar.GetWindowRect().TopLeft(), CPoint(0, 490));
+    EXPECT_TRUE(frame->ChatBar().IsFloating());
+    EXPECT_EQ(frame->ChatBar().GetWindowRect().TopLeft(), CPoint(0, 490));
     view->ShowChatBar(false);
     EXPECT_FALSE(view->IsChatBarVisible());
 }
@@ -384,7 +384,7 @@ TEST_F(MenuTest, InformationBarDocksAtTheRightWheneverItShows) {
         testkit::Facts().screenW = w;
         view->ShowInfoBar(true, false);
         EXPECT_TRUE(view->IsInfoBarVisible()) << w;
-        EXPECT_FALSE(frame->m_wndInfoBar.IsFloating()) << w;
+        EXPECT_FALSE(frame->InfoBar().IsFloating()) << w;
         EXPECT_EQ(frame->GetClientRect().Size(), CSize(1024, 740)) << w;
         view->ShowInfoBar(false, true);
     }
@@ -411,7 +411,7 @@ TEST_F(MenuTest, TheFrameGrowsForTheInformationBarInPlaceAndTheBarCoversNoneOfTh
     EXPECT_EQ(frame->GetClientRect().Size(), CSize(1190, 740));
     EXPECT_EQ(frame->GetWindowRect().TopLeft(), place) << "the frame grows at its left and top";
     EXPECT_EQ(view->GetWindowRect(), table) << "the table neither moves nor shrinks";
-    const CRect bar = frame->m_wndInfoBar.GetWindowRect();
+    const CRect bar = frame->InfoBar().GetWindowRect();
     EXPECT_GE(bar.left, table.right) << "the bar covers none of the table";
     EXPECT_EQ(bar.Width(), 166);
 
