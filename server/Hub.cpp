@@ -16,6 +16,7 @@ void Log(const std::string& line) {
 
 constexpr const char* kRoom = kGeneralRoom;
 constexpr std::size_t kListNames = 300; // what the client's list editor holds
+constexpr std::size_t kMaxHeldMoves = 512; // moves a watcher's state may be late by (a deal is about 60)
 // A translation key: the client shows it in its own language.
 constexpr const char* kHostClosedTable = "The host has closed the table";
 
@@ -892,6 +893,7 @@ void Hub::OnWatch(Session& s, const Message& m) {
     if (!Allows(RoomOf(*t).play, TypeOf(s.name))) return refuse("may not play in the room");
     s.tournament = false;
     s.awaitingState = false;
+    s.heldMoves.clear();
     ToTable(*t, {"S", s.name + " <Watch Table>"});
     s.table = t->id;
     s.role = Role::Watcher;
@@ -981,6 +983,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     s.muted = false;
     s.tournament = false;
     s.awaitingState = false;
+    s.heldMoves.clear();
     // "A" opens the leaver's lobby again; "O" would tell a refusal.
     if (backToLobby) Send(s, {"A"});
     Session* heir = nullptr;
@@ -1008,6 +1011,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         for (const auto& [number, id] : t->watcherNo)
             if (Session* w = Get(id)) {
                 w->awaitingState = true;
+                w->heldMoves.clear(); // the new host's state holds them
                 SendEvent(*heir, events.newWatcher, {std::to_string(number)});
             }
         Log(s.name + " left the table; " + heir->name + " is its host now");
@@ -1053,6 +1057,7 @@ void Hub::CloseTable(Table& t) {
             p->role = Role::None;
             p->seat = 0;
             p->awaitingState = false;
+            p->heldMoves.clear();
             if (told) {
                 Send(*p, {"T", kHostClosedTable});
                 Send(*p, {"A"});
@@ -1183,7 +1188,8 @@ void Hub::OnGame(Session& s, const Message& m) {
     };
     struct Target {
         Session* session;
-        int seat; // in the table's numbering; watchers see from the host's seat
+        int seat;          // in the table's numbering; watchers see from the host's seat
+        bool held = false; // for a watcher whose state is still on its way
     };
     std::vector<Target> targets;
     auto seatTarget = [&](int tableSeat) {
@@ -1199,8 +1205,13 @@ void Hub::OnGame(Session& s, const Message& m) {
     };
     auto watcherTargets = [&] {
         for (const int id : t->watcherIds)
-            if (Session* p = Get(id); p && !p->awaitingState) targets.push_back({p, t->hostSeat});
+            if (Session* p = Get(id)) {
+                // The host's own moves before its state are in it.
+                if (!p->awaitingState) targets.push_back({p, t->hostSeat});
+                else if (s.role != Role::Host) targets.push_back({p, t->hostSeat, true});
+            }
     };
+    Session* stateReceiver = nullptr;
     switch (rule->to) {
     case To::Others:
         for (int i = 1; i <= t->seats; ++i) seatTarget(i);
@@ -1228,6 +1239,7 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (!p || p->table != t->id || p->role != Role::Watcher) return drop("the watcher has gone");
         targets.push_back({p, t->hostSeat});
         p->awaitingState = false; // the moves that follow build on this state
+        stateReceiver = p;
         break;
     }
     case To::Asker: {
@@ -1259,6 +1271,14 @@ void Hub::OnGame(Session& s, const Message& m) {
         return;
     }
     if (rule->watchers && (rule->to == To::Others || rule->to == To::Seat || rule->to == To::Host)) watcherTargets();
+    const auto deliver = [&](const Target& target, const Message& out) {
+        if (!target.held) {
+            if (Send(*target.session, out)) ++m_relayed;
+            return;
+        }
+        if (target.session->heldMoves.size() < kMaxHeldMoves) target.session->heldMoves.push_back(out);
+        else Note(*target.session, "held", "a move for " + target.session->name + " dropped: too many wait for the state", false);
+    };
     for (const Target& target : targets) {
         const int place = ToReceiverSeat(target.seat, s.seat, t->seats);
         const std::string received = rule->received.size() >= static_cast<std::size_t>(place)
@@ -1272,7 +1292,7 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (rule->split) {
             // The names of the receiver's seats 2, 3, ... one message each.
             for (std::size_t i = 1; i < fields.size(); ++i)
-                if (Send(*target.session, {"$", received, std::to_string(i + 1), fields[i]})) ++m_relayed;
+                deliver(target, {"$", received, std::to_string(i + 1), fields[i]});
             continue;
         }
         if (rule->dropFirst && !fields.empty()) fields.erase(fields.begin());
@@ -1284,7 +1304,13 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (rule->appendSender) fields.push_back(std::to_string(place));
         Message out{"$", received};
         out.insert(out.end(), fields.begin(), fields.end());
-        if (Send(*target.session, out)) ++m_relayed;
+        deliver(target, out);
+    }
+    if (stateReceiver) {
+        std::vector<Message> held = std::move(stateReceiver->heldMoves);
+        stateReceiver->heldMoves.clear();
+        for (const Message& out : held)
+            if (Send(*stateReceiver, out)) ++m_relayed;
     }
 }
 

@@ -136,6 +136,9 @@ private:
         // A watcher of a running table hears no moves until the host's table state has reached him:
         // moves before it are in the state, and a move on top of a table he does not have yet is lost.
         bool awaitingState = false;
+        // The other players' moves meanwhile: the host makes its state before it hears of them, so
+        // they follow the state (at most kMaxHeldMoves; more cannot be caught up with).
+        std::vector<Message> heldMoves;
         bool owedLobby = false;
         bool skipping = false;
         int skipped = 0;

@@ -2,9 +2,12 @@
 // in pieces waits whole; hostile messages change nothing; the joining state carries the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/belote/Belot4Players.h"
@@ -440,6 +443,88 @@ TEST_F(Belote4Wire, AJoiningStateIsAppliedOnlyOnAWatcherAndReadSafely) {
     Feed("$|v|x?y?z?-1?|");
     EXPECT_EQ(game->m_Phase, -1);
     EXPECT_EQ(game->m_Name[4], "z");
+}
+
+// A watcher who comes at any moment of an auction lists every later bid as the players do: the host
+// bids (its rows are the players'), the watcher joins from the host's joining state and then gets
+// each bid as the table relays it.
+TEST_F(Belote4Wire, AWatcherListsEveryBidAfterItsJoiningStateAsThePlayersDo) {
+    using Row = std::pair<std::string, std::string>;
+    struct Auction {
+        const char* name;
+        std::vector<int> bids; // from seat 1 on, in turn
+        int phase;             // when it is over
+    } auctions[] = {
+        // pass, hearts, double, redouble; no trumps, pass, pass, double; three passes
+        {"doubled and raised", {0, 3, 7, 8, 5, 0, 0, 7, 0, 0, 0}, 3},
+        {"a contract in the second round", {0, 0, 1, 0, 0, 2, 0, 0, 0}, 3},
+        {"a double in the second round", {0, 1, 0, 0, 7, 0, 0, 0}, 3},
+        {"all pass", {0, 0, 0, 0}, 6},
+    };
+    CListCtrl& list = frame->m_wndInfoBar.m_List;
+    for (const Auction& a : auctions)
+        for (std::size_t join = 0; join <= a.bids.size(); ++join) {
+            SCOPED_TRACE(std::string(a.name) + ", joining after " + std::to_string(join) + " bids");
+            CBelot4Players host;
+            Seat(host);
+            host.m_TableCreator = true;
+            host.m_SeatPerson[2] = host.m_SeatPerson[3] = host.m_SeatPerson[4] = true;
+            host.m_Phase = 2;
+            host.m_FirstPlayer = host.m_Bidder = host.m_SeatOnTurn = host.m_Leader = 1;
+            std::vector<Row> playerRows;
+            host.m_OnBid = [&](int seat, int bid) {
+                playerRows.emplace_back(host.m_Name[static_cast<std::size_t>(seat)], host.BidName(bid));
+            };
+            const auto hostBids = [&](int bid) {
+                host.QueueMessage2(std::to_string(bid));
+                ASSERT_TRUE(host.TakeReceivedBid(host.m_Bidder));
+            };
+            // The end of the auction is found at the next tick (the host's own turn would open its box).
+            const auto endWhenOver = [&] {
+                if (host.m_Passes == 4 || (host.m_Passes == 3 && host.m_Contract > 0)) host.BiddingStep();
+            };
+            for (std::size_t i = 0; i < join; ++i) hostBids(a.bids[i]);
+            endWhenOver();
+
+            // A fresh watcher takes the host's table as it is now.
+            game->m_Watching = true;
+            game->m_TableCreator = false;
+            game->m_Name[1] = "watcher";
+            host.SetView(view);
+            link.sent.clear();
+            host.SendJoinState(3);
+            host.SetView(nullptr);
+            ASSERT_EQ(link.sent.size(), 1u);
+            const std::string state = link.sent[0].substr(6, link.sent[0].size() - 7);
+            Feed("$|v|" + state + "|");
+            const int listed = list.GetItemCount();
+            playerRows.clear();
+
+            for (std::size_t i = join; i < a.bids.size(); ++i) {
+                hostBids(a.bids[i]);
+                Feed("$|d|" + std::to_string(a.bids[i]) + "|");
+            }
+            endWhenOver();
+            game->BiddingStep();
+            std::vector<Row> watcherRows;
+            for (int i = list.GetItemCount() - listed - 1; i >= 0; --i)
+                watcherRows.emplace_back(list.GetItemText(i, 0), list.GetItemText(i, 1));
+            EXPECT_EQ(watcherRows, playerRows);
+            EXPECT_EQ(game->m_Phase, host.m_Phase);
+            EXPECT_EQ(game->m_Phase, a.phase);
+            EXPECT_EQ(game->m_Contract, host.m_Contract);
+            EXPECT_EQ(game->m_DeclarerSeat, host.m_DeclarerSeat);
+            EXPECT_EQ(game->m_DoubledBy, host.m_DoubledBy);
+            EXPECT_EQ(game->m_RedoubledBy, host.m_RedoubledBy);
+            // The title a later bid sets (the joining state's own title names the seat-1 name the
+            // watcher held while it was applied).
+            if (std::any_of(a.bids.begin() + static_cast<std::ptrdiff_t>(join), a.bids.end(),
+                            [](int bid) { return bid > 0; })) {
+                EXPECT_EQ(game->m_Title, host.m_Title);
+            }
+            EXPECT_FALSE(game->HasMessage2()) << "a bid is left unentered";
+            EXPECT_EQ(Reports(), 0u) << "a bid was refused";
+        }
 }
 
 } // namespace

@@ -134,13 +134,24 @@ TEST_F(Belote4Relay, AWatcherOfARunningTableHearsNoMovesBeforeHisJoiningState) {
     const int w2 = LoggedIn("watchtwo");
     Say(w2, "P|host|-|");
     EXPECT_EQ(Games(host), "$|u|2|");
-    Say(p2, "$|l|3|"); // a move the host's state will already hold
-    Say(host, "$|k|5|");
+    Say(host, "$|k|5|"); // a move the host's state will already hold
+    Say(p2, "$|l|3|");   // the host hears of it after "u": its state lacks it
+    Say(p2, "$|m|7|");
     EXPECT_EQ(Games(w2), "");
-    EXPECT_EQ(Games(w), "$|f|3|$|f|5|"); // the watcher who has the table hears them
+    EXPECT_EQ(Games(w), "$|f|5|$|f|3|$|d|7|"); // the watcher who has the table hears them
     Say(host, "$|z|2|state?|");
     Say(p2, "$|l|2|");
-    EXPECT_EQ(Games(w2), "$|v|state?|$|f|2|");
+    EXPECT_EQ(Games(w2), "$|v|state?|$|f|3|$|d|7|$|f|2|");
+}
+
+TEST_F(Belote4Relay, AWatcherWhoseHostLeavesBeforeHisStateTakesTheHeirsStateAlone) {
+    const int w2 = LoggedIn("watchtwo");
+    Say(w2, "P|host|-|");
+    Say(p2, "$|m|0|"); // held for the first host's state, which never comes
+    Say(host, "*|F|");
+    Games(p2);
+    Say(p2, "$|z|2|heir?|");
+    EXPECT_EQ(Games(w2), "$|g|host|$|v|heir?|"); // not the bid that the heir's state holds
 }
 
 TEST_F(Belote4Relay, EachWatcherGetsHisOwnJoiningState) {

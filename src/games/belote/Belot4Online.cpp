@@ -244,6 +244,12 @@ void CBelot4Players::ApplyJoinState(const std::string& state) {
         m_DoubledBy = r.Number(0, 4, 0, "doubling seat");
         m_RedoubledBy = r.Number(0, 4, 0, "redoubling seat");
         const int titleSeat = r.Number(1, 4, 1, "title seat");
+        // The bids are not carried, but a later double or redouble is held to the declarer's side:
+        // the title names the declarer, else the redoubler (his side) or the doubler (the other side).
+        if (m_Contract >= 1 && m_Contract <= 6) {
+            if (m_RedoubledBy > 0 || m_DoubledBy <= 0) m_DeclarerSeat = titleSeat;
+            else m_DeclarerSeat = m_DoubledBy % 4 + 1;
+        }
 
         const bool turkish = CMain::GetLanguage() == "Turkish";
         const std::string who = m_Name[U(titleSeat)], contract = BidName(m_Contract);
