@@ -461,7 +461,7 @@ TEST_F(Belote4Wire, AWatcherListsEveryBidAfterItsJoiningStateAsThePlayersDo) {
         {"a double in the second round", {0, 1, 0, 0, 7, 0, 0, 0}, 3},
         {"all pass", {0, 0, 0, 0}, 6},
     };
-    CListCtrl& list = frame->m_wndInfoBar.m_List;
+    CListCtrl& list = frame->InfoBar().m_List;
     for (const Auction& a : auctions)
         for (std::size_t join = 0; join <= a.bids.size(); ++join) {
             SCOPED_TRACE(std::string(a.name) + ", joining after " + std::to_string(join) + " bids");
