@@ -64,17 +64,19 @@ bool CPlenvoView::IsMessageComplete(int separators, const std::string& putBack) 
 
 bool CPlenvoView::SkipToLobby() {
     std::string& b = m_pOnline->ReceiveBuffer();
-    for (std::size_t p = 0; p + 1 < b.size(); p = b.find('|', p) + 1) {
-        if (b[p] == 'A' && b[p + 1] == '|') {
+    std::size_t p = 0; // the start of a field
+    for (;;) {
+        if (b.compare(p, 2, "A|") == 0) {
             b.erase(0, p);
             m_LeavingTable = false;
             return true;
         }
-        if (b.find('|', p) == std::string::npos) break;
+        const std::size_t bar = b.find('|', p);
+        if (bar == std::string::npos) break;
+        p = bar + 1;
     }
     // All of it was the table's; a field cut short at the end may still be the "A".
-    const std::size_t last = b.rfind('|');
-    b.erase(0, last == std::string::npos ? 0 : last + 1);
+    b.erase(0, p);
     return false;
 }
 

@@ -407,10 +407,7 @@ void CPlenvoView::UpdateTimers() {
 }
 
 void CPlenvoView::RearmSpeedTimers() {
-    for (unsigned id = kBiddingTimer; id <= kGatherTimer; ++id) {
-        KillTimer(id);
-        SetTimer(id, SpeedTimerPeriod(id));
-    }
+    for (unsigned id = kBiddingTimer; id <= kGatherTimer; ++id) RearmSpeedTimer(id);
     UpdateTimers(); // those without work sleep again
 }
 
