@@ -211,6 +211,25 @@ struct DealsRun {
     bool stalled = false;
 };
 
+// The table's hands hold what the model says each seat still has, and every slot shows its card.
+void CheckHands(CBridge& g, Model& m) {
+    for (int seat = 1; seat <= 4; ++seat) {
+        std::vector<int> held;
+        for (int slot = (seat - 1) * 13 + 1; slot <= seat * 13; ++slot) {
+            const int c = g.m_hand[slot];
+            if (c == 0) continue;
+            held.push_back(m.Natural(c));
+            const int n = m.Natural(c);
+            if (g.m_ItemPicture[U(slot)] != &g.m_CardPicture[U((n / 100 - 1) * 13 + n % 100 - 1)])
+                m.Fault("slot " + std::to_string(slot) + " does not show its card");
+        }
+        std::vector<int> model = m.hand[U(seat)];
+        std::sort(held.begin(), held.end());
+        std::sort(model.begin(), model.end());
+        if (held != model) m.Fault("seat " + std::to_string(seat) + "'s hand differs from the cards dealt and played");
+    }
+}
+
 // Plays `deals` deals of one match kind from `seed`. `stepRatio` is how many flow ticks come to
 // one tick of the other steps (the timers' relative speed).
 DealsRun PlayDeals(std::uint32_t seed, int kind, int deals, int stepRatio = 8) {
@@ -293,6 +312,7 @@ DealsRun PlayDeals(std::uint32_t seed, int kind, int deals, int stepRatio = 8) {
             g.m_tableCard[seat] == 0)
             g.ComputerPlayCard(seat);
         g.GatherStep();
+        if (step % (stepRatio * 16) == 0 && g.m_Phase <= 6) CheckHands(g, m);
         if (step + 1 == kStepLimit) run.stalled = true;
     }
     run.deals = m.deals - 1;
