@@ -306,4 +306,24 @@ TEST_F(BridgeTable, EachCardIsAnnouncedByTheClientThatChoseIt) {
     }
 }
 
+// A person the host accepted for a computer's seat takes it between deals, ready to play.
+TEST_F(BridgeTable, AWaitingPersonTakesTheSeatBetweenDeals) {
+    CBridge g(1);
+    g.m_Online = g.m_TableCreator = true;
+    g.InitTable();
+    g.m_Name[3] = "Computer3";
+    g.m_SeatPending[3] = true;
+    g.m_PendingName[3] = "ann";
+    g.m_SeatReady[3] = false;
+    table::SeatWaitingPersons(g, nullptr, g);
+    EXPECT_EQ(g.m_Name[3], "ann");
+    EXPECT_TRUE(g.m_SeatPerson[3]);
+    EXPECT_TRUE(g.m_personAtSeat[3]) << "the engine sees the person too";
+    EXPECT_TRUE(g.m_SeatReady[3]);
+    EXPECT_FALSE(g.m_SeatPending[3]);
+    EXPECT_TRUE(g.m_PendingName[3].empty());
+    EXPECT_FALSE(g.m_SeatPerson[2]);
+    EXPECT_FALSE(g.m_SeatPerson[4]);
+}
+
 } // namespace
