@@ -570,40 +570,68 @@ public:
 };
 
 // Whole deals on the view's own timers and the manual clock: the view runs only the steps that
-// have work, and the deals go on to their end without a tick in between.
-TEST_F(BridgeWiring, DealsPlayOnTheViewTimersWithoutIdleTicks) {
+// have work, and the deals go on to their end without a tick in between; at any speed the same
+// deals are played, and they are the deals the steps called one by one play.
+TEST_F(BridgeWiring, DealsPlayOnTheViewTimersWithoutIdleTicksAtAnySpeed) {
+    struct Speed {
+        int move, bidding, play, gather; // "Speed[1]" .. "Speed[4]"
+    };
+    const Speed speeds[] = {{80, 10, 10, 15}, {20, 50, 50, 5}, {300, 25, 10, 50}};
     for (const int kind : {1, 2}) {
         SCOPED_TRACE(kind);
-        rnd::Seed(static_cast<std::uint32_t>(60 + kind));
-        view->m_MakeGame = [](const CPlenvoView::LocalStart& s) { return std::make_unique<WatchedBridge>(s.arg); };
-        Choose(kind == 1 ? CIgraBridge::IDC_RUBBER : CIgraBridge::IDC_DUPLICATE);
-        view->OnSelectGame();
-        auto* g = view->GameAs<WatchedBridge>();
-        ASSERT_NE(g, nullptr);
-        int tricks = 0;
-        g->m_Log = [&](const std::string& line) {
-            if (line.rfind("trick ", 0) == 0) ++tricks;
-        };
-        g->m_RunDialog = [g](CDialog& d) {
-            if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) AnswerWithComputersCall(*g, *box);
-            return IDOK;
-        };
-        view->UpdateTimers();
-        for (int i = 0; i < 20000 && tricks < 39; ++i) {
-            testkit::Clock().Advance(50);
-            // Seat 1's cards, as its clicks would come.
-            const int seat = g->m_SeatOnTurn;
-            if (!g->m_Moving && !g->m_trickFullPause && (g->m_Phase == 4 || g->m_Phase == 6) && g->UserPlaysSeat(seat) &&
-                g->m_tableCard[seat] == 0) {
-                EXPECT_EQ(g->StepsWithWork() & ~CGameEntry::kFlowWork, 0u) << "the table waits for the user";
-                g->ComputerPlayCard(seat);
-                view->UpdateTimers();
+        const std::uint32_t seed = static_cast<std::uint32_t>(60 + kind);
+        std::vector<std::string> first;
+        for (const Speed& sp : speeds) {
+            SCOPED_TRACE(sp.move);
+            platform::WriteProfileInt("Options", "Speed[1]", sp.move);
+            platform::WriteProfileInt("Options", "Speed[2]", sp.bidding);
+            platform::WriteProfileInt("Options", "Speed[3]", sp.play);
+            platform::WriteProfileInt("Options", "Speed[4]", sp.gather);
+            rnd::Seed(seed);
+            view->m_MakeGame = [](const CPlenvoView::LocalStart& s) { return std::make_unique<WatchedBridge>(s.arg); };
+            Choose(kind == 1 ? CIgraBridge::IDC_RUBBER : CIgraBridge::IDC_DUPLICATE);
+            view->OnSelectGame();
+            view->m_MakeGame = nullptr;
+            auto* g = view->GameAs<WatchedBridge>();
+            ASSERT_NE(g, nullptr);
+            int tricks = 0;
+            std::vector<std::string> transcript;
+            g->m_Log = [&](const std::string& line) {
+                if (tricks < 39) transcript.push_back(line);
+                if (line.rfind("trick ", 0) == 0) ++tricks;
+            };
+            g->m_RunDialog = [g](CDialog& d) {
+                if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) AnswerWithComputersCall(*g, *box);
+                return IDOK;
+            };
+            view->UpdateTimers();
+            for (int i = 0; i < 40000 && tricks < 39; ++i) {
+                testkit::Clock().Advance(50);
+                // Seat 1's cards, as its clicks would come.
+                const int seat = g->m_SeatOnTurn;
+                if (!g->m_Moving && !g->m_trickFullPause && (g->m_Phase == 4 || g->m_Phase == 6) &&
+                    g->UserPlaysSeat(seat) && g->m_tableCard[seat] == 0) {
+                    EXPECT_EQ(g->StepsWithWork() & ~CGameEntry::kFlowWork, 0u) << "the table waits for the user";
+                    g->ComputerPlayCard(seat);
+                    view->UpdateTimers();
+                }
             }
+            EXPECT_GE(tricks, 39);
+            EXPECT_EQ(g->idle, 0);
+            if (first.empty()) first = transcript;
+            else EXPECT_EQ(transcript, first);
         }
-        EXPECT_GE(tricks, 39);
-        EXPECT_EQ(g->idle, 0);
-        view->m_MakeGame = nullptr;
+        // The same deals as the steps called directly.
+        platform::WriteProfileInt("Options", "Speed[1]", 80);
+        std::vector<std::string> direct = PlayDeals(seed, kind, 3).transcript;
+        // The view's table logs from after its first deal was dealt.
+        ASSERT_GE(direct.size(), 2u);
+        direct.erase(direct.begin(), direct.begin() + 2);
+        direct.resize(std::min(direct.size(), first.size()));
+        EXPECT_EQ(direct, first);
     }
+    for (const char* key : {"Speed[2]", "Speed[3]"}) platform::WriteProfileInt("Options", key, 10);
+    platform::WriteProfileInt("Options", "Speed[4]", 15);
 }
 
 } // namespace
