@@ -209,7 +209,7 @@ struct Model {
 struct DealsRun {
     std::vector<std::string> transcript;
     std::vector<std::string> faults;
-    int deals = 0, played = 0, passedOut = 0;
+    int deals = 0, played = 0, passedOut = 0, matchEnds = 0;
     std::array<int, 3> declaredBy{}; // played deals by the declaring side
     bool stalled = false;
 };
@@ -301,7 +301,14 @@ DealsRun PlayDeals(std::uint32_t seed, int kind, int deals, int stepRatio = 8) {
         }
         return IDOK;
     };
-    g.m_RunBox = [&](const std::string&, bool question) { return question ? IDYES : IDOK; };
+    // The New Game question ends a match: a duplicate match lasts eight deals at least.
+    g.m_RunBox = [&](const std::string&, bool question) {
+        if (question) {
+            ++run.matchEnds;
+            if (kind == 2 && m.matchDeals < 8) m.Fault("a match of " + std::to_string(m.matchDeals) + " deals");
+        }
+        return question ? IDYES : IDOK;
+    };
     g.StartLocalGame();
     for (long step = 0; step < kStepLimit; ++step) {
         if (m.deals > deals || g.m_SelectGamePending) break;
