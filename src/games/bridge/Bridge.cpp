@@ -34,7 +34,6 @@ std::string SetFolder(const char* key, const char* def) {
 CBridge::CBridge(int kind)
     : BridgeEngine(BridgeTableState{m_Phase, m_SeatOnTurn, m_TableCreator, m_Watching, m_SeatPerson}),
       m_Kind(kind == 2 ? 2 : 1) {
-    m_gameKind = m_Kind;
     m_SeatPerson.fill(false);
     m_TableCreator = false;
     m_Watching = false;

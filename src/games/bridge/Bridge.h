@@ -52,7 +52,7 @@ public:
 
     // ---- members (the engine holds the deal, the auction, the tricks and the hand models) -----
     CGameHost* m_pView = nullptr;
-    int m_Kind = 1; // 1 rubber, 2 duplicate; the engine's m_gameKind says the same
+    int m_Kind = 1; // 1 rubber, 2 duplicate
     bool m_LocalGame = false;
     bool m_Dealing = false;             // the cards fly from the pile one by one
     bool m_WatchersPresent = false;

@@ -110,7 +110,6 @@ public:
     int m_dealer = 0;
     int m_trickWinnerSide[14]{}; // trick 1..13: 1 seats 1 and 3, 2 seats 2 and 4
     bool m_trickFullPause = false;
-    int m_gameKind = 1; // 1 rubber, 2 duplicate
 
     // ---- the auction
     int m_contract = 0; // strain of the highest bid, 0 before any
