@@ -621,7 +621,7 @@ TEST_F(BridgeWiring, DealsPlayOnTheViewTimersWithoutIdleTicksAtAnySpeed) {
                 const int seat = g->m_SeatOnTurn;
                 if (!g->m_Moving && !g->m_trickFullPause && (g->m_Phase == 4 || g->m_Phase == 6) &&
                     g->UserPlaysSeat(seat) && g->m_tableCard[seat] == 0) {
-                    EXPECT_EQ(g->StepsWithWork() & ~CGameEntry::kFlowWork, 0u) << "the table waits for the user";
+                    EXPECT_EQ(g->StepsWithWork(), 0u) << "the table waits for the user: no timer runs";
                     g->ComputerPlayCard(seat);
                     view->UpdateTimers();
                 }

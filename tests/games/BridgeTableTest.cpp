@@ -12,6 +12,7 @@
 #include "app/PlenvoApp.h"
 #include "app/Random.h"
 #include "games/bridge/Bridge.h"
+#include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 
@@ -44,6 +45,37 @@ protected:
         testkit::Script().Clear();
     }
 };
+
+// A card set that does not load says so once, whatever is missing, and the game goes on.
+TEST_F(BridgeTable, PicturesThatDoNotLoadAreReportedOnce) {
+    struct Case {
+        const char* what;
+        const char* faces;
+        const char* backs;
+        int back;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"the sets as installed", "cards_1", "back_1", 1, 0},
+        {"no faces", "no_such_set", "back_1", 1, 1},
+        {"no backs, upright or sideways", "cards_1", "no_such_set", 1, 1},
+        {"no sideways back (9 + 8 is none)", "cards_1", "back_1", 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::WriteProfileString("Options", "facenew", c.faces);
+        platform::WriteProfileString("Options", "backnew", c.backs);
+        platform::WriteProfileInt("Options", "grabnew", c.back);
+        CBridge g(1);
+        testkit::Script().Clear();
+        g.LoadCardImages();
+        EXPECT_EQ(testkit::Script().messageBoxes.size(), c.boxes);
+        EXPECT_EQ(g.m_ItemPicture[0], &g.m_CardPicture[0]);
+    }
+    platform::WriteProfileString("Options", "facenew", "cards_1");
+    platform::WriteProfileString("Options", "backnew", "back_1");
+    platform::WriteProfileInt("Options", "grabnew", 1);
+}
 
 TEST_F(BridgeTable, TheTitleNamesTheKindOfMatch) {
     EXPECT_EQ(CBridge(1).m_Title, std::string("Morvanti Games: Bridge Rubber ") + GetVersionText() + " ");
