@@ -302,6 +302,30 @@ TEST_F(BridgeTable, TheUserMayPlayHisOwnOrHisDummysCardsByTheRules) {
     }
 }
 
+// An empty slot plays the seat's first legal card; a seat without cards plays nothing and says so.
+TEST_F(BridgeTable, AnEmptySlotPlaysTheFirstLegalCardOrNothing) {
+    for (const bool cardsLeft : {true, false}) {
+        SCOPED_TRACE(cardsLeft);
+        CBridge g(1);
+        std::vector<std::string> faults;
+        g.m_Log = [&](const std::string& line) {
+            if (line.rfind("fault: ", 0) == 0) faults.push_back(line);
+        };
+        Seat(g, Deck()); // seat 2 holds the diamonds
+        for (int slot = 14; slot <= 26; ++slot) g.m_hand[slot] = cardsLeft && slot <= 15 ? 200 + slot - 12 : 0;
+        g.m_contract = g.m_strain = 5;
+        g.m_dummy = 4;
+        g.m_Phase = 6;
+        g.m_trickLeader = 1;
+        g.m_SeatOnTurn = 2;
+        g.m_trickCard1 = g.m_tableCard[1] = 103;
+        g.PlayCard(20); // empty
+        EXPECT_EQ(g.m_tableCard[2], cardsLeft ? 202 : 0);
+        EXPECT_EQ(g.m_SeatOnTurn, cardsLeft ? 3 : 2);
+        EXPECT_EQ(faults.size(), cardsLeft ? 0u : 1u);
+    }
+}
+
 // Each card is announced by the one client where it was chosen.
 TEST_F(BridgeTable, EachCardIsAnnouncedByTheClientThatChoseIt) {
     struct Case {
