@@ -337,6 +337,9 @@ public:
     void OnDealtCard();
     void OnExchangePair();
     void TakeExchangePair(const std::string& given, const std::string& taken);
+    // The dealer's exchange that came before its hand was final (the contract still queued, or
+    // the draws not yet made here), taken now.
+    void TakePendingExchange();
     void OnPlayerLeft();
     void OnTakeoverRequest();
     void OnTakeoverAnswer();

@@ -323,8 +323,10 @@ void CBlato::OnExchangePair() {
     const auto given = ReadField(4), taken = ReadField(4);
     if (!given || !taken) return;
     // The dealer's cards are coded in the contract's trumps: a client still dealing has the contract
-    // in its queue and its hands still plain, so what comes meanwhile waits for the contract.
-    if (HasMessage2() || !m_PendingExchange.empty()) {
+    // in its queue and its hands still plain, so what comes meanwhile waits for the contract. The
+    // dealer exchanges after the draws, which this client makes on its own step: a card the dealer
+    // drew is in his hand here only once they are made.
+    if (HasMessage2() || m_Phase == -15 || !m_PendingExchange.empty()) {
         if (m_PendingExchange.size() < m_Exchange.size() + 1)
             m_PendingExchange.emplace_back(*given, *taken);
         else
@@ -333,6 +335,12 @@ void CBlato::OnExchangePair() {
         return;
     }
     TakeExchangePair(*given, *taken);
+}
+
+void CBlato::TakePendingExchange() {
+    std::vector<std::pair<std::string, std::string>> pending;
+    pending.swap(m_PendingExchange);
+    for (const auto& [given, taken] : pending) TakeExchangePair(given, taken);
 }
 
 void CBlato::TakeExchangePair(const std::string& given, const std::string& taken) {
