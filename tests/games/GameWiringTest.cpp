@@ -10,6 +10,7 @@
 #include "games/belote/Belot2Players.h"
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
+#include "games/bridge/Bridge.h"
 #include "games/santase/Santase.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -27,8 +28,8 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
         const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase" ||
-                           id == "Blato";
-        for (int arg : {0, 1, 9}) {
+                           id == "Blato" || id == "Bridge";
+        for (int arg : {0, 1, 2, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
             EXPECT_EQ(l != nullptr, built) << id;
@@ -44,6 +45,15 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
             if (id == "Belot2") {
                 EXPECT_NE(dynamic_cast<CBelot2Players*>(l.get()), nullptr);
                 EXPECT_NE(dynamic_cast<CBelot2Players*>(o.get()), nullptr);
+            }
+            if (id == "Bridge") {
+                // Argument 2 is duplicate bridge, anything else rubber.
+                const auto* local = dynamic_cast<CBridge*>(l.get());
+                const auto* online = dynamic_cast<CBridge*>(o.get());
+                ASSERT_NE(local, nullptr);
+                ASSERT_NE(online, nullptr);
+                EXPECT_EQ(local->m_Kind, arg == 2 ? 2 : 1);
+                EXPECT_EQ(online->m_Kind, arg == 2 ? 2 : 1);
             }
             if (id == "Santase") {
                 EXPECT_NE(dynamic_cast<CSantase*>(l.get()), nullptr);
