@@ -187,7 +187,8 @@ TEST_F(BridgeTable, ClicksThatPlayNothing) {
         Deal();
         Play(c.declarer, 5);
         if (c.before) c.before(*game);
-        const int played[5] = {0, game->m_tableCard[1], game->m_tableCard[2], game->m_tableCard[3], game->m_tableCard[4]};
+        const int played[5] = {0, game->m_tableCard[1], game->m_tableCard[2], game->m_tableCard[3],
+                               game->m_tableCard[4]};
         game->OnLButtonDown(c.at);
         for (int s = 1; s <= 4; ++s) EXPECT_EQ(game->m_tableCard[s], played[s]) << "seat " << s;
         game->m_Moving = false;
@@ -257,6 +258,17 @@ TEST_F(BridgeTable, CursorOverTheOwnCards) {
     EXPECT_EQ(game->HoverAt(Centre(game->m_ClickRect[1])), HC::Hand) << "a club may follow";
     EXPECT_EQ(game->HoverAt(slot5), HC::No) << "a diamond may not";
     EXPECT_EQ(game->HoverAt(CPoint(40, 130)), HC::None) << "an opponent's card";
+    // The pause button answers online, with another person at the table, until it is used.
+    const CPoint button(680, 485);
+    EXPECT_EQ(game->HoverBeforeCommon(button), HC::None) << "a local game";
+    Online(true, true);
+    EXPECT_EQ(game->HoverBeforeCommon(button), HC::Hand);
+    EXPECT_TRUE(game->ExtraTimeReady());
+    game->m_ExtraTimeUsed = 1;
+    EXPECT_EQ(game->HoverBeforeCommon(button), HC::None) << "used";
+    game->m_Watching = true;
+    EXPECT_EQ(game->HoverAt(slot5), HC::None) << "a watcher";
+    game->m_Watching = false;
     game->m_Phase = 2;
     EXPECT_EQ(game->HoverAt(slot5), HC::None) << "the auction";
 }
@@ -429,7 +441,8 @@ TEST_F(BridgeTable, TheWarningSoundsAtFiveSecondsOnTheCardTurnOnly) {
         testkit::Sounds().played.clear();
         game->TurnClockTick();
         bool warned = false;
-        for (const auto& s : testkit::Sounds().played) warned = warned || s.path.find("no_time.wav") != std::string::npos;
+        for (const auto& s : testkit::Sounds().played)
+            warned = warned || s.path.find("no_time.wav") != std::string::npos;
         EXPECT_EQ(warned, c.sounds);
     }
 }
@@ -464,10 +477,12 @@ TEST_F(BridgeTable, AtZeroTheClockPassesOnlyWithTheBoxOpenAndClosesTheResult) {
         game->m_ResultDialogOpen = true;
         game->m_TurnCountdown = 1;
         bool closed = false;
-        testkit::Script().Do(kind == 1 ? static_cast<int>(CRubberResult::IDD) : static_cast<int>(CImpResult::IDD), [&](CDialog&) {
-            game->TurnClockTick();
-            closed = true;
-        });
+        testkit::Script().Do(kind == 1 ? static_cast<int>(CRubberResult::IDD)
+                                       : static_cast<int>(CImpResult::IDD),
+                             [&](CDialog&) {
+                                 game->TurnClockTick();
+                                 closed = true;
+                             });
         CDialog& dlg = kind == 1 ? static_cast<CDialog&>(game->m_RubberResult) : game->m_ImpResult;
         dlg.DoModal();
         EXPECT_TRUE(closed);
@@ -580,8 +595,10 @@ TEST_F(BridgeTable, TheScoreLine) {
         CRubberResult& r = game->m_RubberResult;
         r.m_nTrickRows = static_cast<int>(c.tricks.size());
         r.m_nBonusRows = static_cast<int>(c.bonus.size());
-        for (std::size_t i = 0; i < c.tricks.size(); ++i) r.m_TrickRows[i] = {c.tricks[i].sn, c.tricks[i].ew, c.tricks[i].code};
-        for (std::size_t i = 0; i < c.bonus.size(); ++i) r.m_BonusRows[i] = {c.bonus[i].sn, c.bonus[i].ew, c.bonus[i].code};
+        for (std::size_t i = 0; i < c.tricks.size(); ++i)
+            r.m_TrickRows[i] = {c.tricks[i].sn, c.tricks[i].ew, c.tricks[i].code};
+        for (std::size_t i = 0; i < c.bonus.size(); ++i)
+            r.m_BonusRows[i] = {c.bonus[i].sn, c.bonus[i].ew, c.bonus[i].code};
         EXPECT_EQ(game->ScorePanelText(), c.text);
     }
 }

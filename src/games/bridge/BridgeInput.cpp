@@ -189,8 +189,8 @@ void CBridge::DrawTurnCountdown(CDC* dc) {
             m_ClockRedraw = true;
             // Drawn where it answers the click.
             if (m_ExtraTimeUsed == 0)
-                PauseButtonPicture().Show(
-                    dc, CRect(m_ExtraTimeRect.left, m_ExtraTimeRect.top, m_ExtraTimeRect.left + 20, m_ExtraTimeRect.top + 20));
+                PauseButtonPicture().Show(dc, CRect(m_ExtraTimeRect.left, m_ExtraTimeRect.top,
+                                                    m_ExtraTimeRect.left + 20, m_ExtraTimeRect.top + 20));
         } else if (UserBidTurn()) {
             DrawNameBox(dc, IntToStr(m_TurnCountdown), 700, 486);
             m_ClockRedraw = true;
