@@ -17,12 +17,17 @@
 
 #include "app/Random.h"
 #include "dialogs/Bidding_Bridge.h"
+#include "dialogs/IgraBridge.h"
+#include "dialogs/IzborNaIgra.h"
+#include "dialogs/StartDialog.h"
 #include "games/bridge/Bridge.h"
+#include "platform/App.h"
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "tests/games/pins/BridgePins.h"
 #include "tests/support/Pins.h"
+#include "tests/view/FrameFixture.h"
 
 namespace {
 
@@ -206,6 +211,25 @@ struct DealsRun {
     bool stalled = false;
 };
 
+// The table's hands hold what the model says each seat still has, and every slot shows its card.
+void CheckHands(CBridge& g, Model& m) {
+    for (int seat = 1; seat <= 4; ++seat) {
+        std::vector<int> held;
+        for (int slot = (seat - 1) * 13 + 1; slot <= seat * 13; ++slot) {
+            const int c = g.m_hand[slot];
+            if (c == 0) continue;
+            held.push_back(m.Natural(c));
+            const int n = m.Natural(c);
+            if (g.m_ItemPicture[U(slot)] != &g.m_CardPicture[U((n / 100 - 1) * 13 + n % 100 - 1)])
+                m.Fault("slot " + std::to_string(slot) + " does not show its card");
+        }
+        std::vector<int> model = m.hand[U(seat)];
+        std::sort(held.begin(), held.end());
+        std::sort(model.begin(), model.end());
+        if (held != model) m.Fault("seat " + std::to_string(seat) + "'s hand differs from the cards dealt and played");
+    }
+}
+
 // Plays `deals` deals of one match kind from `seed`. `stepRatio` is how many flow ticks come to
 // one tick of the other steps (the timers' relative speed).
 DealsRun PlayDeals(std::uint32_t seed, int kind, int deals, int stepRatio = 8) {
@@ -288,6 +312,7 @@ DealsRun PlayDeals(std::uint32_t seed, int kind, int deals, int stepRatio = 8) {
             g.m_tableCard[seat] == 0)
             g.ComputerPlayCard(seat);
         g.GatherStep();
+        if (step % (stepRatio * 16) == 0 && g.m_Phase <= 6) CheckHands(g, m);
         if (step + 1 == kStepLimit) run.stalled = true;
     }
     run.deals = m.deals - 1;
@@ -372,6 +397,241 @@ TEST_F(BridgeGame, SeededDealsArePinned) {
         const DealsRun run = PlayDeals(p.seed, p.option, 3);
         ExpectPinned("Bridge seed " + std::to_string(p.seed), Compact(run.transcript), p.transcript);
     }
+}
+
+// Seat 1's call in the bidding box: the computer's choice.
+void AnswerWithComputersCall(CBridge& g, CBidding_Bridge& box) {
+    const BridgeCall call = g.ChooseBid(1);
+    box.m_bPass = call.Code() == 0;
+    box.m_bDouble = call.call == 1;
+    box.m_bRedouble = call.call == 2;
+    box.m_nLevel = call.call == 0 ? call.level : 0;
+    box.m_nStrain = call.call == 0 ? call.strain : 0;
+}
+
+// Four passes: a rubber deal is dealt again by the next dealer, a duplicate deal is over and its
+// four hands are shown as dealt.
+TEST_F(BridgeGame, FourPassesRedealARubberDealAndEndADuplicateDeal) {
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        rnd::Seed(31);
+        CBridge g(kind);
+        std::vector<std::string> log;
+        g.m_Log = [&](const std::string& line) { log.push_back(line); };
+        g.m_RunDialog = [](CDialog& d) {
+            if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) box->m_bPass = true;
+            return IDOK;
+        };
+        g.StartLocalGame();
+        for (int i = 0; i < 100000 && g.m_Phase < 2; ++i) g.GameFlowStep();
+        ASSERT_EQ(g.m_Phase, 2);
+        const int dealer = g.m_dealer;
+        std::array<int, 53> dealt{};
+        std::copy(g.m_dealRecord, g.m_dealRecord + 53, dealt.begin());
+        for (int n = 0; n < 4; ++n) {
+            if (g.m_biddingSeat == 1) g.BiddingStep(); // the box, answered with a pass
+            else g.MakeBid(0, 0, 0, g.m_biddingSeat);
+        }
+        ASSERT_EQ(g.m_passCount, 4);
+        g.BiddingStep();
+        if (kind == 1) {
+            EXPECT_EQ(g.m_Phase, 0);
+            EXPECT_TRUE(g.m_Dealing);
+            EXPECT_EQ(g.m_dealer, dealer % 4 + 1);
+            EXPECT_EQ(g.m_biddingSeat, g.m_dealer);
+            EXPECT_EQ(g.m_bidCount, 0);
+            EXPECT_FALSE(std::equal(dealt.begin() + 1, dealt.end(), g.m_dealRecord + 1)) << "the same cards again";
+        } else {
+            EXPECT_EQ(g.m_Phase, 7);
+            g.GatherStep();
+            EXPECT_EQ(g.m_Phase, 8);
+            EXPECT_EQ(g.m_OpenCards, 1);
+            EXPECT_EQ(g.m_SeatOnTurn, 0);
+            EXPECT_TRUE(std::equal(dealt.begin() + 1, dealt.end(), g.m_hand + 1));
+        }
+    }
+}
+
+// A card from the queue that the seat on turn cannot play: every client holds all 52 cards, so
+// each reports it and plays the seat's first legal card in its place, and the table goes on.
+TEST_F(BridgeGame, AQueuedCardTheSeatCannotPlayIsReportedAndTheFirstLegalCardPlayed) {
+    struct Case {
+        const char* what;
+        bool clubLed; // seat 1 has led the two of clubs
+        const char* queued;
+        int played;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a card the seat holds", false, "212", 212, false},
+        {"no number", false, "abc", 109, true},
+        {"a card of another seat", false, "305", 109, true},
+        {"a card it holds but may not play", true, "208", 109, true},
+        {"a number past any card", true, "99999999999", 109, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBridge g(1);
+        std::vector<std::string> faults;
+        g.m_Log = [&](const std::string& line) {
+            if (line.rfind("fault: ", 0) == 0) faults.push_back(line);
+        };
+        g.m_Online = true; // a seated player at another's table: seat 2's cards come as messages
+        g.InitTable();
+        // Seat 1: clubs 2-8 and diamonds 2-7; seat 2: clubs 9-A and diamonds 8-A; 3 hearts; 4 spades.
+        std::vector<int> cards;
+        for (int r = 2; r <= 8; ++r) cards.push_back(100 + r);
+        for (int r = 2; r <= 7; ++r) cards.push_back(200 + r);
+        for (int r = 9; r <= 14; ++r) cards.push_back(100 + r);
+        for (int r = 8; r <= 14; ++r) cards.push_back(200 + r);
+        for (int r = 2; r <= 14; ++r) cards.push_back(300 + r);
+        for (int r = 2; r <= 14; ++r) cards.push_back(400 + r);
+        g.SetHands(cards.data());
+        g.m_contract = g.m_strain = 5;
+        g.m_contractLevel = 3;
+        g.m_contractBidder = g.m_declarer = 3;
+        g.m_dummy = 1;
+        g.m_Phase = 6;
+        g.m_trickLeader = g.m_SeatOnTurn = c.clubLed ? 1 : 2;
+        if (c.clubLed) {
+            g.PlayCard(1);
+            g.m_Moving = false;
+        }
+        ASSERT_EQ(g.m_SeatOnTurn, 2);
+        g.QueueMessage(c.queued);
+        g.PlayStep();
+        EXPECT_EQ(g.m_tableCard[2], c.played);
+        EXPECT_EQ(g.m_SeatOnTurn, 3);
+        EXPECT_FALSE(g.HasMessage());
+        EXPECT_EQ(faults.size(), c.reported ? 1u : 0u);
+    }
+}
+
+class BridgeWiring : public FrameFixture {
+protected:
+    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
+    void SetUp() override {
+        FrameFixture::SetUp();
+        platform::SetMainWindow(frame.get());
+        view->m_StartNewVersionNotice = [] {};
+        res::RegisterAll();
+        testkit::Script().Clear();
+    }
+    void TearDown() override {
+        testkit::Script().Clear();
+        platform::SetMainWindow(nullptr);
+        FrameFixture::TearDown();
+    }
+    void Choose(int scoringRadio) {
+        testkit::Script().Press(CIzborNaIgra::IDD, 1084);
+        testkit::Script().Do(CIgraBridge::IDD, [scoringRadio](CDialog& d) {
+            d.ClickControl(scoringRadio);
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        });
+    }
+};
+
+TEST_F(BridgeWiring, TheSelectionStartsARubberOrADuplicateMatch) {
+    const std::pair<int, int> choices[] = {{CIgraBridge::IDC_RUBBER, 1}, {CIgraBridge::IDC_DUPLICATE, 2}};
+    for (const auto& [radio, kind] : choices) {
+        SCOPED_TRACE(kind);
+        rnd::Seed(5);
+        Choose(radio);
+        view->OnSelectGame();
+        auto* g = view->GameAs<CBridge>();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(view->GameId, "Bridge");
+        EXPECT_EQ(g->m_pView, view);
+        EXPECT_EQ(g->m_Kind, kind);
+        EXPECT_TRUE(g->m_LocalGame);
+        EXPECT_FALSE(g->m_Online);
+        EXPECT_TRUE(g->m_Dealing);
+        EXPECT_EQ(g->m_Phase, 0);
+        EXPECT_EQ(g->m_DealNumber, kind == 2 ? 1 : 0);
+        // The view's flow step deals the cards out and opens the auction.
+        for (int i = 0; i < 5000 && g->m_Phase < 2; ++i) view->OnFlowTimer();
+        EXPECT_EQ(g->m_Phase, 2);
+        for (int slot = 1; slot <= 52; ++slot) EXPECT_EQ(g->m_ItemPos[slot], g->m_HomePos[slot]) << slot;
+    }
+}
+
+// The table whose steps note every tick that came while the step had nothing to do.
+class WatchedBridge : public CBridge {
+public:
+    using CBridge::CBridge;
+    int idle = 0;
+    void Note(unsigned work) {
+        if ((StepsWithWork() & work) == 0) ++idle;
+    }
+    void GameFlowStep() override { Note(kFlowWork), CBridge::GameFlowStep(); }
+    void BiddingStep() override { Note(kBiddingWork), CBridge::BiddingStep(); }
+    void PlayStep() override { Note(kPlayWork), CBridge::PlayStep(); }
+    void GatherStep() override { Note(kGatherWork), CBridge::GatherStep(); }
+};
+
+// Whole deals on the view's own timers and the manual clock: the view runs only the steps that
+// have work, and the deals go on to their end without a tick in between; at any speed the same
+// deals are played, and they are the deals the steps called one by one play.
+TEST_F(BridgeWiring, DealsPlayOnTheViewTimersWithoutIdleTicksAtAnySpeed) {
+    struct Speed {
+        int move, bidding, play, gather; // "Speed[1]" .. "Speed[4]"
+    };
+    const Speed speeds[] = {{80, 10, 10, 15}, {20, 50, 50, 5}, {300, 25, 10, 50}};
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        const std::uint32_t seed = static_cast<std::uint32_t>(60 + kind);
+        std::vector<std::string> first;
+        for (const Speed& sp : speeds) {
+            SCOPED_TRACE(sp.move);
+            platform::WriteProfileInt("Options", "Speed[1]", sp.move);
+            platform::WriteProfileInt("Options", "Speed[2]", sp.bidding);
+            platform::WriteProfileInt("Options", "Speed[3]", sp.play);
+            platform::WriteProfileInt("Options", "Speed[4]", sp.gather);
+            rnd::Seed(seed);
+            view->m_MakeGame = [](const CPlenvoView::LocalStart& s) { return std::make_unique<WatchedBridge>(s.arg); };
+            Choose(kind == 1 ? CIgraBridge::IDC_RUBBER : CIgraBridge::IDC_DUPLICATE);
+            view->OnSelectGame();
+            view->m_MakeGame = nullptr;
+            auto* g = view->GameAs<WatchedBridge>();
+            ASSERT_NE(g, nullptr);
+            int tricks = 0;
+            std::vector<std::string> transcript;
+            g->m_Log = [&](const std::string& line) {
+                if (tricks < 39) transcript.push_back(line);
+                if (line.rfind("trick ", 0) == 0) ++tricks;
+            };
+            g->m_RunDialog = [g](CDialog& d) {
+                if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) AnswerWithComputersCall(*g, *box);
+                return IDOK;
+            };
+            view->UpdateTimers();
+            for (int i = 0; i < 40000 && tricks < 39; ++i) {
+                testkit::Clock().Advance(50);
+                // Seat 1's cards, as its clicks would come.
+                const int seat = g->m_SeatOnTurn;
+                if (!g->m_Moving && !g->m_trickFullPause && (g->m_Phase == 4 || g->m_Phase == 6) &&
+                    g->UserPlaysSeat(seat) && g->m_tableCard[seat] == 0) {
+                    EXPECT_EQ(g->StepsWithWork() & ~CGameEntry::kFlowWork, 0u) << "the table waits for the user";
+                    g->ComputerPlayCard(seat);
+                    view->UpdateTimers();
+                }
+            }
+            EXPECT_GE(tricks, 39);
+            EXPECT_EQ(g->idle, 0);
+            if (first.empty()) first = transcript;
+            else EXPECT_EQ(transcript, first);
+        }
+        // The same deals as the steps called directly.
+        platform::WriteProfileInt("Options", "Speed[1]", 80);
+        std::vector<std::string> direct = PlayDeals(seed, kind, 3).transcript;
+        // The view's table logs from after its first deal was dealt.
+        ASSERT_GE(direct.size(), 2u);
+        direct.erase(direct.begin(), direct.begin() + 2);
+        direct.resize(std::min(direct.size(), first.size()));
+        EXPECT_EQ(direct, first);
+    }
+    for (const char* key : {"Speed[2]", "Speed[3]"}) platform::WriteProfileInt("Options", key, 10);
+    platform::WriteProfileInt("Options", "Speed[4]", 15);
 }
 
 } // namespace

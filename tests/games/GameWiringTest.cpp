@@ -170,6 +170,45 @@ TEST_F(Wiring, OnlineTablesOfBeloteForFourGetTheGameInEachRole) {
     EXPECT_EQ(watcher->m_AnimationStep, 100);
 }
 
+TEST_F(Wiring, OnlineTablesOfBridgeGetTheGameInEachRole) {
+    AtTheLobby();
+    view->CreateOnlineTable("Br2", "-", "1", "0", "0");
+    auto* host = view->GameAs<CBridge>();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(view->GameId, "Bridge");
+    EXPECT_EQ(host->m_pView, view);
+    EXPECT_EQ(host->m_Kind, 2);
+    EXPECT_TRUE(host->m_Online);
+    EXPECT_TRUE(host->m_TableCreator);
+    EXPECT_FALSE(host->m_LocalGame);
+    EXPECT_TRUE(host->m_SeatPerson[2]);
+    EXPECT_FALSE(host->m_SeatPerson[3]);
+    EXPECT_EQ(host->m_TurnLimit, 30);
+    // The host deals: the cards are in the slots and fly out from the next tick on.
+    EXPECT_TRUE(host->m_Dealing);
+    EXPECT_NE(host->m_hand[1], 0);
+
+    view->LeaveTable();
+    view->JoinOnlineTable("CBr1", "-", "0", "0");
+    auto* player = view->GameAs<CBridge>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->m_Kind, 1);
+    EXPECT_FALSE(player->m_TableCreator);
+    EXPECT_FALSE(player->m_Watching);
+    // Nothing is dealt until the host's messages come.
+    EXPECT_EQ(player->m_hand[1], 0);
+    EXPECT_EQ(player->m_Phase, 0);
+    EXPECT_FALSE(player->m_Dealing);
+
+    view->LeaveTable();
+    view->WatchOnlineTable("WBr1", "-");
+    auto* watcher = view->GameAs<CBridge>();
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_TRUE(watcher->m_Watching);
+    EXPECT_TRUE(watcher->m_spectator) << "the engine reads the same member";
+    EXPECT_EQ(watcher->m_hand[1], 0);
+}
+
 TEST_F(Wiring, OnlineTablesOfBeloteForTwoGetTheGameInEachRole) {
     AtTheLobby();
     view->CreateOnlineTable("B2", "-", "1", "0", "0");

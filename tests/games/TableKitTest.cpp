@@ -1,6 +1,7 @@
 // The table kit's pieces on a small fake game, apart from the five games that use them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,8 +77,21 @@ public:
         return true;
     }
     void ReportToServer(const std::string& text) override { log.push_back("report " + text); }
-    std::string ReceiveString(int) override { return {}; }
-    bool IsMessageComplete(int, const std::string&) override { return true; }
+    // The receive buffer: fields up to "|", a letter put back in front while a message is not whole.
+    std::string buffer;
+    std::string ReceiveString(int) override {
+        const std::size_t bar = buffer.find('|');
+        std::string field = buffer.substr(0, bar);
+        buffer.erase(0, bar == std::string::npos ? buffer.size() : bar + 1);
+        return field;
+    }
+    bool IsMessageComplete(int separators, const std::string& putBack) override {
+        int n = 0;
+        for (const char c : buffer) n += c == '|';
+        if (n >= separators) return true;
+        buffer.insert(0, putBack);
+        return false;
+    }
     void LeaveTable() override {}
     void LeaveTableOnTimeout() override {}
     bool IsGuest(const std::string&) const override { return false; }
@@ -125,6 +139,346 @@ TEST(TableKitSeats, ANamedSeatTellsTheHostAndRepaintsItsPlateOnly) {
     EXPECT_TRUE(host.log.empty());
     table::NameSeat(game, nullptr, 3, "Maria");
     EXPECT_EQ(game.m_Name[3], "Maria");
+}
+
+// ---- the message frame and the table state --------------------------------------------------
+
+// A small table game: 'a' carries a seat and a name, 'b' a card, 'w' (watchers only) a state,
+// 'h' (the host only) a number, 'z' is listed but not taken.
+class FakeTableGame : public CGameEntry, public table::MessageGame, public table::TableStateGame {
+public:
+    std::vector<std::string> taken;
+    std::vector<std::string> reports;
+    std::span<const table::Letter> GameLetters() const override {
+        static constexpr table::Letter kLetters[] = {
+            {'a', 2}, {'b', 1}, {'w', 1, table::Receiver::Watcher, "watch state"},
+            {'h', 1, table::Receiver::Host, "host number"}, {'z', 0}};
+        return kLetters;
+    }
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override { return "F "; }
+    std::string MissedTag() const override { return "fake"; }
+    void ReportGameMessage(const std::string& text) override { reports.push_back(text); }
+    void OnLetter(char letter, table::FieldReader& in) override {
+        switch (letter) {
+        case 'a': {
+            const auto seat = in.Number(2, 4, "seat");
+            const std::string name = in.Name();
+            if (seat) taken.push_back("a " + std::to_string(*seat) + " " + name);
+            break;
+        }
+        case 'b':
+            if (const auto card = in.Text(3)) taken.push_back("b " + *card);
+            break;
+        case 'w': taken.push_back("w " + in.Text()); break;
+        case 'h': taken.push_back("h " + in.Text()); break;
+        default: in.Missed(letter); break;
+        }
+    }
+
+    // The state: a name, a phase 0..3, then `phase` cards 1..32, each once.
+    struct Staged {
+        std::string name;
+        std::vector<int> cards;
+    } staged;
+    std::string tableName;
+    std::vector<int> tableCards;
+    std::vector<std::string> order;
+    bool StageTableState(table::StateItems& items, std::string& why) override {
+        staged = Staged{};
+        staged.name = items.NeedName();
+        const int phase = items.NeedNumber(0, 3);
+        for (int i = 0; i < phase; ++i) {
+            const int c = items.NeedNumber(1, 32);
+            for (const int seen : staged.cards) items.Require(seen != c);
+            staged.cards.push_back(c);
+        }
+        if (!items.Good()) why = "bad item";
+        return true;
+    }
+    void ClearTableForState() override { order.push_back(HasMessage() ? "clear, queue full" : "clear, queue empty"); }
+    void ApplyStagedState() override {
+        order.push_back(HasMessage() ? "apply, queue full" : "apply, queue empty");
+        tableName = staged.name;
+        tableCards = staged.cards;
+    }
+    void RefuseTableState(const std::string& why) override { reports.push_back("refused: " + why); }
+};
+
+// Feeds the buffer and lets the frame take every message in it, as the pump does.
+std::vector<bool> Feed(RecordingHost& host, FakeTableGame& game, const std::string& text) {
+    host.buffer += text;
+    std::vector<bool> results;
+    while (host.buffer.rfind("$|", 0) == 0) {
+        host.buffer.erase(0, 2);
+        const std::string letter = host.ReceiveString(1);
+        if (!table::KnowsLetter(game, letter)) {
+            results.push_back(false);
+            host.buffer.clear();
+            break;
+        }
+        const bool whole = table::ReceiveGameMessage(&host, game, letter);
+        results.push_back(whole);
+        if (!whole) break; // the frame put the letter back
+    }
+    return results;
+}
+
+struct TableKitFrame : ::testing::Test {
+    FakeTableGame game;
+    RecordingHost host;
+    std::vector<bool> Feed(const std::string& text) { return ::Feed(host, game, text); }
+};
+
+TEST_F(TableKitFrame, AWholeMessageIsTakenFieldByFieldAndAPartOneWaits) {
+    EXPECT_EQ(Feed("$|a|3|anna|$|b|"), (std::vector<bool>{true, false}));
+    EXPECT_EQ(game.taken, (std::vector<std::string>{"a 3 anna"}));
+    // 'b' needs its one separator: it waits, put back whole, and goes once it has come.
+    EXPECT_EQ(host.buffer, "$|b|");
+    EXPECT_EQ(Feed("2"), (std::vector<bool>{false}));
+    EXPECT_EQ(host.buffer, "$|b|2");
+    EXPECT_EQ(Feed("4|$|z|"), (std::vector<bool>{true, true}));
+    EXPECT_EQ(game.taken, (std::vector<std::string>{"a 3 anna", "b 24"}));
+    EXPECT_EQ(game.reports, (std::vector<std::string>{"Izpusnato e saobshtenie!fake : z"}));
+    EXPECT_TRUE(host.buffer.empty());
+}
+
+TEST_F(TableKitFrame, BadFieldsAreReportedWithTheGamesTag) {
+    Feed("$|a|9|x|$|b|1234|$|a|2|a<b>|");
+    EXPECT_EQ(game.taken, (std::vector<std::string>{"a 2 ab"}));
+    EXPECT_EQ(game.reports, (std::vector<std::string>{"F seat out of range: 9", "F field too long: 1234"}));
+    EXPECT_FALSE(table::KnowsLetter(game, "q"));
+    EXPECT_FALSE(table::KnowsLetter(game, "ab"));
+    EXPECT_FALSE(table::KnowsLetter(game, ""));
+    // Without a host nothing is read and nothing waits.
+    EXPECT_TRUE(table::ReceiveGameMessage(nullptr, game, "a"));
+}
+
+TEST_F(TableKitFrame, ALetterForAnotherClientIsReadPastAndReported) {
+    struct Case {
+        bool host, watcher;
+        std::vector<std::string> taken, reports;
+    };
+    const std::vector<Case> cases = {
+        {false, false, {}, {"F watch state at a player dropped", "F host number at a client that is not the host dropped"}},
+        {true, false, {"h 5"}, {"F watch state at a player dropped"}},
+        {false, true, {"w s?t?"}, {"F host number at a client that is not the host dropped"}},
+    };
+    for (const Case& c : cases) {
+        FakeTableGame g;
+        RecordingHost h;
+        g.m_TableCreator = c.host;
+        g.m_Watching = c.watcher;
+        ::Feed(h, g, "$|w|s?t?|$|h|5|$|b|7|");
+        std::vector<std::string> taken = c.taken;
+        taken.push_back("b 7"); // the message after starts right
+        EXPECT_EQ(g.taken, taken) << c.host << c.watcher;
+        EXPECT_EQ(g.reports, c.reports) << c.host << c.watcher;
+    }
+}
+
+TEST_F(TableKitFrame, AStateIsAppliedOnlyWholeAndClearsTheQueues) {
+    game.QueueMessage("7");
+    game.QueueMessage2("3");
+    EXPECT_TRUE(table::TakeTableState(game, game, "ann?2?5?9?"));
+    EXPECT_EQ(game.tableName, "ann");
+    EXPECT_EQ(game.tableCards, (std::vector<int>{5, 9}));
+    EXPECT_EQ(game.order, (std::vector<std::string>{"clear, queue full", "apply, queue empty"}));
+    EXPECT_FALSE(game.HasMessage2());
+    EXPECT_TRUE(game.reports.empty());
+
+    // Each bad record changes nothing, the queues included.
+    for (const std::string bad : {"bob?2?5?5?", "bob?2?5?", "bob?2?5?33?", "b|b?1?5?", "bob?4?", "bob?2?5?9"}) {
+        game.QueueMessage("7");
+        game.order.clear();
+        game.reports.clear();
+        EXPECT_FALSE(table::TakeTableState(game, game, bad)) << bad;
+        EXPECT_EQ(game.tableName, "ann") << bad;
+        EXPECT_EQ(game.tableCards, (std::vector<int>{5, 9})) << bad;
+        EXPECT_TRUE(game.order.empty()) << bad;
+        EXPECT_TRUE(game.HasMessage()) << bad;
+        EXPECT_EQ(game.reports, (std::vector<std::string>{"refused: bad item"})) << bad;
+        game.ClearMessages();
+    }
+    // Where the record's tail counts as an item, an unended last item is read.
+    EXPECT_TRUE(table::TakeTableState(game, game, "bob?2?5?9", true));
+    EXPECT_EQ(game.tableName, "bob");
+}
+
+// ---- the end of a deal and of a game --------------------------------------------------------
+
+// A game to 10 points: each deal adds `dealPoints`; every hook writes what it was asked.
+class FakeEndGame : public CGameEntry, public table::DealEndGame {
+public:
+    std::vector<std::string> log;
+    int total1 = 0, total2 = 0;
+    int dealPoints1 = 0, dealPoints2 = 0;
+    bool startSent = false;
+    bool zeroFirst = true;
+    int answer = IDOK; // the New Game question's
+    void SendTableText(const std::string& text) override { log.push_back("send " + text); }
+    bool StartMarkDue() const override { return total1 == 0 && total2 == 0 && !startSent; }
+    void SetStartMarkSent() override { startSent = true; }
+    void BookDeal() override {
+        total1 += dealPoints1;
+        total2 += dealPoints2;
+        log.push_back("book");
+    }
+    std::string ScoreLine() const override { return std::to_string(total1) + " : " + std::to_string(total2); }
+    void ShowDealResult() override { log.push_back("sheet"); }
+    bool GameOver() override { return total1 >= 10 || total2 >= 10; }
+    void DealGoesOn() override { log.push_back("next deal"); }
+    std::string StatisticsKey() const override { return "FakeStats"; }
+    std::string StatisticsEntry(std::int64_t) const override { return "entry " + ScoreLine(); }
+    std::string WinnerText(bool& won) const override {
+        won = total1 > total2;
+        return won ? "you won" : "they won";
+    }
+    void OnGameOver(bool won) override { log.push_back(won ? "count won" : "count lost"); }
+    bool ZeroLineFirst() const override { return zeroFirst; }
+    std::string ZeroScoreLine() const override { return "0 : 0"; }
+    int RunBox(const std::string& text, bool question) override {
+        log.push_back((question ? "ask " : "box ") + text);
+        return question ? answer : IDOK;
+    }
+    void OnRetire(bool online) override { log.push_back(online ? "retire online" : "retire local"); }
+    void RestartMatch() override {
+        total1 = total2 = 0;
+        startSent = false;
+        log.push_back("restart");
+    }
+};
+
+class EndHost : public RecordingHost {
+public:
+    void LeaveTable() override { log.push_back("leave table"); }
+    void OnSelectGame() override { log.push_back("select game"); }
+};
+
+TEST(TableKitGameEnd, ADealThatEndsNoGameIsMarkedOnceAndGoesOn) {
+    FakeEndGame game;
+    EndHost host;
+    game.m_Online = true;
+    game.dealPoints1 = 3;
+    EXPECT_EQ(table::EndDeal(game, &host, game), table::DealEnd::NextDeal);
+    EXPECT_EQ(table::EndDeal(game, &host, game), table::DealEnd::NextDeal);
+    EXPECT_EQ(game.log, (std::vector<std::string>{"send L", "book", "send X|3 : 0", "sheet", "next deal", "book",
+                                                  "send X|6 : 0", "sheet", "next deal"}));
+    // A local table sends nothing.
+    FakeEndGame local;
+    local.dealPoints2 = 2;
+    table::EndDeal(local, &host, local);
+    EXPECT_EQ(local.log, (std::vector<std::string>{"book", "sheet", "next deal"}));
+    EXPECT_TRUE(host.log.empty());
+}
+
+TEST(TableKitGameEnd, TheGameOverBooksTheStatisticsTellsTheWinnerAndAsks) {
+    struct Case {
+        bool online, zeroFirst;
+        int answer;
+        table::DealEnd end;
+        std::vector<std::string> tail; // after the winner box
+        std::vector<std::string> hostLog;
+    };
+    const std::vector<Case> cases = {
+        {true, true, IDOK, table::DealEnd::NewMatch, {"send X|0 : 0", "ask New Game", "restart"}, {}},
+        {true, false, IDOK, table::DealEnd::NewMatch, {"ask New Game", "send X|0 : 0", "restart"}, {}},
+        {true, true, IDCANCEL, table::DealEnd::Retired, {"send X|0 : 0", "ask New Game", "retire online"}, {"leave table"}},
+        {false, true, IDCANCEL, table::DealEnd::Retired, {"ask New Game", "retire local"}, {"select game"}},
+    };
+    for (const Case& c : cases) {
+        platform::WriteProfileString("Options", "FakeStats", "");
+        FakeEndGame game;
+        EndHost host;
+        game.m_Online = c.online;
+        game.zeroFirst = c.zeroFirst;
+        game.answer = c.answer;
+        game.startSent = true;
+        game.total2 = 8;
+        game.dealPoints2 = 4;
+        EXPECT_EQ(table::EndDeal(game, &host, game), c.end);
+        std::vector<std::string> want;
+        if (c.online) want = {"book", "send X|0 : 12", "sheet", "count lost", "send $|n|0|0 : 12", "box they won"};
+        else want = {"book", "sheet", "count lost", "box they won"};
+        want.insert(want.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(game.log, want) << c.online << c.zeroFirst << c.answer;
+        EXPECT_EQ(host.log, c.hostLog);
+        EXPECT_NE(platform::GetProfileString("Options", "FakeStats", "").find("entry 0 : 12"), std::string::npos);
+    }
+}
+
+// ---- the waiting persons, the flying card ---------------------------------------------------------
+
+class FakeSeatingGame : public CGameEntry, public table::WaitingSeats {
+public:
+    std::vector<std::string> log;
+    std::array<std::string, 5> waiting;
+    std::array<bool, 5> ready{};
+    bool twoSeats = false;
+    int LastWaitingSeat() const override { return twoSeats ? 2 : 4; }
+    bool IsWaiting(int seat) const override { return !waiting[static_cast<std::size_t>(seat)].empty(); }
+    std::string WaitingName(int seat) const override { return waiting[static_cast<std::size_t>(seat)]; }
+    void ClearWaiting(int seat) override { waiting[static_cast<std::size_t>(seat)].clear(); }
+    void SetSeatReady(int seat, bool r) override { ready[static_cast<std::size_t>(seat)] = r; }
+    void OnSeatTaken(int seat) override { log.push_back("taken " + m_Name[static_cast<std::size_t>(seat)]); }
+    void SendScoreHistory(int seat) override { log.push_back("history " + std::to_string(seat)); }
+    std::string SeatedMessage(int seat) const override { return twoSeats ? "$|v" : WaitingSeats::SeatedMessage(seat); }
+    bool AnnouncesSeating() const override { return !twoSeats; }
+    void SendTableText(const std::string& text) override { log.push_back("send " + text); }
+};
+
+TEST(TableKitSeating, EachWaitingPersonTakesTheSeatThenTheTableHearsWho) {
+    FakeSeatingGame game;
+    RecordingHost host;
+    game.m_Name[2] = "Computer2";
+    game.m_Name[4] = "Computer4";
+    game.m_ShowInfo[4] = true;
+    game.m_NamePos[4] = CPoint(10, 20);
+    game.waiting[4] = "ivan";
+    game.waiting[2] = "";
+    table::SeatWaitingPersons(game, &host, game);
+    EXPECT_EQ(game.m_Name[4], "ivan");
+    EXPECT_EQ(game.m_Name[2], "Computer2");
+    EXPECT_FALSE(game.m_ShowInfo[4]);
+    EXPECT_TRUE(game.m_SeatPerson[4]);
+    EXPECT_TRUE(game.ready[4]);
+    EXPECT_FALSE(game.IsWaiting(4));
+    EXPECT_EQ(game.log, (std::vector<std::string>{"taken ivan", "history 4", "send $|v|4", "send $|w|4|ivan"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"seat 4", "paint 7,17,130,43 erase"}));
+
+    // Two seats: "$|v" alone, no list of who sat where; nothing waits any more after.
+    FakeSeatingGame two;
+    two.twoSeats = true;
+    two.waiting[2] = "maria";
+    two.waiting[3] = "nobody"; // past the table's seats
+    table::SeatWaitingPersons(two, nullptr, two);
+    EXPECT_EQ(two.log, (std::vector<std::string>{"taken maria", "history 2", "send $|v"}));
+    EXPECT_EQ(two.m_Name[3], "");
+    table::SeatWaitingPersons(two, nullptr, two);
+    EXPECT_EQ(two.log.size(), 3u);
+}
+
+TEST(TableKitFlight, TheCardFliesStepByStepRepaintingWhereItWasAndIs) {
+    FakeCardGame game;
+    game.m_AnimationStep = 10;
+    game.m_ItemPos[3] = CPoint(0, 0);
+    game.StartMove(CPoint(0, 0), CPoint(35, 0), 3);
+    std::vector<CRect> painted;
+    const auto paint = [&](const CRect& r) { painted.push_back(r); };
+    EXPECT_FALSE(table::StepFlight(game, false, paint));
+    EXPECT_EQ(painted, (std::vector<CRect>{CRect(0, 0, 57, 80), CRect(10, 0, 67, 80)}));
+    EXPECT_FALSE(table::StepFlight(game, false, paint));
+    EXPECT_TRUE(table::StepFlight(game, false, paint)) << "landed";
+    EXPECT_EQ(game.m_ItemPos[3], CPoint(35, 0));
+    painted.clear();
+    EXPECT_FALSE(table::StepFlight(game, false, paint)) << "nothing flies";
+    EXPECT_TRUE(painted.empty());
+    // An item past the positions stops the flight and paints the deck's place.
+    game.m_Moving = true;
+    game.m_MoveItem = 100000;
+    EXPECT_TRUE(table::StepFlight(game, false, paint));
+    EXPECT_EQ(painted.size(), 2u);
 }
 
 } // namespace

@@ -352,6 +352,22 @@ void CBridge::AddInfoSeparator() {
     if (bar && bar->IsWindow()) bar->AddSeparator();
 }
 
+bool CBridge::IsWaiting(int seat) const { return seat >= 2 && seat <= 4 && m_SeatPending[U(seat)]; }
+
+std::string CBridge::WaitingName(int seat) const {
+    return seat >= 2 && seat <= 4 ? m_PendingName[U(seat)] : std::string();
+}
+
+void CBridge::ClearWaiting(int seat) {
+    if (seat < 2 || seat > 4) return;
+    m_SeatPending[U(seat)] = false;
+    m_PendingName[U(seat)].clear();
+}
+
+void CBridge::SetSeatReady(int seat, bool ready) {
+    if (seat >= 2 && seat <= 4) m_SeatReady[U(seat)] = ready;
+}
+
 void CBridge::PlaySound(const std::string& effect, bool wait) {
     if (m_SoundOn == 1) m_Sound.PlayEffect(effect, wait);
 }

@@ -32,6 +32,7 @@
 #include "dialogs/RubberResult.h"
 #include "games/GameHost.h"
 #include "games/bridge/BridgeEngine.h"
+#include "games/table/TableKit.h"
 #include "view/GameEntry.h"
 
 class CDialog;
@@ -43,7 +44,7 @@ constexpr CPoint kPileHome{181, 179};
 constexpr CRect kTableRect{0, 0, 800, 600};
 } // namespace bridge
 
-class CBridge : public CGameEntry, public BridgeEngine, public CGameHost::HoverAreas {
+class CBridge : public CGameEntry, public BridgeEngine, public CGameHost::HoverAreas, public table::WaitingSeats {
 public:
     // kind 1 rubber, 2 duplicate (anything else: rubber).
     explicit CBridge(int kind = 1);
@@ -133,6 +134,14 @@ public:
     CRect CardRect(CPoint at) const { return CRect(at.x, at.y, at.x + m_CardWidth, at.y + m_CardHeight); }
     // Seat names (start names) of the match; seat 1's from the settings in a local game.
     void ReadSeatNames();
+    // The kit's seating of the persons waiting for a computer's seat (table::SeatWaitingPersons).
+    void SendTableText(const std::string& text) override { SendGame(text); }
+    int LastWaitingSeat() const override { return 4; }
+    bool IsWaiting(int seat) const override;
+    std::string WaitingName(int seat) const override;
+    void ClearWaiting(int seat) override;
+    void SetSeatReady(int seat, bool ready) override;
+    void SendScoreHistory(int seat) override { SendScoreSheet(seat); }
 
     // ---- flow, auction, card play, play and gather steps (BridgeFlow.cpp) -------------------
     void GameFlowStep() override;

@@ -1,7 +1,7 @@
 // The bridge table's timer steps: the flow (dealing, the dummy, the end of the play, the host's
 // next deal), the auction, the card play and the gathering of tricks, with the engine's hooks that
 // show, sound and send each call and card.
-#include <charconv>
+#include <optional>
 #include <string>
 
 #include "games/TableDrawing.h"
@@ -13,14 +13,6 @@ using bridge::PrevSeat;
 namespace {
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr int kWhiteBrush = 8; // CMain::m_Brush: the white brush of CreateGdiObjects
-
-// A whole decimal number, or nothing.
-bool WholeNumber(const std::string& s, int& out) {
-    if (s.empty() || s.size() > 9) return false;
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
-}
 
 // Where the dummy's suit lines lie: the first (highest) card of suit 1..4.
 CPoint DummyLineStart(int dummy, int suit) {
@@ -115,12 +107,7 @@ void CBridge::GameFlowStep() {
         RearmTimer(CGameHost::kGatherTimer);
         m_trickFullPause = true;
     }
-    if (m_Moving) {
-        const CPoint before = m_ItemPos[U(m_MoveItem)];
-        StepMove(!m_Dealing);
-        Invalidate(CardRect(before), false);
-        Invalidate(CardRect(m_ItemPos[U(m_MoveItem)]), false);
-    }
+    table::StepFlight(*this, !m_Dealing, [this](const CRect& r) { Invalidate(r, false); });
     if (m_Dealing && !m_Moving && m_Phase < 4) {
         const int height = m_PileHeight;
         const int slot = NextCardToDeal();
@@ -342,12 +329,13 @@ void CBridge::ClientAuction() {
 }
 
 void CBridge::ApplyReceivedCall(const std::string& value) {
-    int v = 0;
-    if (!WholeNumber(value, v) || v < 0) {
-        ReportFault("received call \"" + value.substr(0, 12) + "\" is no call; taken as a Pass");
+    const std::optional<int> n = table::WholeNumber(value, 0, 999999999);
+    if (!n) {
+        ReportFault("received call " + table::Quoted(value) + " is no call; taken as a Pass");
         MakeBid(0, 0, 0, m_biddingSeat);
         return;
     }
+    const int v = *n;
     // The seat digit is not used: the call is the seat to bid's, in the order of arrival.
     MakeBid((v % 100) / 10, v % 10, (v % 1000) / 100, m_biddingSeat);
 }
@@ -548,10 +536,10 @@ void CBridge::StartPlayPhase() {
 void CBridge::PlayQueuedCard() {
     const int seat = m_SeatOnTurn;
     const std::string text = PopMessage();
-    int code = 0;
-    if (WholeNumber(text, code) && PlayCardByCode(code, seat)) return;
+    const std::optional<int> code = table::WholeNumber(text, 1, 999);
+    if (code && PlayCardByCode(*code, seat)) return;
     // Every client holds all 52 cards, so all of them play the same card instead.
-    ReportFault("queued card \"" + text.substr(0, 12) + "\" cannot be played for seat " + std::to_string(seat) +
+    ReportFault("queued card " + table::Quoted(text) + " cannot be played for seat " + std::to_string(seat) +
                 "; its first legal card is played");
     for (int slot = (seat - 1) * 13 + 1; slot <= seat * 13; ++slot)
         if (IsLegalCard(slot, seat)) {

@@ -13,11 +13,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/MyToolTipCtrl.h"
 #include "dialogs/DlgRezultatSantase.h"
 #include "games/GameHost.h"
+#include "games/table/Messages.h"
+#include "games/table/TableState.h"
 #include "view/GameEntry.h"
 
 namespace santase {
@@ -38,7 +41,10 @@ int CardPoints(int card);
 std::array<int, 3> DealGamePoints(int points1, int points2, int closedBy, bool noTrick1, bool noTrick2);
 } // namespace santase
 
-class CSantase : public CGameEntry, public CGameHost::HoverAreas {
+class CSantase : public CGameEntry,
+                 public CGameHost::HoverAreas,
+                 public table::MessageGame,
+                 public table::TableStateGame {
 public:
     CSantase();
     ~CSantase() override;
@@ -206,6 +212,14 @@ public:
     // ---- online messages and the table state (SantaseOnline.cpp) ------------------------------
     bool OnGameMessage(std::string letter) override;
     bool KnowsGameMessage(const std::string& letter) const override;
+    // The kit's message frame: the letters, the receivers, the report words, each letter taken.
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override { return "Santase - "; }
+    std::string MissedTag() const override { return "m_san"; }
+    void ReportGameMessage(const std::string& text) override { ReportToServer(text); }
+    void OnLetter(char letter, table::FieldReader& in) override;
     void CopySeatNames() override;
     // The host's first deal at a new table runs from the next tick.
     void SetDealFlag() override {
@@ -222,6 +236,24 @@ public:
     std::string TableState() const;
     bool ApplyTableState(const std::string& record);
     void SendTableState(int n);
+    // The kit's table-state frame: the record read into m_Staged, then applied.
+    struct StagedState {
+        std::string name1, name2;
+        int phase = 0;
+        int closedBy = 0, contract = 0, tricks = 0, onTurn = 0, table1 = 0, table2 = 0, p1 = 0, p2 = 0, g1 = 0,
+            g2 = 0, handSize = 0, winner = 0, leader = 0, dealer = 0;
+        bool dealing = false, moving = false;
+        int movingSlot = 0;
+        bool noTrick1 = false, noTrick2 = false;
+        int drawState = 0, exchangeState = 0, led = 0, second = 0, balloonSeat = 0, balloonKind = 0;
+        std::array<int, 25> hand{};
+        std::array<CPoint, 25> pos{};
+    };
+    StagedState m_Staged;
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ClearTableForState() override { OnLButtonDown(CPoint(0, 0)); }
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override { ReportToServer("Santase - table state refused: " + why); }
     int m_ReceivedCards = 0;   // cards of the deal received so far ("$|c|")
     bool m_DealRefused = false; // a dealt card was refused: the rest of that deal is dropped
 };

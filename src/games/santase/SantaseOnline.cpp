@@ -36,22 +36,24 @@ void CSantase::CopySeatNames() {
     m_DlgRezultat.m_strName2 = m_Name[2];
 }
 
-bool CSantase::KnowsGameMessage(const std::string& letter) const {
-    return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 't';
-}
+namespace {
+// b c f g i j k l o q carry one field, p and r two; m, n and s are listed but not taken here.
+constexpr table::Letter kLetters[] = {
+    {'a', 0}, {'b', 1}, {'c', 1}, {'d', 0}, {'e', 0}, {'f', 1}, {'g', 1},
+    {'h', 0}, {'i', 1}, {'j', 1, table::Receiver::Watcher, "table state"},
+    {'k', 1}, {'l', 1}, {'m', 0}, {'n', 0}, {'o', 1}, {'p', 2}, {'q', 1}, {'r', 2}, {'s', 0}, {'t', 0},
+};
+} // namespace
 
-bool CSantase::OnGameMessage(std::string letter) {
-    if (!m_pView) return true;
+std::span<const table::Letter> CSantase::GameLetters() const { return kLetters; }
+
+bool CSantase::KnowsGameMessage(const std::string& letter) const { return table::KnowsLetter(*this, letter); }
+
+bool CSantase::OnGameMessage(std::string letter) { return table::ReceiveGameMessage(m_pView, *this, letter); }
+
+void CSantase::OnLetter(char l, table::FieldReader& in) {
     CGameHost& v = *m_pView;
-    const char l = letter.size() == 1 ? letter[0] : '\0';
-    int needed = 0;
-    switch (l) {
-    case 'b': case 'c': case 'f': case 'g': case 'i': case 'j': case 'k': case 'l': case 'o': case 'q': needed = 1; break;
-    case 'p': case 'r': needed = 2; break;
-    default: break;
-    }
-    if (needed > 0 && !v.IsMessageComplete(needed, "$|" + letter + "|")) return false;
-    const auto field = [this] { return ReadGameField(); };
+    const auto field = [&in] { return in.Text(); };
     const auto backToComputer = [&] {
         m_Name[2] = "Computer2";
         m_ShowInfo[2] = false;
@@ -154,12 +156,7 @@ bool CSantase::OnGameMessage(std::string letter) {
         SendTableState(*n);
         break;
     }
-    case 'j': {
-        const std::string record = field();
-        if (m_Watching) ApplyTableState(record);
-        else ReportToServer("Santase - table state at a player dropped");
-        break;
-    }
+    case 'j': ApplyTableState(field()); break;
     case 'k': {
         const std::string f = field();
         if (f == "2") m_SeatPerson[2] = false;
@@ -216,9 +213,8 @@ bool CSantase::OnGameMessage(std::string letter) {
         v.ClearGame();
         v.ShowChatBar(false);
         break;
-    default: ReportToServer("Izpusnato e saobshtenie!m_san : " + Quoted(letter)); break;
+    default: in.Missed(l); break;
     }
-    return true;
 }
 
 void CSantase::OnJoinRequest() {
@@ -376,102 +372,91 @@ void CSantase::SendTableState(int n) {
 }
 
 bool CSantase::ApplyTableState(const std::string& record) {
-    std::vector<std::string> items;
-    for (std::size_t from = 0; from < record.size();) {
-        const std::size_t q = record.find('?', from);
-        if (q == std::string::npos) {
-            items.push_back(record.substr(from));
-            break;
-        }
-        items.push_back(record.substr(from, q - from));
-        from = q + 1;
-    }
-    const auto bad = [this](const std::string& why) {
-        ReportToServer("Santase - table state refused: " + why);
+    return table::TakeTableState(*this, *this, record, /*tailIsItem=*/true);
+}
+
+bool CSantase::StageTableState(table::StateItems& items, std::string& why) {
+    if (items.Remaining() < 3) {
+        why = "too short";
         return false;
-    };
-    if (items.size() < 3) return bad("too short");
-    const std::string name1 = CBelot::CleanName(items[0]), name2 = CBelot::CleanName(items[1]);
-    const auto phase = WholeNumber(items[2], -1, 3);
-    if (!phase) return bad("phase " + Quoted(items[2]));
-
-    struct State {
-        int closedBy, contract, tricks, onTurn, table1, table2, p1, p2, g1, g2, handSize, winner, leader, dealer;
-        bool dealing, moving;
-        int movingSlot;
-        bool noTrick1, noTrick2;
-        int drawState, exchangeState, led, second, balloonSeat, balloonKind;
-        std::array<int, 25> hand{};
-        std::array<CPoint, 25> pos{};
-    } st{};
-    if (*phase > 0) {
-        constexpr std::size_t kItems = 100;
-        if (items.size() < kItems) return bad("too short");
-        std::size_t i = 3;
-        bool ok = true;
-        const auto num = [&](int lo, int hi) {
-            const auto v = WholeNumber(items[i++], lo, hi);
-            if (!v) ok = false;
-            return v.value_or(0);
-        };
-        const bool playCoding = *phase >= 2;
-        const auto card = [&](bool mayBeEmpty) {
-            const int c = num(0, 106);
-            if ((c != 0 || !mayBeEmpty) && !(playCoding ? IsPlayCode(c) : IsDealCode(c))) ok = false;
-            return c;
-        };
-        st.closedBy = num(0, 2);
-        st.contract = num(1, 4);
-        std::set<int> seen;
-        for (int slot = 1; slot <= 24; ++slot) {
-            st.hand[U(slot)] = card(true);
-            st.pos[U(slot)] = CPoint(num(-200, 1000), num(-200, 1000));
-            if (st.hand[U(slot)] != 0 && !seen.insert(st.hand[U(slot)]).second) ok = false;
-        }
-        st.tricks = num(0, 12);
-        st.onTurn = num(1, 2);
-        st.table1 = card(true);
-        st.table2 = card(true);
-        for (int c : {st.table1, st.table2})
-            if (c != 0 && !seen.insert(c).second) ok = false;
-        st.p1 = num(0, 300);
-        st.p2 = num(0, 300);
-        st.g1 = num(0, 99);
-        st.g2 = num(0, 99);
-        st.handSize = num(0, 6);
-        st.winner = num(0, 2);
-        st.leader = num(1, 2);
-        st.dealer = num(1, 2);
-        st.dealing = num(0, 1) == 1;
-        st.moving = num(0, 1) == 1;
-        st.movingSlot = num(0, santase::kSlots - 1);
-        st.noTrick1 = num(0, 1) == 1;
-        st.noTrick2 = num(0, 1) == 1;
-        st.drawState = num(0, 20);
-        st.exchangeState = num(0, 20);
-        st.led = card(true);
-        st.second = card(true);
-        st.balloonSeat = num(0, 2);
-        st.balloonKind = num(0, 2);
-        if (!ok) return bad("a value out of range");
     }
+    StagedState& st = m_Staged;
+    st = StagedState{};
+    st.name1 = CBelot::CleanName(items.NeedText());
+    st.name2 = CBelot::CleanName(items.NeedText());
+    const std::string phaseItem = items.NeedText();
+    const auto phase = WholeNumber(phaseItem, -1, 3);
+    if (!phase) {
+        why = "phase " + Quoted(phaseItem);
+        return false;
+    }
+    st.phase = *phase;
+    if (st.phase <= 0) return true;
+    if (items.Remaining() < 97) {
+        why = "too short";
+        return false;
+    }
+    const auto num = [&](int lo, int hi) { return items.NeedNumber(lo, hi); };
+    const bool playCoding = st.phase >= 2;
+    const auto card = [&](bool mayBeEmpty) {
+        const int c = num(0, 106);
+        items.Require((c == 0 && mayBeEmpty) || (playCoding ? IsPlayCode(c) : IsDealCode(c)));
+        return c;
+    };
+    st.closedBy = num(0, 2);
+    st.contract = num(1, 4);
+    std::set<int> seen;
+    for (int slot = 1; slot <= 24; ++slot) {
+        st.hand[U(slot)] = card(true);
+        const int x = num(-200, 1000);
+        const int y = num(-200, 1000);
+        st.pos[U(slot)] = CPoint(x, y);
+        if (st.hand[U(slot)] != 0) items.Require(seen.insert(st.hand[U(slot)]).second);
+    }
+    st.tricks = num(0, 12);
+    st.onTurn = num(1, 2);
+    st.table1 = card(true);
+    st.table2 = card(true);
+    for (int c : {st.table1, st.table2})
+        if (c != 0) items.Require(seen.insert(c).second);
+    st.p1 = num(0, 300);
+    st.p2 = num(0, 300);
+    st.g1 = num(0, 99);
+    st.g2 = num(0, 99);
+    st.handSize = num(0, 6);
+    st.winner = num(0, 2);
+    st.leader = num(1, 2);
+    st.dealer = num(1, 2);
+    st.dealing = num(0, 1) == 1;
+    st.moving = num(0, 1) == 1;
+    st.movingSlot = num(0, santase::kSlots - 1);
+    st.noTrick1 = num(0, 1) == 1;
+    st.noTrick2 = num(0, 1) == 1;
+    st.drawState = num(0, 20);
+    st.exchangeState = num(0, 20);
+    st.led = card(true);
+    st.second = card(true);
+    st.balloonSeat = num(0, 2);
+    st.balloonKind = num(0, 2);
+    if (!items.Good()) why = "a value out of range";
+    return items.Good();
+}
 
+void CSantase::ApplyStagedState() {
     // The table is taken whole: nothing of the watcher's earlier view of it stays.
-    OnLButtonDown(CPoint(0, 0));
-    ClearMessages();
-    ClearMessages2();
+    const StagedState& st = m_Staged;
     NewGame();
-    m_Name[1] = name1;
-    m_Name[2] = name2;
-    m_Phase = *phase;
-    if (*phase > 0) {
+    m_Name[1] = st.name1;
+    m_Name[2] = st.name2;
+    m_Phase = st.phase;
+    if (st.phase > 0) {
         m_ClosedBy = st.closedBy;
         m_Contract = st.contract;
         for (int slot = 1; slot <= 24; ++slot) {
             m_Hand[U(slot)] = st.hand[U(slot)];
             m_ItemPos[U(slot)] = st.pos[U(slot)];
         }
-        DealPictures(*phase >= 2);
+        DealPictures(st.phase >= 2);
         if (m_ClosedBy != 0) m_SlotPicture[24] = &m_CardPicture[0];
         m_Dealing = false;
         m_DealOver = false;
@@ -515,5 +500,4 @@ bool CSantase::ApplyTableState(const std::string& record) {
         m_pView->OnSeatPlayerChanged(2);
         m_pView->Invalidate(true);
     }
-    return true;
 }

@@ -1,22 +1,44 @@
 #pragma once
-// The table kit: what every card game at a table shares, written once.
+// The table kit: what every card game at a table shares, written once, with hooks (small
+// interfaces a game derives from) for what differs. Its pieces:
+// - Messages.h: the frame of a received "$" message (the letter table, the field reader, the
+//   host-only and watcher-only letters, the report of a missed or bad message);
+// - TableState.h: a watcher's table state, read and checked whole, applied only whole;
+// - GameEnd.h: the end of a deal and of a game ("L", "X|", the sheet, statistics, the winner,
+//   "X|0 : 0", the New Game question and the view's retire or leave);
+// - Seating.h: the persons who wait for a seat take it between deals;
+// - Flight.h: the flying-card step;
+// - below: the card pictures and a seat named by the host.
 //
 // What a new game writes, file by file (its folder under src/games/, e.g. src/games/mygame/):
 // - MyGame.h / MyGame.cpp: the game class, derived from CGameEntry (and CGameHost::HoverAreas when it
-//   has hot areas); it keeps the CGameHost* that SetView gives it and reaches the program only
-//   through that host (send, report, leave, repaint, timers, the frame's bars), never the view.
-// - MyGameRules.cpp: the rules and the scoring, plain members a test calls without a host.
+//   has hot areas) and from the kit's hooks it uses (table::MessageGame, table::TableStateGame,
+//   table::DealEndGame, table::WaitingSeats); it keeps the CGameHost* that SetView gives it and
+//   reaches the program only through that host (send, report, leave, repaint, timers, the
+//   frame's bars), never the view.
+// - MyGameRules.cpp: the rules and the scoring, plain members a test calls without a host, and
+//   the DealEndGame hooks (book a deal, the score line, game over, the winner).
 // - MyGameComputer.cpp: the computer player, its valuations as functions a test can pin.
-// - MyGameDraw.cpp: the drawing of the table (Draw) in table units.
-// - MyGameOnline.cpp: its "$" letters: what it sends and its OnGameMessage.
+// - MyGameDraw.cpp: the drawing of the table (Draw) in table units; its flow step moves cards
+//   with table::StepFlight.
+// - MyGameOnline.cpp: its "$" letters: the letter table (GameLetters), OnLetter for each, what
+//   it sends; OnGameMessage and KnowsGameMessage are table::ReceiveGameMessage and
+//   table::KnowsLetter. Its table state for watchers: the record it writes,
+//   StageTableState into a staging copy and ApplyStagedState (table::TakeTableState runs them).
 // - Register.cpp: `games::Register_<folder>()`, which registers the game's classes with the
 //   factory (the build finds the file and calls it); the game's facts (seats, title, table codes,
 //   statistics key) are one row in src/common/GameFacts.h.
-// From the kit it takes the rest: the card pictures (LoadCardPictures) and the pieces below.
+// From the kit it takes the rest: the card pictures (LoadCardPictures), the name plates and the
+// pieces above.
 #include <span>
 #include <string>
 
 #include "app/Picture.h"
+#include "games/table/Flight.h"
+#include "games/table/GameEnd.h"
+#include "games/table/Messages.h"
+#include "games/table/Seating.h"
+#include "games/table/TableState.h"
 #include "platform/Geometry.h"
 
 class CGameEntry;

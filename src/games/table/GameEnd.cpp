@@ -1,0 +1,53 @@
+#include "games/table/GameEnd.h"
+
+#include "app/Main.h"
+#include "dialogs/GameStatistics.h"
+#include "games/GameHost.h"
+#include "platform/System.h"
+#include "platform/Types.h"
+
+table::DealEnd table::EndDeal(CMain& game, CGameHost* host, DealEndGame& hooks) {
+    const auto send = [&](const std::string& text) {
+        if (game.m_Online) hooks.SendTableText(text);
+    };
+    if (game.m_Online && hooks.StartMarkDue()) {
+        send("L");
+        hooks.SetStartMarkSent();
+    }
+    hooks.BookDeal();
+    send("X|" + hooks.ScoreLine());
+    hooks.ShowDealResult();
+    if (!hooks.GameOver()) {
+        hooks.DealGoesOn();
+        return DealEnd::NextDeal;
+    }
+    return EndGame(game, host, hooks);
+}
+
+table::DealEnd table::EndGame(CMain& game, CGameHost* host, DealEndGame& hooks) {
+    const auto send = [&](const std::string& text) {
+        if (game.m_Online) hooks.SendTableText(text);
+    };
+    AppendStatisticsEntry(hooks.StatisticsKey(), hooks.StatisticsEntry(platform::System().UtcSeconds()));
+    bool won = true;
+    const std::string winner = hooks.WinnerText(won);
+    hooks.OnGameOver(won);
+    send("$|n|" + hooks.WinnerMark(won) + "|" + hooks.ScoreLine());
+    hooks.RunBox(winner, false);
+    const bool zeroFirst = hooks.ZeroLineFirst();
+    if (zeroFirst) send("X|" + hooks.ZeroScoreLine());
+    if (hooks.RunBox(CMain::Tr("New Game"), true) != IDOK) {
+        // The view only retires this game: it goes at the next tick outside every handler, so
+        // nothing below this frame or around a modal loop is left with a deleted object.
+        const bool online = game.m_Online;
+        hooks.OnRetire(online);
+        if (host) {
+            if (online) host->LeaveTable();
+            else host->OnSelectGame();
+        }
+        return DealEnd::Retired;
+    }
+    if (!zeroFirst) send("X|" + hooks.ZeroScoreLine());
+    hooks.RestartMatch();
+    return DealEnd::NewMatch;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The persons the host accepted for a computer seat take it between deals: each gets the seat's
+// name, its info flag cleared, the view's seat update, the person and ready flags, the score
+// history, the "$|v" that seats it and its name plate repainted; then the table hears who sat
+// where ("$|w|<seat>|<name>") and the waiting list is emptied.
+#include <string>
+
+class CGameEntry;
+class CGameHost;
+
+namespace table {
+
+// The game's side: where it keeps who waits, and what it sends a new seat.
+class WaitingSeats {
+public:
+    virtual ~WaitingSeats() = default;
+    // Sends a line to the table (the game's SendGame).
+    virtual void SendTableText(const std::string& text) = 0;
+    // The seats a person may wait for: 2..LastWaitingSeat().
+    virtual int LastWaitingSeat() const = 0;
+    virtual bool IsWaiting(int seat) const = 0;
+    virtual std::string WaitingName(int seat) const = 0;
+    virtual void ClearWaiting(int seat) = 0;
+    // The seat's ready flag once it is seated (the person and ready flags are CGameEntry's
+    // m_SeatPerson and the game's own ready array).
+    virtual void SetSeatReady(int seat, bool ready) = 0;
+    // The game's own record of the new name (the sheet's name column), after the view's update.
+    virtual void OnSeatTaken(int seat) {}
+    // The score history the new seat gets before it is seated.
+    virtual void SendScoreHistory(int seat) = 0;
+    // The message that seats it ("$|v|<seat>"; a two-seat table sends "$|v").
+    virtual std::string SeatedMessage(int seat) const { return "$|v|" + std::to_string(seat); }
+    // The table hears who sat where ("$|w|...").
+    virtual bool AnnouncesSeating() const { return true; }
+};
+
+// Seats every waiting person (host only; the game checks that); `host` gets the seat updates
+// and the repaints.
+void SeatWaitingPersons(CGameEntry& game, CGameHost* host, WaitingSeats& hooks);
+
+} // namespace table
