@@ -81,7 +81,7 @@ bool Inked(const CDC& dc, const CRect& r) {
 bool Inside(const CRect& r, CPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 CPoint Centre(const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
-class BridgeTable : public ::testing::Test {
+class BridgeDrawTable : public ::testing::Test {
 protected:
     void SetUp() override {
         testkit::ResetAll();
@@ -144,7 +144,7 @@ protected:
 
 // ---- which card a click plays --------------------------------------------------------------------
 
-TEST_F(BridgeTable, AClickOnTheVisiblePartOfACardPlaysThatCardOfTheOwnHand) {
+TEST_F(BridgeDrawTable, AClickOnTheVisiblePartOfACardPlaysThatCardOfTheOwnHand) {
     for (int slot = 1; slot <= 13; ++slot) {
         SCOPED_TRACE(slot);
         Deal();
@@ -158,7 +158,7 @@ TEST_F(BridgeTable, AClickOnTheVisiblePartOfACardPlaysThatCardOfTheOwnHand) {
     }
 }
 
-TEST_F(BridgeTable, ClicksThatPlayNothing) {
+TEST_F(BridgeDrawTable, ClicksThatPlayNothing) {
     struct Case {
         const char* what;
         int declarer;
@@ -196,7 +196,7 @@ TEST_F(BridgeTable, ClicksThatPlayNothing) {
     }
 }
 
-TEST_F(BridgeTable, ThePartnersDummyIsPlayedByItsVisibleStrips) {
+TEST_F(BridgeDrawTable, ThePartnersDummyIsPlayedByItsVisibleStrips) {
     Play(1, 5); // seat 1 declares, seat 3 is the dummy
     game->m_Phase = 6;
     game->LayOutDummy();
@@ -224,7 +224,7 @@ TEST_F(BridgeTable, ThePartnersDummyIsPlayedByItsVisibleStrips) {
 
 // The picture agrees with the click areas: no card drawn later covers the part of a card that
 // answers its click, for the hands and for the dummy at every seat.
-TEST_F(BridgeTable, NoCardIsDrawnOverThePartThatAnswersAnotherCardsClick) {
+TEST_F(BridgeDrawTable, NoCardIsDrawnOverThePartThatAnswersAnotherCardsClick) {
     for (int dummy = 1; dummy <= 4; ++dummy) {
         SCOPED_TRACE(dummy);
         Deal();
@@ -247,7 +247,7 @@ TEST_F(BridgeTable, NoCardIsDrawnOverThePartThatAnswersAnotherCardsClick) {
 
 // ---- the cursor ------------------------------------------------------------------------------------
 
-TEST_F(BridgeTable, CursorOverTheOwnCards) {
+TEST_F(BridgeDrawTable, CursorOverTheOwnCards) {
     using HC = CGameHost::HoverCursor;
     Play(2, 5); // seat 3 leads; then seat 4; then seat 1
     const CPoint slot5 = Centre(game->m_ClickRect[5]);
@@ -275,7 +275,7 @@ TEST_F(BridgeTable, CursorOverTheOwnCards) {
 
 // ---- the bidding box ------------------------------------------------------------------------------
 
-TEST_F(BridgeTable, TheBiddingBoxOffersWhatTheAuctionAllowsSeatOne) {
+TEST_F(BridgeDrawTable, TheBiddingBoxOffersWhatTheAuctionAllowsSeatOne) {
     struct Case {
         const char* what;
         int dealer;
@@ -324,7 +324,7 @@ TEST_F(BridgeTable, TheBiddingBoxOffersWhatTheAuctionAllowsSeatOne) {
 
 // The real box, run by the auction step: its Double button is on after an opponent's bid, and
 // the call it gives is applied as seat 1's double.
-TEST_F(BridgeTable, TheBoxRunByTheAuctionStepGivesTheCallItOffers) {
+TEST_F(BridgeDrawTable, TheBoxRunByTheAuctionStepGivesTheCallItOffers) {
     game->m_RunDialog = nullptr;
     game->NewAuction(4);
     game->m_Phase = 2;
@@ -354,7 +354,7 @@ struct ClockView : CWnd {
     }
 };
 
-TEST_F(BridgeTable, RunningOutOfTimeInTheBoxPassesAndGivesTheNextCallHalfAsLongAgain) {
+TEST_F(BridgeDrawTable, RunningOutOfTimeInTheBoxPassesAndGivesTheNextCallHalfAsLongAgain) {
     game->m_RunDialog = nullptr;
     Online(true, true);
     game->NewAuction(4);
@@ -384,7 +384,7 @@ TEST_F(BridgeTable, RunningOutOfTimeInTheBoxPassesAndGivesTheNextCallHalfAsLongA
     EXPECT_LT(testkit::Clock().NowMs(), 32000u);
 }
 
-TEST_F(BridgeTable, TheClockCountsOnlyWithAnotherPersonAndNeverForAWatcher) {
+TEST_F(BridgeDrawTable, TheClockCountsOnlyWithAnotherPersonAndNeverForAWatcher) {
     struct Case {
         const char* what;
         bool online, hostFlag, person, pending, watching;
@@ -414,7 +414,7 @@ TEST_F(BridgeTable, TheClockCountsOnlyWithAnotherPersonAndNeverForAWatcher) {
     }
 }
 
-TEST_F(BridgeTable, TheWarningSoundsAtFiveSecondsOnTheCardTurnOnly) {
+TEST_F(BridgeDrawTable, TheWarningSoundsAtFiveSecondsOnTheCardTurnOnly) {
     struct Case {
         const char* what;
         bool auction, soundOn;
@@ -447,7 +447,7 @@ TEST_F(BridgeTable, TheWarningSoundsAtFiveSecondsOnTheCardTurnOnly) {
     }
 }
 
-TEST_F(BridgeTable, AtZeroTheClockPassesOnlyWithTheBoxOpenAndClosesTheResult) {
+TEST_F(BridgeDrawTable, AtZeroTheClockPassesOnlyWithTheBoxOpenAndClosesTheResult) {
     Online(true, true);
     // The box is closed: nothing.
     game->m_Phase = 2;
@@ -494,7 +494,7 @@ TEST_F(BridgeTable, AtZeroTheClockPassesOnlyWithTheBoxOpenAndClosesTheResult) {
 
 // ---- the pause ------------------------------------------------------------------------------------
 
-TEST_F(BridgeTable, ThePauseIsTakenOncePerMatchOnTheOwnCardTurn) {
+TEST_F(BridgeDrawTable, ThePauseIsTakenOncePerMatchOnTheOwnCardTurn) {
     const CPoint button(680, 485);
     Play(2, 5); // seat 3 leads
     Online(false, false);
@@ -519,7 +519,7 @@ TEST_F(BridgeTable, ThePauseIsTakenOncePerMatchOnTheOwnCardTurn) {
 
 // ---- the chat texts, the player pages, the way out -----------------------------------------------
 
-TEST_F(BridgeTable, AClickClearsTheChatTextsAndOpensTheHoveredPlayersPage) {
+TEST_F(BridgeDrawTable, AClickClearsTheChatTextsAndOpensTheHoveredPlayersPage) {
     Online(true, true);
     game->m_Phase = 2;
     game->m_Name[2] = "Ana Maria&Co";
@@ -551,7 +551,7 @@ TEST_F(BridgeTable, AClickClearsTheChatTextsAndOpensTheHoveredPlayersPage) {
     EXPECT_TRUE(game->m_ChatText[4].empty());
 }
 
-TEST_F(BridgeTable, AWatchersRightClickOnAComputersNameLeavesTheTable) {
+TEST_F(BridgeDrawTable, AWatchersRightClickOnAComputersNameLeavesTheTable) {
     Online(false, false);
     game->m_Name[3] = "Computer3";
     game->m_Name[4] = "Petar";
@@ -568,7 +568,7 @@ TEST_F(BridgeTable, AWatchersRightClickOnAComputersNameLeavesTheTable) {
 
 // ---- painting -------------------------------------------------------------------------------------
 
-TEST_F(BridgeTable, TheScoreLine) {
+TEST_F(BridgeDrawTable, TheScoreLine) {
     struct Row {
         int sn, ew, code;
     };
@@ -603,7 +603,7 @@ TEST_F(BridgeTable, TheScoreLine) {
     }
 }
 
-class BridgePaint : public BridgeTable {
+class BridgePaint : public BridgeDrawTable {
 protected:
     // The rightmost inked column in a band of rows.
     static int RightEdge(const CDC& dc, int top, int bottom, int from, int to) {
