@@ -104,7 +104,7 @@ void CBridge::OnRButtonDown(CGameHost* view, CPoint p) {
         if (name != "Computer2" && name != "Computer3" && name != "Computer4") continue;
         int width = 8 * static_cast<int>(name.size());
         if (host && host->IsWindow())
-            if (std::unique_ptr<CDC> dc = host->GetDC()) width = dc->GetTextExtent(name).cx;
+            if (std::unique_ptr<CDC> dc = host->GetTableDC()) width = dc->GetTextExtent(name).cx;
         const CPoint n = m_NamePos[U(s)];
         if (Inside(CRect(n.x, n.y, n.x + width, n.y + 20), p)) {
             if (host) host->LeaveTable();
