@@ -3,6 +3,7 @@
 // manual clock, the pause, the player pages, and what a paint shows on an offscreen DC.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "games/bridge/Bridge.h"
 #include "platform/DC.h"
 #include "platform/Profile.h"
+#include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 
@@ -710,6 +712,10 @@ TEST_F(BridgePaint, TheClockAndThePauseButtonOnTheOwnTurn) {
     auto dc = paint();
     EXPECT_TRUE(Inked(*dc, number));
     EXPECT_TRUE(Inked(*dc, button));
+    if (const char* dir = std::getenv("MG_SHOT_DIR"); dir && *dir) {
+        platform::MakeDirectories(dir);
+        EXPECT_TRUE(dc->SavePng(std::string(dir) + "/bridge-clock.png"));
+    }
     game->m_ExtraTimeUsed = 1;
     dc = paint();
     EXPECT_TRUE(Inked(*dc, number));
