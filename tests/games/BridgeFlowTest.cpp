@@ -196,4 +196,60 @@ TEST_F(BridgeRoles, AHostWithNobodyListeningSendsNoCard) {
     }
 }
 
+// The user's own card online: when his time has run out the first playable card goes, and the
+// third time in a row he leaves the table instead; automatic release plays an only card.
+TEST_F(BridgeRoles, TheUsersTimeOutsAndAutomaticRelease) {
+    struct Case {
+        const char* what;
+        int timeouts, countdown;
+        bool autoRelease, clubLed;
+        int played; // seat 1's table card after the step, 0 none
+        bool left;
+    };
+    // Seat 1: the two of clubs and the diamonds 2 to king; the two is its only club when one is led.
+    const Case cases[] = {
+        {"the first time-out", 0, 0, false, false, 102, false},
+        {"the third time-out", 2, 0, false, false, 0, true},
+        {"time left, no automatic release", 0, 20, false, false, 0, false},
+        {"automatic release, many cards", 0, 20, true, false, 0, false},
+        {"automatic release, one club to follow", 0, 20, true, true, 102, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1, false, {});
+        std::vector<int> cards = {102, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212};
+        cards[1] = 213;
+        for (int r = 2; r <= 14; ++r) cards.push_back(300 + r); // seat 2
+        for (int r = 3; r <= 14; ++r) cards.push_back(100 + r); // seat 3
+        cards.push_back(214);
+        for (int r = 2; r <= 14; ++r) cards.push_back(400 + r); // seat 4
+        game->SetHands(cards.data());
+        game->m_contract = game->m_strain = 5;
+        game->m_contractLevel = 1;
+        game->m_contractBidder = game->m_declarer = 1;
+        game->m_dummy = 3;
+        game->m_Phase = 6;
+        game->m_trickLeader = game->m_SeatOnTurn = c.clubLed ? 4 : 1;
+        if (c.clubLed) {
+            game->m_trickCard1 = game->m_tableCard[4] = 103; // as seat 4 led it
+            game->m_SeatOnTurn = 1;
+        }
+        game->m_TimeoutCount = c.timeouts;
+        game->m_TurnCountdown = c.countdown;
+        game->m_AutoRelease = c.autoRelease;
+        link.sent.clear();
+        game->PlayStep();
+        if (view->CurrentGame() != game) {
+            EXPECT_TRUE(c.left);
+        } else {
+            EXPECT_EQ(game->m_tableCard[1], c.played);
+            EXPECT_EQ(game->m_TimeoutCount, c.timeouts + (c.countdown == 0 ? 1 : 0));
+        }
+        EXPECT_EQ(std::count(link.sent.begin(), link.sent.end(), "*|H|"), c.left ? 1 : 0);
+        if (c.played) {
+            EXPECT_EQ(WithPrefix(link.sent, "$|l|"), (std::vector<std::string>{"$|l|" + std::to_string(c.played) + "|"}));
+        }
+    }
+}
+
 } // namespace

@@ -40,7 +40,7 @@ int Side(int seat) { return seat % 2 == 1 ? 1 : 2; }
 // The table as the log tells it, kept apart from the table's own state.
 struct Model {
     int kind = 1;
-    int dealer = 0, vulnerability = -1, firstVulnerability = -1, deals = 0;
+    int dealer = 0, vulnerability = -1, firstVulnerability = -1, deals = 0, matchDeals = 0;
     std::array<std::vector<int>, 5> hand; // natural codes by seat
     // The auction.
     std::vector<int> calls; // seat * 1000 + code
@@ -66,9 +66,12 @@ struct Model {
 
     void OnDeal(int number, int newDealer, int vul) {
         if (dealer != 0 && newDealer != Next(dealer)) Fault("dealer " + std::to_string(newDealer) + " after " + std::to_string(dealer));
-        if (kind == 1 && vul != 0) Fault("rubber deal vulnerable " + std::to_string(vul));
+        // A rubber's vulnerability follows its games won (the scoring's), a duplicate match's the cycle.
+        if (vul < 0 || vul > 3) Fault("vulnerability " + std::to_string(vul));
         if (kind == 2) {
-            if (number != deals + 1) Fault("deal number " + std::to_string(number));
+            if (number == 1) matchDeals = 0; // a new match
+            if (number != matchDeals + 1) Fault("deal number " + std::to_string(number));
+            ++matchDeals;
             if (number == 1) {
                 firstVulnerability = vul;
                 // The side that does not deal is vulnerable in the first deal.
