@@ -10,6 +10,7 @@
 #include "games/belote/Belot2Players.h"
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
+#include "games/bridge/Bridge.h"
 #include "games/santase/Santase.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -27,8 +28,8 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
         const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase" ||
-                           id == "Blato";
-        for (int arg : {0, 1, 9}) {
+                           id == "Blato" || id == "Bridge";
+        for (int arg : {0, 1, 2, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
             EXPECT_EQ(l != nullptr, built) << id;
@@ -44,6 +45,15 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
             if (id == "Belot2") {
                 EXPECT_NE(dynamic_cast<CBelot2Players*>(l.get()), nullptr);
                 EXPECT_NE(dynamic_cast<CBelot2Players*>(o.get()), nullptr);
+            }
+            if (id == "Bridge") {
+                // Argument 2 is duplicate bridge, anything else rubber.
+                const auto* local = dynamic_cast<CBridge*>(l.get());
+                const auto* online = dynamic_cast<CBridge*>(o.get());
+                ASSERT_NE(local, nullptr);
+                ASSERT_NE(online, nullptr);
+                EXPECT_EQ(local->m_Kind, arg == 2 ? 2 : 1);
+                EXPECT_EQ(online->m_Kind, arg == 2 ? 2 : 1);
             }
             if (id == "Santase") {
                 EXPECT_NE(dynamic_cast<CSantase*>(l.get()), nullptr);
@@ -158,6 +168,45 @@ TEST_F(Wiring, OnlineTablesOfBeloteForFourGetTheGameInEachRole) {
     EXPECT_TRUE(watcher->m_Watching);
     EXPECT_TRUE(view->m_pHelper->m_Watching);
     EXPECT_EQ(watcher->m_AnimationStep, 100);
+}
+
+TEST_F(Wiring, OnlineTablesOfBridgeGetTheGameInEachRole) {
+    AtTheLobby();
+    view->CreateOnlineTable("Br2", "-", "1", "0", "0");
+    auto* host = view->GameAs<CBridge>();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(view->GameId, "Bridge");
+    EXPECT_EQ(host->m_pView, view);
+    EXPECT_EQ(host->m_Kind, 2);
+    EXPECT_TRUE(host->m_Online);
+    EXPECT_TRUE(host->m_TableCreator);
+    EXPECT_FALSE(host->m_LocalGame);
+    EXPECT_TRUE(host->m_SeatPerson[2]);
+    EXPECT_FALSE(host->m_SeatPerson[3]);
+    EXPECT_EQ(host->m_TurnLimit, 30);
+    // The host deals: the cards are in the slots and fly out from the next tick on.
+    EXPECT_TRUE(host->m_Dealing);
+    EXPECT_NE(host->m_hand[1], 0);
+
+    view->LeaveTable();
+    view->JoinOnlineTable("CBr1", "-", "0", "0");
+    auto* player = view->GameAs<CBridge>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->m_Kind, 1);
+    EXPECT_FALSE(player->m_TableCreator);
+    EXPECT_FALSE(player->m_Watching);
+    // Nothing is dealt until the host's messages come.
+    EXPECT_EQ(player->m_hand[1], 0);
+    EXPECT_EQ(player->m_Phase, 0);
+    EXPECT_FALSE(player->m_Dealing);
+
+    view->LeaveTable();
+    view->WatchOnlineTable("WBr1", "-");
+    auto* watcher = view->GameAs<CBridge>();
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_TRUE(watcher->m_Watching);
+    EXPECT_TRUE(watcher->m_spectator) << "the engine reads the same member";
+    EXPECT_EQ(watcher->m_hand[1], 0);
 }
 
 TEST_F(Wiring, OnlineTablesOfBeloteForTwoGetTheGameInEachRole) {

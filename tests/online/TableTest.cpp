@@ -376,12 +376,12 @@ TEST_F(TableTest, PokerStakesWithACommissionSayHowMuch) {
 
 TEST_F(TableTest, WithoutTheGameTheUserSitsAtAnEmptyTableAndCanLeave) {
     view->m_MakeOnlineGame = nullptr;
-    Run("Br1");
-    EXPECT_EQ(view->GameId, "Bridge");
+    Run("OKEY"); // a game the program does not have yet
+    EXPECT_EQ(view->GameId, "OKEY");
     EXPECT_TRUE(view->IsEmptyTable());
     EXPECT_TRUE(view->IsOnlineGame());
     EXPECT_TRUE(view->IsTableCreator());
-    EXPECT_EQ(Joined(link.sent), "B|Bridge Rubber|pw|0|0|0|F|C|2|bob|Z|me|*|B|me|Z|bob|*|B|bob|G|");
+    EXPECT_EQ(Joined(link.sent), "B|OKEY|pw|0|0|0|F|C|2|bob|Z|me|*|B|me|Z|bob|*|B|bob|G|");
     EXPECT_EQ(view->CurrentGame()->m_Name[3], "Computer3");
     view->UpdateWindow(); // the empty table draws its seats and its notice
 

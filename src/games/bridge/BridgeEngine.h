@@ -7,7 +7,10 @@
 // are re-coded to 500 + rank when the play starts. Seat s owns slots (s-1)*13+1 .. s*13 of m_hand,
 // its cards packed from its first slot. Calls (BridgeBidCode): 0 Pass, level * 10 + strain,
 // 100 Double, 200 Redouble; auction entries are seat * 1000 + code.
+#include <array>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "games/bridge/HandModel.h"
 #include "games/bridge/RemainingCardTable.h"
@@ -59,22 +62,50 @@ struct DefenderModel {
     bool Holds(int s, int k, int who) const { return table.list[s][k].card != 0 && table.list[s][k].seat == who; }
 };
 
+// What the engine shares with the table it runs at. The table object keeps these in its own base
+// (the view reads and sets them there), and the engine works on the same members, not on copies.
+struct BridgeTableState {
+    int& phase;
+    int& seatOnTurn;
+    bool& host;
+    bool& spectator;
+    std::array<bool, 11>& personAtSeat; // by seat 1..4
+};
+
 class BridgeEngine {
+    // The shared members of an engine that runs without a table (tests of the engine alone).
+    struct OwnState {
+        int phase = 0, seatOnTurn = 0;
+        bool host = false, spectator = false;
+        std::array<bool, 11> personAtSeat{};
+    };
+    std::unique_ptr<OwnState> m_ownState;
+
 public:
     static constexpr int kMaxCalls = 319;   // the longest legal auction
     static constexpr int kMaxSeatBids = 35; // every bid of the auction by one seat
 
-    BridgeEngine() = default;
+    BridgeEngine() : BridgeEngine(std::make_unique<OwnState>()) {}
+    explicit BridgeEngine(const BridgeTableState& t)
+        : m_phase(t.phase), m_seatOnTurn(t.seatOnTurn), m_host(t.host), m_spectator(t.spectator),
+          m_personAtSeat(t.personAtSeat) {}
+    BridgeEngine(const BridgeEngine&) = delete;
+    BridgeEngine& operator=(const BridgeEngine&) = delete;
     virtual ~BridgeEngine() = default;
+
+    // ---- shared with the table (see BridgeTableState)
+    int& m_phase; // 2 auction, 3 contract made, 4..6 play, 7 deal over
+    int& m_seatOnTurn;
+    bool& m_host;                       // this client runs the computer seats of an online table
+    bool& m_spectator;                  // this client only watches
+    std::array<bool, 11>& m_personAtSeat; // a person at another client holds the seat
 
     // ---- the deal and the play
     int m_hand[53]{};
     int m_dealRecord[53]{};
-    int m_phase = 0; // 2 auction, 3 contract made, 4..6 play, 7 deal over
     int m_tricksPlayed = 0;
     int m_trickCard1 = 0, m_trickCard2 = 0, m_trickCard3 = 0, m_trickCard4 = 0;
     int m_tableCard[5]{}; // by seat
-    int m_seatOnTurn = 0;
     int m_trickLeader = 0;
     int m_dealer = 0;
     int m_trickWinnerSide[14]{}; // trick 1..13: 1 seats 1 and 3, 2 seats 2 and 4
@@ -97,11 +128,6 @@ public:
     int m_declarer = 0, m_dummy = 0;
     int m_titleSeat = 0;
     HandModel m_handModel[5]{};
-
-    // ---- the table this client sits at (set by the table object)
-    int m_spectator = 0;         // this client only watches
-    int m_host = 0;              // this client runs the computer seats of an online table
-    int m_personAtSeat[5]{};     // a person at another client holds the seat
 
     // ---- auction
     // Empties the auction and the hand models; the dealer calls first.
@@ -167,6 +193,9 @@ protected:
     virtual void ReportFault(const std::string& text);
 
 private:
+    explicit BridgeEngine(std::unique_ptr<OwnState> own)
+        : m_ownState(std::move(own)), m_phase(m_ownState->phase), m_seatOnTurn(m_ownState->seatOnTurn),
+          m_host(m_ownState->host), m_spectator(m_ownState->spectator), m_personAtSeat(m_ownState->personAtSeat) {}
     void ApplyCall(int level, int strain, int call, int seat, bool own);
     bool PlayLowest(int seat, int suit, const RemainingCardTable& t);
     bool PlayHighest(int seat, int suit, const RemainingCardTable& t);

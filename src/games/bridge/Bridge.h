@@ -1,0 +1,256 @@
+#pragma once
+// The bridge table: rubber bridge, or duplicate bridge scored in IMPs, for four seats; locally one
+// person against three computer players, online up to four people, computers in the empty seats
+// and any number of watchers. The auction, the hand model and the computer's calls and cards are
+// the engine's (BridgeEngine.h), which works on this object's own members.
+//
+// Seat 1 is always this client's user (bottom), seat 2 left, seat 3 the partner (top), seat 4
+// right; side 1 is seats 1 and 3 ("N/S"), side 2 seats 2 and 4 ("E/W").
+//
+// Items 0..56: 0 the undealt pile, 1..52 the hand slots (seat s owns (s-1)*13+1 .. s*13), 53..56
+// the table cards of seats 1..4. m_ItemPos is each item's current point, m_ItemPicture its
+// picture; m_CardPicture is 0 the back, (suit-1)*13 + rank-1 each face.
+//
+// Phases (CMain's m_Phase, which the engine shares): 0 dealing, 1 dealt, 2 auction, 3 contract
+// made, 4 opening lead, 5 dummy down, 6 play, 7 deal over, 8 hands shown, 9 deal scored, 10 next
+// deal pending (online, not watching).
+//
+// Names of CMain and CGameEntry that the table uses: m_Phase, m_SeatOnTurn, m_Moving, m_MoveItem,
+// m_Online, m_TableCreator (host), m_Watching, m_SeatPerson[2..4] (a person holds the seat),
+// m_Name (seat names), m_Title, m_OpenCards, m_PlayerCount, m_TurnCountdown / m_TurnLimit,
+// m_TimeoutCount / m_TimeoutLimit, m_AutoRelease, m_SoundOn, m_ChatText, m_Pause,
+// m_ExtraTimeUsed (the pause used) and m_ExtraTimeRect (the pause button), m_NamePos (name boxes),
+// m_ArrowPos (1 bottom, 2 right, 3 top, 4 left), m_Queue2 (received calls, as bid values),
+// m_Queue (received cards, as card codes).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "dialogs/Bidding_Bridge.h"
+#include "dialogs/ImpResult.h"
+#include "dialogs/RubberResult.h"
+#include "games/GameHost.h"
+#include "games/bridge/BridgeEngine.h"
+#include "games/table/TableKit.h"
+#include "view/GameEntry.h"
+
+class CDialog;
+
+namespace bridge {
+constexpr int kItems = 57;        // 0 the pile, 1..52 the hand slots, 53..56 the table cards
+constexpr int kTableCardItem = 52; // + seat
+constexpr CPoint kPileHome{181, 179};
+constexpr CRect kTableRect{0, 0, 800, 600};
+} // namespace bridge
+
+class CBridge : public CGameEntry, public BridgeEngine, public CGameHost::HoverAreas, public table::WaitingSeats {
+public:
+    // kind 1 rubber, 2 duplicate (anything else: rubber).
+    explicit CBridge(int kind = 1);
+    ~CBridge() override;
+
+    // ---- members (the engine holds the deal, the auction, the tricks and the hand models) -----
+    CGameHost* m_pView = nullptr;
+    int m_Kind = 1; // 1 rubber, 2 duplicate; the engine's m_gameKind says the same
+    bool m_LocalGame = false;
+    bool m_Dealing = false;             // the cards fly from the pile one by one
+    bool m_WatchersPresent = false;
+    bool m_MatchStartSent = false;      // "L" has left in this match
+    bool m_ResultDialogOpen = false;
+    std::array<bool, 5> m_SeatReady{};   // 2..4: ready for the next deal; always for a computer
+    std::array<bool, 5> m_SeatPending{}; // 2..4: a person accepted for a computer's seat
+    std::array<std::string, 5> m_PendingName;
+    std::array<std::string, 5> m_StartName; // the name each seat had when first filled in the match
+    int m_ArrowSeat = 0;
+    int m_PileHeight = 3;
+    std::array<CPicture*, bridge::kItems> m_ItemPicture{};
+    std::array<CPoint, bridge::kItems> m_HomePos{};
+    std::array<CPoint, 5> m_BidLabelPos{};
+    std::array<std::array<CPoint, 14>, 3> m_TrickPilePos{}; // [side 1..2][trick 1..13]
+    std::array<CRect, 53> m_ClickRect{};
+    bool m_TrickGather = false;  // a completed trick waits to be gathered
+    bool m_DummyRefresh = false; // a dummy card was played: lay the dummy out again
+    // Scoring of the match.
+    int m_ImpBalance = 0;  // duplicate: side 1's IMPs minus side 2's
+    int m_DealNumber = 0;  // duplicate: deals started in the match
+    int m_DealScore = 0;   // duplicate: the last deal's score for the declaring side
+    std::array<int, 5> m_Hcp{};           // by seat
+    std::array<int, 3> m_Fits{};          // by side
+    std::array<int, 3> m_ExpectedScore{}; // by side
+    bool m_DealScored = false; // a client that is not the host has acted on the end of this deal
+    std::string m_DealResultText;
+    bool m_RubberWon = false;
+    int m_Vulnerability = 0; // 0 none, 1 side 1, 2 side 2, 3 both
+    CRubberResult m_RubberResult;
+    CImpResult m_ImpResult; // m_nFirstZone: the starting vulnerability
+    CBidding_Bridge m_BiddingBox;
+    bool m_BiddingBoxOpen = false;
+    bool m_OwnCall = false; // the user's own call is being applied (no label, no sound)
+    CPicture m_SidewaysBack; // the back turned a quarter turn: side 2's tricks
+
+    // How the modal dialogs and boxes run: DoModal unless a test answers them itself. The bidding
+    // box goes through RunDialog too.
+    std::function<int(CDialog& dialog)> m_RunDialog;
+    // The information, question and "New Game" boxes; a test answers them (IDOK / IDYES / IDNO).
+    std::function<int(const std::string& text, bool question)> m_RunBox;
+    // Every move the table makes, one line each, when set (the tests' transcripts).
+    std::function<void(const std::string& line)> m_Log;
+    // A "No" to a new game: the view is to retire the game (set by the end of the deal).
+    bool m_SelectGamePending = false;
+
+    // ---- object, seating, new deal, shuffle and deal (Bridge.cpp) -----------------------------
+    void SetView(CGameHost* view) override;
+    void StartLocalGame() override;
+    void StartOnline(bool host) override;
+    void InitTable();
+    void NewDeal();
+    void ShuffleDeck();
+    void DealCards(bool fromSnapshot, bool withSound);
+    void SetCardPicture(int code, int slot);
+    void RecordDeal();
+    void SortHands();
+    void LoadCardImages() override;
+    void ApplyLanguageTexts() override;
+    void SendGame(const std::string& text);
+    void ReportToServer(const std::string& text);
+    std::string BaseTitle() const;
+    // The game part of the title after a call of the seat: the contract and who declares it.
+    std::string ContractTitle(int seat) const;
+    void ComputeClickRects();
+    // The face of a natural code 102..414; the back for anything else.
+    CPicture* FacePicture(int naturalCode);
+    int RunDialog(CDialog& dialog);
+    int RunBox(const std::string& text, bool question);
+    void Log(const std::string& line) const;
+    void RearmTimer(unsigned timer);
+    void Invalidate(const CRect& r, bool erase);
+    void InvalidateAll(bool erase);
+    void DrawNow();
+    void AddInfoRow(const std::string& name, const std::string& text);
+    void AddInfoSeparator();
+    void PlaySound(const std::string& effect, bool wait);
+    // The rectangle of a card at the point (card size).
+    CRect CardRect(CPoint at) const { return CRect(at.x, at.y, at.x + m_CardWidth, at.y + m_CardHeight); }
+    // Seat names (start names) of the match; seat 1's from the settings in a local game.
+    void ReadSeatNames();
+    // The kit's seating of the persons waiting for a computer's seat (table::SeatWaitingPersons).
+    void SendTableText(const std::string& text) override { SendGame(text); }
+    int LastWaitingSeat() const override { return 4; }
+    bool IsWaiting(int seat) const override;
+    std::string WaitingName(int seat) const override;
+    void ClearWaiting(int seat) override;
+    void SetSeatReady(int seat, bool ready) override;
+    void SendScoreHistory(int seat) override { SendScoreSheet(seat); }
+
+    // ---- flow, auction, card play, play and gather steps (BridgeFlow.cpp) -------------------
+    void GameFlowStep() override;
+    unsigned StepsWithWork() const override;
+    int NextCardToDeal();
+    void LayOutDummy();
+    void ClearTrick();
+    void BiddingStep() override;
+    void LocalAuction();
+    void HostAuction();
+    void ClientAuction();
+    // The user's own call: the box (AskPlayerCall), then the call applied and, online, sent.
+    void PlayerCall();
+    // A received call (a bid value) for the seat to bid.
+    void ApplyReceivedCall(const std::string& value);
+    void UpdateHandModel();
+    // Invalidates the label of the seat before the seat to bid (150 x height).
+    void EraseLabel(int seat, int height);
+    void RedealPassedOut();
+    void DrawBidLabel(CDC* dc, int seat, int strainOrCode, int level, int unused);
+    bool IsValidCard(int slot) const override;
+    void PlayStep() override;
+    void StartPlayPhase();
+    // The seat on turn's card is chosen by this client's computer / taken from the queue.
+    bool ComputerPlaysHere(int seat) const;
+    bool QueuePlaysHere(int seat) const;
+    bool UserPlaysSeat(int seat) const;
+    // The oldest queued card, played for the seat on turn; a card the seat cannot play is reported
+    // and the seat's first legal card is played instead, as on every other client.
+    void PlayQueuedCard();
+    void AutoPlaySingleCard();
+    void PlayFirstValidCard();
+    void GatherStep() override;
+    void FinishGather();
+    void RestoreDeal();
+    // Whether this client announces the card the seat just played.
+    bool AnnouncesCard(int seat) const;
+    CPoint ArrowPosOf(int seat) const;
+    void InvalidateArrow(int seat);
+    int SlotCard(int slot) const override { return slot >= 1 && slot <= 52 ? m_hand[slot] : 0; }
+    CRect SlotRect(int slot) const override;
+    bool PersonSeated(int seat) const override { return seat >= 2 && seat <= 4 && m_SeatPerson[static_cast<std::size_t>(seat)]; }
+
+    // The engine's hooks.
+    void OnCallApplied(int seat, int entry, bool send) override;
+    void OnCardPlayed(int seat, int slot, int card) override;
+    void RestartTurnClock() override;
+    void ReportFault(const std::string& text) override;
+
+    // ---- drawing (BridgeDraw.cpp) --------------------------------------------------------------
+    void Draw(CDC* dc) override;
+    void DrawScorePanel(CDC* dc);
+    bool IsVulnerableSeat(int seat) const;
+    // Every hidden card shows its back: a watcher of a tournament table until the hands are shown.
+    bool HandFacesHidden() const;
+    // The order the hand slots are painted in, each covering the ones before: every seat ascending,
+    // the dummy last once it is down.
+    std::array<int, 52> HandDrawOrder() const;
+    std::string ScorePanelText() const;
+    // ---- end drawing
+
+    // ---- input and the turn clock (BridgeInput.cpp) -------------------------------------------
+    void OnLButtonDown(CPoint p) override;
+    void OnRButtonDown(CGameHost* view, CPoint p) override;
+    CGameHost::HoverCursor HoverAt(CPoint p) override;
+    // The bidding box for the user's call: its offers set from the auction, run through RunDialog
+    // (so that a test answers it); on return its Pass / Double / Redouble choices and its level
+    // and strain say the call. m_biddingSeat is 0 meanwhile.
+    void AskPlayerCall();
+    void TurnClockTick() override;
+    void DrawTurnCountdown(CDC* dc);
+    // Seat 2, 3 or 4 is a person or about to be one, or this client is not the host.
+    bool OtherPersonAtTable() const;
+    // The user plays a card now (his own hand, or the partner's as the dummy) / calls now (the box
+    // is open).
+    bool UserCardTurn() const;
+    bool UserBidTurn() const;
+    // The slot a click at the point plays (0: none): each seat's top card whole first, then every
+    // slot by its click rectangle; SlotUnder is the card there, playable or not.
+    int ClickedSlot(CPoint p) const;
+    int SlotUnder(CPoint p) const;
+    // Empties the seats' chat texts and repaints where they stood (a click, a snapshot).
+    void ClearSeatTexts();
+    CGameHost::HoverCursor HoverBeforeCommon(CPoint p) override;
+    bool ExtraTimeReady() const override;
+    CPicture& PauseButtonPicture();
+    bool m_ClockRedraw = false; // the countdown is shown: the next tick repaints it
+    CPicture m_PauseButton;     // bitmap 368
+    bool m_PauseButtonLoaded = false;
+    // ---- end input
+
+    // ---- end of deal and scoring (BridgeEnd.cpp) ----------------------------------------------
+    void EndOfDeal();
+    void ResetMatch();
+    void SendScoreSheet(int seat);
+    void InvalidateScoreLine();
+    void ShowScoreSheet() override;
+    // ---- end end of deal
+
+    // ---- online messages and the table state (BridgeOnline.cpp) ------------------------------
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    void SendSeatMessages() override;
+    void SendDealMessages() override;
+    void SendHands() override;
+    void SendSeatNamesToJoiner(int seat);
+    void SendSnapshot(int request);
+    void ApplySnapshot(std::string snapshot);
+    void InvalidateClockArea();
+    void InvalidateNameBoxes();
+    // ---- end online
+};

@@ -1,0 +1,666 @@
+// The bridge table's timer steps: the flow (dealing, the dummy, the end of the play, the host's
+// next deal), the auction, the card play and the gathering of tricks, with the engine's hooks that
+// show, sound and send each call and card.
+#include <optional>
+#include <string>
+
+#include "games/TableDrawing.h"
+#include "games/bridge/Bridge.h"
+
+using bridge::NextSeat;
+using bridge::PrevSeat;
+
+namespace {
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+constexpr int kWhiteBrush = 8; // CMain::m_Brush: the white brush of CreateGdiObjects
+
+// Where the dummy's suit lines lie: the first (highest) card of suit 1..4.
+CPoint DummyLineStart(int dummy, int suit) {
+    static constexpr int kColumns1[4] = {210, 300, 420, 510};
+    static constexpr int kColumns3[4] = {510, 420, 300, 210};
+    static constexpr int kRows[4] = {82, 162, 242, 322};
+    switch (dummy) {
+    case 1: return CPoint(kColumns1[suit - 1], 417);
+    case 2: return CPoint(15, kRows[suit - 1]);
+    case 3: return CPoint(kColumns3[suit - 1], 15);
+    default: return CPoint(700, kRows[suit - 1]);
+    }
+}
+
+int DummyStep(int dummy, int n) {
+    if (dummy == 3) return n <= 5 ? 25 : 125 / n;
+    return n <= 4 ? 25 : 90 / (n - 1) + 1;
+}
+
+// The way a dummy line grows, per step.
+CPoint DummyGrowth(int dummy) {
+    switch (dummy) {
+    case 1: return CPoint(0, -1);
+    case 2: return CPoint(1, 0);
+    case 3: return CPoint(0, 1);
+    default: return CPoint(-1, 0);
+    }
+}
+} // namespace
+
+// ---- the flow step ---------------------------------------------------------------------------
+
+unsigned CBridge::StepsWithWork() const {
+    unsigned work = 0;
+    const bool allDown = m_tableCard[1] && m_tableCard[2] && m_tableCard[3] && m_tableCard[4];
+    const bool hostNext = m_Online && m_TableCreator && m_Phase == 10 && m_SeatReady[2] && m_SeatReady[3] &&
+                          m_SeatReady[4];
+    if (m_Moving || (m_Dealing && m_Phase < 4) || (!m_Dealing && m_Phase == 1) || (m_Phase == 4 && m_trickCard1) ||
+        m_Phase == 5 || (m_Phase == 6 && m_tricksPlayed == 13) || allDown ||
+        (m_DummyRefresh && m_Phase > 4 && m_Phase < 9) || hostNext)
+        work |= kFlowWork;
+    if (!m_LocalGame && !m_Online) return work;
+    const bool gather = m_TrickGather || (m_Phase == 7 && !allDown) || m_Phase == 8;
+    if (m_Online) {
+        // Calls, cards, readiness and the own turn's clock come from the table at any time.
+        work |= kBiddingWork | kPlayWork;
+        if (gather) work |= kGatherWork;
+        return work;
+    }
+    if (m_Moving) return work;
+    if (m_Phase == 2 && !m_Dealing && m_biddingSeat != 0) work |= kBiddingWork;
+    if (gather) work |= kGatherWork;
+    if (m_Phase == 3) work |= kPlayWork;
+    const int seat = m_SeatOnTurn;
+    if ((m_Phase == 4 || (m_Phase == 6 && !m_trickFullPause)) && seat >= 1 && seat <= 4 && m_tableCard[seat] == 0 &&
+        (ComputerPlaysHere(seat) || (m_AutoRelease && UserPlaysSeat(seat))))
+        work |= kPlayWork;
+    return work;
+}
+
+void CBridge::GameFlowStep() {
+    if (m_Phase > 4 && m_Phase < 9 && m_DummyRefresh) LayOutDummy();
+    if (m_Phase == 4 && m_trickCard1 != 0) {
+        m_Phase = 5;
+        return;
+    }
+    if (m_Phase == 5) {
+        LayOutDummy();
+        m_Phase = 6;
+        return;
+    }
+    if (m_Phase == 6 && m_tricksPlayed == 13) {
+        m_Phase = 7;
+        return;
+    }
+    if (m_Online && m_TableCreator && m_Phase == 10 && m_SeatReady[2] && m_SeatReady[3] && m_SeatReady[4]) {
+        for (int s = 2; s <= 4; ++s)
+            if (m_SeatPerson[U(s)]) m_SeatReady[U(s)] = false;
+        NewDeal();
+        SendDealMessages();
+        SendHands();
+        DrawNow();
+        m_Dealing = true;
+        m_TurnCountdown = m_TurnLimit * 3 / 2;
+    }
+    if (!m_LocalGame && !m_Online) return;
+
+    // A complete trick stays in view until the gather step takes it.
+    if (!m_Moving && m_tableCard[1] && m_tableCard[2] && m_tableCard[3] && m_tableCard[4]) {
+        ClearTrick();
+        RearmTimer(CGameHost::kPlayTimer);
+        RearmTimer(CGameHost::kGatherTimer);
+        m_trickFullPause = true;
+    }
+    table::StepFlight(*this, !m_Dealing, [this](const CRect& r) { Invalidate(r, false); });
+    if (m_Dealing && !m_Moving && m_Phase < 4) {
+        const int height = m_PileHeight;
+        const int slot = NextCardToDeal();
+        if (height != m_PileHeight) {
+            const CPoint p = m_ItemPos[0];
+            Invalidate(CRect(p.x - 2, p.y - 4, p.x + m_CardWidth, p.y + m_CardHeight), false);
+        }
+        if (slot > 0) StartMove(m_ItemPos[U(slot)], m_HomePos[U(slot)], slot);
+    }
+    if (!m_Dealing && !m_Moving && m_Phase == 1) {
+        m_Phase = 2;
+        SortHands();
+        DrawNow();
+        RearmTimer(CGameHost::kBiddingTimer);
+    }
+}
+
+int CBridge::NextCardToDeal() {
+    if (!m_Dealing || m_dealer < 1 || m_dealer > 4) return 0;
+    const int first = (5 - m_dealer) % 4 + 1;
+    auto slotAt = [first](int place) { // place 1..52
+        const int round = (place - 1) / 4;
+        const int seat = (first - 1 + (place - 1) % 4) % 4 + 1;
+        return (seat - 1) * 13 + round + 1;
+    };
+    auto onPile = [this](int slot) { return m_ItemPos[U(slot)] == bridge::kPileHome; };
+    for (int place = 1; place <= 51; ++place) {
+        const int slot = slotAt(place);
+        if (onPile(slot)) return slot;
+        if (place == 20) m_PileHeight = 2;
+        if (place == 40) m_PileHeight = 1;
+    }
+    m_Dealing = false;
+    m_Phase = 1;
+    m_TurnCountdown = m_TurnLimit * 3 / 2;
+    const int last = slotAt(52);
+    return onPile(last) ? last : 0;
+}
+
+void CBridge::LayOutDummy() {
+    const int dummy = m_dummy;
+    if (dummy < 1 || dummy > 4) {
+        m_DummyRefresh = false;
+        return;
+    }
+    const int first = (dummy - 1) * 13 + 1, last = dummy * 13;
+    int natural[53]{};
+    for (int slot = 1; slot <= 52; ++slot)
+        natural[slot] = m_hand[slot] > 500 ? m_strain * 100 + m_hand[slot] % 100 : m_hand[slot];
+    int count[5]{};
+    for (int slot = first; slot <= last; ++slot) {
+        const int suit = natural[slot] / 100;
+        if (suit >= 1 && suit <= 4) ++count[suit];
+    }
+    const int w = m_CardWidth, h = m_CardHeight;
+    int placed[5]{};
+    for (int slot = last; slot >= first; --slot) {
+        const int suit = natural[slot] / 100;
+        if (suit < 1 || suit > 4) continue;
+        const int step = DummyStep(dummy, count[suit]);
+        const CPoint grow = DummyGrowth(dummy);
+        const int k = placed[suit]++;
+        const CPoint start = DummyLineStart(dummy, suit);
+        const CPoint at(start.x + grow.x * step * k, start.y + grow.y * step * k);
+        m_ItemPos[U(slot)] = at;
+        CRect r(at.x, at.y, at.x + w, at.y + h);
+        if (k > 0) {
+            switch (dummy) {
+            case 1: r = CRect(at.x, at.y, at.x + w, at.y + step); break;
+            case 2: r = CRect(at.x + w - step, at.y, at.x + w, at.y + h); break;
+            case 3: r = CRect(at.x, at.y + h - step, at.x + w, at.y + h); break;
+            default: r = CRect(at.x, at.y, at.x + step, at.y + h); break;
+            }
+        }
+        m_ClickRect[U(slot)] = r;
+    }
+    if ((m_tricksPlayed == 0 && m_SeatOnTurn == dummy) || m_DummyRefresh) {
+        const CPoint grow = DummyGrowth(dummy);
+        for (int slot = last - m_tricksPlayed; slot >= first; --slot) {
+            const CPoint at = m_ItemPos[U(slot)];
+            Invalidate(CardRect(at), false);
+            Invalidate(CardRect(CPoint(at.x + 25 * grow.x, at.y + 25 * grow.y)), false);
+            Invalidate(CardRect(m_HomePos[U(slot)]), false);
+        }
+    }
+    m_DummyRefresh = false;
+}
+
+void CBridge::ClearTrick() {
+    BridgeEngine::ClearTrick();
+    if (m_tricksPlayed >= 1) m_TrickGather = true;
+}
+
+// ---- the auction ------------------------------------------------------------------------------
+
+void CBridge::BiddingStep() {
+    if (m_Moving) return;
+    if (m_LocalGame)
+        LocalAuction();
+    else if (m_Online && m_TableCreator)
+        HostAuction();
+    else if (m_Online)
+        ClientAuction();
+}
+
+void CBridge::EraseLabel(int seat, int height) {
+    if (seat < 1 || seat > 4) return;
+    const CPoint p = m_BidLabelPos[U(seat)];
+    Invalidate(CRect(p.x, p.y, p.x + 150, p.y + height), false);
+}
+
+void CBridge::RedealPassedOut() {
+    for (int slot = 1; slot <= 52; ++slot) Invalidate(CardRect(m_HomePos[U(slot)]), false);
+}
+
+void CBridge::UpdateHandModel() { InferHandFromBids(PrevSeat(m_biddingSeat)); }
+
+void CBridge::LocalAuction() {
+    if (m_Phase != 2 || m_Dealing) return;
+    if (m_passCount == 4) {
+        Log("passed out");
+        if (m_Kind == 1) {
+            EraseLabel(PrevSeat(m_biddingSeat), 25);
+            NewDeal();
+            RedealPassedOut();
+        } else {
+            m_Phase = 7;
+        }
+    } else if (m_passCount == 3 && m_contract > 0) {
+        EraseLabel(PrevSeat(m_biddingSeat), 25);
+        m_Phase = 3;
+    } else if (m_biddingSeat == 1) {
+        PlayerCall();
+    } else if (m_biddingSeat >= 2 && m_biddingSeat <= 4) {
+        ComputerBid(m_biddingSeat);
+        UpdateHandModel();
+        RearmTimer(CGameHost::kBiddingTimer);
+    }
+}
+
+void CBridge::HostAuction() {
+    if (m_Phase != 2 || m_Dealing) return;
+    const int k = m_biddingSeat;
+    if (m_passCount == 4) {
+        if (m_Kind == 1) {
+            if (!(m_SeatReady[2] && m_SeatReady[3] && m_SeatReady[4])) return;
+            Log("passed out");
+            EraseLabel(PrevSeat(k), 25);
+            RedealPassedOut();
+            for (int s = 2; s <= 4; ++s)
+                if (m_SeatPerson[U(s)]) m_SeatReady[U(s)] = false;
+            NewDeal();
+            SendDealMessages();
+            SendHands();
+            DrawNow();
+            m_Dealing = true;
+            m_TurnCountdown = m_TurnLimit * 3 / 2;
+        } else {
+            Log("passed out");
+            for (int s = 2; s <= 4; ++s)
+                if (m_SeatPerson[U(s)]) m_SeatReady[U(s)] = false;
+            m_Phase = 7;
+        }
+    } else if (m_passCount == 3 && m_contract > 0) {
+        EraseLabel(PrevSeat(k), 25);
+        m_TurnCountdown = m_TurnLimit;
+        m_Phase = 3;
+    } else if (k == 1) {
+        PlayerCall();
+    } else if (k >= 2 && k <= 4 && m_SeatPerson[U(k)]) {
+        if (!HasMessage2()) return;
+        ApplyReceivedCall(PopMessage2());
+        UpdateHandModel();
+    } else if (k >= 2 && k <= 4) {
+        if (HasMessage2()) {
+            // The call of a person who left the table after sending it.
+            ApplyReceivedCall(PopMessage2());
+            ReportToServer("Obiaviavane ot izliazal Client PL2");
+        } else {
+            ComputerBid(k);
+        }
+        UpdateHandModel();
+    }
+}
+
+void CBridge::ClientAuction() {
+    if (m_Phase != 2 || m_Dealing) return;
+    if (m_passCount == 4) {
+        if (m_Kind == 1) {
+            if (m_DealScored) return;
+            EraseLabel(PrevSeat(m_biddingSeat), 25);
+            RedealPassedOut();
+            if (!m_Watching) SendGame("R");
+            m_DealScored = true;
+        } else {
+            m_Phase = 7;
+        }
+        return;
+    }
+    if (m_passCount == 3 && m_contract > 0) {
+        EraseLabel(PrevSeat(m_biddingSeat), 25);
+        m_TurnCountdown = m_TurnLimit;
+        m_Phase = 3;
+        return;
+    }
+    if (m_Watching && m_biddingSeat == 1 && HasMessage2()) {
+        EraseLabel(4, 25);
+        ApplyReceivedCall(PopMessage2());
+        UpdateHandModel();
+    } else if (!m_Watching && m_biddingSeat == 1) {
+        PlayerCall();
+        return;
+    }
+    if (m_biddingSeat >= 2 && m_biddingSeat <= 4 && HasMessage2()) {
+        EraseLabel(PrevSeat(m_biddingSeat), 25);
+        ApplyReceivedCall(PopMessage2());
+        UpdateHandModel();
+    }
+}
+
+void CBridge::ApplyReceivedCall(const std::string& value) {
+    const std::optional<int> n = table::WholeNumber(value, 0, 999999999);
+    if (!n) {
+        ReportFault("received call " + table::Quoted(value) + " is no call; taken as a Pass");
+        MakeBid(0, 0, 0, m_biddingSeat);
+        return;
+    }
+    const int v = *n;
+    // The seat digit is not used: the call is the seat to bid's, in the order of arrival.
+    MakeBid((v % 100) / 10, v % 10, (v % 1000) / 100, m_biddingSeat);
+}
+
+void CBridge::PlayerCall() {
+    EraseLabel(4, 50);
+    m_biddingSeat = 0;
+    m_BiddingBoxOpen = true;
+    AskPlayerCall();
+    m_BiddingBoxOpen = false;
+    // The deal went on without the box (the table was rebuilt meanwhile): nothing to apply.
+    if (m_Phase != 2 || m_biddingSeat != 0) return;
+    m_biddingSeat = 1;
+    const CBidding_Bridge& box = m_BiddingBox;
+    BridgeCall call{};
+    if (box.m_bPass) {
+    } else if (box.m_bDouble) {
+        call.call = 1;
+    } else if (box.m_bRedouble) {
+        call.call = 2;
+    } else {
+        call.level = box.m_nLevel;
+        call.strain = box.m_nStrain;
+    }
+    if (call.Code() != 0 && m_Online && !m_MatchStartSent &&
+        ((m_Kind == 2 && m_DealNumber == 1) ||
+         (m_Kind == 1 && (m_RubberResult.m_nTrickRows == 0 || m_RubberResult.m_nBonusRows == 0)))) {
+        SendGame("L");
+        m_MatchStartSent = true;
+    }
+    m_OwnCall = true;
+    ApplyPlayerCall(call.level, call.strain, call.call);
+    m_OwnCall = false;
+    if (m_biddingSeat == 2) UpdateHandModel();
+    else m_biddingSeat = 2; // the call was not taken (the auction had ended): the turn still moves on
+}
+
+void CBridge::OnCallApplied(int seat, int entry, bool send) {
+    const int code = entry % 1000;
+    const bool own = m_OwnCall;
+    if (!own) EraseLabel(PrevSeat(seat), 50);
+    const int nameCode = code == 0 ? 0 : code == 100 ? 7 : code == 200 ? 8 : (code % 10) * 10 + code / 10;
+    if (code != 0) {
+        m_Title = ContractTitle(seat);
+        SetWindowTitle(m_Title, m_Title2);
+    }
+    AddInfoRow(m_Name[U(seat)], BidName(nameCode));
+    RearmTimer(CGameHost::kBiddingTimer);
+    if (send && m_Online && !m_Watching) SendGame("$|m|" + std::to_string(entry));
+    Log("seat " + std::to_string(seat) + " calls " + std::to_string(code));
+    if (own) return;
+    if (m_pView && m_pView->IsWindow())
+        if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
+            if (code == 0) DrawBidLabel(dc.get(), seat, 0, 0, 0);
+            else if (code == 100) DrawBidLabel(dc.get(), seat, 7, 0, 0);
+            else if (code == 200) DrawBidLabel(dc.get(), seat, 8, 0, 0);
+            else DrawBidLabel(dc.get(), seat, code % 10, code / 10, 0);
+        }
+    if (m_SoundOn == 1) {
+        const int number = code == 0 ? 2 : code == 100 ? 9 : code == 200 ? 10 : 20 + (code % 10) * 10 + code / 10;
+        m_Sound.Play(number, "center", m_Stereo, m_Voice[U(seat)]);
+    }
+}
+
+void CBridge::RestartTurnClock() {
+    m_TurnCountdown = m_Phase == 2 ? m_TurnLimit * 3 / 2 : m_TurnLimit;
+}
+
+void CBridge::ReportFault(const std::string& text) {
+    Log("fault: " + text);
+    ReportToServer("bridge: " + text);
+}
+
+void CBridge::DrawBidLabel(CDC* dc, int seat, int strainOrCode, int level, int) {
+    if (!dc || seat < 1 || seat > 4 || strainOrCode < 0 || strainOrCode > 9) return;
+    const std::string text = level > 0 ? BidName(strainOrCode * 10 + level) : BidName(strainOrCode);
+    dc->SelectBrush(m_Brush[U(kWhiteBrush)]);
+    dc->SetBkColor(RGB(255, 255, 255));
+    tabledraw::DrawBalloon(dc, m_BidLabelPos[U(seat)], text);
+}
+
+// ---- playing a card ----------------------------------------------------------------------------
+
+bool CBridge::IsValidCard(int slot) const {
+    if (m_TrickGather || m_Moving || m_Phase < 3 || m_Phase > 6) return false;
+    int seat = 0;
+    if (m_SeatOnTurn == 1 && slot >= 1 && slot <= 13 && m_dummy != 1) seat = 1;
+    else if (m_SeatOnTurn == 3 && slot >= 27 && slot <= 39 && m_dummy == 3) seat = 3;
+    if (seat == 0) return false;
+    if (m_trickCard1 == 0) return true;
+    const int led = m_trickCard1 - m_trickCard1 % 100;
+    if (!HasSuit(led, seat)) return true;
+    return m_hand[slot] - m_hand[slot] % 100 == led;
+}
+
+CRect CBridge::SlotRect(int slot) const { return slot >= 1 && slot <= 52 ? m_ClickRect[U(slot)] : CRect(); }
+
+CPoint CBridge::ArrowPosOf(int seat) const {
+    // The places run 1 bottom, 2 right, 3 top, 4 left; seat 2 sits left and seat 4 right.
+    static constexpr int kPlace[5] = {0, 1, 4, 3, 2};
+    return seat >= 1 && seat <= 4 ? m_ArrowPos[U(kPlace[seat])] : CPoint();
+}
+
+void CBridge::InvalidateArrow(int seat) {
+    if (seat < 1 || seat > 4) return;
+    const CPoint p = ArrowPosOf(seat);
+    Invalidate(CRect(p.x - 4, p.y - 2, p.x + 34, p.y + 34), false);
+}
+
+bool CBridge::AnnouncesCard(int seat) const {
+    const bool p2 = m_SeatPerson[2], p3 = m_SeatPerson[3], p4 = m_SeatPerson[4];
+    const int d = m_dummy;
+    if (!m_TableCreator) return (seat == 1 && d != 1) || (seat == 3 && d == 3);
+    switch (seat) {
+    case 1: return d != 1 || !p3;
+    case 2: return (p2 && !p4 && d == 2) || (!p2 && (!p4 || d != 2));
+    case 3: return !p3 || d == 3;
+    case 4: return (p4 && !p2 && d == 4) || (!p4 && (!p2 || d != 4));
+    default: return false;
+    }
+}
+
+void CBridge::OnCardPlayed(int seat, int slot, int card) {
+    const bool trickDone = m_trickCard4 != 0;
+    const int tricksAtEntry = m_tricksPlayed - (trickDone ? 1 : 0);
+    InvalidateArrow(m_ArrowSeat);
+    const int item = bridge::kTableCardItem + seat;
+    m_ItemPicture[U(item)] = m_ItemPicture[U(slot)];
+    m_ItemPos[U(item)] = m_ItemPos[U(slot)];
+    Invalidate(CardRect(m_ItemPos[U(item)]), false);
+    StartMove(m_ItemPos[U(item)], m_HomePos[U(item)], item);
+    Log("seat " + std::to_string(seat) + " plays " + std::to_string(card));
+    if (m_Online && !m_Watching) {
+        if (AnnouncesCard(seat)) {
+            if (!m_TableCreator)
+                SendGame("$|l|" + std::to_string(card));
+            else if (m_SeatPerson[2] || m_SeatPerson[3] || m_SeatPerson[4] || m_WatchersPresent)
+                SendGame("$|k|" + std::to_string(card));
+        }
+        if (slot <= 13 && !m_MatchStartSent &&
+            ((m_Kind == 2 && m_DealNumber == 1) ||
+             (m_Kind == 1 && (m_RubberResult.m_nTrickRows == 0 || m_RubberResult.m_nBonusRows == 0)))) {
+            SendGame("L");
+            m_MatchStartSent = true;
+        }
+    }
+    if (trickDone) Log("trick " + std::to_string(m_tricksPlayed) + " to " + std::to_string(m_SeatOnTurn));
+    m_ArrowSeat = m_SeatOnTurn;
+    if (seat == m_dummy) m_DummyRefresh = true;
+    InvalidateArrow(m_ArrowSeat);
+    RearmTimer(CGameHost::kPlayTimer);
+    // The pictures close up with the cards (the engine has moved the codes already).
+    const int last = seat * 13;
+    for (int i = slot; i < last; ++i) m_ItemPicture[U(i)] = m_ItemPicture[U(i + 1)];
+    m_ItemPicture[U(last)] = &m_CardPicture[0];
+    for (int i = slot; i <= last - tricksAtEntry; ++i) Invalidate(CardRect(m_ItemPos[U(i)]), true);
+    if (m_pView) m_pView->UpdateHoverCursor();
+}
+
+// ---- the play and gather steps -------------------------------------------------------------------
+
+bool CBridge::UserPlaysSeat(int seat) const {
+    if (m_Watching) return false;
+    return (seat == 1 && m_dummy != 1) || (seat == 3 && m_dummy == 3);
+}
+
+bool CBridge::QueuePlaysHere(int seat) const {
+    const int d = m_dummy;
+    if (m_LocalGame || !m_Online) return false;
+    if (m_Watching) return true;
+    if (!m_TableCreator) return (seat == 1 && d == 1) || seat == 2 || seat == 4 || (seat == 3 && d != 3);
+    const auto person = [this](int s) { return m_SeatPerson[U(s)]; };
+    return (seat == 1 && d == 1 && person(3)) || (seat == 2 && d == 2 && person(4)) ||
+           (seat == 4 && d == 4 && person(2)) || (seat >= 2 && seat <= 4 && person(seat) && seat != d);
+}
+
+bool CBridge::ComputerPlaysHere(int seat) const {
+    if (!(m_LocalGame || (m_Online && m_TableCreator))) return false;
+    if (QueuePlaysHere(seat)) return false;
+    switch (m_dummy) {
+    case 1: return true;
+    case 2:
+    case 4: return seat != 1;
+    case 3: return seat == 2 || seat == 4;
+    default: return false;
+    }
+}
+
+void CBridge::StartPlayPhase() {
+    StartPlay();
+    if (m_Phase != 4) return;
+    m_ArrowSeat = m_SeatOnTurn;
+    InvalidateArrow(m_ArrowSeat);
+    Log("contract " + std::to_string(m_contractLevel * 10 + m_contract) + (m_redoubled ? " XX" : m_doubled ? " X" : "") +
+        " by " + std::to_string(m_declarer) + " dummy " + std::to_string(m_dummy));
+}
+
+void CBridge::PlayQueuedCard() {
+    const int seat = m_SeatOnTurn;
+    const std::string text = PopMessage();
+    const std::optional<int> code = table::WholeNumber(text, 1, 999);
+    if (code && PlayCardByCode(*code, seat)) return;
+    // Every client holds all 52 cards, so all of them play the same card instead.
+    ReportFault("queued card " + table::Quoted(text) + " cannot be played for seat " + std::to_string(seat) +
+                "; its first legal card is played");
+    for (int slot = (seat - 1) * 13 + 1; slot <= seat * 13; ++slot)
+        if (IsLegalCard(slot, seat)) {
+            BridgeEngine::PlayCard(slot);
+            return;
+        }
+}
+
+void CBridge::PlayStep() {
+    if (m_Moving) return;
+    const int seat = m_SeatOnTurn;
+    const bool open = m_Phase == 4 || (m_Phase == 6 && !m_trickFullPause);
+    const bool noCard = seat >= 1 && seat <= 4 && m_tableCard[seat] == 0;
+    if (m_LocalGame) {
+        if (open && noCard && ComputerPlaysHere(seat)) {
+            ComputerPlayCard(seat);
+            return;
+        }
+        if (open && noCard && m_AutoRelease && UserPlaysSeat(seat)) AutoPlaySingleCard();
+        if (m_Phase == 3) StartPlayPhase();
+        return;
+    }
+    if (!m_Online) return;
+    if (open && noCard) {
+        if (QueuePlaysHere(seat)) {
+            if (HasMessage()) {
+                PlayQueuedCard();
+                return;
+            }
+        } else if (m_TableCreator && ComputerPlaysHere(seat)) {
+            ComputerPlayCard(seat);
+            return;
+        }
+    }
+    if (m_Phase == 3) {
+        StartPlayPhase();
+        return;
+    }
+    if ((m_Phase == 4 || m_Phase == 6) && noCard && UserPlaysSeat(seat)) {
+        if (m_TurnCountdown <= 0) {
+            ++m_TimeoutCount;
+            if (m_TimeoutCount < m_TimeoutLimit) {
+                PlayFirstValidCard();
+            } else {
+                m_TurnCountdown = m_TurnLimit; // once: the view retires the table
+                if (m_pView) m_pView->LeaveTableOnTimeout();
+            }
+        } else if (m_AutoRelease) {
+            AutoPlaySingleCard();
+        }
+    }
+}
+
+void CBridge::AutoPlaySingleCard() {
+    const int seat = m_SeatOnTurn;
+    if (!UserPlaysSeat(seat) || m_tableCard[seat] != 0) return;
+    const int first = (seat - 1) * 13 + 1;
+    if (m_hand[first] == 0) return;
+    int count = 0, only = 0;
+    for (int slot = first; slot < first + 13; ++slot)
+        if (m_hand[slot] > 0 && IsValidCard(slot)) {
+            ++count;
+            only = slot;
+        }
+    if (count == 1) PlayCardByCode(m_hand[only], seat);
+}
+
+void CBridge::PlayFirstValidCard() {
+    for (int seat : {1, 3}) {
+        if (m_SeatOnTurn != seat || !UserPlaysSeat(seat) || m_tableCard[seat] != 0) continue;
+        const int first = (seat - 1) * 13 + 1;
+        for (int slot = first; slot < first + 13 && m_hand[first] > 0; ++slot)
+            if (m_hand[slot] > 0 && IsValidCard(slot) && PlayCardByCode(m_hand[slot], seat)) break;
+    }
+}
+
+void CBridge::GatherStep() {
+    if (m_Moving) return;
+    const bool tableEmpty = !(m_tableCard[1] || m_tableCard[2] || m_tableCard[3] || m_tableCard[4]);
+    if (m_TrickGather) {
+        FinishGather();
+        return;
+    }
+    // The last trick is gathered before the hands are shown.
+    if (m_Phase == 7 && tableEmpty) {
+        RestoreDeal();
+        if (m_LocalGame || !m_Watching) return;
+    }
+    if (m_Phase != 8) return;
+    if (m_LocalGame || m_Kind == 1) {
+        EndOfDeal();
+    } else if (m_Online && m_TableCreator) {
+        if (m_SeatReady[2] && m_SeatReady[3] && m_SeatReady[4]) EndOfDeal();
+    } else if (m_Online && !m_DealScored) {
+        m_DealScored = true;
+        EndOfDeal();
+    }
+}
+
+void CBridge::RestoreDeal() {
+    for (int slot = 1; slot <= 52; ++slot) {
+        m_hand[slot] = m_dealRecord[slot];
+        m_ItemPos[U(slot)] = m_HomePos[U(slot)];
+    }
+    m_OpenCards = 1;
+    m_SeatOnTurn = 0;
+    DealCards(false, false);
+    m_ArrowSeat = 0;
+    InvalidateAll(false);
+    m_Phase = 8;
+    RearmTimer(CGameHost::kGatherTimer);
+}
+
+void CBridge::FinishGather() {
+    const int t = m_tricksPlayed;
+    const int side = t >= 1 && t <= 13 ? m_trickWinnerSide[t] : 0;
+    if (side == 1 || side == 2) {
+        const CPoint p = m_TrickPilePos[U(side)][U(t)];
+        Invalidate(CRect(p.x, p.y, p.x + m_CardHeight, p.y + m_CardHeight), false);
+    }
+    for (int item = 53; item <= 56; ++item) Invalidate(CardRect(m_HomePos[U(item)]), false);
+    m_TrickGather = false;
+    m_trickFullPause = false;
+}
