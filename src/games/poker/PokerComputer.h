@@ -99,6 +99,13 @@ struct DecisionQuantities {
 
 // ---- the frame
 
+// The decision for the seat on turn: its estimate, then DecideTurn. Always one action.
+PokerDecision ComputerTurn(const PokerTableState& table, int seat, RandSource& rand = EngineRand());
+// Hold'em: the pre-flop win fraction, or the flop, turn or river enumeration over the unseen cards
+// (the deck short of the stake class's last slots, without the folded seats' hole cards), and
+// whether the seat's final hand is the best at the table. Omaha: the pre-flop strength or the win
+// fraction of the street (their list trims draw from the process-wide engine).
+SeatEstimate EstimateSeat(const PokerTableState& table, int seat);
 // The decision once the estimate is known. Always one action: when no rule acts, the seat checks
 // when it is level with the bet to match and calls otherwise, so a table never waits on a computer.
 PokerDecision DecideTurn(const PokerTableState& table, int seat, const SeatEstimate& estimate,
