@@ -168,3 +168,30 @@ TEST(PokerComputerEstimate, EveryComputerTurnActsOnDealtTables) {
 }
 
 } // namespace
+
+TEST(PokerComputerEstimate, OmahaReadsTheEstimatorOfItsStreet) {
+    // The same engine state gives the same trim: the seat's estimate is the estimator of the phase
+    // over the table's cards, seat states and in-hand flags.
+    for (int phase : {2, 4, 6, 8}) {
+        PokerTableState t = Dealt(4, phase, 1, static_cast<unsigned>(phase));
+        t.gameId = "PokerOmaha";
+        t.omahaDeckTrim = 3;
+        t.inHand[4] = 0;
+        poker::OmahaTable o;
+        o.cards = t.cards;
+        o.seatCount = 4;
+        o.seatState = t.seatState;
+        for (int s = 1; s <= 4; ++s) o.inHand[U(s)] = t.inHand[U(s)] != 0;
+        o.phase = phase;
+        o.deckTrim = 3;
+        rnd::Seed(40 + static_cast<unsigned>(phase));
+        const double want = phase == 2   ? poker::OmahaPreflopStrength(o, 2)
+                            : phase == 4 ? poker::OmahaFlopEquity(o, 2)
+                            : phase == 6 ? poker::OmahaTurnEquity(o, 2)
+                                         : poker::OmahaRiverEquity(o, 2);
+        rnd::Seed(40 + static_cast<unsigned>(phase));
+        SCOPED_TRACE("phase " + std::to_string(phase));
+        EXPECT_GT(want, 0.0);
+        EXPECT_DOUBLE_EQ(poker::EstimateSeat(t, 2).value, want);
+    }
+}
