@@ -104,6 +104,19 @@ TEST(PokerComputerEstimate, PreflopReadsTheWinTable) {
     EXPECT_DOUBLE_EQ(poker::EstimateSeat(t, 1).value, 0.6477);
     t.cards[2] = 113;
     EXPECT_DOUBLE_EQ(poker::EstimateSeat(t, 1).value, 0.6650);
+    // Either order of the hole cards finds the same entry, suited or not.
+    struct Hole {
+        int first, second;
+        double want;
+    };
+    for (const Hole& h : {Hole{110, 213, 0.5946}, Hole{213, 110, 0.5946}, Hole{110, 113, 0.6150},
+                          Hole{113, 110, 0.6150}, Hole{311, 412, 0.5793}, Hole{412, 311, 0.5793},
+                          Hole{411, 412, 0.6004}, Hole{210, 312, 0.5712}}) {
+        t.cards[1] = h.first;
+        t.cards[2] = h.second;
+        SCOPED_TRACE(std::to_string(h.first) + " " + std::to_string(h.second));
+        EXPECT_DOUBLE_EQ(poker::EstimateSeat(t, 1).value, h.want);
+    }
 }
 
 // Whether no seat other than `seat` among those dealt cards (and not `skipped`) holds a better final hand.

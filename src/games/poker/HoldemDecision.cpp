@@ -107,6 +107,12 @@ struct PreflopBand {
     Response beyond;
 };
 
+// GCC 12 at -O2 and above reports the braced temporaries' vectors below as maybe used uninitialized
+// in their destructors (a false positive of its inlining); the tables are built once.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 const std::vector<PreflopBand>& PreflopBands() {
     static const std::vector<PreflopBand> bands = [] {
         std::vector<PreflopBand> b;
@@ -185,6 +191,9 @@ const std::vector<PreflopBand>& PreflopBands() {
     }();
     return bands;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // Bands 0.7 and 0.65: all in on r <= allInTop, raise while r < raiseBelow (and ownBet < cap).
 PokerDecision TopBand(const DecisionQuantities& q, bool level, int allInTop, int cap, int raiseBelow,
