@@ -49,10 +49,11 @@ void BestHand(std::string_view gameId, const PokerHand& cards, PokerHand& best);
 // 2 two pair, 3 three of a kind, 4 straight, 5 flush, 6 full house, 7 four of a kind, 8 straight
 // flush); below it the ranks that decide within the category, four bits each.
 using HandValue = std::uint32_t;
+inline HandValue Evaluate7(const int* seven);
 inline int HandCategory(HandValue value) { return static_cast<int>(value >> 20); }
 // Valid, distinct codes only (not checked here).
 HandValue Evaluate5(const int* five);
-HandValue Evaluate7(const int* seven);
+// (Evaluate7(const int* seven), declared above, is defined inline at the end of this header.)
 // Omaha: the best of the 60 hands of two of the four hole cards and three of the five board cards.
 HandValue EvaluateOmaha(const int* hole4, const int* board5);
 // 1, 2 or 3 as CompareHands.
@@ -156,3 +157,13 @@ void CountOmahaOpponents(const int* list, int m, const int* board5, const PokerH
 } // namespace literal
 
 } // namespace poker
+
+// The seven-card evaluation is inline: the showdowns and estimators call it in their inner loops.
+#include "games/poker/PokerTables.h"
+
+inline poker::HandValue poker::Evaluate7(const int* seven) {
+    const fast::Tables& t = fast::GetTables();
+    const std::uint64_t sum = t.packed[seven[0]] + t.packed[seven[1]] + t.packed[seven[2]] + t.packed[seven[3]] +
+                              t.packed[seven[4]] + t.packed[seven[5]] + t.packed[seven[6]];
+    return t.Value7(sum, seven);
+}

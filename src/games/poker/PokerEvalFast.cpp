@@ -96,7 +96,7 @@ HandValue ValueFromCounts(const int* count) {
             if (count[r] >= least && r != skip1 && r != skip2) out[n++] = r;
         return n;
     };
-    int q[1], t[1], p[2], k[5];
+    int q[1]{}, t[1]{}, p[2]{}, k[5]{};
     if (top(4, 0, 0, 1, q)) {
         top(1, q[0], 0, 1, k);
         return (7u << 20) | Pack({q[0], k[0]});
@@ -161,7 +161,9 @@ std::uint32_t RankSum(const int* count) {
     return sum;
 }
 
-Tables* BuildTables() {
+} // namespace
+
+const Tables* BuildTables() {
     auto* t = new Tables;
     std::uint32_t power = 1;
     for (int r = 2; r <= 14; ++r, power *= 5)
@@ -170,6 +172,7 @@ Tables* BuildTables() {
             k.rank = power;
             k.suit = 1u << (4 * (s - 1));
             k.bit = std::uint64_t{1} << (16 * (s - 1) + r - 2);
+            t->packed[s * 100 + r] = k.rank | std::uint64_t{k.suit} << 32;
         }
 
     std::vector<std::uint32_t> keys;
@@ -218,13 +221,6 @@ Tables* BuildTables() {
         }
     }
     return t;
-}
-
-} // namespace
-
-const Tables& GetTables() {
-    static const Tables* tables = BuildTables();
-    return *tables;
 }
 
 std::uint32_t JudgeKey(int category, const int* rankCount, int straightLow, int straightFlushLow,
@@ -283,19 +279,6 @@ HandValue Evaluate5(const int* five) {
         b |= k.bit;
     }
     return t.Value5(r, s, b);
-}
-
-HandValue Evaluate7(const int* seven) {
-    const fast::Tables& t = fast::GetTables();
-    std::uint32_t r = 0, s = 0;
-    std::uint64_t b = 0;
-    for (int i = 0; i < 7; ++i) {
-        const fast::CardKeys& k = t.card[seven[i]];
-        r += k.rank;
-        s += k.suit;
-        b |= k.bit;
-    }
-    return t.Value7(r, s, b);
 }
 
 HandValue EvaluateOmaha(const int* hole4, const int* board5) {
