@@ -248,6 +248,31 @@ TEST(PokerOmahaEquity, OpponentsAndTheFlopCap) {
     EXPECT_EQ(OmahaPreflopStrength(table, 1), 0);
 }
 
+// The opponent's straight-flush windows read the sorted positions, so the order of the cards in
+// the list matters: a heart wheel with the ace of spades sorted after the ace of hearts stays a
+// flush. The fast form must see the same order.
+TEST(PokerFastEquity, ListOrderReachesTheStraightFlushWindows) {
+    // Trip twos on 2h 3h 4h: completed by 3c and 5h the seat has a full house, and the opponent's
+    // Ah As make a heart wheel, a straight flush only when the heart ace sorts last.
+    const PokerHand hand = Hand("2c 2d 2h 3h 4h");
+    int heartLast[3]{}, spadeLast[3]{};
+    const char* lists[] = {"3c 5h As Ah", "3c 5h Ah As", "As 3c Ah 5h 9d Kh"};
+    for (int i = 0; i < 3; ++i) {
+        const char* text = lists[i];
+        const auto list = Cards(text);
+        const int n = static_cast<int>(list.size());
+        int a[3]{}, b[3]{};
+        HoldemFlopEquity(list.data(), n, hand, a[0], a[1], a[2]);
+        literal::HoldemFlopEquity(list.data(), n, hand, b[0], b[1], b[2]);
+        EXPECT_EQ(std::vector<int>(a, a + 3), std::vector<int>(b, b + 3)) << text;
+        if (i < 2) std::copy(a, a + 3, i == 0 ? heartLast : spadeLast);
+    }
+    // Six deals each; whenever the opponent holds both aces it wins with the heart ace after the
+    // spade in its order (a straight flush) and loses with it before (a flush).
+    EXPECT_EQ(std::vector<int>(heartLast, heartLast + 3), std::vector<int>({2, 0, 4}));
+    EXPECT_EQ(std::vector<int>(spadeLast, spadeLast + 3), std::vector<int>({4, 0, 2}));
+}
+
 // Random situations, a third of them with three to five board cards of one suit and lists rich in
 // that suit, so flushes, straight flushes and the position-read windows come up.
 struct Situation {

@@ -37,8 +37,9 @@ bool Among(int value, const int* p, int from, int to) {
     return false;
 }
 
-// The four straight windows over p[1..7]; each that holds raises low (the wheel to 1).
-bool Windows(const int* p, int& low) {
+} // namespace
+
+bool StraightWindows(const int* p, int& low) {
     bool found = false;
     if (p[1] == 2 && p[7] == 14 && Among(3, p, 2, 4) && Among(4, p, 3, 5) && Among(5, p, 4, 6)) {
         found = true;
@@ -61,8 +62,6 @@ bool Windows(const int* p, int& low) {
     return found;
 }
 
-} // namespace
-
 void ClassifyOpponent(SevenInfo& info) {
     int category = 0;
     for (int r = 2; r <= 14; ++r) {
@@ -81,7 +80,7 @@ void ClassifyOpponent(SevenInfo& info) {
     int p[8]{};
     for (int i = 1; i <= 7; ++i) p[i] = CardRank(info.sorted[i]);
     int low = 0;
-    const bool straight = Windows(p, low);
+    const bool straight = StraightWindows(p, low);
     info.straight = straight;
     if (straight) {
         category = std::max(category, 4);
@@ -95,7 +94,7 @@ void ClassifyOpponent(SevenInfo& info) {
         int q[8]{};
         for (int i = 1; i <= 7; ++i) q[i] = CardSuit(info.sorted[i]) == flushSuit ? CardRank(info.sorted[i]) : 0;
         int sfLow = 0;
-        if (Windows(q, sfLow)) {
+        if (StraightWindows(q, sfLow)) {
             category = 8;
             info.straightFlushLow = sfLow;
         }

@@ -21,6 +21,9 @@ struct SevenInfo {
     int straightFlushLow = 0;
 };
 SevenInfo SortSeven(const int* seven);
+// The rules' four straight windows over p[1..7] (the wheel, and runs from p1, p2 and p3): true when
+// one holds, low raised to the highest first rank found (the wheel's to 1).
+bool StraightWindows(const int* p, int& low);
 // The opponent's category by counting ranks and suits and by the straight windows.
 void ClassifyOpponent(SevenInfo& info);
 // The seat's own category, from the best five cards of the seven.
