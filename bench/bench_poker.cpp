@@ -18,7 +18,8 @@ using namespace poker;
 std::vector<int> Deck(unsigned seed) {
     std::vector<int> deck;
     for (int s = 1; s <= 4; ++s)
-        for (int r = 2; r <= 14; ++r) deck.push_back(s * 100 + r);
+        for (int r = 2; r <= 14; ++r)
+            deck.push_back(s * 100 + r);
     std::mt19937 rng(seed);
     std::shuffle(deck.begin(), deck.end(), rng);
     return deck;
@@ -36,7 +37,8 @@ void Evaluate7Random(benchmark::State& state) {
     Evaluate7(pool.data());
     std::uint32_t sum = 0;
     for (auto _ : state) {
-        for (int h = 0; h < kHands; ++h) sum += Evaluate7(&pool[static_cast<std::size_t>(h) * 7]);
+        for (int h = 0; h < kHands; ++h)
+            sum += Evaluate7(&pool[static_cast<std::size_t>(h) * 7]);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kHands);
@@ -48,7 +50,8 @@ BENCHMARK(Evaluate7Random)->Unit(benchmark::kMillisecond);
 void Evaluate7AllHands(benchmark::State& state) {
     const fast::Tables& t = fast::GetTables();
     std::array<fast::CardKeys, 52> keys;
-    for (int c = 0; c < 52; ++c) keys[static_cast<std::size_t>(c)] = t.card[(c / 13 + 1) * 100 + c % 13 + 2];
+    for (int c = 0; c < 52; ++c)
+        keys[static_cast<std::size_t>(c)] = t.card[(c / 13 + 1) * 100 + c % 13 + 2];
     long long hands = 0;
     std::uint32_t sum = 0;
     for (auto _ : state) {
@@ -70,7 +73,8 @@ void Evaluate7AllHands(benchmark::State& state) {
                                 const auto& kf = keys[f];
                                 for (int g = f + 1; g < 52; ++g) {
                                     const auto& kg = keys[g];
-                                    sum += t.Value7(r5 + kf.rank + kg.rank, s5 + kf.suit + kg.suit, b5 | kf.bit | kg.bit);
+                                    sum += t.Value7(r5 + kf.rank + kg.rank, s5 + kf.suit + kg.suit,
+                                                    b5 | kf.bit | kg.bit);
                                 }
                                 hands += 51 - f;
                             }
@@ -82,45 +86,48 @@ void Evaluate7AllHands(benchmark::State& state) {
 BENCHMARK(Evaluate7AllHands)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The Hold'em flop: 47 unseen cards (a big blind below 0.02 leaves the whole deck in the list).
-template <bool Literal>
-void HoldemFlop(benchmark::State& state) {
+template <bool Literal> void HoldemFlop(benchmark::State& state) {
     unsigned seed = 0;
     for (auto _ : state) {
         const auto deck = Deck(++seed);
         const PokerHand hand{0, deck[0], deck[1], deck[2], deck[3], deck[4]};
         int w = 0, t = 0, l = 0;
-        if (Literal) literal::HoldemFlopEquity(&deck[5], 47, hand, w, t, l);
-        else HoldemFlopEquity(&deck[5], 47, hand, w, t, l);
+        if (Literal)
+            literal::HoldemFlopEquity(&deck[5], 47, hand, w, t, l);
+        else
+            HoldemFlopEquity(&deck[5], 47, hand, w, t, l);
         benchmark::DoNotOptimize(w);
     }
 }
 BENCHMARK(HoldemFlop<false>)->Name("HoldemFlop47")->Unit(benchmark::kMillisecond);
 BENCHMARK(HoldemFlop<true>)->Name("HoldemFlop47Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
-template <bool Literal>
-void HoldemTurn(benchmark::State& state) {
+template <bool Literal> void HoldemTurn(benchmark::State& state) {
     unsigned seed = 0;
     for (auto _ : state) {
         const auto deck = Deck(++seed);
         const PokerHand hand{0, deck[0], deck[1], deck[2], deck[3], deck[4], deck[5]};
         int w = 0, t = 0, l = 0;
-        if (Literal) literal::HoldemTurnEquity(&deck[6], 46, hand, w, t, l);
-        else HoldemTurnEquity(&deck[6], 46, hand, w, t, l);
+        if (Literal)
+            literal::HoldemTurnEquity(&deck[6], 46, hand, w, t, l);
+        else
+            HoldemTurnEquity(&deck[6], 46, hand, w, t, l);
         benchmark::DoNotOptimize(w);
     }
 }
 BENCHMARK(HoldemTurn<false>)->Name("HoldemTurn46")->Unit(benchmark::kMillisecond);
 BENCHMARK(HoldemTurn<true>)->Name("HoldemTurn46Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
-template <bool Literal>
-void HoldemRiver(benchmark::State& state) {
+template <bool Literal> void HoldemRiver(benchmark::State& state) {
     unsigned seed = 0;
     for (auto _ : state) {
         const auto deck = Deck(++seed);
         const PokerHand hand{0, deck[0], deck[1], deck[2], deck[3], deck[4], deck[5], deck[6]};
         int w = 0, t = 0, l = 0;
-        if (Literal) literal::HoldemRiverEquity(&deck[7], 45, hand, w, t, l);
-        else HoldemRiverEquity(&deck[7], 45, hand, w, t, l);
+        if (Literal)
+            literal::HoldemRiverEquity(&deck[7], 45, hand, w, t, l);
+        else
+            HoldemRiverEquity(&deck[7], 45, hand, w, t, l);
         benchmark::DoNotOptimize(w);
     }
 }
@@ -128,8 +135,7 @@ BENCHMARK(HoldemRiver<false>)->Name("HoldemRiver45")->Unit(benchmark::kMilliseco
 BENCHMARK(HoldemRiver<true>)->Name("HoldemRiver45Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Omaha at k = 2: the pre-flop list of 42 cards, the flop's limit of 33, the turn's and river's 38.
-template <bool Literal>
-void OmahaPreflop(benchmark::State& state) {
+template <bool Literal> void OmahaPreflop(benchmark::State& state) {
     unsigned seed = 0;
     for (auto _ : state) {
         const auto deck = Deck(++seed);
@@ -141,8 +147,7 @@ void OmahaPreflop(benchmark::State& state) {
 BENCHMARK(OmahaPreflop<false>)->Name("OmahaPreflop42")->Unit(benchmark::kMillisecond);
 BENCHMARK(OmahaPreflop<true>)->Name("OmahaPreflop42Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
-template <bool Literal>
-void OmahaFlop(benchmark::State& state) {
+template <bool Literal> void OmahaFlop(benchmark::State& state) {
     unsigned seed = 0;
     for (auto _ : state) {
         const auto deck = Deck(++seed);
@@ -154,8 +159,7 @@ void OmahaFlop(benchmark::State& state) {
 BENCHMARK(OmahaFlop<false>)->Name("OmahaFlop33")->Unit(benchmark::kMillisecond);
 BENCHMARK(OmahaFlop<true>)->Name("OmahaFlop33Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
-template <bool Literal>
-void OmahaTurn(benchmark::State& state) {
+template <bool Literal> void OmahaTurn(benchmark::State& state) {
     unsigned seed = 0;
     for (auto _ : state) {
         const auto deck = Deck(++seed);
@@ -167,8 +171,7 @@ void OmahaTurn(benchmark::State& state) {
 BENCHMARK(OmahaTurn<false>)->Name("OmahaTurn38")->Unit(benchmark::kMillisecond);
 BENCHMARK(OmahaTurn<true>)->Name("OmahaTurn38Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
-template <bool Literal>
-void OmahaRiver(benchmark::State& state) {
+template <bool Literal> void OmahaRiver(benchmark::State& state) {
     unsigned seed = 0;
     for (auto _ : state) {
         const auto deck = Deck(++seed);

@@ -63,15 +63,14 @@ TEST(PokerHandNames, PlaceBesideTheSeatAndInsideTheTable) {
         int x, strip, total, offset;
     };
     const Row rows[] = {
-        {100, 120, 100, 10},  // centred
-        {100, 120, 131, -5},  // wider than the strip: centred over it (integer halving)
-        {29, 120, 131, 0},    // near the left edge never left of x
-        {30, 120, 131, -5},
-        {601, 120, 131, -13}, // near the right edge doubled and 3 more to the left
-        {600, 120, 131, -5},
-        {601, 120, 100, 10},
+        {100, 120, 100, 10},                       // centred
+        {100, 120, 131, -5},                       // wider than the strip: centred over it (integer halving)
+        {29, 120, 131, 0},                         // near the left edge never left of x
+        {30, 120, 131, -5},  {601, 120, 131, -13}, // near the right edge doubled and 3 more to the left
+        {600, 120, 131, -5}, {601, 120, 100, 10},
     };
-    for (const Row& row : rows) EXPECT_EQ(HandCardsOffset(row.x, row.strip, row.total), row.offset) << row.x;
+    for (const Row& row : rows)
+        EXPECT_EQ(HandCardsOffset(row.x, row.strip, row.total), row.offset) << row.x;
 }
 
 bool Inked(const CDC& dc, const CRect& r) {
@@ -97,7 +96,8 @@ TEST(PokerHandNames, DrawnAboveALowSeatAndNeverLeftOfTheTableEdge) {
     // A seat near the top: the name under it.
     CMemoryDC top(800, 600);
     top.SelectFont(CFont("Arial", -11));
-    DrawHandName(&top, "PokerOmaha", pokertest::Hand("Ah Kh 2c 3d Qh Jh Th 9s 8s"), 300, 50, 120, suits, RGB(0, 0, 0));
+    DrawHandName(&top, "PokerOmaha", pokertest::Hand("Ah Kh 2c 3d Qh Jh Th 9s 8s"), 300, 50, 120, suits,
+                 RGB(0, 0, 0));
     EXPECT_TRUE(Inked(top, CRect(293, 140, 413, 170)));
     EXPECT_FALSE(Inked(top, CRect(0, 0, 800, 140)));
 }

@@ -37,11 +37,13 @@ std::uint32_t FlushJudgement(const fast::Tables& t, std::uint32_t rankSum, std::
     if (!(t.judge7[t.hash7.Slot(rankSum)] & fast::kStraightSeen)) return suited;
     const int suit = (__builtin_ctz(flushBits) >> 2) + 1;
     int key[7];
-    for (int i = 0; i < 5; ++i) key[i] = sharedSorted[i];
+    for (int i = 0; i < 5; ++i)
+        key[i] = sharedSorted[i];
     for (int i = 5; i < 7; ++i) {
         const int k = CardRank(sevenInOrder[i]) * 8 + i;
         int j = i;
-        for (; j > 0 && key[j - 1] > k; --j) key[j] = key[j - 1];
+        for (; j > 0 && key[j - 1] > k; --j)
+            key[j] = key[j - 1];
         key[j] = k;
     }
     int q[8] = {0};
@@ -81,7 +83,8 @@ void Enumerate(const int* list, int n, const int* hole, const int* board, int bo
         int own[7] = {hole[0], hole[1]};
         int opp[7];
         int o = 2, b = 0;
-        for (int c = 0; c < boardCount; ++c) own[o++] = opp[b++] = board[c];
+        for (int c = 0; c < boardCount; ++c)
+            own[o++] = opp[b++] = board[c];
         own[o++] = opp[b++] = list[i];
         if (j >= 0) own[o++] = opp[b++] = list[j];
         const std::uint32_t mine = OwnJudgement(t, own);
@@ -89,7 +92,8 @@ void Enumerate(const int* list, int n, const int* hole, const int* board, int bo
         for (int c = 0; c < 5; ++c) {
             const int k = CardRank(opp[c]) * 8 + c;
             int x = c;
-            for (; x > 0 && shared[x - 1] > k; --x) shared[x] = shared[x - 1];
+            for (; x > 0 && shared[x - 1] > k; --x)
+                shared[x] = shared[x - 1];
             shared[x] = k;
         }
         std::uint32_t baseRank = boardRank + t.card[list[i]].rank;
@@ -135,7 +139,8 @@ void Enumerate(const int* list, int n, const int* hole, const int* board, int bo
             judge(i, -1);
             continue;
         }
-        for (int j = i + 1; j < n; ++j) judge(i, j);
+        for (int j = i + 1; j < n; ++j)
+            judge(i, j);
     }
     wins += static_cast<int>(win);
     losses += static_cast<int>(loss);
@@ -176,9 +181,12 @@ void HoldemRiverEquity(const int* list, int n, const PokerHand& hand, int& wins,
             const fast::CardKeys& b = t.card[list[j]];
             const HandValue theirs =
                 t.Value7(boardRank + a.rank + b.rank, boardSuit + a.suit + b.suit, boardBits | a.bit | b.bit);
-            if (mine > theirs) ++wins;
-            else if (mine < theirs) ++losses;
-            else ++ties;
+            if (mine > theirs)
+                ++wins;
+            else if (mine < theirs)
+                ++losses;
+            else
+                ++ties;
         }
     }
 }

@@ -5,7 +5,8 @@
 namespace poker {
 
 // Valid codes, no card twice in the groups together (what every enumeration checks first).
-bool DistinctCards(const int* a, int na, const int* b = nullptr, int nb = 0, const int* c = nullptr, int nc = 0);
+bool DistinctCards(const int* a, int na, const int* b = nullptr, int nb = 0, const int* c = nullptr,
+                   int nc = 0);
 
 namespace literal {
 
@@ -15,7 +16,7 @@ struct SevenInfo {
     int sorted[8]{};
     int rankCount[15]{};
     int suitCount[5]{};
-    int category = 0; // 0 high card .. 8 straight flush
+    int category = 0;      // 0 high card .. 8 straight flush
     bool straight = false; // a straight window held (the opponent's classification)
     int straightLow = 0;
     int straightFlushLow = 0;

@@ -25,7 +25,8 @@ void DrawHandCards(CDC* dc, int x, int y, const int* five, int stripWidth, CPict
     SetColours(dc, colour);
     int total = 4;
     for (int i = 0; i < 5; ++i)
-        total += dc->GetTextExtent(RankLabel(CardRank(five[i]))).cx + SuitPicture(suitPictures, five[i]).m_Width;
+        total +=
+            dc->GetTextExtent(RankLabel(CardRank(five[i]))).cx + SuitPicture(suitPictures, five[i]).m_Width;
     int offset = HandCardsOffset(x, stripWidth, total);
     for (int i = 0; i < 5; ++i) {
         const std::string label = RankLabel(CardRank(five[i]));
@@ -33,7 +34,8 @@ void DrawHandCards(CDC* dc, int x, int y, const int* five, int stripWidth, CPict
         dc->TextOut(x + offset, y, label);
         offset += size.cx + 1;
         CPicture& picture = SuitPicture(suitPictures, five[i]);
-        const CRect rect(x + offset, y + size.cy - picture.m_Height, x + offset + picture.m_Width, y + size.cy);
+        const CRect rect(x + offset, y + size.cy - picture.m_Height, x + offset + picture.m_Width,
+                         y + size.cy);
         picture.Show(dc, rect);
         offset += picture.m_Width + 1;
     }

@@ -22,8 +22,12 @@ struct CardKeys {
 };
 
 // Any suit counter of five or more, as a nonzero mask (bit 4s+3 for suit s+1).
-inline std::uint32_t FlushBits(std::uint32_t suitSum) { return (suitSum + 0x3333u) & 0x8888u; }
-inline int FlushShift(std::uint32_t flushBits) { return (__builtin_ctz(flushBits) >> 2) * 16; }
+inline std::uint32_t FlushBits(std::uint32_t suitSum) {
+    return (suitSum + 0x3333u) & 0x8888u;
+}
+inline int FlushShift(std::uint32_t flushBits) {
+    return (__builtin_ctz(flushBits) >> 2) * 16;
+}
 
 class PerfectHash {
 public:
@@ -53,13 +57,13 @@ struct Tables {
     std::uint64_t packed[415]{};
     PerfectHash hash7;
     PerfectHash hash5;
-    std::vector<HandValue> value7; // non-flush seven-card multisets
-    std::vector<HandValue> value5; // non-flush five-card multisets
+    std::vector<HandValue> value7;     // non-flush seven-card multisets
+    std::vector<HandValue> value5;     // non-flush five-card multisets
     std::vector<std::uint32_t> judge7; // the opponent's counting classification, non-flush
-    std::vector<std::int16_t> combo5; // the Omaha quick score, non-flush
-    HandValue flushValue[8192]{};     // best flush or straight flush of a suit's ranks (5+ bits)
-    std::uint32_t flushJudge[8192]{}; // 5 << 24 | the top five ranks of a suit's ranks
-    std::int16_t comboFlush[8192]{};  // the quick score of five cards of one suit
+    std::vector<std::int16_t> combo5;  // the Omaha quick score, non-flush
+    HandValue flushValue[8192]{};      // best flush or straight flush of a suit's ranks (5+ bits)
+    std::uint32_t flushJudge[8192]{};  // 5 << 24 | the top five ranks of a suit's ranks
+    std::int16_t comboFlush[8192]{};   // the quick score of five cards of one suit
 
     HandValue Value7(std::uint32_t rankSum, std::uint32_t suitSum, std::uint64_t bits) const {
         if (const std::uint32_t f = FlushBits(suitSum)) return flushValue[(bits >> FlushShift(f)) & 0x1FFF];
