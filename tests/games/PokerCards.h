@@ -21,7 +21,8 @@ inline std::vector<int> Cards(const std::string& text) {
     std::vector<int> out;
     std::istringstream in(text);
     std::string one;
-    while (in >> one) out.push_back(Card(one));
+    while (in >> one)
+        out.push_back(Card(one));
     return out;
 }
 
@@ -29,7 +30,8 @@ inline std::vector<int> Cards(const std::string& text) {
 inline poker::PokerHand Hand(const std::string& text) {
     poker::PokerHand hand{};
     const auto cards = Cards(text);
-    for (std::size_t i = 0; i < cards.size() && i < 9; ++i) hand[i + 1] = cards[i];
+    for (std::size_t i = 0; i < cards.size() && i < 9; ++i)
+        hand[i + 1] = cards[i];
     return hand;
 }
 
@@ -42,7 +44,8 @@ inline std::string Text(int code) {
 // The cards hand[1..n] as text.
 inline std::string Text(const poker::PokerHand& hand, int n) {
     std::string out;
-    for (int i = 1; i <= n; ++i) out += (i > 1 ? " " : "") + Text(hand[i]);
+    for (int i = 1; i <= n; ++i)
+        out += (i > 1 ? " " : "") + Text(hand[i]);
     return out;
 }
 

@@ -29,9 +29,9 @@ TEST(PokerPreflopTable, HandsFindTheirRows) {
         double win;
     };
     const Row rows[] = {
-        {"Tc Kd", 0.5946}, {"Kd Tc", 0.5946}, {"Th Kh", 0.6150}, {"Jc Qd", 0.5793}, {"Js Qs", 0.6004},
-        {"Tc Qd", 0.5712}, {"Ac Ad", 0.8504}, {"2c 2h", 0.4949}, {"As Ks", 0.6650}, {"Ac Kd", 0.6477},
-        {"7c 2d", 0.3305}, {"3h 2d", 0.2961},
+        {"Tc Kd", 0.5946}, {"Kd Tc", 0.5946}, {"Th Kh", 0.6150}, {"Jc Qd", 0.5793},
+        {"Js Qs", 0.6004}, {"Tc Qd", 0.5712}, {"Ac Ad", 0.8504}, {"2c 2h", 0.4949},
+        {"As Ks", 0.6650}, {"Ac Kd", 0.6477}, {"7c 2d", 0.3305}, {"3h 2d", 0.2961},
     };
     for (const Row& row : rows) {
         const auto cards = Cards(row.hole);
@@ -57,9 +57,11 @@ TEST(PokerHoldemJudge, CategoriesAndTieBreaksOfTheEnumeration) {
         {"Ac Ad 2h 7s 9d Jc 4h", "Kc Kd 2h 7s 9d Jc 4h", 1, "aces over kings: the first pair from the top"},
         {"Ac 2d 3h 4s 5d Jc 9h", "Ah 2s 3h 4s 5d Jc 9h", 0, "two wheels tie"},
         {"6c 7d 8h 9s Td 2c 2h", "6h 7s 8h 9s Td 3c 3d", 0, "equal straights tie whatever the pairs"},
-        {"Ac 3d Ad Kh Qs 9c 7h", "Ad Kh Qs 9c 7h Ah 2d", 1, "the seven cards decide: the three beats nothing"},
+        {"Ac 3d Ad Kh Qs 9c 7h", "Ad Kh Qs 9c 7h Ah 2d", 1,
+         "the seven cards decide: the three beats nothing"},
         {"Ac 3d Ad Kh Qs 9c 7h", "Ad Kh Qs 9c 7h Ah 3s", 0, "the same ranks tie"},
-        {"Kc Kd 5h 5s 9d 9c 2h", "Kh Ks 5c 5d 9h 9s 3h", -1, "three pairs: the scan stops at 3, past the own two"},
+        {"Kc Kd 5h 5s 9d 9c 2h", "Kh Ks 5c 5d 9h 9s 3h", -1,
+         "three pairs: the scan stops at 3, past the own two"},
         {"2c 2d 5h 5s 9d Jc Ah", "5c 5d 2h 2s 9d Jc Kh", 1, "two pair: the kicker step finds the ace"},
         {"Qc Qd Qh 5s 9d Jc 2h", "Qc Qd Qh 5s 9d Tc 3h", 1, "trips: the presence of the jack"},
         {"Kc Kd Kh 5s 5d 9c 2h", "Kc Kd Kh 4s 4d 9c 2h", 1, "full house: trips, then the pairs"},
@@ -70,7 +72,8 @@ TEST(PokerHoldemJudge, CategoriesAndTieBreaksOfTheEnumeration) {
         // The opponent's straight-flush windows read positions: a wheel in hearts whose ace sorts
         // before an off-suit ace has 0 in the last position and stays a flush.
         {"9c 9d 9h 9s 2d 3c 4c", "2h 3h 4h 5h Qc Ah As", 1, "wheel flush with the ace of spades last"},
-        {"9c 9d 9h 9s 2d 3c 4c", "2h 3h 4h 5h Qc As Ah", -1, "the same cards, the heart last: a straight flush"},
+        {"9c 9d 9h 9s 2d 3c 4c", "2h 3h 4h 5h Qc As Ah", -1,
+         "the same cards, the heart last: a straight flush"},
     };
     for (const Row& row : rows) {
         const auto own = Cards(row.own);
@@ -156,7 +159,8 @@ TEST(PokerOmahaScore, AverageOverEveryFlop) {
 // A table of three Omaha seats: seat s holds slots 4s-3 .. 4s, the board is 13 .. 17.
 OmahaTable ThreeSeats() {
     OmahaTable table;
-    for (int slot = 1; slot <= 52; ++slot) table.cards[slot] = ((slot - 1) / 13 + 1) * 100 + (slot - 1) % 13 + 2;
+    for (int slot = 1; slot <= 52; ++slot)
+        table.cards[slot] = ((slot - 1) / 13 + 1) * 100 + (slot - 1) % 13 + 2;
     table.seatCount = 3;
     for (int s = 1; s <= 3; ++s) {
         table.seatState[s] = 3;
@@ -196,7 +200,8 @@ TEST(PokerOmahaLists, WhichCardsTheEstimatorsSee) {
 TEST(PokerOmahaLists, EstimatorsDrawTheirTrimOnce) {
     const OmahaTable table = ThreeSeats();
     int hole[4];
-    for (int i = 0; i < 4; ++i) hole[i] = table.cards[1 + i];
+    for (int i = 0; i < 4; ++i)
+        hole[i] = table.cards[1 + i];
     int list[52];
     for (const std::uint32_t seed : {1u, 2u, 3u}) {
         rnd::Seed(seed);
@@ -232,7 +237,8 @@ TEST(PokerOmahaEquity, OpponentsAndTheFlopCap) {
     std::vector<int> many;
     for (int slot = 0; slot < 52 && many.size() < 30; ++slot) {
         const int code = (slot / 13 + 1) * 100 + slot % 13 + 2;
-        if (std::find(board.begin(), board.end(), code) == board.end() && code != Card("Ah") && code != Card("Qh"))
+        if (std::find(board.begin(), board.end(), code) == board.end() && code != Card("Ah") &&
+            code != Card("Qh"))
             many.push_back(code);
     }
     w = l = t = 0;
@@ -248,6 +254,31 @@ TEST(PokerOmahaEquity, OpponentsAndTheFlopCap) {
     EXPECT_EQ(OmahaPreflopStrength(table, 1), 0);
 }
 
+// The opponent's straight-flush windows read the sorted positions, so the order of the cards in
+// the list matters: a heart wheel with the ace of spades sorted after the ace of hearts stays a
+// flush. The fast form must see the same order.
+TEST(PokerFastEquity, ListOrderReachesTheStraightFlushWindows) {
+    // Trip twos on 2h 3h 4h: completed by 3c and 5h the seat has a full house, and the opponent's
+    // Ah As make a heart wheel, a straight flush only when the heart ace sorts last.
+    const PokerHand hand = Hand("2c 2d 2h 3h 4h");
+    int heartLast[3]{}, spadeLast[3]{};
+    const char* lists[] = {"3c 5h As Ah", "3c 5h Ah As", "As 3c Ah 5h 9d Kh"};
+    for (int i = 0; i < 3; ++i) {
+        const char* text = lists[i];
+        const auto list = Cards(text);
+        const int n = static_cast<int>(list.size());
+        int a[3]{}, b[3]{};
+        HoldemFlopEquity(list.data(), n, hand, a[0], a[1], a[2]);
+        literal::HoldemFlopEquity(list.data(), n, hand, b[0], b[1], b[2]);
+        EXPECT_EQ(std::vector<int>(a, a + 3), std::vector<int>(b, b + 3)) << text;
+        if (i < 2) std::copy(a, a + 3, i == 0 ? heartLast : spadeLast);
+    }
+    // Six deals each; whenever the opponent holds both aces it wins with the heart ace after the
+    // spade in its order (a straight flush) and loses with it before (a flush).
+    EXPECT_EQ(std::vector<int>(heartLast, heartLast + 3), std::vector<int>({2, 0, 4}));
+    EXPECT_EQ(std::vector<int>(spadeLast, spadeLast + 3), std::vector<int>({4, 0, 2}));
+}
+
 // Random situations, a third of them with three to five board cards of one suit and lists rich in
 // that suit, so flushes, straight flushes and the position-read windows come up.
 struct Situation {
@@ -257,7 +288,8 @@ struct Situation {
 Situation Draw(std::mt19937& rng, int holeCount, int boardCount, int listCount, bool suited) {
     std::vector<int> deck;
     for (int s = 1; s <= 4; ++s)
-        for (int r = 2; r <= 14; ++r) deck.push_back(s * 100 + r);
+        for (int r = 2; r <= 14; ++r)
+            deck.push_back(s * 100 + r);
     std::shuffle(deck.begin(), deck.end(), rng);
     if (suited) {
         const int suit = static_cast<int>(rng() % 4) + 1;
@@ -265,7 +297,9 @@ Situation Draw(std::mt19937& rng, int holeCount, int boardCount, int listCount, 
         std::stable_partition(deck.begin(), deck.end(), [&](int c) { return c / 100 == suit; });
         // Board from the suit first, then the others mixed in after it.
         std::shuffle(deck.begin() + std::min(want, boardCount), deck.end(), rng);
-        if (rng() % 2) std::stable_partition(deck.begin() + boardCount, deck.end(), [&](int c) { return c / 100 == suit; });
+        if (rng() % 2)
+            std::stable_partition(deck.begin() + boardCount, deck.end(),
+                                  [&](int c) { return c / 100 == suit; });
     }
     Situation s;
     int at = 0;
@@ -299,32 +333,43 @@ TEST(PokerFastEquity, MatchesTheLiteralFormsOnRandomSituations) {
             ASSERT_EQ(std::vector<int>(a, a + 3), std::vector<int>(b, b + 3)) << "turn " << round;
         } else if (kind == 5) {
             const Situation s = Draw(rng, 2, 5, 4 + static_cast<int>(rng() % 12), suited);
-            const PokerHand hand{0, s.hole[0], s.hole[1], s.board[0], s.board[1], s.board[2], s.board[3], s.board[4]};
+            const PokerHand hand{0,          s.hole[0],  s.hole[1],  s.board[0],
+                                 s.board[1], s.board[2], s.board[3], s.board[4]};
             int a[3]{}, b[3]{};
             HoldemRiverEquity(s.list.data(), static_cast<int>(s.list.size()), hand, a[0], a[1], a[2]);
-            literal::HoldemRiverEquity(s.list.data(), static_cast<int>(s.list.size()), hand, b[0], b[1], b[2]);
+            literal::HoldemRiverEquity(s.list.data(), static_cast<int>(s.list.size()), hand, b[0], b[1],
+                                       b[2]);
             ASSERT_EQ(std::vector<int>(a, a + 3), std::vector<int>(b, b + 3)) << "river " << round;
         } else {
             const int street = static_cast<int>(rng() % 4); // 0 pre-flop, 1 flop, 2 turn, 3 river
             const int dealt = street == 0 ? 0 : street + 2;
-            const Situation s = Draw(rng, 4, std::max(dealt, 3), street == 1 ? 5 + static_cast<int>(rng() % 5) : 8 + static_cast<int>(rng() % 10), suited);
+            const Situation s = Draw(
+                rng, 4, std::max(dealt, 3),
+                street == 1 ? 5 + static_cast<int>(rng() % 5) : 8 + static_cast<int>(rng() % 10), suited);
             const int n = static_cast<int>(s.list.size());
             switch (street) {
             case 0:
                 ASSERT_DOUBLE_EQ(OmahaAverageScore(s.hole.data(), s.list.data(), n),
-                                 literal::OmahaAverageScore(s.hole.data(), s.list.data(), n)) << round;
+                                 literal::OmahaAverageScore(s.hole.data(), s.list.data(), n))
+                    << round;
                 break;
             case 1: // the fifteen-card cap only matters past fifteen; both phases judge alike here
-                ASSERT_DOUBLE_EQ(OmahaFlopEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 4),
-                                 literal::OmahaFlopEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 4)) << round;
+                ASSERT_DOUBLE_EQ(
+                    OmahaFlopEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 4),
+                    literal::OmahaFlopEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 4))
+                    << round;
                 break;
             case 2:
-                ASSERT_DOUBLE_EQ(OmahaTurnEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 6),
-                                 literal::OmahaTurnEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 6)) << round;
+                ASSERT_DOUBLE_EQ(
+                    OmahaTurnEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 6),
+                    literal::OmahaTurnEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 6))
+                    << round;
                 break;
             default:
-                ASSERT_DOUBLE_EQ(OmahaRiverEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 8),
-                                 literal::OmahaRiverEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 8)) << round;
+                ASSERT_DOUBLE_EQ(
+                    OmahaRiverEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 8),
+                    literal::OmahaRiverEquityOn(s.hole.data(), s.board.data(), s.list.data(), n, 8))
+                    << round;
             }
         }
     }

@@ -48,22 +48,25 @@ TEST(PokerEvaluator, CategoryScoresFollowTheirEncodings) {
         {"Ad Jc 4h 4s 3c", OnePairScore, 4141103},
         {"Ad Kc Qh 9s 7c", OnePairScore, 0},
     };
-    for (const Row& row : rows) EXPECT_EQ(row.score(Hand(row.hand)), row.expected) << row.hand;
+    for (const Row& row : rows)
+        EXPECT_EQ(row.score(Hand(row.hand)), row.expected) << row.hand;
 }
 
 // One hand of every category, from high card up: every pair is ordered by category whatever the
 // ranks (the weakest straight flush above the best four of a kind and so on).
 TEST(PokerEvaluator, EveryCategoryBeatsEveryLowerOne) {
-    const char* ladder[] = {"Ad Kc Qh Js 9c", "2d 2c 3h 4s 5c", "2d 2c 3h 3s 4c", "2d 2c 2h 3s 4c",
-                            "Ad 2c 3h 4s 5c", "2h 3h 4h 5h 7h", "2d 2c 2h 3s 3c", "2d 2c 2h 2s 3c",
-                            "Ad 2d 3d 4d 5d"};
-    const char* strongest[] = {"Ad Kc Qh Js 9c", "Ad Ac Kh Qs Jc", "Ad Ac Kh Ks Qc", "Ad Ac Ah Ks Qc",
-                               "Ad Kc Qh Js Tc", "Ah Kh Qh Jh 9h", "Ad Ac Ah Ks Kc", "Ad Ac Ah As Kc",
-                               "Ad Kd Qd Jd Td"};
+    const char* ladder[] = {"Ad Kc Qh Js 9c", "2d 2c 3h 4s 5c", "2d 2c 3h 3s 4c",
+                            "2d 2c 2h 3s 4c", "Ad 2c 3h 4s 5c", "2h 3h 4h 5h 7h",
+                            "2d 2c 2h 3s 3c", "2d 2c 2h 2s 3c", "Ad 2d 3d 4d 5d"};
+    const char* strongest[] = {"Ad Kc Qh Js 9c", "Ad Ac Kh Qs Jc", "Ad Ac Kh Ks Qc",
+                               "Ad Ac Ah Ks Qc", "Ad Kc Qh Js Tc", "Ah Kh Qh Jh 9h",
+                               "Ad Ac Ah Ks Kc", "Ad Ac Ah As Kc", "Ad Kd Qd Jd Td"};
     for (int hi = 0; hi < 9; ++hi)
         for (int lo = 0; lo < hi; ++lo) {
-            EXPECT_EQ(CompareHands(Hand(ladder[hi]), Hand(strongest[lo])), 1) << ladder[hi] << " / " << strongest[lo];
-            EXPECT_EQ(CompareHands(Hand(strongest[lo]), Hand(ladder[hi])), 2) << strongest[lo] << " / " << ladder[hi];
+            EXPECT_EQ(CompareHands(Hand(ladder[hi]), Hand(strongest[lo])), 1)
+                << ladder[hi] << " / " << strongest[lo];
+            EXPECT_EQ(CompareHands(Hand(strongest[lo]), Hand(ladder[hi])), 2)
+                << strongest[lo] << " / " << ladder[hi];
         }
 }
 
@@ -74,20 +77,21 @@ TEST(PokerEvaluator, WithinACategoryRanksKickersAndIgnoresSuits) {
         int expected;
     };
     const Row rows[] = {
-        {"Ad 2c 3h 4s 5c", "2d 3c 4h 5s 6c", 2},  // the wheel loses to six high
-        {"Ad 2d 3d 4d 5d", "2h 3h 4h 5h 6h", 2},  // and as a straight flush too
-        {"Ah 9h 5h 4h 2h", "As 8s 7s 6s 4s", 1},  // flushes card by card
-        {"Ah 9h 5h 4h 2h", "As 9s 5s 4s 2s", 3},  // equal flushes of two suits tie
-        {"Kh Kd Kc Ks 9d", "Kh Kd Kc Ks 8d", 1},  // equal quads: the kicker
-        {"Qh Qd Qc 5s 5d", "Qh Qd Qc 4s 4d", 1},  // equal trips: the pair
-        {"9h 9d Ac 7s 3d", "9s 9c Ac 7h 2d", 1},  // one pair: the third kicker
-        {"9h 9d Ac 7s 3d", "9s 9c Ah 7h 3c", 3},  // identical ranks
-        {"Jh Jd 4c 4s Ad", "Js Jc 3h 3c Ah", 1},  // two pair: the lower pair
-        {"Jh Jd 4c 4s Ad", "Js Jc 4h 4d Kh", 1},  // then the kicker
-        {"Ah Kd 9c 7s 3d", "Ah Kd 9c 7s 2d", 1},  // high cards to the last
+        {"Ad 2c 3h 4s 5c", "2d 3c 4h 5s 6c", 2}, // the wheel loses to six high
+        {"Ad 2d 3d 4d 5d", "2h 3h 4h 5h 6h", 2}, // and as a straight flush too
+        {"Ah 9h 5h 4h 2h", "As 8s 7s 6s 4s", 1}, // flushes card by card
+        {"Ah 9h 5h 4h 2h", "As 9s 5s 4s 2s", 3}, // equal flushes of two suits tie
+        {"Kh Kd Kc Ks 9d", "Kh Kd Kc Ks 8d", 1}, // equal quads: the kicker
+        {"Qh Qd Qc 5s 5d", "Qh Qd Qc 4s 4d", 1}, // equal trips: the pair
+        {"9h 9d Ac 7s 3d", "9s 9c Ac 7h 2d", 1}, // one pair: the third kicker
+        {"9h 9d Ac 7s 3d", "9s 9c Ah 7h 3c", 3}, // identical ranks
+        {"Jh Jd 4c 4s Ad", "Js Jc 3h 3c Ah", 1}, // two pair: the lower pair
+        {"Jh Jd 4c 4s Ad", "Js Jc 4h 4d Kh", 1}, // then the kicker
+        {"Ah Kd 9c 7s 3d", "Ah Kd 9c 7s 2d", 1}, // high cards to the last
     };
     for (const Row& row : rows)
-        EXPECT_EQ(CompareHands(Hand(row.first), Hand(row.second)), row.expected) << row.first << " / " << row.second;
+        EXPECT_EQ(CompareHands(Hand(row.first), Hand(row.second)), row.expected)
+            << row.first << " / " << row.second;
 }
 
 TEST(PokerEvaluator, HoldemBestHandKeepsTheFirstOfEqualHands) {
@@ -158,7 +162,8 @@ std::uint64_t Rank7(const int* seven) {
             k = k << 4 | static_cast<std::uint64_t>(r);
             ++n;
         }
-        for (; n < 5; ++n) k <<= 4;
+        for (; n < 5; ++n)
+            k <<= 4;
         return k;
     };
     // Rank groups, biggest first, higher rank first among equal sizes.
@@ -214,11 +219,14 @@ std::uint64_t Rank7(const int* seven) {
     return key(0, {k[0], k[1], k[2], k[3], k[4]});
 }
 
-int Order(std::uint64_t a, std::uint64_t b) { return a > b ? 1 : a < b ? 2 : 3; }
+int Order(std::uint64_t a, std::uint64_t b) {
+    return a > b ? 1 : a < b ? 2 : 3;
+}
 
 std::array<int, 52> Deck() {
     std::array<int, 52> deck{};
-    for (int i = 0; i < 52; ++i) deck[i] = (i / 13 + 1) * 100 + i % 13 + 2;
+    for (int i = 0; i < 52; ++i)
+        deck[i] = (i / 13 + 1) * 100 + i % 13 + 2;
     return deck;
 }
 
@@ -255,10 +263,12 @@ TEST(PokerEvaluator, LiteralBestHandAgreesWithTheFastValues) {
         BestHand("Poker", seven, best);
         BestHand("Poker", other, otherBest);
         ASSERT_EQ(Evaluate5(&best[1]), Evaluate7(&seven[1])) << round;
-        ASSERT_EQ(CompareHands(best, otherBest), CompareValues(Evaluate7(&seven[1]), Evaluate7(&other[1]))) << round;
+        ASSERT_EQ(CompareHands(best, otherBest), CompareValues(Evaluate7(&seven[1]), Evaluate7(&other[1])))
+            << round;
         // Omaha: nine cards, the literal choice against the fast one.
         PokerHand nine{};
-        for (int i = 0; i < 9; ++i) nine[i + 1] = deck[10 + i];
+        for (int i = 0; i < 9; ++i)
+            nine[i + 1] = deck[10 + i];
         PokerHand omaha{};
         BestHand("PokerOmaha", nine, omaha);
         ASSERT_EQ(Evaluate5(&omaha[1]), EvaluateOmaha(&nine[1], &nine[5])) << round;
@@ -268,7 +278,8 @@ TEST(PokerEvaluator, LiteralBestHandAgreesWithTheFastValues) {
 TEST(PokerEvaluator, DeckCheckWantsEveryCodeOnce) {
     std::array<int, 53> slots{};
     const auto deck = Deck();
-    for (int i = 0; i < 52; ++i) slots[i + 1] = deck[i];
+    for (int i = 0; i < 52; ++i)
+        slots[i + 1] = deck[i];
     EXPECT_TRUE(IsWholeDeck(slots.data()));
     auto twice = slots;
     twice[7] = twice[8];

@@ -6,6 +6,8 @@
 
 #include "PokerCards.h"
 #include "games/poker/PokerEval.h"
+#include "games/poker/PokerHandNameDraw.h"
+#include "platform/DC.h"
 
 using namespace poker;
 
@@ -61,15 +63,43 @@ TEST(PokerHandNames, PlaceBesideTheSeatAndInsideTheTable) {
         int x, strip, total, offset;
     };
     const Row rows[] = {
-        {100, 120, 100, 10},  // centred
-        {100, 120, 131, -5},  // wider than the strip: centred over it (integer halving)
-        {29, 120, 131, 0},    // near the left edge never left of x
-        {30, 120, 131, -5},
-        {601, 120, 131, -13}, // near the right edge doubled and 3 more to the left
-        {600, 120, 131, -5},
-        {601, 120, 100, 10},
+        {100, 120, 100, 10},                       // centred
+        {100, 120, 131, -5},                       // wider than the strip: centred over it (integer halving)
+        {29, 120, 131, 0},                         // near the left edge never left of x
+        {30, 120, 131, -5},  {601, 120, 131, -13}, // near the right edge doubled and 3 more to the left
+        {600, 120, 131, -5}, {601, 120, 100, 10},
     };
-    for (const Row& row : rows) EXPECT_EQ(HandCardsOffset(row.x, row.strip, row.total), row.offset) << row.x;
+    for (const Row& row : rows)
+        EXPECT_EQ(HandCardsOffset(row.x, row.strip, row.total), row.offset) << row.x;
+}
+
+bool Inked(const CDC& dc, const CRect& r) {
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (dc.GetPixel(x, y) != RGB(255, 255, 255)) return true;
+    return false;
+}
+
+TEST(PokerHandNames, DrawnAboveALowSeatAndNeverLeftOfTheTableEdge) {
+    CPicture suits[5];
+    // A seat at the left edge, low on the table: the name goes above it; in a strip too narrow the
+    // name is centred past the edge but the cards under it start at x.
+    CMemoryDC dc(800, 600);
+    dc.SelectFont(CFont("Arial", -11));
+    DrawHandName(&dc, "Poker", pokertest::Hand("Ah Kh Qh Jh Th 2c 3d"), 10, 300, 20, suits, RGB(0, 0, 0));
+    const HandNamePlace place = HandNamePosition(10, 300);
+    const int nameHeight = dc.GetTextExtent("Straight Flush").cy;
+    EXPECT_TRUE(Inked(dc, CRect(0, place.y, place.x, place.y + nameHeight)));
+    EXPECT_TRUE(Inked(dc, CRect(place.x, place.y + nameHeight, place.x + 100, place.y + 2 * nameHeight)));
+    EXPECT_FALSE(Inked(dc, CRect(0, place.y + nameHeight, place.x, 600)));
+    EXPECT_FALSE(Inked(dc, CRect(0, 300, 800, 600)));
+    // A seat near the top: the name under it.
+    CMemoryDC top(800, 600);
+    top.SelectFont(CFont("Arial", -11));
+    DrawHandName(&top, "PokerOmaha", pokertest::Hand("Ah Kh 2c 3d Qh Jh Th 9s 8s"), 300, 50, 120, suits,
+                 RGB(0, 0, 0));
+    EXPECT_TRUE(Inked(top, CRect(293, 140, 413, 170)));
+    EXPECT_FALSE(Inked(top, CRect(0, 0, 800, 140)));
 }
 
 } // namespace

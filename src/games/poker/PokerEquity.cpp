@@ -29,14 +29,30 @@ std::uint32_t OwnJudgement(const fast::Tables& t, const int* seven) {
 }
 
 // The opponent holding a flush: the top five of its suit, or the straight-flush windows when a
-// straight window holds too.
+// straight window holds too. Those read positions: the five shared cards come sorted as
+// rank * 8 + place (equal ranks keep their order), the opponent's two cards go in after them.
 std::uint32_t FlushJudgement(const fast::Tables& t, std::uint32_t rankSum, std::uint32_t flushBits,
-                             std::uint64_t bits, const int* sevenInOrder) {
+                             std::uint64_t bits, const int* sevenInOrder, const int* sharedSorted) {
     const std::uint32_t suited = t.flushJudge[(bits >> fast::FlushShift(flushBits)) & 0x1FFF];
     if (!(t.judge7[t.hash7.Slot(rankSum)] & fast::kStraightSeen)) return suited;
-    literal::SevenInfo info = literal::SortSeven(sevenInOrder);
-    literal::ClassifyOpponent(info);
-    if (info.category == 8) return 8u << 24 | static_cast<std::uint32_t>(info.straightFlushLow);
+    const int suit = (__builtin_ctz(flushBits) >> 2) + 1;
+    int key[7];
+    for (int i = 0; i < 5; ++i)
+        key[i] = sharedSorted[i];
+    for (int i = 5; i < 7; ++i) {
+        const int k = CardRank(sevenInOrder[i]) * 8 + i;
+        int j = i;
+        for (; j > 0 && key[j - 1] > k; --j)
+            key[j] = key[j - 1];
+        key[j] = k;
+    }
+    int q[8] = {0};
+    for (int i = 0; i < 7; ++i) {
+        const int card = sevenInOrder[key[i] & 7];
+        q[i + 1] = CardSuit(card) == suit ? CardRank(card) : 0;
+    }
+    int low = 0;
+    if (literal::StraightWindows(q, low)) return 8u << 24 | static_cast<std::uint32_t>(low);
     return suited;
 }
 
@@ -67,10 +83,19 @@ void Enumerate(const int* list, int n, const int* hole, const int* board, int bo
         int own[7] = {hole[0], hole[1]};
         int opp[7];
         int o = 2, b = 0;
-        for (int c = 0; c < boardCount; ++c) own[o++] = opp[b++] = board[c];
+        for (int c = 0; c < boardCount; ++c)
+            own[o++] = opp[b++] = board[c];
         own[o++] = opp[b++] = list[i];
         if (j >= 0) own[o++] = opp[b++] = list[j];
         const std::uint32_t mine = OwnJudgement(t, own);
+        int shared[5];
+        for (int c = 0; c < 5; ++c) {
+            const int k = CardRank(opp[c]) * 8 + c;
+            int x = c;
+            for (; x > 0 && shared[x - 1] > k; --x)
+                shared[x] = shared[x - 1];
+            shared[x] = k;
+        }
         std::uint32_t baseRank = boardRank + t.card[list[i]].rank;
         std::uint32_t baseSuit = boardSuit + t.card[list[i]].suit;
         std::uint64_t baseBits = boardBits | t.card[list[i]].bit;
@@ -99,7 +124,7 @@ void Enumerate(const int* list, int n, const int* hole, const int* board, int bo
                 if (const std::uint32_t f = fast::FlushBits(s)) {
                     opp[b] = rest.code[k];
                     opp[b + 1] = rest.code[l];
-                    theirs = FlushJudgement(t, r, f, baseBits | rest.bit[k] | rest.bit[l], opp);
+                    theirs = FlushJudgement(t, r, f, baseBits | rest.bit[k] | rest.bit[l], opp, shared);
                 } else {
                     theirs = t.judge7[t.hash7.Slot(r)] & fast::kJudgeMask;
                 }
@@ -114,7 +139,8 @@ void Enumerate(const int* list, int n, const int* hole, const int* board, int bo
             judge(i, -1);
             continue;
         }
-        for (int j = i + 1; j < n; ++j) judge(i, j);
+        for (int j = i + 1; j < n; ++j)
+            judge(i, j);
     }
     wins += static_cast<int>(win);
     losses += static_cast<int>(loss);
@@ -155,9 +181,12 @@ void HoldemRiverEquity(const int* list, int n, const PokerHand& hand, int& wins,
             const fast::CardKeys& b = t.card[list[j]];
             const HandValue theirs =
                 t.Value7(boardRank + a.rank + b.rank, boardSuit + a.suit + b.suit, boardBits | a.bit | b.bit);
-            if (mine > theirs) ++wins;
-            else if (mine < theirs) ++losses;
-            else ++ties;
+            if (mine > theirs)
+                ++wins;
+            else if (mine < theirs)
+                ++losses;
+            else
+                ++ties;
         }
     }
 }

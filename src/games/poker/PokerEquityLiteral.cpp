@@ -11,7 +11,8 @@ namespace literal {
 
 SevenInfo SortSeven(const int* seven) {
     SevenInfo info{};
-    for (int i = 0; i < 7; ++i) info.sorted[i + 1] = seven[i];
+    for (int i = 0; i < 7; ++i)
+        info.sorted[i + 1] = seven[i];
     // Stable insertion sort by rank, ascending.
     for (int i = 2; i <= 7; ++i) {
         const int card = info.sorted[i];
@@ -37,8 +38,9 @@ bool Among(int value, const int* p, int from, int to) {
     return false;
 }
 
-// The four straight windows over p[1..7]; each that holds raises low (the wheel to 1).
-bool Windows(const int* p, int& low) {
+} // namespace
+
+bool StraightWindows(const int* p, int& low) {
     bool found = false;
     if (p[1] == 2 && p[7] == 14 && Among(3, p, 2, 4) && Among(4, p, 3, 5) && Among(5, p, 4, 6)) {
         found = true;
@@ -61,27 +63,31 @@ bool Windows(const int* p, int& low) {
     return found;
 }
 
-} // namespace
-
 void ClassifyOpponent(SevenInfo& info) {
     int category = 0;
     for (int r = 2; r <= 14; ++r) {
         const int c = info.rankCount[r];
         if (c == 2) {
-            if (category == 3) category = 6;
-            else if (category == 1) category = 2;
-            else category = std::max(category, 1);
+            if (category == 3)
+                category = 6;
+            else if (category == 1)
+                category = 2;
+            else
+                category = std::max(category, 1);
         } else if (c == 3) {
-            if (category >= 1 && category <= 3) category = 6;
-            else category = std::max(category, 3);
+            if (category >= 1 && category <= 3)
+                category = 6;
+            else
+                category = std::max(category, 3);
         } else if (c == 4) {
             category = std::max(category, 7);
         }
     }
     int p[8]{};
-    for (int i = 1; i <= 7; ++i) p[i] = CardRank(info.sorted[i]);
+    for (int i = 1; i <= 7; ++i)
+        p[i] = CardRank(info.sorted[i]);
     int low = 0;
-    const bool straight = Windows(p, low);
+    const bool straight = StraightWindows(p, low);
     info.straight = straight;
     if (straight) {
         category = std::max(category, 4);
@@ -93,9 +99,10 @@ void ClassifyOpponent(SevenInfo& info) {
     if (flushSuit) category = std::max(category, 5);
     if (straight && flushSuit) {
         int q[8]{};
-        for (int i = 1; i <= 7; ++i) q[i] = CardSuit(info.sorted[i]) == flushSuit ? CardRank(info.sorted[i]) : 0;
+        for (int i = 1; i <= 7; ++i)
+            q[i] = CardSuit(info.sorted[i]) == flushSuit ? CardRank(info.sorted[i]) : 0;
         int sfLow = 0;
-        if (Windows(q, sfLow)) {
+        if (StraightWindows(q, sfLow)) {
             category = 8;
             info.straightFlushLow = sfLow;
         }
@@ -105,7 +112,8 @@ void ClassifyOpponent(SevenInfo& info) {
 
 void ClassifyOwn(SevenInfo& info, const int* seven) {
     PokerHand cards{};
-    for (int i = 0; i < 7; ++i) cards[i + 1] = seven[i];
+    for (int i = 0; i < 7; ++i)
+        cards[i + 1] = seven[i];
     PokerHand best{};
     BestHand("Poker", cards, best);
     int category = 0;
@@ -139,7 +147,9 @@ int FirstRank(const SevenInfo& own, const SevenInfo& opp, Holds holds, Lacks lac
     return 0;
 }
 
-int Compare(int a, int b) { return a > b ? 1 : a < b ? -1 : 0; }
+int Compare(int a, int b) {
+    return a > b ? 1 : a < b ? -1 : 0;
+}
 
 // Up to five cards of the side's five-or-more suit, from position 7 down.
 int FlushCards(const SevenInfo& info, int out[5]) {
@@ -203,9 +213,12 @@ int JudgeHoldem(const int* own7, const int* opp7) {
 namespace {
 
 void Count(int result, int& wins, int& ties, int& losses) {
-    if (result > 0) ++wins;
-    else if (result < 0) ++losses;
-    else ++ties;
+    if (result > 0)
+        ++wins;
+    else if (result < 0)
+        ++losses;
+    else
+        ++ties;
 }
 
 // Own seven = hole cards, board and the completions; opponents = board, completions and a pair.
@@ -251,7 +264,8 @@ void Enumerate(const int* list, int n, const int* hole, const int* board, int bo
             judgeAll(i, -1);
             continue;
         }
-        for (int j = i + 1; j < n; ++j) judgeAll(i, j);
+        for (int j = i + 1; j < n; ++j)
+            judgeAll(i, j);
     }
 }
 
@@ -279,9 +293,12 @@ void HoldemRiverEquity(const int* list, int n, const PokerHand& hand, int& wins,
             PokerHand other{};
             BestHand("Poker", cards, other);
             const int result = CompareHands(own, other);
-            if (result == 1) ++wins;
-            else if (result == 2) ++losses;
-            else ++ties;
+            if (result == 1)
+                ++wins;
+            else if (result == 2)
+                ++losses;
+            else
+                ++ties;
         }
 }
 

@@ -5,7 +5,8 @@
 namespace poker {
 
 // Valid codes, no card twice in the groups together (what every enumeration checks first).
-bool DistinctCards(const int* a, int na, const int* b = nullptr, int nb = 0, const int* c = nullptr, int nc = 0);
+bool DistinctCards(const int* a, int na, const int* b = nullptr, int nb = 0, const int* c = nullptr,
+                   int nc = 0);
 
 namespace literal {
 
@@ -15,12 +16,15 @@ struct SevenInfo {
     int sorted[8]{};
     int rankCount[15]{};
     int suitCount[5]{};
-    int category = 0; // 0 high card .. 8 straight flush
+    int category = 0;      // 0 high card .. 8 straight flush
     bool straight = false; // a straight window held (the opponent's classification)
     int straightLow = 0;
     int straightFlushLow = 0;
 };
 SevenInfo SortSeven(const int* seven);
+// The rules' four straight windows over p[1..7] (the wheel, and runs from p1, p2 and p3): true when
+// one holds, low raised to the highest first rank found (the wheel's to 1).
+bool StraightWindows(const int* p, int& low);
 // The opponent's category by counting ranks and suits and by the straight windows.
 void ClassifyOpponent(SevenInfo& info);
 // The seat's own category, from the best five cards of the seven.

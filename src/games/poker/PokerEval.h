@@ -4,7 +4,7 @@
 // fast table-driven evaluator that ranks hands in the same order, the hand names, the pre-flop win
 // table, and the computer player's win-chance estimators.
 //
-// Cards are codes suit * 100 + rank (suits 1 clubs, 2 diamonds, 3 heart, 4 spades; ranks 2..14, the
+// Cards are codes suit * 100 + rank (suits 1 clubs, 2 diamonds, 3 hearts, 4 spades; ranks 2..14, the
 // ace 14); suits never rank. A PokerHand counts from 1: element 0 is not a card.
 //
 // The Hold'em flop and turn estimators judge the opponent with their own counting classifier and
@@ -19,8 +19,12 @@ namespace poker {
 
 using PokerHand = std::array<int, 10>;
 
-inline int CardSuit(int code) { return code / 100; }
-inline int CardRank(int code) { return code % 100; }
+inline int CardSuit(int code) {
+    return code / 100;
+}
+inline int CardRank(int code) {
+    return code % 100;
+}
 // One of the 52 codes 102..114, 202..214, 302..314, 402..414.
 bool IsCardCode(int code);
 // Slots 1..52 hold each of the 52 codes exactly once (a deck received from the network must).
@@ -49,10 +53,13 @@ void BestHand(std::string_view gameId, const PokerHand& cards, PokerHand& best);
 // 2 two pair, 3 three of a kind, 4 straight, 5 flush, 6 full house, 7 four of a kind, 8 straight
 // flush); below it the ranks that decide within the category, four bits each.
 using HandValue = std::uint32_t;
-inline int HandCategory(HandValue value) { return static_cast<int>(value >> 20); }
+inline HandValue Evaluate7(const int* seven);
+inline int HandCategory(HandValue value) {
+    return static_cast<int>(value >> 20);
+}
 // Valid, distinct codes only (not checked here).
 HandValue Evaluate5(const int* five);
-HandValue Evaluate7(const int* seven);
+// (Evaluate7(const int* seven), declared above, is defined inline at the end of this header.)
 // Omaha: the best of the 60 hands of two of the four hole cards and three of the five board cards.
 HandValue EvaluateOmaha(const int* hole4, const int* board5);
 // 1, 2 or 3 as CompareHands.
@@ -156,3 +163,14 @@ void CountOmahaOpponents(const int* list, int m, const int* board5, const PokerH
 } // namespace literal
 
 } // namespace poker
+
+// The seven-card evaluation is inline: the showdowns and estimators call it in their inner loops.
+#include "games/poker/PokerTables.h"
+
+inline poker::HandValue poker::Evaluate7(const int* seven) {
+    const fast::Tables& t = fast::GetTables();
+    const std::uint64_t sum = t.packed[seven[0]] + t.packed[seven[1]] + t.packed[seven[2]] +
+                              t.packed[seven[3]] + t.packed[seven[4]] + t.packed[seven[5]] +
+                              t.packed[seven[6]];
+    return t.Value7(sum, seven);
+}

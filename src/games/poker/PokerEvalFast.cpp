@@ -11,7 +11,8 @@ namespace fast {
 
 void PerfectHash::Build(const std::vector<std::uint32_t>& keys, int rowBits) {
     std::uint32_t size = 1;
-    while (size < keys.size() + keys.size() / 7 + 1) size <<= 1;
+    while (size < keys.size() + keys.size() / 7 + 1)
+        size <<= 1;
     mask_ = size - 1;
     rowShift_ = 64 - rowBits;
     const std::size_t rows = std::size_t{1} << rowBits;
@@ -25,7 +26,8 @@ void PerfectHash::Build(const std::vector<std::uint32_t>& keys, int rowBits) {
             byRow[h >> rowShift_].push_back(static_cast<std::uint32_t>(h >> 16) & mask_);
         }
         std::vector<std::size_t> order(rows);
-        for (std::size_t r = 0; r < rows; ++r) order[r] = r;
+        for (std::size_t r = 0; r < rows; ++r)
+            order[r] = r;
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return byRow[a].size() > byRow[b].size(); });
         std::vector<std::uint8_t> used(size, 0);
@@ -41,9 +43,11 @@ void PerfectHash::Build(const std::vector<std::uint32_t>& keys, int rowBits) {
             }
             bool placed = false;
             for (std::uint32_t d = 0; d < size && !placed; ++d) {
-                placed = std::all_of(cols.begin(), cols.end(), [&](std::uint32_t c) { return !used[(c + d) & mask_]; });
+                placed = std::all_of(cols.begin(), cols.end(),
+                                     [&](std::uint32_t c) { return !used[(c + d) & mask_]; });
                 if (placed) {
-                    for (const std::uint32_t c : cols) used[(c + d) & mask_] = 1;
+                    for (const std::uint32_t c : cols)
+                        used[(c + d) & mask_] = 1;
                     offset[r] = static_cast<std::uint16_t>(d);
                 }
             }
@@ -96,7 +100,7 @@ HandValue ValueFromCounts(const int* count) {
             if (count[r] >= least && r != skip1 && r != skip2) out[n++] = r;
         return n;
     };
-    int q[1], t[1], p[2], k[5];
+    int q[1]{}, t[1]{}, p[2]{}, k[5]{};
     if (top(4, 0, 0, 1, q)) {
         top(1, q[0], 0, 1, k);
         return (7u << 20) | Pack({q[0], k[0]});
@@ -137,8 +141,7 @@ void Representative(const int* count, int* cards, int& n) {
         }
 }
 
-template <class Visit>
-void ForEachMultiset(int size, Visit visit) {
+template <class Visit> void ForEachMultiset(int size, Visit visit) {
     int count[15]{};
     auto rec = [&](auto& self, int rank, int left) -> void {
         if (rank > 14) {
@@ -157,11 +160,14 @@ void ForEachMultiset(int size, Visit visit) {
 std::uint32_t RankSum(const int* count) {
     std::uint32_t sum = 0;
     std::uint32_t power = 1;
-    for (int r = 2; r <= 14; ++r, power *= 5) sum += static_cast<std::uint32_t>(count[r]) * power;
+    for (int r = 2; r <= 14; ++r, power *= 5)
+        sum += static_cast<std::uint32_t>(count[r]) * power;
     return sum;
 }
 
-Tables* BuildTables() {
+} // namespace
+
+const Tables* BuildTables() {
     auto* t = new Tables;
     std::uint32_t power = 1;
     for (int r = 2; r <= 14; ++r, power *= 5)
@@ -170,6 +176,7 @@ Tables* BuildTables() {
             k.rank = power;
             k.suit = 1u << (4 * (s - 1));
             k.bit = std::uint64_t{1} << (16 * (s - 1) + r - 2);
+            t->packed[s * 100 + r] = k.rank | std::uint64_t{k.suit} << 32;
         }
 
     std::vector<std::uint32_t> keys;
@@ -185,8 +192,9 @@ Tables* BuildTables() {
         Representative(count, cards, n);
         literal::SevenInfo info = literal::SortSeven(cards);
         literal::ClassifyOpponent(info);
-        t->judge7[slot] = JudgeKey(info.category, info.rankCount, info.straightLow, info.straightFlushLow, 0) |
-                          (info.straight ? kStraightSeen : 0);
+        t->judge7[slot] =
+            JudgeKey(info.category, info.rankCount, info.straightLow, info.straightFlushLow, 0) |
+            (info.straight ? kStraightSeen : 0);
     });
 
     keys.clear();
@@ -218,13 +226,6 @@ Tables* BuildTables() {
         }
     }
     return t;
-}
-
-} // namespace
-
-const Tables& GetTables() {
-    static const Tables* tables = BuildTables();
-    return *tables;
 }
 
 std::uint32_t JudgeKey(int category, const int* rankCount, int straightLow, int straightFlushLow,
@@ -283,19 +284,6 @@ HandValue Evaluate5(const int* five) {
         b |= k.bit;
     }
     return t.Value5(r, s, b);
-}
-
-HandValue Evaluate7(const int* seven) {
-    const fast::Tables& t = fast::GetTables();
-    std::uint32_t r = 0, s = 0;
-    std::uint64_t b = 0;
-    for (int i = 0; i < 7; ++i) {
-        const fast::CardKeys& k = t.card[seven[i]];
-        r += k.rank;
-        s += k.suit;
-        b |= k.bit;
-    }
-    return t.Value7(r, s, b);
 }
 
 HandValue EvaluateOmaha(const int* hole4, const int* board5) {

@@ -41,7 +41,8 @@ namespace {
 
 // The exchange sort of the rules: ranks descending (by whole code when byCode).
 void SortFive(const PokerHand& hand, int out[6], bool byCode) {
-    for (int i = 1; i <= 5; ++i) out[i] = hand[i];
+    for (int i = 1; i <= 5; ++i)
+        out[i] = hand[i];
     for (int i = 1; i <= 4; ++i)
         for (int j = i + 1; j <= 5; ++j) {
             const int a = byCode ? out[i] : CardRank(out[i]);
@@ -62,7 +63,8 @@ Ranks SortedRanks(const PokerHand& hand) {
     int s[6];
     SortFive(hand, s, false);
     Ranks out{};
-    for (int i = 1; i <= 5; ++i) out.r[i] = CardRank(s[i]);
+    for (int i = 1; i <= 5; ++i)
+        out.r[i] = CardRank(s[i]);
     return out;
 }
 
@@ -73,7 +75,9 @@ bool SameSuit(const PokerHand& hand) {
     return true;
 }
 
-bool IsWheel(const int* r) { return r[1] == 14 && r[2] == 5 && r[3] == 4 && r[4] == 3 && r[5] == 2; }
+bool IsWheel(const int* r) {
+    return r[1] == 14 && r[2] == 5 && r[3] == 4 && r[4] == 3 && r[5] == 2;
+}
 
 } // namespace
 
@@ -82,7 +86,8 @@ int StraightFlushHigh(const PokerHand& hand) {
     int s[6];
     SortFive(hand, s, true);
     int r[6];
-    for (int i = 1; i <= 5; ++i) r[i] = CardRank(s[i]);
+    for (int i = 1; i <= 5; ++i)
+        r[i] = CardRank(s[i]);
     if (IsWheel(r)) return 5;
     for (int i = 2; i <= 5; ++i)
         if (s[i] != s[1] - (i - 1)) return 0;
@@ -103,7 +108,9 @@ int FullHouseScore(const PokerHand& hand) {
     return 0;
 }
 
-int IsFlush(const PokerHand& hand) { return SameSuit(hand) ? 1 : 0; }
+int IsFlush(const PokerHand& hand) {
+    return SameSuit(hand) ? 1 : 0;
+}
 
 int StraightHigh(const PokerHand& hand) {
     const auto [r] = SortedRanks(hand);
@@ -150,9 +157,8 @@ int CompareHighCards(const PokerHand& first, const PokerHand& second) {
 
 int CompareHands(const PokerHand& first, const PokerHand& second) {
     using Score = int (*)(const PokerHand&);
-    static constexpr Score kSteps[] = {StraightFlushHigh, FourOfAKindScore, FullHouseScore,
-                                       IsFlush,           StraightHigh,     ThreeOfAKindScore,
-                                       TwoPairScore,      OnePairScore};
+    static constexpr Score kSteps[] = {StraightFlushHigh, FourOfAKindScore,  FullHouseScore, IsFlush,
+                                       StraightHigh,      ThreeOfAKindScore, TwoPairScore,   OnePairScore};
     for (int step = 0; step < 8; ++step) {
         const int a = kSteps[step](first);
         const int b = kSteps[step](second);
@@ -178,10 +184,12 @@ void BestHand(std::string_view gameId, const PokerHand& cards, PokerHand& best) 
                         for (int m = l + 1; m <= 9; ++m) {
                             const PokerHand candidate{0, cards[i], cards[j], cards[k], cards[l], cards[m]};
                             if (CompareHands(best, candidate) == 2)
-                                for (int c = 1; c <= 5; ++c) best[c] = candidate[c];
+                                for (int c = 1; c <= 5; ++c)
+                                    best[c] = candidate[c];
                         }
     } else if (gameId == "Poker") {
-        for (int c = 1; c <= 5; ++c) best[c] = cards[c];
+        for (int c = 1; c <= 5; ++c)
+            best[c] = cards[c];
         for (int i = 1; i <= 6; ++i)
             for (int j = i + 1; j <= 7; ++j) {
                 PokerHand candidate{};
@@ -189,7 +197,8 @@ void BestHand(std::string_view gameId, const PokerHand& cards, PokerHand& best) 
                 for (int c = 1; c <= 7; ++c)
                     if (c != i && c != j) candidate[++n] = cards[c];
                 if (CompareHands(best, candidate) == 2)
-                    for (int c = 1; c <= 5; ++c) best[c] = candidate[c];
+                    for (int c = 1; c <= 5; ++c)
+                        best[c] = candidate[c];
             }
     }
 }

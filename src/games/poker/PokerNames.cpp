@@ -41,22 +41,31 @@ void TakeBySuit(const PokerHand& hand, Ordered& out, int rank) {
 }
 
 void TakeRun(const PokerHand& hand, Ordered& out, int high) {
-    for (int n = 0; n < 5; ++n) TakeRank(hand, out, high - n > 1 ? high - n : 14);
+    for (int n = 0; n < 5; ++n)
+        TakeRank(hand, out, high - n > 1 ? high - n : 14);
 }
 
 void TakeDescending(const PokerHand& hand, Ordered& out) {
-    for (int rank = 14; rank >= 2; --rank) TakeAllOfRank(hand, out, rank);
+    for (int rank = 14; rank >= 2; --rank)
+        TakeAllOfRank(hand, out, rank);
 }
 
 const char* HighCardName(int rank) {
     switch (rank) {
-    case 14: return "Ace high";
-    case 13: return "King high";
-    case 12: return "Queen high";
-    case 11: return "Jack high";
-    case 10: return "Ten high";
-    case 9: return "Nine high";
-    default: return "";
+    case 14:
+        return "Ace high";
+    case 13:
+        return "King high";
+    case 12:
+        return "Queen high";
+    case 11:
+        return "Jack high";
+    case 10:
+        return "Ten high";
+    case 9:
+        return "Nine high";
+    default:
+        return "";
     }
 }
 
@@ -105,21 +114,29 @@ std::string HandName(PokerHand& hand) {
     // Whatever the rules' steps did not place (only invalid hands leave any) keeps its order.
     for (int i = 1; i <= 5; ++i)
         if (!out.used[i] && out.n < 5) out.cards[out.n++] = hand[i];
-    for (int i = 0; i < 5; ++i) hand[i + 1] = out.cards[i];
+    for (int i = 0; i < 5; ++i)
+        hand[i + 1] = out.cards[i];
     return name;
 }
 
 std::string RankLabel(int rank) {
     switch (rank) {
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    case 14: return "A";
-    default: return std::to_string(rank);
+    case 11:
+        return "J";
+    case 12:
+        return "Q";
+    case 13:
+        return "K";
+    case 14:
+        return "A";
+    default:
+        return std::to_string(rank);
     }
 }
 
-HandNamePlace HandNamePosition(int seatX, int seatY) { return {seatX - 7, seatY > 100 ? seatY - 73 : seatY + 90}; }
+HandNamePlace HandNamePosition(int seatX, int seatY) {
+    return {seatX - 7, seatY > 100 ? seatY - 73 : seatY + 90};
+}
 
 int HandCardsOffset(int x, int stripWidth, int totalWidth) {
     int offset = (stripWidth - totalWidth) / 2;

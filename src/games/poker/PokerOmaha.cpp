@@ -8,7 +8,8 @@ namespace poker {
 
 int OmahaComboScore(const int* six) {
     int c[6];
-    for (int i = 1; i <= 5; ++i) c[i] = six[i];
+    for (int i = 1; i <= 5; ++i)
+        c[i] = six[i];
     for (int i = 1; i <= 4; ++i)
         for (int j = i + 1; j <= 5; ++j)
             if (CardRank(c[i]) < CardRank(c[j])) {
@@ -19,8 +20,8 @@ int OmahaComboScore(const int* six) {
     const int r1 = CardRank(c[1]), r2 = CardRank(c[2]), r3 = CardRank(c[3]), r4 = CardRank(c[4]),
               r5 = CardRank(c[5]);
     const int suit = CardSuit(c[1]);
-    const bool flush = CardSuit(c[2]) == suit && CardSuit(c[3]) == suit && CardSuit(c[4]) == suit &&
-                       CardSuit(c[5]) == suit;
+    const bool flush =
+        CardSuit(c[2]) == suit && CardSuit(c[3]) == suit && CardSuit(c[4]) == suit && CardSuit(c[5]) == suit;
     const bool wheel = r1 == 14 && r2 == 5 && r3 == 4 && r4 == 3 && r5 == 2;
     const bool run = r1 == r2 + 1 && r1 == r3 + 2 && r1 == r4 + 3 && r1 == r5 + 4;
     if (flush && wheel) return 1000;
@@ -118,7 +119,8 @@ bool TableValid(const OmahaTable& table, int seat) {
 }
 
 void Hole(const OmahaTable& table, int seat, int* hole) {
-    for (int i = 0; i < 4; ++i) hole[i] = table.cards[4 * seat - 3 + i];
+    for (int i = 0; i < 4; ++i)
+        hole[i] = table.cards[4 * seat - 3 + i];
 }
 
 } // namespace
@@ -126,7 +128,8 @@ void Hole(const OmahaTable& table, int seat, int* hole) {
 int OmahaPreflopList(const OmahaTable& table, int seat, int length, int* list) {
     const int board = 4 * table.seatCount + 1;
     int n = 0;
-    for (int slot = board; slot < board + 5 && n < length; ++slot) list[n++] = table.cards[slot];
+    for (int slot = board; slot < board + 5 && n < length; ++slot)
+        list[n++] = table.cards[slot];
     for (int slot = 1; slot <= 52 && n < length; ++slot) {
         if (slot >= 4 * seat - 3 && slot <= 4 * seat) continue;
         if (slot >= board && slot < board + 5) continue;
@@ -234,7 +237,8 @@ double Ratio(long long wins, long long ties, long long losses) {
 template <class Judge>
 void ForEachCompletion(const int* board, int dealt, const int* list, int n, Judge judge) {
     int full[5];
-    for (int c = 0; c < dealt; ++c) full[c] = board[c];
+    for (int c = 0; c < dealt; ++c)
+        full[c] = board[c];
     int rest[52];
     const auto others = [&](int i, int j) {
         int m = 0;
@@ -255,7 +259,8 @@ void ForEachCompletion(const int* board, int dealt, const int* list, int n, Judg
             judge(full, rest, others(i, -1));
         }
     } else {
-        for (int c = 0; c < n; ++c) rest[c] = list[c];
+        for (int c = 0; c < n; ++c)
+            rest[c] = list[c];
         judge(full, rest, n);
     }
 }
@@ -264,7 +269,8 @@ double LiteralEquity(const int* hole4, const int* board, int dealt, const int* l
     if (n < 0 || n > 52 || !DistinctCards(hole4, 4, board, dealt, list, n)) return 0;
     int wins = 0, ties = 0, losses = 0;
     ForEachCompletion(board, dealt, list, n, [&](const int* full, const int* rest, int m) {
-        const PokerHand cards{0, hole4[0], hole4[1], hole4[2], hole4[3], full[0], full[1], full[2], full[3], full[4]};
+        const PokerHand cards{0,       hole4[0], hole4[1], hole4[2], hole4[3],
+                              full[0], full[1],  full[2],  full[3],  full[4]};
         PokerHand own{};
         BestHand("PokerOmaha", cards, own);
         literal::CountOmahaOpponents(rest, m, full, own, phase, wins, losses, ties);
@@ -332,9 +338,12 @@ void CountOmahaOpponents(const int* list, int m, const int* board5, const PokerH
                         const HandValue v = Evaluate5(best);
                         top = v > top ? v : top;
                     }
-            if (own > top) ++wins;
-            else if (own < top) ++losses;
-            else ++ties;
+            if (own > top)
+                ++wins;
+            else if (own < top)
+                ++losses;
+            else
+                ++ties;
         }
 }
 
@@ -348,9 +357,12 @@ void CountOmahaOpponents(const int* list, int m, const int* board5, const PokerH
         for (int b = a + 1; b < m; ++b) {
             const PokerHand seven{0, board5[0], board5[1], board5[2], board5[3], board5[4], list[a], list[b]};
             const int result = JudgeOmahaOpponent(ownBest, seven);
-            if (result > 0) ++wins;
-            else if (result < 0) ++losses;
-            else ++ties;
+            if (result > 0)
+                ++wins;
+            else if (result < 0)
+                ++losses;
+            else
+                ++ties;
         }
 }
 

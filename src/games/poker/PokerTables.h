@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "games/poker/PokerEval.h"
-
 namespace poker {
+
+using HandValue = std::uint32_t;
+
 namespace fast {
 
 struct CardKeys {
@@ -21,8 +22,12 @@ struct CardKeys {
 };
 
 // Any suit counter of five or more, as a nonzero mask (bit 4s+3 for suit s+1).
-inline std::uint32_t FlushBits(std::uint32_t suitSum) { return (suitSum + 0x3333u) & 0x8888u; }
-inline int FlushShift(std::uint32_t flushBits) { return (__builtin_ctz(flushBits) >> 2) * 16; }
+inline std::uint32_t FlushBits(std::uint32_t suitSum) {
+    return (suitSum + 0x3333u) & 0x8888u;
+}
+inline int FlushShift(std::uint32_t flushBits) {
+    return (__builtin_ctz(flushBits) >> 2) * 16;
+}
 
 class PerfectHash {
 public:
@@ -48,19 +53,32 @@ constexpr std::uint32_t kJudgeMask = 0x7FFFFFFFu;
 
 struct Tables {
     CardKeys card[415]{}; // by code; zero for a non-card
+    // By code: the rank key in the low 32 bits, the suit counter above it, so one sum per hand.
+    std::uint64_t packed[415]{};
     PerfectHash hash7;
     PerfectHash hash5;
-    std::vector<HandValue> value7; // non-flush seven-card multisets
-    std::vector<HandValue> value5; // non-flush five-card multisets
+    std::vector<HandValue> value7;     // non-flush seven-card multisets
+    std::vector<HandValue> value5;     // non-flush five-card multisets
     std::vector<std::uint32_t> judge7; // the opponent's counting classification, non-flush
-    std::vector<std::int16_t> combo5; // the Omaha quick score, non-flush
-    HandValue flushValue[8192]{};     // best flush or straight flush of a suit's ranks (5+ bits)
-    std::uint32_t flushJudge[8192]{}; // 5 << 24 | the top five ranks of a suit's ranks
-    std::int16_t comboFlush[8192]{};  // the quick score of five cards of one suit
+    std::vector<std::int16_t> combo5;  // the Omaha quick score, non-flush
+    HandValue flushValue[8192]{};      // best flush or straight flush of a suit's ranks (5+ bits)
+    std::uint32_t flushJudge[8192]{};  // 5 << 24 | the top five ranks of a suit's ranks
+    std::int16_t comboFlush[8192]{};   // the quick score of five cards of one suit
 
     HandValue Value7(std::uint32_t rankSum, std::uint32_t suitSum, std::uint64_t bits) const {
         if (const std::uint32_t f = FlushBits(suitSum)) return flushValue[(bits >> FlushShift(f)) & 0x1FFF];
         return value7[hash7.Slot(rankSum)];
+    }
+    // Seven cards from the packed sum; a flush reads the cards again for its suit's ranks.
+    HandValue Value7(std::uint64_t packedSum, const int* seven) const {
+        if (const std::uint32_t f = FlushBits(static_cast<std::uint32_t>(packedSum >> 32))) {
+            const int suit = (__builtin_ctz(f) >> 2) + 1;
+            unsigned mask = 0;
+            for (int i = 0; i < 7; ++i)
+                if (seven[i] / 100 == suit) mask |= 1u << (seven[i] % 100 - 2);
+            return flushValue[mask];
+        }
+        return value7[hash7.Slot(static_cast<std::uint32_t>(packedSum))];
     }
     HandValue Value5(std::uint32_t rankSum, std::uint32_t suitSum, std::uint64_t bits) const {
         if (const std::uint32_t f = FlushBits(suitSum)) return flushValue[(bits >> FlushShift(f)) & 0x1FFF];
@@ -68,7 +86,12 @@ struct Tables {
     }
 };
 
-const Tables& GetTables();
+// Built on first use (a few tens of milliseconds), then shared.
+const Tables* BuildTables();
+inline const Tables& GetTables() {
+    static const Tables* const tables = BuildTables();
+    return *tables;
+}
 
 // The judgement key of the literal tie-breaks from a side's seven cards and its classification.
 std::uint32_t JudgeKey(int category, const int* rankCount, int straightLow, int straightFlushLow,
