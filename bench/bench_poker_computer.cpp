@@ -18,7 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using poker::PokerTableState;
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 double Since(Clock::time_point t0) {
     return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
@@ -33,7 +35,9 @@ void Report(benchmark::State& state, std::vector<double>& us) {
     state.counters["decisions"] = static_cast<double>(us.size());
 }
 
-int Code(int k) { return ((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2; }
+int Code(int k) {
+    return ((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2;
+}
 
 // A table from the engine's current state: a shuffled deck (Hold'em two and Omaha four hole cards
 // per seat, the board after them), stacks, a pot and the round's bets; seat 1 acts.
@@ -49,7 +53,8 @@ PokerTableState Deal(bool omaha, int seats, int phase) {
     std::vector<int> deck(52);
     std::iota(deck.begin(), deck.end(), 1);
     rnd::Shuffle(deck.begin(), deck.end());
-    for (int slot = 1; slot <= 52; ++slot) t.cards[U(slot)] = Code(deck[U(slot - 1)]);
+    for (int slot = 1; slot <= 52; ++slot)
+        t.cards[U(slot)] = Code(deck[U(slot - 1)]);
     const int hole = omaha ? 4 : 2;
     const int board = hole * seats + 1;
     const int dealt = phase == 2 ? 0 : phase == 4 ? 3 : phase == 6 ? 4 : 5;
@@ -63,8 +68,10 @@ PokerTableState Deal(bool omaha, int seats, int phase) {
         const int kind = rnd::Below(5);
         t.roundBet[U(s)] = kind < 2 ? 0 : static_cast<float>(rnd::Below(kind == 4 ? 60 : 6) + 1) * t.bigBlind;
         high = std::max(high, t.roundBet[U(s)]);
-        for (int i = 1; i <= hole && !omaha; ++i) t.handCards[U(s)][U(i)] = t.cards[U(hole * (s - 1) + i)];
-        for (int i = 0; i < dealt && !omaha; ++i) t.handCards[U(s)][U(3 + i)] = t.cards[U(board + i)];
+        for (int i = 1; i <= hole && !omaha; ++i)
+            t.handCards[U(s)][U(i)] = t.cards[U(hole * (s - 1) + i)];
+        for (int i = 0; i < dealt && !omaha; ++i)
+            t.handCards[U(s)][U(3 + i)] = t.cards[U(board + i)];
         t.actionHistory[U(s)].push_back({rnd::Below(8), static_cast<int>(t.roundBet[U(s)])});
     }
     t.betToMatch = high;

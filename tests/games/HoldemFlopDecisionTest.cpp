@@ -10,13 +10,17 @@ namespace {
 using namespace pokertest;
 
 // Level with `bet` big blinds standing (0: nobody has bet).
-Sit L(double win, float bet, int seats = 4) { return {win, bet, bet, 0, seats, 2, 0}; }
+Sit L(double win, float bet, int seats = 4) {
+    return {win, bet, bet, 0, seats, 2, 0};
+}
 // Facing `high` with `own` in, a pot share of `pot`; unmatched 1 when every other seat has matched.
 Sit F(double win, float own, float high, float pot, int unmatched = 2, int seats = 4) {
     return {win, own, high, pot, seats, unmatched, 0};
 }
 
-void RunFlop(const std::vector<StreetCase>& cases) { RunStreetCases(poker::HoldemFlopDecision, 2, cases); }
+void RunFlop(const std::vector<StreetCase>& cases) {
+    RunStreetCases(poker::HoldemFlopDecision, 2, cases);
+}
 
 TEST(HoldemFlopDecision, OpeningRowsOfTheUpperBands) {
     RunFlop({

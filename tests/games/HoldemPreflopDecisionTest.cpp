@@ -29,8 +29,9 @@ void RunPreflop(const std::vector<PreflopCase>& cases) {
         s.chipsIn = c.bets > 0 ? c.bets : c.own + c.high;
         const DecisionQuantities q = Quantities(s, 1, 0);
         const std::vector<int> lead = c.roll < 0 ? std::vector<int>{} : std::vector<int>{c.roll};
-        ExpectDecision(c.rule, [&](poker::RandSource& r) { return poker::HoldemPreflopDecision(q, r); }, lead,
-                       c.want, kBB);
+        ExpectDecision(
+            c.rule, [&](poker::RandSource& r) { return poker::HoldemPreflopDecision(q, r); }, lead, c.want,
+            kBB);
     }
 }
 

@@ -15,7 +15,9 @@ namespace {
 using namespace pokertest;
 using poker::PokerTableState;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 // An Omaha table: seat 1 acts with bets[0]; the last `folded` seats are out of the hand (their bets
 // still stand in the round); every seat in the hand can act.
@@ -38,7 +40,9 @@ PokerTableState Omaha(int phase, const std::vector<float>& bets, int folded, flo
     return t;
 }
 
-std::vector<int> Lead(int roll) { return roll >= 0 ? std::vector<int>{roll} : std::vector<int>{}; }
+std::vector<int> Lead(int roll) {
+    return roll >= 0 ? std::vector<int>{roll} : std::vector<int>{};
+}
 
 // ---- before the flop
 
@@ -59,8 +63,9 @@ struct PreflopCase {
 void RunPreflop(const std::vector<PreflopCase>& cases) {
     for (const PreflopCase& c : cases) {
         const PokerTableState t = Omaha(2, c.bets, c.folded, c.stack, c.pot);
-        ExpectDecision(c.rule, [&](poker::RandSource& r) { return poker::OmahaPreflopDecision(t, 1, c.strength, r); },
-                       Lead(c.roll), c.want, kBB);
+        ExpectDecision(
+            c.rule, [&](poker::RandSource& r) { return poker::OmahaPreflopDecision(t, 1, c.strength, r); },
+            Lead(c.roll), c.want, kBB);
     }
 }
 
@@ -69,17 +74,29 @@ const std::vector<float> kLevel3 = {0, 0, 0};
 const std::vector<float> kLevel2 = {0, 0};
 
 // Facing a bet of `d` big blinds from nothing in, four seats in the hand.
-std::vector<float> Facing(float d) { return {0, d, 0, 0}; }
-std::vector<float> FacingHeadsUp(float d) { return {0, d}; }
+std::vector<float> Facing(float d) {
+    return {0, d, 0, 0};
+}
+std::vector<float> FacingHeadsUp(float d) {
+    return {0, d};
+}
 
 TEST(OmahaPreflopDecision, ShortStackGoesAllInFirst) {
     RunPreflop({
         {"a stack of 4 big blinds (and a hair) goes all in", kBand6, kLevel4, kNoDraw, AllIn(), 0, 4.0004f},
         {"a stack just over 4 big blinds + 0.001 plays on", kBand1, kLevel4, 95, Check(), 0, 4.001f},
         {"the short stack goes all in facing a bet too", kBand1, Facing(2), kNoDraw, AllIn(), 0, 3},
-        {"a stack at a sixth of the pot per player goes all in", kBand1, kLevel4, kNoDraw, AllIn(), 0, 5, 120},
+        {"a stack at a sixth of the pot per player goes all in", kBand1, kLevel4, kNoDraw, AllIn(), 0, 5,
+         120},
         {"the sixth is an integer division of whole money", kBand1, kLevel4, 95, Check(), 0, 5.05f, 123},
-        {"the seat's own bet adds to the pot per player", kBand1, {12, 12, 12, 12}, kNoDraw, AllIn(), 0, 4.5f, 60},
+        {"the seat's own bet adds to the pot per player",
+         kBand1,
+         {12, 12, 12, 12},
+         kNoDraw,
+         AllIn(),
+         0,
+         4.5f,
+         60},
         {"without it the same stack plays on", kBand1, kLevel4, 95, Check(), 0, 4.5f, 60},
     });
 }
@@ -112,7 +129,10 @@ TEST(OmahaPreflopDecision, TopBandsAllInPassiveOrRaise) {
         {"band 1: r 90 calls facing a bet", kBand1, Facing(3), 90, Call()},
         {"band 1: in for 30 big blinds checks from r 4", kBand1, {30, 30, 30}, 4, Check()},
         {"band 1: in for 30 big blinds still goes all in on r 3", kBand1, {30, 30, 30}, 3, AllIn()},
-        {"band 1: in for 29.5 big blinds raises 4 to 13 over 70 in bets", kBand1, {29.5f, 29.5f, 29.5f}, 4,
+        {"band 1: in for 29.5 big blinds raises 4 to 13 over 70 in bets",
+         kBand1,
+         {29.5f, 29.5f, 29.5f},
+         4,
          RaiseAB(4, 13)},
         {"band 1: bets of 70 big blinds raise 4 to 13", kBand1, seventy, 50, RaiseAB(4, 13)},
         {"band 1: bets just under 70 big blinds raise 1 to 5", kBand1, underSeventy, 50, RaiseAB(1, 5)},
@@ -312,8 +332,8 @@ TEST(OmahaPreflopDecision, Band6) {
 
 // ---- after the flop
 
-constexpr double kE1 = 0.99, kE2 = 0.97, kE3 = 0.95, kE4 = 0.92, kE5 = 0.89, kE6 = 0.85, kE7 = 0.8, kE8 = 0.75,
-                 kE9 = 0.7;
+constexpr double kE1 = 0.99, kE2 = 0.97, kE3 = 0.95, kE4 = 0.92, kE5 = 0.89, kE6 = 0.85, kE7 = 0.8,
+                 kE8 = 0.75, kE9 = 0.7;
 
 struct PostflopCase {
     const char* rule;
@@ -328,12 +348,14 @@ struct PostflopCase {
 void RunPostflop(const std::vector<PostflopCase>& cases) {
     for (const PostflopCase& c : cases) {
         std::vector<float> bets = {c.own, c.high};
-        for (int s = 3; s <= c.seats; ++s) bets.push_back(c.othersMatched ? c.high : 0);
+        for (int s = 3; s <= c.seats; ++s)
+            bets.push_back(c.othersMatched ? c.high : 0);
         for (int phase : {4, 6, 8}) {
             const PokerTableState t = Omaha(phase, bets, 0, 150, c.pot);
-            ExpectDecision(std::string(c.rule) + " (phase " + std::to_string(phase) + ")",
-                           [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, c.win, r); },
-                           {c.roll}, c.want, kBB);
+            ExpectDecision(
+                std::string(c.rule) + " (phase " + std::to_string(phase) + ")",
+                [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, c.win, r); }, {c.roll},
+                c.want, kBB);
         }
     }
 }
@@ -447,7 +469,8 @@ TEST(OmahaPostflopDecision, FacingBands1And2) {
         {"band 1 F1 reads half the pot share: r 30 raises 5 to 14", kE1, 0, 50, 400, 30, RaiseAB(5, 14)},
         {"band 1 F2: r 65 raises 4 to 11", kE1, 0, 6, 0, 65, RaiseAB(4, 11)},
         {"band 1 F2: r 66 calls", kE1, 0, 10, 0, 66, Call()},
-        {"band 1 F1 measures against own plus the share: in for 50, 10 to call calls", kE1, 50, 60, 0, 0, Call()},
+        {"band 1 F1 measures against own plus the share: in for 50, 10 to call calls", kE1, 50, 60, 0, 0,
+         Call()},
         {"band 1 F3: r 50 raises 4 to 11", kE1, 0, 20, 0, 50, RaiseAB(4, 11)},
         {"band 1 F3: r 51 calls", kE1, 0, 20, 0, 51, Call()},
         {"band 1 F4: r 20 raises 5 to 14", kE1, 0, 50, 0, 20, RaiseAB(5, 14)},
@@ -632,22 +655,22 @@ TEST(OmahaPostflopDecision, MatchedSeatsMustBeAbleToAct) {
     // matched seat that is all in (cannot act) keeps O above 1.
     std::vector<float> bets = {0, 51, 51, 51};
     PokerTableState t = Omaha(6, bets, 0, 150, 0);
-    ExpectDecision("every other seat matched and able: O = 1 calls on r 81",
-                   [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, kE1, r); }, {81}, Call(),
-                   kBB);
+    ExpectDecision(
+        "every other seat matched and able: O = 1 calls on r 81",
+        [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, kE1, r); }, {81}, Call(), kBB);
     t.canAct[3] = 0;
-    ExpectDecision("a matched seat that cannot act: O = 2 folds on r 81",
-                   [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, kE1, r); }, {81}, Fold(),
-                   kBB);
+    ExpectDecision(
+        "a matched seat that cannot act: O = 2 folds on r 81",
+        [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, kE1, r); }, {81}, Fold(), kBB);
     t.canAct[3] = 1;
     t.roundBet[3] = 51 * kBB - kBB / 2; // half a big blind short is not matched
-    ExpectDecision("a seat half a big blind short: O = 2 folds on r 81",
-                   [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, kE1, r); }, {81}, Fold(),
-                   kBB);
+    ExpectDecision(
+        "a seat half a big blind short: O = 2 folds on r 81",
+        [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, kE1, r); }, {81}, Fold(), kBB);
     t.roundBet[3] = 51 * kBB - kBB / 4; // within half a big blind counts as matched
-    ExpectDecision("a seat less than half a big blind short: O = 1 calls on r 81",
-                   [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, kE1, r); }, {81}, Call(),
-                   kBB);
+    ExpectDecision(
+        "a seat less than half a big blind short: O = 1 calls on r 81",
+        [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, kE1, r); }, {81}, Call(), kBB);
 }
 
 } // namespace

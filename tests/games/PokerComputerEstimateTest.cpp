@@ -17,9 +17,13 @@ namespace {
 using namespace pokertest;
 using poker::PokerTableState;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
-int Code(int k) { return ((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2; }
+int Code(int k) {
+    return ((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2;
+}
 
 // A Hold'em table of n seats, every seat in the hand, the deck shuffled from `seed`.
 PokerTableState Dealt(int n, int phase, float bb, unsigned seed) {
@@ -33,7 +37,8 @@ PokerTableState Dealt(int n, int phase, float bb, unsigned seed) {
     std::iota(deck.begin(), deck.end(), 1);
     rnd::Seed(seed);
     rnd::Shuffle(deck.begin(), deck.end());
-    for (int slot = 1; slot <= 52; ++slot) t.cards[U(slot)] = Code(deck[U(slot - 1)]);
+    for (int slot = 1; slot <= 52; ++slot)
+        t.cards[U(slot)] = Code(deck[U(slot - 1)]);
     for (int s = 1; s <= n; ++s) {
         t.stack[U(s)] = 150 * bb;
         t.inHand[U(s)] = 1;
@@ -41,7 +46,8 @@ PokerTableState Dealt(int n, int phase, float bb, unsigned seed) {
         t.seatState[U(s)] = 3;
         t.handCards[U(s)][1] = t.cards[U(2 * s - 1)];
         t.handCards[U(s)][2] = t.cards[U(2 * s)];
-        for (int i = 0; i < 5; ++i) t.handCards[U(s)][U(3 + i)] = t.cards[U(2 * n + 1 + i)];
+        for (int i = 0; i < 5; ++i)
+            t.handCards[U(s)][U(3 + i)] = t.cards[U(2 * n + 1 + i)];
     }
     return t;
 }
@@ -51,7 +57,8 @@ std::vector<int> Unseen(const PokerTableState& t, int seat, int dealt, int lastS
     std::set<int> out;
     for (int s = 1; s <= t.seatCount; ++s)
         if (s == seat || !t.inHand[U(s)]) out.insert({2 * s - 1, 2 * s});
-    for (int i = 0; i < dealt; ++i) out.insert(2 * t.seatCount + 1 + i);
+    for (int i = 0; i < dealt; ++i)
+        out.insert(2 * t.seatCount + 1 + i);
     std::vector<int> list;
     for (int slot = 1; slot <= lastSlot; ++slot)
         if (!out.count(slot)) list.push_back(t.cards[U(slot)]);
@@ -62,11 +69,14 @@ poker::PokerHand Own(const PokerTableState& t, int seat, int dealt) {
     poker::PokerHand h{};
     h[1] = t.cards[U(2 * seat - 1)];
     h[2] = t.cards[U(2 * seat)];
-    for (int i = 0; i < dealt; ++i) h[U(3 + i)] = t.cards[U(2 * t.seatCount + 1 + i)];
+    for (int i = 0; i < dealt; ++i)
+        h[U(3 + i)] = t.cards[U(2 * t.seatCount + 1 + i)];
     return h;
 }
 
-double Fraction(int w, int ti, int l) { return static_cast<double>(w) / (w + ti + l); }
+double Fraction(int w, int ti, int l) {
+    return static_cast<double>(w) / (w + ti + l);
+}
 
 TEST(PokerComputerEstimate, RiverCountsEveryPairOfTheUnseenCards) {
     // Big blind 0.01: stake class 0, the list runs over every slot; seat 3 folded.
@@ -93,7 +103,8 @@ TEST(PokerComputerEstimate, StakeClassShortensTheList) {
     t.phase = 6;
     const std::vector<int> turnList = Unseen(t, 3, 4, 38);
     w = ti = l = 0;
-    poker::literal::HoldemTurnEquity(turnList.data(), static_cast<int>(turnList.size()), Own(t, 3, 4), w, ti, l);
+    poker::literal::HoldemTurnEquity(turnList.data(), static_cast<int>(turnList.size()), Own(t, 3, 4), w, ti,
+                                     l);
     EXPECT_DOUBLE_EQ(poker::EstimateSeat(t, 3).value, Fraction(w, ti, l));
 }
 
@@ -109,9 +120,9 @@ TEST(PokerComputerEstimate, PreflopReadsTheWinTable) {
         int first, second;
         double want;
     };
-    for (const Hole& h : {Hole{110, 213, 0.5946}, Hole{213, 110, 0.5946}, Hole{110, 113, 0.6150},
-                          Hole{113, 110, 0.6150}, Hole{311, 412, 0.5793}, Hole{412, 311, 0.5793},
-                          Hole{411, 412, 0.6004}, Hole{210, 312, 0.5712}}) {
+    for (const Hole& h :
+         {Hole{110, 213, 0.5946}, Hole{213, 110, 0.5946}, Hole{110, 113, 0.6150}, Hole{113, 110, 0.6150},
+          Hole{311, 412, 0.5793}, Hole{412, 311, 0.5793}, Hole{411, 412, 0.6004}, Hole{210, 312, 0.5712}}) {
         t.cards[1] = h.first;
         t.cards[2] = h.second;
         SCOPED_TRACE(std::to_string(h.first) + " " + std::to_string(h.second));
@@ -136,13 +147,16 @@ TEST(PokerComputerEstimate, BestHandAtTheTableCountsFoldedSeats) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         PokerTableState t = Dealt(3, 8, 1, seed);
         SCOPED_TRACE("seed " + std::to_string(seed));
-        for (int s = 1; s <= 3; ++s) EXPECT_EQ(poker::EstimateSeat(t, s).holdsBestHand, NoneBetter(t, s, 0));
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_EQ(poker::EstimateSeat(t, s).holdsBestHand, NoneBetter(t, s, 0));
         // A folded seat's cards still count against the others.
         t.inHand[3] = 0;
-        for (int s = 1; s <= 2; ++s) EXPECT_EQ(poker::EstimateSeat(t, s).holdsBestHand, NoneBetter(t, s, 0));
+        for (int s = 1; s <= 2; ++s)
+            EXPECT_EQ(poker::EstimateSeat(t, s).holdsBestHand, NoneBetter(t, s, 0));
         // A seat dealt no cards (it sat out) beats nobody.
         t.handCards[3] = {};
-        for (int s = 1; s <= 2; ++s) EXPECT_EQ(poker::EstimateSeat(t, s).holdsBestHand, NoneBetter(t, s, 3));
+        for (int s = 1; s <= 2; ++s)
+            EXPECT_EQ(poker::EstimateSeat(t, s).holdsBestHand, NoneBetter(t, s, 3));
     }
 }
 
@@ -194,7 +208,8 @@ TEST(PokerComputerEstimate, OmahaReadsTheEstimatorOfItsStreet) {
         o.cards = t.cards;
         o.seatCount = 4;
         o.seatState = t.seatState;
-        for (int s = 1; s <= 4; ++s) o.inHand[U(s)] = t.inHand[U(s)] != 0;
+        for (int s = 1; s <= 4; ++s)
+            o.inHand[U(s)] = t.inHand[U(s)] != 0;
         o.phase = phase;
         o.deckTrim = 3;
         rnd::Seed(40 + static_cast<unsigned>(phase));

@@ -40,32 +40,58 @@ struct Want {
     int k = 0, m = 0;
     bool span = false;
 };
-inline Want Bet(int k, int m) { return {PokerAction::Bet, k, m}; }
-inline Want Raise(int k, int m) { return {PokerAction::Raise, k, m}; }
+inline Want Bet(int k, int m) {
+    return {PokerAction::Bet, k, m};
+}
+inline Want Raise(int k, int m) {
+    return {PokerAction::Raise, k, m};
+}
 // Omaha sizes: a to b big blinds, drawn as a + draw % (b - a + 1).
-inline Want BetAB(int a, int b) { return {PokerAction::Bet, b - a + 1, a, true}; }
-inline Want RaiseAB(int a, int b) { return {PokerAction::Raise, b - a + 1, a, true}; }
-inline Want AllIn() { return {PokerAction::AllIn}; }
-inline Want Call() { return {PokerAction::Call}; }
-inline Want Check() { return {PokerAction::Check}; }
-inline Want Fold() { return {PokerAction::Fold}; }
-inline Want Nothing() { return {PokerAction::None}; }
+inline Want BetAB(int a, int b) {
+    return {PokerAction::Bet, b - a + 1, a, true};
+}
+inline Want RaiseAB(int a, int b) {
+    return {PokerAction::Raise, b - a + 1, a, true};
+}
+inline Want AllIn() {
+    return {PokerAction::AllIn};
+}
+inline Want Call() {
+    return {PokerAction::Call};
+}
+inline Want Check() {
+    return {PokerAction::Check};
+}
+inline Want Fold() {
+    return {PokerAction::Fold};
+}
+inline Want Nothing() {
+    return {PokerAction::None};
+}
 
 inline const char* Name(PokerAction a) {
     switch (a) {
-    case PokerAction::None: return "none";
-    case PokerAction::AllIn: return "all in";
-    case PokerAction::Bet: return "bet";
-    case PokerAction::Call: return "call";
-    case PokerAction::Raise: return "raise";
-    case PokerAction::Fold: return "fold";
-    case PokerAction::Check: return "check";
+    case PokerAction::None:
+        return "none";
+    case PokerAction::AllIn:
+        return "all in";
+    case PokerAction::Bet:
+        return "bet";
+    case PokerAction::Call:
+        return "call";
+    case PokerAction::Raise:
+        return "raise";
+    case PokerAction::Fold:
+        return "fold";
+    case PokerAction::Check:
+        return "check";
     }
     return "?";
 }
 
 // Runs `decide` on `lead` (the draws before the amount) and checks action, amount and draws.
-inline void ExpectDecision(const std::string& rule, const std::function<PokerDecision(poker::RandSource&)>& decide,
+inline void ExpectDecision(const std::string& rule,
+                           const std::function<PokerDecision(poker::RandSource&)>& decide,
                            const std::vector<int>& lead, const Want& want, float bigBlind) {
     SCOPED_TRACE(rule);
     if (want.k == 0) {
@@ -83,7 +109,8 @@ inline void ExpectDecision(const std::string& rule, const std::function<PokerDec
         ScriptedRand rand(script);
         const PokerDecision d = decide(rand);
         EXPECT_STREQ(Name(d.action), Name(want.action)) << "amount draw " << draw;
-        EXPECT_FLOAT_EQ(d.amount, static_cast<float>(draw % want.k + want.m) * bigBlind) << "amount draw " << draw;
+        EXPECT_FLOAT_EQ(d.amount, static_cast<float>(draw % want.k + want.m) * bigBlind)
+            << "amount draw " << draw;
         EXPECT_EQ(rand.draws, static_cast<int>(script.size())) << "amount draw " << draw;
         EXPECT_FALSE(rand.overrun);
     }
@@ -134,7 +161,8 @@ using StreetTree = PokerDecision (*)(const DecisionQuantities&, poker::RandSourc
 inline void RunStreetCases(StreetTree tree, int street, const std::vector<StreetCase>& cases) {
     for (const StreetCase& c : cases) {
         const DecisionQuantities q = Quantities(c.sit, street, c.roll);
-        ExpectDecision(c.rule, [&](poker::RandSource& r) { return tree(q, r); }, {}, c.want, kBB);
+        ExpectDecision(
+            c.rule, [&](poker::RandSource& r) { return tree(q, r); }, {}, c.want, kBB);
     }
 }
 

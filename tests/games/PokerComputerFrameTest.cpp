@@ -39,10 +39,11 @@ void Bets(PokerTableState& t, std::initializer_list<float> bigBlinds) {
 }
 
 TEST(PokerComputerFrame, StakeClassByBigBlind) {
-    const std::pair<float, int> cases[] = {{0.01f, 0}, {0.02f, 3}, {0.05f, 3}, {0.1f, 7},  {1, 12},
-                                           {5, 12},    {10, 18},   {99, 18},   {100, 14}, {999, 14},
-                                           {1000, 27}, {5000, 27}};
-    for (const auto& [bb, cls] : cases) EXPECT_EQ(poker::StakeClass(bb), cls) << bb;
+    const std::pair<float, int> cases[] = {{0.01f, 0}, {0.02f, 3}, {0.05f, 3}, {0.1f, 7},
+                                           {1, 12},    {5, 12},    {10, 18},   {99, 18},
+                                           {100, 14},  {999, 14},  {1000, 27}, {5000, 27}};
+    for (const auto& [bb, cls] : cases)
+        EXPECT_EQ(poker::StakeClass(bb), cls) << bb;
 }
 
 TEST(PokerComputerFrame, AggressionLevelDecaysPerRecord) {
@@ -65,14 +66,17 @@ TEST(PokerComputerFrame, AggressionLevelDecaysPerRecord) {
         {"a river bet above 150", {{44, 151}}, 4, 3},
         {"calls and checks are not aggressive", {{13, 90}, {22, 0}}, 2, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(poker::AggressionLevel(c.records, c.street), c.level) << c.rule;
+    for (const Case& c : cases)
+        EXPECT_EQ(poker::AggressionLevel(c.records, c.street), c.level) << c.rule;
 }
 
 TEST(PokerComputerFrame, BigPotFactorsByStake) {
-    const std::pair<float, double> cases[] = {{0.02f, 0.1}, {0.1f, 0.2}, {1, 0.4}, {10, 0.6}, {100, 0.8}, {200, 1.0}};
+    const std::pair<float, double> cases[] = {{0.02f, 0.1}, {0.1f, 0.2}, {1, 0.4},
+                                              {10, 0.6},    {100, 0.8},  {200, 1.0}};
     for (const auto& [bb, scale] : cases) {
         std::vector<int> draws;
-        for (int s = 0; s < poker::kSeatSlots; ++s) draws.push_back(s * 9 + 100); // % 100: s * 9
+        for (int s = 0; s < poker::kSeatSlots; ++s)
+            draws.push_back(s * 9 + 100); // % 100: s * 9
         ScriptedRand rand(draws);
         std::array<double, poker::kSeatSlots> f{};
         poker::RollBigPotFactors(bb, f, rand);
@@ -92,7 +96,8 @@ TEST(PokerComputerFrame, BigPotNeedsFactorAndSize) {
 TEST(PokerComputerFrame, SureWinChanceByStreet) {
     const std::tuple<int, int, bool> cases[] = {{1, 61, false}, {1, 62, true}, {2, 66, false}, {2, 67, true},
                                                 {3, 61, false}, {3, 62, true}, {4, 56, false}, {4, 57, true}};
-    for (const auto& [street, pct, want] : cases) EXPECT_EQ(poker::IsSureWinChance(street, pct), want);
+    for (const auto& [street, pct, want] : cases)
+        EXPECT_EQ(poker::IsSureWinChance(street, pct), want);
 }
 
 TEST(PokerComputerFrame, SureWinAndSureLose) {
@@ -112,16 +117,21 @@ TEST(PokerComputerFrame, SureWinAndSureLose) {
         {"turn 0.5 calls", 0.5, 3, Call()},
     };
     for (const Case& c : wins)
-        ExpectDecision(c.rule, [&](poker::RandSource& r) { return poker::PlaySureWin(c.win, c.street, kBB, r); }, {},
-                       c.want, kBB);
-    ExpectDecision("facing 3 big blinds folds",
-                   [](poker::RandSource& r) { return poker::PlaySureLose(3 * kBB, kBB, r); }, {}, Fold(), kBB);
-    ExpectDecision("facing exactly 2 folds on an odd draw",
-                   [](poker::RandSource& r) { return poker::PlaySureLose(2 * kBB, kBB, r); }, {7}, Fold(), kBB);
-    ExpectDecision("facing exactly 2 calls on an even draw",
-                   [](poker::RandSource& r) { return poker::PlaySureLose(2 * kBB, kBB, r); }, {8}, Call(), kBB);
-    ExpectDecision("facing 1 big blind calls",
-                   [](poker::RandSource& r) { return poker::PlaySureLose(1 * kBB, kBB, r); }, {}, Call(), kBB);
+        ExpectDecision(
+            c.rule, [&](poker::RandSource& r) { return poker::PlaySureWin(c.win, c.street, kBB, r); }, {},
+            c.want, kBB);
+    ExpectDecision(
+        "facing 3 big blinds folds",
+        [](poker::RandSource& r) { return poker::PlaySureLose(3 * kBB, kBB, r); }, {}, Fold(), kBB);
+    ExpectDecision(
+        "facing exactly 2 folds on an odd draw",
+        [](poker::RandSource& r) { return poker::PlaySureLose(2 * kBB, kBB, r); }, {7}, Fold(), kBB);
+    ExpectDecision(
+        "facing exactly 2 calls on an even draw",
+        [](poker::RandSource& r) { return poker::PlaySureLose(2 * kBB, kBB, r); }, {8}, Call(), kBB);
+    ExpectDecision(
+        "facing 1 big blind calls", [](poker::RandSource& r) { return poker::PlaySureLose(1 * kBB, kBB, r); },
+        {}, Call(), kBB);
 }
 
 TEST(PokerComputerFrame, BigPotBranchComesFirstWhenFacing) {
@@ -133,31 +143,40 @@ TEST(PokerComputerFrame, BigPotBranchComesFirstWhenFacing) {
         return [&t, best, win](poker::RandSource& r) { return poker::HoldemDecision(t, 2, {win, best}, r); };
     };
     ExpectDecision("best hand and 75 % on the flop raises r%8+5", decide(true, 0.75), {}, Raise(8, 5), kBB);
-    ExpectDecision("best hand but 66 % on the flop is not sure: 6 BB to call folds", decide(true, 0.66), {}, Fold(),
-                   kBB);
+    ExpectDecision("best hand but 66 % on the flop is not sure: 6 BB to call folds", decide(true, 0.66), {},
+                   Fold(), kBB);
     ExpectDecision("no best hand folds facing 6 BB", decide(false, 0.95), {}, Fold(), kBB);
     t.bigPotFactor[2] = 0.5;
-    ExpectDecision("a smaller factor runs the tree (roll 99 in band 0.9 tier 1 calls)", decide(true, 0.95), {99},
-                   Call(), kBB);
+    ExpectDecision("a smaller factor runs the tree (roll 99 in band 0.9 tier 1 calls)", decide(true, 0.95),
+                   {99}, Call(), kBB);
 }
 
 TEST(PokerComputerFrame, ShortStackGoesAllIn) {
     PokerTableState t = Table(4, 2);
     Bets(t, {0.5f, 1, 0, 0});
     t.stack[2] = 4 * kBB + 0.0005f;
-    ExpectDecision("4 big blinds and a little go all in", [&](poker::RandSource& r) {
-        return poker::HoldemDecision(t, 2, {0.2, false}, r);
-    }, {}, AllIn(), kBB);
+    ExpectDecision(
+        "4 big blinds and a little go all in",
+        [&](poker::RandSource& r) {
+            return poker::HoldemDecision(t, 2, {0.2, false}, r);
+        },
+        {}, AllIn(), kBB);
     t.stack[2] = 4 * kBB + 0.01f;
-    ExpectDecision("just above the line runs the tree (band below 0.35, level, r 2 checks)",
-                   [&](poker::RandSource& r) { return poker::HoldemDecision(t, 2, {0.2, false}, r); }, {2}, Check(),
-                   kBB);
+    ExpectDecision(
+        "just above the line runs the tree (band below 0.35, level, r 2 checks)",
+        [&](poker::RandSource& r) {
+            return poker::HoldemDecision(t, 2, {0.2, false}, r);
+        },
+        {2}, Check(), kBB);
     // A pot of 800 chips over 4 seats: potShareWhole 200; (200 + 2, the own bet) / 6 = 33 chips.
     t.pot = 800;
     t.stack[2] = 33;
-    ExpectDecision("a stack of a sixth of the pot share goes all in",
-                   [&](poker::RandSource& r) { return poker::HoldemDecision(t, 2, {0.2, false}, r); }, {}, AllIn(),
-                   kBB);
+    ExpectDecision(
+        "a stack of a sixth of the pot share goes all in",
+        [&](poker::RandSource& r) {
+            return poker::HoldemDecision(t, 2, {0.2, false}, r);
+        },
+        {}, AllIn(), kBB);
 }
 
 TEST(PokerComputerFrame, LaterStreetsDrawTheRollThenReadTheTable) {
@@ -178,9 +197,11 @@ TEST(PokerComputerFrame, LaterStreetsDrawTheRollThenReadTheTable) {
     u.actionHistory[1] = {{25, 101}};
     const auto turn = [&u](poker::RandSource& r) { return poker::HoldemDecision(u, 2, {0.72, false}, r); };
     // Turn band 0.7, level: opponentAggression 2 (3 less 1) uses the row 8, 16, 25, 40.
-    ExpectDecision("turn level with an aggressive opponent: roll 9 bets r%10+10", turn, {9}, Bet(10, 10), kBB);
+    ExpectDecision("turn level with an aggressive opponent: roll 9 bets r%10+10", turn, {9}, Bet(10, 10),
+                   kBB);
     u.inHand[1] = 0;
-    ExpectDecision("a folded seat's aggression does not count: roll 9 bets r%20+20", turn, {9}, Bet(20, 20), kBB);
+    ExpectDecision("a folded seat's aggression does not count: roll 9 bets r%20+20", turn, {9}, Bet(20, 20),
+                   kBB);
 }
 
 TEST(PokerComputerFrame, FallbackAlwaysActs) {
@@ -189,19 +210,31 @@ TEST(PokerComputerFrame, FallbackAlwaysActs) {
     t.roundBet[3] = 1.0001f;
     t.betToMatch = t.roundBet[3];
     ASSERT_EQ(t.roundBet[3] - 0.0001f, t.roundBet[2]); // neither level nor facing for the trees
-    ExpectDecision("flop: the roll is drawn, no row acts, the seat calls",
-                   [&](poker::RandSource& r) { return poker::DecideTurn(t, 2, {0.95, false}, r); }, {0}, Call(), kBB);
+    ExpectDecision(
+        "flop: the roll is drawn, no row acts, the seat calls",
+        [&](poker::RandSource& r) {
+            return poker::DecideTurn(t, 2, {0.95, false}, r);
+        },
+        {0}, Call(), kBB);
     t.phase = 2;
-    ExpectDecision("pre-flop: no draw, the seat calls",
-                   [&](poker::RandSource& r) { return poker::DecideTurn(t, 2, {0.95, false}, r); }, {}, Call(), kBB);
+    ExpectDecision(
+        "pre-flop: no draw, the seat calls",
+        [&](poker::RandSource& r) {
+            return poker::DecideTurn(t, 2, {0.95, false}, r);
+        },
+        {}, Call(), kBB);
     t.betToMatch = t.roundBet[2];
     EXPECT_EQ(poker::Fallback(t, 2).action, PokerAction::Check);
     // River, band 0.3, opponentAggression 3, toCall beyond its tiers: the tree chooses nothing.
     PokerTableState u = Table(3, 8);
     Bets(u, {0, 0, 10});
     u.actionHistory[1] = {{44, 200}};
-    ExpectDecision("river weak cell without a fold: the fallback calls",
-                   [&](poker::RandSource& r) { return poker::DecideTurn(u, 2, {0.35, false}, r); }, {50}, Call(), kBB);
+    ExpectDecision(
+        "river weak cell without a fold: the fallback calls",
+        [&](poker::RandSource& r) {
+            return poker::DecideTurn(u, 2, {0.35, false}, r);
+        },
+        {50}, Call(), kBB);
 }
 
 TEST(PokerComputerFrame, OmahaRunsOneDecisionByPhase) {
@@ -209,20 +242,29 @@ TEST(PokerComputerFrame, OmahaRunsOneDecisionByPhase) {
     t.gameId = "PokerOmaha";
     Bets(t, {0.5f, 1, 1});
     // Pre-flop, strength 9 (band 5), level, r 1 raises 5 to 9 BB: one roll and one size.
-    ExpectDecision("phase 2 runs the pre-flop decision",
-                   [&](poker::RandSource& r) { return poker::DecideTurn(t, 2, {9, false}, r); }, {1}, RaiseAB(5, 9),
-                   kBB);
+    ExpectDecision(
+        "phase 2 runs the pre-flop decision",
+        [&](poker::RandSource& r) {
+            return poker::DecideTurn(t, 2, {9, false}, r);
+        },
+        {1}, RaiseAB(5, 9), kBB);
     t.phase = 4;
     Bets(t, {0, 0, 0});
     // Flop, win fraction 0.99 (E about 0.95, band 1), nobody bet, r 12: bet 7 to 21 BB.
-    ExpectDecision("phase 4 runs the later decision",
-                   [&](poker::RandSource& r) { return poker::DecideTurn(t, 2, {0.99, false}, r); }, {12},
-                   BetAB(7, 21), kBB);
+    ExpectDecision(
+        "phase 4 runs the later decision",
+        [&](poker::RandSource& r) {
+            return poker::DecideTurn(t, 2, {0.99, false}, r);
+        },
+        {12}, BetAB(7, 21), kBB);
     t.gameId = "Poker";
     t.phase = 3;
-    ExpectDecision("a phase without betting falls back", [&](poker::RandSource& r) {
-        return poker::DecideTurn(t, 2, {0.99, false}, r);
-    }, {}, Check(), kBB);
+    ExpectDecision(
+        "a phase without betting falls back",
+        [&](poker::RandSource& r) {
+            return poker::DecideTurn(t, 2, {0.99, false}, r);
+        },
+        {}, Check(), kBB);
 }
 
 } // namespace

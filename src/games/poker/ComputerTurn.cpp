@@ -8,7 +8,9 @@ namespace poker {
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 const PreflopWinTables& PreflopTables() {
     static const PreflopWinTables tables = [] {
@@ -67,7 +69,8 @@ SeatEstimate EstimateHoldem(const PokerTableState& t, int seat) {
     PokerHand hand{};
     hand[1] = hole1;
     hand[2] = hole2;
-    for (int i = 0; i < dealt; ++i) hand[U(3 + i)] = t.cards[U(boardFirst + i)];
+    for (int i = 0; i < dealt; ++i)
+        hand[U(3 + i)] = t.cards[U(boardFirst + i)];
     int wins = 0, ties = 0, losses = 0;
     if (street == 2)
         HoldemFlopEquity(list, m, hand, wins, ties, losses);
@@ -84,16 +87,26 @@ SeatEstimate EstimateOmaha(const PokerTableState& t, int seat) {
     o.cards = t.cards;
     o.seatCount = t.seatCount;
     o.seatState = t.seatState;
-    for (std::size_t s = 0; s < o.inHand.size(); ++s) o.inHand[s] = t.inHand[s] != 0;
+    for (std::size_t s = 0; s < o.inHand.size(); ++s)
+        o.inHand[s] = t.inHand[s] != 0;
     o.phase = t.phase;
     o.deckTrim = t.omahaDeckTrim;
     SeatEstimate e;
     switch (t.phase) {
-    case 2: e.value = OmahaPreflopStrength(o, seat); break;
-    case 4: e.value = OmahaFlopEquity(o, seat); break;
-    case 6: e.value = OmahaTurnEquity(o, seat); break;
-    case 8: e.value = OmahaRiverEquity(o, seat); break;
-    default: break;
+    case 2:
+        e.value = OmahaPreflopStrength(o, seat);
+        break;
+    case 4:
+        e.value = OmahaFlopEquity(o, seat);
+        break;
+    case 6:
+        e.value = OmahaTurnEquity(o, seat);
+        break;
+    case 8:
+        e.value = OmahaRiverEquity(o, seat);
+        break;
+    default:
+        break;
     }
     return e;
 }

@@ -11,25 +11,33 @@ namespace poker {
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 class Engine final : public RandSource {
 public:
     int Rand() override { return rnd::Below(32768); }
 };
 
-int Roll(RandSource& rand) { return rand.Rand() % 100; }
+int Roll(RandSource& rand) {
+    return rand.Rand() % 100;
+}
 
 float Units(RandSource& rand, int k, int m, float bigBlind) {
     return static_cast<float>(rand.Rand() % k + m) * bigBlind;
 }
 
-PokerDecision Act(PokerAction a, float amount = 0) { return {a, amount}; }
+PokerDecision Act(PokerAction a, float amount = 0) {
+    return {a, amount};
+}
 
 bool Level(float highestBet, float ownBet) {
     return highestBet - 0.0001f < ownBet && highestBet > ownBet - 0.0001f;
 }
-bool Facing(float highestBet, float ownBet) { return highestBet - 0.0001f > ownBet; }
+bool Facing(float highestBet, float ownBet) {
+    return highestBet - 0.0001f > ownBet;
+}
 
 // ---- the pre-flop responses
 
@@ -48,15 +56,27 @@ struct Response {
     bool alwaysFold = false; // folds without drawing r
 };
 
-Line AllInOn(int lo, int hi) { return {Kind::AllIn, lo, hi, lo, hi}; }
+Line AllInOn(int lo, int hi) {
+    return {Kind::AllIn, lo, hi, lo, hi};
+}
 Line RaiseOn(int k, int m, int lo, int hi, int huLo, int huHi, int cap) {
     return {Kind::Raise, lo, hi, huLo, huHi, k, m, cap};
 }
-Line RaiseOn(int k, int m, int lo, int hi, int cap) { return RaiseOn(k, m, lo, hi, lo, hi, cap); }
-Line PassiveOn(int lo, int hi) { return {Kind::Passive, lo, hi, lo, hi}; }
-Line Rest() { return PassiveOn(0, 99); }
-Line FoldOn(int lo, int hi) { return {Kind::Fold, lo, hi, lo, hi}; }
-Response AlwaysFold() { return {{}, true}; }
+Line RaiseOn(int k, int m, int lo, int hi, int cap) {
+    return RaiseOn(k, m, lo, hi, lo, hi, cap);
+}
+Line PassiveOn(int lo, int hi) {
+    return {Kind::Passive, lo, hi, lo, hi};
+}
+Line Rest() {
+    return PassiveOn(0, 99);
+}
+Line FoldOn(int lo, int hi) {
+    return {Kind::Fold, lo, hi, lo, hi};
+}
+Response AlwaysFold() {
+    return {{}, true};
+}
 
 PokerDecision Respond(const Response& resp, const DecisionQuantities& q, bool level, RandSource& rand) {
     const PokerDecision passive = Act(level ? PokerAction::Check : PokerAction::Call);
@@ -90,12 +110,18 @@ bool WithinRung(Rung rung, const DecisionQuantities& q, float avg) {
     const float t = q.toCall;
     const float own = q.ownBet;
     switch (rung) {
-    case kZ: return t <= q.smallBlind + 0.0001f || t <= avg / 20 || t <= own / 10;
-    case kA: return t <= 1 * bb + 0.0001f || t <= avg / 10 || t <= own / 5;
-    case kB: return t <= 2 * bb + 0.0001f || t <= avg / 5 || t <= own / 2.5f;
-    case kC: return t <= 5 * bb + 0.0001f || t <= avg / 2 || t <= own;
-    case kD: return t <= 10 * bb + 0.0001f || t <= avg || t <= 2 * own;
-    case kE: return t <= 20 * bb + 0.0001f || t <= 2 * avg || t <= 3 * own;
+    case kZ:
+        return t <= q.smallBlind + 0.0001f || t <= avg / 20 || t <= own / 10;
+    case kA:
+        return t <= 1 * bb + 0.0001f || t <= avg / 10 || t <= own / 5;
+    case kB:
+        return t <= 2 * bb + 0.0001f || t <= avg / 5 || t <= own / 2.5f;
+    case kC:
+        return t <= 5 * bb + 0.0001f || t <= avg / 2 || t <= own;
+    case kD:
+        return t <= 10 * bb + 0.0001f || t <= avg || t <= 2 * own;
+    case kE:
+        return t <= 20 * bb + 0.0001f || t <= 2 * avg || t <= 3 * own;
     }
     return false;
 }
@@ -117,21 +143,19 @@ const std::vector<PreflopBand>& PreflopBands() {
     static const std::vector<PreflopBand> bands = [] {
         std::vector<PreflopBand> b;
         // 0.6 to 0.65, cap 15 everywhere.
-        b.push_back({0.6,
-                     {{AllInOn(0, 1), RaiseOn(10, 5, 2, 19, 15), RaiseOn(5, 2, 20, 49, 15), Rest()}},
-                     {{kB,
-                       {{AllInOn(0, 1), RaiseOn(9, 4, 2, 19, 2, 39, 15), RaiseOn(5, 2, 20, 49, 40, 79, 15),
-                         Rest()}}},
-                      {kC,
-                       {{AllInOn(0, 0), RaiseOn(9, 4, 1, 14, 1, 19, 15), RaiseOn(5, 2, 15, 29, 20, 49, 15),
-                         Rest()}}},
-                      {kD,
-                       {{AllInOn(0, 0), RaiseOn(9, 4, 1, 7, 1, 19, 15), RaiseOn(6, 3, 8, 14, 20, 29, 15),
-                         Rest()}}},
-                      {kE,
-                       {{RaiseOn(9, 4, 0, 4, 0, 9, 15), RaiseOn(6, 3, 5, 9, 10, 19, 15), PassiveOn(0, 75),
-                         FoldOn(76, 99)}}}},
-                     {{PassiveOn(0, 50), FoldOn(51, 99)}}});
+        b.push_back(
+            {0.6,
+             {{AllInOn(0, 1), RaiseOn(10, 5, 2, 19, 15), RaiseOn(5, 2, 20, 49, 15), Rest()}},
+             {{kB,
+               {{AllInOn(0, 1), RaiseOn(9, 4, 2, 19, 2, 39, 15), RaiseOn(5, 2, 20, 49, 40, 79, 15), Rest()}}},
+              {kC,
+               {{AllInOn(0, 0), RaiseOn(9, 4, 1, 14, 1, 19, 15), RaiseOn(5, 2, 15, 29, 20, 49, 15), Rest()}}},
+              {kD,
+               {{AllInOn(0, 0), RaiseOn(9, 4, 1, 7, 1, 19, 15), RaiseOn(6, 3, 8, 14, 20, 29, 15), Rest()}}},
+              {kE,
+               {{RaiseOn(9, 4, 0, 4, 0, 9, 15), RaiseOn(6, 3, 5, 9, 10, 19, 15), PassiveOn(0, 75),
+                 FoldOn(76, 99)}}}},
+             {{PassiveOn(0, 50), FoldOn(51, 99)}}});
         // 0.55 to 0.6: level cap 12, facing cap 15.
         b.push_back({0.55,
                      {{RaiseOn(9, 5, 0, 14, 0, 29, 12), RaiseOn(6, 1, 15, 34, 30, 59, 12), Rest()}},
@@ -145,8 +169,8 @@ const std::vector<PreflopBand>& PreflopBands() {
                      {{PassiveOn(0, 5), FoldOn(6, 99)}}});
         // 0.5 to 0.55.
         b.push_back({0.5,
-                     {{RaiseOn(10, 10, 0, 2, 0), RaiseOn(9, 4, 3, 9, 3, 14, 10), RaiseOn(6, 1, 10, 21, 15, 44, 10),
-                       Rest()}},
+                     {{RaiseOn(10, 10, 0, 2, 0), RaiseOn(9, 4, 3, 9, 3, 14, 10),
+                       RaiseOn(6, 1, 10, 21, 15, 44, 10), Rest()}},
                      {{kA, {{RaiseOn(9, 4, 0, 6, 0, 12, 10), RaiseOn(6, 1, 7, 14, 13, 29, 5), Rest()}}},
                       {kB, {{RaiseOn(6, 3, 0, 7, 0, 13, 5), PassiveOn(0, 80), FoldOn(81, 99)}}},
                       {kC, {{RaiseOn(6, 3, 0, 2, 0, 9, 5), PassiveOn(0, 50), FoldOn(51, 99)}}},
@@ -237,7 +261,8 @@ void LaterQuantities(const PokerTableState& t, int seat, DecisionQuantities& q, 
     q.matchedCount = 0;
     for (int s = 1; s <= n; ++s) {
         const float bet = t.roundBet[U(s)];
-        if (t.canAct[U(s)] && q.highestBet - q.smallBlind < bet && bet < q.highestBet + 0.001f) ++q.matchedCount;
+        if (t.canAct[U(s)] && q.highestBet - q.smallBlind < bet && bet < q.highestBet + 0.001f)
+            ++q.matchedCount;
     }
     q.unmatchedCount = q.seatsInHand - q.matchedCount;
     q.decisionRoll = Roll(rand);
@@ -305,7 +330,8 @@ void RollBigPotFactors(float bigBlind, std::array<double, kSeatSlots>& bigPotFac
         scale = 0.6;
     else if (bigBlind < 200)
         scale = 0.8;
-    for (double& f : bigPotFactor) f = (rand.Rand() % 100) * 0.01 * scale;
+    for (double& f : bigPotFactor)
+        f = (rand.Rand() % 100) * 0.01 * scale;
 }
 
 bool IsBigPot(float amount, float bigBlind, double bigPotFactor) {
@@ -315,11 +341,16 @@ bool IsBigPot(float amount, float bigBlind, double bigPotFactor) {
 
 bool IsSureWinChance(int street, int percent) {
     switch (street) {
-    case 1: return percent >= 62;
-    case 2: return percent >= 67;
-    case 3: return percent >= 62;
-    case 4: return percent >= 57;
-    default: return false;
+    case 1:
+        return percent >= 62;
+    case 2:
+        return percent >= 67;
+    case 3:
+        return percent >= 62;
+    case 4:
+        return percent >= 57;
+    default:
+        return false;
     }
 }
 
@@ -333,10 +364,14 @@ PokerDecision PlaySureWin(double winChance, int street, float bigBlind, RandSour
     else if (winChance > (pre ? 0.45 : 0.5))
         strength = 1;
     switch (strength) {
-    case 3: return Act(PokerAction::Raise, Units(rand, 20, 10, bigBlind));
-    case 2: return Act(PokerAction::Raise, Units(rand, 8, 5, bigBlind));
-    case 1: return Act(PokerAction::Raise, Units(rand, 5, 2, bigBlind));
-    default: return Act(PokerAction::Call);
+    case 3:
+        return Act(PokerAction::Raise, Units(rand, 20, 10, bigBlind));
+    case 2:
+        return Act(PokerAction::Raise, Units(rand, 8, 5, bigBlind));
+    case 1:
+        return Act(PokerAction::Raise, Units(rand, 5, 2, bigBlind));
+    default:
+        return Act(PokerAction::Call);
     }
 }
 
@@ -370,21 +405,30 @@ PokerDecision HoldemDecision(const PokerTableState& t, int seat, const SeatEstim
     if (t.phase != 2 && t.phase != 4 && t.phase != 6 && t.phase != 8) return {};
     DecisionQuantities q = FirstQuantities(t, seat, estimate.value);
     const float stack = t.stack[U(seat)];
-    if (Facing(q.highestBet, q.ownBet) &&
-        IsBigPot(t.pot / static_cast<float>(q.seatsInHand) + q.highestBet, t.bigBlind, t.bigPotFactor[U(seat)])) {
+    if (Facing(q.highestBet, q.ownBet) && IsBigPot(t.pot / static_cast<float>(q.seatsInHand) + q.highestBet,
+                                                   t.bigBlind, t.bigPotFactor[U(seat)])) {
         if (estimate.holdsBestHand && IsSureWinChance(q.street, static_cast<int>(q.winChance * 100)))
             return PlaySureWin(q.winChance, q.street, t.bigBlind, rand);
         return PlaySureLose(std::min(q.highestBet - q.ownBet, stack), t.bigBlind, rand);
     }
-    const bool treeRuns = stack > 4 * t.bigBlind + 0.001f &&
-                          stack > static_cast<float>(static_cast<int>(static_cast<float>(q.potShareWhole) + q.ownBet) / 6);
+    const bool treeRuns =
+        stack > 4 * t.bigBlind + 0.001f &&
+        stack > static_cast<float>(static_cast<int>(static_cast<float>(q.potShareWhole) + q.ownBet) / 6);
     if (!treeRuns) return Act(PokerAction::AllIn);
     switch (q.street) {
-    case 1: return HoldemPreflopDecision(q, rand);
-    case 2: LaterQuantities(t, seat, q, rand); return HoldemFlopDecision(q, rand);
-    case 3: LaterQuantities(t, seat, q, rand); return HoldemTurnDecision(q, rand);
-    case 4: LaterQuantities(t, seat, q, rand); return HoldemRiverDecision(q, rand);
-    default: return {};
+    case 1:
+        return HoldemPreflopDecision(q, rand);
+    case 2:
+        LaterQuantities(t, seat, q, rand);
+        return HoldemFlopDecision(q, rand);
+    case 3:
+        LaterQuantities(t, seat, q, rand);
+        return HoldemTurnDecision(q, rand);
+    case 4:
+        LaterQuantities(t, seat, q, rand);
+        return HoldemRiverDecision(q, rand);
+    default:
+        return {};
     }
 }
 

@@ -9,9 +9,13 @@ namespace poker {
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
-PokerDecision Act(PokerAction a, float amount = 0) { return {a, amount}; }
+PokerDecision Act(PokerAction a, float amount = 0) {
+    return {a, amount};
+}
 
 // What both decisions read of the table's bets.
 struct Bets {
@@ -43,7 +47,9 @@ Bets ReadBets(const PokerTableState& t, int seat) {
 }
 
 // a to b big blinds: a + draw % (b - a + 1).
-float Between(RandSource& rand, int a, int b, float bb) { return static_cast<float>(a + rand.Rand() % (b - a + 1)) * bb; }
+float Between(RandSource& rand, int a, int b, float bb) {
+    return static_cast<float>(a + rand.Rand() % (b - a + 1)) * bb;
+}
 
 PokerDecision RaiseBetween(RandSource& rand, int a, int b, float bb) {
     return Act(PokerAction::Raise, Between(rand, a, b, bb));
@@ -70,7 +76,9 @@ struct Preflop {
         return x.own >= static_cast<float>(g.c) * x.bb || r > (x.inHand == 2 ? g.b : g.a);
     }
     PokerDecision Raise(int a, int b) const { return RaiseBetween(rand, a, b, x.bb); }
-    PokerDecision CallBelow(int limit) const { return Act(r < limit ? PokerAction::Call : PokerAction::Fold); }
+    PokerDecision CallBelow(int limit) const {
+        return Act(r < limit ? PokerAction::Call : PokerAction::Fold);
+    }
 };
 
 // The facing tiers T0 to T5.
@@ -79,13 +87,20 @@ bool InTier(int tier, const Bets& x) {
     const float avg = x.total / static_cast<float>(x.inHand);
     const float own = x.own;
     switch (tier) {
-    case 0: return d <= x.sb + 0.0001f || d <= avg / 20 || d <= own / 10;
-    case 1: return d <= x.bb + 0.0001f || d <= avg / 10 || d <= own / 5;
-    case 2: return d <= 2 * x.bb + 0.0001f || d <= avg / 5 || d <= own / 2.5f;
-    case 3: return d <= 5 * x.bb + 0.0001f || d <= avg / 2 || d <= own;
-    case 4: return d <= 10 * x.bb + 0.0001f || d <= avg || d <= 2 * own;
-    case 5: return d <= 20 * x.bb + 0.0001f || d <= 2 * avg || d <= 3 * own;
-    default: return false;
+    case 0:
+        return d <= x.sb + 0.0001f || d <= avg / 20 || d <= own / 10;
+    case 1:
+        return d <= x.bb + 0.0001f || d <= avg / 10 || d <= own / 5;
+    case 2:
+        return d <= 2 * x.bb + 0.0001f || d <= avg / 5 || d <= own / 2.5f;
+    case 3:
+        return d <= 5 * x.bb + 0.0001f || d <= avg / 2 || d <= own;
+    case 4:
+        return d <= 10 * x.bb + 0.0001f || d <= avg || d <= 2 * own;
+    case 5:
+        return d <= 20 * x.bb + 0.0001f || d <= 2 * avg || d <= 3 * own;
+    default:
+        return false;
     }
 }
 
@@ -96,7 +111,9 @@ int FirstTier(std::initializer_list<int> tiers, const Bets& x) {
     return -1;
 }
 
-int Roll(RandSource& rand) { return rand.Rand() % 100; }
+int Roll(RandSource& rand) {
+    return rand.Rand() % 100;
+}
 
 PokerDecision TopBands(const Bets& x, RandSource& rand, int allInBelow, int passiveOwn, int passiveFrom) {
     const int r = Roll(rand);
@@ -122,7 +139,8 @@ PokerDecision OmahaPreflopDecision(const PokerTableState& t, int seat, double st
     if (seat < 1 || seat >= kSeatSlots) return {};
     const float s = static_cast<float>(strength);
     const Bets x = ReadBets(t, seat);
-    const int k = static_cast<int>(static_cast<float>(static_cast<int>(t.pot / static_cast<float>(x.inHand))) + x.own);
+    const int k =
+        static_cast<int>(static_cast<float>(static_cast<int>(t.pot / static_cast<float>(x.inHand))) + x.own);
     const float stack = t.stack[U(seat)];
     if (stack <= 4 * x.bb + 0.001f || stack <= static_cast<float>(k / 6)) return Act(PokerAction::AllIn);
 
@@ -140,11 +158,16 @@ PokerDecision OmahaPreflopDecision(const PokerTableState& t, int seat, double st
             return p.Raise(5, 14);
         }
         switch (tier) {
-        case 2: return TwoGates(p, 2, {12, 19, 39}, 4, 12, {12, 49, 79}, 2, 6, -1);
-        case 3: return TwoGates(p, 1, {12, 14, 19}, 4, 12, {12, 29, 49}, 2, 6, -1);
-        case 4: return TwoGates(p, 1, {12, 7, 19}, 4, 12, {12, 14, 29}, 3, 8, -1);
-        case 5: return TwoGates(p, 0, {10, 4, 9}, 4, 12, {10, 9, 19}, 3, 8, 61);
-        default: return p.CallBelow(41);
+        case 2:
+            return TwoGates(p, 2, {12, 19, 39}, 4, 12, {12, 49, 79}, 2, 6, -1);
+        case 3:
+            return TwoGates(p, 1, {12, 14, 19}, 4, 12, {12, 29, 49}, 2, 6, -1);
+        case 4:
+            return TwoGates(p, 1, {12, 7, 19}, 4, 12, {12, 14, 29}, 3, 8, -1);
+        case 5:
+            return TwoGates(p, 0, {10, 4, 9}, 4, 12, {10, 9, 19}, 3, 8, 61);
+        default:
+            return p.CallBelow(41);
         }
     }
     if (s >= 10.5f) {
@@ -157,11 +180,16 @@ PokerDecision OmahaPreflopDecision(const PokerTableState& t, int seat, double st
             return p.Passes({8, 21, 44}) ? Act(PokerAction::Check) : p.Raise(1, 6);
         }
         switch (tier) {
-        case 1: return TwoGates(p, 0, {7, 6, 12}, 4, 12, {4, 14, 24}, 1, 6, -1);
-        case 2: return p.Passes({5, 7, 13}) ? p.CallBelow(71) : p.Raise(3, 8);
-        case 3: return p.Passes({5, 2, 9}) ? p.CallBelow(41) : p.Raise(3, 8);
-        case 4: return p.CallBelow(16);
-        default: return p.CallBelow(5);
+        case 1:
+            return TwoGates(p, 0, {7, 6, 12}, 4, 12, {4, 14, 24}, 1, 6, -1);
+        case 2:
+            return p.Passes({5, 7, 13}) ? p.CallBelow(71) : p.Raise(3, 8);
+        case 3:
+            return p.Passes({5, 2, 9}) ? p.CallBelow(41) : p.Raise(3, 8);
+        case 4:
+            return p.CallBelow(16);
+        default:
+            return p.CallBelow(5);
         }
     }
     if (s >= 8) {
@@ -173,11 +201,16 @@ PokerDecision OmahaPreflopDecision(const PokerTableState& t, int seat, double st
             return p.Passes({5, 6, 14}) ? Act(PokerAction::Check) : p.Raise(1, 6);
         }
         switch (tier) {
-        case 0: return p.Passes({5, 3, 8}) ? Act(PokerAction::Call) : p.Raise(1, 6);
-        case 1: return p.Passes({5, 2, 5}) ? p.CallBelow(66) : p.Raise(3, 8);
-        case 2: return p.Passes({5, 0, 2}) ? p.CallBelow(36) : p.Raise(1, 6);
-        case 3: return p.CallBelow(11);
-        default: return p.CallBelow(2);
+        case 0:
+            return p.Passes({5, 3, 8}) ? Act(PokerAction::Call) : p.Raise(1, 6);
+        case 1:
+            return p.Passes({5, 2, 5}) ? p.CallBelow(66) : p.Raise(3, 8);
+        case 2:
+            return p.Passes({5, 0, 2}) ? p.CallBelow(36) : p.Raise(1, 6);
+        case 3:
+            return p.CallBelow(11);
+        default:
+            return p.CallBelow(2);
         }
     }
     const int tier = x.facing ? FirstTier({0, 1, 2, 3}, x) : -1;
@@ -185,14 +218,19 @@ PokerDecision OmahaPreflopDecision(const PokerTableState& t, int seat, double st
     Preflop p{x, Roll(rand), rand};
     if (!x.facing) return p.Passes({5, 1, 3}) ? Act(PokerAction::Check) : p.Raise(3, 8);
     switch (tier) {
-    case 0: return p.Passes({5, 1, 3}) ? p.CallBelow(71) : p.Raise(5, 10);
-    case 1: return p.Passes({5, 0, 1}) ? p.CallBelow(34) : p.Raise(5, 10);
-    case 2: return p.CallBelow(11);
-    default: return p.CallBelow(2);
+    case 0:
+        return p.Passes({5, 1, 3}) ? p.CallBelow(71) : p.Raise(5, 10);
+    case 1:
+        return p.Passes({5, 0, 1}) ? p.CallBelow(34) : p.Raise(5, 10);
+    case 2:
+        return p.CallBelow(11);
+    default:
+        return p.CallBelow(2);
     }
 }
 
-PokerDecision OmahaPostflopDecision(const PokerTableState& t, int seat, double winFraction, RandSource& rand) {
+PokerDecision OmahaPostflopDecision(const PokerTableState& t, int seat, double winFraction,
+                                    RandSource& rand) {
     if (seat < 1 || seat >= kSeatSlots) return {};
     const float e = static_cast<float>(winFraction);
     const float E = e * e * e * e * e;
@@ -245,7 +283,9 @@ PokerDecision OmahaPostflopDecision(const PokerTableState& t, int seat, double w
             };
             const Level& l = rows[band - 1];
             if (r < l.first) {
-                if (band == 1) return x.high >= 0.001f ? raise(20, 49) : Act(PokerAction::Bet, Between(rand, 30, 59, bb));
+                if (band == 1)
+                    return x.high >= 0.001f ? raise(20, 49)
+                                            : Act(PokerAction::Bet, Between(rand, 30, 59, bb));
                 return open(l.a1, l.b1);
             }
             if (r < l.second) return open(l.a2, l.b2);
@@ -313,7 +353,8 @@ PokerDecision OmahaPostflopDecision(const PokerTableState& t, int seat, double w
     }
     case 6:
         if (d <= bb / 2 || d <= x.own + q / 20) return r < 10 ? raise(1, 4) : call();
-        if ((d <= 2 * bb || d <= x.own + q / 5) && x.own < 5 * bb) return r < 10 ? raise(1, 4) : callOr(75, -1);
+        if ((d <= 2 * bb || d <= x.own + q / 5) && x.own < 5 * bb)
+            return r < 10 ? raise(1, 4) : callOr(75, -1);
         if (d <= x.own + q / 2) return r < 11 ? raise(1, 4) : callOr(16, 21);
         if (d <= x.own + q) return callOr(5, 10);
         return fold();
