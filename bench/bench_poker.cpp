@@ -25,6 +25,17 @@ std::vector<int> Deck(unsigned seed) {
     return deck;
 }
 
+// Shuffled decks prepared before the timing, so a benchmark times only the estimate.
+const std::vector<std::vector<int>>& Decks() {
+    static const std::vector<std::vector<int>> decks = [] {
+        std::vector<std::vector<int>> out;
+        for (unsigned seed = 1; seed <= 64; ++seed)
+            out.push_back(Deck(seed));
+        return out;
+    }();
+    return decks;
+}
+
 // Random seven-card hands, one after the other.
 void Evaluate7Random(benchmark::State& state) {
     constexpr int kHands = 1 << 16;
@@ -87,9 +98,9 @@ BENCHMARK(Evaluate7AllHands)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The Hold'em flop: 47 unseen cards (a big blind below 0.02 leaves the whole deck in the list).
 template <bool Literal> void HoldemFlop(benchmark::State& state) {
-    unsigned seed = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
-        const auto deck = Deck(++seed);
+        const auto& deck = Decks()[next++ % Decks().size()];
         const PokerHand hand{0, deck[0], deck[1], deck[2], deck[3], deck[4]};
         int w = 0, t = 0, l = 0;
         if (Literal)
@@ -98,14 +109,15 @@ template <bool Literal> void HoldemFlop(benchmark::State& state) {
             HoldemFlopEquity(&deck[5], 47, hand, w, t, l);
         benchmark::DoNotOptimize(w);
     }
+    state.SetItemsProcessed(state.iterations() * 1081 * 990); // deals judged
 }
 BENCHMARK(HoldemFlop<false>)->Name("HoldemFlop47")->Unit(benchmark::kMillisecond);
 BENCHMARK(HoldemFlop<true>)->Name("HoldemFlop47Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 template <bool Literal> void HoldemTurn(benchmark::State& state) {
-    unsigned seed = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
-        const auto deck = Deck(++seed);
+        const auto& deck = Decks()[next++ % Decks().size()];
         const PokerHand hand{0, deck[0], deck[1], deck[2], deck[3], deck[4], deck[5]};
         int w = 0, t = 0, l = 0;
         if (Literal)
@@ -119,9 +131,9 @@ BENCHMARK(HoldemTurn<false>)->Name("HoldemTurn46")->Unit(benchmark::kMillisecond
 BENCHMARK(HoldemTurn<true>)->Name("HoldemTurn46Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 template <bool Literal> void HoldemRiver(benchmark::State& state) {
-    unsigned seed = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
-        const auto deck = Deck(++seed);
+        const auto& deck = Decks()[next++ % Decks().size()];
         const PokerHand hand{0, deck[0], deck[1], deck[2], deck[3], deck[4], deck[5], deck[6]};
         int w = 0, t = 0, l = 0;
         if (Literal)
@@ -130,15 +142,16 @@ template <bool Literal> void HoldemRiver(benchmark::State& state) {
             HoldemRiverEquity(&deck[7], 45, hand, w, t, l);
         benchmark::DoNotOptimize(w);
     }
+    state.SetItemsProcessed(state.iterations() * 45 * 44 / 2); // the opponents' seven-card hands
 }
-BENCHMARK(HoldemRiver<false>)->Name("HoldemRiver45")->Unit(benchmark::kMillisecond);
+BENCHMARK(HoldemRiver<false>)->Name("HoldemRiver45")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HoldemRiver<true>)->Name("HoldemRiver45Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Omaha at k = 2: the pre-flop list of 42 cards, the flop's limit of 33, the turn's and river's 38.
 template <bool Literal> void OmahaPreflop(benchmark::State& state) {
-    unsigned seed = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
-        const auto deck = Deck(++seed);
+        const auto& deck = Decks()[next++ % Decks().size()];
         const double v = Literal ? literal::OmahaAverageScore(&deck[0], &deck[4], 42)
                                  : OmahaAverageScore(&deck[0], &deck[4], 42);
         benchmark::DoNotOptimize(v);
@@ -148,9 +161,9 @@ BENCHMARK(OmahaPreflop<false>)->Name("OmahaPreflop42")->Unit(benchmark::kMillise
 BENCHMARK(OmahaPreflop<true>)->Name("OmahaPreflop42Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 template <bool Literal> void OmahaFlop(benchmark::State& state) {
-    unsigned seed = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
-        const auto deck = Deck(++seed);
+        const auto& deck = Decks()[next++ % Decks().size()];
         const double v = Literal ? literal::OmahaFlopEquityOn(&deck[0], &deck[4], &deck[7], 33, 4)
                                  : OmahaFlopEquityOn(&deck[0], &deck[4], &deck[7], 33, 4);
         benchmark::DoNotOptimize(v);
@@ -160,9 +173,9 @@ BENCHMARK(OmahaFlop<false>)->Name("OmahaFlop33")->Unit(benchmark::kMillisecond);
 BENCHMARK(OmahaFlop<true>)->Name("OmahaFlop33Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 template <bool Literal> void OmahaTurn(benchmark::State& state) {
-    unsigned seed = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
-        const auto deck = Deck(++seed);
+        const auto& deck = Decks()[next++ % Decks().size()];
         const double v = Literal ? literal::OmahaTurnEquityOn(&deck[0], &deck[4], &deck[8], 38, 6)
                                  : OmahaTurnEquityOn(&deck[0], &deck[4], &deck[8], 38, 6);
         benchmark::DoNotOptimize(v);
@@ -172,9 +185,9 @@ BENCHMARK(OmahaTurn<false>)->Name("OmahaTurn38")->Unit(benchmark::kMillisecond);
 BENCHMARK(OmahaTurn<true>)->Name("OmahaTurn38Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 template <bool Literal> void OmahaRiver(benchmark::State& state) {
-    unsigned seed = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
-        const auto deck = Deck(++seed);
+        const auto& deck = Decks()[next++ % Decks().size()];
         const double v = Literal ? literal::OmahaRiverEquityOn(&deck[0], &deck[4], &deck[9], 38, 8)
                                  : OmahaRiverEquityOn(&deck[0], &deck[4], &deck[9], 38, 8);
         benchmark::DoNotOptimize(v);

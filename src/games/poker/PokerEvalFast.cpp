@@ -228,6 +228,14 @@ const Tables* BuildTables() {
     return t;
 }
 
+HandValue Tables::FlushValue7(std::uint32_t flushBits, const int* seven) const {
+    const int suit = (__builtin_ctz(flushBits) >> 2) + 1;
+    unsigned mask = 0;
+    for (int i = 0; i < 7; ++i)
+        if (seven[i] / 100 == suit) mask |= 1u << (seven[i] % 100 - 2);
+    return flushValue[mask];
+}
+
 std::uint32_t JudgeKey(int category, const int* rankCount, int straightLow, int straightFlushLow,
                        int flushTopRanks) {
     auto mask = [&](auto holds) {

@@ -69,17 +69,14 @@ struct Tables {
         if (const std::uint32_t f = FlushBits(suitSum)) return flushValue[(bits >> FlushShift(f)) & 0x1FFF];
         return value7[hash7.Slot(rankSum)];
     }
-    // Seven cards from the packed sum; a flush reads the cards again for its suit's ranks.
+    // Seven cards from the packed sum; a flush (one hand in thirty) reads the cards again for its
+    // suit's ranks, out of line so the common path stays short.
     HandValue Value7(std::uint64_t packedSum, const int* seven) const {
-        if (const std::uint32_t f = FlushBits(static_cast<std::uint32_t>(packedSum >> 32))) {
-            const int suit = (__builtin_ctz(f) >> 2) + 1;
-            unsigned mask = 0;
-            for (int i = 0; i < 7; ++i)
-                if (seven[i] / 100 == suit) mask |= 1u << (seven[i] % 100 - 2);
-            return flushValue[mask];
-        }
+        if (const std::uint32_t f = FlushBits(static_cast<std::uint32_t>(packedSum >> 32))) [[unlikely]]
+            return FlushValue7(f, seven);
         return value7[hash7.Slot(static_cast<std::uint32_t>(packedSum))];
     }
+    __attribute__((noinline)) HandValue FlushValue7(std::uint32_t flushBits, const int* seven) const;
     HandValue Value5(std::uint32_t rankSum, std::uint32_t suitSum, std::uint64_t bits) const {
         if (const std::uint32_t f = FlushBits(suitSum)) return flushValue[(bits >> FlushShift(f)) & 0x1FFF];
         return value5[hash5.Slot(rankSum)];
