@@ -68,6 +68,7 @@ bool Pump(const std::function<bool()>& done, int ms = 60000) {
 // one write per move (`perMessage`) or one per read.
 int RunRelay(bool perMessage) {
     QTcpServer listener;
+    listener.setListenBacklogSize(4096); // as the server's: all the clients connect at once
     if (!listener.listen(QHostAddress::LocalHost, 0)) return 1;
     std::vector<QTcpSocket*> all(100000, nullptr);
     QObject::connect(&listener, &QTcpServer::newConnection, [&] {
@@ -203,8 +204,12 @@ int RunLoad(quint16 port, int first, int count, bool server) {
         for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
             if (clients[i + 1]->moves < kRounds || clients[i + 2]->moves < kRounds) return false;
         return true;
-    });
-    std::printf(all ? "done\n" : "late\n");
+    }, 120000);
+    // With the moves that arrived, so that a relay too slow to deliver all in time still has a rate.
+    qint64 arrived = 0;
+    for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
+        arrived += std::min<qint64>(clients[i + 1]->moves, kRounds) + std::min<qint64>(clients[i + 2]->moves, kRounds);
+    std::printf("%s %lld\n", all ? "done" : "late", static_cast<long long>(arrived));
     std::fflush(stdout);
     return 0;
 }
@@ -337,7 +342,9 @@ quint16 StartChild(QProcess& p, const QString& program, const QStringList& args)
     return m.hasMatch() ? static_cast<quint16>(m.captured(1).toUInt()) : 0;
 }
 
-bool WaitLine(QProcess& p, const QByteArray& start, int ms) {
+// True when the line that begins with `start` came; a "late" line ends the wait too. `line` gets
+// whichever came.
+bool WaitLine(QProcess& p, const QByteArray& start, int ms, QByteArray* line = nullptr) {
     QElapsedTimer t;
     t.start();
     QByteArray out;
@@ -345,6 +352,7 @@ bool WaitLine(QProcess& p, const QByteArray& start, int ms) {
         if (!p.canReadLine() && !p.waitForReadyRead(std::max<qint64>(1, ms - t.elapsed()))) continue;
         while (p.canReadLine()) {
             out = p.readLine();
+            if (line) *line = out.trimmed();
             if (out.startsWith(start)) return true;
             if (out.startsWith("late")) return false;
         }
@@ -356,6 +364,7 @@ struct Figures {
     double rate = 0;   // messages delivered per second
     long rss = 0;      // KiB
     double cpu = 0;    // the server's share of one core during the measure
+    bool all = false;  // every move arrived in time (else the rate is of those that did)
 };
 
 // `n` clients in `loads` processes against the server at `port` (process `pid`).
@@ -379,13 +388,18 @@ Figures Measure(quint16 port, qint64 pid, int n, int loads, bool server) {
     t.start();
     for (auto& p : load) p->write("go\n");
     bool all = true;
-    for (auto& p : load) all = WaitLine(*p, "done", 120000) && all;
+    qint64 arrived = 0;
+    for (auto& p : load) {
+        QByteArray line;
+        all = WaitLine(*p, "done", 150000, &line) && all;
+        arrived += line.split(' ').value(1).toLongLong();
+    }
     const double seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
     const long cpu1 = CpuTicks(pid);
     f.rss = RssKiB(pid);
     f.cpu = static_cast<double>(cpu1 - cpu0) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
-    if (!all) std::fprintf(stderr, "not every move arrived in time\n");
-    f.rate = all ? static_cast<double>(per / 3 * loads) * 2 * kRounds / seconds : 0.0;
+    f.all = all;
+    f.rate = static_cast<double>(arrived) / seconds;
     for (auto& p : load) {
         p->closeWriteChannel();
         if (!p->waitForFinished(10000)) p->kill();
@@ -432,7 +446,8 @@ int main(int argc, char** argv) {
                                   {QByteArray(which) == "naive relay" ? "--naive-relay" : "--minimal-relay"});
             }
             const Figures f = Measure(port, p.processId(), n, loads, server);
-            std::printf("%-8d %-16s %14.0f %12ld %9.0f%%\n", n, which, f.rate, f.rss, f.cpu * 100);
+            std::printf("%-8d %-16s %14.0f %12ld %9.0f%%%s\n", n, which, f.rate, f.rss, f.cpu * 100,
+                        f.all ? "" : "  (not all arrived in 2 minutes: the rate of those that did)");
             std::fflush(stdout);
             if (server) ours = f.rate;
             else if (QByteArray(which) == "naive relay") naive = f.rate;

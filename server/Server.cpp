@@ -77,6 +77,10 @@ Server::~Server() {
 }
 
 bool Server::Listen(const QHostAddress& address, quint16 port, QString* error) {
+    // Qt's default queue of 50 loses connections that come in a burst (the kernel drops the
+    // handshake's last step while the queue is full): thousands of clients connect at once after
+    // a restart. The kernel caps it at its own maximum.
+    m_listener.setListenBacklogSize(4096);
     if (m_listener.listen(address, port)) return true;
     if (error) *error = m_listener.errorString();
     return false;

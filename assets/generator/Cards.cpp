@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QTransform>
 
 #include <array>
 #include <cmath>
@@ -74,7 +75,6 @@ struct BackColour {
     QRgb rgb;
 };
 
-// Picture k + 8 is bridge's second pack: the same pattern in the companion colour.
 constexpr std::array<BackColour, 8> kBackColours{{
     {"Blue", 0x1f4fa0},
     {"Red", 0xb01e23},
@@ -85,7 +85,6 @@ constexpr std::array<BackColour, 8> kBackColours{{
     {"Teal", 0x137a7f},
     {"Brown", 0x7a4a1c},
 }};
-constexpr std::array<int, 8> kCompanion{1, 0, 3, 2, 5, 4, 7, 6};
 
 enum class BackPattern { Lattice, Argyle };
 
@@ -158,16 +157,17 @@ QImage DrawBack(BackPattern pattern, QColor colour) {
     return img;
 }
 
+// Picture k + 8 is back k lying crosswise (80 x 57): bridge draws the opponents' tricks with it.
+QImage Sideways(const QImage& upright) { return upright.transformed(QTransform().rotate(90)); }
+
 bool MakeBackSet(const QString& folder, const QString& name, BackPattern pattern) {
     if (!MakeDir(folder)) return false;
     QByteArray config = "cards-name=" + name.toUtf8() + "\ncards-count=" + QByteArray::number(8) + "\n";
     for (int k = 1; k <= 8; ++k) {
         const BackColour& own = kBackColours[std::size_t(k - 1)];
-        const BackColour& companion = kBackColours[std::size_t(kCompanion[std::size_t(k - 1)])];
-        if (!WriteGif(DrawBack(pattern, QColor::fromRgb(own.rgb)),
-                      folder + "/" + QString::number(k) + ".gif") ||
-            !WriteGif(DrawBack(pattern, QColor::fromRgb(companion.rgb)),
-                      folder + "/" + QString::number(k + 8) + ".gif"))
+        const QImage back = DrawBack(pattern, QColor::fromRgb(own.rgb));
+        if (!WriteGif(back, folder + "/" + QString::number(k) + ".gif") ||
+            !WriteGif(Sideways(back), folder + "/" + QString::number(k + 8) + ".gif"))
             return false;
         config += "card" + QByteArray::number(k) + "=" + own.name + "\n";
     }

@@ -599,7 +599,8 @@ bool MakeFlags(const QString& root) {
     return true;
 }
 
-// The extra-time icon: two green bars on light yellow in a grey frame, 20 x 20.
+// The extra-time icon, the pause button of the card tables (bitmap 368): two green bars on light
+// yellow in a grey frame, 20 x 20.
 QImage DrawExtraTime() {
     QImage img = Canvas(20, 20, QColor(255, 255, 225));
     QPainter p(&img);
@@ -619,7 +620,8 @@ QImage DrawExtraTime() {
 
 bool MakeTablePictures(const QString& root) {
     if (!MakeSkins(root) || !MakeEmoticons(root) || !MakeFlags(root) || !MakeDir(root + "/files/res") ||
-        !WriteGif(DrawExtraTime(), root + "/files/res/368.gif") ||
+        !WriteGif(DrawExtraTime(), root + "/files/res/368.gif") || !MakeDir(root + "/files/bitmaps") ||
+        !WritePng(DrawExtraTime(), root + "/files/bitmaps/368.png") ||
         !WriteGif(DrawFrame(), root + "/files/frame.gif") || !WriteFastForm(root + "/files/frame.gif"))
         return false;
     for (int piece = 0; piece < 3; ++piece) {

@@ -85,9 +85,15 @@ void CPlenvoView::ShowInfoBar(bool show, bool remember) {
         // Always docked at the right: a bar shown where it was last hidden would be off the screen.
         frame->DockControlBar(&bar);
         frame->ShowControlBar(&bar, true);
-        // At its present left and top: the table and the dialogs over it do not move.
-        if (screenW > s * 11)
+        // At its present left and top, so that the table and the dialogs over it do not move;
+        // only a window that would then run past the screen's right edge moves left, just enough
+        // (a window centred for the table alone does).
+        if (screenW > s * 11) {
             frame->SetClientSize(s * 1024 / 100 + m_InfoBarWidth, s * 740 / 100 + m_ChatBarRoom, true);
+            const CRect outer = frame->GetWindowRect();
+            if (outer.right > screenW)
+                frame->MoveWindow(std::max(0, screenW - outer.Width()), outer.top, outer.Width(), outer.Height());
+        }
     } else if (!show && visible) {
         frame->ShowControlBar(&frame->InfoBar(), false);
         if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100, s * 740 / 100 + m_ChatBarRoom, true);

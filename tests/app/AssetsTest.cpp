@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTransform>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,20 +62,20 @@ std::vector<Picture> ExpectedPictures() {
         const int count =
             ConfigValue(ReadConfig(ProgramFolder() + "files/cards/" + set + "/config"), "cards-count=")
                 .toInt();
-        // Bridge draws its second pack with picture k + 8.
-        for (int k = 1; k <= count; ++k)
-            for (int number : {k, k + 8})
-                pictures.push_back({"files/cards/" + set + "/" + QString::number(number) + ".gif",
-                                    "GIF",
-                                    {57, 80},
-                                    true,
-                                    {28, 40}});
+        // Picture k + 8 is back k lying crosswise: bridge's tricks of the opponents.
+        for (int k = 1; k <= count; ++k) {
+            pictures.push_back(
+                {"files/cards/" + set + "/" + QString::number(k) + ".gif", "GIF", {57, 80}, true, {28, 40}});
+            pictures.push_back(
+                {"files/cards/" + set + "/" + QString::number(k + 8) + ".gif", "GIF", {80, 57}, true, {40, 28}});
+        }
     }
     for (int id : {395, 229, 313, 228, 231, 312})
         pictures.push_back(
             {"files/cursors/" + QString::number(id) + ".png", "PNG", {32, 32}, true, {-1, -1}});
     pictures.push_back({"files/poker/chips/1.gif", "GIF", {40, 40}, true, {20, 20}});
     pictures.push_back({"files/icons/128.png", "PNG", {64, 64}, true, {32, 40}});
+    pictures.push_back({"files/bitmaps/368.png", "PNG", {20, 20}, false, {10, 10}}); // the pause button
     for (int id : {324, 325, 326}) // the START button
         pictures.push_back({"files/bitmaps/" + QString::number(id) + ".png", "PNG", {40, 15}, false, {20, 7}});
     return pictures;
@@ -110,6 +112,30 @@ TEST(Assets, EveryPictureDecodesAtItsSize) {
         }
         if (p.opaque.x() >= 0) {
             EXPECT_EQ(qAlpha(img.pixel(p.opaque)), 255);
+        }
+    }
+}
+
+// Bridge's crosswise back is the upright back of the same number turned a quarter turn.
+TEST(Assets, CrosswiseBackIsTheUprightBackTurned) {
+    for (const QString& set : CardSets("back_")) {
+        const QString dir = ProgramFolder() + "files/cards/" + set + "/";
+        for (int k : {1, 8}) {
+            SCOPED_TRACE((set + " " + QString::number(k)).toStdString());
+            QImage upright, crosswise;
+            ASSERT_TRUE(upright.load(dir + QString::number(k) + ".gif"));
+            ASSERT_TRUE(crosswise.load(dir + QString::number(k + 8) + ".gif"));
+            ASSERT_EQ(crosswise.size(), upright.size().transposed());
+            const QImage turned = upright.transformed(QTransform().rotate(90));
+            int differing = 0;
+            for (int y = 0; y < turned.height(); ++y)
+                for (int x = 0; x < turned.width(); ++x) {
+                    const QRgb a = turned.pixel(x, y), b = crosswise.pixel(x, y);
+                    if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 24 ||
+                        qAlpha(a) != qAlpha(b))
+                        ++differing;
+                }
+            EXPECT_LT(differing, 20);
         }
     }
 }

@@ -12,8 +12,10 @@
 namespace {
 
 // Bids play their code + 2 (Pass 0 to Redouble 8), Belote plays 1, the announcements 11, 12, 13,
-// 16, 17, 18 and 24.
-constexpr int kVoices[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18, 24};
+// 16, 17, 18 and 24; a bridge bid 20 + strain * 10 + level (31 one club .. 77 seven no trumps).
+constexpr int kVoices[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 16, 17, 18, 24, 31, 32, 33, 34,
+                           35, 36, 37, 41, 42, 43, 44, 45, 46, 47, 51, 52, 53, 54, 55, 56, 57, 61, 62, 63, 64,
+                           65, 66, 67, 71, 72, 73, 74, 75, 76, 77};
 
 TEST(Voices, EnglishHasEveryBeloteVoiceInBothVariantsAndSides) {
 #ifndef MG_VOICES

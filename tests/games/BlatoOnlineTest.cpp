@@ -141,6 +141,31 @@ TEST_F(BlatoWire, AnExchangeThatOvertakesItsContractIsTakenOnceTheContractIs) {
     EXPECT_EQ(Reports(), 1u);
 }
 
+// The dealer exchanges after the draws; a client that makes them on a later step of its own
+// keeps the pair until then and takes it on the drawn hands (taken at once, the card the dealer
+// drew was still in seat 1's hand: "talon exchange out of range", then the card not found).
+TEST_F(BlatoWire, AnExchangeThatOvertakesTheDrawsIsTakenOnceTheyAreMade) {
+    game->m_Dealer = 2;
+    game->m_Contract = game->m_Announcement = 3;
+    game->m_Phase = -15;
+    game->m_PrevBalance = {0, 0, 2, 0};
+    game->m_Hand[1] = 414;
+    game->m_Hand[17] = 402;
+    game->m_Hand[18] = 305;
+    game->m_Hand[49] = 206;
+    game->m_DrawRequest[2][4][1] = 1; // the dealer draws a spade from seat 1
+    game->m_DrawRequestsKnown = {false, true, true, true};
+    Feed("$|e|414|206|$|e|-|-|");
+    EXPECT_EQ(game->m_Exchange[0].first, 0);
+    EXPECT_FALSE(game->m_TalonExchangeReceived);
+    game->ExecuteDrawRequestsOnline();
+    EXPECT_EQ(game->m_Hand[17], 414);
+    EXPECT_EQ(game->m_Hand[1], 402);
+    EXPECT_EQ(game->m_Exchange[0], (std::pair<int, int>{414, 206}));
+    EXPECT_TRUE(game->m_TalonExchangeReceived);
+    EXPECT_EQ(Reports(), 0u);
+}
+
 TEST_F(BlatoWire, HostileValuesChangeNothingAndAreReported) {
     game->m_Dealer = 2;
     game->m_Contract = 3;

@@ -326,11 +326,11 @@ public:
         log.push_back("book");
     }
     std::string ScoreLine() const override { return std::to_string(total1) + " : " + std::to_string(total2); }
-    void ShowDealResult() override { log.push_back("sheet"); }
+    void ShowScoredDeal() override { log.push_back("sheet"); }
     bool GameOver() override { return total1 >= 10 || total2 >= 10; }
     void DealGoesOn() override { log.push_back("next deal"); }
     std::string StatisticsKey() const override { return "FakeStats"; }
-    std::string StatisticsEntry(std::int64_t) const override { return "entry " + ScoreLine(); }
+    std::string StatisticsLine(std::int64_t) const override { return "entry " + ScoreLine(); }
     std::string WinnerText(bool& won) const override {
         won = total1 > total2;
         return won ? "you won" : "they won";

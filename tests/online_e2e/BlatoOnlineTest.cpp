@@ -11,12 +11,7 @@ namespace {
 using road::OnlineRoad;
 using road::Peer;
 
-// At the speed menu's quickest: under load, the watcher at the quicker test pace falls out of
-// step with the host (a race between its dealing and the messages that overtake it, still open).
-class BlatoRoad : public OnlineRoad {
-protected:
-    BlatoRoad() { pace = 100; }
-};
+using BlatoRoad = OnlineRoad;
 
 // The diagnostic lines the peer's game gave for refused messages.
 bool Reported(const Peer& p, const std::string& text) {
@@ -29,8 +24,8 @@ bool Reported(const Peer& p, const std::string& text) {
 const road::RoadGame kBlato{"blato", "358", "blato", "expect-watcher Guest1", false, true};
 
 TEST_F(BlatoRoad, HostPlayerAndWatcherPlayAWholeGameAndAgreeOnEveryDeal) {
-    stepMs = 780000;
-    peerMs = 800000;
+    stepMs = 300000;
+    peerMs = 360000;
     TableRun run;
     ASSERT_TRUE(PlayTable(kBlato, 9, run));
     const std::vector<std::string>& seen = run.seen;
@@ -60,8 +55,8 @@ TEST_F(BlatoRoad, HostPlayerAndWatcherPlayAWholeGameAndAgreeOnEveryDeal) {
 }
 
 TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
-    stepMs = 380000;
-    peerMs = 400000;
+    stepMs = 150000;
+    peerMs = 180000;
     // After the first deal, in the pause before the second. What the server relays from the
     // player reaches the host and the watcher; what only the host may send reaches the others
     // only from the host; a watcher's messages, and fields too long or naming no seat, go nowhere.

@@ -168,7 +168,6 @@ protected:
                             "--total-ms", QString::number(peerMs)};
         // MG_PEER_PACE sets the peers' step timer pace (percent; the peer's own otherwise).
         if (qEnvironmentVariableIsSet("MG_PEER_PACE")) args << "--pace" << qEnvironmentVariable("MG_PEER_PACE");
-        else if (pace > 0) args << "--pace" << QString::number(pace);
         p->process->setArguments(args << file);
         p->process->setStandardErrorFile(dir.filePath(QString::fromStdString(name) + ".log"));
         p->process->start();
@@ -231,8 +230,6 @@ protected:
     QProcess server;
     int port = 0;
     int stepMs = kStepMs, peerMs = kPeerMs;
-    // The peers' step timer pace in percent (0: the peer's own quick test pace).
-    int pace = 0;
     std::vector<std::unique_ptr<Peer>> peers;
 };
 

@@ -392,33 +392,44 @@ TEST_F(MenuTest, InformationBarDocksAtTheRightWheneverItShows) {
     EXPECT_EQ(platform::GetProfileInt("Options", "bidd" + view->GameId, 9), 0);
 }
 
-TEST_F(MenuTest, TheFrameGrowsForTheInformationBarInPlaceAndTheBarCoversNoneOfTheTable) {
+TEST_F(MenuTest, TheFrameGrowsForTheInformationBarInPlaceOnItsScreenAndTheBarCoversNoneOfTheTable) {
     Start("Belot4");
     testkit::Facts().screenW = 1280;
     frame->SetClientSize(1024, 740);
     frame->ShowWindow(SW_SHOW);
     testkit::ProcessEvents();
-    // Placed near the right edge of its screen, as a centred window is for the wider frame.
-    const CRect before = frame->GetWindowRect();
-    frame->MoveWindow(before.left + 150, before.top + 20, before.Width(), before.Height());
-    testkit::ProcessEvents();
-    const CPoint place = frame->GetWindowRect().TopLeft();
-    const CRect table = view->GetWindowRect();
+    const CSize outer = frame->GetWindowRect().Size();
+    // Room for the bar at its right; then centred for the table alone, as a new window is, where
+    // growing in place would run 38 pixels past a 1280-wide screen.
+    for (const int left : {40, (1280 - outer.cx) / 2}) {
+        frame->MoveWindow(left, 20, outer.cx, outer.cy);
+        testkit::ProcessEvents();
+        const CPoint place = frame->GetWindowRect().TopLeft();
+        const CRect table = view->GetWindowRect();
+        const CPoint inFrame = table.TopLeft() - place;
 
-    view->OnBidding();
-    testkit::ProcessEvents();
-    ASSERT_TRUE(view->IsInfoBarVisible());
-    EXPECT_EQ(frame->GetClientRect().Size(), CSize(1190, 740));
-    EXPECT_EQ(frame->GetWindowRect().TopLeft(), place) << "the frame grows at its left and top";
-    EXPECT_EQ(view->GetWindowRect(), table) << "the table neither moves nor shrinks";
-    const CRect bar = frame->InfoBar().GetWindowRect();
-    EXPECT_GE(bar.left, table.right) << "the bar covers none of the table";
-    EXPECT_EQ(bar.Width(), 166);
+        view->OnBidding();
+        testkit::ProcessEvents();
+        ASSERT_TRUE(view->IsInfoBarVisible()) << left;
+        EXPECT_EQ(frame->GetClientRect().Size(), CSize(1190, 740)) << left;
+        const CRect grown = frame->GetWindowRect();
+        EXPECT_LE(grown.right, 1280) << left << ": the window stays on its screen";
+        EXPECT_EQ(grown.top, place.y) << left;
+        if (place.x + grown.Width() <= 1280) EXPECT_EQ(grown.left, place.x) << left << ": it grows at its left";
+        else EXPECT_EQ(grown.right, 1280) << left << ": it moves left just enough";
+        const CRect now = view->GetWindowRect();
+        EXPECT_EQ(now.Size(), table.Size()) << left << ": the table neither shrinks nor grows";
+        EXPECT_EQ(now.TopLeft() - grown.TopLeft(), inFrame) << left << ": the table keeps its place in the window";
+        const CRect bar = frame->InfoBar().GetWindowRect();
+        EXPECT_GE(bar.left, now.right) << left << ": the bar covers none of the table";
+        EXPECT_LE(bar.right, grown.right) << left;
+        EXPECT_EQ(bar.Width(), 166) << left;
 
-    view->OnBidding();
-    testkit::ProcessEvents();
-    EXPECT_EQ(frame->GetWindowRect().TopLeft(), place);
-    EXPECT_EQ(view->GetWindowRect(), table);
+        view->OnBidding();
+        testkit::ProcessEvents();
+        EXPECT_EQ(frame->GetWindowRect().TopLeft(), grown.TopLeft()) << left;
+        EXPECT_EQ(view->GetWindowRect().Size(), table.Size()) << left;
+    }
 }
 
 TEST_F(MenuTest, IgnoreListStoresCheckedNamesAndTellsTheServer) {

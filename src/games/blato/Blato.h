@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,10 @@
 #include "dialogs/DlgObiaviavaneBla.h"
 #include "dialogs/DlgRezultatBlato.h"
 #include "games/GameHost.h"
+#include "games/table/GameEnd.h"
+#include "games/table/Messages.h"
+#include "games/table/Seating.h"
+#include "games/table/TableState.h"
 #include "view/GameEntry.h"
 
 class CDialog;
@@ -50,7 +55,12 @@ inline bool IsPlainCard(int code) { return code / 100 >= 1 && code / 100 <= 4 &&
 int Quota(int dealer, int seat);
 } // namespace blato
 
-class CBlato : public CGameEntry, public CGameHost::HoverAreas {
+class CBlato : public CGameEntry,
+               public CGameHost::HoverAreas,
+               public table::MessageGame,
+               public table::TableStateGame,
+               public table::DealEndGame,
+               public table::WaitingSeats {
 public:
     explicit CBlato(int gameLength = 15);
     ~CBlato() override;
@@ -155,7 +165,7 @@ public:
     void SetCardPicture(int code, int slot);
     void AssignCardPictures(bool trumpCoded);
     int RunDialog(CDialog& dialog);
-    int RunBox(const std::string& text, bool question);
+    int RunBox(const std::string& text, bool question) override;
     void Log(const std::string& line) const;
     void SetTimer(unsigned timer);
     void Invalidate(const CRect& r, bool erase);
@@ -261,13 +271,38 @@ public:
     void EndDeal();
     bool IsGameOver() const;
     int GetPlace() const;
-    void SendScoreHistory(int seat);
+    void SendScoreHistory(int seat) override;
     void SendUsedAnnouncements(int seat);
+    // The kit's end of a deal and of a game (WinnerText, RunBox and SendScoreHistory serve too).
+    void SendTableText(const std::string& text) override { SendGame(text); }
+    bool StartMarkDue() const override;
+    void SetStartMarkSent() override { m_StartReported = true; }
+    void BookDeal() override;
+    std::string ScoreLine() const override;
+    void ShowScoredDeal() override;
+    bool GameOver() override { return IsGameOver(); }
+    void DealGoesOn() override;
+    std::string StatisticsKey() const override;
+    std::string StatisticsLine(std::int64_t utcSeconds) const override { return StatisticsRecord(utcSeconds); }
+    std::string WinnerMark(bool won) const override { return IntToStr(GetPlace()); }
+    void OnGameOver(bool won) override;
+    std::string ZeroScoreLine() const override { return "0 : 0 : 0"; }
+    void OnRetire(bool online) override;
+    void RestartMatch() override { ResetGame(); }
+    // The kit's seating of the persons waiting for seats 2 and 3.
+    int LastWaitingSeat() const override { return 3; }
+    bool IsWaiting(int seat) const override { return m_SeatTakeover[static_cast<std::size_t>(seat)]; }
+    std::string WaitingName(int seat) const override { return m_TakeoverName[static_cast<std::size_t>(seat)]; }
+    void ClearWaiting(int seat) override {
+        m_SeatTakeover[static_cast<std::size_t>(seat)] = false;
+        m_TakeoverName[static_cast<std::size_t>(seat)].clear();
+    }
+    void SetSeatReady(int seat, bool ready) override { m_SeatReady[static_cast<std::size_t>(seat)] = ready; }
     void ResetGame();
     void InvalidateScoreLine();
     void ShowScoreSheet() override;
     std::string StatisticsRecord(std::int64_t localSeconds) const;
-    std::string WinnerText(bool& won) const;
+    std::string WinnerText(bool& won) const override;
     int Total(int seat) const;
     void RecordDeal();
     // Seeds the computer-play memory from the dealt hands.
@@ -283,6 +318,14 @@ public:
     void InvalidateNameAreas();
     bool OnGameMessage(std::string letter) override;
     bool KnowsGameMessage(const std::string& letter) const override;
+    // The kit's message frame: the letters, the report words, each letter taken.
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override { return "Blato "; }
+    std::string MissedTag() const override { return "bla"; }
+    void ReportGameMessage(const std::string& text) override { ReportToServer(text); }
+    void OnLetter(char letter, table::FieldReader& in) override;
     void SetSeatPerson(int seat, bool person) override;
     void CopySeatNames() override;
     // A received field, whole (an over-long one is refused, never cut into the next).
@@ -294,6 +337,9 @@ public:
     void OnDealtCard();
     void OnExchangePair();
     void TakeExchangePair(const std::string& given, const std::string& taken);
+    // The dealer's exchange that came before its hand was final (the contract still queued, or
+    // the draws not yet made here), taken now.
+    void TakePendingExchange();
     void OnPlayerLeft();
     void OnTakeoverRequest();
     void OnTakeoverAnswer();
@@ -308,6 +354,24 @@ public:
     void SendTableState(int n);
     void ApplyTableState(const std::string& record);
     std::string TableStateRecord() const;
+    // The kit's table-state frame: the record read into m_Staged, then applied.
+    struct StagedState {
+        std::string names[4];
+        int phase = 0, contract = 0, tricks = 0, deals = 0, onTurn = 0, leader = 0, dealer = 0;
+        std::array<int, 4> table{};
+        int led = 0, second = 0, third = 0, winner = 0, moving = 0, bidStep = 0;
+        std::array<int, 4> prev{}, balance{};
+        bool dealing = false, cardMoving = false, pending = false, received = false;
+        std::array<bool, 4> known{};
+        std::array<int, 53> hand{};
+        std::array<CPoint, 53> pos{};
+        std::vector<std::array<int, 3>> rows;
+    };
+    StagedState m_Staged;
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ClearTableForState() override;
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override;
 
     // ---- computer card choice and announcement (BlatoComputer.cpp) -------------------------------
     int ComputerCardTrumps(int seat, int contract);

@@ -231,10 +231,9 @@ void CBlato::ApplyQueuedAnnouncement(int dealer) {
         SortHands(1);
         AssignCardPictures(true);
     }
-    // The dealer's exchange that came before the contract, now in its coding.
-    std::vector<std::pair<std::string, std::string>> pending;
-    pending.swap(m_PendingExchange);
-    for (const auto& [given, taken] : pending) TakeExchangePair(given, taken);
+    // The dealer's exchange that came before the contract, now in its coding, unless the draws
+    // are still to come.
+    if (m_Phase != -15) TakePendingExchange();
 }
 
 void CBlato::ClientAnnouncement() {

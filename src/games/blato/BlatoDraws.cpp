@@ -84,6 +84,7 @@ void CBlato::ExecuteDrawRequestsOnline() {
     if (m_PrevBalance[1] < 0 && (m_TableCreator || !m_Watching)) ShowCardsDrawnFromYou();
     ExecuteDrawRequests();
     m_DrawBusy = false;
+    TakePendingExchange();
 }
 
 void CBlato::SendDrawRequests(int seat) {

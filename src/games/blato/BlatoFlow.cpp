@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "games/blato/Blato.h"
+#include "games/table/Flight.h"
 
 namespace {
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
@@ -90,18 +91,10 @@ void CBlato::GameFlowStep() {
     }
 
     // One animation step.
-    if (m_Moving) {
-        const int slot = m_MoveItem;
-        const CPoint before = m_ItemPos[U(slot)];
-        StepMove(!m_Dealing);
-        const CPoint after = m_ItemPos[U(slot)];
-        Invalidate(CRect(before.x, before.y, before.x + m_CardWidth, before.y + m_CardHeight), false);
-        Invalidate(CRect(after.x, after.y, after.x + m_CardWidth, after.y + m_CardHeight), false);
-        // A card that came while this one flew follows as soon as it lands, not a card-release
-        // time later: else a watcher falls further behind with every trick, and the next deal
-        // sweeps away the last cards it still holds.
-        if (!m_Moving) PlayQueuedCard();
-    }
+    // A card that came while this one flew follows as soon as it lands, not a card-release time
+    // later: else a watcher falls further behind with every trick, and the next deal sweeps away
+    // the last cards it still holds.
+    if (table::StepFlight(*this, !m_Dealing, [this](const CRect& r) { Invalidate(r, false); })) PlayQueuedCard();
 
     // The next card of the deal.
     if (m_Dealing && !m_Moving && m_Phase < 2 && m_Phase != -15 && m_Phase != -10) {

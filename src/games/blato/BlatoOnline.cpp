@@ -18,19 +18,11 @@ constexpr std::size_t kUserName = 20; // a user name as the server knows it
 
 using table::NamePlate;
 
-// The separators a letter needs in the buffer before its fields are read; -1 for a letter that
-// is not this game's.
-int SeparatorsOf(char l) {
-    switch (l) {
-    case 'h': case 'i': case 'n': case 't': return 0;
-    case 'e': case 's': return 2;
-    case 'j': case 'p': case 'r': return 3;
-    case 'm': return 4;
-    case 'a': case 'b': case 'c': case 'd': case 'f': case 'g': case 'k': case 'l': case 'o': case 'q': case 'u':
-    case 'v': return 1;
-    default: return -1;
-    }
-}
+// The separators each letter needs in the buffer before its fields are read.
+constexpr table::Letter kLetters[] = {
+    {'a', 1}, {'b', 1}, {'c', 1}, {'d', 1}, {'e', 2}, {'f', 1}, {'g', 1}, {'h', 0}, {'i', 0}, {'j', 3}, {'k', 1},
+    {'l', 1}, {'m', 4}, {'n', 0}, {'o', 1}, {'p', 3}, {'q', 1}, {'r', 3}, {'s', 2}, {'t', 0}, {'u', 1}, {'v', 1},
+};
 
 } // namespace
 
@@ -46,24 +38,7 @@ void CBlato::ReportToServer(const std::string& text) {
 
 bool CBlato::IsCardCode(int code) { return blato::IsPlainCard(code) || (code >= 1002 && code <= 1014); }
 
-std::optional<int> CBlato::WholeNumber(const std::string& s, int lo, int hi) {
-    if (s.empty() || s.size() > 11) return std::nullopt;
-    std::size_t i = 0;
-    bool negative = false;
-    if (s[0] == '-' && lo < 0) {
-        negative = true;
-        i = 1;
-    }
-    if (i >= s.size()) return std::nullopt;
-    long long v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return std::nullopt;
-        v = v * 10 + (s[i] - '0');
-    }
-    if (negative) v = -v;
-    if (v < lo || v > hi) return std::nullopt;
-    return static_cast<int>(v);
-}
+std::optional<int> CBlato::WholeNumber(const std::string& s, int lo, int hi) { return table::WholeNumber(s, lo, hi); }
 
 std::optional<std::string> CBlato::ReadField(std::size_t maxLength) {
     if (!m_pView) return std::nullopt;
@@ -132,20 +107,14 @@ void CBlato::InvalidateNameAreas() {
     }
 }
 
-bool CBlato::KnowsGameMessage(const std::string& letter) const {
-    return letter.size() == 1 && SeparatorsOf(letter[0]) >= 0;
-}
+std::span<const table::Letter> CBlato::GameLetters() const { return kLetters; }
 
-bool CBlato::OnGameMessage(std::string letter) {
-    if (!m_pView) return true;
+bool CBlato::KnowsGameMessage(const std::string& letter) const { return table::KnowsLetter(*this, letter); }
+
+bool CBlato::OnGameMessage(std::string letter) { return table::ReceiveGameMessage(m_pView, *this, letter); }
+
+void CBlato::OnLetter(char l, table::FieldReader& in) {
     CGameHost& v = *m_pView;
-    const char l = letter.size() == 1 ? letter[0] : '\0';
-    const int needed = SeparatorsOf(l);
-    if (needed < 0) {
-        ReportToServer("Izpusnato e saobshtenie!bla : " + CBelot::Quoted(letter));
-        return true;
-    }
-    if (needed > 0 && !v.IsMessageComplete(needed, "$|" + letter + "|")) return false;
     const CRect pauseText(628, 473, 780, 505);
     switch (l) {
     case 'a': OnSeatName(); break;
@@ -268,7 +237,6 @@ bool CBlato::OnGameMessage(std::string letter) {
     }
     default: break;
     }
-    return true;
 }
 
 void CBlato::OnSeatName() {
@@ -355,8 +323,10 @@ void CBlato::OnExchangePair() {
     const auto given = ReadField(4), taken = ReadField(4);
     if (!given || !taken) return;
     // The dealer's cards are coded in the contract's trumps: a client still dealing has the contract
-    // in its queue and its hands still plain, so what comes meanwhile waits for the contract.
-    if (HasMessage2() || !m_PendingExchange.empty()) {
+    // in its queue and its hands still plain, so what comes meanwhile waits for the contract. The
+    // dealer exchanges after the draws, which this client makes on its own step: a card the dealer
+    // drew is in his hand here only once they are made.
+    if (HasMessage2() || m_Phase == -15 || !m_PendingExchange.empty()) {
         if (m_PendingExchange.size() < m_Exchange.size() + 1)
             m_PendingExchange.emplace_back(*given, *taken);
         else
@@ -365,6 +335,12 @@ void CBlato::OnExchangePair() {
         return;
     }
     TakeExchangePair(*given, *taken);
+}
+
+void CBlato::TakePendingExchange() {
+    std::vector<std::pair<std::string, std::string>> pending;
+    pending.swap(m_PendingExchange);
+    for (const auto& [given, taken] : pending) TakeExchangePair(given, taken);
 }
 
 void CBlato::TakeExchangePair(const std::string& given, const std::string& taken) {

@@ -147,25 +147,21 @@ std::string CBlato::WinnerText(bool& won) const {
     return Tr("The game profit") + " " + m_Name[2] + " " + Tr("and") + " " + m_Name[3];
 }
 
-void CBlato::EndDeal() {
-    if (m_Watching) {
-        InvalidateScoreLine();
-        m_TurnCountdown = m_TurnLimit;
-        return;
-    }
-    m_TurnCountdown = m_TurnLimit;
-    if (m_Online && m_DealNumber == 1 && !m_StartReported) {
-        SendGame("L");
-        m_StartReported = true;
-    }
+bool CBlato::StartMarkDue() const { return m_DealNumber == 1 && !m_StartReported; }
+
+void CBlato::BookDeal() {
     RecordDeal();
     CDlgORezultat& sheet = m_MatchResultDlg;
     m_MatchResultOpen = true;
     for (int s = 1; s <= 3; ++s) sheet.m_strNames[s] = m_Name[U(s)];
     sheet.m_nMode = 3;
-    const std::string totals = IntToStr(Total(1)) + " : " + IntToStr(Total(2)) + " : " + IntToStr(Total(3));
-    if (m_Online) SendGame("X|" + totals);
-    Log("totals " + totals);
+}
+
+std::string CBlato::ScoreLine() const { return IntToStr(Total(1)) + " : " + IntToStr(Total(2)) + " : " + IntToStr(Total(3)); }
+
+void CBlato::ShowScoredDeal() {
+    CDlgORezultat& sheet = m_MatchResultDlg;
+    Log("totals " + ScoreLine());
     if (sheet.IsModalRunning()) {
         sheet.m_List.DeleteAllItems();
         sheet.FillDealList();
@@ -173,54 +169,45 @@ void CBlato::EndDeal() {
         RunDialog(sheet);
     }
     m_MatchResultOpen = false;
+}
 
-    if (!IsGameOver()) {
-        if (m_Local) NewDeal(false);
-    } else {
-        AppendStatisticsEntry(std::string(kStatisticsKey), StatisticsRecord(platform::System().UtcSeconds()));
-        bool won = true;
-        const std::string text = WinnerText(won);
-        if (won) ++sheet.m_nWon;
-        else ++sheet.m_nLost;
-        Log("game over: " + text);
-        if (m_Online) SendGame("$|n|" + IntToStr(GetPlace()) + "|" + totals);
-        RunBox(text, false);
-        if (m_Online) SendGame("X|0 : 0 : 0");
-        if (RunBox(Tr("New Game"), true) == IDOK) {
-            ResetGame();
-        } else if (m_Online) {
-            if (m_pView) m_pView->LeaveTable();
+void CBlato::DealGoesOn() {
+    if (m_Local) NewDeal(false);
+}
+
+std::string CBlato::StatisticsKey() const { return std::string(kStatisticsKey); }
+
+void CBlato::OnGameOver(bool won) {
+    CDlgORezultat& sheet = m_MatchResultDlg;
+    if (won) ++sheet.m_nWon;
+    else ++sheet.m_nLost;
+    bool unused = true;
+    Log("game over: " + WinnerText(unused));
+}
+
+void CBlato::OnRetire(bool online) {
+    // The view retires this game once the step has returned; nothing here touches it after.
+    if (!online) m_SelectGamePending = true;
+}
+
+void CBlato::EndDeal() {
+    if (m_Watching) {
+        InvalidateScoreLine();
+        m_TurnCountdown = m_TurnLimit;
+        return;
+    }
+    m_TurnCountdown = m_TurnLimit;
+    if (table::EndDeal(*this, m_pView, *this) == table::DealEnd::Retired) {
+        if (m_Online) {
             InvalidateScoreLine();
             m_TurnCountdown = m_TurnLimit;
-            return;
-        } else {
-            // The view retires this game once the step has returned; nothing here touches it after.
-            m_SelectGamePending = true;
-            if (m_pView) m_pView->OnSelectGame();
-            return;
         }
+        return;
     }
     if (m_Online) {
         m_Phase = 6;
         if (m_TableCreator) {
-            for (int s = 2; s <= 3; ++s) {
-                if (!m_SeatTakeover[U(s)]) continue;
-                m_Name[U(s)] = m_TakeoverName[U(s)];
-                m_ShowInfo[U(s)] = false;
-                if (m_pView) m_pView->OnSeatPlayerChanged(s);
-                m_SeatPerson[U(s)] = true;
-                m_SeatReady[U(s)] = true;
-                SendScoreHistory(s);
-                SendGame("$|v|" + IntToStr(s));
-                const CPoint n = m_NamePos[U(s)];
-                Invalidate(CRect(n.x - 3, n.y - 3, n.x + 120, n.y + 23), true);
-            }
-            for (int s = 2; s <= 3; ++s) {
-                if (!m_SeatTakeover[U(s)]) continue;
-                SendGame("$|w|" + IntToStr(s) + "|" + m_TakeoverName[U(s)]);
-                m_SeatTakeover[U(s)] = false;
-                m_TakeoverName[U(s)].clear();
-            }
+            table::SeatWaitingPersons(*this, m_pView, *this);
             if (m_WatchersPresent) SendScoreHistory(1);
         }
     }

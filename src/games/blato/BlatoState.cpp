@@ -7,36 +7,11 @@
 
 #include "games/belote/Belot.h"
 #include "games/blato/Blato.h"
+#include "games/table/TableState.h"
 
 namespace {
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
-class Items {
-public:
-    explicit Items(const std::string& text) : m_rest(text) {}
-    // The next value; nullopt once the record is used up.
-    std::optional<std::string> Next() {
-        const std::size_t q = m_rest.find('?');
-        if (q == std::string::npos) return std::nullopt;
-        std::string v = m_rest.substr(0, q);
-        m_rest.erase(0, q + 1);
-        return v;
-    }
-    std::optional<int> Number(int lo, int hi) {
-        const auto v = Next();
-        if (!v) return std::nullopt;
-        return CBlato::WholeNumber(*v, lo, hi);
-    }
-    std::optional<bool> Flag() {
-        const auto v = Next();
-        if (!v || (*v != "0" && *v != "1")) return std::nullopt;
-        return *v == "1";
-    }
-
-private:
-    std::string m_rest;
-};
 
 bool IsPhase(int p) { return p == -15 || p == -10 || (p >= 0 && p <= 7); }
 
@@ -75,91 +50,72 @@ std::string CBlato::TableStateRecord() const {
 
 void CBlato::SendTableState(int n) { SendGame("$|z|" + IntToStr(n) + "|" + TableStateRecord()); }
 
-void CBlato::ApplyTableState(const std::string& record) {
-    // Everything is read and checked before anything changes: a bad record leaves the table alone.
-    Items it(record);
-    struct State {
-        std::string names[4];
-        int phase = 0, contract = 0, tricks = 0, deals = 0, onTurn = 0, leader = 0, dealer = 0;
-        std::array<int, 4> table{};
-        int led = 0, second = 0, third = 0, winner = 0, moving = 0, bidStep = 0;
-        std::array<int, 4> prev{}, balance{};
-        bool dealing = false, cardMoving = false, pending = false, received = false;
-        std::array<bool, 4> known{};
-        std::array<int, 53> hand{};
-        std::array<CPoint, 53> pos{};
-        std::vector<std::array<int, 3>> rows;
-    } st;
-    bool ok = true;
-    const auto need = [&](const auto& v) {
-        if (!v) ok = false;
-        return v.value_or(typename std::remove_cvref_t<decltype(v)>::value_type{});
-    };
-    for (int s = 1; s <= 3 && ok; ++s) {
-        const auto raw = it.Next();
-        const std::string name = raw ? CBelot::CleanName(*raw) : std::string();
-        if (!raw || name != *raw) ok = false;
-        st.names[s] = name;
-    }
-    if (ok) st.phase = need(it.Number(-15, 7));
-    if (ok && !IsPhase(st.phase)) ok = false;
-    if (ok) {
-        st.contract = need(it.Number(0, 5));
-        st.tricks = need(it.Number(0, 16));
-        st.deals = need(it.Number(0, 100000));
-        st.onTurn = need(it.Number(0, 3));
-        st.leader = need(it.Number(0, 3));
-        st.dealer = need(it.Number(1, 3));
-        for (int s = 1; s <= 3; ++s) st.table[U(s)] = need(it.Number(0, 1014));
-        st.led = need(it.Number(0, 1014));
-        st.second = need(it.Number(0, 1014));
-        st.third = need(it.Number(0, 1014));
-        st.winner = need(it.Number(0, 3));
-        st.moving = need(it.Number(0, 55));
-        st.bidStep = need(it.Number(0, 3));
-        for (int s = 1; s <= 3; ++s) st.prev[U(s)] = need(it.Number(-8, 13));
-        for (int s = 1; s <= 3; ++s) st.balance[U(s)] = need(it.Number(-8, 13));
-        st.dealing = need(it.Flag());
-        st.cardMoving = need(it.Flag());
-        st.pending = need(it.Flag());
-        st.received = need(it.Flag());
-        for (int s = 1; s <= 3; ++s) st.known[U(s)] = need(it.Flag());
-        for (int slot = 1; slot <= 52 && ok; ++slot) {
-            st.hand[U(slot)] = need(it.Number(0, 1014));
-            const int x = need(it.Number(-200, 1000)), y = need(it.Number(-200, 1000));
-            st.pos[U(slot)] = CPoint(x, y);
-        }
-        for (int c : st.table)
-            if (c != 0 && !IsCardCode(c)) ok = false;
-        for (int c : {st.led, st.second, st.third})
-            if (c != 0 && !IsCardCode(c)) ok = false;
-        // The cards in the slots are each one card of the pack, at most once.
-        std::array<bool, 1015> seen{};
-        for (int slot = 1; slot <= 52 && ok; ++slot) {
-            int c = st.hand[U(slot)];
-            if (c == 0) continue;
-            if (!IsCardCode(c)) ok = false;
-            if (c > 1000) c = st.contract >= 1 && st.contract <= 4 ? st.contract * 100 + c % 100 : 0;
-            if (c == 0 || seen[U(c)]) ok = false;
-            else seen[U(c)] = true;
-        }
-        const int rows = need(it.Number(0, CDlgORezultat::kMaxSlots));
-        for (int i = 0; i < rows && ok; ++i) {
-            std::array<int, 3> row{};
-            for (int s = 0; s < 3; ++s) row[U(s)] = need(it.Number(-8, 13));
-            st.rows.push_back(row);
-        }
-    }
-    if (!ok) {
-        ReportToServer("Blato table state refused");
-        return;
-    }
+void CBlato::ApplyTableState(const std::string& record) { table::TakeTableState(*this, *this, record); }
 
+bool CBlato::StageTableState(table::StateItems& it, std::string& why) {
+    // Everything is read and checked before anything changes: a bad record leaves the table alone.
+    StagedState& st = m_Staged;
+    st = StagedState{};
+    for (int s = 1; s <= 3 && it.Good(); ++s) st.names[s] = it.NeedName();
+    if (it.Good()) st.phase = it.NeedNumber(-15, 7);
+    it.Require(IsPhase(st.phase));
+    if (!it.Good()) return false;
+    st.contract = it.NeedNumber(0, 5);
+    st.tricks = it.NeedNumber(0, 16);
+    st.deals = it.NeedNumber(0, 100000);
+    st.onTurn = it.NeedNumber(0, 3);
+    st.leader = it.NeedNumber(0, 3);
+    st.dealer = it.NeedNumber(1, 3);
+    for (int s = 1; s <= 3; ++s) st.table[U(s)] = it.NeedNumber(0, 1014);
+    st.led = it.NeedNumber(0, 1014);
+    st.second = it.NeedNumber(0, 1014);
+    st.third = it.NeedNumber(0, 1014);
+    st.winner = it.NeedNumber(0, 3);
+    st.moving = it.NeedNumber(0, 55);
+    st.bidStep = it.NeedNumber(0, 3);
+    for (int s = 1; s <= 3; ++s) st.prev[U(s)] = it.NeedNumber(-8, 13);
+    for (int s = 1; s <= 3; ++s) st.balance[U(s)] = it.NeedNumber(-8, 13);
+    st.dealing = it.NeedFlag();
+    st.cardMoving = it.NeedFlag();
+    st.pending = it.NeedFlag();
+    st.received = it.NeedFlag();
+    for (int s = 1; s <= 3; ++s) st.known[U(s)] = it.NeedFlag();
+    for (int slot = 1; slot <= 52 && it.Good(); ++slot) {
+        st.hand[U(slot)] = it.NeedNumber(0, 1014);
+        const int x = it.NeedNumber(-200, 1000), y = it.NeedNumber(-200, 1000);
+        st.pos[U(slot)] = CPoint(x, y);
+    }
+    for (int c : st.table) it.Require(c == 0 || IsCardCode(c));
+    for (int c : {st.led, st.second, st.third}) it.Require(c == 0 || IsCardCode(c));
+    // The cards in the slots are each one card of the pack, at most once.
+    std::array<bool, 1015> seen{};
+    for (int slot = 1; slot <= 52 && it.Good(); ++slot) {
+        int c = st.hand[U(slot)];
+        if (c == 0) continue;
+        it.Require(IsCardCode(c));
+        if (c > 1000) c = st.contract >= 1 && st.contract <= 4 ? st.contract * 100 + c % 100 : 0;
+        it.Require(c != 0 && !seen[U(c)]);
+        if (c != 0) seen[U(c)] = true;
+    }
+    const int rows = it.Good() ? it.NeedNumber(0, CDlgORezultat::kMaxSlots) : 0;
+    for (int i = 0; i < rows && it.Good(); ++i) {
+        std::array<int, 3> row{};
+        for (int s = 0; s < 3; ++s) row[U(s)] = it.NeedNumber(-8, 13);
+        st.rows.push_back(row);
+    }
+    return it.Good();
+}
+
+void CBlato::ClearTableForState() {
     OnLButtonDown(CPoint(0, 0));
     NewDeal(false);
-    // The state replaces whatever the queues held from before.
-    ClearMessages();
-    ClearMessages2();
+}
+
+void CBlato::RefuseTableState(const std::string& why) { ReportToServer("Blato table state refused"); }
+
+void CBlato::ApplyStagedState() {
+    const StagedState& st = m_Staged;
+    // The queues are empty by now: the state replaces whatever they held from before.
     if (!st.names[1].empty()) m_Name[1] = st.names[1];
     m_Name[2] = st.names[2];
     m_Name[3] = st.names[3];

@@ -194,6 +194,13 @@ public:
     // ---- drawing (BridgeDraw.cpp) --------------------------------------------------------------
     void Draw(CDC* dc) override;
     void DrawScorePanel(CDC* dc);
+    bool IsVulnerableSeat(int seat) const;
+    // Every hidden card shows its back: a watcher of a tournament table until the hands are shown.
+    bool HandFacesHidden() const;
+    // The order the hand slots are painted in, each covering the ones before: every seat ascending,
+    // the dummy last once it is down.
+    std::array<int, 52> HandDrawOrder() const;
+    std::string ScorePanelText() const;
     // ---- end drawing
 
     // ---- input and the turn clock (BridgeInput.cpp) -------------------------------------------
@@ -206,6 +213,24 @@ public:
     void AskPlayerCall();
     void TurnClockTick() override;
     void DrawTurnCountdown(CDC* dc);
+    // Seat 2, 3 or 4 is a person or about to be one, or this client is not the host.
+    bool OtherPersonAtTable() const;
+    // The user plays a card now (his own hand, or the partner's as the dummy) / calls now (the box
+    // is open).
+    bool UserCardTurn() const;
+    bool UserBidTurn() const;
+    // The slot a click at the point plays (0: none): each seat's top card whole first, then every
+    // slot by its click rectangle; SlotUnder is the card there, playable or not.
+    int ClickedSlot(CPoint p) const;
+    int SlotUnder(CPoint p) const;
+    // Empties the seats' chat texts and repaints where they stood (a click, a snapshot).
+    void ClearSeatTexts();
+    CGameHost::HoverCursor HoverBeforeCommon(CPoint p) override;
+    bool ExtraTimeReady() const override;
+    CPicture& PauseButtonPicture();
+    bool m_ClockRedraw = false; // the countdown is shown: the next tick repaints it
+    CPicture m_PauseButton;     // bitmap 368
+    bool m_PauseButtonLoaded = false;
     // ---- end input
 
     // ---- end of deal and scoring (BridgeEnd.cpp) ----------------------------------------------

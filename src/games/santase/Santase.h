@@ -19,7 +19,9 @@
 #include "app/MyToolTipCtrl.h"
 #include "dialogs/DlgRezultatSantase.h"
 #include "games/GameHost.h"
+#include "games/table/GameEnd.h"
 #include "games/table/Messages.h"
+#include "games/table/Seating.h"
 #include "games/table/TableState.h"
 #include "view/GameEntry.h"
 
@@ -44,7 +46,9 @@ std::array<int, 3> DealGamePoints(int points1, int points2, int closedBy, bool n
 class CSantase : public CGameEntry,
                  public CGameHost::HoverAreas,
                  public table::MessageGame,
-                 public table::TableStateGame {
+                 public table::TableStateGame,
+                 public table::DealEndGame,
+                 public table::WaitingSeats {
 public:
     CSantase();
     ~CSantase() override;
@@ -181,6 +185,37 @@ public:
     void SendGamePoints();
     // The statistics record of a finished game, at the time given (UTC seconds).
     std::string StatisticsText(std::int64_t utcSeconds) const;
+    // The game points of the finished deal go on the result.
+    void BookGamePoints();
+    // The kit's end of a deal and of a game, and its seating of the waiting person.
+    void SendTableText(const std::string& text) override { SendGame(text); }
+    bool StartMarkDue() const override;
+    void SetStartMarkSent() override { m_StartReported = true; }
+    void BookDeal() override { BookGamePoints(); }
+    std::string ScoreLine() const override;
+    void ShowScoredDeal() override;
+    bool GameOver() override;
+    void DealGoesOn() override;
+    std::string StatisticsKey() const override;
+    std::string StatisticsLine(std::int64_t utcSeconds) const override { return StatisticsText(utcSeconds); }
+    std::string WinnerText(bool& won) const override;
+    void OnGameOver(bool won) override { m_DlgRezultat.m_nDealPoints1 = m_DlgRezultat.m_nDealPoints2 = 0; }
+    bool ZeroLineFirst() const override { return false; }
+    std::string ZeroScoreLine() const override { return "0 : 0"; }
+    int RunBox(const std::string& text, bool question) override;
+    void RestartMatch() override;
+    int LastWaitingSeat() const override { return 2; }
+    bool IsWaiting(int seat) const override { return seat == 2 && m_SeatTakeover[2]; }
+    std::string WaitingName(int seat) const override { return m_TakeoverName[2]; }
+    void ClearWaiting(int seat) override {
+        m_SeatTakeover[2] = false;
+        m_TakeoverName[2].clear();
+    }
+    void SetSeatReady(int seat, bool ready) override { m_SeatReady[2] = ready; }
+    void OnSeatTaken(int seat) override { m_DlgRezultat.m_strName2 = m_Name[2]; }
+    void SendScoreHistory(int seat) override { SendGamePoints(); }
+    std::string SeatedMessage(int seat) const override { return "$|v"; }
+    bool AnnouncesSeating() const override { return false; }
 
     // ---- computer play (SantaseComputer.cpp) ----------------------------------------------------
     int ChooseCard(int seat);

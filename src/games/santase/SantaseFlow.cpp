@@ -1,6 +1,7 @@
 // The timer steps of a Schnapsen deal: dealing, the exchange and the draws, closing each trick,
 // gathering it, the host's next online deal and the turn clock.
 #include "games/santase/Santase.h"
+#include "games/table/Flight.h"
 
 namespace {
 constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
@@ -140,13 +141,7 @@ void CSantase::FlowBlock() {
         RearmTimer(CGameHost::kGatherTimer);
     }
     // f. One step of the moving card.
-    if (m_Moving) {
-        const int slot = m_MoveItem >= 0 && m_MoveItem < santase::kSlots ? m_MoveItem : 0;
-        const CRect before = cardRect(slot);
-        StepMove(!m_Dealing);
-        InvalidateTable(before, false);
-        InvalidateTable(cardRect(slot), false);
-    }
+    table::StepFlight(*this, !m_Dealing, [this](const CRect& r) { InvalidateTable(r, false); });
     // g. Dealing.
     if (m_Dealing && !m_Moving && m_Phase < 2) {
         const int slot = NextDealSlot();

@@ -16,7 +16,7 @@ table::DealEnd table::EndDeal(CMain& game, CGameHost* host, DealEndGame& hooks) 
     }
     hooks.BookDeal();
     send("X|" + hooks.ScoreLine());
-    hooks.ShowDealResult();
+    hooks.ShowScoredDeal();
     if (!hooks.GameOver()) {
         hooks.DealGoesOn();
         return DealEnd::NextDeal;
@@ -28,12 +28,14 @@ table::DealEnd table::EndGame(CMain& game, CGameHost* host, DealEndGame& hooks) 
     const auto send = [&](const std::string& text) {
         if (game.m_Online) hooks.SendTableText(text);
     };
-    AppendStatisticsEntry(hooks.StatisticsKey(), hooks.StatisticsEntry(platform::System().UtcSeconds()));
+    AppendStatisticsEntry(hooks.StatisticsKey(), hooks.StatisticsLine(platform::System().UtcSeconds()));
     bool won = true;
     const std::string winner = hooks.WinnerText(won);
-    hooks.OnGameOver(won);
-    send("$|n|" + hooks.WinnerMark(won) + "|" + hooks.ScoreLine());
-    hooks.RunBox(winner, false);
+    if (!winner.empty()) {
+        hooks.OnGameOver(won);
+        send("$|n|" + hooks.WinnerMark(won) + "|" + hooks.ScoreLine());
+        hooks.RunBox(winner, false);
+    }
     const bool zeroFirst = hooks.ZeroLineFirst();
     if (zeroFirst) send("X|" + hooks.ZeroScoreLine());
     if (hooks.RunBox(CMain::Tr("New Game"), true) != IDOK) {

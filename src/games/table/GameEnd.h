@@ -14,7 +14,7 @@ class CGameHost;
 namespace table {
 
 // The game's side. The kit calls them in this order: StartMarkDue, BookDeal, ScoreLine,
-// ShowDealResult, GameOver; then DealGoesOn, or the game-over hooks.
+// ShowScoredDeal, GameOver; then DealGoesOn, or the game-over hooks.
 class DealEndGame {
 public:
     virtual ~DealEndGame() = default;
@@ -30,7 +30,7 @@ public:
     // The totals as sent after "X|" ("t1 : t2", "t1 : t2 : t3").
     virtual std::string ScoreLine() const = 0;
     // The sheet or the deal's result: run, or refreshed where it is already up.
-    virtual void ShowDealResult() = 0;
+    virtual void ShowScoredDeal() = 0;
     // Whether this deal ends the game; a game whose rules keep it going may say why in a box here.
     virtual bool GameOver() = 0;
     // The game goes on: a local table deals the next deal now (online the host's flow does).
@@ -38,8 +38,9 @@ public:
     // ---- the end of a game ----
     // The statistics entry (key, and the entry line written at this time).
     virtual std::string StatisticsKey() const = 0;
-    virtual std::string StatisticsEntry(std::int64_t utcSeconds) const = 0;
-    // Who won, for the winner box (`won`: seat 1 or its side won) and the table's "$|n|<mark>|".
+    virtual std::string StatisticsLine(std::int64_t utcSeconds) const = 0;
+    // Who won, for the winner box (`won`: seat 1 or its side won) and the table's "$|n|<mark>|";
+    // empty where nobody alone won (no counters, no "$|n|", no box).
     virtual std::string WinnerText(bool& won) const = 0;
     virtual std::string WinnerMark(bool won) const { return won ? "1" : "0"; }
     // After the statistics, before "$|n|": the game's own counters (the sheet's won and lost).

@@ -1,0 +1,201 @@
+// Poker hand evaluation: seven-card evaluations per second (random hands from a prepared pool, and
+// every seven-card hand of the deck walked as the estimators walk their lists), and each win-chance
+// estimator at its largest list, fast and literal (the literal forms are the tests' oracle).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
+
+#include "games/poker/PokerEval.h"
+#include "games/poker/PokerTables.h"
+
+namespace {
+
+using namespace poker;
+
+std::vector<int> Deck(unsigned seed) {
+    std::vector<int> deck;
+    for (int s = 1; s <= 4; ++s)
+        for (int r = 2; r <= 14; ++r)
+            deck.push_back(s * 100 + r);
+    std::mt19937 rng(seed);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    return deck;
+}
+
+// Shuffled decks prepared before the timing, so a benchmark times only the estimate.
+const std::vector<std::vector<int>>& Decks() {
+    static const std::vector<std::vector<int>> decks = [] {
+        std::vector<std::vector<int>> out;
+        for (unsigned seed = 1; seed <= 64; ++seed)
+            out.push_back(Deck(seed));
+        return out;
+    }();
+    return decks;
+}
+
+// Random seven-card hands, one after the other.
+void Evaluate7Random(benchmark::State& state) {
+    constexpr int kHands = 1 << 16;
+    std::vector<int> pool;
+    std::mt19937 rng(1);
+    for (int h = 0; h < kHands; ++h) {
+        const auto deck = Deck(static_cast<unsigned>(rng()));
+        pool.insert(pool.end(), deck.begin(), deck.begin() + 7);
+    }
+    Evaluate7(pool.data());
+    std::uint32_t sum = 0;
+    for (auto _ : state) {
+        for (int h = 0; h < kHands; ++h)
+            sum += Evaluate7(&pool[static_cast<std::size_t>(h) * 7]);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kHands);
+}
+BENCHMARK(Evaluate7Random)->Unit(benchmark::kMillisecond);
+
+// All C(52, 7) hands, the card keys summed as the enumerations sum them (five cards fixed, two
+// varying).
+void Evaluate7AllHands(benchmark::State& state) {
+    const fast::Tables& t = fast::GetTables();
+    std::array<fast::CardKeys, 52> keys;
+    for (int c = 0; c < 52; ++c)
+        keys[static_cast<std::size_t>(c)] = t.card[(c / 13 + 1) * 100 + c % 13 + 2];
+    long long hands = 0;
+    std::uint32_t sum = 0;
+    for (auto _ : state) {
+        hands = 0;
+        for (int a = 0; a < 52; ++a)
+            for (int b = a + 1; b < 52; ++b)
+                for (int c = b + 1; c < 52; ++c)
+                    for (int d = c + 1; d < 52; ++d)
+                        for (int e = d + 1; e < 52; ++e) {
+                            const auto& ka = keys[a];
+                            const auto& kb = keys[b];
+                            const auto& kc = keys[c];
+                            const auto& kd = keys[d];
+                            const auto& ke = keys[e];
+                            const std::uint32_t r5 = ka.rank + kb.rank + kc.rank + kd.rank + ke.rank;
+                            const std::uint32_t s5 = ka.suit + kb.suit + kc.suit + kd.suit + ke.suit;
+                            const std::uint64_t b5 = ka.bit | kb.bit | kc.bit | kd.bit | ke.bit;
+                            for (int f = e + 1; f < 52; ++f) {
+                                const auto& kf = keys[f];
+                                for (int g = f + 1; g < 52; ++g) {
+                                    const auto& kg = keys[g];
+                                    sum += t.Value7(r5 + kf.rank + kg.rank, s5 + kf.suit + kg.suit,
+                                                    b5 | kf.bit | kg.bit);
+                                }
+                                hands += 51 - f;
+                            }
+                        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * hands);
+}
+BENCHMARK(Evaluate7AllHands)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The Hold'em flop: 47 unseen cards (a big blind below 0.02 leaves the whole deck in the list).
+template <bool Literal> void HoldemFlop(benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& deck = Decks()[next++ % Decks().size()];
+        const PokerHand hand{0, deck[0], deck[1], deck[2], deck[3], deck[4]};
+        int w = 0, t = 0, l = 0;
+        if (Literal)
+            literal::HoldemFlopEquity(&deck[5], 47, hand, w, t, l);
+        else
+            HoldemFlopEquity(&deck[5], 47, hand, w, t, l);
+        benchmark::DoNotOptimize(w);
+    }
+    state.SetItemsProcessed(state.iterations() * 1081 * 990); // deals judged
+}
+BENCHMARK(HoldemFlop<false>)->Name("HoldemFlop47")->Unit(benchmark::kMillisecond);
+BENCHMARK(HoldemFlop<true>)->Name("HoldemFlop47Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+template <bool Literal> void HoldemTurn(benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& deck = Decks()[next++ % Decks().size()];
+        const PokerHand hand{0, deck[0], deck[1], deck[2], deck[3], deck[4], deck[5]};
+        int w = 0, t = 0, l = 0;
+        if (Literal)
+            literal::HoldemTurnEquity(&deck[6], 46, hand, w, t, l);
+        else
+            HoldemTurnEquity(&deck[6], 46, hand, w, t, l);
+        benchmark::DoNotOptimize(w);
+    }
+}
+BENCHMARK(HoldemTurn<false>)->Name("HoldemTurn46")->Unit(benchmark::kMillisecond);
+BENCHMARK(HoldemTurn<true>)->Name("HoldemTurn46Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+template <bool Literal> void HoldemRiver(benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& deck = Decks()[next++ % Decks().size()];
+        const PokerHand hand{0, deck[0], deck[1], deck[2], deck[3], deck[4], deck[5], deck[6]};
+        int w = 0, t = 0, l = 0;
+        if (Literal)
+            literal::HoldemRiverEquity(&deck[7], 45, hand, w, t, l);
+        else
+            HoldemRiverEquity(&deck[7], 45, hand, w, t, l);
+        benchmark::DoNotOptimize(w);
+    }
+    state.SetItemsProcessed(state.iterations() * 45 * 44 / 2); // the opponents' seven-card hands
+}
+BENCHMARK(HoldemRiver<false>)->Name("HoldemRiver45")->Unit(benchmark::kMicrosecond);
+BENCHMARK(HoldemRiver<true>)->Name("HoldemRiver45Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Omaha at k = 2: the pre-flop list of 42 cards, the flop's limit of 33, the turn's and river's 38.
+template <bool Literal> void OmahaPreflop(benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& deck = Decks()[next++ % Decks().size()];
+        const double v = Literal ? literal::OmahaAverageScore(&deck[0], &deck[4], 42)
+                                 : OmahaAverageScore(&deck[0], &deck[4], 42);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(OmahaPreflop<false>)->Name("OmahaPreflop42")->Unit(benchmark::kMillisecond);
+BENCHMARK(OmahaPreflop<true>)->Name("OmahaPreflop42Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+template <bool Literal> void OmahaFlop(benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& deck = Decks()[next++ % Decks().size()];
+        const double v = Literal ? literal::OmahaFlopEquityOn(&deck[0], &deck[4], &deck[7], 33, 4)
+                                 : OmahaFlopEquityOn(&deck[0], &deck[4], &deck[7], 33, 4);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(OmahaFlop<false>)->Name("OmahaFlop33")->Unit(benchmark::kMillisecond);
+BENCHMARK(OmahaFlop<true>)->Name("OmahaFlop33Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+template <bool Literal> void OmahaTurn(benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& deck = Decks()[next++ % Decks().size()];
+        const double v = Literal ? literal::OmahaTurnEquityOn(&deck[0], &deck[4], &deck[8], 38, 6)
+                                 : OmahaTurnEquityOn(&deck[0], &deck[4], &deck[8], 38, 6);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(OmahaTurn<false>)->Name("OmahaTurn38")->Unit(benchmark::kMillisecond);
+BENCHMARK(OmahaTurn<true>)->Name("OmahaTurn38Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+template <bool Literal> void OmahaRiver(benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& deck = Decks()[next++ % Decks().size()];
+        const double v = Literal ? literal::OmahaRiverEquityOn(&deck[0], &deck[4], &deck[9], 38, 8)
+                                 : OmahaRiverEquityOn(&deck[0], &deck[4], &deck[9], 38, 8);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(OmahaRiver<false>)->Name("OmahaRiver38")->Unit(benchmark::kMillisecond);
+BENCHMARK(OmahaRiver<true>)->Name("OmahaRiver38Literal")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();
