@@ -27,7 +27,9 @@ void Report(benchmark::State& state, std::vector<double>& us) {
     state.counters["decisions"] = static_cast<double>(us.size());
 }
 
-double Since(Clock::time_point t0) { return std::chrono::duration<double, std::micro>(Clock::now() - t0).count(); }
+double Since(Clock::time_point t0) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
 
 // The engine alone, watching, so that the computer may call for seat 1 as well.
 class Engine : public BridgeEngine {
@@ -37,7 +39,8 @@ public:
         std::vector<int> cards(52);
         std::iota(cards.begin(), cards.end(), 0);
         rnd::Shuffle(cards.begin(), cards.end());
-        for (int& c : cards) c = (c / 13 + 1) * 100 + c % 13 + 2;
+        for (int& c : cards)
+            c = (c / 13 + 1) * 100 + c % 13 + 2;
         SetHands(cards.data());
         NewAuction(dealer);
         m_phase = 2;
@@ -124,13 +127,14 @@ void DealsOfFourComputers(benchmark::State& state) {
             g.BiddingStep();
             g.PlayStep();
             const int seat = g.m_SeatOnTurn;
-            if (!g.m_Moving && !g.m_trickFullPause && (g.m_Phase == 4 || g.m_Phase == 6) && g.UserPlaysSeat(seat) &&
-                g.m_tableCard[seat] == 0)
+            if (!g.m_Moving && !g.m_trickFullPause && (g.m_Phase == 4 || g.m_Phase == 6) &&
+                g.UserPlaysSeat(seat) && g.m_tableCard[seat] == 0)
                 g.ComputerPlayCard(seat);
             g.GatherStep();
         }
     }
-    state.counters["deals_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["deals_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(DealsOfFourComputers)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

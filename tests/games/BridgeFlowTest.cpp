@@ -23,7 +23,8 @@ protected:
         rnd::Seed(11);
         Open("Bridge", std::make_unique<CBridge>(kind));
         game->m_Watching = watching;
-        for (int s : persons) game->SetSeatPerson(s, true);
+        for (int s : persons)
+            game->SetSeatPerson(s, true);
         game->m_RunDialog = [this](CDialog& d) {
             if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) {
                 box->m_bPass = boxCall.Code() == 0;
@@ -41,14 +42,16 @@ protected:
             game->NewDeal();
             std::vector<int> cards;
             for (int suit = 1; suit <= 4; ++suit)
-                for (int rank = 2; rank <= 14; ++rank) cards.push_back(suit * 100 + rank);
+                for (int rank = 2; rank <= 14; ++rank)
+                    cards.push_back(suit * 100 + rank);
             rnd::Shuffle(cards.begin(), cards.end());
             game->m_dealer = game->m_biddingSeat = game->m_SeatOnTurn = 1;
             std::copy(cards.begin(), cards.end(), game->m_hand + 1);
             game->DealCards(false, false);
             game->m_Dealing = true;
         }
-        for (int i = 0; i < 100000 && game->m_Phase < 2; ++i) game->GameFlowStep();
+        for (int i = 0; i < 100000 && game->m_Phase < 2; ++i)
+            game->GameFlowStep();
         ASSERT_EQ(game->m_Phase, 2);
         link.sent.clear();
     }
@@ -94,8 +97,10 @@ TEST_F(BridgeRoles, TheHostCallsForTheComputersAndWaitsForAPersonsCall) {
 TEST_F(BridgeRoles, AQueuedCallForAComputerSeatIsTakenAndReported) {
     Start(1, true, {});
     while (game->m_biddingSeat != 3) {
-        if (game->m_biddingSeat == 1) Tick();
-        else game->MakeBid(0, 0, 0, game->m_biddingSeat);
+        if (game->m_biddingSeat == 1)
+            Tick();
+        else
+            game->MakeBid(0, 0, 0, game->m_biddingSeat);
         ASSERT_EQ(game->m_Phase, 2);
     }
     const int before = game->m_bidCount;
@@ -106,8 +111,8 @@ TEST_F(BridgeRoles, AQueuedCallForAComputerSeatIsTakenAndReported) {
     EXPECT_EQ(WithPrefix(sent, "Y|").size(), 1u);
     const HandModel& m = game->m_handModel[3];
     const HandModel fresh{};
-    EXPECT_TRUE(m.minPoints != fresh.minPoints || m.maxPoints != fresh.maxPoints || m.spadeLength != fresh.spadeLength ||
-                m.expectedPoints != fresh.expectedPoints)
+    EXPECT_TRUE(m.minPoints != fresh.minPoints || m.maxPoints != fresh.maxPoints ||
+                m.spadeLength != fresh.spadeLength || m.expectedPoints != fresh.expectedPoints)
         << "the model of seat 3 learnt from its opening";
 }
 
@@ -172,7 +177,8 @@ TEST_F(BridgeRoles, AHostWithNobodyListeningSendsNoCard) {
         Start(2, true, {});
         game->m_WatchersPresent = watchers;
         boxCall = BridgeCall{1, 5, 0};
-        while (game->m_Phase == 2) Tick();
+        while (game->m_Phase == 2)
+            Tick();
         ASSERT_EQ(game->m_Phase, 3);
         int cards = 0;
         link.sent.clear();
@@ -188,8 +194,9 @@ TEST_F(BridgeRoles, AHostWithNobodyListeningSendsNoCard) {
         }
         cards = static_cast<int>(WithPrefix(link.sent, "$|k|").size());
         ASSERT_GE(game->m_tricksPlayed, 2);
-        const int played = static_cast<int>(
-            std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find(" plays ") != std::string::npos; }));
+        const int played = static_cast<int>(std::count_if(log.begin(), log.end(), [](const std::string& l) {
+            return l.find(" plays ") != std::string::npos;
+        }));
         // With watchers every card goes out: the user's own as well, since no person plays seat 3.
         EXPECT_EQ(cards, watchers ? played : 0);
         log.clear();
@@ -219,10 +226,13 @@ TEST_F(BridgeRoles, TheUsersTimeOutsAndAutomaticRelease) {
         Start(1, false, {});
         std::vector<int> cards = {102, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212};
         cards[1] = 213;
-        for (int r = 2; r <= 14; ++r) cards.push_back(300 + r); // seat 2
-        for (int r = 3; r <= 14; ++r) cards.push_back(100 + r); // seat 3
+        for (int r = 2; r <= 14; ++r)
+            cards.push_back(300 + r); // seat 2
+        for (int r = 3; r <= 14; ++r)
+            cards.push_back(100 + r); // seat 3
         cards.push_back(214);
-        for (int r = 2; r <= 14; ++r) cards.push_back(400 + r); // seat 4
+        for (int r = 2; r <= 14; ++r)
+            cards.push_back(400 + r); // seat 4
         game->SetHands(cards.data());
         game->m_contract = game->m_strain = 5;
         game->m_contractLevel = 1;
@@ -247,7 +257,8 @@ TEST_F(BridgeRoles, TheUsersTimeOutsAndAutomaticRelease) {
         }
         EXPECT_EQ(std::count(link.sent.begin(), link.sent.end(), "*|H|"), c.left ? 1 : 0);
         if (c.played) {
-            EXPECT_EQ(WithPrefix(link.sent, "$|l|"), (std::vector<std::string>{"$|l|" + std::to_string(c.played) + "|"}));
+            EXPECT_EQ(WithPrefix(link.sent, "$|l|"),
+                      (std::vector<std::string>{"$|l|" + std::to_string(c.played) + "|"}));
         }
     }
 }

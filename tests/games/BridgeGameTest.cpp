@@ -33,9 +33,15 @@ namespace {
 
 constexpr long kStepLimit = 4000000; // far more than the deals need: a stalled table fails
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-int Next(int seat) { return seat % 4 + 1; }
-int Side(int seat) { return seat % 2 == 1 ? 1 : 2; }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+int Next(int seat) {
+    return seat % 4 + 1;
+}
+int Side(int seat) {
+    return seat % 2 == 1 ? 1 : 2;
+}
 
 // The table as the log tells it, kept apart from the table's own state.
 struct Model {
@@ -65,7 +71,8 @@ struct Model {
     }
 
     void OnDeal(int number, int newDealer, int vul) {
-        if (dealer != 0 && newDealer != Next(dealer)) Fault("dealer " + std::to_string(newDealer) + " after " + std::to_string(dealer));
+        if (dealer != 0 && newDealer != Next(dealer))
+            Fault("dealer " + std::to_string(newDealer) + " after " + std::to_string(dealer));
         // A rubber's vulnerability follows its games won (the scoring's), a duplicate match's the cycle.
         if (vul < 0 || vul > 3) Fault("vulnerability " + std::to_string(vul));
         if (kind == 2) {
@@ -100,7 +107,8 @@ struct Model {
         for (int c : cards)
             if (c / 100 < 1 || c / 100 > 4 || c % 100 < 2 || c % 100 > 14) natural = false;
         if (!natural) Fault("the deal is not the 52 cards once");
-        for (int s = 1; s <= 4; ++s) hand[U(s)].assign(cards.begin() + (s - 1) * 13, cards.begin() + s * 13);
+        for (int s = 1; s <= 4; ++s)
+            hand[U(s)].assign(cards.begin() + (s - 1) * 13, cards.begin() + s * 13);
     }
 
     bool LegalCall(int seat, int code) const {
@@ -124,12 +132,14 @@ struct Model {
     void OnCall(int seat, int code) {
         if (auctionOver) Fault("a call after the auction");
         if (seat != toCall) Fault("seat " + std::to_string(seat) + " called out of turn");
-        if (!LegalCall(seat, code)) Fault("illegal call " + std::to_string(code) + " of seat " + std::to_string(seat));
+        if (!LegalCall(seat, code))
+            Fault("illegal call " + std::to_string(code) + " of seat " + std::to_string(seat));
         calls.push_back(seat * 1000 + code);
         toCall = Next(seat);
         const int n = static_cast<int>(calls.size());
         int passes = 0;
-        for (int i = n - 1; i >= 0 && calls[U(i)] % 1000 == 0; --i) ++passes;
+        for (int i = n - 1; i >= 0 && calls[U(i)] % 1000 == 0; --i)
+            ++passes;
         if ((passes == 3 && LastBid() != 0) || passes == 4) auctionOver = true;
         if (passes == 4) passedOut = true;
     }
@@ -146,7 +156,8 @@ struct Model {
                 first = c / 1000;
                 break;
             }
-        if (byDeclarer != first) Fault("declarer " + std::to_string(byDeclarer) + " for " + std::to_string(first));
+        if (byDeclarer != first)
+            Fault("declarer " + std::to_string(byDeclarer) + " for " + std::to_string(first));
         if (dummy != Next(Next(byDeclarer))) Fault("dummy");
         int expectDoubling = 0;
         for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
@@ -180,7 +191,8 @@ struct Model {
         if (!trick.empty()) {
             const int led = trick.front().second / 100;
             const bool holds = std::any_of(h.begin(), h.end(), [&](int x) { return x / 100 == led; });
-            if (holds && c / 100 != led) Fault("seat " + std::to_string(seat) + " revoked with " + std::to_string(c));
+            if (holds && c / 100 != led)
+                Fault("seat " + std::to_string(seat) + " revoked with " + std::to_string(c));
         }
         h.erase(at);
         trick.emplace_back(seat, c);
@@ -229,7 +241,8 @@ void CheckHands(CBridge& g, Model& m) {
         std::vector<int> model = m.hand[U(seat)];
         std::sort(held.begin(), held.end());
         std::sort(model.begin(), model.end());
-        if (held != model) m.Fault("seat " + std::to_string(seat) + "'s hand differs from the cards dealt and played");
+        if (held != model)
+            m.Fault("seat " + std::to_string(seat) + "'s hand differs from the cards dealt and played");
     }
 }
 
@@ -285,7 +298,8 @@ DealsRun PlayDeals(std::uint32_t seed, int kind, int deals, int stepRatio = 8) {
             m.OnPlay(a, b);
         } else if (std::sscanf(line.c_str(), "trick %d to %d", &a, &b) == 2) {
             m.OnTrick(a, b);
-            if (a == 13 && (m.won[1] != g.WonBy(1) || m.won[2] != g.WonBy(2))) m.Fault("tricks won differ from the table's");
+            if (a == 13 && (m.won[1] != g.WonBy(1) || m.won[2] != g.WonBy(2)))
+                m.Fault("tricks won differ from the table's");
             if (a == 13) ++run.declaredBy[U(Side(m.declarer))];
         }
     };
@@ -305,7 +319,8 @@ DealsRun PlayDeals(std::uint32_t seed, int kind, int deals, int stepRatio = 8) {
     g.m_RunBox = [&](const std::string&, bool question) {
         if (question) {
             ++run.matchEnds;
-            if (kind == 2 && m.matchDeals < 8) m.Fault("a match of " + std::to_string(m.matchDeals) + " deals");
+            if (kind == 2 && m.matchDeals < 8)
+                m.Fault("a match of " + std::to_string(m.matchDeals) + " deals");
         }
         return question ? IDYES : IDOK;
     };
@@ -318,8 +333,8 @@ DealsRun PlayDeals(std::uint32_t seed, int kind, int deals, int stepRatio = 8) {
         g.PlayStep();
         // Seat 1's cards (and the dummy's when seat 1 declares): the computer's choice, as a click.
         const int seat = g.m_SeatOnTurn;
-        if (!g.m_Moving && !g.m_trickFullPause && (g.m_Phase == 4 || g.m_Phase == 6) && g.UserPlaysSeat(seat) &&
-            g.m_tableCard[seat] == 0)
+        if (!g.m_Moving && !g.m_trickFullPause && (g.m_Phase == 4 || g.m_Phase == 6) &&
+            g.UserPlaysSeat(seat) && g.m_tableCard[seat] == 0)
             g.ComputerPlayCard(seat);
         g.GatherStep();
         if (step % (stepRatio * 16) == 0 && g.m_Phase <= 6) CheckHands(g, m);
@@ -433,14 +448,17 @@ TEST_F(BridgeGame, FourPassesRedealARubberDealAndEndADuplicateDeal) {
             return IDOK;
         };
         g.StartLocalGame();
-        for (int i = 0; i < 100000 && g.m_Phase < 2; ++i) g.GameFlowStep();
+        for (int i = 0; i < 100000 && g.m_Phase < 2; ++i)
+            g.GameFlowStep();
         ASSERT_EQ(g.m_Phase, 2);
         const int dealer = g.m_dealer;
         std::array<int, 53> dealt{};
         std::copy(g.m_dealRecord, g.m_dealRecord + 53, dealt.begin());
         for (int n = 0; n < 4; ++n) {
-            if (g.m_biddingSeat == 1) g.BiddingStep(); // the box, answered with a pass
-            else g.MakeBid(0, 0, 0, g.m_biddingSeat);
+            if (g.m_biddingSeat == 1)
+                g.BiddingStep(); // the box, answered with a pass
+            else
+                g.MakeBid(0, 0, 0, g.m_biddingSeat);
         }
         ASSERT_EQ(g.m_passCount, 4);
         g.BiddingStep();
@@ -450,7 +468,8 @@ TEST_F(BridgeGame, FourPassesRedealARubberDealAndEndADuplicateDeal) {
             EXPECT_EQ(g.m_dealer, dealer % 4 + 1);
             EXPECT_EQ(g.m_biddingSeat, g.m_dealer);
             EXPECT_EQ(g.m_bidCount, 0);
-            EXPECT_FALSE(std::equal(dealt.begin() + 1, dealt.end(), g.m_dealRecord + 1)) << "the same cards again";
+            EXPECT_FALSE(std::equal(dealt.begin() + 1, dealt.end(), g.m_dealRecord + 1))
+                << "the same cards again";
         } else {
             EXPECT_EQ(g.m_Phase, 7);
             g.GatherStep();
@@ -490,12 +509,18 @@ TEST_F(BridgeGame, AQueuedCardTheSeatCannotPlayIsReportedAndTheFirstLegalCardPla
         g.InitTable();
         // Seat 1: clubs 2-8 and diamonds 2-7; seat 2: clubs 9-A and diamonds 8-A; 3 hearts; 4 spades.
         std::vector<int> cards;
-        for (int r = 2; r <= 8; ++r) cards.push_back(100 + r);
-        for (int r = 2; r <= 7; ++r) cards.push_back(200 + r);
-        for (int r = 9; r <= 14; ++r) cards.push_back(100 + r);
-        for (int r = 8; r <= 14; ++r) cards.push_back(200 + r);
-        for (int r = 2; r <= 14; ++r) cards.push_back(300 + r);
-        for (int r = 2; r <= 14; ++r) cards.push_back(400 + r);
+        for (int r = 2; r <= 8; ++r)
+            cards.push_back(100 + r);
+        for (int r = 2; r <= 7; ++r)
+            cards.push_back(200 + r);
+        for (int r = 9; r <= 14; ++r)
+            cards.push_back(100 + r);
+        for (int r = 8; r <= 14; ++r)
+            cards.push_back(200 + r);
+        for (int r = 2; r <= 14; ++r)
+            cards.push_back(300 + r);
+        for (int r = 2; r <= 14; ++r)
+            cards.push_back(400 + r);
         g.SetHands(cards.data());
         g.m_contract = g.m_strain = 5;
         g.m_contractLevel = 3;
@@ -559,9 +584,11 @@ TEST_F(BridgeWiring, TheSelectionStartsARubberOrADuplicateMatch) {
         EXPECT_EQ(g->m_Phase, 0);
         EXPECT_EQ(g->m_DealNumber, kind == 2 ? 1 : 0);
         // The view's flow step deals the cards out and opens the auction.
-        for (int i = 0; i < 5000 && g->m_Phase < 2; ++i) view->OnFlowTimer();
+        for (int i = 0; i < 5000 && g->m_Phase < 2; ++i)
+            view->OnFlowTimer();
         EXPECT_EQ(g->m_Phase, 2);
-        for (int slot = 1; slot <= 52; ++slot) EXPECT_EQ(g->m_ItemPos[slot], g->m_HomePos[slot]) << slot;
+        for (int slot = 1; slot <= 52; ++slot)
+            EXPECT_EQ(g->m_ItemPos[slot], g->m_HomePos[slot]) << slot;
     }
 }
 
@@ -598,7 +625,9 @@ TEST_F(BridgeWiring, DealsPlayOnTheViewTimersWithoutIdleTicksAtAnySpeed) {
             platform::WriteProfileInt("Options", "Speed[3]", sp.play);
             platform::WriteProfileInt("Options", "Speed[4]", sp.gather);
             rnd::Seed(seed);
-            view->m_MakeGame = [](const CPlenvoView::LocalStart& s) { return std::make_unique<WatchedBridge>(s.arg); };
+            view->m_MakeGame = [](const CPlenvoView::LocalStart& s) {
+                return std::make_unique<WatchedBridge>(s.arg);
+            };
             Choose(kind == 1 ? CIgraBridge::IDC_RUBBER : CIgraBridge::IDC_DUPLICATE);
             view->OnSelectGame();
             view->m_MakeGame = nullptr;
@@ -628,8 +657,10 @@ TEST_F(BridgeWiring, DealsPlayOnTheViewTimersWithoutIdleTicksAtAnySpeed) {
             }
             EXPECT_GE(tricks, 39);
             EXPECT_EQ(g->idle, 0);
-            if (first.empty()) first = transcript;
-            else EXPECT_EQ(transcript, first);
+            if (first.empty())
+                first = transcript;
+            else
+                EXPECT_EQ(transcript, first);
         }
         // The same deals as the steps called directly.
         platform::WriteProfileInt("Options", "Speed[1]", 80);
@@ -640,7 +671,8 @@ TEST_F(BridgeWiring, DealsPlayOnTheViewTimersWithoutIdleTicksAtAnySpeed) {
         direct.resize(std::min(direct.size(), first.size()));
         EXPECT_EQ(direct, first);
     }
-    for (const char* key : {"Speed[2]", "Speed[3]"}) platform::WriteProfileInt("Options", key, 10);
+    for (const char* key : {"Speed[2]", "Speed[3]"})
+        platform::WriteProfileInt("Options", key, 10);
     platform::WriteProfileInt("Options", "Speed[4]", 15);
 }
 

@@ -18,9 +18,13 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
-CPicture* Face(CBridge& g, int natural) { return &g.m_CardPicture[U((natural / 100 - 1) * 13 + natural % 100 - 1)]; }
+CPicture* Face(CBridge& g, int natural) {
+    return &g.m_CardPicture[U((natural / 100 - 1) * 13 + natural % 100 - 1)];
+}
 
 // A table with the geometry set and the given 52 cards (13 per seat in seat order), unsorted.
 void Seat(CBridge& g, const std::vector<int>& cards) {
@@ -34,7 +38,8 @@ void Seat(CBridge& g, const std::vector<int>& cards) {
 std::vector<int> Deck() {
     std::vector<int> d;
     for (int suit = 1; suit <= 4; ++suit)
-        for (int rank = 2; rank <= 14; ++rank) d.push_back(suit * 100 + rank);
+        for (int rank = 2; rank <= 14; ++rank)
+            d.push_back(suit * 100 + rank);
     return d;
 }
 
@@ -90,13 +95,16 @@ TEST_F(BridgeTable, TheCardsLeaveThePileInTheDealersOrder) {
         std::array<int, 4> firstFour;
         int last;
     };
-    const Case cases[] = {
-        {1, {1, 14, 27, 40}, 52}, {2, {40, 1, 14, 27}, 39}, {3, {27, 40, 1, 14}, 26}, {4, {14, 27, 40, 1}, 13}};
+    const Case cases[] = {{1, {1, 14, 27, 40}, 52},
+                          {2, {40, 1, 14, 27}, 39},
+                          {3, {27, 40, 1, 14}, 26},
+                          {4, {14, 27, 40, 1}, 13}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dealer);
         CBridge g(1);
         Seat(g, Deck());
-        for (int item = 0; item <= 52; ++item) g.m_ItemPos[U(item)] = bridge::kPileHome;
+        for (int item = 0; item <= 52; ++item)
+            g.m_ItemPos[U(item)] = bridge::kPileHome;
         g.m_dealer = c.dealer;
         g.m_Dealing = true;
         g.m_PileHeight = 3;
@@ -112,7 +120,8 @@ TEST_F(BridgeTable, TheCardsLeaveThePileInTheDealersOrder) {
         EXPECT_EQ(order.back(), c.last);
         std::vector<int> sorted = order;
         std::sort(sorted.begin(), sorted.end());
-        for (int i = 0; i < 52; ++i) EXPECT_EQ(sorted[U(i)], i + 1);
+        for (int i = 0; i < 52; ++i)
+            EXPECT_EQ(sorted[U(i)], i + 1);
         // The 21st card leaves a pile of two, the 41st one of one.
         EXPECT_EQ(heights[19], 3);
         EXPECT_EQ(heights[20], 2);
@@ -173,8 +182,10 @@ TEST_F(BridgeTable, TheHandsAreSortedWithTheirPicturesBeforeThePlayOnly) {
     g.m_Phase = 1;
     g.SortHands();
     for (int seat = 1; seat <= 4; ++seat)
-        for (int slot = (seat - 1) * 13 + 1; slot < seat * 13; ++slot) EXPECT_LT(g.m_hand[slot], g.m_hand[slot + 1]);
-    for (int slot = 1; slot <= 52; ++slot) EXPECT_EQ(g.m_ItemPicture[U(slot)], Face(g, g.m_hand[slot])) << slot;
+        for (int slot = (seat - 1) * 13 + 1; slot < seat * 13; ++slot)
+            EXPECT_LT(g.m_hand[slot], g.m_hand[slot + 1]);
+    for (int slot = 1; slot <= 52; ++slot)
+        EXPECT_EQ(g.m_ItemPicture[U(slot)], Face(g, g.m_hand[slot])) << slot;
     std::swap(g.m_hand[1], g.m_hand[2]);
     g.m_Phase = 4;
     g.SortHands();
@@ -186,7 +197,8 @@ TEST_F(BridgeTable, ATrumpCodeShowsItsOwnFace) {
         int strain, code;
         int face; // natural code of the face shown, 0: the slot keeps its picture
     };
-    const Case cases[] = {{3, 507, 307}, {3, 305, 0}, {3, 214, 214}, {5, 305, 305}, {0, 305, 0}, {4, 514, 414}};
+    const Case cases[] = {{3, 507, 307}, {3, 305, 0}, {3, 214, 214},
+                          {5, 305, 305}, {0, 305, 0}, {4, 514, 414}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         CBridge g(1);
@@ -206,11 +218,15 @@ TEST_F(BridgeTable, TheDummyLiesInSuitLinesAndItsStripsAnswerTheClick) {
         std::vector<CPoint> places; // highest card first
     };
     const Case cases[] = {
-        {3, {409, 410, 411, 412, 413, 414}, 4,
+        {3,
+         {409, 410, 411, 412, 413, 414},
+         4,
          {{210, 15}, {210, 35}, {210, 55}, {210, 75}, {210, 95}, {210, 115}}},
         {1, {302, 303, 304, 305, 306}, 3, {{420, 417}, {420, 394}, {420, 371}, {420, 348}, {420, 325}}},
         {2, {102, 103}, 1, {{15, 82}, {40, 82}}},
-        {4, {202, 203, 204, 205, 206, 207, 208}, 2,
+        {4,
+         {202, 203, 204, 205, 206, 207, 208},
+         2,
          {{700, 162}, {684, 162}, {668, 162}, {652, 162}, {636, 162}, {620, 162}, {604, 162}}},
     };
     for (const Case& c : cases) {
@@ -223,14 +239,16 @@ TEST_F(BridgeTable, TheDummyLiesInSuitLinesAndItsStripsAnswerTheClick) {
         for (int other : Deck())
             if (other / 100 != c.suit && static_cast<int>(hand.size()) < 13) hand.push_back(other);
         std::sort(hand.begin(), hand.end());
-        for (int i = 0; i < 13; ++i) g.m_hand[first + i] = hand[U(i)];
+        for (int i = 0; i < 13; ++i)
+            g.m_hand[first + i] = hand[U(i)];
         g.m_dummy = c.dummy;
         g.m_contract = g.m_strain = 5;
         g.LayOutDummy();
         const int n = static_cast<int>(c.suitCards.size());
         for (int k = 0; k < n; ++k) {
             const int card = c.suitCards[U(n - 1 - k)];
-            const int slot = first + static_cast<int>(std::find(hand.begin(), hand.end(), card) - hand.begin());
+            const int slot =
+                first + static_cast<int>(std::find(hand.begin(), hand.end(), card) - hand.begin());
             EXPECT_EQ(g.m_ItemPos[U(slot)], c.places[U(k)]) << card;
             // A point of the card's click rectangle lies in no other rectangle of the dummy.
             const CRect r = g.m_ClickRect[U(slot)];
@@ -312,7 +330,8 @@ TEST_F(BridgeTable, AnEmptySlotPlaysTheFirstLegalCardOrNothing) {
             if (line.rfind("fault: ", 0) == 0) faults.push_back(line);
         };
         Seat(g, Deck()); // seat 2 holds the diamonds
-        for (int slot = 14; slot <= 26; ++slot) g.m_hand[slot] = cardsLeft && slot <= 15 ? 200 + slot - 12 : 0;
+        for (int slot = 14; slot <= 26; ++slot)
+            g.m_hand[slot] = cardsLeft && slot <= 15 ? 200 + slot - 12 : 0;
         g.m_contract = g.m_strain = 5;
         g.m_dummy = 4;
         g.m_Phase = 6;
@@ -356,9 +375,11 @@ TEST_F(BridgeTable, EachCardIsAnnouncedByTheClientThatChoseIt) {
         CBridge g(1);
         g.m_Online = true;
         g.m_TableCreator = c.host;
-        for (int s = 2; s <= 4; ++s) g.m_SeatPerson[U(s)] = c.person[U(s)];
+        for (int s = 2; s <= 4; ++s)
+            g.m_SeatPerson[U(s)] = c.person[U(s)];
         g.m_dummy = c.dummy;
-        for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(g.AnnouncesCard(seat), c.announces[U(seat)]) << seat;
+        for (int seat = 1; seat <= 4; ++seat)
+            EXPECT_EQ(g.AnnouncesCard(seat), c.announces[U(seat)]) << seat;
     }
 }
 

@@ -18,7 +18,9 @@
 static_assert(kSeatSlots == 11, "the engine's seat flags are the game's");
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 bool IsNatural(int code) {
     const int suit = code / 100, rank = code % 100;
@@ -44,7 +46,8 @@ CBridge::CBridge(int kind)
     m_ExtraTimeUsed = 0;
     m_ExtraTimeRect = CRect(676, 478, 700, 498);
     m_PlayerCount = 4;
-    for (int i = 0; i < bridge::kItems; ++i) m_ItemPos[U(i)] = CPoint(0, 0);
+    for (int i = 0; i < bridge::kItems; ++i)
+        m_ItemPos[U(i)] = CPoint(0, 0);
     // A slot never points nowhere: until its card is known it shows the back.
     m_ItemPicture.fill(&m_CardPicture[0]);
     m_BiddingBoxOpen = false;
@@ -53,7 +56,9 @@ CBridge::CBridge(int kind)
 
 CBridge::~CBridge() = default;
 
-void CBridge::SetView(CGameHost* view) { m_pView = view; }
+void CBridge::SetView(CGameHost* view) {
+    m_pView = view;
+}
 
 std::string CBridge::BaseTitle() const {
     return std::string("Morvanti Games: ") + Tr(m_Kind == 2 ? "Duplicate Bridge" : "Bridge Rubber") + " " +
@@ -87,8 +92,10 @@ void CBridge::ReadSeatNames() {
 void CBridge::InitTable() {
     if (m_pView && platform::GetProfileInt("Options", "bidd" + std::string("Bridge"), 1) == 1)
         m_pView->ShowInfoBar(true, false);
-    for (int s = 2; s <= 4; ++s) m_SeatReady[U(s)] = !m_SeatPerson[U(s)];
-    for (HandModel& h : m_handModel) h = HandModel{};
+    for (int s = 2; s <= 4; ++s)
+        m_SeatReady[U(s)] = !m_SeatPerson[U(s)];
+    for (HandModel& h : m_handModel)
+        h = HandModel{};
     if (m_Kind == 1) {
         m_RubberWon = false;
         m_Vulnerability = 0;
@@ -143,10 +150,18 @@ void CBridge::ComputeClickRects() {
         }
         const CPoint b = m_HomePos[U(slot + 1)];
         switch ((slot - 1) / 13 + 1) {
-        case 1: m_ClickRect[U(slot)] = CRect(a.x, a.y, b.x, a.y + h); break;
-        case 2: m_ClickRect[U(slot)] = CRect(a.x, a.y, a.x + w, b.y); break;
-        case 3: m_ClickRect[U(slot)] = CRect(b.x + w, a.y, a.x + w, a.y + h); break;
-        default: m_ClickRect[U(slot)] = CRect(a.x, b.y + h, a.x + w, a.y + h); break;
+        case 1:
+            m_ClickRect[U(slot)] = CRect(a.x, a.y, b.x, a.y + h);
+            break;
+        case 2:
+            m_ClickRect[U(slot)] = CRect(a.x, a.y, a.x + w, b.y);
+            break;
+        case 3:
+            m_ClickRect[U(slot)] = CRect(b.x + w, a.y, a.x + w, a.y + h);
+            break;
+        default:
+            m_ClickRect[U(slot)] = CRect(a.x, b.y + h, a.x + w, a.y + h);
+            break;
         }
     }
 }
@@ -189,14 +204,18 @@ void CBridge::NewDeal() {
     SetWindowTitle(m_Title, m_Title2);
     m_tricksPlayed = 0;
     if (dealing) m_Dealing = true;
-    for (int slot = 1; slot <= 52; ++slot) m_hand[slot] = 0;
-    for (int item = 0; item <= 52; ++item) m_ItemPos[U(item)] = bridge::kPileHome;
-    for (int& c : m_tableCard) c = 0;
+    for (int slot = 1; slot <= 52; ++slot)
+        m_hand[slot] = 0;
+    for (int item = 0; item <= 52; ++item)
+        m_ItemPos[U(item)] = bridge::kPileHome;
+    for (int& c : m_tableCard)
+        c = 0;
     m_ArrowSeat = 0;
     if (dealing) {
         ShuffleDeck();
         std::string hands = "hands";
-        for (int slot = 1; slot <= 52; ++slot) hands += " " + std::to_string(m_hand[slot]);
+        for (int slot = 1; slot <= 52; ++slot)
+            hands += " " + std::to_string(m_hand[slot]);
         Log("deal " + std::to_string(m_Kind == 2 ? m_DealNumber : 0) + " dealer " + std::to_string(m_dealer) +
             " vulnerable " + std::to_string(m_Vulnerability));
         Log(hands);
@@ -256,7 +275,8 @@ void CBridge::SetCardPicture(int code, int slot) {
 }
 
 void CBridge::RecordDeal() {
-    for (int slot = 1; slot <= 52; ++slot) m_dealRecord[slot] = m_hand[slot];
+    for (int slot = 1; slot <= 52; ++slot)
+        m_dealRecord[slot] = m_hand[slot];
 }
 
 void CBridge::SortHands() {
@@ -286,8 +306,10 @@ std::string CBridge::ContractTitle(int seat) const {
     const std::string contract = BidName(m_contract * 10 + m_contractLevel);
     const std::string name = seat >= 1 && seat <= 4 ? m_Name[U(seat)] : std::string();
     std::string with;
-    if (m_redoubled) with = BidName(8);
-    else if (m_doubled) with = BidName(7);
+    if (m_redoubled)
+        with = BidName(8);
+    else if (m_doubled)
+        with = BidName(7);
     if (GetLanguage() == "Turkish")
         return name + " " + Tr("declared by") + " " + (with.empty() ? "" : with + " ") + contract;
     return Tr("A game of") + " " + contract + " " + (with.empty() ? "" : Tr("with") + " " + with + " ") +
@@ -308,7 +330,9 @@ void CBridge::ReportToServer(const std::string& text) {
     if (m_pView) m_pView->ReportToServer(text);
 }
 
-int CBridge::RunDialog(CDialog& dialog) { return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal(); }
+int CBridge::RunDialog(CDialog& dialog) {
+    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
+}
 
 int CBridge::RunBox(const std::string& text, bool question) {
     if (m_RunBox) return m_RunBox(text, question);
@@ -334,7 +358,9 @@ void CBridge::Invalidate(const CRect& r, bool erase) {
     if (m_pView) m_pView->InvalidateTableRect(r, erase);
 }
 
-void CBridge::InvalidateAll(bool erase) { Invalidate(bridge::kTableRect, erase); }
+void CBridge::InvalidateAll(bool erase) {
+    Invalidate(bridge::kTableRect, erase);
+}
 
 void CBridge::DrawNow() {
     if (!m_pView || !m_pView->IsWindow()) return;
@@ -351,7 +377,9 @@ void CBridge::AddInfoSeparator() {
     if (bar && bar->IsWindow()) bar->AddSeparator();
 }
 
-bool CBridge::IsWaiting(int seat) const { return seat >= 2 && seat <= 4 && m_SeatPending[U(seat)]; }
+bool CBridge::IsWaiting(int seat) const {
+    return seat >= 2 && seat <= 4 && m_SeatPending[U(seat)];
+}
 
 std::string CBridge::WaitingName(int seat) const {
     return seat >= 2 && seat <= 4 ? m_PendingName[U(seat)] : std::string();

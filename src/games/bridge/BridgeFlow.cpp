@@ -11,7 +11,9 @@ using bridge::NextSeat;
 using bridge::PrevSeat;
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 constexpr int kWhiteBrush = 8; // CMain::m_Brush: the white brush of CreateGdiObjects
 
 // Where the dummy's suit lines lie: the first (highest) card of suit 1..4.
@@ -20,10 +22,14 @@ CPoint DummyLineStart(int dummy, int suit) {
     static constexpr int kColumns3[4] = {510, 420, 300, 210};
     static constexpr int kRows[4] = {82, 162, 242, 322};
     switch (dummy) {
-    case 1: return CPoint(kColumns1[suit - 1], 417);
-    case 2: return CPoint(15, kRows[suit - 1]);
-    case 3: return CPoint(kColumns3[suit - 1], 15);
-    default: return CPoint(700, kRows[suit - 1]);
+    case 1:
+        return CPoint(kColumns1[suit - 1], 417);
+    case 2:
+        return CPoint(15, kRows[suit - 1]);
+    case 3:
+        return CPoint(kColumns3[suit - 1], 15);
+    default:
+        return CPoint(700, kRows[suit - 1]);
     }
 }
 
@@ -35,10 +41,14 @@ int DummyStep(int dummy, int n) {
 // The way a dummy line grows, per step.
 CPoint DummyGrowth(int dummy) {
     switch (dummy) {
-    case 1: return CPoint(0, -1);
-    case 2: return CPoint(1, 0);
-    case 3: return CPoint(0, 1);
-    default: return CPoint(-1, 0);
+    case 1:
+        return CPoint(0, -1);
+    case 2:
+        return CPoint(1, 0);
+    case 3:
+        return CPoint(0, 1);
+    default:
+        return CPoint(-1, 0);
     }
 }
 } // namespace
@@ -48,10 +58,10 @@ CPoint DummyGrowth(int dummy) {
 unsigned CBridge::StepsWithWork() const {
     unsigned work = 0;
     const bool allDown = m_tableCard[1] && m_tableCard[2] && m_tableCard[3] && m_tableCard[4];
-    const bool hostNext = m_Online && m_TableCreator && m_Phase == 10 && m_SeatReady[2] && m_SeatReady[3] &&
-                          m_SeatReady[4];
-    if (m_Moving || (m_Dealing && m_Phase < 4) || (!m_Dealing && m_Phase == 1) || (m_Phase == 4 && m_trickCard1) ||
-        m_Phase == 5 || (m_Phase == 6 && m_tricksPlayed == 13) || allDown ||
+    const bool hostNext =
+        m_Online && m_TableCreator && m_Phase == 10 && m_SeatReady[2] && m_SeatReady[3] && m_SeatReady[4];
+    if (m_Moving || (m_Dealing && m_Phase < 4) || (!m_Dealing && m_Phase == 1) ||
+        (m_Phase == 4 && m_trickCard1) || m_Phase == 5 || (m_Phase == 6 && m_tricksPlayed == 13) || allDown ||
         (m_DummyRefresh && m_Phase > 4 && m_Phase < 9) || hostNext)
         work |= kFlowWork;
     if (!m_LocalGame && !m_Online) return work;
@@ -67,8 +77,8 @@ unsigned CBridge::StepsWithWork() const {
     if (gather) work |= kGatherWork;
     if (m_Phase == 3) work |= kPlayWork;
     const int seat = m_SeatOnTurn;
-    if ((m_Phase == 4 || (m_Phase == 6 && !m_trickFullPause)) && seat >= 1 && seat <= 4 && m_tableCard[seat] == 0 &&
-        (ComputerPlaysHere(seat) || (m_AutoRelease && UserPlaysSeat(seat))))
+    if ((m_Phase == 4 || (m_Phase == 6 && !m_trickFullPause)) && seat >= 1 && seat <= 4 &&
+        m_tableCard[seat] == 0 && (ComputerPlaysHere(seat) || (m_AutoRelease && UserPlaysSeat(seat))))
         work |= kPlayWork;
     return work;
 }
@@ -176,10 +186,18 @@ void CBridge::LayOutDummy() {
         CRect r(at.x, at.y, at.x + w, at.y + h);
         if (k > 0) {
             switch (dummy) {
-            case 1: r = CRect(at.x, at.y, at.x + w, at.y + step); break;
-            case 2: r = CRect(at.x + w - step, at.y, at.x + w, at.y + h); break;
-            case 3: r = CRect(at.x, at.y + h - step, at.x + w, at.y + h); break;
-            default: r = CRect(at.x, at.y, at.x + step, at.y + h); break;
+            case 1:
+                r = CRect(at.x, at.y, at.x + w, at.y + step);
+                break;
+            case 2:
+                r = CRect(at.x + w - step, at.y, at.x + w, at.y + h);
+                break;
+            case 3:
+                r = CRect(at.x, at.y + h - step, at.x + w, at.y + h);
+                break;
+            default:
+                r = CRect(at.x, at.y, at.x + step, at.y + h);
+                break;
             }
         }
         m_ClickRect[U(slot)] = r;
@@ -220,10 +238,13 @@ void CBridge::EraseLabel(int seat, int height) {
 }
 
 void CBridge::RedealPassedOut() {
-    for (int slot = 1; slot <= 52; ++slot) Invalidate(CardRect(m_HomePos[U(slot)]), false);
+    for (int slot = 1; slot <= 52; ++slot)
+        Invalidate(CardRect(m_HomePos[U(slot)]), false);
 }
 
-void CBridge::UpdateHandModel() { InferHandFromBids(PrevSeat(m_biddingSeat)); }
+void CBridge::UpdateHandModel() {
+    InferHandFromBids(PrevSeat(m_biddingSeat));
+}
 
 void CBridge::LocalAuction() {
     if (m_Phase != 2 || m_Dealing) return;
@@ -369,8 +390,10 @@ void CBridge::PlayerCall() {
     m_OwnCall = true;
     ApplyPlayerCall(call.level, call.strain, call.call);
     m_OwnCall = false;
-    if (m_biddingSeat == 2) UpdateHandModel();
-    else m_biddingSeat = 2; // the call was not taken (the auction had ended): the turn still moves on
+    if (m_biddingSeat == 2)
+        UpdateHandModel();
+    else
+        m_biddingSeat = 2; // the call was not taken (the auction had ended): the turn still moves on
 }
 
 void CBridge::OnCallApplied(int seat, int entry, bool send) {
@@ -389,13 +412,20 @@ void CBridge::OnCallApplied(int seat, int entry, bool send) {
     if (own) return;
     if (m_pView && m_pView->IsWindow())
         if (std::unique_ptr<CDC> dc = m_pView->GetTableDC()) {
-            if (code == 0) DrawBidLabel(dc.get(), seat, 0, 0, 0);
-            else if (code == 100) DrawBidLabel(dc.get(), seat, 7, 0, 0);
-            else if (code == 200) DrawBidLabel(dc.get(), seat, 8, 0, 0);
-            else DrawBidLabel(dc.get(), seat, code % 10, code / 10, 0);
+            if (code == 0)
+                DrawBidLabel(dc.get(), seat, 0, 0, 0);
+            else if (code == 100)
+                DrawBidLabel(dc.get(), seat, 7, 0, 0);
+            else if (code == 200)
+                DrawBidLabel(dc.get(), seat, 8, 0, 0);
+            else
+                DrawBidLabel(dc.get(), seat, code % 10, code / 10, 0);
         }
     if (m_SoundOn == 1) {
-        const int number = code == 0 ? 2 : code == 100 ? 9 : code == 200 ? 10 : 20 + (code % 10) * 10 + code / 10;
+        const int number = code == 0     ? 2
+                           : code == 100 ? 9
+                           : code == 200 ? 10
+                                         : 20 + (code % 10) * 10 + code / 10;
         m_Sound.Play(number, "center", m_Stereo, m_Voice[U(seat)]);
     }
 }
@@ -422,8 +452,10 @@ void CBridge::DrawBidLabel(CDC* dc, int seat, int strainOrCode, int level, int) 
 bool CBridge::IsValidCard(int slot) const {
     if (m_TrickGather || m_Moving || m_Phase < 3 || m_Phase > 6) return false;
     int seat = 0;
-    if (m_SeatOnTurn == 1 && slot >= 1 && slot <= 13 && m_dummy != 1) seat = 1;
-    else if (m_SeatOnTurn == 3 && slot >= 27 && slot <= 39 && m_dummy == 3) seat = 3;
+    if (m_SeatOnTurn == 1 && slot >= 1 && slot <= 13 && m_dummy != 1)
+        seat = 1;
+    else if (m_SeatOnTurn == 3 && slot >= 27 && slot <= 39 && m_dummy == 3)
+        seat = 3;
     if (seat == 0) return false;
     if (m_trickCard1 == 0) return true;
     const int led = m_trickCard1 - m_trickCard1 % 100;
@@ -431,7 +463,9 @@ bool CBridge::IsValidCard(int slot) const {
     return m_hand[slot] - m_hand[slot] % 100 == led;
 }
 
-CRect CBridge::SlotRect(int slot) const { return slot >= 1 && slot <= 52 ? m_ClickRect[U(slot)] : CRect(); }
+CRect CBridge::SlotRect(int slot) const {
+    return slot >= 1 && slot <= 52 ? m_ClickRect[U(slot)] : CRect();
+}
 
 CPoint CBridge::ArrowPosOf(int seat) const {
     // The places run 1 bottom, 2 right, 3 top, 4 left; seat 2 sits left and seat 4 right.
@@ -450,11 +484,16 @@ bool CBridge::AnnouncesCard(int seat) const {
     const int d = m_dummy;
     if (!m_TableCreator) return (seat == 1 && d != 1) || (seat == 3 && d == 3);
     switch (seat) {
-    case 1: return d != 1 || !p3;
-    case 2: return (p2 && !p4 && d == 2) || (!p2 && (!p4 || d != 2));
-    case 3: return !p3 || d == 3;
-    case 4: return (p4 && !p2 && d == 4) || (!p4 && (!p2 || d != 4));
-    default: return false;
+    case 1:
+        return d != 1 || !p3;
+    case 2:
+        return (p2 && !p4 && d == 2) || (!p2 && (!p4 || d != 2));
+    case 3:
+        return !p3 || d == 3;
+    case 4:
+        return (p4 && !p2 && d == 4) || (!p4 && (!p2 || d != 4));
+    default:
+        return false;
     }
 }
 
@@ -489,9 +528,11 @@ void CBridge::OnCardPlayed(int seat, int slot, int card) {
     RearmTimer(CGameHost::kPlayTimer);
     // The pictures close up with the cards (the engine has moved the codes already).
     const int last = seat * 13;
-    for (int i = slot; i < last; ++i) m_ItemPicture[U(i)] = m_ItemPicture[U(i + 1)];
+    for (int i = slot; i < last; ++i)
+        m_ItemPicture[U(i)] = m_ItemPicture[U(i + 1)];
     m_ItemPicture[U(last)] = &m_CardPicture[0];
-    for (int i = slot; i <= last - tricksAtEntry; ++i) Invalidate(CardRect(m_ItemPos[U(i)]), true);
+    for (int i = slot; i <= last - tricksAtEntry; ++i)
+        Invalidate(CardRect(m_ItemPos[U(i)]), true);
     if (m_pView) m_pView->UpdateHoverCursor();
 }
 
@@ -516,11 +557,15 @@ bool CBridge::ComputerPlaysHere(int seat) const {
     if (!(m_LocalGame || (m_Online && m_TableCreator))) return false;
     if (QueuePlaysHere(seat)) return false;
     switch (m_dummy) {
-    case 1: return true;
+    case 1:
+        return true;
     case 2:
-    case 4: return seat != 1;
-    case 3: return seat == 2 || seat == 4;
-    default: return false;
+    case 4:
+        return seat != 1;
+    case 3:
+        return seat == 2 || seat == 4;
+    default:
+        return false;
     }
 }
 
@@ -529,7 +574,10 @@ void CBridge::StartPlayPhase() {
     if (m_Phase != 4) return;
     m_ArrowSeat = m_SeatOnTurn;
     InvalidateArrow(m_ArrowSeat);
-    Log("contract " + std::to_string(m_contractLevel * 10 + m_contract) + (m_redoubled ? " XX" : m_doubled ? " X" : "") +
+    Log("contract " + std::to_string(m_contractLevel * 10 + m_contract) +
+        (m_redoubled ? " XX"
+         : m_doubled ? " X"
+                     : "") +
         " by " + std::to_string(m_declarer) + " dummy " + std::to_string(m_dummy));
 }
 
@@ -660,7 +708,8 @@ void CBridge::FinishGather() {
         const CPoint p = m_TrickPilePos[U(side)][U(t)];
         Invalidate(CRect(p.x, p.y, p.x + m_CardHeight, p.y + m_CardHeight), false);
     }
-    for (int item = 53; item <= 56; ++item) Invalidate(CardRect(m_HomePos[U(item)]), false);
+    for (int item = 53; item <= 56; ++item)
+        Invalidate(CardRect(m_HomePos[U(item)]), false);
     m_TrickGather = false;
     m_trickFullPause = false;
 }

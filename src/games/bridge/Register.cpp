@@ -4,7 +4,9 @@
 
 namespace games {
 void Register_bridge() {
-    const auto make = [](int arg) -> std::unique_ptr<CGameEntry> { return std::make_unique<CBridge>(arg == 2 ? 2 : 1); };
+    const auto make = [](int arg) -> std::unique_ptr<CGameEntry> {
+        return std::make_unique<CBridge>(arg == 2 ? 2 : 1);
+    };
     RegisterGame({"Bridge", make, make});
 }
 } // namespace games
