@@ -44,7 +44,10 @@ constexpr CPoint kPileHome{181, 179};
 constexpr CRect kTableRect{0, 0, 800, 600};
 } // namespace bridge
 
-class CBridge : public CGameEntry, public BridgeEngine, public CGameHost::HoverAreas, public table::WaitingSeats {
+class CBridge : public CGameEntry,
+                public BridgeEngine,
+                public CGameHost::HoverAreas,
+                public table::WaitingSeats {
 public:
     // kind 1 rubber, 2 duplicate (anything else: rubber).
     explicit CBridge(int kind = 1);
@@ -183,7 +186,9 @@ public:
     void InvalidateArrow(int seat);
     int SlotCard(int slot) const override { return slot >= 1 && slot <= 52 ? m_hand[slot] : 0; }
     CRect SlotRect(int slot) const override;
-    bool PersonSeated(int seat) const override { return seat >= 2 && seat <= 4 && m_SeatPerson[static_cast<std::size_t>(seat)]; }
+    bool PersonSeated(int seat) const override {
+        return seat >= 2 && seat <= 4 && m_SeatPerson[static_cast<std::size_t>(seat)];
+    }
 
     // The engine's hooks.
     void OnCallApplied(int seat, int entry, bool send) override;
