@@ -194,7 +194,8 @@ protected:
 private:
     explicit BridgeEngine(std::unique_ptr<OwnState> own)
         : m_ownState(std::move(own)), m_phase(m_ownState->phase), m_seatOnTurn(m_ownState->seatOnTurn),
-          m_host(m_ownState->host), m_spectator(m_ownState->spectator), m_personAtSeat(m_ownState->personAtSeat) {}
+          m_host(m_ownState->host), m_spectator(m_ownState->spectator),
+          m_personAtSeat(m_ownState->personAtSeat) {}
     void ApplyCall(int level, int strain, int call, int seat, bool own);
     bool PlayLowest(int seat, int suit, const RemainingCardTable& t);
     bool PlayHighest(int seat, int suit, const RemainingCardTable& t);
