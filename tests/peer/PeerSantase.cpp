@@ -102,8 +102,10 @@ void PeerSantase::TrackDeal(const CSantase& g) {
         m_TricksSeen = t;
         m_PointsSeen = own;
     }
-    // The trump nine under the talon: the leader has just exchanged it.
-    if (g.m_Phase == 2 && g.m_Hand[24] == 101 && n.exchanged == 0) n.exchanged = table(g.m_TrickLeader);
+    // The trump nine under the talon: the leader has just exchanged it. A close may follow at once,
+    // before this side looks again, and leaves the nine there.
+    if ((g.m_Phase == 2 || g.m_Phase == 3) && g.m_Hand[24] == 101 && n.exchanged == 0)
+        n.exchanged = table(g.m_TrickLeader);
     if (g.m_ClosedBy != 0) n.closed = table(g.m_ClosedBy);
     if (!g.m_DealOver) return;
 
