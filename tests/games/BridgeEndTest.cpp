@@ -228,6 +228,19 @@ TEST_F(BridgeEnd, TheDealResultText) {
     }
 }
 
+TEST_F(BridgeEnd, TheTrickScoreIsTheMakingSides) {
+    CBridge g(1);
+    Played(g, 2, 3, 1, 9, 1); // 2 hearts doubled by side 1, one over
+    EXPECT_EQ(g.TrickScore(1), 120);
+    EXPECT_EQ(g.TrickScore(2), 0);
+    Played(g, 3, 5, 4, 9, 2); // 3 no trump redoubled by side 2, made
+    EXPECT_EQ(g.TrickScore(2), 400);
+    Played(g, 3, 5, 4, 8, 2);
+    EXPECT_EQ(g.TrickScore(2), 0);
+    Played(g, 0, 0, 0, 0);
+    EXPECT_EQ(g.TrickScore(2), 0);
+}
+
 // The duplicate bookkeeping: each deal's row of the list, its description and the running lead.
 TEST_F(BridgeEnd, TheImpListRowsAndTheBalance) {
     CBridge g(2);
