@@ -12,16 +12,29 @@ CImpResult::CImpResult(CWnd* parent) : CDialog(IDD, parent) {}
 CImpResult::~CImpResult() { m_bOpen = false; }
 
 void CImpResult::Reset() {
-    for (int i = 0; i < kDeals; ++i) {
-        m_strSN[i].clear();
-        m_strEW[i].clear();
-        m_strResult[i].clear();
+    m_strSN.assign(kDeals, std::string());
+    m_strEW.assign(kDeals, std::string());
+    m_strResult.assign(kDeals, std::string());
+    m_nZone.assign(kDeals, 0);
+}
+
+bool CImpResult::EnsureRow(int i) {
+    if (i < 0 || i >= kMaxDeals) return false;
+    const auto n = static_cast<std::size_t>(i) + 1;
+    if (m_strResult.size() < n) {
+        m_strSN.resize(n);
+        m_strEW.resize(n);
+        m_strResult.resize(n);
     }
+    if (m_nZone.size() < m_strResult.size()) m_nZone.resize(m_strResult.size());
+    return true;
 }
 
 void CImpResult::ComputeZones() {
+    m_nZone.resize(m_strResult.size());
+    if (m_nZone.empty()) return;
     m_nZone[0] = m_nFirstZone;
-    for (int i = 1; i < kDeals; ++i) {
+    for (std::size_t i = 1; i < m_nZone.size(); ++i) {
         switch (i % 4) {
         case 1:
             if (m_nZone[i - 1] == 1) m_nZone[i] = 2;
@@ -45,18 +58,20 @@ std::string CImpResult::ZoneText(int zone) {
 }
 
 bool CImpResult::RowShown(int i) const {
-    if (i < 0 || i >= kDeals) return false;
-    return i < kAlwaysShown || !m_strSN[i].empty() || !m_strEW[i].empty() || !m_strResult[i].empty();
+    if (i < 0 || i >= RowCount()) return false;
+    const auto k = static_cast<std::size_t>(i);
+    return i < kAlwaysShown || !m_strSN[k].empty() || !m_strEW[k].empty() || !m_strResult[k].empty();
 }
 
 void CImpResult::FillRows() {
     ComputeZones();
-    for (int i = 0; i < kDeals; ++i) {
+    for (int i = 0; i < RowCount(); ++i) {
         if (!RowShown(i)) continue;
-        int item = m_List.InsertItem(m_List.GetItemCount(), ZoneText(m_nZone[i]));
-        m_List.SetItemText(item, 3, m_strResult[i]);
-        m_List.SetItemText(item, 2, m_strEW[i]);
-        m_List.SetItemText(item, 1, m_strSN[i]);
+        const auto k = static_cast<std::size_t>(i);
+        int item = m_List.InsertItem(m_List.GetItemCount(), ZoneText(m_nZone[k]));
+        m_List.SetItemText(item, 3, m_strResult[k]);
+        m_List.SetItemText(item, 2, m_strEW[k]);
+        m_List.SetItemText(item, 1, m_strSN[k]);
     }
 }
 

@@ -20,6 +20,13 @@ std::string DoublingNote(int d) {
     if (d == 3) return " ," + CMain::Tr("redoubled");
     return "";
 }
+
+bool AddRow(std::vector<RubberScoreRow>& rows, int& count, const RubberScoreRow& row) {
+    if (count < 0 || count >= CRubberResult::kMaxRows) return false;
+    if (static_cast<std::size_t>(count) >= rows.size()) rows.resize(static_cast<std::size_t>(count) + 1);
+    rows[static_cast<std::size_t>(count++)] = row;
+    return true;
+}
 } // namespace
 
 CRubberResult::CRubberResult(CWnd* parent) : CDialog(IDD, parent) {}
@@ -28,9 +35,17 @@ CRubberResult::~CRubberResult() { m_bOpen = false; }
 
 void CRubberResult::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, IDC_FINAL, m_strFinalResult); }
 
+bool CRubberResult::AddTrickRow(const RubberScoreRow& row) {
+    return AddRow(m_TrickRows, m_nTrickRows, row);
+}
+
+bool CRubberResult::AddBonusRow(const RubberScoreRow& row) {
+    return AddRow(m_BonusRows, m_nBonusRows, row);
+}
+
 void CRubberResult::Reset() {
-    for (auto& r : m_BonusRows) r = RubberScoreRow{};
-    for (auto& r : m_TrickRows) r = RubberScoreRow{};
+    m_BonusRows.assign(kBonusRows, RubberScoreRow{});
+    m_TrickRows.assign(kTrickRows, RubberScoreRow{});
     m_nBonusRows = 0;
     m_nTrickRows = 0;
     m_strFinalResult.clear();
@@ -39,16 +54,15 @@ void CRubberResult::Reset() {
 void CRubberResult::SetFinalResult() {
     int sn = 0, ew = 0;
     // The counts come from the game; never read past the tables.
-    int tricks = std::clamp(m_nTrickRows, 0, kTrickRows);
-    int bonus = std::clamp(m_nBonusRows, 0, kBonusRows);
-    for (int i = 0; i < tricks; ++i) {
-        sn += m_TrickRows[i].nSN;
-        ew += m_TrickRows[i].nEW;
-    }
-    for (int i = 0; i < bonus; ++i) {
-        sn += m_BonusRows[i].nSN;
-        ew += m_BonusRows[i].nEW;
-    }
+    const auto sum = [&](const std::vector<RubberScoreRow>& rows, int count) {
+        const std::size_t n = std::min(static_cast<std::size_t>(std::max(count, 0)), rows.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            sn += rows[i].nSN;
+            ew += rows[i].nEW;
+        }
+    };
+    sum(m_TrickRows, m_nTrickRows);
+    sum(m_BonusRows, m_nBonusRows);
     m_strFinalResult = std::to_string(sn) + "   :   " + std::to_string(ew) + "     " + CMain::Tr("Final Result");
 }
 

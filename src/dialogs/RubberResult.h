@@ -2,6 +2,7 @@
 // The rubber bridge score sheet: bonus rows above the line, contract rows below it, each explained
 // in words, and both sides' totals once the rubber is over. The bridge game keeps the rubber here.
 #include <string>
+#include <vector>
 
 #include "platform/Dialog.h"
 
@@ -14,13 +15,19 @@ struct RubberScoreRow {
 class CRubberResult : public CDialog {
 public:
     enum { IDD = 371 };
+    // The rows a fresh sheet holds; a long rubber grows them (AddTrickRow, AddBonusRow) up to
+    // kMaxRows, far more than any rubber writes.
     static constexpr int kBonusRows = 100;
     static constexpr int kTrickRows = 50;
+    static constexpr int kMaxRows = 2000;
 
     explicit CRubberResult(CWnd* parent = nullptr);
     ~CRubberResult() override;
 
     void Reset();
+    // Appends a row at the count, growing the table when it is full; false past kMaxRows.
+    bool AddTrickRow(const RubberScoreRow& row);
+    bool AddBonusRow(const RubberScoreRow& row);
     void SetFinalResult();
     // Fills both lists from the tables (the lists must be empty).
     void ExplainDealScore();
@@ -45,9 +52,9 @@ public:
     void OnOK() override;
     void OnDestroy() override;
 
-    RubberScoreRow m_BonusRows[kBonusRows];
+    std::vector<RubberScoreRow> m_BonusRows = std::vector<RubberScoreRow>(kBonusRows);
     int m_nBonusRows = 0;
-    RubberScoreRow m_TrickRows[kTrickRows];
+    std::vector<RubberScoreRow> m_TrickRows = std::vector<RubberScoreRow>(kTrickRows);
     int m_nTrickRows = 0;
     bool m_bOpen = false;
     CListCtrl m_ListTricks;

@@ -178,6 +178,33 @@ TEST_F(Results, RubberSheetAfterResetIsEmptyAndEscapeClearsTheOpenFlag) {
     EXPECT_FALSE(sheet.m_bOpen);
 }
 
+// A rubber long enough to fill the fresh tables: the rows grow, and every one is listed and summed.
+TEST_F(Results, RubberSheetGrowsPastItsFreshTables) {
+    CRubberResult sheet;
+    for (int i = 0; i < CRubberResult::kTrickRows + 10; ++i)
+        ASSERT_TRUE(sheet.AddTrickRow({20, 0, 11}));
+    for (int i = 0; i < CRubberResult::kBonusRows + 5; ++i)
+        ASSERT_TRUE(sheet.AddBonusRow({0, 50, 1101}));
+    EXPECT_EQ(sheet.m_nTrickRows, CRubberResult::kTrickRows + 10);
+    EXPECT_EQ(sheet.m_nBonusRows, CRubberResult::kBonusRows + 5);
+    sheet.SetFinalResult();
+    EXPECT_EQ(sheet.m_strFinalResult, "1200   :   5250     Final Result");
+    EXPECT_EQ(ShowAndLook<CRubberResult>(
+                  sheet,
+                  [](CRubberResult& s) {
+                      EXPECT_EQ(s.m_ListTricks.GetItemCount(), CRubberResult::kTrickRows + 10);
+                      EXPECT_EQ(s.m_ListBonus.GetItemCount(), CRubberResult::kBonusRows + 5);
+                  }),
+              IDOK);
+    sheet.Reset();
+    EXPECT_EQ(sheet.m_nTrickRows, 0);
+    EXPECT_EQ(static_cast<int>(sheet.m_TrickRows.size()), CRubberResult::kTrickRows);
+    // Not without an end.
+    sheet.m_nBonusRows = CRubberResult::kMaxRows;
+    EXPECT_FALSE(sheet.AddBonusRow({1, 1, 60}));
+    EXPECT_EQ(sheet.m_nBonusRows, CRubberResult::kMaxRows);
+}
+
 // ---- IMP list ----
 
 TEST_F(Results, ImpZonesRotateFromTheFirstDealsZone) {
@@ -230,6 +257,28 @@ TEST_F(Results, ImpListShowsEightRowsThenOnlyDealsWithTexts) {
     list.Reset();
     EXPECT_FALSE(list.RowShown(8));
     EXPECT_TRUE(list.RowShown(7));
+}
+
+TEST_F(Results, ImpListGrowsForAMatchLongerThanItsRows) {
+    CImpResult list;
+    const int last = CImpResult::kDeals + 4;
+    ASSERT_TRUE(list.EnsureRow(last));
+    list.m_strSN[static_cast<std::size_t>(last)] = "0";
+    list.m_strEW[static_cast<std::size_t>(last)] = "0";
+    list.m_strResult[static_cast<std::size_t>(last)] = "deal 35";
+    EXPECT_EQ(ShowAndLook<CImpResult>(list,
+                                      [](CImpResult& l) {
+                                          ASSERT_EQ(l.m_List.GetItemCount(), 9);
+                                          // Deal 35 is the third of its cycle: both sides vulnerable.
+                                          EXPECT_EQ(
+                                              ListRow(l.m_List, 8, 4),
+                                              (std::vector<std::string>{"N/S  E/W", "0", "0", "deal 35"}));
+                                      }),
+              IDOK);
+    EXPECT_FALSE(list.EnsureRow(-1));
+    EXPECT_FALSE(list.EnsureRow(CImpResult::kMaxDeals));
+    list.Reset();
+    EXPECT_EQ(list.RowCount(), CImpResult::kDeals);
 }
 
 // ---- match results ----

@@ -47,13 +47,19 @@ int Side(int seat) {
 struct Model {
     int kind = 1;
     int dealer = 0, vulnerability = -1, firstVulnerability = -1, deals = 0, matchDeals = 0;
+    // The match: a rubber's part scores since the last game and its vulnerability, which only
+    // games won change; a duplicate match's IMP balance (side 1 minus side 2) from the table's
+    // score lines. A match over waits for the New Game question, after which a new one starts.
+    std::array<int, 3> partScore{};
+    int rubberVulnerability = 0, balance = 0, lastImps = 0;
+    bool rubberWon = false, matchOver = false, newMatch = true;
     std::array<std::vector<int>, 5> hand; // natural codes by seat
     // The auction.
     std::vector<int> calls; // seat * 1000 + code
     int toCall = 0;
     bool auctionOver = false;
     // The play.
-    int strain = 0, declarer = 0, leader = 0, onTurn = 0, tricks = 0;
+    int strain = 0, level = 0, doubling = 0, declarer = 0, leader = 0, onTurn = 0, tricks = 0;
     std::array<int, 3> won{};
     std::vector<std::pair<int, int>> trick; // (seat, natural card)
     int played = 0;
@@ -73,10 +79,15 @@ struct Model {
     void OnDeal(int number, int newDealer, int vul) {
         if (dealer != 0 && newDealer != Next(dealer))
             Fault("dealer " + std::to_string(newDealer) + " after " + std::to_string(dealer));
-        // A rubber's vulnerability follows its games won (the scoring's), a duplicate match's the cycle.
-        if (vul < 0 || vul > 3) Fault("vulnerability " + std::to_string(vul));
+        if (matchOver) Fault("a deal after the match was over");
+        // A rubber's vulnerability follows its games won, a duplicate match's the cycle.
+        if (kind == 1) {
+            if (number != 0) Fault("a rubber deal numbered " + std::to_string(number));
+            if (vul != rubberVulnerability) Fault("rubber vulnerability " + std::to_string(vul));
+        }
         if (kind == 2) {
-            if (number == 1) matchDeals = 0; // a new match
+            // The numbers start again at 1 with every match, and only then.
+            if (newMatch) matchDeals = 0;
             if (number != matchDeals + 1) Fault("deal number " + std::to_string(number));
             ++matchDeals;
             if (number == 1) {
@@ -89,13 +100,14 @@ struct Model {
                 if (vul != cycle[(number - 1) % 4]) Fault("vulnerability of deal " + std::to_string(number));
             }
         }
+        newMatch = false;
         ++deals;
         dealer = newDealer;
         vulnerability = vul;
         calls.clear();
         toCall = dealer;
         auctionOver = false;
-        strain = declarer = tricks = played = 0;
+        strain = level = doubling = declarer = tricks = played = 0;
         won = {};
         trick.clear();
         passedOut = false;
@@ -149,6 +161,7 @@ struct Model {
         const int bid = LastBid();
         if (code != bid % 100) Fault("contract " + std::to_string(code) + " is not the last bid");
         strain = code % 10;
+        level = code / 10;
         // The partner of the winning side who named the strain first.
         int first = 0;
         for (int c : calls)
@@ -173,6 +186,7 @@ struct Model {
             if (c > 0) break;
         }
         if (doubling != expectDoubling) Fault("doubling of the contract");
+        this->doubling = doubling;
         declarer = byDeclarer;
         leader = onTurn = Next(declarer);
     }
@@ -198,6 +212,45 @@ struct Model {
         trick.emplace_back(seat, c);
         ++played;
         onTurn = Next(seat);
+    }
+
+    // A played rubber deal: a made contract's trick score below the line; 100 is a game.
+    void OnRubberDeal() {
+        const int side = Side(declarer);
+        if (won[U(side)] < level + 6) return;
+        const int points = (strain <= 2 ? 20 : 30) * level + (strain == 5 ? 10 : 0);
+        partScore[U(side)] += points * (doubling == 2 ? 4 : doubling == 1 ? 2 : 1);
+        if (partScore[U(side)] < 100) return;
+        partScore = {};
+        const int v = rubberVulnerability;
+        if (v == 3 || v == side)
+            rubberWon = matchOver = true;
+        else
+            rubberVulnerability = v == 0 ? side : 3;
+    }
+
+    // The table's line after booking a rubber deal: "score t1 : t2 vulnerable v".
+    void OnRubberScore(int v) {
+        if (kind != 1) Fault("a rubber score line");
+        if (v != rubberVulnerability) Fault("vulnerability after the deal " + std::to_string(v));
+    }
+    // After a duplicate deal: "score t1 : t2 imps n", the lead and the deal's IMPs.
+    void OnImpScore(int t1, int t2, int imps) {
+        if (kind != 2) Fault("an IMP score line");
+        balance += Side(declarer == 0 ? 2 : declarer) == 1 ? imps : -imps;
+        if (t1 != std::max(balance, 0) || t2 != std::max(-balance, 0))
+            Fault("IMP lead " + std::to_string(t1) + " : " + std::to_string(t2));
+        if (matchDeals >= 8 && balance != 0) matchOver = true;
+    }
+
+    // The New Game question, answered yes.
+    void OnNewGameQuestion() {
+        if (!matchOver) Fault("the match ended early");
+        if (kind == 2 && matchDeals < 8) Fault("a match of " + std::to_string(matchDeals) + " deals");
+        matchOver = rubberWon = false;
+        newMatch = true;
+        partScore = {};
+        rubberVulnerability = balance = 0;
     }
 
     void OnTrick(int number, int winner) {
@@ -301,6 +354,11 @@ DealsRun PlayDeals(std::uint32_t seed, int kind, int deals, int stepRatio = 8) {
             if (a == 13 && (m.won[1] != g.WonBy(1) || m.won[2] != g.WonBy(2)))
                 m.Fault("tricks won differ from the table's");
             if (a == 13) ++run.declaredBy[U(Side(m.declarer))];
+            if (a == 13 && kind == 1) m.OnRubberDeal();
+        } else if (std::sscanf(line.c_str(), "score %d : %d vulnerable %d", &a, &b, &c) == 3) {
+            m.OnRubberScore(c);
+        } else if (std::sscanf(line.c_str(), "score %d : %d imps %d", &a, &b, &c) == 3) {
+            m.OnImpScore(a, b, c);
         }
     };
     // Seat 1's calls: the computer's choice, given through the bidding box.
@@ -315,12 +373,12 @@ DealsRun PlayDeals(std::uint32_t seed, int kind, int deals, int stepRatio = 8) {
         }
         return IDOK;
     };
-    // The New Game question ends a match: a duplicate match lasts eight deals at least.
+    // The New Game question ends a match: a rubber when a side won two games, a duplicate match
+    // after eight deals at least, once the balance is not level.
     g.m_RunBox = [&](const std::string&, bool question) {
         if (question) {
             ++run.matchEnds;
-            if (kind == 2 && m.matchDeals < 8)
-                m.Fault("a match of " + std::to_string(m.matchDeals) + " deals");
+            m.OnNewGameQuestion();
         }
         return question ? IDYES : IDOK;
     };
@@ -392,6 +450,7 @@ TEST_F(BridgeGame, SeededRubberDealsPlayByTheRules) {
     EXPECT_GT(run.played, 100);
     EXPECT_GT(run.declaredBy[1], 20);
     EXPECT_GT(run.declaredBy[2], 20);
+    EXPECT_GE(run.matchEnds, 5);
 }
 
 TEST_F(BridgeGame, SeededDuplicateDealsPlayByTheRules) {
@@ -402,6 +461,7 @@ TEST_F(BridgeGame, SeededDuplicateDealsPlayByTheRules) {
     EXPECT_GT(run.played, 100);
     EXPECT_GT(run.declaredBy[1], 20);
     EXPECT_GT(run.declaredBy[2], 20);
+    EXPECT_GE(run.matchEnds, 5);
 }
 
 TEST_F(BridgeGame, OneSeedPlaysTheSameDealsAtAnySpeed) {

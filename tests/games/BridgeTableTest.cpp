@@ -315,9 +315,28 @@ TEST_F(BridgeTable, TheUserMayPlayHisOwnOrHisDummysCardsByTheRules) {
         g.m_TrickGather = true;
         EXPECT_FALSE(g.IsValidCard(c.slot)) << "while a trick is gathered";
         g.m_TrickGather = false;
+        g.m_Phase = 3;
+        EXPECT_FALSE(g.IsValidCard(c.slot)) << "before the opening lead is given";
         g.m_Phase = 7;
         EXPECT_FALSE(g.IsValidCard(c.slot)) << "after the play";
     }
+}
+
+// Between the auction's last pass and the opening lead the seat on turn is still the auction's: a
+// click on a card then plays nothing, so no card goes missing from the deal.
+TEST_F(BridgeTable, AClickBeforeTheOpeningLeadPlaysNothing) {
+    CBridge g(1);
+    Seat(g, Deck());
+    g.m_Phase = 3;
+    g.m_SeatOnTurn = g.m_trickLeader = 1;
+    const int before = g.m_hand[5];
+    g.OnLButtonDown(CPoint(g.m_ClickRect[5].left + 5, g.m_ClickRect[5].top + 40));
+    EXPECT_EQ(g.m_tableCard[1], 0);
+    EXPECT_EQ(g.m_hand[5], before);
+    EXPECT_FALSE(g.m_Moving);
+    g.m_Phase = 4;
+    g.OnLButtonDown(CPoint(g.m_ClickRect[5].left + 5, g.m_ClickRect[5].top + 40));
+    EXPECT_EQ(g.m_tableCard[1], before) << "the opening lead";
 }
 
 // An empty slot plays the seat's first legal card; a seat without cards plays nothing and says so.

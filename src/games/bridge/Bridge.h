@@ -26,12 +26,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "dialogs/Bidding_Bridge.h"
 #include "dialogs/ImpResult.h"
 #include "dialogs/RubberResult.h"
 #include "games/GameHost.h"
 #include "games/bridge/BridgeEngine.h"
+#include "games/bridge/BridgeScoring.h"
 #include "games/table/TableKit.h"
 #include "view/GameEntry.h"
 
@@ -238,12 +240,42 @@ public:
     bool m_PauseButtonLoaded = false;
     // ---- end input
 
-    // ---- end of deal and scoring (BridgeEnd.cpp) ----------------------------------------------
+    // ---- end of deal and scoring (BridgeEnd.cpp; the rules are BridgeScoring.h's) -------------
+    // The end of a deal and of a match; online it also seats the persons who waited.
     void EndOfDeal();
     void ResetMatch();
     void SendScoreSheet(int seat);
     void InvalidateScoreLine();
     void ShowScoreSheet() override;
+    // The deal just played as the scoring sees it (the declaring side, its tricks, the contract).
+    bridge::DealFacts ScoredDeal() const;
+    // The current contract's trick score for the side (0 unless the side made it).
+    int TrickScore(int side) const;
+    // Rubber: the deal onto the sheet, the rubber-won flag and the new vulnerability.
+    void ScoreRubberDeal();
+    // Duplicate: the hands' points and fits, both sides' expectations, the deal's score.
+    void CountHandStrength();
+    void ComputeExpectedScores();
+    void ScoreDuplicateDeal();
+    // The deal result text; in duplicate also the deal's IMPs, its row of the list and the balance.
+    void BuildDealResultText();
+    int m_DealImps = 0; // duplicate: the last deal's IMPs for the declaring side
+    // The match's totals as the table hears them: the sheet's sums (rubber), the IMP lead.
+    std::pair<int, int> MatchTotals() const;
+    std::string ScoreLine() const;
+    bool MatchOver() const;
+    // Side 1 or 2: who won the match now over.
+    int MatchWinner() const;
+    std::string StatisticsText(std::int64_t utcSeconds) const;
+    // The deal is scored and its result shown (every seat that plays); a watcher only books it.
+    void BookScoredDeal();
+    void ShowScoredDeal();
+    // The score dialog refreshed where it is already up.
+    void RefreshResultDialog();
+    // After the deal or the match: online the wait for the next deal, the persons seated.
+    void PrepareNextDeal();
+    // The information box with the deal's result; a test answers it through m_RunBox.
+    int RunInfoBox(const std::string& text);
     // ---- end end of deal
 
     // ---- online messages and the table state (BridgeOnline.cpp) ------------------------------

@@ -450,7 +450,9 @@ void CBridge::DrawBidLabel(CDC* dc, int seat, int strainOrCode, int level, int) 
 // ---- playing a card ----------------------------------------------------------------------------
 
 bool CBridge::IsValidCard(int slot) const {
-    if (m_TrickGather || m_Moving || m_Phase < 3 || m_Phase > 6) return false;
+    // Not yet in phase 3: the seat on turn is still the auction's until the play step gives the
+    // opening lead, and a card played then would be lost to the deal.
+    if (m_TrickGather || m_Moving || m_Phase < 4 || m_Phase > 6) return false;
     int seat = 0;
     if (m_SeatOnTurn == 1 && slot >= 1 && slot <= 13 && m_dummy != 1)
         seat = 1;
