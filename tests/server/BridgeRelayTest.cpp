@@ -12,8 +12,8 @@ protected:
     void SetUp() override {
         RelayTest::SetUp();
         const std::string title = GetParam();
-        OpenTable(title, "V|" + title + "|General Room|B|" + title + "|-|1|0|0|", 2, "F|C|2|ptwo|C|3|pthree|G|",
-                  "$|u|1|", "$|z|1|state|");
+        OpenTable(title, "V|" + title + "|General Room|B|" + title + "|-|1|0|0|", 2,
+                  "F|C|2|ptwo|C|3|pthree|G|", "$|u|1|", "$|z|1|state|");
     }
 };
 

@@ -139,8 +139,8 @@ void CBridge::SendDealMessages() {
         if (!m_SeatPerson[U(r)]) continue;
         const bool otherSide = r != 3;
         const int dv = otherSide ? OtherSide(v) : v, dw = otherSide ? OtherSide(w) : w;
-        SendGame(std::string("$|") + kLetter[r] + "|" + std::to_string(SeenFrom(m_dealer, r)) + std::to_string(dv) +
-                 std::to_string(dw));
+        SendGame(std::string("$|") + kLetter[r] + "|" + std::to_string(SeenFrom(m_dealer, r)) +
+                 std::to_string(dv) + std::to_string(dw));
     }
     if (m_WatchersPresent)
         SendGame("$|*|a|" + std::to_string(m_dealer) + std::to_string(v) + std::to_string(w));
@@ -212,9 +212,15 @@ bool CBridge::OnGameMessage(std::string letter) {
 void CBridge::OnLetter(char l, table::FieldReader& in) {
     CGameHost& v = *m_pView;
     switch (l) {
-    case 'a': OnSeatName(in); break;
-    case 'b': OnDealHeader(in); break;
-    case 'c': OnDealtCard(in); break;
+    case 'a':
+        OnSeatName(in);
+        break;
+    case 'b':
+        OnDealHeader(in);
+        break;
+    case 'c':
+        OnDealtCard(in);
+        break;
     case 'd': {
         const std::string f = in.Text();
         const auto value = table::WholeNumber(f, 1000, 4999);
@@ -231,7 +237,8 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
     }
     case 'e':
     case 'm':
-    case 'n': break;
+    case 'n':
+        break;
     case 'f': {
         const std::string f = in.Text();
         const auto card = table::WholeNumber(f, 102, 514);
@@ -247,14 +254,24 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
         PlayStep();
         break;
     }
-    case 'g': OnPlayerLeft(in); break;
-    case 'h': m_SeatReady[2] = true; break;
-    case 'i': m_SeatReady[3] = true; break;
-    case 'j': m_SeatReady[4] = true; break;
+    case 'g':
+        OnPlayerLeft(in);
+        break;
+    case 'h':
+        m_SeatReady[2] = true;
+        break;
+    case 'i':
+        m_SeatReady[3] = true;
+        break;
+    case 'j':
+        m_SeatReady[4] = true;
+        break;
     case 'k': {
         const std::string f = in.Text();
-        if (f == "2" || f == "3" || f == "4") m_SeatPerson[U(f[0] - '0')] = false;
-        else if (f == "5" || f == "6" || f == "7") m_SeatPerson[U(f[0] - '0' - 3)] = true;
+        if (f == "2" || f == "3" || f == "4")
+            m_SeatPerson[U(f[0] - '0')] = false;
+        else if (f == "5" || f == "6" || f == "7")
+            m_SeatPerson[U(f[0] - '0' - 3)] = true;
         break;
     }
     case 'l': {
@@ -270,13 +287,21 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
     }
     case 'o': {
         const std::string f = in.Text();
-        if (f == "2" || f == "3" || f == "4") m_SeatReady[U(f[0] - '0')] = m_Phase == 4 || m_Phase == 6;
-        else if (f == "5" || f == "6" || f == "7") m_SeatReady[U(f[0] - '0' - 3)] = true;
+        if (f == "2" || f == "3" || f == "4")
+            m_SeatReady[U(f[0] - '0')] = m_Phase == 4 || m_Phase == 6;
+        else if (f == "5" || f == "6" || f == "7")
+            m_SeatReady[U(f[0] - '0' - 3)] = true;
         break;
     }
-    case 'p': OnJoinRequest(in); break;
-    case 'q': OnJoinAnswer(in); break;
-    case 'r': OnScoreRow(in); break;
+    case 'p':
+        OnJoinRequest(in);
+        break;
+    case 'q':
+        OnJoinAnswer(in);
+        break;
+    case 'r':
+        OnScoreRow(in);
+        break;
     case 's': {
         const auto seat = in.Number(1, 4, "seat");
         const std::string raw = in.Text();
@@ -309,7 +334,9 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
         if (f) ApplySnapshot(*f);
         break;
     }
-    default: in.Missed(l); break;
+    default:
+        in.Missed(l);
+        break;
     }
 }
 
@@ -337,7 +364,8 @@ void CBridge::OnDealHeader(table::FieldReader& in) {
     if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
     const std::string f = in.Text();
     const auto digits = table::WholeNumber(f, 100, 433);
-    const int dealer = digits ? *digits / 100 : 0, vul = digits ? *digits / 10 % 10 : 0, first = digits ? *digits % 10 : 0;
+    const int dealer = digits ? *digits / 100 : 0, vul = digits ? *digits / 10 % 10 : 0,
+              first = digits ? *digits % 10 : 0;
     if (f.size() != 3 || dealer < 1 || dealer > 4 || vul > 3 || first > 3) {
         in.Report("deal header out of range: " + table::Quoted(f));
         return;
@@ -465,13 +493,18 @@ void CBridge::OnJoinRequest(table::FieldReader& in) {
         return;
     }
     // Only the host seats a person, and only where a computer plays and nobody waits.
-    if (!m_TableCreator || m_SeatPerson[k] || m_SeatPending[k]) {
-        in.Report("join request for a taken seat: " + name);
-        if (m_TableCreator) SendGame("$|s|" + seatField + "|0");
+    if (!m_TableCreator) {
+        in.Report("join request at a client that is not the host: " + name);
         return;
     }
-    const std::string question = Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " )" + " " +
-                                 Tr("with") + " " + Tr("user") + " " + name + " / " + Tr("Rating") + ": " + rating + "?";
+    if (m_SeatPerson[k] || m_SeatPending[k]) {
+        in.Report("join request for a taken seat: " + name);
+        SendGame("$|s|" + seatField + "|0");
+        return;
+    }
+    const std::string question = Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " )" +
+                                 " " + Tr("with") + " " + Tr("user") + " " + name + " / " + Tr("Rating") +
+                                 ": " + rating + "?";
     bool accepted = true;
     if (m_StartName[k] == name || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]))
         RunBox(question, false);
@@ -533,7 +566,8 @@ void CBridge::OnScoreRow(table::FieldReader& in) {
         (below ? sheet.m_TrickRows : sheet.m_BonusRows)[count] = RubberScoreRow{*x, *y, *code};
         ++count;
     } else {
-        const std::string ta = table::CleanName(a, 12), tb = table::CleanName(b, 12), tc = table::CleanName(c, 60);
+        const std::string ta = table::CleanName(a, 12), tb = table::CleanName(b, 12),
+                          tc = table::CleanName(c, 60);
         if (ta != a || tb != b || tc != c) {
             in.Report("score row out of range: " + table::Quoted(a) + " " + table::Quoted(b));
             return;
@@ -541,7 +575,8 @@ void CBridge::OnScoreRow(table::FieldReader& in) {
         CImpResult& list30 = m_ImpResult;
         int row = -1;
         for (int i = 0; i < CImpResult::kDeals && row < 0; ++i)
-            if (list30.m_strSN[i].empty() && list30.m_strEW[i].empty() && list30.m_strResult[i].empty()) row = i;
+            if (list30.m_strSN[i].empty() && list30.m_strEW[i].empty() && list30.m_strResult[i].empty())
+                row = i;
         if (row < 0) return;
         list30.m_strSN[row] = ta;
         list30.m_strEW[row] = tb;
@@ -549,9 +584,12 @@ void CBridge::OnScoreRow(table::FieldReader& in) {
         m_DealNumber = row + 1;
         if (!ta.empty() && !tb.empty()) {
             const auto sa = table::WholeNumber(ta, -999, 999), sb = table::WholeNumber(tb, -999, 999);
-            if (ta != "0") m_ImpBalance = sa.value_or(0);
-            else if (tb != "0") m_ImpBalance = -sb.value_or(0);
-            else m_ImpBalance = 0;
+            if (ta != "0")
+                m_ImpBalance = sa.value_or(0);
+            else if (tb != "0")
+                m_ImpBalance = -sb.value_or(0);
+            else
+                m_ImpBalance = 0;
         }
     }
     InvalidateScoreLine();
@@ -692,7 +730,8 @@ bool CBridge::StageTableState(table::StateItems& items, std::string& why) {
     }
     if (m_Kind == 1) {
         for (auto* rows : {&st.trickRows, &st.bonusRows}) {
-            const int n = num(0, rows == &st.trickRows ? CRubberResult::kTrickRows : CRubberResult::kBonusRows);
+            const int n =
+                num(0, rows == &st.trickRows ? CRubberResult::kTrickRows : CRubberResult::kBonusRows);
             for (int i = 0; i < n && items.Good(); ++i) {
                 const int a = num(-99999, 999999), b = num(-99999, 999999), c = num(-1, 999999);
                 rows->push_back(RubberScoreRow{a, b, c});
@@ -771,15 +810,17 @@ bool CBridge::StageTableState(table::StateItems& items, std::string& why) {
         auction.MakeBid(c.level, c.strain, c.call, auction.m_biddingSeat);
     }
     const bool over = auction.AuctionOver();
-    if (auction.m_contract != st.strain || auction.m_contractLevel != st.level || auction.m_passCount != st.passes ||
-        auction.m_doubled != st.doubled || auction.m_redoubled != st.redoubled || auction.m_doubler != st.doubler ||
+    if (auction.m_contract != st.strain || auction.m_contractLevel != st.level ||
+        auction.m_passCount != st.passes || auction.m_doubled != st.doubled ||
+        auction.m_redoubled != st.redoubled || auction.m_doubler != st.doubler ||
         auction.m_dummy != st.dummy || (st.phase >= 3 && st.phase <= 6 && !(over && st.level > 0)) ||
         ((st.phase == 7 || st.phase == 8) && !over)) {
         why = "the auction does not lead to the contract";
         return false;
     }
     for (int seat = 0; seat < 4; ++seat)
-        st.seatBids[U(seat)].assign(auction.m_seatBids[seat], auction.m_seatBids[seat] + auction.m_seatBidCount[seat]);
+        st.seatBids[U(seat)].assign(auction.m_seatBids[seat],
+                                    auction.m_seatBids[seat] + auction.m_seatBidCount[seat]);
     st.contractBidder = auction.m_contractBidder;
     st.declarer = auction.m_declarer;
     if (st.phase >= 4 && st.phase <= 6 && (st.onTurn == 0 || st.leader == 0)) {
@@ -860,9 +901,12 @@ void CBridge::ApplyStagedState() {
             list.m_strSN[i] = a;
             list.m_strEW[i] = b;
             if (a.empty() || b.empty()) continue;
-            if (a != "0") m_ImpBalance = table::WholeNumber(a, -999, 999).value_or(0);
-            else if (b != "0") m_ImpBalance = -table::WholeNumber(b, -999, 999).value_or(0);
-            else m_ImpBalance = 0;
+            if (a != "0")
+                m_ImpBalance = table::WholeNumber(a, -999, 999).value_or(0);
+            else if (b != "0")
+                m_ImpBalance = -table::WholeNumber(b, -999, 999).value_or(0);
+            else
+                m_ImpBalance = 0;
         }
     }
     if (m_Phase >= 4) {
@@ -887,6 +931,7 @@ void CBridge::ApplyStagedState() {
     for (const std::string& c : st.queuedCards)
         QueueMessage(c);
     Log("table state phase " + std::to_string(m_Phase) + " tricks " + std::to_string(m_tricksPlayed));
+    if (!m_pView) return;
     for (int seat = 1; seat <= 4; ++seat)
         m_pView->OnSeatPlayerChanged(seat);
     m_pView->Invalidate(true);
