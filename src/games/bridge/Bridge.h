@@ -267,7 +267,10 @@ public:
     bool WatchesTable() const override { return m_Watching; }
     std::string ReportTag() const override { return "bridge: "; }
     std::string MissedTag() const override { return "bridge"; }
-    void ReportGameMessage(const std::string& text) override { ReportToServer(text); }
+    void ReportGameMessage(const std::string& text) override {
+        Log("report " + text);
+        ReportToServer(text);
+    }
     void OnLetter(char letter, table::FieldReader& in) override;
     // The letters with more to them.
     void OnSeatName(table::FieldReader& in);

@@ -307,7 +307,9 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
         const std::string raw = in.Text();
         const std::string name = table::CleanName(raw, kUserName);
         if (!seat) break;
-        if (name.empty() || name != raw) {
+        // Seat 1 is this client's own: only its own seating names it, which changes nothing.
+        if (*seat == 1 && name == m_Name[1]) break;
+        if (name.empty() || name != raw || *seat == 1) {
             in.Report("seat name dropped: " + table::Quoted(raw));
             break;
         }
@@ -563,7 +565,10 @@ void CBridge::OnScoreRow(table::FieldReader& in) {
         int& count = below ? sheet.m_nTrickRows : sheet.m_nBonusRows;
         const int room = below ? CRubberResult::kTrickRows : CRubberResult::kBonusRows;
         if (count < 0 || count >= room) return;
-        (below ? sheet.m_TrickRows : sheet.m_BonusRows)[count] = RubberScoreRow{*x, *y, *code};
+        if (below)
+            sheet.m_TrickRows[U(count)] = RubberScoreRow{*x, *y, *code};
+        else
+            sheet.m_BonusRows[U(count)] = RubberScoreRow{*x, *y, *code};
         ++count;
     } else {
         const std::string ta = table::CleanName(a, 12), tb = table::CleanName(b, 12),
@@ -575,12 +580,13 @@ void CBridge::OnScoreRow(table::FieldReader& in) {
         CImpResult& list30 = m_ImpResult;
         int row = -1;
         for (int i = 0; i < CImpResult::kDeals && row < 0; ++i)
-            if (list30.m_strSN[i].empty() && list30.m_strEW[i].empty() && list30.m_strResult[i].empty())
+            if (list30.m_strSN[U(i)].empty() && list30.m_strEW[U(i)].empty() &&
+                list30.m_strResult[U(i)].empty())
                 row = i;
         if (row < 0) return;
-        list30.m_strSN[row] = ta;
-        list30.m_strEW[row] = tb;
-        list30.m_strResult[row] = tc;
+        list30.m_strSN[U(row)] = ta;
+        list30.m_strEW[U(row)] = tb;
+        list30.m_strResult[U(row)] = tc;
         m_DealNumber = row + 1;
         if (!ta.empty() && !tb.empty()) {
             const auto sa = table::WholeNumber(ta, -999, 999), sb = table::WholeNumber(tb, -999, 999);
@@ -642,21 +648,21 @@ std::string CBridge::TableState() const {
         const int below = std::clamp(r.m_nTrickRows, 0, CRubberResult::kTrickRows);
         num(below);
         for (int i = 0; i < below; ++i) {
-            num(r.m_TrickRows[i].nSN);
-            num(r.m_TrickRows[i].nEW);
-            num(r.m_TrickRows[i].nCode);
+            num(r.m_TrickRows[U(i)].nSN);
+            num(r.m_TrickRows[U(i)].nEW);
+            num(r.m_TrickRows[U(i)].nCode);
         }
         const int above = std::clamp(r.m_nBonusRows, 0, CRubberResult::kBonusRows);
         num(above);
         for (int i = 0; i < above; ++i) {
-            num(r.m_BonusRows[i].nSN);
-            num(r.m_BonusRows[i].nEW);
-            num(r.m_BonusRows[i].nCode);
+            num(r.m_BonusRows[U(i)].nSN);
+            num(r.m_BonusRows[U(i)].nEW);
+            num(r.m_BonusRows[U(i)].nCode);
         }
     } else {
         for (int i = 0; i < std::clamp(m_DealNumber, 0, CImpResult::kDeals); ++i) {
-            item(m_ImpResult.m_strSN[i]);
-            item(m_ImpResult.m_strEW[i]);
+            item(m_ImpResult.m_strSN[U(i)]);
+            item(m_ImpResult.m_strEW[U(i)]);
         }
     }
     if (m_Phase >= 4)
@@ -738,7 +744,7 @@ bool CBridge::StageTableState(table::StateItems& items, std::string& why) {
             }
         }
     } else {
-        items.Require(st.dealNumber <= CImpResult::kDeals);
+        // The rows the list holds from its start (a longer match sends its first ones).
         for (int i = 0; i < std::min(st.dealNumber, CImpResult::kDeals) && items.Good(); ++i) {
             std::string a = items.NeedName(), b = items.NeedName();
             st.impRows.emplace_back(std::move(a), std::move(b));
@@ -891,9 +897,9 @@ void CBridge::ApplyStagedState() {
         CRubberResult& r = m_RubberResult;
         r.Reset();
         r.m_nTrickRows = static_cast<int>(st.trickRows.size());
-        std::copy(st.trickRows.begin(), st.trickRows.end(), r.m_TrickRows);
+        std::copy(st.trickRows.begin(), st.trickRows.end(), std::begin(r.m_TrickRows));
         r.m_nBonusRows = static_cast<int>(st.bonusRows.size());
-        std::copy(st.bonusRows.begin(), st.bonusRows.end(), r.m_BonusRows);
+        std::copy(st.bonusRows.begin(), st.bonusRows.end(), std::begin(r.m_BonusRows));
     } else {
         CImpResult& list = m_ImpResult;
         for (std::size_t i = 0; i < st.impRows.size(); ++i) {
@@ -938,5 +944,5 @@ void CBridge::ApplyStagedState() {
 }
 
 void CBridge::RefuseTableState(const std::string& why) {
-    ReportToServer("bridge: table state refused" + (why.empty() ? std::string() : ": " + why));
+    ReportGameMessage("bridge: table state refused" + (why.empty() ? std::string() : ": " + why));
 }
