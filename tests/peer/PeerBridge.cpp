@@ -1,7 +1,8 @@
 // Bridge for the peer (rubber and duplicate tables): the game at a quick speed, and play-bridge,
 // which calls as the computer would call for the user's seat, plays the first card the rules
 // allow with a click on it, and records every played deal (its dealer, calls, contract, cards and
-// trick winners) in the table's numbering.
+// trick winners) in the table's numbering; a deal taken from a table state in its middle is marked
+// "joined" and has the tricks and cards from there on.
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -25,6 +26,7 @@ struct BridgeSeen {
     struct Deal {
         int dealer = 0;
         std::string calls, contract, cards, tricks;
+        bool joined = false; // taken from a table state in the middle: its cards from there on
     };
     Deal current;
     std::vector<Deal> done; // the deals played to their last trick, in order
@@ -40,6 +42,7 @@ struct BridgeSeen {
         if (w == "deal" || w == "header" || w == "table") {
             // A new deal (the host's, or a header), or a table state taken in the middle of one.
             current = Deal{};
+            current.joined = w == "table";
             return;
         }
         if (w == "trick") {
@@ -47,6 +50,9 @@ struct BridgeSeen {
             std::string to;
             if (!(in >> n >> to >> winner)) return;
             current.tricks += " " + std::to_string(Table(winner));
+            // For a test that lets someone come to the table during the play.
+            std::printf("# trick %d\n", n);
+            std::fflush(stdout);
             if (n < 13) return;
             // The deal's last trick: its auction and contract as the table holds them now.
             current.dealer = Table(g.m_dealer);
@@ -78,8 +84,9 @@ struct BridgeSeen {
 
     std::string Record(std::size_t k) const {
         const Deal& d = done[k];
-        return "record " + std::to_string(k + 1) + " dealer " + std::to_string(d.dealer) + " calls" +
-               d.calls + " contract " + d.contract + " tricks" + d.tricks + " cards" + d.cards;
+        return "record " + std::to_string(k + 1) + (d.joined ? " joined" : "") + " dealer " +
+               std::to_string(d.dealer) + " calls" + d.calls + " contract " + d.contract + " tricks" +
+               d.tricks + " cards" + d.cards;
     }
 };
 
