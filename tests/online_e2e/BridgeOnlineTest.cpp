@@ -58,6 +58,11 @@ TEST_F(BridgeRoad, AWatcherWhoComesDuringThePlayFollowsTheDealToItsEnd) {
                                    "login joiner pw2\n"
                                    "use-bridge\n"
                                    "join hoster\n"
+                                   // The host's seats after the joiner's, in the joiner's numbering;
+                                   // a computer takes the number of the seat it has here.
+                                   "expect-seat 2 Computer2\n"
+                                   "expect-seat 3 Computer3\n"
+                                   "expect-seat 4 hoster\n"
                                    "play-bridge 1 2\n"
                                    "expect-chat Guest1 : recorded\n"
                                    "quit\n");
@@ -65,6 +70,10 @@ TEST_F(BridgeRoad, AWatcherWhoComesDuringThePlayFollowsTheDealToItsEnd) {
     Peer& eye = Start("eye", "guest\n"
                              "use-bridge\n"
                              "watch hoster\n"
+                             // The table as the host sees it.
+                             "expect-seat 1 hoster\n"
+                             "expect-seat 2 joiner\n"
+                             "expect-seat 4 Computer4\n"
                              "play-bridge 1 1\n"
                              "chat recorded\n"
                              "quit\n");

@@ -181,6 +181,11 @@ PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string
         seen.game = g;
         std::shared_ptr<BridgeSeen> keep = m_seen;
         g->m_Log = [keep, g](const std::string& line) { keep->OnLog(*g, line); };
+        // Cards were played before this step looked: the deal is seen from here on.
+        bool played = g->m_tricksPlayed > 0;
+        for (int s = 1; s <= 4; ++s)
+            played = played || g->m_tableCard[s] != 0;
+        if (g->m_Phase >= 4 && g->m_Phase <= 7 && played) seen.current.joined = true;
         // The end of a match asks for a new one: a person at this table plays on.
         g->m_RunBox = [&t](const std::string& text, bool question) {
             t.NoteBox(text);
