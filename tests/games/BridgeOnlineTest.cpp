@@ -223,9 +223,12 @@ TEST_F(BridgeWire, APlayerTakesTheHeaderAndThePackAndDealsItOut) {
         EXPECT_EQ(std::vector<int>(game->m_hand + (seat - 1) * 13 + 1, game->m_hand + seat * 13 + 1), own)
             << seat;
     }
-    // A card beyond the pack belongs to no hand.
+    // A card beyond the pack belongs to no hand: nor does one in the play, when the slots that
+    // the played cards leave are empty.
+    const std::string before = State(*game);
     Feed("$|c|102|");
-    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_EQ(State(*game), before);
 }
 
 TEST_F(BridgeWire, HostileMessagesAreReportedAndChangeNothing) {
@@ -240,7 +243,8 @@ TEST_F(BridgeWire, HostileMessagesAreReportedAndChangeNothing) {
         {"$|b|4x2|", "deal header out of range"},
         {"$|b|452|", "deal header out of range"},
         {"$|b|012|", "deal header out of range"},
-        {"$|c|102|", ""}, // the hands are full
+        {"$|c|102|", "dealt card outside a deal"},
+        {"$|c|999|", "dealt card refused: 999"},
         {"$|d|5034|", "call out of range: 5034"},
         {"$|d|34|", "call out of range"},
         {"$|d|1080|", "call out of range"},
@@ -282,6 +286,26 @@ TEST_F(BridgeWire, HostileMessagesAreReportedAndChangeNothing) {
         }
         EXPECT_TRUE(Games().empty());
         EXPECT_EQ(State(*game), before);
+    }
+
+    // A watcher in the middle of a deal: a card of no deal, a request, a table state of nothing.
+    ASSERT_NO_FATAL_FAILURE(Make(1));
+    ASSERT_NO_FATAL_FAILURE(Dealt(true));
+    const Case watcherCases[] = {
+        {"$|c|999|", "dealt card refused: 999"},
+        {"$|c|302|", "dealt card outside a deal"},
+        {"$|u|5|", "table state request at a watcher dropped"},
+        {"$|v|garbage?|", "table state refused"},
+        {"$|v|Computer2?Computer3?Computer4?3?|", "table state refused"},
+    };
+    const std::string watcherBefore = State(*game);
+    for (const Case& c : watcherCases) {
+        SCOPED_TRACE(c.text);
+        Feed(std::string(c.text) + "$|e|");
+        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find(c.report), std::string::npos) << reports[0];
+        EXPECT_EQ(State(*game), watcherBefore);
     }
 
     // What only reaches a player is turned away at the host.

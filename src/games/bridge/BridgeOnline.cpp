@@ -385,24 +385,41 @@ void CBridge::OnDealHeader(table::FieldReader& in) {
 
 void CBridge::OnDealtCard(table::FieldReader& in) {
     const std::string f = in.Text();
-    if (m_Watching && m_Phase >= 2) {
+    const auto card = table::WholeNumber(f, 102, 414);
+    if (!card || !IsNatural(*card)) {
+        in.Report("dealt card refused: " + table::Quoted(f));
+        if (m_Phase == 0 && !m_Dealing) {
+            // A deal that is not the pack once each cannot be played: none of it is kept.
+            for (int i = 1; i <= 52; ++i)
+                m_hand[i] = 0;
+            m_DealRefused = true;
+        }
+        return;
+    }
+    const bool dealOver = m_Phase >= 7 || (m_Phase == 2 && m_passCount == 4);
+    if (m_Watching && dealOver) {
         // The first card of a deal whose header this watcher did not see.
         for (int slot = 1; slot <= 52; ++slot)
             m_hand[slot] = 0;
         m_Phase = 0;
+        m_Dealing = false;
         m_DealRefused = false;
+    }
+    // Cards come between a deal's header and its last card: the slots that the play empties are
+    // no room for them.
+    if (m_Phase != 0 || m_Dealing) {
+        in.Report("dealt card outside a deal: " + table::Quoted(f));
+        return;
     }
     if (m_DealRefused) return;
     int slot = 0;
     for (int i = 1; i <= 52 && slot == 0; ++i)
         if (m_hand[i] < 1) slot = i;
     if (slot == 0) return;
-    const auto card = table::WholeNumber(f, 102, 414);
     bool twice = false;
-    for (int i = 1; i < slot && card; ++i)
+    for (int i = 1; i < slot; ++i)
         twice = twice || m_hand[i] == *card;
-    if (!card || !IsNatural(*card) || twice) {
-        // A deal that is not the pack once each cannot be played: none of it is kept.
+    if (twice) {
         in.Report("dealt card refused: " + table::Quoted(f));
         for (int i = 1; i <= 52; ++i)
             m_hand[i] = 0;
