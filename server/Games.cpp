@@ -199,6 +199,43 @@ void Blato(GameInfo& g) {
     };
 }
 
+// Bridge, rubber and duplicate: the host addresses seat names, deal headers and dealt cards to one
+// seat by its letter, already in that seat's numbering; calls and cards go to everybody.
+void Bridge(GameInfo& g) {
+    constexpr int kName = 12;
+    constexpr int kUser = 20;
+    constexpr int kCard = 3;   // suit * 100 + rank, trumps 500 + rank
+    constexpr int kHeader = 3; // dealer, vulnerability and the first deal's vulnerability, a digit each
+    std::vector<RelayRule>& r = g.relay;
+    static const char kSeatName[] = "adg", kHeaderFor[] = "beh", kCardFor[] = "cfi";
+    for (int seat = 2; seat <= 4; ++seat) {
+        r.push_back(ToSeat(kSeatName[seat - 2], "a", seat, {kName}));
+        r.push_back(ToSeat(kHeaderFor[seat - 2], "b", seat, {kHeader}));
+        r.push_back(ToSeat(kCardFor[seat - 2], "c", seat, {kCard}));
+    }
+    RelayRule names = Rule('t', "s", To::FieldSeat, {1, kName, kName, kName}, true, false);
+    names.split = true;
+    r.push_back(names);
+    RelayRule header = Rule('*', "b", To::Watchers, {1, kHeader}, true);
+    header.key = "a";
+    header.dropFirst = true;
+    r.push_back(header);
+    r.push_back(Rule('j', "c", To::Watchers, {kCard}, true));
+    r.push_back(Rule('m', "d", To::Others, {4}));
+    r.push_back(Rule('k', "f", To::Others, {kCard}, true));
+    r.push_back(Rule('l', "f", To::Others, {kCard}));
+    // A score sheet row: list, two points (or IMP leads) and a row code (or the deal's description).
+    SeatedTableRules(g, {1, 1, 6, 6, 60}, 65536, false);
+    // Only "R" readies a player: the "o" codes of this game mean other things.
+    g.events.readyOnScoreLine = 0;
+    g.received = {
+        {'a', {kName}}, {'b', {kHeader}}, {'c', {kCard}}, {'d', {4}}, {'e', {}}, {'f', {kCard}},
+        {'g', {kUser}}, {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {}}, {'n', {}},
+        {'o', {1}}, {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {1, 6, 6, 60}}, {'s', {1, kUser}}, {'t', {}},
+        {'u', {3}}, {'v', {65536}},
+    };
+}
+
 std::vector<GameInfo> MakeGames(bool testGames) {
     // Titles and seats come from the games' shared facts; the relay rules are the server's own.
     std::vector<GameInfo> g;
@@ -214,6 +251,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         if (t.gameId == "Belot4" || t.gameId == "Belot3" || t.gameId == "Belot2") Belote(game);
         else if (t.gameId == "Santase") Santase(game);
         else if (t.gameId == "Blato") Blato(game);
+        else if (t.gameId == "Bridge") Bridge(game);
         g.push_back(std::move(game));
     }
     if (testGames) {

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -38,6 +39,7 @@
 #include "view/GameEntry.h"
 
 class CDialog;
+struct BridgeStagedState; // a watcher's received table state (BridgeOnline.cpp)
 
 namespace bridge {
 constexpr int kItems = 57;        // 0 the pile, 1..52 the hand slots, 53..56 the table cards
@@ -49,7 +51,9 @@ constexpr CRect kTableRect{0, 0, 800, 600};
 class CBridge : public CGameEntry,
                 public BridgeEngine,
                 public CGameHost::HoverAreas,
-                public table::WaitingSeats {
+                public table::WaitingSeats,
+                public table::MessageGame,
+                public table::TableStateGame {
 public:
     // kind 1 rubber, 2 duplicate (anything else: rubber).
     explicit CBridge(int kind = 1);
@@ -289,5 +293,38 @@ public:
     void ApplySnapshot(std::string snapshot);
     void InvalidateClockArea();
     void InvalidateNameBoxes();
+    // The kit's frame of a received message (table::ReceiveGameMessage).
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override { return "bridge: "; }
+    std::string MissedTag() const override { return "bridge"; }
+    void ReportGameMessage(const std::string& text) override {
+        Log("report " + text);
+        ReportToServer(text);
+    }
+    void OnLetter(char letter, table::FieldReader& in) override;
+    // The letters with more to them.
+    void OnSeatName(table::FieldReader& in);
+    void OnDealHeader(table::FieldReader& in);
+    void OnDealtCard(table::FieldReader& in);
+    void OnPlayerLeft(table::FieldReader& in);
+    void OnJoinRequest(table::FieldReader& in);
+    void OnJoinAnswer(table::FieldReader& in);
+    void OnScoreRow(table::FieldReader& in);
+    // A seat of seats 2..4 goes back to its computer player (name, panel, picture flag, repaints).
+    void SeatBackToComputer(int seat);
+    // A watcher still plays out queued calls or cards of the deal on the table: a new deal's
+    // header waits for them.
+    bool WatcherDealPending() const;
+    int m_HeaderHolds = 0;       // how often the waiting header was put back
+    bool m_DealRefused = false;  // a dealt card was bad: the rest of that deal is not taken
+    // The table state for a watcher: written whole, read into a staging copy, applied whole.
+    std::string TableState() const;
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ClearTableForState() override;
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override;
+    std::shared_ptr<BridgeStagedState> m_Staged;
     // ---- end online
 };

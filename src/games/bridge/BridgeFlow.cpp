@@ -358,7 +358,10 @@ void CBridge::ApplyReceivedCall(const std::string& value) {
     }
     const int v = *n;
     // The seat digit is not used: the call is the seat to bid's, in the order of arrival.
-    MakeBid((v % 100) / 10, v % 10, (v % 1000) / 100, m_biddingSeat);
+    const BridgeCall call{(v % 100) / 10, v % 10, (v % 1000) / 100};
+    if (m_Phase == 2 && !AuctionOver() && !(LegalizeCall(call) == call))
+        ReportFault("received call " + std::to_string(v) + " is not legal here; taken as a Pass");
+    MakeBid(call.level, call.strain, call.call, m_biddingSeat);
 }
 
 void CBridge::PlayerCall() {

@@ -1,0 +1,564 @@
+// The bridge table on the wire: what the host sends each person and the watchers, byte for byte;
+// a deal received by a player; hostile messages change nothing and are reported; a received call
+// is held to the auction and a bad deal is refused whole; the table state carries a running deal
+// to a watcher, who then follows the table to the last trick, and a bad state is refused whole;
+// a watcher's next deal waits for the calls and cards of the last one; score rows, join requests
+// and leavers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Random.h"
+#include "dialogs/Bidding_Bridge.h"
+#include "games/bridge/Bridge.h"
+#include "tests/games/GameWireFixture.h"
+
+namespace {
+
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The pack, shuffled by the seed.
+std::vector<int> Pack(unsigned seed) {
+    std::vector<int> cards;
+    for (int suit = 1; suit <= 4; ++suit)
+        for (int rank = 2; rank <= 14; ++rank)
+            cards.push_back(suit * 100 + rank);
+    rnd::Seed(seed);
+    rnd::Shuffle(cards.begin(), cards.end());
+    return cards;
+}
+
+std::string DealText(const std::vector<int>& cards) {
+    std::string s;
+    for (const int c : cards)
+        s += "$|c|" + std::to_string(c) + "|";
+    return s;
+}
+
+// The deal on the table: the hands, the auction, the trick and the queues.
+std::string DealState(const CBridge& g) {
+    std::ostringstream o;
+    for (int k = 1; k <= 52; ++k)
+        o << g.m_hand[k] << ",";
+    o << "|" << g.m_Phase << " " << g.m_dealer << g.m_biddingSeat << g.m_SeatOnTurn << g.m_trickLeader
+      << g.m_Vulnerability << " " << g.m_bidCount << ":";
+    for (int i = 0; i < g.m_bidCount; ++i)
+        o << g.m_bidHistory[i] << ",";
+    o << "|" << g.m_contract << g.m_contractLevel << g.m_doubled << g.m_redoubled << g.m_declarer << g.m_dummy
+      << "|" << g.m_tricksPlayed;
+    for (int t = 1; t <= 13; ++t)
+        o << g.m_trickWinnerSide[t];
+    o << "|" << g.m_tableCard[1] << "," << g.m_tableCard[2] << "," << g.m_tableCard[3] << ","
+      << g.m_tableCard[4] << "," << g.m_trickCard1 << "," << g.m_trickCard2 << "|" << g.GetQueuedText() << "|"
+      << g.GetQueuedText2() << "|" << g.m_RubberResult.m_nTrickRows << g.m_RubberResult.m_nBonusRows
+      << g.m_DealNumber;
+    for (int k = 1; k <= 52; ++k)
+        o << g.m_dealRecord[k] << ",";
+    return o.str();
+}
+
+// Everything of the table a message may change.
+std::string State(const CBridge& g) {
+    std::ostringstream o;
+    for (int s = 1; s <= 4; ++s)
+        o << g.m_Name[U(s)] << "," << g.m_SeatPerson[U(s)] << g.m_SeatReady[U(s)] << g.m_SeatPending[U(s)]
+          << g.m_PendingName[U(s)] << ";";
+    o << "|";
+    for (int k = 1; k <= 52; ++k)
+        o << g.m_hand[k] << ",";
+    o << "|" << g.m_Phase << " " << g.m_dealer << g.m_biddingSeat << g.m_SeatOnTurn << g.m_Vulnerability
+      << g.m_ImpResult.m_nFirstZone << " " << g.m_bidCount << ":";
+    for (int i = 0; i < g.m_bidCount; ++i)
+        o << g.m_bidHistory[i] << ",";
+    o << "|" << g.m_tricksPlayed << g.m_tableCard[1] << g.m_tableCard[2] << g.m_tableCard[3]
+      << g.m_tableCard[4] << "|" << g.m_TableCreator << g.m_WatchersPresent << g.m_Watching << "|"
+      << g.GetQueuedText() << "|" << g.GetQueuedText2() << "|" << g.m_RubberResult.m_nTrickRows
+      << g.m_RubberResult.m_nBonusRows << g.m_ImpBalance;
+    return o.str();
+}
+
+class BridgeWire : public GameWire<CBridge> {
+protected:
+    void SetUp() override {
+        GameWire::SetUp();
+        Make(1);
+    }
+    // A new table of the kind in the view.
+    void Make(int kind) {
+        ASSERT_NO_FATAL_FAILURE(Open("Bridge", std::make_unique<CBridge>(kind)));
+        game->m_SoundOn = 0;
+        game->m_RunBox = [this](const std::string& text, bool question) {
+            boxes.push_back(text);
+            return question ? answer : IDOK;
+        };
+        game->m_RunDialog = [](CDialog& d) {
+            if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) {
+                box->m_bPass = true;
+                box->m_bDouble = box->m_bRedouble = false;
+            }
+            return IDOK;
+        };
+        game->m_Log = [this](const std::string& line) { log.push_back(line); };
+    }
+    void Names() {
+        game->m_Name[1] = "me";
+        game->m_Name[2] = "ptwo";
+        game->m_Name[3] = "pthree";
+        game->m_Name[4] = "Computer4";
+    }
+    // A player (or a watcher) that received the header and the pack and dealt it: the auction is
+    // open, the dealer `dealer` to call.
+    void Dealt(bool watching = false, int dealer = 3) {
+        game->m_Watching = watching;
+        game->StartOnline(false);
+        Names();
+        pack = Pack(7);
+        Feed("$|b|" + std::to_string(dealer) + "12|" + DealText(pack));
+        for (int i = 0; i < 100000 && game->m_Phase < 2; ++i)
+            game->GameFlowStep();
+        ASSERT_EQ(game->m_Phase, 2);
+        link.sent.clear();
+    }
+    // The steps of the table until `done` holds; the user's own cards are the computer's choice.
+    template <class Done> void Run(Done done) {
+        for (int i = 0; i < 400000 && !done(); ++i) {
+            game->GameFlowStep();
+            if (i % 8) continue;
+            game->BiddingStep();
+            game->PlayStep();
+            const int seat = game->m_SeatOnTurn;
+            if (!game->m_Watching && !game->m_Moving && !game->m_trickFullPause &&
+                (game->m_Phase == 4 || game->m_Phase == 6) && seat >= 1 && seat <= 4 &&
+                game->UserPlaysSeat(seat) && game->m_tableCard[seat] == 0)
+                game->ComputerPlayCard(seat);
+            game->GatherStep();
+        }
+        ASSERT_TRUE(done());
+    }
+    // The trick winners the log told, "seat" per trick.
+    std::vector<std::string> Tricks() const {
+        std::vector<std::string> t;
+        for (const std::string& l : log)
+            if (l.rfind("trick ", 0) == 0) t.push_back(l);
+        return t;
+    }
+    std::vector<int> pack;
+    std::vector<std::string> boxes, log;
+    int answer = IDOK;
+};
+
+TEST_F(BridgeWire, TheHostSendsEachPersonHisOwnNumberingAndTheWatchersItsOwn) {
+    game->StartOnline(true);
+    Names();
+    for (int s : {2, 3, 4})
+        game->SetSeatPerson(s, true);
+    game->m_WatchersPresent = true;
+    game->m_dealer = 1;
+    game->m_Vulnerability = 1;
+    game->m_ImpResult.m_nFirstZone = 2;
+    link.sent.clear();
+    game->SendSeatMessages();
+    game->SendDealMessages();
+    EXPECT_EQ(link.sent,
+              (std::vector<std::string>{
+                  "$|a|pthree|", "$|a|Computer4|", "$|a|me|", "$|d|Computer4|", "$|d|me|", "$|d|ptwo|",
+                  "$|g|me|", "$|g|ptwo|", "$|g|pthree|", "$|t|1|ptwo|pthree|Computer4|",
+                  // Dealer seat 1 is the left-hand person's 4th; side 1's zone is side 2's for him.
+                  "$|b|421|", "$|e|312|", "$|h|221|", "$|*|a|112|"}));
+    link.sent.clear();
+    game->SendHands();
+    ASSERT_EQ(link.sent.size(), 4u * 52u);
+    // Each person's own hand first, then his seats 2, 3 and 4; the watchers in the host's order.
+    const auto card = [this](int slot) { return std::to_string(game->m_hand[slot]) + "|"; };
+    EXPECT_EQ(link.sent[0], "$|c|" + card(14));
+    EXPECT_EQ(link.sent[39], "$|c|" + card(1));
+    EXPECT_EQ(link.sent[52], "$|f|" + card(27));
+    EXPECT_EQ(link.sent[104], "$|i|" + card(40));
+    EXPECT_EQ(link.sent[155], "$|i|" + card(39));
+    EXPECT_EQ(link.sent[156], "$|j|" + card(1));
+    EXPECT_EQ(link.sent[207], "$|j|" + card(52));
+    for (int s : {2, 3, 4})
+        EXPECT_FALSE(game->m_SeatReady[U(s)]) << s;
+    game->SendSeatNamesToJoiner(2);
+    EXPECT_EQ(link.sent.back(), "$|t|2|pthree|Computer4|me|");
+
+    // Computers only and nobody watching: nothing goes out.
+    for (int s : {2, 3, 4})
+        game->SetSeatPerson(s, false);
+    game->m_WatchersPresent = false;
+    link.sent.clear();
+    game->SendSeatMessages();
+    game->SendDealMessages();
+    game->SendHands();
+    EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(BridgeWire, APlayerTakesTheHeaderAndThePackAndDealsItOut) {
+    game->StartOnline(false);
+    game->QueueMessage("302"); // left from an earlier deal
+    pack = Pack(3);
+    // The header's three digits are one field: it is taken as soon as that field is whole.
+    Feed("$|b|231|");
+    EXPECT_EQ(game->m_dealer, 2);
+    EXPECT_EQ(game->m_biddingSeat, 2);
+    EXPECT_EQ(game->m_Vulnerability, 3);
+    EXPECT_EQ(game->m_ImpResult.m_nFirstZone, 1);
+    EXPECT_EQ(game->m_Phase, 0);
+    EXPECT_EQ(WithPrefix(link.sent, "$|y|").size(), 1u);
+    Feed(DealText(pack));
+    EXPECT_FALSE(game->HasMessage());
+    EXPECT_TRUE(game->m_Dealing);
+    for (int i = 0; i < 100000 && game->m_Phase < 2; ++i)
+        game->GameFlowStep();
+    ASSERT_EQ(game->m_Phase, 2);
+    for (int seat = 1; seat <= 4; ++seat) {
+        std::vector<int> own(pack.begin() + (seat - 1) * 13, pack.begin() + seat * 13);
+        std::sort(own.begin(), own.end());
+        EXPECT_EQ(std::vector<int>(game->m_hand + (seat - 1) * 13 + 1, game->m_hand + seat * 13 + 1), own)
+            << seat;
+    }
+    // A card beyond the pack belongs to no hand: nor does one in the play, when the slots that
+    // the played cards leave are empty.
+    const std::string before = State(*game);
+    Feed("$|c|102|");
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_EQ(State(*game), before);
+}
+
+TEST_F(BridgeWire, HostileMessagesAreReportedAndChangeNothing) {
+    ASSERT_NO_FATAL_FAILURE(Dealt());
+    struct Case {
+        const char* text;
+        const char* report; // "" for a message dropped without a word
+    };
+    const Case playerCases[] = {
+        {"$|b|9|", "deal header out of range: 9"},
+        {"$|b|5123|", "deal header out of range"},
+        {"$|b|4x2|", "deal header out of range"},
+        {"$|b|452|", "deal header out of range"},
+        {"$|b|012|", "deal header out of range"},
+        {"$|c|102|", "dealt card outside a deal"},
+        {"$|c|999|", "dealt card refused: 999"},
+        {"$|d|5034|", "call out of range: 5034"},
+        {"$|d|34|", "call out of range"},
+        {"$|d|1080|", "call out of range"},
+        {"$|d|1016|", "call out of range"},
+        {"$|d|1300|", "call out of range"},
+        {"$|d|abc|", "call out of range"},
+        {"$|f|999|", "card out of range: 999"},
+        {"$|f|115|", "card out of range"},
+        {"$|f|501|", "card out of range"},
+        {"$|f|-302|", "card out of range"},
+        {"$|f|3020000000000|", "card out of range"},
+        {"$|a|bad<name|", "seat name dropped"},
+        {"$|s|9|name|", "seat out of range: 9"},
+        {"$|s|2|bad?nm|", "seat name dropped"},
+        {"$|s|2|a;b|", "seat name dropped"},
+        {"$|p|pfive|7|1500|", "join request out of range"},
+        {"$|p|pfive|3|1500|", "join request at a client that is not the host"},
+        {"$|r|9|1|2|3|", "score row out of range"},
+        {"$|r|1|x|2|3|", "score row out of range"},
+        {"$|u|abcd|", "table state request out of range"},
+        {"$|v|x?y?|", "table state at a player dropped"},
+        {"$|k|9|", ""},
+        {"$|o|0|", ""},
+        {"$|q|7|", ""},
+        {"$|w|", "Izpusnato e saobshtenie"},
+        {"$|Z|1|", "Izpusnato e saobshtenie"},
+    };
+    const std::string before = State(*game);
+    for (const Case& c : playerCases) {
+        SCOPED_TRACE(c.text);
+        Feed(std::string(c.text) + "$|e|");
+        EXPECT_TRUE(link.buffer.empty());
+        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
+        if (*c.report == 0) {
+            EXPECT_TRUE(reports.empty());
+        } else {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].find(c.report), std::string::npos) << reports[0];
+        }
+        EXPECT_TRUE(Games().empty());
+        EXPECT_EQ(State(*game), before);
+    }
+
+    // A watcher in the middle of a deal: a card of no deal, a request, a table state of nothing.
+    ASSERT_NO_FATAL_FAILURE(Make(1));
+    ASSERT_NO_FATAL_FAILURE(Dealt(true));
+    const Case watcherCases[] = {
+        {"$|c|999|", "dealt card refused: 999"},
+        {"$|c|302|", "dealt card outside a deal"},
+        {"$|u|5|", "table state request at a watcher dropped"},
+        {"$|v|garbage?|", "table state refused"},
+        {"$|v|Computer2?Computer3?Computer4?3?|", "table state refused"},
+    };
+    const std::string watcherBefore = State(*game);
+    for (const Case& c : watcherCases) {
+        SCOPED_TRACE(c.text);
+        Feed(std::string(c.text) + "$|e|");
+        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find(c.report), std::string::npos) << reports[0];
+        EXPECT_EQ(State(*game), watcherBefore);
+    }
+
+    // What only reaches a player is turned away at the host.
+    ASSERT_NO_FATAL_FAILURE(Make(1));
+    game->StartOnline(true);
+    Names();
+    const Case hostCases[] = {
+        {"$|b|412|", "deal header sent to the host dropped"},
+        {"$|c|102|", "dealt card sent to the host dropped"},
+        {"$|a|pfive|", "seat name sent to the host dropped"},
+        {"$|r|1|0|120|34|", "score row sent to the host dropped"},
+        {"$|q|1|", "join answer sent to the host dropped"},
+        {"$|p|pfive|9|1500|", "join request out of range"},
+    };
+    const std::string hostBefore = State(*game);
+    for (const Case& c : hostCases) {
+        SCOPED_TRACE(c.text);
+        Feed(std::string(c.text) + "$|e|");
+        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find(c.report), std::string::npos) << reports[0];
+        EXPECT_EQ(State(*game), hostBefore);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(BridgeWire, AReceivedCallIsHeldToTheAuction) {
+    ASSERT_NO_FATAL_FAILURE(Dealt());
+    // Seat 3 deals and opens one no trump; seat 4's one club is not enough: a Pass, reported.
+    Feed("$|d|3015|$|d|4011|");
+    ASSERT_EQ(game->m_bidCount, 2);
+    EXPECT_EQ(game->m_bidHistory[0], 3015);
+    EXPECT_EQ(game->m_bidHistory[1], 4000);
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_NE(WithPrefix(link.sent, "Y|")[0].find("4011 is not legal here"), std::string::npos);
+    // The seat digit is the sender's own seat: the call is the seat to bid's (seat 1's, here).
+    EXPECT_EQ(game->m_biddingSeat, 1);
+}
+
+TEST_F(BridgeWire, ADealThatIsNotThePackOnceIsRefusedWhole) {
+    game->StartOnline(false);
+    pack = Pack(5);
+    std::vector<int> bad = pack;
+    bad[20] = bad[3];
+    Feed("$|b|112|" + DealText(bad));
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_FALSE(game->m_Dealing);
+    for (int k = 1; k <= 52; ++k)
+        EXPECT_EQ(game->m_hand[k], 0) << k;
+    // The next deal is taken again.
+    Feed("$|b|112|" + DealText(pack));
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_TRUE(game->m_Dealing);
+    EXPECT_EQ(game->m_hand[52], pack[51]);
+}
+
+// A host at a table of computers, watched, in the middle of its first deal's play.
+class BridgeTableState : public BridgeWire {
+protected:
+    void MidPlay(int kind, int tricks) {
+        ASSERT_NO_FATAL_FAILURE(Make(kind));
+        rnd::Seed(21);
+        game->StartOnline(true);
+        Names();
+        game->m_Name[2] = "Computer2";
+        game->m_Name[3] = "Computer3";
+        game->m_WatchersPresent = true;
+        ASSERT_NO_FATAL_FAILURE(Run([&] {
+            return game->m_Phase == 6 && game->m_tricksPlayed == tricks &&
+                   game->m_tableCard[game->m_trickLeader] != 0 && !game->m_trickFullPause;
+        }));
+    }
+};
+
+TEST_F(BridgeTableState, AWatcherTakesTheRunningDealAndFollowsItToTheEnd) {
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        ASSERT_NO_FATAL_FAILURE(MidPlay(kind, 4));
+        const std::string state = game->TableState();
+        const std::string hostState = DealState(*game);
+        const int declarer = game->m_declarer;
+        const std::string hostNames = game->m_Name[2] + game->m_Name[3] + game->m_Name[4];
+        // The rest of the deal at the host, and the cards it announced.
+        link.sent.clear();
+        log.clear();
+        ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase >= 7; }));
+        const std::vector<std::string> cards = WithPrefix(link.sent, "$|k|");
+        const std::vector<std::string> tricks = Tricks();
+        ASSERT_EQ(tricks.size(), 9u);
+
+        ASSERT_NO_FATAL_FAILURE(Make(kind));
+        game->m_Watching = true;
+        game->StartOnline(false);
+        game->m_Name[1] = "me";
+        Feed("$|v|" + state + "|");
+        ASSERT_EQ(Reports(), 0u) << WithPrefix(link.sent, "Y|")[0];
+        // The host's table as it was: its own seat 1's name stays the watcher's.
+        EXPECT_EQ(DealState(*game), hostState);
+        EXPECT_EQ(game->m_Name[2] + game->m_Name[3] + game->m_Name[4], hostNames);
+        EXPECT_EQ(game->m_declarer, declarer);
+        // The announced cards, one by one as they come: the watcher's tricks are the host's.
+        log.clear();
+        for (const std::string& c : cards)
+            Feed("$|f|" + c.substr(4));
+        ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase >= 7; }));
+        EXPECT_EQ(Tricks(), tricks);
+        EXPECT_EQ(Reports(), 0u);
+    }
+}
+
+TEST_F(BridgeTableState, ABadTableStateIsRefusedWhole) {
+    ASSERT_NO_FATAL_FAILURE(MidPlay(1, 2));
+    const std::string good = game->TableState();
+    std::vector<std::string> items;
+    for (std::size_t p = 0, q; (q = good.find('?', p)) != std::string::npos; p = q + 1)
+        items.push_back(good.substr(p, q - p));
+    const int base = 7 + game->m_tricksPlayed; // the seat on turn
+    const auto with = [&items](std::size_t k, const std::string& value) {
+        std::vector<std::string> v = items;
+        v.at(k) = value;
+        std::string s;
+        for (const std::string& i : v)
+            s += i + "?";
+        return s;
+    };
+    const std::string otherDealer = std::to_string(items[U(base + 2)] == "1" ? 2 : 1);
+    struct Case {
+        const char* what;
+        std::string state;
+    };
+    const std::vector<Case> cases = {
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"no phase", with(3, "x")},
+        {"a phase it has not", with(3, "11")},
+        {"a card twice", with(U(base + 25), items[U(base + 28)])},
+        {"a card that is none", with(U(base + 25), "199")},
+        {"the auction's phase with the play's items", with(3, "2")},
+        {"a dealer who did not open the auction", with(U(base + 2), otherDealer)},
+        {"a contract the auction did not reach", with(5, items[5] == "7" ? "6" : "7")},
+        {"a bid count beyond the auction", with(U(base + 18), "400")},
+        {"a name with a separator", with(0, "a;b")},
+        {"more trick winners than tricks", with(6, "14")},
+    };
+    ASSERT_NO_FATAL_FAILURE(Make(1));
+    game->m_Watching = true;
+    game->StartOnline(false);
+    Feed("$|v|" + good + "|");
+    ASSERT_EQ(Reports(), 0u) << WithPrefix(link.sent, "Y|")[0];
+    const std::string before = State(*game);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Feed("$|v|" + c.state + "|");
+        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find("table state refused"), std::string::npos) << reports[0];
+        EXPECT_EQ(State(*game), before);
+    }
+}
+
+TEST_F(BridgeTableState, ARequestIsAnsweredWithTheTableAndTheWatchersAreServedFromThen) {
+    ASSERT_NO_FATAL_FAILURE(MidPlay(1, 1));
+    game->m_WatchersPresent = false;
+    Feed("$|u|7|");
+    EXPECT_TRUE(game->m_WatchersPresent);
+    ASSERT_EQ(Games().size(), 1u);
+    EXPECT_EQ(Games()[0], "$|z|7|" + game->TableState() + "|");
+    // Before the table's first deal there is nothing to send.
+    ASSERT_NO_FATAL_FAILURE(Make(1));
+    Feed("$|u|8|");
+    EXPECT_TRUE(game->m_WatchersPresent);
+    EXPECT_TRUE(Games().empty());
+}
+
+TEST_F(BridgeWire, AWatchersNextDealWaitsForTheCallsOfTheLastOne) {
+    ASSERT_NO_FATAL_FAILURE(Dealt(true, 3));
+    // A card flies: the call that came meanwhile waits in the queue, and so does the next header.
+    game->m_Moving = true;
+    Feed("$|d|3000|");
+    ASSERT_TRUE(game->HasMessage2());
+    Feed("$|b|412|");
+    EXPECT_EQ(link.buffer, "$|b|412|");
+    EXPECT_EQ(game->m_dealer, 3);
+    game->m_Moving = false;
+    game->BiddingStep();
+    EXPECT_EQ(game->m_bidCount, 1);
+    Feed("");
+    EXPECT_TRUE(link.buffer.empty());
+    EXPECT_EQ(game->m_dealer, 4);
+    EXPECT_EQ(game->m_Phase, 0);
+}
+
+TEST_F(BridgeWire, ScoreRowsFillTheSheetUpToItsRoom) {
+    game->StartOnline(false);
+    Feed("$|r|1|0|120|34|$|r|2|50|0|60|$|r|3|1|1|1|");
+    EXPECT_EQ(game->m_RubberResult.m_nTrickRows, 1);
+    EXPECT_EQ(game->m_RubberResult.m_nBonusRows, 1);
+    EXPECT_EQ(game->m_RubberResult.m_TrickRows[0].nEW, 120);
+    EXPECT_EQ(game->m_RubberResult.m_BonusRows[0].nCode, 60);
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_TRUE(game->m_MatchStartSent);
+    std::string many;
+    for (int i = 0; i < 60; ++i)
+        many += "$|r|1|10|0|22|";
+    Feed(many);
+    EXPECT_EQ(game->m_RubberResult.m_nTrickRows, CRubberResult::kTrickRows);
+
+    ASSERT_NO_FATAL_FAILURE(Make(2));
+    game->StartOnline(false);
+    struct Row {
+        const char* text;
+        int balance, deal;
+    };
+    for (const Row& r :
+         {Row{"$|r|1|3|0|4S+1 N|", 3, 1}, Row{"$|r|1|0|5|3N-2 S|", -5, 2}, Row{"$|r|1|0|0|1C= W|", 0, 3}}) {
+        Feed(r.text);
+        EXPECT_EQ(game->m_ImpBalance, r.balance) << r.text;
+        EXPECT_EQ(game->m_DealNumber, r.deal) << r.text;
+    }
+    EXPECT_EQ(game->m_ImpResult.m_strResult[0], "4S+1 N");
+}
+
+TEST_F(BridgeWire, TheHostSeatsAnAskerForAComputersSeatAndHearsOfLeavers) {
+    game->StartOnline(true);
+    Names();
+    game->SetSeatPerson(2, true);
+    game->SetSeatPerson(3, true);
+    Feed("$|p|pfive|4|1520|");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("pfive"), std::string::npos);
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|s|4|1|", "$|t|4|me|ptwo|pthree|"}));
+    EXPECT_TRUE(game->m_SeatPending[4]);
+    EXPECT_EQ(game->m_PendingName[4], "pfive");
+    // The seat is promised: a second asker is turned away.
+    Feed("$|p|psix|4|1400|");
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|s|4|0|"}));
+    // The waiting asker goes, and then a player: the computer keeps one seat and takes the other.
+    Feed("$|g|pfive|");
+    EXPECT_FALSE(game->m_SeatPending[4]);
+    EXPECT_TRUE(game->m_PendingName[4].empty());
+    game->m_SeatReady[3] = false;
+    Feed("$|g|pthree|");
+    EXPECT_EQ(game->m_Name[3], "Computer3");
+    EXPECT_FALSE(game->m_SeatPerson[3]);
+    EXPECT_TRUE(game->m_SeatReady[3]);
+    EXPECT_EQ(boxes.size(), 3u);
+    EXPECT_NE(boxes.back().find("pthree"), std::string::npos);
+    // A refusal of the same user twice offers the ignore list.
+    answer = IDNO;
+    boxes.clear();
+    Feed("$|p|pseven|3|1400|");
+    Feed("$|p|pseven|3|1400|");
+    EXPECT_EQ(WithPrefix(link.sent, "$|s|3|0|").size(), 1u);
+    EXPECT_EQ(boxes.size(), 3u);
+}
+
+} // namespace

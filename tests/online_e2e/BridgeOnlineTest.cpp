@@ -1,0 +1,101 @@
+// Bridge across the real server: a host, a player at seat 2, the host's computers at seats 3 and
+// 4 and a watcher, each person its own client process, play a deal through and agree on its
+// dealer, every call, the contract, every card and every trick; a watcher who comes during the
+// play takes the table from the host and sees the rest of the deal as the players do.
+#include <QRegularExpression>
+#include <QString>
+
+#include "online_e2e/RoadFixture.h"
+
+namespace {
+
+using road::OnlineRoad;
+using road::Peer;
+
+const road::RoadGame kRubber{"bridge", "Br1", "bridge"};
+const road::RoadGame kDuplicate{"bridge2", "Br2", "bridge"};
+
+class BridgeRoad : public OnlineRoad {
+protected:
+    // Host, player and watcher play the table's first deal and agree on it: a played deal, with a
+    // contract, its declarer and dummy, 13 tricks and 52 cards.
+    void AgreeOnADeal(const road::RoadGame& game) {
+        stepMs = 120000;
+        peerMs = 150000;
+        TableRun run;
+        ASSERT_TRUE(PlayTable(game, 1, run));
+        ASSERT_EQ(run.seen.size(), 1u) << run.host->out.constData();
+        const QRegularExpression shape(
+            "^record 1 dealer [1-4] calls( [1-4]:\\d+)+ contract [1-7][1-5]( XX?)? by "
+            "([1-4]) dummy ([1-4]) tricks( [1-4]){13} cards( [1-4]:\\d+){52}$");
+        const QRegularExpressionMatch m = shape.match(QString::fromStdString(run.seen[0]));
+        ASSERT_TRUE(m.hasMatch()) << run.seen[0];
+        EXPECT_EQ((m.captured(3).toInt() + 1) % 4 + 1, m.captured(4).toInt())
+            << "the dummy is the declarer's partner";
+    }
+};
+
+TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallAndCardOfARubberDeal) {
+    AgreeOnADeal(kRubber);
+}
+
+TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallAndCardOfADuplicateDeal) {
+    AgreeOnADeal(kDuplicate);
+}
+
+TEST_F(BridgeRoad, AWatcherWhoComesDuringThePlayFollowsTheDealToItsEnd) {
+    stepMs = 120000;
+    peerMs = 150000;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
+                               "login hoster pw1\n"
+                               "use-bridge\n"
+                               "create Br1\n"
+                               "seat-when-asked joiner\n"
+                               "play-bridge 1 1\n"
+                               "expect-chat Guest1 : recorded\n"
+                               "quit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
+                                   "login joiner pw2\n"
+                                   "use-bridge\n"
+                                   "join hoster\n"
+                                   // The host's seats after the joiner's, in the joiner's numbering;
+                                   // a computer takes the number of the seat it has here.
+                                   "expect-seat 2 Computer2\n"
+                                   "expect-seat 3 Computer3\n"
+                                   "expect-seat 4 hoster\n"
+                                   "play-bridge 1 2\n"
+                                   "expect-chat Guest1 : recorded\n"
+                                   "quit\n");
+    ASSERT_TRUE(WaitForLine(host, "# trick 1"));
+    Peer& eye = Start("eye", "guest\n"
+                             "use-bridge\n"
+                             "watch hoster\n"
+                             // The table as the host sees it.
+                             "expect-seat 1 hoster\n"
+                             "expect-seat 2 joiner\n"
+                             "expect-seat 4 Computer4\n"
+                             "play-bridge 1 1\n"
+                             "chat recorded\n"
+                             "quit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    ASSERT_EQ(host.Records().size(), 1u);
+    EXPECT_EQ(joiner.Records(), host.Records());
+    ASSERT_EQ(eye.Records().size(), 1u);
+    // The auction and the contract came whole with the table state; the tricks and the cards from
+    // then on are the end of the host's.
+    const QRegularExpression parts("^record 1( joined)? (dealer .* contract .*) tricks(.*) cards(.*)$");
+    const QRegularExpressionMatch h = parts.match(QString::fromStdString(host.Records()[0]));
+    const QRegularExpressionMatch e = parts.match(QString::fromStdString(eye.Records()[0]));
+    ASSERT_TRUE(h.hasMatch() && e.hasMatch()) << host.Records()[0] << "\n" << eye.Records()[0];
+    EXPECT_EQ(e.captured(1), " joined") << eye.Records()[0];
+    EXPECT_EQ(e.captured(2), h.captured(2));
+    EXPECT_TRUE(h.captured(3).endsWith(e.captured(3)))
+        << h.captured(3).toStdString() << " / " << e.captured(3).toStdString();
+    EXPECT_TRUE(h.captured(4).endsWith(e.captured(4)))
+        << h.captured(4).toStdString() << " / " << e.captured(4).toStdString();
+    EXPECT_LT(e.captured(4).size(), h.captured(4).size());
+}
+
+} // namespace

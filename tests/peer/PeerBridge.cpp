@@ -1,0 +1,219 @@
+// Bridge for the peer (rubber and duplicate tables): the game at a quick speed, and play-bridge,
+// which calls as the computer would call for the user's seat, plays the first card the rules
+// allow with a click on it, and records every played deal (its dealer, calls, contract, cards and
+// trick winners) in the table's numbering; a deal taken from a table state in its middle is marked
+// "joined" and has the tricks and cards from there on.
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "PeerGame.h"
+#include "app/Random.h"
+#include "dialogs/Bidding_Bridge.h"
+#include "dialogs/ImpResult.h"
+#include "dialogs/RubberResult.h"
+#include "games/bridge/Bridge.h"
+#include "platform/Dialog.h"
+#include "platform/Profile.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+// What play-bridge saw, from the game's move log (kept beside the game, which may outlive a step).
+struct BridgeSeen {
+    int seat = 1; // this client's seat in the table's numbering
+    struct Deal {
+        int dealer = 0;
+        std::string calls, contract, cards, tricks;
+        bool joined = false; // taken from a table state in the middle: its cards from there on
+    };
+    Deal current;
+    std::vector<Deal> done; // the deals played to their last trick, in order
+    std::size_t printed = 0;
+    const CBridge* game = nullptr;
+
+    int Table(int own) const { return own >= 1 && own <= 4 ? (own - 1 + seat - 1) % 4 + 1 : 0; }
+
+    void OnLog(const CBridge& g, const std::string& line) {
+        std::istringstream in(line);
+        std::string w;
+        in >> w;
+        if (w == "deal" || w == "header" || w == "table") {
+            // A new deal (the host's, or a header), or a table state taken in the middle of one.
+            current = Deal{};
+            current.joined = w == "table";
+            return;
+        }
+        if (w == "trick") {
+            int n = 0, winner = 0;
+            std::string to;
+            if (!(in >> n >> to >> winner)) return;
+            current.tricks += " " + std::to_string(Table(winner));
+            // For a test that lets someone come to the table during the play.
+            std::printf("# trick %d\n", n);
+            std::fflush(stdout);
+            if (n < 13) return;
+            // The deal's last trick: its auction and contract as the table holds them now.
+            current.dealer = Table(g.m_dealer);
+            for (int i = 0; i < g.m_bidCount; ++i)
+                current.calls += " " + std::to_string(Table(g.m_bidHistory[i] / 1000)) + ":" +
+                                 std::to_string(g.m_bidHistory[i] % 1000);
+            current.contract = std::to_string(g.m_contractLevel) + std::to_string(g.m_contract) +
+                               (g.m_redoubled ? " XX"
+                                : g.m_doubled ? " X"
+                                              : "") +
+                               " by " + std::to_string(Table(g.m_declarer)) + " dummy " +
+                               std::to_string(Table(g.m_dummy));
+            done.push_back(current);
+            current = Deal{};
+            return;
+        }
+        if (w == "seat") {
+            int s = 0, code = 0;
+            std::string verb;
+            if (in >> s >> verb >> code && verb == "plays")
+                current.cards += " " + std::to_string(Table(s)) + ":" + std::to_string(code);
+            return;
+        }
+        if (w == "report" || w == "fault:") {
+            std::printf("# %s\n", line.c_str());
+            std::fflush(stdout);
+        }
+    }
+
+    std::string Record(std::size_t k) const {
+        const Deal& d = done[k];
+        return "record " + std::to_string(k + 1) + (d.joined ? " joined" : "") + " dealer " +
+               std::to_string(d.dealer) + " calls" + d.calls + " contract " + d.contract + " tricks" +
+               d.tricks + " cards" + d.cards;
+    }
+};
+
+class PeerBridge : public PeerGame {
+public:
+    explicit PeerBridge(int kind) : m_kind(kind) {}
+    std::string LobbyTitle() const override { return m_kind == 2 ? "Duplicate Bridge" : "Bridge Rubber"; }
+    std::string GameId() const override { return "Bridge"; }
+    std::string CreateCode() const override { return m_kind == 2 ? "Br2" : "Br1"; }
+
+    void Use(PeerTable& t) override {
+        // The program's own factory makes the game; the host's shuffles are the same on every run.
+        t.View().m_MakeOnlineGame = nullptr;
+        rnd::Seed(52);
+        platform::WriteProfileInt("Options", "Speed[1]", 200);
+        platform::WriteProfileInt("Options", "Speed[2]", 10);
+        platform::WriteProfileInt("Options", "Speed[3]", 10);
+        platform::WriteProfileInt("Options", "Speed[4]", 5);
+        t.View().RearmSpeedTimers();
+    }
+
+    bool KnowsWatchers(PeerTable& t) override {
+        const auto* g = dynamic_cast<const CBridge*>(t.View().CurrentGame());
+        return g && g->m_WatchersPresent;
+    }
+
+    void AnswerInMove(PeerTable& t, CDialog& top) override { Answer(t, &top); }
+
+    void AnswerBeforeLeave(CDialog& top) override {
+        if (top.TemplateId() == CBidding_Bridge::IDD) top.ClickControl(CBidding_Bridge::IDC_PASS);
+    }
+
+    Result Play(PeerTable& t, int deals, int seat, std::string& why) override;
+
+private:
+    // Answers the game's dialogs as a person would; true when one was up.
+    bool Answer(PeerTable& t, CDialog* top);
+    static void PlayOwnCard(CBridge& g);
+    int m_kind;
+    std::shared_ptr<BridgeSeen> m_seen;
+};
+
+bool PeerBridge::Answer(PeerTable& t, CDialog* top) {
+    if (!top) {
+        t.NotReading();
+        return false;
+    }
+    auto* g = dynamic_cast<CBridge*>(t.View().CurrentGame());
+    const int id = top->TemplateId();
+    if (id == CBidding_Bridge::IDD && g) {
+        // The call the computer would make for this seat; a Pass where the box does not offer it.
+        const BridgeCall c = g->LegalizeCall(g->ChooseBid(1));
+        const int button = c.call == 1   ? CBidding_Bridge::IDC_DOUBLE
+                           : c.call == 2 ? CBidding_Bridge::IDC_REDOUBLE
+                           : c.level > 0 ? CBidding_Bridge::GridId(c.level, c.strain)
+                                         : CBidding_Bridge::IDC_PASS;
+        if (!top->ClickControl(button)) top->ClickControl(CBidding_Bridge::IDC_PASS);
+        return true;
+    }
+    if (id == CRubberResult::IDD || id == CImpResult::IDD) {
+        // Read a moment: a host that dealt again at once would cut the last trick short elsewhere.
+        if (t.HasRead(top)) top->ClickControl(IDOK);
+        return true;
+    }
+    t.AnswerOwnBox(top);
+    return true;
+}
+
+void PeerBridge::PlayOwnCard(CBridge& g) {
+    // A click on the first card the rules allow, where it shows.
+    for (int slot = 1; slot <= 52; ++slot) {
+        if (g.m_hand[slot] == 0 || !g.IsValidCard(slot)) continue;
+        const CRect r = g.m_ClickRect[static_cast<std::size_t>(slot)];
+        for (const CPoint p :
+             {CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), CPoint(r.left + 1, r.top + 1)})
+            if (g.ClickedSlot(p) != 0) {
+                g.OnLButtonDown(p);
+                return;
+            }
+    }
+}
+
+PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string& why) {
+    if (deals < 1 || seat < 1 || seat > 4)
+        return why = "play-bridge takes DEALS >= 1 and SEAT 1..4", Result::Fail;
+    auto* g = dynamic_cast<CBridge*>(t.View().CurrentGame());
+    if (!g) return why = "no bridge table", Result::Wait;
+    if (!m_seen) m_seen = std::make_shared<BridgeSeen>();
+    BridgeSeen& seen = *m_seen;
+    seen.seat = seat;
+    if (seen.game != g) {
+        seen.game = g;
+        std::shared_ptr<BridgeSeen> keep = m_seen;
+        g->m_Log = [keep, g](const std::string& line) { keep->OnLog(*g, line); };
+        // Cards were played before this step looked: the deal is seen from here on.
+        bool played = g->m_tricksPlayed > 0;
+        for (int s = 1; s <= 4; ++s)
+            played = played || g->m_tableCard[s] != 0;
+        if (g->m_Phase >= 4 && g->m_Phase <= 7 && played) seen.current.joined = true;
+        // The end of a match asks for a new one: a person at this table plays on.
+        g->m_RunBox = [&t](const std::string& text, bool question) {
+            t.NoteBox(text);
+            t.Report(std::string(question ? "# question (answered " : "# box: ") +
+                     (question ? (text.find(CMain::Tr("New Game")) != std::string::npos ? "Yes): " : "No): ")
+                               : "") +
+                     text);
+            if (!question) return IDOK;
+            return text.find(CMain::Tr("New Game")) != std::string::npos ? IDOK : IDNO;
+        };
+    }
+    if (seen.done.size() >= static_cast<std::size_t>(deals)) {
+        for (; seen.printed < static_cast<std::size_t>(deals); ++seen.printed)
+            t.Report(seen.Record(seen.printed));
+        return Result::Done;
+    }
+    CDialog* top = PeerTopDialog();
+    why = std::to_string(seen.done.size()) + " deal(s) played, phase " + std::to_string(g->m_Phase) +
+          ", tricks " + std::to_string(g->m_tricksPlayed) + ", turn " + std::to_string(g->m_SeatOnTurn) +
+          ", to bid " + std::to_string(g->m_biddingSeat) + ", calls " + std::to_string(g->m_bidCount) +
+          (g->m_Dealing ? ", dealing" : "") + (g->m_Moving ? ", moving" : "") +
+          (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
+    if (Answer(t, top)) return Result::Wait;
+    if (!g->m_Watching && g->UserCardTurn() && !g->m_TrickGather && !g->m_trickFullPause) PlayOwnCard(*g);
+    return Result::Wait;
+}
+
+const PeerGameRegistration kRubber{{"bridge", "bridge", [] { return std::make_unique<PeerBridge>(1); }}};
+const PeerGameRegistration kDuplicate{{"bridge2", "bridge", [] { return std::make_unique<PeerBridge>(2); }}};
+
+} // namespace
