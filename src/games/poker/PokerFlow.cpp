@@ -308,7 +308,9 @@ unsigned CPoker::StepsWithWork() const {
     unsigned work = 0;
     if (m_Moving || m_ChipsMoving || m_Dealing || m_GatheringBets) work |= kFlowWork;
     // The blind stage asks its next question (nothing while the user is asked).
-    if (m_Phase == 0 && m_HandReady == 1 && m_StepReady) work |= kFlowWork;
+    // (A table whose user sits out alone with one other seat waits for "I'm Back".)
+    if (m_Phase == 0 && m_HandReady == 1 && m_StepReady && (m_SmallBlindPosted || CountPlayingSeats() > 1))
+        work |= kFlowWork;
     if (m_Phase >= 9 && m_Phase <= 12) work |= kFlowWork;
     if (m_Phase == 10 && m_ShowTicks < 3) work |= kPlayWork;
     if ((m_ActionTaken && m_Phase < 9) || m_Phase == 21 || m_Phase == 27 || m_Phase == 23)
