@@ -1,5 +1,5 @@
 // The poker table's pictures under files/poker/: the chips of the fourteen values, the seat plates
-// and the plate of the seat on turn, the dealer button, the free-seat button, the console behind
+// and the frame of the seat on turn, the dealer button, the free-seat button, the console behind
 // the controls, the action buttons, the bet slider's pieces and the stakes panel of the buy-in.
 // The JPG pictures have no transparency: they are painted on the console's own colour, so their
 // corners vanish into it.
@@ -124,8 +124,8 @@ QImage DrawChip(const ChipLook& look) {
 }
 
 // A seat plate: the name in white on a dark band, the stack in black on a light band below it.
-// The plate of the seat on turn glows gold; seat 1's (the user's) has a gold rim.
-QImage DrawPlate(bool onTurn, bool own) {
+// Seat 1's (the user's) has a gold rim.
+QImage DrawPlate(bool own) {
     QImage img = Canvas(kPlateW, kPlateH);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -136,22 +136,12 @@ QImage DrawPlate(bool onTurn, bool own) {
     p.save();
     p.setClipPath(shape);
     QLinearGradient band(0, 0, 0, 17);
-    if (onTurn) {
-        band.setColorAt(0, QColor(120, 84, 10));
-        band.setColorAt(1, QColor(70, 46, 4));
-    } else {
-        band.setColorAt(0, QColor(52, 58, 66));
-        band.setColorAt(1, QColor(20, 24, 30));
-    }
+    band.setColorAt(0, QColor(52, 58, 66));
+    band.setColorAt(1, QColor(20, 24, 30));
     p.fillRect(QRectF(0, 0, kPlateW, 17), band);
     QLinearGradient light(0, 17, 0, kPlateH);
-    if (onTurn) {
-        light.setColorAt(0, QColor(255, 236, 160));
-        light.setColorAt(1, QColor(236, 196, 84));
-    } else {
-        light.setColorAt(0, QColor(236, 238, 232));
-        light.setColorAt(1, QColor(196, 200, 192));
-    }
+    light.setColorAt(0, QColor(236, 238, 232));
+    light.setColorAt(1, QColor(196, 200, 192));
     p.fillRect(QRectF(0, 17, kPlateW, kPlateH - 17), light);
     p.setPen(QPen(QColor(0, 0, 0, 90), 1));
     p.drawLine(QPointF(0, 16.5), QPointF(kPlateW, 16.5));
@@ -159,12 +149,26 @@ QImage DrawPlate(bool onTurn, bool own) {
     p.fillRect(QRectF(0, 0, kPlateW, 7), QColor(255, 255, 255, 26));
     p.restore();
 
-    const QColor rim = onTurn ? QColor(255, 214, 70) : own ? QColor(214, 176, 80) : QColor(12, 14, 16);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(rim, onTurn ? 2.2 : 1.5));
+    p.setPen(QPen(own ? QColor(214, 176, 80) : QColor(12, 14, 16), 1.5));
     p.drawPath(shape);
     p.end();
     return Matte(img, kFeltMatte);
+}
+
+// The plate of the seat on turn is painted over that seat's plate and its texts: a glowing gold
+// frame, open in the middle so the name and the stack show through.
+QImage DrawTurnFrame() {
+    QImage img = Canvas(kPlateW, kPlateH);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 200, 40), 3.2));
+    p.drawRoundedRect(QRectF(1.6, 1.6, kPlateW - 3.2, kPlateH - 3.2), 6.5, 6.5);
+    p.setPen(QPen(QColor(255, 246, 190), 1.2));
+    p.drawRoundedRect(QRectF(1.6, 1.6, kPlateW - 3.2, kPlateH - 3.2), 6.5, 6.5);
+    p.end();
+    return Matte(img, QColor(150, 110, 20));
 }
 
 // The dealer button: a white disc with a bold D.
@@ -359,9 +363,9 @@ bool MakePokerPictures(const QString& root) {
         if (!WriteGif(DrawChip(c), dir + "/chips/" + c.file + ".gif")) return false;
 
     for (int seat = 1; seat <= 10; ++seat)
-        if (!WriteGif(DrawPlate(false, seat == 1), dir + "/uinfo/info_back" + QString::number(seat) + ".gif"))
+        if (!WriteGif(DrawPlate(seat == 1), dir + "/uinfo/info_back" + QString::number(seat) + ".gif"))
             return false;
-    return WriteGif(DrawPlate(true, false), dir + "/info_back_act.gif") &&
+    return WriteGif(DrawTurnFrame(), dir + "/info_back_act.gif") &&
            WriteGif(DrawDealer(), dir + "/dealer.gif") && WriteGif(DrawSit(), dir + "/buttons/b_sit.gif") &&
            WriteGif(DrawConsole(), dir + "/postavka.gif") &&
            WriteJpg(DrawButton(QColor(60, 84, 110), QColor(22, 36, 56), QColor(8, 14, 24)),
