@@ -110,15 +110,16 @@ QImage AllTrumps() {
     return img;
 }
 
-// A suit sign for the poker table's hand names: 9 x 10, beside a rank label of the table's small font.
+// A suit sign for the poker table's hand names: 11 x 12, beside a rank label of the table's small
+// font, white-edged so that it reads on the cloth.
 QImage SmallSuit(const QPainterPath& path, const QColor& colour, double scale) {
-    QImage img(9, 10, QImage::Format_ARGB32_Premultiplied);
+    QImage img(11, 12, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.translate(4.5, 5.0);
+    p.translate(5.5, 6.0);
     p.scale(scale, scale);
-    p.setPen(QPen(Qt::white, 1.6));
+    p.setPen(QPen(Qt::white, 2.2));
     p.setBrush(colour);
     p.drawPath(path);
     return img;
@@ -142,10 +143,10 @@ bool MakeBidPictures(const QString& root) {
     };
     for (int n = 0; n < 9; ++n)
         if (!WriteGif(pictures[n], dir + "/" + QString::number(n) + ".gif")) return false;
-    return WriteGif(SmallSuit(ClubPath(), kBlack, 0.42), dir + "/club.gif") &&
-           WriteGif(SmallSuit(DiamondPath(), kRed, 0.44), dir + "/diamond.gif") &&
-           WriteGif(SmallSuit(HeartPath(), kRed, 0.46), dir + "/heart.gif") &&
-           WriteGif(SmallSuit(SpadePath(), kBlack, 0.42), dir + "/spade.gif");
+    return WriteGif(SmallSuit(ClubPath(), kBlack, 0.5), dir + "/club.gif") &&
+           WriteGif(SmallSuit(DiamondPath(), kRed, 0.5), dir + "/diamond.gif") &&
+           WriteGif(SmallSuit(HeartPath(), kRed, 0.55), dir + "/heart.gif") &&
+           WriteGif(SmallSuit(SpadePath(), kBlack, 0.5), dir + "/spade.gif");
 }
 
 } // namespace gen
