@@ -564,9 +564,12 @@ void CPoker::InvalidateButtons() {
 }
 
 void CPoker::InvalidateChipArea(int place, int x, int y) {
+    if (place < 0 || place >= poker::kChipPlaces) return;
+    // The heap is drawn with the layout of the seat on turn when its place is no seat here (the
+    // flying heap): its old place must be repainted by the same layout, or a flight leaves a trail.
+    const int layoutPlace = place > m_PlayerCount ? m_SeatOnTurn : place;
+    const int tablePlace = layoutPlace >= 1 && layoutPlace <= 10 ? PlaceOfSeat(layoutPlace) : 0;
     CRect r;
-    const int tablePlace = place >= 1 && place <= 10 ? PlaceOfSeat(place) : place;
-    if (place < 0 || place > 10) return;
     switch (LayoutClass(tablePlace)) {
     case 0:
         r = CRect(x - 35, y - 35, x + 72, y + 35);
