@@ -532,8 +532,15 @@ TEST_F(PokerTable, HandNamesAppearAfterTheShowdownForShownHands) {
     dc->SavePng("poker-table-showdown.png");
     // Seat 1 mucked its name away; with one seat in play no name at all.
     g->m_ShowCards = false;
+    host.painted.clear();
     dc = Paint(*g);
     EXPECT_FALSE(Inked(*dc, name1));
+    // The strip it stood in is repainted, whatever operation hid it.
+    bool repainted = false;
+    for (const CRect& r : host.painted)
+        repainted = repainted || (r.left <= name1.left && r.top <= name1.top && r.right >= name1.right &&
+                                  r.bottom >= name1.bottom);
+    EXPECT_TRUE(repainted);
     g->m_ShowCards = true;
     g->m_SeatState[2] = 1;
     dc = Paint(*g);

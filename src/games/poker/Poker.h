@@ -332,6 +332,8 @@ public:
     int m_SliderKnob = 0;
     std::vector<double> m_SliderValues;
     std::vector<int> m_SliderOffsets; // each stop's knob offset, 0 .. m_SliderLength
+    // The seats whose hand name the last paint showed: a name that goes is repainted away.
+    std::array<bool, kSeatSlots> m_HandNameShown{};
     int m_SliderStepCount = 0;
     int m_SliderStep = 0;
     bool m_SliderEnabled = false;
@@ -371,6 +373,8 @@ public:
     bool ActionBarOpen() const;
     void DrawChip(double value, int x, int y, CDC* dc);
     void DrawChipStack(int place, CDC* dc, CPoint at);
+    bool HandNameWanted(int seat, int seatsPlaying) const;
+    CRect HandNameRect(int seat) const;
     void BuildChipPile(double amount, int place, float bigBlind);
     void ScatterPotChips();
     void DrawChipStacks(CDC* dc);

@@ -334,12 +334,14 @@ void CPoker::Draw(CDC* dc) {
     int playing = 0;
     for (int s = 1; s <= n; ++s)
         if (m_SeatState[U(s)] == 3) ++playing;
-    if (playing > 1 && m_Phase > 9)
-        for (int s = 1; s <= n; ++s) {
-            if (m_SeatState[U(s)] != 3 || !m_HoldsCards[U(s)]) continue;
-            if (s == 1 ? !m_ShowCards || !m_ShowOwnHandName : !m_CardShown[U(LastHoleSlot(s))]) continue;
-            DrawHandName(s, dc);
-        }
+    for (int s = 1; s < kSeatSlots; ++s) {
+        const bool wanted = s <= n && HandNameWanted(s, playing);
+        if (wanted) DrawHandName(s, dc);
+        // The operations that end a showdown do not repaint the names' strips.
+        else if (m_HandNameShown[U(s)])
+            InvalidateRect(HandNameRect(s), true);
+        m_HandNameShown[U(s)] = wanted;
+    }
 
     if (m_Online) {
         dc->SetTextColor(kBlack);
@@ -348,6 +350,18 @@ void CPoker::Draw(CDC* dc) {
         for (int s = 1; s <= n; ++s)
             if (!m_ChatText[U(s)].empty()) DrawTextLines(dc, s, m_ChatText[U(s)]);
     }
+}
+
+bool CPoker::HandNameWanted(int seat, int seatsPlaying) const {
+    if (seatsPlaying < 2 || m_Phase <= 9 || m_SeatState[U(seat)] != 3 || !m_HoldsCards[U(seat)]) return false;
+    return seat == 1 ? m_ShowCards && m_ShowOwnHandName : m_CardShown[U(LastHoleSlot(seat))];
+}
+
+CRect CPoker::HandNameRect(int seat) const {
+    const CPoint at = m_SeatPos[U(seat)];
+    const int y = at.y > 100 ? at.y - 73 : at.y + 90;
+    // The cards' line may start left of the strip near the right edge.
+    return CRect(at.x - 7 - 2 * m_SeatPanelWidth, y, at.x - 7 + 2 * m_SeatPanelWidth, y + 32);
 }
 
 // ---- chips -----------------------------------------------------------------------------------
