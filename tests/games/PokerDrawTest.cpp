@@ -6,6 +6,7 @@
 // test program (poker-table-<seats>.png).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <span>
 #include <string>
@@ -502,6 +503,12 @@ TEST_F(PokerTable, AmountsSplitIntoChipColumns) {
                                  std::vector<double>(6, 1),
                                  {5}}));
     EXPECT_TRUE(columns(0.004, 1).empty());
+    // What no amount is shows nothing; a huge one at most seven columns of eight.
+    EXPECT_TRUE(columns(std::nan(""), 1).empty());
+    const C huge = columns(1e300, 0);
+    EXPECT_LE(huge.size(), 7u);
+    for (const auto& column : huge)
+        EXPECT_LE(column.size(), 8u);
     // Eight values: the two smallest share a column, seven columns in all.
     const C eight = columns(1136.31, 1000);
     EXPECT_EQ(eight.size(), 7u);

@@ -2,6 +2,7 @@
 // whole table, the chip piles and the pot pile, the action label, the turn clock and the hand
 // names at the showdown, and the rectangles the table's operations repaint.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -372,8 +373,11 @@ void CPoker::BuildChipPile(double amount, int place, float bigBlind) {
     pile = ChipPile{};
 
     // Greedy counts, largest value first; whole values in whole numbers, the cents rounded.
+    // An amount that is no amount (from a bad table state) shows no chips; a huge one is capped so
+    // the counts stay whole numbers.
+    if (!std::isfinite(amount) || amount < 0.005) return;
     long long count[14] = {};
-    double rest = std::max(0.0, amount);
+    double rest = std::min(amount, 1e12);
     for (int i = 13; i >= 3; --i) {
         const auto value = static_cast<long long>(kChipValues[i]);
         const auto whole = static_cast<long long>(rest);
