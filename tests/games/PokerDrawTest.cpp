@@ -375,8 +375,14 @@ TEST_F(PokerTable, FreeSeatsOfferTheSitButtonToAnUnseatedClient) {
     EXPECT_EQ(g->HitTest(at(3)).seat, 3);
     EXPECT_EQ(g->HitTest(at(4)).kind, CPoker::HitKind::None); // a person joins there
     EXPECT_EQ(g->HoverBeforeWatch(at(3)), CGameHost::HoverCursor::Hand);
+    // The button is painted on the free seats only, and only for a client without a seat.
+    auto dc = Paint(*g);
+    EXPECT_NE(dc->GetPixel(at(3).x + 3, at(3).y + 3), kFelt);
+    EXPECT_EQ(dc->GetPixel(at(4).x + 3, at(4).y + 3), kFelt);
     g->m_HasSeat = true;
     EXPECT_EQ(g->HitTest(at(3)).kind, CPoker::HitKind::None);
+    dc = Paint(*g);
+    EXPECT_EQ(dc->GetPixel(at(3).x + 3, at(3).y + 3), kFelt);
 }
 
 TEST_F(PokerTable, SliderStopsForBetsRaisesAndBuyIns) {
