@@ -3,7 +3,6 @@
 // names at the showdown, and the rectangles the table's operations repaint.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -483,8 +482,8 @@ void CPoker::ScatterPotChips() {
     for (int i = 0; i < poker::kPotChips; ++i) {
         if (m_PotChips[U(i)] <= 0) continue;
         const int r = i < 10 ? 20 : i < 26 ? 30 : i < 50 ? 40 : i < 100 ? 50 : i < 200 ? 60 : 70;
-        const int dx = std::rand() % r;
-        const int dy = std::rand() % r;
+        const int dx = LookRandom(r);
+        const int dy = LookRandom(r);
         m_PotChipPos[U(i)] = CPoint(m_PotPos.x + dx - 30, m_PotPos.y + dy + 34);
     }
 }
