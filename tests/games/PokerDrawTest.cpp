@@ -301,6 +301,45 @@ TEST_F(PokerTable, SeatPlatesShowStateStackAndTurn) {
     EXPECT_EQ(dc->GetPixel(turn.x - 7 + 56, turn.y - 4 + 1), plate.GetPixel(56, 1));
 }
 
+TEST_F(PokerTable, SliderAndBarFollowTheirGates) {
+    struct Case {
+        const char* what;
+        const char* id;
+        void (*set)(CPoker&);
+        bool slider, bar;
+    };
+    const Case cases[] = {
+        {"seat 1 may raise", "Poker", [](CPoker&) {}, true, true},
+        {"dealing, Hold'em", "Poker", [](CPoker& t) { t.m_Dealing = true; }, true, false},
+        {"dealing, Omaha", "PokerOmaha", [](CPoker& t) { t.m_Dealing = true; }, true, true},
+        {"the flop is dealt", "Poker", [](CPoker& t) { t.m_Phase = 3; }, false, false},
+        {"street complete", "Poker", [](CPoker& t) { t.m_StreetComplete = true; }, false, false},
+        {"bets gathered", "Poker", [](CPoker& t) { t.m_GatheringBets = true; }, true, false},
+        {"newcomer", "Poker", [](CPoker& t) { t.m_Newcomer = true; }, false, false},
+        {"newcomer buying in", "Poker",
+         [](CPoker& t) {
+             t.m_Newcomer = true;
+             t.m_AwaitingBuyIn = 1;
+             t.m_SliderStepCount = 2;
+         },
+         true, false},
+        {"buy-in of one amount", "Poker",
+         [](CPoker& t) {
+             t.m_AwaitingBuyIn = 1;
+             t.m_SliderStepCount = 1;
+         },
+         false, true},
+        {"nothing to bet", "Poker", [](CPoker& t) { t.m_OfferBetRaise = 0; }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = Deal(6, c.id);
+        c.set(*g);
+        EXPECT_EQ(g->SliderShouldShow(), c.slider);
+        EXPECT_EQ(g->ActionBarOpen(), c.bar);
+    }
+}
+
 TEST_F(PokerTable, ClicksFindTheOfferedButtonStrictlyInside) {
     auto g = Deal(6);
     const int w = g->m_PicButton.m_Width, h = g->m_PicButton.m_Height;
