@@ -334,6 +334,9 @@ public:
     int m_SliderLength = 227;
     int m_SliderKnob = 0;
     std::vector<double> m_SliderValues;
+    std::vector<int> m_SliderOffsets; // each stop's knob offset, 0 .. m_SliderLength
+    // The seats whose hand name the last paint showed: a name that goes is repainted away.
+    std::array<bool, kSeatSlots> m_HandNameShown{};
     int m_SliderStepCount = 0;
     int m_SliderStep = 0;
     bool m_SliderEnabled = false;
@@ -362,6 +365,19 @@ public:
     void LoadTablePictures();
     // The seat places, card targets, bet places and label places for m_PlayerCount seats.
     void LayOutTable();
+    // The place (1..10, clockwise from the bottom centre) where a seat sits at this table size.
+    int PlaceOfSeat(int seat) const;
+    // The card slots in the order they are painted: neighbours overlap the same way every time.
+    std::vector<int> CardPaintOrder() const;
+    void DrawCards(CDC* dc);
+    void DrawControls(CDC* dc);
+    void DrawButton(CDC* dc, CPicture& picture, CPoint at, const std::string& caption, int colourSlot);
+    bool SliderShouldShow() const;
+    bool ActionBarOpen() const;
+    void DrawChip(double value, int x, int y, CDC* dc);
+    void DrawChipStack(int place, CDC* dc, CPoint at);
+    bool HandNameWanted(int seat, int seatsPlaying) const;
+    CRect HandNameRect(int seat) const;
     void BuildChipPile(double amount, int place, float bigBlind);
     // The pile's look only: its offsets come from LookRandom, never from the process-wide engine, so
     // how the chips lie never changes a seeded game.
@@ -394,10 +410,28 @@ public:
     void OnMouseMove(CPoint p) override;
     CGameHost::HoverCursor HoverAt(CPoint p) override;
     CGameHost::HoverCursor HoverBeforeWatch(CPoint p) override;
+    // What a click at a point would press, in the order the click tries them.
+    enum class HitKind {
+        None, Fold, Bet, AllIn, Call, Raise, Check, Show, Muck, SmallBlind, BigBlind, SitOut,
+        WaitBigBlind, ImBack, Ready, BuyIn, SliderPlus, SliderMinus, SliderThumb, SitDown, Start
+    };
+    struct Hit {
+        HitKind kind = HitKind::None;
+        int seat = 0; // SitDown: the free seat
+    };
+    Hit HitTest(CPoint p) const;
+    bool FreeSeatButtonHit(int seat, CPoint p) const;
     // The slider's stops: mode 1 the bet amounts, 2 the buy-in amounts.
     void ResetSlider(int seat, int mode);
+    void BuildSliderStops(int seat, int mode);
     void SliderStepUp();
     void SliderStepDown();
+    void TakeSliderStop(int index);
+    // The stop a knob offset picks (a tie between two goes to the higher); -1 without stops.
+    int NearestSliderStop(int offset) const;
+    void InvalidateThumb(int offset);
+    // The drag (and, on release, the snap to the stop) follows the pointer's x.
+    void FollowSlider(CPoint p, bool release);
 
     // ======================================================================================
     // online
