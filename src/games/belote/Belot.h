@@ -374,6 +374,8 @@ public:
     bool m_JoinAskerLeft = false;
     // A dealt card was refused: the rest of that deal is dropped until the next opening seat.
     bool m_DealRefused = false;
+    // A booked deal's results from the host ("r"); all zero starts a watcher's sheet again.
+    void OnDealScore();
     void OnSeatName();
     void OnSeatNamed();
     void OnPlayerLeft();
@@ -381,7 +383,7 @@ public:
     void OnJoinAnswer();
     // The game letters every table reads alike: the seat changes (a, g, p, q, s), the opening seat
     // (b), a bid (d), the carried points (e), a card (f), the host flag (l), a Belote trick (m), a
-    // shown announcement (n), the table closed (t). False for any other letter.
+    // shown announcement (n), a booked deal (r), the table closed (t). False for any other letter.
     bool OnSharedGameLetter(char letter);
     // At the end of an online deal: held-back card and bid messages are reported and dropped, and a
     // seat that does not host says it is ready ("R").

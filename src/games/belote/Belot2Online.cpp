@@ -38,27 +38,9 @@ void CBelot2Players::OnTableLetter(char l) {
     case 'h': m_SeatReady[2] = true; break;
     case 'i': case 'j': break;
     case 'k': seatCode("seat code", [&](bool computer) { m_SeatPerson[2] = !computer; }); break;
-    case 'o': seatCode("ready code", [&](bool first) { m_SeatReady[2] = !first || m_Phase == 6; }); break;
-    case 'r': {
-        const std::string a = field();
-        const std::string b = field();
-        const auto s1 = WholeNumber(a, 0, 99999);
-        const auto s2 = WholeNumber(b, 0, 99999);
-        if (!s1 || !s2) {
-            ReportToServer("B2 deal score out of range: " + Quoted(a) + " " + Quoted(b));
-            break;
-        }
-        if (m_Watching && *s1 == 0 && *s2 == 0) {
-            // A watcher's sheet starts again: the game it followed is over.
-            m_DlgResult.ClearScores();
-            m_DlgResult.m_nTotal1 = m_DlgResult.m_nTotal2 = 0;
-            m_CarriedPoints = 0;
-        } else if (!m_DlgResult.AddDeal(*s1, *s2)) { // the sheet sums its rows into the totals
-            break;
-        }
-        InvalidateScoreBox();
+    case 'o':
+        seatCode("ready code", [&](bool first) { m_SeatReady[2] = !first || m_Phase == 6; });
         break;
-    }
     case 'u': {
         const std::string f = field();
         const auto watcher = WholeNumber(f, 0, 999);

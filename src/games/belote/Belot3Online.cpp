@@ -42,28 +42,6 @@ void CBelot3Players::OnTableLetter(char l) {
         else ReportToServer("B3 ready code out of range: " + Quoted(f));
         break;
     }
-    case 'r': {
-        const std::string a = field();
-        const std::string b = field();
-        const std::string c = field();
-        const auto s1 = WholeNumber(a, 0, 99999);
-        const auto s2 = WholeNumber(b, 0, 99999);
-        const auto s3 = WholeNumber(c, 0, 99999);
-        if (!s1 || !s2 || !s3) {
-            ReportToServer("B3 deal score out of range: " + Quoted(a) + " " + Quoted(b) + " " + Quoted(c));
-            break;
-        }
-        if (m_Watching && *s1 == 0 && *s2 == 0 && *s3 == 0) {
-            // A watcher's sheet starts again: the game it followed is over.
-            m_DlgResult.ClearScores();
-            m_DlgResult.m_nTotal1 = m_DlgResult.m_nTotal2 = m_DlgResult.m_nTotal3 = 0;
-            m_CarriedPoints = 0;
-        } else if (!m_DlgResult.AddDeal(*s1, *s2, *s3)) { // the sheet sums its rows into the totals
-            break;
-        }
-        InvalidateScoreBox();
-        break;
-    }
     case 'u': {
         const std::string f = field();
         const auto watcher = WholeNumber(f, 0, 999);

@@ -51,7 +51,6 @@ void CBelot4Players::OnTableLetter(char l) {
         }
         break;
     }
-    case 'r': OnDealScore(); break;
     case 'u': {
         // A watcher has come: from now on the deals go to the watchers too.
         const std::string f = ReadField();
@@ -75,27 +74,6 @@ void CBelot4Players::OnTableLetter(char l) {
 }
 
 // ---- the deal and the score sheet ----------------------------------------------------------------
-
-void CBelot4Players::OnDealScore() {
-    const std::string a = ReadField();
-    const std::string b = ReadField();
-    const auto team1 = WholeNumber(a, 0, 99999);
-    const auto team2 = WholeNumber(b, 0, 99999);
-    if (!team1 || !team2) {
-        ReportToServer("B4 deal score out of range: " + Quoted(a) + " " + Quoted(b));
-        return;
-    }
-    if (m_Watching && *team1 == 0 && *team2 == 0) {
-        m_DlgResult.ClearScores();
-        m_DlgResult.m_nTotal1 = m_DlgResult.m_nTotal2 = 0;
-        m_CarriedPoints = 0;
-        InvalidateScoreBox();
-        return;
-    }
-    // The sheet sums its rows into the totals itself.
-    if (!m_DlgResult.AddDeal(*team1, *team2)) return;
-    InvalidateScoreBox();
-}
 
 void CBelot4Players::SendHands() {
     const auto send = [this](const char* prefix, int firstSlot) {

@@ -115,6 +115,5 @@ public:
     // (online block)
     // A letter's fields read whole, then the handling of the score sheet.
     std::string ReadField();
-    void OnDealScore();
     // (end online block)
 };

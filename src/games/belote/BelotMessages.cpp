@@ -224,6 +224,9 @@ bool CBelot::OnSharedGameLetter(char letter) {
     }
     case 'p': OnJoinRequest(); return true;
     case 'q': OnJoinAnswer(); return true;
+    case 'r':
+        OnDealScore();
+        return true;
     case 's': OnSeatNamed(); return true;
     case 't':
         v.ClearGame();
@@ -251,6 +254,34 @@ void CBelot::ClearDealMessages() {
     if (HasMessage2() && !m_Watching) ReportToServer("Ostanalo saobshtenie Annonsi: " + GetQueuedText2());
     ClearMessages2();
     if (!m_Watching) SendGame("R");
+}
+
+void CBelot::OnDealScore() {
+    const int columns = m_TableSeats == 3 ? 3 : 2;
+    std::string fields[3];
+    std::optional<int> score[3] = {0, 0, CDlgORezultat::kEmpty};
+    bool good = true;
+    std::string quoted;
+    for (int k = 0; k < columns; ++k) {
+        fields[k] = ReadGameField();
+        score[k] = WholeNumber(fields[k], 0, 99999);
+        good = good && score[k];
+        quoted += (k ? " " : "") + Quoted(fields[k]);
+    }
+    if (!good) {
+        ReportToServer(ReportTag() + "deal score out of range: " + quoted);
+        return;
+    }
+    if (m_Watching && *score[0] == 0 && *score[1] == 0 && (columns == 2 || *score[2] == 0)) {
+        // A watcher's sheet starts again: the game it followed is over.
+        m_DlgResult.ClearScores();
+        m_DlgResult.m_nTotal1 = m_DlgResult.m_nTotal2 = 0;
+        if (columns == 3) m_DlgResult.m_nTotal3 = 0;
+        m_CarriedPoints = 0;
+    } else if (!m_DlgResult.AddDeal(*score[0], *score[1], *score[2])) { // the sheet sums its rows itself
+        return;
+    }
+    InvalidateScoreBox();
 }
 
 void CBelot::OnSeatName() {
