@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/OK.h"
+#include "app/YESNO.h"
 #include "games/GameHost.h"
 #include "games/table/TableKit.h"
 #include "platform/Profile.h"
@@ -406,6 +408,21 @@ TEST(TableKitGameEnd, TheGameOverBooksTheStatisticsTellsTheWinnerAndAsks) {
         EXPECT_EQ(host.log, c.hostLog);
         EXPECT_NE(platform::GetProfileString("Options", "FakeStats", "").find("entry 0 : 12"), std::string::npos);
     }
+}
+
+TEST(TableKitGameEnd, TheUsualBoxIsAnOkBoxOrAYesNoBoxWithTheText) {
+    std::vector<std::string> seen;
+    const auto run = [&seen](CDialog& box) {
+        if (const auto* ask = dynamic_cast<CYESNO*>(&box)) {
+            seen.push_back("yes/no " + ask->m_Text);
+            return IDCANCEL;
+        }
+        if (const auto* ok = dynamic_cast<COK*>(&box)) seen.push_back("ok " + ok->m_Text);
+        return IDOK;
+    };
+    EXPECT_EQ(table::RunTextBox("New Game", true, run), IDCANCEL) << "the answer is the box's";
+    EXPECT_EQ(table::RunTextBox("They won", false, run), IDOK);
+    EXPECT_EQ(seen, (std::vector<std::string>{"yes/no New Game", "ok They won"}));
 }
 
 // ---- the waiting persons, the flying card ---------------------------------------------------------

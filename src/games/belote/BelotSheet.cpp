@@ -105,14 +105,7 @@ void CBelot::OnGameOver(bool won) {
 }
 
 int CBelot::RunBox(const std::string& text, bool question) {
-    if (question) {
-        CYESNO ask;
-        ask.SetText(text);
-        return RunDialog(ask);
-    }
-    COK box;
-    box.SetText(text);
-    return RunDialog(box);
+    return table::RunTextBox(text, question, [this](CDialog& box) { return RunDialog(box); });
 }
 
 void CBelot::AfterScoredDeal() {
