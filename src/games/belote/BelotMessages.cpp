@@ -405,15 +405,8 @@ void CBelot::OnJoinRequest() {
         SendGame("$|s|" + seatField + "|0");
         return;
     }
-    if (v.Helper()->IsIgnored(name)) { // the user's list lives in the view's shared instance
-        SendGame("$|x|" + name);
-        if (CChatBar* bar = v.ChatBar())
-            bar->AddChatLine(CMain::Tr("user") + " " + name + " " + CMain::Tr("is in the Ignore List") + "!");
-        return;
-    }
-    const std::string question = CMain::Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " )" + " " +
-                                 CMain::Tr("with") + " " + CMain::Tr("user") + " " + name + " / " + CMain::Tr("Rating") +
-                                 ": " + rating + "?";
+    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
+    const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     const std::string& me = m_Name[1];
     const bool noChoice = m_StartName[k] == name || v.IsNotVip(me) || v.IsGuest(me);
     m_JoinAsker = name;
@@ -450,15 +443,12 @@ void CBelot::OnJoinRequest() {
         return;
     }
     SendGame("$|s|" + seatField + "|0");
-    std::string& lastRefused = v.Helper()->m_LastRefused;
-    if (lastRefused == name) {
-        std::string text = CMain::Tr("Do you want to add (username) to your ignore list");
-        if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, name);
-        CYESNO box;
-        box.SetText(text + "?");
-        if (box.DoModal() == IDOK) v.AddToIgnoreList(name);
-    }
-    lastRefused = name;
+    if (CMain* helper = v.Helper())
+        table::OfferIgnoreList(v, helper->m_LastRefused, name, [](const std::string& text) {
+            CYESNO box;
+            box.SetText(text);
+            return box.DoModal();
+        });
 }
 
 void CBelot::OnJoinAnswer() {
