@@ -407,6 +407,21 @@ TEST_F(Belote2Wire, AJoiningStateIsAppliedOnlyOnAWatcherAndReadItemByItem) {
     EXPECT_NE(game->m_Contract, 4); // the item after the phase is not read
 }
 
+// Cards and bids held back for the table the watcher saw before belong to no table after a state:
+// they go, and the state's own cards are the ones it shows.
+TEST_F(Belote2Wire, AJoiningStateDropsTheCardsAndBidsQueuedBeforeIt) {
+    game->m_Watching = true;
+    game->QueueMessage("3");
+    game->QueueMessage2("2");
+    std::string state = "me?ann?5?3?1?1?1?1?0?0?0?0?0?0?1?0?0?0?1?0?0?0?";
+    state += "14?5?5?";
+    Feed("$|v|" + state + "|");
+    EXPECT_FALSE(game->HasMessage());
+    EXPECT_FALSE(game->HasMessage2());
+    EXPECT_EQ(game->m_Phase, 5);
+    EXPECT_EQ(game->m_Hand[1], 14);
+}
+
 } // namespace
 
 namespace {

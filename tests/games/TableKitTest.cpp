@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/OK.h"
+#include "app/YESNO.h"
 #include "games/GameHost.h"
 #include "games/table/TableKit.h"
 #include "platform/Profile.h"
@@ -408,6 +410,21 @@ TEST(TableKitGameEnd, TheGameOverBooksTheStatisticsTellsTheWinnerAndAsks) {
     }
 }
 
+TEST(TableKitGameEnd, TheUsualBoxIsAnOkBoxOrAYesNoBoxWithTheText) {
+    std::vector<std::string> seen;
+    const auto run = [&seen](CDialog& box) {
+        if (const auto* ask = dynamic_cast<CYESNO*>(&box)) {
+            seen.push_back("yes/no " + ask->m_Text);
+            return IDCANCEL;
+        }
+        if (const auto* ok = dynamic_cast<COK*>(&box)) seen.push_back("ok " + ok->m_Text);
+        return IDOK;
+    };
+    EXPECT_EQ(table::RunTextBox("New Game", true, run), IDCANCEL) << "the answer is the box's";
+    EXPECT_EQ(table::RunTextBox("They won", false, run), IDOK);
+    EXPECT_EQ(seen, (std::vector<std::string>{"yes/no New Game", "ok They won"}));
+}
+
 // ---- the waiting persons, the flying card ---------------------------------------------------------
 
 class FakeSeatingGame : public CGameEntry, public table::WaitingSeats {
@@ -457,6 +474,52 @@ TEST(TableKitSeating, EachWaitingPersonTakesTheSeatThenTheTableHearsWho) {
     EXPECT_EQ(two.m_Name[3], "");
     table::SeatWaitingPersons(two, nullptr, two);
     EXPECT_EQ(two.log.size(), 3u);
+}
+
+// The host's answer to a person who asks for a computer's seat.
+class IgnoringHost : public RecordingHost {
+public:
+    CMain helper;
+    CMain* Helper() const override { return withHelper ? const_cast<CMain*>(&helper) : nullptr; }
+    bool AddToIgnoreList(const std::string& name) override {
+        log.push_back("ignore " + name);
+        return true;
+    }
+    bool withHelper = true;
+};
+
+TEST(TableKitSeating, TheHostTurnsAwayAnIgnoredUserAndOffersOneRefusedTwiceForTheList) {
+    IgnoringHost host;
+    for (std::string& n : host.helper.m_IgnoreList.name)
+        n = "Bad";
+    std::vector<std::string> sent;
+    const auto send = [&sent](const std::string& text) { sent.push_back(text); };
+    EXPECT_TRUE(table::TurnAwayIgnored(host, "bad", send)) << "the list is read without case";
+    EXPECT_FALSE(table::TurnAwayIgnored(host, "Ivan", send));
+    host.withHelper = false;
+    EXPECT_FALSE(table::TurnAwayIgnored(host, "Bad", send)) << "no list, nobody ignored";
+    EXPECT_EQ(sent, std::vector<std::string>{"$|x|bad"});
+
+    EXPECT_EQ(table::ReplaceComputerQuestion("Computer2", "Ivan", "1500"),
+              "Would you like to replace the computer ( Computer2 ) with user Ivan / Rating: 1500?");
+
+    std::string last;
+    std::vector<std::string> asked;
+    int answer = IDCANCEL;
+    const auto ask = [&](const std::string& text) {
+        asked.push_back(text);
+        return answer;
+    };
+    table::OfferIgnoreList(host, last, "Ivan", ask);
+    EXPECT_TRUE(asked.empty()) << "a first refusal asks nothing";
+    table::OfferIgnoreList(host, last, "Ivan", ask);
+    answer = IDOK;
+    table::OfferIgnoreList(host, last, "Maria", ask);
+    table::OfferIgnoreList(host, last, "Maria", ask);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to add Ivan to your ignore list?",
+                                               "Do you want to add Maria to your ignore list?"}));
+    EXPECT_EQ(host.log, std::vector<std::string>{"ignore Maria"});
+    EXPECT_EQ(last, "Maria");
 }
 
 TEST(TableKitFlight, TheCardFliesStepByStepRepaintingWhereItWasAndIs) {

@@ -11,15 +11,18 @@
 // Seat p owns hand slots 8p-7 .. 8p; slots 33..36 name the table cards of seats 1..4 (pictures
 // and positions only). A hand stays packed from its first slot.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogs/Announcement.h"
 #include "dialogs/DlgNaddavane.h"
 #include "dialogs/DlgORezultat.h"
 #include "games/GameHost.h"
+#include "games/table/TableKit.h"
 #include "view/GameEntry.h"
 
 class CGameHost;
@@ -45,7 +48,11 @@ int ContractCodeRank(int code, int contract);
 inline int RotateSeat(int x, int r, int n) { return n <= 0 ? 0 : (((x - r) % n) + n) % n + 1; }
 } // namespace belot
 
-class CBelot : public CGameEntry {
+class CBelot : public CGameEntry,
+               public table::MessageGame,
+               public table::TableStateGame,
+               public table::DealEndGame,
+               public table::WaitingSeats {
 public:
     // The table's seat count (2, 3 or 4) fixes the hand slots, the played cards and the seat ranges
     // of what it reads; unlike m_PlayerCount nothing outside the game changes it.
@@ -119,6 +126,7 @@ public:
     std::array<std::array<bool, 2>, belot::kSeats> m_AnnounceShown{};
     CDlgORezultat m_DlgResult;
     int m_CarriedPoints = 0;
+    std::array<int, 3> m_Booked{}; // the results of the deal being booked
 
     // ---- construction, start, deal (Belot.cpp) ---------------------------------------------------
     void SetView(CGameHost* view) override;
@@ -257,21 +265,54 @@ public:
     // deck at `deckPos` is repainted (erased in a local game where `eraseLocal`).
     void EndDealWhenHandsEmpty(int handSlots, CPoint deckPos, bool eraseLocal, const std::function<void()>& scoreAndEnd);
 
-    // ---- the match sheet (BelotSheet.cpp) ---------------------------------------------------------
-    // Books a scored deal (results of seats or pairs 1, 2 and, at three, 3) on m_DlgResult, sends
-    // the first-deal mark and the totals, and shows the sheet. A deal that ends no game (all below
-    // the target, a capot, even totals; the last two say so) goes on to the next deal. True when
-    // the game is over.
-    bool BookDeal(int result1, int result2, int result3);
+    // ---- the match sheet and the end of a deal (BelotSheet.cpp) -----------------------------------
+    // The kit's end of a scored deal with the results of seats or pairs 1, 2 and, at three, 3:
+    // the first-deal mark, the booking, "X|", the sheet; a deal that ends no game (all below the
+    // target, a capot, even totals; the last two say so) goes on to the next deal, else the
+    // statistics, the winner and the New Game question.
+    table::DealEnd EndScoredDeal(int result1, int result2, int result3);
+    // After the end of an online deal the host seats the waiting persons and tells the watchers
+    // the last booked deal (unless the host already began the next deal).
+    void AfterScoredDeal();
     // The sheet's totals as sent and shown ("t1 : t2", at three "t1 : t2 : t3").
     std::string SheetScore() const;
     void ShowSheetMessage(const std::string& text);
-    // After a game: clears the watchers' sheet and asks for a new game. No: the table is left (or
-    // the game selection shown) and false is returned; yes: the match starts again.
-    bool AskNewGame();
     // A new match: sheet, carried points and pause cleared, the seats' first names kept.
     void ResetMatch();
     void ShowScoreSheet() override;
+    // The kit's hooks of the end of a deal and of a game.
+    void SendTableText(const std::string& text) override { SendGame(text); }
+    bool StartMarkDue() const override;
+    void SetStartMarkSent() override { m_FirstCardSent = true; }
+    void BookDeal() override;
+    std::string ScoreLine() const override { return SheetScore(); }
+    void ShowScoredDeal() override;
+    bool GameOver() override;
+    void DealGoesOn() override;
+    std::string StatisticsKey() const override;
+    // The statistics entry of a finished game, written at the time given (UTC seconds): the game's own.
+    virtual std::string StatisticsText(std::int64_t utcSeconds) const { return {}; }
+    std::string StatisticsLine(std::int64_t utcSeconds) const override { return StatisticsText(utcSeconds); }
+    // Who won, for the winner box: the game's own (empty: nobody alone).
+    std::string WinnerText(bool& won) const override { return {}; }
+    void OnGameOver(bool won) override;
+    std::string ZeroScoreLine() const override { return m_TableSeats == 3 ? "0 : 0 : 0" : "0 : 0"; }
+    int RunBox(const std::string& text, bool question) override;
+    void RestartMatch() override { ResetMatch(); }
+
+    // ---- the persons waiting for a seat (BelotSheet.cpp) ----------------------------------------
+    // Seats them between deals, through the kit (host only).
+    void SeatWaitingPlayers();
+    int LastWaitingSeat() const override { return m_TableSeats; }
+    bool IsWaiting(int seat) const override { return m_SeatWaiting[static_cast<std::size_t>(seat)]; }
+    std::string WaitingName(int seat) const override;
+    void ClearWaiting(int seat) override;
+    void SetSeatReady(int seat, bool ready) override { m_SeatReady[static_cast<std::size_t>(seat)] = ready; }
+    // The score history a new seat gets (seat 2..), and the watchers' last booked deal (seat 1):
+    // the game's own.
+    void SendScoreHistory(int seat) override {}
+    // At two the seat is told alone, the table hears nothing.
+    bool AnnouncesSeating() const override { return m_TableSeats != 2; }
 
     // ---- pictures (BelotPictures.cpp) -------------------------------------------------------------
     void LoadCardImages() override;
@@ -302,24 +343,39 @@ public:
     void SendDealMessages() override;
     void ReportToServer(const std::string& text);
     // (messages block)
+    // The kit's frame of a received game message: the letters a..v, the same at every seat count
+    // but for the fields of "r" and the name of the watcher's state in its report.
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    void ReportGameMessage(const std::string& text) override { ReportToServer(text); }
+    std::string MissedTag() const override { return "b" + std::to_string(m_TableSeats); }
+    // The shared letters first, then the game's own (OnTableLetter).
+    void OnLetter(char letter, table::FieldReader& in) override;
+    // A letter of the game's own; the shared ones never reach it.
+    virtual void OnTableLetter(char letter) {}
     // A received field taken whole up to its separator (so an over-long one cannot spill into the
-    // next), and the checks every table applies to what it reads.
+    // next), and the kit's checks of what a table reads.
     std::string ReadGameField();
-    // A decimal number written whole (an optional minus where lo < 0), within lo..hi.
-    static std::optional<int> WholeNumber(const std::string& s, int lo, int hi);
-    // A name as the table shows and sends it: no separator of any message or list, no control
-    // character, at most `length` bytes.
-    static std::string CleanName(const std::string& s, std::size_t length = 12);
-    // A received field quoted in a report: short and printable.
-    static std::string Quoted(const std::string& s);
+    static std::optional<int> WholeNumber(const std::string& s, int lo, int hi) {
+        return table::WholeNumber(s, lo, hi);
+    }
+    static std::string CleanName(const std::string& s, std::size_t length = 12) {
+        return table::CleanName(s, length);
+    }
+    static std::string Quoted(const std::string& s) { return table::Quoted(s); }
     // The report prefix of this table ("B3 ", "B4 ").
-    std::string ReportTag() const;
+    std::string ReportTag() const override;
     // The seat changes of an online table, the same for every seat count (seats 2..m_PlayerCount).
     // The user the host's question box is asking about, and whether he left while it was open.
     std::string m_JoinAsker;
     bool m_JoinAskerLeft = false;
     // A dealt card was refused: the rest of that deal is dropped until the next opening seat.
     bool m_DealRefused = false;
+    // A booked deal's results from the host ("r"); all zero starts a watcher's sheet again.
+    void OnDealScore();
     void OnSeatName();
     void OnSeatNamed();
     void OnPlayerLeft();
@@ -327,36 +383,81 @@ public:
     void OnJoinAnswer();
     // The game letters every table reads alike: the seat changes (a, g, p, q, s), the opening seat
     // (b), a bid (d), the carried points (e), a card (f), the host flag (l), a Belote trick (m), a
-    // shown announcement (n), the table closed (t). False for any other letter.
+    // shown announcement (n), a booked deal (r), the table closed (t). False for any other letter.
     bool OnSharedGameLetter(char letter);
     // At the end of an online deal: held-back card and bid messages are reported and dropped, and a
     // seat that does not host says it is ready ("R").
     void ClearDealMessages();
     // One dealt card of a deal of `cards` cards whose lowest rank index is `lowIndex`.
     void OnDealtCard(int cards, int lowIndex);
+    // (end messages block)
+
+    // ---- a watcher's table state (BelotState.cpp) -------------------------------------------------
+    // The kit's frame: the game reads the record into m_Staged (StageTableState, its own format),
+    // and only then the table is set up from it. Belote reads leniently: an item out of its range
+    // is reported once and keeps a harmless value, a card outside the pack or held twice is
+    // dropped, a short record reads as zeros; so every record is taken.
     // Items of a received table state, each ended by "?"; a missing item reads as empty, and an
     // unended tail is dropped at the first read past the last "?".
     class StateReader {
     public:
         // `label` names the state in reports; with `emptyIsZero` false an empty item is out of
         // range like any other.
-        StateReader(CBelot& g, const std::string& text, const char* label = "table state", bool emptyIsZero = true)
-            : m_game(g), m_rest(text), m_label(label), m_emptyIsZero(emptyIsZero) {}
-        std::string Text();
+        StateReader(CBelot& g, table::StateItems& items, const char* label = "table state",
+                    bool emptyIsZero = true)
+            : m_game(g), m_items(items), m_label(label), m_emptyIsZero(emptyIsZero) {}
+        std::string Text() { return m_items.Next().value_or(std::string()); }
         // A number within lo..hi; an empty item is 0 (where 0 is in range and empty items count as
         // zero), anything else out of range is reported once and gives `fallback`.
         int Number(int lo, int hi, int fallback, const char* what);
         bool Flag() { return Text() == "1"; }
-        bool Done() const { return m_rest.empty(); }
-        const std::string& Rest() const { return m_rest; }
+        bool Done() const { return m_items.Done(); }
 
     private:
         CBelot& m_game;
-        std::string m_rest;
+        table::StateItems& m_items;
         const char* m_label;
         bool m_emptyIsZero;
         bool m_reported = false;
     };
+    // The table a record gives, as read.
+    struct StagedTable {
+        std::array<std::string, belot::kSeats> name; // name[1] empty: the watcher's own is kept
+        int phase = 0;                               // below 0: only the names are taken
+        int contract = 0, trick = 0, seatOnTurn = 0, leader = 0, firstPlayer = 0;
+        std::array<int, belot::kSeats> tableCard{};
+        int ledCard = 0, trickCard2 = 0, trickCard3 = 0, trickCard4 = 0;
+        int trickWinner = 0, bidder = 1, passes = 0, moveItem = 0, doubledBy = 0, redoubledBy = 0,
+            titleSeat = 1;
+        bool dealFirstPending = false, dealRestPending = false, moving = false;
+        std::array<int, 33> hand{};
+        std::array<CPoint, 33> pos{};
+        std::vector<std::array<int, 3>> scores; // the booked deals stored (a row holds at most kMaxSlots)
+    };
+    StagedTable m_Staged;
+    // The game's own format, read into m_Staged.
+    bool StageTableState(table::StateItems& items, std::string& why) override { return false; }
+    // The watcher's chat lines and name hints go, and a fresh deal is set up.
+    void ClearTableForState() override;
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override { ReportToServer(ReportTag() + why); }
+    // The window title the record gives (after the contract and the doubles are set).
+    virtual void ApplyStagedTitle();
+    // How a seat count writes the part of its record from the phase on.
+    struct StateFormat {
+        int handSlots;          // 24, or 32 at four
+        int moveItemLimit;      // the highest moving item read
+        bool dropPastHands;     // a moving item past the hand slots (below the table cards) is none
+        int scoreLow;           // the lowest score item (an empty slot at four)
+        bool seatFallbackZero;  // a bad seat on turn, leader or first hand reads as 0 (else kept)
+        const char* firstLabel; // the names of items in the reports
+        const char* winnerLabel;
+        const char* titleLabel;
+    };
+    // Reads the phase and, where it is not negative, the cards, bids, flags, hands and booked
+    // deals; `cardOf` checks a card item (`once`: a hand card, held at most once), 0 dropping it.
+    void StageCards(StateReader& r, const StateFormat& format,
+                    const std::function<int(const char* what, bool once)>& cardOf);
     // (end messages block)
 
     // ---- hand queries (BelotHands.cpp) -----------------------------------------------------------

@@ -38,7 +38,8 @@ public:
     // The deal's score without the dialog: points, texts, game points, carried points.
     void ComputeDealScore();
     // The statistics entry of a finished game ("Belot2"), written at the time given (UTC seconds).
-    std::string StatisticsText(std::int64_t utcSeconds) const;
+    std::string StatisticsText(std::int64_t utcSeconds) const override;
+    std::string WinnerText(bool& won) const override;
     static constexpr CPoint kDeckPos{100, 190};
     // (end flow2 block)
 
@@ -89,12 +90,11 @@ public:
     // (end play2 block)
 
     // ---- online messages, hands, score history, joining state (Belot2Online.cpp) ---------------
-    bool OnGameMessage(std::string letter) override;
-    bool KnowsGameMessage(const std::string& letter) const override;
+    void OnTableLetter(char letter) override;
     void SendHands() override;
-    void SendScoreHistory(int seat);
+    void SendScoreHistory(int seat) override;
     void SendJoinState(int watcher);
-    void ApplyJoinState(const std::string& state);
+    bool StageTableState(table::StateItems& items, std::string& why) override;
     // (online2 block)
     // (end online2 block)
 };

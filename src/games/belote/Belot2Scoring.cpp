@@ -175,38 +175,15 @@ std::string CBelot2Players::StatisticsText(std::int64_t utcSeconds) const {
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }
 
-void CBelot2Players::EndOfDeal() {
-    if (m_Watching) return;
-    CDlgORezultat& sheet = m_DlgResult;
-    if (BookDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, 0)) {
-        AppendStatisticsEntry(std::string(kStatisticsKey), StatisticsText(platform::System().UtcSeconds()));
-        const bool won = sheet.m_nTotal1 > sheet.m_nTotal2;
-        if (won) ++sheet.m_nWon;
-        else ++sheet.m_nLost;
-        if (m_Online) SendGame(std::string(won ? "$|n|1|" : "$|n|0|") + SheetScore());
-        ShowSheetMessage(Tr("The game profit2") + " " + m_Name[won ? 1 : 2]);
-        if (!AskNewGame()) return;
-    }
-
-    if (m_Online && !DealSuperseded()) {
-        m_Phase = 6;
-        if (m_TableCreator) {
-            if (m_SeatWaiting[2]) {
-                m_Name[2] = m_WaitingName[2];
-                m_ShowInfo[2] = false;
-                if (m_pView) m_pView->OnSeatPlayerChanged(2);
-                m_SeatPerson[2] = true;
-                m_SeatReady[2] = true;
-                SendScoreHistory(2);
-                SendGame("$|v|2");
-                const CPoint n = m_NamePos[2];
-                InvalidateTable(CRect(n.x - 3, n.y - 3, n.x + 120, n.y + 23), true);
-                m_SeatWaiting[2] = false;
-                m_WaitingName[2].clear();
-            }
-            if (m_Watchers) SendScoreHistory(1);
-        }
-    }
-    InvalidateScoreBox();
+std::string CBelot2Players::WinnerText(bool& won) const {
+    won = m_DlgResult.m_nTotal1 > m_DlgResult.m_nTotal2;
+    return Tr("The game profit2") + " " + m_Name[won ? 1 : 2];
 }
 
+void CBelot2Players::EndOfDeal() {
+    if (m_Watching) return;
+    if (EndScoredDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, 0) == table::DealEnd::Retired)
+        return;
+    AfterScoredDeal();
+    InvalidateScoreBox();
+}

@@ -6,6 +6,7 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot3Players.h"
+#include "games/table/Flight.h"
 #include "platform/Profile.h"
 
 namespace {
@@ -186,17 +187,8 @@ void CBelot3Players::GameFlowStep() {
         RearmTimer(CGameHost::kGatherTimer);
     }
 
-    const auto cardRect = [this](int item) {
-        const CPoint p = m_ItemPos[U(item)];
-        return CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight);
-    };
-    if (m_Moving) {
-        const int item = m_MoveItem >= 0 && m_MoveItem <= 35 ? m_MoveItem : 0;
-        const CRect before = cardRect(item);
-        StepMove(!m_DealFirstPending && !m_DealRestPending);
-        InvalidateTable(before, false);
-        InvalidateTable(cardRect(item), false);
-    }
+    table::StepFlight(*this, !m_DealFirstPending && !m_DealRestPending,
+                      [this](const CRect& r) { InvalidateTable(r, false); });
 
     if ((m_DealFirstPending || m_DealRestPending) && !m_Moving && m_Phase < 4) {
         const int layers = m_DeckLayers;

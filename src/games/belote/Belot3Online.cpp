@@ -2,7 +2,6 @@
 // sends, and the table state that brings a new watcher up to date. Everything read here comes from
 // the network: each field is taken whole, checked, and a value that does not fit is reported and
 // dropped. The seat changes are the core's, shared with the four-player table.
-#include <climits>
 #include <set>
 
 #include "games/belote/Belot3Players.h"
@@ -21,25 +20,8 @@ const CRect kClockArea(628, 475, 780, 505);
 
 } // namespace
 
-bool CBelot3Players::KnowsGameMessage(const std::string& letter) const {
-    return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'v';
-}
-
-bool CBelot3Players::OnGameMessage(std::string letter) {
-    if (!m_pView) return true;
-    CGameHost& v = *m_pView;
-    const char l = letter.size() == 1 ? letter[0] : '\0';
-    int needed = 0;
-    switch (l) {
-    case 'n': case 's': needed = 2; break;
-    case 'p': case 'r': needed = 3; break;
-    case 'h': case 'i': case 'j': case 't': needed = 0; break;
-    default: needed = l >= 'a' && l <= 'v' ? 1 : 0; break;
-    }
-    if (needed > 0 && !v.IsMessageComplete(needed, "$|" + letter + "|")) return false;
-
+void CBelot3Players::OnTableLetter(char l) {
     const auto field = [this] { return ReadGameField(); };
-    if (OnSharedGameLetter(l)) return true;
     switch (l) {
     case 'c': OnDealtCard(24, 3); break;
     case 'h': m_SeatReady[2] = true; break;
@@ -60,28 +42,6 @@ bool CBelot3Players::OnGameMessage(std::string letter) {
         else ReportToServer("B3 ready code out of range: " + Quoted(f));
         break;
     }
-    case 'r': {
-        const std::string a = field();
-        const std::string b = field();
-        const std::string c = field();
-        const auto s1 = WholeNumber(a, 0, 99999);
-        const auto s2 = WholeNumber(b, 0, 99999);
-        const auto s3 = WholeNumber(c, 0, 99999);
-        if (!s1 || !s2 || !s3) {
-            ReportToServer("B3 deal score out of range: " + Quoted(a) + " " + Quoted(b) + " " + Quoted(c));
-            break;
-        }
-        if (m_Watching && *s1 == 0 && *s2 == 0 && *s3 == 0) {
-            // A watcher's sheet starts again: the game it followed is over.
-            m_DlgResult.ClearScores();
-            m_DlgResult.m_nTotal1 = m_DlgResult.m_nTotal2 = m_DlgResult.m_nTotal3 = 0;
-            m_CarriedPoints = 0;
-        } else if (!m_DlgResult.AddDeal(*s1, *s2, *s3)) { // the sheet sums its rows into the totals
-            break;
-        }
-        InvalidateScoreBox();
-        break;
-    }
     case 'u': {
         const std::string f = field();
         const auto watcher = WholeNumber(f, 0, 999);
@@ -98,17 +58,13 @@ bool CBelot3Players::OnGameMessage(std::string letter) {
         break;
     }
     case 'v': {
-        const std::string state = field();
-        // Only a watcher takes a table from another client.
-        if (m_Watching) ApplyTableState(state);
-        else ReportToServer("B3 table state at a player dropped");
+        // Only a watcher gets here (the kit reads past it elsewhere).
+        table::TakeTableState(*this, *this, field());
         break;
     }
     default:
-        ReportToServer("Izpusnato e saobshtenie!b3 : " + Quoted(letter));
         break;
     }
-    return true;
 }
 
 void CBelot3Players::SendHands() {
@@ -183,87 +139,22 @@ void CBelot3Players::SendTableState(int n) {
     SendGame(s);
 }
 
-void CBelot3Players::ApplyTableState(const std::string& text) {
-    CGameHost& v = *m_pView;
-    // What a click on the table clears, without the click: a table state opens no page.
-    for (int seat = 1; seat <= 3; ++seat) {
-        m_ChatText[U(seat)].clear();
-        m_ShowInfo[U(seat)] = false;
-    }
-    NewDeal();
-    StateReader r(*this, text);
-    if (const std::string me = CleanName(r.Text()); !me.empty()) m_Name[1] = me;
-    for (int seat = 2; seat <= 3; ++seat) m_Name[U(seat)] = CleanName(r.Text());
-    m_Phase = r.Number(INT_MIN / 2, 7, m_Phase, "phase");
-    if (m_Phase >= 0) {
-        const auto seatItem = [&](const char* what) { return r.Number(0, 3, 0, what); };
-        const auto card = [&](const char* what) {
-            const int c = r.Number(0, 108, 0, what);
-            return IsCardCode(c) ? c : 0;
-        };
-        m_Contract = r.Number(0, 6, 0, "contract");
-        m_Trick = r.Number(0, 8, 0, "trick");
-        m_SeatOnTurn = seatItem("seat on turn");
-        m_Leader = seatItem("leader");
-        m_FirstPlayer = seatItem("first hand");
-        for (int seat = 1; seat <= 3; ++seat) {
-            const int c = card("table card");
-            m_TableCard[U(seat)] = c;
-            if (c > 0) {
-                SetCardPicture(c, 32 + seat);
-                m_ItemPos[U(32 + seat)] = m_HomePos[U(32 + seat)];
-            }
+bool CBelot3Players::StageTableState(table::StateItems& items, std::string&) {
+    m_Staged = {};
+    StateReader r(*this, items);
+    for (int seat = 1; seat <= 3; ++seat)
+        m_Staged.name[U(seat)] = CleanName(r.Text());
+    // Each hand card is held once.
+    std::set<int> seen;
+    const auto card = [&](const char* what, bool once) {
+        const int read = r.Number(0, 108, 0, what);
+        int c = IsCardCode(read) ? read : 0;
+        if (once && c > 0 && !seen.insert(c).second) {
+            ReportToServer("B3 table state: a card held twice");
+            c = 0;
         }
-        m_LedCard = card("trick card");
-        m_TrickCard2 = card("trick card");
-        m_TrickCard3 = card("trick card");
-        m_TrickWinner = seatItem("trick taker");
-        m_Bidder = seatItem("bidder");
-        if (m_Bidder == 0) m_Bidder = 1; // the sender's own box was open
-        m_Passes = r.Number(0, 3, 0, "passes");
-        m_MoveItem = r.Number(0, 35, 0, "moving item");
-        m_DoubledBy = seatItem("doubling seat");
-        m_RedoubledBy = seatItem("redoubling seat");
-        // The title names the declarer the state gives, not a bid of this client's own.
-        m_BidMade = {};
-        m_DeclarerSeat = r.Number(1, 3, 1, "declarer");
-        ShowContractTitle();
-
-        m_DealFirstPending = r.Flag();
-        if (m_DealFirstPending && m_SoundOn == 1 && m_Phase <= 4) m_Sound.PlayEffect("deal", false);
-        m_DealRestPending = r.Flag();
-        if (m_DealRestPending && m_SoundOn == 1 && m_Phase <= 4) m_Sound.PlayEffect("deal", false);
-        m_Moving = r.Flag();
-
-        // Each card is held once.
-        std::set<int> seen;
-        for (int slot = 1; slot <= 24; ++slot) {
-            int c = card("hand card");
-            if (c > 0 && !seen.insert(c).second) {
-                ReportToServer("B3 table state: a card held twice");
-                c = 0;
-            }
-            m_Hand[U(slot)] = c;
-            const int x = r.Number(-1000, 3000, m_HomePos[U(slot)].x, "position");
-            const int y = r.Number(-1000, 3000, m_HomePos[U(slot)].y, "position");
-            m_ItemPos[U(slot)] = CPoint(x, y);
-        }
-
-        const int d = r.Number(0, INT_MAX / 2, 0, "score count");
-        m_DlgResult.ClearScores();
-        // A count beyond what the text holds reads no further than its end.
-        for (int i = 0; i < d && !r.Done(); ++i) {
-            int row[3];
-            for (int& value : row) value = r.Number(0, 99999, 0, "score");
-            // More entries than the sheet can hold are read past, not stored.
-            if (i < CDlgORezultat::kMaxSlots)
-                for (int k = 0; k < 3; ++k) m_DlgResult.m_nScores[k][i] = row[k];
-        }
-        m_DlgResult.ComputeTotals();
-
-        DealPictures(m_Phase > 4);
-        if (m_Moving && m_MoveItem > 0) StartMove(m_ItemPos[U(m_MoveItem)], m_HomePos[U(m_MoveItem)], m_MoveItem);
-    }
-    for (int seat = 1; seat <= 3; ++seat) v.OnSeatPlayerChanged(seat);
-    v.Invalidate(true);
+        return c;
+    };
+    StageCards(r, {24, 35, false, 0, true, "first hand", "trick taker", "declarer"}, card);
+    return true;
 }

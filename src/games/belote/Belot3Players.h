@@ -41,7 +41,8 @@ public:
     // The seat that bid the standing contract, as the auction recorded it.
     int DeclarerSeat() const;
     // The statistics entry of a finished game ("Belot3"), written at the time given (UTC seconds).
-    std::string StatisticsText(std::int64_t utcSeconds) const;
+    std::string StatisticsText(std::int64_t utcSeconds) const override;
+    std::string WinnerText(bool& won) const override;
     // A name as it may go into a message, a state item or a statistics entry: no field separators,
     // no entry marks, no control characters.
     static std::string CleanName(const std::string& name);
@@ -96,12 +97,13 @@ public:
     // (end play3 block)
 
     // ---- online messages, seat changes, hands, scores, table state (Belot3Online.cpp) ----------
-    bool OnGameMessage(std::string letter) override;
-    bool KnowsGameMessage(const std::string& letter) const override;
+    void OnTableLetter(char letter) override;
     void SendHands() override;
     void SendScores(int seat);
+    void SendScoreHistory(int seat) override { SendScores(seat); }
+    std::string WinnerMark(bool won) const override;
     void SendTableState(int n);
-    void ApplyTableState(const std::string& text);
+    bool StageTableState(table::StateItems& items, std::string& why) override;
     // (online3 block)
     // (end online3 block)
 };

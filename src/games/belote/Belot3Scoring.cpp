@@ -260,50 +260,29 @@ std::string CBelot3Players::StatisticsText(std::int64_t utcSeconds) const {
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }
 
-void CBelot3Players::FinishDeal() {
-    if (m_Watching) return;
-    CDlgORezultat& sheet = m_DlgResult;
-    if (BookDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, m_DlgRezultat.m_nResult3)) {
-        AppendStatisticsEntry(std::string(kStatisticsKey), StatisticsText(platform::System().UtcSeconds()));
-        const int t1 = sheet.m_nTotal1, t2 = sheet.m_nTotal2, t3 = sheet.m_nTotal3;
-        int winner = 0;
-        if (t1 > t2 && t1 > t3) winner = 1;
-        else if (t2 > t1 && t2 > t3) winner = 2;
-        else if (t3 > t1 && t3 > t2) winner = 3;
-        if (winner != 0) {
-            if (winner == 1) ++sheet.m_nWon;
-            else ++sheet.m_nLost;
-            if (m_Online) SendGame("$|n|" + IntToStr(PlaceOfPlayer1()) + "|" + SheetScore());
-            ShowSheetMessage(Tr("The game profit2") + " " + m_Name[U(winner)]);
-        }
-        if (!AskNewGame()) return;
-    }
-
-    if (m_Online && !DealSuperseded()) {
-        m_Phase = 6;
-        if (m_TableCreator) {
-            for (int s = 2; s <= 3; ++s) {
-                if (!m_SeatWaiting[U(s)]) continue;
-                m_WaitingName[U(s)] = CleanName(m_WaitingName[U(s)]);
-                m_Name[U(s)] = m_WaitingName[U(s)];
-                m_ShowInfo[U(s)] = false;
-                if (m_pView) m_pView->OnSeatPlayerChanged(s);
-                m_SeatPerson[U(s)] = true;
-                m_SeatReady[U(s)] = true;
-                SendScores(s);
-                SendGame("$|v|" + IntToStr(s));
-                const CPoint n = m_NamePos[U(s)];
-                InvalidateTable(CRect(n.x - 3, n.y - 3, n.x + 120, n.y + 23), true);
-            }
-            for (int s = 2; s <= 3; ++s) {
-                if (!m_SeatWaiting[U(s)]) continue;
-                SendGame("$|w|" + IntToStr(s) + "|" + m_WaitingName[U(s)]);
-                m_SeatWaiting[U(s)] = false;
-                m_WaitingName[U(s)].clear();
-            }
-            if (m_Watchers) SendScores(1);
-        }
-    }
-    InvalidateScoreBox();
+std::string CBelot3Players::WinnerText(bool& won) const {
+    const CDlgORezultat& sheet = m_DlgResult;
+    const int t1 = sheet.m_nTotal1, t2 = sheet.m_nTotal2, t3 = sheet.m_nTotal3;
+    int winner = 0;
+    if (t1 > t2 && t1 > t3)
+        winner = 1;
+    else if (t2 > t1 && t2 > t3)
+        winner = 2;
+    else if (t3 > t1 && t3 > t2)
+        winner = 3;
+    won = winner == 1;
+    return winner == 0 ? std::string() : Tr("The game profit2") + " " + m_Name[U(winner)];
 }
 
+std::string CBelot3Players::WinnerMark(bool) const {
+    return IntToStr(PlaceOfPlayer1());
+}
+
+void CBelot3Players::FinishDeal() {
+    if (m_Watching) return;
+    if (EndScoredDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, m_DlgRezultat.m_nResult3) ==
+        table::DealEnd::Retired)
+        return;
+    AfterScoredDeal();
+    InvalidateScoreBox();
+}

@@ -7,6 +7,7 @@
 #include "app/InfoBar.h"
 #include "app/Random.h"
 #include "games/belote/Belot4Players.h"
+#include "games/table/Flight.h"
 #include "platform/Profile.h"
 
 namespace {
@@ -124,17 +125,8 @@ void CBelot4Players::GameFlowStep() {
         RearmTimer(CGameHost::kGatherTimer);
     }
 
-    const auto cardRect = [this](int item) {
-        const CPoint p = m_ItemPos[item];
-        return CRect(p.x, p.y, p.x + m_CardWidth, p.y + m_CardHeight);
-    };
-    if (m_Moving) {
-        const int item = m_MoveItem >= 0 && m_MoveItem <= 36 ? m_MoveItem : 0;
-        const CRect before = cardRect(item);
-        StepMove(!m_DealFirstPending && !m_DealRestPending);
-        InvalidateTable(before, true);
-        InvalidateTable(cardRect(item), true);
-    }
+    table::StepFlight(*this, !m_DealFirstPending && !m_DealRestPending,
+                      [this](const CRect& r) { InvalidateTable(r, true); });
 
     if ((m_DealFirstPending || m_DealRestPending) && !m_Moving && m_Phase < 4) {
         const int layers = m_DeckLayers;

@@ -3,7 +3,6 @@
 // Everything read here comes from the network: each field is taken whole, checked, and a value
 // that does not fit is reported and dropped.
 #include <algorithm>
-#include <climits>
 #include <optional>
 #include <set>
 #include <vector>
@@ -26,26 +25,7 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 std::string CBelot4Players::ReadField() { return ReadGameField(); }
 
-bool CBelot4Players::KnowsGameMessage(const std::string& letter) const {
-    return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'v';
-}
-
-bool CBelot4Players::OnGameMessage(std::string letter) {
-    if (!m_pView) return true;
-    CGameHost& v = *m_pView;
-    int needed = 0;
-    if (letter.size() == 1) {
-        switch (letter[0]) {
-        case 'n': case 'r': case 's': needed = 2; break;
-        case 'p': needed = 3; break;
-        case 'h': case 'i': case 'j': case 't': needed = 0; break;
-        default: needed = letter[0] >= 'a' && letter[0] <= 'v' ? 1 : 0; break;
-        }
-    }
-    if (needed > 0 && !v.IsMessageComplete(needed, "$|" + letter + "|")) return false;
-
-    const char l = letter.size() == 1 ? letter[0] : '\0';
-    if (OnSharedGameLetter(l)) return true;
+void CBelot4Players::OnTableLetter(char l) {
     switch (l) {
     case 'c': OnDealtCard(32, 1); break;
     case 'h': m_SeatReady[2] = true; break;
@@ -71,7 +51,6 @@ bool CBelot4Players::OnGameMessage(std::string letter) {
         }
         break;
     }
-    case 'r': OnDealScore(); break;
     case 'u': {
         // A watcher has come: from now on the deals go to the watchers too.
         const std::string f = ReadField();
@@ -85,41 +64,16 @@ bool CBelot4Players::OnGameMessage(std::string letter) {
         break;
     }
     case 'v': {
-        const std::string state = ReadField();
-        // Only a watcher takes a table from another client.
-        if (m_Watching) ApplyJoinState(state);
-        else ReportToServer("B4 joining state at a player dropped");
+        // Only a watcher gets here (the kit reads past it elsewhere).
+        table::TakeTableState(*this, *this, ReadField());
         break;
     }
     default:
-        ReportToServer("Izpusnato e saobshtenie!b4 : " + Quoted(letter));
         break;
     }
-    return true;
 }
 
 // ---- the deal and the score sheet ----------------------------------------------------------------
-
-void CBelot4Players::OnDealScore() {
-    const std::string a = ReadField();
-    const std::string b = ReadField();
-    const auto team1 = WholeNumber(a, 0, 99999);
-    const auto team2 = WholeNumber(b, 0, 99999);
-    if (!team1 || !team2) {
-        ReportToServer("B4 deal score out of range: " + Quoted(a) + " " + Quoted(b));
-        return;
-    }
-    if (m_Watching && *team1 == 0 && *team2 == 0) {
-        m_DlgResult.ClearScores();
-        m_DlgResult.m_nTotal1 = m_DlgResult.m_nTotal2 = 0;
-        m_CarriedPoints = 0;
-        InvalidateScoreBox();
-        return;
-    }
-    // The sheet sums its rows into the totals itself.
-    if (!m_DlgResult.AddDeal(*team1, *team2)) return;
-    InvalidateScoreBox();
-}
 
 void CBelot4Players::SendHands() {
     const auto send = [this](const char* prefix, int firstSlot) {
@@ -201,110 +155,51 @@ void CBelot4Players::SendJoinState(int watcher) {
     SendGame(s);
 }
 
-void CBelot4Players::ApplyJoinState(const std::string& state) {
-    CGameHost& v = *m_pView;
-    // What a click on the table clears, without the click: a joining state opens no page.
-    for (int seat = 1; seat <= 4; ++seat) {
-        m_ChatText[U(seat)].clear();
-        m_ShowInfo[U(seat)] = false;
-    }
-    NewDeal();
+bool CBelot4Players::StageTableState(table::StateItems& items, std::string&) {
+    m_Staged = {};
     // An empty item is out of range here: the sender writes every one.
-    StateReader r(*this, state, "joining state", false);
-    for (int seat = 2; seat <= 4; ++seat) m_Name[U(seat)] = CleanName(r.Text());
-    m_Phase = r.Number(INT_MIN / 2, 7, m_Phase, "phase");
-    if (m_Phase >= 0) {
-        m_Contract = r.Number(0, 6, 0, "contract");
-        m_Trick = r.Number(0, 8, 0, "trick");
-        m_SeatOnTurn = r.Number(0, 4, m_SeatOnTurn, "seat on turn");
-        m_Leader = r.Number(0, 4, m_Leader, "leader");
-        m_FirstPlayer = r.Number(0, 4, m_FirstPlayer, "dealer");
-        const auto card = [&](const char* what) {
-            const int c = r.Number(0, 108, 0, what);
-            return c == 0 || IsCardCode(c) ? c : 0;
-        };
-        for (int seat = 1; seat <= 4; ++seat) {
-            const int c = card("table card");
-            m_TableCard[U(seat)] = c;
-            if (c > 0) {
-                SetCardPicture(c, 32 + seat);
-                m_ItemPos[U(32 + seat)] = m_HomePos[U(32 + seat)];
-            }
+    StateReader r(*this, items, "joining state", false);
+    for (int seat = 2; seat <= 4; ++seat)
+        m_Staged.name[U(seat)] = CleanName(r.Text());
+    std::set<int> seen;
+    const auto card = [&](const char* what, bool once) {
+        const int read = r.Number(0, 108, 0, what);
+        int c = read == 0 || IsCardCode(read) ? read : 0;
+        if (once && c > 0 && !seen.insert(c).second) {
+            ReportToServer("B4 joining state: a card twice");
+            c = 0;
         }
-        m_LedCard = card("trick card");
-        m_TrickCard2 = card("trick card");
-        m_TrickCard3 = card("trick card");
-        m_TrickCard4 = card("trick card");
-        m_TrickWinner = r.Number(0, 4, 0, "trick winner");
-        m_Bidder = r.Number(0, 4, 1, "bidder");
-        if (m_Bidder == 0) m_Bidder = 1; // the sender's own box was open
-        m_Passes = r.Number(0, 4, 0, "passes");
-        const int moving = r.Number(0, 36, 0, "moving item");
-        m_MoveItem = moving;
-        m_DoubledBy = r.Number(0, 4, 0, "doubling seat");
-        m_RedoubledBy = r.Number(0, 4, 0, "redoubling seat");
-        const int titleSeat = r.Number(1, 4, 1, "title seat");
-        // The bids are not carried, but a later double or redouble is held to the declarer's side:
-        // the title names the declarer, else the redoubler (his side) or the doubler (the other side).
-        if (m_Contract >= 1 && m_Contract <= 6) {
-            if (m_RedoubledBy > 0 || m_DoubledBy <= 0) m_DeclarerSeat = titleSeat;
-            else m_DeclarerSeat = m_DoubledBy % 4 + 1;
-        }
+        return c;
+    };
+    StageCards(r, {32, 36, false, CDlgORezultat::kEmpty, false, "dealer", "trick winner", "title seat"},
+               card);
+    // The sender's own name ends the record.
+    if (m_Staged.phase >= 0) m_Staged.name[1] = CleanName(r.Text());
+    return true;
+}
 
-        const bool turkish = CMain::GetLanguage() == "Turkish";
-        const std::string who = m_Name[U(titleSeat)], contract = BidName(m_Contract);
-        const auto title = [&](int doubleBid) {
+void CBelot4Players::ApplyStagedTitle() {
+    const int titleSeat = m_Staged.titleSeat;
+    // The bids are not carried, but a later double or redouble is held to the declarer's side:
+    // the title names the declarer, else the redoubler (his side) or the doubler (the other side).
+    if (m_Contract >= 1 && m_Contract <= 6) {
+        if (m_RedoubledBy > 0 || m_DoubledBy <= 0)
+            m_DeclarerSeat = titleSeat;
+        else
+            m_DeclarerSeat = m_DoubledBy % 4 + 1;
+    }
+
+    const bool turkish = CMain::GetLanguage() == "Turkish";
+    const std::string who = m_Name[U(titleSeat)], contract = BidName(m_Contract);
+    const auto title =
+        [&](int doubleBid) {
             const std::string by = CMain::Tr("declared by");
             if (turkish)
                 return who + " " + by + " " + (doubleBid ? BidName(doubleBid) + " " : std::string()) + contract;
             return CMain::Tr("A game of") + " " + contract + " " +
                    (doubleBid ? CMain::Tr("with") + " " + BidName(doubleBid) + " " : std::string()) + by + " " + who;
         };
-        if (m_Contract >= 1 && m_Contract <= 6) SetWindowTitle(title(0), m_Title2);
-        if (m_DoubledBy > 0) SetWindowTitle(title(belot::kDouble), m_Title2);
-        if (m_RedoubledBy > 0) SetWindowTitle(title(belot::kRedouble), m_Title2);
-
-        m_DealFirstPending = r.Flag();
-        if (m_DealFirstPending && m_SoundOn == 1 && m_Phase <= 4) m_Sound.PlayEffect("deal", false);
-        m_DealRestPending = r.Flag();
-        if (m_DealRestPending && m_SoundOn == 1 && m_Phase <= 4) m_Sound.PlayEffect("deal", false);
-        const bool movingFlag = r.Flag();
-        m_Moving = movingFlag;
-
-        std::set<int> seen;
-        for (int slot = 1; slot <= 32; ++slot) {
-            int c = card("hand card");
-            if (c > 0 && !seen.insert(c).second) {
-                ReportToServer("B4 joining state: a card twice");
-                c = 0;
-            }
-            m_Hand[U(slot)] = c;
-            const int x = r.Number(-1000, 3000, m_HomePos[U(slot)].x, "position");
-            const int y = r.Number(-1000, 3000, m_HomePos[U(slot)].y, "position");
-            m_ItemPos[U(slot)] = CPoint(x, y);
-        }
-
-        const int n = r.Number(0, INT_MAX / 2, 0, "score count");
-        m_DlgResult.ClearScores();
-        // A count beyond what the text holds reads no further than its end.
-        for (int i = 0; i < n && !r.Rest().empty(); ++i) {
-            const int a = r.Number(CDlgORezultat::kEmpty, 99999, CDlgORezultat::kEmpty, "score");
-            const int b = r.Number(CDlgORezultat::kEmpty, 99999, CDlgORezultat::kEmpty, "score");
-            // More entries than the sheet can ever hold are read past, not stored.
-            if (i < CDlgORezultat::kMaxSlots) {
-                m_DlgResult.m_nScores[0][i] = a;
-                m_DlgResult.m_nScores[1][i] = b;
-            }
-        }
-        m_DlgResult.ComputeTotals(); // the sums of the non-empty slots
-
-        if (!r.Rest().empty() && r.Rest() != "?") {
-            const std::string me = CleanName(r.Text());
-            if (!me.empty()) m_Name[1] = me;
-        }
-        DealPictures(m_Phase > 4);
-        if (movingFlag && moving > 0) StartMove(m_ItemPos[U(moving)], m_HomePos[U(moving)], moving);
-    }
-    for (int seat = 1; seat <= 4; ++seat) v.OnSeatPlayerChanged(seat);
-    v.Invalidate(true);
+    if (m_Contract >= 1 && m_Contract <= 6) SetWindowTitle(title(0), m_Title2);
+    if (m_DoubledBy > 0) SetWindowTitle(title(belot::kDouble), m_Title2);
+    if (m_RedoubledBy > 0) SetWindowTitle(title(belot::kRedouble), m_Title2);
 }

@@ -28,8 +28,6 @@ public:
     void GatherStep() override;
     void ScoreDeal();
     void CheckGameEnd();
-    void EndOfDeal();
-    void SeatWaitingPlayers();
     void TurnClockTick() override;
     // The view's score sheet (Scoring, F9).
     // (flow block)
@@ -39,7 +37,8 @@ public:
     // The team of a seat: 1 for seats 1 and 3, 2 for seats 2 and 4, 0 for anything else.
     static int TeamOf(int seat) { return seat == 1 || seat == 3 ? 1 : seat == 2 || seat == 4 ? 2 : 0; }
     // The statistics entry of a finished game ("Belot4"), written at the time given (UTC seconds).
-    std::string StatisticsText(std::int64_t utcSeconds) const;
+    std::string StatisticsText(std::int64_t utcSeconds) const override;
+    std::string WinnerText(bool& won) const override;
     static constexpr CPoint kDeckPos{230, 180};
     // (end flow block)
 
@@ -107,15 +106,14 @@ public:
     // (end computer4 block)
 
     // ---- online messages, hands, score history, joining state (Belot4Online.cpp) ---------------
-    bool OnGameMessage(std::string letter) override;
-    bool KnowsGameMessage(const std::string& letter) const override;
+    void OnTableLetter(char letter) override;
     void SendHands() override;
-    void SendScoreHistory(int seat);
+    void SendScoreHistory(int seat) override;
     void SendJoinState(int watcher);
-    void ApplyJoinState(const std::string& state);
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ApplyStagedTitle() override;
     // (online block)
     // A letter's fields read whole, then the handling of the score sheet.
     std::string ReadField();
-    void OnDealScore();
     // (end online block)
 };

@@ -215,48 +215,15 @@ std::string CBelot4Players::StatisticsText(std::int64_t utcSeconds) const {
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }
 
+std::string CBelot4Players::WinnerText(bool& won) const {
+    won = m_DlgResult.m_nTotal1 > m_DlgResult.m_nTotal2;
+    return Tr("The game profit") + " " + m_Name[won ? 1 : 2] + " " + Tr("and") + " " + m_Name[won ? 3 : 4];
+}
+
 void CBelot4Players::CheckGameEnd() {
     if (m_Watching) return;
-    CDlgORezultat& sheet = m_DlgResult;
-    if (BookDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, 0)) {
-        AppendStatisticsEntry(std::string(kStatisticsKey), StatisticsText(platform::System().UtcSeconds()));
-        const bool won = sheet.m_nTotal1 > sheet.m_nTotal2;
-        if (won) ++sheet.m_nWon;
-        else ++sheet.m_nLost;
-        if (m_Online) SendGame(std::string(won ? "$|n|1|" : "$|n|0|") + SheetScore());
-        ShowSheetMessage(Tr("The game profit") + " " + m_Name[won ? 1 : 2] + " " + Tr("and") + " " + m_Name[won ? 3 : 4]);
-        if (!AskNewGame()) return;
-    }
-    EndOfDeal();
+    if (EndScoredDeal(m_DlgRezultat.m_nResult1, m_DlgRezultat.m_nResult2, 0) == table::DealEnd::Retired)
+        return;
+    AfterScoredDeal();
     InvalidateScoreBox();
 }
-
-void CBelot4Players::EndOfDeal() {
-    if (!m_Online || DealSuperseded()) return;
-    m_Phase = 6;
-    if (!m_TableCreator || m_Watching) return;
-    SeatWaitingPlayers();
-    if (m_Watchers) SendScoreHistory(1);
-}
-
-void CBelot4Players::SeatWaitingPlayers() {
-    for (int s = 2; s <= 4; ++s) {
-        if (!m_SeatWaiting[s]) continue;
-        m_Name[s] = m_WaitingName[s];
-        m_ShowInfo[s] = false;
-        if (m_pView) m_pView->OnSeatPlayerChanged(s);
-        m_SeatPerson[s] = true;
-        m_SeatReady[s] = true;
-        SendScoreHistory(s);
-        SendGame("$|v|" + IntToStr(s));
-        const CPoint n = m_NamePos[s];
-        InvalidateTable(CRect(n.x - 3, n.y - 3, n.x - 3 + 123, n.y - 3 + 26), true);
-    }
-    for (int s = 2; s <= 4; ++s) {
-        if (!m_SeatWaiting[s]) continue;
-        SendGame("$|w|" + IntToStr(s) + "|" + m_WaitingName[s]);
-        m_SeatWaiting[s] = false;
-        m_WaitingName[s].clear();
-    }
-}
-

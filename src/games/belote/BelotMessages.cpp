@@ -82,38 +82,59 @@ using table::NamePlate;
 
 std::string CBelot::ReadGameField() { return m_pView ? m_pView->ReceiveString(kWholeField) : std::string(); }
 
-std::optional<int> CBelot::WholeNumber(const std::string& s, int lo, int hi) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (lo < 0 && !s.empty() && s[0] == '-') {
-        negative = true;
-        i = 1;
-    }
-    if (i >= s.size() || s.size() - i > 9) return std::nullopt;
-    long long v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return std::nullopt;
-        v = v * 10 + (s[i] - '0');
-    }
-    if (negative) v = -v;
-    if (v < lo || v > hi) return std::nullopt;
-    return static_cast<int>(v);
+std::string CBelot::ReportTag() const {
+    return "B" + std::to_string(m_TableSeats) + " ";
 }
 
-std::string CBelot::CleanName(const std::string& s, std::size_t length) {
-    std::string out;
-    for (const char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f || c == '|' || c == '?' || c == ';' || c == '<' || c == '>') continue;
-        out += c;
-    }
-    if (out.size() > length) out.resize(length);
-    return out;
+namespace {
+// n, s two fields (r two, at three three), p three; h, i, j and t none; every other letter one.
+constexpr table::Letter Field1(char l) {
+    return {l, 1};
+}
+constexpr table::Letter kLettersTwoFour[] = {
+    Field1('a'), Field1('b'),
+    Field1('c'), Field1('d'),
+    Field1('e'), Field1('f'),
+    Field1('g'), {'h', 0},
+    {'i', 0},    {'j', 0},
+    Field1('k'), Field1('l'),
+    Field1('m'), {'n', 2},
+    Field1('o'), {'p', 3},
+    Field1('q'), {'r', 2},
+    {'s', 2},    {'t', 0},
+    Field1('u'), {'v', 1, table::Receiver::Watcher, "joining state"},
+};
+constexpr table::Letter kLettersThree[] = {
+    Field1('a'), Field1('b'),
+    Field1('c'), Field1('d'),
+    Field1('e'), Field1('f'),
+    Field1('g'), {'h', 0},
+    {'i', 0},    {'j', 0},
+    Field1('k'), Field1('l'),
+    Field1('m'), {'n', 2},
+    Field1('o'), {'p', 3},
+    Field1('q'), {'r', 3},
+    {'s', 2},    {'t', 0},
+    Field1('u'), {'v', 1, table::Receiver::Watcher, "table state"},
+};
+} // namespace
+
+std::span<const table::Letter> CBelot::GameLetters() const {
+    if (m_TableSeats == 3) return kLettersThree;
+    return kLettersTwoFour;
 }
 
-std::string CBelot::Quoted(const std::string& s) { return CleanName(s, 20); }
+bool CBelot::KnowsGameMessage(const std::string& letter) const {
+    return table::KnowsLetter(*this, letter);
+}
 
-std::string CBelot::ReportTag() const { return "B" + std::to_string(m_TableSeats) + " "; }
+bool CBelot::OnGameMessage(std::string letter) {
+    return table::ReceiveGameMessage(m_pView, *this, letter);
+}
+
+void CBelot::OnLetter(char letter, table::FieldReader&) {
+    if (!OnSharedGameLetter(letter)) OnTableLetter(letter);
+}
 
 bool CBelot::OnSharedGameLetter(char letter) {
     if (!m_pView) return false;
@@ -203,6 +224,9 @@ bool CBelot::OnSharedGameLetter(char letter) {
     }
     case 'p': OnJoinRequest(); return true;
     case 'q': OnJoinAnswer(); return true;
+    case 'r':
+        OnDealScore();
+        return true;
     case 's': OnSeatNamed(); return true;
     case 't':
         v.ClearGame();
@@ -230,6 +254,34 @@ void CBelot::ClearDealMessages() {
     if (HasMessage2() && !m_Watching) ReportToServer("Ostanalo saobshtenie Annonsi: " + GetQueuedText2());
     ClearMessages2();
     if (!m_Watching) SendGame("R");
+}
+
+void CBelot::OnDealScore() {
+    const int columns = m_TableSeats == 3 ? 3 : 2;
+    std::string fields[3];
+    std::optional<int> score[3] = {0, 0, CDlgORezultat::kEmpty};
+    bool good = true;
+    std::string quoted;
+    for (int k = 0; k < columns; ++k) {
+        fields[k] = ReadGameField();
+        score[k] = WholeNumber(fields[k], 0, 99999);
+        good = good && score[k];
+        quoted += (k ? " " : "") + Quoted(fields[k]);
+    }
+    if (!good) {
+        ReportToServer(ReportTag() + "deal score out of range: " + quoted);
+        return;
+    }
+    if (m_Watching && *score[0] == 0 && *score[1] == 0 && (columns == 2 || *score[2] == 0)) {
+        // A watcher's sheet starts again: the game it followed is over.
+        m_DlgResult.ClearScores();
+        m_DlgResult.m_nTotal1 = m_DlgResult.m_nTotal2 = 0;
+        if (columns == 3) m_DlgResult.m_nTotal3 = 0;
+        m_CarriedPoints = 0;
+    } else if (!m_DlgResult.AddDeal(*score[0], *score[1], *score[2])) { // the sheet sums its rows itself
+        return;
+    }
+    InvalidateScoreBox();
 }
 
 void CBelot::OnSeatName() {
@@ -353,15 +405,8 @@ void CBelot::OnJoinRequest() {
         SendGame("$|s|" + seatField + "|0");
         return;
     }
-    if (v.Helper()->IsIgnored(name)) { // the user's list lives in the view's shared instance
-        SendGame("$|x|" + name);
-        if (CChatBar* bar = v.ChatBar())
-            bar->AddChatLine(CMain::Tr("user") + " " + name + " " + CMain::Tr("is in the Ignore List") + "!");
-        return;
-    }
-    const std::string question = CMain::Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " )" + " " +
-                                 CMain::Tr("with") + " " + CMain::Tr("user") + " " + name + " / " + CMain::Tr("Rating") +
-                                 ": " + rating + "?";
+    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
+    const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     const std::string& me = m_Name[1];
     const bool noChoice = m_StartName[k] == name || v.IsNotVip(me) || v.IsGuest(me);
     m_JoinAsker = name;
@@ -398,15 +443,12 @@ void CBelot::OnJoinRequest() {
         return;
     }
     SendGame("$|s|" + seatField + "|0");
-    std::string& lastRefused = v.Helper()->m_LastRefused;
-    if (lastRefused == name) {
-        std::string text = CMain::Tr("Do you want to add (username) to your ignore list");
-        if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, name);
-        CYESNO box;
-        box.SetText(text + "?");
-        if (box.DoModal() == IDOK) v.AddToIgnoreList(name);
-    }
-    lastRefused = name;
+    if (CMain* helper = v.Helper())
+        table::OfferIgnoreList(v, helper->m_LastRefused, name, [](const std::string& text) {
+            CYESNO box;
+            box.SetText(text);
+            return box.DoModal();
+        });
 }
 
 void CBelot::OnJoinAnswer() {
@@ -464,24 +506,5 @@ void CBelot::OnDealtCard(int cards, int lowIndex) {
         m_TurnCountdown = m_TurnLimit;
     }
 }
-std::string CBelot::StateReader::Text() {
-    const std::size_t q = m_rest.find('?');
-    if (q == std::string::npos) {
-        m_rest.clear();
-        return {};
-    }
-    std::string item = m_rest.substr(0, q);
-    m_rest.erase(0, q + 1);
-    return item;
-}
 
-int CBelot::StateReader::Number(int lo, int hi, int fallback, const char* what) {
-    const std::string item = Text();
-    if (item.empty() && m_emptyIsZero) return lo <= 0 && hi >= 0 ? 0 : fallback;
-    if (const auto n = WholeNumber(item, lo, hi)) return *n;
-    if (!m_reported)
-        m_game.ReportToServer(m_game.ReportTag() + m_label + ": " + what + " out of range: " + Quoted(item));
-    m_reported = true;
-    return fallback;
-}
 // ---- (end shared reading block) ------------------------------------------------------------------

@@ -284,14 +284,7 @@ int CBlato::RunDialog(CDialog& dialog) { return m_RunDialog ? m_RunDialog(dialog
 
 int CBlato::RunBox(const std::string& text, bool question) {
     if (m_RunBox) return m_RunBox(text, question);
-    if (question) {
-        CYESNO box;
-        box.SetText(text);
-        return RunDialog(box);
-    }
-    COK box;
-    box.SetText(text);
-    return RunDialog(box);
+    return table::RunTextBox(text, question, [this](CDialog& box) { return RunDialog(box); });
 }
 
 void CBlato::Log(const std::string& line) const {

@@ -452,12 +452,7 @@ void CBlato::OnTakeoverRequest() {
         return;
     }
     const std::string rating = CBelot::CleanName(*rawRating, 30);
-    if (v.Helper() && v.Helper()->IsIgnored(name)) {
-        SendGame("$|x|" + name);
-        if (CChatBar* bar = v.ChatBar())
-            bar->AddChatLine(Tr("user") + " " + name + " " + Tr("is in the Ignore List") + "!");
-        return;
-    }
+    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::size_t k = U(*seat);
     if (m_Watching) {
         m_Name[k] = name;
@@ -466,8 +461,7 @@ void CBlato::OnTakeoverRequest() {
         Invalidate(NamePlate(m_NamePos[k]), true);
         return;
     }
-    const std::string question = Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " )" + " " +
-                                 Tr("with") + " " + Tr("user") + " " + name + " / " + Tr("Rating") + ": " + rating + "?";
+    const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     bool granted = true;
     if (m_SavedName[k] == name || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1])) {
         RunBox(question, false);
@@ -484,13 +478,7 @@ void CBlato::OnTakeoverRequest() {
     }
     SendGame("$|s|" + *seatField + "|0");
     std::string& last = v.Helper() ? v.Helper()->m_LastRefused : m_LastRefused;
-    if (last == name) {
-        std::string text = Tr("Do you want to add (username) to your ignore list");
-        const std::size_t at = text.find("(username)");
-        if (at != std::string::npos) text.replace(at, 10, name);
-        if (RunBox(text + "?", true) == IDOK) v.AddToIgnoreList(name);
-    }
-    last = name;
+    table::OfferIgnoreList(v, last, name, [this](const std::string& text) { return RunBox(text, true); });
 }
 
 void CBlato::OnTakeoverAnswer() {

@@ -238,14 +238,8 @@ void CSantase::OnJoinRequest() {
         if (m_TableCreator) SendGame("$|s|0");
         return;
     }
-    if (v.Helper() && v.Helper()->IsIgnored(name)) {
-        SendGame("$|x|" + name);
-        if (CChatBar* bar = v.ChatBar())
-            bar->AddChatLine(Tr("user") + " " + name + " " + Tr("is in the Ignore List") + "!");
-        return;
-    }
-    const std::string question = Tr("Would you like to replace the computer") + " ( " + m_Name[2] + " )" + " " +
-                                 Tr("with") + " " + Tr("user") + " " + name + " / " + Tr("Rating") + ": " + rating + "?";
+    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
+    const std::string question = table::ReplaceComputerQuestion(m_Name[2], name, rating);
     const bool noChoice = m_SavedName[2] == name || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
     bool accepted = true;
     if (noChoice) {
@@ -271,15 +265,9 @@ void CSantase::OnJoinRequest() {
         return;
     }
     SendGame("$|s|0");
-    std::string* lastRefused = v.Helper() ? &v.Helper()->m_LastRefused : nullptr;
-    if (lastRefused && *lastRefused == name) {
-        std::string text = Tr("Do you want to add (username) to your ignore list");
-        if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, name);
-        CYESNO box;
-        box.SetText(text + "?");
-        if (RunDialog(box) == IDOK) v.AddToIgnoreList(name);
-    }
-    if (lastRefused) *lastRefused = name;
+    if (CMain* helper = v.Helper())
+        table::OfferIgnoreList(v, helper->m_LastRefused, name,
+                               [this](const std::string& text) { return RunBox(text, true); });
 }
 
 void CSantase::OnDealtCard() {

@@ -75,14 +75,7 @@ std::string CSantase::WinnerText(bool& won) const {
 }
 
 int CSantase::RunBox(const std::string& text, bool question) {
-    if (question) {
-        CYESNO ask;
-        ask.SetText(text);
-        return RunDialog(ask);
-    }
-    COK box;
-    box.SetText(text);
-    return RunDialog(box);
+    return table::RunTextBox(text, question, [this](CDialog& box) { return RunDialog(box); });
 }
 
 void CSantase::RestartMatch() {

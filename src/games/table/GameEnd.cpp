@@ -1,10 +1,24 @@
 #include "games/table/GameEnd.h"
 
 #include "app/Main.h"
+#include "app/OK.h"
+#include "app/YESNO.h"
 #include "dialogs/GameStatistics.h"
 #include "games/GameHost.h"
 #include "platform/System.h"
 #include "platform/Types.h"
+
+int table::RunTextBox(const std::string& text, bool question, const std::function<int(CDialog&)>& run) {
+    const auto runIt = [&run](CDialog& box) { return run ? run(box) : box.DoModal(); };
+    if (question) {
+        CYESNO ask;
+        ask.SetText(text);
+        return runIt(ask);
+    }
+    COK box;
+    box.SetText(text);
+    return runIt(box);
+}
 
 table::DealEnd table::EndDeal(CMain& game, CGameHost* host, DealEndGame& hooks) {
     const auto send = [&](const std::string& text) {

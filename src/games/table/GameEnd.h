@@ -6,10 +6,12 @@
 // "X|0 : 0" for the fresh sheet; a no retires the game (the view leaves the online table or
 // shows the game selection).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CMain;
 class CGameHost;
+class CDialog;
 
 namespace table {
 
@@ -63,6 +65,10 @@ enum class DealEnd : std::uint8_t {
     NewMatch, // the game was over and a new match started
     Retired,  // the game was over and the player said no: the view retires the game
 };
+
+// The usual RunBox: an OK box with the text, or a yes/no box where `question`, run by `run` (the
+// game's seam for modal boxes; DoModal where it is empty). IDOK for yes.
+int RunTextBox(const std::string& text, bool question, const std::function<int(CDialog&)>& run);
 
 // The end of a scored deal at a seat that plays (a watcher books its rows from the host's lines).
 DealEnd EndDeal(CMain& game, CGameHost* host, DealEndGame& hooks);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "app/Main.h"
 #include "games/GameHost.h"
 #include "games/table/TableKit.h"
+#include "online/ChatBar.h"
+#include "platform/Types.h"
 #include "view/GameEntry.h"
 
 void table::SeatWaitingPersons(CGameEntry& game, CGameHost* host, WaitingSeats& hooks) {
@@ -27,4 +30,32 @@ void table::SeatWaitingPersons(CGameEntry& game, CGameHost* host, WaitingSeats& 
         if (hooks.AnnouncesSeating()) send("$|w|" + std::to_string(s) + "|" + hooks.WaitingName(s));
         hooks.ClearWaiting(s);
     }
+}
+
+bool table::TurnAwayIgnored(CGameHost& host, const std::string& name,
+                            const std::function<void(const std::string&)>& send) {
+    // The user's list lives in the view's shared instance.
+    const CMain* helper = host.Helper();
+    if (!helper || !helper->IsIgnored(name)) return false;
+    send("$|x|" + name);
+    if (CChatBar* bar = host.ChatBar())
+        bar->AddChatLine(CMain::Tr("user") + " " + name + " " + CMain::Tr("is in the Ignore List") + "!");
+    return true;
+}
+
+std::string table::ReplaceComputerQuestion(const std::string& computer, const std::string& name,
+                                           const std::string& rating) {
+    return CMain::Tr("Would you like to replace the computer") + " ( " + computer + " )" + " " +
+           CMain::Tr("with") + " " + CMain::Tr("user") + " " + name + " / " + CMain::Tr("Rating") + ": " +
+           rating + "?";
+}
+
+void table::OfferIgnoreList(CGameHost& host, std::string& lastRefused, const std::string& name,
+                            const std::function<int(const std::string&)>& ask) {
+    if (lastRefused == name) {
+        std::string text = CMain::Tr("Do you want to add (username) to your ignore list");
+        if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, name);
+        if (ask(text + "?") == IDOK) host.AddToIgnoreList(name);
+    }
+    lastRefused = name;
 }

@@ -3,6 +3,7 @@
 // name, its info flag cleared, the view's seat update, the person and ready flags, the score
 // history, the "$|v" that seats it and its name plate repainted; then the table hears who sat
 // where ("$|w|<seat>|<name>") and the waiting list is emptied.
+#include <functional>
 #include <string>
 
 class CGameEntry;
@@ -37,5 +38,19 @@ public:
 // Seats every waiting person (host only; the game checks that); `host` gets the seat updates
 // and the repaints.
 void SeatWaitingPersons(CGameEntry& game, CGameHost* host, WaitingSeats& hooks);
+
+// ---- the host's answer to a person who asks for a computer's seat ------------------------------
+// A user on the host's ignore list is turned away at once ("$|x|<name>", and a line in the chat);
+// true when he was.
+bool TurnAwayIgnored(CGameHost& host, const std::string& name,
+                     const std::function<void(const std::string&)>& send);
+// The host's question about it ("Would you like to replace the computer ( <computer> ) with user
+// <name> / Rating: <rating>?").
+std::string ReplaceComputerQuestion(const std::string& computer, const std::string& name,
+                                    const std::string& rating);
+// After a refusal: a user refused twice running is offered for the ignore list (`ask` runs the
+// yes/no box with its text, IDOK adds him); `lastRefused` keeps who was refused last.
+void OfferIgnoreList(CGameHost& host, std::string& lastRefused, const std::string& name,
+                     const std::function<int(const std::string&)>& ask);
 
 } // namespace table

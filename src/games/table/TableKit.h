@@ -5,8 +5,9 @@
 //   host-only and watcher-only letters, the report of a missed or bad message);
 // - TableState.h: a watcher's table state, read and checked whole, applied only whole;
 // - GameEnd.h: the end of a deal and of a game ("L", "X|", the sheet, statistics, the winner,
-//   "X|0 : 0", the New Game question and the view's retire or leave);
-// - Seating.h: the persons who wait for a seat take it between deals;
+//   "X|0 : 0", the New Game question and the view's retire or leave; the usual OK or yes/no box);
+// - Seating.h: the persons who wait for a seat take it between deals; the host's answer to a
+//   seat request (an ignored user turned away, the question, the ignore list);
 // - Flight.h: the flying-card step;
 // - below: the card pictures and a seat named by the host.
 //
