@@ -221,7 +221,8 @@ int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
     auto check = [&](const InLayout& layout, std::size_t first) -> int {
         const std::size_t total = first + static_cast<std::size_t>(layout.fields);
         if (avail < total) return 0;
-        for (std::size_t i = 0; i < layout.maxLen.size(); ++i)
+        // Only the layout's own fields: a shorter layout (a poker join) must not read the next message.
+        for (std::size_t i = 0; i < layout.maxLen.size() && i < static_cast<std::size_t>(layout.fields); ++i)
             if (f[s.head + first + i].size() > static_cast<std::size_t>(layout.maxLen[i])) {
                 *why = "field " + std::to_string(first + i) + " of \"" + Printable(code, 8) + "\" is too long";
                 break;

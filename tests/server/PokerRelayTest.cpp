@@ -9,14 +9,16 @@ namespace {
 const std::string kDeck = [] {
     std::string d;
     for (int suit = 1; suit <= 4; ++suit)
-        for (int rank = 2; rank <= 14; ++rank) d += std::to_string(suit * 100 + rank);
+        for (int rank = 2; rank <= 14; ++rank)
+            d += std::to_string(suit * 100 + rank);
     return d;
 }();
 
 // The deck as the receiver reads it: one field a card.
 std::string DeckFields() {
     std::string out;
-    for (std::size_t i = 0; i < kDeck.size(); i += 3) out += kDeck.substr(i, 3) + "|";
+    for (std::size_t i = 0; i < kDeck.size(); i += 3)
+        out += kDeck.substr(i, 3) + "|";
     return out;
 }
 
@@ -62,7 +64,10 @@ TEST_F(PokerRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a deck for seat 2", 0, "$|c|2|" + kDeck + "|", {"", deck, "", ""}},
         {"a deck for the watchers", 0, "$|c|1|" + kDeck + "|", {"", "", "", deck}},
         {"a player's fold", 2, "$|f|6|1|", {"$|f|6|3|", "$|f|6|2|", "", "$|f|6|3|"}},
-        {"a computer's call", 0, "$|g|4|12.50|4|", {"", "$|h|4|12.50|3|", "$|h|4|12.50|2|", "$|h|4|12.50|4|"}},
+        {"a computer's call",
+         0,
+         "$|g|4|12.50|4|",
+         {"", "$|h|4|12.50|3|", "$|h|4|12.50|2|", "$|h|4|12.50|4|"}},
         {"a buy-in", 1, "$|d|100.00|", {"$|c|2|100.00|", "", "$|c|4|100.00|", "$|c|2|100.00|"}},
         {"a sit-out", 2, "$|h|", {"$|i|3|", "$|i|2|", "", "$|i|3|"}},
         {"the end of a hand at seat 3", 2, "$|j|", {"$|j|3|", "", "", ""}},
@@ -111,7 +116,8 @@ TEST_F(PokerRelay, FreeSeatsAreTakenOnceAndLateComersWaitForTheNextHand) {
     // He plays from his own seat now, and a table full of people turns the next one away.
     Say(late, "$|f|6|1|");
     EXPECT_EQ(Games(host), "$|f|6|4|");
-    const int more = LoggedIn("more");
+    std::string guest;
+    const int more = GuestIn(&guest);
     Say(more, "O|host|-|0|");
     EXPECT_NE(Take(more).find("O|"), std::string::npos);
     EXPECT_EQ(Games(host), "");
@@ -133,7 +139,7 @@ TEST_F(PokerRelay, TheHostIsToldWhoLeftAndAnHeirTakesTheTableOver) {
     EXPECT_EQ(Games(p3), "$|l|1|$|g|host|$|u|3|");
     EXPECT_EQ(Games(w), "$|g|host|");
     Say(p3, "$|i|1|");
-    EXPECT_EQ(Games(late), "$|b|4|");
+    EXPECT_EQ(Games(late), "$|g|host|$|b|4|");
 }
 
 TEST_F(PokerRelay, TheHostTurnsAwayAnIgnoredUserAtTheTable) {
