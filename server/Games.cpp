@@ -62,24 +62,21 @@ RelayRule RefuseRule() {
 // Belote for two, three and four players. The host addresses seat-bound data to one seat by its letter,
 // already in that seat's numbering; the moves go to everybody with the receiver's letter for them.
 void Belote(GameInfo& g) {
-    constexpr int kName = 12; // the seat names as the host holds them
-    constexpr int kUser = 20; // a user name as the server knows it
+    constexpr int kName = 12;  // the seat names as the host holds them
+    constexpr int kUser = 20;  // a user name as the server knows it
     const int seats = g.seats;
     // The host's letters for seats 2, 3 and 4: seat name, opening seat, dealt card.
     static const char kSeatName[] = "adg", kOpening[] = "beh", kCard[] = "cfi";
     std::vector<RelayRule>& r = g.relay;
     // The seat names, one per message, and the names of the receiver's other seats.
-    for (int seat = 2; seat <= seats; ++seat)
-        r.push_back(ToSeat(kSeatName[seat - 2], "a", seat, {kName}));
+    for (int seat = 2; seat <= seats; ++seat) r.push_back(ToSeat(kSeatName[seat - 2], "a", seat, {kName}));
     std::vector<int> nameFields{1};
-    for (int seat = 2; seat <= seats; ++seat)
-        nameFields.push_back(kName);
+    for (int seat = 2; seat <= seats; ++seat) nameFields.push_back(kName);
     RelayRule names = Rule('t', "s", To::FieldSeat, nameFields, true, false);
     names.split = true;
     r.push_back(names);
     // The opening seat of each deal.
-    for (int seat = 2; seat <= seats; ++seat)
-        r.push_back(ToSeat(kOpening[seat - 2], "b", seat, {1}));
+    for (int seat = 2; seat <= seats; ++seat) r.push_back(ToSeat(kOpening[seat - 2], "b", seat, {1}));
     RelayRule opening = Rule('*', "b", To::Watchers, {1, 4}, true);
     opening.key = "a";
     opening.dropFirst = true;
@@ -89,8 +86,7 @@ void Belote(GameInfo& g) {
     carried.dropFirst = true;
     r.push_back(carried);
     // The dealt cards.
-    for (int seat = 2; seat <= seats; ++seat)
-        r.push_back(ToSeat(kCard[seat - 2], "c", seat, {2}));
+    for (int seat = 2; seat <= seats; ++seat) r.push_back(ToSeat(kCard[seat - 2], "c", seat, {2}));
     r.push_back(Rule('j', "c", To::Watchers, {2}, true));
     // Bids, cards, Belotes and announcements.
     r.push_back(Rule('m', "d", To::Others, {1}));
@@ -108,21 +104,13 @@ void Belote(GameInfo& g) {
     // The score sheet has one score per side.
     const int sides = seats == 4 ? 2 : seats;
     std::vector<int> scoreFields{1};
-    for (int k = 0; k < sides; ++k)
-        scoreFields.push_back(5);
+    for (int k = 0; k < sides; ++k) scoreFields.push_back(5);
     SeatedTableRules(g, scoreFields, 4000, true);
     g.received = {
-        {'a', {kUser}},    {'b', {1}},
-        {'c', {2}},        {'d', {1}},
-        {'e', {4}},        {'f', {1}},
-        {'g', {kUser}},    {'h', {}},
-        {'i', {}},         {'j', {}},
-        {'k', {1}},        {'l', {1}},
-        {'m', {1}},        {'n', {1, 1}},
-        {'o', {1}},        {'p', {kUser, 1, 30}},
-        {'q', {1}},        {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
-        {'s', {1, kUser}}, {'t', {}},
-        {'u', {3}},        {'v', {4000}},
+        {'a', {kUser}}, {'b', {1}}, {'c', {2}}, {'d', {1}}, {'e', {4}}, {'f', {1}}, {'g', {kUser}},
+        {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {1}}, {'n', {1, 1}}, {'o', {1}},
+        {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
+        {'s', {1, kUser}}, {'t', {}}, {'u', {3}}, {'v', {4000}},
     };
 }
 
@@ -153,9 +141,9 @@ void Santase(GameInfo& g) {
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
     g.received = {
-        {'a', {}},      {'b', {1}},         {'c', {2}}, {'d', {}},     {'e', {}},  {'f', {1}},
-        {'g', {kUser}}, {'h', {}},          {'i', {3}}, {'j', {4000}}, {'k', {1}}, {'l', {1}},
-        {'o', {1}},     {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
+        {'a', {}}, {'b', {1}},     {'c', {2}}, {'d', {}},    {'e', {}},        {'f', {1}},
+        {'g', {kUser}}, {'h', {}}, {'i', {3}}, {'j', {4000}}, {'k', {1}},      {'l', {1}},
+        {'o', {1}}, {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
     };
     // New watchers are "i", the seat request has no seat (there is one), only "R" readies the player
     // (its "o" codes mean other things).
@@ -204,12 +192,10 @@ void Blato(GameInfo& g) {
     r.push_back(used);
     SeatedTableRules(g, {1, 5, 5, 5}, 65536, false);
     g.received = {
-        {'a', {kUser}},      {'b', {1}},       {'c', {4}},        {'d', {1}},
-        {'e', {4, 4}},       {'f', {4}},       {'g', {kUser}},    {'h', {}},
-        {'i', {}},           {'j', {1, 1, 1}}, {'k', {1}},        {'l', {1}},
-        {'m', {1, 1, 1, 2}}, {'n', {}},        {'o', {1}},        {'p', {kUser, 1, 30}},
-        {'q', {1}},          {'r', {5, 5, 5}}, {'s', {1, kUser}}, {'t', {}},
-        {'u', {3}},          {'v', {65536}},
+        {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1}},         {'e', {4, 4}}, {'f', {4}},
+        {'g', {kUser}}, {'h', {}},     {'i', {}},        {'j', {1, 1, 1}},   {'k', {1}},    {'l', {1}},
+        {'m', {1, 1, 1, 2}}, {'n', {}}, {'o', {1}},      {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5, 5}},
+        {'s', {1, kUser}}, {'t', {}}, {'u', {3}},        {'v', {65536}},
     };
 }
 
@@ -218,8 +204,8 @@ void Blato(GameInfo& g) {
 // and between hands once the table plays. The host deals each person his rotated deck, sends the
 // dealer and the computers' actions; every seat's actions reach everybody with the seats renumbered.
 void Poker(GameInfo& g) {
-    constexpr int kUser = 20;    // a user name as the server knows it
-    constexpr int kAmount = 30;  // an amount as the client reads it
+    constexpr int kUser = 20;   // a user name as the server knows it
+    constexpr int kAmount = 30; // an amount as the client reads it
     constexpr int kState = 4000; // a table state: some 1700 characters at ten seats
     std::vector<RelayRule>& r = g.relay;
     // The host's seat snapshot for one seat, and its stacks and seat states for the watchers (1).
@@ -260,9 +246,9 @@ void Poker(GameInfo& g) {
     r.push_back(state);
     std::vector<int> deckLayout(52, 3);
     g.received = {
-        {'b', {2}},     {'c', {2, kAmount}},    {'d', deckLayout}, {'e', {kUser, 2}}, {'f', {1, 2}},
-        {'g', {kUser}}, {'h', {1, kAmount, 2}}, {'i', {2}},        {'j', {2}},        {'k', {1, kState}},
-        {'l', {2}},     {'p', {kUser}},         {'q', {1}},        {'u', {3}},        {'v', {kState}},
+        {'b', {2}},     {'c', {2, kAmount}}, {'d', deckLayout}, {'e', {kUser, 2}},  {'f', {1, 2}},
+        {'g', {kUser}}, {'h', {1, kAmount, 2}}, {'i', {2}},      {'j', {2}},        {'k', {1, kState}},
+        {'l', {2}},     {'p', {kUser}},      {'q', {1}},         {'u', {3}},        {'v', {kState}},
     };
     g.events.newWatcher = 'u';
     g.events.newHost = 'l';
@@ -279,19 +265,15 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         GameInfo game;
         game.title = std::string(t.title);
         game.seats = t.chips ? gamefacts::kMostChipSeats : t.seats;
-        game.kind = t.chips                            ? GameKind::Chips
+        game.kind = t.chips                           ? GameKind::Chips
                     : t.arg == gamefacts::kLobbyLength ? GameKind::SeatsWithLength
                                                        : GameKind::Seats;
         // The poker tables' join has four fields.
         game.joinWithoutFifth = t.gameId == "Poker" || t.gameId == "PokerOmaha";
-        if (t.gameId == "Belot4" || t.gameId == "Belot3" || t.gameId == "Belot2")
-            Belote(game);
-        else if (t.gameId == "Santase")
-            Santase(game);
-        else if (t.gameId == "Blato")
-            Blato(game);
-        else if (game.joinWithoutFifth)
-            Poker(game);
+        if (t.gameId == "Belot4" || t.gameId == "Belot3" || t.gameId == "Belot2") Belote(game);
+        else if (t.gameId == "Santase") Santase(game);
+        else if (t.gameId == "Blato") Blato(game);
+        else if (game.joinWithoutFifth) Poker(game);
         g.push_back(std::move(game));
     }
     if (testGames) {
