@@ -588,6 +588,10 @@ void CPoker::SeeTableFrom(int seat) {
     m_LastActor = seen(m_LastActor);
     const std::string own = OwnName();
     if (!own.empty()) m_Name[1] = own;
+    // A computer is named after its seat in the numbering of the one who sees it.
+    for (int s = 2; s <= n; ++s)
+        for (int j = 2; j <= n; ++j)
+            if (m_Name[U(s)] == ComputerName(j)) m_Name[U(s)] = ComputerName(s);
     m_SeatKind[1] = 1;
     m_SeatIsHuman[1] = m_SeatIsComputer[1] = false;
     m_SeatActive[1] = 0;
@@ -1059,4 +1063,8 @@ void CPoker::ApplyStagedState() {
 void CPoker::ApplySeatSnapshot(const std::string& fields) {
     m_Staged.kind = StagedSnapshot::Kind::Seats;
     table::TakeTableState(*this, *this, fields);
+}
+
+bool CPoker::PersonSeated(int seat) const {
+    return seat >= 2 && seat < kSeatSlots && m_SeatIsHuman[static_cast<std::size_t>(seat)];
 }
