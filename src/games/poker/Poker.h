@@ -267,6 +267,8 @@ public:
     // The chips of a bet leave the stack for the seat's bet (the flight, the label, "$|e|").
     void MoveChipsToBet(int seat, float amount);
     void RecordAction(int seat, int kind, float amount);
+    // The street's betting is over (every seat that can act has acted and matched).
+    bool IsBettingRoundOver() const;
     void AdvanceTurn();
     void NextTurn();
     void NextStreet();
