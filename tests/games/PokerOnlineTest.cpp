@@ -252,7 +252,12 @@ TEST_F(PokerWire, AWatcherWhoTakesASeatSeesTheTableFromIt) {
     game->m_Watching = true;
     game->m_Phase = -1;
     game->m_Name = {"", "hoster", "Computer2", "Computer3", "bob"};
+    // No seat before the host's table has reached him.
     game->RequestBuyIn(3);
+    EXPECT_TRUE(Games().empty());
+    game->m_TableSeen = true;
+    game->RequestBuyIn(3);
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|b|3|"}));
     Feed("$|q|4|");
     EXPECT_FALSE(game->m_Watching);
     EXPECT_TRUE(game->m_HasSeat);

@@ -479,6 +479,7 @@ public:
     StagedSnapshot m_Staged;
     mutable std::array<table::Letter, 22> m_Letters{};
     int m_RequestedSeat = 0; // the free seat this client asked for, in the numbering it watched in
+    bool m_TableSeen = false; // a watcher has the host's table (a seat is asked for only then)
 
     // The receiver's branches, one a letter.
     void OnNamesAndStacks(table::FieldReader& in);

@@ -615,8 +615,13 @@ void CPoker::OnJoinAnswer(table::FieldReader& in) {
         RestartCountdown(true);
         for (unsigned timer : {CGameHost::kBiddingTimer, CGameHost::kPlayTimer, CGameHost::kGatherTimer})
             v.RearmSpeedTimer(timer);
-        // He asked for a seat of the view he watched; from now on the table is seen from it.
+        // He asked for a seat of the view he watched; from now on the table is seen from it. He
+        // sits down with nothing in front of him (the computer's chips were the computer's) and
+        // buys in from his own account.
         SeeTableFrom(m_RequestedSeat);
+        m_Stack[1] = m_Bet[1] = m_HandContribution[1] = m_Winnings[1] = 0;
+        m_AccountChips[1] = m_OwnAccountChips;
+        m_SeatState[1] = 4;
     };
     if (*code == "0" || *code == "2") {
         v.ClearGame();
@@ -661,7 +666,8 @@ void CPoker::OnSeatName(table::FieldReader& in) {
 // ---- what the host sends -------------------------------------------------------------------------------
 
 void CPoker::RequestBuyIn(int seat) {
-    if (seat < 2 || seat > m_PlayerCount) return;
+    // A watcher who has not seen the host's table yet would sit down at a table he does not know.
+    if (seat < 2 || seat > m_PlayerCount || (m_Watching && !m_TableSeen)) return;
     m_RequestedSeat = seat;
     m_BuyInRequested = true;
     SendGame("$|b|" + IntToStr(seat));
@@ -714,6 +720,8 @@ void CPoker::SendSeatMessages() {
     }
     SendGame("G");
     SendHands();
+    // The first hand's dealer too: the others know it from no other message.
+    SendDealMessages();
     if (m_AwaitingBuyIn != 1) m_TurnCountdown = m_TurnLimit;
     m_Phase = 0;
 }
@@ -1044,6 +1052,7 @@ void CPoker::ApplyStagedState() {
         }
         if (m_pView) m_pView->OnSeatPlayerChanged(t);
     }
+    m_TableSeen = true;
     if (full) {
         for (int k = 1; k <= 52; ++k) {
             m_Hand[U(k)] = st.cards[U(k)];
