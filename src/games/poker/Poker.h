@@ -366,7 +366,14 @@ public:
     // The seat places, card targets, bet places and label places for m_PlayerCount seats.
     void LayOutTable();
     void BuildChipPile(double amount, int place, float bigBlind);
+    // The pile's look only: its offsets come from LookRandom, never from the process-wide engine, so
+    // how the chips lie never changes a seeded game.
     void ScatterPotChips();
+    std::uint32_t m_LookSeed = 12345;
+    int LookRandom(int n) {
+        m_LookSeed = m_LookSeed * 1103515245u + 12345u;
+        return n > 0 ? static_cast<int>((m_LookSeed >> 16) % static_cast<std::uint32_t>(n)) : 0;
+    }
     void DrawChipStacks(CDC* dc);
     void DrawPotChips(CDC* dc);
     void DrawTurnClock(CDC* dc);

@@ -178,7 +178,14 @@ void CPoker::BlindStage() {
         ExcludeNonPlayingSeats();
         m_Dealing = true;
         PlayEffect("deal");
-        Log("deal dealer " + std::to_string(m_Dealer));
+        std::string line = "deal dealer " + std::to_string(m_Dealer);
+        for (int s = 1; s <= m_PlayerCount; ++s) {
+            if (!m_HoldsCards[U(s)]) continue;
+            line += " |";
+            for (int slot = FirstHoleSlot(s); slot <= LastHoleSlot(s); ++slot)
+                line += " " + std::to_string(m_Hand[U(slot)]);
+        }
+        Log(line);
     }
     (void)onTurn;
 }
@@ -234,6 +241,10 @@ void CPoker::GameFlowStep() {
             return;
         }
         CollectSeatCards();
+        std::string board = "board";
+        for (int k = 0; k < 5; ++k)
+            board += " " + std::to_string(m_Hand[U(FirstBoardSlot() + k)]);
+        Log(board);
         BuildShowdownOrder();
         m_ShowIndex = 0;
         m_Phase = 10;
@@ -760,7 +771,7 @@ void CPoker::GatherIntoPot(int seat) {
             if (count < poker::kPotChips)
                 m_PotChips[U(count++)] = chip;
             else
-                m_PotChips[U(199 + Random(100))] = chip;
+                m_PotChips[U(199 + LookRandom(100))] = chip;
             chip = 0;
         }
     m_Pot = poker::Cents(static_cast<double>(m_Pot) + m_Bet[U(seat)]);
