@@ -734,17 +734,19 @@ void CPoker::SendStacks() {
     SendGame(text);
 }
 
+// The seat states for the watchers, then the persons who took a seat during the hand sit down.
 void CPoker::SendSeatStates() {
-    if (!m_TableStateWanted) return;
-    std::string text = "$|a|1|s|";
-    for (int s = 1; s <= m_PlayerCount; ++s)
-        text += IntToStr(m_SeatState[U(s)]) + "?";
-    SendGame(text);
+    if (m_TableStateWanted) {
+        std::string text = "$|a|1|s|";
+        for (int s = 1; s <= m_PlayerCount; ++s)
+            text += IntToStr(m_SeatState[U(s)]) + "?";
+        SendGame(text);
+    }
+    if (m_TableCreator) table::SeatWaitingPersons(*this, m_pView, *this);
 }
 
 void CPoker::AdmitJoiners() {
     SendSeatStates();
-    if (m_TableCreator) table::SeatWaitingPersons(*this, m_pView, *this);
 }
 
 void CPoker::SendTableState(int seat) {
