@@ -7,9 +7,16 @@
 
 #include <cstdio>
 
+#include "dialogs/IgraPoker.h"
+#include "dialogs/IzborNaIgra.h"
+#include "dialogs/StartDialog.h"
+#include "platform/App.h"
+#include "platform/testkit/TestKit.h"
+#include "res/Resources.h"
 #include "tests/games/PokerFixture.h"
 #include "tests/games/pins/PokerPins.h"
 #include "tests/support/Pins.h"
+#include "tests/view/FrameFixture.h"
 
 namespace {
 using namespace pokertest;
@@ -89,6 +96,82 @@ TEST(PokerGame, PinnedSeedsPlayTheirGames) {
         for (const std::string& line : run.transcript)
             text += line + "\n";
         ExpectPinned(std::string(p.id) + " seed " + std::to_string(p.seed), text, p.transcript);
+    }
+}
+
+// The table whose steps count every tick that came while the step had nothing to do.
+class WatchedPoker : public CPoker {
+public:
+    using CPoker::CPoker;
+    int idle = 0;
+    void Note(unsigned work) {
+        if ((StepsWithWork() & work) == 0) ++idle;
+    }
+    void GameFlowStep() override { Note(kFlowWork), CPoker::GameFlowStep(); }
+    void BiddingStep() override { Note(kBiddingWork), CPoker::BiddingStep(); }
+    void PlayStep() override { Note(kPlayWork), CPoker::PlayStep(); }
+    void GatherStep() override { Note(kGatherWork), CPoker::GatherStep(); }
+};
+
+class PokerWiring : public FrameFixture {
+protected:
+    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
+    void SetUp() override {
+        FrameFixture::SetUp();
+        platform::SetMainWindow(frame.get());
+        view->m_StartNewVersionNotice = [] {};
+        res::RegisterAll();
+        testkit::Script().Clear();
+    }
+    void TearDown() override {
+        testkit::Script().Clear();
+        platform::SetMainWindow(nullptr);
+        FrameFixture::TearDown();
+    }
+    void Choose(int variant, int players) {
+        testkit::Script().Press(CIzborNaIgra::IDD, 1085);
+        testkit::Script().Do(CIgraPoker::IDD, [variant, players](CDialog& d) {
+            d.ClickControl(variant);
+            d.ClickControl(startdlg::IDC_PLAYERS_2 + players - 2);
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        });
+    }
+};
+
+// The start dialog's choice makes the table; its first hands play on the view's own timers and the
+// manual clock, and the view runs no step that has nothing to do (the user's turns wait with no
+// timer at all).
+TEST_F(PokerWiring, TheStartDialogsTablesPlayOnTheViewsTimersWithoutIdleTicks) {
+    struct Case {
+        int variant, players;
+        const char* id;
+    };
+    for (const Case c :
+         {Case{CIgraPoker::IDC_HOLDEM, 6, "Poker"}, Case{CIgraPoker::IDC_OMAHA, 2, "PokerOmaha"}}) {
+        SCOPED_TRACE(c.id);
+        rnd::Seed(51);
+        view->m_MakeGame = [](const CPlenvoView::LocalStart& s) -> std::unique_ptr<CGameEntry> {
+            return std::make_unique<WatchedPoker>(s.id);
+        };
+        Choose(c.variant, c.players);
+        view->OnSelectGame();
+        view->m_MakeGame = nullptr;
+        auto* g = view->GameAs<WatchedPoker>();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(view->GameId, c.id);
+        EXPECT_EQ(g->m_GameId, c.id);
+        EXPECT_EQ(g->m_PlayerCount, c.players);
+        EXPECT_EQ(g->m_Phase, -1) << "every table opens with the user's buy-in";
+        int hands = 0;
+        g->m_Log = [&](const std::string& line) { hands += line == "hand over"; };
+        g->m_RunBox = [](const std::string&, bool question) { return question ? IDNO : IDOK; };
+        view->UpdateTimers();
+        for (int i = 0; i < 200000 && hands < 3; ++i) {
+            testkit::Clock().Advance(20);
+            if (PlaySeatOne(*g, 200)) view->UpdateTimers();
+        }
+        EXPECT_GE(hands, 3);
+        EXPECT_EQ(g->idle, 0);
     }
 }
 
