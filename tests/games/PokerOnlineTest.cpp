@@ -248,6 +248,22 @@ TEST_F(PokerWire, EachLetterLandsWhereItBelongs) {
     EXPECT_EQ(Games()[0].rfind("$|z|7|", 0), 0u);
 }
 
+TEST_F(PokerWire, APersonSeatedDuringAHandSitsDownAtEveryClientWithHisBuyIn) {
+    // While the hand runs the computer plays the seat out with its chips.
+    Feed("$|e|kim|3|");
+    EXPECT_EQ(game->m_Name[3], "Computer3");
+    EXPECT_FLOAT_EQ(game->m_Stack[3], 103.0f);
+    EXPECT_TRUE(game->m_JoinPending[3]);
+    // The host seated him at the end of the hand with nothing; his buy-in is all he has.
+    game->m_Phase = 51;
+    Feed("$|c|3|100.00|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_Name[3], "kim");
+    EXPECT_EQ(game->m_SeatKind[3], 3);
+    EXPECT_FALSE(game->m_JoinPending[3]);
+    EXPECT_FLOAT_EQ(game->m_Stack[3], 100.0f);
+}
+
 TEST_F(PokerWire, AWatcherWhoTakesASeatSeesTheTableFromIt) {
     game->m_Watching = true;
     game->m_Phase = -1;

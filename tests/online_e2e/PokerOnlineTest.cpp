@@ -58,4 +58,48 @@ TEST_F(PokerRoad, HostPersonAndWatcherPlayHandsAndAgreeOnEveryOne) {
     }
 }
 
+// The rows of `part` (without their "record K") stand in a row in `all`.
+bool RunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
+    const auto body = [](const std::string& r) { return r.substr(r.find(' ', 7) + 1); };
+    for (std::size_t at = 0; at + part.size() <= all.size(); ++at) {
+        bool same = true;
+        for (std::size_t k = 0; k < part.size() && same; ++k)
+            same = body(part[k]) == body(all[at + k]);
+        if (same) return true;
+    }
+    return false;
+}
+
+TEST_F(PokerRoad, APersonWhoSitsDownDuringAHandPlaysFromTheNextOne) {
+    stepMs = 90000;
+    peerMs = 150000;
+    constexpr int kLong = 4;
+    const std::string play = "play-poker " + std::to_string(kLong);
+    // Six seats: the host, a person who sits down before the first deal, three computers, and a
+    // free seat that a late comer takes while the table plays; he plays two hands and leaves.
+    Peer& host =
+        Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker6\ncreate PT\n" + play +
+                          " 1\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create PT"));
+    Peer& eye = Start("eye", "guest\nuse-poker6\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
+    Peer& joiner =
+        Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-poker6\njoin hoster\n" +
+                            play + " 2\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(joiner, "ok join hoster"));
+    Peer& late =
+        Start("late", "register late pw3 late@mail.com\nlogin late pw3\nuse-poker6late\njoin hoster\n"
+                      "play-poker 2 3\nleave\nquit\n");
+    ASSERT_TRUE(Passes(late));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kLong)) << host.out.constData();
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
+    ASSERT_EQ(late.Records().size(), 2u);
+    EXPECT_TRUE(RunOf(late.Records(), seen)) << late.out.constData();
+}
+
 } // namespace

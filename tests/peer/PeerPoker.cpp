@@ -2,6 +2,7 @@
 // seat, buys in, posts its blinds, checks or calls, shows at the showdown and says it is ready
 // for the next hand, as a person would, and records how every hand ended in the table's
 // numbering: the board and each seat's stack.
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ struct PokerSeen {
     std::size_t printed = 0;
     const CPoker* game = nullptr;
     bool asked = false;
+    std::chrono::steady_clock::time_point handEnd{};
 
     // How a hand ended, once its phase is 50: the board as dealt and every stack.
     std::string Record(const CPoker& g) const {
@@ -46,13 +48,17 @@ struct PokerSeen {
 
 class PeerPoker : public PeerGame {
 public:
+    // `seats`: the tables it opens; `late`: it sits down only once the table plays (a person
+    // seated between hands).
+    PeerPoker(int seats, bool late) : m_Seats(seats), m_Late(late) {}
     std::string LobbyTitle() const override { return "Poker Texas Hold em"; }
     std::string GameId() const override { return "Poker"; }
     std::string CreateCode() const override { return "PT"; }
     bool SeatsThemselves() const override { return true; }
     void Use(PeerTable& t) override {
         // Two seats at the smallest stake the blinds dialog offers at 1.00, at the quickest pace.
-        platform::WriteProfileString("Options", "poker_players", "2/2");
+        platform::WriteProfileString("Options", "poker_players",
+                                     std::to_string(m_Seats) + "/" + std::to_string(m_Seats));
         platform::WriteProfileInt("Options", "Speed[1]", 200);
         platform::WriteProfileInt("Options", "Speed[2]", 2);
         platform::WriteProfileInt("Options", "Speed[3]", 2);
@@ -71,6 +77,8 @@ public:
     Result Play(PeerTable& t, int hands, int seat, std::string& why) override;
 
 private:
+    int m_Seats = 2;
+    bool m_Late = false;
     std::shared_ptr<PokerSeen> m_Seen;
 };
 
@@ -96,6 +104,7 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
         };
     }
     // The end of each hand, once.
+    if (g->m_Phase == 50 && seen.lastPhase != 50) seen.handEnd = std::chrono::steady_clock::now();
     if (g->m_Phase == 50 && seen.lastPhase != 50 && seen.lastPhase >= 0)
         seen.hands.push_back(seen.Record(*g));
     seen.lastPhase = g->m_Phase;
@@ -112,15 +121,20 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
     if (PeerTopDialog()) return Result::Wait;
     // Seat 1 of a watcher's view is the host's: one who came to play takes his free seat.
     if (g->m_Watching) {
-        if (seat > 1 && !g->m_HasSeat && !seen.asked && g->m_SeatKind[U(seat)] != 3) {
+        if (seat > 1 && !g->m_HasSeat && !seen.asked && g->m_SeatKind[U(seat)] != 3 &&
+            (!m_Late || g->m_Phase >= 0)) {
             g->RequestBuyIn(seat);
             seen.asked = g->m_BuyInRequested;
         }
         return Result::Wait;
     }
     if (g->m_Moving || g->m_ChipsMoving) return Result::Wait;
+    // The buy-in of a busted seat waits a moment after the hand, as a person reads how it
+    // ended: the others' tables end the hand too before the chips come.
     if (g->m_AwaitingBuyIn == 1) {
-        g->BuyIn(1, g->m_MinBuyIn);
+        const bool pause = g->m_Phase < 0 || g->m_Phase >= 50;
+        if (pause && std::chrono::steady_clock::now() - seen.handEnd > std::chrono::milliseconds(1500))
+            g->BuyIn(1, g->m_MinBuyIn);
         return Result::Wait;
     }
     // The host starts once every person at the table has bought in.
@@ -153,6 +167,9 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
     return Result::Wait;
 }
 
-const PeerGameRegistration kPoker{{"poker", "poker", [] { return std::make_unique<PeerPoker>(); }}};
+const PeerGameRegistration kPoker{{"poker", "poker", [] { return std::make_unique<PeerPoker>(2, false); }}};
+const PeerGameRegistration kPoker6{{"poker6", "poker", [] { return std::make_unique<PeerPoker>(6, false); }}};
+const PeerGameRegistration kPokerLate{
+    {"poker6late", "poker", [] { return std::make_unique<PeerPoker>(6, true); }}};
 
 } // namespace

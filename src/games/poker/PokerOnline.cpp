@@ -265,6 +265,23 @@ void CPoker::OnBuyIn(table::FieldReader& in) {
         in.Report("buy-in out of range: " + table::Quoted(field));
         return;
     }
+    // A person who took the seat during the hand: the host has seated him by now, with nothing
+    // in front of him.
+    if (!m_TableCreator && IsWaiting(*seat)) {
+        const std::size_t u = U(*seat);
+        m_Name[u] = m_HumanName[u] = m_JoinName[u];
+        m_JoinName[u].clear();
+        m_JoinPending[u] = false;
+        m_SeatKind[u] = 3;
+        m_SeatIsHuman[u] = true;
+        m_SeatIsComputer[u] = false;
+        m_SeatActive[u] = 1;
+        m_SeatState[u] = 4;
+        m_Stack[u] = 0;
+        if (m_pView) m_pView->OnSeatPlayerChanged(*seat);
+        InvalidateSeat(*seat);
+        InvalidateSeatStack(*seat);
+    }
     BuyIn(*seat, *amount);
 }
 
@@ -323,7 +340,9 @@ void CPoker::OnAction(table::FieldReader& in, bool withAmount) {
         in.Report("amount out of range: " + table::Quoted(amountField));
         return;
     }
-    // Between hands (or before a newcomer's first one) there is nothing to act on.
+    // A person seated during a hand hears the rest of it: he plays from the next one.
+    if (m_Newcomer && m_Phase == -2) return;
+    // Between hands there is nothing to act on.
     if (m_Phase < 0 || m_Phase >= 50) {
         in.Report("action out of phase " + IntToStr(m_Phase) + ": " + action + " seat " + IntToStr(*seat));
         return;
@@ -402,18 +421,9 @@ void CPoker::OnSeatTakenLetter(table::FieldReader& in) {
         InvalidateSeatStack(*seat);
         InvalidateSeat(*seat);
         if (m_pView) m_pView->OnSeatPlayerChanged(*seat);
-    } else if (!m_TableCreator && m_HasSeat) {
-        m_SeatKind[s] = 3;
-        m_SeatIsHuman[s] = true;
-        m_SeatIsComputer[s] = false;
-        m_SeatState[s] = 4;
-        m_Name[s] = name;
-        m_Stack[s] = 0;
-        if (m_pView) m_pView->OnSeatPlayerChanged(*seat);
-        InvalidateSeatStack(*seat);
-        InvalidateSeat(*seat);
     } else {
-        // The host seats him at the end of the hand, a watcher at the next hand.
+        // While a hand runs the seat's computer plays it out with its chips: the host seats him at
+        // the end of the hand, every other client once he buys in (or at the next hand).
         m_JoinPending[s] = true;
         m_JoinName[s] = name;
     }
