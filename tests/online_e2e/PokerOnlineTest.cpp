@@ -58,6 +58,27 @@ TEST_F(PokerRoad, HostPersonAndWatcherPlayHandsAndAgreeOnEveryOne) {
     }
 }
 
+TEST_F(PokerRoad, AnOmahaTableIsPlayedTheSameWay) {
+    stepMs = 60000;
+    peerMs = 120000;
+    const std::string play = "play-poker " + std::to_string(kHands);
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-omaha\ncreate PO\n" +
+                                   play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create PO"));
+    Peer& eye = Start("eye", "guest\nuse-omaha\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
+    Peer& joiner =
+        Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-omaha\njoin hoster\n" +
+                            play + " 2\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
+}
+
 // The rows of `part` (without their "record K") stand in a row in `all`.
 bool RunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
     const auto body = [](const std::string& r) { return r.substr(r.find(' ', 7) + 1); };

@@ -1,4 +1,4 @@
-// Texas Hold'em for the peer: the table's settings, and play-poker, which sits down at a free
+// Texas Hold'em and Omaha Hi for the peer: the table's settings, and play-poker, which sits down at a free
 // seat, buys in, posts its blinds, checks or calls, shows at the showdown and says it is ready
 // for the next hand, as a person would, and records how every hand ended in the table's
 // numbering: the board and each seat's stack.
@@ -50,14 +50,15 @@ class PeerPoker : public PeerGame {
 public:
     // `seats`: the tables it opens; `late`: it sits down only once the table plays (a person
     // seated between hands).
-    PeerPoker(int seats, bool late) : m_Seats(seats), m_Late(late) {}
-    std::string LobbyTitle() const override { return "Poker Texas Hold em"; }
-    std::string GameId() const override { return "Poker"; }
-    std::string CreateCode() const override { return "PT"; }
+    // `omaha`: the Omaha Hi tables.
+    PeerPoker(int seats, bool late, bool omaha = false) : m_Seats(seats), m_Late(late), m_Omaha(omaha) {}
+    std::string LobbyTitle() const override { return m_Omaha ? "Poker Omaha Hi" : "Poker Texas Hold em"; }
+    std::string GameId() const override { return m_Omaha ? "PokerOmaha" : "Poker"; }
+    std::string CreateCode() const override { return m_Omaha ? "PO" : "PT"; }
     bool SeatsThemselves() const override { return true; }
     void Use(PeerTable& t) override {
         // Two seats at the smallest stake the blinds dialog offers at 1.00, at the quickest pace.
-        platform::WriteProfileString("Options", "poker_players",
+        platform::WriteProfileString("Options", m_Omaha ? "pokero_players" : "poker_players",
                                      std::to_string(m_Seats) + "/" + std::to_string(m_Seats));
         platform::WriteProfileInt("Options", "Speed[1]", 200);
         platform::WriteProfileInt("Options", "Speed[2]", 2);
@@ -79,6 +80,7 @@ public:
 private:
     int m_Seats = 2;
     bool m_Late = false;
+    bool m_Omaha = false;
     std::shared_ptr<PokerSeen> m_Seen;
 };
 
@@ -169,6 +171,8 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
 
 const PeerGameRegistration kPoker{{"poker", "poker", [] { return std::make_unique<PeerPoker>(2, false); }}};
 const PeerGameRegistration kPoker6{{"poker6", "poker", [] { return std::make_unique<PeerPoker>(6, false); }}};
+const PeerGameRegistration kOmaha{
+    {"omaha", "poker", [] { return std::make_unique<PeerPoker>(2, false, true); }}};
 const PeerGameRegistration kPokerLate{
     {"poker6late", "poker", [] { return std::make_unique<PeerPoker>(6, true); }}};
 
