@@ -203,4 +203,78 @@ TEST(PokerFlow, ALocalTurnClockCountsOnlyInThePauseAfterAHand) {
     EXPECT_EQ(f.g.m_TurnCountdown, 6);
 }
 
+TEST(PokerFlow, ASeatThatSitsOutOfItsBigBlindLeavesAHandWithNoCardsThatEndsAtOnce) {
+    Flow f(2);
+    f.g.m_Dealer = f.g.m_SeatOnTurn = 2; // seat 2 posts the small blind, seat 1 is asked for the big
+    const long long before = Counted(f.g);
+    bool satOut = false;
+    ASSERT_TRUE(f.RunUntil(
+        [&] {
+            if (f.g.m_SeatOnTurn == 1 && f.g.m_OfferBigBlind == 1) {
+                f.g.SitOut(1);
+                satOut = true;
+            }
+            return satOut && f.g.m_Phase == 50;
+        },
+        false));
+    EXPECT_EQ(f.Index("street 3"), -1) << "no betting";
+    for (int slot = 1; slot <= 52; ++slot)
+        EXPECT_TRUE(f.g.IsUndealt(slot)) << slot;
+    EXPECT_EQ(Counted(f.g), before);
+    EXPECT_EQ(f.g.m_SeatState[1], 1);
+    EXPECT_EQ(f.g.m_OfferImBack, 1);
+}
+
+// The host replays what a person's client sent: only for the seat on turn that has not acted, a
+// call at the amount the table computes, and a wait for the big blind of the first waiting seat
+// whoever is on turn.
+TEST(PokerFlow, TheHostReplaysAPersonsActionsOnlyInTurn) {
+    Flow f(4);
+    CPoker& g = f.g;
+    g.m_Local = false;
+    g.m_Online = true;
+    g.m_TableCreator = true;
+    g.m_SeatIsHuman[3] = g.m_SeatIsHuman[4] = true;
+    for (int s = 1; s <= 4; ++s) {
+        g.m_Stack[U(s)] = 100;
+        g.m_SeatState[U(s)] = 3;
+        g.m_HoldsCards[U(s)] = g.m_CanAct[U(s)] = g.m_InGame[U(s)] = true;
+        g.m_HasActed[U(s)] = false;
+        g.m_Bet[U(s)] = 0;
+    }
+    g.m_Bet[2] = 4;
+    g.m_HighestBet = 4;
+    g.m_Phase = 2;
+    g.m_Moving = g.m_ChipsMoving = false;
+    g.m_ActionTaken = false;
+    g.m_SeatOnTurn = 3;
+    g.m_ComputerMayAct = true;
+    g.ClearMessages();
+    g.QueueMessage("604"); // seat 4 folds before its turn: it waits at the head
+    g.BiddingStep();
+    EXPECT_TRUE(g.m_HoldsCards[4]);
+    EXPECT_EQ(g.m_Queue.slot.size(), 1u);
+    g.ClearMessages();
+    g.QueueMessage("40399.00"); // a call: the table's amount, not the message's
+    g.BiddingStep();
+    EXPECT_EQ(g.m_Bet[3], 4);
+    EXPECT_EQ(g.m_Stack[3], 96);
+    EXPECT_FALSE(g.m_ComputerMayAct);
+    EXPECT_TRUE(g.m_Queue.slot.empty());
+    // The first waiting seat's wait for the big blind is taken whoever is on turn.
+    g.m_Phase = 0;
+    g.m_SeatState[4] = 2;
+    g.m_WaitingSeats[0] = 4;
+    g.m_WaitingCount = 1;
+    g.m_ComputerMayAct = true;
+    g.m_ActionTaken = false;
+    g.m_ChipsMoving = false; // the call's chips have landed
+    g.QueueMessage("204");
+    g.m_Phase = 2;
+    g.BiddingStep();
+    EXPECT_EQ(g.m_WaitingCount, 0);
+    EXPECT_TRUE(g.m_Queue.slot.empty());
+    EXPECT_TRUE(g.m_ComputerMayAct) << "the seat on turn still decides";
+}
+
 } // namespace
