@@ -236,6 +236,65 @@ void Bridge(GameInfo& g) {
     };
 }
 
+// Texas Hold'em and Omaha Hi, 2 to 10 seats. People sit down by themselves: whoever comes to the
+// table watches until he takes a free seat ("b"); the host seats him at once before the first deal
+// and between hands once the table plays. The host deals each person his rotated deck, sends the
+// dealer and the computers' actions; every seat's actions reach everybody with the seats renumbered.
+void Poker(GameInfo& g) {
+    constexpr int kUser = 20;   // a user name as the server knows it
+    constexpr int kAmount = 30; // an amount as the client reads it
+    constexpr int kState = 4000; // a table state: some 1700 characters at ten seats
+    std::vector<RelayRule>& r = g.relay;
+    // The host's seat snapshot for one seat, and its stacks and seat states for the watchers (1).
+    RelayRule snapshot = Rule('a', "k", To::FieldSeat, {2, 1, kState}, true, false);
+    snapshot.dropFirst = true;
+    r.push_back(snapshot);
+    RelayRule takeSeat = Rule('b', "", To::Server, {2}, false, false);
+    takeSeat.act = Act::TakeSeat;
+    takeSeat.unseated = true;
+    r.push_back(takeSeat);
+    // The deck of a hand for one seat (1: the watchers), 52 codes of three digits in one field.
+    RelayRule deck = Rule('c', "d", To::FieldSeat, {2, 156}, true, false);
+    deck.dropFirst = true;
+    deck.chunk = 3;
+    deck.deals = true;
+    r.push_back(deck);
+    RelayRule buyIn = Rule('d', "c", To::Others, {kAmount});
+    buyIn.senderFirst = true;
+    r.push_back(buyIn);
+    r.push_back(Rule('e', "", To::Server, {kAmount}, false, false)); // the sender's stack, for the server
+    RelayRule action = Rule('f', "f", To::Others, {1, 2});
+    action.seatFields = {1};
+    r.push_back(action);
+    RelayRule amount = Rule('g', "h", To::Others, {1, kAmount, 2});
+    amount.seatFields = {2};
+    r.push_back(amount);
+    RelayRule sitOut = Rule('h', "i", To::Others, {});
+    sitOut.appendSender = true;
+    r.push_back(sitOut);
+    RelayRule dealer = Rule('i', "b", To::Others, {2}, true);
+    dealer.seatFields = {0};
+    r.push_back(dealer);
+    RelayRule ready = Rule('j', "j", To::Host, {}, false, false);
+    ready.appendSender = true;
+    r.push_back(ready);
+    RelayRule state = Rule('z', "v", To::Watcher, {3, kState}, true, false);
+    state.dropFirst = true;
+    r.push_back(state);
+    std::vector<int> deckLayout(52, 3);
+    g.received = {
+        {'b', {2}},     {'c', {2, kAmount}}, {'d', deckLayout}, {'e', {kUser, 2}},  {'f', {1, 2}},
+        {'g', {kUser}}, {'h', {1, kAmount, 2}}, {'i', {2}},      {'j', {2}},        {'k', {1, kState}},
+        {'l', {2}},     {'p', {kUser}},      {'q', {1}},         {'u', {3}},        {'v', {kState}},
+    };
+    g.events.newWatcher = 'u';
+    g.events.newHost = 'l';
+    g.events.playerLeft = 'g';
+    g.events.seatAnswer = 'q';
+    g.events.seatTaken = 'e';
+    g.events.joined = 'p';
+}
+
 std::vector<GameInfo> MakeGames(bool testGames) {
     // Titles and seats come from the games' shared facts; the relay rules are the server's own.
     std::vector<GameInfo> g;
@@ -252,6 +311,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         else if (t.gameId == "Santase") Santase(game);
         else if (t.gameId == "Blato") Blato(game);
         else if (t.gameId == "Bridge") Bridge(game);
+        else if (game.joinWithoutFifth) Poker(game);
         g.push_back(std::move(game));
     }
     if (testGames) {

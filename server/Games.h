@@ -24,6 +24,7 @@ enum class Act {
     None,
     Seat,   // the host seats the user waiting for the seat the first field names
     Refuse, // the host turns away the user the first field names (asking to join or watch)
+    TakeSeat, // a user at a chip table without a seat takes the free seat the first field names
 };
 
 struct RelayRule {
@@ -45,6 +46,10 @@ struct RelayRule {
     bool split = false;          // each field after the first goes as "seat|field", seats 2, 3, ...
     bool seatless = false;       // To::Asker, Act::Seat: no seat field, the seat is seat 2 (a two-seat table)
     Act act = Act::None;         // for To::Server
+    bool senderFirst = false;    // a first field: the sender's seat as the receiver numbers it
+    int chunk = 0;               // the last field goes on cut into fields of this many characters
+    bool unseated = false;       // sent by those at a chip table without a seat (and only by them)
+    bool deals = false;          // the table has dealt once it passed
 };
 
 // The letters in which the server tells the host and the table of a running table's events; 0 (or
@@ -58,6 +63,9 @@ struct TableEvents {
     char newHost = 0;            // to the heir of a leaving host: "<l>|1"
     char playerLeft = 0;         // to the table: "<l>|name", a player (or the host's asker) has gone
     char seatAnswer = 0;         // to a user who asked the old host: "<l>|2", no seat
+    // Chip tables, where people take the free seats themselves (Act::TakeSeat):
+    char seatTaken = 0;          // to the table: "<l>|name|seat", a user took a seat
+    char joined = 0;             // to the host: "<l>|name", a user came to the table without a seat
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };

@@ -16,6 +16,11 @@ void Log(const std::string& line) {
 
 constexpr const char* kRoom = kGeneralRoom;
 constexpr std::size_t kListNames = 300; // what the client's list editor holds
+// The answers to a user who takes a free seat of a chip table: granted before the first deal
+// (he buys in), granted while the table plays (he waits for the next hand), the seat is taken.
+constexpr const char* kSeatGranted = "4";
+constexpr const char* kSeatWhilePlaying = "1";
+constexpr const char* kSeatTaken = "3";
 constexpr std::size_t kMaxHeldMoves = 512; // moves a watcher's state may be late by (a deal is about 60)
 // A translation key: the client shows it in its own language.
 constexpr const char* kHostClosedTable = "The host has closed the table";
@@ -216,7 +221,8 @@ int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
     auto check = [&](const InLayout& layout, std::size_t first) -> int {
         const std::size_t total = first + static_cast<std::size_t>(layout.fields);
         if (avail < total) return 0;
-        for (std::size_t i = 0; i < layout.maxLen.size(); ++i)
+        // Only the layout's own fields: a shorter layout (a poker join) must not read the next message.
+        for (std::size_t i = 0; i < layout.maxLen.size() && i < static_cast<std::size_t>(layout.fields); ++i)
             if (f[s.head + first + i].size() > static_cast<std::size_t>(layout.maxLen[i])) {
                 *why = "field " + std::to_string(first + i) + " of \"" + Printable(code, 8) + "\" is too long";
                 break;
@@ -851,7 +857,8 @@ void Hub::OnJoin(Session& s, const Message& m) {
     const RoomInfo& room = RoomOf(*t);
     if (!Allows(room.play, TypeOf(s.name))) return refuse("may not play in the room");
     if (m[3] != "0" && m[3] != "1") return refuse("a tournament choice that is neither 0 nor 1");
-    if (t->game->JoinsRunning() && t->started) {
+    const bool chips = t->game->kind == GameKind::Chips;
+    if (t->game->JoinsRunning() && t->started && !chips) {
         if (!AskHostForSeat(s, *t)) return refuse("no computer seat to ask for");
         return;
     }
@@ -860,10 +867,19 @@ void Hub::OnJoin(Session& s, const Message& m) {
     if (!TakesPart(s, room, *t->game, m[3], &why)) return refuse(why.c_str());
     s.lastGame = t->game->title;
     s.table = t->id;
-    if (t->game->kind == GameKind::Chips) {
+    if (chips) {
         s.role = Role::Member;
         t->members.push_back(s.id);
         if (s.tournament) m_accounts.CountTournamentGame(s.name, t->game->title);
+        // He watches until he takes a free seat: the host tells him the table as it is.
+        if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]); host && t->game->JoinsRunning()) {
+            t->nextWatcherNo = t->nextWatcherNo % 999 + 1;
+            t->watcherNo[t->nextWatcherNo] = s.id;
+            s.awaitingState = true;
+            s.heldMoves.clear();
+            SendEvent(*host, t->game->events.joined, {s.name});
+            SendEvent(*host, t->game->events.newWatcher, {std::to_string(t->nextWatcherNo)});
+        }
         TableChanged(*t, "D");
         return;
     }
@@ -1169,7 +1185,11 @@ void Hub::OnGame(Session& s, const Message& m) {
         rule = m.size() > 2 ? t->game->Find(letter, m[2]) : nullptr;
         if (!rule || rule->key != m[2]) return drop("no such kind");
     }
-    if (s.role == Role::Watcher || s.seat < 1) return drop("a watcher");
+    if (rule->unseated) {
+        if (s.role != Role::Member && s.role != Role::Watcher) return drop("only a user without a seat sends it");
+    } else if (s.role == Role::Watcher || s.seat < 1) {
+        return drop("a watcher");
+    }
     if (rule->hostOnly && s.role != Role::Host) return drop("only the host sends it");
     for (std::size_t i = 0; i < rule->maxLen.size(); ++i) {
         const std::string& f = m[2 + i];
@@ -1180,6 +1200,9 @@ void Hub::OnGame(Session& s, const Message& m) {
         const std::string& f = m[2 + static_cast<std::size_t>(i)];
         if (!IsNumber(f, 2) || std::stoi(f) < 1 || std::stoi(f) > t->seats) return drop("no seat");
     }
+    if (rule->chunk > 0 && (m.size() < 3 || m.back().size() % static_cast<std::size_t>(rule->chunk) != 0))
+        return drop("the last field is not whole");
+    if (rule->deals) t->dealt = true;
     // The seat the first field names, in the table's numbering (0 when it names none).
     const auto namedSeat = [&]() -> int {
         if (m.size() < 3 || !IsNumber(m[2], 2)) return 0;
@@ -1204,7 +1227,10 @@ void Hub::OnGame(Session& s, const Message& m) {
             if (Session* p = Get(t->asker[static_cast<std::size_t>(tableSeat)])) targets.push_back({p, tableSeat});
     };
     auto watcherTargets = [&] {
-        for (const int id : t->watcherIds)
+        // Those at a chip table without a seat watch it as well.
+        std::vector<int> eyes = t->watcherIds;
+        eyes.insert(eyes.end(), t->members.begin(), t->members.end());
+        for (const int id : eyes)
             if (Session* p = Get(id)) {
                 // The host's own moves before its state are in it.
                 if (!p->awaitingState) targets.push_back({p, t->hostSeat});
@@ -1236,7 +1262,8 @@ void Hub::OnGame(Session& s, const Message& m) {
         const auto it = IsNumber(m[2], 3) ? t->watcherNo.find(std::stoi(m[2])) : t->watcherNo.end();
         if (it == t->watcherNo.end()) return drop("no such watcher");
         Session* p = Get(it->second);
-        if (!p || p->table != t->id || p->role != Role::Watcher) return drop("the watcher has gone");
+        if (!p || p->table != t->id || (p->role != Role::Watcher && p->role != Role::Member))
+            return drop("the watcher has gone");
         targets.push_back({p, t->hostSeat});
         p->awaitingState = false; // the moves that follow build on this state
         stateReceiver = p;
@@ -1255,7 +1282,11 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (rule->act == Act::Refuse) {
             // The host turns away a user who asked to join or watch.
             Session* p = Online(m[2]);
-            if (p && p->table == t->id && (p->role == Role::Pending || p->role == Role::Watcher)) LeaveTable(*p, true);
+            if (p && p->table == t->id &&
+                (p->role == Role::Pending || p->role == Role::Watcher || p->role == Role::Member))
+                LeaveTable(*p, true);
+        } else if (rule->act == Act::TakeSeat) {
+            TakeFreeSeat(s, *t, m[2]);
         } else if (rule->act == Act::Seat) {
             const int seat = rule->seatless ? ToTableSeat(s.seat, 2, t->seats) : namedSeat();
             const int id = seat && seat < static_cast<int>(t->asker.size()) ? t->asker[static_cast<std::size_t>(seat)] : 0;
@@ -1285,6 +1316,12 @@ void Hub::OnGame(Session& s, const Message& m) {
                                          ? std::string(1, rule->received[static_cast<std::size_t>(place) - 1])
                                          : rule->received.substr(0, 1);
         std::vector<std::string> fields(m.begin() + 2, m.end());
+        if (rule->chunk > 0 && !fields.empty()) {
+            const std::string last = fields.back();
+            fields.pop_back();
+            for (std::size_t i = 0; i < last.size(); i += static_cast<std::size_t>(rule->chunk))
+                fields.push_back(last.substr(i, static_cast<std::size_t>(rule->chunk)));
+        }
         for (const int i : rule->seatFields) {
             std::string& f = fields[static_cast<std::size_t>(i)];
             f = std::to_string(ToReceiverSeat(target.seat, ToTableSeat(s.seat, std::stoi(f), t->seats), t->seats));
@@ -1302,6 +1339,7 @@ void Hub::OnGame(Session& s, const Message& m) {
             fields = std::move(ordered);
         }
         if (rule->appendSender) fields.push_back(std::to_string(place));
+        if (rule->senderFirst) fields.insert(fields.begin(), std::to_string(place));
         Message out{"$", received};
         out.insert(out.end(), fields.begin(), fields.end());
         deliver(target, out);
@@ -1325,6 +1363,38 @@ void Hub::OnDealEnd(Session& s, bool ready) {
     // "R": ready at once; the score line: ready once the host's own deal is over too.
     if (ready) SendEvent(*host, events.ready[static_cast<std::size_t>(place - 2)], {});
     else SendEvent(*host, events.readyOnScoreLine, {std::to_string(place)});
+}
+
+void Hub::TakeFreeSeat(Session& s, Table& t, const std::string& seatField) {
+    // The seat as the user sees the table: from the host's seat, as every watcher.
+    const TableEvents& events = t.game->events;
+    const int k = IsNumber(seatField, 2) ? std::stoi(seatField) : 0;
+    if (k < 2 || k > t.seats) {
+        Note(s, "$seat", "seat \"" + Printable(seatField, 8) + "\" asked for by " + s.name + ": no such seat");
+        return;
+    }
+    const int seat = ToTableSeat(t.hostSeat, k, t.seats);
+    if (t.seat[static_cast<std::size_t>(seat)] || seat == t.hostSeat) {
+        SendEvent(s, events.seatAnswer, {kSeatTaken});
+        return;
+    }
+    Erase(t.members, s.id);
+    Erase(t.watcherIds, s.id);
+    for (auto it = t.watcherNo.begin(); it != t.watcherNo.end();)
+        it = it->second == s.id ? t.watcherNo.erase(it) : std::next(it);
+    t.seat[static_cast<std::size_t>(seat)] = s.id;
+    s.role = Role::Player;
+    s.seat = seat;
+    s.awaitingState = false;
+    s.heldMoves.clear();
+    // Before the first deal he buys in and plays the first hand; later he waits for the next one.
+    SendEvent(s, events.seatAnswer, {t.dealt ? kSeatWhilePlaying : kSeatGranted});
+    for (Session* p : Members(t, s.id)) {
+        const int from = p->seat >= 1 && p->role != Role::Watcher && p->role != Role::Member ? p->seat : t.hostSeat;
+        SendEvent(*p, events.seatTaken, {s.name, std::to_string(ToReceiverSeat(from, seat, t.seats))});
+    }
+    Log(s.name + " took seat " + std::to_string(seat) + " at the table of " + t.host);
+    TableChanged(t, "D");
 }
 
 bool Hub::AskHostForSeat(Session& s, Table& t) {

@@ -176,6 +176,7 @@ private:
         std::vector<int> members; // at a chip table without a seat of the server's knowing
         bool closed = false;
         bool started = false;
+        bool dealt = false;         // a chip table's host has dealt its first hand
         int hostSeat = 1;           // the host's seat; watchers see the table from it
         std::vector<int> asker;     // by seat: a user waiting for the host's answer on that seat
         int lastTarget = 0;         // the last FieldSeat message's seat, 0 for the watchers
@@ -221,6 +222,8 @@ private:
     void OnDealEnd(Session& s, bool ready);
     // A user asks for a computer's seat at a running table: the host decides.
     bool AskHostForSeat(Session& s, Table& t);
+    // A user at a chip table without a seat takes a free one (Act::TakeSeat).
+    void TakeFreeSeat(Session& s, Table& t, const std::string& seatField);
     // A table event in the game's letter (nothing where the game has none).
     void SendEvent(Session& s, char letter, const std::vector<std::string>& fields);
     void OnList(Session& s, const Message& m, Accounts::List list);

@@ -65,6 +65,9 @@ public:
     virtual void AnswerInMove(PeerTable& table, CDialog& top) {}
     // A dialog of the game's own deal answered before the table is left.
     virtual void AnswerBeforeLeave(CDialog& top) {}
+    // People sit down by themselves (the chip tables): the table stands without the seat dialog,
+    // and whoever joins watches until he takes a free seat.
+    virtual bool SeatsThemselves() const { return false; }
 };
 
 struct PeerGameEntry {

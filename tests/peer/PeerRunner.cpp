@@ -316,6 +316,8 @@ PeerRunner::Result PeerRunner::Create(const PeerStep& s, std::string& why) {
         if (BoxSince("You can't connect to this game"))
             return why = "the server refused the table", Result::Fail;
         if (TopId() == CDlg432Players::IDD) return Result::Done;
+        if (m_game->SeatsThemselves() && m_view.GameId == m_game->GameId() && !m_view.m_DlgOnline->m_bOpen)
+            return Result::Done;
         return why = "no seat dialog", Result::Wait;
     }
     CDialog* lobby = LobbyWithGame(title);
@@ -333,7 +335,8 @@ PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, 
             if (BoxSince(refusal)) return why = refusal, Result::Fail;
         if (m_view.m_DlgOnline->m_bOpen || m_view.GameId != m_game->GameId())
             return why = "not at the table", Result::Wait;
-        if (m_view.m_pHelper->m_Watching != watch) return why = "the wrong role at the table", Result::Fail;
+        if (m_view.m_pHelper->m_Watching != (watch || m_game->SeatsThemselves()))
+            return why = "the wrong role at the table", Result::Fail;
         return Result::Done;
     }
     CDialog* top = LobbyWithGame(m_game->LobbyTitle());

@@ -37,6 +37,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,11 @@ float Cents(double amount);
 std::string ActionLabelText(int label, float amount);
 } // namespace poker
 
-class CPoker : public CGameEntry, public CGameHost::HoverAreas {
+class CPoker : public CGameEntry,
+               public CGameHost::HoverAreas,
+               public table::MessageGame,
+               public table::TableStateGame,
+               public table::WaitingSeats {
 public:
     // gameId: "Poker" or "PokerOmaha".
     explicit CPoker(std::string gameId = "Poker");
@@ -452,6 +458,108 @@ public:
     void ApplySeatSnapshot(const std::string& fields);
     void SendTableSnapshot(int seat);
     bool PersonSeated(int seat) const override;
+
+    // A received betting action as the betting step takes it from m_Queue: the action code, the
+    // seat in two digits, then the amount as received ("" without one): "6" for seat 3 is "603",
+    // "4" with 12.50 for seat 3 is "40312.50".
+    static std::string QueuedAction(char action, int seat, const std::string& amount = {});
+    struct ParsedAction {
+        char action = 0;
+        int seat = 0;
+        bool hasAmount = false;
+        float amount = 0;
+    };
+    // The queued text read back; false for a text QueuedAction did not write.
+    static bool ReadQueuedAction(const std::string& text, ParsedAction& out);
+    // An amount from the network: digits with at most two decimals, 0 .. 1e9 (no sign, no
+    // exponent, no NaN or infinity).
+    static std::optional<float> ParseAmount(const std::string& text);
+    static bool IsPokerCard(int code) { return code / 100 >= 1 && code / 100 <= 4 && code % 100 >= 2 && code % 100 <= 14; }
+    // The two snapshots as text (what SendSeatSnapshot and SendTableSnapshot send after their "|").
+    std::string SeatSnapshotText(int seat) const;
+    std::string TableSnapshotText() const;
+    // The frame's hooks (table::MessageGame).
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override { return "Poker "; }
+    std::string MissedTag() const override { return "pok"; }
+    void ReportGameMessage(const std::string& text) override;
+    void OnLetter(char letter, table::FieldReader& in) override;
+    // The snapshots read whole into a staging copy and applied only whole (table::TableStateGame).
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override;
+    // The persons who took a seat during a hand, seated at its end (table::WaitingSeats).
+    void SendTableText(const std::string& text) override;
+    int LastWaitingSeat() const override { return m_PlayerCount; }
+    bool IsWaiting(int seat) const override;
+    std::string WaitingName(int seat) const override;
+    void ClearWaiting(int seat) override;
+    void SetSeatReady(int seat, bool ready) override;
+    void OnSeatTaken(int seat) override;
+    void SendScoreHistory(int seat) override { SendSeatSnapshot(seat); }
+    std::string SeatedMessage(int seat) const override { return {}; }
+    bool AnnouncesSeating() const override { return false; }
+
+    // What a snapshot carries, staged before anything of the table changes.
+    struct StagedSeat {
+        int state = 0;
+        float stack = 0, bet = 0, contribution = 0, winnings = 0, account = 0;
+        bool inGame = false, hasActed = false, holdsCards = false, canAct = false, joinPending = false;
+        std::string joinName, name;
+        int waiting = 0;
+    };
+    struct StagedSnapshot {
+        enum class Kind { Seats, Table, States, Stacks } kind = Kind::Seats;
+        int phase = 0, onTurn = 0, dealer = 0, lastActor = 0, handReady = 0;
+        float highestBet = 0, pot = 0, bigBlind = 0, smallBlind = 0;
+        std::array<bool, 14> flags{}; // items 10..23 in their order
+        int labelSeat = 0, label = 0;
+        float labelAmount = 0;
+        int handNumber = 0, soleWinner = 0, paidCount = 0, movingBetSeat = 0, movingCard = 0, waitingCount = 0;
+        std::array<StagedSeat, kSeatSlots> seats{};
+        std::array<int, poker::kSlots> cards{};
+        std::array<CPoint, poker::kSlots> cardPos{};
+        std::array<int, kSeatSlots> list{}; // the states of "k s", the stacks (in cents) of "k m"
+    };
+    StagedSnapshot m_Staged;
+    mutable std::array<table::Letter, 22> m_Letters{};
+    int m_RequestedSeat = 0; // the free seat this client asked for, in the numbering it watched in
+    bool m_TableSeen = false; // a watcher has the host's table (a seat is asked for only then)
+
+    // The receiver's branches, one a letter.
+    void OnNamesAndStacks(table::FieldReader& in);
+    void OnDealer(table::FieldReader& in);
+    void OnBuyIn(table::FieldReader& in);
+    void OnDeck(table::FieldReader& in);
+    void OnSeatTakenLetter(table::FieldReader& in);
+    void OnAction(table::FieldReader& in, bool withAmount);
+    void OnPersonLeft(table::FieldReader& in);
+    void OnSitOut(table::FieldReader& in);
+    void OnConfirmed(table::FieldReader& in);
+    void OnTableState(table::FieldReader& in);
+    void OnHostFlag(table::FieldReader& in);
+    void OnJoinRequest(table::FieldReader& in);
+    void OnJoinAnswer(table::FieldReader& in);
+    void OnSeatName(table::FieldReader& in);
+    void OnSnapshotRequest(table::FieldReader& in);
+    void OnTableSnapshot(table::FieldReader& in);
+    // A seat field of a received message: 1..n, and seat 1 only where it can be another's (a
+    // watcher sees the host as seat 1).
+    std::optional<int> ReadSeat(table::FieldReader& in, bool ownSeatToo);
+    void RestartCountdown(bool always = false);
+    void AfterHandClock();
+    void TakeTableOver();
+    // The watcher who got a seat sees the table from it: seat `seat` of his view becomes seat 1.
+    void SeeTableFrom(int seat);
+    // The own user name (the chat bar's).
+    std::string OwnName() const;
+    void ReadStagedGeneral(table::StateItems& it, bool withWaiting);
+    void ReadStagedSeat(table::StateItems& it, StagedSeat& seat);
+    std::string GeneralItems(int recipient) const;
+    std::string SeatItems(int seat, bool withCards) const;
+    std::string CardItems(int slot) const;
 };
 
 // The Omaha table: the same class, made for "PokerOmaha".

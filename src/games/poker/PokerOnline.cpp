@@ -1,35 +1,1090 @@
-// The poker table's letters, the table state for watchers and the seating (first form).
-#include "games/poker/Poker.h"
+// The poker table online: every received letter, each field read whole and held to its range
+// before anything of the table changes; the host's table messages; the two snapshots with which
+// the host hands its table to a watcher or to a person seated during a hand; the seating of those
+// persons between hands.
+#include <set>
+#include <string>
 
-bool CPoker::OnGameMessage(std::string letter) {
+#include "games/poker/Poker.h"
+#include "online/ChatBar.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+constexpr std::size_t kUserName = 20; // a user name as the server knows it
+constexpr std::size_t kAmount = 30;
+constexpr std::size_t kStateText = 8000; // a table snapshot: some 1,700 characters at ten seats
+constexpr int kMostPosition = 2000;      // a card's position, off the table included
+constexpr int kMostHands = 1000000000;
+
+bool IsPhase(int p) {
+    return p == -2 || p == -1 || (p >= 0 && p <= 12) || (p >= 20 && p <= 27) || p == 50 || p == 51;
+}
+
+std::string ComputerName(int seat) {
+    return "Computer" + IntToStr(seat);
+}
+
+// The money items: never a "-0.00" for float noise below zero.
+std::string Money(float v) {
+    return FormatMoney(v < 0 && v > -0.005f ? 0.0f : v);
+}
+
+std::string Flag(bool b) {
+    return b ? "1" : "0";
+}
+
+// The received letters: how many separators each needs ("a" has two a seat, filled per table).
+constexpr table::Letter kLetters[] = {
+    {'a', 0, table::Receiver::NotHost, "names and stacks"},
+    {'b', 1, table::Receiver::NotHost, "dealer"},
+    {'c', 2},
+    {'d', 52, table::Receiver::NotHost, "deck"},
+    {'e', 2},
+    {'f', 2},
+    {'g', 1},
+    {'h', 3},
+    {'i', 1},
+    {'j', 1, table::Receiver::Host, "end of hand"},
+    {'k', 2, table::Receiver::NotHost, "table state"},
+    {'l', 1},
+    {'m', 0},
+    {'n', 0},
+    {'o', 0},
+    {'p', 1},
+    {'q', 1, table::Receiver::NotHost, "join answer"},
+    {'r', 0},
+    {'s', 2},
+    {'t', 0},
+    {'u', 1, table::Receiver::Host, "table snapshot request"},
+    {'v', 1, table::Receiver::Watcher, "table snapshot"},
+};
+static_assert(std::size(kLetters) == 22);
+
+} // namespace
+
+// ---- small readers ------------------------------------------------------------------------------
+
+std::optional<float> CPoker::ParseAmount(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    const std::string whole = text.substr(0, dot);
+    const std::string cents = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    if (whole.empty() || whole.size() > 10 ||
+        (dot != std::string::npos && (cents.empty() || cents.size() > 2)))
+        return std::nullopt;
+    for (const char c : whole + cents)
+        if (c < '0' || c > '9') return std::nullopt;
+    const double v =
+        std::stod(whole) + (cents.empty() ? 0.0 : std::stod(cents) / (cents.size() == 1 ? 10 : 100));
+    if (v > 1e9) return std::nullopt;
+    return static_cast<float>(v);
+}
+
+std::string CPoker::QueuedAction(char action, int seat, const std::string& amount) {
+    return std::string(1, action) + (seat < 10 ? "0" : "") + IntToStr(seat) + amount;
+}
+
+bool CPoker::ReadQueuedAction(const std::string& text, ParsedAction& out) {
+    if (text.size() < 3) return false;
+    const auto seat = table::WholeNumber(text.substr(1, 2), 0, 10);
+    if (!seat) return false;
+    out = ParsedAction{};
+    out.action = text[0];
+    out.seat = *seat;
+    if (text.size() > 3) {
+        const auto amount = ParseAmount(text.substr(3));
+        if (!amount) return false;
+        out.hasAmount = true;
+        out.amount = *amount;
+    }
     return true;
 }
 
-bool CPoker::KnowsGameMessage(const std::string& letter) const {
-    return false;
+std::string CPoker::OwnName() const {
+    const CChatBar* bar = m_pView ? m_pView->ChatBar() : nullptr;
+    return bar ? bar->m_strOwnName : std::string();
 }
 
-void CPoker::SendSeatMessages() {}
+void CPoker::RestartCountdown(bool always) {
+    if (always || m_AwaitingBuyIn != 1) m_TurnCountdown = m_TurnLimit;
+}
 
-void CPoker::SendDealMessages() {}
+void CPoker::AfterHandClock() {
+    if (m_ClockAfterHand) ResetClockAfterHand();
+}
 
-void CPoker::SendHands() {}
+std::optional<int> CPoker::ReadSeat(table::FieldReader& in, bool ownSeatToo) {
+    const auto seat = in.Number(1, std::max(m_PlayerCount, 1), "seat");
+    // Seat 1 is this client: only a watcher, who sees the table from the host's seat, hears of it.
+    if (seat && *seat == 1 && !ownSeatToo && !m_Watching) {
+        in.Report("seat of this client: 1");
+        return std::nullopt;
+    }
+    return seat;
+}
 
-void CPoker::RequestBuyIn(int seat) {}
+// ---- the frame ------------------------------------------------------------------------------------
 
-void CPoker::SendStacks() {}
+std::span<const table::Letter> CPoker::GameLetters() const {
+    for (std::size_t i = 0; i < m_Letters.size(); ++i)
+        m_Letters[i] = kLetters[i];
+    m_Letters[0].separators = 2 * std::max(m_PlayerCount, 1);
+    return m_Letters;
+}
 
-void CPoker::SendSeatStates() {}
+bool CPoker::KnowsGameMessage(const std::string& letter) const {
+    return table::KnowsLetter(*this, letter);
+}
 
-void CPoker::AdmitJoiners() {}
+bool CPoker::OnGameMessage(std::string letter) {
+    m_MessageSeen = true;
+    return table::ReceiveGameMessage(m_pView, *this, letter);
+}
 
-void CPoker::SendTableState(int seat) {}
+void CPoker::ReportGameMessage(const std::string& text) {
+    Log("report " + text);
+    if (m_pView) m_pView->ReportToServer(text);
+}
 
-void CPoker::SendSeatSnapshot(int seat) {}
+void CPoker::SendTableText(const std::string& text) {
+    if (!text.empty()) SendGame(text);
+}
 
-void CPoker::ApplySeatSnapshot(const std::string& fields) {}
+void CPoker::OnLetter(char l, table::FieldReader& in) {
+    switch (l) {
+    case 'a':
+        OnNamesAndStacks(in);
+        break;
+    case 'b':
+        OnDealer(in);
+        break;
+    case 'c':
+        OnBuyIn(in);
+        break;
+    case 'd':
+        OnDeck(in);
+        break;
+    case 'e':
+        OnSeatTakenLetter(in);
+        break;
+    case 'f':
+        OnAction(in, false);
+        break;
+    case 'g':
+        OnPersonLeft(in);
+        break;
+    case 'h':
+        OnAction(in, true);
+        break;
+    case 'i':
+        OnSitOut(in);
+        break;
+    case 'j':
+        OnConfirmed(in);
+        break;
+    case 'k':
+        OnTableState(in);
+        break;
+    case 'l':
+        OnHostFlag(in);
+        break;
+    case 'p':
+        OnJoinRequest(in);
+        break;
+    case 'q':
+        OnJoinAnswer(in);
+        break;
+    case 's':
+        OnSeatName(in);
+        break;
+    case 't':
+        if (m_pView) {
+            m_pView->ClearGame();
+            m_pView->ShowChatBar(false);
+        }
+        break;
+    case 'u':
+        OnSnapshotRequest(in);
+        break;
+    case 'v':
+        OnTableSnapshot(in);
+        break;
+    default:
+        break; // m, n, o, r: nothing
+    }
+}
 
-void CPoker::SendTableSnapshot(int seat) {}
+// ---- the running hand -------------------------------------------------------------------------------
+
+void CPoker::OnNamesAndStacks(table::FieldReader& in) {
+    const int n = m_PlayerCount;
+    std::array<std::string, kSeatSlots> names;
+    std::array<float, kSeatSlots> stacks{};
+    bool good = n >= 2 && n < kSeatSlots;
+    for (int s = 1; s <= n; ++s) {
+        const std::string raw = in.Text();
+        const std::string amount = in.Text();
+        const auto stack = ParseAmount(amount);
+        names[U(s)] = table::CleanName(raw, kUserName);
+        if (names[U(s)].empty() || names[U(s)] != raw || !stack) good = false;
+        stacks[U(s)] = stack.value_or(0);
+    }
+    if (!good) {
+        in.Report("names and stacks out of range");
+        return;
+    }
+    for (int s = 1; s <= n; ++s) {
+        m_Name[U(s)] = names[U(s)];
+        m_Stack[U(s)] = stacks[U(s)];
+        if (m_pView) m_pView->OnSeatPlayerChanged(s);
+    }
+    RestartCountdown();
+    AfterHandClock();
+    InvalidateRect(poker::kTableRect, false);
+}
+
+void CPoker::OnDealer(table::FieldReader& in) {
+    const auto seat = ReadSeat(in, true);
+    if (!seat) return;
+    m_SeatOnTurn = m_Dealer = *seat;
+    m_LastActor = *seat > 1 ? *seat - 1 : m_PlayerCount;
+    InvalidateRect(poker::kTableRect, false);
+    RestartCountdown();
+}
+
+void CPoker::OnBuyIn(table::FieldReader& in) {
+    const auto seat = ReadSeat(in, false);
+    const std::string field = in.Text();
+    const auto amount = ParseAmount(field);
+    if (!seat) return;
+    if (!amount || *amount < 0.005f || *amount > m_MaxBuyIn + 0.005f) {
+        in.Report("buy-in out of range: " + table::Quoted(field));
+        return;
+    }
+    // A person who took the seat during the hand: the host has seated him by now, with nothing
+    // in front of him.
+    if (!m_TableCreator && IsWaiting(*seat)) {
+        const std::size_t u = U(*seat);
+        m_Name[u] = m_HumanName[u] = m_JoinName[u];
+        m_JoinName[u].clear();
+        m_JoinPending[u] = false;
+        m_SeatKind[u] = 3;
+        m_SeatIsHuman[u] = true;
+        m_SeatIsComputer[u] = false;
+        m_SeatActive[u] = 1;
+        m_SeatState[u] = 4;
+        m_Stack[u] = 0;
+        if (m_pView) m_pView->OnSeatPlayerChanged(*seat);
+        InvalidateSeat(*seat);
+        InvalidateSeatStack(*seat);
+    }
+    BuyIn(*seat, *amount);
+}
+
+void CPoker::OnDeck(table::FieldReader& in) {
+    std::array<int, 53> deck{};
+    std::set<int> seen;
+    std::string bad;
+    for (int k = 1; k <= 52; ++k) {
+        const std::string f = in.Text();
+        const auto code = table::WholeNumber(f, 102, 414);
+        if ((!code || !IsPokerCard(*code) || !seen.insert(*code).second) && bad.empty())
+            bad = f.empty() ? "-" : f;
+        deck[U(k)] = code.value_or(0);
+    }
+    if (!bad.empty()) {
+        in.Report("deck out of range: " + table::Quoted(bad));
+        return;
+    }
+    if (m_Phase != -1) NewHand();
+    if (m_Watching) ClearMessages();
+    for (int k = 1; k <= 52; ++k)
+        m_Hand[U(k)] = deck[U(k)];
+    BindCardPictures();
+    for (int s = 1; s <= m_PlayerCount; ++s) {
+        const std::size_t u = U(s);
+        if (m_Stack[u] <= 0) {
+            m_InGame[u] = false;
+            if (m_AccountChips[u] >= m_MinBuyIn - 0.001f && m_SeatState[u] != 0) m_SeatState[u] = 4;
+        }
+        if (s >= 2 && m_Name[u] != ComputerName(s)) {
+            m_SeatKind[u] = 3;
+            m_SeatIsHuman[u] = true;
+            m_SeatIsComputer[u] = false;
+        }
+    }
+    m_Phase = 0;
+    RestartCountdown();
+}
+
+void CPoker::OnAction(table::FieldReader& in, bool withAmount) {
+    const std::string action = in.Text();
+    std::string amountField;
+    std::optional<float> amount;
+    if (withAmount) {
+        amountField = in.Text();
+        amount = ParseAmount(amountField);
+    }
+    const auto seat = ReadSeat(in, false);
+    if (!seat) return;
+    const char* codes = withAmount ? "2345" : "012367";
+    if (action.size() != 1 || std::string(codes).find(action[0]) == std::string::npos) {
+        in.Report("action out of range: " + table::Quoted(action));
+        return;
+    }
+    if (withAmount && !amount) {
+        in.Report("amount out of range: " + table::Quoted(amountField));
+        return;
+    }
+    // A person seated during a hand hears the rest of it: he plays from the next one.
+    if (m_Newcomer && m_Phase == -2) return;
+    // Between hands there is nothing to act on.
+    if (m_Phase < 0 || m_Phase >= 50) {
+        in.Report("action out of phase " + IntToStr(m_Phase) + ": " + action + " seat " + IntToStr(*seat));
+        return;
+    }
+    QueueMessage(QueuedAction(action[0], *seat, withAmount ? amountField : std::string()));
+    BiddingStep();
+    RestartCountdown();
+}
+
+void CPoker::OnSitOut(table::FieldReader& in) {
+    if (const auto seat = ReadSeat(in, false)) SitOut(*seat);
+}
+
+void CPoker::OnConfirmed(table::FieldReader& in) {
+    const auto seat = in.Number(2, std::max(m_PlayerCount, 2), "seat");
+    if (!seat) return;
+    m_SeatDone[U(*seat)] = true;
+    if (m_AwaitingBuyIn != 1 && !CanShowCards()) m_TurnCountdown = m_TurnLimit;
+    AfterHandClock();
+}
+
+void CPoker::OnTableState(table::FieldReader& in) {
+    const auto kind = in.Text(1);
+    const auto payload = in.Text(kStateText);
+    if (!kind || !payload) return;
+    // Only a watcher or a person just seated takes the host's table.
+    if (!m_Watching && !m_Newcomer) return;
+    using Kind = StagedSnapshot::Kind;
+    if (*kind == "i")
+        m_Staged.kind = Kind::Seats;
+    else if (*kind == "s")
+        m_Staged.kind = Kind::States;
+    else if (*kind == "m")
+        m_Staged.kind = Kind::Stacks;
+    else {
+        in.Report("table state of no kind: " + table::Quoted(*kind));
+        return;
+    }
+    if (table::TakeTableState(*this, *this, *payload)) InvalidateRect(poker::kTableRect, false);
+}
+
+void CPoker::OnSnapshotRequest(table::FieldReader& in) {
+    const auto number = in.Number(0, 999, "snapshot requester");
+    if (!number) return;
+    m_TableStateWanted = true;
+    SendTableSnapshot(*number);
+}
+
+void CPoker::OnTableSnapshot(table::FieldReader& in) {
+    const auto payload = in.Text(kStateText);
+    if (!payload) return;
+    m_Staged.kind = StagedSnapshot::Kind::Table;
+    table::TakeTableState(*this, *this, *payload);
+}
+
+// ---- who sits at the table -----------------------------------------------------------------------------
+
+void CPoker::OnSeatTakenLetter(table::FieldReader& in) {
+    const std::string raw = in.Text();
+    const auto seat = in.Number(2, std::max(m_PlayerCount, 2), "seat");
+    const std::string name = table::CleanName(raw, kUserName);
+    if (!seat) return;
+    if (name.empty() || name != raw) {
+        in.Report("seat taker out of range: " + table::Quoted(raw));
+        return;
+    }
+    const std::size_t s = U(*seat);
+    if (m_Phase == -1) {
+        m_SeatIsHuman[s] = true;
+        m_SeatIsComputer[s] = false;
+        m_SeatKind[s] = 3;
+        m_SeatActive[s] = 1;
+        m_Name[s] = name;
+        m_HumanName[s] = name;
+        m_Stack[s] = 0;
+        InvalidateSeatStack(*seat);
+        InvalidateSeat(*seat);
+        if (m_pView) m_pView->OnSeatPlayerChanged(*seat);
+    } else {
+        // While a hand runs the seat's computer plays it out with its chips: the host seats him at
+        // the end of the hand, every other client once he buys in (or at the next hand).
+        m_JoinPending[s] = true;
+        m_JoinName[s] = name;
+    }
+    if (!m_TableCreator && !m_HasSeat) {
+        const CPoint p = m_SeatPos[s];
+        InvalidateRect(CRect(p.x + 70, p.y - 10, p.x + 70 + m_PicSit.m_Width, p.y - 10 + m_PicSit.m_Height),
+                       false);
+    }
+    if (CChatBar* bar = m_pView ? m_pView->ChatBar() : nullptr) {
+        bar->RemoveWatcher(name);
+        bar->AddChatLine(StateTitle(name + " <Login>"));
+    }
+}
+
+void CPoker::OnPersonLeft(table::FieldReader& in) {
+    const std::string raw = in.Text();
+    const std::string name = table::CleanName(raw, kUserName);
+    RestartCountdown();
+    AfterHandClock();
+    if (name.empty() || name != raw) {
+        in.Report("leaving name out of range: " + table::Quoted(raw));
+        return;
+    }
+    if (!m_Pause.empty() && m_Pause == name) {
+        m_Pause.clear();
+        InvalidateRect(CRect(628, 475, 780, 505), false);
+    }
+    CChatBar* bar = m_pView ? m_pView->ChatBar() : nullptr;
+    const int n = m_PlayerCount;
+    for (int s = 2; s <= n; ++s) {
+        const std::size_t u = U(s);
+        if (m_Name[u] != name) continue;
+        m_SeatIsHuman[u] = false;
+        m_SeatKind[u] = 2;
+        m_SeatIsComputer[u] = true;
+        // A computer has nothing to confirm: the host does not wait for a person who has gone.
+        m_SeatActive[u] = 0;
+        m_SeatDone[u] = true;
+        if (m_SeatState[u] != 3) m_SeatState[u] = 2;
+        m_Name[u] = ComputerName(s);
+        m_HumanName[u].clear();
+        if (m_pView) {
+            if (s == n - 1) m_pView->RefreshPlayerPanel(4);
+            if (s == n) m_pView->RefreshPlayerPanel(3);
+            if (n == 10 && s == 3) m_pView->RefreshPlayerPanel(0);
+            if (n == 10 && s == 2) m_pView->RefreshPlayerPanel(1);
+        }
+        if (m_ShowInfo[u]) {
+            m_ShowInfo[u] = false;
+            const CPoint p = m_SeatPos[u];
+            InvalidateRect(CRect(p.x - 6, p.y - 6, p.x + 106, p.y + 126), true);
+        }
+        if (m_pView) m_pView->OnSeatPlayerChanged(s);
+        InvalidateSeat(s);
+        InvalidateSeatStack(s);
+        if (bar) bar->AddChatLine(StateTitle(name + " <Logout>"));
+        if (m_Phase == -1) m_Stack[u] = (m_MaxBuyIn + m_MinBuyIn) / 2;
+        if (!m_TableCreator && !m_HasSeat) {
+            const CPoint p = m_SeatPos[u];
+            InvalidateRect(
+                CRect(p.x + 70, p.y - 10, p.x + 70 + m_PicSit.m_Width, p.y - 10 + m_PicSit.m_Height), false);
+        }
+        if (s == m_SeatOnTurn && m_WaitingCount > 0) m_StepReady = true;
+        return;
+    }
+    for (int s = 2; s <= n; ++s) {
+        const std::size_t u = U(s);
+        if (m_JoinName[u].empty() || m_JoinName[u] != name) continue;
+        m_JoinName[u].clear();
+        m_JoinPending[u] = false;
+        if (bar) bar->AddChatLine(StateTitle(name + " <Logout>"));
+        return;
+    }
+    ReportGameMessage("Razpadane na vrazkata s niakoi ot igrachite - ne e nameren takav user" + name);
+}
+
+void CPoker::OnHostFlag(table::FieldReader& in) {
+    const auto flag = in.Text(2);
+    if (flag && *flag == "1") {
+        m_TableCreator = true;
+        if (m_pView) m_pView->UpdateTableToolTips();
+    } else if (flag && *flag == "0") {
+        m_TableCreator = false;
+    }
+    if (m_TableCreator) TakeTableOver();
+    RestartCountdown();
+}
+
+void CPoker::TakeTableOver() {
+    m_Watching = false;
+    m_Newcomer = false;
+    if (m_Phase == -1) {
+        if (!m_HasSeat) {
+            m_HasSeat = true;
+            m_AccountChips[1] = m_OwnAccountChips;
+            m_AwaitingBuyIn = 1;
+            ClearAutoActions();
+            m_CanStartTable = false;
+        } else if (m_AwaitingBuyIn == 0) {
+            m_CanStartTable = true;
+        }
+        InvalidateRect(poker::kTableRect, false);
+        ShuffleDeck();
+        BindCardPictures();
+    }
+    for (int s = 2; s <= m_PlayerCount; ++s) {
+        const std::size_t u = U(s);
+        const bool person = m_Name[u] != ComputerName(s);
+        m_SeatKind[u] = person ? 3 : 2;
+        m_SeatIsHuman[u] = person;
+        m_SeatActive[u] = person ? 1 : 0;
+        if (person) m_SeatIsComputer[u] = false;
+        // The hand is over: the new host waits for no confirmation it could not have heard.
+        if (m_Phase >= 50) m_SeatDone[u] = true;
+    }
+    if (m_Phase == 51) {
+        m_Phase = 50;
+        m_TurnCountdown = 0;
+        InvalidateBetPanel(true);
+    }
+}
+
+void CPoker::OnJoinRequest(table::FieldReader& in) {
+    RestartCountdown();
+    AfterHandClock();
+    const std::string raw = in.Text();
+    const std::string name = table::CleanName(raw, kUserName);
+    if (name.empty() || name != raw) {
+        in.Report("join request out of range: " + table::Quoted(raw));
+        return;
+    }
+    const CMain* lists = m_pView ? m_pView->Helper() : nullptr;
+    if (!lists || !lists->IsIgnored(name)) return;
+    SendGame("$|x|" + name);
+    if (CChatBar* bar = m_pView->ChatBar())
+        bar->AddChatLine(Tr("user") + " " + name + " " + Tr("is in the Ignore List") + "!");
+}
+
+void CPoker::SeeTableFrom(int seat) {
+    const int n = m_PlayerCount;
+    if (seat < 2 || seat > n) return;
+    // Entry s of the new view is entry ((s - 1 + seat - 1) mod n) + 1 of the old one.
+    const auto from = [&](int s) { return U((s - 1 + seat - 1) % n + 1); };
+    const auto rotate = [&](auto& a) {
+        auto old = a;
+        for (int s = 1; s <= n; ++s)
+            a[U(s)] = old[from(s)];
+    };
+    rotate(m_Name);
+    rotate(m_HumanName);
+    rotate(m_Rating);
+    rotate(m_Stack);
+    rotate(m_Bet);
+    rotate(m_HandContribution);
+    rotate(m_Winnings);
+    rotate(m_SeatState);
+    rotate(m_SeatKind);
+    rotate(m_InGame);
+    rotate(m_HoldsCards);
+    rotate(m_CanAct);
+    rotate(m_HasActed);
+    rotate(m_AccountChips);
+    rotate(m_JoinName);
+    rotate(m_JoinPending);
+    rotate(m_SeatIsComputer);
+    rotate(m_SeatIsHuman);
+    rotate(m_SeatActive);
+    rotate(m_SeatDone);
+    const auto seen = [&](int x) { return x >= 1 && x <= n ? (x - seat + n) % n + 1 : x; };
+    m_Dealer = seen(m_Dealer);
+    m_SeatOnTurn = seen(m_SeatOnTurn);
+    m_LastActor = seen(m_LastActor);
+    const std::string own = OwnName();
+    if (!own.empty()) m_Name[1] = own;
+    // A computer is named after its seat in the numbering of the one who sees it.
+    for (int s = 2; s <= n; ++s)
+        for (int j = 2; j <= n; ++j)
+            if (m_Name[U(s)] == ComputerName(j)) m_Name[U(s)] = ComputerName(s);
+    m_SeatKind[1] = 1;
+    m_SeatIsHuman[1] = m_SeatIsComputer[1] = false;
+    m_SeatActive[1] = 0;
+    for (int s = 1; s <= n; ++s)
+        if (m_pView) m_pView->OnSeatPlayerChanged(s);
+}
+
+void CPoker::OnJoinAnswer(table::FieldReader& in) {
+    m_BuyInRequested = false;
+    const auto code = in.Text(1);
+    if (!code || !m_pView) return;
+    CGameHost& v = *m_pView;
+    const auto seated = [&] {
+        m_Watching = false;
+        if (CMain* helper = v.Helper()) helper->m_Watching = false;
+        if (CChatBar* bar = v.ChatBar()) {
+            bar->m_bWatcher = false;
+            bar->RemoveWatcher(OwnName());
+        }
+        m_HasSeat = true;
+        RestartCountdown(true);
+        for (unsigned timer : {CGameHost::kBiddingTimer, CGameHost::kPlayTimer, CGameHost::kGatherTimer})
+            v.RearmSpeedTimer(timer);
+        // He asked for a seat of the view he watched; from now on the table is seen from it. He
+        // sits down with nothing in front of him (the computer's chips were the computer's) and
+        // buys in from his own account.
+        SeeTableFrom(m_RequestedSeat);
+        m_Stack[1] = m_Bet[1] = m_HandContribution[1] = m_Winnings[1] = 0;
+        m_AccountChips[1] = m_OwnAccountChips;
+        m_SeatState[1] = 4;
+    };
+    if (*code == "0" || *code == "2") {
+        v.ClearGame();
+        v.ShowChatBar(false);
+        platform::AfxMessageBox(*code == "0" ? Tr("This user refused to join this play") + "!"
+                                             : Tr("You can't connect to this user"),
+                                MB_OK);
+        v.LeaveTable();
+    } else if (*code == "1") {
+        m_Newcomer = true;
+        seated();
+        AfterHandClock();
+        NewHand();
+        m_Phase = -2;
+        InvalidateRect(poker::kTableRect, false);
+        RunBox(Tr("Please wait for the next deal"), false);
+    } else if (*code == "3") {
+        RunBox(Tr("This place is occupied. Choose another."), false);
+    } else if (*code == "4") {
+        seated();
+        m_AwaitingBuyIn = 1;
+        InvalidateRect(poker::kTableRect, false);
+        RunBox(Tr("Please press Buy In and wait for the start of the game."), false);
+    }
+}
+
+void CPoker::OnSeatName(table::FieldReader& in) {
+    const auto seat = in.Number(1, std::max(m_PlayerCount, 1), "seat");
+    const std::string raw = in.Text();
+    const std::string name = table::CleanName(raw, kUserName);
+    if (!seat) return;
+    if (name.empty() || name != raw) {
+        in.Report("seat name out of range: " + table::Quoted(raw));
+        return;
+    }
+    m_Name[U(*seat)] = name;
+    if (m_pView) m_pView->OnSeatPlayerChanged(*seat);
+    const CPoint p = m_SeatPos[U(*seat)];
+    InvalidateRect(CRect(p.x - 3, p.y - 3, p.x + 120, p.y + 23), true);
+}
+
+// ---- what the host sends -------------------------------------------------------------------------------
+
+void CPoker::RequestBuyIn(int seat) {
+    // A watcher who has not seen the host's table yet would sit down at a table he does not know.
+    if (seat < 2 || seat > m_PlayerCount || (m_Watching && !m_TableSeen)) return;
+    m_RequestedSeat = seat;
+    m_BuyInRequested = true;
+    SendGame("$|b|" + IntToStr(seat));
+}
+
+void CPoker::SendDealMessages() {
+    SendGame("$|i|" + IntToStr(m_Dealer));
+}
+
+void CPoker::SendHands() {
+    const int h = HoleCards(), n = m_PlayerCount;
+    const auto codes = [&](int seat) {
+        std::string out;
+        const auto add = [&](int from, int to) {
+            for (int k = from; k <= to; ++k)
+                out += IntToStr(m_Hand[U(k)]);
+        };
+        add(h * (seat - 1) + 1, h * n);
+        add(1, h * (seat - 1));
+        add(h * n + 1, 52);
+        return out;
+    };
+    for (int s = 2; s <= n; ++s)
+        if (m_SeatKind[U(s)] == 3) SendGame("$|c|" + IntToStr(s) + "|" + codes(s));
+    // The watchers see the host's own numbering.
+    if (m_TableStateWanted) SendGame("$|c|1|" + codes(1));
+}
+
+void CPoker::SendSeatMessages() {
+    m_CanStartTable = false;
+    InvalidateButtons();
+    SendGame("F");
+    for (int s = 2; s <= m_PlayerCount; ++s) {
+        const std::size_t u = U(s);
+        if (m_Name[u] == ComputerName(s)) {
+            m_SeatActive[u] = 0;
+            m_SeatKind[u] = 2;
+            m_SeatDone[u] = true;
+            continue;
+        }
+        m_HumanName[u] = m_Name[u];
+        SendGame("C|" + IntToStr(s) + "|" + m_Name[u]);
+        m_SeatActive[u] = 1;
+        m_SeatKind[u] = 3;
+        m_SeatDone[u] = false;
+        if (m_Stack[u] <= 0) {
+            m_InGame[u] = false;
+            m_SeatState[u] = 4;
+        }
+    }
+    SendGame("G");
+    SendHands();
+    // The first hand's dealer too: the others know it from no other message.
+    SendDealMessages();
+    if (m_AwaitingBuyIn != 1) m_TurnCountdown = m_TurnLimit;
+    m_Phase = 0;
+}
+
+void CPoker::SendStacks() {
+    if (!m_TableStateWanted) return;
+    std::string text = "$|a|1|m|";
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        text += Money(m_Stack[U(s)]) + "?";
+    SendGame(text);
+}
+
+// The seat states for the watchers, then the persons who took a seat during the hand sit down.
+void CPoker::SendSeatStates() {
+    if (m_TableStateWanted) {
+        std::string text = "$|a|1|s|";
+        for (int s = 1; s <= m_PlayerCount; ++s)
+            text += IntToStr(m_SeatState[U(s)]) + "?";
+        SendGame(text);
+    }
+    if (m_TableCreator) table::SeatWaitingPersons(*this, m_pView, *this);
+}
+
+void CPoker::AdmitJoiners() {
+    SendSeatStates();
+}
+
+void CPoker::SendTableState(int seat) {
+    SendSeatSnapshot(seat);
+}
+
+bool CPoker::IsWaiting(int seat) const {
+    return seat >= 2 && seat < kSeatSlots && m_JoinPending[U(seat)] && !m_JoinName[U(seat)].empty();
+}
+
+std::string CPoker::WaitingName(int seat) const {
+    return m_JoinName[U(seat)];
+}
+
+// The flag stays: NewHand clears it at the host.
+void CPoker::ClearWaiting(int seat) {
+    m_JoinName[U(seat)].clear();
+}
+
+// A person just seated has yet to buy in and confirm: the next hand waits for his "j".
+void CPoker::SetSeatReady(int seat, bool) {
+    m_SeatDone[U(seat)] = false;
+}
+
+void CPoker::OnSeatTaken(int seat) {
+    const std::size_t u = U(seat);
+    m_Stack[u] = 0;
+    InvalidateSeat(seat);
+    InvalidateSeatStack(seat);
+    m_SeatState[u] = 4;
+    m_SeatKind[u] = 3;
+    m_SeatIsComputer[u] = false;
+    m_SeatIsHuman[u] = true;
+    m_SeatActive[u] = 1;
+    m_HumanName[u] = m_Name[u];
+}
+
+// ---- the snapshots ---------------------------------------------------------------------------------
+
+std::string CPoker::GeneralItems(int recipient) const {
+    const int n = std::max(m_PlayerCount, 1);
+    // The recipient's numbering (he is seat 1); the table snapshot keeps the host's.
+    const auto rel = [&](int x) { return recipient > 0 ? (x + n - recipient) % n + 1 : x; };
+    std::string r;
+    const auto num = [&](int v) { r += IntToStr(v) + "?"; };
+    const auto money = [&](float v) { r += Money(v) + "?"; };
+    const auto flag = [&](bool b) { r += Flag(b) + "?"; };
+    num(m_Phase);
+    num(rel(m_SeatOnTurn));
+    num(rel(m_Dealer));
+    num(rel(m_LastActor));
+    num(m_HandReady);
+    money(m_HighestBet);
+    money(m_Pot);
+    money(m_BigBlind);
+    money(m_SmallBlind);
+    for (bool b : {m_SmallBlindPosted, m_BigBlindPosted, m_Dealing, m_Moving, m_ChipsMoving, m_StepReady,
+                   m_BlindsDone, m_GatheringBets, m_GatherMoving, m_ActionTaken, m_ActionLabelShown,
+                   m_ComputerMayAct, m_HandStateFresh, m_GameEndShown})
+        flag(b);
+    num(m_ActionLabelSeat);
+    num(m_ActionLabel);
+    money(m_ActionLabelAmount);
+    num(m_HandNumber);
+    num(m_SoleWinner);
+    num(m_PaidCount);
+    num(m_MovingBetSeat);
+    num(m_MoveItem);
+    if (recipient == 0) num(m_WaitingCount);
+    return r;
+}
+
+std::string CPoker::CardItems(int slot) const {
+    const std::size_t k = U(slot);
+    return IntToStr(m_Hand[k]) + "?" + IntToStr(m_ItemPos[k].x) + "?" + IntToStr(m_ItemPos[k].y) + "?";
+}
+
+std::string CPoker::SeatItems(int t, bool withCards) const {
+    const std::size_t u = U(t);
+    std::string r;
+    r += IntToStr(m_SeatState[u]) + "?";
+    for (float v : {m_Stack[u], m_Bet[u], m_HandContribution[u], m_Winnings[u]})
+        r += Money(v) + "?";
+    for (bool b : {m_InGame[u], m_HasActed[u], m_HoldsCards[u], m_CanAct[u]})
+        r += Flag(b) + "?";
+    if (withCards)
+        for (int k = FirstHoleSlot(t); k <= LastHoleSlot(t); ++k)
+            r += CardItems(k);
+    r +=
+        m_JoinName[u] + "?" + Flag(m_JoinPending[u]) + "?" + Money(m_AccountChips[u]) + "?" + m_Name[u] + "?";
+    if (withCards) r += IntToStr(m_WaitingSeats[u]) + "?";
+    return r;
+}
+
+std::string CPoker::SeatSnapshotText(int seat) const {
+    const int n = m_PlayerCount;
+    std::string r = GeneralItems(seat);
+    for (int t = seat + 1; t <= n; ++t)
+        r += SeatItems(t, false);
+    for (int t = 1; t < seat; ++t)
+        r += SeatItems(t, false);
+    return r;
+}
+
+std::string CPoker::TableSnapshotText() const {
+    std::string r = GeneralItems(0);
+    for (int t = 1; t <= m_PlayerCount; ++t)
+        r += SeatItems(t, true);
+    for (int k = FirstBoardSlot(); k <= 52; ++k)
+        r += CardItems(k);
+    return r;
+}
+
+void CPoker::SendSeatSnapshot(int seat) {
+    if (seat < 2 || seat > m_PlayerCount) return;
+    SendGame("$|a|" + IntToStr(seat) + "|i|" + SeatSnapshotText(seat));
+}
+
+void CPoker::SendTableSnapshot(int requester) {
+    SendGame("$|z|" + IntToStr(requester) + "|" + TableSnapshotText());
+}
+
+namespace {
+
+float NeedAmount(table::StateItems& it) {
+    const auto item = it.Next();
+    const auto v = item ? CPoker::ParseAmount(*item) : std::nullopt;
+    it.Require(v.has_value());
+    return v.value_or(0);
+}
+
+} // namespace
+
+void CPoker::ReadStagedGeneral(table::StateItems& it, bool withWaiting) {
+    StagedSnapshot& st = m_Staged;
+    const int n = m_PlayerCount;
+    st.phase = it.NeedNumber(-2, 51);
+    it.Require(IsPhase(st.phase));
+    st.onTurn = it.NeedNumber(0, n);
+    st.dealer = it.NeedNumber(0, n);
+    st.lastActor = it.NeedNumber(0, n);
+    st.handReady = it.NeedNumber(0, 1);
+    st.highestBet = NeedAmount(it);
+    st.pot = NeedAmount(it);
+    st.bigBlind = NeedAmount(it);
+    st.smallBlind = NeedAmount(it);
+    for (bool& f : st.flags)
+        f = it.NeedFlag();
+    st.labelSeat = it.NeedNumber(0, n);
+    st.label = it.NeedNumber(0, 8);
+    st.labelAmount = NeedAmount(it);
+    st.handNumber = it.NeedNumber(0, kMostHands);
+    st.soleWinner = it.NeedNumber(0, n);
+    st.paidCount = it.NeedNumber(0, 10);
+    st.movingBetSeat = it.NeedNumber(0, poker::kChipPlaces - 1);
+    st.movingCard = it.NeedNumber(0, 52);
+    st.waitingCount = withWaiting ? it.NeedNumber(0, 10) : 0;
+}
+
+void CPoker::ReadStagedSeat(table::StateItems& it, StagedSeat& seat) {
+    seat.state = it.NeedNumber(0, 5);
+    seat.stack = NeedAmount(it);
+    seat.bet = NeedAmount(it);
+    seat.contribution = NeedAmount(it);
+    seat.winnings = NeedAmount(it);
+    seat.inGame = it.NeedFlag();
+    seat.hasActed = it.NeedFlag();
+    seat.holdsCards = it.NeedFlag();
+    seat.canAct = it.NeedFlag();
+}
+
+bool CPoker::StageTableState(table::StateItems& it, std::string& why) {
+    using Kind = StagedSnapshot::Kind;
+    const Kind kind = m_Staged.kind;
+    m_Staged = StagedSnapshot{};
+    m_Staged.kind = kind;
+    StagedSnapshot& st = m_Staged;
+    const int n = m_PlayerCount;
+    if (n < 2 || n >= kSeatSlots) return why = "no seats", false;
+    if (kind == Kind::States || kind == Kind::Stacks) {
+        for (int s = 1; s <= n && it.Good(); ++s)
+            st.list[U(s)] =
+                kind == Kind::States ? it.NeedNumber(0, 5) : static_cast<int>(NeedAmount(it) * 100 + 0.5f);
+        it.Require(it.Done());
+        return it.Good();
+    }
+    const bool full = kind == Kind::Table;
+    ReadStagedGeneral(it, full);
+    const auto card = [&](int slot) {
+        st.cards[U(slot)] = it.NeedNumber(0, 414);
+        it.Require(st.cards[U(slot)] == 0 || IsPokerCard(st.cards[U(slot)]));
+        const int x = it.NeedNumber(-kMostPosition, kMostPosition),
+                  y = it.NeedNumber(-kMostPosition, kMostPosition);
+        st.cardPos[U(slot)] = CPoint(x, y);
+    };
+    for (int t = full ? 1 : 2; t <= n && it.Good(); ++t) {
+        StagedSeat& seat = st.seats[U(t)];
+        ReadStagedSeat(it, seat);
+        if (full)
+            for (int k = FirstHoleSlot(t); k <= LastHoleSlot(t); ++k)
+                card(k);
+        seat.joinName = it.NeedName(kUserName);
+        seat.joinPending = it.NeedFlag();
+        seat.account = NeedAmount(it);
+        seat.name = it.NeedName(kUserName);
+        it.Require(!seat.name.empty());
+        if (full) seat.waiting = it.NeedNumber(0, n);
+    }
+    if (full) {
+        for (int k = FirstBoardSlot(); k <= 52 && it.Good(); ++k)
+            card(k);
+        // Every card of the pack at most once.
+        std::set<int> seen;
+        for (int k = 1; k <= 52; ++k)
+            if (st.cards[U(k)] != 0) it.Require(seen.insert(st.cards[U(k)]).second);
+        if (!it.Good()) why = "cards out of range";
+    }
+    it.Require(it.Done());
+    return it.Good();
+}
+
+void CPoker::RefuseTableState(const std::string& why) {
+    ReportGameMessage("Poker table state refused" + (why.empty() ? std::string() : ": " + why));
+}
+
+void CPoker::ApplyStagedState() {
+    using Kind = StagedSnapshot::Kind;
+    const StagedSnapshot& st = m_Staged;
+    const int n = m_PlayerCount;
+    if (st.kind == Kind::States || st.kind == Kind::Stacks) {
+        for (int s = 1; s <= n; ++s) {
+            if (st.kind == Kind::States)
+                m_SeatState[U(s)] = st.list[U(s)];
+            else
+                m_Stack[U(s)] = static_cast<float>(st.list[U(s)]) / 100.0f;
+        }
+        InvalidateRect(poker::kTableRect, false);
+        return;
+    }
+    const bool full = st.kind == Kind::Table;
+    if (!full && m_Newcomer) {
+        // A person seated during a hand: he buys in before he plays.
+        m_Stack[1] = 0;
+        m_SeatState[1] = 4;
+        m_AwaitingBuyIn = 1;
+        ClearAutoActions();
+        RestartCountdown(true);
+    }
+    NewHand();
+    m_Phase = st.phase;
+    m_SeatOnTurn = st.onTurn;
+    m_Dealer = st.dealer;
+    m_LastActor = st.lastActor;
+    m_HandReady = st.handReady;
+    m_HighestBet = st.highestBet;
+    // The pot's pile is laid out with the big blind the table holds until the next item.
+    BuildChipPile(st.pot, poker::kChipPlaces - 1, m_BigBlind);
+    SetPot(st.pot);
+    m_BigBlind = st.bigBlind;
+    m_SmallBlind = st.smallBlind;
+    bool* flags[] = {&m_SmallBlindPosted, &m_BigBlindPosted, &m_Dealing,          &m_Moving,
+                     &m_ChipsMoving,      &m_StepReady,      &m_BlindsDone,       &m_GatheringBets,
+                     &m_GatherMoving,     &m_ActionTaken,    &m_ActionLabelShown, &m_ComputerMayAct,
+                     &m_HandStateFresh,   &m_GameEndShown};
+    for (std::size_t i = 0; i < st.flags.size(); ++i)
+        *flags[i] = st.flags[i];
+    if (full && m_Dealing && m_SoundOn == 1) PlayEffect("deal");
+    m_ActionLabelSeat = st.labelSeat;
+    m_ActionLabel = st.label;
+    m_ActionLabelAmount = st.labelAmount;
+    m_HandNumber = st.handNumber;
+    m_SoleWinner = st.soleWinner;
+    m_PaidCount = st.paidCount;
+    m_MovingBetSeat = st.movingBetSeat;
+    m_MoveItem = st.movingCard;
+    if (full) m_WaitingCount = st.waitingCount;
+    for (int t = full ? 1 : 2; t <= n; ++t) {
+        const std::size_t u = U(t);
+        const StagedSeat& seat = st.seats[u];
+        m_SeatState[u] = seat.state;
+        m_Stack[u] = seat.stack;
+        m_Bet[u] = seat.bet;
+        BuildChipPile(seat.bet, t, m_BigBlind);
+        m_HandContribution[u] = seat.contribution;
+        m_Winnings[u] = seat.winnings;
+        m_InGame[u] = seat.inGame;
+        m_HasActed[u] = seat.hasActed;
+        m_HoldsCards[u] = seat.holdsCards;
+        m_CanAct[u] = seat.canAct;
+        m_JoinName[u] = seat.joinName;
+        m_JoinPending[u] = seat.joinPending;
+        m_AccountChips[u] = seat.account;
+        m_Name[u] = seat.name;
+        if (full) m_WaitingSeats[u] = seat.waiting;
+        // A computer's name is the receiver's own for the seat.
+        bool computer = false;
+        for (int j = 2; j <= n; ++j)
+            if (seat.name == ComputerName(j)) computer = true;
+        if (t >= 2) {
+            if (computer) m_Name[u] = ComputerName(t);
+            m_SeatIsComputer[u] = computer;
+            m_SeatIsHuman[u] = !computer;
+            m_SeatKind[u] = computer ? 2 : 3;
+            m_SeatActive[u] = computer ? 0 : 1;
+        }
+        if (m_pView) m_pView->OnSeatPlayerChanged(t);
+    }
+    m_TableSeen = true;
+    if (full) {
+        for (int k = 1; k <= 52; ++k) {
+            m_Hand[U(k)] = st.cards[U(k)];
+            m_ItemPos[U(k)] = st.cardPos[U(k)];
+        }
+        BindCardPictures();
+        if (m_MoveItem > 0 && m_Moving)
+            StartMove(m_ItemPos[U(m_MoveItem)], m_CardTarget[U(m_MoveItem)], m_MoveItem);
+        if (m_Phase == 10) {
+            CollectSeatCards();
+            BuildShowdownOrder();
+        }
+    }
+    InvalidateRect(poker::kTableRect, false);
+}
+
+void CPoker::ApplySeatSnapshot(const std::string& fields) {
+    m_Staged.kind = StagedSnapshot::Kind::Seats;
+    table::TakeTableState(*this, *this, fields);
+}
 
 bool CPoker::PersonSeated(int seat) const {
     return seat >= 2 && seat < kSeatSlots && m_SeatIsHuman[static_cast<std::size_t>(seat)];

@@ -1,0 +1,367 @@
+// The poker table on the wire: what the host sends, byte for byte; the two snapshots in the
+// receiver's numbering and back again; each received letter where it lands; a letter that arrives
+// in pieces waits whole; every hostile message is reported and changes nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "games/poker/Poker.h"
+#include "tests/games/GameWireFixture.h"
+
+namespace {
+
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The deck in pack order, 102..414.
+void PackOrder(CPoker& g) {
+    for (int k = 1; k <= 52; ++k)
+        g.m_Hand[U(k)] = ((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2;
+}
+
+std::string Fields(const std::string& items) {
+    std::size_t n = 0;
+    for (const char c : items)
+        n += c == '?';
+    return std::to_string(n);
+}
+
+std::string Snapshot(const CPoker& g) {
+    std::ostringstream o;
+    for (int s = 1; s <= g.m_PlayerCount; ++s)
+        o << g.m_Name[U(s)] << ":" << g.m_Stack[U(s)] << ":" << g.m_SeatState[U(s)] << ":"
+          << g.m_SeatKind[U(s)] << g.m_SeatDone[U(s)] << g.m_JoinPending[U(s)] << g.m_JoinName[U(s)]
+          << g.m_InGame[U(s)] << ":" << g.m_Bet[U(s)] << ";";
+    for (int k = 1; k <= 52; ++k)
+        o << g.m_Hand[U(k)] << ",";
+    o << g.m_Phase << "/" << g.m_Dealer << "/" << g.m_SeatOnTurn << "/" << g.m_LastActor << "/" << g.m_Pot
+      << "/" << g.m_HighestBet << "/" << g.m_TableCreator << g.m_Watching << g.m_HasSeat << g.m_Newcomer
+      << g.m_TableStateWanted << "|" << g.GetQueuedText() << "|" << g.m_AwaitingBuyIn;
+    return o.str();
+}
+
+class PokerWire : public GameWire<CPoker> {
+protected:
+    void SetUp() override {
+        GameWire::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Open("Poker", std::make_unique<CPoker>("Poker")));
+        Seat(*game, 4);
+    }
+    // A four-seat table seen from seat 1: ann at 2, the computer at 3, bob at 4; a hand on the flop.
+    static void Seat(CPoker& g, int seats) {
+        g.m_Online = true;
+        g.m_PlayerCount = seats;
+        g.m_SoundOn = 0;
+        g.m_RunBox = [](const std::string&, bool) { return IDOK; };
+        g.m_Name[1] = "me";
+        for (int s = 2; s <= seats; ++s)
+            g.m_Name[U(s)] = "Computer" + std::to_string(s);
+        if (seats >= 4) g.m_Name[2] = "ann", g.m_Name[4] = "bob";
+        for (int s = 1; s <= seats; ++s) {
+            g.m_SeatState[U(s)] = 3;
+            g.m_Stack[U(s)] = 100.0f + static_cast<float>(s);
+            g.m_InGame[U(s)] = true;
+            g.m_SeatKind[U(s)] = s == 1 ? 1 : g.m_Name[U(s)].rfind("Computer", 0) == 0 ? 2 : 3;
+        }
+        g.m_MaxBuyIn = 200;
+        g.m_MinBuyIn = 100;
+        g.m_Phase = 4;
+        g.m_Dealer = 1;
+        g.m_SeatOnTurn = 2;
+        PackOrder(g);
+    }
+};
+
+TEST_F(PokerWire, TheHostSendsEachPersonHisRotatedDeckTheDealerAndTheTable) {
+    game->m_TableCreator = true;
+    game->m_Dealer = 3;
+    game->SendHands();
+    game->SendDealMessages();
+    game->SendStacks(); // nobody asked for the table yet
+    game->SendSeatStates();
+    // Seat 4's own cards first (slots 7, 8), then those of seats 1..3, then the board and the rest.
+    std::string rotated4;
+    for (int k : {7, 8, 1, 2, 3, 4, 5, 6})
+        rotated4 += std::to_string(game->m_Hand[U(k)]);
+    std::string rotated2;
+    for (int k : {3, 4, 5, 6, 7, 8, 1, 2})
+        rotated2 += std::to_string(game->m_Hand[U(k)]);
+    std::string rest;
+    for (int k = 9; k <= 52; ++k)
+        rest += std::to_string(game->m_Hand[U(k)]);
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|c|2|" + rotated2 + rest + "|",
+                                                 "$|c|4|" + rotated4 + rest + "|", "$|i|3|"}));
+    // Once a watcher asked: his deck in the host's order, the stacks and the seat states.
+    link.sent.clear();
+    game->m_TableStateWanted = true;
+    game->m_SeatKind[2] = game->m_SeatKind[4] = 2;
+    game->SendHands();
+    game->SendStacks();
+    game->SendSeatStates();
+    std::string all;
+    for (int k = 1; k <= 52; ++k)
+        all += std::to_string(game->m_Hand[U(k)]);
+    EXPECT_EQ(Games(),
+              (std::vector<std::string>{"$|c|1|" + all + "|", "$|a|1|m|101.00?102.00?103.00?104.00?|",
+                                        "$|a|1|s|3?3?3?3?|"}));
+    link.sent.clear();
+    game->RequestBuyIn(3);
+    game->RequestBuyIn(1); // his own seat is no free seat
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|b|3|"}));
+}
+
+TEST_F(PokerWire, TheSeatSnapshotIsInTheRecipientsNumberingAndLandsWhole) {
+    game->m_TableCreator = true;
+    game->m_Dealer = 1;
+    game->m_SeatOnTurn = 2;
+    game->m_LastActor = 0;
+    game->m_Pot = 7.3f;
+    const std::string text = game->SeatSnapshotText(2);
+    // 31 general items and the groups of seats 3, 4 and 1; dealer 1 goes out as 4, seat 2 as 1,
+    // and 0 like any other.
+    EXPECT_EQ(Fields(text), std::to_string(31 + 13 * 3));
+    EXPECT_EQ(text.substr(0, 9), "4?1?4?3?0");
+    EXPECT_NE(text.find("?Computer3?3?"), std::string::npos);
+    EXPECT_NE(text.find("?bob?3?"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 4), "?me?");
+    // At the recipient: the groups land in his seats 2, 3, 4 and the computer keeps his number.
+    auto other = std::make_unique<CPoker>("Poker");
+    CPoker& r = *other;
+    Seat(r, 4);
+    r.m_Name[1] = "ann";
+    r.m_Newcomer = true;
+    r.ApplySeatSnapshot(text);
+    EXPECT_EQ(r.m_Name[2], "Computer2");
+    EXPECT_TRUE(r.m_SeatIsComputer[2]);
+    EXPECT_EQ(r.m_Name[3], "bob");
+    EXPECT_EQ(r.m_Name[4], "me");
+    EXPECT_EQ(r.m_SeatKind[4], 3);
+    EXPECT_FLOAT_EQ(r.m_Stack[3], 104.0f);
+    EXPECT_EQ(r.m_Dealer, 4);
+    EXPECT_EQ(r.m_SeatOnTurn, 1);
+    // The newcomer buys in before he plays.
+    EXPECT_EQ(r.m_SeatState[1], 4);
+    EXPECT_EQ(r.m_AwaitingBuyIn, 1);
+    // A snapshot to the last seat carries seats 1..n-1; at two seats one group.
+    EXPECT_EQ(Fields(game->SeatSnapshotText(4)), std::to_string(31 + 13 * 3));
+    game->m_PlayerCount = 2;
+    EXPECT_EQ(Fields(game->SeatSnapshotText(2)), std::to_string(31 + 13));
+    // The host sends it as "a", addressed to the seat.
+    link.sent.clear();
+    game->m_PlayerCount = 4;
+    game->SendSeatSnapshot(3);
+    ASSERT_EQ(Games().size(), 1u);
+    EXPECT_EQ(Games()[0].rfind("$|a|3|i|", 0), 0u);
+}
+
+TEST_F(PokerWire, TheTableSnapshotCarriesEveryCardAndAWatcherTakesItWhole) {
+    for (const char* id : {"Poker", "PokerOmaha"}) {
+        CPoker host(id);
+        Seat(host, 6);
+        PackOrder(host);
+        host.m_ItemPos[5] = CPoint(40, 412);
+        // 32 general items, 6 seats with their hole cards and the rest of the deck: 272 items.
+        EXPECT_EQ(Fields(host.TableSnapshotText()), "272") << id;
+    }
+    game->m_Watching = true;
+    game->m_PlayerCount = 4;
+    CPoker host("Poker");
+    Seat(host, 4);
+    host.m_Name[1] = "hoster";
+    std::swap(host.m_Hand[1], host.m_Hand[20]);
+    host.m_ItemPos[1] = CPoint(343, 425);
+    host.m_Bet[2] = 2.5f;
+    Feed("$|v|" + host.TableSnapshotText() + "|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_Hand, host.m_Hand);
+    EXPECT_EQ(game->m_ItemPos[1], CPoint(343, 425));
+    EXPECT_EQ(game->m_Name[1], "hoster");
+    EXPECT_EQ(game->m_Name[3], "Computer3");
+    EXPECT_FLOAT_EQ(game->m_Bet[2], 2.5f);
+}
+
+TEST_F(PokerWire, EachLetterLandsWhereItBelongs) {
+    // Betting actions are queued for the betting step: the seat in two digits, then the amount.
+    Feed("$|f|6|3|$|h|4|12.50|3|");
+    EXPECT_EQ(game->PopMessage(), "603");
+    CPoker::ParsedAction a;
+    ASSERT_TRUE(CPoker::ReadQueuedAction(game->PopMessage(), a));
+    EXPECT_EQ(a.action, '4');
+    EXPECT_EQ(a.seat, 3);
+    EXPECT_FLOAT_EQ(a.amount, 12.5f);
+    // The dealer: the seat before it acted last.
+    Feed("$|b|1|");
+    EXPECT_EQ(game->m_Dealer, 1);
+    EXPECT_EQ(game->m_SeatOnTurn, 1);
+    EXPECT_EQ(game->m_LastActor, 4);
+    // A letter in pieces waits until it is whole.
+    Feed("$|b|");
+    EXPECT_EQ(game->m_Dealer, 1);
+    Feed("3|");
+    EXPECT_EQ(game->m_Dealer, 3);
+    // Before the first deal a person sits at once; while a hand runs the host only notes him.
+    game->m_Phase = -1;
+    Feed("$|e|zed|3|");
+    EXPECT_EQ(game->m_Name[3], "zed");
+    EXPECT_EQ(game->m_SeatKind[3], 3);
+    game->m_Phase = 4;
+    game->m_TableCreator = true;
+    Feed("$|e|kim|3|");
+    EXPECT_EQ(game->m_Name[3], "zed");
+    EXPECT_TRUE(game->m_JoinPending[3]);
+    EXPECT_EQ(game->m_JoinName[3], "kim");
+    // The end of the hand: the noted person is seated, after his snapshot went out.
+    game->m_Phase = 50;
+    link.sent.clear();
+    game->AdmitJoiners();
+    ASSERT_EQ(Games().size(), 1u);
+    EXPECT_EQ(Games()[0].rfind("$|a|3|i|", 0), 0u);
+    EXPECT_EQ(game->m_Name[3], "kim");
+    EXPECT_EQ(game->m_SeatState[3], 4);
+    EXPECT_FALSE(game->m_SeatDone[3]);
+    EXPECT_TRUE(game->m_JoinPending[3]);
+    EXPECT_TRUE(game->m_JoinName[3].empty());
+    // His confirmation, and his leaving: the seat is the computer's again.
+    Feed("$|j|3|");
+    EXPECT_TRUE(game->m_SeatDone[3]);
+    game->m_SeatDone[3] = false;
+    Feed("$|g|kim|");
+    EXPECT_EQ(game->m_Name[3], "Computer3");
+    EXPECT_EQ(game->m_SeatState[3], 2);
+    EXPECT_TRUE(game->m_SeatDone[3]);
+    EXPECT_EQ(Reports(), 0u);
+    // Nobody of that name, and a letter nobody knows.
+    const auto sent = Feed("$|g|nobody|$|w|");
+    EXPECT_EQ(
+        WithPrefix(sent, "Y|Razpadane na vrazkata s niakoi ot igrachite - ne e nameren takav usernobody|")
+            .size(),
+        1u);
+    // The server asks for the table: the host answers with its snapshot.
+    link.sent.clear();
+    Feed("$|u|7|");
+    EXPECT_TRUE(game->m_TableStateWanted);
+    ASSERT_EQ(Games().size(), 1u);
+    EXPECT_EQ(Games()[0].rfind("$|z|7|", 0), 0u);
+}
+
+TEST_F(PokerWire, APersonSeatedDuringAHandSitsDownAtEveryClientWithHisBuyIn) {
+    // While the hand runs the computer plays the seat out with its chips.
+    Feed("$|e|kim|3|");
+    EXPECT_EQ(game->m_Name[3], "Computer3");
+    EXPECT_FLOAT_EQ(game->m_Stack[3], 103.0f);
+    EXPECT_TRUE(game->m_JoinPending[3]);
+    // The host seated him at the end of the hand with nothing; his buy-in is all he has.
+    game->m_Phase = 51;
+    Feed("$|c|3|100.00|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_Name[3], "kim");
+    EXPECT_EQ(game->m_SeatKind[3], 3);
+    EXPECT_FALSE(game->m_JoinPending[3]);
+    EXPECT_FLOAT_EQ(game->m_Stack[3], 100.0f);
+}
+
+TEST_F(PokerWire, AWatcherWhoTakesASeatSeesTheTableFromIt) {
+    game->m_Watching = true;
+    game->m_Phase = -1;
+    game->m_Name = {"", "hoster", "Computer2", "Computer3", "bob"};
+    // No seat before the host's table has reached him.
+    game->RequestBuyIn(3);
+    EXPECT_TRUE(Games().empty());
+    game->m_TableSeen = true;
+    game->RequestBuyIn(3);
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|b|3|"}));
+    Feed("$|q|4|");
+    EXPECT_FALSE(game->m_Watching);
+    EXPECT_TRUE(game->m_HasSeat);
+    EXPECT_EQ(game->m_AwaitingBuyIn, 1);
+    // Seat 3 of the watched view is his seat 1 now: bob at 2, the host at 3, the computer at 4.
+    EXPECT_EQ(game->m_Name[2], "bob");
+    EXPECT_EQ(game->m_Name[3], "hoster");
+    EXPECT_EQ(game->m_Name[4], "Computer4");
+    EXPECT_EQ(game->m_SeatKind[1], 1);
+    EXPECT_EQ(game->m_Dealer, 3);
+    // A seat somebody holds: nothing changes.
+    const std::string before = Snapshot(*game);
+    Feed("$|q|3|");
+    EXPECT_EQ(Snapshot(*game), before);
+}
+
+TEST_F(PokerWire, HostileMessagesAreReportedAndChangeNothing) {
+    CPoker host("Poker");
+    Seat(host, 4);
+    const std::string table = host.TableSnapshotText();
+    std::string twice = table;
+    twice.replace(twice.find("?102?"), 5, "?103?"); // a card twice
+    std::string deck;
+    for (int k = 1; k <= 52; ++k)
+        deck += std::to_string(((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2) + "|";
+    std::string doubled = deck;
+    doubled.replace(0, 3, "103");
+    std::string outside = deck;
+    outside.replace(0, 3, "115");
+    struct Case {
+        const char* what;
+        std::string message;
+        bool watching = false, host = false, newcomer = false;
+        int phase = 4;
+    };
+    const std::vector<Case> cases = {
+        {"no dealer", "$|b|0|"},
+        {"a fifth seat", "$|b|5|"},
+        {"a dealer of letters", "$|b|x|"},
+        {"a dealer with a blank", "$|b|1 |"},
+        {"the own seat's action", "$|f|6|1|"},
+        {"an action of no code", "$|f|9|2|"},
+        {"an eleventh seat", "$|f|6|11|"},
+        {"an amount not a number", "$|h|4|nan|2|"},
+        {"an endless amount", "$|h|4|inf|2|"},
+        {"a negative amount", "$|h|4|-5.00|2|"},
+        {"an exponent", "$|h|4|1e3|2|"},
+        {"three decimals", "$|h|4|12.505|2|"},
+        {"a giant amount", "$|h|4|99999999999|2|"},
+        {"an empty amount", "$|h|4||2|"},
+        {"an amount code without amount", "$|h|6|1.00|2|"},
+        {"an action between hands", "$|f|6|2|", false, false, false, 50},
+        {"a buy-in of nothing", "$|c|2|0.00|"},
+        {"a buy-in above the most", "$|c|2|999999.00|"},
+        {"a card twice in the deck", "$|d|" + doubled},
+        {"a card outside the pack", "$|d|" + outside},
+        {"a deck of letters", "$|d|abc|" + deck.substr(4)},
+        {"the deck at the host", "$|d|" + deck, false, true},
+        {"a seat taker with a separator", "$|e|a?b|3|"},
+        {"a seat taken at seat 1", "$|e|zed|1|"},
+        {"a confirmation at a client", "$|j|3|"},
+        {"a confirmation of the host's seat", "$|j|1|", false, true},
+        {"a table snapshot of garbage", "$|v|garbage?more?|", true},
+        {"a table snapshot cut short", "$|v|" + table.substr(0, table.size() / 2) + "|", true},
+        {"a table snapshot with a card twice", "$|v|" + twice + "|", true},
+        {"a table snapshot with an item more", "$|v|" + table + "1?|", true},
+        {"a table snapshot at a player", "$|v|" + table + "|"},
+        {"a seat snapshot cut short", "$|k|i|4?1?2?|", false, false, true},
+        {"a seat snapshot of no kind", "$|k|x|1?|", true},
+        {"seat states of five seats", "$|k|s|3?3?3?3?3?|", true},
+        {"a seat state of no kind", "$|k|s|3?9?3?3?|", true},
+        {"stacks below zero", "$|k|m|1.00?-1.00?1.00?1.00?|", true},
+        {"a snapshot request of no number", "$|u|abc|", false, true},
+        {"a seat name of nothing", "$|s|2||"},
+    };
+    for (const Case& c : cases) {
+        Seat(*game, 4);
+        game->m_Watching = c.watching;
+        game->m_TableCreator = c.host;
+        game->m_Newcomer = c.newcomer;
+        game->m_Phase = c.phase;
+        game->ClearMessages();
+        const std::string before = Snapshot(*game);
+        Feed(c.message);
+        EXPECT_EQ(Reports(), 1u) << c.what;
+        EXPECT_EQ(Snapshot(*game), before) << c.what;
+        EXPECT_TRUE(link.buffer.empty()) << c.what;
+    }
+}
+
+} // namespace

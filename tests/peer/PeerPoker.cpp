@@ -1,0 +1,179 @@
+// Texas Hold'em and Omaha Hi for the peer: the table's settings, and play-poker, which sits down at a free
+// seat, buys in, posts its blinds, checks or calls, shows at the showdown and says it is ready
+// for the next hand, as a person would, and records how every hand ended in the table's
+// numbering: the board and each seat's stack.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PeerGame.h"
+#include "dialogs/Blinds.h"
+#include "games/poker/Poker.h"
+#include "online/DlgOnline.h"
+#include "platform/Dialog.h"
+#include "platform/Profile.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+struct PokerSeen {
+    int seat = 1;        // this client's seat in the table's numbering (the host's)
+    int lastPhase = -99; // the phase at the last tick
+    std::vector<std::string> hands;
+    std::size_t printed = 0;
+    const CPoker* game = nullptr;
+    bool asked = false;
+    std::chrono::steady_clock::time_point handEnd{};
+
+    // How a hand ended, once its phase is 50: the board as dealt and every stack.
+    std::string Record(const CPoker& g) const {
+        const int n = g.m_PlayerCount;
+        std::string board;
+        for (int k = g.FirstBoardSlot(); k < g.FirstBoardSlot() + 5; ++k)
+            if (!g.IsUndealt(k)) board += " " + std::to_string(g.m_Hand[U(k)]);
+        std::string stacks;
+        for (int t = 1; t <= n; ++t) {
+            const int own = (t - seat + n) % n + 1;
+            stacks += " " + FormatMoney(g.m_Stack[U(own)]);
+        }
+        return "board" + (board.empty() ? std::string(" none") : board) + " stacks" + stacks;
+    }
+};
+
+class PeerPoker : public PeerGame {
+public:
+    // `seats`: the tables it opens; `late`: it sits down only once the table plays (a person
+    // seated between hands).
+    // `omaha`: the Omaha Hi tables.
+    PeerPoker(int seats, bool late, bool omaha = false) : m_Seats(seats), m_Late(late), m_Omaha(omaha) {}
+    std::string LobbyTitle() const override { return m_Omaha ? "Poker Omaha Hi" : "Poker Texas Hold em"; }
+    std::string GameId() const override { return m_Omaha ? "PokerOmaha" : "Poker"; }
+    std::string CreateCode() const override { return m_Omaha ? "PO" : "PT"; }
+    bool SeatsThemselves() const override { return true; }
+    void Use(PeerTable& t) override {
+        // Two seats at the smallest stake the blinds dialog offers at 1.00, at the quickest pace.
+        platform::WriteProfileString("Options", m_Omaha ? "pokero_players" : "poker_players",
+                                     std::to_string(m_Seats) + "/" + std::to_string(m_Seats));
+        platform::WriteProfileInt("Options", "Speed[1]", 200);
+        platform::WriteProfileInt("Options", "Speed[2]", 2);
+        platform::WriteProfileInt("Options", "Speed[3]", 2);
+        platform::WriteProfileInt("Options", "Speed[4]", 2);
+        CPlenvoView& v = t.View();
+        v.RearmSpeedTimers();
+        v.m_RunBlinds = [&v] {
+            if (v.m_Blinds) v.m_Blinds->m_fStake = 1.0f;
+            return IDOK;
+        };
+    }
+    bool KnowsWatchers(PeerTable& t) override {
+        const auto* g = dynamic_cast<const CPoker*>(t.View().CurrentGame());
+        return g && g->m_TableStateWanted;
+    }
+    Result Play(PeerTable& t, int hands, int seat, std::string& why) override;
+
+private:
+    int m_Seats = 2;
+    bool m_Late = false;
+    bool m_Omaha = false;
+    std::shared_ptr<PokerSeen> m_Seen;
+};
+
+PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string& why) {
+    if (hands < 1 || seat < 1 || seat > 10)
+        return why = "play-poker takes HANDS >= 1 and SEAT 1..10", Result::Fail;
+    auto* g = dynamic_cast<CPoker*>(t.View().CurrentGame());
+    if (!g) return why = "no poker table", Result::Wait;
+    if (!m_Seen) m_Seen = std::make_shared<PokerSeen>();
+    PokerSeen& seen = *m_Seen;
+    seen.seat = seat;
+    if (seen.game != g) {
+        seen.game = g;
+        g->m_RunBox = [&t](const std::string& text, bool) {
+            t.Report("# notice: " + text);
+            return IDOK;
+        };
+        g->m_Log = [](const std::string& line) {
+            if (line.rfind("report ", 0) == 0) {
+                std::printf("# %s\n", line.c_str());
+                std::fflush(stdout);
+            }
+        };
+    }
+    // The end of each hand, once.
+    if (g->m_Phase == 50 && seen.lastPhase != 50) seen.handEnd = std::chrono::steady_clock::now();
+    if (g->m_Phase == 50 && seen.lastPhase != 50 && seen.lastPhase >= 0)
+        seen.hands.push_back(seen.Record(*g));
+    seen.lastPhase = g->m_Phase;
+    if (seen.hands.size() >= static_cast<std::size_t>(hands)) {
+        for (; seen.printed < static_cast<std::size_t>(hands); ++seen.printed)
+            t.Report("record " + std::to_string(seen.printed + 1) + " " + seen.hands[seen.printed]);
+        return Result::Done;
+    }
+    why = std::to_string(seen.hands.size()) + " hand(s) seen, phase " + std::to_string(g->m_Phase) +
+          ", turn " + std::to_string(g->m_SeatOnTurn) + ", dealer " + std::to_string(g->m_Dealer) +
+          ", stacks " + FormatMoney(g->m_Stack[1]) + " " + FormatMoney(g->m_Stack[2]) +
+          (g->m_Watching ? ", watching" : "") + (g->m_AwaitingBuyIn ? ", buy-in" : "") +
+          (g->m_Moving ? ", card moving" : "") + (g->m_ChipsMoving ? ", chips moving" : "");
+    if (PeerTopDialog()) return Result::Wait;
+    // Seat 1 of a watcher's view is the host's: one who came to play takes his free seat.
+    if (g->m_Watching) {
+        if (seat > 1 && !g->m_HasSeat && !seen.asked && g->m_SeatKind[U(seat)] != 3 &&
+            (!m_Late || g->m_Phase >= 0)) {
+            g->RequestBuyIn(seat);
+            seen.asked = g->m_BuyInRequested;
+        }
+        return Result::Wait;
+    }
+    if (g->m_Moving || g->m_ChipsMoving) return Result::Wait;
+    // The buy-in of a busted seat waits a moment after the hand, as a person reads how it
+    // ended: the others' tables end the hand too before the chips come.
+    if (g->m_AwaitingBuyIn == 1) {
+        const bool pause = g->m_Phase < 0 || g->m_Phase >= 50;
+        if (pause && std::chrono::steady_clock::now() - seen.handEnd > std::chrono::milliseconds(1500))
+            g->BuyIn(1, g->m_MinBuyIn);
+        return Result::Wait;
+    }
+    // The host starts once every person at the table has bought in.
+    if (g->m_TableCreator && g->m_CanStartTable && g->m_Phase == -1) {
+        bool funded = true;
+        for (int s = 2; s <= g->m_PlayerCount; ++s)
+            if (g->m_SeatKind[U(s)] == 3 && g->m_Stack[U(s)] <= 0) funded = false;
+        bool person = false;
+        for (int s = 2; s <= g->m_PlayerCount; ++s)
+            person = person || g->m_SeatKind[U(s)] == 3;
+        if (funded && person) g->SendSeatMessages();
+        return Result::Wait;
+    }
+    if (g->m_SeatOnTurn == 1) {
+        if (g->m_OfferSmallBlind == 1) return g->PostSmallBlind(1), Result::Wait;
+        if (g->m_OfferBigBlind == 1 || g->m_OfferEnterBigBlind == 1) return g->PostBigBlind(1), Result::Wait;
+        if (g->m_OfferShowMuck == 1) return g->ShowCards(1), Result::Wait;
+        const bool betting = g->m_Phase == 2 || g->m_Phase == 4 || g->m_Phase == 6 || g->m_Phase == 8;
+        if (betting && !g->m_ActionTaken && !g->m_StreetComplete && !g->m_GatheringBets) {
+            if (g->m_OfferCallCheck == 2)
+                g->Check(1);
+            else if (g->m_OfferCallCheck == 1)
+                g->Call(1);
+            else if (g->m_OfferFold == 1)
+                g->Fold(1);
+            return Result::Wait;
+        }
+    }
+    if (g->CanShowCards()) g->ReadyForNextHand();
+    return Result::Wait;
+}
+
+const PeerGameRegistration kPoker{{"poker", "poker", [] { return std::make_unique<PeerPoker>(2, false); }}};
+const PeerGameRegistration kPoker6{{"poker6", "poker", [] { return std::make_unique<PeerPoker>(6, false); }}};
+const PeerGameRegistration kOmaha{
+    {"omaha", "poker", [] { return std::make_unique<PeerPoker>(2, false, true); }}};
+const PeerGameRegistration kPokerLate{
+    {"poker6late", "poker", [] { return std::make_unique<PeerPoker>(6, true); }}};
+
+} // namespace
