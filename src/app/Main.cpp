@@ -246,7 +246,7 @@ void CMain::Init() {
     for (int i = 0; i < 3; ++i)
         m_InfoPicture[static_cast<std::size_t>(i)].Load(dir + "files/user_information_0" + std::to_string(i + 1) + ".gif");
     m_FramePicture.m_File = "files/frame.gif";
-
+    // 17.-19.
     for (int s = 1; s < kSeatSlots; ++s) {
         m_ShowInfo[s] = false;
         m_InfoSex[s] = -1;
