@@ -389,6 +389,7 @@ TEST_F(ViewTest, FirstFlowTickOpensTheGameSelectionOnce) {
     int selections = 0;
     view->m_RunGameSelection = [&] { ++selections; };
     view->m_FirstTickDone = false;
+    view->m_Painted = true; // its table drawn once
     testkit::Clock().Advance(5 * CPlenvoView::kFlowPeriodMs);
     EXPECT_EQ(selections, 1);
     EXPECT_TRUE(view->m_FirstTickDone);
@@ -402,6 +403,7 @@ TEST_F(ViewTest, AShownViewOpensTheFirstSelectionOnceItsTableIsDrawn) {
     view->m_RunGameSelection = [&] { ++selections; };
     view->m_FirstTickDone = false;
     view->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(view->IsWindowVisible());
     testkit::Clock().Advance(5 * CPlenvoView::kFlowPeriodMs);
     EXPECT_EQ(selections, 0); // not drawn yet: the selection would cover an empty window
     auto dc = view->GetDC();
