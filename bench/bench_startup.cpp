@@ -2,13 +2,14 @@
 // an Xvfb of its own when Debian's xvfb is installed, else Qt's offscreen platform):
 //  - start-up: from starting the process to its first paint, the program beside a bare Qt window
 //    (bench_bare_window), the median of several runs each; and the instructions each runs to its
-//    first paint under callgrind when valgrind is installed (robust on a loaded machine);
+//    first paint under callgrind when valgrind is installed (robust on a loaded machine), all
+//    threads and the main thread alone;
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
 //    table waits, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
 //    beside a bare Qt window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
-//   bench_startup [runs] [idle seconds]      (defaults 7 and 10)
+//   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -150,26 +151,43 @@ double TimeToFirstPaint(const QString& program, const QStringList& args) {
     return out.contains("painted") ? ms : -1;
 }
 
-// Instructions from starting the program to its first paint, counted by callgrind; negative when
-// valgrind is not there or the run said nothing.
-double InstructionsToFirstPaint(const QString& program, const QStringList& args) {
+// Instructions from starting the program to its first paint, counted by callgrind: all its threads
+// together, and its main thread alone (what the first paint waits for; the others run beside it).
+// Negative when valgrind is not there or the run said nothing.
+struct Instructions {
+    double all = -1;
+    double main = -1;
+};
+Instructions InstructionsToFirstPaint(const QString& program, const QStringList& args) {
+    Instructions result;
     const QString valgrind = QStandardPaths::findExecutable("valgrind");
-    if (valgrind.isEmpty()) return -1;
+    QTemporaryDir out;
+    if (valgrind.isEmpty() || !out.isValid()) return result;
     QProcess p;
-    p.start(valgrind, QStringList{"--tool=callgrind", "--callgrind-out-file=/dev/null"} + QStringList{program} + args);
+    p.start(valgrind, QStringList{"--tool=callgrind", "--separate-threads=yes",
+                                  "--callgrind-out-file=" + out.path() + "/cg.%p"} +
+                          QStringList{program} + args);
     if (!p.waitForStarted(10000) || !p.waitForFinished(600000)) {
         p.kill();
         p.waitForFinished(5000);
-        return -1;
+        return result;
     }
-    if (!p.readAllStandardOutput().contains("painted")) return -1;
+    if (!p.readAllStandardOutput().contains("painted")) return result;
     // The program's own count: children it starts report theirs under their own process ids.
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     const QRegularExpressionMatch pid = QRegularExpression("==([0-9]+)==").match(err);
-    if (!pid.hasMatch()) return -1;
+    if (!pid.hasMatch()) return result;
     const QRegularExpressionMatch m =
         QRegularExpression("==" + pid.captured(1) + "== Collected\\s*:\\s*([0-9]+)").match(err);
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+    if (m.hasMatch()) result.all = m.captured(1).toDouble();
+    // Thread 1 is the main thread; its file ends in "-01".
+    QFile first(out.path() + "/cg." + pid.captured(1) + "-01");
+    if (first.open(QIODevice::ReadOnly)) {
+        const QRegularExpressionMatch t =
+            QRegularExpression("\\ntotals:\\s*([0-9]+)").match(QString::fromLatin1(first.readAll()));
+        if (t.hasMatch()) result.main = t.captured(1).toDouble();
+    }
+    return result;
 }
 
 // Where the programs draw: the desktop's X, else an Xvfb of our own, else offscreen. Returns the
@@ -222,7 +240,7 @@ double Median(std::vector<double> v) {
 }
 
 int Parent(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     const int idleSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     QCoreApplication app(argc, argv);
     QTemporaryDir settings;
@@ -245,12 +263,17 @@ int Parent(int argc, char** argv) {
     std::printf("start-up to first paint (median of %d, ms): bare Qt window %.1f, program %.1f", runs, w, p);
     if (w > 0 && p > 0) std::printf(", ratio %.2f (goal at most 1.5)", p / w);
     std::printf("\n");
-    const double wi = InstructionsToFirstPaint(bare, {}), pi = InstructionsToFirstPaint(self, {"--first-paint"});
-    if (wi > 0 && pi > 0)
-        std::printf("instructions to first paint (callgrind): bare Qt window %.1f M, program %.1f M, ratio %.2f\n",
-                    wi / 1e6, pi / 1e6, pi / wi);
+    const Instructions wi = InstructionsToFirstPaint(bare, {}),
+                       pi = InstructionsToFirstPaint(self, {"--first-paint"});
+    if (wi.all > 0 && pi.all > 0)
+        std::printf(
+            "instructions to first paint (callgrind): bare Qt window %.1f M, program %.1f M, ratio %.2f\n",
+            wi.all / 1e6, pi.all / 1e6, pi.all / wi.all);
     else
         std::printf("instructions to first paint: no figure (valgrind missing or the run failed)\n");
+    if (wi.main > 0 && pi.main > 0)
+        std::printf("  of them on the main thread: bare Qt window %.1f M, program %.1f M, ratio %.2f\n",
+                    wi.main / 1e6, pi.main / 1e6, pi.main / wi.main);
 
     const auto idle = [idleSeconds](const QString& program, const QStringList& args, const char* what) {
         QProcess p;

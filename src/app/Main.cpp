@@ -265,8 +265,17 @@ void CMain::Init() {
     m_EmoticonCount = 75;
     for (int i = 0; i < m_EmoticonCount; ++i) {
         m_EmoticonCode[static_cast<std::size_t>(i)] = kEmoticonCodes[i];
-        m_EmoticonPicture[static_cast<std::size_t>(i)].Load(dir + "files/emote/" + std::to_string(i) + ".jpg");
+        m_EmoticonRead[static_cast<std::size_t>(i)] = false; // read when a chat line first shows it
     }
+}
+
+CPicture& CMain::EmoticonPicture(int i) {
+    const std::size_t k = static_cast<std::size_t>(std::clamp(i, 0, kEmoticonSlots - 1));
+    if (!m_EmoticonRead[k]) {
+        m_EmoticonRead[k] = true;
+        m_EmoticonPicture[k].Load(GetAppDir() + "files/emote/" + std::to_string(k) + ".jpg");
+    }
+    return m_EmoticonPicture[k];
 }
 
 // ---- player records, name lists, queues, turn clock, seat details ------------------------------------

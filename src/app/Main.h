@@ -62,7 +62,10 @@ public:
     std::array<bool, kSeatSlots> m_Replacement{};
     bool m_Watching = false;
     static constexpr int kEmoticonSlots = 80;
-    std::array<CPicture, kEmoticonSlots> m_EmoticonPicture;
+    // Emoticon i's picture, read from its file when first asked for (a chat line shows it).
+    CPicture& EmoticonPicture(int i);
+    std::array<CPicture, kEmoticonSlots> m_EmoticonPicture; // EmoticonPicture reads them
+    std::array<bool, kEmoticonSlots> m_EmoticonRead{};
     std::array<std::string, kEmoticonSlots> m_EmoticonCode;
     int m_EmoticonCount = 0;
     std::array<int, 5> m_PanelFrame{{-1, -1, -1, -1, -1}};
@@ -233,6 +236,13 @@ public:
     void CreateSkinObjects();
     void ApplySkinColours();
     void LoadInterfacePictures();
+    // The skin the settings name when it is a plain name whose table picture is there (or
+    // "default"), else "1".
+    static std::string ChosenSkin();
+    // The table picture of `skin` and, for skin "1" in the large layout, its fifteen panels.
+    static std::vector<std::string> InterfacePicturePaths(const std::string& skin);
+    // Starts reading the pictures the first paint of the table needs on a worker thread.
+    static void ReadAheadFirstPaint();
     static int NextPictureSet(int current, const std::string& kind);
     // A colour component setting ("R[2]" ...), kept within 0..255 whatever the file holds.
     static int ReadColour(const std::string& key, int def);

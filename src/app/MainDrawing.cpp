@@ -254,7 +254,7 @@ void CMain::DrawTextLines(CDC* dc, int seat, const std::string& text) {
                     line.replace(pos, code.size(), kBlanks);
                     s = pos;
                     const int e = dc->GetTextExtent(line.substr(0, pos)).cx;
-                    CPicture& picture = m_EmoticonPicture[i];
+                    CPicture& picture = EmoticonPicture(i);
                     const int left = ax + 7 + e + 2, top = lineTop + 1;
                     picture.Show(dc, CRect(left, top, left + picture.m_Width, top + picture.m_Height));
                 }
@@ -448,26 +448,49 @@ void CMain::DrawPlayerInfo(CDC* dc, std::string gameId) {
 
 // ---- table background and skin -------------------------------------------------------------------
 
-void CMain::LoadInterfacePictures() {
+std::vector<std::string> CMain::InterfacePicturePaths(const std::string& skin) {
     const std::string folder = GetAppDir();
-    m_SkinPicture.Load(folder + "files/skins/interface_" + m_Skin + ".gif");
+    std::vector<std::string> paths{folder + "files/skins/interface_" + skin + ".gif"};
     int e = platform::GetProfileInt("Options", "ekran", 0);
     if (platform::System().ScreenWidth() > 1023 && e == 0) e = 2;
-    if (m_Skin == "1" && e == 2)
+    if (skin == "1" && e == 2)
         for (int i = 0; i < 5; ++i)
             for (int j = 0; j < 3; ++j)
-                m_PanelPicture[i][j].Load(folder + "files/skins/" + std::to_string(j) + "/" +
-                                          std::to_string(i) + ".gif");
+                paths.push_back(folder + "files/skins/" + std::to_string(j) + "/" + std::to_string(i) +
+                                ".gif");
+    return paths;
+}
+
+void CMain::LoadInterfacePictures() {
+    const std::vector<std::string> paths = InterfacePicturePaths(m_Skin);
+    m_SkinPicture.Load(paths[0]);
+    for (std::size_t k = 1; k < paths.size(); ++k)
+        m_PanelPicture[(k - 1) / 3][(k - 1) % 3].Load(paths[k]);
+}
+
+std::string CMain::ChosenSkin() {
+    std::string skin = platform::GetProfileString("Options", "skin", "1");
+    if (skin == "default") return skin;
+    // The skin name comes from the settings file: one that is not a plain name gets skin "1" too.
+    if (!IsSafeFileName(skin) ||
+        !platform::FileExists(GetAppDir() + "files/skins/interface_" + skin + ".gif"))
+        return "1";
+    return skin;
+}
+
+void CMain::ReadAheadFirstPaint() {
+    // In the order the table object loads them: the frame and information pieces first.
+    const std::string dir = GetAppDir();
+    std::vector<std::string> paths{dir + "files/frame.gif"};
+    for (int i = 1; i <= 3; ++i)
+        paths.push_back(dir + "files/user_information_0" + std::to_string(i) + ".gif");
+    for (std::string& p : InterfacePicturePaths(ChosenSkin()))
+        paths.push_back(std::move(p));
+    CPicture::ReadAhead(paths);
 }
 
 void CMain::LoadSkin() {
-    m_Skin = platform::GetProfileString("Options", "skin", "1");
-    if (m_Skin != "default") {
-        // The skin name comes from the settings file: one that is not a plain name gets skin "1" too.
-        if (!IsSafeFileName(m_Skin) ||
-            !platform::FileExists(GetAppDir() + "files/skins/interface_" + m_Skin + ".gif"))
-            m_Skin = "1";
-    }
+    m_Skin = ChosenSkin();
     m_PanelFrame.fill(-1);
     LoadInterfacePictures();
     m_Title = std::string("Morvanti Games ") + GetVersionText();

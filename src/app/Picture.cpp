@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <new>
+#include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/Log.h"
@@ -17,10 +22,6 @@ namespace {
 
 const char* const kCaption = "CPicture Error";
 const char* const kNoMemory = "Can not allocate enough memory\t";
-
-void ShowError(const char* text) {
-    platform::MessageBox(nullptr, text, kCaption, MB_OK | MB_ICONSTOP);
-}
 
 // The file as it is now: path, length and time of the last write; "" when they cannot be read.
 std::string SharedKey(const std::filesystem::path& file, std::uintmax_t& length) {
@@ -54,7 +55,71 @@ std::uint64_t NextLogId() {
     return ++next;
 }
 
+// Pictures read ahead on a worker thread: the paths still to come, and what was read, held until
+// the owner's own Load takes it.
+struct AheadState {
+    std::mutex lock;
+    std::condition_variable done;
+    std::set<std::string> pending;
+    std::map<std::string, CDecodedImage> held;
+    std::thread worker;
+    ~AheadState() {
+        if (worker.joinable()) worker.join();
+    }
+};
+AheadState& Ahead() {
+    static AheadState a;
+    return a;
+}
+thread_local bool t_readingAhead = false;
+
+void ShowError(const char* text) {
+    // The worker says nothing: its owner's own Load reads the file again and tells.
+    if (t_readingAhead) return;
+    platform::MessageBox(nullptr, text, kCaption, MB_OK | MB_ICONSTOP);
+}
+
 } // namespace
+
+void CPicture::ReadAhead(const std::vector<std::string>& paths) {
+    AheadState& a = Ahead();
+    std::lock_guard<std::mutex> guard(a.lock);
+    if (a.worker.joinable()) return; // one read-ahead at a time: the start-up's
+    for (const std::string& p : paths)
+        a.pending.insert(p);
+    try {
+        a.worker = std::thread([paths] {
+            t_readingAhead = true;
+            AheadState& ahead = Ahead();
+            for (const std::string& p : paths) {
+                CPicture picture;
+                try {
+                    picture.Load(p);
+                } catch (...) {
+                    picture.FreePicture(); // the owner's own Load tries again
+                }
+                std::lock_guard<std::mutex> g(ahead.lock);
+                if (picture.m_pPicture) ahead.held.emplace(p, *picture.m_pPicture);
+                ahead.pending.erase(p);
+                ahead.done.notify_all();
+            }
+        });
+    } catch (...) {
+        a.pending.clear(); // no thread: every owner reads its own
+    }
+}
+
+void CPicture::EndReadAhead() {
+    AheadState& a = Ahead();
+    std::thread worker;
+    {
+        std::lock_guard<std::mutex> guard(a.lock);
+        worker.swap(a.worker);
+    }
+    if (worker.joinable()) worker.join();
+    std::lock_guard<std::mutex> guard(a.lock);
+    a.held.clear();
+}
 
 CPicture::CPicture() = default;
 
@@ -77,8 +142,18 @@ CPicture& CPicture::operator=(CPicture&&) noexcept = default;
 CPicture::~CPicture() = default;
 
 bool CPicture::Load(const std::string& path) {
-    // The fast form's own name ends in neither ".gif" nor ".jpg": this goes one level deep.
-    if (const std::filesystem::path fast = FastFormOf(path); !fast.empty() && Load(fast.string())) {
+    CDecodedImage readAhead;
+    if (!t_readingAhead) {
+        // A picture being read ahead is waited for; then the shared image below is found.
+        AheadState& a = Ahead();
+        std::unique_lock<std::mutex> guard(a.lock);
+        a.done.wait(guard, [&] { return a.pending.count(path) == 0; });
+        if (const auto it = a.held.find(path); it != a.held.end()) {
+            readAhead = std::move(it->second); // alive until the look-up below has found it
+            a.held.erase(it);
+        }
+    }
+    if (const std::filesystem::path fast = FastFormOf(path); !fast.empty() && LoadFastForm(fast.string())) {
         std::error_code ec;
         const std::uintmax_t gifBytes = std::filesystem::file_size(std::filesystem::path(path), ec);
         m_Size = ec ? 0 : static_cast<int>(std::min<std::uintmax_t>(gifBytes, std::numeric_limits<int>::max()));
@@ -156,6 +231,23 @@ bool CPicture::Load(const std::string& path) {
         result = false;
     }
     return result;
+}
+
+bool CPicture::LoadFastForm(const std::string& fast) {
+    const CDecodedImage previous = m_pPicture ? *m_pPicture : CDecodedImage();
+    FreePicture();
+    std::uintmax_t length = 0;
+    const std::string key = SharedKey(std::filesystem::path(fast), length);
+    auto image = std::make_unique<CDecodedImage>();
+    if (key.empty() || !CDecodedImage::FindShared(key, *image)) {
+        if (!image->ReadFastFile(fast, kMaxFileBytes)) return false;
+        if (!key.empty()) CDecodedImage::Share(key, *image);
+    }
+    m_pPicture = std::move(image);
+    m_Height = m_pPicture->Height();
+    m_Width = m_pPicture->Width();
+    m_LogId = NextLogId();
+    return true;
 }
 
 bool CPicture::LoadFromMemory(const std::uint8_t* data, std::size_t size) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/DC.h"
 #include "platform/Image.h"
@@ -30,6 +31,12 @@ public:
     // Decodes `size` bytes of an image file into the picture; false when nothing could be decoded.
     bool LoadFromMemory(const std::uint8_t* data, std::size_t size);
 
+    // Reads these pictures on a worker thread, so that their owners' Load (which waits for a
+    // picture still being read) finds them decoded. One read-ahead at a time; EndReadAhead waits
+    // for the worker and lets go of whatever no Load took.
+    static void ReadAhead(const std::vector<std::string>& paths);
+    static void EndReadAhead();
+
     // Files above this are refused before they are read.
     static constexpr std::int64_t kMaxFileBytes = 64LL * 1024 * 1024;
 
@@ -45,6 +52,8 @@ public:
     std::string m_File;
 
 private:
+    // The generator's raw form of a picture ("name.mgpx"); false leaves the object empty.
+    bool LoadFastForm(const std::string& fast);
     // Tags each decoded picture, so a render failure is logged once per picture.
     std::uint64_t m_LogId = 0;
 };

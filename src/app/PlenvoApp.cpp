@@ -92,10 +92,14 @@ bool CPlenvoApp::InitInstance() {
     platform::SetRegistryKey("Morvanti Games");
     platform::SetProfileName(res::String(res::IDS_APP_TITLE));
 
+    // The table's pictures are read while the window and its menus are built.
+    CMain::ReadAheadFirstPaint();
     m_pDoc = std::make_unique<CPlenvoDoc>();
     if (!m_pDoc->OnNewDocument()) return false;
     m_pFrame = std::make_unique<CMainFrame>();
-    if (!m_pFrame->LoadFrame()) return false;
+    const bool made = m_pFrame->LoadFrame();
+    CPicture::EndReadAhead();
+    if (!made) return false;
     m_pView = m_pFrame->View();
     platform::SetMainWindow(m_pFrame.get());
 

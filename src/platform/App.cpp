@@ -9,6 +9,9 @@
 #include <QProxyStyle>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/Download.h"
 #include "platform/Log.h"
@@ -72,7 +75,11 @@ int RunApplication(int argc, char** argv, const std::function<bool()>& init) {
     static int s_argc = 0;
     if (!qApp) {
         s_argc = argc;
+        // Reading the font configuration is the menu bar's largest cost: it goes on beside the
+        // connection to the display, which mostly waits, and the first text measured finds it done.
+        std::thread fonts([] { FcInit(); });
         new QApplication(s_argc, argv); // lives to the end of the process: Exit ends it without clean-up
+        fonts.join();
     }
     QApplication::setQuitOnLastWindowClosed(false); // the main window decides, not the last window
     static bool styled = false;

@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
@@ -62,14 +63,23 @@ std::uint32_t ReadU32(const std::uint8_t* p) {
 
 // The generator's fast form of a GIF: "MGPX", width, height, pixel format (4 opaque, 5 with alpha,
 // Qt's numbers for 32-bit pixels), then the rows top down, four bytes a pixel, as Qt's GIF decoder
-// gives them. Null for anything else, or for a length that does not match.
-QImage DecodeFastForm(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t kHeader = 16;
+// gives them.
+constexpr std::size_t kFastHeader = 16;
+
+// False for a header of anything else, or of an absurd size.
+bool ReadFastHeader(const std::uint8_t* data, std::uint32_t& w, std::uint32_t& h, std::uint32_t& f) {
     constexpr std::uint32_t kMaxSide = 16384;
-    if (size < kHeader || std::memcmp(data, "MGPX", 4) != 0) return {};
-    const std::uint32_t w = ReadU32(data + 4), h = ReadU32(data + 8), f = ReadU32(data + 12);
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return {};
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32) return {};
+    if (std::memcmp(data, "MGPX", 4) != 0) return false;
+    w = ReadU32(data + 4), h = ReadU32(data + 8), f = ReadU32(data + 12);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return false;
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
+}
+
+// Null for anything else, or for a length that does not match.
+QImage DecodeFastForm(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kHeader = kFastHeader;
+    std::uint32_t w = 0, h = 0, f = 0;
+    if (size < kHeader || !ReadFastHeader(data, w, h, f)) return {};
     const std::size_t row = std::size_t(w) * 4;
     if (size - kHeader != row * h) return {};
     QImage image{int(w), int(h), QImage::Format(f)};
@@ -79,6 +89,32 @@ QImage DecodeFastForm(const std::uint8_t* data, std::size_t size) {
     return image;
 }
 } // namespace
+
+bool CDecodedImage::ReadFastFile(const std::string& path, std::int64_t maxBytes) {
+    m_impl.reset();
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    std::uint8_t header[kFastHeader];
+    constexpr qint64 kHeaderBytes = kFastHeader;
+    if (file.read(reinterpret_cast<char*>(header), kHeaderBytes) != kHeaderBytes) return false;
+    std::uint32_t w = 0, h = 0, f = 0;
+    if (!ReadFastHeader(header, w, h, f)) return false;
+    const std::int64_t rows = std::int64_t(w) * 4 * h;
+    if (file.size() != kHeaderBytes + rows || file.size() > maxBytes) return false;
+    QImage image{int(w), int(h), QImage::Format(f)};
+    if (image.isNull() || image.bytesPerLine() != qsizetype(w) * 4) return false;
+    // Into the picture's own memory: no buffer between, nothing cleared first.
+    char* to = reinterpret_cast<char*>(image.bits());
+    for (std::int64_t done = 0; done < rows;) {
+        const qint64 got = file.read(to + done, rows - done);
+        if (got <= 0) return false; // the file shrank under us
+        done += got;
+    }
+    auto impl = std::make_shared<Impl>();
+    impl->image = std::move(image);
+    m_impl = std::move(impl);
+    return true;
+}
 
 bool CDecodedImage::Decode(const std::uint8_t* data, std::size_t size) {
     m_impl.reset();

@@ -15,6 +15,9 @@ public:
 
     // Decodes an image file held in memory; false leaves the object empty.
     bool Decode(const std::uint8_t* data, std::size_t size);
+    // Reads a file in the generator's fast form (raw pixels) straight into the picture; false, and
+    // the object empty, for a file that is not one whole such picture of at most `maxBytes`.
+    bool ReadFastFile(const std::string& path, std::int64_t maxBytes);
     void Reset();
     bool IsNull() const;
     int Width() const;  // pixels

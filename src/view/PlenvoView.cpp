@@ -49,7 +49,6 @@ CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow), m_pOnline(&m_Socket)
     m_pHelper->LoadSkin();
     LoadBanners();
     m_SelectingGame = false;
-    platform::WriteProfileInt(kOptions, "igri", platform::GetProfileInt(kOptions, "igri", 0) + 1);
     const std::string downloads = platform::DownloadFolder();
     platform::MakeDirectories(downloads);
     if (platform::GetProfileInt(kOptions, "an", 0) == 0) {
@@ -302,9 +301,17 @@ void CPlenvoView::OnFlowTimer() {
         if (!buf.empty() && buf.back() == '|') ProcessIncoming();
     }
     if (!m_FirstTickDone) {
-        m_FirstTickDone = true;
-        TranslateMenu();
-        OnSelectGame();
+        // The table is drawn before the game selection covers it: on a busy machine the first tick
+        // can come before the window's first paint.
+        constexpr int kMaxFirstPaintWaits = 30;
+        if (m_Painted || !IsWindowVisible() || ++m_FirstPaintWaits > kMaxFirstPaintWaits) {
+            m_FirstTickDone = true;
+            // The start is counted here, not while the window is built: writing the settings file
+            // waits for the disk.
+            platform::WriteProfileInt(kOptions, "igri", platform::GetProfileInt(kOptions, "igri", 0) + 1);
+            TranslateMenu();
+            OnSelectGame();
+        }
     } else if (IsNewVersionAlerted() && m_SelectingGame) {
         // The start-up question about a new version keeps the front.
         if (m_CloseGameSelection) m_CloseGameSelection();
@@ -448,6 +455,7 @@ void CPlenvoView::OnPaint(CDC& dc) {
     // Green wherever the table background does not reach (a window larger than the table).
     dc.FillSolidRect(GetClientRect(), kTableGreen);
     OnDraw(&dc);
+    m_Painted = true;
 }
 
 void CPlenvoView::OnLButtonDown(unsigned flags, CPoint p) {

@@ -497,6 +497,9 @@ public:
     CPicture m_PingPointerPicture;
     std::array<bool, kBannerSlots> m_BannerLoaded{};
     bool m_FirstTickDone = false;
+    // The first tick waits (a few ticks at most) until a shown view has drawn its table once.
+    bool m_Painted = false;
+    int m_FirstPaintWaits = 0;
     bool m_SocketCreated = false;
     bool m_PingPending = false;
     bool m_SelectingGame = false;

@@ -190,7 +190,7 @@ TEST_F(Balloon, ThreeLinesRiseFiftyFourUnitsAndTheTailEndsSevenBelow) {
 
 TEST_F(Balloon, EmoticonCodesShowTheirPicturesInPlaceOfFiveBlanks) {
     ASSERT_EQ(main->m_EmoticonCount, 75);
-    ASSERT_EQ(main->m_EmoticonPicture[0].m_Width, 14) << "the emoticons are generated";
+    ASSERT_EQ(main->EmoticonPicture(0).m_Width, 14) << "the emoticons are generated";
     CMemoryDC dc(300, 160, kFelt);
     const int w = Draw(dc, ":)(beer)");
     Snapshot(dc, "balloon-emoticons");

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -237,6 +238,8 @@ TEST_F(PictureTest, AFileIsDecodedOnceAndSharedUntilItChanges) {
 TEST(PictureCache, EveryTableObjectSharesTheDecodedPanelsFramesAndEmoticons) {
     CMain a;
     CMain b;
+    // An emoticon is read when a chat line first shows it, not with the table object.
+    EXPECT_FALSE(a.m_EmoticonPicture[3].m_pPicture);
     a.LoadSkin();
     b.LoadSkin();
     auto same = [](const CPicture& x, const CPicture& y) {
@@ -247,9 +250,7 @@ TEST(PictureCache, EveryTableObjectSharesTheDecodedPanelsFramesAndEmoticons) {
     for (std::size_t i = 0; i < a.m_InfoPicture.size(); ++i)
         EXPECT_TRUE(same(a.m_InfoPicture[i], b.m_InfoPicture[i])) << i;
     for (int i = 0; i < a.m_EmoticonCount; ++i)
-        EXPECT_TRUE(same(a.m_EmoticonPicture[static_cast<std::size_t>(i)],
-                         b.m_EmoticonPicture[static_cast<std::size_t>(i)]))
-            << i;
+        EXPECT_TRUE(same(a.EmoticonPicture(i), b.EmoticonPicture(i))) << i;
 }
 
 namespace {
@@ -270,13 +271,25 @@ QImage ImageOf(const CPicture& p) {
 }
 } // namespace
 
-TEST(PictureFastForm, TheGeneratedPicturesGiveTheirFilesPixels) {
+TEST(PictureFastForm, EveryGeneratedFastFormGivesItsFilesPixels) {
     const std::string files = CMain::GetAppDir() + "files/";
-    for (const std::string name : {"skins/interface_1.gif", "skins/interface_3.gif", "skins/0/0.gif", "skins/2/4.gif",
-                                   "frame.gif", "user_information_03.gif", "emote/0.jpg", "emote/74.jpg"}) {
+    // Every raw form the generator wrote, beside its GIF or JPG; the table's pictures among them.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(files)) {
+        if (entry.path().extension() != ".mgpx") continue;
+        std::string name = entry.path().string().substr(files.size());
+        name.resize(name.size() - 5);
+        const bool gif = std::filesystem::is_regular_file(files + name + ".gif");
+        ASSERT_TRUE(gif || std::filesystem::is_regular_file(files + name + ".jpg")) << name;
+        names.push_back(name + (gif ? ".gif" : ".jpg"));
+    }
+    for (const std::string name :
+         {"skins/interface_1.gif", "skins/interface_3.gif", "skins/0/0.gif", "skins/2/4.gif", "frame.gif",
+          "user_information_03.gif", "emote/0.jpg", "emote/74.jpg"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::string gif = files + name;
-        ASSERT_TRUE(std::filesystem::is_regular_file(files + name.substr(0, name.size() - 4) + ".mgpx"));
         std::ifstream in(gif, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         CDecodedImage fromGif;
@@ -286,6 +299,30 @@ TEST(PictureFastForm, TheGeneratedPicturesGiveTheirFilesPixels) {
         EXPECT_EQ(ImageOf(pic), fromGif.impl()->image);
         EXPECT_EQ(pic.m_Size, static_cast<int>(bytes.size())); // the GIF's length, as before
     }
+}
+
+TEST_F(PictureTest, PicturesReadAheadAreTheOnesLoadLaterFinds) {
+    const std::string gif = Write("ahead.gif", kGif);
+    const std::string fast = Write("ahead.mgpx", std::string("MGPX")); // damaged: the GIF is read
+    const std::string missing = Path("none.gif");
+    CPicture::ReadAhead({gif, missing});
+    CPicture first;
+    ASSERT_TRUE(first.Load(gif)); // waits for the worker, then takes its image
+    EXPECT_EQ(first.m_Width, 100);
+    CPicture again;
+    ASSERT_TRUE(again.Load(gif));
+    EXPECT_TRUE(again.m_pPicture->SameImage(*first.m_pPicture));
+    CPicture none;
+    EXPECT_FALSE(none.Load(missing));
+    CPicture::EndReadAhead();
+    // A second read-ahead after the first has ended; what nobody took is let go at its end.
+    CPicture::ReadAhead({gif});
+    CPicture::EndReadAhead();
+    CPicture third;
+    ASSERT_TRUE(third.Load(gif));
+    EXPECT_TRUE(third.m_pPicture->SameImage(*first.m_pPicture));
+    EXPECT_TRUE(Boxes().empty());
+    (void)fast;
 }
 
 TEST_F(PictureTest, TheFastFormIsReadWhenPresentAndNotOlderElseTheGif) {

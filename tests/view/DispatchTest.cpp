@@ -389,11 +389,35 @@ TEST_F(ViewTest, FirstFlowTickOpensTheGameSelectionOnce) {
     int selections = 0;
     view->m_RunGameSelection = [&] { ++selections; };
     view->m_FirstTickDone = false;
+    view->m_Painted = true; // its table drawn once
     testkit::Clock().Advance(5 * CPlenvoView::kFlowPeriodMs);
     EXPECT_EQ(selections, 1);
     EXPECT_TRUE(view->m_FirstTickDone);
     // F2 opens it again.
     view->OnKeyDown(VK_F2, 1, 0);
+    EXPECT_EQ(selections, 2);
+}
+
+TEST_F(ViewTest, AShownViewOpensTheFirstSelectionOnceItsTableIsDrawn) {
+    int selections = 0;
+    view->m_RunGameSelection = [&] { ++selections; };
+    view->m_FirstTickDone = false;
+    view->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(view->IsWindowVisible());
+    testkit::Clock().Advance(5 * CPlenvoView::kFlowPeriodMs);
+    EXPECT_EQ(selections, 0); // not drawn yet: the selection would cover an empty window
+    auto dc = view->GetDC();
+    view->OnPaint(*dc);
+    testkit::Clock().Advance(CPlenvoView::kFlowPeriodMs);
+    EXPECT_EQ(selections, 1);
+
+    // A window that never paints (minimised, say) gets its selection after half a second.
+    view->m_FirstTickDone = false;
+    view->m_Painted = false;
+    view->m_FirstPaintWaits = 0;
+    testkit::Clock().Advance(20 * CPlenvoView::kFlowPeriodMs);
+    EXPECT_EQ(selections, 1);
+    testkit::Clock().Advance(12 * CPlenvoView::kFlowPeriodMs);
     EXPECT_EQ(selections, 2);
 }
 
@@ -673,13 +697,17 @@ TEST_F(ViewTest, ComputerSeatsAndSeatedPlayersFollowEachTablesRule) {
     EXPECT_FALSE(view->IsSeatedPlayer("ana"));
 }
 
-TEST_F(ViewTest, EachStartIsCountedAndTheInstallationNumberIsMadeOnce) {
-    EXPECT_EQ(platform::GetProfileInt("Options", "igri", 0), 1);
+TEST_F(ViewTest, EachStartIsCountedAtItsFirstTickAndTheInstallationNumberIsMadeOnce) {
+    EXPECT_EQ(platform::GetProfileInt("Options", "igri", 0), 0); // the fixture starts past the first tick
     const int an = platform::GetProfileInt("Options", "an", 0);
     EXPECT_GE(an, 100001);
     EXPECT_LE(an, 132767);
     CPlenvoView second;
-    EXPECT_EQ(platform::GetProfileInt("Options", "igri", 0), 2);
+    second.m_RunGameSelection = [] {};
+    EXPECT_EQ(platform::GetProfileInt("Options", "igri", 0), 0);
+    second.OnFlowTimer();
+    second.OnFlowTimer();
+    EXPECT_EQ(platform::GetProfileInt("Options", "igri", 0), 1);
     EXPECT_EQ(platform::GetProfileInt("Options", "an", 0), an);
     EXPECT_EQ(second.m_PingTime, -1);
 }
