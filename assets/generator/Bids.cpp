@@ -1,6 +1,7 @@
 // The bid pictures of the bidding boxes, files/bid/<code>.gif by bid code: 0 Pass, 1 club,
 // 2 diamond, 3 heart, 4 spade, 5 no trumps, 6 all trumps, 7 Double, 8 Redouble. Each box draws
-// them at their own size beside its buttons, so all share one small size.
+// them at their own size beside its buttons, so all share one small size. Beside them the smaller
+// suit signs club.gif .. spade.gif of the poker table's hand names.
 #include "Generator.h"
 
 #include <QFont>
@@ -94,8 +95,10 @@ QImage AllTrumps() {
         QPainterPath path;
         QColor colour;
         double x, y;
-    } signs[4] = {{ClubPath(), kBlack, 4, 5.5}, {DiamondPath(), kRed, 12, 5.5},
-                  {HeartPath(), kRed, 4, 14.5}, {SpadePath(), kBlack, 12, 14.5}};
+    } signs[4] = {{ClubPath(), kBlack, 4, 5.5},
+                  {DiamondPath(), kRed, 12, 5.5},
+                  {HeartPath(), kRed, 4, 14.5},
+                  {SpadePath(), kBlack, 12, 14.5}};
     for (const auto& s : signs) {
         p.save();
         p.translate(s.x, s.y);
@@ -104,6 +107,21 @@ QImage AllTrumps() {
         p.drawPath(s.path);
         p.restore();
     }
+    return img;
+}
+
+// A suit sign for the poker table's hand names: 11 x 12, beside a rank label of the table's small
+// font, white-edged so that it reads on the cloth.
+QImage SmallSuit(const QPainterPath& path, const QColor& colour, double scale) {
+    QImage img(11, 12, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(5.5, 6.0);
+    p.scale(scale, scale);
+    p.setPen(QPen(Qt::white, 2.2));
+    p.setBrush(colour);
+    p.drawPath(path);
     return img;
 }
 
@@ -125,7 +143,10 @@ bool MakeBidPictures(const QString& root) {
     };
     for (int n = 0; n < 9; ++n)
         if (!WriteGif(pictures[n], dir + "/" + QString::number(n) + ".gif")) return false;
-    return true;
+    return WriteGif(SmallSuit(ClubPath(), kBlack, 0.5), dir + "/club.gif") &&
+           WriteGif(SmallSuit(DiamondPath(), kRed, 0.5), dir + "/diamond.gif") &&
+           WriteGif(SmallSuit(HeartPath(), kRed, 0.55), dir + "/heart.gif") &&
+           WriteGif(SmallSuit(SpadePath(), kBlack, 0.5), dir + "/spade.gif");
 }
 
 } // namespace gen

@@ -48,6 +48,8 @@ bool MakeSounds(const QString& root);
 bool MakeTablePictures(const QString& root);
 // The online lobby's and the online table's pictures.
 bool MakeLobbyPictures(const QString& root);
+// The poker table's chips, plates, buttons and slider (files/poker/).
+bool MakePokerPictures(const QString& root);
 // The chat bar's button pictures.
 bool MakeChatBarPictures(const QString& root);
 

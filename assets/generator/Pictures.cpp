@@ -1,4 +1,4 @@
-// Small pictures: the poker chip of the chips question box and the program's icon.
+// Small pictures: the program's icon and the START button.
 #include "Generator.h"
 
 #include <QPainter>
@@ -35,57 +35,6 @@ QPainterPath SpadePath() {
 }
 
 namespace {
-
-// A red poker chip with six white edge spots; drawn at 40 x 40, the box shows it at 20 x 20.
-QImage DrawChip(int size, QColor colour) {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double c = size / 2.0, r = size / 2.0 - 0.75;
-    const QPointF centre(c, c);
-
-    p.setPen(QPen(colour.darker(170), 1.2));
-    p.setBrush(colour);
-    p.drawEllipse(centre, r, r);
-
-    // Edge spots: ring sectors between 0.7 r and the rim.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 250, 245));
-    for (int i = 0; i < 6; ++i) {
-        const double start = i * 60.0 - 10.0;
-        QPainterPath spot;
-        const QRectF rim(c - r + 1, c - r + 1, 2 * r - 2, 2 * r - 2);
-        const double ri = r * 0.7;
-        const QRectF in(c - ri, c - ri, 2 * ri, 2 * ri);
-        spot.arcMoveTo(rim, start);
-        spot.arcTo(rim, start, 20);
-        spot.arcTo(in, start + 20, -20);
-        spot.closeSubpath();
-        p.drawPath(spot);
-    }
-
-    // Inlay: a lighter disc in a white dashed ring.
-    const double ri = r * 0.62;
-    QRadialGradient inlay(centre - QPointF(ri * 0.35, ri * 0.35), ri * 1.4);
-    inlay.setColorAt(0, colour.lighter(135));
-    inlay.setColorAt(1, colour.darker(115));
-    p.setBrush(inlay);
-    p.setPen(QPen(QColor(250, 250, 245), 1.3, Qt::DashLine));
-    p.drawEllipse(centre, ri, ri);
-    p.setPen(QPen(colour.darker(160), 0.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre, ri * 0.62, ri * 0.62);
-
-    // A soft highlight on the upper left of the chip.
-    QRadialGradient shine(centre - QPointF(r * 0.45, r * 0.5), r * 0.9);
-    shine.setColorAt(0, QColor(255, 255, 255, 70));
-    shine.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shine);
-    p.drawEllipse(centre, r - 1, r - 1);
-    return img;
-}
 
 // The window icon: three fanned cards with a spade on the front one.
 QImage DrawIcon(int size) {
@@ -155,11 +104,10 @@ QImage DrawStartButton(bool green, bool sunken) {
 
 bool MakePictures(const QString& root) {
     const QString bitmaps = root + "/files/bitmaps/";
-    return MakeDir(root + "/files/poker/chips") && MakeDir(root + "/files/icons") && MakeDir(bitmaps) &&
+    return MakeDir(root + "/files/icons") && MakeDir(bitmaps) &&
            WritePng(DrawStartButton(false, false), bitmaps + "326.png") &&
            WritePng(DrawStartButton(true, false), bitmaps + "325.png") &&
            WritePng(DrawStartButton(true, true), bitmaps + "324.png") &&
-           WriteGif(DrawChip(40, QColor(192, 40, 45)), root + "/files/poker/chips/1.gif") &&
            WritePng(DrawIcon(64), root + "/files/icons/128.png");
 }
 

@@ -73,7 +73,7 @@ std::vector<Picture> ExpectedPictures() {
     for (int id : {395, 229, 313, 228, 231, 312})
         pictures.push_back(
             {"files/cursors/" + QString::number(id) + ".png", "PNG", {32, 32}, true, {-1, -1}});
-    pictures.push_back({"files/poker/chips/1.gif", "GIF", {40, 40}, true, {20, 20}});
+    pictures.push_back({"files/poker/chips/1.gif", "GIF", {20, 20}, true, {10, 8}});
     pictures.push_back({"files/icons/128.png", "PNG", {64, 64}, true, {32, 40}});
     pictures.push_back({"files/bitmaps/368.png", "PNG", {20, 20}, false, {10, 10}}); // the pause button
     for (int id : {324, 325, 326}) // the START button

@@ -1,0 +1,793 @@
+// The poker table's timer steps (the flow, the betting turns, the showdown's pause, the end of the
+// hand, the turn clock), the chip flights and the end of a game.
+#include "games/poker/Poker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Shell.h"
+
+namespace {
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+bool IsBettingPhase(int phase) {
+    return phase == 2 || phase == 4 || phase == 6 || phase == 8;
+}
+} // namespace
+
+// ---- counts ------------------------------------------------------------------------------------
+
+int CPoker::CountHumanSeats() const {
+    int count = 0;
+    for (int s = 2; s <= m_PlayerCount; ++s)
+        if (m_Name[U(s)] != "Computer" + std::to_string(s) || m_JoinPending[U(s)]) ++count;
+    return count;
+}
+
+int CPoker::CountSeatsWithChips() const {
+    int count = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if (m_Stack[U(s)] > 0) ++count;
+    return count;
+}
+
+int CPoker::CountPlayingSeats() const {
+    int count = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if (m_SeatState[U(s)] == 2 || m_SeatState[U(s)] == 3) ++count;
+    return count;
+}
+
+int CPoker::PlayingSeatPair() const {
+    int packed = 0, factor = 1;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if (m_SeatState[U(s)] == 2 || m_SeatState[U(s)] == 3) {
+            packed += s * factor;
+            factor = factor < 10000 ? factor * 100 : factor; // two seats are all a caller reads
+        }
+    return packed;
+}
+
+int CPoker::CountSeatsInGame() const {
+    int count = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if ((m_SeatState[U(s)] != 0 && m_SeatState[U(s)] != 1) || m_JoinPending[U(s)]) ++count;
+    return count;
+}
+
+double CPoker::ChipsOnTable() const {
+    long long cents = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        cents += std::llround(m_Stack[U(s)] * 100.0) + std::llround(m_Bet[U(s)] * 100.0);
+    cents += std::llround(m_Pot * 100.0);
+    if (m_PayoutSeat > 0) cents += std::llround(m_PayoutAmount * 100.0);
+    return static_cast<double>(cents) / 100.0;
+}
+
+// ---- the flow step -------------------------------------------------------------------------------
+
+namespace {
+// The seat's blind answer is taken on this machine (else it comes from the message queue).
+bool AnswersHere(const CPoker& t, int seat) {
+    if (t.m_Local) return true;
+    if (t.m_TableCreator) return seat == 1 || !t.m_SeatIsHuman[U(seat)];
+    return seat == 1 && !t.m_Watching;
+}
+} // namespace
+
+bool CPoker::TakeQueuedBlind(const std::string& codes) {
+    if (!HasMessage()) return false;
+    const std::string entry = TextFrom(0, 0);
+    if (entry.size() < 3) {
+        PopMessage(); // not an action at all
+        return false;
+    }
+    const int seat = std::atoi(entry.substr(1, 2).c_str());
+    const char code = entry[0];
+    if (seat != m_SeatOnTurn || seat < 1 || seat > m_PlayerCount || m_HasActed[U(seat)]) return false;
+    if (codes.find(code) == std::string::npos || entry.size() > 3) return false;
+    PopMessage();
+    m_StepReady = false;
+    switch (code) {
+    case '0':
+        PostSmallBlind(seat);
+        break;
+    case '1':
+        PostBigBlind(seat);
+        break;
+    case '2':
+        WaitForBigBlind(seat);
+        break;
+    default:
+        SitOut(seat);
+        break;
+    }
+    return true;
+}
+
+void CPoker::BlindStage() {
+    const int playing = CountPlayingSeats();
+    const int onTurn = m_SeatOnTurn;
+    // 1. With more than two seats the small blind sits after the dealer.
+    if (!m_SmallBlindPosted && m_StepReady && m_SeatOnTurn == m_Dealer && playing > 2) AdvanceTurn();
+    const bool fromQueue =
+        m_SeatOnTurn >= 1 && m_SeatOnTurn <= m_PlayerCount && !AnswersHere(*this, m_SeatOnTurn);
+    // A client drops a betting action that came before the small blind.
+    if (m_Online && !m_TableCreator && !m_SmallBlindPosted && HasMessage() && TextFrom(0, 0).size() > 3)
+        PopMessage();
+    // 2. The small blind.
+    if (!m_SmallBlindPosted && m_StepReady && playing > 1) {
+        if (!fromQueue) {
+            m_StepReady = false;
+            SmallBlindStep();
+        } else {
+            TakeQueuedBlind("03");
+        }
+    }
+    // 3. The big blind; a hand that is left with one seat goes to its end.
+    if (m_SmallBlindPosted && !m_BigBlindPosted && !m_ChipsMoving && m_StepReady) {
+        if (CountPlayingSeats() < 2) {
+            ExcludeNonPlayingSeats();
+            m_Phase = 8;
+            StartGathering();
+            return;
+        }
+        if (AnswersHere(*this, m_SeatOnTurn)) {
+            m_StepReady = false;
+            BigBlindStep();
+        } else {
+            TakeQueuedBlind("123");
+        }
+    }
+    // 4. The seats waiting to come in.
+    if (m_SmallBlindPosted && m_BigBlindPosted && !m_ChipsMoving && m_StepReady && !m_BlindsDone &&
+        m_WaitingCount == 0) {
+        m_BlindsDone = true;
+        if (m_Local || m_PlayerCount > 2) QueueLateBigBlinds();
+    }
+    // 5. Late big blinds, one seat after the other.
+    for (int guard = 0; m_WaitingCount > 0 && m_StepReady && guard < kSeatSlots; ++guard) {
+        const int prev = m_SeatOnTurn;
+        m_SeatOnTurn = m_WaitingSeats[0];
+        InvalidateSeat(prev);
+        InvalidateSeat(m_SeatOnTurn);
+        if (m_Online) InvalidateButtons();
+        if (!AnswersHere(*this, m_SeatOnTurn)) break;
+        m_StepReady = false;
+        LateBigBlindStep();
+    }
+    // 6. The answers of remote waiting seats.
+    if (m_Online && m_WaitingCount > 0)
+        for (int s = m_TableCreator ? 2 : 1; s <= m_PlayerCount; ++s) {
+            const bool remote =
+                m_TableCreator ? m_SeatIsHuman[U(s)] : (m_SeatKind[U(s)] == 3 || (s == 1 && m_Watching));
+            if (!remote || m_SeatState[U(s)] != 2) continue;
+            TakeQueuedBlind("123");
+            return;
+        }
+    // 7. The deal of the hole cards.
+    if (m_SmallBlindPosted && m_BigBlindPosted && !m_ChipsMoving && m_BlindsDone && m_WaitingCount == 0 &&
+        m_Phase == 0) {
+        const int prev = m_SeatOnTurn;
+        m_SeatOnTurn = FirstToActPreflop();
+        InvalidateSeat(prev);
+        InvalidateSeat(m_SeatOnTurn);
+        SetUpPreflopButtons();
+        ExcludeNonPlayingSeats();
+        m_Dealing = true;
+        PlayEffect("deal");
+        Log("deal dealer " + std::to_string(m_Dealer));
+    }
+    (void)onTurn;
+}
+
+void CPoker::GameFlowStep() {
+    if (!m_Local && !m_Online) return;
+    const int n = m_PlayerCount;
+    // The blinds.
+    if (m_Phase == 0 && !m_Dealing && !m_Moving && m_HandReady == 1 &&
+        (m_Local || m_TableCreator || m_MessageSeen))
+        BlindStage();
+    // The card in the air.
+    if (m_Moving) {
+        const int slot = m_MoveItem;
+        const CPoint old = m_ItemPos[U(slot)];
+        StepMove(!m_Dealing);
+        const CPoint now = m_ItemPos[U(slot)];
+        InvalidateRect(CRect(old.x, old.y, old.x + m_CardWidth, old.y + m_CardHeight), false);
+        InvalidateRect(CRect(now.x, now.y, now.x + m_CardWidth, now.y + m_CardHeight), false);
+    }
+    // The next card of the deal.
+    if (m_Dealing && !m_Moving && !m_ChipsMoving) {
+        if (const int slot = NextCardToDeal(); slot > 0) {
+            const CPoint to = m_CardTarget[U(slot)];
+            StartMove(m_ItemPos[U(slot)], to, slot);
+            m_ItemPos[U(slot)] = to;
+            InvalidateRect(CRect(to.x - 2, to.y - 4, to.x + m_CardWidth, to.y + m_CardHeight), false);
+        }
+    }
+    // Chips in the air.
+    if (m_ChipsMoving) {
+        const int place = m_MovingBetSeat;
+        const CPoint old = m_ChipStackPos[U(place)];
+        ChipFlightStep();
+        InvalidateChipArea(place, old.x, old.y);
+        const CPoint now = m_ChipStackPos[U(place)];
+        InvalidateChipArea(m_SeatOnTurn, now.x, now.y);
+    }
+    // The bets of a finished street into the pot, then the next street.
+    if (m_GatheringBets && !m_GatherMoving && !m_ChipsMoving && (m_Phase <= 8 || m_Phase == 20)) {
+        if (m_GatherCount > 0) {
+            StartGatherFlight(m_GatherQueue[0]);
+        } else {
+            m_GatheringBets = false;
+            NextStreet();
+        }
+    }
+    // The showdown.
+    if (m_Phase == 9) {
+        if (const int sole = SoleSeatInHand(); sole > 0) {
+            // Nobody to show against: the pot goes to the one seat left.
+            EndHandUncontested(sole);
+            return;
+        }
+        CollectSeatCards();
+        BuildShowdownOrder();
+        m_ShowIndex = 0;
+        m_Phase = 10;
+        const CPoint p = m_CardTarget[1];
+        InvalidateRect(CRect(p.x - 25, p.y - 40, p.x + 100, p.y + 130), true);
+    }
+    if (m_Phase == 10 && m_ShowReady && m_ShowTicks > 2) {
+        if (m_ShowIndex < n) {
+            const ShowdownEntry e = m_ShowdownOrder[U(m_ShowIndex)];
+            m_SeatOnTurn = e.seat;
+            if (e.status == 2) {
+                RearmTimer(CGameHost::kPlayTimer);
+                m_ShowReady = false;
+                MuckCards(e.seat);
+            } else if (e.status == 1) {
+                m_ShowTicks = 0;
+                ShowCards(e.seat);
+            }
+            ++m_ShowIndex;
+        }
+        if (m_ShowIndex >= n && m_ShowReady) m_Phase = 11;
+    }
+    if (m_Phase == 11) {
+        RankHands();
+        SplitPot();
+        m_PaidCount = 0;
+        m_Phase = 12;
+    }
+    if (m_Phase == 12 && !m_ChipsMoving) {
+        if (m_PaidCount < n + 1) {
+            bool handled = false;
+            for (int rank = 0; rank <= n && !m_ChipsMoving; ++rank)
+                for (int s = 0; s <= n && !m_ChipsMoving; ++s)
+                    if (m_PayoutOrder[U(s)] == rank) {
+                        handled = true;
+                        ++m_PaidCount;
+                        m_PayoutOrder[U(s)] = -2;
+                        if (m_Winnings[U(s)] > 0.0005f) AwardChips(m_Winnings[U(s)], s);
+                    }
+            if (!handled)
+                for (int s = 1; s <= n; ++s)
+                    if (m_PayoutOrder[U(s)] == -1) {
+                        ++m_PaidCount;
+                        m_PayoutOrder[U(s)] = -2;
+                    }
+        }
+        if (m_PaidCount >= n + 1 && !m_ChipsMoving) {
+            m_TurnCountdown = 10;
+            m_Phase = 50;
+            if (m_Online) InvalidateButtons();
+            SetTimerMs(CGameHost::kGatherTimer, 10000);
+            Log("hand over");
+        }
+    }
+}
+
+unsigned CPoker::StepsWithWork() const {
+    if (m_Phase == -2) return 0;
+    unsigned work = kPlayWork; // the showdown's pause is counted on timer 3
+    const bool flows = m_Moving || m_ChipsMoving || m_Dealing || m_GatheringBets || m_Phase == 0 ||
+                       (m_Phase >= 9 && m_Phase <= 12);
+    if (flows) work |= kFlowWork;
+    if (m_Phase >= 0 && m_Phase < 50) work |= kBiddingWork;
+    if (m_Phase >= 50) work |= kGatherWork;
+    if (m_Online) work |= kBiddingWork | kGatherWork | kFlowWork; // received actions and hands
+    return work;
+}
+
+// ---- the betting turns ---------------------------------------------------------------------------
+
+poker::PokerTableState CPoker::TableStateFor() const {
+    poker::PokerTableState t;
+    t.gameId = m_GameId;
+    t.phase = m_Phase;
+    t.seatCount = m_PlayerCount;
+    t.bigBlind = m_BigBlind;
+    t.smallBlind = m_SmallBlind;
+    std::copy(m_Hand.begin(), m_Hand.end(), t.cards.begin());
+    t.pot = m_Pot;
+    t.betToMatch = m_HighestBet;
+    for (int s = 0; s < kSeatSlots; ++s) {
+        t.stack[U(s)] = m_Stack[U(s)];
+        t.roundBet[U(s)] = m_Bet[U(s)];
+        t.inHand[U(s)] = m_HoldsCards[U(s)] ? 1 : 0;
+        t.canAct[U(s)] = m_CanAct[U(s)] ? 1 : 0;
+        t.seatState[U(s)] = m_SeatState[U(s)];
+        t.actionHistory[U(s)] = m_ActionLog[U(s)];
+        t.bigPotFactor[U(s)] = m_RandomFactor[U(s)];
+        std::copy(m_SeatCards[U(s)].begin(), m_SeatCards[U(s)].end(), t.handCards[U(s)].begin());
+    }
+    t.omahaDeckTrim = IsOmaha() ? m_OmahaSampleK : 0;
+    return t;
+}
+
+void CPoker::ComputerAct(int seat) {
+    if (seat < 1 || seat > m_PlayerCount) return;
+    const poker::PokerDecision d = poker::ComputerTurn(TableStateFor(), seat);
+    const bool level = m_Bet[U(seat)] >= m_HighestBet - 0.001f;
+    const float amount = poker::Cents(d.amount);
+    switch (d.action) {
+    case poker::PokerAction::Fold:
+        Fold(seat);
+        break;
+    // A check that owes chips is a call; a bet or raise of nothing is a check or a call.
+    case poker::PokerAction::Check:
+        level ? Check(seat) : Call(seat);
+        break;
+    case poker::PokerAction::Call:
+        Call(seat);
+        break;
+    case poker::PokerAction::AllIn:
+        AllIn(seat);
+        break;
+    case poker::PokerAction::Bet:
+    case poker::PokerAction::Raise:
+        if (amount < 0.005f)
+            level ? Check(seat) : Call(seat);
+        else if (m_HighestBet > 0.001f)
+            Raise(seat, amount);
+        else
+            Bet(seat, amount);
+        break;
+    default:
+        m_ComputerMayAct = true;
+        break; // no decision: asked again at the next tick
+    }
+}
+
+void CPoker::ReplayQueuedAction() {
+    if (!HasMessage()) return;
+    const std::string entry = TextFrom(0, 0);
+    if (entry.size() < 3) {
+        PopMessage();
+        return;
+    }
+    const char code = entry[0];
+    const int seat = std::atoi(entry.substr(1, 2).c_str());
+    const std::string amount = entry.substr(3);
+    const bool onTurn = seat == m_SeatOnTurn && seat >= 1 && seat <= m_PlayerCount && !m_HasActed[U(seat)];
+    const bool firstWaiting = m_WaitingCount > 0 && m_WaitingSeats[0] == seat;
+    if (!onTurn) {
+        if (amount.empty() && code == '2' && firstWaiting) {
+            PopMessage();
+            m_StepReady = false;
+            WaitForBigBlind(seat);
+        }
+        return;
+    }
+    const float value = poker::Cents(std::atof(amount.c_str()));
+    bool applied = true;
+    if (amount.empty()) {
+        if (code == '2' && firstWaiting) {
+            m_StepReady = false;
+            WaitForBigBlind(seat);
+        } else if (code == '6') {
+            Fold(seat);
+        } else if (code == '7') {
+            Check(seat);
+        } else {
+            applied = false;
+        }
+    } else if (code == '2') {
+        AllIn(seat);
+    } else if (code == '3') {
+        Bet(seat, value);
+    } else if (code == '4') {
+        Call(seat);
+    } else if (code == '5') {
+        Raise(seat, value);
+    } else {
+        applied = false;
+    }
+    if (!applied) return;
+    PopMessage();
+    m_ComputerMayAct = false;
+}
+
+void CPoker::BiddingStep() {
+    if (m_Moving || (!m_Local && !m_Online)) return;
+    // 1. The turn passes once the action's chips have landed.
+    // (The showdown passes its turns itself.)
+    if (m_ActionTaken && !m_ChipsMoving && m_Phase < 9) AdvanceTurn();
+    // 2.-4. An uncontested pot: the commission, the pot, the winner's cards.
+    if (m_Phase == 21 && !m_GatheringBets) {
+        m_Phase = 27;
+        InvalidateSeat(m_SeatOnTurn);
+        m_SeatOnTurn = m_SoleWinner;
+        AwardChips(poker::Cents(static_cast<double>(m_Pot) * m_CommissionPercent / 100.0), 0);
+    }
+    if (m_Phase == 27 && !m_ChipsMoving) {
+        m_Phase = 22;
+        AwardChips(m_Pot, m_SeatOnTurn);
+    }
+    if (m_Phase == 23) {
+        MuckCards(m_SeatOnTurn);
+        InvalidateButtons();
+        Log("hand over");
+    }
+    // 5. The decision of the seat on turn.
+    if (!IsBettingPhase(m_Phase) || m_ChipsMoving || !m_ComputerMayAct) return;
+    const int seat = m_SeatOnTurn;
+    if (seat < 1 || seat > m_PlayerCount) return;
+    if (!m_CanAct[U(seat)] || !m_HoldsCards[U(seat)]) {
+        // All in or out of the hand: nothing to decide, the turn moves on.
+        m_ComputerMayAct = false;
+        m_ActionTaken = true;
+        return;
+    }
+    if (m_Local) {
+        if (m_SeatKind[U(seat)] == 2) {
+            m_ComputerMayAct = false;
+            ComputerAct(seat);
+        }
+    } else if (m_TableCreator) {
+        if (seat != 1 && !m_SeatIsHuman[U(seat)]) {
+            m_ComputerMayAct = false;
+            ComputerAct(seat);
+        } else if (m_SeatIsHuman[U(seat)]) {
+            ReplayQueuedAction();
+        }
+    } else if (seat != 1 || m_Watching) {
+        ReplayQueuedAction();
+    }
+}
+
+void CPoker::PlayStep() {
+    if (m_ShowTicks < 3) ++m_ShowTicks;
+}
+
+// ---- the turn clock ------------------------------------------------------------------------------
+
+bool CPoker::IsTurnClockRunning() const {
+    if (m_Phase > 49) return true;
+    if (CountHumanSeats() == 0 && m_TableCreator) return false;
+    const bool onTurn = m_SeatOnTurn == 1;
+    if (m_Phase == 0 && (m_OfferSmallBlind == 1 || m_OfferBigBlind == 1) && onTurn) return true;
+    if (onTurn && m_OfferEnterBigBlind == 1 && m_PlayerCount > 2 && m_WaitingCount > 0 &&
+        m_WaitingSeats[0] == 1 && m_SeatState[1] == 2 && m_SeatKind[1] == 1)
+        return true;
+    if (m_AwaitingBuyIn == 1 && ((m_SeatState[1] == 4 && m_Stack[1] < 0.001f) || !m_TableCreator))
+        return true;
+    bool allPersons = true;
+    for (int s = 2; s <= m_PlayerCount; ++s)
+        allPersons = allPersons && m_Name[U(s)] != "Computer" + std::to_string(s);
+    if (m_TableCreator && m_CanStartTable && m_Phase == -1 && allPersons &&
+        CountSeatsWithChips() == m_PlayerCount)
+        return true;
+    if (onTurn && !m_StreetComplete && m_Phase != 3 && m_Phase != 5 && m_Phase != 7 && m_Phase < 9 &&
+        (m_OfferFold == 1 || m_OfferBetRaise > 0 || m_OfferCallCheck > 0 || m_OfferAllIn == 1))
+        return true;
+    return false;
+}
+
+void CPoker::ResetTurnClock() {
+    m_TurnCountdown = m_Stack[1] < 0.001f ? m_TurnLimit : 0;
+}
+
+void CPoker::TurnClockTick() {
+    if (m_Watching || m_Moving) return;
+    if (m_Phase < 50 && (m_Local || (m_TableCreator && CountHumanSeats() == 0))) return;
+    if (m_TurnCountdown > 0) --m_TurnCountdown;
+    const CPoint c = m_TurnClockPos;
+    if (m_TurnClockDrawn) {
+        InvalidateRect(CRect(c.x - 24, c.y - 11, c.x + 32, c.y + 19), true);
+        m_TurnClockDrawn = false;
+    }
+    if (!IsTurnClockRunning()) return;
+    if (m_TurnCountdown == 5 && m_SoundOn == 1) m_Sound.Play(1113, "center", 0, 0);
+    if (m_TurnCountdown == 0) {
+        const bool onTurn = m_SeatOnTurn == 1;
+        if (onTurn && m_OfferEnterBigBlind == 1 && m_PlayerCount > 2 && m_WaitingCount > 0 &&
+            m_WaitingSeats[0] == 1 && m_SeatState[1] == 2 && m_SeatKind[1] == 1 && !m_HasActed[1]) {
+            WaitForBigBlind(1);
+        } else if (onTurn && m_Phase == 0 && (m_OfferSmallBlind == 1 || m_OfferBigBlind == 1) &&
+                   !m_HasActed[1]) {
+            SitOut(1);
+        } else if (onTurn && IsBettingPhase(m_Phase) && !m_Moving && !m_ChipsMoving && !m_ActionTaken &&
+                   m_SeatKind[1] == 1 && !m_StreetComplete && !m_HasActed[1] && m_OfferFold == 1) {
+            Fold(1);
+        } else {
+            bool allPersons = true;
+            for (int s = 2; s <= m_PlayerCount; ++s)
+                allPersons = allPersons && m_SeatIsHuman[U(s)];
+            if (m_TableCreator && m_CanStartTable && m_Phase == -1 && allPersons &&
+                CountSeatsWithChips() == m_PlayerCount)
+                SendSeatMessages();
+            else if (m_AwaitingBuyIn == 1 &&
+                     ((m_SeatState[1] == 4 && m_Stack[1] < 0.001f) || !m_TableCreator))
+                BuyIn(1, m_SliderAmount);
+        }
+    }
+    InvalidateRect(CRect(c.x - 24, c.y - 11, c.x + 32, c.y + 25), true);
+}
+
+// ---- the end of a hand and of a game ----------------------------------------------------------
+
+void CPoker::GatherStep() {
+    if (m_Moving || m_ResultBoxOpen) return;
+    if (m_Phase != 50 || m_ChipsMoving) return;
+    const int n = m_PlayerCount;
+    int result = 0;
+    for (int s = 1; s <= n; ++s) {
+        if (m_Stack[U(s)] >= 0.005f || m_SeatState[U(s)] == 4 || m_SeatState[U(s)] == 0) continue;
+        if (m_SeatKind[U(s)] == 3) {
+            m_SeatState[U(s)] = 4;
+        } else if (m_SeatKind[U(s)] == 2) {
+            // The computer leaves; the seat is free for a person.
+            m_InGame[U(s)] = false;
+            m_SeatState[U(s)] = 0;
+            m_SeatKind[U(s)] = 3;
+            Log(std::to_string(s) + " leaves");
+        } else if (m_AccountChips[U(s)] < m_MinBuyIn - 0.001f) {
+            result = 2;
+            m_InGame[U(s)] = false;
+            m_SeatState[U(s)] = 0;
+            m_SeatKind[U(s)] = 3;
+        } else {
+            m_SeatState[U(s)] = 4;
+            if (m_Local || m_TableCreator || (!m_Newcomer && !m_Watching)) {
+                OfferBuyIn();
+                if (!m_Local && !m_TableCreator) m_AwaitingBuyIn = 1;
+            }
+            if (m_Local) m_Phase = -1;
+        }
+    }
+    bool othersGone = true;
+    for (int s = 2; s <= n; ++s)
+        othersGone = othersGone && m_SeatState[U(s)] == 0;
+    if (othersGone && result == 0) result = 1;
+    if (m_Local) {
+        if (result == 0) {
+            RearmTimer(CGameHost::kGatherTimer);
+            NewHand();
+            return;
+        }
+        m_Phase = -2;
+        ShowGameResult(result); // may replace the table: nothing of it is touched after this
+        return;
+    }
+    if (!m_TableCreator) {
+        if (m_SeatState[1] != 4) {
+            RearmTimer(CGameHost::kGatherTimer);
+            ClearMessages();
+            if (!m_Watching) SendGame("$|j");
+            m_Phase = 51;
+            InvalidateButtons();
+        }
+        if (result) ShowGameResult(result);
+        return;
+    }
+    bool remoteReady = true;
+    for (int s = 2; s <= n; ++s)
+        remoteReady = remoteReady && (!m_SeatIsHuman[U(s)] || m_SeatDone[U(s)]);
+    if (remoteReady && m_SeatState[1] != 4 && CountSeatsInGame() > 1) {
+        ClearMessages();
+        SendStacks();
+        SendSeatStates();
+        bool still = true;
+        for (int s = 2; s <= n; ++s)
+            still = still && (!m_SeatIsHuman[U(s)] || m_SeatDone[U(s)]);
+        if (still) {
+            for (int s = 2; s <= n; ++s)
+                if (m_SeatIsHuman[U(s)]) m_SeatDone[U(s)] = false;
+            RearmTimer(CGameHost::kGatherTimer);
+            NewHand();
+            SendHands();
+            SendDealMessages();
+        }
+    }
+    if (result) ShowGameResult(result);
+}
+
+void CPoker::ReadyForNextHand() {
+    m_ShownAtEnd = true;
+    m_ClockAfterHand = true;
+    GatherStep();
+    GatherStep();
+    RearmTimer(CGameHost::kGatherTimer);
+    ResetTurnClock();
+    InvalidateButtons();
+}
+
+bool CPoker::CanShowCards() const {
+    int above = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if (m_SeatState[U(s)] > 2) ++above;
+    return above >= 2 && m_Phase == 50 && m_Online && !m_ShownAtEnd && m_SeatState[1] == 3 && !m_Watching;
+}
+
+void CPoker::ShowGameResult(int result) {
+    const std::string text = Tr(result == 1 ? "You win" : "You lose");
+    Log(result == 1 ? "game won" : "game lost");
+    if (m_Online) {
+        if (result == 2) platform::OpenWebPage(Tr("registration_online"));
+        m_ResultBoxOpen = true;
+        RunBox(text, false);
+        m_ResultBoxOpen = false;
+        return;
+    }
+    if (m_GameEndShown) return;
+    m_GameEndShown = true;
+    m_ResultBoxOpen = true;
+    const int shown = RunBox(text, false);
+    if (shown != IDOK) {
+        m_ResultBoxOpen = false;
+        return;
+    }
+    const int again = RunBox(Tr("Do you want to play another game?"), true);
+    m_ResultBoxOpen = false;
+    if (again == IDYES) {
+        RestartLocalGame();
+        InvalidateRect(poker::kTableRect, true);
+    } else if (m_pView) {
+        m_pView->OnSelectGame(); // deletes this table
+    }
+}
+
+// ---- the chip flights ---------------------------------------------------------------------------
+
+void CPoker::FlyBetChips(int seat, float amount) {
+    BuildChipPile(amount, 11, m_BigBlind);
+    m_ChipStackPos[11] = m_CardTarget[U(FirstHoleSlot(seat))];
+    StartChipFlight(m_ChipStackPos[11], m_BetPos[U(seat)], 11);
+}
+
+namespace {
+int ChipStep(const CPoker& t) {
+    return std::max(1, static_cast<int>(std::trunc(t.m_AnimationStep * t.m_ChipSpeed)));
+}
+} // namespace
+
+void CPoker::StartChipFlight(CPoint from, CPoint to, int place) {
+    if (place < 0 || place >= poker::kChipPlaces) return;
+    m_ChipMoveX = m_ChipStackPos[U(place)].x;
+    m_ChipMoveY = m_ChipStackPos[U(place)].y;
+    m_ChipTarget = to;
+    m_MovingBetSeat = place;
+    m_ChipsMoving = true;
+    const int step = ChipStep(*this);
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double longer = std::max(std::fabs(dx), std::fabs(dy));
+    if (longer < 1) {
+        m_ChipStepX = m_ChipStepY = 0;
+        return;
+    }
+    // The longer axis moves `step` a tick, the other its share.
+    m_ChipStepX = dx * step / longer;
+    m_ChipStepY = dy * step / longer;
+}
+
+void CPoker::ChipFlightStep() {
+    if (!m_ChipsMoving) return;
+    const int place = m_MovingBetSeat;
+    m_ChipMoveX += m_ChipStepX;
+    m_ChipMoveY += m_ChipStepY;
+    m_ChipStackPos[U(place)] = CPoint(static_cast<int>(m_ChipMoveX), static_cast<int>(m_ChipMoveY));
+    const int step = ChipStep(*this);
+    const CPoint at = m_ChipStackPos[U(place)], to = m_ChipTarget;
+    const auto near = [step](int v, int t) { return v > t - step - 1 && v < t + step + 1; };
+    // A flight that has passed its target, or has no way to go, lands too.
+    const bool passed = (to.x - m_ChipMoveX) * m_ChipStepX < 0 || (to.y - m_ChipMoveY) * m_ChipStepY < 0;
+    const bool still = m_ChipStepX == 0 && m_ChipStepY == 0;
+    if (!(near(at.x, to.x) && near(at.y, to.y)) && !passed && !still) return;
+    m_ChipsMoving = false;
+    const CPoint label = m_BetLabelPos[U(place)];
+    InvalidateRect(CRect(label.x, label.y, label.x + 50, label.y + 25), true);
+    m_ChipStackPos[U(place)] = m_BetPos[U(place)];
+    for (const int s : {m_LastActor, m_SeatOnTurn})
+        if (s >= 1 && s <= m_PlayerCount) {
+            BuildChipPile(m_Bet[U(s)], s, m_BigBlind);
+            InvalidateChipArea(s, m_BetPos[U(s)].x, m_BetPos[U(s)].y);
+        }
+    if (m_GatherMoving) {
+        if (m_GatherCount > 0) GatherIntoPot(m_GatherQueue[0]);
+        m_GatherMoving = false;
+        m_GatherCount = std::max(0, m_GatherCount - 1);
+        for (int i = 0; i + 1 < kSeatSlots; ++i)
+            m_GatherQueue[U(i)] = m_GatherQueue[U(i + 1)];
+        m_GatherQueue[kSeatSlots - 1] = 0;
+    }
+    if (m_PayoutSeat > 0) {
+        const int s = m_PayoutSeat;
+        m_Stack[U(s)] = poker::Cents(static_cast<double>(m_Stack[U(s)]) + m_PayoutAmount);
+        if (m_Online && s == 1 && (m_TableCreator || !m_Watching)) SendGame("$|e|" + FormatMoney(m_Stack[1]));
+        const CPoint p = m_SeatPos[U(s)];
+        InvalidateRect(CRect(p.x - 20, p.y - 25, p.x + 100, p.y + 40), true);
+        if (m_Phase == 22) m_Phase = 23;
+    }
+    m_PayoutSeat = 0;
+    m_PayoutAmount = 0;
+}
+
+void CPoker::StartGathering() {
+    QueueGathering();
+    m_GatheringBets = true;
+}
+
+void CPoker::QueueGathering() {
+    const int n = m_PlayerCount;
+    for (int k = 0; k < n; ++k) {
+        const int s = (m_Dealer + k) % n + 1;
+        if (m_Bet[U(s)] <= 0) continue;
+        // A seat already waiting in the queue is not queued twice.
+        if (std::find(m_GatherQueue.begin(), m_GatherQueue.begin() + m_GatherCount, s) !=
+            m_GatherQueue.begin() + m_GatherCount)
+            continue;
+        if (m_GatherCount < kSeatSlots) m_GatherQueue[U(m_GatherCount++)] = s;
+    }
+}
+
+void CPoker::StartGatherFlight(int seat) {
+    m_GatherMoving = true;
+    StartChipFlight(m_ChipStackPos[U(seat)], CPoint(m_PotPos.x - 30, m_PotPos.y + 34), seat);
+}
+
+void CPoker::GatherIntoPot(int seat) {
+    if (seat < 1 || seat > m_PlayerCount) return;
+    int count = 0;
+    while (count < poker::kPotChips && m_PotChips[U(count)] > 0)
+        ++count;
+    for (auto& column : m_ChipLayout[U(seat)])
+        for (double& chip : column) {
+            if (chip <= 0) continue;
+            if (count < poker::kPotChips)
+                m_PotChips[U(count++)] = chip;
+            else
+                m_PotChips[U(199 + Random(100))] = chip;
+            chip = 0;
+        }
+    m_Pot = poker::Cents(static_cast<double>(m_Pot) + m_Bet[U(seat)]);
+    m_Bet[U(seat)] = 0;
+    ScatterPotChips();
+    InvalidateRect(CRect(m_PotPos.x - 15, m_PotPos.y - 15, m_PotPos.x + 100, m_PotPos.y + 100), true);
+}
+
+void CPoker::AwardChips(double amount, int seat) {
+    const float a = std::clamp(poker::Cents(amount), 0.0f, m_Pot);
+    int count = 0;
+    while (count < poker::kPotChips && m_PotChips[U(count)] > 0)
+        ++count;
+    const int take = m_Pot > 0 ? static_cast<int>(std::trunc(count * a / m_Pot + 0.001)) : 0;
+    for (int i = poker::kPotChips - 1, left = take; i >= 0 && left > 0; --i)
+        if (m_PotChips[U(i)] > 0) {
+            m_PotChips[U(i)] = 0;
+            --left;
+        }
+    m_Pot = poker::Cents(static_cast<double>(m_Pot) - a);
+    InvalidateRect(CRect(m_PotPos.x - 20, m_PotPos.y - 20, m_PotPos.x + 110, m_PotPos.y + 110), true);
+    BuildChipPile(a, 11, m_BigBlind);
+    const CPoint to = seat >= 1 ? m_CardTarget[U(FirstHoleSlot(seat))] : poker::kCommissionCorner;
+    m_ChipStackPos[11] = m_PotPos;
+    StartChipFlight(m_PotPos, to, 11);
+    m_PayoutSeat = seat;
+    m_PayoutAmount = a;
+    PlayEffect("win_money");
+    Log(seat >= 1 ? std::to_string(seat) + " wins " + FormatMoney(a) : "commission " + FormatMoney(a));
+}
