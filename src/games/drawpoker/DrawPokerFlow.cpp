@@ -594,6 +594,8 @@ void CDrawPoker::NextDrawer() {
         StartSecondRound();
     InvalidateLabel(t);
     InvalidateLabel(m_SeatOnTurn);
+    InvalidateHighlight(t);
+    InvalidateHighlight(m_SeatOnTurn);
     if (t == 1 || m_SeatOnTurn == 1) InvalidateActionPanel(true);
 }
 
