@@ -13,11 +13,18 @@
 
 #include "DrawPokerFixture.h"
 #include "app/Random.h"
+#include "dialogs/IgraPoker.h"
+#include "dialogs/IzborNaIgra.h"
+#include "dialogs/StartDialog.h"
 #include "games/drawpoker/DrawPoker.h"
+#include "platform/App.h"
+#include "platform/Profile.h"
 #include "platform/Types.h"
 #include "platform/testkit/TestKit.h"
+#include "res/Resources.h"
 #include "tests/games/pins/DrawPokerPins.h"
 #include "tests/support/Pins.h"
+#include "tests/view/FrameFixture.h"
 
 namespace {
 
@@ -479,6 +486,56 @@ TEST_F(DrawPokerGame, RaisesStopAtTheLimitAndNoBetTakesMoreThanTheStack) {
     s.Raise(1, 9);
     EXPECT_DOUBLE_EQ(s.m_stack[1], 0);
     EXPECT_FLOAT_EQ(s.m_roundBet[1], 5);
+}
+
+// ---- through the program's own selection ----------------------------------------------------
+
+class DrawPokerWiring : public FrameFixture {
+protected:
+    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
+    void SetUp() override {
+        FrameFixture::SetUp();
+        platform::SetMainWindow(frame.get());
+        view->m_StartNewVersionNotice = [] {};
+        res::RegisterAll();
+        testkit::Script().Clear();
+    }
+    void TearDown() override {
+        testkit::Script().Clear();
+        platform::SetMainWindow(nullptr);
+        FrameFixture::TearDown();
+    }
+};
+
+TEST_F(DrawPokerWiring, PokerDrawTypeLocalGameSeatsTwoFourOrSixAndPlaysOnTheViewTimers) {
+    for (const int choice : {0, 2, 4}) {
+        SCOPED_TRACE("players " + std::to_string(choice + 2));
+        rnd::Seed(5);
+        testkit::Script().Press(CIzborNaIgra::IDD, 1085);
+        testkit::Script().Do(CIgraPoker::IDD, [choice](CDialog& d) {
+            d.ClickControl(CIgraPoker::IDC_DRAW);
+            d.ClickControl(startdlg::IDC_PLAYERS_2 + choice);
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        });
+        view->OnSelectGame();
+        auto* g = view->GameAs<CDrawPoker>();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(view->GameId, "DrawPoker");
+        EXPECT_EQ(g->m_view, view);
+        EXPECT_EQ(g->m_PlayerCount, choice + 2);
+        EXPECT_TRUE(g->m_localGame);
+        EXPECT_FALSE(g->m_Online);
+        EXPECT_EQ(platform::GetProfileString("Options", "pokerd_players", ""),
+                  std::to_string(choice + 2) + "/" + std::to_string(choice + 2));
+        // The view's timers run the computers' antes; seat 1 pays with its button, the cards go out.
+        for (int i = 0; i < 200000 && g->m_Phase < 2; ++i) {
+            testkit::Clock().Advance(16);
+            if (g->CanPayAnte()) g->OnLButtonDown(g->ButtonRect(1).CenterPoint());
+        }
+        EXPECT_EQ(g->m_Phase, 2);
+        for (int slot = 1; slot <= 5 * g->m_PlayerCount; ++slot)
+            EXPECT_EQ(g->m_ItemPos[U(slot)], g->m_itemTarget[U(slot)]) << slot;
+    }
 }
 
 } // namespace
