@@ -194,9 +194,11 @@ TEST_F(DrawPokerTable, DealtTableShowsOwnFacesSmallBacksAndTheDealerButton) {
         }
         // The dealer button beside the dealer's panel; the action panel and its Bet, Check, Fold.
         const CPoint d = g->m_seatPos[U(g->m_dealer)];
-        EXPECT_TRUE(Inked(*dc, CRect(d.x + 78, d.y + 3, d.x + 78 + g->m_dealerPicture.m_Width, d.y + 3 + 10)));
+        EXPECT_TRUE(
+            Inked(*dc, CRect(d.x + 78, d.y + 3, d.x + 78 + g->m_dealerPicture.m_Width, d.y + 3 + 10)));
         EXPECT_EQ(Offered(*g), "bet@3 check@4 fold@5");
-        for (int spot : {3, 4, 5}) EXPECT_TRUE(Inked(*dc, g->ButtonRect(spot)));
+        for (int spot : {3, 4, 5})
+            EXPECT_TRUE(Inked(*dc, g->ButtonRect(spot)));
         EXPECT_TRUE(g->CanAdjustBet());
     }
 }
@@ -254,13 +256,10 @@ TEST_F(DrawPokerTable, EachBettingStateOffersItsButtons) {
         const char* offered;
     };
     const Row rows[] = {
-        {0, 0, 500, "bet@3 check@4 fold@5"},
-        {30, 0, 500, "raise@3 call@4 fold@5"},
-        {30, 10, 500, "raise@3 call@4 fold@5"},
-        {100, 20, 500, "call@1 fold@2"}, // at the limit
-        {60, 0, 40, "call@1 fold@2"},    // the stack does not cover the call
-        {60, 20, 40.0005, "call@1 fold@2"},
-        {60, 20, 41, "raise@3 call@4 fold@5"},
+        {0, 0, 500, "bet@3 check@4 fold@5"},    {30, 0, 500, "raise@3 call@4 fold@5"},
+        {30, 10, 500, "raise@3 call@4 fold@5"}, {100, 20, 500, "call@1 fold@2"}, // at the limit
+        {60, 0, 40, "call@1 fold@2"}, // the stack does not cover the call
+        {60, 20, 40.0005, "call@1 fold@2"},     {60, 20, 41, "raise@3 call@4 fold@5"},
     };
     for (const Row& r : rows) {
         auto g = Dealt(2);
@@ -362,9 +361,11 @@ TEST_F(DrawPokerTable, TheKnobSnapsToTheNearerStopAndTheArrowsStep) {
     g->OnLButtonDown(right.CenterPoint());
     EXPECT_EQ(g->m_sliderAmount, 3);
     EXPECT_EQ(g->m_knobOffset, 129);
-    for (int i = 0; i < 5; ++i) g->OnLButtonDown(right.CenterPoint());
+    for (int i = 0; i < 5; ++i)
+        g->OnLButtonDown(right.CenterPoint());
     EXPECT_EQ(g->m_sliderAmount, 4.5);
-    for (int i = 0; i < 9; ++i) g->OnLButtonDown(left.CenterPoint());
+    for (int i = 0; i < 9; ++i)
+        g->OnLButtonDown(left.CenterPoint());
     EXPECT_EQ(g->m_sliderAmount, 1);
     EXPECT_EQ(g->m_knobOffset, 0);
     // Bet takes the slider's amount.
@@ -434,7 +435,9 @@ TEST_F(DrawPokerTable, AmountsAreLaidOutAsChipStacks) {
     EXPECT_EQ(rows(0.07, 0.07f), "0.01,0.01 | 0.05");
     EXPECT_EQ(rows(5, 1), "5.00");
     EXPECT_EQ(rows(100, 100), "100.00");
-    EXPECT_EQ(rows(9, 1), "0.25,0.25,0.25,0.25,0.25,0.25 | 0.25,0.25,0.25,0.25,0.25,0.25 | 1.00,1.00,1.00,1.00,1.00,1.00");
+    EXPECT_EQ(
+        rows(9, 1),
+        "0.25,0.25,0.25,0.25,0.25,0.25 | 0.25,0.25,0.25,0.25,0.25,0.25 | 1.00,1.00,1.00,1.00,1.00,1.00");
     const std::string k25 = "25.00,25.00,25.00,25.00,25.00,25.00,25.00";
     EXPECT_EQ(rows(1000, 1), k25 + ",25.00 | " + k25 + ",25.00 | " + k25 + ",25.00 | " + k25 + " | " + k25 +
                                  " | 5.00,5.00,5.00,5.00,5.00 | 5.00,5.00,5.00,5.00,5.00");
@@ -458,7 +461,8 @@ TEST_F(DrawPokerTable, ThePotHoldsThreeHundredChipsAndPaysOutItsShare) {
     CDrawPoker g;
     g.StartLocalGame(0);
     g.m_Phase = 3;
-    for (int i = 0; i < 299; ++i) g.m_potChipValue[U(i)] = 1;
+    for (int i = 0; i < 299; ++i)
+        g.m_potChipValue[U(i)] = 1;
     // The 300th fills the last place; later ones replace one of places 199..298.
     g.m_pileChips[2][0][0] = 5;
     g.m_pileChips[2][0][1] = 25;
@@ -478,17 +482,20 @@ TEST_F(DrawPokerTable, ThePotHoldsThreeHundredChipsAndPaysOutItsShare) {
     }
     // A third of a pot shown by 30 chips takes 10 of them, from the end.
     g.m_potChipValue.fill(0);
-    for (int i = 0; i < 30; ++i) g.m_potChipValue[U(i)] = 1;
+    for (int i = 0; i < 30; ++i)
+        g.m_potChipValue[U(i)] = 1;
     g.m_pot = 30;
     g.PayShare(10, 1);
     int left = 0;
-    for (double v : g.m_potChipValue) left += v > 0;
+    for (double v : g.m_potChipValue)
+        left += v > 0;
     EXPECT_EQ(left, 20);
     EXPECT_EQ(g.m_potChipValue[19], 1);
     EXPECT_DOUBLE_EQ(g.m_pot, 20);
     EXPECT_EQ(g.m_payoutSeat, 1);
     EXPECT_TRUE(g.m_chipsFlying);
-    while (g.m_chipsFlying) g.PileFlightStep();
+    while (g.m_chipsFlying)
+        g.PileFlightStep();
     EXPECT_DOUBLE_EQ(g.m_stack[1], 1010);
 }
 

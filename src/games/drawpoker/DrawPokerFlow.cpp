@@ -89,8 +89,11 @@ unsigned CDrawPoker::StepsWithWork() const {
     const int t = m_SeatOnTurn;
     const bool computer = t >= 1 && t <= m_PlayerCount && m_seatControl[U(t)] == 2;
     // Seat 1's own turns wait for a click; an unbeaten hand of seat 1 shows by itself.
-    if (m_Phase == 8 || (m_Phase == 7 && (computer || IsUnbeaten(t))) ||
-        (computer && (m_Phase == 0 || m_Phase == 2 || m_Phase == 4 || m_Phase == 5)))
+    // A table waiting in the ante for a second player has nothing to step.
+    const bool computerAnte = computer && m_Phase == 0 && m_seatState[U(t)] == 3 && !m_antePaid[U(t)] &&
+                              m_stack[U(t)] > m_ante && PlayingSeats() >= 2;
+    if (m_Phase == 8 || (m_Phase == 7 && (computer || IsUnbeaten(t))) || computerAnte ||
+        (computer && (m_Phase == 2 || m_Phase == 4 || m_Phase == 5)))
         work |= kBiddingWork;
     return work;
 }
