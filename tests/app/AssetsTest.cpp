@@ -73,7 +73,26 @@ std::vector<Picture> ExpectedPictures() {
     for (int id : {395, 229, 313, 228, 231, 312})
         pictures.push_back(
             {"files/cursors/" + QString::number(id) + ".png", "PNG", {32, 32}, true, {-1, -1}});
-    pictures.push_back({"files/poker/chips/1.gif", "GIF", {20, 20}, true, {10, 8}});
+    // The poker table's pictures, under the names the table loads; the JPG pieces are opaque.
+    for (const char* chip : {"0.01", "0.05", "0.25c", "1", "5", "25", "100", "500", "1000", "5000", "25000",
+                             "100000", "500000", "1000000"})
+        pictures.push_back({QString("files/poker/chips/") + chip + ".gif", "GIF", {20, 20}, true, {10, 8}});
+    for (int seat = 1; seat <= 10; ++seat)
+        pictures.push_back({"files/poker/uinfo/info_back" + QString::number(seat) + ".gif", "GIF", {112, 38}, true,
+                            {50, 20}});
+    pictures.push_back({"files/poker/info_back_act.gif", "GIF", {112, 38}, true, {56, 1}});
+    pictures.push_back({"files/poker/dealer.gif", "GIF", {20, 20}, true, {10, 10}});
+    pictures.push_back({"files/poker/buttons/b_sit.gif", "GIF", {34, 16}, true, {17, 8}});
+    pictures.push_back({"files/poker/postavka.gif", "GIF", {322, 136}, false, {160, 68}});
+    pictures.push_back({"files/poker/buttons/button.jpg", "JPG", {140, 40}, false, {70, 20}});
+    pictures.push_back({"files/poker/buttons/button_red.jpg", "JPG", {140, 40}, false, {70, 20}});
+    pictures.push_back({"files/poker/blinds.jpg", "JPG", {100, 44}, false, {50, 22}});
+    pictures.push_back({"files/poker/scrooler.jpg", "JPG", {240, 10}, false, {120, 5}});
+    pictures.push_back({"files/poker/scrooler_l.jpg", "JPG", {30, 24}, false, {15, 12}});
+    pictures.push_back({"files/poker/scrooler_r.jpg", "JPG", {30, 24}, false, {15, 12}});
+    pictures.push_back({"files/poker/scroolerline.jpg", "JPG", {10, 20}, false, {5, 10}});
+    for (const char* suit : {"club", "diamond", "heart", "spade"})
+        pictures.push_back({QString("files/bid/") + suit + ".gif", "GIF", {11, 12}, true, {5, 6}});
     pictures.push_back({"files/icons/128.png", "PNG", {64, 64}, true, {32, 40}});
     pictures.push_back({"files/bitmaps/368.png", "PNG", {20, 20}, false, {10, 10}}); // the pause button
     for (int id : {324, 325, 326}) // the START button

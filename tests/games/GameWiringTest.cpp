@@ -11,6 +11,7 @@
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "games/bridge/Bridge.h"
+#include "games/poker/Poker.h"
 #include "games/santase/Santase.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -28,7 +29,7 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
         const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase" ||
-                           id == "Blato" || id == "Bridge";
+                           id == "Blato" || id == "Bridge" || id == "Poker" || id == "PokerOmaha";
         for (int arg : {0, 1, 2, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
@@ -54,6 +55,14 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
                 ASSERT_NE(online, nullptr);
                 EXPECT_EQ(local->m_Kind, arg == 2 ? 2 : 1);
                 EXPECT_EQ(online->m_Kind, arg == 2 ? 2 : 1);
+            }
+            if (id == "Poker" || id == "PokerOmaha") {
+                // One table class for both, told apart by the GameId it was made for.
+                const auto* local = dynamic_cast<CPoker*>(l.get());
+                ASSERT_NE(local, nullptr);
+                EXPECT_EQ(local->m_GameId, id);
+                EXPECT_EQ(dynamic_cast<CPoker*>(o.get())->m_GameId, id);
+                EXPECT_EQ(dynamic_cast<CPokerOmaha*>(l.get()) != nullptr, id == "PokerOmaha");
             }
             if (id == "Santase") {
                 EXPECT_NE(dynamic_cast<CSantase*>(l.get()), nullptr);

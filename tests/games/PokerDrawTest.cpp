@@ -6,6 +6,7 @@
 // test program (poker-table-<seats>.png).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <span>
 #include <string>
@@ -300,6 +301,45 @@ TEST_F(PokerTable, SeatPlatesShowStateStackAndTurn) {
     EXPECT_EQ(dc->GetPixel(turn.x - 7 + 56, turn.y - 4 + 1), plate.GetPixel(56, 1));
 }
 
+TEST_F(PokerTable, SliderAndBarFollowTheirGates) {
+    struct Case {
+        const char* what;
+        const char* id;
+        void (*set)(CPoker&);
+        bool slider, bar;
+    };
+    const Case cases[] = {
+        {"seat 1 may raise", "Poker", [](CPoker&) {}, true, true},
+        {"dealing, Hold'em", "Poker", [](CPoker& t) { t.m_Dealing = true; }, true, false},
+        {"dealing, Omaha", "PokerOmaha", [](CPoker& t) { t.m_Dealing = true; }, true, true},
+        {"the flop is dealt", "Poker", [](CPoker& t) { t.m_Phase = 3; }, false, false},
+        {"street complete", "Poker", [](CPoker& t) { t.m_StreetComplete = true; }, false, false},
+        {"bets gathered", "Poker", [](CPoker& t) { t.m_GatheringBets = true; }, true, false},
+        {"newcomer", "Poker", [](CPoker& t) { t.m_Newcomer = true; }, false, false},
+        {"newcomer buying in", "Poker",
+         [](CPoker& t) {
+             t.m_Newcomer = true;
+             t.m_AwaitingBuyIn = 1;
+             t.m_SliderStepCount = 2;
+         },
+         true, false},
+        {"buy-in of one amount", "Poker",
+         [](CPoker& t) {
+             t.m_AwaitingBuyIn = 1;
+             t.m_SliderStepCount = 1;
+         },
+         false, true},
+        {"nothing to bet", "Poker", [](CPoker& t) { t.m_OfferBetRaise = 0; }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = Deal(6, c.id);
+        c.set(*g);
+        EXPECT_EQ(g->SliderShouldShow(), c.slider);
+        EXPECT_EQ(g->ActionBarOpen(), c.bar);
+    }
+}
+
 TEST_F(PokerTable, ClicksFindTheOfferedButtonStrictlyInside) {
     auto g = Deal(6);
     const int w = g->m_PicButton.m_Width, h = g->m_PicButton.m_Height;
@@ -374,8 +414,14 @@ TEST_F(PokerTable, FreeSeatsOfferTheSitButtonToAnUnseatedClient) {
     EXPECT_EQ(g->HitTest(at(3)).seat, 3);
     EXPECT_EQ(g->HitTest(at(4)).kind, CPoker::HitKind::None); // a person joins there
     EXPECT_EQ(g->HoverBeforeWatch(at(3)), CGameHost::HoverCursor::Hand);
+    // The button is painted on the free seats only, and only for a client without a seat.
+    auto dc = Paint(*g);
+    EXPECT_NE(dc->GetPixel(at(3).x + 3, at(3).y + 3), kFelt);
+    EXPECT_EQ(dc->GetPixel(at(4).x + 3, at(4).y + 3), kFelt);
     g->m_HasSeat = true;
     EXPECT_EQ(g->HitTest(at(3)).kind, CPoker::HitKind::None);
+    dc = Paint(*g);
+    EXPECT_EQ(dc->GetPixel(at(3).x + 3, at(3).y + 3), kFelt);
 }
 
 TEST_F(PokerTable, SliderStopsForBetsRaisesAndBuyIns) {
@@ -502,6 +548,12 @@ TEST_F(PokerTable, AmountsSplitIntoChipColumns) {
                                  std::vector<double>(6, 1),
                                  {5}}));
     EXPECT_TRUE(columns(0.004, 1).empty());
+    // What no amount is shows nothing; a huge one at most seven columns of eight.
+    EXPECT_TRUE(columns(std::nan(""), 1).empty());
+    const C huge = columns(1e300, 0);
+    EXPECT_LE(huge.size(), 7u);
+    for (const auto& column : huge)
+        EXPECT_LE(column.size(), 8u);
     // Eight values: the two smallest share a column, seven columns in all.
     const C eight = columns(1136.31, 1000);
     EXPECT_EQ(eight.size(), 7u);
@@ -532,8 +584,15 @@ TEST_F(PokerTable, HandNamesAppearAfterTheShowdownForShownHands) {
     dc->SavePng("poker-table-showdown.png");
     // Seat 1 mucked its name away; with one seat in play no name at all.
     g->m_ShowCards = false;
+    host.painted.clear();
     dc = Paint(*g);
     EXPECT_FALSE(Inked(*dc, name1));
+    // The strip it stood in is repainted, whatever operation hid it.
+    bool repainted = false;
+    for (const CRect& r : host.painted)
+        repainted = repainted || (r.left <= name1.left && r.top <= name1.top && r.right >= name1.right &&
+                                  r.bottom >= name1.bottom);
+    EXPECT_TRUE(repainted);
     g->m_ShowCards = true;
     g->m_SeatState[2] = 1;
     dc = Paint(*g);

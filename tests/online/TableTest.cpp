@@ -394,7 +394,7 @@ TEST_F(TableTest, WithoutTheGameTheUserSitsAtAnEmptyTableAndCanLeave) {
     // A betting table of the lobby's size, as a watcher.
     Fresh();
     view->m_MakeOnlineGame = nullptr;
-    Run("WPT");
+    Run("WSV"); // a betting game the program does not have yet
     EXPECT_TRUE(view->IsEmptyTable());
     EXPECT_EQ(view->CurrentGame()->m_PlayerCount, 6);
     EXPECT_TRUE(view->CurrentGame()->m_Watching);

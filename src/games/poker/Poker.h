@@ -332,6 +332,8 @@ public:
     int m_SliderKnob = 0;
     std::vector<double> m_SliderValues;
     std::vector<int> m_SliderOffsets; // each stop's knob offset, 0 .. m_SliderLength
+    // The seats whose hand name the last paint showed: a name that goes is repainted away.
+    std::array<bool, kSeatSlots> m_HandNameShown{};
     int m_SliderStepCount = 0;
     int m_SliderStep = 0;
     bool m_SliderEnabled = false;
@@ -371,8 +373,17 @@ public:
     bool ActionBarOpen() const;
     void DrawChip(double value, int x, int y, CDC* dc);
     void DrawChipStack(int place, CDC* dc, CPoint at);
+    bool HandNameWanted(int seat, int seatsPlaying) const;
+    CRect HandNameRect(int seat) const;
     void BuildChipPile(double amount, int place, float bigBlind);
+    // The pile's look only: its offsets come from LookRandom, never from the process-wide engine, so
+    // how the chips lie never changes a seeded game.
     void ScatterPotChips();
+    std::uint32_t m_LookSeed = 12345;
+    int LookRandom(int n) {
+        m_LookSeed = m_LookSeed * 1103515245u + 12345u;
+        return n > 0 ? static_cast<int>((m_LookSeed >> 16) % static_cast<std::uint32_t>(n)) : 0;
+    }
     void DrawChipStacks(CDC* dc);
     void DrawPotChips(CDC* dc);
     void DrawTurnClock(CDC* dc);

@@ -2,7 +2,7 @@
 // whole table, the chip piles and the pot pile, the action label, the turn clock and the hand
 // names at the showdown, and the rectangles the table's operations repaint.
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -334,12 +334,14 @@ void CPoker::Draw(CDC* dc) {
     int playing = 0;
     for (int s = 1; s <= n; ++s)
         if (m_SeatState[U(s)] == 3) ++playing;
-    if (playing > 1 && m_Phase > 9)
-        for (int s = 1; s <= n; ++s) {
-            if (m_SeatState[U(s)] != 3 || !m_HoldsCards[U(s)]) continue;
-            if (s == 1 ? !m_ShowCards || !m_ShowOwnHandName : !m_CardShown[U(LastHoleSlot(s))]) continue;
-            DrawHandName(s, dc);
-        }
+    for (int s = 1; s < kSeatSlots; ++s) {
+        const bool wanted = s <= n && HandNameWanted(s, playing);
+        if (wanted) DrawHandName(s, dc);
+        // The operations that end a showdown do not repaint the names' strips.
+        else if (m_HandNameShown[U(s)])
+            InvalidateRect(HandNameRect(s), true);
+        m_HandNameShown[U(s)] = wanted;
+    }
 
     if (m_Online) {
         dc->SetTextColor(kBlack);
@@ -350,6 +352,18 @@ void CPoker::Draw(CDC* dc) {
     }
 }
 
+bool CPoker::HandNameWanted(int seat, int seatsPlaying) const {
+    if (seatsPlaying < 2 || m_Phase <= 9 || m_SeatState[U(seat)] != 3 || !m_HoldsCards[U(seat)]) return false;
+    return seat == 1 ? m_ShowCards && m_ShowOwnHandName : m_CardShown[U(LastHoleSlot(seat))];
+}
+
+CRect CPoker::HandNameRect(int seat) const {
+    const CPoint at = m_SeatPos[U(seat)];
+    const int y = at.y > 100 ? at.y - 73 : at.y + 90;
+    // The cards' line may start left of the strip near the right edge.
+    return CRect(at.x - 7 - 2 * m_SeatPanelWidth, y, at.x - 7 + 2 * m_SeatPanelWidth, y + 32);
+}
+
 // ---- chips -----------------------------------------------------------------------------------
 
 void CPoker::BuildChipPile(double amount, int place, float bigBlind) {
@@ -358,8 +372,11 @@ void CPoker::BuildChipPile(double amount, int place, float bigBlind) {
     pile = ChipPile{};
 
     // Greedy counts, largest value first; whole values in whole numbers, the cents rounded.
+    // An amount that is no amount (from a bad table state) shows no chips; a huge one is capped so
+    // the counts stay whole numbers.
+    if (!std::isfinite(amount) || amount < 0.005) return;
     long long count[14] = {};
-    double rest = std::max(0.0, amount);
+    double rest = std::min(amount, 1e12);
     for (int i = 13; i >= 3; --i) {
         const auto value = static_cast<long long>(kChipValues[i]);
         const auto whole = static_cast<long long>(rest);
@@ -465,8 +482,8 @@ void CPoker::ScatterPotChips() {
     for (int i = 0; i < poker::kPotChips; ++i) {
         if (m_PotChips[U(i)] <= 0) continue;
         const int r = i < 10 ? 20 : i < 26 ? 30 : i < 50 ? 40 : i < 100 ? 50 : i < 200 ? 60 : 70;
-        const int dx = std::rand() % r;
-        const int dy = std::rand() % r;
+        const int dx = LookRandom(r);
+        const int dy = LookRandom(r);
         m_PotChipPos[U(i)] = CPoint(m_PotPos.x + dx - 30, m_PotPos.y + dy + 34);
     }
 }
@@ -564,9 +581,12 @@ void CPoker::InvalidateButtons() {
 }
 
 void CPoker::InvalidateChipArea(int place, int x, int y) {
+    if (place < 0 || place >= poker::kChipPlaces) return;
+    // The heap is drawn with the layout of the seat on turn when its place is no seat here (the
+    // flying heap): its old place must be repainted by the same layout, or a flight leaves a trail.
+    const int layoutPlace = place > m_PlayerCount ? m_SeatOnTurn : place;
+    const int tablePlace = layoutPlace >= 1 && layoutPlace <= 10 ? PlaceOfSeat(layoutPlace) : 0;
     CRect r;
-    const int tablePlace = place >= 1 && place <= 10 ? PlaceOfSeat(place) : place;
-    if (place < 0 || place > 10) return;
     switch (LayoutClass(tablePlace)) {
     case 0:
         r = CRect(x - 35, y - 35, x + 72, y + 35);

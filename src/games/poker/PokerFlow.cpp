@@ -178,7 +178,14 @@ void CPoker::BlindStage() {
         ExcludeNonPlayingSeats();
         m_Dealing = true;
         PlayEffect("deal");
-        Log("deal dealer " + std::to_string(m_Dealer));
+        std::string line = "deal dealer " + std::to_string(m_Dealer);
+        for (int s = 1; s <= m_PlayerCount; ++s) {
+            if (!m_HoldsCards[U(s)]) continue;
+            line += " |";
+            for (int slot = FirstHoleSlot(s); slot <= LastHoleSlot(s); ++slot)
+                line += " " + std::to_string(m_Hand[U(slot)]);
+        }
+        Log(line);
     }
     (void)onTurn;
 }
@@ -234,6 +241,10 @@ void CPoker::GameFlowStep() {
             return;
         }
         CollectSeatCards();
+        std::string board = "board";
+        for (int k = 0; k < 5; ++k)
+            board += " " + std::to_string(m_Hand[U(FirstBoardSlot() + k)]);
+        Log(board);
         BuildShowdownOrder();
         m_ShowIndex = 0;
         m_Phase = 10;
@@ -291,14 +302,20 @@ void CPoker::GameFlowStep() {
 }
 
 unsigned CPoker::StepsWithWork() const {
-    if (m_Phase == -2) return 0;
-    unsigned work = kPlayWork; // the showdown's pause is counted on timer 3
-    const bool flows = m_Moving || m_ChipsMoving || m_Dealing || m_GatheringBets || m_Phase == 0 ||
-                       (m_Phase >= 9 && m_Phase <= 12);
-    if (flows) work |= kFlowWork;
-    if (m_Phase >= 0 && m_Phase < 50) work |= kBiddingWork;
-    if (m_Phase >= 50) work |= kGatherWork;
-    if (m_Online) work |= kBiddingWork | kGatherWork | kFlowWork; // received actions and hands
+    // Online, actions and hands arrive at any time: every step stays awake.
+    if (m_Online) return kAllStepWork;
+    if (!m_Local || m_Phase == -2) return 0;
+    unsigned work = 0;
+    if (m_Moving || m_ChipsMoving || m_Dealing || m_GatheringBets) work |= kFlowWork;
+    // The blind stage asks its next question (nothing while the user is asked).
+    if (m_Phase == 0 && m_HandReady == 1 && m_StepReady) work |= kFlowWork;
+    if (m_Phase >= 9 && m_Phase <= 12) work |= kFlowWork;
+    if (m_Phase == 10 && m_ShowTicks < 3) work |= kPlayWork;
+    if ((m_ActionTaken && m_Phase < 9) || m_Phase == 21 || m_Phase == 27 || m_Phase == 23) work |= kBiddingWork;
+    const int s = m_SeatOnTurn;
+    const bool decides = s >= 1 && s <= m_PlayerCount && (m_SeatKind[U(s)] == 2 || !m_CanAct[U(s)] || !m_HoldsCards[U(s)]);
+    if (IsBettingPhase(m_Phase) && m_ComputerMayAct && decides) work |= kBiddingWork;
+    if (m_Phase == 50) work |= kGatherWork;
     return work;
 }
 
@@ -760,7 +777,7 @@ void CPoker::GatherIntoPot(int seat) {
             if (count < poker::kPotChips)
                 m_PotChips[U(count++)] = chip;
             else
-                m_PotChips[U(199 + Random(100))] = chip;
+                m_PotChips[U(199 + LookRandom(100))] = chip;
             chip = 0;
         }
     m_Pot = poker::Cents(static_cast<double>(m_Pot) + m_Bet[U(seat)]);

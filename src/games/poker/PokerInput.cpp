@@ -282,10 +282,9 @@ void CPoker::ResetSlider(int seat, int mode) {
         BuildSliderStops(1, mode);
         m_SliderKnob = 0;
         m_SliderStep = 0;
-        if (m_SliderStepCount > 0) m_SliderAmount = static_cast<float>(m_SliderValues[0]);
-        if (m_Phase == -1 && m_SliderStepCount > 0) {
-            m_SliderStep = m_SliderStepCount / 2;
-            m_SliderAmount = static_cast<float>(m_SliderValues[U(m_SliderStep)]);
+        TakeSliderStop(0);
+        if (m_Phase == -1) {
+            TakeSliderStop(m_SliderStepCount / 2);
             m_SliderKnob = m_SliderOffsets[U(m_SliderStep)];
         }
     }
@@ -293,27 +292,27 @@ void CPoker::ResetSlider(int seat, int mode) {
 }
 
 void CPoker::TakeSliderStop(int index) {
-    if (index < 0 || index >= m_SliderStepCount) return;
+    if (index < 0 || index >= m_SliderStepCount || U(index) >= m_SliderValues.size() ||
+        U(index) >= m_SliderOffsets.size())
+        return;
     m_SliderStep = index;
     m_SliderAmount = static_cast<float>(m_SliderValues[U(index)]);
 }
 
 void CPoker::SliderStepUp() {
-    if (m_SliderStepCount < 1) return;
     TakeSliderStop(std::min(m_SliderStep + 1, m_SliderStepCount - 1));
-    m_SliderKnob = m_SliderOffsets[U(m_SliderStep)];
+    if (U(m_SliderStep) < m_SliderOffsets.size()) m_SliderKnob = m_SliderOffsets[U(m_SliderStep)];
     InvalidateButtons();
 }
 
 void CPoker::SliderStepDown() {
-    if (m_SliderStepCount < 1) return;
     TakeSliderStop(std::max(m_SliderStep - 1, 0));
-    m_SliderKnob = m_SliderOffsets[U(m_SliderStep)];
+    if (U(m_SliderStep) < m_SliderOffsets.size()) m_SliderKnob = m_SliderOffsets[U(m_SliderStep)];
     InvalidateButtons();
 }
 
 int CPoker::NearestSliderStop(int offset) const {
-    const int count = m_SliderStepCount;
+    const int count = std::min(m_SliderStepCount, static_cast<int>(m_SliderOffsets.size()));
     for (int i = 0; i < count; ++i)
         if (m_SliderOffsets[U(i)] == offset) return i;
     for (int i = 0; i + 1 < count; ++i) {
