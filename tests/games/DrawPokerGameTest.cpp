@@ -293,6 +293,24 @@ TEST_F(DrawPokerGame, TheSeatThatSitsOutIsNotDealtAndComingBackResumesTheTable) 
     EXPECT_DOUBLE_EQ(g.m_pot, 2.0);
 }
 
+TEST_F(DrawPokerGame, ATableWaitingForSeatOneHasNoStepToRun) {
+    SmallTable t(5);
+    CDrawPoker& g = t.g;
+    EXPECT_NE(g.StepsWithWork(), 0u);
+    ASSERT_TRUE(t.RunUntil([&] { return g.CanPayAnte(); }));
+    EXPECT_EQ(g.StepsWithWork(), 0u); // seat 1's ante
+    g.OnLButtonDown(g.ButtonRect(1).CenterPoint());
+    EXPECT_NE(g.StepsWithWork() & CGameEntry::kFlowWork, 0u);
+    ASSERT_TRUE(t.RunUntil([&] { return g.IsMyBettingTurn(); })); // a computer never folds seat 1 out
+    EXPECT_EQ(g.StepsWithWork(), 0u);
+    // Sitting out with one computer left: the ante waits for seat 1 and nothing runs.
+    SmallTable w(5);
+    ASSERT_TRUE(w.RunUntil([&] { return w.g.CanPayAnte(); }));
+    w.g.SitOut(1);
+    w.RunUntil([] { return false; }, 2000);
+    EXPECT_EQ(w.g.StepsWithWork(), 0u);
+}
+
 TEST_F(DrawPokerGame, ComingBackAtABusyTablePlaysFromTheNextHand) {
     SmallTable t(11, 2);
     CDrawPoker& g = t.g;
