@@ -203,4 +203,26 @@ TEST(PokerFlow, ALocalTurnClockCountsOnlyInThePauseAfterAHand) {
     EXPECT_EQ(f.g.m_TurnCountdown, 6);
 }
 
+TEST(PokerFlow, ASeatThatSitsOutOfItsBigBlindLeavesAHandWithNoCardsThatEndsAtOnce) {
+    Flow f(2);
+    f.g.m_Dealer = f.g.m_SeatOnTurn = 2; // seat 2 posts the small blind, seat 1 is asked for the big
+    const long long before = Counted(f.g);
+    bool satOut = false;
+    ASSERT_TRUE(f.RunUntil(
+        [&] {
+            if (f.g.m_SeatOnTurn == 1 && f.g.m_OfferBigBlind == 1) {
+                f.g.SitOut(1);
+                satOut = true;
+            }
+            return satOut && f.g.m_Phase == 50;
+        },
+        false));
+    EXPECT_EQ(f.Index("street 3"), -1) << "no betting";
+    for (int slot = 1; slot <= 52; ++slot)
+        EXPECT_TRUE(f.g.IsUndealt(slot)) << slot;
+    EXPECT_EQ(Counted(f.g), before);
+    EXPECT_EQ(f.g.m_SeatState[1], 1);
+    EXPECT_EQ(f.g.m_OfferImBack, 1);
+}
+
 } // namespace

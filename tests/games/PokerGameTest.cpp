@@ -136,31 +136,22 @@ protected:
             d.ClickControl(startdlg::IDC_LOCAL_GAME);
         });
     }
-};
-
-// The start dialog's choice makes the table; its first hands play on the view's own timers and the
-// manual clock, and the view runs no step that has nothing to do (the user's turns wait with no
-// timer at all).
-TEST_F(PokerWiring, TheStartDialogsTablesPlayOnTheViewsTimersWithoutIdleTicks) {
-    struct Case {
-        int variant, players;
-        const char* id;
-    };
-    for (const Case c :
-         {Case{CIgraPoker::IDC_HOLDEM, 6, "Poker"}, Case{CIgraPoker::IDC_OMAHA, 2, "PokerOmaha"}}) {
-        SCOPED_TRACE(c.id);
+    // The start dialog's choice makes the table; its first hands play on the view's own timers and
+    // the manual clock, and the view runs no step that has nothing to do (the user's turns wait with
+    // no timer at all).
+    void PlayThreeHands(int variant, int players, const char* id) {
         rnd::Seed(51);
         view->m_MakeGame = [](const CPlenvoView::LocalStart& s) -> std::unique_ptr<CGameEntry> {
             return std::make_unique<WatchedPoker>(s.id);
         };
-        Choose(c.variant, c.players);
+        Choose(variant, players);
         view->OnSelectGame();
         view->m_MakeGame = nullptr;
         auto* g = view->GameAs<WatchedPoker>();
         ASSERT_NE(g, nullptr);
-        EXPECT_EQ(view->GameId, c.id);
-        EXPECT_EQ(g->m_GameId, c.id);
-        EXPECT_EQ(g->m_PlayerCount, c.players);
+        EXPECT_EQ(view->GameId, id);
+        EXPECT_EQ(g->m_GameId, id);
+        EXPECT_EQ(g->m_PlayerCount, players);
         EXPECT_EQ(g->m_Phase, -1) << "every table opens with the user's buy-in";
         int hands = 0;
         g->m_Log = [&](const std::string& line) { hands += line == "hand over"; };
@@ -173,6 +164,14 @@ TEST_F(PokerWiring, TheStartDialogsTablesPlayOnTheViewsTimersWithoutIdleTicks) {
         EXPECT_GE(hands, 3);
         EXPECT_EQ(g->idle, 0);
     }
+};
+
+TEST_F(PokerWiring, AHoldemTableOfSixPlaysOnTheViewsTimersWithoutIdleTicks) {
+    PlayThreeHands(CIgraPoker::IDC_HOLDEM, 6, "Poker");
+}
+
+TEST_F(PokerWiring, AnOmahaTableOfTwoPlaysOnTheViewsTimersWithoutIdleTicks) {
+    PlayThreeHands(CIgraPoker::IDC_OMAHA, 2, "PokerOmaha");
 }
 
 } // namespace

@@ -86,6 +86,17 @@ std::string CPoker::BaseTitle() const {
            Tr(IsOmaha() ? "Poker Omaha Hi" : "Poker Texas Hold em") + " ";
 }
 
+void CPoker::ApplyLanguageTexts() {
+    m_Title = BaseTitle();
+    SetWindowTitle(m_Title, m_Title2);
+}
+
+bool CPoker::OtherSeatsAllPersons() const {
+    for (int s = 2; s <= m_PlayerCount; ++s)
+        if (m_Name[U(s)] == "Computer" + std::to_string(s)) return false;
+    return true;
+}
+
 void CPoker::ReadSeatNames() {
     if (m_Local) {
         const std::string user = m_pView ? m_pView->GetDefaultPlayerName() : std::string("Player1");
@@ -120,6 +131,7 @@ void CPoker::NewGame() {
         m_JoinPending[U(s)] = false;
         m_WaitingSeats[U(s)] = 0;
         m_AccountChips[U(s)] = 0;
+        m_SeatIsComputer[U(s)] = s >= 1 && m_SeatKind[U(s)] == 2;
     }
     m_SliderKnob = 0;
     m_SliderEnabled = false;
@@ -237,6 +249,7 @@ void CPoker::NewHand() {
     m_ShowCards = true;
     m_ActionLabelShown = false;
     m_Title = BaseTitle();
+    if (m_pView) SetWindowTitle(m_Title, m_Title2);
     if (m_Local || m_TableCreator) {
         const int old = m_Dealer >= 1 && m_Dealer <= n ? m_Dealer : n;
         for (int s = old % n + 1; s != old; s = s % n + 1)
@@ -538,7 +551,7 @@ void CPoker::ApplyTableSnapshot(const std::string& fields) {
         m_JoinPending[U(t)] = in.Flag();
         m_AccountChips[U(t)] = in.Money();
         m_Name[U(t)] = table::CleanName(in.Next());
-        m_WaitingSeats[U(t - 1)] = in.Index(0, n);
+        m_WaitingSeats[U(t)] = in.Index(0, n);
         if (m_pView) m_pView->OnSeatPlayerChanged(t);
     }
     for (int slot = FirstBoardSlot(); slot <= 52; ++slot) {

@@ -209,6 +209,9 @@ public:
     void ApplyTableSnapshot(const std::string& fields);
     void CollectSeatCards();
     std::string BaseTitle() const;
+    void ApplyLanguageTexts() override;
+    // Seats 2..n all held by persons (by their names, as the turn clock reads them).
+    bool OtherSeatsAllPersons() const;
     // The ten names from the settings (local) or "Computer2".."Computer10" (online).
     void ReadSeatNames();
 
@@ -386,6 +389,9 @@ public:
     }
     void DrawChipStacks(CDC* dc);
     void DrawPotChips(CDC* dc);
+    // While IsTurnClockRunning (and not watching, no card in the air; below phase 50 only online and
+    // at the host only with persons at the table): m_TurnCountdown in a name box at m_TurnClockPos,
+    // font -13, then m_TurnClockDrawn.
     void DrawTurnClock(CDC* dc);
     void ShowActionLabel(CDC* dc, int seat, int label, float amount);
     void DrawHandName(int seat, CDC* dc);

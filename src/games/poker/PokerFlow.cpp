@@ -308,12 +308,16 @@ unsigned CPoker::StepsWithWork() const {
     unsigned work = 0;
     if (m_Moving || m_ChipsMoving || m_Dealing || m_GatheringBets) work |= kFlowWork;
     // The blind stage asks its next question (nothing while the user is asked).
-    if (m_Phase == 0 && m_HandReady == 1 && m_StepReady) work |= kFlowWork;
+    // (A table whose user sits out alone with one other seat waits for "I'm Back".)
+    if (m_Phase == 0 && m_HandReady == 1 && m_StepReady && (m_SmallBlindPosted || CountPlayingSeats() > 1))
+        work |= kFlowWork;
     if (m_Phase >= 9 && m_Phase <= 12) work |= kFlowWork;
     if (m_Phase == 10 && m_ShowTicks < 3) work |= kPlayWork;
-    if ((m_ActionTaken && m_Phase < 9) || m_Phase == 21 || m_Phase == 27 || m_Phase == 23) work |= kBiddingWork;
+    if ((m_ActionTaken && m_Phase < 9) || m_Phase == 21 || m_Phase == 27 || m_Phase == 23)
+        work |= kBiddingWork;
     const int s = m_SeatOnTurn;
-    const bool decides = s >= 1 && s <= m_PlayerCount && (m_SeatKind[U(s)] == 2 || !m_CanAct[U(s)] || !m_HoldsCards[U(s)]);
+    const bool decides =
+        s >= 1 && s <= m_PlayerCount && (m_SeatKind[U(s)] == 2 || !m_CanAct[U(s)] || !m_HoldsCards[U(s)]);
     if (IsBettingPhase(m_Phase) && m_ComputerMayAct && decides) work |= kBiddingWork;
     if (m_Phase == 50) work |= kGatherWork;
     return work;
@@ -492,10 +496,7 @@ bool CPoker::IsTurnClockRunning() const {
         return true;
     if (m_AwaitingBuyIn == 1 && ((m_SeatState[1] == 4 && m_Stack[1] < 0.001f) || !m_TableCreator))
         return true;
-    bool allPersons = true;
-    for (int s = 2; s <= m_PlayerCount; ++s)
-        allPersons = allPersons && m_Name[U(s)] != "Computer" + std::to_string(s);
-    if (m_TableCreator && m_CanStartTable && m_Phase == -1 && allPersons &&
+    if (m_TableCreator && m_CanStartTable && m_Phase == -1 && OtherSeatsAllPersons() &&
         CountSeatsWithChips() == m_PlayerCount)
         return true;
     if (onTurn && !m_StreetComplete && m_Phase != 3 && m_Phase != 5 && m_Phase != 7 && m_Phase < 9 &&
@@ -531,10 +532,7 @@ void CPoker::TurnClockTick() {
                    m_SeatKind[1] == 1 && !m_StreetComplete && !m_HasActed[1] && m_OfferFold == 1) {
             Fold(1);
         } else {
-            bool allPersons = true;
-            for (int s = 2; s <= m_PlayerCount; ++s)
-                allPersons = allPersons && m_SeatIsHuman[U(s)];
-            if (m_TableCreator && m_CanStartTable && m_Phase == -1 && allPersons &&
+            if (m_TableCreator && m_CanStartTable && m_Phase == -1 && OtherSeatsAllPersons() &&
                 CountSeatsWithChips() == m_PlayerCount)
                 SendSeatMessages();
             else if (m_AwaitingBuyIn == 1 &&
