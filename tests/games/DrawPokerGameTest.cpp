@@ -65,9 +65,12 @@ void PersonActs(CDrawPoker& g) {
     case C::Raise: {
         const double want = (a.low + rnd::Below(a.high - a.low + 1)) * g.m_chipUnit;
         const CRect up = g.PictureRect(g.m_sliderRightPicture, g.m_sliderRightPos);
-        while (g.CanAdjustBet() && g.m_sliderAmount < want - 0.001 &&
-               g.m_sliderIndex < g.m_sliderStopCount - 1)
-            click(up.CenterPoint());
+        // The right arrow's picture (a table without pictures: the step it makes).
+        for (int i = 0; i < 200 && g.CanAdjustBet() && g.m_sliderAmount < want - 0.001; ++i)
+            if (up.IsRectEmpty())
+                g.SliderStepUp();
+            else
+                click(up.CenterPoint());
         return click(spot(3));
     }
     }
@@ -525,35 +528,69 @@ protected:
     }
 };
 
-TEST_F(DrawPokerWiring, PokerDrawTypeLocalGameSeatsTwoFourOrSixAndPlaysOnTheViewTimers) {
-    for (const int choice : {0, 2, 4}) {
-        SCOPED_TRACE("players " + std::to_string(choice + 2));
-        rnd::Seed(5);
-        testkit::Script().Press(CIzborNaIgra::IDD, 1085);
-        testkit::Script().Do(CIgraPoker::IDD, [choice](CDialog& d) {
-            d.ClickControl(CIgraPoker::IDC_DRAW);
-            d.ClickControl(startdlg::IDC_PLAYERS_2 + choice);
-            d.ClickControl(startdlg::IDC_LOCAL_GAME);
-        });
-        view->OnSelectGame();
-        auto* g = view->GameAs<CDrawPoker>();
-        ASSERT_NE(g, nullptr);
-        EXPECT_EQ(view->GameId, "DrawPoker");
-        EXPECT_EQ(g->m_view, view);
-        EXPECT_EQ(g->m_PlayerCount, choice + 2);
-        EXPECT_TRUE(g->m_localGame);
-        EXPECT_FALSE(g->m_Online);
-        EXPECT_EQ(platform::GetProfileString("Options", "pokerd_players", ""),
-                  std::to_string(choice + 2) + "/" + std::to_string(choice + 2));
-        // The view's timers run the computers' antes; seat 1 pays with its button, the cards go out.
-        for (int i = 0; i < 200000 && g->m_Phase < 2; ++i) {
-            testkit::Clock().Advance(16);
-            if (g->CanPayAnte()) g->OnLButtonDown(g->ButtonRect(1).CenterPoint());
-        }
-        EXPECT_EQ(g->m_Phase, 2);
-        for (int slot = 1; slot <= 5 * g->m_PlayerCount; ++slot)
-            EXPECT_EQ(g->m_ItemPos[U(slot)], g->m_itemTarget[U(slot)]) << slot;
+// The table whose steps note every tick that came while the step had nothing to do.
+class WatchedDrawPoker : public CDrawPoker {
+public:
+    int idle = 0;
+    void Note(unsigned work) {
+        if ((StepsWithWork() & work) == 0) ++idle;
     }
+    void GameFlowStep() override { Note(kFlowWork), CDrawPoker::GameFlowStep(); }
+    void BiddingStep() override { Note(kBiddingWork), CDrawPoker::BiddingStep(); }
+    void PlayStep() override { Note(kPlayWork), CDrawPoker::PlayStep(); }
+    void GatherStep() override { Note(kGatherWork), CDrawPoker::GatherStep(); }
+};
+
+// Poker, the Draw Poker type, a player count, Local Game: the table plays its first hands on the
+// view's own timers with seat 1's clicks, and the view runs no step that has nothing to do.
+void PlayThroughTheSelection(CPlenvoView* view, int choice) {
+    rnd::Seed(5);
+    testkit::Script().Press(CIzborNaIgra::IDD, 1085);
+    testkit::Script().Do(CIgraPoker::IDD, [choice](CDialog& d) {
+        d.ClickControl(CIgraPoker::IDC_DRAW);
+        d.ClickControl(startdlg::IDC_PLAYERS_2 + choice);
+        d.ClickControl(startdlg::IDC_LOCAL_GAME);
+    });
+    std::string made;
+    view->m_MakeGame = [&](const CPlenvoView::LocalStart& s) -> std::unique_ptr<CGameEntry> {
+        made = s.id + "/" + std::to_string(s.players);
+        return std::make_unique<WatchedDrawPoker>();
+    };
+    view->OnSelectGame();
+    view->m_MakeGame = nullptr;
+    auto* g = view->GameAs<WatchedDrawPoker>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(made, "DrawPoker/" + std::to_string(choice));
+    EXPECT_EQ(view->GameId, "DrawPoker");
+    EXPECT_EQ(g->m_view, view);
+    EXPECT_EQ(g->m_PlayerCount, choice + 2);
+    EXPECT_TRUE(g->m_localGame);
+    EXPECT_FALSE(g->m_Online);
+    EXPECT_EQ(platform::GetProfileString("Options", "pokerd_players", ""),
+              std::to_string(choice + 2) + "/" + std::to_string(choice + 2));
+    int hands = 0;
+    g->m_Log = [&](const std::string& line) { hands += line.rfind("hand ", 0) == 0; };
+    view->UpdateTimers();
+    for (int i = 0; i < 400000 && hands < 4; ++i) {
+        testkit::Clock().Advance(16);
+        const long before = static_cast<long>(g->m_Phase) * 100 + g->m_SeatOnTurn;
+        PersonActs(*g);
+        if (before != static_cast<long>(g->m_Phase) * 100 + g->m_SeatOnTurn || g->m_chipsFlying ||
+            g->m_drawing)
+            view->UpdateTimers();
+    }
+    EXPECT_GE(hands, 4) << "phase " << g->m_Phase << " seat " << g->m_SeatOnTurn;
+    EXPECT_EQ(g->idle, 0);
+}
+
+TEST_F(DrawPokerWiring, TwoPlayersPlayOnTheViewsTimersWithoutIdleTicks) {
+    PlayThroughTheSelection(view, 0);
+}
+TEST_F(DrawPokerWiring, FourPlayersPlayOnTheViewsTimersWithoutIdleTicks) {
+    PlayThroughTheSelection(view, 2);
+}
+TEST_F(DrawPokerWiring, SixPlayersPlayOnTheViewsTimersWithoutIdleTicks) {
+    PlayThroughTheSelection(view, 4);
 }
 
 } // namespace
