@@ -11,6 +11,7 @@
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "games/bridge/Bridge.h"
+#include "games/drawpoker/DrawPoker.h"
 #include "games/poker/Poker.h"
 #include "games/santase/Santase.h"
 #include "online/Dlg432Players.h"
@@ -29,7 +30,8 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
     for (const GameDescriptor& d : Games()) {
         const std::string id = d.id;
         const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase" ||
-                           id == "Blato" || id == "Bridge" || id == "Poker" || id == "PokerOmaha";
+                           id == "Blato" || id == "Bridge" || id == "Poker" || id == "PokerOmaha" ||
+                           id == "DrawPoker";
         for (int arg : {0, 1, 2, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
@@ -63,6 +65,10 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
                 EXPECT_EQ(local->m_GameId, id);
                 EXPECT_EQ(dynamic_cast<CPoker*>(o.get())->m_GameId, id);
                 EXPECT_EQ(dynamic_cast<CPokerOmaha*>(l.get()) != nullptr, id == "PokerOmaha");
+            }
+            if (id == "DrawPoker") {
+                EXPECT_NE(dynamic_cast<CDrawPoker*>(l.get()), nullptr);
+                EXPECT_NE(dynamic_cast<CDrawPoker*>(o.get()), nullptr);
             }
             if (id == "Santase") {
                 EXPECT_NE(dynamic_cast<CSantase*>(l.get()), nullptr);
@@ -250,7 +256,8 @@ TEST_F(Wiring, OnlineTablesOfSchnapsenGetTheGameInEachRole) {
     EXPECT_TRUE(host->m_Dealing) << "the first deal runs from the next tick";
     // The other player was sent its first hand and the whole pack.
     std::size_t cards = 0;
-    for (const std::string& m : link.sent) cards += m.rfind("$|c|", 0) == 0;
+    for (const std::string& m : link.sent)
+        cards += m.rfind("$|c|", 0) == 0;
     EXPECT_EQ(cards, 24u);
     view->LeaveTable();
     view->JoinOnlineTable("CS", "-", "0", "0");
