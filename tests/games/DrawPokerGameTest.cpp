@@ -230,6 +230,28 @@ TEST_F(DrawPokerGame, SeatsBelowTheLimitLeaveAndTheGameEndsOrStartsAgain) {
     EXPECT_GT(restarts + selections + alone, 0);
 }
 
+TEST_F(DrawPokerGame, APersonLeftAloneAtTheTableIsAskedForAnotherGame) {
+    for (const int answer : {IDOK, IDCANCEL}) {
+        rnd::Seed(5);
+        CDrawPoker g;
+        std::vector<std::string> asked;
+        g.m_RunBox = [&](const std::string& text) {
+            asked.push_back(text);
+            return answer;
+        };
+        g.StartLocalGame(2);
+        for (int seat = 2; seat <= 4; ++seat) g.m_stack[static_cast<std::size_t>(seat)] = 40;
+        g.EndHand();
+        SCOPED_TRACE(answer == IDOK ? "yes" : "no");
+        EXPECT_EQ(asked, std::vector<std::string>{"New Game"});
+        EXPECT_EQ(g.m_selectGameChosen, answer != IDOK);
+        if (answer == IDOK) {
+            EXPECT_EQ(g.PlayingSeats(), 4);
+            EXPECT_DOUBLE_EQ(g.m_stack[4], 1000.0);
+        }
+    }
+}
+
 TEST_F(DrawPokerGame, OneSeedPlaysTheSameGameAtAnyPace) {
     const GameRun base = PlayGame(77u, 2, 6, true, 4);
     ASSERT_FALSE(base.transcript.empty());
@@ -462,11 +484,11 @@ TEST_F(DrawPokerGame, SeatOneOutOfMoneyIsAskedOnceYesRestartsNoSelects) {
             EXPECT_EQ(g.m_Phase, 9); // no new hand on a table that is handed back
         }
     }
-    // A computer seat below the limit only leaves.
+    // A computer seat below the limit only leaves, while others stay at the table.
     CDrawPoker g;
     int asked = 0;
     g.m_RunBox = [&](const std::string&) { return ++asked, IDOK; };
-    g.StartLocalGame(0);
+    g.StartLocalGame(2);
     g.m_stack[2] = 99.99;
     g.EndHand();
     EXPECT_EQ(asked, 0);

@@ -266,6 +266,9 @@ public:
     void EndHand();
     void CheckMoney();
     void OutOfMoney(int seat);
+    // Yes starts a fresh game at the table, No goes to the game selection.
+    void AskAnotherGame(const std::string& text);
+    bool PersonAlone() const;
 
     // ---- hand evaluation and names (DrawPokerEval.cpp) -----------------------------------------
     static int StraightFlushValue(const Hand& h);

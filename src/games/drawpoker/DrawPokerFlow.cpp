@@ -768,7 +768,21 @@ void CDrawPoker::EndHand() {
     m_Phase = 9;
     CheckMoney();
     if (m_selectGameChosen) return;
+    if (!m_outOfMoneyAsked && PersonAlone()) {
+        // Every computer has left: the person has taken the table, and another hand would wait for
+        // an ante nobody else can pay.
+        Log("seat 1 alone");
+        AskAnotherGame(Tr("New Game"));
+        if (m_selectGameChosen || m_Phase != 9) return;
+    }
     NewHand();
+}
+
+bool CDrawPoker::PersonAlone() const {
+    if (m_seatState[1] == 0) return false;
+    for (int s = 2; s <= m_PlayerCount; ++s)
+        if (m_seatState[U(s)] != 0) return false;
+    return true;
 }
 
 void CDrawPoker::CheckMoney() {
@@ -784,8 +798,11 @@ void CDrawPoker::CheckMoney() {
 void CDrawPoker::OutOfMoney(int seat) {
     if (m_outOfMoneyAsked || seat != 1) return;
     m_outOfMoneyAsked = true;
-    const std::string text = Tr(
-        "You don't have enought money to continue playing on that table.Do you want to start another game?");
+    AskAnotherGame(Tr(
+        "You don't have enought money to continue playing on that table.Do you want to start another game?"));
+}
+
+void CDrawPoker::AskAnotherGame(const std::string& text) {
     int answer = IDCANCEL;
     if (m_RunBox) {
         answer = m_RunBox(text);
