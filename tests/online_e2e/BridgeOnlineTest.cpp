@@ -1,9 +1,12 @@
 // Bridge across the real server: a host, a player at seat 2, the host's computers at seats 3 and
-// 4 and a watcher, each person its own client process, play a deal through and agree on its
-// dealer, every call, the contract, every card and every trick; a watcher who comes during the
-// play takes the table from the host and sees the rest of the deal as the players do.
+// 4 and a watcher, each person its own client process, play three deals through and agree on each
+// deal's dealer, every call, the contract, every card, every trick and the running score; a
+// watcher who comes during the play takes the table from the host and sees the rest of the deal
+// as the players do.
 #include <QRegularExpression>
 #include <QString>
+
+#include <cstdlib>
 
 #include "online_e2e/RoadFixture.h"
 
@@ -17,30 +20,63 @@ const road::RoadGame kDuplicate{"bridge2", "Br2", "bridge"};
 
 class BridgeRoad : public OnlineRoad {
 protected:
-    // Host, player and watcher play the table's first deal and agree on it: a played deal, with a
-    // contract, its declarer and dummy, 13 tricks and 52 cards.
-    void AgreeOnADeal(const road::RoadGame& game) {
+    // Host, player and watcher play the table's first three deals and agree on each of them, its
+    // running score included: deals dealt round the table, each played out (a contract, its
+    // declarer and dummy, 13 tricks and 52 cards) or passed out.
+    void AgreeOnDeals(const road::RoadGame& game) {
+        constexpr int kDeals = 3;
         stepMs = 120000;
         peerMs = 150000;
+        pace = 10; // three deals in the time of one
         TableRun run;
-        ASSERT_TRUE(PlayTable(game, 1, run));
-        ASSERT_EQ(run.seen.size(), 1u) << run.host->out.constData();
-        const QRegularExpression shape(
-            "^record 1 dealer [1-4] calls( [1-4]:\\d+)+ contract [1-7][1-5]( XX?)? by "
-            "([1-4]) dummy ([1-4]) tricks( [1-4]){13} cards( [1-4]:\\d+){52}$");
-        const QRegularExpressionMatch m = shape.match(QString::fromStdString(run.seen[0]));
-        ASSERT_TRUE(m.hasMatch()) << run.seen[0];
-        EXPECT_EQ((m.captured(3).toInt() + 1) % 4 + 1, m.captured(4).toInt())
-            << "the dummy is the declarer's partner";
+        ASSERT_TRUE(PlayTable(game, kDeals, run));
+        ASSERT_EQ(run.seen.size(), std::size_t{kDeals}) << run.host->out.constData();
+        const QString score = " score (?<t1>\\d+) : (?<t2>\\d+) (vulnerable|imps) (?<n>-?\\d+)$";
+        const QRegularExpression playedShape(
+            "^record \\d dealer (?<dealer>[1-4]) calls( [1-4]:\\d+)+ contract "
+            "[1-7][1-5]( XX?)? by (?<by>[1-4]) dummy (?<dummy>[1-4]) tricks( "
+            "[1-4]){13} cards( [1-4]:\\d+){52}" +
+            score);
+        const QRegularExpression passed(
+            "^record \\d dealer (?<dealer>[1-4]) calls( [1-4]:0){4} contract pass "
+            "tricks cards" +
+            score);
+        int dealer = 0, played = 0;
+        for (const std::string& record : run.seen) {
+            SCOPED_TRACE(record);
+            QRegularExpressionMatch m = playedShape.match(QString::fromStdString(record));
+            if (m.hasMatch()) {
+                ++played;
+                EXPECT_EQ((m.captured("by").toInt() + 1) % 4 + 1, m.captured("dummy").toInt())
+                    << "the dummy is the declarer's partner";
+            } else {
+                m = passed.match(QString::fromStdString(record));
+                ASSERT_TRUE(m.hasMatch());
+            }
+            if (dealer != 0) {
+                EXPECT_EQ(m.captured("dealer").toInt(), dealer % 4 + 1) << "the deal goes round";
+            }
+            dealer = m.captured("dealer").toInt();
+            const int n = m.captured("n").toInt();
+            if (game.code == kDuplicate.code) {
+                // One side at most is ahead, by the IMPs so far.
+                EXPECT_TRUE(m.captured("t1") == "0" || m.captured("t2") == "0");
+                EXPECT_LE(std::abs(n), 24);
+            } else {
+                EXPECT_GE(n, 0);
+                EXPECT_LE(n, 3);
+            }
+        }
+        EXPECT_GT(played, 0) << "the deals were played, not only passed out";
     }
 };
 
-TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallAndCardOfARubberDeal) {
-    AgreeOnADeal(kRubber);
+TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallCardAndScoreOfThreeRubberDeals) {
+    AgreeOnDeals(kRubber);
 }
 
-TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallAndCardOfADuplicateDeal) {
-    AgreeOnADeal(kDuplicate);
+TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallCardAndScoreOfThreeDuplicateDeals) {
+    AgreeOnDeals(kDuplicate);
 }
 
 TEST_F(BridgeRoad, AWatcherWhoComesDuringThePlayFollowsTheDealToItsEnd) {
