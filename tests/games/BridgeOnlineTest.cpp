@@ -414,6 +414,22 @@ TEST_F(BridgeTableState, AWatcherTakesTheRunningDealAndFollowsItToTheEnd) {
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase >= 7; }));
         EXPECT_EQ(Tricks(), tricks);
         EXPECT_EQ(Reports(), 0u);
+        // The next deal's header waits until this deal is on the watcher's score sheet.
+        const int dealer = game->m_dealer;
+        Feed("$|b|" + std::to_string(dealer % 4 + 1) + "00|");
+        EXPECT_EQ(link.buffer, "$|b|" + std::to_string(dealer % 4 + 1) + "00|");
+        EXPECT_EQ(game->m_dealer, dealer);
+        const auto scored = [&] {
+            return std::any_of(log.begin(), log.end(),
+                               [](const std::string& l) { return l.rfind("score ", 0) == 0; });
+        };
+        EXPECT_FALSE(scored());
+        ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 9; }));
+        EXPECT_TRUE(scored());
+        Feed("");
+        EXPECT_TRUE(link.buffer.empty());
+        EXPECT_EQ(game->m_dealer, dealer % 4 + 1);
+        EXPECT_EQ(game->m_Phase, 0);
     }
 }
 
