@@ -2,7 +2,8 @@
 // 4 and a watcher, each person its own client process, play three deals through and agree on each
 // deal's dealer, every call, the contract, every card, every trick and the running score; a
 // watcher who comes during the play takes the table from the host and sees the rest of the deal
-// as the players do.
+// as the players do; a person who asks for a seat during the match takes a computer's seat at
+// the next deal with the score so far.
 #include <QRegularExpression>
 #include <QString>
 
@@ -132,6 +133,45 @@ TEST_F(BridgeRoad, AWatcherWhoComesDuringThePlayFollowsTheDealToItsEnd) {
     EXPECT_TRUE(h.captured(4).endsWith(e.captured(4)))
         << h.captured(4).toStdString() << " / " << e.captured(4).toStdString();
     EXPECT_LT(e.captured(4).size(), h.captured(4).size());
+}
+
+TEST_F(BridgeRoad, APersonWhoJoinsTheRunningMatchTakesAComputersSeatWithTheScoreSoFar) {
+    stepMs = 120000;
+    peerMs = 150000;
+    pace = 10;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
+                               "login hoster pw1\n"
+                               "use-bridge\n"
+                               "create Br1\n"
+                               "seat-when-asked joiner\n"
+                               "play-bridge 2 1\n"
+                               "expect-chat late : recorded\n"
+                               "quit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
+                                   "login joiner pw2\n"
+                                   "use-bridge\n"
+                                   "join hoster\n"
+                                   "play-bridge 2 2\n"
+                                   "expect-chat late : recorded\n"
+                                   "quit\n");
+    ASSERT_TRUE(WaitForLine(host, "# trick 1"));
+    // During the first deal: the host's first computer seat, 3, from the next deal on.
+    Peer& late = Start("late", "register late pw3 late@mail.com\n"
+                               "login late pw3\n"
+                               "use-bridge\n"
+                               "join hoster\n"
+                               "play-bridge 1 3\n"
+                               "chat recorded\n"
+                               "quit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(late));
+    ASSERT_EQ(host.Records().size(), 2u);
+    EXPECT_EQ(joiner.Records(), host.Records());
+    ASSERT_EQ(late.Records().size(), 1u);
+    // The second deal as everybody saw it, and its running score, the first deal's included.
+    EXPECT_EQ(host.Records()[0].find(" score 0 : 0 "), std::string::npos) << "the first deal scored";
+    EXPECT_EQ(late.Records()[0].substr(9), host.Records()[1].substr(9));
 }
 
 } // namespace

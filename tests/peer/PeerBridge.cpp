@@ -206,12 +206,14 @@ PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string
         // The end of a match asks for a new one: a person at this table plays on.
         g->m_RunBox = [&t](const std::string& text, bool question) {
             t.NoteBox(text);
-            t.Report(std::string(question ? "# question (answered " : "# box: ") +
-                     (question ? (text.find(CMain::Tr("New Game")) != std::string::npos ? "Yes): " : "No): ")
-                               : "") +
+            t.Report(std::string(question ? "# question (" : "# box: ") + (question ? "answered): " : "") +
                      text);
             if (!question) return IDOK;
-            return text.find(CMain::Tr("New Game")) != std::string::npos ? IDOK : IDNO;
+            // A person who asks for a computer's seat is let in.
+            return text.find(CMain::Tr("New Game")) != std::string::npos ||
+                           text.find(CMain::Tr("Would you like to replace the computer")) != std::string::npos
+                       ? IDOK
+                       : IDNO;
         };
     }
     if (seen.done.size() >= static_cast<std::size_t>(deals)) {
