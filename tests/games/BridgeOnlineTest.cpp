@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Random.h"
@@ -413,6 +414,22 @@ TEST_F(BridgeTableState, AWatcherTakesTheRunningDealAndFollowsItToTheEnd) {
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase >= 7; }));
         EXPECT_EQ(Tricks(), tricks);
         EXPECT_EQ(Reports(), 0u);
+        // The next deal's header waits until this deal is on the watcher's score sheet.
+        const int dealer = game->m_dealer;
+        Feed("$|b|" + std::to_string(dealer % 4 + 1) + "00|");
+        EXPECT_EQ(link.buffer, "$|b|" + std::to_string(dealer % 4 + 1) + "00|");
+        EXPECT_EQ(game->m_dealer, dealer);
+        const auto scored = [&] {
+            return std::any_of(log.begin(), log.end(),
+                               [](const std::string& l) { return l.rfind("score ", 0) == 0; });
+        };
+        EXPECT_FALSE(scored());
+        ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 9; }));
+        EXPECT_TRUE(scored());
+        Feed("");
+        EXPECT_TRUE(link.buffer.empty());
+        EXPECT_EQ(game->m_dealer, dealer % 4 + 1);
+        EXPECT_EQ(game->m_Phase, 0);
     }
 }
 
@@ -497,20 +514,35 @@ TEST_F(BridgeWire, AWatchersNextDealWaitsForTheCallsOfTheLastOne) {
     EXPECT_EQ(game->m_Phase, 0);
 }
 
-TEST_F(BridgeWire, ScoreRowsFillTheSheetUpToItsRoom) {
+TEST_F(BridgeWire, ScoreRowsGrowTheSheetUpToItsMostRows) {
     game->StartOnline(false);
     Feed("$|r|1|0|120|34|$|r|2|50|0|60|$|r|3|1|1|1|");
-    EXPECT_EQ(game->m_RubberResult.m_nTrickRows, 1);
-    EXPECT_EQ(game->m_RubberResult.m_nBonusRows, 1);
-    EXPECT_EQ(game->m_RubberResult.m_TrickRows[0].nEW, 120);
-    EXPECT_EQ(game->m_RubberResult.m_BonusRows[0].nCode, 60);
+    CRubberResult* sheet = &game->m_RubberResult;
+    EXPECT_EQ(sheet->m_nTrickRows, 1);
+    EXPECT_EQ(sheet->m_nBonusRows, 1);
+    EXPECT_EQ(sheet->m_TrickRows[0].nEW, 120);
+    EXPECT_EQ(sheet->m_BonusRows[0].nCode, 60);
     EXPECT_EQ(Reports(), 1u);
     EXPECT_TRUE(game->m_MatchStartSent);
+    // Past the rows a fresh sheet holds, and then past the most it takes.
     std::string many;
     for (int i = 0; i < 60; ++i)
         many += "$|r|1|10|0|22|";
+    many += "$|r|1|7|0|23|";
+    for (int i = 0; i < 110; ++i)
+        many += "$|r|2|0|500|1121|";
     Feed(many);
-    EXPECT_EQ(game->m_RubberResult.m_nTrickRows, CRubberResult::kTrickRows);
+    EXPECT_EQ(Reports(), 0u);
+    ASSERT_EQ(sheet->m_nTrickRows, 62);
+    EXPECT_EQ(sheet->m_TrickRows[61].nSN, 7);
+    ASSERT_EQ(sheet->m_nBonusRows, 111);
+    EXPECT_EQ(sheet->m_BonusRows[110].nEW, 500);
+    while (sheet->m_nTrickRows < CRubberResult::kMaxRows)
+        sheet->AddTrickRow({10, 0, 22});
+    Feed("$|r|1|9|0|22|");
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_EQ(sheet->m_nTrickRows, CRubberResult::kMaxRows);
+    EXPECT_EQ(sheet->m_TrickRows.size(), std::size_t{CRubberResult::kMaxRows});
 
     ASSERT_NO_FATAL_FAILURE(Make(2));
     game->StartOnline(false);
@@ -525,6 +557,94 @@ TEST_F(BridgeWire, ScoreRowsFillTheSheetUpToItsRoom) {
         EXPECT_EQ(game->m_DealNumber, r.deal) << r.text;
     }
     EXPECT_EQ(game->m_ImpResult.m_strResult[0], "4S+1 N");
+    many.clear();
+    for (int i = 3; i < 40; ++i)
+        many += "$|r|1|" + std::to_string(i) + "|0|-|";
+    Feed(many);
+    EXPECT_EQ(game->m_DealNumber, 40);
+    EXPECT_EQ(game->m_ImpBalance, 39);
+    EXPECT_EQ(game->m_ImpResult.m_strSN[39], "39");
+    CImpResult& list = game->m_ImpResult;
+    for (int i = 40; i < CImpResult::kMaxDeals; ++i) {
+        ASSERT_TRUE(list.EnsureRow(i));
+        list.m_strSN[U(i)] = list.m_strEW[U(i)] = "0";
+    }
+    Feed("$|r|1|0|9|-|");
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_EQ(list.RowCount(), CImpResult::kMaxDeals);
+    EXPECT_EQ(game->m_ImpBalance, 39);
+}
+
+TEST_F(BridgeTableState, ANewSeatAndAWatcherGetAScoreSheetLongerThanAFreshOne) {
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        ASSERT_NO_FATAL_FAILURE(MidPlay(kind, 2));
+        // A long match: more rows than a fresh sheet or IMP list holds.
+        std::vector<RubberScoreRow> below, above;
+        std::vector<std::string> leads;
+        if (kind == 1) {
+            for (int i = 0; i < 70; ++i)
+                below.push_back({i % 3 == 0 ? 0 : 20 + i, i % 3 == 0 ? 30 + i : 0, 12 + i % 5});
+            for (int i = 0; i < 130; ++i)
+                above.push_back({i % 2 ? 50 : 0, i % 2 ? 0 : 100 + i, 1101 + i % 9});
+            for (const RubberScoreRow& r : below)
+                ASSERT_TRUE(game->m_RubberResult.AddTrickRow(r));
+            for (const RubberScoreRow& r : above)
+                ASSERT_TRUE(game->m_RubberResult.AddBonusRow(r));
+        } else {
+            CImpResult& list = game->m_ImpResult;
+            for (int i = 0; i < 45; ++i) {
+                ASSERT_TRUE(list.EnsureRow(i));
+                list.m_strSN[U(i)] = i == 44 ? "0" : std::to_string(i + 1);
+                list.m_strEW[U(i)] = i == 44 ? "6" : "0";
+                list.m_strResult[U(i)] = "deal " + std::to_string(i + 1);
+            }
+            game->m_DealNumber = 46;
+        }
+        const std::string state = game->TableState();
+        link.sent.clear();
+        game->SendScoreSheet(3);
+        // The server hands them to seat 3 as "r" rows, without the seat.
+        std::string rows;
+        for (const std::string& m : Games())
+            rows += "$|r|" + m.substr(m.find('|', 4) + 1);
+        ASSERT_EQ(Games().size(), kind == 1 ? 200u : 45u);
+
+        const auto sameSheet = [&](const CBridge& g, int deals) {
+            if (kind == 1) {
+                const CRubberResult& r = g.m_RubberResult;
+                ASSERT_EQ(r.m_nTrickRows, 70);
+                ASSERT_EQ(r.m_nBonusRows, 130);
+                for (std::size_t i = 0; i < below.size(); ++i)
+                    EXPECT_EQ(std::tie(r.m_TrickRows[i].nSN, r.m_TrickRows[i].nEW, r.m_TrickRows[i].nCode),
+                              std::tie(below[i].nSN, below[i].nEW, below[i].nCode));
+                for (std::size_t i = 0; i < above.size(); ++i)
+                    EXPECT_EQ(std::tie(r.m_BonusRows[i].nSN, r.m_BonusRows[i].nEW, r.m_BonusRows[i].nCode),
+                              std::tie(above[i].nSN, above[i].nEW, above[i].nCode));
+                EXPECT_EQ(g.ScoreLine(), "5757 : 12208");
+            } else {
+                const CImpResult& l = g.m_ImpResult;
+                ASSERT_GE(l.RowCount(), 45);
+                EXPECT_EQ(l.m_strSN[43], "44");
+                EXPECT_EQ(l.m_strEW[44], "6");
+                EXPECT_EQ(g.m_ImpBalance, -6);
+                EXPECT_EQ(g.m_DealNumber, deals);
+            }
+        };
+        // A person who takes seat 3 between deals.
+        ASSERT_NO_FATAL_FAILURE(Make(kind));
+        game->StartOnline(false);
+        Feed(rows);
+        EXPECT_EQ(Reports(), 0u);
+        sameSheet(*game, 45);
+        // A watcher who comes in the middle of the deal.
+        ASSERT_NO_FATAL_FAILURE(Make(kind));
+        game->m_Watching = true;
+        game->StartOnline(false);
+        Feed("$|v|" + state + "|");
+        ASSERT_EQ(Reports(), 0u) << WithPrefix(link.sent, "Y|")[0];
+        sameSheet(*game, 46);
+    }
 }
 
 TEST_F(BridgeWire, TheHostSeatsAnAskerForAComputersSeatAndHearsOfLeavers) {

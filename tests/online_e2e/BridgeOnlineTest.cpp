@@ -1,9 +1,13 @@
 // Bridge across the real server: a host, a player at seat 2, the host's computers at seats 3 and
-// 4 and a watcher, each person its own client process, play a deal through and agree on its
-// dealer, every call, the contract, every card and every trick; a watcher who comes during the
-// play takes the table from the host and sees the rest of the deal as the players do.
+// 4 and a watcher, each person its own client process, play three deals through and agree on each
+// deal's dealer, every call, the contract, every card, every trick and the running score; a
+// watcher who comes during the play takes the table from the host and sees the rest of the deal
+// as the players do; a person who asks for a seat during the match takes a computer's seat at
+// the next deal with the score so far.
 #include <QRegularExpression>
 #include <QString>
+
+#include <cstdlib>
 
 #include "online_e2e/RoadFixture.h"
 
@@ -17,30 +21,63 @@ const road::RoadGame kDuplicate{"bridge2", "Br2", "bridge"};
 
 class BridgeRoad : public OnlineRoad {
 protected:
-    // Host, player and watcher play the table's first deal and agree on it: a played deal, with a
-    // contract, its declarer and dummy, 13 tricks and 52 cards.
-    void AgreeOnADeal(const road::RoadGame& game) {
+    // Host, player and watcher play the table's first three deals and agree on each of them, its
+    // running score included: deals dealt round the table, each played out (a contract, its
+    // declarer and dummy, 13 tricks and 52 cards) or passed out.
+    void AgreeOnDeals(const road::RoadGame& game) {
+        constexpr int kDeals = 3;
         stepMs = 120000;
         peerMs = 150000;
+        pace = 10; // three deals in the time of one
         TableRun run;
-        ASSERT_TRUE(PlayTable(game, 1, run));
-        ASSERT_EQ(run.seen.size(), 1u) << run.host->out.constData();
-        const QRegularExpression shape(
-            "^record 1 dealer [1-4] calls( [1-4]:\\d+)+ contract [1-7][1-5]( XX?)? by "
-            "([1-4]) dummy ([1-4]) tricks( [1-4]){13} cards( [1-4]:\\d+){52}$");
-        const QRegularExpressionMatch m = shape.match(QString::fromStdString(run.seen[0]));
-        ASSERT_TRUE(m.hasMatch()) << run.seen[0];
-        EXPECT_EQ((m.captured(3).toInt() + 1) % 4 + 1, m.captured(4).toInt())
-            << "the dummy is the declarer's partner";
+        ASSERT_TRUE(PlayTable(game, kDeals, run));
+        ASSERT_EQ(run.seen.size(), std::size_t{kDeals}) << run.host->out.constData();
+        const QString score = " score (?<t1>\\d+) : (?<t2>\\d+) (vulnerable|imps) (?<n>-?\\d+)$";
+        const QRegularExpression playedShape(
+            "^record \\d dealer (?<dealer>[1-4]) calls( [1-4]:\\d+)+ contract "
+            "[1-7][1-5]( XX?)? by (?<by>[1-4]) dummy (?<dummy>[1-4]) tricks( "
+            "[1-4]){13} cards( [1-4]:\\d+){52}" +
+            score);
+        const QRegularExpression passed(
+            "^record \\d dealer (?<dealer>[1-4]) calls( [1-4]:0){4} contract pass "
+            "tricks cards" +
+            score);
+        int dealer = 0, played = 0;
+        for (const std::string& record : run.seen) {
+            SCOPED_TRACE(record);
+            QRegularExpressionMatch m = playedShape.match(QString::fromStdString(record));
+            if (m.hasMatch()) {
+                ++played;
+                EXPECT_EQ((m.captured("by").toInt() + 1) % 4 + 1, m.captured("dummy").toInt())
+                    << "the dummy is the declarer's partner";
+            } else {
+                m = passed.match(QString::fromStdString(record));
+                ASSERT_TRUE(m.hasMatch());
+            }
+            if (dealer != 0) {
+                EXPECT_EQ(m.captured("dealer").toInt(), dealer % 4 + 1) << "the deal goes round";
+            }
+            dealer = m.captured("dealer").toInt();
+            const int n = m.captured("n").toInt();
+            if (game.code == kDuplicate.code) {
+                // One side at most is ahead, by the IMPs so far.
+                EXPECT_TRUE(m.captured("t1") == "0" || m.captured("t2") == "0");
+                EXPECT_LE(std::abs(n), 24);
+            } else {
+                EXPECT_GE(n, 0);
+                EXPECT_LE(n, 3);
+            }
+        }
+        EXPECT_GT(played, 0) << "the deals were played, not only passed out";
     }
 };
 
-TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallAndCardOfARubberDeal) {
-    AgreeOnADeal(kRubber);
+TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallCardAndScoreOfThreeRubberDeals) {
+    AgreeOnDeals(kRubber);
 }
 
-TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallAndCardOfADuplicateDeal) {
-    AgreeOnADeal(kDuplicate);
+TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallCardAndScoreOfThreeDuplicateDeals) {
+    AgreeOnDeals(kDuplicate);
 }
 
 TEST_F(BridgeRoad, AWatcherWhoComesDuringThePlayFollowsTheDealToItsEnd) {
@@ -96,6 +133,45 @@ TEST_F(BridgeRoad, AWatcherWhoComesDuringThePlayFollowsTheDealToItsEnd) {
     EXPECT_TRUE(h.captured(4).endsWith(e.captured(4)))
         << h.captured(4).toStdString() << " / " << e.captured(4).toStdString();
     EXPECT_LT(e.captured(4).size(), h.captured(4).size());
+}
+
+TEST_F(BridgeRoad, APersonWhoJoinsTheRunningMatchTakesAComputersSeatWithTheScoreSoFar) {
+    stepMs = 120000;
+    peerMs = 150000;
+    pace = 10;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
+                               "login hoster pw1\n"
+                               "use-bridge\n"
+                               "create Br1\n"
+                               "seat-when-asked joiner\n"
+                               "play-bridge 2 1\n"
+                               "expect-chat late : recorded\n"
+                               "quit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
+                                   "login joiner pw2\n"
+                                   "use-bridge\n"
+                                   "join hoster\n"
+                                   "play-bridge 2 2\n"
+                                   "expect-chat late : recorded\n"
+                                   "quit\n");
+    ASSERT_TRUE(WaitForLine(host, "# trick 1"));
+    // During the first deal: the host's first computer seat, 3, from the next deal on.
+    Peer& late = Start("late", "register late pw3 late@mail.com\n"
+                               "login late pw3\n"
+                               "use-bridge\n"
+                               "join hoster\n"
+                               "play-bridge 1 3\n"
+                               "chat recorded\n"
+                               "quit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(late));
+    ASSERT_EQ(host.Records().size(), 2u);
+    EXPECT_EQ(joiner.Records(), host.Records());
+    ASSERT_EQ(late.Records().size(), 1u);
+    // The second deal as everybody saw it, and its running score, the first deal's included.
+    EXPECT_EQ(host.Records()[0].find(" score 0 : 0 "), std::string::npos) << "the first deal scored";
+    EXPECT_EQ(late.Records()[0].substr(9), host.Records()[1].substr(9));
 }
 
 } // namespace

@@ -78,7 +78,8 @@ inline Scripts TableScripts(const RoadGame& g, int deals, const Scripts& before 
                 "quit\n",
             "register joiner pw2 join@mail.com\n"
             "login joiner pw2\n" +
-                use + "join hoster\n" + (g.seatChecks ? "expect-seat 2 hoster\n" : "") + before.joiner + play +
+                use + "join hoster\n" + (g.seatChecks ? "expect-seat 2 hoster\n" : "") + before.joiner +
+                play +
                 " 2\n"
                 "expect-chat Guest1 : recorded\n"
                 "quit\n",
@@ -164,10 +165,13 @@ protected:
         env.insert("XDG_CACHE_HOME", home + "/cache");
         p->process->setProcessEnvironment(env);
         p->process->setProgram(QCoreApplication::applicationDirPath() + "/morvanti-peer");
-        QStringList args = {"--port", QString::number(port), "--step-ms", QString::number(stepMs),
+        QStringList args = {"--port",     QString::number(port),  "--step-ms", QString::number(stepMs),
                             "--total-ms", QString::number(peerMs)};
-        // MG_PEER_PACE sets the peers' step timer pace (percent; the peer's own otherwise).
-        if (qEnvironmentVariableIsSet("MG_PEER_PACE")) args << "--pace" << qEnvironmentVariable("MG_PEER_PACE");
+        // MG_PEER_PACE sets the peers' step timer pace (percent; the test's, or the peer's own).
+        if (qEnvironmentVariableIsSet("MG_PEER_PACE"))
+            args << "--pace" << qEnvironmentVariable("MG_PEER_PACE");
+        else if (pace > 0)
+            args << "--pace" << QString::number(pace);
         p->process->setArguments(args << file);
         p->process->setStandardErrorFile(dir.filePath(QString::fromStdString(name) + ".log"));
         p->process->start();
@@ -230,6 +234,7 @@ protected:
     QProcess server;
     int port = 0;
     int stepMs = kStepMs, peerMs = kPeerMs;
+    int pace = 0; // the peers' game timers in percent of the speed settings; 0: the peer's own
     std::vector<std::unique_ptr<Peer>> peers;
 };
 

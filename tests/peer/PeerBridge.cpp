@@ -1,11 +1,12 @@
 // Bridge for the peer (rubber and duplicate tables): the game at a quick speed, and play-bridge,
 // which calls as the computer would call for the user's seat, plays the first card the rules
-// allow with a click on it, and records every played deal (its dealer, calls, contract, cards and
-// trick winners) in the table's numbering; a deal taken from a table state in its middle is marked
-// "joined" and has the tricks and cards from there on.
+// allow with a click on it, and records every scored deal (its dealer, calls, contract, cards, trick
+// winners and the running score) in the table's numbering; a deal taken from a table state in its
+// middle is marked "joined" and has the tricks and cards from there on.
 #include <cstdio>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "PeerGame.h"
@@ -25,11 +26,11 @@ struct BridgeSeen {
     int seat = 1; // this client's seat in the table's numbering
     struct Deal {
         int dealer = 0;
-        std::string calls, contract, cards, tricks;
+        std::string calls, contract, cards, tricks, score;
         bool joined = false; // taken from a table state in the middle: its cards from there on
     };
     Deal current;
-    std::vector<Deal> done; // the deals played to their last trick, in order
+    std::vector<Deal> done; // the deals scored, in order
     std::size_t printed = 0;
     const CBridge* game = nullptr;
 
@@ -53,18 +54,34 @@ struct BridgeSeen {
             // For a test that lets someone come to the table during the play.
             std::printf("# trick %d\n", n);
             std::fflush(stdout);
-            if (n < 13) return;
-            // The deal's last trick: its auction and contract as the table holds them now.
+            return;
+        }
+        if (w == "score") {
+            // The deal is scored (played out or passed out): its auction, its contract and the
+            // running score as the table holds them now.
             current.dealer = Table(g.m_dealer);
             for (int i = 0; i < g.m_bidCount; ++i)
                 current.calls += " " + std::to_string(Table(g.m_bidHistory[i] / 1000)) + ":" +
                                  std::to_string(g.m_bidHistory[i] % 1000);
-            current.contract = std::to_string(g.m_contractLevel) + std::to_string(g.m_contract) +
-                               (g.m_redoubled ? " XX"
-                                : g.m_doubled ? " X"
-                                              : "") +
-                               " by " + std::to_string(Table(g.m_declarer)) + " dummy " +
-                               std::to_string(Table(g.m_dummy));
+            if (g.m_contractLevel == 0 || g.m_passCount == 4)
+                current.contract = "pass";
+            else
+                current.contract = std::to_string(g.m_contractLevel) + std::to_string(g.m_contract) +
+                                   (g.m_redoubled ? " XX"
+                                    : g.m_doubled ? " X"
+                                                  : "") +
+                                   " by " + std::to_string(Table(g.m_declarer)) + " dummy " +
+                                   std::to_string(Table(g.m_dummy));
+            // "score T1 : T2 vulnerable V" or "score T1 : T2 imps N", side 1 this client's: turned
+            // to the table's sides.
+            int t1 = 0, t2 = 0, value = 0;
+            std::string colon, what;
+            if (!(in >> t1 >> colon >> t2 >> what >> value)) return;
+            const bool turned = seat % 2 == 0;
+            if (turned) std::swap(t1, t2);
+            if (turned && what == "vulnerable" && (value == 1 || value == 2)) value = 3 - value;
+            current.score =
+                std::to_string(t1) + " : " + std::to_string(t2) + " " + what + " " + std::to_string(value);
             done.push_back(current);
             current = Deal{};
             return;
@@ -86,7 +103,7 @@ struct BridgeSeen {
         const Deal& d = done[k];
         return "record " + std::to_string(k + 1) + (d.joined ? " joined" : "") + " dealer " +
                std::to_string(d.dealer) + " calls" + d.calls + " contract " + d.contract + " tricks" +
-               d.tricks + " cards" + d.cards;
+               d.tricks + " cards" + d.cards + " score " + d.score;
     }
 };
 
@@ -189,12 +206,14 @@ PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string
         // The end of a match asks for a new one: a person at this table plays on.
         g->m_RunBox = [&t](const std::string& text, bool question) {
             t.NoteBox(text);
-            t.Report(std::string(question ? "# question (answered " : "# box: ") +
-                     (question ? (text.find(CMain::Tr("New Game")) != std::string::npos ? "Yes): " : "No): ")
-                               : "") +
+            t.Report(std::string(question ? "# question (" : "# box: ") + (question ? "answered): " : "") +
                      text);
             if (!question) return IDOK;
-            return text.find(CMain::Tr("New Game")) != std::string::npos ? IDOK : IDNO;
+            // A person who asks for a computer's seat is let in.
+            return text.find(CMain::Tr("New Game")) != std::string::npos ||
+                           text.find(CMain::Tr("Would you like to replace the computer")) != std::string::npos
+                       ? IDOK
+                       : IDNO;
         };
     }
     if (seen.done.size() >= static_cast<std::size_t>(deals)) {

@@ -54,6 +54,11 @@ constexpr table::Letter kLetters[] = {
     {'v', 1, table::Receiver::Watcher, "table state"},
 };
 
+// The rows of a score table that the sheet holds, at most as many as a sheet may grow to.
+int RowsHeld(const std::vector<RubberScoreRow>& rows) {
+    return static_cast<int>(std::min(rows.size(), static_cast<std::size_t>(CRubberResult::kMaxRows)));
+}
+
 bool IsNatural(int code) {
     const int suit = code / 100, rank = code % 100;
     return suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14;
@@ -193,7 +198,10 @@ bool CBridge::WatcherDealPending() const {
     if (!m_Watching) return false;
     const bool calls = HasMessage2() && m_Phase <= 2 && !AuctionOver();
     const bool cards = HasMessage() && m_Phase >= 3 && m_Phase <= 7 && m_tricksPlayed < 13;
-    return calls || cards;
+    // A deal played out (or passed out in duplicate) is still to be scored: its last trick goes,
+    // the hands show and the end of the deal books it onto the sheet.
+    const bool scoring = (m_Phase == 6 && m_tricksPlayed == 13) || m_Phase == 7 || m_Phase == 8;
+    return calls || cards || scoring;
 }
 
 bool CBridge::OnGameMessage(std::string letter) {
@@ -579,14 +587,11 @@ void CBridge::OnScoreRow(table::FieldReader& in) {
                       table::Quoted(b) + " " + table::Quoted(c));
             return;
         }
-        int& count = below ? sheet.m_nTrickRows : sheet.m_nBonusRows;
-        const int room = below ? CRubberResult::kTrickRows : CRubberResult::kBonusRows;
-        if (count < 0 || count >= room) return;
-        if (below)
-            sheet.m_TrickRows[U(count)] = RubberScoreRow{*x, *y, *code};
-        else
-            sheet.m_BonusRows[U(count)] = RubberScoreRow{*x, *y, *code};
-        ++count;
+        const RubberScoreRow row{*x, *y, *code};
+        if (!(below ? sheet.AddTrickRow(row) : sheet.AddBonusRow(row))) {
+            in.Report("score row past the sheet's end dropped");
+            return;
+        }
     } else {
         const std::string ta = table::CleanName(a, 12), tb = table::CleanName(b, 12),
                           tc = table::CleanName(c, 60);
@@ -594,16 +599,19 @@ void CBridge::OnScoreRow(table::FieldReader& in) {
             in.Report("score row out of range: " + table::Quoted(a) + " " + table::Quoted(b));
             return;
         }
-        CImpResult& list30 = m_ImpResult;
-        int row = -1;
-        for (int i = 0; i < CImpResult::kDeals && row < 0; ++i)
-            if (list30.m_strSN[U(i)].empty() && list30.m_strEW[U(i)].empty() &&
-                list30.m_strResult[U(i)].empty())
-                row = i;
-        if (row < 0) return;
-        list30.m_strSN[U(row)] = ta;
-        list30.m_strEW[U(row)] = tb;
-        list30.m_strResult[U(row)] = tc;
+        CImpResult& list = m_ImpResult;
+        // The first row that holds nothing; past the rows the list has, a new one.
+        int row = 0;
+        while (row < list.RowCount() && !(list.m_strSN[U(row)].empty() && list.m_strEW[U(row)].empty() &&
+                                          list.m_strResult[U(row)].empty()))
+            ++row;
+        if (!list.EnsureRow(row)) {
+            in.Report("score row past the list's end dropped");
+            return;
+        }
+        list.m_strSN[U(row)] = ta;
+        list.m_strEW[U(row)] = tb;
+        list.m_strResult[U(row)] = tc;
         m_DealNumber = row + 1;
         if (!ta.empty() && !tb.empty()) {
             const auto sa = table::WholeNumber(ta, -999, 999), sb = table::WholeNumber(tb, -999, 999);
@@ -662,14 +670,14 @@ std::string CBridge::TableState() const {
     }
     if (m_Kind == 1) {
         const CRubberResult& r = m_RubberResult;
-        const int below = std::clamp(r.m_nTrickRows, 0, CRubberResult::kTrickRows);
+        const int below = std::clamp(r.m_nTrickRows, 0, RowsHeld(r.m_TrickRows));
         num(below);
         for (int i = 0; i < below; ++i) {
             num(r.m_TrickRows[U(i)].nSN);
             num(r.m_TrickRows[U(i)].nEW);
             num(r.m_TrickRows[U(i)].nCode);
         }
-        const int above = std::clamp(r.m_nBonusRows, 0, CRubberResult::kBonusRows);
+        const int above = std::clamp(r.m_nBonusRows, 0, RowsHeld(r.m_BonusRows));
         num(above);
         for (int i = 0; i < above; ++i) {
             num(r.m_BonusRows[U(i)].nSN);
@@ -677,9 +685,12 @@ std::string CBridge::TableState() const {
             num(r.m_BonusRows[U(i)].nCode);
         }
     } else {
-        for (int i = 0; i < std::clamp(m_DealNumber, 0, CImpResult::kDeals); ++i) {
-            item(m_ImpResult.m_strSN[U(i)]);
-            item(m_ImpResult.m_strEW[U(i)]);
+        // Rows 0 to the deal number, as far as a list can grow; a row the list has not grown to
+        // yet is empty.
+        const CImpResult& l = m_ImpResult;
+        for (int i = 0; i < std::clamp(m_DealNumber, 0, CImpResult::kMaxDeals); ++i) {
+            item(i < l.RowCount() ? l.m_strSN[U(i)] : std::string());
+            item(i < l.RowCount() ? l.m_strEW[U(i)] : std::string());
         }
     }
     if (m_Phase >= 4)
@@ -753,8 +764,7 @@ bool CBridge::StageTableState(table::StateItems& items, std::string& why) {
     }
     if (m_Kind == 1) {
         for (auto* rows : {&st.trickRows, &st.bonusRows}) {
-            const int n =
-                num(0, rows == &st.trickRows ? CRubberResult::kTrickRows : CRubberResult::kBonusRows);
+            const int n = num(0, CRubberResult::kMaxRows);
             for (int i = 0; i < n && items.Good(); ++i) {
                 const int a = num(-99999, 999999), b = num(-99999, 999999), c = num(-1, 999999);
                 rows->push_back(RubberScoreRow{a, b, c});
@@ -762,7 +772,7 @@ bool CBridge::StageTableState(table::StateItems& items, std::string& why) {
         }
     } else {
         // The rows the list holds from its start (a longer match sends its first ones).
-        for (int i = 0; i < std::min(st.dealNumber, CImpResult::kDeals) && items.Good(); ++i) {
+        for (int i = 0; i < std::min(st.dealNumber, CImpResult::kMaxDeals) && items.Good(); ++i) {
             std::string a = items.NeedName(), b = items.NeedName();
             st.impRows.emplace_back(std::move(a), std::move(b));
         }
@@ -913,13 +923,15 @@ void CBridge::ApplyStagedState() {
     if (m_Kind == 1) {
         CRubberResult& r = m_RubberResult;
         r.Reset();
-        r.m_nTrickRows = static_cast<int>(st.trickRows.size());
-        std::copy(st.trickRows.begin(), st.trickRows.end(), std::begin(r.m_TrickRows));
-        r.m_nBonusRows = static_cast<int>(st.bonusRows.size());
-        std::copy(st.bonusRows.begin(), st.bonusRows.end(), std::begin(r.m_BonusRows));
+        // At most kMaxRows each (staged so): every row finds room.
+        for (const RubberScoreRow& row : st.trickRows)
+            r.AddTrickRow(row);
+        for (const RubberScoreRow& row : st.bonusRows)
+            r.AddBonusRow(row);
     } else {
         CImpResult& list = m_ImpResult;
         for (std::size_t i = 0; i < st.impRows.size(); ++i) {
+            if (!list.EnsureRow(static_cast<int>(i))) break;
             const auto& [a, b] = st.impRows[i];
             list.m_strSN[i] = a;
             list.m_strEW[i] = b;
