@@ -243,7 +243,7 @@ TEST_F(DrawPokerGame, APersonLeftAloneAtTheTableIsAskedForAnotherGame) {
         for (int seat = 2; seat <= 4; ++seat) g.m_stack[static_cast<std::size_t>(seat)] = 40;
         g.EndHand();
         SCOPED_TRACE(answer == IDOK ? "yes" : "no");
-        EXPECT_EQ(asked, std::vector<std::string>{"New Game"});
+        EXPECT_EQ(asked, std::vector<std::string>{"You win\nNew Game"});
         EXPECT_EQ(g.m_selectGameChosen, answer != IDOK);
         if (answer == IDOK) {
             EXPECT_EQ(g.PlayingSeats(), 4);

@@ -772,7 +772,7 @@ void CDrawPoker::EndHand() {
         // Every computer has left: the person has taken the table, and another hand would wait for
         // an ante nobody else can pay.
         Log("seat 1 alone");
-        AskAnotherGame(Tr("New Game"));
+        AskAnotherGame(Tr("You win") + "\n" + Tr("New Game"));
         if (m_selectGameChosen || m_Phase != 9) return;
     }
     NewHand();
