@@ -8,68 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "games/GameHost.h"
 #include "games/bridge/Bridge.h"
 #include "platform/DC.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/games/FakeGameHost.h"
 
 namespace {
 
 constexpr COLORREF kFelt = RGB(0, 128, 0);
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
 
-class FakeHost : public CGameHost {
+class FakeHost : public FakeGameHost {
 public:
-    std::vector<std::string> sent;
-    std::vector<CRect> painted;
-    int leaves = 0, timeoutLeaves = 0;
-    bool tournament = false;
-    CGameEntry* CurrentGame() const override { return nullptr; }
-    const std::string& CurrentGameId() const override { return id; }
-    void ClearGame() override {}
-    void OnSelectGame() override {}
-    bool SendGame(const std::string& text) override {
-        sent.push_back(text);
-        return true;
-    }
-    void ReportToServer(const std::string&) override {}
-    std::string ReceiveString(int) override { return {}; }
-    bool IsMessageComplete(int, const std::string&) override { return true; }
-    void LeaveTable() override { ++leaves; }
-    void LeaveTableOnTimeout() override { ++timeoutLeaves; }
-    bool IsGuest(const std::string&) const override { return false; }
-    bool IsNotVip(const std::string&) const override { return false; }
-    bool AddToIgnoreList(const std::string&) override { return true; }
-    bool IsTournamentTable() const override { return tournament; }
-    void OnSeatPlayerChanged(int) override {}
-    void RefreshPlayerPanel(int) override {}
-    std::string GetDefaultPlayerName() const override { return "Player1"; }
-    void UpdateTableToolTips() override {}
-    bool IsWindow() const override { return false; }
-    void Invalidate(bool) override {}
-    void InvalidateTableRect(const CRect& r, bool) override { painted.push_back(r); }
-    std::unique_ptr<CDC> GetDC() override { return nullptr; }
-    std::unique_ptr<CDC> GetTableDC() override { return nullptr; }
-    void UpdateHoverCursor() override {}
-    unsigned SetTimer(unsigned id, unsigned) override { return id; }
-    bool KillTimer(unsigned) override { return true; }
-    void RearmSpeedTimer(unsigned) override {}
-    CInfoBar* InfoBar() const override { return nullptr; }
-    CChatBar* ChatBar() const override { return nullptr; }
-    void ShowChatBar(bool) override {}
-    void ShowInfoBar(bool, bool) override {}
-    void ShowMainWindow() override {}
-    CDlg432Players* SeatDialog() const override { return nullptr; }
-    CMain* Helper() const override { return nullptr; }
-    std::string id = "Bridge";
-    bool Painted(const CRect& r) const {
-        for (const CRect& p : painted)
-            if (p == r) return true;
-        return false;
-    }
+    FakeHost() : FakeGameHost("Bridge") {}
 };
 
 // Something other than the felt inside the rectangle.
@@ -80,8 +36,12 @@ bool Inked(const CDC& dc, const CRect& r) {
     return false;
 }
 
-bool Inside(const CRect& r, CPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-CPoint Centre(const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+bool Inside(const CRect& r, CPoint p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+CPoint Centre(const CRect& r) {
+    return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
 
 class BridgeDrawTable : public ::testing::Test {
 protected:
@@ -104,12 +64,15 @@ protected:
         int cards[52];
         int n[4] = {0, 0, 0, 0};
         std::vector<int> seat[4];
-        for (int i = 0; i < 52; ++i) seat[i % 4].push_back((i / 13 + 1) * 100 + i % 13 + 2);
+        for (int i = 0; i < 52; ++i)
+            seat[i % 4].push_back((i / 13 + 1) * 100 + i % 13 + 2);
         for (int s = 0; s < 4; ++s)
-            for (int c : seat[s]) cards[s * 13 + n[s]++] = c;
+            for (int c : seat[s])
+                cards[s * 13 + n[s]++] = c;
         game->SetHands(cards);
         game->m_Dealing = false;
-        for (int slot = 1; slot <= 52; ++slot) game->m_ItemPos[U(slot)] = game->m_HomePos[U(slot)];
+        for (int slot = 1; slot <= 52; ++slot)
+            game->m_ItemPos[U(slot)] = game->m_HomePos[U(slot)];
         game->m_Phase = 2;
         game->DealCards(false, false);
         game->ComputeClickRects();
@@ -121,7 +84,8 @@ protected:
         game->m_Phase = 2;
         game->m_spectator = 1; // lets MakeBid take seat 1's call too
         game->MakeBid(1, strain, 0, declarer);
-        for (int i = 0; i < 3; ++i) game->MakeBid(0, 0, 0, game->m_biddingSeat);
+        for (int i = 0; i < 3; ++i)
+            game->MakeBid(0, 0, 0, game->m_biddingSeat);
         game->m_spectator = 0;
         game->m_Phase = 3;
         game->StartPlay();
@@ -152,7 +116,8 @@ TEST_F(BridgeDrawTable, AClickOnTheVisiblePartOfACardPlaysThatCardOfTheOwnHand) 
         Deal();
         Play(4, 5); // seat 1 leads against no trump
         const int card = game->m_hand[slot];
-        const CPoint p = slot == 13 ? CPoint(game->m_HomePos[13].x + 50, 440) : Centre(game->m_ClickRect[U(slot)]);
+        const CPoint p =
+            slot == 13 ? CPoint(game->m_HomePos[13].x + 50, 440) : Centre(game->m_ClickRect[U(slot)]);
         game->m_TimeoutCount = 2;
         game->OnLButtonDown(p);
         EXPECT_EQ(game->m_tableCard[1], card);
@@ -170,7 +135,8 @@ TEST_F(BridgeDrawTable, ClicksThatPlayNothing) {
     const CPoint own = Centre(CRect(190 + 27 * 4, 407, 190 + 27 * 5, 487)); // slot 5
     const std::vector<Case> cases = {
         {"an opponent's card", 4, nullptr, CPoint(40, 120)},
-        {"the partner's hand, not the dummy", 2, [](CBridge& g) { g.m_SeatOnTurn = 3; }, CPoint(484 + 40, 40)},
+        {"the partner's hand, not the dummy", 2, [](CBridge& g) { g.m_SeatOnTurn = 3; },
+         CPoint(484 + 40, 40)},
         {"the own hand when seat 1 is the dummy", 3, [](CBridge& g) { g.m_SeatOnTurn = 1; }, own},
         {"a card while another one flies", 4, [](CBridge& g) { g.m_Moving = true; }, own},
         {"not seat 1's turn", 1, nullptr, own},
@@ -192,7 +158,8 @@ TEST_F(BridgeDrawTable, ClicksThatPlayNothing) {
         const int played[5] = {0, game->m_tableCard[1], game->m_tableCard[2], game->m_tableCard[3],
                                game->m_tableCard[4]};
         game->OnLButtonDown(c.at);
-        for (int s = 1; s <= 4; ++s) EXPECT_EQ(game->m_tableCard[s], played[s]) << "seat " << s;
+        for (int s = 1; s <= 4; ++s)
+            EXPECT_EQ(game->m_tableCard[s], played[s]) << "seat " << s;
         game->m_Moving = false;
         game->m_Watching = false;
     }
@@ -210,11 +177,13 @@ TEST_F(BridgeDrawTable, ThePartnersDummyIsPlayedByItsVisibleStrips) {
         const int card = game->m_hand[slot];
         const CPoint p = Centre(game->m_ClickRect[U(slot)]);
         std::array<int, 53> hand{};
-        for (int i = 0; i <= 52; ++i) hand[U(i)] = game->m_hand[i];
+        for (int i = 0; i <= 52; ++i)
+            hand[U(i)] = game->m_hand[i];
         game->OnLButtonDown(p);
         if (game->m_tableCard[3] != card) wrong.push_back(slot);
         // Take the card back.
-        for (int i = 0; i <= 52; ++i) game->m_hand[i] = hand[U(i)];
+        for (int i = 0; i <= 52; ++i)
+            game->m_hand[i] = hand[U(i)];
         game->m_tableCard[3] = 0;
         game->m_trickCard1 = 0;
         game->m_SeatOnTurn = 3;
@@ -303,7 +272,8 @@ TEST_F(BridgeDrawTable, TheBiddingBoxOffersWhatTheAuctionAllowsSeatOne) {
         game->NewAuction(c.dealer);
         game->m_Phase = 2;
         game->m_spectator = 1;
-        for (const BridgeCall& call : c.calls) game->MakeBid(call.level, call.strain, call.call, game->m_biddingSeat);
+        for (const BridgeCall& call : c.calls)
+            game->MakeBid(call.level, call.strain, call.call, game->m_biddingSeat);
         game->m_spectator = 0;
         ASSERT_EQ(game->m_biddingSeat, 1);
         bool dbl = !c.dbl, redbl = !c.redbl;
@@ -535,8 +505,8 @@ TEST_F(BridgeDrawTable, AClickClearsTheChatTextsAndOpensTheHoveredPlayersPage) {
     EXPECT_TRUE(host.Painted(CRect(b.x - 10, b.y - 80, b.x + 600, b.y + 20)));
     const std::string domain = CMain::Tr("domain");
     ASSERT_EQ(testkit::ShellCalls().opened.size(), 1u);
-    EXPECT_EQ(testkit::ShellCalls().opened[0], domain + "/server/public/show_user.php?username=Ana%20Maria%26Co&lang=" +
-                                                   CMain::GetLanguage());
+    EXPECT_EQ(testkit::ShellCalls().opened[0],
+              domain + "/server/public/show_user.php?username=Ana%20Maria%26Co&lang=" + CMain::GetLanguage());
     EXPECT_FALSE(game->m_ShowInfo[2]);
 
     // A watcher opens seat 1's too; the snapshot's click at (0, 0) opens none.
@@ -582,9 +552,17 @@ TEST_F(BridgeDrawTable, TheScoreLine) {
     };
     const std::vector<Case> cases = {
         {"rubber, nothing yet", 1, 0, {}, {}, "Scoring 0(0) : 0(0)"},
-        {"rubber, a game and a part score", 1, 0, {{100, 0, 33}, {0, 0, -1}, {70, 0, 32}, {0, 50, 21}},
-         {{60, 0, 5}}, "Scoring 230(70) : 50(50)"},
-        {"rubber, the line wipes both part scores", 1, 0, {{0, 40, 12}, {120, 0, 35}, {0, 0, -1}}, {},
+        {"rubber, a game and a part score",
+         1,
+         0,
+         {{100, 0, 33}, {0, 0, -1}, {70, 0, 32}, {0, 50, 21}},
+         {{60, 0, 5}},
+         "Scoring 230(70) : 50(50)"},
+        {"rubber, the line wipes both part scores",
+         1,
+         0,
+         {{0, 40, 12}, {120, 0, 35}, {0, 0, -1}},
+         {},
          "Scoring 120(0) : 40(0)"},
         {"duplicate ahead", 2, 5, {}, {}, "Scoring 5 : 0"},
         {"duplicate behind", 2, -7, {}, {}, "Scoring 0 : 7"},
@@ -659,7 +637,8 @@ TEST_F(BridgePaint, WonTricksLieUprightForTheOwnSideAndCrosswiseForTheOpponents)
     // Five tricks, three of seats 1 and 3: one row of five cards.
     const int sides[6] = {0, 1, 2, 1, 2, 1};
     game->m_tricksPlayed = 5;
-    for (int t = 1; t <= 5; ++t) game->m_trickWinnerSide[t] = sides[t];
+    for (int t = 1; t <= 5; ++t)
+        game->m_trickWinnerSide[t] = sides[t];
     CMemoryDC dc(800, 600, kFelt);
     game->Draw(&dc);
     // Above the crosswise cards only the upright ones reach; the last trick is upright.
@@ -747,7 +726,8 @@ TEST_F(BridgePaint, SmokeEveryPhaseOnAnOffscreenDc) {
         game->m_ArrowSeat = phase % 5;
         if (phase >= 5) game->LayOutDummy();
         game->m_tricksPlayed = phase >= 6 ? 4 : 0;
-        for (int t = 1; t <= 4; ++t) game->m_trickWinnerSide[t] = t % 2 + 1;
+        for (int t = 1; t <= 4; ++t)
+            game->m_trickWinnerSide[t] = t % 2 + 1;
         CMemoryDC dc(800, 600, kFelt);
         game->Draw(&dc);
         EXPECT_TRUE(Inked(dc, CRect(0, 0, 800, 600))) << phase;

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "games/GameHost.h"
 #include "games/poker/Poker.h"
 #include "games/table/TableKit.h"
 #include "platform/DC.h"
 #include "platform/testkit/TestKit.h"
+#include "tests/games/FakeGameHost.h"
 
 namespace {
 
@@ -25,48 +25,9 @@ std::size_t U(int i) {
     return static_cast<std::size_t>(i);
 }
 
-class FakeHost : public CGameHost {
+class FakeHost : public FakeGameHost {
 public:
-    std::vector<CRect> painted;
-    std::vector<std::string> sent;
-    CGameEntry* CurrentGame() const override { return nullptr; }
-    const std::string& CurrentGameId() const override { return id; }
-    void ClearGame() override {}
-    void OnSelectGame() override {}
-    bool SendGame(const std::string& text) override {
-        sent.push_back(text);
-        return true;
-    }
-    void ReportToServer(const std::string&) override {}
-    std::string ReceiveString(int) override { return {}; }
-    bool IsMessageComplete(int, const std::string&) override { return true; }
-    void LeaveTable() override {}
-    void LeaveTableOnTimeout() override {}
-    bool IsGuest(const std::string&) const override { return false; }
-    bool IsNotVip(const std::string&) const override { return false; }
-    bool AddToIgnoreList(const std::string&) override { return true; }
-    bool IsTournamentTable() const override { return false; }
-    void OnSeatPlayerChanged(int) override {}
-    void RefreshPlayerPanel(int) override {}
-    std::string GetDefaultPlayerName() const override { return "Player1"; }
-    void UpdateTableToolTips() override {}
-    bool IsWindow() const override { return false; }
-    void Invalidate(bool) override {}
-    void InvalidateTableRect(const CRect& r, bool) override { painted.push_back(r); }
-    std::unique_ptr<CDC> GetDC() override { return nullptr; }
-    std::unique_ptr<CDC> GetTableDC() override { return nullptr; }
-    void UpdateHoverCursor() override {}
-    unsigned SetTimer(unsigned id, unsigned) override { return id; }
-    bool KillTimer(unsigned) override { return true; }
-    void RearmSpeedTimer(unsigned) override {}
-    CInfoBar* InfoBar() const override { return nullptr; }
-    CChatBar* ChatBar() const override { return nullptr; }
-    void ShowChatBar(bool) override {}
-    void ShowInfoBar(bool, bool) override {}
-    void ShowMainWindow() override {}
-    CDlg432Players* SeatDialog() const override { return nullptr; }
-    CMain* Helper() const override { return nullptr; }
-    std::string id = "Poker";
+    FakeHost() : FakeGameHost("Poker") {}
 };
 
 int Differing(const CDC& dc, const CRect& r, COLORREF from) {

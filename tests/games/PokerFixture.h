@@ -11,57 +11,15 @@
 #include "games/GameHost.h"
 #include "games/poker/Poker.h"
 #include "platform/Wnd.h"
+#include "tests/games/FakeGameHost.h"
 
 namespace pokertest {
 
 // A host that records what the table sends and holds the shared settings (the commissions).
-class SendingHost : public CGameHost {
+class SendingHost : public FakeGameHost {
 public:
-    std::vector<std::string> sent;
+    SendingHost() : FakeGameHost("Poker") { helper = &shared; }
     CMain shared;
-    CGameEntry* CurrentGame() const override { return nullptr; }
-    const std::string& CurrentGameId() const override { return id; }
-    void ClearGame() override {}
-    void OnSelectGame() override { ++selections; }
-    bool SendGame(const std::string& text) override {
-        sent.push_back(text);
-        return true;
-    }
-    void ReportToServer(const std::string&) override {}
-    std::string ReceiveString(int) override { return {}; }
-    bool IsMessageComplete(int, const std::string&) override { return true; }
-    void LeaveTable() override {}
-    void LeaveTableOnTimeout() override {}
-    bool IsGuest(const std::string&) const override { return false; }
-    bool IsNotVip(const std::string&) const override { return false; }
-    bool AddToIgnoreList(const std::string&) override { return true; }
-    bool IsTournamentTable() const override { return false; }
-    void OnSeatPlayerChanged(int) override {}
-    void RefreshPlayerPanel(int) override {}
-    std::string GetDefaultPlayerName() const override { return "Player1"; }
-    void UpdateTableToolTips() override {}
-    bool IsWindow() const override { return false; }
-    void Invalidate(bool) override {}
-    void InvalidateTableRect(const CRect&, bool) override {}
-    std::unique_ptr<CDC> GetDC() override { return nullptr; }
-    std::unique_ptr<CDC> GetTableDC() override { return nullptr; }
-    void UpdateHoverCursor() override {}
-    unsigned SetTimer(unsigned id, unsigned ms) override {
-        timers.push_back(std::to_string(id) + "@" + std::to_string(ms));
-        return id;
-    }
-    bool KillTimer(unsigned) override { return true; }
-    void RearmSpeedTimer(unsigned id) override { timers.push_back(std::to_string(id) + "@speed"); }
-    CInfoBar* InfoBar() const override { return nullptr; }
-    CChatBar* ChatBar() const override { return nullptr; }
-    void ShowChatBar(bool) override {}
-    void ShowInfoBar(bool, bool) override {}
-    void ShowMainWindow() override {}
-    CDlg432Players* SeatDialog() const override { return nullptr; }
-    CMain* Helper() const override { return const_cast<CMain*>(&shared); }
-    std::string id = "Poker";
-    std::vector<std::string> timers;
-    int selections = 0;
 };
 
 inline std::size_t U(int i) {
