@@ -5,32 +5,43 @@
 //    first paint under callgrind when valgrind is installed (robust on a loaded machine), all
 //    threads and the main thread alone;
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
-//    table waits, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
+//    table waits, and while a local Bridge, Hold'em or Draw Poker table waits for the person's call,
+//    card or button, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
 //    beside a bare Qt window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
+//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker]   (one idle table alone)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QThread>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/PlenvoApp.h"
+#include "dialogs/Bidding_Bridge.h"
+#include "dialogs/IgraBridge.h"
+#include "dialogs/IgraPoker.h"
 #include "dialogs/IzborNaIgra.h"
+#include "dialogs/StartDialog.h"
+#include "games/bridge/Bridge.h"
+#include "games/drawpoker/DrawPoker.h"
+#include "games/poker/Poker.h"
 #include "platform/App.h"
 #include "platform/Dialog.h"
 #include "view/PlenvoView.h"
@@ -74,30 +85,119 @@ int RunProgramUntilFirstPaint(int argc, char** argv) {
     });
 }
 
-// Chooses Belote for four players in the game selection, lets the table settle, then measures. The
-// bench's own timer stops once the table is there, so that the quiet stretch is the program's alone.
-int RunIdleTable(int argc, char** argv, int seconds) {
-    return platform::RunApplication(argc, argv, [seconds] {
+// A game the idle run starts from the selection: its button there, what its start dialog is given,
+// the view's id of the table it makes, what the person does before the table waits (the buy-in of a
+// poker table), and when the table waits for the person.
+struct IdleGame {
+    int button = 0;
+    std::function<void(CDialog&)> startDialog;
+    std::string id;
+    std::function<void(CGameEntry&)> person;
+    std::function<bool(CGameEntry&)> waits;
+};
+
+IdleGame IdleGameNamed(const std::string& name) {
+    IdleGame g;
+    if (name == "Bridge") {
+        g.button = 1084;
+        g.id = "Bridge";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraBridge::IDD) return;
+            d.ClickControl(CIgraBridge::IDC_RUBBER);
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The person's call (the bidding box open) or card.
+        g.waits = [](CGameEntry& e) {
+            const std::vector<CDialog*> open = platform::RunningModalDialogs();
+            if (!open.empty() && open.back()->TemplateId() == CBidding_Bridge::IDD) return true;
+            auto* b = dynamic_cast<CBridge*>(&e);
+            const int seat = b ? b->m_SeatOnTurn : 0;
+            return b && !b->m_Moving && (b->m_Phase == 4 || b->m_Phase == 6) && seat >= 1 && seat <= 4 &&
+                   b->UserPlaysSeat(seat) && b->m_tableCard[seat] == 0;
+        };
+    } else if (name == "Poker") {
+        g.button = 1085;
+        g.id = "Poker";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraPoker::IDD) return;
+            d.ClickControl(CIgraPoker::IDC_HOLDEM);
+            d.ClickControl(startdlg::IDC_PLAYERS_2 + 4); // six players
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        g.person = [](CGameEntry& e) {
+            auto* p = dynamic_cast<CPoker*>(&e);
+            if (p && p->m_AwaitingBuyIn == 1 && p->m_SeatState[1] == 4) p->BuyIn(1, p->m_SliderAmount);
+        };
+        // The person's blind or betting buttons.
+        g.waits = [](CGameEntry& e) {
+            auto* p = dynamic_cast<CPoker*>(&e);
+            if (!p || p->m_SeatOnTurn != 1 || p->m_Moving || p->m_ChipsMoving) return false;
+            if (p->m_Phase == 0) return p->m_OfferSmallBlind == 1 || p->m_OfferBigBlind == 1;
+            const bool betting = p->m_Phase == 2 || p->m_Phase == 4 || p->m_Phase == 6 || p->m_Phase == 8;
+            return betting && p->m_CanAct[1] && p->m_HoldsCards[1];
+        };
+    } else if (name == "DrawPoker") {
+        g.button = 1085;
+        g.id = "DrawPoker";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraPoker::IDD) return;
+            d.ClickControl(CIgraPoker::IDC_DRAW);
+            d.ClickControl(startdlg::IDC_PLAYERS_2 + 2); // four players
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The person's ante, draw, betting or showing buttons.
+        g.waits = [](CGameEntry& e) {
+            auto* p = dynamic_cast<CDrawPoker*>(&e);
+            return p && (p->CanPayAnte() || p->CanChangeCards() || p->CanShowCards() ||
+                         (p->IsMyBettingTurn() && p->NothingMoves()));
+        };
+    } else {
+        g.button = 1000;
+        g.id = "Belot4";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != 131) return;
+            d.ClickControl(1012); // four players
+            d.ClickControl(1003); // local game
+        };
+    }
+    return g;
+}
+
+// Chooses the game in the game selection, lets the table settle until it waits for the person, then
+// measures. The bench's own timer stops once the table waits, so that the quiet stretch is the
+// program's alone. A game without a waiting test (Belote) is given ten seconds for the first deal
+// and the computer players' bids.
+int RunIdleTable(int argc, char** argv, int seconds, const std::string& name) {
+    return platform::RunApplication(argc, argv, [seconds, name] {
         if (!theApp.InitInstance()) return false;
         auto* step = new QTimer(qApp);
-        QObject::connect(step, &QTimer::timeout, [step, seconds] {
+        auto game = std::make_shared<IdleGame>(IdleGameNamed(name));
+        auto since = std::make_shared<QElapsedTimer>();
+        QObject::connect(step, &QTimer::timeout, [step, seconds, game, since] {
             CPlenvoView* view = theApp.View();
             if (!view) return;
-            if (view->GameId != "Belot4") {
+            CGameEntry* table = view->GameId == game->id ? view->CurrentGame() : nullptr;
+            if (!table) {
                 const std::vector<CDialog*> open = platform::RunningModalDialogs();
                 if (open.empty()) return;
                 CDialog* top = open.back();
-                if (top->TemplateId() == CIzborNaIgra::IDD) top->ClickControl(1000);
-                if (top->TemplateId() == 131) {
-                    top->ClickControl(1012); // four players
-                    top->ClickControl(1003); // local game
-                }
+                if (top->TemplateId() == CIzborNaIgra::IDD)
+                    top->ClickControl(game->button);
+                else
+                    game->startDialog(*top);
                 return;
             }
+            if (!since->isValid()) since->start();
+            if (game->person) game->person(*table);
+            if (game->waits ? !game->waits(*table) && since->elapsed() < 60000 : since->elapsed() < 10000)
+                return;
             step->stop();
-            // Ten seconds for the first deal and the computer players' bids, so that the table waits for
-            // the user; then the quiet stretch.
-            QTimer::singleShot(10000, [seconds] { MeasureIdle(seconds); });
+            if (game->waits)
+                std::fprintf(stderr, "%s table: %s (phase %d, seat %d on turn)\n", game->id.c_str(),
+                             game->waits(*table) ? "waits for the person" : "did not come to wait",
+                             table->m_Phase, table->m_SeatOnTurn);
+            // A moment for what the last step started (a repaint, the last label), then the stretch.
+            QTimer::singleShot(2000, [seconds] { MeasureIdle(seconds); });
         });
         step->start(100);
         return true;
@@ -113,7 +213,11 @@ void MeasureIdle(int seconds) {
     QTimer::singleShot(seconds * 1000, [] {
         const double used = CpuSeconds() - cpuAtStart;
         const double wall = static_cast<double>(clock.elapsed()) / 1000.0;
-        std::printf("idle %.3f %.3f\n", used, wall);
+        std::printf("idle %.3f %.3f", used, wall);
+        // Which steps of the table still have work (the timers that stay awake), when there is one.
+        if (CPlenvoView* view = theApp.View(); view && view->CurrentGame())
+            std::printf(" steps-with-work %u", view->CurrentGame()->StepsWithWork());
+        std::printf("\n");
         std::fflush(stdout);
         std::_Exit(0);
     });
@@ -209,7 +313,8 @@ QProcess* ChooseDisplay(std::string& what) {
             if (QFile::exists(socket) || QFile::exists("/tmp/.X" + QString::number(n) + "-lock")) continue;
             auto* server = new QProcess;
             server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            server->start(xvfb, {":" + QString::number(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            server->start(xvfb,
+                          {":" + QString::number(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
             if (!server->waitForStarted(5000)) {
                 delete server;
                 break;
@@ -279,18 +384,31 @@ int Parent(int argc, char** argv) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(program, args);
-        p.waitForFinished((idleSeconds + 60) * 1000);
+        p.waitForFinished((idleSeconds + 120) * 1000);
         double used = 0, wall = 0;
         const QByteArray out = p.readAllStandardOutput();
         const int at = out.indexOf("idle ");
-        if (at >= 0 && std::sscanf(out.constData() + at, "idle %lf %lf", &used, &wall) == 2 && wall > 0)
-            std::printf("idle, %s: %.3f s of CPU in %.1f s, %.2f %% of one core\n", what, used, wall,
+        unsigned work = 0;
+        const int read = at >= 0 ? std::sscanf(out.constData() + at, "idle %lf %lf steps-with-work %u", &used,
+                                               &wall, &work)
+                                 : 0;
+        if (read >= 2 && wall > 0) {
+            std::printf("idle, %s: %.3f s of CPU in %.1f s, %.2f %% of one core", what, used, wall,
                         100.0 * used / wall);
-        else
+            if (read == 3) std::printf(" (steps with work: %u)", work);
+            std::printf("\n");
+        } else
             std::printf("idle, %s: no figure\n", what);
     };
     idle(self, {"--idle-selection", QString::number(idleSeconds)}, "the game selection (goal at most 0.5 %)");
     idle(self, {"--idle", QString::number(idleSeconds)}, "a local Belote table (goal at most 0.5 %)");
+    const char* const games[][2] = {
+        {"Bridge", "a local Bridge table waiting for the person's call or card"},
+        {"Poker", "a local Hold'em table waiting for the person's button"},
+        {"DrawPoker", "a local Draw Poker table waiting for the person's button"}};
+    for (const auto& [game, what] : games)
+        idle(self, {"--idle", QString::number(idleSeconds), "--idle-game", game},
+             (std::string(what) + " (goal at most 0.5 %)").c_str());
     idle(bare, {"--idle-quiet", QString::number(idleSeconds)}, "a bare Qt window");
     idle(bare, {"--idle", QString::number(idleSeconds)}, "a bare Qt window with one 16 ms timer");
     if (xvfb) {
@@ -307,7 +425,10 @@ int Parent(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--first-paint") return RunProgramUntilFirstPaint(argc, argv);
-    if (mode == "--idle") return RunIdleTable(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
+    if (mode == "--idle") {
+        const std::string game = argc > 4 && std::string(argv[3]) == "--idle-game" ? argv[4] : "Belote";
+        return RunIdleTable(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10, game);
+    }
     if (mode == "--idle-selection")
         return RunIdleSelection(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
     return Parent(argc, argv);
