@@ -83,15 +83,16 @@ void CDrawPoker::ChooseCardsToChange(const Hand& h, std::array<int, 6>& flags) {
     flags[3] = flags[4] = flags[5] = 1;
 }
 
-double CDrawPoker::HandStrength(const Hand& h) {
-    // One sort and the rank counts answer every category test in their order.
-    std::array<int, 5> r{};
-    for (int k = 0; k < 5; ++k)
-        r[U(k)] = Rank(h[U(k + 1)]);
-    std::sort(r.begin(), r.end(), std::greater<>());
-    bool flush = true;
-    for (int k = 2; k <= 5; ++k)
-        if (Suit(h[U(k)]) != Suit(h[1])) flush = false;
+namespace {
+// The strength of five ranks (any order) and whether they are of one suit: the scale of
+// HandStrength, which the draw's average calls tens of thousands of times.
+double StrengthOfRanks(std::array<int, 5> r, bool flush) {
+    // Highest first; a sorting network, as five values need no more.
+    const auto order = [&r](int a, int b) {
+        if (r[U(a)] < r[U(b)]) std::swap(r[U(a)], r[U(b)]);
+    };
+    order(0, 1), order(3, 4), order(2, 4), order(2, 3), order(1, 4), order(0, 3), order(0, 2), order(1, 3),
+        order(1, 2);
     int straightTop = 0;
     if (r[0] == 14 && r[1] == 5 && r[2] == 4 && r[3] == 3 && r[4] == 2)
         straightTop = 5;
@@ -127,6 +128,18 @@ double CDrawPoker::HandStrength(const Hand& h) {
     return 50.1 * (v / 170.0) * (v / 170.0);
 }
 
+} // namespace
+
+double CDrawPoker::HandStrength(const Hand& h) {
+    std::array<int, 5> r{};
+    bool flush = true;
+    for (int k = 0; k < 5; ++k) {
+        r[U(k)] = Rank(h[U(k + 1)]);
+        if (Suit(h[U(k + 1)]) != Suit(h[1])) flush = false;
+    }
+    return StrengthOfRanks(r, flush);
+}
+
 std::vector<int> CDrawPoker::UnseenCards(int seat) const {
     std::vector<int> unseen;
     const int own = FirstSlot(seat);
@@ -157,16 +170,31 @@ double CDrawPoker::ExpectedStrength(int seat) const {
     if (m_expectedKey[U(seat)] == key) return m_expectedValue[U(seat)];
 
     const int m = static_cast<int>(unseen.size());
+    std::vector<int> rank(unseen.size()), suit(unseen.size());
+    for (int i = 0; i < m; ++i)
+        rank[U(i)] = Rank(unseen[U(i)]), suit[U(i)] = Suit(unseen[U(i)]);
+    // The kept cards fill the last places; the drawn ones come first, in plan order.
+    std::array<int, 5> r{};
+    int keptSuit = 0; // the suit all kept cards share, -1 when they differ
+    for (int k = 1, j = n; k <= 5; ++k)
+        if (!plan[U(k)]) {
+            r[U(j++)] = Rank(hand[U(k)]);
+            const int su = Suit(hand[U(k)]);
+            keptSuit = keptSuit == 0 ? su : keptSuit == su ? su : -1;
+        }
     double sum = 0;
     long count = 0;
-    Hand h = hand;
     std::array<int, 4> pick{};
     // Every set of n different unseen cards once, in list order.
     auto visit = [&](auto&& self, int depth, int from) -> void {
         if (depth == n) {
-            for (int i = 0; i < n; ++i)
-                h[U(at[U(i)])] = unseen[U(pick[U(i)])];
-            sum += HandStrength(h);
+            int flushSuit = keptSuit;
+            for (int i = 0; i < n; ++i) {
+                r[U(i)] = rank[U(pick[U(i)])];
+                const int su = suit[U(pick[U(i)])];
+                flushSuit = flushSuit == 0 ? su : flushSuit == su ? su : -1;
+            }
+            sum += StrengthOfRanks(r, flushSuit > 0);
             ++count;
             return;
         }
