@@ -264,6 +264,95 @@ TEST_F(PokerWire, APersonSeatedDuringAHandSitsDownAtEveryClientWithHisBuyIn) {
     EXPECT_FLOAT_EQ(game->m_Stack[3], 100.0f);
 }
 
+// The "j" confirmations among what went out.
+std::size_t Confirmations(const std::vector<std::string>& games) {
+    return WithPrefix(games, "$|j|").size();
+}
+
+TEST_F(PokerWire, APersonSeatedDuringAHandConfirmsThePauseOnceAfterHisBuyIn) {
+    // The host seats him in the pause after the hand and sends him the table from his seat.
+    CPoker host("Poker");
+    Seat(host, 4);
+    host.m_TableCreator = true;
+    host.m_Phase = 50;
+    host.m_Name[1] = "hoster";
+    game->m_HasSeat = true;
+    game->m_Newcomer = true;
+    game->m_Phase = -2;
+    game->m_AccountChips[1] = game->m_OwnAccountChips = 500;
+    Feed("$|k|i|" + host.SeatSnapshotText(2) + "|");
+    ASSERT_EQ(game->m_AwaitingBuyIn, 1);
+    ASSERT_EQ(game->m_Phase, 50);
+    // Until he buys in the host waits for him; once he has, exactly one "j": a second one would
+    // stand for the end of the next hand, and the host would deal on before this table got there.
+    link.sent.clear();
+    game->GatherStep();
+    EXPECT_EQ(Confirmations(Games()), 0u);
+    game->BuyIn(1, 100);
+    game->GatherStep();
+    game->GatherStep();
+    EXPECT_EQ(Confirmations(Games()), 1u);
+    EXPECT_EQ(WithPrefix(Games(), "$|d|100.00|").size(), 1u);
+    EXPECT_EQ(game->m_Phase, 51);
+    EXPECT_FALSE(game->m_Newcomer);
+}
+
+TEST_F(PokerWire, AClientOutOfChipsIsOfferedTheBuyInAndConfirmsOnceHeHasIt) {
+    struct Case {
+        const char* what;
+        int state; // seat 1 at the end of the hand
+    };
+    // Out in this hand, or dealt out by a deck that came while he was at nothing (he never saw
+    // the end of the hand he lost).
+    for (const Case& c : {Case{"lost his chips in the hand", 3}, Case{"dealt out empty", 4}}) {
+        Seat(*game, 4);
+        game->m_HasSeat = true;
+        game->m_Phase = 50;
+        game->m_Stack[1] = 0;
+        game->m_SeatState[1] = c.state;
+        game->m_AwaitingBuyIn = 0;
+        game->m_AccountChips[1] = 500;
+        link.sent.clear();
+        game->GatherStep();
+        EXPECT_EQ(game->m_SeatState[1], 4) << c.what;
+        EXPECT_EQ(game->m_AwaitingBuyIn, 1) << c.what;
+        EXPECT_EQ(Confirmations(Games()), 0u) << c.what;
+        EXPECT_EQ(game->m_Phase, 50) << c.what;
+        game->BuyIn(1, 100);
+        game->GatherStep();
+        EXPECT_EQ(Confirmations(Games()), 1u) << c.what;
+        EXPECT_EQ(game->m_Phase, 51) << c.what;
+        EXPECT_FLOAT_EQ(game->m_Stack[1], 100.0f) << c.what;
+    }
+}
+
+TEST_F(PokerWire, APersonOutOfChipsAtTheHostIsWaitedForAndPlaysFromTheHandAfterHisBuyIn) {
+    game->m_TableCreator = true;
+    game->m_HasSeat = true;
+    game->m_Phase = 50;
+    for (int s = 2; s <= 4; ++s) {
+        game->m_SeatIsHuman[U(s)] = game->m_SeatKind[U(s)] == 3;
+        game->m_SeatDone[U(s)] = true;
+    }
+    game->m_Stack[2] = 0;
+    game->m_SeatDone[2] = false;
+    link.sent.clear();
+    game->GatherStep();
+    EXPECT_EQ(game->m_SeatState[2], 4);
+    EXPECT_EQ(game->m_Phase, 50);
+    EXPECT_TRUE(WithPrefix(Games(), "$|c|").empty());
+    // His buy-in, then his confirmation: the next hand has him waiting to come in.
+    Feed("$|c|2|100.00|$|j|2|");
+    EXPECT_EQ(Reports(), 0u);
+    link.sent.clear();
+    game->GatherStep();
+    EXPECT_EQ(game->m_Phase, 0);
+    EXPECT_EQ(game->m_SeatState[2], 2);
+    EXPECT_FLOAT_EQ(game->m_Stack[2], 100.0f);
+    EXPECT_FALSE(game->m_SeatDone[2]);
+    EXPECT_EQ(WithPrefix(Games(), "$|c|2|").size(), 1u);
+}
+
 TEST_F(PokerWire, AWatcherWhoTakesASeatSeesTheTableFromIt) {
     game->m_Watching = true;
     game->m_Phase = -1;
