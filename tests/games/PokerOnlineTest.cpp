@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,6 +183,73 @@ TEST_F(PokerWire, TheTableSnapshotCarriesEveryCardAndAWatcherTakesItWhole) {
     EXPECT_EQ(game->m_Name[1], "hoster");
     EXPECT_EQ(game->m_Name[3], "Computer3");
     EXPECT_FLOAT_EQ(game->m_Bet[2], 2.5f);
+}
+
+// A two-seat table on the flop as the host writes it for a watcher; `onTurn` as it stands.
+std::string SnapshotOfTwoSeats(const std::string& onTurn) {
+    std::string t = "4?" + onTurn + "?1?1?1?2.00?6.00?1.00?0.50?";
+    for (const char* flag : {"1", "1", "0", "0", "0", "1", "1", "0", "0", "0", "1", "1", "0", "0"})
+        t += std::string(flag) + "?";
+    t += "2?5?2.00?7?0?0?0?0?0?";
+    t += "3?98.00?2.00?5.00?0.00?1?1?1?1?114?343?425?214?373?425??0?100000.00?Ann?0?";
+    t += "3?96.00?0.00?3.00?0.00?1?0?1?1?113?354?33?213?378?33??0?0.00?Bob?0?";
+    // The rest of the deck: the flop on the table, the other cards at the deck.
+    std::set<int> used{114, 214, 113, 213};
+    int slot = 5;
+    for (int suit = 1; suit <= 4; ++suit)
+        for (int rank = 2; rank <= 14; ++rank) {
+            const int c = suit * 100 + rank;
+            if (used.count(c)) continue;
+            const bool flop = slot <= 7;
+            t += std::to_string(c) + "?" +
+                 (flop ? std::to_string(350 + 58 * (slot - 5)) + "?210?" : "80?-100?");
+            ++slot;
+        }
+    return t;
+}
+
+TEST_F(PokerWire, AWatcherTakesTheHostsTableItemByItem) {
+    Seat(*game, 2);
+    game->LayOutTable(); // the deck's place: a card there is undealt
+    game->m_Watching = true;
+    Feed("$|v|" + SnapshotOfTwoSeats("2") + "|");
+    EXPECT_EQ(Reports(), 0u);
+    const CPoker& g = *game;
+    EXPECT_EQ(g.m_Phase, 4);
+    EXPECT_EQ(g.m_SeatOnTurn, 2);
+    EXPECT_FLOAT_EQ(g.m_HighestBet, 2);
+    EXPECT_FLOAT_EQ(g.m_Pot, 6);
+    EXPECT_TRUE(g.m_SmallBlindPosted);
+    EXPECT_TRUE(g.m_StepReady);
+    EXPECT_TRUE(g.m_ActionLabelShown);
+    EXPECT_TRUE(g.m_ComputerMayAct);
+    EXPECT_EQ(g.m_ActionLabel, 5);
+    EXPECT_EQ(g.m_HandNumber, 7);
+    EXPECT_FLOAT_EQ(g.m_Stack[1], 98);
+    EXPECT_FLOAT_EQ(g.m_Bet[1], 2);
+    EXPECT_FLOAT_EQ(g.m_HandContribution[2], 3);
+    EXPECT_FALSE(g.m_HasActed[2]);
+    EXPECT_EQ(g.m_Hand[1], 114);
+    EXPECT_EQ(g.m_ItemPos[2], CPoint(373, 425));
+    EXPECT_EQ(g.m_Name[2], "Bob");
+    EXPECT_EQ(g.m_SeatKind[2], 3);
+    EXPECT_FLOAT_EQ(g.m_AccountChips[1], 100000);
+    EXPECT_TRUE(poker::IsWholeDeck(g.m_Hand.data()));
+    EXPECT_FALSE(g.IsUndealt(7));
+    EXPECT_TRUE(g.IsUndealt(8));
+    EXPECT_GT(g.m_PotChips[0], 0) << "the pot pile is laid for the pot";
+    EXPECT_EQ(g.m_SlotPicture[1], &g.m_CardPicture[13 * 0 + 13]);
+}
+
+TEST_F(PokerWire, AWatchersTableWithASeatOutOfRangeOrCutShortIsRefusedWhole) {
+    for (const std::string& bad : {SnapshotOfTwoSeats("11"), std::string("8?1?")}) {
+        Seat(*game, 2);
+        game->m_Watching = true;
+        const std::string before = Snapshot(*game);
+        const auto sent = Feed("$|v|" + bad + "|");
+        EXPECT_EQ(WithPrefix(sent, "Y|Poker table state refused").size(), 1u) << bad;
+        EXPECT_EQ(Snapshot(*game), before) << bad;
+    }
 }
 
 TEST_F(PokerWire, EachLetterLandsWhereItBelongs) {
