@@ -368,11 +368,13 @@ TEST_F(PokerWire, APersonSeatedDuringAHandConfirmsThePauseOnceAfterHisBuyIn) {
 TEST_F(PokerWire, AClientOutOfChipsIsOfferedTheBuyInAndConfirmsOnceHeHasIt) {
     struct Case {
         const char* what;
-        int state; // seat 1 at the end of the hand
+        int state;    // seat 1 at the end of the hand
+        bool byClock; // he lets the turn clock buy in for him
     };
     // Out in this hand, or dealt out by a deck that came while he was at nothing (he never saw
-    // the end of the hand he lost).
-    for (const Case& c : {Case{"lost his chips in the hand", 3}, Case{"dealt out empty", 4}}) {
+    // the end of the hand he lost). Away from the table, the clock buys in: the table goes on.
+    for (const Case& c : {Case{"lost his chips in the hand", 3, false}, Case{"dealt out empty", 4, false},
+                          Case{"away from the table", 3, true}}) {
         Seat(*game, 4);
         game->m_HasSeat = true;
         game->m_Phase = 50;
@@ -386,7 +388,11 @@ TEST_F(PokerWire, AClientOutOfChipsIsOfferedTheBuyInAndConfirmsOnceHeHasIt) {
         EXPECT_EQ(game->m_AwaitingBuyIn, 1) << c.what;
         EXPECT_EQ(Confirmations(Games()), 0u) << c.what;
         EXPECT_EQ(game->m_Phase, 50) << c.what;
-        game->BuyIn(1, 100);
+        if (c.byClock)
+            for (int tick = 0; tick <= game->m_TurnLimit; ++tick)
+                game->TurnClockTick();
+        else
+            game->BuyIn(1, 100);
         game->GatherStep();
         EXPECT_EQ(Confirmations(Games()), 1u) << c.what;
         EXPECT_EQ(game->m_Phase, 51) << c.what;
