@@ -348,6 +348,10 @@ TEST_F(PokerWire, APersonSeatedDuringAHandConfirmsThePauseOnceAfterHisBuyIn) {
     game->m_Newcomer = true;
     game->m_Phase = -2;
     game->m_AccountChips[1] = game->m_OwnAccountChips = 500;
+    // Meanwhile the computer plays his seat out: he hears it and lets it pass without a report.
+    Feed("$|f|6|1|$|h|4|2.00|1|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_FALSE(game->HasMessage());
     Feed("$|k|i|" + host.SeatSnapshotText(2) + "|");
     ASSERT_EQ(game->m_AwaitingBuyIn, 1);
     ASSERT_EQ(game->m_Phase, 50);
