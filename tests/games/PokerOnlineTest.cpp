@@ -3,6 +3,7 @@
 // in pieces waits whole; every hostile message is reported and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -429,6 +430,24 @@ TEST_F(PokerWire, APersonOutOfChipsAtTheHostIsWaitedForAndPlaysFromTheHandAfterH
     EXPECT_FLOAT_EQ(game->m_Stack[2], 100.0f);
     EXPECT_FALSE(game->m_SeatDone[2]);
     EXPECT_EQ(WithPrefix(Games(), "$|c|2|").size(), 1u);
+}
+
+TEST_F(PokerWire, AHandTheHostHasEndedEndsHereWhenTheNextOneIsDealt) {
+    std::string deck;
+    for (int k = 1; k <= 52; ++k)
+        deck += std::to_string(((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2) + "|";
+    std::vector<std::string> log;
+    game->m_Log = [&log](const std::string& line) { log.push_back(line); };
+    // Behind the host, still paying out; then in the pause, where the hand has ended already.
+    for (const int phase : {12, 50}) {
+        game->m_Watching = true;
+        game->m_Phase = phase;
+        log.clear();
+        Feed("$|d|" + deck);
+        EXPECT_EQ(Reports(), 0u) << phase;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "hand over"), phase == 12 ? 1 : 0) << phase;
+        EXPECT_EQ(game->m_Phase, 0) << phase;
+    }
 }
 
 TEST_F(PokerWire, AWatcherWhoTakesASeatSeesTheTableFromIt) {

@@ -300,6 +300,9 @@ void CPoker::OnDeck(table::FieldReader& in) {
         in.Report("deck out of range: " + table::Quoted(bad));
         return;
     }
+    // A table behind the host (a watcher's) is dealt the next hand before its own flow got to the
+    // end of this one: the host has ended it, and the stacks of its end came just before.
+    if (m_Phase > 0 && m_Phase < 50) Log("hand over");
     if (m_Phase != -1) NewHand();
     if (m_Watching) ClearMessages();
     for (int k = 1; k <= 52; ++k)
