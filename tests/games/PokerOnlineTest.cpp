@@ -3,7 +3,9 @@
 // in pieces waits whole; every hostile message is reported and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,6 +186,73 @@ TEST_F(PokerWire, TheTableSnapshotCarriesEveryCardAndAWatcherTakesItWhole) {
     EXPECT_FLOAT_EQ(game->m_Bet[2], 2.5f);
 }
 
+// A two-seat table on the flop as the host writes it for a watcher; `onTurn` as it stands.
+std::string SnapshotOfTwoSeats(const std::string& onTurn) {
+    std::string t = "4?" + onTurn + "?1?1?1?2.00?6.00?1.00?0.50?";
+    for (const char* flag : {"1", "1", "0", "0", "0", "1", "1", "0", "0", "0", "1", "1", "0", "0"})
+        t += std::string(flag) + "?";
+    t += "2?5?2.00?7?0?0?0?0?0?";
+    t += "3?98.00?2.00?5.00?0.00?1?1?1?1?114?343?425?214?373?425??0?100000.00?Ann?0?";
+    t += "3?96.00?0.00?3.00?0.00?1?0?1?1?113?354?33?213?378?33??0?0.00?Bob?0?";
+    // The rest of the deck: the flop on the table, the other cards at the deck.
+    std::set<int> used{114, 214, 113, 213};
+    int slot = 5;
+    for (int suit = 1; suit <= 4; ++suit)
+        for (int rank = 2; rank <= 14; ++rank) {
+            const int c = suit * 100 + rank;
+            if (used.count(c)) continue;
+            const bool flop = slot <= 7;
+            t += std::to_string(c) + "?" +
+                 (flop ? std::to_string(350 + 58 * (slot - 5)) + "?210?" : "80?-100?");
+            ++slot;
+        }
+    return t;
+}
+
+TEST_F(PokerWire, AWatcherTakesTheHostsTableItemByItem) {
+    Seat(*game, 2);
+    game->LayOutTable(); // the deck's place: a card there is undealt
+    game->m_Watching = true;
+    Feed("$|v|" + SnapshotOfTwoSeats("2") + "|");
+    EXPECT_EQ(Reports(), 0u);
+    const CPoker& g = *game;
+    EXPECT_EQ(g.m_Phase, 4);
+    EXPECT_EQ(g.m_SeatOnTurn, 2);
+    EXPECT_FLOAT_EQ(g.m_HighestBet, 2);
+    EXPECT_FLOAT_EQ(g.m_Pot, 6);
+    EXPECT_TRUE(g.m_SmallBlindPosted);
+    EXPECT_TRUE(g.m_StepReady);
+    EXPECT_TRUE(g.m_ActionLabelShown);
+    EXPECT_TRUE(g.m_ComputerMayAct);
+    EXPECT_EQ(g.m_ActionLabel, 5);
+    EXPECT_EQ(g.m_HandNumber, 7);
+    EXPECT_FLOAT_EQ(g.m_Stack[1], 98);
+    EXPECT_FLOAT_EQ(g.m_Bet[1], 2);
+    EXPECT_FLOAT_EQ(g.m_HandContribution[2], 3);
+    EXPECT_FALSE(g.m_HasActed[2]);
+    EXPECT_EQ(g.m_Hand[1], 114);
+    EXPECT_EQ(g.m_ItemPos[2], CPoint(373, 425));
+    EXPECT_EQ(g.m_Name[2], "Bob");
+    EXPECT_EQ(g.m_SeatKind[2], 3);
+    EXPECT_FLOAT_EQ(g.m_AccountChips[1], 100000);
+    EXPECT_TRUE(poker::IsWholeDeck(g.m_Hand.data()));
+    EXPECT_FALSE(g.IsUndealt(7));
+    EXPECT_TRUE(g.IsUndealt(8));
+    EXPECT_GT(g.m_PotChips[0], 0) << "the pot pile is laid for the pot";
+    EXPECT_EQ(g.m_SlotPicture[1], &g.m_CardPicture[13 * 0 + 13]);
+}
+
+TEST_F(PokerWire, AWatchersTableWithASeatOutOfRangeOrCutShortIsRefusedWhole) {
+    for (const std::string& bad : {SnapshotOfTwoSeats("11"), std::string("8?1?")}) {
+        Seat(*game, 2);
+        game->m_Watching = true;
+        const std::string before = Snapshot(*game);
+        const auto sent = Feed("$|v|" + bad + "|");
+        EXPECT_EQ(WithPrefix(sent, "Y|Poker table state refused").size(), 1u) << bad;
+        EXPECT_EQ(Snapshot(*game), before) << bad;
+    }
+}
+
 TEST_F(PokerWire, EachLetterLandsWhereItBelongs) {
     // Betting actions are queued for the betting step: the seat in two digits, then the amount.
     Feed("$|f|6|3|$|h|4|12.50|3|");
@@ -262,6 +331,123 @@ TEST_F(PokerWire, APersonSeatedDuringAHandSitsDownAtEveryClientWithHisBuyIn) {
     EXPECT_EQ(game->m_SeatKind[3], 3);
     EXPECT_FALSE(game->m_JoinPending[3]);
     EXPECT_FLOAT_EQ(game->m_Stack[3], 100.0f);
+}
+
+// The "j" confirmations among what went out.
+std::size_t Confirmations(const std::vector<std::string>& games) {
+    return WithPrefix(games, "$|j|").size();
+}
+
+TEST_F(PokerWire, APersonSeatedDuringAHandConfirmsThePauseOnceAfterHisBuyIn) {
+    // The host seats him in the pause after the hand and sends him the table from his seat.
+    CPoker host("Poker");
+    Seat(host, 4);
+    host.m_TableCreator = true;
+    host.m_Phase = 50;
+    host.m_Name[1] = "hoster";
+    game->m_HasSeat = true;
+    game->m_Newcomer = true;
+    game->m_Phase = -2;
+    game->m_AccountChips[1] = game->m_OwnAccountChips = 500;
+    // Meanwhile the computer plays his seat out: he hears it and lets it pass without a report.
+    Feed("$|f|6|1|$|h|4|2.00|1|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_FALSE(game->HasMessage());
+    Feed("$|k|i|" + host.SeatSnapshotText(2) + "|");
+    ASSERT_EQ(game->m_AwaitingBuyIn, 1);
+    ASSERT_EQ(game->m_Phase, 50);
+    // Until he buys in the host waits for him; once he has, exactly one "j": a second one would
+    // stand for the end of the next hand, and the host would deal on before this table got there.
+    link.sent.clear();
+    game->GatherStep();
+    EXPECT_EQ(Confirmations(Games()), 0u);
+    game->BuyIn(1, 100);
+    game->GatherStep();
+    game->GatherStep();
+    EXPECT_EQ(Confirmations(Games()), 1u);
+    EXPECT_EQ(WithPrefix(Games(), "$|d|100.00|").size(), 1u);
+    EXPECT_EQ(game->m_Phase, 51);
+    EXPECT_FALSE(game->m_Newcomer);
+}
+
+TEST_F(PokerWire, AClientOutOfChipsIsOfferedTheBuyInAndConfirmsOnceHeHasIt) {
+    struct Case {
+        const char* what;
+        int state;    // seat 1 at the end of the hand
+        bool byClock; // he lets the turn clock buy in for him
+    };
+    // Out in this hand, or dealt out by a deck that came while he was at nothing (he never saw
+    // the end of the hand he lost). Away from the table, the clock buys in: the table goes on.
+    for (const Case& c : {Case{"lost his chips in the hand", 3, false}, Case{"dealt out empty", 4, false},
+                          Case{"away from the table", 3, true}}) {
+        Seat(*game, 4);
+        game->m_HasSeat = true;
+        game->m_Phase = 50;
+        game->m_Stack[1] = 0;
+        game->m_SeatState[1] = c.state;
+        game->m_AwaitingBuyIn = 0;
+        game->m_AccountChips[1] = 500;
+        link.sent.clear();
+        game->GatherStep();
+        EXPECT_EQ(game->m_SeatState[1], 4) << c.what;
+        EXPECT_EQ(game->m_AwaitingBuyIn, 1) << c.what;
+        EXPECT_EQ(Confirmations(Games()), 0u) << c.what;
+        EXPECT_EQ(game->m_Phase, 50) << c.what;
+        if (c.byClock)
+            for (int tick = 0; tick <= game->m_TurnLimit; ++tick)
+                game->TurnClockTick();
+        else
+            game->BuyIn(1, 100);
+        game->GatherStep();
+        EXPECT_EQ(Confirmations(Games()), 1u) << c.what;
+        EXPECT_EQ(game->m_Phase, 51) << c.what;
+        EXPECT_FLOAT_EQ(game->m_Stack[1], 100.0f) << c.what;
+    }
+}
+
+TEST_F(PokerWire, APersonOutOfChipsAtTheHostIsWaitedForAndPlaysFromTheHandAfterHisBuyIn) {
+    game->m_TableCreator = true;
+    game->m_HasSeat = true;
+    game->m_Phase = 50;
+    for (int s = 2; s <= 4; ++s) {
+        game->m_SeatIsHuman[U(s)] = game->m_SeatKind[U(s)] == 3;
+        game->m_SeatDone[U(s)] = true;
+    }
+    game->m_Stack[2] = 0;
+    game->m_SeatDone[2] = false;
+    link.sent.clear();
+    game->GatherStep();
+    EXPECT_EQ(game->m_SeatState[2], 4);
+    EXPECT_EQ(game->m_Phase, 50);
+    EXPECT_TRUE(WithPrefix(Games(), "$|c|").empty());
+    // His buy-in, then his confirmation: the next hand has him waiting to come in.
+    Feed("$|c|2|100.00|$|j|2|");
+    EXPECT_EQ(Reports(), 0u);
+    link.sent.clear();
+    game->GatherStep();
+    EXPECT_EQ(game->m_Phase, 0);
+    EXPECT_EQ(game->m_SeatState[2], 2);
+    EXPECT_FLOAT_EQ(game->m_Stack[2], 100.0f);
+    EXPECT_FALSE(game->m_SeatDone[2]);
+    EXPECT_EQ(WithPrefix(Games(), "$|c|2|").size(), 1u);
+}
+
+TEST_F(PokerWire, AHandTheHostHasEndedEndsHereWhenTheNextOneIsDealt) {
+    std::string deck;
+    for (int k = 1; k <= 52; ++k)
+        deck += std::to_string(((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2) + "|";
+    std::vector<std::string> log;
+    game->m_Log = [&log](const std::string& line) { log.push_back(line); };
+    // Behind the host, still paying out; then in the pause, where the hand has ended already.
+    for (const int phase : {12, 50}) {
+        game->m_Watching = true;
+        game->m_Phase = phase;
+        log.clear();
+        Feed("$|d|" + deck);
+        EXPECT_EQ(Reports(), 0u) << phase;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "hand over"), phase == 12 ? 1 : 0) << phase;
+        EXPECT_EQ(game->m_Phase, 0) << phase;
+    }
 }
 
 TEST_F(PokerWire, AWatcherWhoTakesASeatSeesTheTableFromIt) {

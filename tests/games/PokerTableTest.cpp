@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <set>
 
 #include "tests/games/PokerFixture.h"
 
@@ -595,71 +594,6 @@ TEST(PokerEndOfHand, TheGameEndsWhenTheUserCannotBuyInOrEveryComputerHasLeft) {
         EXPECT_EQ(e.t.g.m_HandNumber, 2);
         EXPECT_EQ(e.host.selections, 0);
     }
-}
-
-// ---- the table snapshot -------------------------------------------------------------------------
-
-std::string SnapshotOfTwoSeats(const std::string& onTurn) {
-    std::string t = "4?" + onTurn + "?1?1?1?2.00?6.00?1.00?0.50?";
-    for (const char* flag : {"1", "1", "0", "0", "0", "1", "1", "0", "0", "0", "1", "1", "0", "0"})
-        t += std::string(flag) + "?";
-    t += "2?5?2.00?7?0?0?0?0?0?";
-    t += "3?98.00?2.00?5.00?0.00?1?1?1?1?114?343?425?214?373?425??0?100000.00?Ann?0?";
-    t += "3?96.00?0.00?3.00?0.00?1?0?1?1?113?354?33?213?378?33??0?0.00?Bob?0?";
-    // The rest of the deck: the flop on the table, the other cards at the deck.
-    std::set<int> used{114, 214, 113, 213};
-    int slot = 5;
-    for (int suit = 1; suit <= 4; ++suit)
-        for (int rank = 2; rank <= 14; ++rank) {
-            const int c = suit * 100 + rank;
-            if (used.count(c)) continue;
-            const bool flop = slot <= 7;
-            t += std::to_string(c) + "?" +
-                 (flop ? std::to_string(350 + 58 * (slot - 5)) + "?210?" : "80?-100?");
-            ++slot;
-        }
-    return t;
-}
-
-TEST(PokerSnapshot, TheHostsTableStateIsTakenFieldByField) {
-    Table t(2);
-    t.g.ApplyTableSnapshot(SnapshotOfTwoSeats("2"));
-    EXPECT_EQ(t.g.m_Phase, 4);
-    EXPECT_EQ(t.g.m_SeatOnTurn, 2);
-    EXPECT_FLOAT_EQ(t.g.m_HighestBet, 2);
-    EXPECT_FLOAT_EQ(t.g.m_Pot, 6);
-    EXPECT_TRUE(t.g.m_SmallBlindPosted);
-    EXPECT_TRUE(t.g.m_StepReady);
-    EXPECT_TRUE(t.g.m_ActionLabelShown);
-    EXPECT_TRUE(t.g.m_ComputerMayAct);
-    EXPECT_EQ(t.g.m_ActionLabel, 5);
-    EXPECT_EQ(t.g.m_HandNumber, 7);
-    EXPECT_FLOAT_EQ(t.g.m_Stack[1], 98);
-    EXPECT_FLOAT_EQ(t.g.m_Bet[1], 2);
-    EXPECT_FLOAT_EQ(t.g.m_HandContribution[2], 3);
-    EXPECT_FALSE(t.g.m_HasActed[2]);
-    EXPECT_EQ(t.g.m_Hand[1], 114);
-    EXPECT_EQ(t.g.m_ItemPos[2], CPoint(373, 425));
-    EXPECT_EQ(t.g.m_Name[2], "Bob");
-    EXPECT_FLOAT_EQ(t.g.m_AccountChips[1], 100000);
-    EXPECT_TRUE(poker::IsWholeDeck(t.g.m_Hand.data()));
-    EXPECT_FALSE(t.g.IsUndealt(7));
-    EXPECT_TRUE(t.g.IsUndealt(8));
-    EXPECT_GT(t.g.m_PotChips[0], 0) << "the pot pile is laid for the pot";
-    EXPECT_EQ(t.g.m_SlotPicture[1], &t.g.m_CardPicture[13 * 0 + 13]);
-    EXPECT_EQ(t.g.m_SeatCards[2][1], 113);
-}
-
-TEST(PokerSnapshot, SeatNumbersOutOfRangeAndMissingFieldsReadAsEmpty) {
-    Table t(2);
-    t.g.ApplyTableSnapshot(SnapshotOfTwoSeats("11"));
-    EXPECT_EQ(t.g.m_SeatOnTurn, 0);
-    t.g.ApplyTableSnapshot("8?1?");
-    EXPECT_EQ(t.g.m_Phase, 8);
-    EXPECT_EQ(t.g.m_SeatOnTurn, 1);
-    EXPECT_EQ(t.g.m_Pot, 0);
-    EXPECT_EQ(t.g.m_Name[2], "");
-    EXPECT_FALSE(t.g.m_Moving);
 }
 
 } // namespace

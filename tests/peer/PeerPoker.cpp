@@ -24,6 +24,7 @@ std::size_t U(int i) {
 
 struct PokerSeen {
     int seat = 1;        // this client's seat in the table's numbering (the host's)
+    int lastHand = -1;   // the hand number of the last record
     int lastPhase = -99; // the phase at the last tick
     std::vector<std::string> hands;
     std::size_t printed = 0;
@@ -31,7 +32,15 @@ struct PokerSeen {
     bool asked = false;
     std::chrono::steady_clock::time_point handEnd{};
 
-    // How a hand ended, once its phase is 50: the board as dealt and every stack.
+    // How a hand ended, as the table says "hand over": the board as dealt and every stack. The
+    // table says it once a hand, however short the pause after it is.
+    void HandOver(const CPoker& g) {
+        if (g.m_HandNumber == lastHand) return;
+        lastHand = g.m_HandNumber;
+        hands.push_back(Record(g));
+        handEnd = std::chrono::steady_clock::now();
+    }
+    // The board as dealt and every stack.
     std::string Record(const CPoker& g) const {
         const int n = g.m_PlayerCount;
         std::string board;
@@ -98,17 +107,17 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
             t.Report("# notice: " + text);
             return IDOK;
         };
-        g->m_Log = [](const std::string& line) {
+        g->m_Log = [g, found = m_Seen](const std::string& line) {
+            if (line == "hand over") found->HandOver(*g);
             if (line.rfind("report ", 0) == 0) {
                 std::printf("# %s\n", line.c_str());
                 std::fflush(stdout);
             }
         };
     }
-    // The end of each hand, once.
-    if (g->m_Phase == 50 && seen.lastPhase != 50) seen.handEnd = std::chrono::steady_clock::now();
-    if (g->m_Phase == 50 && seen.lastPhase != 50 && seen.lastPhase >= 0)
-        seen.hands.push_back(seen.Record(*g));
+    // A pause seen first here (a newcomer's table arrives in it) counts from now.
+    if (g->m_Phase == 50 && seen.lastPhase != 50 && seen.lastHand != g->m_HandNumber)
+        seen.handEnd = std::chrono::steady_clock::now();
     seen.lastPhase = g->m_Phase;
     if (seen.hands.size() >= static_cast<std::size_t>(hands)) {
         for (; seen.printed < static_cast<std::size_t>(hands); ++seen.printed)

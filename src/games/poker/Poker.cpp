@@ -1,9 +1,8 @@
-// The poker table object: set-up, the deck and its deal order, the pot pile and the table snapshot.
+// The poker table object: set-up, the deck and its deal order, the pot pile.
 #include "games/poker/Poker.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <numeric>
 
 #include "app/INFO.h"
@@ -465,109 +464,6 @@ void CPoker::SetPot(float amount) {
             if (count[i] >= level) m_PotChips[at++] = static_cast<double>(kCents[i]) / 100.0;
     ScatterPotChips();
     InvalidateRect(CRect(m_PotPos.x - 15, m_PotPos.y - 15, m_PotPos.x + 100, m_PotPos.y + 100), false);
-}
-
-namespace {
-// The "?"-ended fields of a table snapshot; a missing field reads as empty.
-struct SnapshotReader {
-    const std::string& text;
-    std::size_t at = 0;
-    std::string Next() {
-        if (at >= text.size()) return {};
-        const std::size_t end = text.find('?', at);
-        std::string field = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        at = end == std::string::npos ? text.size() : end + 1;
-        return field;
-    }
-    int Int() { return std::atoi(Next().c_str()); }
-    float Money() { return static_cast<float>(std::atof(Next().c_str())); }
-    bool Flag() { return Next() == "1"; }
-    // A number used as an index later: out of its range it becomes lo.
-    int Index(int lo, int hi) {
-        const int v = Int();
-        return v >= lo && v <= hi ? v : lo;
-    }
-};
-} // namespace
-
-void CPoker::ApplyTableSnapshot(const std::string& fields) {
-    NewHand();
-    SnapshotReader in{fields};
-    const int n = m_PlayerCount;
-    m_Phase = in.Int();
-    m_SeatOnTurn = in.Index(0, n);
-    m_Dealer = in.Index(0, n);
-    m_LastActor = in.Index(0, n);
-    m_HandReady = in.Int();
-    m_HighestBet = in.Money();
-    m_Pot = in.Money();
-    BuildChipPile(m_Pot, 11, m_BigBlind);
-    SetPot(m_Pot);
-    m_BigBlind = in.Money();
-    m_SmallBlind = in.Money();
-    m_SmallBlindPosted = in.Flag();
-    m_BigBlindPosted = in.Flag();
-    m_Dealing = in.Flag();
-    if (m_Dealing) PlayEffect("deal");
-    m_Moving = in.Flag();
-    m_ChipsMoving = in.Flag();
-    m_StepReady = in.Flag();
-    m_BlindsDone = in.Flag();
-    m_GatheringBets = in.Flag();
-    m_GatherMoving = in.Flag();
-    m_ActionTaken = in.Flag();
-    m_ActionLabelShown = in.Flag();
-    m_ComputerMayAct = in.Flag();
-    m_HandStateFresh = in.Flag();
-    m_GameEndShown = in.Flag();
-    m_ActionLabelSeat = in.Index(0, n);
-    m_ActionLabel = in.Index(0, 8);
-    m_ActionLabelAmount = in.Money();
-    m_HandNumber = in.Int();
-    m_SoleWinner = in.Index(0, n);
-    m_PaidCount = in.Index(0, n + 1);
-    m_MovingBetSeat = in.Index(0, poker::kChipPlaces - 1);
-    const int movingCard = in.Index(0, 52);
-    m_WaitingCount = in.Index(0, n);
-    const int h = HoleCards();
-    for (int t = 1; t <= n; ++t) {
-        m_SeatState[U(t)] = in.Index(0, 5);
-        m_Stack[U(t)] = in.Money();
-        m_Bet[U(t)] = in.Money();
-        BuildChipPile(m_Bet[U(t)], t, m_BigBlind);
-        m_HandContribution[U(t)] = in.Money();
-        m_Winnings[U(t)] = in.Money();
-        m_InGame[U(t)] = in.Flag();
-        m_HasActed[U(t)] = in.Flag();
-        m_HoldsCards[U(t)] = in.Flag();
-        m_CanAct[U(t)] = in.Flag();
-        for (int i = 0; i < h; ++i) {
-            const int slot = FirstHoleSlot(t) + i;
-            m_Hand[U(slot)] = in.Int();
-            const int x = in.Int();
-            m_ItemPos[U(slot)] = CPoint(x, in.Int());
-        }
-        m_JoinName[U(t)] = table::CleanName(in.Next());
-        m_JoinPending[U(t)] = in.Flag();
-        m_AccountChips[U(t)] = in.Money();
-        m_Name[U(t)] = table::CleanName(in.Next());
-        m_WaitingSeats[U(t)] = in.Index(0, n);
-        if (m_pView) m_pView->OnSeatPlayerChanged(t);
-    }
-    for (int slot = FirstBoardSlot(); slot <= 52; ++slot) {
-        m_Hand[U(slot)] = in.Int();
-        const int x = in.Int();
-        m_ItemPos[U(slot)] = CPoint(x, in.Int());
-    }
-    BindCardPictures();
-    CollectSeatCards();
-    m_MoveItem = movingCard;
-    if (movingCard > 0 && m_Moving)
-        StartMove(m_ItemPos[U(movingCard)], m_CardTarget[U(movingCard)], movingCard);
-    else
-        m_Moving = false;
-    if (m_Phase == 10) BuildShowdownOrder();
-    InvalidateRect(poker::kTableRect, true);
 }
 
 int CPoker::RunBox(const std::string& text, bool question) {

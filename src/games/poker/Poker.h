@@ -28,7 +28,7 @@
 // 20/21/27/22/23 every other seat folded (gather, commission, pot to the winner), 50 the hand is
 // over, 51 an online client waits for the next deal.
 //
-// Files: Poker.cpp (object, set-up, deck, deal order, pot pile, table snapshot), PokerFlow.cpp
+// Files: Poker.cpp (object, set-up, deck, deal order, pot pile), PokerFlow.cpp
 // (the timer steps, the chip flights, end of hand and of game), PokerBetting.cpp (actions, streets,
 // blinds, buy-in), PokerShowdown.cpp (showdown, split pots, hand names), PokerDraw.cpp and
 // PokerInput.cpp (drawing, layout, chip piles, mouse, slider), PokerOnline.cpp (the letters, the
@@ -212,7 +212,6 @@ public:
     int NextCardToDeal();
     float AmountToCall() const;
     void SetPot(float amount);
-    void ApplyTableSnapshot(const std::string& fields);
     void CollectSeatCards();
     std::string BaseTitle() const;
     void ApplyLanguageTexts() override;

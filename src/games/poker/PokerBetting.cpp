@@ -497,7 +497,9 @@ void CPoker::BuyIn(int seat, float amount) {
         if (m_TableCreator && m_Phase == -1) m_CanStartTable = true;
         if (!m_TableCreator && m_Newcomer) {
             m_Newcomer = false;
-            SendGame("$|j");
+            // In the pause the end-of-hand step confirms: a second "j" would let the host skip
+            // waiting for this client at the end of the next hand.
+            if (m_Phase != 50) SendGame("$|j");
         }
     }
     InvalidateButtons();

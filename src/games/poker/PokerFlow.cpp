@@ -550,8 +550,13 @@ void CPoker::GatherStep() {
     if (m_Phase != 50 || m_ChipsMoving) return;
     const int n = m_PlayerCount;
     int result = 0;
+    // The own seat may stand at 4 already without ever having been offered the buy-in (a deck
+    // that came while its stack was empty): it is settled like a seat that has just run out.
+    const bool ownUnoffered = m_Online && !m_Watching && !m_Newcomer && m_SeatKind[1] == 1 &&
+                              m_SeatState[1] == 4 && m_AwaitingBuyIn != 1;
     for (int s = 1; s <= n; ++s) {
-        if (m_Stack[U(s)] >= 0.005f || m_SeatState[U(s)] == 4 || m_SeatState[U(s)] == 0) continue;
+        const bool settled = m_SeatState[U(s)] == 4 && !(s == 1 && ownUnoffered);
+        if (m_Stack[U(s)] >= 0.005f || settled || m_SeatState[U(s)] == 0) continue;
         if (m_SeatKind[U(s)] == 3) {
             m_SeatState[U(s)] = 4;
         } else if (m_SeatKind[U(s)] == 2) {

@@ -300,6 +300,9 @@ void CPoker::OnDeck(table::FieldReader& in) {
         in.Report("deck out of range: " + table::Quoted(bad));
         return;
     }
+    // A table behind the host (a watcher's) is dealt the next hand before its own flow got to the
+    // end of this one: the host has ended it, and the stacks of its end came just before.
+    if (m_Phase > 0 && m_Phase < 50) Log("hand over");
     if (m_Phase != -1) NewHand();
     if (m_Watching) ClearMessages();
     for (int k = 1; k <= 52; ++k)
@@ -329,7 +332,10 @@ void CPoker::OnAction(table::FieldReader& in, bool withAmount) {
         amountField = in.Text();
         amount = ParseAmount(amountField);
     }
-    const auto seat = ReadSeat(in, false);
+    // A person seated during a hand hears the rest of it, his own seat's too (its computer plays
+    // it out): he plays from the next one.
+    const bool onlyHears = m_Newcomer && m_Phase == -2;
+    const auto seat = ReadSeat(in, onlyHears);
     if (!seat) return;
     const char* codes = withAmount ? "2345" : "012367";
     if (action.size() != 1 || std::string(codes).find(action[0]) == std::string::npos) {
@@ -340,8 +346,7 @@ void CPoker::OnAction(table::FieldReader& in, bool withAmount) {
         in.Report("amount out of range: " + table::Quoted(amountField));
         return;
     }
-    // A person seated during a hand hears the rest of it: he plays from the next one.
-    if (m_Newcomer && m_Phase == -2) return;
+    if (onlyHears) return;
     // Between hands there is nothing to act on.
     if (m_Phase < 0 || m_Phase >= 50) {
         in.Report("action out of phase " + IntToStr(m_Phase) + ": " + action + " seat " + IntToStr(*seat));
