@@ -13,9 +13,15 @@
 #include <random>
 
 #include "BlackJackFixture.h"
+#include "dialogs/IgraBJDlg.h"
+#include "dialogs/IzborNaIgra.h"
+#include "dialogs/StartDialog.h"
+#include "platform/App.h"
+#include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "tests/games/pins/BlackJackPins.h"
 #include "tests/support/Pins.h"
+#include "tests/view/FrameFixture.h"
 
 using namespace bjtest;
 
@@ -345,6 +351,94 @@ TEST_F(BlackJackGame, SeededGamesArePinned) {
             text += line + "\n";
         ExpectPinned("Black Jack seed " + std::to_string(p.seed), text, p.transcript);
     }
+}
+
+// ---- through the program's own selection ----------------------------------------------------
+
+class BlackJackWiring : public FrameFixture {
+protected:
+    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
+    void SetUp() override {
+        FrameFixture::SetUp();
+        platform::SetMainWindow(frame.get());
+        view->m_StartNewVersionNotice = [] {};
+        testkit::Script().Clear();
+    }
+    void TearDown() override {
+        testkit::Script().Clear();
+        platform::SetMainWindow(nullptr);
+        FrameFixture::TearDown();
+    }
+};
+
+// The table whose steps note every tick that came while the step had nothing to do.
+class WatchedBlackJack : public CBlackJack {
+public:
+    int idle = 0;
+    void Note(unsigned work) {
+        if ((StepsWithWork() & work) == 0) ++idle;
+    }
+    void GameFlowStep() override { Note(kFlowWork), CBlackJack::GameFlowStep(); }
+    void BiddingStep() override { Note(kBiddingWork), CBlackJack::BiddingStep(); }
+    void PlayStep() override { Note(kPlayWork), CBlackJack::PlayStep(); }
+    void GatherStep() override { Note(kGatherWork), CBlackJack::GatherStep(); }
+};
+
+// "Black Jack", "Local Game": the table plays on the view's own timers on the manual clock, seat 1
+// scripted, every invariant watched, and the view runs no step that has nothing to do. Tables are
+// chosen again until 300 rounds are played (a table whose seats all ran out of money waits).
+TEST_F(BlackJackWiring, ThreeHundredRoundsOnTheViewsTimersWithoutIdleTicks) {
+    GameRun run;
+    int tables = 0, idle = 0;
+    for (unsigned seed = 11; run.rounds < 300 && tables < 10 && run.faults.empty(); ++seed, ++tables) {
+        rnd::Seed(seed);
+        testkit::Script().Press(CIzborNaIgra::IDD, 1092);
+        testkit::Script().Press(CIgraBJDlg::IDD, startdlg::IDC_LOCAL_GAME);
+        view->m_MakeGame = [&](const CPlenvoView::LocalStart& s) -> std::unique_ptr<CGameEntry> {
+            EXPECT_EQ(s.id, "BJ");
+            return std::make_unique<WatchedBlackJack>();
+        };
+        view->OnSelectGame();
+        view->m_MakeGame = nullptr;
+        auto* g = view->GameAs<WatchedBlackJack>();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(view->GameId, "BJ");
+        EXPECT_EQ(g->m_view, view);
+        EXPECT_EQ(g->SeatCount(), 5);
+        EXPECT_TRUE(g->m_localGame);
+        EXPECT_EQ(g->m_roundNumber, 2); // the set-up's round and the start's
+        EXPECT_EQ(g->m_Name[2], "Computer2");
+        for (int s = 1; s <= 5; ++s)
+            EXPECT_FLOAT_EQ(g->m_money[U(s)], 1000.0f);
+        g->m_SoundOn = 0;
+        Watcher w;
+        w.run = &run;
+        w.g = g;
+        g->m_Log = [&](const std::string& line) { w.OnLine(line); };
+        Person person{std::mt19937(seed), 0, false};
+        view->UpdateTimers();
+        long quiet = 0;
+        for (long i = 0; i < 4000000 && run.rounds < 300 && run.faults.empty() && quiet < 1000; ++i) {
+            testkit::Clock().Advance(16);
+            const int round = g->m_roundNumber;
+            if (g->m_seatState[1] == 0) person.neverBack = true;
+            if (person.Act(*g)) view->UpdateTimers();
+            if (g->m_roundNumber != round && person.sitRounds > 0) --person.sitRounds;
+            CheckStep(*g, w);
+            // Every seat out of money: nothing runs any more.
+            quiet = g->StepsWithWork() == 0 && g->m_seatState[1] == 0 ? quiet + 1 : 0;
+        }
+        idle += g->idle;
+        EXPECT_TRUE(g->OnGameMessage("a")); // a letter is consumed and changes nothing
+        if (run.rounds < 300) {
+            for (int s = 1; s <= 5; ++s)
+                EXPECT_EQ(g->m_seatState[U(s)], 0) << "seed " << seed << " seat " << s;
+        }
+    }
+    EXPECT_TRUE(run.faults.empty()) << run.faults.front();
+    EXPECT_EQ(run.rounds, 300);
+    EXPECT_EQ(idle, 0);
+    EXPECT_GT(run.splits + run.doubles + run.insured + run.busts, 50);
 }
 
 } // namespace
