@@ -50,7 +50,7 @@ Kind PendingDecision(const CBlackJack& g) {
     return Kind::Count;
 }
 
-// A table that plays on for ever: when the dealer has won everything, a fresh table.
+// A table that plays on for ever: when the computers have lost everything, a fresh table.
 class Table {
 public:
     explicit Table(unsigned seed) {
@@ -68,7 +68,12 @@ public:
             if (us && pending == kind && (work & CGameEntry::kBiddingWork))
                 us->push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
             SeatOneActs(*m_g);
-            if (m_g->StepsWithWork() == 0 && !m_g->CanBetNow() && !m_g->CanInsureNow() && !m_g->CanPlayNow())
+            // The computers have lost everything (or the dealer holds it all): a fresh table.
+            bool computers = false;
+            for (int s = 2; s <= m_g->m_PlayerCount; ++s)
+                computers = computers || m_g->m_seatState[U(s)] != 0;
+            if (!computers || (m_g->StepsWithWork() == 0 && !m_g->CanBetNow() && !m_g->CanInsureNow() &&
+                               !m_g->CanPlayNow()))
                 Start();
         }
     }
