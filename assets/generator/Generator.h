@@ -52,5 +52,7 @@ bool MakeLobbyPictures(const QString& root);
 bool MakePokerPictures(const QString& root);
 // The chat bar's button pictures.
 bool MakeChatBarPictures(const QString& root);
+// The Black Jack table's control panel and two-total badge (files/blackjack/).
+bool MakeBlackJackPictures(const QString& root);
 
 } // namespace gen
