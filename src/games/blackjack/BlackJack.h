@@ -133,6 +133,8 @@ public:
     bool m_continueInsurance = false;
     bool m_continueAfterBust = false;
     bool m_keepLandedStack = false;
+    // The betting ended without a stake: nothing is dealt this round.
+    bool m_noStakeRound = false;
     int m_roundNumber = 0;
 
     // Chip stacks and their flight.
