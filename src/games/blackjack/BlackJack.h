@@ -311,6 +311,8 @@ public:
     void DrawChipStacks(CDC* dc);
     void DrawStakeAmounts(CDC* dc, int seat);
     void DrawHandValue(CDC* dc, int seat, int hand);
+    // The badge a hand shows now (n, eq, lose, win or the two-total nl); null when it shows none.
+    CPicture* HandBadge(int seat, int hand);
     static void DrawLine(CPoint from, CPoint to, CDC* dc, COLORREF colour);
     static std::string LabelText(int kind, float amount);
 

@@ -137,12 +137,26 @@ void CBlackJack::DrawStakeAmounts(CDC* dc, int seat) {
 
 // ---- hand values ------------------------------------------------------------------------------------
 
+CPicture* CBlackJack::HandBadge(int seat, int hand) {
+    if (seat < 0 || seat > m_PlayerCount || hand < 0 || hand >= kHands) return nullptr;
+    if (seat > 0 && !m_inRound[U(seat)]) return nullptr;
+    const int low = m_handTotal[U(seat)][U(hand)][0];
+    if (low <= 0) return nullptr;
+    if (m_handTotal[U(seat)][U(hand)][1] > 0) return &m_badgeNl;
+    // At the settlement a player's hand shows its outcome; the dealer's shows how it stands.
+    if (seat > 0 && m_Phase >= 4) {
+        const int result = m_outcome[U(seat)][U(hand)];
+        return result > 0 ? &m_badgeWin : result == 0 ? &m_badgeEq : &m_badgeLose;
+    }
+    if (low > 21 && low != 100) return &m_badgeLose;
+    return m_handDone[U(seat)][U(hand)] ? &m_badgeEq : &m_badgeN;
+}
+
 void CBlackJack::DrawHandValue(CDC* dc, int seat, int hand) {
-    if (seat < 0 || seat > m_PlayerCount || hand < 0 || hand >= kHands) return;
-    if (seat > 0 && !m_inRound[U(seat)]) return;
+    CPicture* badge = HandBadge(seat, hand);
+    if (!badge) return;
     const int low = m_handTotal[U(seat)][U(hand)][0];
     const int soft = m_handTotal[U(seat)][U(hand)][1];
-    if (low <= 0) return;
     const bool lower = seat == 1 || seat == 2 || seat == 5;
     // The two hands' badges stand side by side, the first hand's on the right for the lower seats.
     const int dx = (hand == 0) == lower ? 97 : 0;
@@ -150,23 +164,15 @@ void CBlackJack::DrawHandValue(CDC* dc, int seat, int hand) {
     const int left = p.x + dx - 20;
 
     if (soft > 0) {
-        Show(m_badgeNl, dc, CPoint(left, p.y - 4));
-        const int w = m_badgeNl.m_Width, h = m_badgeNl.m_Height;
+        // Both totals: the low one above a divider, the soft one below it.
+        Show(*badge, dc, CPoint(left, p.y - 4));
+        const int w = badge->m_Width, h = badge->m_Height;
         CentredText(dc, left + w / 2, p.y - 2, TotalText(low));
         const std::string high = TotalText(soft);
         CentredText(dc, left + w / 2, p.y + h - 8 - dc->GetTextExtent(high).cy, high);
         DrawLine(CPoint(p.x + dx - 21, p.y + h / 2 - 5), CPoint(p.x + dx - 21 + w, p.y + h / 2 - 5), dc,
                  kBlack);
         return;
-    }
-
-    CPicture* badge = nullptr;
-    const bool fair = low <= 21 || low == 100;
-    if (seat > 0 && m_Phase >= 4) {
-        const int result = m_outcome[U(seat)][U(hand)];
-        badge = result > 0 ? &m_badgeWin : result == 0 ? &m_badgeEq : &m_badgeLose;
-    } else {
-        badge = !fair ? &m_badgeLose : m_handDone[U(seat)][U(hand)] ? &m_badgeEq : &m_badgeN;
     }
     const CRect r(left, p.y + 5, left + m_badgeN.m_Width, p.y + 5 + m_badgeN.m_Height);
     if (badge->m_Width > 0) badge->Show(dc, r);
