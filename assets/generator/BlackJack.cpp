@@ -6,7 +6,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace gen {
 namespace {
@@ -19,9 +18,10 @@ const QColor kFeltMatte(0, 96, 36);
 // The panel stands at (444, 419) and holds the buttons from (453, 425) to the lower row at y 460
 // (40 pixels tall) and the slider from the left arrow at x 455 to the right one ending at x 755.
 constexpr int kPanelW = 322, kPanelH = 92;
-// The two-total badge stands 4 pixels above the seat's panel point and is as tall as a seat plate,
-// so that two lines of 13-pixel text fit with the divider between them.
-constexpr int kBadgeW = 30, kBadgeH = 38;
+// The two-total badge stands 4 pixels above the seat's panel point, as wide as the Svara badges
+// (20, so it ends where the name begins) and as tall as a seat plate: two lines of 13-pixel text
+// with the divider between them.
+constexpr int kBadgeW = 20, kBadgeH = 38;
 
 QImage Canvas(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -73,29 +73,20 @@ QImage DrawPanel() {
     return Matte(img, kFeltMatte);
 }
 
-// The two-total badge: an ivory plate with a pale blue band for the soft total below; the totals
-// and the divider between them are drawn by the table.
+// The two-total badge: a capsule in the neutral badge's colours, a little lighter at the top; the
+// totals and the divider between them are drawn by the table.
 QImage DrawTwoTotalBadge() {
     QImage img = Canvas(kBadgeW, kBadgeH);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(0.75, 0.75, kBadgeW - 1.5, kBadgeH - 1.5);
-    QPainterPath shape;
-    shape.addRoundedRect(r, 6, 6);
-    p.save();
-    p.setClipPath(shape);
-    QLinearGradient top(0, 0, 0, kBadgeH / 2.0);
-    top.setColorAt(0, QColor(255, 252, 236));
-    top.setColorAt(1, QColor(232, 226, 200));
-    p.fillRect(QRectF(0, 0, kBadgeW, kBadgeH / 2.0), top);
-    QLinearGradient low(0, kBadgeH / 2.0, 0, kBadgeH);
-    low.setColorAt(0, QColor(214, 232, 250));
-    low.setColorAt(1, QColor(170, 200, 232));
-    p.fillRect(QRectF(0, kBadgeH / 2.0, kBadgeW, kBadgeH / 2.0), low);
-    p.restore();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(40, 44, 52), 1.5));
-    p.drawPath(shape);
+    const QColor face(214, 226, 238), rim(70, 90, 120);
+    const QRectF r(0.9, 0.9, kBadgeW - 1.8, kBadgeH - 1.8);
+    QLinearGradient g(0, 0, 0, kBadgeH);
+    g.setColorAt(0, face.lighter(118));
+    g.setColorAt(1, face);
+    p.setBrush(g);
+    p.setPen(QPen(rim, 1.6));
+    p.drawRoundedRect(r, kBadgeW / 2.0 - 1, kBadgeW / 2.0 - 1);
     p.end();
     return Matte(img, kFeltMatte);
 }

@@ -80,10 +80,6 @@ public:
         g->m_Red[0] = 0;
         g->m_Green[0] = 128;
         g->m_Blue[0] = 0;
-        // Svara's badges, when this build has none, are stood in for by the two-total badge, so the
-        // places can still be seen.
-        for (CPicture* badge : {&g->m_badgeN, &g->m_badgeEq, &g->m_badgeLose, &g->m_badgeWin})
-            if (badge->m_Width == 0) badge->Load(CMain::GetAppDir() + "files/blackjack/nl_points.gif");
     }
 
     // Seat 1 on turn in the betting round with `money`, nothing moving.
