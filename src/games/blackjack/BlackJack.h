@@ -303,4 +303,46 @@ public:
     bool SliderShown() const;
     bool CanInsureNow() const;
     bool CanPlayNow() const;
+
+    // Drawing (BlackJackDraw.cpp): one chip, a stack of up to three columns, all stacks, a seat's
+    // stake amounts, a hand's total badge, the badge's divider and the action label's text.
+    void DrawChip(double value, int x, int y, CDC* dc);
+    void DrawChipStack(int row, int stack, CDC* dc, const blackjack::ChipStack& chips, CPoint at);
+    void DrawChipStacks(CDC* dc);
+    void DrawStakeAmounts(CDC* dc, int seat);
+    void DrawHandValue(CDC* dc, int seat, int hand);
+    // The badge a hand shows now (n, eq, lose, win or the two-total nl); null when it shows none.
+    CPicture* HandBadge(int seat, int hand);
+    static void DrawLine(CPoint from, CPoint to, CDC* dc, COLORREF colour);
+    static std::string LabelText(int kind, float amount);
+
+    // The controls (BlackJackInput.cpp): their rectangles, the places of the play buttons, the
+    // control under a point (what a click runs and the cursor shows), the knob's stop choice.
+    enum class Control {
+        None,
+        SliderRight,
+        SliderLeft,
+        Knob,
+        Bet,
+        SitOut,
+        ImBack,
+        PayInsurance,
+        Pass,
+        Hit,
+        Stand,
+        Double,
+        Split
+    };
+    struct PlayLayout {
+        CPoint hit, stand, doubled, split;
+        bool doubleShown = false, splitShown = false;
+    };
+    CSize ButtonSize() const;
+    CRect ButtonRect(CPoint at) const;
+    CRect KnobRect() const;
+    PlayLayout PlayButtons() const;
+    Control ControlAt(CPoint p) const;
+    void DrawButtons(CDC* dc);
+    void DrawButton(CDC* dc, CPoint at, const std::string& text);
+    void ChooseStop(int pos);
 };
