@@ -1,16 +1,18 @@
-// Whole local Black Jack games: computers on seats 2..5 and seat 1 played by a script through the
-// members its buttons call (its choices the computer's rules, sitting out now and then), the timers
-// run only when the table says it has work. Checked all along: the money of the seats, on the spots
-// and the dealer's net is always 5000.00, the cards dealt are the cards in the hands, each shoe is
-// the 52 cards four times, the phases come in order, the dealer ends at 17 or more or busts, every
-// settlement matches an oracle of its own from the final totals, and no round stalls.
+// Whole local Black Jack games: computers on seats 2..5 and seat 1 played by a script through its
+// buttons (its choices the computer's rules, sitting out now and then, clicking again while
+// something moves), the timers run only when the table says it has work. Checked all along: the money of the
+// seats, on the spots and the dealer's net is always 5000.00, the cards dealt are the cards in the hands,
+// each shoe is the 52 cards four times, the phases come in order, the dealer ends at 17 or more or busts,
+// every settlement matches an oracle of its own from the final totals, and no round stalls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 
 #include "BlackJackFixture.h"
 #include "dialogs/IgraBJDlg.h"
@@ -29,37 +31,52 @@ namespace {
 
 constexpr long kRoundStepLimit = 200000;
 
-// Seat 1's script: its own draws, so the table's engine sees only the table's draws.
+// Seat 1's script, clicking its buttons: its own draws (so the table's engine sees only the table's
+// draws), its choices the computer's rules, sitting out now and then. While something moves it
+// clicks its last button again, which must do nothing.
 struct Person {
     std::mt19937 rng;
-    int sitRounds = 0; // rounds to stay out after sitting out; -1 never comes back
+    int sitRounds = 0; // rounds to stay out after sitting out
     bool neverBack = false;
+    CPoint last{-1, -1};
     int Below(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+
+    void Click(CBlackJack& g, CPoint at) {
+        last = at;
+        g.OnLButtonDown(at);
+    }
+    void Click(CBlackJack& g, CPoint at, const CPicture& picture) {
+        Click(g, CPoint(at.x + picture.m_Width / 2, at.y + picture.m_Height / 2));
+    }
+    void Button(CBlackJack& g, CPoint at) { Click(g, g.ButtonRect(at).CenterPoint()); }
 
     // One action when the table lets seat 1 act; true when it acted.
     bool Act(CBlackJack& g) {
+        const int before = g.m_roundNumber * 1000 + g.m_Phase * 100 + g.m_SeatOnTurn * 10 + g.m_currentHand;
+        const bool moving = g.SomethingMoves();
+        const auto acted = [&] {
+            return moving != g.SomethingMoves() ||
+                   before != g.m_roundNumber * 1000 + g.m_Phase * 100 + g.m_SeatOnTurn * 10 + g.m_currentHand;
+        };
         if (g.CanComeBackNow() && !neverBack && (sitRounds <= 0 || g.m_noStakeRound)) {
-            g.ComeBack(1);
-            return true;
+            Button(g, g.m_buttonPoint[2]);
+            return g.m_seatState[1] != 1;
         }
         if (g.CanBetNow()) {
             if (Below(12) == 0) {
                 sitRounds = 1 + Below(3);
-                g.SitOut(1);
-                return true;
+                Button(g, g.m_buttonPoint[1]);
+                return g.m_seatState[1] == 1;
             }
             const float want = static_cast<float>(1 + Below(100));
             for (int i = 0; i < 200 && g.SliderShown() && g.m_chosenBet < want - 0.001f; ++i)
-                g.BetSliderUp();
-            g.PlaceBet(1, g.m_chosenBet);
-            return true;
+                Click(g, g.m_sliderRightPoint, g.m_sliderRightPicture);
+            Button(g, g.m_buttonPoint[0]);
+            return g.m_hasBet[1];
         }
         if (g.CanInsureNow()) {
-            if (CBlackJack::TakesInsurance(g.TensInSight()))
-                g.PayInsurance(1);
-            else
-                g.DeclineInsurance(1);
-            return true;
+            Button(g, g.m_buttonPoint[CBlackJack::TakesInsurance(g.TensInSight()) ? 3 : 4]);
+            return acted();
         }
         if (g.CanPlayNow()) {
             const int h = g.m_currentHand;
@@ -68,17 +85,20 @@ struct Person {
             const auto choice =
                 CBlackJack::PlayChoice(cards.data(), n, g.m_handTotal[1][U(h)],
                                        !g.m_hasSplit[1] && h == 0 && n == 2, g.m_cards[0][0][0] % 100);
+            const CBlackJack::PlayLayout l = g.PlayButtons();
             using P = blackjack::Play;
-            if (choice == P::Split && g.CanSplit(1))
-                g.Split(1);
-            else if (choice == P::Double && g.CanDouble(1, h))
-                g.DoubleDown(1, h);
+            if (choice == P::Split && l.splitShown)
+                Button(g, l.split);
+            else if (choice == P::Double && l.doubleShown)
+                Button(g, l.doubled);
             else if (choice == P::Stand)
-                g.Stand(1, h);
+                Button(g, l.stand);
             else
-                g.Hit(1, h);
-            return true;
+                Button(g, l.hit);
+            return acted();
         }
+        // Something moves or another seat is on turn: the last button again does nothing.
+        if (last.x >= 0) g.OnLButtonDown(last);
         return false;
     }
 };
@@ -97,6 +117,8 @@ struct Watcher {
     std::string phases;            // the round's phase marks
     std::array<float, 6> oracle{}; // each seat's money after the settlement
     bool settling = false;
+    std::set<std::string> doubled; // "s.h" of the round's doubled hands
+    std::map<int, int> splitCards; // cards still owed to a split seat's hands
 
     void Fault(const std::string& what) {
         if (run->faults.size() < 20)
@@ -138,6 +160,8 @@ struct Watcher {
             if (!four) Fault("a shoe that is not four decks");
         } else if (Starts(l, "round ")) {
             phases.clear();
+            doubled.clear();
+            splitCards.clear();
         } else if (l == "insurance" || l == "play" || l == "dealer" || Starts(l, "settle ") ||
                    l == "no stake") {
             phases += l == "insurance"  ? '1'
@@ -174,6 +198,19 @@ struct Watcher {
                         if (const int c = g->m_cards[U(s)][U(h)][U(i)]; c != 0 && --dealt[c] < 0)
                             Fault("card " + std::to_string(c) + " was not dealt");
         }
+        // No action of a seat before its double's or split's cards have come.
+        for (const char* act : {"hit ", "stand ", "double ", "split "}) {
+            if (!Starts(l, act)) continue;
+            const std::string sh = l.substr(std::string(act).size());
+            const int seat = std::stoi(sh);
+            if (doubled.count(sh.substr(0, 3)) && act != std::string("split "))
+                Fault("a doubled hand acts again: " + l);
+            if (splitCards[seat] > 0)
+                Fault("seat " + std::to_string(seat) + " acts before its split cards: " + l);
+        }
+        if (Starts(l, "double ")) doubled.insert(l.substr(7, 3));
+        if (Starts(l, "split ")) splitCards[std::stoi(l.substr(6))] = 2;
+        if (Starts(l, "card ") && l[6] == '.' && splitCards[l[5] - '0'] > 0) --splitCards[l[5] - '0'];
         if (Starts(l, "insure ")) ++run->insured;
         if (Starts(l, "double ")) ++run->doubles;
         if (Starts(l, "split ")) ++run->splits;
@@ -217,6 +254,7 @@ GameRun PlayGame(unsigned seed, const Options& o) {
     };
     g.StartLocalGame(0);
     g.m_SoundOn = 0;
+    if (g.ButtonSize().cx <= 0) w.Fault("no button picture: seat 1 cannot click");
     if (o.personMoney > 0) {
         g.m_dealerNet = 1000 - o.personMoney;
         g.m_money[1] = o.personMoney;
@@ -359,7 +397,13 @@ class BlackJackWiring : public FrameFixture {
 protected:
     void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
     void SetUp() override {
+        const std::string built = platform::ProgramFolder();
         FrameFixture::SetUp();
+        // The table's own pictures, so that its buttons have their size and can be clicked.
+        for (const char* folder : {"files/poker", "files/blackjack", "files/svara"})
+            std::filesystem::copy(built + folder, dir.path() + folder,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
         platform::SetMainWindow(frame.get());
         view->m_StartNewVersionNotice = [] {};
         testkit::Script().Clear();
@@ -411,6 +455,7 @@ TEST_F(BlackJackWiring, ThreeHundredRoundsOnTheViewsTimersWithoutIdleTicks) {
         for (int s = 1; s <= 5; ++s)
             EXPECT_FLOAT_EQ(g->m_money[U(s)], 1000.0f);
         g->m_SoundOn = 0;
+        ASSERT_GT(g->ButtonSize().cx, 0) << "the button picture";
         Watcher w;
         w.run = &run;
         w.g = g;
