@@ -460,4 +460,83 @@ TEST_F(BlackJackRules, AComputerDoublesAndSplitsOnceWhateverTheTicks) {
     }
 }
 
+TEST_F(BlackJackRules, HandLayoutAndCardFlights) {
+    Table t;
+    CBlackJack& g = t.g;
+    struct Case {
+        int seat;
+        std::array<int, 2> counts;
+        int hand;
+        CPoint first, second; // targets of the hand's cards 0 and 1
+        CPoint last;          // of its last card
+    };
+    const Case cases[] = {
+        {4, {5, 0}, 0, {682, 100}, {682, 109}, {682, 136}}, // spread 38 over four steps: 9 pixels
+        {4, {2, 0}, 0, {682, 100}, {682, 120}, {682, 120}},
+        {1, {3, 0}, 0, {352, 345}, {352, 325}, {352, 305}}, // the lower seats' cards run upwards
+        {1, {2, 2}, 0, {382, 345}, {382, 325}, {382, 325}}, // a split: the first hand right
+        {1, {2, 2}, 1, {322, 345}, {322, 325}, {322, 325}},
+        {3, {2, 2}, 0, {22, 100}, {22, 120}, {22, 120}}, // ... and for the upper seats left
+        {0, {7, 0}, 0, {352, 20}, {352, 40}, {352, 140}},
+    };
+    for (const Case& c : cases) {
+        g.m_cardCount[U(c.seat)] = c.counts;
+        g.LayoutHand(c.seat, c.hand);
+        const auto& target = g.m_cardTarget[U(c.seat)][U(c.hand)];
+        EXPECT_EQ(target[0], c.first) << c.seat << "." << c.hand;
+        EXPECT_EQ(target[1], c.second) << c.seat << "." << c.hand;
+        EXPECT_EQ(target[U(c.counts[U(c.hand)] - 1)], c.last) << c.seat << "." << c.hand;
+    }
+    // From the shoe to seat 1: the longer axis moves by the animation speed.
+    g.m_cardPoint[1][0][0] = g.m_shoePoint;
+    g.StartCardFlight(380, 0, 352, 345, 40);
+    EXPECT_FLOAT_EQ(g.m_MoveStepY, 80);
+    EXPECT_NEAR(g.m_MoveStepX, -28.0 * 80 / 345, 1e-4);
+    int ticks = 0;
+    while (g.m_Moving && ticks < 100)
+        g.AdvanceCardFlight(), ++ticks;
+    EXPECT_EQ(ticks, 4); // 345 pixels at 80, landing within 81
+    EXPECT_EQ(g.m_cardPoint[1][0][0], CPoint(352, 345));
+    // A flight that starts on its target lands at the first tick.
+    g.StartCardFlight(352, 345, 352, 345, 40);
+    g.AdvanceCardFlight();
+    EXPECT_FALSE(g.m_Moving);
+}
+
+TEST_F(BlackJackRules, TheRoundsSounds) {
+    Table t;
+    t.ByHand();
+    CBlackJack& g = t.g;
+    g.m_SoundOn = 1;
+    testkit::Sounds().played.clear();
+    auto count = [](const std::string& effect) {
+        int n = 0;
+        for (const auto& s : testkit::Sounds().played)
+            n += s.path.size() >= effect.size() + 4 && s.path.compare(s.path.size() - effect.size() - 4,
+                                                                      std::string::npos, effect + ".wav") == 0
+                     ? 1
+                     : 0;
+        return n;
+    };
+    t.Shoe({"TS", "9D", "6C", "3D", "8C"});
+    g.PlaceBet(1, 10);
+    EXPECT_EQ(count("coins"), 2); // the stake's chips, and the bet itself
+    t.Settle();
+    for (int s = 2; s <= 5; ++s)
+        g.SitOut(s);
+    EXPECT_EQ(count("deal"), 1);
+    t.Settle();
+    ASSERT_EQ(g.m_Phase, 2);
+    EXPECT_EQ(count("card"), 0); // the initial deal lands silently
+    g.Hit(1, 0);
+    t.Settle();
+    EXPECT_EQ(count("card"), 1);
+    g.Stand(1, 0);
+    t.Settle(); // the dealer's 9 and 8: 17 against 19
+    EXPECT_EQ(count("card"), 2);
+    ASSERT_EQ(count("win_money"), 1);
+    for (const auto& s : testkit::Sounds().played)
+        EXPECT_EQ(s.wait, s.path.find("win_money") != std::string::npos) << s.path;
+}
+
 } // namespace
