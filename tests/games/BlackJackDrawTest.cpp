@@ -741,4 +741,26 @@ TEST_F(BlackJackDraw, ASplitHandLiesInTwoHandsWithTwoStakesAndTwoBadges) {
     EXPECT_EQ(Offered(), "Hit Stand");
 }
 
+TEST_F(BlackJackDraw, AFlyingCardRepaintsAllItCoversOnTheWay) {
+    Playing({"Ts", "2d"});
+    g->m_AnimationStep = 30;
+    host.painted.clear();
+    g->Hit(1, 0);
+    std::vector<CRect> covered;
+    for (int tick = 0; tick < 100 && g->m_Moving; ++tick) {
+        covered.push_back(CRect(g->m_cardPoint[1][0][2], CSize(g->m_CardWidth, g->m_CardHeight)));
+        g->GameFlowStep();
+    }
+    ASSERT_FALSE(g->m_Moving);
+    covered.push_back(CRect(g->m_cardPoint[1][0][2], CSize(g->m_CardWidth, g->m_CardHeight)));
+    // Every place the card was drawn at lies inside one repainted rectangle.
+    for (const CRect& c : covered) {
+        bool inside = false;
+        for (const CRect& r : host.painted)
+            inside =
+                inside || (r.left <= c.left && r.top <= c.top && r.right >= c.right && r.bottom >= c.bottom);
+        EXPECT_TRUE(inside) << c.left << "," << c.top;
+    }
+}
+
 } // namespace
