@@ -763,4 +763,27 @@ TEST_F(BlackJackDraw, AFlyingCardRepaintsAllItCoversOnTheWay) {
     }
 }
 
+TEST_F(BlackJackDraw, TheControlPanelIsRepaintedWhenTheButtonsOnOfferChange) {
+    Playing({"8s", "8d"});
+    const CRect panel(blackjack::kControlPanelAt,
+                      CSize(g->m_betAreaPicture.m_Width, g->m_betAreaPicture.m_Height));
+    g->UpdateControls();
+    host.painted.clear();
+    // The split hides every button while its chips and cards move...
+    g->OnLButtonDown(CPoint(540, 470));
+    ASSERT_TRUE(g->m_hasSplit[1]);
+    EXPECT_EQ(Offered(), "");
+    EXPECT_TRUE(host.Painted(panel));
+    // ...and the tick that ends it brings back Hit and Stand in the lower row, without Split.
+    bool shownAgain = false;
+    for (int tick = 0; tick < 400 && !shownAgain; ++tick) {
+        host.painted.clear();
+        g->GameFlowStep();
+        shownAgain = g->CanPlayNow();
+    }
+    ASSERT_TRUE(shownAgain);
+    EXPECT_TRUE(host.Painted(panel));
+    EXPECT_EQ(g->PlayButtons().splitShown, false);
+}
+
 } // namespace
