@@ -294,6 +294,8 @@ void CBlackJack::OnCardLanded(int seat, int hand) {
     if (m_dealerDrawing) OnDealerCardLanded();
 }
 
+// The dealer gets one card only; he draws the rest in his own turn, so there is no hole card and a
+// blackjack of his shows only at the settlement (insurance is still offered on his ace).
 void CBlackJack::DealInitialStep() {
     const int last = LastSeat();
     auto inDeal = [&](int s) { return m_seatState[U(s)] == 3 && m_inRound[U(s)]; };
@@ -524,6 +526,7 @@ void CBlackJack::NextBettor() {
             next = s;
             break;
         }
+    // The starter had its turn whatever its money; every later bettor needs more than the unit.
     if (next == 0 && m_SeatOnTurn >= 1 && qualifies(m_SeatOnTurn)) next = m_SeatOnTurn;
     if (next == 0) {
         EndBetting();

@@ -167,7 +167,7 @@ void CBlackJack::SplitStep() {
     const int seat = m_splitSequence / 10, step = m_splitSequence % 10;
     switch (step) {
     case 2:
-        // The step moves on when these chips land.
+        // The second stake is taken even beyond the money; the step moves on when the chips land.
         AddChips(seat, 2, m_stakes[U(seat)][0]);
         break;
     case 3:
