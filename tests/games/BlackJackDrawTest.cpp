@@ -741,4 +741,49 @@ TEST_F(BlackJackDraw, ASplitHandLiesInTwoHandsWithTwoStakesAndTwoBadges) {
     EXPECT_EQ(Offered(), "Hit Stand");
 }
 
+TEST_F(BlackJackDraw, AFlyingCardRepaintsAllItCoversOnTheWay) {
+    Playing({"Ts", "2d"});
+    g->m_AnimationStep = 30;
+    host.painted.clear();
+    g->Hit(1, 0);
+    std::vector<CRect> covered;
+    for (int tick = 0; tick < 100 && g->m_Moving; ++tick) {
+        covered.push_back(CRect(g->m_cardPoint[1][0][2], CSize(g->m_CardWidth, g->m_CardHeight)));
+        g->GameFlowStep();
+    }
+    ASSERT_FALSE(g->m_Moving);
+    covered.push_back(CRect(g->m_cardPoint[1][0][2], CSize(g->m_CardWidth, g->m_CardHeight)));
+    // Every place the card was drawn at lies inside one repainted rectangle.
+    for (const CRect& c : covered) {
+        bool inside = false;
+        for (const CRect& r : host.painted)
+            inside =
+                inside || (r.left <= c.left && r.top <= c.top && r.right >= c.right && r.bottom >= c.bottom);
+        EXPECT_TRUE(inside) << c.left << "," << c.top;
+    }
+}
+
+TEST_F(BlackJackDraw, TheControlPanelIsRepaintedWhenTheButtonsOnOfferChange) {
+    Playing({"8s", "8d"});
+    const CRect panel(blackjack::kControlPanelAt,
+                      CSize(g->m_betAreaPicture.m_Width, g->m_betAreaPicture.m_Height));
+    g->UpdateControls();
+    host.painted.clear();
+    // The split hides every button while its chips and cards move...
+    g->OnLButtonDown(CPoint(540, 470));
+    ASSERT_TRUE(g->m_hasSplit[1]);
+    EXPECT_EQ(Offered(), "");
+    EXPECT_TRUE(host.Painted(panel));
+    // ...and the tick that ends it brings back Hit and Stand in the lower row, without Split.
+    bool shownAgain = false;
+    for (int tick = 0; tick < 400 && !shownAgain; ++tick) {
+        host.painted.clear();
+        g->GameFlowStep();
+        shownAgain = g->CanPlayNow();
+    }
+    ASSERT_TRUE(shownAgain);
+    EXPECT_TRUE(host.Painted(panel));
+    EXPECT_EQ(g->PlayButtons().splitShown, false);
+}
+
 } // namespace

@@ -198,7 +198,9 @@ void CBlackJack::InvalidateBadges(int seat) {
 }
 
 void CBlackJack::InvalidateCardRect(CPoint at) {
-    Invalidate(CRect(at.x - 2, at.y - 4, at.x - 2 + m_CardWidth, at.y - 4 + m_CardHeight), true);
+    // The whole card with a margin: a rectangle that stops short of its right and bottom edges
+    // leaves strips of a card that has moved on.
+    Invalidate(CRect(at.x - 2, at.y - 4, at.x + m_CardWidth + 2, at.y + m_CardHeight + 4), true);
 }
 
 void CBlackJack::InvalidateControlPanel(bool erase) {

@@ -342,7 +342,14 @@ public:
     CRect KnobRect() const;
     PlayLayout PlayButtons() const;
     Control ControlAt(CPoint p) const;
+    void Click(Control control);
     void DrawButtons(CDC* dc);
     void DrawButton(CDC* dc, CPoint at, const std::string& text);
     void ChooseStop(int pos);
+    // Which controls show now, one bit each; when that changes the control panel is repainted
+    // (called after every flow and computer step and every click), so no button stays drawn
+    // where it no longer answers.
+    unsigned ShownControls() const;
+    void UpdateControls();
+    unsigned m_controlsDrawn = 0;
 };

@@ -129,6 +129,7 @@ void CBlackJack::GameFlowStep() {
     if (m_doubleSequence > 0 && !m_Moving && !m_chipsInFlight) DoubleStep();
     if (m_splitSequence > 0 && !m_Moving && !m_chipsInFlight) SplitStep();
     if (m_chipsInFlight && !m_Moving) AdvanceChipFlight();
+    UpdateControls();
 }
 
 void CBlackJack::BiddingStep() {
@@ -157,6 +158,7 @@ void CBlackJack::BiddingStep() {
     default:
         break;
     }
+    UpdateControls();
 }
 
 unsigned CBlackJack::StepsWithWork() const {

@@ -83,6 +83,31 @@ CBlackJack::Control CBlackJack::ControlAt(CPoint p) const {
     return Control::None;
 }
 
+unsigned CBlackJack::ShownControls() const {
+    unsigned bits = 0;
+    auto set = [&](bool on, unsigned bit) {
+        if (on) bits |= 1u << bit;
+    };
+    set(CanBetNow(), 0);
+    set(CanComeBackNow(), 1);
+    set(SliderShown(), 2);
+    set(CanInsureNow(), 3);
+    if (CanPlayNow()) {
+        const PlayLayout l = PlayButtons();
+        set(true, 4);
+        set(l.doubleShown, 5);
+        set(l.splitShown, 6);
+    }
+    return bits;
+}
+
+void CBlackJack::UpdateControls() {
+    const unsigned now = ShownControls();
+    if (now == m_controlsDrawn) return;
+    m_controlsDrawn = now;
+    InvalidateControlPanel(true);
+}
+
 // ---- drawing ------------------------------------------------------------------------------------
 
 void CBlackJack::DrawButton(CDC* dc, CPoint at, const std::string& text) {
@@ -128,7 +153,12 @@ void CBlackJack::DrawButtons(CDC* dc) {
 // ---- the mouse ------------------------------------------------------------------------------------
 
 void CBlackJack::OnLButtonDown(CPoint p) {
-    switch (ControlAt(p)) {
+    Click(ControlAt(p));
+    UpdateControls();
+}
+
+void CBlackJack::Click(Control control) {
+    switch (control) {
     case Control::SliderRight:
         return BetSliderUp();
     case Control::SliderLeft:
