@@ -11,7 +11,7 @@
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
-//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker]   (one idle table alone)
+//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|BJ]   (one idle table alone)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -35,10 +35,12 @@
 
 #include "app/PlenvoApp.h"
 #include "dialogs/Bidding_Bridge.h"
+#include "dialogs/IgraBJDlg.h"
 #include "dialogs/IgraBridge.h"
 #include "dialogs/IgraPoker.h"
 #include "dialogs/IzborNaIgra.h"
 #include "dialogs/StartDialog.h"
+#include "games/blackjack/BlackJack.h"
 #include "games/bridge/Bridge.h"
 #include "games/drawpoker/DrawPoker.h"
 #include "games/poker/Poker.h"
@@ -150,6 +152,18 @@ IdleGame IdleGameNamed(const std::string& name) {
             auto* p = dynamic_cast<CDrawPoker*>(&e);
             return p && (p->CanPayAnte() || p->CanChangeCards() || p->CanShowCards() ||
                          (p->IsMyBettingTurn() && p->NothingMoves()));
+        };
+    } else if (name == "BJ") {
+        g.button = 1092;
+        g.id = "BJ";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraBJDlg::IDD) return;
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The person's bet.
+        g.waits = [](CGameEntry& e) {
+            auto* p = dynamic_cast<CBlackJack*>(&e);
+            return p && p->CanBetNow();
         };
     } else {
         g.button = 1000;
@@ -402,10 +416,10 @@ int Parent(int argc, char** argv) {
     };
     idle(self, {"--idle-selection", QString::number(idleSeconds)}, "the game selection (goal at most 0.5 %)");
     idle(self, {"--idle", QString::number(idleSeconds)}, "a local Belote table (goal at most 0.5 %)");
-    const char* const games[][2] = {
-        {"Bridge", "a local Bridge table waiting for the person's call or card"},
-        {"Poker", "a local Hold'em table waiting for the person's button"},
-        {"DrawPoker", "a local Draw Poker table waiting for the person's button"}};
+    const char* const games[][2] = {{"Bridge", "a local Bridge table waiting for the person's call or card"},
+                                    {"Poker", "a local Hold'em table waiting for the person's button"},
+                                    {"DrawPoker", "a local Draw Poker table waiting for the person's button"},
+                                    {"BJ", "a local Black Jack table waiting for the person's bet"}};
     for (const auto& [game, what] : games)
         idle(self, {"--idle", QString::number(idleSeconds), "--idle-game", game},
              (std::string(what) + " (goal at most 0.5 %)").c_str());

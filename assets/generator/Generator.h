@@ -52,5 +52,9 @@ bool MakeLobbyPictures(const QString& root);
 bool MakePokerPictures(const QString& root);
 // The chat bar's button pictures.
 bool MakeChatBarPictures(const QString& root);
+// The Svara table's hand-value badges (files/svara/).
+bool MakeSvaraPictures(const QString& root);
+// The Black Jack table's control panel and two-total badge (files/blackjack/).
+bool MakeBlackJackPictures(const QString& root);
 
 } // namespace gen
