@@ -763,7 +763,7 @@ TEST_F(BlackJackDraw, AFlyingCardRepaintsAllItCoversOnTheWay) {
     }
 }
 
-TEST_F(BlackJackDraw, TheControlPanelIsRepaintedWhenTheButtonsOnOfferChange) {
+TEST_F(BlackJackDraw, ControlsAndTheTurnFrameAreRepaintedWhenTheyChange) {
     Playing({"8s", "8d"});
     const CRect panel(blackjack::kControlPanelAt,
                       CSize(g->m_betAreaPicture.m_Width, g->m_betAreaPicture.m_Height));
@@ -784,6 +784,23 @@ TEST_F(BlackJackDraw, TheControlPanelIsRepaintedWhenTheButtonsOnOfferChange) {
     ASSERT_TRUE(shownAgain);
     EXPECT_TRUE(host.Painted(panel));
     EXPECT_EQ(g->PlayButtons().splitShown, false);
+
+    // The turn frame: when the turn moves on (here from the last seat asked for insurance to the
+    // first player), the panel it left is repainted too, not only the one it reaches.
+    auto plate = [&](int seat) {
+        const CPoint a = g->m_NamePos[U(seat)];
+        return CRect(CPoint(a.x - 7, a.y - 4),
+                     CSize(g->m_activePanelPicture.m_Width, g->m_activePanelPicture.m_Height));
+    };
+    g->m_Phase = 1;
+    g->m_SeatOnTurn = 5;
+    g->UpdateControls();
+    host.painted.clear();
+    g->m_Phase = 2;
+    g->m_SeatOnTurn = 1;
+    g->GameFlowStep();
+    EXPECT_TRUE(host.Painted(plate(5)));
+    EXPECT_TRUE(host.Painted(plate(1)));
 }
 
 } // namespace

@@ -346,10 +346,12 @@ public:
     void DrawButtons(CDC* dc);
     void DrawButton(CDC* dc, CPoint at, const std::string& text);
     void ChooseStop(int pos);
-    // Which controls show now, one bit each; when that changes the control panel is repainted
-    // (called after every flow and computer step and every click), so no button stays drawn
-    // where it no longer answers.
+    // Which controls show now, one bit each, and which seat wears the turn frame; when either
+    // changes its area is repainted (after every flow and computer step and every click), so no
+    // button stays drawn where it no longer answers and no frame stays on a seat the turn has left.
     unsigned ShownControls() const;
+    int FramedSeat() const;
     void UpdateControls();
     unsigned m_controlsDrawn = 0;
+    int m_frameDrawnAt = 0;
 };

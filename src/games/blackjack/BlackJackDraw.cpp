@@ -63,8 +63,8 @@ void CBlackJack::Draw(CDC* dc) {
     for (int s = 0; s <= m_PlayerCount; ++s)
         DrawStakeAmounts(dc, s);
     DrawButtons(dc);
-    if (!m_dealing && m_Phase <= 2 && m_SeatOnTurn >= 1 && m_SeatOnTurn <= m_PlayerCount) {
-        const CPoint a = m_NamePos[U(m_SeatOnTurn)];
+    if (const int framed = FramedSeat(); framed > 0) {
+        const CPoint a = m_NamePos[U(framed)];
         Show(m_activePanelPicture, dc, CPoint(a.x - 7, a.y - 4));
     }
     DrawChipStacks(dc);

@@ -101,11 +101,23 @@ unsigned CBlackJack::ShownControls() const {
     return bits;
 }
 
+int CBlackJack::FramedSeat() const {
+    const bool framed = !m_dealing && m_Phase <= 2 && m_SeatOnTurn >= 1 && m_SeatOnTurn <= m_PlayerCount;
+    return framed ? m_SeatOnTurn : 0;
+}
+
 void CBlackJack::UpdateControls() {
     const unsigned now = ShownControls();
-    if (now == m_controlsDrawn) return;
-    m_controlsDrawn = now;
-    InvalidateControlPanel(true);
+    if (now != m_controlsDrawn) {
+        m_controlsDrawn = now;
+        InvalidateControlPanel(true);
+    }
+    const int framed = FramedSeat();
+    if (framed != m_frameDrawnAt) {
+        if (m_frameDrawnAt > 0) InvalidatePanel(m_frameDrawnAt);
+        if (framed > 0) InvalidatePanel(framed);
+        m_frameDrawnAt = framed;
+    }
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
