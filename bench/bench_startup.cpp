@@ -5,8 +5,8 @@
 //    first paint under callgrind when valgrind is installed (robust on a loaded machine), all
 //    threads and the main thread alone;
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
-//    table waits, and while a local Bridge, Hold'em or Draw Poker table waits for the person's call,
-//    card or button, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
+//    table waits, and while a local Bridge, Hold'em, Draw Poker or Svara table waits for the person's
+//    call, card or button, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
 //    beside a bare Qt window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
