@@ -594,6 +594,15 @@ TEST_F(SvaraTable, ArrowsStepOneStopAndTheKnobSnapsToTheNearest) {
     ASSERT_EQ(g->m_sliderSteps, 5);
     EXPECT_EQ(g->m_sliderStops[1].second, 56);
     EXPECT_EQ(g->m_sliderStops[3].second, 170);
+    // The track and the knob are painted with the arrows.
+    const CPoint track(g->m_sliderPos.x + 120, g->m_sliderPos.y + 5),
+        knob(g->m_knobPos.x + 5, g->m_knobPos.y + 10);
+    auto shown = Paint(*g);
+    g->m_sliderShown = false;
+    auto hidden = Paint(*g);
+    EXPECT_NE(shown->GetPixel(track.x, track.y), hidden->GetPixel(track.x, track.y));
+    EXPECT_NE(shown->GetPixel(knob.x, knob.y), hidden->GetPixel(knob.x, knob.y));
+    g->m_sliderShown = true;
 
     g->OnLButtonDown(Inside(g->m_sliderRightPos));
     EXPECT_FLOAT_EQ(g->m_sliderAmount, 2);

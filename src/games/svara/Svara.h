@@ -321,6 +321,8 @@ public:
     int BetLayout() const;
     // Seat 1 on turn, playing, and nothing moving.
     bool SeatOneMayAct() const;
+    // The slider is shown to seat 1 (its arrows and knob take clicks).
+    bool SliderOffered() const { return !m_Watching && m_sliderShown && m_sliderSteps > 1 && m_phase < 3; }
     // The place (1..10 of the ten-seat layout) where a seat sits at this table size.
     int PlaceOfSeat(int seat) const;
     // The free seat a watcher's click at p asks for, 0 for none.

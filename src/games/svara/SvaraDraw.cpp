@@ -227,7 +227,11 @@ void CSvara::Draw(CDC* dc) {
                 ShowNatural(m_picSit, dc, CPoint(at.x + 70, at.y - 10));
             }
 
-    // Seat 1's controls: exactly what a click can press.
+    // Seat 1's controls: exactly what a click can press; the slider's track and knob under them.
+    if (SliderOffered()) {
+        ShowNatural(m_picSlider, dc, m_sliderPos);
+        ShowNatural(m_picKnob, dc, CPoint(m_knobPos.x + m_sliderKnob, m_knobPos.y));
+    }
     for (const TableButton& b : OfferedButtons())
         DrawButton(dc, b);
 

@@ -69,7 +69,7 @@ std::vector<CSvara::TableButton> CSvara::OfferedButtons() const {
             add(ButtonKind::NoDouble, m_btnNoDouble, m_picButton, Tr("Don't Double"));
         }
     }
-    if (m_sliderShown && m_sliderSteps > 1 && m_phase < 3) {
+    if (SliderOffered()) {
         add(ButtonKind::SliderRight, m_sliderRightPos, m_picSliderRight, {});
         add(ButtonKind::SliderLeft, m_sliderLeftPos, m_picSliderLeft, {});
     }
@@ -188,8 +188,7 @@ void CSvara::OnLButtonDown(CPoint p) {
         return;
     }
     // The knob is pressed where it is drawn, between the arrows.
-    if (!m_Watching && m_sliderShown && m_sliderSteps > 1 && m_phase < 3 &&
-        InStrict(CPoint(m_knobPos.x + m_sliderKnob, m_knobPos.y), m_picKnob, p)) {
+    if (SliderOffered() && InStrict(CPoint(m_knobPos.x + m_sliderKnob, m_knobPos.y), m_picKnob, p)) {
         m_sliderDrag = true;
         return;
     }
@@ -202,8 +201,7 @@ CGameHost::HoverCursor CSvara::HoverBeforeCommon(CPoint p) {
     if (m_sliderDrag) return CGameHost::HoverCursor::Grab;
     for (const TableButton& b : OfferedButtons())
         if (InStrict(b.at, *b.picture, p)) return CGameHost::HoverCursor::Hand;
-    if (!m_Watching && m_sliderShown && m_sliderSteps > 1 && m_phase < 3 &&
-        InStrict(CPoint(m_knobPos.x + m_sliderKnob, m_knobPos.y), m_picKnob, p))
+    if (SliderOffered() && InStrict(CPoint(m_knobPos.x + m_sliderKnob, m_knobPos.y), m_picKnob, p))
         return CGameHost::HoverCursor::Grab;
     if (FreeSeatAt(p)) return CGameHost::HoverCursor::Hand;
     return CGameHost::HoverCursor::None;
