@@ -380,13 +380,6 @@ public:
     // The pile's chip pictures into the pot heap (the money is LandChipFlight's).
     void MovePileToPot(int pile);
     void ScatterPotChips();
-    // The pot heap's look (its scatter, the entry a full pot overwrites) draws from here, never from
-    // the process-wide engine, so how the chips lie never changes a seeded game.
-    std::uint32_t m_lookSeed = 12345;
-    int LookRandom(int n) {
-        m_lookSeed = m_lookSeed * 1103515245u + 12345u;
-        return n > 0 ? static_cast<int>((m_lookSeed >> 16) % static_cast<std::uint32_t>(n)) : 0;
-    }
     void RepaintPileArea(int seat, int x, int y);
     void DrawChipPiles(CDC* dc);
     void DrawPotChips(CDC* dc);
