@@ -4,12 +4,14 @@
 // pot, every hand ends, and one seed plays one game at any pace; a few seeds' hands are pinned.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "dialogs/IgraSvara.h"
 #include "dialogs/IzborNaIgra.h"
 #include "dialogs/StartDialog.h"
 #include "platform/App.h"
+#include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "tests/games/SvaraFixture.h"
@@ -80,7 +82,12 @@ class SvaraWiring : public FrameFixture {
 protected:
     void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
     void SetUp() override {
+        // The table's pictures (its buttons are pressed where they are drawn) from the build's files.
+        const std::string built = platform::ProgramFolder();
         FrameFixture::SetUp();
+        for (const char* folder : {"poker", "svara", "cards"})
+            std::filesystem::create_directory_symlink(built + "files/" + folder,
+                                                      dir.path() + "files/" + folder);
         platform::SetMainWindow(frame.get());
         view->m_StartNewVersionNotice = [] {};
         res::RegisterAll();
