@@ -1,0 +1,345 @@
+#pragma once
+// The Svara table: the three-card betting game for 2, 4, 6 or 10 seats, locally one person against
+// computer players, online with the host dealing and playing the computer seats.
+//
+// Seat 1 is always this client's user; every per-seat array has 11 entries, index = seat. Cards are
+// suit * 100 + rank, ranks 7..14 (ace 14): 32 codes. The shuffled deck lies in m_cardCode[1..32];
+// seat s holds slots 3s-2..3s, slots 31 and 32 are never dealt. A slot is undealt while its
+// m_ItemPos equals the deck point m_itemTarget[0].
+//
+// Phases (m_phase): -2 an admitted client waits for the table state, -1 not started, 0 ante,
+// 1 blind, 2 open betting, 3 collecting the bets, 4 deciding the winners, 5 cards shown, 6 paying
+// out, 7 an online client waits for the host's next hand.
+// Seat states: 0 out, 1 sits out, 2 comes back at the next hand, 3 plays, 4 newcomer.
+// Controllers: 1 the person here (also a seat that left for lack of money), 2 the computer,
+// 3 a person at another client.
+//
+// Money: every chip that moves is accounted for in numbers here; the flying piles, the bet piles
+// and the pot heap are pictures only. The table's total is the stacks + the bets + the pot + the
+// winnings in flight (m_payoutAmount), and it stays the same through a hand.
+//
+// Files: Svara.cpp (object, set-up, stakes, new hand, deck, deal order), SvaraFlow.cpp (the timer
+// steps, ante turn, deal, collection, showdown, payout, svara, money-out), SvaraBetting.cpp (the
+// ante and blind stage and the open betting), SvaraValues.cpp (hand values), SvaraComputer.cpp
+// (the computer's decisions), SvaraDraw.cpp (drawing, layout, pictures, label, badges),
+// SvaraInput.cpp (mouse, buttons, slider), SvaraChips.cpp (chip splitting, flights, pot heap),
+// SvaraOnline.cpp (letters, seating, table state, snapshot).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Picture.h"
+#include "games/GameHost.h"
+#include "games/table/TableKit.h"
+#include "view/GameEntry.h"
+
+class CDC;
+
+namespace svara {
+constexpr int kSlots = 53; // card slots 0..52 (0: the deck)
+constexpr int kDeck = 32;
+constexpr int kPiles = 12; // chip piles 0..11: 1..10 the seats' bets, 11 the flying pile
+constexpr int kFlyingPile = 11;
+constexpr int kChipColumns = 7;
+constexpr int kChipRows = 8;
+constexpr int kPotChips = 300;
+constexpr CRect kTableRect{0, 0, 800, 600};
+using ChipPile = std::array<std::array<double, kChipRows>, kChipColumns>;
+inline bool IsSvaraCard(int code) {
+    return code / 100 >= 1 && code / 100 <= 4 && code % 100 >= 7 && code % 100 <= 14;
+}
+// Card v of 1..32 in the shuffle's numbering: 1..8 are 107..114, 9..16 are 207..214 and so on.
+inline int CardOfIndex(int v) {
+    return ((v - 1) / 8 + 1) * 100 + (v - 1) % 8 + 7;
+}
+} // namespace svara
+
+class CSvara : public CGameEntry,
+               public CGameHost::HoverAreas,
+               public table::MessageGame,
+               public table::TableStateGame,
+               public table::WaitingSeats {
+public:
+    CSvara();
+    ~CSvara() override;
+
+    // ======================================================================================
+    // table
+    // ======================================================================================
+    CGameHost* m_view = nullptr;
+    bool m_local = false;
+    int m_phase = -1;
+    int m_dealer = 0;
+    int m_handNumber = 0;
+    int m_lastActor = 0;
+
+    // ---- seats
+    std::array<int, kSeatSlots> m_seatState{};
+    std::array<int, kSeatSlots> m_controller{};
+    std::array<float, kSeatSlots> m_money{};
+    std::array<float, kSeatSlots> m_bet{};       // in front of the seat, until collected
+    std::array<float, kSeatSlots> m_handTotal{}; // all the seat put in this hand
+    std::array<bool, kSeatSlots> m_paid{};
+    std::array<bool, kSeatSlots> m_inHand{};
+    std::array<int, kSeatSlots> m_handValue{};
+    std::array<int, kSeatSlots> m_raises{};
+    std::array<bool, kSeatSlots> m_isWinner{};
+    std::array<bool, kSeatSlots> m_seatPresent{};
+    std::array<float, kSeatSlots> m_seatTotal{};
+    std::array<bool, kSeatSlots> m_seatRemote{};  // a person at another client holds the seat
+    std::array<bool, kSeatSlots> m_seatChanged{}; // a person took the seat during the hand
+    std::array<std::string, kSeatSlots> m_seatNewName;
+
+    // ---- stakes and money
+    float m_baseStake = 1;
+    float m_ante = 1;
+    float m_buyIn = 100; // the limit: no raise lifts the bet to match above it
+    float m_minMoney = 100;
+    float m_blindUnit = 1;
+    float m_minBet = 1;
+    float m_blind = 0;
+    float m_toCall = 0;
+    float m_pot = 0;
+    float m_accountChips = 0;
+    float m_cpuSampleFactor = 0.4f;
+    float m_blindCapFactor = 0.1f;
+    bool m_stakesSet = false;
+    bool m_seated = false;
+    bool m_lateJoiner = false;
+    bool m_seatRequested = false;
+
+    // ---- the hand
+    bool m_handOver = false;
+    std::array<int, kSeatSlots> m_winners{};
+    int m_winnerCount = 0;
+    int m_inHandCount = 0;
+    std::array<int, kSeatSlots> m_collectSeats{};
+    int m_collectCount = 0;
+    bool m_collecting = false;
+    bool m_dealing = false;
+    bool m_chipsMoving = false;
+    int m_chipsSeat = 0;
+    bool m_antePending = false;
+    int m_payoutSeat = 0;
+    float m_payoutAmount = 0;
+    bool m_moneyQuestionAsked = false;
+    // The money-out question is on screen: the steps wait (a hand is never started twice).
+    bool m_moneyQuestionOpen = false;
+    // The table went away inside the question's "No" (the step that asked must not go on).
+    bool m_leftTable = false;
+    // After a tied hand online: the host waits for every remote person's "$|j" before the new
+    // hand's ante turn and computer seats act.
+    bool m_waitingTieReady = false;
+
+    // ---- cards
+    std::array<int, svara::kSlots> m_cardCode{};
+    std::array<CPoint, svara::kSlots> m_itemTarget{};
+    std::array<bool, 33> m_faceUp{};
+    std::array<CPicture*, svara::kSlots> m_slotPicture{};
+    bool m_dealerShown = false;
+
+    // ---- set-up, stakes, new hand, deck (Svara.cpp)
+    void SetView(CGameHost* view) override;
+    void StartLocalGame(int choice) override;
+    void StartOnline(bool host, int seats) override;
+    void SetBlinds(float stake, float accountChips) override;
+    void SetSeatAmount(const std::string& name, float amount) override;
+    void NewGame() override;
+    void NewHand();
+    void ShuffleDeck();
+    int NextCardToDeal();
+    void LoadCardImages() override;
+    void LinkCardPictures();
+    bool IsUndealt(int slot) const { return m_ItemPos[static_cast<std::size_t>(slot)] == m_itemTarget[0]; }
+    // The seat after s in table order (n is followed by 1).
+    int NextSeat(int s) const { return s % (m_PlayerCount < 1 ? 1 : m_PlayerCount) + 1; }
+    // The dealing client: the local table, or the online host.
+    bool Deals() const { return m_local || (m_Online && m_TableCreator); }
+
+    // ---- the timer steps, the hand cycle, payout and money-out (SvaraFlow.cpp)
+    void GameFlowStep() override;
+    void BiddingStep() override;
+    void PlayStep() override {}
+    void GatherStep() override;
+    void TurnClockTick() override;
+    unsigned StepsWithWork() const override;
+    int CountSeatsInPlay() const;
+    int CountPersonSeats() const;
+    bool IsClockAlarmTime() const;
+    int CountPlaying() const; // seats in state 3
+    int CountPaid() const;
+    void PassAnteTurn();
+    void StartDeal();
+    void EndBetting();
+    void QueueBetsForCollection();
+    void StartBetCollection(int seat);
+    void Showdown();
+    void FindWinners();
+    void PayOut();
+    void RemoveBrokePlayers();
+    void AskMoneyOut(int seat);
+    void RestartLocalGame();
+    // A chip pile has landed (the flight's own work is done): what the landing means for the money
+    // and the turn (ante into the pot and the next ante turn, a collected bet into the pot, the
+    // winnings onto the winner's stack).
+    void LandChipFlight();
+    // The computer acts for the seat on turn (local, the host's computer seats, a client's own
+    // seat when the computer plays it).
+    bool ComputerOnTurn() const;
+    // The oldest queued action, applied when it names the seat on turn and fits the phase.
+    void ApplyQueuedAction();
+    // Stacks + bets + pot + winnings in flight (the tests' invariant).
+    double ChipsOnTable() const;
+
+    // ---- the ante and blind stage and the open betting (SvaraBetting.cpp)
+    void PayAnte(int seat);
+    void SitOut(int seat);
+    void ComeBack(int seat);
+    void StartBlindStage();
+    void BetBlind(int seat, float amount);
+    void NextBlindTurn();
+    void DeclineBlind(int seat);
+    void StartOpenBetting();
+    void PutMoneyIn(int seat, float amount);
+    void Fold(int seat);
+    void Call(int seat);
+    void Bet(int seat, float amount);
+    void Raise(int seat, float amount);
+    static float CallMessageAmount() { return 0.0f; }
+    void NextBettingTurn();
+    // The sending rule: the host sends for seat 1 and the seats no remote person holds; any other
+    // client only for seat 1 and only while seated.
+    bool SendsFor(int seat) const;
+    void SendGame(const std::string& text);
+    // Whether the slider is offered to seat 1 in the open betting (the three tests in order).
+    bool RaiseSliderOffered() const;
+
+    // ---- hand values (SvaraValues.cpp)
+    int HandValue(int seat) const;
+    static int HandValueOf(const int cards[3]);
+
+    // ---- the computer (SvaraComputer.cpp)
+    void ComputerAnte(int seat);
+    void ComputerBlind(int seat);
+    void ComputerBet(int seat);
+    void WinChances(int seat, float* win, float* tie, float* lose) const;
+    bool IsCardKnown(int card) const;
+    // The computer's draws: a number 0..n-1 (the seeded process-wide engine; tests script it).
+    std::function<int(int n)> m_Rand;
+    int Rand(int n);
+
+    // Headless runs: modal boxes, the log of every move (the tests' transcripts).
+    std::function<int(const std::string& text, bool question)> m_RunBox;
+    std::function<void(const std::string& line)> m_Log;
+    int RunBox(const std::string& text, bool question);
+    void Log(const std::string& line) const;
+    void PlayEffect(const std::string& effect);
+    void InvalidateRect(const CRect& r, bool erase);
+    void RepaintLabelArea(int seat);
+    void RepaintNamePlate(int seat);
+
+    // ======================================================================================
+    // drawing and input
+    // ======================================================================================
+    // Action label.
+    bool m_labelShown = false;
+    int m_labelSeat = 0;
+    int m_labelAction = 0; // 1 Get In, 2 Sit Out, 3 Bet Blind, 4 Double Blind, 5 Fold, 6 Bet, 7 Call, 8 Raise
+    float m_labelAmount = 0;
+    // Slider: (amount, knob offset) per stop.
+    bool m_sliderShown = false;
+    float m_sliderAmount = 0;
+    int m_sliderSteps = 0;
+    bool m_sliderDrag = false;
+    int m_sliderLength = 227;
+    int m_sliderIndex = 0;
+    int m_sliderKnob = 0;
+    std::vector<std::pair<double, int>> m_sliderStops;
+    // Chip piles, the flight and the pot heap.
+    std::array<svara::ChipPile, svara::kPiles> m_chipPiles{};
+    std::array<CPoint, svara::kPiles> m_pileCurrent{};
+    std::array<CPoint, svara::kPiles> m_pileRest{};
+    std::array<CPoint, svara::kPiles> m_pileStackPoint{}; // where the bet amount is written
+    std::array<double, svara::kPotChips> m_potChips{};
+    std::array<CPoint, svara::kPotChips> m_potChipPos{};
+    CPoint m_potPoint{340, 190};
+    double m_chipSpeed = 0.3;
+    float m_flightX = 0, m_flightY = 0, m_flightStepX = 0, m_flightStepY = 0;
+    CPoint m_flightTarget;
+    // Seat layout.
+    std::array<CPoint, kSeatSlots> m_labelPos{};
+    std::array<CPoint, kSeatSlots> m_seatPos{};
+    CPoint m_localCardPoint;
+
+    // SvaraDraw.cpp
+    void Draw(CDC* dc) override;
+    void LoadTablePictures();
+    // The seat points of the ten-seat layout, then the smaller tables' seats moved onto its places.
+    void LayOutSeats();
+    int CopySeatLayout(int destination, int source);
+    void DrawChip(double value, int x, int y, CDC* dc);
+    void DrawBetButtons(CDC* dc);
+    void DrawActionLabel(CDC* dc, int seat, int kind, float amount);
+    void DrawHandValueBadge(CDC* dc, int seat);
+    void RepaintBetPanel(bool erase);
+    // SvaraChips.cpp
+    void SplitIntoChips(double amount, svara::ChipPile& pile, float unit);
+    void StartChipFlight(CPoint from, CPoint to, int pile);
+    void StepChipFlight();
+    void MoveChipsFromSeat(int seat, float amount);
+    // The pictures of a payout (the money is PayOut's): pot chips away, the pile flies to the seat.
+    void PayWinner(double amount, int seat);
+    // The pile's chip pictures into the pot heap (the money is LandChipFlight's).
+    void MovePileToPot(int pile);
+    void ScatterPotChips();
+    void RepaintPileArea(int seat, int x, int y);
+    void DrawChipPiles(CDC* dc);
+    void DrawPotChips(CDC* dc);
+    // SvaraInput.cpp
+    void SetupBlindSlider(int seat);
+    void SetupRaiseSlider(int seat);
+    void SliderStepUp();
+    void SliderStepDown();
+    void OnLButtonDown(CPoint p) override;
+    void OnRButtonDown(CGameHost* view, CPoint p) override;
+    void OnLButtonUp(CGameHost* view, CPoint p) override;
+    void OnMouseMove(CPoint p) override;
+    CGameHost::HoverCursor HoverBeforeCommon(CPoint p) override;
+
+    // ======================================================================================
+    // online
+    // ======================================================================================
+    // SvaraOnline.cpp
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    void SendDealMessages() override;
+    void SendHands() override;
+    void SendSeatMoney();
+    void AdmitWaitingPlayers();
+    void InvalidateSeatMoney(int seat);
+    void InvalidateSeatName(int seat);
+    // The frame's hooks (table::MessageGame).
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override { return "Svara "; }
+    std::string MissedTag() const override { return "svr"; }
+    void ReportGameMessage(const std::string& text) override;
+    void OnLetter(char letter, table::FieldReader& in) override;
+    // table::TableStateGame
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override;
+    // table::WaitingSeats
+    void SendTableText(const std::string& text) override;
+    int LastWaitingSeat() const override { return m_PlayerCount; }
+    bool IsWaiting(int seat) const override;
+    std::string WaitingName(int seat) const override;
+    void ClearWaiting(int seat) override;
+    void SetSeatReady(int seat, bool ready) override;
+    void SendScoreHistory(int seat) override {}
+};
