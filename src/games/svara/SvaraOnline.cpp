@@ -60,7 +60,7 @@ constexpr table::Letter kLetters[] = {
     {'s', 2},
     {'t', 0},
     {'u', 1},
-    {'v', 1, table::Receiver::NotHost, "table snapshot"},
+    {'v', 1, table::Receiver::Watcher, "table snapshot"},
 };
 static_assert(std::size(kLetters) == 22);
 
