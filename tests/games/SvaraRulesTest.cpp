@@ -338,6 +338,63 @@ TEST(SvaraShowdown, TiedWinnersPlayAgainForThePot) {
     EXPECT_TRUE(t.g.m_inHand[U(joiner)]);
 }
 
+// Online, every client settles a tie itself and reports "$|j"; the host's new hand waits for every
+// person's report (its computers do not act) and then goes out with the decks and the dealer.
+TEST(SvaraShowdown, TheHostDealsTheSvaraOnceEveryPersonHasSettled) {
+    Table t(4);
+    t.Deal({{107, 211, 311}, {111, 411, 214}, {208, 309, 410}, {108, 209, 310}}, 3, 1);
+    t.g.m_local = false;
+    t.g.m_Online = true;
+    t.g.m_TableCreator = true;
+    t.g.m_stakesSet = true;
+    t.g.m_seatRemote[3] = true;
+    t.g.m_controller[3] = 3;
+    t.g.m_SeatActive[3] = 1;
+    t.g.m_SeatDone[3] = true; // its report came before the host settled
+    for (int s = 1; s <= 4; ++s)
+        t.g.m_handValue[U(s)] = 20;
+    t.g.m_handValue[2] = t.g.m_handValue[4] = 31;
+    t.g.m_pot = 40;
+    t.g.m_phase = 3; // nothing left to collect: the showdown, then the payout
+    t.g.m_collectCount = 0;
+    t.g.GameFlowStep();
+    t.g.GatherStep();
+    EXPECT_EQ(t.g.m_phase, 0);
+    EXPECT_FLOAT_EQ(t.g.m_ante, 20);
+    // The report was here: the decks and the dealer go out at once.
+    const auto dealt = [&] {
+        for (const std::string& m : t.host.sent)
+            if (m.rfind("$|i|", 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(dealt());
+    EXPECT_FALSE(t.g.m_SeatDone[3]);
+
+    // A second tie before the person has settled: the host's computers wait, nothing is dealt.
+    t.host.sent.clear();
+    t.Deal({{107, 211, 311}, {111, 411, 214}, {208, 309, 410}, {108, 209, 310}}, 3, 1);
+    t.g.m_seatState[3] = 3;
+    for (int s = 1; s <= 4; ++s)
+        t.g.m_handValue[U(s)] = s % 2 ? 31 : 20; // seats 1 and 3 tie
+    t.g.m_phase = 3;                             // nothing left to collect: the showdown, then the payout
+    t.g.m_collectCount = 0;
+    t.g.GameFlowStep();
+    t.g.GatherStep();
+    ASSERT_EQ(t.g.m_phase, 0);
+    const int onTurn = t.g.m_SeatOnTurn;
+    for (int i = 0; i < 5; ++i)
+        t.g.BiddingStep(), t.g.GatherStep();
+    ASSERT_TRUE(onTurn == 2 || onTurn == 4);
+    EXPECT_FALSE(dealt());
+    EXPECT_EQ(t.g.m_SeatOnTurn, onTurn);
+    EXPECT_FALSE(t.g.m_paid[U(onTurn)] || t.g.m_seatState[U(onTurn)] == 1);
+    t.g.SetSeatReady(3, true);
+    t.g.GatherStep();
+    EXPECT_TRUE(dealt());
+    t.g.BiddingStep(); // now the computer on turn decides
+    EXPECT_TRUE(t.g.m_paid[U(onTurn)] || t.g.m_seatState[U(onTurn)] == 1);
+}
+
 TEST(SvaraMoneyOut, ASeatBelowTheTableMinimumLeaves) {
     Table t(4);
     t.g.m_isWinner.fill(false);
