@@ -59,11 +59,20 @@ public:
         while (m_hands < target) {
             if (m_restart) Start();
             m_g->GameFlowStep();
+            // The decision the bidding step would take now, timed alone (the bidding step may go
+            // on to the next seat's decision in the same tick).
             const Kind pending = PendingDecision(*m_g);
+            const int seat = m_g->m_SeatOnTurn;
             const auto t0 = Clock::now();
-            m_g->BiddingStep();
+            if (pending == Kind::Ante)
+                m_g->ComputerAnte(seat);
+            else if (pending == Kind::Blind)
+                m_g->ComputerBlind(seat);
+            else if (pending == Kind::Bet)
+                m_g->ComputerBet(seat);
             if (us && pending == kind)
                 us->push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            m_g->BiddingStep();
             m_g->GatherStep();
             if (m_g->m_phase == 0 && m_g->CountPlaying() < 2 && m_g->CountPaid() == 0) m_restart = true;
         }
