@@ -291,6 +291,43 @@ TEST_F(SvaraBetting, TheThreeActionLimitHidesTheRaiseSlider) {
     EXPECT_FALSE(t.g.RaiseSliderOffered());
 }
 
+// A client replays the other seats' actions strictly in order and only for the seat on turn; an
+// action that can never apply is reported and dropped instead of holding up the rest of the hand.
+TEST(SvaraQueue, ActionsWaitTheirTurnAndTheHopelessGo) {
+    Table t(4);
+    t.Deal({{107, 108, 109}, {207, 208, 209}, {307, 308, 309}, {407, 408, 409}}, 4, 1);
+    t.g.m_local = false;
+    t.g.m_Online = true;
+    t.g.m_phase = 2;
+    t.g.m_toCall = 0;
+    for (int s = 2; s <= 4; ++s)
+        t.g.m_seatRemote[U(s)] = true, t.g.m_controller[U(s)] = 3;
+    auto& q = t.g.m_Queue.slot;
+    // An ante and a blind decline of the past, a call for this client's own seat, then seat 3's bet.
+    q = {"003", "104", "401", "3032.00", "604"};
+    for (int i = 0; i < 3; ++i)
+        t.g.BiddingStep(); // seat 1 on turn (its buttons); the hopeless three go
+    EXPECT_EQ(q, (std::vector<std::string>{"3032.00", "604"}));
+    t.g.Bet(1, 2);
+    t.Land();
+    ASSERT_EQ(t.g.m_SeatOnTurn, 2);
+    t.g.BiddingStep(); // seat 3's bet waits for seat 2
+    EXPECT_EQ(q.size(), 2u);
+    EXPECT_EQ(t.g.m_SeatOnTurn, 2);
+    q.insert(q.begin(), "402");
+    t.g.BiddingStep();
+    t.Land();
+    EXPECT_EQ(t.g.m_SeatOnTurn, 3);
+    t.g.BiddingStep(); // a "bet" with a bet to match calls
+    t.Land();
+    EXPECT_FLOAT_EQ(t.g.m_bet[3], 2);
+    EXPECT_EQ(t.g.m_SeatOnTurn, 4);
+    t.g.BiddingStep();
+    EXPECT_TRUE(q.empty());
+    EXPECT_EQ(t.g.m_phase, 3);
+    EXPECT_FALSE(t.g.m_inHand[4]);
+}
+
 TEST(SvaraCollection, BetsGoFromTheDealersLeftWithTheDealerLast) {
     Table t(10);
     t.g.m_bet.fill(0);
@@ -434,6 +471,30 @@ TEST(SvaraMoneyOut, YesRestartsTheTable) {
         EXPECT_FLOAT_EQ(t.g.m_money[U(s)], 1000);
     EXPECT_EQ(t.g.m_phase, 0);
     EXPECT_FALSE(t.g.m_moneyQuestionAsked);
+}
+
+// At an online host a "Yes" starts the next hand on the spot; that hand goes out to the clients like
+// any other, once.
+TEST(SvaraMoneyOut, YesAtTheHostDealsOneHandToTheClients) {
+    Table t(4);
+    t.g.m_local = false;
+    t.g.m_Online = true;
+    t.g.m_TableCreator = true;
+    t.g.m_stakesSet = true;
+    t.g.m_money[1] = 10;
+    t.g.m_paid.fill(true);
+    t.g.m_isWinner.fill(false);
+    t.g.m_handOver = true;
+    t.g.m_phase = 6;
+    const int hand = t.g.m_handNumber;
+    t.g.GatherStep();
+    EXPECT_EQ(t.g.m_handNumber, hand + 1);
+    EXPECT_EQ(t.g.m_seatState[1], 0); // online the person's seat stays out
+    EXPECT_EQ(std::count_if(t.host.sent.begin(), t.host.sent.end(),
+                            [](const std::string& m) { return m.rfind("$|i|", 0) == 0; }),
+              1);
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_FALSE(t.g.m_inHand[U(s)]) << "nobody is in before paying the ante";
 }
 
 TEST(SvaraMoneyOut, NoLeavesTheTableWithoutAnotherHand) {

@@ -77,6 +77,7 @@ void CSvara::NewGame() {
     m_sliderLength = 227;
     m_chipSpeed = 0.3;
     if (m_local) SetBlinds(1.0f, 1000.0f);
+    CreateGdiObjects();
     m_handNumber = 1;
     for (int s = 0; s <= n; ++s) {
         if (m_local) {

@@ -363,7 +363,6 @@ void CSvara::ApplyQueuedAction() {
         drop("seat out of range");
         return;
     }
-    if (seat != m_SeatOnTurn) return;
     float amount = 0;
     if (!amountText.empty()) {
         char* end = nullptr;
@@ -375,6 +374,38 @@ void CSvara::ApplyQueuedAction() {
         amount = static_cast<float>(v);
     }
     const bool withAmount = !amountText.empty();
+    // The last phase in which the action applies: one whose phase has passed, or a seat's that
+    // left the hand, would hold up everything queued behind it for the rest of the hand.
+    int lastPhase = -1;
+    if ((code == '0' || code == '3') && !withAmount)
+        lastPhase = 0;
+    else if (code == '1' && !withAmount)
+        lastPhase = 1;
+    else if ((code == '3' || code == '5') && withAmount)
+        lastPhase = 2;
+    else if ((code == '6' && !withAmount) || code == '4')
+        lastPhase = 2;
+    if (lastPhase < 0) {
+        drop("unknown");
+        return;
+    }
+    if (m_phase >= 0 && m_phase <= 2 && lastPhase < m_phase) {
+        drop("too late in the hand");
+        return;
+    }
+    if (m_phase >= 1 && m_phase <= 2 && !m_inHand[U(seat)]) {
+        drop("seat not in the hand");
+        return;
+    }
+    if (m_phase == 0 && m_paid[U(seat)]) {
+        drop("seat already paid");
+        return;
+    }
+    if (SendsFor(seat)) {
+        drop("seat played at this table");
+        return;
+    }
+    if (seat != m_SeatOnTurn) return;
     const auto take = [&] { queue.erase(queue.begin()); };
     switch (m_phase) {
     case 0:
@@ -390,10 +421,6 @@ void CSvara::ApplyQueuedAction() {
             take(), BetBlind(seat, amount);
         break;
     case 2:
-        if (!m_inHand[U(seat)]) {
-            drop("seat not in the hand");
-            break;
-        }
         if (code == '6' && !withAmount)
             take(), Fold(seat);
         else if (code == '3' && withAmount)
@@ -451,12 +478,17 @@ void CSvara::GatherStep() {
         SendDealMessages();
     }
     if (!m_handOver) return;
-    if (m_local) {
-        RemoveBrokePlayers();
-        if (m_leftTable || !m_handOver) return; // left, or restarted with a hand of its own
+    // The paid flags and the ante are the next hand's before the seats out of money are asked: a
+    // "Yes" there restarts the table with a hand of its own.
+    const auto endHand = [this] {
         for (int s = 1; s <= m_PlayerCount; ++s)
             m_paid[U(s)] = false;
         m_ante = m_baseStake;
+        RemoveBrokePlayers();
+    };
+    if (m_local) {
+        endHand();
+        if (m_leftTable || !m_handOver) return; // left, or restarted with a hand of its own
         NewHand();
         return;
     }
@@ -466,25 +498,19 @@ void CSvara::GatherStep() {
         if (!m_Queue.slot.empty()) ClearMessages();
         SendSeatMoney();
         AdmitWaitingPlayers();
-        RemoveBrokePlayers();
-        if (m_leftTable || !m_handOver) return;
-        for (int s = 1; s <= m_PlayerCount; ++s)
-            m_paid[U(s)] = false;
-        m_ante = m_baseStake;
+        endHand();
+        if (m_leftTable) return;
         for (int s = 2; s <= m_PlayerCount; ++s)
             if (m_seatRemote[U(s)]) m_SeatDone[U(s)] = false;
         if (m_view) m_view->RearmSpeedTimer(CGameHost::kGatherTimer);
-        NewHand();
+        if (m_handOver) NewHand(); // else a restart has started it
         SendHands();
         SendDealMessages();
         return;
     }
     m_phase = 7;
-    RemoveBrokePlayers();
+    endHand();
     if (m_leftTable) return;
-    for (int s = 1; s <= m_PlayerCount; ++s)
-        m_paid[U(s)] = false;
-    m_ante = m_baseStake;
     if (!m_Watching) SendGame("$|j");
 }
 
