@@ -365,6 +365,10 @@ public:
     bool IsFreeSeat(int seat) const;
     // Both tie rules: the first unpaid seat after the dealer that can pay, else the deal.
     void TakeFirstAnteTurn();
+    // A client still in the last hand when the host's next one comes (a watcher lags behind).
+    bool HandUnsettled() const;
+    bool FreshHand() const;
+    void SettleBeforeNextHand();
 
     // A table-state request has come: the host also sends the watchers' copies from now on.
     bool m_stateRequested = false;
@@ -381,6 +385,8 @@ public:
         bool changed = false;
         float seatTotal = 0;
         std::string name;
+        bool paid = false; // the snapshot's extras
+        int raises = 0;
     };
     struct SvaraStaged {
         enum class Kind { State, States, Stacks, Snapshot } kind = Kind::State;
@@ -395,6 +401,7 @@ public:
         std::array<int, svara::kDeck + 1> cards{};
         std::array<int, kSeatSlots> states{};
         std::array<float, kSeatSlots> stacks{};
+        float ante = 0, blind = 0, toCall = 0;
     };
     SvaraStaged m_staged;
 
