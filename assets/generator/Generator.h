@@ -52,5 +52,7 @@ bool MakeLobbyPictures(const QString& root);
 bool MakePokerPictures(const QString& root);
 // The chat bar's button pictures.
 bool MakeChatBarPictures(const QString& root);
+// The Svara table's hand-value badges (files/svara/).
+bool MakeSvaraPictures(const QString& root);
 
 } // namespace gen

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     const bool ok = gen::MakeCardFaces(root, decks) && gen::MakeCardBacks(root) && gen::MakeCursors(root) &&
                     gen::MakePictures(root) && gen::MakeBidPictures(root) && gen::MakeTablePictures(root) && gen::MakeLobbyPictures(root) &&
                     gen::MakeChatBarPictures(root) && gen::MakePokerPictures(root) &&
+                    gen::MakeSvaraPictures(root) &&
                     gen::MakeSounds(root);
     return ok ? 0 : 1;
 }

@@ -57,6 +57,23 @@ inline bool IsSvaraCard(int code) {
 inline int CardOfIndex(int v) {
     return ((v - 1) / 8 + 1) * 100 + (v - 1) % 8 + 7;
 }
+// The computer's decisions as functions of what they read (rand(k): a draw 0..k-1).
+// The ante: pay (true) or sit out; s the stake, a the ante, limit the limit, k the chips.
+bool DecideAnte(double s, double a, double limit, double k, const std::function<int(int)>& rand);
+// The blind: the blind level to bet (0: decline); m the least blind, b the blind so far.
+double DecideBlind(double m, double b, double limit, double k, const std::function<int(int)>& rand);
+// The open betting: M least bet, C bet to match, B blind, L limit, K chips, Y own bet, P pot,
+// Q the chance to beat every opponent, Pn the pot per opponent, Pr Pn / M, A own betting actions,
+// n seats, N opponents, R the first draw (0..99).
+struct BetView {
+    double M = 1, C = 0, B = 0, L = 100, K = 0, Y = 0, P = 0, Q = 0, Pn = 0, Pr = 0;
+    int A = 0, n = 2, N = 1, R = 0;
+};
+struct BetChoice {
+    enum Kind { Fold, Call, Bet, Raise } kind = Fold;
+    double amount = 0;
+};
+BetChoice DecideBet(const BetView& v, const std::function<int(int)>& rand);
 } // namespace svara
 
 class CSvara : public CGameEntry,
@@ -275,6 +292,71 @@ public:
     std::array<CPoint, kSeatSlots> m_labelPos{};
     std::array<CPoint, kSeatSlots> m_seatPos{};
     CPoint m_localCardPoint;
+    // Pictures (files/poker/ shared with the poker tables, files/svara/ the badges).
+    CPicture m_picSit, m_picButtonRed, m_picButton, m_picDealer, m_picInfoBackAct, m_picPostavka, m_picSlider,
+        m_picSliderLeft, m_picSliderRight, m_picKnob;
+    std::array<CPicture, 14> m_picChip;           // 0.01 .. 1000000
+    std::array<CPicture, 4> m_picPoints;          // 0 neutral, 1 win, 2 lose, 3 tie
+    std::array<CPicture, kSeatSlots> m_seatPanel; // 1..10
+    // Button corners and the slider's pieces.
+    CPoint m_btnPayAnte{453, 400}, m_btnSitOut{607, 400}, m_btnBack{530, 400}, m_btnBetBlind{453, 380},
+        m_btnNoBlind{607, 380}, m_btnDouble{453, 400}, m_btnNoDouble{607, 400}, m_btnMain{453, 390},
+        m_btnFold{607, 390}, m_btnRaise3{453, 360}, m_btnFold3{607, 360}, m_btnCall3{530, 405};
+    CPoint m_sliderPos{485, 452}, m_sliderLeftPos{455, 445}, m_sliderRightPos{725, 445}, m_knobPos{488, 447};
+    CPoint m_stakePos{444, 340};
+    // The pot heap's look: its own generator, so where the chips lie never changes a seeded game.
+    std::uint32_t m_lookSeed = 12345;
+    int LookRandom(int n);
+
+    // What seat 1 may press now, in the order a click tries them; the drawing shows the same list.
+    enum class ButtonKind {
+        PayAnte,
+        SitOut,
+        ImBack,
+        BetBlind,
+        NoBlind,
+        DoubleBlind,
+        NoDouble,
+        SliderRight,
+        SliderLeft,
+        Fold,
+        Bet,
+        Call,
+        RaiseBlind,
+        Raise,
+        Start
+    };
+    struct TableButton {
+        ButtonKind kind;
+        CPoint at;
+        const CPicture* picture = nullptr; // its size bounds the click
+        std::string caption;               // empty for the slider's pieces
+        float amount = 0;                  // what Bet, Raise and the blind buttons pass on
+    };
+    std::vector<TableButton> OfferedButtons() const;
+    // The open betting's layout for seat 1: 0 none, 1 opening bet, 2 raising the blind, 3 call only,
+    // 4 raise, call and fold.
+    int BetLayout() const;
+    // Seat 1 on turn, playing, and nothing moving.
+    bool SeatOneMayAct() const;
+    // The slider is shown to seat 1 (its arrows and knob take clicks).
+    bool SliderOffered() const { return !m_Watching && m_sliderShown && m_sliderSteps > 1 && m_phase < 3; }
+    // The place (1..10 of the ten-seat layout) where a seat sits at this table size.
+    int PlaceOfSeat(int seat) const;
+    // The free seat a watcher's click at p asks for, 0 for none.
+    int FreeSeatAt(CPoint p) const;
+    std::string ActionLabelText(int kind, float amount) const;
+    void DrawButton(CDC* dc, const TableButton& b);
+    void DrawCards(CDC* dc);
+    void DrawChipPile(int pile, CDC* dc, const svara::ChipPile& entries, CPoint at);
+    void InvalidateKnob(int offset);
+    void InvalidateAmountButton();
+    // The knob follows the mouse; the stop nearest to the offset is taken (a tie to the higher).
+    void FollowKnob(CPoint p, bool release);
+    int NearestStop(int offset) const;
+    void BuildSliderStops(int seat, float start, float end, float step);
+    static int CountChipPiles(const int counts[15]);
+    static void BreakLargestChip(int counts[15]);
 
     // SvaraDraw.cpp
     void Draw(CDC* dc) override;
@@ -290,9 +372,11 @@ public:
     // SvaraChips.cpp
     void SplitIntoChips(double amount, svara::ChipPile& pile, float unit);
     void StartChipFlight(CPoint from, CPoint to, int pile);
+    // One step of the flying pile; on landing, after its own picture work, it calls LandChipFlight.
     void StepChipFlight();
     void MoveChipsFromSeat(int seat, float amount);
-    // The pictures of a payout (the money is PayOut's): pot chips away, the pile flies to the seat.
+    // The pictures of a payout (the money is PayOut's, which calls this before it takes the amount
+    // from m_pot): pot chips away, the pile flies to the seat, "win_money".
     void PayWinner(double amount, int seat);
     // The pile's chip pictures into the pot heap (the money is LandChipFlight's).
     void MovePileToPot(int pile);

@@ -199,11 +199,8 @@ void CSvara::PayOut() {
     if (m_Online) {
         // Every client settles the tie itself; the host deals the next hand once they all have.
         if (!m_TableCreator && !m_Watching) SendGame("$|j");
-        if (m_TableCreator) {
-            for (int s = 2; s <= m_PlayerCount; ++s)
-                if (m_seatRemote[U(s)]) m_SeatDone[U(s)] = false;
-            m_waitingTieReady = true;
-        }
+        // (A client may settle before the host: its "$|j" can already be here.)
+        if (m_TableCreator) m_waitingTieReady = true;
     }
     NewHand();
 }
@@ -294,6 +291,7 @@ void CSvara::LandChipFlight() {
         m_payoutSeat = 0;
         m_payoutAmount = 0;
         m_handOver = true;
+        Log("hand over");
     }
     if (m_SeatOnTurn == 1) RepaintBetPanel(true);
 }
@@ -447,6 +445,8 @@ void CSvara::GatherStep() {
     }
     if (m_Online && m_TableCreator && m_waitingTieReady && AllActiveSeatsDone()) {
         m_waitingTieReady = false;
+        for (int s = 2; s <= m_PlayerCount; ++s)
+            if (m_seatRemote[U(s)]) m_SeatDone[U(s)] = false;
         SendHands();
         SendDealMessages();
     }
