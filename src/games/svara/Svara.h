@@ -56,6 +56,23 @@ inline bool IsSvaraCard(int code) {
 inline int CardOfIndex(int v) {
     return ((v - 1) / 8 + 1) * 100 + (v - 1) % 8 + 7;
 }
+// The computer's decisions as functions of what they read (rand(k): a draw 0..k-1).
+// The ante: pay (true) or sit out; s the stake, a the ante, limit the limit, k the chips.
+bool DecideAnte(double s, double a, double limit, double k, const std::function<int(int)>& rand);
+// The blind: the blind level to bet (0: decline); m the least blind, b the blind so far.
+double DecideBlind(double m, double b, double limit, double k, const std::function<int(int)>& rand);
+// The open betting: M least bet, C bet to match, B blind, L limit, K chips, Y own bet, P pot,
+// Q the chance to beat every opponent, Pn the pot per opponent, Pr Pn / M, A own betting actions,
+// n seats, N opponents, R the first draw (0..99).
+struct BetView {
+    double M = 1, C = 0, B = 0, L = 100, K = 0, Y = 0, P = 0, Q = 0, Pn = 0, Pr = 0;
+    int A = 0, n = 2, N = 1, R = 0;
+};
+struct BetChoice {
+    enum Kind { Fold, Call, Bet, Raise } kind = Fold;
+    double amount = 0;
+};
+BetChoice DecideBet(const BetView& v, const std::function<int(int)>& rand);
 } // namespace svara
 
 class CSvara : public CGameEntry,
@@ -286,9 +303,6 @@ public:
         m_btnFold{607, 390}, m_btnRaise3{453, 360}, m_btnFold3{607, 360}, m_btnCall3{530, 405};
     CPoint m_sliderPos{485, 452}, m_sliderLeftPos{455, 445}, m_sliderRightPos{725, 445}, m_knobPos{488, 447};
     CPoint m_stakePos{444, 340};
-    // The pot heap's look: its own generator, so where the chips lie never changes a seeded game.
-    std::uint32_t m_lookSeed = 12345;
-    int LookRandom(int n);
 
     // What seat 1 may press now, in the order a click tries them; the drawing shows the same list.
     enum class ButtonKind {
@@ -354,13 +368,22 @@ public:
     // SvaraChips.cpp
     void SplitIntoChips(double amount, svara::ChipPile& pile, float unit);
     void StartChipFlight(CPoint from, CPoint to, int pile);
+    // One step of the flying pile; on landing, after its own picture work, it calls LandChipFlight.
     void StepChipFlight();
     void MoveChipsFromSeat(int seat, float amount);
-    // The pictures of a payout (the money is PayOut's): pot chips away, the pile flies to the seat.
+    // The pictures of a payout (the money is PayOut's, which calls this before it takes the amount
+    // from m_pot): pot chips away, the pile flies to the seat, "win_money".
     void PayWinner(double amount, int seat);
     // The pile's chip pictures into the pot heap (the money is LandChipFlight's).
     void MovePileToPot(int pile);
     void ScatterPotChips();
+    // The pot heap's look (its scatter, the entry a full pot overwrites) draws from here, never from
+    // the process-wide engine, so how the chips lie never changes a seeded game.
+    std::uint32_t m_lookSeed = 12345;
+    int LookRandom(int n) {
+        m_lookSeed = m_lookSeed * 1103515245u + 12345u;
+        return n > 0 ? static_cast<int>((m_lookSeed >> 16) % static_cast<std::uint32_t>(n)) : 0;
+    }
     void RepaintPileArea(int seat, int x, int y);
     void DrawChipPiles(CDC* dc);
     void DrawPotChips(CDC* dc);

@@ -11,56 +11,43 @@ std::size_t U(int i) {
 }
 } // namespace
 
-void CSvara::ComputerAnte(int seat) {
-    const double s = m_baseStake, a = m_ante, limit = m_buyIn, k = m_money[U(seat)];
-    if (a <= 2 * s) {
-        PayAnte(seat);
-        return;
-    }
+bool svara::DecideAnte(double s, double a, double limit, double k, const std::function<int(int)>& rand) {
+    if (a <= 2 * s) return true;
     // A svara's raised ante: only with the stake and the limit in hand, and then by chance.
-    bool in = false;
-    if (k + 0.001 > s + limit) {
-        if (a <= 10 * s)
-            in = Rand(2) == 0;
-        else if (a <= 50 * s)
-            in = Rand(4) == 0;
-        else
-            in = Rand(50) == 0;
-    }
-    if (in)
+    if (!(k + 0.001 > s + limit)) return false;
+    if (a <= 10 * s) return rand(2) == 0;
+    if (a <= 50 * s) return rand(4) == 0;
+    return rand(50) == 0;
+}
+
+void CSvara::ComputerAnte(int seat) {
+    if (svara::DecideAnte(m_baseStake, m_ante, m_buyIn, m_money[U(seat)], [this](int k) { return Rand(k); }))
         PayAnte(seat);
     else
         SitOut(seat);
 }
 
-void CSvara::ComputerBlind(int seat) {
-    const double m = m_blindUnit, b = m_blind, limit = m_buyIn, k = m_money[U(seat)];
+double svara::DecideBlind(double m, double b, double limit, double k, const std::function<int(int)>& rand) {
     // The stack decides before any draw.
-    if (k < 1.5 * limit) {
-        DeclineBlind(seat);
-        return;
-    }
-    const int r = Rand(100);
+    if (k < 1.5 * limit) return 0;
+    const int r = rand(100);
     if (b < 0.001) {
-        double amount = 0;
-        if (r < 1)
-            amount = 5 * m;
-        else if (r < 3)
-            amount = 3 * m;
-        else if (r < 10)
-            amount = 2 * m;
-        else if (r < 30)
-            amount = m;
-        if (amount > 0)
-            BetBlind(seat, static_cast<float>(amount));
-        else
-            DeclineBlind(seat);
-        return;
+        if (r < 1) return 5 * m;
+        if (r < 3) return 3 * m;
+        if (r < 10) return 2 * m;
+        if (r < 30) return m;
+        return 0;
     }
     const bool doubles = (r < 15 && b <= m + 0.001) || (r < 7 && b <= 2 * m + 0.001) ||
                          (r < 5 && b <= 3 * m + 0.001) || (r < 2 && b <= 5 * m + 0.001) || r == 2;
-    if (doubles)
-        BetBlind(seat, static_cast<float>(2 * b));
+    return doubles ? 2 * b : 0;
+}
+
+void CSvara::ComputerBlind(int seat) {
+    const double amount = svara::DecideBlind(m_blindUnit, m_blind, m_buyIn, m_money[U(seat)],
+                                             [this](int k) { return Rand(k); });
+    if (amount > 0)
+        BetBlind(seat, static_cast<float>(amount));
     else
         DeclineBlind(seat);
 }
@@ -121,31 +108,28 @@ void CSvara::WinChances(int seat, float* win, float* tie, float* lose) const {
     *lose = static_cast<float>(static_cast<double>(losses) / static_cast<double>(sum));
 }
 
-void CSvara::ComputerBet(int seat) {
-    const double M = m_minBet, C = m_toCall, B = m_blind, L = m_buyIn, K = m_money[U(seat)],
-                 Y = m_bet[U(seat)];
-    const double T = C - Y, P = m_pot;
-    const int A = m_raises[U(seat)];
-    const int n = m_PlayerCount;
-    int N = 0;
-    for (int s = 1; s <= n; ++s)
-        if (s != seat && m_inHand[U(s)] && m_seatState[U(s)] == 3) ++N;
-    float win = 0, tie = 0, lose = 0;
-    WinChances(seat, &win, &tie, &lose);
-    float q = 1;
-    for (int k = 0; k < N; ++k)
-        q = static_cast<float>(q * (win + tie / 2));
-    const double Q = q;
-    const float pn = static_cast<float>(P / std::max(N, 1));
-    const double Pn = pn;
-    const double Pr = static_cast<float>(pn / M);
-    const int R = Rand(100);
-    Log("computer " + std::to_string(seat) + " Q " + std::to_string(Q) + " R " + std::to_string(R));
-
-    const auto fold = [&] { Fold(seat); };
-    const auto call = [&] { Call(seat); };
-    const auto raise = [&](double amount) { Raise(seat, static_cast<float>(amount)); };
-    const auto bet = [&](double amount) { Bet(seat, static_cast<float>(amount)); };
+svara::BetChoice svara::DecideBet(const BetView& v, const std::function<int(int)>& rand) {
+    const double M = v.M, C = v.C, B = v.B, L = v.L, K = v.K, Y = v.Y, T = v.C - v.Y, P = v.P;
+    const double Q = v.Q, Pn = v.Pn, Pr = v.Pr;
+    const int A = v.A, n = v.n, N = v.N, R = v.R;
+    BetChoice out;
+    const auto fold = [&] {
+        out = {BetChoice::Fold, 0};
+        return out;
+    };
+    const auto call = [&] {
+        out = {BetChoice::Call, 0};
+        return out;
+    };
+    const auto raise = [&](double amount) {
+        out = {BetChoice::Raise, amount};
+        return out;
+    };
+    const auto bet = [&](double amount) {
+        out = {BetChoice::Bet, amount};
+        return out;
+    };
+    const auto Rand = [&](int k) { return rand(k); };
     // The named raises: each is made only when its condition holds (true), else the next line.
     const auto Bn = [&](int k) {
         if (!(2 * B + 2 * k * M < L)) return false;
@@ -162,8 +146,8 @@ void CSvara::ComputerBet(int seat) {
         raise((k + Rand(k)) * M);
         return true;
     };
-    const auto D = [&] { raise(2 * B - C); };
-    const auto X = [&] { raise(L - C); };
+    const auto D = [&] { return raise(2 * B - C); };
+    const auto X = [&] { return raise(L - C); };
 
     if (0.001 < C && C < 2 * B - 0.001) { // answering the blind
         if (2 * B - C + 30 * M >= K) return D();
@@ -174,29 +158,29 @@ void CSvara::ComputerBet(int seat) {
         }
         if (Q < 0.4) return fold();
         if (Q < 0.6) {
-            if (R < 10 && Bn(5)) return;
-            if (R < 20 && Bn(3)) return;
+            if (R < 10 && Bn(5)) return out;
+            if (R < 20 && Bn(3)) return out;
             if (R >= 25) return fold();
             return D();
         }
         if (Q < 0.8) {
-            if (R < 10 && Bn(10)) return;
-            if (R < 20 && Bn(5)) return;
-            if (R < 40 && Bn(3)) return;
+            if (R < 10 && Bn(10)) return out;
+            if (R < 20 && Bn(5)) return out;
+            if (R < 40 && Bn(3)) return out;
             if (R >= 55) return fold();
             return D();
         }
         if (Q >= 0.9) {
-            if (R < 10 && Bn(15)) return;
-            if (R < 25 && Bn(10)) return;
-            if (R < 45 && Bn(5)) return;
-            if (R < 70 && Bn(3)) return;
+            if (R < 10 && Bn(15)) return out;
+            if (R < 25 && Bn(10)) return out;
+            if (R < 45 && Bn(5)) return out;
+            if (R < 70 && Bn(3)) return out;
             return D();
         }
-        if (R < 10 && Bn(15)) return;
-        if (R < 20 && Bn(10)) return;
-        if (R < 40 && Bn(5)) return;
-        if (R < 60 && Bn(3)) return;
+        if (R < 10 && Bn(15)) return out;
+        if (R < 20 && Bn(10)) return out;
+        if (R < 40 && Bn(5)) return out;
+        if (R < 60 && Bn(3)) return out;
         if (R >= 85) return fold();
         return D();
     }
@@ -207,11 +191,11 @@ void CSvara::ComputerBet(int seat) {
             if (K < 20 * M) return call();
             if (T > 10 * M) return fold();
             if (P > 200 * M && N == 3) {
-                if (R < 20 && G(40)) return;
+                if (R < 20 && G(40)) return out;
                 if (R < 40) return call();
             }
             if (P > 100 * M && N == 2) {
-                if (R < 35 && G(40)) return;
+                if (R < 35 && G(40)) return out;
                 if (R < 50) return call();
             }
             return fold();
@@ -219,11 +203,11 @@ void CSvara::ComputerBet(int seat) {
         if (Q < 0.3) {
             if (T > 15 * M) return fold();
             if (P > 150 * M && N == 3) {
-                if (R < 15 && G(40)) return;
+                if (R < 15 && G(40)) return out;
                 if (R < 45) return call();
             }
             if (P > 70 * M && N == 2) {
-                if (R < 25 && G(40)) return;
+                if (R < 25 && G(40)) return out;
                 if (R < 65) return call();
             }
             return fold();
@@ -231,14 +215,14 @@ void CSvara::ComputerBet(int seat) {
         if (Q < 0.5) {
             if (T > 25 * M) return fold();
             if (P > 150 * M && (N == 3 || N == 4)) {
-                if (R < 25 && G(40)) return;
+                if (R < 25 && G(40)) return out;
                 if (R < 75) return call();
             }
             if (P > 70 * M && N == 2) {
-                if (R < 25 && G(40)) return;
+                if (R < 25 && G(40)) return out;
                 if (R < 90) return call();
             }
-            if (R < 5 && G(40)) return;
+            if (R < 5 && G(40)) return out;
             if (R < 10) return call();
             return fold();
         }
@@ -246,19 +230,19 @@ void CSvara::ComputerBet(int seat) {
             if (T > 50 * M) return fold();
             if (T <= 20 * M) {
                 if (P > 100 * M && N < 4) {
-                    if (R < 20 && G(40)) return;
-                    if (R < 50 && G(20)) return;
+                    if (R < 20 && G(40)) return out;
+                    if (R < 50 && G(20)) return out;
                     return call();
                 }
-                if (R < 25 && G(40)) return;
+                if (R < 25 && G(40)) return out;
                 if (R < 70) return call();
                 return fold();
             }
             if (P > 100 * M && N < 4) {
-                if (R < 35 && G(40)) return;
+                if (R < 35 && G(40)) return out;
                 if (R < 90) return call();
             }
-            if (R < 15 && G(40)) return;
+            if (R < 15 && G(40)) return out;
             if (R < 50) return call();
             return fold();
         }
@@ -267,64 +251,64 @@ void CSvara::ComputerBet(int seat) {
             if (T > 50 * M) {
                 if (P > 100 * M) {
                     if (N > 3) {
-                        if (R < 10 && G(40)) return;
-                        if (R < 20 && G(20)) return;
+                        if (R < 10 && G(40)) return out;
+                        if (R < 20 && G(20)) return out;
                         return fold();
                     }
-                    if (R < 25 && G(40)) return;
-                    if (R < 70 && G(20)) return;
+                    if (R < 25 && G(40)) return out;
+                    if (R < 70 && G(20)) return out;
                     return fold();
                 }
                 if (P <= 30 * M) {
-                    if (R < 5 && G(40)) return;
-                    if (R < 15 && G(20)) return;
+                    if (R < 5 && G(40)) return out;
+                    if (R < 15 && G(20)) return out;
                     if (R >= 25) return fold();
                     return call();
                 }
                 if (N > 3) {
-                    if (R < 10 && G(40)) return;
-                    if (R < 20 && G(20)) return;
+                    if (R < 10 && G(40)) return out;
+                    if (R < 20 && G(20)) return out;
                     return fold();
                 }
-                if (R < 15 && G(40)) return;
-                if (R < 30 && G(20)) return;
+                if (R < 15 && G(40)) return out;
+                if (R < 30 && G(20)) return out;
                 return fold();
             }
             if (T <= 20 * M) {
                 if (P > 100 * M) {
                     if (N > 3) {
-                        if (R < 45 && G(40)) return;
-                        if (R < 90 && G(20)) return;
+                        if (R < 45 && G(40)) return out;
+                        if (R < 90 && G(20)) return out;
                         return call();
                     }
-                    if (R < 35 && G(40)) return;
-                    if (R < 95 && G(20)) return;
+                    if (R < 35 && G(40)) return out;
+                    if (R < 95 && G(20)) return out;
                     return call();
                 }
                 if (P <= 30 * M) {
-                    if (R < 15 && G(40)) return;
-                    if (R < 30 && G(20)) return;
-                    if (R < 45 && G(12)) return;
-                    if (R < 60 && G(8)) return;
+                    if (R < 15 && G(40)) return out;
+                    if (R < 30 && G(20)) return out;
+                    if (R < 45 && G(12)) return out;
+                    if (R < 60 && G(8)) return out;
                     return call();
                 }
                 if (N > 3) {
-                    if (R < 20 && G(40)) return;
-                    if (R < 45 && G(20)) return;
+                    if (R < 20 && G(40)) return out;
+                    if (R < 45 && G(20)) return out;
                     return call();
                 }
-                if (R < 25 && G(40)) return;
-                if (R < 65 && G(20)) return;
+                if (R < 25 && G(40)) return out;
+                if (R < 65 && G(20)) return out;
                 return call();
             }
             if (P > 100 * M) {
                 if (N > 3) {
-                    if (R < 45 && G(40)) return;
-                    if (R < 90 && G(20)) return;
+                    if (R < 45 && G(40)) return out;
+                    if (R < 90 && G(20)) return out;
                     return call();
                 }
-                if (R < 35 && G(40)) return;
-                if (R < 80 && G(20)) return;
+                if (R < 35 && G(40)) return out;
+                if (R < 80 && G(20)) return out;
                 return call();
             }
             toRule7 = true;
@@ -332,14 +316,14 @@ void CSvara::ComputerBet(int seat) {
         if (toRule7 || Q < 0.95) {
             const bool rule8 = !toRule7 && Q >= 0.9;
             if (C < 10 * M) {
-                if (R < 20 && S(2)) return;
-                if (R < 50 && S(3)) return;
-                if (S(5)) return;
+                if (R < 20 && S(2)) return out;
+                if (R < 50 && S(3)) return out;
+                if (S(5)) return out;
             }
             if (C < 30 * M) {
-                if (R < 10 && S(2)) return;
-                if (R < 30 && S(3)) return;
-                if (rule8 && R < 50 && S(10)) return;
+                if (R < 10 && S(2)) return out;
+                if (R < 30 && S(3)) return out;
+                if (rule8 && R < 50 && S(10)) return out;
                 return call();
             }
             const double foldFrom = rule8 ? 50 * M : 30 * M;
@@ -352,29 +336,29 @@ void CSvara::ComputerBet(int seat) {
         if (Q >= 0.99) {
             if (L - C < 30 * M && K > L - C) return X();
             if (C < 10 * M) {
-                if (R < 20 && S(2)) return;
-                if (R < 40 && S(3)) return;
-                if (R < 80 && S(5)) return;
-                if (S(10)) return;
+                if (R < 20 && S(2)) return out;
+                if (R < 40 && S(3)) return out;
+                if (R < 80 && S(5)) return out;
+                if (S(10)) return out;
             }
-            if (R < 20 && S(5)) return;
-            if (R < 50 && S(10)) return;
-            if (R < 90 && S(15)) return;
+            if (R < 20 && S(5)) return out;
+            if (R < 50 && S(10)) return out;
+            if (R < 90 && S(15)) return out;
             if (K <= L - C) return call();
             return X();
         }
         if (C > L - 0.001) return call();
         if (L - C < 30 * M && K > L - C) return X();
         if (C < 10 * M) {
-            if (R < 20 && S(2)) return;
-            if (R < 40 && S(3)) return;
-            if (R < 80 && S(5)) return;
-            if (S(10)) return;
+            if (R < 20 && S(2)) return out;
+            if (R < 40 && S(3)) return out;
+            if (R < 80 && S(5)) return out;
+            if (S(10)) return out;
         }
         if (R < 3) return call();
-        if (R < 25 && S(5)) return;
-        if (R < 60 && S(10)) return;
-        if (R < 95 && S(15)) return;
+        if (R < 25 && S(5)) return out;
+        if (R < 60 && S(10)) return out;
+        if (R < 95 && S(15)) return out;
         if (K > L - C) return X();
         return fold();
     }
@@ -413,5 +397,46 @@ void CSvara::ComputerBet(int seat) {
         if (R < 90) return bet(15 * M + Rand(15));
         return bet(20 * M + Rand(20));
     }
-    fold();
+    return fold();
+}
+
+void CSvara::ComputerBet(int seat) {
+    svara::BetView v;
+    v.M = m_minBet;
+    v.C = m_toCall;
+    v.B = m_blind;
+    v.L = m_buyIn;
+    v.K = m_money[U(seat)];
+    v.Y = m_bet[U(seat)];
+    v.P = m_pot;
+    v.A = m_raises[U(seat)];
+    v.n = m_PlayerCount;
+    for (int s = 1; s <= v.n; ++s)
+        if (s != seat && m_inHand[U(s)] && m_seatState[U(s)] == 3) ++v.N;
+    float win = 0, tie = 0, lose = 0;
+    WinChances(seat, &win, &tie, &lose);
+    float q = 1;
+    for (int k = 0; k < v.N; ++k)
+        q = static_cast<float>(q * (win + tie / 2));
+    v.Q = q;
+    const float pn = static_cast<float>(m_pot / static_cast<float>(std::max(v.N, 1)));
+    v.Pn = pn;
+    v.Pr = static_cast<float>(pn / m_minBet);
+    v.R = Rand(100);
+    const svara::BetChoice c = svara::DecideBet(v, [this](int k) { return Rand(k); });
+    Log("computer " + std::to_string(seat) + " Q " + std::to_string(q) + " R " + std::to_string(v.R));
+    switch (c.kind) {
+    case svara::BetChoice::Fold:
+        Fold(seat);
+        break;
+    case svara::BetChoice::Call:
+        Call(seat);
+        break;
+    case svara::BetChoice::Bet:
+        Bet(seat, static_cast<float>(c.amount));
+        break;
+    case svara::BetChoice::Raise:
+        Raise(seat, static_cast<float>(c.amount));
+        break;
+    }
 }

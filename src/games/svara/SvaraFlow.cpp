@@ -294,6 +294,7 @@ void CSvara::LandChipFlight() {
         m_payoutSeat = 0;
         m_payoutAmount = 0;
         m_handOver = true;
+        Log("hand over");
     }
     if (m_SeatOnTurn == 1) RepaintBetPanel(true);
 }
