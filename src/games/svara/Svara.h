@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -415,7 +416,7 @@ public:
     bool HostsTable() const override { return m_TableCreator; }
     bool WatchesTable() const override { return m_Watching; }
     std::string ReportTag() const override { return "Svara "; }
-    std::string MissedTag() const override { return "svr"; }
+    std::string MissedTag() const override { return "sva"; }
     void ReportGameMessage(const std::string& text) override;
     void OnLetter(char letter, table::FieldReader& in) override;
     // table::TableStateGame
@@ -430,4 +431,77 @@ public:
     void ClearWaiting(int seat) override;
     void SetSeatReady(int seat, bool ready) override;
     void SendScoreHistory(int seat) override {}
+
+    // The host's Start button; a free seat asked for; "I'm Back" for seat 1.
+    void StartOnlineTable();
+    void RequestBuyIn(int seat) override;
+    void ImBack();
+    void SendTableState(int seat);
+    void SendTableSnapshot(int requester);
+    // The wire texts: the deck for a seat (host slots turned into its numbering), the table head in
+    // a target's numbering (0: this client's own), a seat's record, the table state, the snapshot.
+    std::string DeckFor(int seat) const;
+    std::string TableHead(int target) const;
+    std::string SeatRecord(int seat) const;
+    std::string TableStateText(int target) const;
+    std::string TableSnapshotText() const;
+    // A money field as FormatMoney writes it: digits, at most two decimals, at most 1e9.
+    static std::optional<float> ParseAmount(const std::string& text);
+    // The incoming queue's text of an action: code, seat in two digits, amount as received.
+    static std::string QueuedAction(char code, int seat, const std::string& amount);
+    // A seat a watcher may ask for: a computer's, and nobody took it during the hand.
+    bool IsFreeSeat(int seat) const;
+    // Both tie rules: the first unpaid seat after the dealer that can pay, else the deal.
+    void TakeFirstAnteTurn();
+
+    // A table-state request has come: the host also sends the watchers' copies from now on.
+    bool m_stateRequested = false;
+    int m_requestedSeat = 0;
+    // The stack the server named for a person who took a seat during the hand.
+    std::array<float, kSeatSlots> m_seatNewMoney{};
+    CSize m_sitButtonSize{60, 24};
+
+    struct SvaraStagedSeat {
+        int state = 0;
+        float money = 0, bet = 0, handTotal = 0;
+        bool present = false, inHand = false;
+        std::string newName;
+        bool changed = false;
+        float seatTotal = 0;
+        std::string name;
+    };
+    struct SvaraStaged {
+        enum class Kind { State, States, Stacks, Snapshot } kind = Kind::State;
+        int phase = 0, turn = 0, dealer = 0, lastActor = 0;
+        float pot = 0;
+        // dealing, card moving, chips moving, collecting, label shown, money question asked
+        std::array<bool, 6> flags{};
+        int labelSeat = 0, labelAction = 0;
+        float labelAmount = 0;
+        int handNumber = 0, chipsSeat = 0, movingItem = 0;
+        std::array<SvaraStagedSeat, kSeatSlots> seats{};
+        std::array<int, svara::kDeck + 1> cards{};
+        std::array<int, kSeatSlots> states{};
+        std::array<float, kSeatSlots> stacks{};
+    };
+    SvaraStaged m_staged;
+
+private:
+    mutable std::array<table::Letter, 22> m_letters{};
+    std::string OwnName() const;
+    void RestartCountdown();
+    std::optional<int> ReadSeat(table::FieldReader& in, bool ownSeatToo);
+    void Admitted();
+    void InvalidateSitButton(int seat);
+    void OnSeatList(table::FieldReader& in);
+    void OnSeatTaken(table::FieldReader& in);
+    void OnPersonLeft(table::FieldReader& in);
+    void OnHostFlag(table::FieldReader& in);
+    void OnJoinRequest(table::FieldReader& in);
+    void OnSeatAnswer(table::FieldReader& in);
+    void OnSeatName(table::FieldReader& in);
+    void OnDealer(table::FieldReader& in);
+    void OnDeck(table::FieldReader& in);
+    void OnAction(table::FieldReader& in, bool withAmount);
+    void OnTableData(table::FieldReader& in);
 };
