@@ -5,13 +5,13 @@
 //    first paint under callgrind when valgrind is installed (robust on a loaded machine), all
 //    threads and the main thread alone;
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
-//    table waits, and while a local Bridge, Hold'em or Draw Poker table waits for the person's call,
-//    card or button, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
+//    table waits, and while a local Bridge, Hold'em, Draw Poker or Svara table waits for the person's
+//    call, card or button, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
 //    beside a bare Qt window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
-//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker]   (one idle table alone)
+//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara]   (one idle table alone)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -37,11 +37,13 @@
 #include "dialogs/Bidding_Bridge.h"
 #include "dialogs/IgraBridge.h"
 #include "dialogs/IgraPoker.h"
+#include "dialogs/IgraSvara.h"
 #include "dialogs/IzborNaIgra.h"
 #include "dialogs/StartDialog.h"
 #include "games/bridge/Bridge.h"
 #include "games/drawpoker/DrawPoker.h"
 #include "games/poker/Poker.h"
+#include "games/svara/Svara.h"
 #include "platform/App.h"
 #include "platform/Dialog.h"
 #include "view/PlenvoView.h"
@@ -150,6 +152,21 @@ IdleGame IdleGameNamed(const std::string& name) {
             auto* p = dynamic_cast<CDrawPoker*>(&e);
             return p && (p->CanPayAnte() || p->CanChangeCards() || p->CanShowCards() ||
                          (p->IsMyBettingTurn() && p->NothingMoves()));
+        };
+    } else if (name == "Svara") {
+        g.button = 1091;
+        g.id = "Svara";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraSvara::IDD) return;
+            d.ClickControl(startdlg::IDC_PLAYERS_2 + 8); // ten players
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The person's ante, blind or betting buttons.
+        g.waits = [](CGameEntry& e) {
+            auto* p = dynamic_cast<CSvara*>(&e);
+            if (!p || p->m_SeatOnTurn != 1 || p->m_Moving || p->m_chipsMoving || p->m_dealing) return false;
+            if (p->m_phase == 0) return !p->m_paid[1] && p->m_money[1] > p->m_ante;
+            return p->m_phase == 1 || (p->m_phase == 2 && p->m_inHand[1]);
         };
     } else {
         g.button = 1000;

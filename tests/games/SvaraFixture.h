@@ -66,53 +66,46 @@ struct Table {
     }
 };
 
-// Seat 1's part, as a person at the buttons plays it. True when it acted.
+// Presses the button of that kind, if it is offered, at its middle through the table's click
+// handler. False when it is not offered.
+inline bool Press(CSvara& g, CSvara::ButtonKind kind) {
+    for (const CSvara::TableButton& b : g.OfferedButtons())
+        if (b.kind == kind && b.picture && b.picture->m_Width > 2 && b.picture->m_Height > 2) {
+            g.OnLButtonDown(CPoint(b.at.x + b.picture->m_Width / 2, b.at.y + b.picture->m_Height / 2));
+            return true;
+        }
+    return false;
+}
+
+// Seat 1's part, as a person at the buttons plays it: the real buttons, through the click handler.
+// True when it acted.
 inline bool PlaySeatOne(CSvara& g) {
+    using K = CSvara::ButtonKind;
     if (g.m_Moving || g.m_chipsMoving || g.m_dealing) return false;
-    if (g.m_seatState[1] == 1 && g.m_phase == 2) {
-        g.ComeBack(1); // "I'm Back"
-        return true;
-    }
+    if (g.m_seatState[1] == 1 && g.m_phase == 2) return Press(g, K::ImBack);
     if (g.m_SeatOnTurn != 1 || g.m_seatState[1] != 3) return false;
     const float stake = g.m_baseStake;
-    if (g.m_phase == 0 && !g.m_paid[1] && g.m_money[1] > g.m_ante && g.CountPlaying() > 1) {
-        if (g.m_ante <= 2 * stake || g.m_handNumber % 2 == 0)
-            g.PayAnte(1);
-        else
-            g.SitOut(1);
-        return true;
+    if (g.m_phase == 0) {
+        const bool in = g.m_ante <= 2 * stake || g.m_handNumber % 2 == 0;
+        return Press(g, in ? K::PayAnte : K::SitOut);
     }
     if (g.m_phase == 1) {
-        if (g.m_blind < 0.001f) {
-            if (g.m_handNumber % 3 == 0)
-                g.BetBlind(1, 2 * stake);
-            else
-                g.DeclineBlind(1);
-        } else if (g.m_blind <= 2 * stake + 0.001f) {
-            g.BetBlind(1, 2 * g.m_blind);
-        } else {
-            g.DeclineBlind(1);
+        if (g.m_handNumber % 3 == 0) {
+            if (g.m_handNumber % 2 == 0) Press(g, K::SliderRight); // a blind of two stakes
+            return Press(g, K::BetBlind) || Press(g, K::DoubleBlind);
         }
-        return true;
+        if (g.m_blind > 0.001f && g.m_blind <= 2 * stake + 0.001f) return Press(g, K::DoubleBlind);
+        return Press(g, K::NoBlind) || Press(g, K::NoDouble);
     }
     if (g.m_phase == 2 && g.m_inHand[1]) {
         const int value = g.m_handValue[1];
         const float toPay = g.m_toCall - g.m_bet[1];
-        if (g.m_toCall < 0.001f) {
-            if (value >= 20)
-                g.Bet(1, 3 * stake);
-            else if (value >= 11)
-                g.Bet(1, stake);
-            else
-                g.Fold(1);
-        } else if (value >= 30 && g.m_raises[1] < 3) {
-            g.Raise(1, 5 * stake);
-        } else if (value >= 18 || toPay <= 5 * stake) {
-            g.Call(1);
-        } else {
-            g.Fold(1);
-        }
-        return true;
+        if (value >= 20) Press(g, K::SliderRight);
+        if (value >= 30 && Press(g, K::Raise)) return true;
+        if (value >= 18 && Press(g, K::RaiseBlind)) return true;
+        if (value >= 11 && Press(g, K::Bet)) return true;
+        if ((value >= 18 || toPay <= 5 * stake) && Press(g, K::Call)) return true;
+        return Press(g, K::Fold);
     }
     return false;
 }

@@ -18,7 +18,7 @@ deal dealer 4 | 1: 207 307 114 | 2: 208 414 407 | 3: 107 213 410 | 4: 308 310 21
 blind stage turn 1
 no blind 1
 betting turn 1 to match 0.00
-bet 1 3.00
+bet 1 2.00
 computer 2 Q 0.047452 R 94
 fold 2
 computer 3 Q 0.617155 R 87
@@ -27,7 +27,7 @@ computer 4 Q 0.218366 R 79
 fold 4
 end of betting, pot 4.00
 showdown 1=23 winners 1
-pot 7.00 to 1
+pot 6.00 to 1
 hand over
 hand 3 dealer 1 turn 2 ante 1.00 pot 0.00
 ante 2 1.00
@@ -90,22 +90,22 @@ computer 9 Q 0.000005 R 58
 fold 9
 computer 10 Q 0.000200 R 29
 fold 10
-call 1 1.00
-computer 2 Q 0.406366 R 79
+fold 1
+computer 2 Q 0.454781 R 79
 fold 2
-computer 3 Q 0.320288 R 66
+computer 3 Q 0.376858 R 66
 fold 3
-computer 4 Q 0.032013 R 55
+computer 4 Q 0.056812 R 55
 fold 4
-computer 5 Q 0.000021 R 48
+computer 5 Q 0.000178 R 48
 fold 5
-computer 6 Q 0.041830 R 98
+computer 6 Q 0.092495 R 98
 fold 6
-computer 7 Q 0.306445 R 53
+computer 7 Q 0.454536 R 53
 fold 7
 end of betting, pot 10.00
-showdown 1=17 8=19 winners 8
-pot 12.00 to 8
+showdown 8=19 winners 8
+pot 11.00 to 8
 hand over
 hand 3 dealer 8 turn 9 ante 1.00 pot 0.00
 ante 9 1.00
