@@ -336,8 +336,12 @@ TEST_F(SvaraTable, ButtonsTakeAClickOnlyStrictlyInside) {
     EXPECT_TRUE(g->m_paid[1]);
     EXPECT_FLOAT_EQ(g->m_money[1], 499);
     EXPECT_EQ(g->m_labelAction, 1);
-    // While its chips fly nothing is offered.
+    // The ante flies from seat 1's first card straight to the pot; while it flies nothing is offered.
     EXPECT_TRUE(g->m_chipsMoving);
+    EXPECT_EQ(g->m_chipsSeat, svara::kFlyingPile);
+    EXPECT_EQ(g->m_pileCurrent[svara::kFlyingPile], g->m_itemTarget[1]);
+    EXPECT_EQ(g->m_flightTarget, g->m_potPoint);
+    EXPECT_EQ(Columns(g->m_chipPiles[svara::kFlyingPile]), (std::vector<std::vector<double>>{{1}}));
     EXPECT_TRUE(g->OfferedButtons().empty());
 }
 
@@ -476,6 +480,7 @@ TEST_F(SvaraTable, BettingButtonsFollowTheAmountToMatch) {
     g->OnLButtonDown(Inside(g->m_btnMain));
     EXPECT_FLOAT_EQ(g->m_bet[1], 8);
     EXPECT_EQ(g->m_labelAction, 7);
+    EXPECT_EQ(g->m_flightTarget, g->m_pileRest[1]); // a bet flies to the seat's own spot
     EXPECT_NE(g->m_SeatOnTurn, 1);
     auto f = Deal(4);
     f->OnLButtonDown(Inside(f->m_btnFold));
