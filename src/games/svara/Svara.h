@@ -304,9 +304,6 @@ public:
         m_btnFold{607, 390}, m_btnRaise3{453, 360}, m_btnFold3{607, 360}, m_btnCall3{530, 405};
     CPoint m_sliderPos{485, 452}, m_sliderLeftPos{455, 445}, m_sliderRightPos{725, 445}, m_knobPos{488, 447};
     CPoint m_stakePos{444, 340};
-    // The pot heap's look: its own generator, so where the chips lie never changes a seeded game.
-    std::uint32_t m_lookSeed = 12345;
-    int LookRandom(int n);
 
     // What seat 1 may press now, in the order a click tries them; the drawing shows the same list.
     enum class ButtonKind {
@@ -381,6 +378,13 @@ public:
     // The pile's chip pictures into the pot heap (the money is LandChipFlight's).
     void MovePileToPot(int pile);
     void ScatterPotChips();
+    // The pot heap's look (its scatter, the entry a full pot overwrites) draws from here, never from
+    // the process-wide engine, so how the chips lie never changes a seeded game.
+    std::uint32_t m_lookSeed = 12345;
+    int LookRandom(int n) {
+        m_lookSeed = m_lookSeed * 1103515245u + 12345u;
+        return n > 0 ? static_cast<int>((m_lookSeed >> 16) % static_cast<std::uint32_t>(n)) : 0;
+    }
     void RepaintPileArea(int seat, int x, int y);
     void DrawChipPiles(CDC* dc);
     void DrawPotChips(CDC* dc);
