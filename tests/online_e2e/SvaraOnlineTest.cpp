@@ -58,7 +58,8 @@ double Pot(const std::string& record) {
 TEST_F(SvaraRoad, HostTwoPeopleAndAWatcherPlayHandsAndAgreeOnEveryOne) {
     stepMs = 60000;
     peerMs = 120000;
-    constexpr int kHands = 3;
+    // The peer's seed deals a svara in hand 3: hand 4 replays its pot.
+    constexpr int kHands = 4;
     const std::string play = "play-svara " + std::to_string(kHands);
     Peer& host = Start("host", "use-svara\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
                                "expect-seat 2 joiner\nexpect-seat 3 other\n" +
@@ -91,6 +92,7 @@ TEST_F(SvaraRoad, HostTwoPeopleAndAWatcherPlayHandsAndAgreeOnEveryOne) {
     EXPECT_EQ(joiner.Records(), seen);
     EXPECT_EQ(other.Records(), seen);
     EXPECT_EQ(eye.Records(), seen);
+    EXPECT_EQ(seen[2].rfind("record 3 svara ", 0), 0u) << seen[2];
     // Four stacks of 1000.00 at the start (the computer's is ten buy-ins); no chip is lost.
     for (const std::string& hand : seen)
         EXPECT_NEAR(Stacks(hand) + Pot(hand), 4000.0, 0.005) << hand;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PeerGame.h"
+#include "app/Random.h"
 #include "dialogs/Blinds.h"
 #include "games/svara/Svara.h"
 #include "online/DlgOnline.h"
@@ -58,6 +59,8 @@ struct SvaraSeen {
     }
 };
 
+constexpr std::uint32_t kSeed = 23;
+
 class PeerSvara : public PeerGame {
 public:
     // `seats`: the tables it opens; `late`: it asks for its seat only once the table plays.
@@ -75,6 +78,9 @@ public:
         platform::WriteProfileInt("Options", "Speed[2]", 2);
         platform::WriteProfileInt("Options", "Speed[3]", 2);
         platform::WriteProfileInt("Options", "Speed[4]", 2);
+        // One seed, one game at the host: its first hands hold a svara (MG_SVARA_SEED tries another).
+        const char* seed = std::getenv("MG_SVARA_SEED");
+        rnd::Seed(seed ? static_cast<std::uint32_t>(std::atoi(seed)) : kSeed);
         CPlenvoView& v = t.View();
         v.RearmSpeedTimers();
         v.m_RunBlinds = [&v] {

@@ -520,10 +520,12 @@ void CSvara::OnDeck(table::FieldReader& in) {
     }
     SettleBeforeNextHand();
     if (!FreshHand()) {
-        // The last hand is over at the host: no ante is paid yet, and the stake is the table's.
+        // The last hand is over at the host: its pot is paid out, no ante is paid yet, and the
+        // stake is the table's.
         for (int s = 1; s <= m_PlayerCount; ++s)
             m_paid[U(s)] = false;
         m_ante = m_baseStake;
+        m_pot = 0;
     }
     // A person noted during the last hand sits down now with the stack the server gave him.
     for (int s = 2; s <= m_PlayerCount; ++s)
