@@ -6,6 +6,7 @@
 // Snapshots of the dealt tables are written beside the test program (svara-table-<seats>.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,12 +25,11 @@ std::size_t U(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// A table that notes the two online requests a click can make.
+// A table that notes the seat a watcher's click asks for.
 class Probe : public CSvara {
 public:
-    int askedSeat = 0, starts = 0;
+    int askedSeat = 0;
     void RequestBuyIn(int seat) override { askedSeat = seat; }
-    void SendSeatMessages() override { ++starts; }
 };
 
 int Inked(const CDC& dc, const CRect& r) {
@@ -336,8 +336,12 @@ TEST_F(SvaraTable, ButtonsTakeAClickOnlyStrictlyInside) {
     EXPECT_TRUE(g->m_paid[1]);
     EXPECT_FLOAT_EQ(g->m_money[1], 499);
     EXPECT_EQ(g->m_labelAction, 1);
-    // While its chips fly nothing is offered.
+    // The ante flies from seat 1's first card straight to the pot; while it flies nothing is offered.
     EXPECT_TRUE(g->m_chipsMoving);
+    EXPECT_EQ(g->m_chipsSeat, svara::kFlyingPile);
+    EXPECT_EQ(g->m_pileCurrent[svara::kFlyingPile], g->m_itemTarget[1]);
+    EXPECT_EQ(g->m_flightTarget, g->m_potPoint);
+    EXPECT_EQ(Columns(g->m_chipPiles[svara::kFlyingPile]), (std::vector<std::vector<double>>{{1}}));
     EXPECT_TRUE(g->OfferedButtons().empty());
 }
 
@@ -476,6 +480,7 @@ TEST_F(SvaraTable, BettingButtonsFollowTheAmountToMatch) {
     g->OnLButtonDown(Inside(g->m_btnMain));
     EXPECT_FLOAT_EQ(g->m_bet[1], 8);
     EXPECT_EQ(g->m_labelAction, 7);
+    EXPECT_EQ(g->m_flightTarget, g->m_pileRest[1]); // a bet flies to the seat's own spot
     EXPECT_NE(g->m_SeatOnTurn, 1);
     auto f = Deal(4);
     f->OnLButtonDown(Inside(f->m_btnFold));
@@ -517,18 +522,20 @@ TEST_F(SvaraTable, FreeSeatsStartAndTheChatBubblesOnline) {
     EXPECT_EQ(local->m_ChatText[2], "hello");
 
     // The host starts a waiting table; seat 1 sitting out is brought back there instead.
-    auto host = Deal(4);
-    host->m_Online = true;
-    host->m_TableCreator = true;
-    host->m_stakesSet = true;
-    host->m_phase = -1;
-    host->m_SeatOnTurn = 0;
-    host->m_seatState[1] = 1;
-    host->OnLButtonDown(Inside(host->m_btnBack));
-    EXPECT_EQ(host->starts, 0);
-    EXPECT_NE(host->m_seatState[1], 1);
-    host->OnLButtonDown(Inside(host->m_btnBack));
-    EXPECT_EQ(host->starts, 1);
+    auto table = Deal(4);
+    table->m_Online = true;
+    table->m_TableCreator = true;
+    table->m_stakesSet = true;
+    table->m_phase = -1;
+    table->m_SeatOnTurn = 0;
+    table->m_seatState[1] = 1;
+    const auto starts = [this] { return std::count(host.sent.begin(), host.sent.end(), "F"); };
+    table->OnLButtonDown(Inside(table->m_btnBack));
+    EXPECT_EQ(starts(), 0);
+    EXPECT_NE(table->m_seatState[1], 1);
+    EXPECT_EQ(host.sent.back(), "$|h"); // the others hear that seat 1 is back
+    table->OnLButtonDown(Inside(table->m_btnBack));
+    EXPECT_EQ(starts(), 1);
 }
 
 // ---- the slider --------------------------------------------------------------------------------

@@ -185,7 +185,7 @@ TEST_F(SvaraWire, TheTableStateIsInTheReceiversNumberingAndLandsWhole) {
     // He sits down at the host with the stack the server named for him.
     EXPECT_EQ(game->m_Name[2], "kim");
     EXPECT_FLOAT_EQ(game->m_money[2], 250.0f);
-    EXPECT_EQ(game->m_seatState[2], 4);
+    EXPECT_EQ(game->m_seatState[2], 2);
     EXPECT_TRUE(game->m_seatRemote[2]);
     EXPECT_FALSE(game->m_SeatDone[2]);
     // His client, admitted during the hand, takes the table as the host sees it from his seat.
@@ -239,7 +239,7 @@ TEST_F(SvaraWire, TheSnapshotCarriesTheHeadTheSeatsAndTheCardsAndAWatcherTakesIt
     std::size_t items = 0;
     for (const char c : answer)
         items += c == '?';
-    EXPECT_EQ(items, 17u + 10u * 4u + 32u);
+    EXPECT_EQ(items, 17u + 10u * 4u + 32u + 3u + 2u * 4u);
     // A watcher of the same table takes it: seats, stacks, bets and cards as the answering client held them.
     const std::string snapshot = answer.substr(answer.find('|', 4) + 1);
     Seat(*game, 4);

@@ -147,5 +147,14 @@ TEST_F(SvaraRelay, AnHeirHostsTheTableWhenTheHostLeaves) {
     EXPECT_EQ(Games(w), "$|v|x?|$|b|3|");
 }
 
+TEST_F(SvaraRelay, NoUserNameHoldsTheWordComputer) {
+    // The tables name their computer seats "Computer2" .. "Computer10": no person may look like one.
+    for (const char* name : {"Computer3", "computer", "MyComputer"}) {
+        const int id = Client();
+        Say(id, std::string("I|-|-|me@mail.com|") + name + "|pw1|m1|482|English|Auto|0|windows|");
+        EXPECT_NE(Take(id), "M|0|") << name;
+    }
+}
+
 } // namespace
 } // namespace mgserver

@@ -304,9 +304,6 @@ public:
         m_btnFold{607, 390}, m_btnRaise3{453, 360}, m_btnFold3{607, 360}, m_btnCall3{530, 405};
     CPoint m_sliderPos{485, 452}, m_sliderLeftPos{455, 445}, m_sliderRightPos{725, 445}, m_knobPos{488, 447};
     CPoint m_stakePos{444, 340};
-    // The pot heap's look: its own generator, so where the chips lie never changes a seeded game.
-    std::uint32_t m_lookSeed = 12345;
-    int LookRandom(int n);
 
     // What seat 1 may press now, in the order a click tries them; the drawing shows the same list.
     enum class ButtonKind {
@@ -381,6 +378,13 @@ public:
     // The pile's chip pictures into the pot heap (the money is LandChipFlight's).
     void MovePileToPot(int pile);
     void ScatterPotChips();
+    // The pot heap's look (its scatter, the entry a full pot overwrites) draws from here, never from
+    // the process-wide engine, so how the chips lie never changes a seeded game.
+    std::uint32_t m_lookSeed = 12345;
+    int LookRandom(int n) {
+        m_lookSeed = m_lookSeed * 1103515245u + 12345u;
+        return n > 0 ? static_cast<int>((m_lookSeed >> 16) % static_cast<std::uint32_t>(n)) : 0;
+    }
     void RepaintPileArea(int seat, int x, int y);
     void DrawChipPiles(CDC* dc);
     void DrawPotChips(CDC* dc);
@@ -449,6 +453,10 @@ public:
     bool IsFreeSeat(int seat) const;
     // Both tie rules: the first unpaid seat after the dealer that can pay, else the deal.
     void TakeFirstAnteTurn();
+    // A client still in the last hand when the host's next one comes (a watcher lags behind).
+    bool HandUnsettled() const;
+    bool FreshHand() const;
+    void SettleBeforeNextHand();
 
     // A table-state request has come: the host also sends the watchers' copies from now on.
     bool m_stateRequested = false;
@@ -465,6 +473,8 @@ public:
         bool changed = false;
         float seatTotal = 0;
         std::string name;
+        bool paid = false; // the snapshot's extras
+        int raises = 0;
     };
     struct SvaraStaged {
         enum class Kind { State, States, Stacks, Snapshot } kind = Kind::State;
@@ -479,6 +489,7 @@ public:
         std::array<int, svara::kDeck + 1> cards{};
         std::array<int, kSeatSlots> states{};
         std::array<float, kSeatSlots> stacks{};
+        float ante = 0, blind = 0, toCall = 0;
     };
     SvaraStaged m_staged;
 

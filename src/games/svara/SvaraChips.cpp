@@ -42,11 +42,6 @@ struct Stack {
 
 } // namespace
 
-int CSvara::LookRandom(int n) {
-    m_lookSeed = m_lookSeed * 1103515245u + 12345u;
-    return n > 0 ? static_cast<int>((m_lookSeed >> 16) % static_cast<std::uint32_t>(n)) : 0;
-}
-
 // ---- splitting an amount into chips --------------------------------------------------------------
 
 int CSvara::CountChipPiles(const int counts[15]) {
@@ -232,6 +227,7 @@ void CSvara::PayWinner(double amount, int seat) {
     const CPoint to = seat >= 1 && seat <= 10 ? m_itemTarget[U(3 * seat - 1)] : CPoint(100, 100);
     m_pileCurrent[svara::kFlyingPile] = m_potPoint;
     StartChipFlight(m_potPoint, to, svara::kFlyingPile);
+    PlayEffect("win_money");
 }
 
 // ---- the pot heap ----------------------------------------------------------------------------------

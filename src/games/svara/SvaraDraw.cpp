@@ -222,7 +222,7 @@ void CSvara::Draw(CDC* dc) {
     }
     if (m_Online && !m_TableCreator && !m_seated)
         for (int s = 1; s <= n; ++s)
-            if (m_Name[U(s)] == "Computer" + IntToStr(s) && !m_seatChanged[U(s)]) {
+            if (IsFreeSeat(s)) {
                 const CPoint at = m_seatPos[U(s)];
                 ShowNatural(m_picSit, dc, CPoint(at.x + 70, at.y - 10));
             }

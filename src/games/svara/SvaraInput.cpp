@@ -115,7 +115,7 @@ std::vector<CSvara::TableButton> CSvara::OfferedButtons() const {
 int CSvara::FreeSeatAt(CPoint p) const {
     if (!m_Online || m_TableCreator || m_seated) return 0;
     for (int s = 1; s <= std::clamp(m_PlayerCount, 0, 10); ++s) {
-        if (m_Name[U(s)] != "Computer" + IntToStr(s) || m_seatChanged[U(s)]) continue;
+        if (!IsFreeSeat(s)) continue;
         // Left and top edges inside, right and bottom outside.
         const CPoint at(m_seatPos[U(s)].x + 70, m_seatPos[U(s)].y - 10);
         if (at.x <= p.x && p.x < at.x + m_picSit.m_Width && at.y <= p.y && p.y < at.y + m_picSit.m_Height)
@@ -152,7 +152,7 @@ void CSvara::OnLButtonDown(CPoint p) {
             SitOut(1);
             break;
         case ButtonKind::ImBack:
-            ComeBack(1);
+            ImBack();
             break;
         case ButtonKind::BetBlind:
         case ButtonKind::DoubleBlind:
@@ -182,7 +182,7 @@ void CSvara::OnLButtonDown(CPoint p) {
             Raise(1, b.amount);
             break;
         case ButtonKind::Start:
-            SendSeatMessages();
+            StartOnlineTable();
             break;
         }
         return;

@@ -277,6 +277,11 @@ void CSvara::OnPersonLeft(table::FieldReader& in) {
     }
     CChatBar* bar = m_view ? m_view->ChatBar() : nullptr;
     const int n = m_PlayerCount;
+    // A watcher sees the table from the host's seat: its new host's snapshot follows.
+    if (m_Watching && m_Name[1] == name) {
+        if (bar) bar->AddChatLine(StateTitle(name + " <Logout>"));
+        return;
+    }
     for (int s = 2; s <= n; ++s) {
         const std::size_t u = U(s);
         if (m_Name[u] != name) continue;
@@ -350,6 +355,12 @@ void CSvara::OnHostFlag(table::FieldReader& in) {
     if (m_phase == 7) {
         m_phase = 6;
         m_handOver = true;
+    }
+    // The old host left between a svara and its deal: the new one deals it.
+    if (FreshHand()) {
+        NewHand();
+        SendHands();
+        SendDealMessages();
     }
     RestartCountdown();
 }
@@ -454,6 +465,31 @@ void CSvara::TakeFirstAnteTurn() {
     }
 }
 
+bool CSvara::FreshHand() const {
+    // Begun and not dealt yet: no card in any slot.
+    for (int k = 1; k <= svara::kDeck; ++k)
+        if (m_cardCode[U(k)] != 0) return false;
+    return m_phase == 0;
+}
+
+bool CSvara::HandUnsettled() const {
+    if (m_phase < 0 || m_phase == 7 || m_TableCreator) return false;
+    bool dealt = false;
+    for (int k = 1; k <= svara::kDeck; ++k)
+        dealt = dealt || m_cardCode[U(k)] != 0;
+    return dealt;
+}
+
+void CSvara::SettleBeforeNextHand() {
+    // The host deals on once the seated people have settled; a watcher still showing the last hand
+    // plays it out at once, so that its chips, pot and paid antes are those of every other client.
+    for (int i = 0; i < 20000 && HandUnsettled(); ++i) {
+        GameFlowStep();
+        BiddingStep();
+        GatherStep();
+    }
+}
+
 void CSvara::OnDealer(table::FieldReader& in) {
     const auto seat = ReadSeat(in, true);
     if (!seat) return;
@@ -482,13 +518,23 @@ void CSvara::OnDeck(table::FieldReader& in) {
         in.Report("deck out of range: " + table::Quoted(*field));
         return;
     }
+    SettleBeforeNextHand();
+    if (!FreshHand()) {
+        // The last hand is over at the host: its pot is paid out, no ante is paid yet, and the
+        // stake is the table's.
+        for (int s = 1; s <= m_PlayerCount; ++s)
+            m_paid[U(s)] = false;
+        m_ante = m_baseStake;
+        m_pot = 0;
+    }
     // A person noted during the last hand sits down now with the stack the server gave him.
     for (int s = 2; s <= m_PlayerCount; ++s)
         if (m_seatChanged[U(s)] && !m_seatNewName[U(s)].empty()) {
             m_money[U(s)] = m_seatNewMoney[U(s)];
-            m_seatState[U(s)] = 4;
+            m_seatState[U(s)] = 2;
         }
-    if (m_phase != -1) NewHand();
+    // A fresh hand (after a svara every client has begun it already) is not begun twice.
+    if (m_phase != -1 && !FreshHand()) NewHand();
     // A queued action of the last hand can never apply.
     ClearMessages();
     for (int k = 1; k <= svara::kDeck; ++k)
@@ -516,8 +562,15 @@ void CSvara::OnAction(table::FieldReader& in, bool withAmount) {
         amountField = in.Text();
         amount = ParseAmount(amountField);
     }
-    const auto seat = ReadSeat(in, false);
-    if (!seat) return;
+    const std::string seatField = in.Text();
+    // A person seated during a hand hears the rest of it, his own seat's computer too; he plays
+    // from the next one.
+    if (m_phase == -2) return;
+    const auto seat = table::WholeNumber(seatField, 1, std::max(m_PlayerCount, 1));
+    if (!seat || (*seat == 1 && !m_Watching)) {
+        in.Report("seat out of range: " + table::Quoted(seatField));
+        return;
+    }
     const char* codes = withAmount ? "345" : "0136";
     if (code.size() != 1 || std::string(codes).find(code[0]) == std::string::npos) {
         in.Report("action out of range: " + table::Quoted(code));
@@ -528,8 +581,6 @@ void CSvara::OnAction(table::FieldReader& in, bool withAmount) {
         in.Report("amount out of range: " + table::Quoted(amountField));
         return;
     }
-    // A person seated during a hand hears the rest of it; he plays from the next one.
-    if (m_phase == -2) return;
     if (m_phase < 0 || m_phase > 2) {
         in.Report("action out of phase " + std::to_string(m_phase) + ": " + code + " seat " +
                   std::to_string(*seat));
@@ -546,6 +597,7 @@ void CSvara::OnTableData(table::FieldReader& in) {
     if (!kind || !payload) return;
     // Only a watcher or a person seated during a hand takes the host's table.
     if (!m_Watching && !m_lateJoiner) return;
+    if (*kind == "s" || *kind == "m") SettleBeforeNextHand();
     using Kind = SvaraStaged::Kind;
     if (*kind == "i")
         m_staged.kind = Kind::State;
@@ -663,7 +715,8 @@ void CSvara::AdmitWaitingPlayers() {
         m_seatNewName[u].clear();
         InvalidateSeatName(s);
         InvalidateSeatMoney(s);
-        m_seatState[u] = 4;
+        // Waiting for the next hand, which is about to start: a newcomer's state 4 would never end.
+        m_seatState[u] = 2;
         m_controller[u] = 3;
         m_SeatDone[u] = false;
         m_seatRemote[u] = true;
@@ -756,6 +809,11 @@ std::string CSvara::TableSnapshotText() const {
         r += SeatRecord(t);
     for (int k = 1; k <= svara::kDeck; ++k)
         r += std::to_string(m_cardCode[U(k)]) + "?";
+    // What a hand after a svara and a running betting need besides: the ante, the blind, the bet to
+    // match, and each seat's paid ante and actions.
+    r += Money(m_ante) + "?" + Money(m_blind) + "?" + Money(m_toCall) + "?";
+    for (int t = 1; t <= m_PlayerCount; ++t)
+        r += Flag(m_paid[U(t)]) + "?" + std::to_string(m_raises[U(t)]) + "?";
     return r;
 }
 
@@ -836,6 +894,14 @@ bool CSvara::StageTableState(table::StateItems& it, std::string& why) {
             it.Require(code == 0 || (svara::IsSvaraCard(code) && seen.insert(code).second));
             st.cards[U(k)] = code;
         }
+        st.ante = NeedAmount(it);
+        st.blind = NeedAmount(it);
+        st.toCall = NeedAmount(it);
+        it.Require(st.ante > 0 && st.blind <= m_buyIn + 0.001f && st.toCall <= m_buyIn + 0.001f);
+        for (int t = 1; t <= n && it.Good(); ++t) {
+            st.seats[U(t)].paid = it.NeedFlag();
+            st.seats[U(t)].raises = it.NeedNumber(0, 1000);
+        }
         if (!it.Good()) why = "cards out of range";
     }
     it.Require(it.Done());
@@ -861,6 +927,12 @@ void CSvara::ApplyStagedState() {
         return;
     }
     const bool snapshot = st.kind == Kind::Snapshot;
+    if (!snapshot) {
+        // The host's hand is over: the next one begins with no ante paid, at the table's stake.
+        for (int s = 1; s <= n; ++s)
+            m_paid[U(s)] = false;
+        m_ante = m_baseStake;
+    }
     NewHand();
     m_phase = st.phase;
     m_SeatOnTurn = st.turn;
@@ -909,6 +981,13 @@ void CSvara::ApplyStagedState() {
         if (m_view) m_view->OnSeatPlayerChanged(t);
     }
     if (snapshot) {
+        m_ante = st.ante;
+        m_blind = st.blind;
+        m_toCall = st.toCall;
+        for (int t = 1; t <= n; ++t) {
+            m_paid[U(t)] = st.seats[U(t)].paid;
+            m_raises[U(t)] = st.seats[U(t)].raises;
+        }
         for (int k = 1; k <= svara::kDeck; ++k)
             m_cardCode[U(k)] = st.cards[U(k)];
         // The cards dealt lie at their seats; a deal still running goes on from the deck.
@@ -925,6 +1004,8 @@ void CSvara::ApplyStagedState() {
         for (int s = 1; s <= n; ++s)
             m_handValue[U(s)] = m_phase >= 2 && m_inHand[U(s)] ? HandValue(s) : 0;
     }
+    // A hand paid out waits for the next deal as every client's does.
+    m_handOver = (m_phase == 6 && m_pot < 0.005f && !m_chipsMoving) || m_phase == 7;
     ScatterPotChips();
     LinkCardPictures();
     if (m_MoveItem > 0 && m_Moving)
