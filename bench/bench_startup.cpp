@@ -5,13 +5,13 @@
 //    first paint under callgrind when valgrind is installed (robust on a loaded machine), all
 //    threads and the main thread alone;
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
-//    table waits, and while a local Bridge, Hold'em or Draw Poker table waits for the person's call,
-//    card or button, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
+//    table waits, and while a local Bridge, Hold'em, Draw Poker or Svara table waits for the person's
+//    call, card or button, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
 //    beside a bare Qt window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
-//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|BJ]   (one idle table alone)
+//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ]   (one idle table alone)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -38,12 +38,14 @@
 #include "dialogs/IgraBJDlg.h"
 #include "dialogs/IgraBridge.h"
 #include "dialogs/IgraPoker.h"
+#include "dialogs/IgraSvara.h"
 #include "dialogs/IzborNaIgra.h"
 #include "dialogs/StartDialog.h"
 #include "games/blackjack/BlackJack.h"
 #include "games/bridge/Bridge.h"
 #include "games/drawpoker/DrawPoker.h"
 #include "games/poker/Poker.h"
+#include "games/svara/Svara.h"
 #include "platform/App.h"
 #include "platform/Dialog.h"
 #include "view/PlenvoView.h"
@@ -164,6 +166,21 @@ IdleGame IdleGameNamed(const std::string& name) {
         g.waits = [](CGameEntry& e) {
             auto* p = dynamic_cast<CBlackJack*>(&e);
             return p && p->CanBetNow();
+        };
+    } else if (name == "Svara") {
+        g.button = 1091;
+        g.id = "Svara";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraSvara::IDD) return;
+            d.ClickControl(startdlg::IDC_PLAYERS_2 + 8); // ten players
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The person's ante, blind or betting buttons.
+        g.waits = [](CGameEntry& e) {
+            auto* p = dynamic_cast<CSvara*>(&e);
+            if (!p || p->m_SeatOnTurn != 1 || p->m_Moving || p->m_chipsMoving || p->m_dealing) return false;
+            if (p->m_phase == 0) return !p->m_paid[1] && p->m_money[1] > p->m_ante;
+            return p->m_phase == 1 || (p->m_phase == 2 && p->m_inHand[1]);
         };
     } else {
         g.button = 1000;
@@ -419,6 +436,7 @@ int Parent(int argc, char** argv) {
     const char* const games[][2] = {{"Bridge", "a local Bridge table waiting for the person's call or card"},
                                     {"Poker", "a local Hold'em table waiting for the person's button"},
                                     {"DrawPoker", "a local Draw Poker table waiting for the person's button"},
+                                    {"Svara", "a local ten-seat Svara table waiting for the person's button"},
                                     {"BJ", "a local Black Jack table waiting for the person's bet"}};
     for (const auto& [game, what] : games)
         idle(self, {"--idle", QString::number(idleSeconds), "--idle-game", game},

@@ -295,6 +295,67 @@ void Poker(GameInfo& g) {
     g.events.joined = 'p';
 }
 
+// Svara, 2, 4, 6 or 10 seats, seated like the poker tables. The host addresses the rotated deck
+// and its table data to one seat (1: the watchers and those without a seat); the dealer and every
+// seat's actions reach everybody with the seats renumbered. The server keeps each seat's name and
+// stack for newcomers: the account chips at the seat, then the latest "$e|".
+void Svara(GameInfo& g) {
+    constexpr int kUser = 12;    // a name as the client reads it
+    constexpr int kAmount = 30;
+    constexpr int kData = 2000;  // the client's longest field
+    std::vector<RelayRule>& r = g.relay;
+    RelayRule data = Rule('a', "k", To::FieldSeat, {2, 1, kData}, true, false);
+    data.dropFirst = true;
+    r.push_back(data);
+    RelayRule takeSeat = Rule('b', "", To::Server, {2}, false, false);
+    takeSeat.act = Act::TakeSeat;
+    takeSeat.unseated = true;
+    r.push_back(takeSeat);
+    // The deck: 32 codes of three digits in one field.
+    RelayRule deck = Rule('c', "d", To::FieldSeat, {2, 96}, true, false);
+    deck.dropFirst = true;
+    deck.exactDigits = 96;
+    deck.deals = true;
+    r.push_back(deck);
+    RelayRule action = Rule('f', "f", To::Others, {1, 2});
+    action.seatFields = {1};
+    r.push_back(action);
+    // The queued action keeps the seat in two characters.
+    RelayRule amount = Rule('g', "h", To::Others, {1, kAmount, 2});
+    amount.seatFields = {2};
+    amount.seatWidth = 2;
+    r.push_back(amount);
+    RelayRule back = Rule('h', "i", To::Others, {});
+    back.appendSender = true;
+    r.push_back(back);
+    // The dealer follows the decks of every hand, the first one too.
+    RelayRule dealer = Rule('i', "b", To::Others, {2}, true);
+    dealer.seatFields = {0};
+    dealer.deals = true;
+    r.push_back(dealer);
+    RelayRule ready = Rule('j', "j", To::Host, {}, false, false);
+    ready.appendSender = true;
+    r.push_back(ready);
+    RelayRule state = Rule('z', "v", To::Watcher, {3, kData}, true, false);
+    state.dropFirst = true;
+    r.push_back(state);
+    g.received = {
+        {'b', {2}},    {'d', {96}},          {'e', {kUser, 2, kAmount}}, {'f', {1, 2}}, {'g', {kUser}},
+        {'h', {1, kAmount, 2}}, {'i', {2}}, {'j', {2}},   {'k', {1, kData}},  {'l', {2}},
+        {'p', {kUser}}, {'q', {1}},          {'s', {2, kUser}},          {'u', {3}},    {'v', {kData}},
+    };
+    g.events.newWatcher = 'u';
+    g.events.newHost = 'l';
+    g.events.playerLeft = 'g';
+    g.events.seatAnswer = 'q';
+    g.events.seatTaken = 'e';
+    g.events.joined = 'p';
+    g.events.seatList = 'a';
+    g.events.seatTakenStack = true;
+    g.events.refuseAnswers = true;
+    g.events.computerStakes = 1000; // 10 x the buy-in of 100 stakes
+}
+
 std::vector<GameInfo> MakeGames(bool testGames) {
     // Titles and seats come from the games' shared facts; the relay rules are the server's own.
     std::vector<GameInfo> g;
@@ -312,6 +373,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         else if (t.gameId == "Blato") Blato(game);
         else if (t.gameId == "Bridge") Bridge(game);
         else if (game.joinWithoutFifth) Poker(game);
+        else if (t.gameId == "Svara") Svara(game);
         g.push_back(std::move(game));
     }
     if (testGames) {

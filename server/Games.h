@@ -50,6 +50,8 @@ struct RelayRule {
     int chunk = 0;               // the last field goes on cut into fields of this many characters
     bool unseated = false;       // sent by those at a chip table without a seat (and only by them)
     bool deals = false;          // the table has dealt once it passed
+    int seatWidth = 0;           // the renumbered seat fields go with at least this many digits
+    int exactDigits = 0;         // the last field must be exactly this many digits
 };
 
 // The letters in which the server tells the host and the table of a running table's events; 0 (or
@@ -66,6 +68,12 @@ struct TableEvents {
     // Chip tables, where people take the free seats themselves (Act::TakeSeat):
     char seatTaken = 0;          // to the table: "<l>|name|seat", a user took a seat
     char joined = 0;             // to the host: "<l>|name", a user came to the table without a seat
+    // Chip tables whose clients keep the seats' names and stacks from the server:
+    char seatList = 0;           // "<l>|name|stack|..." per seat in the receiver's numbering: to a
+                                 // newcomer, and to a seat taker before the first deal
+    bool seatTakenStack = false; // the seat-taken letter carries the taker's stack too
+    bool refuseAnswers = false;  // a refused user hears the seat answer "0" before he goes
+    int computerStakes = 0;      // a computer seat's stack in the seat list, in stakes
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };

@@ -52,6 +52,7 @@ const InLayout* PlainLayout(const std::string& code) {
         {"X", {1, {100}}},
         {"L", {0, {}}},
         {"R", {0, {}}},
+        {"$e", {1, {30}}},
     };
     const auto it = layout.find(code);
     return it == layout.end() ? nullptr : &it->second;
@@ -69,7 +70,14 @@ const InLayout* StarLayout(const std::string& letter) {
 }
 
 bool IsClientCode(const std::string& f) {
-    return f == "$" || f == "*" || (f.size() == 1 && PlainLayout(f) != nullptr) || f == "B" || f == "O";
+    return f == "$" || f == "*" || (f.size() == 1 && PlainLayout(f) != nullptr) || f == "B" || f == "O" || f == "$e";
+}
+
+// Hundredths as the client's money format writes them: always two decimals.
+std::string TwoDecimals(std::int64_t cents) {
+    const std::int64_t v = cents < 0 ? -cents : cents;
+    const std::string rest = std::to_string(v % 100);
+    return (cents < 0 ? "-" : "") + std::to_string(v / 100) + "." + (rest.size() < 2 ? "0" : "") + rest;
 }
 
 bool IsStake(const std::string& s) {
@@ -193,7 +201,12 @@ bool Hub::Send(Session& s, const Message& m) {
     RelayRule layout;
     if (!m.empty() && m[0] == "$" && m.size() >= 2 && m[1].size() == 1)
         if (const GameInfo* g = GameOf(s)) {
-            if (const std::vector<int>* l = g->ReceivedLayout(m[1][0])) {
+            if (g->events.seatList && m[1][0] == g->events.seatList) {
+                // Name and stack of every seat of the receiver's table.
+                const Table* t = TableOf(s);
+                for (int i = 0; t && i < t->seats; ++i) layout.maxLen.insert(layout.maxLen.end(), {12, 30});
+                rule = &layout;
+            } else if (const std::vector<int>* l = g->ReceivedLayout(m[1][0])) {
                 layout.maxLen = *l;
                 rule = &layout;
             } else if (g->received.empty()) {
@@ -352,6 +365,7 @@ void Hub::Handle(Session& s, const Message& m) {
         return;
     }
     if (c == "$") return OnGame(s, m);
+    if (c == "$e") return OnStack(s, m[1]);
     if (c == "*") return HandleStar(s, m);
     if (c == "S") return OnPassword(s, m);
     if (c == "K") return OnChat(s, m);
@@ -828,6 +842,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
     t.seat[1] = s.id;
     t.started = g->kind == GameKind::Chips; // people take seats through the game itself
     t.closed = t.started;
+    if (g->events.seatList) s.stack = AccountChips(s);
     s.table = t.id;
     s.role = Role::Host;
     s.seat = 1;
@@ -871,6 +886,7 @@ void Hub::OnJoin(Session& s, const Message& m) {
         s.role = Role::Member;
         t->members.push_back(s.id);
         if (s.tournament) m_accounts.CountTournamentGame(s.name, t->game->title);
+        if (t->game->events.seatList) SendSeatList(s, *t, t->hostSeat);
         // He watches until he takes a free seat: the host tells him the table as it is.
         if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]); host && t->game->JoinsRunning()) {
             t->nextWatcherNo = t->nextWatcherNo % 999 + 1;
@@ -915,6 +931,7 @@ void Hub::OnWatch(Session& s, const Message& m) {
     s.role = Role::Watcher;
     s.lastGame = t->game->title;
     t->watcherIds.push_back(s.id);
+    if (t->game->events.seatList) SendSeatList(s, *t, t->hostSeat);
     if (t->game->JoinsRunning()) {
         // The host brings the new watcher up to date with the table as it is.
         t->nextWatcherNo = t->nextWatcherNo % 999 + 1;
@@ -1200,6 +1217,9 @@ void Hub::OnGame(Session& s, const Message& m) {
         const std::string& f = m[2 + static_cast<std::size_t>(i)];
         if (!IsNumber(f, 2) || std::stoi(f) < 1 || std::stoi(f) > t->seats) return drop("no seat");
     }
+    if (rule->exactDigits > 0 && (m.size() < 3 || !IsNumber(m.back(), static_cast<std::size_t>(rule->exactDigits)) ||
+                                  m.back().size() != static_cast<std::size_t>(rule->exactDigits)))
+        return drop("the last field is not " + std::to_string(rule->exactDigits) + " digits");
     if (rule->chunk > 0 && (m.size() < 3 || m.back().size() % static_cast<std::size_t>(rule->chunk) != 0))
         return drop("the last field is not whole");
     if (rule->deals) t->dealt = true;
@@ -1283,8 +1303,10 @@ void Hub::OnGame(Session& s, const Message& m) {
             // The host turns away a user who asked to join or watch.
             Session* p = Online(m[2]);
             if (p && p->table == t->id &&
-                (p->role == Role::Pending || p->role == Role::Watcher || p->role == Role::Member))
+                (p->role == Role::Pending || p->role == Role::Watcher || p->role == Role::Member)) {
+                if (t->game->events.refuseAnswers) SendEvent(*p, t->game->events.seatAnswer, {"0"});
                 LeaveTable(*p, true);
+            }
         } else if (rule->act == Act::TakeSeat) {
             TakeFreeSeat(s, *t, m[2]);
         } else if (rule->act == Act::Seat) {
@@ -1325,6 +1347,8 @@ void Hub::OnGame(Session& s, const Message& m) {
         for (const int i : rule->seatFields) {
             std::string& f = fields[static_cast<std::size_t>(i)];
             f = std::to_string(ToReceiverSeat(target.seat, ToTableSeat(s.seat, std::stoi(f), t->seats), t->seats));
+            if (f.size() < static_cast<std::size_t>(rule->seatWidth))
+                f.insert(0, static_cast<std::size_t>(rule->seatWidth) - f.size(), '0');
         }
         if (rule->split) {
             // The names of the receiver's seats 2, 3, ... one message each.
@@ -1387,11 +1411,16 @@ void Hub::TakeFreeSeat(Session& s, Table& t, const std::string& seatField) {
     s.seat = seat;
     s.awaitingState = false;
     s.heldMoves.clear();
+    s.stack = AccountChips(s);
     // Before the first deal he buys in and plays the first hand; later he waits for the next one.
     SendEvent(s, events.seatAnswer, {t.dealt ? kSeatWhilePlaying : kSeatGranted});
+    // Before the first deal his table is the seat list in his own numbering.
+    if (events.seatList && !t.dealt) SendSeatList(s, t, seat);
     for (Session* p : Members(t, s.id)) {
         const int from = p->seat >= 1 && p->role != Role::Watcher && p->role != Role::Member ? p->seat : t.hostSeat;
-        SendEvent(*p, events.seatTaken, {s.name, std::to_string(ToReceiverSeat(from, seat, t.seats))});
+        std::vector<std::string> fields{s.name, std::to_string(ToReceiverSeat(from, seat, t.seats))};
+        if (events.seatTakenStack) fields.push_back(TwoDecimals(s.stack));
+        SendEvent(*p, events.seatTaken, fields);
     }
     Log(s.name + " took seat " + std::to_string(seat) + " at the table of " + t.host);
     TableChanged(t, "D");
@@ -1416,6 +1445,37 @@ bool Hub::AskHostForSeat(Session& s, Table& t) {
     fields.push_back(std::to_string(rating));
     SendEvent(*host, t.game->events.seatRequest, fields);
     return true;
+}
+
+std::int64_t Hub::AccountChips(const Session& s) {
+    return s.guest ? Accounts::kStartChips : m_accounts.Chips(s.name);
+}
+
+void Hub::SendSeatList(Session& s, const Table& t, int from) {
+    Message m{"$", std::string(1, t.game->events.seatList)};
+    std::int64_t stake = 0;
+    if (!ParseMoney(t.stake, &stake)) stake = 0;
+    for (int k = 1; k <= t.seats; ++k) {
+        const int seat = ToTableSeat(from, k, t.seats);
+        if (const Session* p = t.seat[static_cast<std::size_t>(seat)] ? Get(t.seat[static_cast<std::size_t>(seat)]) : nullptr) {
+            m.push_back(p->name);
+            m.push_back(TwoDecimals(p->stack));
+        } else {
+            // A computer seat is named after its seat in the receiver's numbering.
+            m.push_back("Computer" + std::to_string(k));
+            m.push_back(TwoDecimals(stake * t.game->events.computerStakes));
+        }
+    }
+    Send(s, m);
+}
+
+void Hub::OnStack(Session& s, const std::string& amount) {
+    const Table* t = TableOf(s);
+    std::int64_t cents = 0;
+    if (!t || !t->game->events.seatList || s.seat < 1 || (s.role != Role::Host && s.role != Role::Player))
+        return Note(s, "$e", "stack of " + s.name + " dropped: no seat at a table that keeps stacks");
+    if (!ParseMoney(amount, &cents)) return Note(s, "$e", "stack \"" + Printable(amount, 30) + "\" of " + s.name + " dropped: no amount");
+    s.stack = cents;
 }
 
 void Hub::SendEvent(Session& s, char letter, const std::vector<std::string>& fields) {

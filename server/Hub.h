@@ -139,6 +139,9 @@ private:
         // The other players' moves meanwhile: the host makes its state before it hears of them, so
         // they follow the state (at most kMaxHeldMoves; more cannot be caught up with).
         std::vector<Message> heldMoves;
+        // At a chip table whose clients keep the stacks from the server: the account chips when he
+        // sat down, then his latest "$e|" (hundredths).
+        std::int64_t stack = 0;
         bool owedLobby = false;
         bool skipping = false;
         int skipped = 0;
@@ -226,6 +229,10 @@ private:
     void TakeFreeSeat(Session& s, Table& t, const std::string& seatField);
     // A table event in the game's letter (nothing where the game has none).
     void SendEvent(Session& s, char letter, const std::vector<std::string>& fields);
+    // The names and stacks of every seat in the numbering of the client at table seat `from`.
+    void SendSeatList(Session& s, const Table& t, int from);
+    std::int64_t AccountChips(const Session& s);
+    void OnStack(Session& s, const std::string& amount);
     void OnList(Session& s, const Message& m, Accounts::List list);
     void OnTableOption(Session& s, const std::string& option, const std::string& value);
     void OnLobbyGame(Session& s, const std::string& game);

@@ -14,6 +14,7 @@
 #include "games/drawpoker/DrawPoker.h"
 #include "games/poker/Poker.h"
 #include "games/santase/Santase.h"
+#include "games/svara/Svara.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
 #include "online/DlgOnline.h"
@@ -31,7 +32,7 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
         const std::string id = d.id;
         const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase" ||
                            id == "Blato" || id == "Bridge" || id == "Poker" || id == "PokerOmaha" ||
-                           id == "DrawPoker" || id == "BJ";
+                           id == "DrawPoker" || id == "BJ" || id == "Svara";
         for (int arg : {0, 1, 2, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
@@ -40,6 +41,10 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
             if (id == "Belot4") {
                 EXPECT_NE(dynamic_cast<CBelot4Players*>(l.get()), nullptr);
                 EXPECT_NE(dynamic_cast<CBelot4Players*>(o.get()), nullptr);
+            }
+            if (id == "Svara") {
+                EXPECT_NE(dynamic_cast<CSvara*>(l.get()), nullptr);
+                EXPECT_NE(dynamic_cast<CSvara*>(o.get()), nullptr);
             }
             if (id == "Belot3") {
                 EXPECT_NE(dynamic_cast<CBelot3Players*>(l.get()), nullptr);

@@ -9,6 +9,7 @@
 
 #include "app/OK.h"
 #include "dialogs/Blinds.h"
+#include "games/GameFactory.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -20,6 +21,10 @@
 #include "tests/view/FrameFixture.h"
 #include "view/GameEntry.h"
 #include "view/PlenvoView.h"
+
+namespace games {
+void Register_svara();
+}
 
 namespace {
 
@@ -391,10 +396,14 @@ TEST_F(TableTest, WithoutTheGameTheUserSitsAtAnEmptyTableAndCanLeave) {
     EXPECT_EQ(Joined(link.sent), "*|F|");
     EXPECT_TRUE(view->GameId.empty());
 
-    // A betting table of the lobby's size, as a watcher.
+    // A betting table of the lobby's size, as a watcher, its game taken out of the program.
     Fresh();
     view->m_MakeOnlineGame = nullptr;
-    Run("WSV"); // a betting game the program does not have yet
+    struct Gone {
+        Gone() { games::UnregisterGame("Svara"); }
+        ~Gone() { games::Register_svara(); }
+    } gone;
+    Run("WSV");
     EXPECT_TRUE(view->IsEmptyTable());
     EXPECT_EQ(view->CurrentGame()->m_PlayerCount, 6);
     EXPECT_TRUE(view->CurrentGame()->m_Watching);

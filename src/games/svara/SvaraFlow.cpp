@@ -1,0 +1,536 @@
+// The timer steps and the hand cycle: ante turns, the deal, collection, showdown, payout, the svara
+// (a tie replayed for the pot) and the seats that run out of money.
+#include <cstdlib>
+#include <string>
+
+#include "app/YESNO.h"
+#include "games/svara/Svara.h"
+
+namespace {
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+} // namespace
+
+// ---- counts -----------------------------------------------------------------------------------------
+
+int CSvara::CountSeatsInPlay() const {
+    int count = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if ((m_seatState[U(s)] != 0 && m_seatState[U(s)] != 1) || m_seatChanged[U(s)]) ++count;
+    return count;
+}
+
+int CSvara::CountPersonSeats() const {
+    int count = 0;
+    for (int s = 2; s <= m_PlayerCount; ++s)
+        if (m_Name[U(s)] != "Computer" + std::to_string(s) || m_seatChanged[U(s)]) ++count;
+    return count;
+}
+
+bool CSvara::IsClockAlarmTime() const {
+    return m_TableCreator && m_stakesSet && m_phase == -1 && CountPersonSeats() == m_PlayerCount - 1;
+}
+
+int CSvara::CountPlaying() const {
+    int count = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if (m_seatState[U(s)] == 3) ++count;
+    return count;
+}
+
+int CSvara::CountPaid() const {
+    int count = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if (m_paid[U(s)]) ++count;
+    return count;
+}
+
+double CSvara::ChipsOnTable() const {
+    double total = m_pot + m_payoutAmount + (m_antePending ? m_ante : 0.0f);
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        total += static_cast<double>(m_money[U(s)]) + m_bet[U(s)];
+    return total;
+}
+
+// ---- the hand cycle ---------------------------------------------------------------------------------
+
+void CSvara::PassAnteTurn() {
+    const int former = m_SeatOnTurn;
+    m_lastActor = former;
+    int next = 0;
+    for (int k = 1, s = NextSeat(m_dealer); k <= m_PlayerCount; ++k, s = NextSeat(s))
+        if (m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante) {
+            next = s;
+            break;
+        }
+    if (next > 0)
+        m_SeatOnTurn = next;
+    else
+        StartDeal();
+    RepaintNamePlate(former);
+    RepaintNamePlate(m_SeatOnTurn);
+    if (former == 1 || m_SeatOnTurn == 1) RepaintBetPanel(true);
+}
+
+void CSvara::StartDeal() {
+    if (m_phase != 0) return;
+    const int n = m_PlayerCount;
+    const int oldTurn = m_SeatOnTurn, oldDealer = m_dealer;
+    if (m_dealer < 1 || m_seatState[U(m_dealer)] != 3)
+        for (int k = 1, s = NextSeat(m_dealer); k < n; ++k, s = NextSeat(s))
+            if (m_seatState[U(s)] == 3) {
+                m_dealer = s;
+                break;
+            }
+    for (int k = 1, s = NextSeat(m_dealer); k <= n; ++k, s = NextSeat(s))
+        if (m_seatState[U(s)] == 3) {
+            m_SeatOnTurn = s;
+            break;
+        }
+    const int playing = CountPlaying(), paid = CountPaid();
+    if (playing < 2 && paid >= 1) {
+        EndBetting();
+    } else if (paid > 1) {
+        m_dealing = true;
+        PlayEffect("deal");
+        std::string line = "deal dealer " + std::to_string(m_dealer);
+        for (int s = 1; s <= n; ++s)
+            if (m_inHand[U(s)])
+                line += " | " + std::to_string(s) + ": " + std::to_string(m_cardCode[U(3 * s - 2)]) + " " +
+                        std::to_string(m_cardCode[U(3 * s - 1)]) + " " + std::to_string(m_cardCode[U(3 * s)]);
+        Log(line);
+    }
+    m_labelShown = false;
+    RepaintLabelArea(m_lastActor);
+    RepaintNamePlate(m_SeatOnTurn);
+    RepaintNamePlate(m_dealer);
+    RepaintNamePlate(oldTurn);
+    RepaintNamePlate(oldDealer);
+    m_dealerShown = true;
+    RepaintBetPanel(true);
+}
+
+void CSvara::EndBetting() {
+    QueueBetsForCollection();
+    m_labelShown = false;
+    m_phase = 3;
+    m_sliderShown = false;
+    Log("end of betting, pot " + FormatMoney(m_pot));
+}
+
+void CSvara::QueueBetsForCollection() {
+    const int n = m_PlayerCount;
+    m_collectCount = 0;
+    for (int k = 0; k < n; ++k) {
+        const int s = (m_dealer + k) % n + 1;
+        if (m_bet[U(s)] > 0 && m_collectCount < kSeatSlots) m_collectSeats[U(m_collectCount++)] = s;
+    }
+}
+
+void CSvara::StartBetCollection(int seat) {
+    m_collecting = true;
+    StartChipFlight(m_pileCurrent[U(seat)], CPoint(m_potPoint.x - 30, m_potPoint.y + 34), seat);
+}
+
+void CSvara::FindWinners() {
+    int best = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if (m_inHand[U(s)] && m_handValue[U(s)] > best) best = m_handValue[U(s)];
+    m_winnerCount = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s) {
+        m_isWinner[U(s)] = false;
+        if (m_inHand[U(s)] && m_handValue[U(s)] == best) {
+            m_winners[U(m_winnerCount++)] = s;
+            m_isWinner[U(s)] = true;
+        }
+    }
+}
+
+void CSvara::Showdown() {
+    m_phase = 4;
+    FindWinners();
+    m_inHandCount = 0;
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if (m_inHand[U(s)]) ++m_inHandCount;
+    std::string line = "showdown";
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        if (m_inHand[U(s)]) line += " " + std::to_string(s) + "=" + std::to_string(m_handValue[U(s)]);
+    line += " winners";
+    for (int k = 0; k < m_winnerCount; ++k)
+        line += " " + std::to_string(m_winners[U(k)]);
+    Log(line);
+    if (m_inHandCount == 1) {
+        PayOut();
+        return;
+    }
+    m_phase = 5;
+    for (int k = 1; k <= 30; ++k)
+        m_faceUp[U(k)] = true;
+    InvalidateRect(svara::kTableRect, false);
+    if (m_view) m_view->RearmSpeedTimer(CGameHost::kGatherTimer);
+}
+
+void CSvara::PayOut() {
+    m_phase = 6;
+    if (m_winnerCount < 2) {
+        if (m_winnerCount < 1) {
+            // Nobody to pay (cannot happen in a dealt hand): the pot stays for the next one.
+            m_handOver = true;
+            return;
+        }
+        m_winnerCount = 1;
+        const int seat = m_winners[0];
+        const float amount = m_pot;
+        PayWinner(amount, seat);
+        m_pot -= amount;
+        m_payoutSeat = seat;
+        m_payoutAmount = amount;
+        Log("pot " + FormatMoney(amount) + " to " + std::to_string(seat));
+        return;
+    }
+    // A svara: the tied winners play again for the pot; the others may buy in at their share.
+    RemoveBrokePlayers();
+    if (m_phase != 6 || m_leftTable) return; // the table restarted or went away
+    for (int s = 1; s <= m_PlayerCount; ++s)
+        m_paid[U(s)] = m_isWinner[U(s)];
+    m_ante = m_pot / static_cast<float>(m_winnerCount);
+    Log("svara, ante " + FormatMoney(m_ante));
+    if (m_Online) {
+        // Every client settles the tie itself; the host deals the next hand once they all have.
+        if (!m_TableCreator && !m_Watching) SendGame("$|j");
+        // (A client may settle before the host: its "$|j" can already be here.)
+        if (m_TableCreator) m_waitingTieReady = true;
+    }
+    NewHand();
+}
+
+void CSvara::RemoveBrokePlayers() {
+    for (int s = 1; s <= m_PlayerCount; ++s) {
+        if (m_isWinner[U(s)] || m_money[U(s)] >= m_minMoney) continue;
+        if (m_seatState[U(s)] != 0) Log("out " + std::to_string(s));
+        m_seatState[U(s)] = 0;
+        m_controller[U(s)] = 1;
+        m_seatPresent[U(s)] = false;
+        AskMoneyOut(s);
+        if (m_leftTable) return;
+    }
+}
+
+void CSvara::AskMoneyOut(int seat) {
+    if (m_moneyQuestionAsked || seat != 1) return;
+    m_moneyQuestionAsked = true;
+    m_moneyQuestionOpen = true;
+    const int answer = RunBox(Tr("You don't have enought money to continue playing on that table.Do you want "
+                                 "to start another game?"),
+                              true);
+    m_moneyQuestionOpen = false;
+    if (answer == IDYES) {
+        RestartLocalGame();
+        InvalidateRect(svara::kTableRect, false);
+    } else {
+        m_leftTable = true;
+        if (m_view) m_view->OnSelectGame(); // retires this table; nothing of it runs after this
+    }
+}
+
+void CSvara::RestartLocalGame() {
+    const int n = m_PlayerCount;
+    for (int s = 1; s <= n; ++s)
+        m_seatPresent[U(s)] = true;
+    if (m_local) {
+        m_moneyQuestionAsked = false;
+        m_ante = m_baseStake;
+        for (int s = 1; s <= n; ++s) {
+            m_money[U(s)] = 1000.0f;
+            m_paid[U(s)] = false;
+            m_seatState[U(s)] = 3;
+            m_controller[U(s)] = 2;
+        }
+        m_controller[1] = 1;
+        m_handNumber = 1;
+        m_pot = 0;
+        m_potChips.fill(0.0);
+        m_SeatOnTurn = m_dealer = RandomSeat(n);
+        m_lastActor = m_SeatOnTurn == 1 ? n : m_SeatOnTurn - 1;
+    }
+    Log("restart");
+    NewHand();
+}
+
+void CSvara::LandChipFlight() {
+    if (m_antePending) {
+        MovePileToPot(svara::kFlyingPile);
+        m_pot += m_ante;
+        m_antePending = false;
+        PassAnteTurn();
+    }
+    if (m_collecting) {
+        const int seat = m_collectCount > 0 ? m_collectSeats[0] : 0;
+        if (seat > 0) {
+            MovePileToPot(seat);
+            m_pot += m_bet[U(seat)];
+            m_bet[U(seat)] = 0;
+        }
+        m_collecting = false;
+        if (m_collectCount > 0) --m_collectCount;
+        for (int k = 0; k < m_collectCount; ++k)
+            m_collectSeats[U(k)] = m_collectSeats[U(k + 1)];
+    }
+    if (m_payoutSeat > 0 || m_payoutAmount > 0) {
+        const int seat = m_payoutSeat;
+        if (seat >= 1 && seat <= m_PlayerCount) {
+            m_money[U(seat)] += m_payoutAmount;
+            if (m_Online && seat == 1 && (m_TableCreator || !m_Watching))
+                SendGame("$e|" + FormatMoney(m_money[1]));
+            const CPoint p = m_seatPos[U(seat)];
+            InvalidateRect(CRect(p.x - 20, p.y - 25, p.x + 100, p.y + 40), false);
+        } else {
+            m_pot += m_payoutAmount; // no seat to take it: it stays in the pot
+        }
+        m_payoutSeat = 0;
+        m_payoutAmount = 0;
+        m_handOver = true;
+        Log("hand over");
+    }
+    if (m_SeatOnTurn == 1) RepaintBetPanel(true);
+}
+
+// ---- the timer steps ----------------------------------------------------------------------------------
+
+void CSvara::GameFlowStep() {
+    if (m_moneyQuestionOpen) return;
+    if (m_Moving) {
+        const int item = m_MoveItem;
+        const CPoint old = m_ItemPos[U(item)];
+        StepMove(!m_dealing);
+        const CPoint now = m_ItemPos[U(item)];
+        InvalidateRect(CRect(old.x, old.y, old.x + m_CardWidth, old.y + m_CardHeight), false);
+        InvalidateRect(CRect(now.x, now.y, now.x + m_CardWidth, now.y + m_CardHeight), false);
+        if (!m_Moving && !m_dealing) RepaintBetPanel(false);
+    }
+    if (m_dealing && !m_Moving && !m_chipsMoving) {
+        const int slot = NextCardToDeal();
+        const CPoint to = m_itemTarget[U(slot)];
+        StartMove(m_ItemPos[U(slot)], to, slot);
+        m_ItemPos[U(slot)] = to;
+        InvalidateRect(CRect(to.x - 2, to.y - 4, to.x + m_CardWidth, to.y + m_CardHeight), false);
+    }
+    if (m_chipsMoving) {
+        const int pile = m_chipsSeat;
+        const CPoint old = m_pileCurrent[U(pile)];
+        StepChipFlight();
+        const CPoint now = m_pileCurrent[U(pile)];
+        RepaintPileArea(pile, now.x, now.y);
+        RepaintPileArea(pile, old.x, old.y);
+        RepaintPileArea(m_SeatOnTurn, now.x, now.y);
+        RepaintPileArea(m_SeatOnTurn, old.x, old.y);
+    }
+    if (m_phase == 3 && !m_chipsMoving) {
+        if (m_collectCount == 0)
+            Showdown();
+        else
+            StartBetCollection(m_collectSeats[0]);
+    }
+}
+
+bool CSvara::ComputerOnTurn() const {
+    const int s = m_SeatOnTurn;
+    if (s < 1 || s > m_PlayerCount) return false;
+    if (m_local) return m_controller[U(s)] == 2;
+    if (m_TableCreator) return !m_seatRemote[U(s)] && m_controller[U(s)] == 2;
+    return s == 1 && m_controller[1] == 2;
+}
+
+void CSvara::ApplyQueuedAction() {
+    auto& queue = m_Queue.slot;
+    while (!queue.empty() && queue.front().empty())
+        queue.erase(queue.begin());
+    if (queue.empty()) return;
+    const std::string text = queue.front();
+    const auto drop = [&](const std::string& why) {
+        queue.erase(queue.begin());
+        if (m_view) m_view->ReportToServer("Svara queued action " + why + ": " + text);
+    };
+    if (text.size() < 3 || text[1] < '0' || text[1] > '9' || text[2] < '0' || text[2] > '9') {
+        drop("unreadable");
+        return;
+    }
+    const char code = text[0];
+    const int seat = (text[1] - '0') * 10 + (text[2] - '0');
+    const std::string amountText = text.substr(3);
+    if (seat < 1 || seat > m_PlayerCount) {
+        drop("seat out of range");
+        return;
+    }
+    float amount = 0;
+    if (!amountText.empty()) {
+        char* end = nullptr;
+        const double v = std::strtod(amountText.c_str(), &end);
+        if (end == amountText.c_str() || *end != '\0' || !(v >= 0) || v > 1e9) {
+            drop("bad amount");
+            return;
+        }
+        amount = static_cast<float>(v);
+    }
+    const bool withAmount = !amountText.empty();
+    // The last phase in which the action applies: one whose phase has passed, or a seat's that
+    // left the hand, would hold up everything queued behind it for the rest of the hand.
+    int lastPhase = -1;
+    if ((code == '0' || code == '3') && !withAmount)
+        lastPhase = 0;
+    else if (code == '1' && !withAmount)
+        lastPhase = 1;
+    else if ((code == '3' || code == '5') && withAmount)
+        lastPhase = 2;
+    else if ((code == '6' && !withAmount) || code == '4')
+        lastPhase = 2;
+    if (lastPhase < 0) {
+        drop("unknown");
+        return;
+    }
+    if (m_phase >= 0 && m_phase <= 2 && lastPhase < m_phase) {
+        drop("too late in the hand");
+        return;
+    }
+    if (m_phase >= 1 && m_phase <= 2 && !m_inHand[U(seat)]) {
+        drop("seat not in the hand");
+        return;
+    }
+    if (m_phase == 0 && m_paid[U(seat)]) {
+        drop("seat already paid");
+        return;
+    }
+    if (SendsFor(seat)) {
+        drop("seat played at this table");
+        return;
+    }
+    if (seat != m_SeatOnTurn) return;
+    const auto take = [&] { queue.erase(queue.begin()); };
+    switch (m_phase) {
+    case 0:
+        if (code == '0')
+            take(), PayAnte(seat);
+        else if (code == '3')
+            take(), SitOut(seat);
+        break;
+    case 1:
+        if (code == '1' && !withAmount)
+            take(), DeclineBlind(seat);
+        else if (code == '3' && withAmount)
+            take(), BetBlind(seat, amount);
+        break;
+    case 2:
+        if (code == '6' && !withAmount)
+            take(), Fold(seat);
+        else if (code == '3' && withAmount)
+            take(), Bet(seat, amount);
+        else if (code == '4')
+            take(), Call(seat);
+        else if (code == '5' && withAmount)
+            take(), Raise(seat, amount);
+        break;
+    default:
+        break;
+    }
+}
+
+void CSvara::BiddingStep() {
+    if (m_moneyQuestionOpen || m_leftTable) return;
+    if (m_Online && m_TableCreator && m_waitingTieReady) return;
+    const int s = m_SeatOnTurn;
+    if (s < 1 || s > m_PlayerCount) return;
+    const bool still = !m_chipsMoving && !m_Moving;
+    if (m_phase == 0 && m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante && still &&
+        CountPlaying() > 1) {
+        if (ComputerOnTurn())
+            ComputerAnte(s);
+        else if (!m_local)
+            ApplyQueuedAction();
+    }
+    if ((m_phase == 0 || m_phase == 1) && CountPlaying() < 2 && CountPaid() >= 1) EndBetting();
+    if (m_phase == 1 && !m_chipsMoving && !m_Moving) {
+        if (ComputerOnTurn())
+            ComputerBlind(m_SeatOnTurn);
+        else if (!m_local)
+            ApplyQueuedAction();
+    }
+    if (m_phase == 2 && !m_chipsMoving && !m_Moving) {
+        if (ComputerOnTurn()) {
+            if (m_inHand[U(m_SeatOnTurn)]) ComputerBet(m_SeatOnTurn);
+        } else if (!m_local) {
+            ApplyQueuedAction();
+        }
+    }
+}
+
+void CSvara::GatherStep() {
+    if (m_moneyQuestionOpen || m_leftTable) return;
+    if (m_phase == 5) {
+        PayOut();
+        if (m_Online && !m_TableCreator) return;
+    }
+    if (m_Online && m_TableCreator && m_waitingTieReady && AllActiveSeatsDone()) {
+        m_waitingTieReady = false;
+        for (int s = 2; s <= m_PlayerCount; ++s)
+            if (m_seatRemote[U(s)]) m_SeatDone[U(s)] = false;
+        SendHands();
+        SendDealMessages();
+    }
+    if (!m_handOver) return;
+    // The paid flags and the ante are the next hand's before the seats out of money are asked: a
+    // "Yes" there restarts the table with a hand of its own.
+    const auto endHand = [this] {
+        for (int s = 1; s <= m_PlayerCount; ++s)
+            m_paid[U(s)] = false;
+        m_ante = m_baseStake;
+        RemoveBrokePlayers();
+    };
+    if (m_local) {
+        endHand();
+        if (m_leftTable || !m_handOver) return; // left, or restarted with a hand of its own
+        NewHand();
+        return;
+    }
+    if (m_phase != 6) return;
+    if (m_TableCreator) {
+        if (!AllActiveSeatsDone() || CountSeatsInPlay() <= 1) return;
+        if (!m_Queue.slot.empty()) ClearMessages();
+        SendSeatMoney();
+        AdmitWaitingPlayers();
+        endHand();
+        if (m_leftTable) return;
+        for (int s = 2; s <= m_PlayerCount; ++s)
+            if (m_seatRemote[U(s)]) m_SeatDone[U(s)] = false;
+        if (m_view) m_view->RearmSpeedTimer(CGameHost::kGatherTimer);
+        if (m_handOver) NewHand(); // else a restart has started it
+        SendHands();
+        SendDealMessages();
+        return;
+    }
+    m_phase = 7;
+    endHand();
+    if (m_leftTable) return;
+    if (!m_Watching) SendGame("$|j");
+}
+
+void CSvara::TurnClockTick() {
+    if (m_Watching || m_Moving || !m_Online) return;
+    if (m_TableCreator && CountPersonSeats() == 0) return;
+    if (m_TurnCountdown > 0) --m_TurnCountdown;
+    if (IsClockAlarmTime() && m_TurnCountdown == 5 && m_SoundOn == 1) m_Sound.Play(1113, "center", 0, 0);
+}
+
+unsigned CSvara::StepsWithWork() const {
+    // Online, actions and hands arrive at any time: every step stays awake.
+    if (m_Online) return kAllStepWork;
+    if (!m_local || m_leftTable || m_moneyQuestionOpen) return 0;
+    unsigned work = 0;
+    if (m_Moving || m_chipsMoving || m_dealing || m_phase == 3) work |= kFlowWork;
+    if (m_phase >= 0 && m_phase <= 2 && !m_Moving && !m_chipsMoving) {
+        if (ComputerOnTurn()) work |= kBiddingWork;
+        if (m_phase <= 1 && CountPlaying() < 2 && CountPaid() >= 1) work |= kBiddingWork;
+    }
+    if (m_phase == 5 || m_handOver) work |= kGatherWork;
+    return work;
+}

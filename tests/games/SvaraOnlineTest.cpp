@@ -1,0 +1,458 @@
+// The Svara table on the wire: what the host sends, byte for byte (the rotated decks, the table
+// state in the receiver's numbering, the snapshot); each received letter where it lands; a letter
+// one field short waits whole; every hostile message is reported and changes nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "games/svara/Svara.h"
+#include "tests/games/GameWireFixture.h"
+
+namespace {
+
+std::size_t U(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The deck in pack order, 107..414.
+void PackOrder(CSvara& g) {
+    for (int k = 1; k <= 32; ++k)
+        g.m_cardCode[U(k)] = svara::CardOfIndex(k);
+}
+
+std::string Slots(std::initializer_list<std::pair<int, int>> runs, const CSvara& g) {
+    std::string out;
+    for (const auto& [from, to] : runs)
+        for (int k = from; k <= to; ++k)
+            out += std::to_string(g.m_cardCode[U(k)]);
+    return out;
+}
+
+std::string Snapshot(const CSvara& g) {
+    std::ostringstream o;
+    for (int s = 1; s <= g.m_PlayerCount; ++s)
+        o << g.m_Name[U(s)] << ":" << g.m_money[U(s)] << ":" << g.m_seatState[U(s)] << ":"
+          << g.m_controller[U(s)] << g.m_SeatDone[U(s)] << g.m_seatRemote[U(s)] << g.m_seatChanged[U(s)]
+          << g.m_seatNewName[U(s)] << g.m_inHand[U(s)] << g.m_paid[U(s)] << ":" << g.m_bet[U(s)] << ";";
+    for (int k = 1; k <= 32; ++k)
+        o << g.m_cardCode[U(k)] << ",";
+    o << g.m_phase << "/" << g.m_dealer << "/" << g.m_SeatOnTurn << "/" << g.m_lastActor << "/" << g.m_pot
+      << "/" << g.m_toCall << "/" << g.m_TableCreator << g.m_Watching << g.m_seated << g.m_lateJoiner
+      << g.m_stateRequested << g.m_seatRequested << "|" << g.GetQueuedText();
+    return o.str();
+}
+
+// A four-seat table seen from seat 1: ann at 2, the computer at 3, bob at 4; a hand in the betting.
+void Seat(CSvara& g, int seats) {
+    g.m_Online = true;
+    g.m_local = false;
+    g.m_PlayerCount = seats;
+    g.m_SoundOn = 0;
+    g.m_RunBox = [](const std::string&, bool) { return IDOK; };
+    g.m_Name[1] = "me";
+    for (int s = 2; s <= 10; ++s)
+        g.m_Name[U(s)] = "Computer" + std::to_string(s);
+    if (seats >= 4) g.m_Name[2] = "ann", g.m_Name[4] = "bob";
+    for (int s = 1; s <= seats; ++s) {
+        g.m_seatState[U(s)] = 3;
+        g.m_money[U(s)] = 100.0f + static_cast<float>(s);
+        g.m_bet[U(s)] = 0;
+        g.m_inHand[U(s)] = true;
+        g.m_paid[U(s)] = true;
+        g.m_seatPresent[U(s)] = true;
+        g.m_seatChanged[U(s)] = false;
+        g.m_seatNewName[U(s)].clear();
+        const bool person = s == 1 || g.m_Name[U(s)].rfind("Computer", 0) != 0;
+        g.m_controller[U(s)] = s == 1 ? 1 : person ? 3 : 2;
+        g.m_seatRemote[U(s)] = s > 1 && person;
+        g.m_SeatDone[U(s)] = !g.m_seatRemote[U(s)];
+    }
+    g.m_ante = 1;
+    g.m_baseStake = 1;
+    g.m_buyIn = 100;
+    g.m_minMoney = 100;
+    g.m_accountChips = 1000;
+    g.m_phase = 2;
+    g.m_dealer = 1;
+    g.m_SeatOnTurn = 2;
+    g.m_lastActor = 1;
+    g.m_pot = 4;
+    g.m_toCall = 0;
+    g.m_TableCreator = false;
+    g.m_Watching = false;
+    g.m_seated = true;
+    g.m_lateJoiner = false;
+    g.m_stateRequested = false;
+    g.m_seatRequested = false;
+    PackOrder(g);
+}
+
+class SvaraWire : public GameWire<CSvara> {
+protected:
+    void SetUp() override {
+        GameWire::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Open("Svara", std::make_unique<CSvara>()));
+        Seat(*game, 4);
+    }
+};
+
+TEST_F(SvaraWire, TheHostSendsEachPersonHisRotatedDeckAndTheDealer) {
+    game->m_TableCreator = true;
+    game->m_dealer = 3;
+    game->SendHands();
+    game->SendDealMessages();
+    game->SendSeatMoney(); // nobody asked for the table yet
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|c|2|" + Slots({{4, 12}, {1, 3}, {13, 32}}, *game) + "|",
+                                                 "$|c|4|" + Slots({{10, 12}, {1, 9}, {13, 32}}, *game) + "|",
+                                                 "$|i|3|"}));
+    // Receiver 3 of four: its slots 7..12 first, then 1..6, then the undealt rest.
+    EXPECT_EQ(game->DeckFor(3), Slots({{7, 12}, {1, 6}, {13, 32}}, *game));
+    // Once the server asked for the table: the watchers' deck in the host's order, and their stacks.
+    link.sent.clear();
+    game->m_stateRequested = true;
+    game->m_seatRemote[2] = game->m_seatRemote[4] = false;
+    game->SendHands();
+    game->SendSeatMoney();
+    game->AdmitWaitingPlayers();
+    EXPECT_EQ(Games(),
+              (std::vector<std::string>{"$|c|1|" + Slots({{1, 32}}, *game) + "|",
+                                        "$|a|1|m|101.00?102.00?103.00?104.00?|", "$|a|1|s|3?3?3?3?|"}));
+}
+
+TEST_F(SvaraWire, TheHostStartsWithTheDecksAndTheDealerAndEveryClientTakesTheSameAnteTurn) {
+    game->m_TableCreator = true;
+    game->m_phase = -1;
+    game->m_dealer = 2;
+    game->m_money[3] = 100.5f; // holds no more than the ante and the minimum: the turn passes it by
+    for (int s = 1; s <= 4; ++s)
+        game->m_paid[U(s)] = false;
+    game->StartOnlineTable();
+    const std::vector<std::string> sent = link.sent;
+    ASSERT_EQ(sent.size(), 7u);
+    EXPECT_EQ(sent[0], "F|");
+    EXPECT_EQ(sent[1], "C|2|ann|");
+    EXPECT_EQ(sent[2], "C|4|bob|");
+    EXPECT_EQ(sent[3], "G|");
+    EXPECT_EQ(sent[4].rfind("$|c|2|", 0), 0u);
+    EXPECT_EQ(sent[5].rfind("$|c|4|", 0), 0u);
+    EXPECT_EQ(sent[6], "$|i|2|");
+    EXPECT_EQ(game->m_phase, 0);
+    EXPECT_EQ(game->m_SeatOnTurn, 3);
+    // A client that receives the deck and that dealer finds the same seat on turn.
+    CSvara other;
+    Seat(other, 4);
+    other.SetView(view);
+    for (int s = 1; s <= 4; ++s)
+        other.m_paid[U(s)] = false;
+    other.m_money[3] = 100.5f;
+    other.m_phase = 0;
+    other.m_dealer = 2;
+    other.TakeFirstAnteTurn();
+    EXPECT_EQ(other.m_SeatOnTurn, game->m_SeatOnTurn);
+}
+
+TEST_F(SvaraWire, TheTableStateIsInTheReceiversNumberingAndLandsWhole) {
+    // Three seats: the host "Player1" admits the person who took its seat 2 during hand 4.
+    Seat(*game, 3);
+    game->m_TableCreator = true;
+    game->m_Name[1] = "Player1";
+    game->m_Name[3] = "Computer3";
+    game->m_phase = 6;
+    game->m_SeatOnTurn = 3;
+    game->m_lastActor = 3;
+    game->m_dealer = 1;
+    game->m_pot = 0;
+    game->m_labelSeat = 3;
+    game->m_labelAction = 7;
+    game->m_labelShown = false;
+    game->m_handNumber = 4;
+    game->m_chipsSeat = 11;
+    game->m_MoveItem = 0;
+    game->m_money[3] = 95.5f;
+    game->m_money[1] = 104.5f;
+    game->m_handTotal[3] = game->m_handTotal[1] = 4.5f;
+    game->m_inHand[3] = false;
+    game->m_seatChanged[2] = true;
+    game->m_seatNewName[2] = "kim";
+    game->m_seatNewMoney[2] = 250;
+    game->AdmitWaitingPlayers();
+    const std::string wire = "$|a|2|i|6?2?3?2?0.00?0?0?0?0?0?0?2?7?0.00?4?11?0?3?95.50?0.00?4.50?1?0??0?0.00?"
+                             "Computer3?3?104.50?0.00?4.50?1?1??0?0.00?Player1?|";
+    EXPECT_EQ(Games(), (std::vector<std::string>{wire}));
+    // He sits down at the host with the stack the server named for him.
+    EXPECT_EQ(game->m_Name[2], "kim");
+    EXPECT_FLOAT_EQ(game->m_money[2], 250.0f);
+    EXPECT_EQ(game->m_seatState[2], 2);
+    EXPECT_TRUE(game->m_seatRemote[2]);
+    EXPECT_FALSE(game->m_SeatDone[2]);
+    // His client, admitted during the hand, takes the table as the host sees it from his seat.
+    Seat(*game, 3);
+    game->m_lateJoiner = true;
+    game->m_phase = -2;
+    game->m_SeatDone[2] = false;
+    Feed("$|k|i|" + wire.substr(8));
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+    EXPECT_TRUE(game->m_SeatDone[2]);
+    EXPECT_EQ(game->m_controller[2], 2);
+    EXPECT_EQ(game->m_Name[3], "Player1");
+    EXPECT_EQ(game->m_controller[3], 3);
+    EXPECT_FLOAT_EQ(game->m_money[2], 95.5f);
+    EXPECT_FLOAT_EQ(game->m_money[3], 104.5f);
+    EXPECT_FALSE(game->m_inHand[2]);
+    EXPECT_EQ(game->m_phase, 6);
+    EXPECT_EQ(game->m_SeatOnTurn, 2);
+    EXPECT_EQ(game->m_dealer, 3);
+    EXPECT_EQ(game->m_handNumber, 4);
+    EXPECT_EQ(game->m_chipsSeat, 11);
+    // A seated client that was not admitted late reads it and drops it.
+    Seat(*game, 3);
+    const std::string before = Snapshot(*game);
+    Feed("$|k|i|" + wire.substr(8));
+    EXPECT_EQ(Snapshot(*game), before);
+}
+
+TEST_F(SvaraWire, TheSnapshotCarriesTheHeadTheSeatsAndTheCardsAndAWatcherTakesItWhole) {
+    game->m_phase = 2;
+    game->m_SeatOnTurn = 4;
+    game->m_dealer = 1;
+    game->m_lastActor = 3;
+    game->m_pot = 12.5f;
+    game->m_labelShown = true;
+    game->m_labelSeat = 3;
+    game->m_labelAction = 7;
+    game->m_labelAmount = 0;
+    game->m_moneyQuestionAsked = false;
+    game->m_handNumber = 5;
+    game->m_chipsSeat = 0;
+    game->m_MoveItem = 0;
+    game->m_bet[2] = 3;
+    game->m_inHand[3] = false;
+    Feed("$|u|3|");
+    EXPECT_TRUE(game->m_stateRequested);
+    ASSERT_EQ(Games().size(), 1u);
+    const std::string answer = Games()[0];
+    EXPECT_EQ(answer.rfind("$|z|3|2?4?1?3?12.50?0?0?0?0?1?0?3?7?0.00?5?0?0?", 0), 0u) << answer;
+    std::size_t items = 0;
+    for (const char c : answer)
+        items += c == '?';
+    EXPECT_EQ(items, 17u + 10u * 4u + 32u + 3u + 2u * 4u);
+    // A watcher of the same table takes it: seats, stacks, bets and cards as the answering client held them.
+    const std::string snapshot = answer.substr(answer.find('|', 4) + 1);
+    Seat(*game, 4);
+    game->m_Watching = true;
+    game->m_seated = false;
+    for (int k = 1; k <= 32; ++k)
+        game->m_cardCode[U(k)] = 0;
+    game->m_money[2] = 5;
+    Feed("$|v|" + snapshot);
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_phase, 2);
+    EXPECT_EQ(game->m_SeatOnTurn, 4);
+    EXPECT_FLOAT_EQ(game->m_pot, 12.5f);
+    EXPECT_FLOAT_EQ(game->m_money[2], 102.0f);
+    EXPECT_FLOAT_EQ(game->m_bet[2], 3.0f);
+    EXPECT_FALSE(game->m_inHand[3]);
+    EXPECT_TRUE(game->m_labelShown);
+    EXPECT_EQ(game->m_handNumber, 5);
+    for (int k = 1; k <= 32; ++k)
+        EXPECT_EQ(game->m_cardCode[U(k)], svara::CardOfIndex(k)) << k;
+}
+
+TEST_F(SvaraWire, EachLetterLandsWhereItBelongs) {
+    // Actions are queued for the betting step: the code, the seat in two digits, the amount.
+    game->m_SeatOnTurn = 3;
+    Feed("$|f|6|2|$|h|3|15.00|02|");
+    EXPECT_EQ(game->PopMessage(), "602");
+    EXPECT_EQ(game->PopMessage(), "30215.00");
+    EXPECT_EQ(CSvara::QueuedAction('4', 10, "0.00"), "4100.00");
+    // Before the start a person sits at once at every client, with the stack the server names.
+    game->m_phase = -1;
+    Feed("$|e|zed|3|1000.00|");
+    EXPECT_EQ(game->m_Name[3], "zed");
+    EXPECT_EQ(game->m_controller[3], 3);
+    EXPECT_FLOAT_EQ(game->m_money[3], 1000.0f);
+    // While a hand runs every client only notes him; the host seats him before the next hand.
+    Seat(*game, 4);
+    Feed("$|e|kim|3|900.00|");
+    EXPECT_EQ(game->m_Name[3], "Computer3");
+    EXPECT_FLOAT_EQ(game->m_money[3], 103.0f);
+    EXPECT_TRUE(game->m_seatChanged[3]);
+    EXPECT_EQ(game->m_seatNewName[3], "kim");
+    // A leaver: a seat in the running hand stays in it and the computer plays it on.
+    Feed("$|g|bob|");
+    EXPECT_EQ(game->m_Name[4], "Computer4");
+    EXPECT_EQ(game->m_seatState[4], 3);
+    EXPECT_EQ(game->m_controller[4], 2);
+    EXPECT_TRUE(game->m_SeatDone[4]);
+    // The noted person leaves before he sat down.
+    Feed("$|g|kim|");
+    EXPECT_FALSE(game->m_seatChanged[3]);
+    EXPECT_EQ(Reports(), 0u);
+    // Nobody of that name, and a letter nobody knows.
+    const auto sent = Feed("$|g|nobody|$|w|");
+    EXPECT_EQ(
+        WithPrefix(sent, "Y|Razpadane na vrazkata s niakoi ot igrachite - ne e nameren takav usernobody|")
+            .size(),
+        1u);
+    EXPECT_EQ(WithPrefix(sent, "Y|Izpusnato e saobshtenie!View : $w|").size(), 1u);
+    // The host hears a seat is done with its hand; the host flag makes this client the host.
+    Seat(*game, 4);
+    game->m_TableCreator = true;
+    game->m_SeatDone[2] = false;
+    Feed("$|j|2|");
+    EXPECT_TRUE(game->m_SeatDone[2]);
+    Seat(*game, 4);
+    game->m_Watching = true;
+    game->m_lateJoiner = true;
+    Feed("$|l|1|");
+    EXPECT_TRUE(game->m_TableCreator);
+    EXPECT_FALSE(game->m_Watching);
+    EXPECT_FALSE(game->m_lateJoiner);
+    EXPECT_TRUE(game->m_seatRemote[2]);
+    EXPECT_EQ(game->m_controller[3], 2);
+    // A deck: the cards in the receiver's slots, the queue emptied, the ante phase.
+    Seat(*game, 4);
+    game->QueueMessage("602");
+    std::string deck;
+    for (int k = 32; k >= 1; --k)
+        deck += std::to_string(svara::CardOfIndex(k));
+    Feed("$|d|" + deck + "|");
+    EXPECT_EQ(game->m_phase, 0);
+    EXPECT_EQ(game->m_cardCode[1], 414);
+    EXPECT_EQ(game->m_cardCode[32], 107);
+    EXPECT_EQ(game->GetQueuedText(), "");
+    EXPECT_EQ(Reports(), 0u);
+}
+
+TEST_F(SvaraWire, ALetterOneFieldShortWaitsWholeAndIsReadOnceTheFieldCame) {
+    struct Case {
+        const char* letter;
+        std::string fields; // every field but the last
+        std::string last;
+    };
+    std::string deck;
+    for (int k = 1; k <= 32; ++k)
+        deck += std::to_string(svara::CardOfIndex(k));
+    const std::vector<Case> cases = {
+        {"a", "me|1.00|ann|2.00|Computer3|3.00|bob|", "4.00|"},
+        {"b", "", "2|"},
+        {"d", "", deck + "|"},
+        {"e", "zed|3|", "5.00|"},
+        {"f", "6|", "2|"},
+        {"g", "", "ann|"},
+        {"h", "3|15.00|", "02|"},
+        {"i", "", "2|"},
+        {"k", "m|", "1.00?2.00?3.00?4.00?|"},
+        {"l", "", "0|"},
+        {"q", "", "3|"},
+        {"s", "2|", "ann|"},
+        {"u", "", "7|"},
+        {"v", "", "x?|"},
+    };
+    for (const Case& c : cases) {
+        Seat(*game, 4);
+        game->m_phase = c.letter == std::string("b") ? 0 : 2;
+        const std::string before = Snapshot(*game);
+        const std::string start = std::string("$|") + c.letter + "|";
+        Feed(start + c.fields);
+        EXPECT_EQ(Snapshot(*game), before) << c.letter;
+        EXPECT_EQ(link.buffer, start + c.fields) << c.letter;
+        EXPECT_EQ(Reports(), 0u) << c.letter;
+        Feed(c.last);
+        EXPECT_TRUE(link.buffer.empty()) << c.letter << ": " << link.buffer;
+        link.buffer.clear();
+    }
+}
+
+TEST_F(SvaraWire, HostileMessagesAreReportedAndChangeNothing) {
+    CSvara host;
+    Seat(host, 4);
+    host.m_bet[2] = 3;
+    const std::string table = host.TableSnapshotText();
+    std::string twice = table;
+    const std::string firstCards = "?107?108?";
+    twice.replace(twice.find(firstCards), firstCards.size(), "?107?107?"); // a card twice
+    const std::string state = host.TableStateText(2);
+    std::string deck;
+    for (int k = 1; k <= 32; ++k)
+        deck += std::to_string(svara::CardOfIndex(k));
+    std::string doubled = deck;
+    doubled.replace(0, 3, "108");
+    std::string outside = deck;
+    outside.replace(0, 3, "115");
+    struct Case {
+        const char* what;
+        std::string message;
+        bool watching = false, host = false, late = false;
+        int phase = 2;
+    };
+    const std::vector<Case> cases = {
+        {"no dealer", "$|b|0|", false, false, false, 0},
+        {"a fifth seat as dealer", "$|b|5|", false, false, false, 0},
+        {"a dealer of letters", "$|b|x|", false, false, false, 0},
+        {"a dealer with a blank", "$|b|1 |", false, false, false, 0},
+        {"a dealer in the betting", "$|b|2|"},
+        {"the own seat's action", "$|f|6|1|"},
+        {"an action of no code", "$|f|9|2|"},
+        {"an action code of two characters", "$|f|66|2|"},
+        {"an eleventh seat", "$|f|6|11|"},
+        {"an amount not a number", "$|h|3|nan|02|"},
+        {"a negative amount", "$|h|3|-5.00|02|"},
+        {"an exponent", "$|h|3|1e3|02|"},
+        {"three decimals", "$|h|3|12.505|02|"},
+        {"an amount past the limit", "$|h|5|100.50|02|"},
+        {"an empty amount", "$|h|3||02|"},
+        {"an amount code without amount", "$|h|6|1.00|02|"},
+        {"an action between hands", "$|f|6|2|", false, false, false, 6},
+        {"a card twice in the deck", "$|d|" + doubled + "|"},
+        {"a card outside the pack", "$|d|" + outside + "|"},
+        {"a deck a card short", "$|d|" + deck.substr(3) + "|"},
+        {"a deck of letters", "$|d|abc" + deck.substr(3) + "|"},
+        {"the deck at the host", "$|d|" + deck + "|", false, true},
+        {"a seat taker with a separator", "$|e|a?b|3|1.00|"},
+        {"a seat taker of no stack", "$|e|zed|3|lots|"},
+        {"a seat taken at seat 1", "$|e|zed|1|1.00|"},
+        {"a seat list of an empty name", "$|a|me|1.00||2.00|Computer3|3.00|bob|4.00|"},
+        {"a seat list of a bad stack", "$|a|me|1.00|ann|x|Computer3|3.00|bob|4.00|"},
+        {"an end of hand at a client", "$|j|3|"},
+        {"an end of hand of the host's seat", "$|j|1|", false, true},
+        {"a host flag of nothing", "$|l|7|"},
+        {"a snapshot of garbage", "$|v|garbage?more?|", true},
+        {"a snapshot cut short", "$|v|" + table.substr(0, table.size() / 2) + "|", true},
+        {"a snapshot with a card twice", "$|v|" + twice + "|", true},
+        {"a snapshot with an item more", "$|v|" + table + "1?|", true},
+        {"a snapshot at a player", "$|v|" + table + "|"},
+        {"a table state cut short", "$|k|i|6?2?3?|", false, false, true},
+        {"a table state with an item more", "$|k|i|" + state + "0?|", false, false, true},
+        {"a table state with a phase of 9", "$|k|i|9" + state.substr(1) + "|", false, false, true},
+        {"table data of no kind", "$|k|x|1?|", true},
+        {"seat states of five seats", "$|k|s|3?3?3?3?3?|", true},
+        {"a seat state of no kind", "$|k|s|3?9?3?3?|", true},
+        {"stacks below zero", "$|k|m|1.00?-1.00?1.00?1.00?|", true},
+        {"a snapshot request of no number", "$|u|abc|", false, true},
+        {"a seat name of nothing", "$|s|2||"},
+        {"a seat name of a twelfth seat", "$|s|12|zed|"},
+    };
+    for (const Case& c : cases) {
+        Seat(*game, 4);
+        game->m_Watching = c.watching;
+        game->m_seated = !c.watching;
+        game->m_TableCreator = c.host;
+        game->m_lateJoiner = c.late;
+        game->m_phase = c.phase;
+        game->ClearMessages();
+        const std::string before = Snapshot(*game);
+        link.sent.clear();
+        Feed(c.message);
+        EXPECT_EQ(Reports(), 1u) << c.what;
+        EXPECT_EQ(Snapshot(*game), before) << c.what;
+        EXPECT_TRUE(link.buffer.empty()) << c.what << ": " << link.buffer;
+        link.buffer.clear();
+    }
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// Svara across the real server: the host opens a four-seat table, two people take free seats and
+// a watcher looks on, each its own client process; they play hands and agree on how every hand
+// was settled. A person who sits down during a hand plays from the next one and leaves, the host
+// leaves and the first seated player deals on; what a broken client sends changes nothing.
+#include "online_e2e/RoadFixture.h"
+
+namespace {
+
+using road::OnlineRoad;
+using road::Peer;
+
+using SvaraRoad = OnlineRoad;
+
+// The rows of `part` (without their "record K") stand in a row in `all`.
+bool RunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
+    const auto body = [](const std::string& r) { return r.substr(r.find(' ', 7) + 1); };
+    for (std::size_t at = 0; at + part.size() <= all.size(); ++at) {
+        bool same = true;
+        for (std::size_t k = 0; k < part.size() && same; ++k)
+            same = body(part[k]) == body(all[at + k]);
+        if (same) return true;
+    }
+    return false;
+}
+
+// The stacks of a record add up to the table's money less what lies in the pot.
+// The rows of `part` (without their "record K") stand in `all` in their order, gaps allowed.
+bool InOrderIn(const std::vector<std::string>& part, const std::vector<std::string>& all) {
+    const auto body = [](const std::string& r) { return r.substr(r.find(' ', 7) + 1); };
+    std::size_t at = 0;
+    for (const std::string& r : part) {
+        while (at < all.size() && body(all[at]) != body(r))
+            ++at;
+        if (at == all.size()) return false;
+        ++at;
+    }
+    return true;
+}
+
+double Stacks(const std::string& record) {
+    const std::size_t at = record.find(" stacks ");
+    double sum = 0;
+    std::size_t p = at + 8;
+    while (p < record.size()) {
+        std::size_t end = record.find(' ', p);
+        if (end == std::string::npos) end = record.size();
+        sum += std::stod(record.substr(p, end - p));
+        p = end + 1;
+    }
+    return sum;
+}
+
+double Pot(const std::string& record) {
+    const std::size_t at = record.find(' ', record.find(' ', 7) + 1);
+    return std::stod(record.substr(at + 1));
+}
+
+TEST_F(SvaraRoad, HostTwoPeopleAndAWatcherPlayHandsAndAgreeOnEveryOne) {
+    stepMs = 60000;
+    peerMs = 120000;
+    // The peer's seed deals a svara in hand 3: hand 4 replays its pot.
+    constexpr int kHands = 4;
+    const std::string play = "play-svara " + std::to_string(kHands);
+    Peer& host = Start("host", "use-svara\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
+                               "expect-seat 2 joiner\nexpect-seat 3 other\n" +
+                                   play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create CSV"));
+    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\n" + play +
+                                 " 1\nexpect-chat joiner : sent\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
+    // Once he has played, he sends what a broken client might: what the server lets through
+    // reaches the others, and each is reported there and dropped.
+    Peer& joiner = Start(
+        "joiner", "use-svara\nregister joiner pw2 join@mail.com\nlogin joiner pw2\njoin hoster\n" + play +
+                      " 2\n"
+                      "send-game $|g|3|nan|1\n"
+                      "send-game $|f|9|1\n"
+                      "send-game $|g|5|1e9|1\n"
+                      "send-game $|c|2|123\n"
+                      "send-game $|i|5\n"
+                      "chat sent\n"
+                      "expect-chat Guest1 : recorded\nquit\n");
+    Peer& other =
+        Start("other", "use-svara\nregister other pw3 other@mail.com\nlogin other pw3\njoin hoster\n" + play +
+                           " 3\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(other));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(other.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
+    EXPECT_EQ(seen[2].rfind("record 3 svara ", 0), 0u) << seen[2];
+    // Four stacks of 1000.00 at the start (the computer's is ten buy-ins); no chip is lost.
+    for (const std::string& hand : seen)
+        EXPECT_NEAR(Stacks(hand) + Pot(hand), 4000.0, 0.005) << hand;
+    for (const Peer* p : {&host, &eye, &other}) {
+        for (const char* report : {"Svara amount out of range: nan", "Svara action out of range: 9",
+                                   "Svara amount out of range: 1e9"}) {
+            bool seenReport = false;
+            for (const std::string& line : p->Lines("# report "))
+                seenReport = seenReport || line.find(report) != std::string::npos;
+            EXPECT_TRUE(seenReport) << p->name << ": " << report;
+        }
+    }
+}
+
+TEST_F(SvaraRoad, ALateComerPlaysFromTheNextHandAndTheFirstSeatedPlayerDealsWhenTheHostLeaves) {
+    stepMs = 90000;
+    peerMs = 150000;
+    // The host plays three hands and goes; the joiner deals from then on and sees six in all.
+    Peer& host = Start("host", "use-svara\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
+                               "expect-seat 2 joiner\nplay-svara 3 1\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create CSV"));
+    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\nplay-svara 5 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
+    Peer& joiner =
+        Start("joiner", "use-svara\nregister joiner pw2 join@mail.com\nlogin joiner pw2\njoin hoster\n"
+                        "play-svara 6 2\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(joiner, "ok join hoster"));
+    Peer& late = Start("late", "use-svaralate\nregister late pw3 late@mail.com\nlogin late pw3\njoin hoster\n"
+                               "play-svara 2 3\nleave\nquit\n");
+    ASSERT_TRUE(Passes(late));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> all = joiner.Records();
+    ASSERT_EQ(all.size(), 6u) << joiner.out.constData();
+    EXPECT_TRUE(RunOf(host.Records(), all)) << host.out.constData();
+    EXPECT_TRUE(RunOf(late.Records(), all)) << late.out.constData();
+    // The watcher takes the table from the new host as it stands: a hand may go by meanwhile.
+    const std::vector<std::string> eyed = eye.Records();
+    ASSERT_EQ(eyed.size(), 5u);
+    EXPECT_TRUE(InOrderIn(eyed, all)) << eye.out.constData();
+    // It watched from before the first deal: the first two hands are the old host's first two.
+    EXPECT_TRUE(RunOf({eyed.begin(), eyed.begin() + 2}, host.Records())) << eye.out.constData();
+}
+
+} // namespace
