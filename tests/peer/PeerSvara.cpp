@@ -1,7 +1,8 @@
 // Svara for the peer: the table's settings, and play-svara, which sits down at a free seat, pays
 // its antes, declines the blind, bets the least or calls as a person would, and records how every
 // hand was settled, every seat counted from the dealer: the pot going to its winner or staying
-// for a svara, the seat on turn and every seat's stack.
+// for a svara, the seat on turn and every seat's stack. MG_SVARA_LOG prints every line the table
+// logs (each action), MG_SVARA_SEED deals with another seed.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -115,7 +116,7 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
         };
         // Every client settles every hand itself: the moment it does is the record's.
         g->m_Log = [g, &seen](const std::string& line) {
-            if (line.rfind("report ", 0) == 0 || getenv("MG_SVARA_LOG")) {
+            if (line.rfind("report ", 0) == 0 || std::getenv("MG_SVARA_LOG")) {
                 std::printf("# %s\n", line.c_str());
                 std::fflush(stdout);
             }

@@ -463,7 +463,6 @@ public:
     int m_requestedSeat = 0;
     // The stack the server named for a person who took a seat during the hand.
     std::array<float, kSeatSlots> m_seatNewMoney{};
-    CSize m_sitButtonSize{60, 24};
 
     struct SvaraStagedSeat {
         int state = 0;

@@ -493,6 +493,8 @@ void CSvara::SettleBeforeNextHand() {
 void CSvara::OnDealer(table::FieldReader& in) {
     const auto seat = ReadSeat(in, true);
     if (!seat) return;
+    // A person seated during a hand hears the dealer of a svara's replay he does not play.
+    if (m_phase == -2) return;
     if (m_phase != 0) {
         in.Report("dealer out of phase " + std::to_string(m_phase));
         return;
@@ -750,7 +752,7 @@ void CSvara::InvalidateSeatMoney(int seat) {
 void CSvara::InvalidateSitButton(int seat) {
     if (seat < 1 || seat > m_PlayerCount) return;
     const CPoint p = m_seatPos[U(seat)];
-    InvalidateRect(CRect(p.x + 70, p.y - 10, p.x + 70 + m_sitButtonSize.cx, p.y - 10 + m_sitButtonSize.cy),
+    InvalidateRect(CRect(p.x + 70, p.y - 10, p.x + 70 + m_picSit.m_Width, p.y - 10 + m_picSit.m_Height),
                    false);
 }
 
