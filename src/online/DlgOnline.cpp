@@ -56,12 +56,13 @@ const LobbyGame* FindLobbyGame(const std::string& title) {
     return nullptr;
 }
 
-// The games the game choice offers, in its order.
+// The games the game choice offers, in its order. Svara comes last: its start dialog has no online
+// button, so the choice here is the player's only way to its tables.
 constexpr const char* kComboGames[] = {
     "Belote 4 Players", "Belote 3 Players", "Belote 2 Players", "Schnapsen (66)", "Sergeant Major (3-5-8)",
     "Bridge Rubber",    "Duplicate Bridge", "Poker Texas Hold em", "Poker Omaha Hi", "Monopoly",
     "Backgammon",       "Backgammon - Gulbara", "Backgammon - Tapa", "Backgammon 3 in 1", "Domino 2 Players",
-    "OKEY",             "Ludo"};
+    "OKEY",             "Ludo",             "Svara"};
 
 bool IsChipGame(const std::string& game) {
     return game == "Poker Texas Hold em" || game == "Poker Omaha Hi" || game == "Svara";

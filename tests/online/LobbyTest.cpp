@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/Shots.h"
 #include "app/Main.h"
 #include "app/YESNOChips.h"
 #include "online/Dlg432Players.h"
@@ -18,8 +17,9 @@
 #include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
-#include "support/FakeLink.h"
 #include "res/Resources.h"
+#include "support/FakeLink.h"
+#include "support/Shots.h"
 #include "view/PlenvoView.h"
 
 namespace {
@@ -56,15 +56,17 @@ protected:
         });
         return view->m_RunLobby();
     }
-    static void Row(CDlgOnline& l, const std::string& id, const std::string& players, const std::string& status = "Wait",
-                    const std::string& stake = "7", const std::string& watchers = "1", const std::string& lock = "0",
+    static void Row(CDlgOnline& l, const std::string& id, const std::string& players,
+                    const std::string& status = "Wait", const std::string& stake = "7",
+                    const std::string& watchers = "1", const std::string& lock = "0",
                     const std::string& others = "", const std::string& type = "0") {
         l.AddTableRow(id, l.m_strGame, players, status, stake, watchers, lock, "General Room", others, type);
     }
     static std::vector<std::string> ListedIds(CDlgOnline& l) {
         std::vector<std::string> out;
         auto* list = l.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
-        for (int i = 0; i < list->GetItemCount(); ++i) out.push_back(list->GetItemText(i, 1));
+        for (int i = 0; i < list->GetItemCount(); ++i)
+            out.push_back(list->GetItemText(i, 1));
         return out;
     }
     FakeLink link;
@@ -93,10 +95,18 @@ struct CreateCase {
 
 TEST_F(LobbyTest, CreateEndsWithTheGamesCodeAndSeats) {
     const std::vector<CreateCase> cases = {
-        {"Belote 4 Players", "B4", 4}, {"Belote 2 Players", "B2", 2},   {"Schnapsen (66)", "S", 2},
-        {"Backgammon - Tapa", "Ba2", 2}, {"Backgammon 3 in 1", "Ba31", 2}, {"Domino 2 Players", "Do2", 2},
-        {"Bridge Rubber", "Br1", 4},   {"Duplicate Bridge", "Br2", 4},  {"OKEY", "OKEY", 4},
-        {"Ludo", "Ludo", 4},           {"Monopoly", "Monopoly", 4},      {"Sergeant Major (3-5-8)", "358", 3},
+        {"Belote 4 Players", "B4", 4},
+        {"Belote 2 Players", "B2", 2},
+        {"Schnapsen (66)", "S", 2},
+        {"Backgammon - Tapa", "Ba2", 2},
+        {"Backgammon 3 in 1", "Ba31", 2},
+        {"Domino 2 Players", "Do2", 2},
+        {"Bridge Rubber", "Br1", 4},
+        {"Duplicate Bridge", "Br2", 4},
+        {"OKEY", "OKEY", 4},
+        {"Ludo", "Ludo", 4},
+        {"Monopoly", "Monopoly", 4},
+        {"Sergeant Major (3-5-8)", "358", 3},
     };
     for (const CreateCase& c : cases) {
         const int result = Run(c.game, [&](CDlgOnline& l) {
@@ -131,6 +141,24 @@ TEST_F(LobbyTest, ChipGamesNeedTwoChipsAndAChosenPlayerCount) {
     EXPECT_EQ(lobby().m_nSeats, 6);
 }
 
+TEST_F(LobbyTest, SvaraIsChosenInTheGameChoiceAndItsTableCreated) {
+    platform::WriteProfileString("Options", "svara_players", "4/4");
+    const int result = Run("Belote 4 Players", [&](CDlgOnline& l) {
+        auto* games = l.Item<CComboBox>(CDlgOnline::IDC_GAME);
+        ASSERT_NE(games, nullptr);
+        ASSERT_GE(games->SelectString(-1, "Svara"), 0) << "the game choice offers Svara";
+        l.OnSelchangeGame();
+        EXPECT_EQ(l.m_strGame, "Svara");
+        l.m_strRoom = "General Room";
+        l.m_fChips = 100.0f;
+        l.ClickControl(CDlgOnline::IDC_CREATE);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(lobby().m_strLobbyCode, "Svara");
+    EXPECT_EQ(lobby().m_nSeats, 4);
+    EXPECT_EQ(platform::GetProfileString("Options", "sel_online", ""), "Svara");
+}
+
 TEST_F(LobbyTest, CreateRefusesAPasswordWithAnUnacceptableCharacter) {
     const int result = Run("Belote 4 Players", [&](CDlgOnline& l) {
         l.SetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD, "ab|c");
@@ -145,11 +173,21 @@ TEST_F(LobbyTest, CreateRefusesAPasswordWithAnUnacceptableCharacter) {
 
 TEST(TablePasswordCharacters, FollowTheAllowedSet) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"", true},           {"Abc_12-x", true},   {"two words", true}, {"_- )(:?!+,.;=@/%", true},
-        {"a|b", false},       {"#x", false},        {"x$", false},       {"a*b", false},
-        {"caf\xc3\xa9", false}, {"<tag>", false},   {"back\\slash", false}, {"q\"uote", false},
+        {"", true},
+        {"Abc_12-x", true},
+        {"two words", true},
+        {"_- )(:?!+,.;=@/%", true},
+        {"a|b", false},
+        {"#x", false},
+        {"x$", false},
+        {"a*b", false},
+        {"caf\xc3\xa9", false},
+        {"<tag>", false},
+        {"back\\slash", false},
+        {"q\"uote", false},
     };
-    for (const auto& [text, ok] : cases) EXPECT_EQ(CDlgOnline::IsValidTablePassword(text), ok) << text;
+    for (const auto& [text, ok] : cases)
+        EXPECT_EQ(CDlgOnline::IsValidTablePassword(text), ok) << text;
 }
 
 TEST(LobbyTableText, BetTextsAndIconsFollowTheGame) {
@@ -172,10 +210,10 @@ TEST_F(LobbyTest, TheFeedAddsUpdatesAndRemovesRows) {
     Run("Belote 4 Players", [&](CDlgOnline& l) {
         Row(l, "bob", "1/4");
         Row(l, "carol", "2/4");
-        l.AddTableRow("dave", "OKEY", "1/4", "Wait", "1", "1", "0", "General Room", "", "0"); // other game
+        l.AddTableRow("dave", "OKEY", "1/4", "Wait", "1", "1", "0", "General Room", "", "0");  // other game
         l.AddTableRow("erin", l.m_strGame, "1/4", "Wait", "1", "1", "0", "Vip Room", "", "0"); // other room
-        l.AddTableRow("", l.m_strGame, "1/4", "Wait", "1", "1", "0", "General Room", "", "0");  // no id
-        Row(l, "bob", "3/4");                                                                     // known id
+        l.AddTableRow("", l.m_strGame, "1/4", "Wait", "1", "1", "0", "General Room", "", "0"); // no id
+        Row(l, "bob", "3/4");                                                                  // known id
         EXPECT_EQ(ListedIds(l), (std::vector<std::string>{"bob", "carol"}));
         EXPECT_EQ(l.TableRowCount(), 2);
         auto* list = l.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
@@ -252,9 +290,9 @@ TEST_F(LobbyTest, JoinAndWatchFollowTheTableThePasswordAndTheAccount) {
         {"alice", "11/11", "1", "0", "", "1", false, true, true, 1}, // not in the list of full tables
         {"alice", "1/4", "1", "1", "", "1", false, false, false, 1},
         {"alice", "1/4", "1", "1", "pw", "1", false, true, true, 1},
-        {"alice", "1/4", "0", "0", "", "1", false, true, false, 0},   // no watchers: the choice becomes 0
-        {"gus", "1/4", "0", "0", "", "1", true, true, false, 1},      // a guest keeps the choice
-        {"alice", "1/4", "1", "0", "", "", false, true, true, 0},     // "eye" missing counts as "0" here
+        {"alice", "1/4", "0", "0", "", "1", false, true, false, 0}, // no watchers: the choice becomes 0
+        {"gus", "1/4", "0", "0", "", "1", true, true, false, 1},    // a guest keeps the choice
+        {"alice", "1/4", "1", "0", "", "", false, true, true, 0},   // "eye" missing counts as "0" here
         {"gus", "1/4", "1", "0", "", "", true, true, true, 1},
         // The names once treated as administrators get nothing more: the server decides.
         {"AdminMG", "1/4", "0", "1", "", "1", false, false, false, 0},
@@ -276,7 +314,8 @@ TEST_F(LobbyTest, JoinAndWatchFollowTheTableThePasswordAndTheAccount) {
             Row(l, "bob", c.players, "Wait", "7", c.watchers, c.lock);
             l.SetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD, c.password);
             l.OnClickTableList(0);
-            const std::string what = c.user + " " + c.players + " w" + c.watchers + " l" + c.lock + " eye" + c.eye;
+            const std::string what =
+                c.user + " " + c.players + " w" + c.watchers + " l" + c.lock + " eye" + c.eye;
             EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_JOIN)->IsWindowEnabled(), c.join) << what;
             EXPECT_EQ(l.GetDlgItem(CDlgOnline::IDC_WATCH)->IsWindowEnabled(), c.watch) << what;
             EXPECT_EQ(l.m_nWatchers, c.watchersAfter) << what;
@@ -347,11 +386,11 @@ TEST_F(LobbyTest, RoomsArriveInReverseOrderAndTheRememberedRoomIsChosen) {
     Run("Belote 4 Players", [&](CDlgOnline& l) {
         l.m_strRoom.clear();
         const std::string g = l.m_strGame;
-        l.AddRoomRow("General Room", "NONE", "NONE", "GUEST", "d", "GUEST", "GUEST", "GUEST", "GUEST", "3", "9", g,
-                     "tip", "-");
+        l.AddRoomRow("General Room", "NONE", "NONE", "GUEST", "d", "GUEST", "GUEST", "GUEST", "GUEST", "3",
+                     "9", g, "tip", "-");
         EXPECT_EQ(l.m_strRoom, "");
-        l.AddRoomRow("Vip Room", "NONE", "NONE", "VIP", "d", "GUEST", "GUEST", "NOVIP", "GUEST", "1", "2", g, "tip",
-                     "-");
+        l.AddRoomRow("Vip Room", "NONE", "NONE", "VIP", "d", "GUEST", "GUEST", "NOVIP", "GUEST", "1", "2", g,
+                     "tip", "-");
         EXPECT_EQ(l.m_strRoom, "Vip Room");
         EXPECT_EQ(link.sent.back(), "V|Belote 4 Players|Vip Room|");
         EXPECT_EQ(l.m_strRoomPasswordAccess, "NOVIP");
@@ -359,8 +398,8 @@ TEST_F(LobbyTest, RoomsArriveInReverseOrderAndTheRememberedRoomIsChosen) {
         EXPECT_EQ(rooms->GetItemText(0, 0), "Vip Room");
         EXPECT_EQ(rooms->GetItemText(1, 0), "General Room");
         const std::size_t sent = link.sent.size();
-        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "d", "GUEST", "GUEST", "NOVIP", "GUEST", "5", "7", g, "t",
-                     "-");
+        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "d", "GUEST", "GUEST", "NOVIP", "GUEST", "5", "7",
+                     g, "t", "-");
         EXPECT_EQ(link.sent.size(), sent);
         EXPECT_EQ(rooms->GetItemText(0, 1), "5");
         EXPECT_EQ(rooms->GetItemText(0, 3), "Yes/No");
@@ -372,16 +411,30 @@ TEST_F(LobbyTest, FixedPicturesFitTheWindowAndLieClearOfTheControls) {
         const CRect client = l.GetClientRect();
         EXPECT_GE(client.Width(), 784);
         EXPECT_GE(client.Height(), 689); // the lowest painted panel ends there
-        const CPicture* icons[] = {&l.m_picRoom,          &l.m_picFriends,      &l.m_picTournament, &l.m_picRestartTournament,
-                                   &l.m_picRating,        &l.m_picStatistics,   &l.m_picDeleteScores, &l.m_picEditProfile,
-                                   &l.m_picVip,           &l.m_picAddVip,       &l.m_picMoney,      &l.m_picPlayerVip,
-                                   &l.m_picPlayerStatistics, &l.m_picPlayerOs,  &l.m_picPlayerRating, &l.m_picPlayerMoney,
+        const CPicture* icons[] = {&l.m_picRoom,
+                                   &l.m_picFriends,
+                                   &l.m_picTournament,
+                                   &l.m_picRestartTournament,
+                                   &l.m_picRating,
+                                   &l.m_picStatistics,
+                                   &l.m_picDeleteScores,
+                                   &l.m_picEditProfile,
+                                   &l.m_picVip,
+                                   &l.m_picAddVip,
+                                   &l.m_picMoney,
+                                   &l.m_picPlayerVip,
+                                   &l.m_picPlayerStatistics,
+                                   &l.m_picPlayerOs,
+                                   &l.m_picPlayerRating,
+                                   &l.m_picPlayerMoney,
                                    &l.m_picPlayerLanguage};
         std::vector<CRect> spots;
-        for (const CPicture* p : icons) spots.emplace_back(p->m_Left, p->m_Top, p->m_Left + 20, p->m_Top + 20);
+        for (const CPicture* p : icons)
+            spots.emplace_back(p->m_Left, p->m_Top, p->m_Left + 20, p->m_Top + 20);
         spots.emplace_back(l.m_nDetailsX, l.m_nDetailsY, l.m_nDetailsX + 20, l.m_nDetailsY + 14); // a flag
         // The frames' outer pixel may touch a label beside them, as it always did.
-        for (const CPoint f : {CPoint(l.m_nUserFrameX, l.m_nUserFrameY), CPoint(l.m_nPlayerFrameX, l.m_nPlayerFrameY)})
+        for (const CPoint f :
+             {CPoint(l.m_nUserFrameX, l.m_nUserFrameY), CPoint(l.m_nPlayerFrameX, l.m_nPlayerFrameY)})
             spots.emplace_back(f.x + 1, f.y, f.x + 110, f.y + 129);
         for (std::size_t i = 0; i < spots.size(); ++i)
             for (std::size_t j = i + 1; j < spots.size(); ++j) {
@@ -406,8 +459,10 @@ TEST_F(LobbyTest, RoomsAreFoundByTheirExactKey) {
     Run("Belote 4 Players", [&](CDlgOnline& l) {
         l.m_strRoom.clear();
         const std::string g = l.m_strGame;
-        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "d", "GUEST", "GUEST", "VIP", "VIP", "1", "2", g, "t", "-");
-        l.AddRoomRow("Vip", "NONE", "NONE", "NOVIP", "d", "GUEST", "GUEST", "GUEST", "GUEST", "4", "5", g, "t", "-");
+        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "d", "GUEST", "GUEST", "VIP", "VIP", "1", "2", g,
+                     "t", "-");
+        l.AddRoomRow("Vip", "NONE", "NONE", "NOVIP", "d", "GUEST", "GUEST", "GUEST", "GUEST", "4", "5", g,
+                     "t", "-");
         auto* rooms = l.Item<CListCtrl>(CDlgOnline::IDC_ROOMS);
         ASSERT_EQ(rooms->GetItemCount(), 2); // "Vip" is a room of its own, not a repeat of "Vip Room"
         l.m_strRoom = "Vip Room";
@@ -428,10 +483,15 @@ TEST_F(LobbyTest, RoomsAreFoundByTheirExactKey) {
 TEST_F(LobbyTest, OnlyWebPagesOpenAndQueryValuesAreEncoded) {
     EXPECT_EQ(CDlgOnline::RatingPage("Sergeant Major (3-5-8)"),
               CMain::Tr("rating_page") + "&game=Sergeant%20Major%20%283-5-8%29");
-    EXPECT_EQ(CDlgOnline::ResultsPage("a&b=c", "OKEY"), CMain::Tr("results_page") + "&username=a%26b%3Dc&game=OKEY");
-    for (const auto& [address, ok] : std::vector<std::pair<std::string, bool>>{
-             {"http://127.0.0.1/x", true}, {"HTTPS://example.org", true}, {"file:///etc/passwd", false},
-             {"javascript:alert(1)", false}, {"rating_page&game=OKEY", false}, {"", false}})
+    EXPECT_EQ(CDlgOnline::ResultsPage("a&b=c", "OKEY"),
+              CMain::Tr("results_page") + "&username=a%26b%3Dc&game=OKEY");
+    for (const auto& [address, ok] :
+         std::vector<std::pair<std::string, bool>>{{"http://127.0.0.1/x", true},
+                                                   {"HTTPS://example.org", true},
+                                                   {"file:///etc/passwd", false},
+                                                   {"javascript:alert(1)", false},
+                                                   {"rating_page&game=OKEY", false},
+                                                   {"", false}})
         EXPECT_EQ(CDlgOnline::IsWebAddress(address), ok) << address;
     Run("Belote 4 Players", [&](CDlgOnline& l) {
         l.OpenPage("file:///etc/passwd");
@@ -442,11 +502,13 @@ TEST_F(LobbyTest, OnlyWebPagesOpenAndQueryValuesAreEncoded) {
         Row(l, "bob", "1/4");
         l.OnClickTableList(0);
         l.SetTablePlayers("bob");
-        l.ShowPlayerDetails("n", "-", "10", "Nowhere & Co", "x&wp=y", "0", "1", "-", "-", "pc", "VIP", "0", "5");
+        l.ShowPlayerDetails("n", "-", "10", "Nowhere & Co", "x&wp=y", "0", "1", "-", "-", "pc", "VIP", "0",
+                            "5");
         EXPECT_EQ(l.m_picPlayerFlag.m_Link, CMain::Tr("online_page") + "&wc=country=&wp=Nowhere%20%26%20Co");
         EXPECT_EQ(l.m_picPlayerLanguage.m_Link, CMain::Tr("online_page") + "&wc=language=&wp=x%26wp%3Dy");
         EXPECT_EQ(l.m_picPlayer.m_Link,
-                  CMain::Tr("domain") + "/server/public/show_user.php?username=bob&lang=" + CMain::GetLanguage());
+                  CMain::Tr("domain") +
+                      "/server/public/show_user.php?username=bob&lang=" + CMain::GetLanguage());
     });
 }
 
@@ -474,8 +536,8 @@ TEST_F(LobbyTest, APictureIsAskedOnceAnOpeningAndAgainOnlyWhenItWasDropped) {
         l.OnClickTableList(0);
         l.SetTablePlayers("bob");
         const auto details = [&] {
-            l.ShowPlayerDetails("n", "-", "10", "X", "English", "0", "1", "-", "http://127.0.0.1/bob.gif", "pc",
-                                "VIP", "0", "5");
+            l.ShowPlayerDetails("n", "-", "10", "X", "English", "0", "1", "-", "http://127.0.0.1/bob.gif",
+                                "pc", "VIP", "0", "5");
         };
         details();
         details();
@@ -490,7 +552,8 @@ TEST_F(LobbyTest, APictureIsAskedOnceAnOpeningAndAgainOnlyWhenItWasDropped) {
 TEST_F(LobbyTest, ThousandsOfTablesSortStablyAndAnUpdateRewritesOnlyItsRow) {
     Run("Belote 4 Players", [&](CDlgOnline& l) {
         const int n = 3000;
-        for (int i = 0; i < n; ++i) Row(l, "t" + std::to_string(i), std::to_string(1 + i % 3) + "/4");
+        for (int i = 0; i < n; ++i)
+            Row(l, "t" + std::to_string(i), std::to_string(1 + i % 3) + "/4");
         ASSERT_EQ(l.TableRowCount(), n);
         l.OnColumnclickTableList(2); // descending by players; equal texts keep the model's order
         auto* list = l.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
@@ -500,7 +563,8 @@ TEST_F(LobbyTest, ThousandsOfTablesSortStablyAndAnUpdateRewritesOnlyItsRow) {
             ASSERT_GE(a, b) << i;
             // The list shows the model backwards, so within equal texts the ids run downwards.
             if (a == b) {
-                ASSERT_GT(std::stoi(list->GetItemText(i - 1, 1).substr(1)), std::stoi(list->GetItemText(i, 1).substr(1)));
+                ASSERT_GT(std::stoi(list->GetItemText(i - 1, 1).substr(1)),
+                          std::stoi(list->GetItemText(i, 1).substr(1)));
             }
         }
         const long long before = l.m_nRowFills;
@@ -547,8 +611,8 @@ TEST_F(LobbyTest, RoomAccessRulesFollowTheAccountType) {
         testkit::Script().messageBoxes.clear();
         Run("Belote 4 Players", [&](CDlgOnline& l) {
             l.m_strRoom.clear();
-            l.AddRoomRow("Room", "NONE", "NONE", c.level, "d", "GUEST", "GUEST", c.level, c.level, "1", "1", l.m_strGame,
-                         "t", "-");
+            l.AddRoomRow("Room", "NONE", "NONE", c.level, "d", "GUEST", "GUEST", c.level, c.level, "1", "1",
+                         l.m_strGame, "t", "-");
             l.m_strRoom = "Room";
             const std::string what = c.level + "/" + c.account;
             EXPECT_EQ(l.CheckRoomPlayAccess(), c.passes) << what;
@@ -596,8 +660,8 @@ TEST_F(LobbyTest, PurchasesAskThePriceAndSendOnlyWhenTheChipsCoverIt) {
 TEST_F(LobbyTest, TheRestartIsOfferedForItsPriceAndAFinishedTournamentUnticksTheBox) {
     Run("Belote 4 Players", [&](CDlgOnline& l) {
         l.m_strRoom.clear();
-        l.AddRoomRow("Room", "FINISHED", "NONE", "GUEST", "d", "GUEST", "GUEST", "GUEST", "GUEST", "1", "1", l.m_strGame,
-                     "t", "-");
+        l.AddRoomRow("Room", "FINISHED", "NONE", "GUEST", "d", "GUEST", "GUEST", "GUEST", "GUEST", "1", "1",
+                     l.m_strGame, "t", "-");
         l.m_strRoom = "Room";
         l.SetTournamentInfo("Cup", "5", "1", "40", "3");
         EXPECT_EQ(l.GetDlgItemText(CDlgOnline::IDC_TOURNAMENT_INFO), "#3/40");
@@ -630,7 +694,8 @@ TEST_F(LobbyTest, HotSpotsActOnlyWhereTheyAreLive) {
         ASSERT_EQ(testkit::ShellCalls().opened.size(), 1u);
         l.OnLButtonDown(0, CPoint(l.m_picEditProfile.m_Left + 1, l.m_picEditProfile.m_Top + 1));
         ASSERT_EQ(testkit::ShellCalls().opened.size(), 2u);
-        EXPECT_NE(testkit::ShellCalls().opened.back().find("/server/users/edit_account.php?lang="), std::string::npos);
+        EXPECT_NE(testkit::ShellCalls().opened.back().find("/server/users/edit_account.php?lang="),
+                  std::string::npos);
         // The add icon buys, the VIP icon beside it only opens its page.
         testkit::Script().Press(YESNOChipsId(), IDOK);
         l.m_fChips = 1;
@@ -676,8 +741,8 @@ TEST_F(LobbyTest, PlayerNamesWithPathPartsNeverBecomeFilePaths) {
         Row(l, "bob", "1/4");
         l.OnClickTableList(0);
         l.SetTablePlayers("../../x y");
-        l.ShowPlayerDetails("n", "-", "10", "..", "English", "0", "1", "-", "http://127.0.0.1/p.gif", "pc", "VIP",
-                            "0", "5");
+        l.ShowPlayerDetails("n", "-", "10", "..", "English", "0", "1", "-", "http://127.0.0.1/p.gif", "pc",
+                            "VIP", "0", "5");
         EXPECT_EQ(l.m_picPlayerFlag.m_Width, 0);
         EXPECT_EQ(l.m_strPlayer, l.m_strRequestedUser);
     });
@@ -691,10 +756,10 @@ TEST_F(LobbyTest, Screenshots) {
     Run("Belote 4 Players", [&](CDlgOnline& l) {
         l.m_strRoom.clear();
         const std::string g = l.m_strGame;
-        l.AddRoomRow("General Room", "NONE", "NONE", "GUEST", "For everybody", "GUEST", "GUEST", "GUEST", "GUEST",
-                     "3", "9", g, "General Room", "-");
-        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "VIP users only", "GUEST", "GUEST", "NOVIP", "GUEST", "1",
-                     "2", g, "Vip Room", "-");
+        l.AddRoomRow("General Room", "NONE", "NONE", "GUEST", "For everybody", "GUEST", "GUEST", "GUEST",
+                     "GUEST", "3", "9", g, "General Room", "-");
+        l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "VIP users only", "GUEST", "GUEST", "NOVIP",
+                     "GUEST", "1", "2", g, "Vip Room", "-");
         l.SetLoggedInUser("alice");
         l.SetRating("57");
         l.SetChips("120.50", "57");
@@ -708,8 +773,8 @@ TEST_F(LobbyTest, Screenshots) {
         Row(l, "jo", "3/4", "Play", "25", "0", "0", "(kim lee )");
         l.OnClickTableList(1);
         l.SetTablePlayers("dora eve fred gus");
-        l.ShowPlayerDetails("Dora D.", "Sofia", "64", "Bulgaria", "Bulgarian", "30", "2", "Likes trumps", "-", "pc",
-                            "VIP", "1500", "300");
+        l.ShowPlayerDetails("Dora D.", "Sofia", "64", "Bulgaria", "Bulgarian", "30", "2", "Likes trumps", "-",
+                            "pc", "VIP", "1500", "300");
         SaveShot(l, "lobby.png");
     });
     view->m_Dlg432Players->SetView(view.get());
