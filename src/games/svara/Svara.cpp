@@ -177,24 +177,7 @@ void CSvara::NewHand() {
                 m_dealer = s;
                 break;
             }
-        bool someoneCanPay = false;
-        for (int k = 1, s = NextSeat(m_dealer); k <= n; ++k, s = NextSeat(s))
-            // The first ante turn follows the rule of every later one: an unpaid seat that can pay.
-            if (m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante) {
-                m_SeatOnTurn = s;
-                break;
-            }
-        for (int s = 1; s <= n; ++s)
-            if (m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante + m_minMoney)
-                someoneCanPay = true;
-        if (!someoneCanPay) {
-            for (int k = 1, s = NextSeat(m_dealer); k <= n; ++k, s = NextSeat(s))
-                if (m_seatState[U(s)] == 3) {
-                    m_SeatOnTurn = s;
-                    break;
-                }
-            StartDeal();
-        }
+        TakeFirstAnteTurn();
     }
     RepaintBetPanel(false);
     InvalidateRect(svara::kTableRect, false);

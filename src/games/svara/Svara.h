@@ -191,6 +191,7 @@ public:
     int CountPlaying() const; // seats in state 3
     int CountPaid() const;
     void PassAnteTurn();
+    int NextAnteSeat() const; // 0: none
     void StartDeal();
     void EndBetting();
     void QueueBetsForCollection();

@@ -55,15 +55,17 @@ double CSvara::ChipsOnTable() const {
 
 // ---- the hand cycle ---------------------------------------------------------------------------------
 
+int CSvara::NextAnteSeat() const {
+    // The first unpaid seat after the dealer that can pay the ante.
+    for (int k = 1, s = NextSeat(m_dealer); k <= m_PlayerCount; ++k, s = NextSeat(s))
+        if (m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante) return s;
+    return 0;
+}
+
 void CSvara::PassAnteTurn() {
     const int former = m_SeatOnTurn;
     m_lastActor = former;
-    int next = 0;
-    for (int k = 1, s = NextSeat(m_dealer); k <= m_PlayerCount; ++k, s = NextSeat(s))
-        if (m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante) {
-            next = s;
-            break;
-        }
+    const int next = NextAnteSeat();
     if (next > 0)
         m_SeatOnTurn = next;
     else

@@ -445,12 +445,8 @@ void CSvara::OnSeatName(table::FieldReader& in) {
 
 void CSvara::TakeFirstAnteTurn() {
     const int n = m_PlayerCount;
-    // The rule of every later ante turn: the first unpaid seat after the dealer that can pay.
-    for (int k = 1, s = NextSeat(m_dealer); k <= n; ++k, s = NextSeat(s))
-        if (m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante) {
-            m_SeatOnTurn = s;
-            break;
-        }
+    // The rule of every later ante turn.
+    if (const int s = NextAnteSeat()) m_SeatOnTurn = s;
     bool someoneCanPay = false;
     for (int s = 1; s <= n; ++s)
         if (m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante + m_minMoney)
