@@ -46,6 +46,24 @@ int ContractCodeSuit(int code, int contract);
 int ContractCodeRank(int code, int contract);
 // Non-negative seat rotation: host seat x as the client at host seat r numbers it (n seats).
 inline int RotateSeat(int x, int r, int n) { return n <= 0 ? 0 : (((x - r) % n) + n) % n + 1; }
+// The profile section of the table options.
+inline constexpr const char* kOptions = "Options";
+// A seat of the four-seat table.
+constexpr bool IsSeat(int seat) {
+    return seat >= 1 && seat <= 4;
+}
+// The suit group of a contract code: 1..4 plain, 10 the trumps of a suit contract, 0 none.
+constexpr int Group(int code) {
+    if (code > 100 && code <= 108) return 10;
+    if (code > 10 && code < 49 && code % 10 != 0 && code % 10 != 9) return code / 10;
+    return 0;
+}
+// An announcement code of a sequence (a run of three to five).
+constexpr bool IsRun(int code) {
+    return code > 0 && code < 30;
+}
+// The clock of the two- and three-seat tables.
+inline const CRect kClockArea(628, 475, 780, 505);
 } // namespace belot
 
 class CBelot : public CGameEntry,

@@ -11,18 +11,18 @@
 
 namespace {
 
-const char* const kOptions = "Options";
+using belot::kOptions;
 
 // Seat 1 at the bottom, seat 2 at the top.
-CPoint HandSlotPos(int slot) {
+CPoint HandSlotPos2(int slot) {
     return slot <= 8 ? CPoint(167 + 57 * (slot - 1), 418) : CPoint(505 - 40 * (slot - 9), 22);
 }
-constexpr CPoint kTableCardPos[3] = {{}, {360, 270}, {360, 170}};
-constexpr CPoint kNamePos[3] = {{}, {360, 388}, {360, 136}};
-constexpr CPoint kBidLabelPos[3] = {{}, {340, 350}, {340, 112}};
-constexpr CPoint kArrowPos[4] = {{}, {550, 350}, {220, 130}, {220, 130}};
-constexpr CPoint kBeloteLabelPos[3] = {{}, {330, 368}, {330, 112}};
-constexpr CPoint kAnnounceLabelPos[3][2] = {{}, {{389, 368}, {446, 368}}, {{389, 112}, {446, 112}}};
+constexpr CPoint kTableCardPos2[3] = {{}, {360, 270}, {360, 170}};
+constexpr CPoint kNamePos2[3] = {{}, {360, 388}, {360, 136}};
+constexpr CPoint kBidLabelPos2[3] = {{}, {340, 350}, {340, 112}};
+constexpr CPoint kArrowPos2[4] = {{}, {550, 350}, {220, 130}, {220, 130}};
+constexpr CPoint kBeloteLabelPos2[3] = {{}, {330, 368}, {330, 112}};
+constexpr CPoint kAnnounceLabelPos2[3][2] = {{}, {{389, 368}, {446, 368}}, {{389, 112}, {446, 112}}};
 
 } // namespace
 
@@ -45,17 +45,19 @@ void CBelot2Players::SetupGame() {
     m_DlgResult.m_nMode = 2;
     m_HomePos[0] = kDeckPos;
     m_ItemPos[0] = kDeckPos;
-    for (int slot = 1; slot <= 16; ++slot) m_HomePos[slot] = HandSlotPos(slot);
+    for (int slot = 1; slot <= 16; ++slot)
+        m_HomePos[slot] = HandSlotPos2(slot);
     for (int slot = 17; slot <= 24; ++slot) m_HomePos[slot] = kDeckPos; // never dealt
     for (int s = 1; s <= 2; ++s) {
-        m_HomePos[32 + s] = kTableCardPos[s];
-        m_NamePos[s] = kNamePos[s];
-        m_BalloonPos[s] = kBidLabelPos[s];
-        m_BeloteLabelPos[s] = kBeloteLabelPos[s];
-        m_AnnounceLabelPos[s][0] = kAnnounceLabelPos[s][0];
-        m_AnnounceLabelPos[s][1] = kAnnounceLabelPos[s][1];
+        m_HomePos[32 + s] = kTableCardPos2[s];
+        m_NamePos[s] = kNamePos2[s];
+        m_BalloonPos[s] = kBidLabelPos2[s];
+        m_BeloteLabelPos[s] = kBeloteLabelPos2[s];
+        m_AnnounceLabelPos[s][0] = kAnnounceLabelPos2[s][0];
+        m_AnnounceLabelPos[s][1] = kAnnounceLabelPos2[s][1];
     }
-    for (int s = 1; s <= 3; ++s) m_ArrowPos[s] = kArrowPos[s];
+    for (int s = 1; s <= 3; ++s)
+        m_ArrowPos[s] = kArrowPos2[s];
 }
 
 // ---- deals --------------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 
 // A card of the 24-card pack in deal or contract code: every index counts from the nine (3..8).
 bool IsTwoPlayerCard(int c) {
@@ -16,7 +16,7 @@ bool IsTwoPlayerCard(int c) {
     return c >= 11 && c <= 48 && c % 10 >= 3 && c % 10 <= 8;
 }
 
-const CRect kClockArea(628, 475, 780, 505);
+using belot::kClockArea;
 
 } // namespace
 

@@ -11,9 +11,7 @@
 #include "platform/Shell.h"
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 int Other(int seat) {
     return seat == 1 ? 2 : 1;
 }

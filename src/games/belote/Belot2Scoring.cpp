@@ -12,12 +12,12 @@
 #include "platform/System.h"
 
 namespace {
-constexpr std::string_view kStatisticsKey = gamefacts::GameOf("Belot2").statisticsKey;
+constexpr std::string_view kBelot2StatisticsKey = gamefacts::GameOf("Belot2").statisticsKey;
 }
 
 namespace {
 
-bool IsRun(int code) { return code > 0 && code < 30; }
+using belot::IsRun;
 int Rounded(int points) { return (points + 5) / 10; }
 
 } // namespace
@@ -170,8 +170,9 @@ std::string CBelot2Players::StatisticsText(std::int64_t utcSeconds) const {
     names[1] = m_Name[1];
     names[2] = m_Name[2];
     StatisticsRecord record;
-    ScoredStatisticsRecord(std::string(kStatisticsKey), names, {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2},
-                           TranslatedStatisticsWords(), record);
+    ScoredStatisticsRecord(std::string(kBelot2StatisticsKey), names,
+                           {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2}, TranslatedStatisticsWords(),
+                           record);
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }
 

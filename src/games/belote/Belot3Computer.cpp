@@ -11,15 +11,7 @@
 #include "platform/DC.h"
 
 namespace {
-bool IsSeat(int seat) {
-    return seat >= 1 && seat <= 3;
-}
-int NextSeat(int seat) {
-    return seat >= 3 ? 1 : seat + 1;
-}
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 // What three and four cards of a suit add to the all-trumps and no-trumps strengths of a bid.
 struct LengthWorth {
@@ -226,14 +218,14 @@ int CBelot3Players::StrengthCode(int card) const {
 }
 
 int CBelot3Players::SlotOfStrength(int seat, int code) const {
-    if (!IsSeat(seat) || code <= 0) return 0;
+    if (!belot3::IsSeat(seat) || code <= 0) return 0;
     for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
         if (m_Hand[U(i)] != 0 && StrengthCode(m_Hand[U(i)]) == code) return i;
     return 0;
 }
 
 int CBelot3Players::DiscardKeepScore(int seat, const int* strength, int s) const {
-    if (!IsSeat(seat) || strength == nullptr || s < 1 || s > 4) return 20000;
+    if (!belot3::IsSeat(seat) || strength == nullptr || s < 1 || s > 4) return 20000;
     const Analysis a = Analyse(seat, strength);
     const bool suitContract = m_Contract >= 1 && m_Contract <= 4;
     const int own = a.own[U(s)], opp = a.opp[U(s)];
@@ -267,7 +259,7 @@ int CBelot3Players::DiscardKeepScore(int seat, const int* strength, int s) const
 }
 
 int CBelot3Players::ChooseDiscardCard(int seat, const int* strength) {
-    if (!IsSeat(seat) || strength == nullptr) return 0;
+    if (!belot3::IsSeat(seat) || strength == nullptr) return 0;
     const Analysis a = Analyse(seat, strength);
     int bestSuit = 1, bestScore = 0;
     for (int s = 1; s <= 4; ++s) {
@@ -366,11 +358,11 @@ std::array<int, 25> Strengths(const CBelot3Players& g) {
 } // namespace
 
 int CBelot3Players::ChooseCardNoTrumps(int seat) {
-    if (!IsSeat(seat)) return 0;
+    if (!belot3::IsSeat(seat)) return 0;
     std::array<int, 25> st = Strengths(*this);
     const Analysis a = Analyse(seat, st.data());
     Chooser ch{a, StrengthCode(m_LedCard), StrengthCode(m_TrickCard2), StrengthCode(m_LedCard) / 10};
-    const int next = NextSeat(seat);
+    const int next = belot3::NextSeat(seat);
     int card = 0;
     if (m_LedCard == 0) {
         card = NoTrumpsLead(a, 0);
@@ -403,11 +395,11 @@ int CBelot3Players::ChooseCardNoTrumps(int seat) {
 }
 
 int CBelot3Players::ChooseCardAllTrumps(int seat) {
-    if (!IsSeat(seat)) return 0;
+    if (!belot3::IsSeat(seat)) return 0;
     std::array<int, 25> st = Strengths(*this);
     const Analysis a = Analyse(seat, st.data());
     Chooser ch{a, StrengthCode(m_LedCard), StrengthCode(m_TrickCard2), StrengthCode(m_LedCard) / 10};
-    const int next = NextSeat(seat);
+    const int next = belot3::NextSeat(seat);
     int card = 0;
     if (m_LedCard == 0) {
         card = AllTrumpsLead(a);
@@ -435,12 +427,12 @@ int CBelot3Players::ChooseCardAllTrumps(int seat) {
 }
 
 int CBelot3Players::ChooseCardSuitContract(int seat) {
-    if (!IsSeat(seat) || m_Contract < 1 || m_Contract > 4) return 0;
+    if (!belot3::IsSeat(seat) || m_Contract < 1 || m_Contract > 4) return 0;
     const int c = m_Contract;
     std::array<int, 25> st = Strengths(*this);
     const Analysis a = Analyse(seat, st.data());
     Chooser ch{a, StrengthCode(m_LedCard), StrengthCode(m_TrickCard2), StrengthCode(m_LedCard) / 10};
-    const int next = NextSeat(seat);
+    const int next = belot3::NextSeat(seat);
     auto isVoid = [&](int who, int s) { return m_KnownVoid[U(who)][U(s)]; };
     const int ls = ch.led;
     const int ownTrumps = a.own[U(c)], oppTrumps = a.opp[U(c)];
@@ -603,7 +595,7 @@ void CBelot3Players::ComputerPlayCard(int seat) {
     m_ItemPos[U(32 + p)] = m_ItemPos[U(slot)];
     m_SlotPicture[U(32 + p)] = m_SlotPicture[U(slot)];
     StartMove(m_ItemPos[U(slot)], m_HomePos[U(32 + p)], 32 + p);
-    const int order = IsSeat(m_Leader) ? (p - m_Leader + 3) % 3 : 0;
+    const int order = belot3::IsSeat(m_Leader) ? (p - m_Leader + 3) % 3 : 0;
     if (order == 0) {
         m_LedCard = card;
     } else if (order == 1) {
@@ -615,7 +607,7 @@ void CBelot3Players::ComputerPlayCard(int seat) {
             if (m_SeatPerson[U(s)]) m_SeatReady[U(s)] = false;
     }
     RemoveCard(slot);
-    if (m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0) m_SeatOnTurn = NextSeat(p);
+    if (m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0) m_SeatOnTurn = belot3::NextSeat(p);
 }
 
 // ---- the local player's forced card ----------------------------------------------------------------

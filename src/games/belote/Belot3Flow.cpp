@@ -11,25 +11,27 @@
 
 namespace {
 
-const char* const kOptions = "Options";
+using belot::kOptions;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 
 // Seat 1 at the bottom, seat 2 along the right edge, seat 3 along the top.
-CPoint HandSlotPos(int slot) {
+CPoint HandSlotPos3(int slot) {
     if (slot <= 8) return {167 + 57 * (slot - 1), 418};
     if (slot <= 16) return {710, 275 - 25 * (slot - 9)};
     return {505 - 40 * (slot - 17), 22};
 }
-constexpr CPoint kTableCardPos[4] = {{}, {360, 270}, {435, 225}, {360, 180}};
-constexpr CPoint kNamePos[4] = {{}, {360, 381}, {610, 260}, {360, 138}};
-constexpr CPoint kChatTextPos[4] = {{}, {340, 350}, {540, 230}, {340, 112}};
-constexpr CPoint kTrickPilePos[4] = {{}, {550, 350}, {650, 280}, {320, 130}};
-constexpr CPoint kBeloteLabelPos[4] = {{}, {330, 363}, {540, 230}, {330, 112}};
-constexpr CPoint kAnnounceLabelPos[4][2] = {
+constexpr CPoint kTableCardPos3[4] = {{}, {360, 270}, {435, 225}, {360, 180}};
+constexpr CPoint kNamePos3[4] = {{}, {360, 381}, {610, 260}, {360, 138}};
+constexpr CPoint kChatTextPos3[4] = {{}, {340, 350}, {540, 230}, {340, 112}};
+constexpr CPoint kTrickPilePos3[4] = {{}, {550, 350}, {650, 280}, {320, 130}};
+constexpr CPoint kBeloteLabelPos3[4] = {{}, {330, 363}, {540, 230}, {330, 112}};
+constexpr CPoint kAnnounceLabelPos3[4][2] = {
     {}, {{389, 363}, {446, 363}}, {{598, 230}, {656, 230}}, {{389, 112}, {446, 112}}};
 
-int NextSeat(int seat) { return seat % 3 + 1; }
+int SeatAfter(int seat) {
+    return seat % 3 + 1;
+}
 
 // A contract-coded card as suit * 10 + index; trumps of a suit contract take the contract's suit.
 int SuitCoded(int card, int contract) {
@@ -57,15 +59,16 @@ void CBelot3Players::SetupGame() {
 
     m_HomePos[0] = kDeckPos;
     m_ItemPos[0] = kDeckPos;
-    for (int slot = 1; slot <= 24; ++slot) m_HomePos[U(slot)] = HandSlotPos(slot);
+    for (int slot = 1; slot <= 24; ++slot)
+        m_HomePos[U(slot)] = HandSlotPos3(slot);
     for (int s = 1; s <= 3; ++s) {
-        m_HomePos[U(32 + s)] = kTableCardPos[s];
-        m_NamePos[U(s)] = kNamePos[s];
-        m_BalloonPos[U(s)] = kChatTextPos[s];
-        m_ArrowPos[U(s)] = kTrickPilePos[s];
-        m_BeloteLabelPos[U(s)] = kBeloteLabelPos[s];
-        m_AnnounceLabelPos[U(s)][0] = kAnnounceLabelPos[s][0];
-        m_AnnounceLabelPos[U(s)][1] = kAnnounceLabelPos[s][1];
+        m_HomePos[U(32 + s)] = kTableCardPos3[s];
+        m_NamePos[U(s)] = kNamePos3[s];
+        m_BalloonPos[U(s)] = kChatTextPos3[s];
+        m_ArrowPos[U(s)] = kTrickPilePos3[s];
+        m_BeloteLabelPos[U(s)] = kBeloteLabelPos3[s];
+        m_AnnounceLabelPos[U(s)][0] = kAnnounceLabelPos3[s][0];
+        m_AnnounceLabelPos[U(s)][1] = kAnnounceLabelPos3[s][1];
     }
     if (m_LocalGame) m_Name[3] = platform::GetProfileString(kOptions, "Name[3]", "Computer3");
     for (int s = 1; s <= 3; ++s) m_DlgResult.m_strNames[s] = m_Name[U(s)];
@@ -280,7 +283,7 @@ void CBelot3Players::CloseTrick() {
 
     const int c1 = SuitCoded(m_LedCard, m_Contract);
     const int led = c1 / 10;
-    const int p2 = NextSeat(leader), p3 = NextSeat(p2);
+    const int p2 = SeatAfter(leader), p3 = SeatAfter(p2);
     const std::pair<int, int> followers[2] = {{p2, SuitCoded(m_TrickCard2, m_Contract)},
                                               {p3, SuitCoded(m_TrickCard3, m_Contract)}};
     if (led >= 1 && led <= 4) {

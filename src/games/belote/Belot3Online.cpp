@@ -8,15 +8,15 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 
 // A card in the deal-time or the contract coding.
-bool IsCardCode(int c) {
+bool IsThreeSeatCard(int c) {
     // Plain suits use indexes 1..8 once the contract is known; trumps 103..108.
     return (c >= 11 && c <= 48 && c % 10 >= 1 && c % 10 <= 8) || (c >= 103 && c <= 108);
 }
 
-const CRect kClockArea(628, 475, 780, 505);
+using belot::kClockArea;
 
 } // namespace
 
@@ -148,7 +148,7 @@ bool CBelot3Players::StageTableState(table::StateItems& items, std::string&) {
     std::set<int> seen;
     const auto card = [&](const char* what, bool once) {
         const int read = r.Number(0, 108, 0, what);
-        int c = IsCardCode(read) ? read : 0;
+        int c = IsThreeSeatCard(read) ? read : 0;
         if (once && c > 0 && !seen.insert(c).second) {
             ReportToServer("B3 table state: a card held twice");
             c = 0;

@@ -13,24 +13,8 @@
 #include "platform/Shell.h"
 
 namespace {
-bool IsSeat(int seat) {
-    return seat >= 1 && seat <= 3;
-}
-int NextSeat(int seat) {
-    return seat >= 3 ? 1 : seat + 1;
-}
-int PreviousSeat(int seat) {
-    return seat <= 1 ? 3 : seat - 1;
-}
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
-// The suit group of a contract code: 1..4 plain, 10 the trumps of a suit contract, 0 none.
-int Group(int code) {
-    if (code > 100 && code <= 108) return 10;
-    if (code > 10 && code < 49 && code % 10 != 0 && code % 10 != 9) return code / 10;
-    return 0;
-}
+using belot::Group;
+using table::U;
 } // namespace
 
 // ---- the auction ---------------------------------------------------------------------------------
@@ -47,18 +31,18 @@ void CBelot3Players::ShowBid(int seat, int code) {
     m_TurnCountdown = m_TurnLimit;
     if (m_Online && code > 0) m_Passes = 0;
     ShowBidLabel(seat, code, "center");
-    m_Bidder = NextSeat(m_Bidder);
+    m_Bidder = belot3::NextSeat(m_Bidder);
 }
 
 void CBelot3Players::ComputerBid(int seat) {
-    if (!IsSeat(seat)) return;
+    if (!belot3::IsSeat(seat)) return;
     const int code = ChooseBid(seat);
     ShowBidLabel(seat, code, "center");
-    m_Bidder = NextSeat(m_Bidder);
+    m_Bidder = belot3::NextSeat(m_Bidder);
 }
 
 void CBelot3Players::InvalidateBidLabel(int seat, int height) {
-    if (!IsSeat(seat)) return;
+    if (!belot3::IsSeat(seat)) return;
     const CPoint p = m_BalloonPos[U(seat)];
     InvalidateTable(CRect(p.x, p.y, p.x + 150, p.y + height), false);
 }
@@ -72,7 +56,7 @@ void CBelot3Players::InvalidateFirstRound() {
 }
 
 void CBelot3Players::EndAuction() {
-    InvalidateBidLabel(PreviousSeat(m_Bidder), 50);
+    InvalidateBidLabel(belot3::PreviousSeat(m_Bidder), 50);
     m_Phase = 3;
     m_DealRestPending = true;
     if (m_SoundOn == 1) m_Sound.PlayEffect("deal", false);
@@ -86,11 +70,11 @@ void CBelot3Players::LocalBiddingTurn() {
 void CBelot3Players::BiddingStep() {
     if (m_Moving) return;
     if (m_Phase != 2 || m_DealFirstPending || m_DealRestPending) return;
-    const CPoint mark = IsSeat(m_FirstPlayer) ? m_ArrowPos[U(m_FirstPlayer)] : CPoint();
+    const CPoint mark = belot3::IsSeat(m_FirstPlayer) ? m_ArrowPos[U(m_FirstPlayer)] : CPoint();
 
     if (m_LocalGame) {
         if (m_Passes >= 3) {
-            InvalidateBidLabel(PreviousSeat(m_Bidder), 50);
+            InvalidateBidLabel(belot3::PreviousSeat(m_Bidder), 50);
             InvalidateTable(CRect(mark.x, mark.y, mark.x + 20, mark.y + 20), true);
             NewDeal();
             InvalidateFirstRound();
@@ -107,11 +91,11 @@ void CBelot3Players::BiddingStep() {
     if (!m_Online) return;
 
     if (m_Passes >= 3) {
-        InvalidateBidLabel(PreviousSeat(m_Bidder), 50);
+        InvalidateBidLabel(belot3::PreviousSeat(m_Bidder), 50);
         InvalidateTable(CRect(mark.x, mark.y, mark.x + 20, mark.y + 20), true);
         m_Phase = 6;
         InvalidateFirstRound();
-        if (IsSeat(m_FirstPlayer)) {
+        if (belot3::IsSeat(m_FirstPlayer)) {
             const CPoint n = m_NamePos[U(m_FirstPlayer)];
             InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 15), true);
         }
@@ -129,7 +113,7 @@ void CBelot3Players::BiddingStep() {
             LocalBiddingTurn();
             return;
         }
-        if (!IsSeat(m_Bidder)) return;
+        if (!belot3::IsSeat(m_Bidder)) return;
         const int seat = m_Bidder;
         if (m_SeatPerson[U(seat)]) {
             if (HasMessage2()) TakeReceivedBid(seat);
@@ -156,8 +140,8 @@ void CBelot3Players::BiddingStep() {
         }
         return;
     }
-    if (IsSeat(m_Bidder) && HasMessage2()) {
-        InvalidateBidLabel(PreviousSeat(m_Bidder), 25);
+    if (belot3::IsSeat(m_Bidder) && HasMessage2()) {
+        InvalidateBidLabel(belot3::PreviousSeat(m_Bidder), 25);
         TakeReceivedBid(m_Bidder);
     }
 }
@@ -165,12 +149,12 @@ void CBelot3Players::BiddingStep() {
 // ---- the rules of play ---------------------------------------------------------------------------
 
 bool CBelot3Players::IsCardAllowedFor(int seat, int slot) const {
-    if (!IsSeat(seat) || slot < 8 * seat - 7 || slot > 8 * seat) return false;
+    if (!belot3::IsSeat(seat) || slot < 8 * seat - 7 || slot > 8 * seat) return false;
     const int card = m_Hand[U(slot)];
     const int group = Group(card);
     if (group == 0) return false;
-    if (!IsSeat(m_Leader) || m_Leader == seat || m_LedCard == 0) return true;
-    const bool third = NextSeat(seat) == m_Leader;
+    if (!belot3::IsSeat(m_Leader) || m_Leader == seat || m_LedCard == 0) return true;
+    const bool third = belot3::NextSeat(seat) == m_Leader;
     const int led = m_LedCard, second = third ? m_TrickCard2 : 0;
     const int ledGroup = Group(led);
     auto holds = [&](auto pred) {
@@ -197,7 +181,7 @@ bool CBelot3Players::IsCardAllowedFor(int seat, int slot) const {
 }
 
 bool CBelot3Players::IsPersonSeat(int seat) const {
-    if (!IsSeat(seat)) return false;
+    if (!belot3::IsSeat(seat)) return false;
     if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
     return seat == 1 || CGameHost::IsHumanName(m_Name[U(seat)]);
 }
@@ -218,7 +202,7 @@ void CBelot3Players::PlayOwnCard(int slot) {
 // ---- the local player's card ---------------------------------------------------------------------
 
 void CBelot3Players::ShowSeatAnnouncements(int seat, CDC* dc) {
-    if (!IsSeat(seat)) return;
+    if (!belot3::IsSeat(seat)) return;
     const auto s = U(seat);
     auto kind = [](int code) {
         if (code >= 1 && code <= 6) return 1;
@@ -245,12 +229,12 @@ void CBelot3Players::PlayCard(int slot) {
     AskBeloteAtCard(c, trick, m_SeatOnTurn, dc.get());
 
     if (m_Trick == 0) {
-        if (IsSeat(m_FirstPlayer)) {
+        if (belot3::IsSeat(m_FirstPlayer)) {
             const CPoint mark = m_ArrowPos[U(m_FirstPlayer)];
             InvalidateTable(CRect(mark.x, mark.y, mark.x + 20, mark.y + 20), true);
         }
         if (m_Watching) {
-            const int t = IsSeat(m_SeatOnTurn) ? m_SeatOnTurn : 1;
+            const int t = belot3::IsSeat(m_SeatOnTurn) ? m_SeatOnTurn : 1;
             for (int k = 0; k < 2; ++k)
                 if (m_Announce[U(t)][U(k)] > 0 && !m_AnnounceShown[U(t)][U(k)]) m_Announce[U(t)][U(k)] = 0;
             ShowSeatAnnouncements(t, dc.get());
@@ -327,7 +311,7 @@ void CBelot3Players::PlayOnTimeout() {
 
 void CBelot3Players::TakeRemoteCard(CardSource form) {
     const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
-    if (!IsSeat(t)) return;
+    if (!belot3::IsSeat(t)) return;
     const int slot = CheckReceivedCard(t, PopMessage(), form == CardSource::Host, IsPersonSeat(t));
     if (slot == 0) return;
     m_TurnCountdown = m_TurnLimit;
@@ -348,12 +332,12 @@ void CBelot3Players::TakeRemoteCard(CardSource form) {
     InvalidateHand(t);
     if (t == m_Leader)
         m_LedCard = c;
-    else if (t == NextSeat(m_Leader))
+    else if (t == belot3::NextSeat(m_Leader))
         m_TrickCard2 = c;
     else
         m_TrickCard3 = c;
     RemoveCard(slot);
-    if (m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0) m_SeatOnTurn = NextSeat(t);
+    if (m_TableCard[1] == 0 || m_TableCard[2] == 0 || m_TableCard[3] == 0) m_SeatOnTurn = belot3::NextSeat(t);
 }
 
 void CBelot3Players::PlayStep() {

@@ -8,6 +8,18 @@
 #include "dialogs/DlgRezultatB3P.h"
 #include "games/belote/Belot.h"
 
+namespace belot3 {
+constexpr bool IsSeat(int seat) {
+    return seat >= 1 && seat <= 3;
+}
+constexpr int NextSeat(int seat) {
+    return seat >= 3 ? 1 : seat + 1;
+}
+constexpr int PreviousSeat(int seat) {
+    return seat <= 1 ? 3 : seat - 1;
+}
+} // namespace belot3
+
 class CBelot3Players : public CBelot {
 public:
     CBelot3Players();

@@ -13,15 +13,14 @@
 #include "platform/System.h"
 
 namespace {
-constexpr std::string_view kStatisticsKey = gamefacts::GameOf("Belot3").statisticsKey;
+constexpr std::string_view kBelot3StatisticsKey = gamefacts::GameOf("Belot3").statisticsKey;
 }
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-bool IsSeat(int s) { return s >= 1 && s <= 3; }
+using table::U;
 int R(int points) { return (points + 5) / 10; }
-bool IsRun(int code) { return code > 0 && code < 30; }
+using belot::IsRun;
 
 } // namespace
 
@@ -40,7 +39,7 @@ int& CBelot3Players::ScoreOf(int seat) {
 }
 
 int CBelot3Players::DeclarerSeat() const {
-    if (IsSeat(m_DeclarerSeat)) return m_DeclarerSeat;
+    if (belot3::IsSeat(m_DeclarerSeat)) return m_DeclarerSeat;
     if (m_Contract >= 1 && m_Contract <= 6)
         for (int s = 1; s <= 3; ++s)
             if (m_BidMade[U(s)][U(m_Contract)]) return s;
@@ -156,7 +155,7 @@ void CBelot3Players::ComputeDealScore() {
         b = a % 3 + 1;
     };
 
-    if (!IsSeat(m_DoubledBy) && !IsSeat(m_RedoubledBy)) {
+    if (!belot3::IsSeat(m_DoubledBy) && !belot3::IsSeat(m_RedoubledBy)) {
         const int c = DeclarerSeat();
         int x = 0, y = 0;
         others(c, x, y);
@@ -181,7 +180,7 @@ void CBelot3Players::ComputeDealScore() {
             drawn = true;
         }
     } else {
-        const bool redoubled = IsSeat(m_RedoubledBy);
+        const bool redoubled = belot3::IsSeat(m_RedoubledBy);
         const int f = redoubled ? 4 : 2;
         const int l = redoubled ? m_RedoubledBy : m_DoubledBy;
         int k = 0;
@@ -195,7 +194,7 @@ void CBelot3Players::ComputeDealScore() {
                     if (s != l && m_Contract >= 1 && m_Contract <= 6 && m_BidMade[U(s)][U(m_Contract)]) k = s;
             }
         }
-        if (!IsSeat(k) || k == l) {
+        if (!belot3::IsSeat(k) || k == l) {
             // The auction left no opponent for the call: the declarer, else the seat after the caller.
             const int declarer = DeclarerSeat();
             k = declarer != l ? declarer : l % 3 + 1;
@@ -255,7 +254,8 @@ std::string CBelot3Players::StatisticsText(std::int64_t utcSeconds) const {
     SeatNames names;
     for (int s = 1; s <= 3; ++s) names[U(s)] = CleanName(m_Name[U(s)]);
     StatisticsRecord record;
-    ScoredStatisticsRecord(std::string(kStatisticsKey), names, {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2, m_DlgResult.m_nTotal3},
+    ScoredStatisticsRecord(std::string(kBelot3StatisticsKey), names,
+                           {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2, m_DlgResult.m_nTotal3},
                            TranslatedStatisticsWords(), record);
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }

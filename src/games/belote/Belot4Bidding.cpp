@@ -12,9 +12,7 @@ namespace {
 int PreviousSeat(int seat) {
     return seat <= 1 ? 4 : seat - 1;
 }
-bool IsSeat(int seat) {
-    return seat >= 1 && seat <= 4;
-}
+using belot::IsSeat;
 } // namespace
 
 bool CBelot4Players::TakeReceivedBid(int seat) {

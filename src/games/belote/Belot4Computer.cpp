@@ -14,7 +14,7 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 
 int PlainSuit(int code) { return code > 10 && code < 50 && code % 10 != 0 ? code / 10 : 0; }
 bool InSuit(int code, int suit) { return code > suit * 10 && code < suit * 10 + 10; }

@@ -12,11 +12,11 @@
 
 namespace {
 
-const char* const kOptions = "Options";
+using belot::kOptions;
 
 // Hand slot i (1..8) of each seat, table card, name plate, arrow, Belote label, announcement
 // labels and bid label; seats 1 bottom, 2 right, 3 top, 4 left.
-CPoint HandSlotPos(int seat, int i) {
+CPoint HandSlotPos4(int seat, int i) {
     switch (seat) {
     case 1: return {167 + 57 * (i - 1), 418};
     case 2: return {710, 275 - 25 * (i - 1)};
@@ -24,13 +24,16 @@ CPoint HandSlotPos(int seat, int i) {
     default: return {22, 100 + 25 * (i - 1)};
     }
 }
-constexpr CPoint kTableCardPos[5] = {{}, {360, 270}, {435, 220}, {360, 170}, {285, 220}};
-constexpr CPoint kNamePos[5] = {{}, {360, 388}, {608, 259}, {360, 138}, {110, 259}};
-constexpr CPoint kArrowPos[5] = {{}, {550, 350}, {650, 280}, {220, 130}, {110, 150}};
-constexpr CPoint kBeloteLabelPos[5] = {{}, {330, 360}, {540, 230}, {330, 110}, {90, 230}};
-constexpr CPoint kAnnounceLabelPos[5][2] = {
-    {}, {{389, 363}, {446, 363}}, {{598, 230}, {656, 230}}, {{389, 110}, {446, 110}}, {{148, 230}, {206, 230}}};
-constexpr CPoint kBidLabelPos[5] = {{}, {340, 350}, {590, 230}, {340, 110}, {130, 230}};
+constexpr CPoint kTableCardPos4[5] = {{}, {360, 270}, {435, 220}, {360, 170}, {285, 220}};
+constexpr CPoint kNamePos4[5] = {{}, {360, 388}, {608, 259}, {360, 138}, {110, 259}};
+constexpr CPoint kArrowPos4[5] = {{}, {550, 350}, {650, 280}, {220, 130}, {110, 150}};
+constexpr CPoint kBeloteLabelPos4[5] = {{}, {330, 360}, {540, 230}, {330, 110}, {90, 230}};
+constexpr CPoint kAnnounceLabelPos4[5][2] = {{},
+                                             {{389, 363}, {446, 363}},
+                                             {{598, 230}, {656, 230}},
+                                             {{389, 110}, {446, 110}},
+                                             {{148, 230}, {206, 230}}};
+constexpr CPoint kBidLabelPos4[5] = {{}, {340, 350}, {590, 230}, {340, 110}, {130, 230}};
 
 } // namespace
 
@@ -52,14 +55,15 @@ void CBelot4Players::SetupGame() {
     m_HomePos[0] = kDeckPos;
     m_ItemPos[0] = kDeckPos;
     for (int s = 1; s <= 4; ++s) {
-        for (int i = 1; i <= 8; ++i) m_HomePos[8 * s - 8 + i] = HandSlotPos(s, i);
-        m_HomePos[32 + s] = kTableCardPos[s];
-        m_NamePos[s] = kNamePos[s];
-        m_ArrowPos[s] = kArrowPos[s];
-        m_BeloteLabelPos[s] = kBeloteLabelPos[s];
-        m_AnnounceLabelPos[s][0] = kAnnounceLabelPos[s][0];
-        m_AnnounceLabelPos[s][1] = kAnnounceLabelPos[s][1];
-        m_BalloonPos[s] = kBidLabelPos[s];
+        for (int i = 1; i <= 8; ++i)
+            m_HomePos[8 * s - 8 + i] = HandSlotPos4(s, i);
+        m_HomePos[32 + s] = kTableCardPos4[s];
+        m_NamePos[s] = kNamePos4[s];
+        m_ArrowPos[s] = kArrowPos4[s];
+        m_BeloteLabelPos[s] = kBeloteLabelPos4[s];
+        m_AnnounceLabelPos[s][0] = kAnnounceLabelPos4[s][0];
+        m_AnnounceLabelPos[s][1] = kAnnounceLabelPos4[s][1];
+        m_BalloonPos[s] = kBidLabelPos4[s];
     }
 
     if (m_LocalGame) {

@@ -19,7 +19,7 @@ namespace {
 bool IsDealCode(int c) { return c >= 11 && c <= 48 && c % 10 >= 1 && c % 10 <= 8; }
 bool IsCardCode(int c) { return IsDealCode(c) || (c >= 101 && c <= 108); }
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 
 } // namespace
 

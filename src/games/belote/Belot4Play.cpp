@@ -10,18 +10,9 @@
 #include "platform/Shell.h"
 
 namespace {
-bool IsSeat(int seat) {
-    return seat >= 1 && seat <= 4;
-}
-// The suit group of a contract code: 1..4 plain, 10 the trumps of a suit contract, 0 none.
-int Group(int code) {
-    if (code > 100 && code <= 108) return 10;
-    if (code > 10 && code < 49 && code % 10 != 0 && code % 10 != 9) return code / 10;
-    return 0;
-}
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using belot::Group;
+using belot::IsSeat;
+using table::U;
 } // namespace
 
 // ---- the rules of play -----------------------------------------------------------------------------

@@ -13,7 +13,7 @@
 #include "platform/System.h"
 
 namespace {
-constexpr std::string_view kStatisticsKey = gamefacts::GameOf("Belot4").statisticsKey;
+constexpr std::string_view kBelot4StatisticsKey = gamefacts::GameOf("Belot4").statisticsKey;
 }
 
 namespace {
@@ -210,8 +210,9 @@ std::string CBelot4Players::StatisticsText(std::int64_t utcSeconds) const {
     SeatNames names;
     for (int s = 1; s <= 4; ++s) names[static_cast<std::size_t>(s)] = m_Name[s];
     StatisticsRecord record;
-    ScoredStatisticsRecord(std::string(kStatisticsKey), names, {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2},
-                           TranslatedStatisticsWords(), record);
+    ScoredStatisticsRecord(std::string(kBelot4StatisticsKey), names,
+                           {m_DlgResult.m_nTotal1, m_DlgResult.m_nTotal2}, TranslatedStatisticsWords(),
+                           record);
     return StatisticsEntry(LocalStatisticsTime(utcSeconds), record);
 }
 

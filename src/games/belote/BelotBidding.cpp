@@ -7,9 +7,7 @@
 #include "games/belote/Belot.h"
 
 namespace {
-bool IsSeat(int seat) {
-    return seat >= 1 && seat <= 4;
-}
+using belot::IsSeat;
 bool SameSide(int a, int b) {
     return (a + b) % 2 == 0;
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kWhiteBrush = 8; // CMain::m_Brush: the white brush of CreateGdiObjects
 
-bool ValidSeat(int seat) { return seat >= 1 && seat < belot::kSeats; }
+using belot::IsSeat;
 
 // The text of a label code; empty for a code that has no label.
 std::string LabelText(const CBelot& g, int code) {
@@ -154,14 +154,14 @@ void CBelot::DrawTurnClock(CDC* dc) {
 }
 
 void CBelot::DrawFirstPlayerArrow(CDC* dc) {
-    if (!dc || !ValidSeat(m_FirstPlayer)) return;
+    if (!dc || !IsSeat(m_FirstPlayer)) return;
     if (m_Passes == m_PlayerCount || m_Phase == 6) return;
     const CPoint at = m_NamePos[static_cast<std::size_t>(m_FirstPlayer)];
     DrawArrowAt(dc, at.x, at.y);
 }
 
 void CBelot::DrawBidLabel(CDC* dc, int seat, int code, int index) {
-    if (!dc || !ValidSeat(seat) || index < 0 || index > 1) return;
+    if (!dc || !IsSeat(seat) || index < 0 || index > 1) return;
     const std::string text = LabelText(*this, code);
     if (text.empty()) return;
     const auto u = static_cast<std::size_t>(seat);
@@ -176,7 +176,7 @@ void CBelot::DrawBidLabel(CDC* dc, int seat, int code, int index) {
 }
 
 void CBelot::PlayLabelVoice(int seat, int number) {
-    if (number <= 0 || m_SoundOn != 1 || !ValidSeat(seat)) return;
+    if (number <= 0 || m_SoundOn != 1 || !IsSeat(seat)) return;
     const char* side = m_SeatOnTurn == 2 ? "right" : m_SeatOnTurn == 4 ? "left" : "center";
     m_Sound.Play(number, side, m_Stereo, m_Voice[static_cast<std::size_t>(seat)]);
 }
@@ -189,7 +189,7 @@ void CBelot::ShowAnnouncement(int seat, int code, int index, CDC* dc, bool voice
 }
 
 void CBelot::ShowBelote(int seat, CDC* dc, bool voice) {
-    if (!ValidSeat(seat)) return;
+    if (!IsSeat(seat)) return;
     m_Belote[static_cast<std::size_t>(seat)][1] = 1;
     DrawBidLabel(dc, seat, 10, 0);
     if (voice) PlayLabelVoice(seat, 1);

@@ -26,14 +26,14 @@ Range Remaining(int seat, int trick) {
     const int first = 8 * seat - 7;
     return {first, 8 * seat - std::max(0, std::min(trick, 8))};
 }
-bool ValidSeat(int seat) { return seat >= 1 && seat <= 4; }
+using belot::IsSeat;
 } // namespace
 
 int CBelot::CountSuit(int suit, int seat) const {
     if (suit < 1 || suit > 4) return 0;
     int first = 1, last = 32;
     if (seat != 0) {
-        if (!ValidSeat(seat)) return 0;
+        if (!IsSeat(seat)) return 0;
         const Range r = Remaining(seat, m_Trick);
         first = r.first;
         last = r.last;
@@ -47,7 +47,7 @@ int CBelot::CountSuit(int suit, int seat) const {
 }
 
 int CBelot::FirstCardOfSuit(int seat, int suit) const {
-    if (suit < 1 || suit > 4 || !ValidSeat(seat)) return 0;
+    if (suit < 1 || suit > 4 || !IsSeat(seat)) return 0;
     const Range r = Remaining(seat, m_Trick);
     if (suit == m_Contract)
         for (int i = r.first; i <= r.last; ++i)
@@ -58,7 +58,7 @@ int CBelot::FirstCardOfSuit(int seat, int suit) const {
 }
 
 int CBelot::LastCardOfSuit(int seat, int suit) const {
-    if (suit < 1 || suit > 4 || !ValidSeat(seat)) return 0;
+    if (suit < 1 || suit > 4 || !IsSeat(seat)) return 0;
     const Range r = Remaining(seat, m_Trick);
     if (suit == m_Contract)
         for (int i = r.last; i >= r.first; --i)
@@ -69,7 +69,7 @@ int CBelot::LastCardOfSuit(int seat, int suit) const {
 }
 
 int CBelot::FindCardSlot(int card, int seat) const {
-    if (!ValidSeat(seat)) return 1;
+    if (!IsSeat(seat)) return 1;
     const Range r = Remaining(seat, m_Trick);
     for (int i = r.first; i <= r.last; ++i)
         if (m_Hand[static_cast<std::size_t>(i)] == card) return i;
@@ -77,7 +77,7 @@ int CBelot::FindCardSlot(int card, int seat) const {
 }
 
 int CBelot::FindWeakestCardSlot(int seat) const {
-    if (!ValidSeat(seat)) return 1;
+    if (!IsSeat(seat)) return 1;
     const Range r = Remaining(seat, m_Trick);
     auto hand = [&](int i) { return m_Hand[static_cast<std::size_t>(i)]; };
     for (int index = 1; index <= 8; ++index)
@@ -92,7 +92,7 @@ int CBelot::FindWeakestCardSlot(int seat) const {
 }
 
 int CBelot::FindWeakestCard(int seat) const {
-    if (!ValidSeat(seat)) return 0;
+    if (!IsSeat(seat)) return 0;
     const Range r = Remaining(seat, m_Trick);
     for (int index = 1; index <= 8; ++index)
         for (int suit = 4; suit >= 1; --suit)
@@ -102,7 +102,7 @@ int CBelot::FindWeakestCard(int seat) const {
 }
 
 bool CBelot::PlayerHasCard(int card, int seat, bool wholeHand) const {
-    if (!ValidSeat(seat) || card == 0) return false;
+    if (!IsSeat(seat) || card == 0) return false;
     const int first = 8 * seat - 7;
     const int last = wholeHand ? 8 * seat : 8 * seat - 3;
     for (int i = first; i <= last; ++i)
@@ -145,7 +145,7 @@ bool CBelot::IsMasterCard(int card) const {
 }
 
 bool CBelot::IsBeloteCard(int card, int seat) const {
-    if (!ValidSeat(seat)) return false;
+    if (!IsSeat(seat)) return false;
     const Range r = Remaining(seat, m_Trick);
     auto holds = [&](int c) {
         for (int i = r.first; i <= r.last; ++i)

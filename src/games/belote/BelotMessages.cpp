@@ -76,8 +76,8 @@ namespace {
 // Longer than any field a correct sender writes (the joining state included).
 constexpr int kWholeField = 1 << 20;
 constexpr int kRatingLength = 30;
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 using table::NamePlate;
+using table::U;
 } // namespace
 
 std::string CBelot::ReadGameField() { return m_pView ? m_pView->ReceiveString(kWholeField) : std::string(); }

@@ -5,9 +5,7 @@
 #include "games/belote/Belot.h"
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 } // namespace
 
 int CBelot::StateReader::Number(int lo, int hi, int fallback, const char* what) {

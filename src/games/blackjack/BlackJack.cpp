@@ -10,9 +10,7 @@
 using namespace blackjack;
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 } // namespace
 
 const std::array<double, kChipKinds> blackjack::kChipValues = {

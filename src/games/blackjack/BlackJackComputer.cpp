@@ -6,9 +6,7 @@
 using namespace blackjack;
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 } // namespace
 
 int CBlackJack::BetChoice(int r1, int r2) {

@@ -11,9 +11,7 @@
 using namespace blackjack;
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 // The per-tick step of a flight: the longer axis moves by the speed, the other in proportion.
 void FlightStep(int dx, int dy, int speed, float& stepX, float& stepY) {

@@ -4,9 +4,7 @@
 using namespace blackjack;
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 int Rank(int code) {
     return code % 100;

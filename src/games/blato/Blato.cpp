@@ -18,7 +18,7 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 
 constexpr CPoint kDeckPos{181, 179};
 constexpr CPoint kTrickPos[4] = {{}, {335, 270}, {410, 219}, {335, 170}};

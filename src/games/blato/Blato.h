@@ -30,6 +30,7 @@
 #include "dialogs/DlgRezultatBlato.h"
 #include "games/GameHost.h"
 #include "games/table/GameEnd.h"
+#include "games/table/Index.h"
 #include "games/table/Messages.h"
 #include "games/table/Seating.h"
 #include "games/table/TableState.h"

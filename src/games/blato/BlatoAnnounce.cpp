@@ -7,7 +7,7 @@
 #include "games/blato/Blato.h"
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 } // namespace
 
 void CBlato::BiddingStep() {

@@ -18,9 +18,7 @@ namespace {
 constexpr int kNoGap = 99; // the gap of a card the seat does not hold: no rule on a gap matches it
 constexpr int kSuitCards = 13;
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 int CardSuit(int natural) {
     return natural / 100;
 }

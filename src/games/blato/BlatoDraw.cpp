@@ -8,7 +8,7 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 constexpr int kWhiteBrush = 8; // CMain::m_Brush: the white brush of CreateGdiObjects
 
 constexpr CPoint kBalancePos[4] = {{}, {278, 388}, {640, 210}, {278, 138}};

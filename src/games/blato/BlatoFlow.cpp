@@ -7,7 +7,7 @@
 #include "games/table/Flight.h"
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 } // namespace
 
 std::array<int, 52> CBlato::DealOrder() const {

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 constexpr int kWholeField = 1 << 20;
 constexpr std::size_t kUserName = 20; // a user name as the server knows it
 

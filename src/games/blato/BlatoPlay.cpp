@@ -8,7 +8,7 @@
 #include "platform/Shell.h"
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 bool Inside(const CRect& r, CPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 } // namespace
 

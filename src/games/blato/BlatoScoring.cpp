@@ -12,7 +12,7 @@ constexpr std::string_view kStatisticsKey = gamefacts::GameOf("Blato").statistic
 }
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 } // namespace
 
 int CBlato::Total(int seat) const {

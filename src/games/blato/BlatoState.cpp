@@ -11,7 +11,7 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 
 bool IsPhase(int p) { return p == -15 || p == -10 || (p >= 0 && p <= 7); }
 

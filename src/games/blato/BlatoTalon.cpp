@@ -8,7 +8,7 @@
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 
 // The cards of one suit among the twenty, highest first: index into the twenty and rank.
 struct SuitCards {

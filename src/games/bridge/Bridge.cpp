@@ -18,14 +18,9 @@
 static_assert(kSeatSlots == 11, "the engine's seat flags are the game's");
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
-bool IsNatural(int code) {
-    const int suit = code / 100, rank = code % 100;
-    return suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14;
-}
+using bridge::IsNatural;
 
 std::string SetFolder(const char* key, const char* def) {
     const std::string name = platform::GetProfileString("Options", key, def);

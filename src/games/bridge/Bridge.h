@@ -46,6 +46,11 @@ constexpr int kItems = 57;        // 0 the pile, 1..52 the hand slots, 53..56 th
 constexpr int kTableCardItem = 52; // + seat
 constexpr CPoint kPileHome{181, 179};
 constexpr CRect kTableRect{0, 0, 800, 600};
+// A card in the natural coding: suit 1..4 * 100 + rank 2..14.
+constexpr bool IsNatural(int code) {
+    const int suit = code / 100, rank = code % 100;
+    return suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14;
+}
 } // namespace bridge
 
 class CBridge : public CGameEntry,

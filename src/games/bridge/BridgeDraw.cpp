@@ -7,7 +7,7 @@
 #include "games/bridge/Bridge.h"
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 } // namespace
 
 using tabledraw::ShowPicture;

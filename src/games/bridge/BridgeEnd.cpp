@@ -15,9 +15,7 @@
 #include "platform/Types.h"
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 constexpr std::string_view kRubberKey = gamefacts::StatisticsKey("Bridge", 1);
 constexpr std::string_view kDuplicateKey = gamefacts::StatisticsKey("Bridge", 2);

@@ -11,9 +11,7 @@ using bridge::NextSeat;
 using bridge::PrevSeat;
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 constexpr int kWhiteBrush = 8; // CMain::m_Brush: the white brush of CreateGdiObjects
 
 // Where the dummy's suit lines lie: the first (highest) card of suit 1..4.

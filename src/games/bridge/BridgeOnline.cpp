@@ -15,11 +15,9 @@
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
-const CRect kClockArea(628, 475, 780, 511);
+const CRect kStatusArea(628, 475, 780, 511);
 constexpr std::size_t kName = 12;           // a seat name as the table reads it
 constexpr std::size_t kUserName = 20;       // a user name as the server knows it
 constexpr std::size_t kStateLength = 65536; // a table state, however long the match has run
@@ -59,10 +57,7 @@ int RowsHeld(const std::vector<RubberScoreRow>& rows) {
     return static_cast<int>(std::min(rows.size(), static_cast<std::size_t>(CRubberResult::kMaxRows)));
 }
 
-bool IsNatural(int code) {
-    const int suit = code / 100, rank = code % 100;
-    return suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14;
-}
+using bridge::IsNatural;
 
 bool IsTrumpCode(int code) {
     return code >= 502 && code <= 514;
@@ -174,7 +169,7 @@ void CBridge::SendSeatNamesToJoiner(int seat) {
 }
 
 void CBridge::InvalidateClockArea() {
-    Invalidate(kClockArea, false);
+    Invalidate(kStatusArea, false);
 }
 
 void CBridge::InvalidateNameBoxes() {

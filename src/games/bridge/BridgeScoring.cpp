@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "games/table/Index.h"
+
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 int Multiplier(int doubling) {
     return doubling == 2 ? 4 : doubling == 1 ? 2 : 1;

@@ -14,9 +14,7 @@
 using namespace drawpoker;
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 // The six seat positions: anchor, first card target, card step, pile home, bet text, label anchor.
 struct Position {

@@ -43,6 +43,14 @@ using ChipCounts = std::array<int, kChipKinds + 1>;
 // The chip values by kind 1..14.
 extern const std::array<double, kChipKinds + 1> kChipValue;
 
+// A card is suit * 100 + rank.
+constexpr int Rank(int card) {
+    return card % 100;
+}
+constexpr int Suit(int card) {
+    return card / 100;
+}
+
 struct SliderStop {
     double amount = 0;
     double offset = 0;

@@ -9,15 +9,7 @@ using namespace drawpoker;
 
 namespace {
 using Hand = CDrawPoker::Hand;
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
-int Rank(int card) {
-    return card % 100;
-}
-int Suit(int card) {
-    return card / 100;
-}
+using table::U;
 } // namespace
 
 void CDrawPoker::ChooseComputerDraws() {

@@ -7,15 +7,9 @@
 namespace {
 using Hand = CDrawPoker::Hand;
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
-int Rank(int card) {
-    return card % 100;
-}
-int Suit(int card) {
-    return card / 100;
-}
+using drawpoker::Rank;
+using drawpoker::Suit;
+using table::U;
 
 // The five ranks, highest first.
 std::array<int, 5> SortedRanks(const Hand& h) {

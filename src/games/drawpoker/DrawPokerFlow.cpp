@@ -12,9 +12,7 @@
 using namespace drawpoker;
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 std::string Money(double amount) {
     return FormatMoney(static_cast<float>(amount));
 }

@@ -7,9 +7,7 @@
 using namespace drawpoker;
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 } // namespace
 
 // ---- visibility tests ------------------------------------------------------------------------------

@@ -8,9 +8,7 @@ namespace poker {
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 const PreflopWinTables& PreflopTables() {
     static const PreflopWinTables tables = [] {

@@ -11,25 +11,15 @@ namespace poker {
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 class Engine final : public RandSource {
 public:
     int Rand() override { return rnd::Below(32768); }
 };
 
-int Roll(RandSource& rand) {
-    return rand.Rand() % 100;
-}
-
 float Units(RandSource& rand, int k, int m, float bigBlind) {
     return static_cast<float>(rand.Rand() % k + m) * bigBlind;
-}
-
-PokerDecision Act(PokerAction a, float amount = 0) {
-    return {a, amount};
 }
 
 bool Level(float highestBet, float ownBet) {

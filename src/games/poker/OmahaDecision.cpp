@@ -9,13 +9,7 @@ namespace poker {
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
-
-PokerDecision Act(PokerAction a, float amount = 0) {
-    return {a, amount};
-}
+using table::U;
 
 // What both decisions read of the table's bets.
 struct Bets {
@@ -109,10 +103,6 @@ int FirstTier(std::initializer_list<int> tiers, const Bets& x) {
     for (int t : tiers)
         if (InTier(t, x)) return t;
     return -1;
-}
-
-int Roll(RandSource& rand) {
-    return rand.Rand() % 100;
 }
 
 PokerDecision TopBands(const Bets& x, RandSource& rand, int allInBelow, int passiveOwn, int passiveFrom) {

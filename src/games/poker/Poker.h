@@ -65,6 +65,10 @@ constexpr CPoint kCommissionCorner{788, 560};
 constexpr CRect kTableRect{0, 0, 800, 600};
 // Rounded to whole cents: the table's money sums.
 float Cents(double amount);
+// The betting rounds: pre-flop, the flop, the turn, the river.
+constexpr bool IsBettingPhase(int phase) {
+    return phase == 2 || phase == 4 || phase == 6 || phase == 8;
+}
 // The poker texts of the action labels (1 Fold .. 8 Big Blind), amounts as FormatMoney writes them.
 std::string ActionLabelText(int label, float amount);
 } // namespace poker

@@ -6,9 +6,7 @@
 #include <cmath>
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 std::string Seat(int seat) {
     return std::to_string(seat);
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "games/table/Index.h"
+
 namespace poker {
 
 class RandSource {
@@ -43,6 +45,14 @@ struct PokerDecision {
     // Bet: the bet; Raise: the raise over the highest bet (the table cuts both to the stack); else 0.
     float amount = 0;
 };
+
+// The decisions' shorthands: a decision, and a roll of 0..99 on the seat's random source.
+inline PokerDecision Act(PokerAction a, float amount = 0) {
+    return {a, amount};
+}
+inline int Roll(RandSource& rand) {
+    return rand.Rand() % 100;
+}
 
 // What the decisions (and the estimators inside them) read of the table.
 struct PokerTableState {

@@ -12,9 +12,7 @@
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);

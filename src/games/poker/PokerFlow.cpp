@@ -9,12 +9,8 @@
 #include "platform/Shell.h"
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
-bool IsBettingPhase(int phase) {
-    return phase == 2 || phase == 4 || phase == 6 || phase == 8;
-}
+using poker::IsBettingPhase;
+using table::U;
 } // namespace
 
 // ---- counts ------------------------------------------------------------------------------------

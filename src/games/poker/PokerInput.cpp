@@ -12,18 +12,14 @@
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 // Strict on all four sides, as every button of the table.
 bool InStrict(CPoint at, const CPicture& picture, CPoint p) {
     return at.x < p.x && p.x < at.x + picture.m_Width && at.y < p.y && p.y < at.y + picture.m_Height;
 }
 
-bool IsBettingPhase(int phase) {
-    return phase == 2 || phase == 4 || phase == 6 || phase == 8;
-}
+using poker::IsBettingPhase;
 
 } // namespace
 

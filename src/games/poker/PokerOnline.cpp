@@ -11,9 +11,7 @@
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 constexpr std::size_t kUserName = 20; // a user name as the server knows it
 constexpr std::size_t kAmount = 30;

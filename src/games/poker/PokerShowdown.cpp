@@ -8,9 +8,7 @@
 #include <vector>
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 long long ToCents(double amount) {
     return std::llround(amount * 100.0);
 }

@@ -20,6 +20,7 @@
 #include "dialogs/DlgRezultatSantase.h"
 #include "games/GameHost.h"
 #include "games/table/GameEnd.h"
+#include "games/table/Index.h"
 #include "games/table/Messages.h"
 #include "games/table/Seating.h"
 #include "games/table/TableState.h"
@@ -39,6 +40,10 @@ int DealFace(int dealCode);
 int PlayFace(int playCode, int trump);
 // 9 J Q K 10 A of any suit or of trumps: 0 2 3 4 10 11; 0 for anything else.
 int CardPoints(int card);
+// A play code of `suit` (suit * 10 + 1..9).
+constexpr bool InSuit(int card, int suit) {
+    return card > suit * 10 && card < suit * 10 + 10;
+}
 // The game points of a finished deal for seats 1 and 2 (index 1, 2).
 std::array<int, 3> DealGamePoints(int points1, int points2, int closedBy, bool noTrick1, bool noTrick2);
 } // namespace santase

@@ -8,7 +8,7 @@
 #include "games/santase/Santase.h"
 
 namespace {
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 constexpr int kWhiteBrush = 8; // CMain::m_Brush: the white brush of CreateGdiObjects
 
 } // namespace

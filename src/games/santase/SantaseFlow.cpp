@@ -4,7 +4,7 @@
 #include "games/table/Flight.h"
 
 namespace {
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 } // namespace
 
 unsigned CSantase::StepsWithWork() const {

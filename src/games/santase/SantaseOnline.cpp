@@ -15,7 +15,7 @@
 #include "platform/MessageBox.h"
 
 namespace {
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 // A field is read whole up to its separator: nothing of it spills into the next message.
 constexpr int kWholeField = 1 << 20;
 const CRect kStatusArea(628, 475, 780, 505);

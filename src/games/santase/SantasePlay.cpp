@@ -9,7 +9,7 @@
 #include "platform/Shell.h"
 
 namespace {
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
+using table::U;
 } // namespace
 
 void CSantase::RememberPlayedCard(int slot) {

@@ -6,8 +6,8 @@
 #include "games/santase/Santase.h"
 
 namespace {
-constexpr std::size_t U(int i) { return static_cast<std::size_t>(i); }
-bool InSuit(int card, int suit) { return card > suit * 10 && card < suit * 10 + 10; }
+using santase::InSuit;
+using table::U;
 int SuitOf(int card) { return card > 100 ? 0 : card / 10; }
 } // namespace
 

@@ -11,9 +11,7 @@
 #include "platform/Profile.h"
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 } // namespace
 
 CSvara::CSvara() {

@@ -4,9 +4,7 @@
 #include "games/svara/Svara.h"
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 bool Same(float a, float b) {
     return std::fabs(a - b) < 0.0001f;
 }

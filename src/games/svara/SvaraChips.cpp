@@ -10,9 +10,7 @@
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 // The denominations by index 1..14 (index 0 unused).
 constexpr double kValue[15] = {0,   0.01, 0.05, 0.25,  1,      5,      25,     100,

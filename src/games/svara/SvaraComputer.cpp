@@ -6,9 +6,7 @@
 #include "games/svara/Svara.h"
 
 namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 } // namespace
 
 bool svara::DecideAnte(double s, double a, double limit, double k, const std::function<int(int)>& rand) {

@@ -11,9 +11,7 @@
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 // Strictly inside, on all four sides, as every button of the table.
 bool InStrict(CPoint at, const CPicture& picture, CPoint p) {

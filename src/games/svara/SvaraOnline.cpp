@@ -14,9 +14,7 @@
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
+using table::U;
 
 constexpr std::size_t kName = 12;
 constexpr std::size_t kAmount = 30;

@@ -9,6 +9,7 @@
 // - Seating.h: the persons who wait for a seat take it between deals; the host's answer to a
 //   seat request (an ignored user turned away, the question, the ignore list);
 // - Flight.h: the flying-card step;
+// - Index.h: U, a seat, slot or card number as an array index;
 // - below: the card pictures and a seat named by the host.
 //
 // What a new game writes, file by file (its folder under src/games/, e.g. src/games/mygame/):
@@ -37,6 +38,7 @@
 #include "app/Picture.h"
 #include "games/table/Flight.h"
 #include "games/table/GameEnd.h"
+#include "games/table/Index.h"
 #include "games/table/Messages.h"
 #include "games/table/Seating.h"
 #include "games/table/TableState.h"
