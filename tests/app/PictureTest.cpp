@@ -58,8 +58,6 @@ void ExpectEmpty(const CPicture& p) {
     EXPECT_EQ(p.m_Height, 0);
 }
 
-} // namespace
-
 TEST_F(PictureTest, GifLoadsWithItsPixelSizeAndFileLength) {
     CPicture pic;
     ExpectEmpty(pic);
@@ -253,7 +251,6 @@ TEST(PictureCache, EveryTableObjectSharesTheDecodedPanelsFramesAndEmoticons) {
         EXPECT_TRUE(same(a.EmoticonPicture(i), b.EmoticonPicture(i))) << i;
 }
 
-namespace {
 // The fast form as the generator writes it: "MGPX", width, height, Qt's pixel format, the rows.
 std::string FastForm(const QImage& image) {
     const QImage img = image.convertToFormat(QImage::Format_ARGB32);
@@ -269,7 +266,6 @@ std::string FastForm(const QImage& image) {
 QImage ImageOf(const CPicture& p) {
     return p.m_pPicture && p.m_pPicture->impl() ? p.m_pPicture->impl()->image : QImage();
 }
-} // namespace
 
 TEST(PictureFastForm, EveryGeneratedFastFormGivesItsFilesPixels) {
     const std::string files = CMain::GetAppDir() + "files/";
@@ -364,3 +360,5 @@ TEST_F(PictureTest, TheFastFormIsReadWhenPresentAndNotOlderElseTheGif) {
     }
     EXPECT_TRUE(Boxes().empty());
 }
+
+} // namespace

@@ -15,6 +15,7 @@
 #include "dialogs/DlgObiaviavaneBla.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/dialogs/DialogItems.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ class Bidding : public ::testing::Test {
 protected:
     void SetUp() override { res::RegisterAll(); }
 };
-
-bool Enabled(CDialog& d, int id) {
-    CControl* c = d.GetDlgItem(id);
-    return c && c->IsWindowEnabled();
-}
-bool Visible(CDialog& d, int id) {
-    CControl* c = d.GetDlgItem(id);
-    return c && c->IsWindowVisible();
-}
 
 // ---- Belote bidding box ---------------------------------------------------------------------------
 

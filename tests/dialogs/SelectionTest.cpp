@@ -23,6 +23,7 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "tests/dialogs/DialogItems.h"
 
 namespace {
 
@@ -31,14 +32,6 @@ protected:
     void SetUp() override { res::RegisterAll(); }
 };
 
-bool Visible(CDialog& d, int id) {
-    CControl* c = d.GetDlgItem(id);
-    return c && c->IsWindowVisible();
-}
-bool Enabled(CDialog& d, int id) {
-    CControl* c = d.GetDlgItem(id);
-    return c && c->IsWindowEnabled();
-}
 std::string Opt(const std::string& key) { return platform::GetProfileString("Options", key, "<none>"); }
 
 // Runs a dialog with one scripted action and returns what DoModal returned.

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "games/belote/Belot2Players.h"
+#include "support/Index.h"
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 using Strengths = std::array<int, 7>;
 
 // "C9".."SA": a card of the 24-card pack by suit (C D H S) and rank (9 T J Q K A), as its deal code.

@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "games/belote/Belot2Players.h"
+#include "support/Index.h"
 
 namespace {
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Deal code (suit * 10 + 3..8 for 9 10 J Q K A) -> contract code, as the deal re-codes the hands.
 int Recode(int deal, int contract) {

@@ -39,7 +39,7 @@ protected:
     CBelot2Players game;
 };
 
-std::set<int> Pack() {
+std::set<int> PackSet() {
     std::set<int> pack;
     for (int suit = 1; suit <= 4; ++suit)
         for (int i = 3; i <= 8; ++i) pack.insert(suit * 10 + i);
@@ -58,7 +58,7 @@ TEST_F(Belote2Flow, ALocalStartDealsThe24CardPackAndTheSameSeedDealsTheSame) {
         EXPECT_TRUE(g.m_FirstPlayer == 1 || g.m_FirstPlayer == 2);
         EXPECT_EQ(g.m_Bidder, g.m_FirstPlayer);
         std::set<int> dealt(g.m_Hand.begin() + 1, g.m_Hand.begin() + 25);
-        EXPECT_EQ(dealt, Pack());
+        EXPECT_EQ(dealt, PackSet());
         for (int i = 25; i <= 32; ++i) EXPECT_EQ(g.m_Hand[i], 0);
         for (int i = 0; i <= 24; ++i) EXPECT_EQ(g.m_ItemPos[i], CBelot2Players::kDeckPos);
         EXPECT_EQ(g.m_HomePos[9], CPoint(505, 22));

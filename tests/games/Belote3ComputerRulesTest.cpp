@@ -10,10 +10,10 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot3Players.h"
+#include "support/Index.h"
 
-namespace {
+namespace belote3rules {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 using Values = std::array<int, 7>;
 
 // "C9".."SA": a card of the 24-card pack by suit (C D H S) and rank (9 T J Q K A), as its deal code.
@@ -470,4 +470,4 @@ TEST_F(Belote3Choosers, ReleaseRules_Rules1To5) {
     }
 }
 
-} // namespace
+} // namespace belote3rules

@@ -9,10 +9,9 @@
 #include "app/Random.h"
 #include "games/belote/Belot3Players.h"
 #include "res/Resources.h"
+#include "support/Index.h"
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 class Belote3Computer : public ::testing::Test {
 protected:

@@ -12,10 +12,9 @@
 #include "games/belote/Belot3Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "support/Index.h"
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 class Belote3Play : public ::testing::Test {
 protected:

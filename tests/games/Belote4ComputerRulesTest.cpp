@@ -11,10 +11,10 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot4Players.h"
+#include "support/Index.h"
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 using Strengths = std::array<int, 7>;
 
 // "C7".."SA": a card by suit (C D H S) and rank (7 8 9 T J Q K A), as its code under `contract`

@@ -14,11 +14,10 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
+#include "support/Index.h"
 #include "tests/view/FrameFixture.h"
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 class Belote4Play : public ::testing::Test {
 protected:

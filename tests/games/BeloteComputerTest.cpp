@@ -11,11 +11,10 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot4Players.h"
+#include "support/Index.h"
 #include "tests/support/BeloteDeals.h"
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // "C7".."CA", "DT", "HJ", "SQ"...: a card by suit (C D H S) and rank (7 8 9 T J Q K A), as its code
 // under `contract` (0: the deal code).

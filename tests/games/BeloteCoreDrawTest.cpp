@@ -58,7 +58,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Something other than the fill colour inside the rectangle.
-bool Inked(const CDC& dc, const CRect& r) {
+bool InkedOnFill(const CDC& dc, const CRect& r) {
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
             if (dc.GetPixel(x, y) != kFill) return true;
@@ -87,8 +87,6 @@ protected:
     int shots = 0;
 };
 
-} // namespace
-
 TEST_F(BeloteDraw, UndealtCardsStayInTheDeckWhichShrinksAsItEmpties) {
     game->m_DealFirstPending = true;
     for (int i = 1; i <= 32; ++i) HandSlot(i) = 11 + (i - 1) % 8;
@@ -99,27 +97,29 @@ TEST_F(BeloteDraw, UndealtCardsStayInTheDeckWhichShrinksAsItEmpties) {
         game->m_DeckLayers = layers;
         CMemoryDC dc(800, 540, kFill);
         game->Draw(&dc);
-        EXPECT_TRUE(Inked(dc, CRect(167 + 20, 418 + 30, 167 + 30, 418 + 40))) << "dealt slot 1";
-        EXPECT_FALSE(Inked(dc, CRect(167 + 4 * 57 + 20, 418 + 30, 167 + 4 * 57 + 30, 418 + 40))) << "slot 5";
-        EXPECT_TRUE(Inked(dc, CRect(deck.x + 20, deck.y + 30, deck.x + 30, deck.y + 40)));
-        EXPECT_EQ(Inked(dc, CRect(above.left, deck.y - 2, above.right, deck.y)), layers >= 2) << layers;
-        EXPECT_EQ(Inked(dc, CRect(above.left, deck.y - 4, above.right, deck.y - 2)), layers >= 3) << layers;
+        EXPECT_TRUE(InkedOnFill(dc, CRect(167 + 20, 418 + 30, 167 + 30, 418 + 40))) << "dealt slot 1";
+        EXPECT_FALSE(InkedOnFill(dc, CRect(167 + 4 * 57 + 20, 418 + 30, 167 + 4 * 57 + 30, 418 + 40)))
+            << "slot 5";
+        EXPECT_TRUE(InkedOnFill(dc, CRect(deck.x + 20, deck.y + 30, deck.x + 30, deck.y + 40)));
+        EXPECT_EQ(InkedOnFill(dc, CRect(above.left, deck.y - 2, above.right, deck.y)), layers >= 2) << layers;
+        EXPECT_EQ(InkedOnFill(dc, CRect(above.left, deck.y - 4, above.right, deck.y - 2)), layers >= 3)
+            << layers;
     }
     // Four players hide the deck once the whole deal is out; two players keep it to the end.
     game->m_DealFirstPending = false;
     game->m_Phase = 5;
     CMemoryDC four(800, 540, kFill);
     game->Draw(&four);
-    EXPECT_FALSE(Inked(four, CRect(deck.x + 20, deck.y + 30, deck.x + 30, deck.y + 40)));
+    EXPECT_FALSE(InkedOnFill(four, CRect(deck.x + 20, deck.y + 30, deck.x + 30, deck.y + 40)));
     game->m_PlayerCount = 2;
     CMemoryDC two(800, 540, kFill);
     game->Draw(&two);
-    EXPECT_TRUE(Inked(two, CRect(deck.x + 20, deck.y + 30, deck.x + 30, deck.y + 40)));
+    EXPECT_TRUE(InkedOnFill(two, CRect(deck.x + 20, deck.y + 30, deck.x + 30, deck.y + 40)));
     // A finished deal shows no cards at all.
     game->m_Phase = 6;
     CMemoryDC over(800, 540, kFill);
     game->Draw(&over);
-    EXPECT_FALSE(Inked(over, CRect(167 + 20, 418 + 30, 167 + 30, 418 + 40)));
+    EXPECT_FALSE(InkedOnFill(over, CRect(167 + 20, 418 + 30, 167 + 30, 418 + 40)));
 }
 
 TEST_F(BeloteDraw, OnlySeatOneShowsItsFacesAndATournamentWatcherSeesBacks) {
@@ -263,9 +263,9 @@ TEST_F(BeloteDraw, TurnClockAndPauseLine) {
         game->m_PauseUsed = c.pauseUsed;
         CMemoryDC dc(800, 540, kFill);
         game->DrawTurnClock(&dc);
-        EXPECT_EQ(Inked(dc, clock), c.clock) << c.what;
-        EXPECT_EQ(Inked(dc, icon), c.icon) << c.what;
-        EXPECT_EQ(Inked(dc, pauseLine), c.pauseLine) << c.what;
+        EXPECT_EQ(InkedOnFill(dc, clock), c.clock) << c.what;
+        EXPECT_EQ(InkedOnFill(dc, icon), c.icon) << c.what;
+        EXPECT_EQ(InkedOnFill(dc, pauseLine), c.pauseLine) << c.what;
     }
     // Not online: no clock at all.
     game->m_Online = false;
@@ -273,7 +273,7 @@ TEST_F(BeloteDraw, TurnClockAndPauseLine) {
     game->m_SeatOnTurn = 1;
     CMemoryDC dc(800, 540, kFill);
     game->DrawTurnClock(&dc);
-    EXPECT_FALSE(Inked(dc, CRect(600, 470, 800, 505)));
+    EXPECT_FALSE(InkedOnFill(dc, CRect(600, 470, 800, 505)));
 }
 
 TEST_F(BeloteDraw, LabelVoices) {
@@ -370,3 +370,5 @@ TEST(BeloteDrawShot, ADealtTable) {
     SaveShot(view, "belote-core-table.png");
     view.DestroyWindow();
 }
+
+} // namespace

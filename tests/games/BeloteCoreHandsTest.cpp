@@ -20,8 +20,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(BeloteHands, SuitCountsAndFirstAndLastCards) {
     const struct {
         int suit, seat, count, first, last;
@@ -161,3 +159,5 @@ TEST_F(BeloteHands, BeloteCards) {
     EXPECT_FALSE(game->IsBeloteCard(33, 4));
     EXPECT_FALSE(game->IsBeloteCard(103, 9));
 }
+
+} // namespace

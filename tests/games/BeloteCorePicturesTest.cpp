@@ -33,8 +33,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(BelotePictures, ContractCodesShowTheirOwnFace) {
     const struct {
         int players, contract, code, face;
@@ -158,3 +156,5 @@ TEST_F(BelotePictures, TheGeneratedSetsLoadWithoutAMessage) {
         EXPECT_GT(game->m_CardPicture[players == 4 ? 32 : 24].m_Width, 0);
     }
 }
+
+} // namespace

@@ -15,20 +15,17 @@
 #include "games/blackjack/BlackJack.h"
 #include "platform/DC.h"
 #include "platform/testkit/TestKit.h"
+#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
+#include "tests/games/TablePixels.h"
 
 namespace {
 
 using Control = CBlackJack::Control;
-constexpr COLORREF kFelt = RGB(0, 128, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 // Where the controls stand: the panel from x 450 (seat 1's badges end before it) to its right end.
 constexpr CRect kControlArea{450, 419, 766, 511};
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 int Code(const std::string& card) {
     // "Ts" style: rank then suit (c d h s = 1..4).
@@ -178,10 +175,6 @@ int CountLight(const CDC& dc, const CRect& r) {
             if (GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200) ++n;
         }
     return n;
-}
-
-bool Inked(const CDC& dc, const CRect& r) {
-    return CountColour(dc, r, kFelt) < r.Width() * r.Height();
 }
 
 // ---- the controls -------------------------------------------------------------------------------

@@ -11,12 +11,9 @@
 #include "FakeGameHost.h"
 #include "app/Random.h"
 #include "games/blackjack/BlackJack.h"
+#include "support/Index.h"
 
 namespace bjtest {
-
-inline std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // "AS" "TD" "7H" "2C": rank 2..9, T, J, Q, K, A; suit C D H S (1..4).
 inline int Card(const std::string& t) {

@@ -11,12 +11,10 @@
 
 #include "app/Random.h"
 #include "games/blato/Blato.h"
+#include "support/Index.h"
 
 namespace {
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 using Cards = std::vector<std::string>;
 const std::string kSuits = "CDHS", kRanks = "23456789TJQKA";
 

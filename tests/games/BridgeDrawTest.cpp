@@ -14,27 +14,11 @@
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
+#include "tests/games/TablePixels.h"
 
 namespace {
-
-constexpr COLORREF kFelt = RGB(0, 128, 0);
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
-
-class FakeHost : public FakeGameHost {
-public:
-    FakeHost() : FakeGameHost("Bridge") {}
-};
-
-// Something other than the felt inside the rectangle.
-bool Inked(const CDC& dc, const CRect& r) {
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (dc.GetPixel(x, y) != kFelt) return true;
-    return false;
-}
 
 bool Inside(const CRect& r, CPoint p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
@@ -102,7 +86,7 @@ protected:
         game->m_TurnCountdown = 30;
     }
 
-    FakeHost host;
+    FakeGameHost host{"Bridge"};
     std::unique_ptr<CBridge> game;
     std::function<int(CDialog&)> onDialog;
     int dialogs = 0;

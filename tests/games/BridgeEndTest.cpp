@@ -15,18 +15,10 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
 
 namespace {
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
-
-class FakeHost : public FakeGameHost {
-public:
-    FakeHost() : FakeGameHost("Bridge") {}
-};
 
 using Deal = std::array<int, 53>;
 
@@ -145,7 +137,7 @@ protected:
     }
     static void Press(int dialog, int button = IDOK) { testkit::Script().Press(dialog, button); }
 
-    FakeHost view;
+    FakeGameHost view{"Bridge"};
 };
 
 TEST_F(BridgeEnd, TheDealResultText) {

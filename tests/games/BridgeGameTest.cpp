@@ -25,6 +25,7 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "support/Index.h"
 #include "tests/games/pins/BridgePins.h"
 #include "tests/support/Pins.h"
 #include "tests/view/FrameFixture.h"
@@ -33,9 +34,6 @@ namespace {
 
 constexpr long kStepLimit = 4000000; // far more than the deals need: a stalled table fails
 
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 int Next(int seat) {
     return seat % 4 + 1;
 }

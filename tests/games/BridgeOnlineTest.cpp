@@ -16,13 +16,10 @@
 #include "app/Random.h"
 #include "dialogs/Bidding_Bridge.h"
 #include "games/bridge/Bridge.h"
+#include "support/Index.h"
 #include "tests/games/GameWireFixture.h"
 
 namespace {
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The pack, shuffled by the seed.
 std::vector<int> Pack(unsigned seed) {

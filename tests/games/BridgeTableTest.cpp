@@ -15,12 +15,9 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "support/Index.h"
 
 namespace {
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 CPicture* Face(CBridge& g, int natural) {
     return &g.m_CardPicture[U((natural / 100 - 1) * 13 + natural % 100 - 1)];

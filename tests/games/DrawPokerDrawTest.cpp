@@ -15,26 +15,11 @@
 #include "games/drawpoker/DrawPoker.h"
 #include "platform/DC.h"
 #include "platform/testkit/TestKit.h"
+#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
+#include "tests/games/TablePixels.h"
 
 namespace {
-
-constexpr COLORREF kFelt = RGB(0, 128, 0);
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
-
-class FakeHost : public FakeGameHost {
-public:
-    FakeHost() : FakeGameHost("DrawPoker") {}
-};
-
-bool Inked(const CDC& dc, const CRect& r) {
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (dc.GetPixel(x, y) != kFelt) return true;
-    return false;
-}
 
 class DrawPokerTable : public ::testing::Test {
 protected:
@@ -95,7 +80,7 @@ protected:
         return out;
     }
 
-    FakeHost host;
+    FakeGameHost host{"DrawPoker"};
 };
 
 TEST_F(DrawPokerTable, SeatsSitAtTheirPlacesForEachTableSize) {

@@ -22,6 +22,7 @@
 #include "platform/Types.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "support/Index.h"
 #include "tests/games/pins/DrawPokerPins.h"
 #include "tests/support/Pins.h"
 #include "tests/view/FrameFixture.h"
@@ -29,9 +30,6 @@
 namespace {
 
 constexpr long kStepLimit = 3000000;
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Seat 1's turn, done with the mouse: the computer's choice for the seat, clicked.
 void PersonActs(CDrawPoker& g) {

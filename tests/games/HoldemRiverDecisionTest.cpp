@@ -5,7 +5,7 @@
 
 #include "PokerComputerFixture.h"
 
-namespace {
+namespace holdemriver {
 
 using namespace pokertest;
 
@@ -533,4 +533,4 @@ TEST(HoldemRiverDecision, WeakFacingLowerBands) {
     });
 }
 
-} // namespace
+} // namespace holdemriver

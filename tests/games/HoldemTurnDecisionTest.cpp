@@ -5,7 +5,7 @@
 
 #include "PokerComputerFixture.h"
 
-namespace {
+namespace holdemturn {
 
 using namespace pokertest;
 
@@ -465,4 +465,4 @@ TEST(HoldemTurnDecision, WeakFacingLowerBands) {
     });
 }
 
-} // namespace
+} // namespace holdemturn

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "PokerComputerFixture.h"
+#include "support/Index.h"
 
-namespace {
+namespace omahadecision {
 
 using namespace pokertest;
 using poker::PokerTableState;
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // An Omaha table: seat 1 acts with bets[0]; the last `folded` seats are out of the hand (their bets
 // still stand in the round); every seat in the hand can act.
@@ -673,4 +670,4 @@ TEST(OmahaPostflopDecision, MatchedSeatsMustBeAbleToAct) {
         [&](poker::RandSource& r) { return poker::OmahaPostflopDecision(t, 1, kE1, r); }, {81}, Call(), kBB);
 }
 
-} // namespace
+} // namespace omahadecision

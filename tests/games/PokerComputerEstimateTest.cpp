@@ -11,15 +11,12 @@
 #include "app/Random.h"
 #include "games/poker/PokerEquityLiteral.h"
 #include "games/poker/PokerEval.h"
+#include "support/Index.h"
 
 namespace {
 
 using namespace pokertest;
 using poker::PokerTableState;
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 int Code(int k) {
     return ((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2;

@@ -16,30 +16,11 @@
 #include "games/table/TableKit.h"
 #include "platform/DC.h"
 #include "platform/testkit/TestKit.h"
+#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
+#include "tests/games/TablePixels.h"
 
 namespace {
-
-constexpr COLORREF kFelt = RGB(0, 128, 0);
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
-
-class FakeHost : public FakeGameHost {
-public:
-    FakeHost() : FakeGameHost("Poker") {}
-};
-
-int Differing(const CDC& dc, const CRect& r, COLORREF from) {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (dc.GetPixel(x, y) != from) ++n;
-    return n;
-}
-bool Inked(const CDC& dc, const CRect& r) {
-    return Differing(dc, r, kFelt) > 0;
-}
 
 // A table of `seats` dealt as a local game would deal it, without the flow: every card at home,
 // seat 1 on turn in the pre-flop betting with Fold, Raise, Call and All in offered.
@@ -110,7 +91,7 @@ protected:
         return CRect(at.x, at.y, at.x + w, at.y + h);
     }
 
-    FakeHost host;
+    FakeGameHost host{"Poker"};
 };
 
 TEST_F(PokerTable, SeatsSitAtTheirPlacesForEachTableSize) {

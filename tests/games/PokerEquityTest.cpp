@@ -14,12 +14,12 @@
 #include "games/poker/PokerEquityLiteral.h"
 #include "games/poker/PokerEval.h"
 
+namespace pokerequity {
+
 using namespace poker;
 using pokertest::Card;
 using pokertest::Cards;
 using pokertest::Hand;
-
-namespace {
 
 TEST(PokerPreflopTable, HandsFindTheirRows) {
     PreflopWinTables tables;
@@ -375,4 +375,4 @@ TEST(PokerFastEquity, MatchesTheLiteralFormsOnRandomSituations) {
     }
 }
 
-} // namespace
+} // namespace pokerequity

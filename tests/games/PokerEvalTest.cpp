@@ -14,10 +14,10 @@
 #include "PokerCards.h"
 #include "games/poker/PokerEval.h"
 
+namespace pokereval {
+
 using namespace poker;
 using pokertest::Hand;
-
-namespace {
 
 TEST(PokerEvaluator, CategoryScoresFollowTheirEncodings) {
     struct Row {
@@ -291,4 +291,4 @@ TEST(PokerEvaluator, DeckCheckWantsEveryCodeOnce) {
     }
 }
 
-} // namespace
+} // namespace pokereval

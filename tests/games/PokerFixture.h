@@ -11,6 +11,7 @@
 #include "games/GameHost.h"
 #include "games/poker/Poker.h"
 #include "platform/Wnd.h"
+#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
 
 namespace pokertest {
@@ -21,10 +22,6 @@ public:
     SendingHost() : FakeGameHost("Poker") { helper = &shared; }
     CMain shared;
 };
-
-inline std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 inline long long Cents(double amount) {
     return std::llround(amount * 100.0);

@@ -9,9 +9,9 @@
 #include "games/poker/PokerHandNameDraw.h"
 #include "platform/DC.h"
 
-using namespace poker;
+namespace pokernames {
 
-namespace {
+using namespace poker;
 
 TEST(PokerHandNames, NameAndDisplayOrderOfEveryCategory) {
     struct Row {
@@ -73,7 +73,7 @@ TEST(PokerHandNames, PlaceBesideTheSeatAndInsideTheTable) {
         EXPECT_EQ(HandCardsOffset(row.x, row.strip, row.total), row.offset) << row.x;
 }
 
-bool Inked(const CDC& dc, const CRect& r) {
+bool InkedOnWhite(const CDC& dc, const CRect& r) {
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
             if (dc.GetPixel(x, y) != RGB(255, 255, 255)) return true;
@@ -89,17 +89,18 @@ TEST(PokerHandNames, DrawnAboveALowSeatAndNeverLeftOfTheTableEdge) {
     DrawHandName(&dc, "Poker", pokertest::Hand("Ah Kh Qh Jh Th 2c 3d"), 10, 300, 20, suits, RGB(0, 0, 0));
     const HandNamePlace place = HandNamePosition(10, 300);
     const int nameHeight = dc.GetTextExtent("Straight Flush").cy;
-    EXPECT_TRUE(Inked(dc, CRect(0, place.y, place.x, place.y + nameHeight)));
-    EXPECT_TRUE(Inked(dc, CRect(place.x, place.y + nameHeight, place.x + 100, place.y + 2 * nameHeight)));
-    EXPECT_FALSE(Inked(dc, CRect(0, place.y + nameHeight, place.x, 600)));
-    EXPECT_FALSE(Inked(dc, CRect(0, 300, 800, 600)));
+    EXPECT_TRUE(InkedOnWhite(dc, CRect(0, place.y, place.x, place.y + nameHeight)));
+    EXPECT_TRUE(
+        InkedOnWhite(dc, CRect(place.x, place.y + nameHeight, place.x + 100, place.y + 2 * nameHeight)));
+    EXPECT_FALSE(InkedOnWhite(dc, CRect(0, place.y + nameHeight, place.x, 600)));
+    EXPECT_FALSE(InkedOnWhite(dc, CRect(0, 300, 800, 600)));
     // A seat near the top: the name under it.
     CMemoryDC top(800, 600);
     top.SelectFont(CFont("Arial", -11));
     DrawHandName(&top, "PokerOmaha", pokertest::Hand("Ah Kh 2c 3d Qh Jh Th 9s 8s"), 300, 50, 120, suits,
                  RGB(0, 0, 0));
-    EXPECT_TRUE(Inked(top, CRect(293, 140, 413, 170)));
-    EXPECT_FALSE(Inked(top, CRect(0, 0, 800, 140)));
+    EXPECT_TRUE(InkedOnWhite(top, CRect(293, 140, 413, 170)));
+    EXPECT_FALSE(InkedOnWhite(top, CRect(0, 0, 800, 140)));
 }
 
-} // namespace
+} // namespace pokernames

@@ -11,13 +11,10 @@
 #include <vector>
 
 #include "games/poker/Poker.h"
+#include "support/Index.h"
 #include "tests/games/GameWireFixture.h"
 
 namespace {
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The deck in pack order, 102..414.
 void PackOrder(CPoker& g) {

@@ -11,12 +11,9 @@
 
 #include "games/santase/Santase.h"
 #include "res/Resources.h"
+#include "support/Index.h"
 
 namespace {
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 struct Row {
     const char* name;

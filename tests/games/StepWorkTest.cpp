@@ -147,7 +147,6 @@ protected:
         return false;
     }
 };
-} // namespace
 
 TEST_F(IdleTable, ABeloteTablePlaysOnItsTimersAndSleepsWhileTheUserIsOnTurn) {
     rnd::Seed(5);
@@ -191,3 +190,5 @@ TEST_F(IdleTable, ABeloteTablePlaysOnItsTimersAndSleepsWhileTheUserIsOnTurn) {
     clock.Advance(16);
     EXPECT_FALSE(AnyStepTimer());
 }
+
+} // namespace

@@ -16,14 +16,11 @@
 #include "games/table/TableKit.h"
 #include "platform/DC.h"
 #include "platform/testkit/TestKit.h"
+#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
+#include "tests/games/TablePixels.h"
 
 namespace {
-
-constexpr COLORREF kFelt = RGB(0, 128, 0);
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // A table that notes the seat a watcher's click asks for.
 class Probe : public CSvara {
@@ -32,7 +29,7 @@ public:
     void RequestBuyIn(int seat) override { askedSeat = seat; }
 };
 
-int Inked(const CDC& dc, const CRect& r) {
+int InkedPixels(const CDC& dc, const CRect& r) {
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
@@ -174,8 +171,8 @@ TEST_F(SvaraTable, DealtTableShowsOwnFacesOtherBacksAndNothingOnTheDeck) {
             const int dy = top ? 45 : 20;
             EXPECT_EQ(dc->GetPixel(at.x + 5, at.y + dy), back.GetPixel(5, dy)) << "seat " << s;
         }
-        EXPECT_EQ(Inked(*dc, CRect(0, 70, 20, 126)), 0); // the undealt cards (left of place 5's)
-        EXPECT_EQ(Inked(*dc, CRect(0, 330, 20, 386)), 0);
+        EXPECT_EQ(InkedPixels(*dc, CRect(0, 70, 20, 126)), 0); // the undealt cards (left of place 5's)
+        EXPECT_EQ(InkedPixels(*dc, CRect(0, 330, 20, 386)), 0);
         // The dealer wears its button, the seat on turn the highlight.
         g->m_dealerShown = false;
         g->m_SeatOnTurn = 0;
@@ -191,7 +188,7 @@ TEST_F(SvaraTable, DealtTableShowsOwnFacesOtherBacksAndNothingOnTheDeck) {
     }
     // Other counts are not laid out for cards: none is painted.
     auto odd = Deal(3);
-    EXPECT_EQ(Inked(*Paint(*odd), CRect(343, 425, 400, 460)), 0);
+    EXPECT_EQ(InkedPixels(*Paint(*odd), CRect(343, 425, 400, 460)), 0);
 }
 
 TEST_F(SvaraTable, OpenCardsShowEveryFaceAndAWatcherSeesNoneOfSeatOne) {

@@ -14,13 +14,10 @@
 #include "app/Random.h"
 #include "games/svara/Svara.h"
 #include "platform/Types.h"
+#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
 
 namespace svaratest {
-
-inline std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // A table with its seats dealt by hand: seat s's three cards, every seat in the hand, nothing
 // moving, phase 2 (the open betting) unless a test sets another.

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "games/svara/Svara.h"
+#include "support/Index.h"
 #include "tests/games/GameWireFixture.h"
 
 namespace {
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The deck in pack order, 107..414.
 void PackOrder(CSvara& g) {

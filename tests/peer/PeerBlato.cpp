@@ -15,11 +15,10 @@
 #include "games/blato/Blato.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
+#include "support/Index.h"
 #include "view/PlenvoView.h"
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 CPoint Inside(const CRect& r) { return CPoint(r.left + 1, r.top + 4); }
 

@@ -14,13 +14,10 @@
 #include "online/DlgOnline.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
+#include "support/Index.h"
 #include "view/PlenvoView.h"
 
 namespace {
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 struct PokerSeen {
     int seat = 1;        // this client's seat in the table's numbering (the host's)

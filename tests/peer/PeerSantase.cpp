@@ -10,13 +10,10 @@
 #include "games/santase/Santase.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
+#include "support/Index.h"
 #include "view/PlenvoView.h"
 
 namespace {
-
-constexpr std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // A click one pixel inside a card's top-left corner, as the digit keys give it.
 CPoint Inside(CPoint corner) {

@@ -17,13 +17,10 @@
 #include "online/DlgOnline.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
+#include "support/Index.h"
 #include "view/PlenvoView.h"
 
 namespace {
-
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 struct SvaraSeen {
     std::vector<std::string> hands;

@@ -26,7 +26,7 @@ const std::vector<MenuItem> kMenu = {
 };
 const std::vector<Accelerator> kAccelerators = {{VK_F2, 0, ID_NEW}, {'S', acc::Ctrl, ID_SOUND}};
 
-void RegisterTemplates() {
+void RegisterBarTemplates() {
     using K = ControlKind;
     platform::RegisterDialogTemplate({kBottomBar,
                                       200,
@@ -52,7 +52,7 @@ void RegisterTemplates() {
     platform::RegisterDialogTemplate(placed);
 }
 
-struct View : CWnd {
+struct CommandView : CWnd {
     std::vector<int> commands;
     int updates = 0;
     bool soundOn = true;
@@ -89,7 +89,7 @@ struct Frame : CFrameWnd {
 class Frames : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterTemplates();
+        RegisterBarTemplates();
         ASSERT_TRUE(frame.CreateFrame("Morvanti Games", kMenu, kAccelerators));
         ASSERT_TRUE(view.CreateChild(&frame, CRect(0, 0, 10, 10), 59648));
         frame.SetView(&view);
@@ -98,7 +98,7 @@ protected:
         testkit::ProcessEvents();
     }
     Frame frame;
-    View view;
+    CommandView view;
 };
 
 TEST_F(Frames, TheFrameKeepsTheSizeSetAndHasNoMaximizeBox) {
@@ -274,8 +274,6 @@ TEST_F(Frames, TheFrameRendersWithItsMenuBarAndBars) {
         testkit::SaveWindowPng(frame, std::string(keep) + "/frame.png");
 }
 
-} // namespace
-
 TEST_F(Frames, APlacedDialogOpensAtItsPointOfTheOwnersClientAreaTheOthersCentred) {
     frame.SetFrameSize(1024, 740);
     testkit::ProcessEvents();
@@ -307,3 +305,5 @@ TEST_F(Frames, APlacedDialogOpensAtItsPointOfTheOwnersClientAreaTheOthersCentred
     }
     platform::SetMainWindow(nullptr);
 }
+
+} // namespace

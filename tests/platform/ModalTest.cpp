@@ -11,7 +11,7 @@ namespace {
 constexpr int kBox = 9201;
 constexpr int kInner = 9202;
 
-void RegisterTemplates() {
+void RegisterModalTemplates() {
     using K = ControlKind;
     platform::RegisterDialogTemplate(
         {kBox,
@@ -36,7 +36,7 @@ void RegisterTemplates() {
 
 class Modal : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterTemplates(); }
+    void SetUp() override { RegisterModalTemplates(); }
 };
 
 struct Box : CDialog {

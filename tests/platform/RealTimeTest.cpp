@@ -37,7 +37,7 @@ struct WaitingDialog : CDialog {
 };
 
 // The table view's flow timer.
-struct Ticker : CWnd {
+struct CountingTicker : CWnd {
     int ticks = 0;
     void OnTimer(unsigned) override { ++ticks; }
 };
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(RealTime, WaitForLetsTheReplyArriveAndTheClockNeverRunsAheadOfRealTime) {
-    Ticker view;
+    CountingTicker view;
     view.SetTimer(1, 16);
     std::string reply;
     socket.SetEvents({{}, [&] { reply += socket.Receive(); }, {}});

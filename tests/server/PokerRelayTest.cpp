@@ -6,7 +6,7 @@
 namespace mgserver {
 namespace {
 
-const std::string kDeck = [] {
+const std::string kPokerDeck = [] {
     std::string d;
     for (int suit = 1; suit <= 4; ++suit)
         for (int rank = 2; rank <= 14; ++rank)
@@ -17,8 +17,8 @@ const std::string kDeck = [] {
 // The deck as the receiver reads it: one field a card.
 std::string DeckFields() {
     std::string out;
-    for (std::size_t i = 0; i < kDeck.size(); i += 3)
-        out += kDeck.substr(i, 3) + "|";
+    for (std::size_t i = 0; i < kPokerDeck.size(); i += 3)
+        out += kPokerDeck.substr(i, 3) + "|";
     return out;
 }
 
@@ -61,8 +61,8 @@ TEST_F(PokerRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
     // Receivers: the host (seat 1), pthree (seat 2), ptwo (seat 3), the watcher (the host's view).
     const std::vector<Relayed> cases = {
         {"the dealer", 0, "$|i|4|", {"", "$|b|3|", "$|b|2|", "$|b|4|"}},
-        {"a deck for seat 2", 0, "$|c|2|" + kDeck + "|", {"", deck, "", ""}},
-        {"a deck for the watchers", 0, "$|c|1|" + kDeck + "|", {"", "", "", deck}},
+        {"a deck for seat 2", 0, "$|c|2|" + kPokerDeck + "|", {"", deck, "", ""}},
+        {"a deck for the watchers", 0, "$|c|1|" + kPokerDeck + "|", {"", "", "", deck}},
         {"a player's fold", 2, "$|f|6|1|", {"$|f|6|3|", "$|f|6|2|", "", "$|f|6|3|"}},
         {"a computer's call",
          0,
@@ -77,8 +77,8 @@ TEST_F(PokerRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"the table state", 0, "$|z|3|x?|", {"", "", "", "$|v|x?|"}},
         // What a sender may not send, or names nobody.
         {"a dealer from a player", 2, "$|i|2|", {"", "", "", ""}},
-        {"a deck from a player", 1, "$|c|2|" + kDeck + "|", {"", "", "", ""}},
-        {"a deck cut short", 0, "$|c|2|" + kDeck.substr(1) + "|", {"", "", "", ""}},
+        {"a deck from a player", 1, "$|c|2|" + kPokerDeck + "|", {"", "", "", ""}},
+        {"a deck cut short", 0, "$|c|2|" + kPokerDeck.substr(1) + "|", {"", "", "", ""}},
         {"an action for a fifth seat", 0, "$|f|6|5|", {"", "", "", ""}},
         {"an action of no seat", 2, "$|f|6|x|", {"", "", "", ""}},
         {"an over-long amount", 2, "$|g|3|" + std::string(31, '1') + "|1|", {"", "", "", ""}},
@@ -105,7 +105,7 @@ TEST_F(PokerRelay, FreeSeatsAreTakenOnceAndLateComersWaitForTheNextHand) {
     Say(host, "$|z|4|state?|");
     EXPECT_EQ(Games(late), "$|v|state?|$|f|7|3|");
     // Once the host has dealt, a seat is his from the next hand.
-    Say(host, "$|c|2|" + kDeck + "|");
+    Say(host, "$|c|2|" + kPokerDeck + "|");
     TakeAll();
     Say(late, "$|b|4|");
     EXPECT_EQ(Games(late), "$|q|1|");

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-namespace {
+#include "ServerWait.h"
 
-constexpr int kWaitMs = 5000;
+namespace {
 
 class ServerTest : public ::testing::Test {
 protected:

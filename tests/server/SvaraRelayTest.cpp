@@ -6,7 +6,7 @@
 namespace mgserver {
 namespace {
 
-const std::string kDeck = [] {
+const std::string kSvaraDeck = [] {
     std::string d;
     for (int suit = 1; suit <= 4; ++suit)
         for (int rank = 7; rank <= 14; ++rank)
@@ -54,12 +54,12 @@ protected:
 };
 
 TEST_F(SvaraRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
-    const std::string deck = "$|d|" + kDeck + "|";
+    const std::string deck = "$|d|" + kSvaraDeck + "|";
     // Receivers: the host (seat 1), pthree (seat 2), ptwo (seat 3), the watcher (the host's view).
     const std::vector<Relayed> cases = {
         {"the dealer", 0, "$|i|4|", {"", "$|b|3|", "$|b|2|", "$|b|4|"}},
-        {"a deck for seat 2", 0, "$|c|2|" + kDeck + "|", {"", deck, "", ""}},
-        {"a deck for the watchers", 0, "$|c|1|" + kDeck + "|", {"", "", "", deck}},
+        {"a deck for seat 2", 0, "$|c|2|" + kSvaraDeck + "|", {"", deck, "", ""}},
+        {"a deck for the watchers", 0, "$|c|1|" + kSvaraDeck + "|", {"", "", "", deck}},
         {"a player's fold", 2, "$|f|6|1|", {"$|f|6|3|", "$|f|6|2|", "", "$|f|6|3|"}},
         {"a computer's bet, the seat in two digits",
          0,
@@ -73,10 +73,10 @@ TEST_F(SvaraRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a snapshot for the watcher", 0, "$|z|3|x?|", {"", "", "", "$|v|x?|"}},
         // What a sender may not send, or what names nobody.
         {"a dealer from a player", 2, "$|i|2|", {"", "", "", ""}},
-        {"a deck from a player", 1, "$|c|2|" + kDeck + "|", {"", "", "", ""}},
-        {"a deck a card short", 0, "$|c|2|" + kDeck.substr(3) + "|", {"", "", "", ""}},
-        {"a deck a digit long", 0, "$|c|2|" + kDeck + "7|", {"", "", "", ""}},
-        {"a deck with a letter", 0, "$|c|2|" + kDeck.substr(1) + "x|", {"", "", "", ""}},
+        {"a deck from a player", 1, "$|c|2|" + kSvaraDeck + "|", {"", "", "", ""}},
+        {"a deck a card short", 0, "$|c|2|" + kSvaraDeck.substr(3) + "|", {"", "", "", ""}},
+        {"a deck a digit long", 0, "$|c|2|" + kSvaraDeck + "7|", {"", "", "", ""}},
+        {"a deck with a letter", 0, "$|c|2|" + kSvaraDeck.substr(1) + "x|", {"", "", "", ""}},
         {"an action for a fifth seat", 0, "$|f|6|5|", {"", "", "", ""}},
         {"an action of no seat", 2, "$|f|6|x|", {"", "", "", ""}},
         {"an action code of two characters", 2, "$|f|66|1|", {"", "", "", ""}},

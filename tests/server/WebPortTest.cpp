@@ -8,9 +8,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
-namespace {
+#include "ServerWait.h"
 
-constexpr int kWaitMs = 5000;
+namespace {
 
 TEST(ServerWebPort, ThePictureAddressNamesThePortTheSiteListensOn) {
     QTemporaryDir dir;

@@ -16,14 +16,13 @@
 #include <memory>
 #include <vector>
 
+#include "ServerWait.h"
 #include "WebSite.h"
 #include "platform/Download.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 
 namespace {
-
-constexpr int kWaitMs = 5000;
 
 bool PumpUntil(const std::function<bool()>& done) {
     QElapsedTimer clock;

@@ -7,10 +7,9 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot.h"
+#include "support/Index.h"
 
 namespace beloteDeals {
-
-inline std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The pack in deal codes, suit by suit: in each suit the cards from `lowest` up (1: all 32, 3: the
 // 24 from the nine).
