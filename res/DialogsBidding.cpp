@@ -12,7 +12,6 @@ namespace res {
 namespace {
 
 using K = ControlKind;
-constexpr unsigned kBox = dlg::Caption | dlg::SysMenu;
 
 // The bidding boxes open at a fixed place beside the table, not centred over it.
 DialogTemplate Placed(DialogTemplate t, int x, int y) {

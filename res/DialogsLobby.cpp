@@ -7,7 +7,6 @@ namespace res {
 namespace {
 
 using K = ControlKind;
-constexpr unsigned kBox = dlg::Caption | dlg::SysMenu;
 // The lobby paints its panels and pictures, and the seat dialog moves its lists, at fixed pixels.
 constexpr unsigned kFixed = kBox | dlg::OriginalUnits;
 

@@ -8,7 +8,6 @@ namespace res {
 namespace {
 
 using K = ControlKind;
-constexpr unsigned kBox = dlg::Caption | dlg::SysMenu;
 
 DialogTemplate Connect() {
     using D = CDlgConnect;

@@ -48,6 +48,9 @@ constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_SELECT_GAME = 32771;
 
+// The style of a plain dialog box: a title bar and the close box.
+inline constexpr unsigned kBox = dlg::Caption | dlg::SysMenu;
+
 // Registers every dialog template with the platform (once; later calls do nothing).
 void RegisterAll();
 // The templates of the game dialogs, one group per file.

@@ -20,10 +20,6 @@ namespace mgserver {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 std::string S(const QVariant& v) {
     return v.toString().toStdString();
 }
@@ -108,10 +104,10 @@ Accounts::Added Accounts::Register(const std::string& name, const std::string& p
     if (hash.empty()) return Added::Failed;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("INSERT INTO accounts (name, hash, email, language, created) VALUES (?, ?, ?, ?, strftime('%s'))");
-    q.addBindValue(Q(name));
-    q.addBindValue(Q(hash));
-    q.addBindValue(Q(email));
-    q.addBindValue(Q(language));
+    q.addBindValue(ToQString(name));
+    q.addBindValue(ToQString(hash));
+    q.addBindValue(ToQString(email));
+    q.addBindValue(ToQString(language));
     if (!q.exec()) {
         LogLine("accounts", "cannot store an account: " + q.lastError().text());
         return Find(name).empty() ? Added::Failed : Added::Taken;
@@ -122,7 +118,7 @@ Accounts::Added Accounts::Register(const std::string& name, const std::string& p
 std::string Accounts::Verify(const std::string& name, const std::string& password) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT name, hash FROM accounts WHERE name = ?");
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     if (!q.exec() || !q.next()) return {};
     return Matches(S(q.value(1)), password) ? S(q.value(0)) : std::string();
 }
@@ -131,7 +127,7 @@ std::string Accounts::StoredHash(const std::string& name, std::string* hash) {
     hash->clear();
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT name, hash FROM accounts WHERE name = ?");
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     if (!q.exec() || !q.next()) return {};
     *hash = S(q.value(1));
     return S(q.value(0));
@@ -144,15 +140,15 @@ bool Accounts::ChangePassword(const std::string& name, const std::string& oldPas
     if (hash.empty()) return false;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE accounts SET hash = ? WHERE name = ?");
-    q.addBindValue(Q(hash));
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(hash));
+    q.addBindValue(ToQString(name));
     return q.exec() && q.numRowsAffected() == 1;
 }
 
 std::string Accounts::Find(const std::string& name) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT name FROM accounts WHERE name = ?");
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     if (!q.exec() || !q.next()) return {};
     return S(q.value(0));
 }
@@ -167,7 +163,7 @@ std::vector<std::string> Accounts::Names(const std::string& owner, List list) {
     std::vector<std::string> names;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT name FROM lists WHERE owner = ? AND list = ? ORDER BY rowid");
-    q.addBindValue(Q(owner));
+    q.addBindValue(ToQString(owner));
     q.addBindValue(ListName(list));
     if (q.exec())
         while (q.next()) names.push_back(S(q.value(0)));
@@ -177,18 +173,18 @@ std::vector<std::string> Accounts::Names(const std::string& owner, List list) {
 void Accounts::AddName(const std::string& owner, List list, const std::string& name) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("INSERT OR IGNORE INTO lists (owner, list, name) VALUES (?, ?, ?)");
-    q.addBindValue(Q(owner));
+    q.addBindValue(ToQString(owner));
     q.addBindValue(ListName(list));
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     q.exec();
 }
 
 void Accounts::RemoveName(const std::string& owner, List list, const std::string& name) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("DELETE FROM lists WHERE owner = ? AND list = ? AND name = ?");
-    q.addBindValue(Q(owner));
+    q.addBindValue(ToQString(owner));
     q.addBindValue(ListName(list));
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     q.exec();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <string>
 
 namespace mgserver {
 
@@ -12,6 +13,13 @@ bool ListenLocal(QTcpServer& listener, quint16 port, QString* error);
 
 // One line on stderr, "[tag] line".
 void LogLine(const char* tag, const QString& line);
+// A line of the hub under the "server" tag.
+inline void LogHub(const std::string& line) {
+    LogLine("server", QString::fromStdString(line));
+}
+inline QString ToQString(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // "address:port" of a socket's far end.
 QString PeerOf(const QTcpSocket& socket);

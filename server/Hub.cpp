@@ -10,10 +10,6 @@ namespace mgserver {
 
 namespace {
 
-void Log(const std::string& line) {
-    LogLine("server", QString::fromStdString(line));
-}
-
 constexpr const char* kRoom = kGeneralRoom;
 constexpr std::size_t kListNames = 300; // what the client's list editor holds
 // The answers to a user who takes a free seat of a chip table: granted before the first deal
@@ -109,12 +105,12 @@ Hub::Session* Hub::Get(int id) {
 
 int Hub::Connect(const std::string& address) {
     if (SessionCount() >= m_opt.maxClients) {
-        Log("refused " + address + ": " + std::to_string(m_opt.maxClients) + " clients already");
+        LogHub("refused " + address + ": " + std::to_string(m_opt.maxClients) + " clients already");
         return -1;
     }
     int& count = m_perAddress[address];
     if (count >= m_opt.maxPerAddress) {
-        Log("refused " + address + ": " + std::to_string(count) + " connections from it already");
+        LogHub("refused " + address + ": " + std::to_string(count) + " connections from it already");
         return -1;
     }
     ++count;
@@ -167,15 +163,15 @@ void Hub::Note(Session& s, const std::string& kind, const std::string& line, boo
         return;
     }
     if (w.suppressed > 0)
-        Log(std::to_string(w.suppressed) + " more like it from " + s.address + " not logged");
+        LogHub(std::to_string(w.suppressed) + " more like it from " + s.address + " not logged");
     w.since = now == 0 ? 1 : now;
     w.suppressed = 0;
-    Log(line);
+    LogHub(line);
 }
 
 void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
     if (s.closed) return;
-    Log("closed " + s.address + (s.name.empty() ? "" : " (" + s.name + ")") + ": " + why);
+    LogHub("closed " + s.address + (s.name.empty() ? "" : " (" + s.name + ")") + ": " + why);
     LeaveTable(s, false);
     if (s.loggedIn) {
         const auto it = m_online.find(Lower(s.name));
@@ -441,7 +437,7 @@ void Hub::HandleStar(Session& s, const Message& m) {
         const Table* t = TableOf(s);
         Session* w = Online(m[2]);
         if (TypeOf(s.name) != Account::Vip) {
-            Log("invitation of " + s.name + " dropped: only VIP users invite watchers");
+            LogHub("invitation of " + s.name + " dropped: only VIP users invite watchers");
             return;
         }
         if (t && (s.role == Role::Host || s.role == Role::Player) && w && w->table == t->id &&
@@ -613,7 +609,7 @@ void Hub::LoggedIn(Session& s, const std::string& name, bool guest) {
     s.guest = guest;
     s.name = name;
     m_online[Lower(name)] = s.id;
-    Log(std::string(guest ? "guest " : "login ") + name + " from " + s.address);
+    LogHub(std::string(guest ? "guest " : "login ") + name + " from " + s.address);
     Send(s, {"R", Settings()});
     Send(s, {"A"});
     Send(s, {"P", name});
@@ -642,7 +638,7 @@ void Hub::OnRegister(Session& s, const Message& m) {
     while (!email.empty() && email.back() == ' ') email.pop_back();
     const std::string problem = NameProblem(name);
     if (!problem.empty()) {
-        Log("registration of \"" + Printable(name, 20) + "\" refused: " + problem);
+        LogHub("registration of \"" + Printable(name, 20) + "\" refused: " + problem);
         Send(s, {"M", problem.rfind("holds", 0) == 0 ? "1" : "2"});
         return;
     }
@@ -653,7 +649,7 @@ void Hub::OnRegister(Session& s, const Message& m) {
     const std::string language = IsValidLoginText(m[8]) && !m[8].empty() && m[8].size() <= 30 ? m[8] : "English";
     switch (m_accounts.Register(name, password, email, language)) {
     case Accounts::Added::Ok:
-        Log("registered " + name + " from " + s.address);
+        LogHub("registered " + name + " from " + s.address);
         Send(s, {"M", "0"});
         break;
     case Accounts::Added::Taken: Send(s, {"M", "1"}); break;
@@ -668,7 +664,7 @@ void Hub::OnPassword(Session& s, const Message& m) {
         changed = m_accounts.ChangePassword(s.name, m[1], m[2]);
         if (!changed) Failed(s.address, Lower(s.name));
     }
-    Log(std::string(changed ? "password changed for " : "password not changed for ") + s.name);
+    LogHub(std::string(changed ? "password changed for " : "password not changed for ") + s.name);
     Send(s, {"T", changed ? "Your password has been changed." : "The password was not changed."});
 }
 
@@ -685,7 +681,7 @@ void Hub::OnList(Session& s, const Message& m, Accounts::List list) {
         return;
     }
     if (!s.guest && m_accounts.Names(s.name, list).size() >= kListNames) {
-        Log("list of " + s.name + " is full: " + name + " not added");
+        LogHub("list of " + s.name + " is full: " + name + " not added");
         Send(s, {"T", "You can add up to 300 users."});
         return;
     }
@@ -850,7 +846,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
     if (t.started && s.tournament) m_accounts.CountTournamentGame(s.name, g->title);
     const int id = t.id;
     m_tables.emplace(id, std::move(t));
-    Log(s.name + " opened a table of " + g->title);
+    LogHub(s.name + " opened a table of " + g->title);
     TableChanged(m_tables.at(id), "C");
 }
 
@@ -976,7 +972,7 @@ void Hub::OnSeat(Session& s, const Message& m) {
             TableChanged(*t, "D");
             return;
         }
-    Log("seat " + m[1] + " not given to \"" + Printable(m[2], 20) + "\": no such request");
+    LogHub("seat " + m[1] + " not given to \"" + Printable(m[2], 20) + "\": no such request");
 }
 
 void Hub::OnStart(Session& s) {
@@ -1047,7 +1043,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
                 w->heldMoves.clear(); // the new host's state holds them
                 SendEvent(*heir, events.newWatcher, {std::to_string(number)});
             }
-        Log(s.name + " left the table; " + heir->name + " is its host now");
+        LogHub(s.name + " left the table; " + heir->name + " is its host now");
         TableChanged(before, "E");
         TableChanged(*t, "C");
     } else if (role == Role::Host) {
@@ -1098,7 +1094,7 @@ void Hub::CloseTable(Table& t) {
                 Send(*p, {"O"});
             }
         }
-    Log("table of " + t.host + " closed");
+    LogHub("table of " + t.host + " closed");
     const Table copy = t;
     m_tables.erase(id);
     TableChanged(copy, "E");
@@ -1110,7 +1106,7 @@ void Hub::OnTableOption(Session& s, const std::string& option, const std::string
     const RoomInfo& room = RoomOf(*t);
     const Account who = TypeOf(s.name);
     if ((option == "I" && !Allows(room.password, who)) || (value == "4" && !Allows(room.watchers, who))) {
-        Log("table option of " + s.name + " dropped: the room " + room.name + " does not allow it");
+        LogHub("table option of " + s.name + " dropped: the room " + room.name + " does not allow it");
         return;
     }
     if (option == "I") {
@@ -1422,7 +1418,7 @@ void Hub::TakeFreeSeat(Session& s, Table& t, const std::string& seatField) {
         if (events.seatTakenStack) fields.push_back(TwoDecimals(s.stack));
         SendEvent(*p, events.seatTaken, fields);
     }
-    Log(s.name + " took seat " + std::to_string(seat) + " at the table of " + t.host);
+    LogHub(s.name + " took seat " + std::to_string(seat) + " at the table of " + t.host);
     TableChanged(t, "D");
 }
 

@@ -8,10 +8,6 @@ namespace mgserver {
 
 namespace {
 
-void Log(const std::string& line) {
-    LogLine("server", QString::fromStdString(line));
-}
-
 constexpr const char* kShort = "You don't have enough chips.";
 constexpr const char* kRegistered = "To participate in tournaments you must be registered.";
 constexpr const char* kVipTournament = "This tournament is for VIP users only.";
@@ -145,8 +141,8 @@ bool Hub::TakesPart(Session& s, const RoomInfo& room, const GameInfo& game, cons
     }
     if (!wants) return true;
     if (!entitled || over) {
-        Log(s.name +
-            " plays without the tournament: " + (over ? "the participation is over" : "not entitled"));
+        LogHub(s.name +
+               " plays without the tournament: " + (over ? "the participation is over" : "not entitled"));
         return true;
     }
     if (!m_accounts.EnterTournament(s.name, game.title)) return true;
@@ -159,31 +155,31 @@ bool Hub::Refused(Session& s, Accounts::Paid paid, const std::string& what) {
     case Accounts::Paid::Ok:
         return false;
     case Accounts::Paid::Short:
-        Log(s.name + " cannot pay for " + what);
+        LogHub(s.name + " cannot pay for " + what);
         Send(s, {"T", kShort});
         return true;
     case Accounts::Paid::Failed:
         break;
     }
-    Log(what + " for " + s.name + " failed");
+    LogHub(what + " for " + s.name + " failed");
     Send(s, {"T", "The purchase could not be made."});
     return true;
 }
 
 void Hub::OnBuyVip(Session& s, const Message& m) {
     if (s.guest) {
-        Log("VIP time refused to guest " + s.name);
+        LogHub("VIP time refused to guest " + s.name);
         Send(s, {"T", "To buy VIP time you must log in with your username."});
         return;
     }
     if (Lower(m[2]) != Lower(s.name)) {
-        Log("VIP time of " + s.name + " dropped: asked for \"" + Printable(m[2], 20) + "\"");
+        LogHub("VIP time of " + s.name + " dropped: asked for \"" + Printable(m[2], 20) + "\"");
         return;
     }
     const Accounts::Paid paid = m_accounts.BuyVip(s.name, std::int64_t{m_opt.vipPrice} * 100,
                                                   std::int64_t{m_opt.vipDays} * 86400, m_clock.WallSeconds());
     if (Refused(s, paid, "VIP time")) return;
-    Log(s.name + " bought " + std::to_string(m_opt.vipDays) + " days of VIP time");
+    LogHub(s.name + " bought " + std::to_string(m_opt.vipDays) + " days of VIP time");
     const std::string game = ContextGame(s);
     Send(s, {"L", std::to_string(VipMinutes(s.name))});
     Send(s, Figures(s.name, game));
@@ -193,18 +189,18 @@ void Hub::OnBuyVip(Session& s, const Message& m) {
 void Hub::OnDeleteResults(Session& s, const Message& m) {
     const GameInfo* g = FindGame(m[2], m_opt.testGames);
     if (!g) {
-        Log("deleting results of " + s.name + " dropped: no game \"" + Printable(m[2], 40) + "\"");
+        LogHub("deleting results of " + s.name + " dropped: no game \"" + Printable(m[2], 40) + "\"");
         return;
     }
     if (s.guest) {
-        Log("deleting results refused to guest " + s.name);
+        LogHub("deleting results refused to guest " + s.name);
         Send(s, {"T", "To delete results you must log in with your username."});
         return;
     }
     if (Refused(s, m_accounts.DeleteResults(s.name, g->title, std::int64_t{m_opt.deletePrice} * 100),
                 "deleting results"))
         return;
-    Log(s.name + " deleted the results of " + g->title);
+    LogHub(s.name + " deleted the results of " + g->title);
     Send(s, Figures(s.name, g->title));
 }
 
@@ -212,7 +208,7 @@ void Hub::OnRestart(Session& s, const Message& m) {
     const GameInfo* g = FindGame(m[2], m_opt.testGames);
     std::int64_t price = 0;
     if (!g || !ParseMoney(m[3], &price)) {
-        Log("tournament restart of " + s.name + " dropped: malformed");
+        LogHub("tournament restart of " + s.name + " dropped: malformed");
         return;
     }
     if (s.guest) {
@@ -224,18 +220,20 @@ void Hub::OnRestart(Session& s, const Message& m) {
         return;
     }
     if (!m_accounts.TournamentEntry(s.name, g->title).in) {
-        Log("tournament restart of " + s.name + " dropped: takes no part in the tournament of " + g->title);
+        LogHub("tournament restart of " + s.name + " dropped: takes no part in the tournament of " +
+               g->title);
         return;
     }
     const std::int64_t ours = std::int64_t{m_opt.restartPrice} * 100;
     if (price != ours) {
         // The user agreed to another price than ours: nothing is charged, the lobby learns the price.
-        Log("tournament restart of " + s.name + " dropped: offered " + Money(price) + " for " + Money(ours));
+        LogHub("tournament restart of " + s.name + " dropped: offered " + Money(price) + " for " +
+               Money(ours));
         Send(s, TournamentInfo(s, g->title));
         return;
     }
     if (Refused(s, m_accounts.RestartTournament(s.name, g->title, ours), "a tournament restart")) return;
-    Log(s.name + " restarted the tournament of " + g->title);
+    LogHub(s.name + " restarted the tournament of " + g->title);
     Send(s, Figures(s.name, g->title));
     Send(s, TournamentInfo(s, g->title));
     for (const RoomInfo& room : AllRooms())
@@ -244,7 +242,7 @@ void Hub::OnRestart(Session& s, const Message& m) {
 
 void Hub::OnPaidKick(Session& s, const Message& m) {
     Table* t = TableOf(s);
-    auto drop = [&](const std::string& why) { Log("paid kick of " + s.name + " dropped: " + why); };
+    auto drop = [&](const std::string& why) { LogHub("paid kick of " + s.name + " dropped: " + why); };
     if (!t || (s.role != Role::Host && s.role != Role::Player)) return drop("not seated at a table");
     if (TypeOf(s.name) != Account::Vip) return drop("only VIP users kick players");
     const std::string prefix = "kick user: ";
@@ -257,7 +255,7 @@ void Hub::OnPaidKick(Session& s, const Message& m) {
     if (!ParseMoney(m[2], &price) || price != std::int64_t{m_opt.kickPrice} * 100)
         return drop("not the kick price");
     if (Refused(s, m_accounts.Charge(s.name, price), "a kick")) return;
-    Log(s.name + " kicked " + p->name + " from the table of " + t->host);
+    LogHub(s.name + " kicked " + p->name + " from the table of " + t->host);
     Send(*p, {"*", "I"});
     LeaveTable(*p, false);
     p->owedLobby = true;
@@ -274,7 +272,7 @@ void Hub::Tick() {
     for (Session* s : expired) {
         const Table* t = TableOf(*s); // an earlier host's leaving may have closed it
         if (!t) continue;
-        Log("VIP time of " + s->name + " ran out at a table of " + RoomOf(*t).name);
+        LogHub("VIP time of " + s->name + " ran out at a table of " + RoomOf(*t).name);
         Send(*s, {"J"});
         LeaveTable(*s, false);
     }

@@ -11,10 +11,6 @@ namespace mgserver {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 bool Exec(QSqlQuery& q) {
     if (q.exec()) return true;
     LogLine("accounts", "query failed: " + q.lastError().text());
@@ -27,7 +23,7 @@ bool Accounts::EnsureWallet(const std::string& name) {
     if (Find(name).empty()) return false;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("INSERT OR IGNORE INTO wallets (name, chips, vip_until) VALUES (?, ?, 0)");
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     q.addBindValue(static_cast<qlonglong>(kStartChips));
     return Exec(q);
 }
@@ -36,8 +32,8 @@ bool Accounts::EnsureFigures(const std::string& name, const std::string& game) {
     if (Find(name).empty()) return false;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("INSERT OR IGNORE INTO figures (name, game, rating, chips, results) VALUES (?, ?, ?, ?, 0)");
-    q.addBindValue(Q(name));
-    q.addBindValue(Q(game));
+    q.addBindValue(ToQString(name));
+    q.addBindValue(ToQString(game));
     q.addBindValue(kStartRating);
     q.addBindValue(static_cast<qlonglong>(kStartChips));
     return Exec(q);
@@ -47,8 +43,8 @@ Accounts::Figures Accounts::GameFigures(const std::string& name, const std::stri
     Figures f;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT rating, chips, results FROM figures WHERE name = ? AND game = ?");
-    q.addBindValue(Q(name));
-    q.addBindValue(Q(game));
+    q.addBindValue(ToQString(name));
+    q.addBindValue(ToQString(game));
     if (Exec(q) && q.next()) {
         f.rating = q.value(0).toInt();
         f.gameChips = q.value(1).toLongLong();
@@ -60,14 +56,14 @@ Accounts::Figures Accounts::GameFigures(const std::string& name, const std::stri
 std::int64_t Accounts::Chips(const std::string& name) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT chips FROM wallets WHERE name = ?");
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     return Exec(q) && q.next() ? q.value(0).toLongLong() : kStartChips;
 }
 
 std::int64_t Accounts::VipUntil(const std::string& name) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT vip_until FROM wallets WHERE name = ?");
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     return Exec(q) && q.next() ? q.value(0).toLongLong() : 0;
 }
 
@@ -78,7 +74,7 @@ template <class Work> Accounts::Paid Accounts::Pay(const std::string& name, std:
     QSqlQuery q(db);
     q.prepare("UPDATE wallets SET chips = chips - ? WHERE name = ? AND chips >= ?");
     q.addBindValue(static_cast<qlonglong>(price));
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     q.addBindValue(static_cast<qlonglong>(price));
     if (!Exec(q)) {
         db.rollback();
@@ -107,7 +103,7 @@ Accounts::Paid Accounts::BuyVip(const std::string& name, std::int64_t price, std
         q.prepare("UPDATE wallets SET vip_until = MAX(vip_until, ?) + ? WHERE name = ?");
         q.addBindValue(static_cast<qlonglong>(now));
         q.addBindValue(static_cast<qlonglong>(seconds));
-        q.addBindValue(Q(name));
+        q.addBindValue(ToQString(name));
         return Exec(q) && q.numRowsAffected() == 1;
     });
 }
@@ -117,8 +113,8 @@ Accounts::Paid Accounts::DeleteResults(const std::string& name, const std::strin
         QSqlQuery q(db);
         q.prepare("UPDATE figures SET rating = ?, results = 0 WHERE name = ? AND game = ?");
         q.addBindValue(kStartRating);
-        q.addBindValue(Q(name));
-        q.addBindValue(Q(game));
+        q.addBindValue(ToQString(name));
+        q.addBindValue(ToQString(game));
         return Exec(q);
     });
 }
@@ -129,8 +125,8 @@ Accounts::Paid Accounts::RestartTournament(const std::string& name, const std::s
     return Pay(name, price, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
         q.prepare("UPDATE participants SET games = 0, points = 0 WHERE name = ? AND game = ?");
-        q.addBindValue(Q(name));
-        q.addBindValue(Q(game));
+        q.addBindValue(ToQString(name));
+        q.addBindValue(ToQString(game));
         return Exec(q) && q.numRowsAffected() == 1;
     });
 }
@@ -142,8 +138,8 @@ bool Accounts::SetFigures(const std::string& name, const std::string& game, cons
     q.addBindValue(f.rating);
     q.addBindValue(static_cast<qlonglong>(f.gameChips));
     q.addBindValue(f.results);
-    q.addBindValue(Q(name));
-    q.addBindValue(Q(game));
+    q.addBindValue(ToQString(name));
+    q.addBindValue(ToQString(game));
     return Exec(q);
 }
 
@@ -152,7 +148,7 @@ bool Accounts::SetChips(const std::string& name, std::int64_t chips) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE wallets SET chips = ? WHERE name = ?");
     q.addBindValue(static_cast<qlonglong>(chips));
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     return Exec(q);
 }
 
@@ -161,7 +157,7 @@ bool Accounts::SetVipUntil(const std::string& name, std::int64_t until) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE wallets SET vip_until = ? WHERE name = ?");
     q.addBindValue(static_cast<qlonglong>(until));
-    q.addBindValue(Q(name));
+    q.addBindValue(ToQString(name));
     return Exec(q);
 }
 
@@ -170,8 +166,8 @@ bool Accounts::EnterTournament(const std::string& name, const std::string& game)
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("INSERT OR IGNORE INTO participants (name, game, games, points, entered) "
               "VALUES (?, ?, 0, 0, (SELECT COALESCE(MAX(entered), 0) + 1 FROM participants))");
-    q.addBindValue(Q(name));
-    q.addBindValue(Q(game));
+    q.addBindValue(ToQString(name));
+    q.addBindValue(ToQString(game));
     return Exec(q);
 }
 
@@ -179,13 +175,13 @@ Accounts::Entry Accounts::TournamentEntry(const std::string& name, const std::st
     Entry e;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT COUNT(*) FROM participants WHERE game = ?");
-    q.addBindValue(Q(game));
+    q.addBindValue(ToQString(game));
     if (Exec(q) && q.next()) e.participants = q.value(0).toInt();
     q.prepare("SELECT p.games, p.points, (SELECT COUNT(*) FROM participants o WHERE o.game = p.game AND "
               "(o.points > p.points OR (o.points = p.points AND o.entered < p.entered))) "
               "FROM participants p WHERE p.name = ? AND p.game = ?");
-    q.addBindValue(Q(name));
-    q.addBindValue(Q(game));
+    q.addBindValue(ToQString(name));
+    q.addBindValue(ToQString(game));
     if (Exec(q) && q.next()) {
         e.in = true;
         e.games = q.value(0).toInt();
@@ -198,8 +194,8 @@ Accounts::Entry Accounts::TournamentEntry(const std::string& name, const std::st
 bool Accounts::CountTournamentGame(const std::string& name, const std::string& game) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE participants SET games = games + 1 WHERE name = ? AND game = ?");
-    q.addBindValue(Q(name));
-    q.addBindValue(Q(game));
+    q.addBindValue(ToQString(name));
+    q.addBindValue(ToQString(game));
     return Exec(q) && q.numRowsAffected() == 1;
 }
 
@@ -207,8 +203,8 @@ bool Accounts::AddTournamentPoints(const std::string& name, const std::string& g
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE participants SET points = points + ? WHERE name = ? AND game = ?");
     q.addBindValue(points);
-    q.addBindValue(Q(name));
-    q.addBindValue(Q(game));
+    q.addBindValue(ToQString(name));
+    q.addBindValue(ToQString(game));
     return Exec(q) && q.numRowsAffected() == 1;
 }
 

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
+#include "online/OnlineText.h"
 #include "platform/Dialog.h"
 
 namespace {
 constexpr COLORREF kInfoBk = RGB(255, 255, 225);
-
-std::string Bounded(const std::string& s, std::size_t max) {
-    if (s.size() <= max) return s;
-    std::size_t cut = max;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
-        --cut;
-    return s.substr(0, cut);
-}
 } // namespace
 
 CControlToolTip::CControlToolTip() = default;
@@ -75,7 +68,7 @@ CSize CControlToolTip::MeasureText(CDC& dc, const std::string& text) {
 }
 
 void CControlToolTip::SetText(const std::string& text) {
-    m_Text = Bounded(text, kMaxText);
+    m_Text = onlinetext::Utf8LeftBytes(text, kMaxText);
     if (!IsWindow()) return;
     CSize size;
     if (auto dc = GetDC(); dc && !dc->IsNull()) {

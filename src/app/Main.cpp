@@ -17,18 +17,12 @@
 #include "dialogs/DlgSkorost.h"
 #include "dialogs/DlgStatistika.h"
 #include "dialogs/DlgZvuk.h"
+#include "online/OnlineText.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
 
 namespace {
-
-const char* const kOptions = "Options";
-
-int ProfileInt(const char* key, int def) { return platform::GetProfileInt(kOptions, key, def); }
-std::string ProfileString(const std::string& key, const std::string& def) {
-    return platform::GetProfileString(kOptions, key, def);
-}
 
 std::string& LoggedInUserName() {
     static std::string name;
@@ -40,12 +34,9 @@ std::string& AffiliateId() {
     return id;
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+bool SameNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && onlinetext::Lower(a) == onlinetext::Lower(b);
 }
-
-bool SameNoCase(const std::string& a, const std::string& b) { return a.size() == b.size() && Lower(a) == Lower(b); }
 
 // The leading decimal integer of a text from outside (blanks, a sign, digits); 0 when there is none
 // or when it does not fit.
@@ -200,9 +191,9 @@ void CMain::Init() {
     m_TurnCountdown = 30;
     m_TurnLimit = 30;
     // 5.
-    m_SoundOn = ProfileInt("zvuk[0]", 1);
-    m_ShowPictures = ProfileInt("show_pictures", 1);
-    m_ShowRating = ProfileInt("show_rating", 1);
+    m_SoundOn = platform::GetOptionInt("zvuk[0]", 1);
+    m_ShowPictures = platform::GetOptionInt("show_pictures", 1);
+    m_ShowRating = platform::GetOptionInt("show_rating", 1);
     // 6. Voices, by the sets of the language current at this moment.
     const int sets = GetVoiceSets();
     m_WatchersAllowed = false;
@@ -210,27 +201,28 @@ void CMain::Init() {
     for (int i = 1; i < kSeatSlots; ++i) {
         if (sets == 0) m_Voice[i] = 0;
         else if (sets == 1) m_Voice[i] = 1;
-        else m_Voice[i] = ProfileInt(("pl" + std::to_string(i) + "s").c_str(), kDefaultVoice[i]);
+        else
+            m_Voice[i] = platform::GetOptionInt(("pl" + std::to_string(i) + "s").c_str(), kDefaultVoice[i]);
     }
     // 7.
     m_Stereo = 0;
     // 8. The language of the settings; its file is read again only when the language differs.
-    const std::string language = ProfileString("language", GetValidLanguage());
+    const std::string language = platform::GetOptionString("language", GetValidLanguage());
     if (language != GetLanguage()) SetLanguage(language);
     else LoadTranslations();
     // 9. Texts that the system cannot show come out as question marks: fall back to English.
     if (Tr("New Game").find("???") != std::string::npos) {
-        platform::WriteProfileString(kOptions, "language", "English");
+        platform::WriteProfileString(platform::kOptions, "language", "English");
         SetLanguage("English");
     }
     // 10.-14.
-    m_AnimationStep = ProfileInt("Speed[1]", 80);
-    m_AutoRelease = ProfileInt("automatic_release", 0) == 1;
-    m_AutoDiceThrow = ProfileInt("automatic_td", 0) == 1;
+    m_AnimationStep = platform::GetOptionInt("Speed[1]", 80);
+    m_AutoRelease = platform::GetOptionInt("automatic_release", 0) == 1;
+    m_AutoDiceThrow = platform::GetOptionInt("automatic_td", 0) == 1;
     m_Red[2] = ReadColour("R[2]", 0);
     m_Green[2] = ReadColour("G[2]", 128);
     m_Blue[2] = ReadColour("B[2]", 0);
-    m_Title2 = Tr(ProfileString("title2", "Title2"));
+    m_Title2 = Tr(platform::GetOptionString("title2", "Title2"));
     m_CardWidth = 57;
     m_CardHeight = 80;
     // 15.
@@ -457,7 +449,9 @@ std::string CMain::GetDefaultServerName() { return "Server1"; }
 int CMain::GetDefaultPort() { return 12254; }
 
 // The stand-in server on this machine unless the deployment names another host.
-std::string CMain::GetDefaultHost() { return ProfileString("default_host", "127.0.0.1"); }
+std::string CMain::GetDefaultHost() {
+    return platform::GetOptionString("default_host", "127.0.0.1");
+}
 
 int CMain::GetServerPort(const std::string& serverName) {
     // A configured entry has its own port, also when it is the current server; "server_port"
@@ -465,19 +459,22 @@ int CMain::GetServerPort(const std::string& serverName) {
     const int def = GetDefaultPort();
     for (int i = 1; i <= 3; ++i) {
         const std::string key = "server" + std::to_string(i);
-        if (serverName == ProfileString(key, "")) return ProfileInt((key + "_port").c_str(), def);
+        if (serverName == platform::GetOptionString(key, ""))
+            return platform::GetOptionInt((key + "_port").c_str(), def);
     }
-    if (serverName == ProfileString("cserver", GetDefaultServerName())) return ProfileInt("server_port", def);
+    if (serverName == platform::GetOptionString("cserver", GetDefaultServerName()))
+        return platform::GetOptionInt("server_port", def);
     return def;
 }
 
 std::string CMain::GetServerHost(const std::string& serverName) {
     if (serverName == "loopback") return "loopback";
-    if (serverName == "TestServer") return ProfileString("test_server", GetDefaultHost());
+    if (serverName == "TestServer") return platform::GetOptionString("test_server", GetDefaultHost());
     if (serverName == GetDefaultHost()) return serverName;
     for (int i = 1; i <= 3; ++i) {
         const std::string key = "server" + std::to_string(i);
-        if (serverName == ProfileString(key, "")) return ProfileString(key + "_ip", GetDefaultHost());
+        if (serverName == platform::GetOptionString(key, ""))
+            return platform::GetOptionString(key + "_ip", GetDefaultHost());
     }
     return GetDefaultHost();
 }
@@ -492,7 +489,7 @@ std::string CMain::GetMachineId() {
     const std::int64_t sum = kFold - s + s / 2 - s / 1000;
     const std::int64_t wrapped = static_cast<std::int32_t>(static_cast<std::uint32_t>(sum & 0xFFFFFFFF));
     const std::int64_t v = wrapped < 0 ? -wrapped : wrapped;
-    int n = ProfileInt("an", 100000);
+    int n = platform::GetOptionInt("an", 100000);
     if (n < 100000 || n > 999999) n = 100000;
     return std::to_string(v) + std::to_string(n);
 }
@@ -506,7 +503,7 @@ std::string CMain::GetAffiliateId() {
 
 std::string LoadAffiliateId() {
     const std::string key = std::string("affiliate") + GetBuildNumber();
-    int a = platform::GetProfileInt(kOptions, key, 0);
+    int a = platform::GetProfileInt(platform::kOptions, key, 0);
     if (a == 0) {
         std::string text, word;
         if (platform::ReadFile(CMain::GetAppDir() + "affiliate", text, 4096)) {
@@ -527,7 +524,7 @@ std::string LoadAffiliateId() {
             (void)ptr;
             a = ec == std::errc() ? value : 0;
         }
-        platform::WriteProfileInt(kOptions, key, a);
+        platform::WriteProfileInt(platform::kOptions, key, a);
     }
     return std::to_string(a);
 }
@@ -572,7 +569,7 @@ void CMain::CreateSkinObjects() {
 void CMain::ApplySkinColours() { CreateSkinObjects(); }
 
 int CMain::ReadColour(const std::string& key, int def) {
-    return std::clamp(platform::GetProfileInt(kOptions, key, def), 0, 255);
+    return std::clamp(platform::GetProfileInt(platform::kOptions, key, def), 0, 255);
 }
 
 int CMain::NextPictureSet(int current, const std::string& kind) {

@@ -5,12 +5,13 @@
 #include <tuple>
 
 #include "app/Main.h"
+#include "online/OnlineText.h"
 #include "platform/System.h"
 
 namespace {
 
 // Characters, not bytes: the row rules count what the user sees.
-std::size_t CharCount(const std::string& s) {
+std::size_t SeenCharCount(const std::string& s) {
     std::size_t n = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;
@@ -26,16 +27,6 @@ std::size_t ByteOffsetOfChar(const std::string& s, std::size_t chars) {
         ++seen;
     }
     return s.size();
-}
-
-// Cuts a line to at most `max` bytes without splitting a character.
-std::string Bounded(std::string s, std::size_t max) {
-    if (s.size() <= max) return s;
-    std::size_t cut = max;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
-        --cut;
-    s.resize(cut);
-    return s;
 }
 
 constexpr int kFirstPrefix = 10;
@@ -79,7 +70,7 @@ void CSymbolEdit::SetSymbolText(const std::string& /*text*/) {
     m_Lines.clear();
     m_Lines.reserve(lines.size());
     for (auto& l : lines)
-        m_Lines.push_back(Bounded(std::move(l), kMaxLineBytes));
+        m_Lines.push_back(onlinetext::Utf8LeftBytes(l, kMaxLineBytes));
 }
 
 const std::string& CSymbolEdit::MirrorLine(std::size_t i) const {
@@ -161,7 +152,7 @@ void CSymbolEdit::OnPaint(CDC& dc) {
                     DT_LEFT | DT_TOP | DT_NOPREFIX);
     }
 
-    if (CharCount(MirrorLine(0)) > 8) {
+    if (SeenCharCount(MirrorLine(0)) > 8) {
         struct Draw {
             int prefix, code, row, x;
         };

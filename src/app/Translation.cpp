@@ -11,8 +11,9 @@
 #include <string>
 
 #include "app/Languages.h"
-#include "app/SafeName.h"
 #include "app/Main.h"
+#include "app/SafeName.h"
+#include "online/OnlineText.h"
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/System.h"
@@ -26,13 +27,6 @@ std::string g_translation; // the whole translation file, its lines joined; empt
 constexpr std::size_t kMaxTranslationFile = 16u << 20;
 constexpr std::size_t kMaxLanguageFile = 64u << 10;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The language name becomes a folder name: a name that could leave the translations folder names
 // no file at all.
 bool UsableFolderName(const std::string& name) {
@@ -40,7 +34,8 @@ bool UsableFolderName(const std::string& name) {
 }
 
 std::string TranslationPath(const std::string& language) {
-    return platform::ProgramFolder() + "files/translations/" + Lower(language) + "/translations.js";
+    return platform::ProgramFolder() + "files/translations/" + onlinetext::Lower(language) +
+           "/translations.js";
 }
 
 // The file's lines joined with nothing in between: each line loses its line end and its leading
@@ -51,7 +46,8 @@ std::string JoinLines(const std::string& raw) {
     std::size_t pos = 0;
     if (raw.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3; // a byte-order mark from an editor
     while (pos < raw.size()) {
-        while (pos < raw.size() && IsBlank(raw[pos])) ++pos;
+        while (pos < raw.size() && onlinetext::IsBlank(raw[pos]))
+            ++pos;
         std::size_t end = raw.find('\n', pos);
         if (end == std::string::npos) end = raw.size();
         std::size_t stop = end;
@@ -74,15 +70,6 @@ bool FindEntry(const std::string& key, std::string& value) {
     if (end == std::string::npos || end == start) return false;
     value.assign(g_translation, start, end - start);
     return true;
-}
-
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
-    std::size_t pos = 0;
-    while ((pos = s.find(from, pos)) != std::string::npos) {
-        s.replace(pos, from.size(), to);
-        pos += to.size();
-    }
 }
 
 int CountQuestionMarks(const std::string& s) {
@@ -119,9 +106,11 @@ std::string ReadLanguageFile() {
     std::string raw;
     if (!platform::ReadFile(platform::ProgramFolder() + "language", raw, kMaxLanguageFile)) return "";
     std::size_t end = raw.size();
-    while (end > 0 && IsBlank(raw[end - 1])) --end;
+    while (end > 0 && onlinetext::IsBlank(raw[end - 1]))
+        --end;
     std::size_t start = end;
-    while (start > 0 && !IsBlank(raw[start - 1])) --start;
+    while (start > 0 && !onlinetext::IsBlank(raw[start - 1]))
+        --start;
     return raw.substr(start, end - start);
 }
 
@@ -162,11 +151,11 @@ std::string CMain::Lookup(const std::string& key) {
 
 std::string CMain::Tr(const std::string& english) {
     std::string key = english;
-    ReplaceAll(key, "\r\n", "\\n");
-    ReplaceAll(key, "\n", "\\n");
+    onlinetext::ReplaceAll(key, "\r\n", "\\n");
+    onlinetext::ReplaceAll(key, "\n", "\\n");
     std::string value;
     if (!FindEntry(key, value)) return english;
-    ReplaceAll(value, "\\n", "\n");
+    onlinetext::ReplaceAll(value, "\\n", "\n");
     return value;
 }
 
@@ -218,18 +207,19 @@ std::string CMain::Transliterate(const std::string& text) {
 
 std::string CMain::StateTitle(const std::string& text) {
     std::string t = text;
-    ReplaceAll(t, "<Create a game", "<" + Tr("Create a game"));
-    ReplaceAll(t, "<Connect to", "<" + Tr("Connect to"));
-    ReplaceAll(t, "<Login>", "<" + Tr("Login") + ">");
-    ReplaceAll(t, "<Logout>", "<" + Tr("Logout") + ">");
-    ReplaceAll(t, "<Begin Game>", "<" + Tr("Begin Game") + ">");
-    ReplaceAll(t, "<Watch Table", "<" + Tr("Watch Table"));
+    onlinetext::ReplaceAll(t, "<Create a game", "<" + Tr("Create a game"));
+    onlinetext::ReplaceAll(t, "<Connect to", "<" + Tr("Connect to"));
+    onlinetext::ReplaceAll(t, "<Login>", "<" + Tr("Login") + ">");
+    onlinetext::ReplaceAll(t, "<Logout>", "<" + Tr("Logout") + ">");
+    onlinetext::ReplaceAll(t, "<Begin Game>", "<" + Tr("Begin Game") + ">");
+    onlinetext::ReplaceAll(t, "<Watch Table", "<" + Tr("Watch Table"));
     // The two backgammon variants go before the plain "Backgammon".
     static const char* const kTitles[] = {
         "Belote 4 Players", "Belote 3 Players", "Belote 2 Players", "Domino 4 Players", "Domino 3 Players",
         "Domino 2 Players", "Schnapsen (66)", "Backgammon - Tapa", "Backgammon - Gulbara", "Bridge Rubber",
         "Duplicate Bridge", "Chess", "Poker", "OKEY", "Ludo", "Sergeant Major (3-5-8)", "Backgammon"};
-    for (const char* title : kTitles) ReplaceAll(t, std::string(": ") + title, ": " + Tr(title));
+    for (const char* title : kTitles)
+        onlinetext::ReplaceAll(t, std::string(": ") + title, ": " + Tr(title));
     return t;
 }
 

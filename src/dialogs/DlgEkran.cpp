@@ -10,11 +10,8 @@
 #include "platform/Profile.h"
 #include "platform/System.h"
 
-using namespace ekran;
-
 namespace {
 
-const char* const kOptions = "Options";
 const char* const kSlotLetter = "RGB";
 const int kDefaultColor[3][3] = {{129, 70, 10}, {110, 100, 14}, {0, 128, 0}}; // slot: R, G, B
 // The colour slot that each colour-target radio button stands for.
@@ -45,7 +42,7 @@ std::string ValidTableSet(const std::string& stored, bool (*exists)(int n)) {
         }))
         return "1";
     const int n = dialogs::LeadingInt(stored);
-    if (n < 1 || n > kTableSets || std::to_string(n) != stored || !exists(n)) return "1";
+    if (n < 1 || n > ekran::kTableSets || std::to_string(n) != stored || !exists(n)) return "1";
     return stored;
 }
 
@@ -53,14 +50,14 @@ std::string TableSetPicturePath(int n) {
     return CMain::GetAppDir() + "files/skins/interface_" + std::to_string(n) + ".gif";
 }
 
-CDlgEkran::CDlgEkran(CWnd* parent) : CDialog(IDD, parent) {}
+CDlgEkran::CDlgEkran(CWnd* parent) : CDialog(ekran::IDD, parent) {}
 
 CDlgEkran::~CDlgEkran() = default;
 
 void CDlgEkran::DoDataExchange(CDataExchange* pDX) {
-    DDX_Radio(pDX, IDC_SIZE_800, m_nScreenSize);
-    DDX_Radio(pDX, IDC_TARGET_TABLE, m_nColorTarget);
-    DDX_Radio(pDX, kTableSetIds[0], m_nTableSet);
+    DDX_Radio(pDX, ekran::IDC_SIZE_800, m_nScreenSize);
+    DDX_Radio(pDX, ekran::IDC_TARGET_TABLE, m_nColorTarget);
+    DDX_Radio(pDX, ekran::kTableSetIds[0], m_nTableSet);
 }
 
 bool CDlgEkran::OnInitDialog() {
@@ -68,14 +65,15 @@ bool CDlgEkran::OnInitDialog() {
     dialogs::SetDialogFont(this);
     dialogs::LayOutAtReferenceUnits(this); // the preview's pixel area must stay clear of the controls
     SetWindowText(CMain::Tr("Screen"));
-    SetDlgItemText(IDC_SIZE_GROUP, CMain::Tr("Screen size"));
+    SetDlgItemText(ekran::IDC_SIZE_GROUP, CMain::Tr("Screen size"));
     SetDlgItemText(IDOK, CMain::Tr("Save"));
-    SetDlgItemText(IDC_COLOR_GROUP, CMain::Tr("Colors"));
-    SetDlgItemText(IDC_TARGET_TABLE, CMain::Tr("Table"));
-    SetDlgItemText(IDC_TARGET_FRAME, CMain::Tr("Frame"));
-    SetDlgItemText(IDC_TARGET_BACKGROUND, CMain::Tr("Background"));
+    SetDlgItemText(ekran::IDC_COLOR_GROUP, CMain::Tr("Colors"));
+    SetDlgItemText(ekran::IDC_TARGET_TABLE, CMain::Tr("Table"));
+    SetDlgItemText(ekran::IDC_TARGET_FRAME, CMain::Tr("Frame"));
+    SetDlgItemText(ekran::IDC_TARGET_BACKGROUND, CMain::Tr("Background"));
 
-    m_nScreenSize = ScreenSizeChoice(platform::GetProfileInt(kOptions, "ekran", 0), platform::System().ScreenWidth());
+    m_nScreenSize = ScreenSizeChoice(platform::GetProfileInt(platform::kOptions, "ekran", 0),
+                                     platform::System().ScreenWidth());
     for (int slot = 0; slot < 3; ++slot) {
         m_R[static_cast<std::size_t>(slot)] = ReadColor('R', slot, kDefaultColor[slot][0]);
         m_G[static_cast<std::size_t>(slot)] = ReadColor('G', slot, kDefaultColor[slot][1]);
@@ -85,12 +83,13 @@ bool CDlgEkran::OnInitDialog() {
     m_nColorSlot = 2;
     ShowSlot();
 
-    for (int n = 2; n <= kTableSets; ++n) {
+    for (int n = 2; n <= ekran::kTableSets; ++n) {
         const bool offered = TablePictureExists(n);
-        EnableDlgItem(kTableSetIds[static_cast<std::size_t>(n)], offered);
-        ShowDlgItem(kTableSetIds[static_cast<std::size_t>(n)], offered);
+        EnableDlgItem(ekran::kTableSetIds[static_cast<std::size_t>(n)], offered);
+        ShowDlgItem(ekran::kTableSetIds[static_cast<std::size_t>(n)], offered);
     }
-    m_strSkin = ValidTableSet(platform::GetProfileString(kOptions, "skin", "1"), &TablePictureExists);
+    m_strSkin =
+        ValidTableSet(platform::GetProfileString(platform::kOptions, "skin", "1"), &TablePictureExists);
     EnableColorControls(m_strSkin == "default");
     m_nTableSet = m_strSkin == "default" ? 0 : dialogs::LeadingInt(m_strSkin);
     UpdateData(false);
@@ -100,8 +99,8 @@ bool CDlgEkran::OnInitDialog() {
 void CDlgEkran::ShowSlot() {
     const auto s = static_cast<std::size_t>(m_nColorSlot);
     const int value[3] = {m_R[s], m_G[s], m_B[s]};
-    const int slider[3] = {IDC_RED, IDC_GREEN, IDC_BLUE};
-    const int label[3] = {IDC_RED_VALUE, IDC_GREEN_VALUE, IDC_BLUE_VALUE};
+    const int slider[3] = {ekran::IDC_RED, ekran::IDC_GREEN, ekran::IDC_BLUE};
+    const int label[3] = {ekran::IDC_RED_VALUE, ekran::IDC_GREEN_VALUE, ekran::IDC_BLUE_VALUE};
     for (int i = 0; i < 3; ++i) {
         if (auto* sl = Item<CSliderCtrl>(slider[i])) {
             sl->SetRange(0, 255, false);
@@ -112,7 +111,8 @@ void CDlgEkran::ShowSlot() {
 }
 
 void CDlgEkran::EnableColorControls(bool enable) {
-    for (int id : {IDC_TARGET_TABLE, IDC_TARGET_FRAME, IDC_TARGET_BACKGROUND, IDC_RED, IDC_GREEN, IDC_BLUE})
+    for (int id : {ekran::IDC_TARGET_TABLE, ekran::IDC_TARGET_FRAME, ekran::IDC_TARGET_BACKGROUND,
+                   ekran::IDC_RED, ekran::IDC_GREEN, ekran::IDC_BLUE})
         EnableDlgItem(id, enable);
 }
 
@@ -121,23 +121,24 @@ void CDlgEkran::OnClicked(int id) {
         CDialog::OnClicked(id);
         return;
     }
-    const auto set = std::find(kTableSetIds.begin(), kTableSetIds.end(), id);
-    const bool size = id == IDC_SIZE_800 || id == IDC_SIZE_1024;
-    const bool target = id == IDC_TARGET_TABLE || id == IDC_TARGET_FRAME || id == IDC_TARGET_BACKGROUND;
-    if (!size && !target && set == kTableSetIds.end()) return;
+    const auto set = std::find(ekran::kTableSetIds.begin(), ekran::kTableSetIds.end(), id);
+    const bool size = id == ekran::IDC_SIZE_800 || id == ekran::IDC_SIZE_1024;
+    const bool target =
+        id == ekran::IDC_TARGET_TABLE || id == ekran::IDC_TARGET_FRAME || id == ekran::IDC_TARGET_BACKGROUND;
+    if (!size && !target && set == ekran::kTableSetIds.end()) return;
     UpdateData(true);
     if (target) {
-        m_nColorSlot = kSlotOfTarget[id - IDC_TARGET_TABLE];
+        m_nColorSlot = kSlotOfTarget[id - ekran::IDC_TARGET_TABLE];
         ShowSlot();
         InvalidateRect(PreviewRect(), false);
     } else if (size) {
         InvalidateRect(PreviewRect(), true);
-    } else if (set == kTableSetIds.begin()) {
+    } else if (set == ekran::kTableSetIds.begin()) {
         m_strSkin = "default";
         EnableColorControls(true);
         InvalidateRect(PreviewRect(), true);
     } else {
-        m_strSkin = std::to_string(set - kTableSetIds.begin());
+        m_strSkin = std::to_string(set - ekran::kTableSetIds.begin());
         InvalidateRect(PreviewRect(), true);
         EnableColorControls(false);
     }
@@ -145,7 +146,7 @@ void CDlgEkran::OnClicked(int id) {
 }
 
 void CDlgEkran::OnChanged(int id) {
-    if (id == IDC_RED || id == IDC_GREEN || id == IDC_BLUE) OnSlider(id);
+    if (id == ekran::IDC_RED || id == ekran::IDC_GREEN || id == ekran::IDC_BLUE) OnSlider(id);
 }
 
 void CDlgEkran::OnSlider(int id) {
@@ -153,15 +154,15 @@ void CDlgEkran::OnSlider(int id) {
     if (!sl) return;
     const int pos = std::clamp(sl->GetPos(), 0, 255);
     const auto s = static_cast<std::size_t>(std::clamp(m_nColorSlot, 0, 2));
-    if (id == IDC_RED) {
+    if (id == ekran::IDC_RED) {
         m_R[s] = pos;
-        SetDlgItemInt(IDC_RED_VALUE, pos);
-    } else if (id == IDC_GREEN) {
+        SetDlgItemInt(ekran::IDC_RED_VALUE, pos);
+    } else if (id == ekran::IDC_GREEN) {
         m_G[s] = pos;
-        SetDlgItemInt(IDC_GREEN_VALUE, pos);
+        SetDlgItemInt(ekran::IDC_GREEN_VALUE, pos);
     } else {
         m_B[s] = pos;
-        SetDlgItemInt(IDC_BLUE_VALUE, pos);
+        SetDlgItemInt(ekran::IDC_BLUE_VALUE, pos);
     }
     InvalidateRect(PreviewRect(), false);
 }
@@ -228,13 +229,13 @@ void CDlgEkran::DrawPreview(CDC* dc, int sizeIndex) {
 
 void CDlgEkran::OnOK() {
     UpdateData(true);
-    platform::WriteProfileInt(kOptions, "ekran", std::clamp(m_nScreenSize, 0, 1) + 1);
+    platform::WriteProfileInt(platform::kOptions, "ekran", std::clamp(m_nScreenSize, 0, 1) + 1);
     for (int part = 0; part < 3; ++part)
         for (int slot = 0; slot < 3; ++slot) {
             const auto s = static_cast<std::size_t>(slot);
             const int value = part == 0 ? m_R[s] : part == 1 ? m_G[s] : m_B[s];
-            platform::WriteProfileInt(kOptions, ColorKey(kSlotLetter[part], slot), value);
+            platform::WriteProfileInt(platform::kOptions, ColorKey(kSlotLetter[part], slot), value);
         }
-    platform::WriteProfileString(kOptions, "skin", m_strSkin);
+    platform::WriteProfileString(platform::kOptions, "skin", m_strSkin);
     EndDialog(IDOK);
 }

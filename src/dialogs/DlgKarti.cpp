@@ -5,17 +5,14 @@
 #include "app/Main.h"
 #include "app/Picture.h"
 #include "dialogs/DialogCommon.h"
+#include "online/OnlineText.h"
 #include "platform/System.h"
-
-using namespace karti;
 
 namespace {
 
 constexpr std::size_t kMaxLine = 4095;
 constexpr std::size_t kMaxConfigBytes = 1u << 20;
 const CPoint kNowhere(-1000, -1000);
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 std::string CardsFolder() { return CMain::GetAppDir() + "files/cards/"; }
 
@@ -32,7 +29,8 @@ CardSetConfig ParseCardSetConfig(const std::string& text) {
     CardSetConfig config;
     std::size_t pos = 0;
     while (true) {
-        while (pos < text.size() && IsBlank(text[pos])) ++pos;
+        while (pos < text.size() && onlinetext::IsBlank(text[pos]))
+            ++pos;
         if (pos >= text.size()) break;
         std::size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();
@@ -42,8 +40,9 @@ CardSetConfig ParseCardSetConfig(const std::string& text) {
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
         std::string value;
         if (ValueOf(line, "cards-name=", value)) config.name = value;
-        if (ValueOf(line, "cards-count=", value)) config.count = std::clamp(dialogs::LeadingInt(value), 0, kMaxBacks);
-        for (int k = 1; k <= kMaxBacks; ++k)
+        if (ValueOf(line, "cards-count=", value))
+            config.count = std::clamp(dialogs::LeadingInt(value), 0, karti::kMaxBacks);
+        for (int k = 1; k <= karti::kMaxBacks; ++k)
             if (ValueOf(line, "card" + std::to_string(k) + "=", value)) config.label[static_cast<std::size_t>(k)] = value;
     }
     return config;
@@ -56,7 +55,9 @@ bool ReadCardSetConfig(const std::string& folder, CardSetConfig& out) {
     return true;
 }
 
-CDlgKarti::CDlgKarti(CWnd* parent) : CDialog(IDD, parent) { m_ptBackPos.fill(kNowhere); }
+CDlgKarti::CDlgKarti(CWnd* parent) : CDialog(karti::IDD, parent) {
+    m_ptBackPos.fill(kNowhere);
+}
 
 CDlgKarti::~CDlgKarti() = default;
 
@@ -66,9 +67,10 @@ void CDlgKarti::FillList(int listId, const char* prefix, std::array<std::string,
                          const std::string& chosen) {
     auto* list = Item<CComboBox>(listId);
     if (list) list->ResetContent();
-    for (int i = 1; i <= kMaxSets; ++i) folders[static_cast<std::size_t>(i)].clear();
+    for (int i = 1; i <= karti::kMaxSets; ++i)
+        folders[static_cast<std::size_t>(i)].clear();
     int found = 0;
-    for (int i = 1; i <= kMaxSets; ++i) {
+    for (int i = 1; i <= karti::kMaxSets; ++i) {
         const std::string folder = prefix + std::to_string(i);
         CardSetConfig config;
         if (!ReadCardSetConfig(folder, config)) continue;
@@ -86,14 +88,14 @@ bool CDlgKarti::OnInitDialog() {
     dialogs::SetDialogFont(this);
     dialogs::LayOutAtReferenceUnits(this); // the pictures sit at fixed pixels between the controls
     SetWindowText(CMain::Tr("Cards"));
-    SetDlgItemText(IDC_FACE_GROUP, CMain::Tr("Face"));
-    SetDlgItemText(IDC_BACK_GROUP, CMain::Tr("Back"));
+    SetDlgItemText(karti::IDC_FACE_GROUP, CMain::Tr("Face"));
+    SetDlgItemText(karti::IDC_BACK_GROUP, CMain::Tr("Back"));
     SetDlgItemText(IDOK, CMain::Tr("Save"));
     m_nPressed = 0;
     // The stored choice may come from anywhere; only 1..8 names a place.
-    m_nBackPicture = std::clamp(m_nBackPicture, 1, kMaxBacks);
-    FillList(IDC_FACE_LIST, "cards_", m_strFaceSets, m_strFaceSet);
-    FillList(IDC_BACK_LIST, "back_", m_strBackSets, m_strBackSet);
+    m_nBackPicture = std::clamp(m_nBackPicture, 1, karti::kMaxBacks);
+    FillList(karti::IDC_FACE_LIST, "cards_", m_strFaceSets, m_strFaceSet);
+    FillList(karti::IDC_BACK_LIST, "back_", m_strBackSets, m_strBackSet);
     UpdateData(false);
     return true;
 }
@@ -102,7 +104,8 @@ void CDlgKarti::DrawPreviews(CDC* dc) {
     CardSetConfig back;
     const bool hasBack = ReadCardSetConfig(m_strBackSet, back);
     const int count = hasBack ? back.count : 1;
-    for (int k = 1; k <= kMaxBacks; ++k) m_ptBackPos[static_cast<std::size_t>(k)] = kNowhere;
+    for (int k = 1; k <= karti::kMaxBacks; ++k)
+        m_ptBackPos[static_cast<std::size_t>(k)] = kNowhere;
     for (int k = 1; k <= count; ++k) {
         const int x = 20 + 86 * ((k - 1) % 4);
         const int y = k <= 4 ? 202 : 335;
@@ -119,7 +122,8 @@ void CDlgKarti::DrawPreviews(CDC* dc) {
         if (picture.Load(CardsFolder() + m_strBackSet + "/" + std::to_string(k) + ".gif"))
             picture.Show(dc, k == m_nPressed ? CRect(x, y, x + 54, y + 76) : CRect(x, y, x + 57, y + 80));
         const std::string& label = back.label[static_cast<std::size_t>(k)];
-        if (GetDlgItemText(IDC_BACK_LABEL_1 + k - 1) != label) SetDlgItemText(IDC_BACK_LABEL_1 + k - 1, label);
+        if (GetDlgItemText(karti::IDC_BACK_LABEL_1 + k - 1) != label)
+            SetDlgItemText(karti::IDC_BACK_LABEL_1 + k - 1, label);
         m_ptBackPos[static_cast<std::size_t>(k)] = CPoint(x, y);
     }
     const int faces[4] = {114, 213, 312, 411};
@@ -134,31 +138,32 @@ void CDlgKarti::DrawPreviews(CDC* dc) {
 void CDlgKarti::OnPaint(CDC& dc) { DrawPreviews(&dc); }
 
 void CDlgKarti::OnChanged(int id) {
-    if (id != IDC_FACE_LIST && id != IDC_BACK_LIST) return;
+    if (id != karti::IDC_FACE_LIST && id != karti::IDC_BACK_LIST) return;
     auto* list = Item<CComboBox>(id);
     if (!list) return;
     const int sel = list->GetCurSel();
     if (sel < 0 || sel + 1 >= static_cast<int>(m_strFaceSets.size())) return;
     const auto element = static_cast<std::size_t>(sel + 1);
-    if (id == IDC_FACE_LIST) {
+    if (id == karti::IDC_FACE_LIST) {
         m_strFaceSet = m_strFaceSets[element];
     } else {
         m_strBackSet = m_strBackSets[element];
-        for (int k = 1; k <= kMaxBacks; ++k) SetDlgItemText(IDC_BACK_LABEL_1 + k - 1, "");
+        for (int k = 1; k <= karti::kMaxBacks; ++k)
+            SetDlgItemText(karti::IDC_BACK_LABEL_1 + k - 1, "");
         m_nBackPicture = 1;
     }
     Invalidate(true);
 }
 
 void CDlgKarti::InvalidateAround(int k) {
-    if (k < 1 || k > kMaxBacks) return;
+    if (k < 1 || k > karti::kMaxBacks) return;
     const CPoint p = m_ptBackPos[static_cast<std::size_t>(k)];
     if (p == kNowhere) return;
     InvalidateRect(CRect(p.x - 6, p.y - 6, p.x + 64, p.y + 87), true);
 }
 
 void CDlgKarti::OnLButtonDown(unsigned, CPoint p) {
-    for (int k = 1; k <= kMaxBacks; ++k) {
+    for (int k = 1; k <= karti::kMaxBacks; ++k) {
         const CPoint at = m_ptBackPos[static_cast<std::size_t>(k)];
         if (p.x > at.x && p.x < at.x + 57 && p.y > at.y && p.y < at.y + 80) {
             m_nPressed = k;

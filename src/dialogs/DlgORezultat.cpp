@@ -6,7 +6,7 @@
 #include "app/PlenvoApp.h"
 #include "dialogs/DialogCommon.h"
 
-namespace {
+namespace orezultat {
 constexpr int IDC_LIST = 1045;
 constexpr int IDC_TOTAL1 = 1021;
 constexpr int IDC_TOTAL2 = 1022;
@@ -17,7 +17,7 @@ constexpr int IDC_WON_LABEL = 1092;
 constexpr int IDC_LOST_LABEL = 1093;
 constexpr int IDC_SCORE_LABEL = 1094;
 constexpr int IDC_THIRD_DASH = 1122;
-} // namespace
+} // namespace orezultat
 
 // Every slot starts empty, so rows the owner never marks read as empty too.
 CDlgORezultat::CDlgORezultat(CWnd* parent) : CDialog(IDD, parent) { ClearScores(); }
@@ -25,11 +25,11 @@ CDlgORezultat::CDlgORezultat(CWnd* parent) : CDialog(IDD, parent) { ClearScores(
 CDlgORezultat::~CDlgORezultat() { m_bShown = false; }
 
 void CDlgORezultat::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_TOTAL1, m_nTotal1);
-    DDX_Text(pDX, IDC_TOTAL2, m_nTotal2);
-    DDX_Text(pDX, IDC_TOTAL3, m_nTotal3);
-    DDX_Text(pDX, IDC_WON, m_nWon);
-    DDX_Text(pDX, IDC_LOST, m_nLost);
+    DDX_Text(pDX, orezultat::IDC_TOTAL1, m_nTotal1);
+    DDX_Text(pDX, orezultat::IDC_TOTAL2, m_nTotal2);
+    DDX_Text(pDX, orezultat::IDC_TOTAL3, m_nTotal3);
+    DDX_Text(pDX, orezultat::IDC_WON, m_nWon);
+    DDX_Text(pDX, orezultat::IDC_LOST, m_nLost);
 }
 
 int& CDlgORezultat::ScoreRow::operator[](int k) {
@@ -130,19 +130,19 @@ void CDlgORezultat::FillDealList() {
 
 bool CDlgORezultat::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_List.SubclassDlgItem(IDC_LIST, this);
+    m_List.SubclassDlgItem(orezultat::IDC_LIST, this);
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
-    SetDlgItemText(IDC_WON_LABEL, CMain::Tr("Won Games"));
-    SetDlgItemText(IDC_LOST_LABEL, CMain::Tr("Lost Games"));
-    SetDlgItemText(IDC_SCORE_LABEL, CMain::Tr("Scoring") + " :");
-    dialogs::FitLabelHeight(this, IDC_SCORE_LABEL);
+    SetDlgItemText(orezultat::IDC_WON_LABEL, CMain::Tr("Won Games"));
+    SetDlgItemText(orezultat::IDC_LOST_LABEL, CMain::Tr("Lost Games"));
+    SetDlgItemText(orezultat::IDC_SCORE_LABEL, CMain::Tr("Scoring") + " :");
+    dialogs::FitLabelHeight(this, orezultat::IDC_SCORE_LABEL);
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     std::vector<Column> cols = Columns();
     for (int c = 0; c < static_cast<int>(cols.size()); ++c)
         m_List.InsertColumn(c, cols[c].heading, LVCFMT_LEFT, cols[c].width);
     if (m_nMode == 3) {
-        for (int id : {IDC_TOTAL3, IDC_THIRD_DASH}) {
+        for (int id : {orezultat::IDC_TOTAL3, orezultat::IDC_THIRD_DASH}) {
             EnableDlgItem(id, true);
             ShowDlgItem(id, true);
         }

@@ -6,7 +6,7 @@
 #include "app/PlenvoApp.h"
 
 namespace {
-const char* const kCaptions[5] = {"Club", "Diamond", "Heart", "Spade", "No Trump"};
+const char* const kContractCaptions[5] = {"Club", "Diamond", "Heart", "Spade", "No Trump"};
 } // namespace
 
 CDlgObiaviavaneBla::CDlgObiaviavaneBla(CWnd* parent) : CDialog(IDD, parent) {
@@ -32,7 +32,8 @@ bool CDlgObiaviavaneBla::OnInitDialog() {
     m_nChoice = -1;
     SetWindowText(CMain::Tr("Announcement"));
     SetDlgItemText(IDOK, CMain::Tr("Pass"));
-    for (int k = 1; k <= 5; ++k) SetDlgItemText(1010 + k, CMain::Tr(kCaptions[k - 1]));
+    for (int k = 1; k <= 5; ++k)
+        SetDlgItemText(1010 + k, CMain::Tr(kContractCaptions[k - 1]));
     if (m_bUsed[0]) EnableDlgItem(IDOK, false);
     if (m_nGameLength != 21)
         for (int k = 1; k <= 5; ++k)

@@ -3,15 +3,15 @@
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
 #include "dialogs/DialogCommon.h"
+#include "dialogs/ResultControls.h"
 
-namespace {
-constexpr int IDC_DETAILS = 1097;
+namespace rezultat {
 constexpr int IDC_TOTAL1 = 1089;
 constexpr int IDC_TOTAL2 = 1090;
 constexpr int IDC_RESULT_LABEL = 1091;
 // The announcement boxes of seats 1..4, first and second.
 constexpr int kAnnounceBoxes[5][2] = {{0, 0}, {1030, 1031}, {1036, 1037}, {1033, 1034}, {1039, 1040}};
-} // namespace
+} // namespace rezultat
 
 std::string BeloteText(int count) {
     if (count <= 0) return "";
@@ -48,14 +48,14 @@ bool CDlgRezultat::OnInitDialog() {
     CDialog::OnInitDialog();
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
-    SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
-    dialogs::FitButtonCaption(this, IDC_DETAILS);
-    SetDlgItemText(IDC_TOTAL1, CMain::Tr("Total"));
-    SetDlgItemText(IDC_TOTAL2, CMain::Tr("Total"));
-    SetDlgItemText(IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");
-    dialogs::FitLabelHeight(this, IDC_RESULT_LABEL);
+    SetDlgItemText(resultdlg::IDC_DETAILS, CMain::Tr("Details"));
+    dialogs::FitButtonCaption(this, resultdlg::IDC_DETAILS);
+    SetDlgItemText(rezultat::IDC_TOTAL1, CMain::Tr("Total"));
+    SetDlgItemText(rezultat::IDC_TOTAL2, CMain::Tr("Total"));
+    SetDlgItemText(rezultat::IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");
+    dialogs::FitLabelHeight(this, rezultat::IDC_RESULT_LABEL);
     SetDlgItemText(IDOK, CMain::Tr("OK"));
-    GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 4);
+    GreyAnnouncements(m_bAnnounceCounts, rezultat::kAnnounceBoxes, 4);
     m_bDetailsOpen = false;
     // The focus starts on OK, the one default button, so Enter closes the sheet.
     GotoDlgCtrl(IDOK);

@@ -3,13 +3,12 @@
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
 #include "dialogs/DialogCommon.h"
+#include "dialogs/ResultControls.h"
 
-namespace {
-constexpr int IDC_DETAILS = 1097;
-constexpr int IDC_TOTAL = 1095;
+namespace rezultatb2p {
 constexpr int IDC_RESULT_LABEL = 1092;
 constexpr int kAnnounceBoxes[3][2] = {{0, 0}, {1030, 1031}, {1036, 1037}};
-} // namespace
+} // namespace rezultatb2p
 
 CDlgRezultatB2P::CDlgRezultatB2P(CWnd* parent) : CDlgRezultatBase(IDD, parent) {}
 
@@ -33,13 +32,13 @@ bool CDlgRezultatB2P::OnInitDialog() {
     CDialog::OnInitDialog();
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
-    SetDlgItemText(IDC_TOTAL, CMain::Tr("Total"));
-    SetDlgItemText(IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");
-    dialogs::FitLabelHeight(this, IDC_RESULT_LABEL);
+    SetDlgItemText(resultdlg::IDC_TOTAL, CMain::Tr("Total"));
+    SetDlgItemText(rezultatb2p::IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");
+    dialogs::FitLabelHeight(this, rezultatb2p::IDC_RESULT_LABEL);
     SetDlgItemText(IDOK, CMain::Tr("OK"));
-    SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
-    dialogs::FitButtonCaption(this, IDC_DETAILS);
-    GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 2);
+    SetDlgItemText(resultdlg::IDC_DETAILS, CMain::Tr("Details"));
+    dialogs::FitButtonCaption(this, resultdlg::IDC_DETAILS);
+    GreyAnnouncements(m_bAnnounceCounts, rezultatb2p::kAnnounceBoxes, 2);
     m_bDetailsOpen = false;
     // The focus starts on OK, the one default button, so Enter closes the sheet.
     GotoDlgCtrl(IDOK);

@@ -3,13 +3,12 @@
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
 #include "dialogs/DialogCommon.h"
+#include "dialogs/ResultControls.h"
 
-namespace {
-constexpr int IDC_DETAILS = 1097;
-constexpr int IDC_TOTAL = 1095;
+namespace rezultatb3p {
 constexpr int IDC_RESULT_GROUP = 1091;
 constexpr int kAnnounceBoxes[4][2] = {{0, 0}, {1030, 1031}, {1036, 1037}, {1033, 1034}};
-} // namespace
+} // namespace rezultatb3p
 
 CDlgRezultatB3P::CDlgRezultatB3P(CWnd* parent) : CDlgRezultatBase(IDD, parent) {}
 
@@ -39,12 +38,12 @@ bool CDlgRezultatB3P::OnInitDialog() {
     CDialog::OnInitDialog();
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
-    SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
-    dialogs::FitButtonCaption(this, IDC_DETAILS);
-    SetDlgItemText(IDC_TOTAL, CMain::Tr("Total"));
-    SetDlgItemText(IDC_RESULT_GROUP, CMain::Tr("Scoring"));
+    SetDlgItemText(resultdlg::IDC_DETAILS, CMain::Tr("Details"));
+    dialogs::FitButtonCaption(this, resultdlg::IDC_DETAILS);
+    SetDlgItemText(resultdlg::IDC_TOTAL, CMain::Tr("Total"));
+    SetDlgItemText(rezultatb3p::IDC_RESULT_GROUP, CMain::Tr("Scoring"));
     SetDlgItemText(IDOK, CMain::Tr("OK"));
-    GreyAnnouncements(m_bAnnounceCounts, kAnnounceBoxes, 3);
+    GreyAnnouncements(m_bAnnounceCounts, rezultatb3p::kAnnounceBoxes, 3);
     m_bDetailsOpen = false;
     // The focus starts on OK, the one default button, so Enter closes the sheet.
     GotoDlgCtrl(IDOK);

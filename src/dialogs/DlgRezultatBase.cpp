@@ -1,11 +1,10 @@
 #include "dialogs/DlgRezultatBase.h"
 
-namespace {
-constexpr int IDC_DETAILS = 1097;
-} // namespace
+#include "dialogs/ResultControls.h"
 
 void CDlgRezultatBase::OnClicked(int id) {
-    if (id == IDC_DETAILS) OnDetails();
+    if (id == resultdlg::IDC_DETAILS)
+        OnDetails();
     else CDialog::OnClicked(id);
 }
 

@@ -2,11 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
-
-namespace {
-constexpr int IDC_DETAILS = 1097;
-constexpr int IDC_TOTAL = 1095;
-} // namespace
+#include "dialogs/ResultControls.h"
 
 CDlgRezultatSantase::CDlgRezultatSantase(CWnd* parent) : CDialog(IDD, parent) {}
 
@@ -14,7 +10,8 @@ CDlgRezultatSantase::~CDlgRezultatSantase() { m_bShown = false; }
 
 void CDlgRezultatSantase::DoDataExchange(CDataExchange* pDX) {
     // A sheet refreshed while open follows the new deal's points too.
-    if (!pDX->m_bSaveAndValidate && GetDlgItem(IDC_DETAILS)) EnableDlgItem(IDC_DETAILS, DetailsAvailable());
+    if (!pDX->m_bSaveAndValidate && GetDlgItem(resultdlg::IDC_DETAILS))
+        EnableDlgItem(resultdlg::IDC_DETAILS, DetailsAvailable());
     DDX_Text(pDX, 1069, m_nDealPoints2);
     DDX_Text(pDX, 1068, m_nDealPoints1);
     DDX_Text(pDX, 1056, m_nGamePoints1);
@@ -27,8 +24,8 @@ bool CDlgRezultatSantase::OnInitDialog() {
     CDialog::OnInitDialog();
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
-    SetDlgItemText(IDC_DETAILS, CMain::Tr("Details"));
-    SetDlgItemText(IDC_TOTAL, CMain::Tr("Total"));
+    SetDlgItemText(resultdlg::IDC_DETAILS, CMain::Tr("Details"));
+    SetDlgItemText(resultdlg::IDC_TOTAL, CMain::Tr("Total"));
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     m_bDetailsOpen = false;
     UpdateData(false);
@@ -39,7 +36,8 @@ bool CDlgRezultatSantase::OnInitDialog() {
 }
 
 void CDlgRezultatSantase::OnClicked(int id) {
-    if (id == IDC_DETAILS) OnDetails();
+    if (id == resultdlg::IDC_DETAILS)
+        OnDetails();
     else CDialog::OnClicked(id);
 }
 

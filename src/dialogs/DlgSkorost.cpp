@@ -6,12 +6,11 @@
 #include "dialogs/DialogCommon.h"
 #include "platform/Profile.h"
 
-using namespace skorost;
-
 namespace {
-const char* const kOptions = "Options";
-const int kEditOf[4] = {IDC_ANIMATION, IDC_BIDDING, IDC_RELEASE, IDC_GATHERING};
-const int kSpinOf[4] = {IDC_ANIMATION_SPIN, IDC_BIDDING_SPIN, IDC_RELEASE_SPIN, IDC_GATHERING_SPIN};
+const int kEditOf[4] = {skorost::IDC_ANIMATION, skorost::IDC_BIDDING, skorost::IDC_RELEASE,
+                        skorost::IDC_GATHERING};
+const int kSpinOf[4] = {skorost::IDC_ANIMATION_SPIN, skorost::IDC_BIDDING_SPIN, skorost::IDC_RELEASE_SPIN,
+                        skorost::IDC_GATHERING_SPIN};
 
 std::string LimitLabel(int animation) {
     if (animation == kSpeedSettings[0].lo) return CMain::Tr("Min.");
@@ -27,10 +26,10 @@ int ClampSpeed(int index, int value) {
 
 int ReadSpeed(int index) {
     const SpeedSetting& s = kSpeedSettings[std::clamp(index, 0, 3)];
-    return ClampSpeed(index, platform::GetProfileInt(kOptions, s.key, s.def));
+    return ClampSpeed(index, platform::GetProfileInt(platform::kOptions, s.key, s.def));
 }
 
-CDlgSkorost::CDlgSkorost(CWnd* parent) : CDialog(IDD, parent) {}
+CDlgSkorost::CDlgSkorost(CWnd* parent) : CDialog(skorost::IDD, parent) {}
 
 CDlgSkorost::~CDlgSkorost() = default;
 
@@ -44,7 +43,7 @@ int& CDlgSkorost::Value(int index) {
 }
 
 void CDlgSkorost::DoDataExchange(CDataExchange* pDX) {
-    if (m_nExchange < 0) DDX_Text(pDX, IDC_LIMIT, m_strAnimationLimit);
+    if (m_nExchange < 0) DDX_Text(pDX, skorost::IDC_LIMIT, m_strAnimationLimit);
     for (int i = 0; i < 4; ++i) {
         if (m_nExchange >= 0 && m_nExchange != i) continue;
         DDX_Text(pDX, kEditOf[i], Value(i));
@@ -57,14 +56,16 @@ bool CDlgSkorost::OnInitDialog() {
     dialogs::SetDialogFont(this);
     SetWindowText(CMain::Tr("Speed"));
     const std::string unit = "0.1 " + CMain::Tr("sec") + ".*";
-    for (int id : {IDC_BIDDING_UNIT, IDC_RELEASE_UNIT, IDC_GATHERING_UNIT}) SetDlgItemText(id, unit);
-    SetDlgItemText(IDC_ANIMATION_GROUP, CMain::Tr("Animation Speed"));
-    SetDlgItemText(IDC_BIDDING_GROUP, CMain::Tr("Bidding Time"));
-    SetDlgItemText(IDC_RELEASE_GROUP, CMain::Tr("Card release time"));
-    SetDlgItemText(IDC_GATHERING_GROUP, CMain::Tr("Card gathering time"));
+    for (int id : {skorost::IDC_BIDDING_UNIT, skorost::IDC_RELEASE_UNIT, skorost::IDC_GATHERING_UNIT})
+        SetDlgItemText(id, unit);
+    SetDlgItemText(skorost::IDC_ANIMATION_GROUP, CMain::Tr("Animation Speed"));
+    SetDlgItemText(skorost::IDC_BIDDING_GROUP, CMain::Tr("Bidding Time"));
+    SetDlgItemText(skorost::IDC_RELEASE_GROUP, CMain::Tr("Card release time"));
+    SetDlgItemText(skorost::IDC_GATHERING_GROUP, CMain::Tr("Card gathering time"));
     SetDlgItemText(IDOK, CMain::Tr("Save"));
     // Shown as stored, also outside the ranges: Save corrects them.
-    for (int i = 0; i < 4; ++i) Value(i) = platform::GetProfileInt(kOptions, kSpeedSettings[i].key, kSpeedSettings[i].def);
+    for (int i = 0; i < 4; ++i)
+        Value(i) = platform::GetProfileInt(platform::kOptions, kSpeedSettings[i].key, kSpeedSettings[i].def);
     for (int i = 0; i < 4; ++i)
         if (auto* spin = Item<CSpinButtonCtrl>(kSpinOf[i])) {
             spin->SetRange(kSpeedSettings[i].lo, kSpeedSettings[i].hi);
@@ -77,13 +78,13 @@ bool CDlgSkorost::OnInitDialog() {
 }
 
 void CDlgSkorost::OnChanged(int id) {
-    if (id == IDC_ANIMATION_SPIN) OnDeltaposSpin1();
+    if (id == skorost::IDC_ANIMATION_SPIN) OnDeltaposSpin1();
 }
 
 void CDlgSkorost::OnDeltaposSpin1() {
     bool ok = false;
-    const int value = GetDlgItemInt(IDC_ANIMATION, &ok);
-    SetDlgItemText(IDC_LIMIT, ok ? LimitLabel(value) : std::string());
+    const int value = GetDlgItemInt(skorost::IDC_ANIMATION, &ok);
+    SetDlgItemText(skorost::IDC_LIMIT, ok ? LimitLabel(value) : std::string());
 }
 
 void CDlgSkorost::OnOK() {
@@ -94,7 +95,8 @@ void CDlgSkorost::OnOK() {
     }
     m_nExchange = -1;
     for (int i = 0; i < 4; ++i) Value(i) = ClampSpeed(i, Value(i));
-    for (int i = 0; i < 4; ++i) platform::WriteProfileInt(kOptions, kSpeedSettings[i].key, Value(i));
+    for (int i = 0; i < 4; ++i)
+        platform::WriteProfileInt(platform::kOptions, kSpeedSettings[i].key, Value(i));
     m_strAnimationLimit = LimitLabel(m_nAnimation);
     UpdateData(false);
     EndDialog(IDOK);

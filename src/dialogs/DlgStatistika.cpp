@@ -5,37 +5,32 @@
 #include "dialogs/GameStatistics.h"
 #include "platform/Profile.h"
 
-using namespace statistika;
-
-namespace {
-const char* const kOptions = "Options";
-}
-
-CDlgStatistika::CDlgStatistika(CWnd* parent) : CDialog(IDD, parent) {}
+CDlgStatistika::CDlgStatistika(CWnd* parent) : CDialog(statistika::IDD, parent) {}
 
 CDlgStatistika::~CDlgStatistika() = default;
 
 void CDlgStatistika::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_WINS, m_nWins);
-    DDX_Text(pDX, IDC_LOSSES, m_nLosses);
+    DDX_Text(pDX, statistika::IDC_WINS, m_nWins);
+    DDX_Text(pDX, statistika::IDC_LOSSES, m_nLosses);
 }
 
 bool CDlgStatistika::OnInitDialog() {
     CDialog::OnInitDialog();
     dialogs::SetDialogFont(this);
     SetWindowText(CMain::Tr("Statistics"));
-    SetDlgItemText(IDC_WINS_LABEL, CMain::Tr("Wins"));
-    SetDlgItemText(IDC_LOSSES_LABEL, CMain::Tr("Losses"));
+    SetDlgItemText(statistika::IDC_WINS_LABEL, CMain::Tr("Wins"));
+    SetDlgItemText(statistika::IDC_LOSSES_LABEL, CMain::Tr("Losses"));
     SetDlgItemText(IDOK, CMain::Tr("OK"));
-    SetDlgItemText(IDC_DELETE, CMain::Tr("Delete"));
+    SetDlgItemText(statistika::IDC_DELETE, CMain::Tr("Delete"));
     StatisticsListing listing;
     if (!m_strGameKey.empty()) {
-        ListStatistics(platform::GetProfileString(kOptions, m_strGameKey, ""), "", listing);
+        ListStatistics(platform::GetProfileString(platform::kOptions, m_strGameKey, ""), "", listing);
     } else {
         for (const StatisticsGame& game : kStatisticsGames)
-            ListStatistics(platform::GetProfileString(kOptions, game.key, ""), StatisticsTitle(game), listing);
+            ListStatistics(platform::GetProfileString(platform::kOptions, game.key, ""),
+                           StatisticsTitle(game), listing);
     }
-    if (auto* list = Item<CListBox>(IDC_LIST)) {
+    if (auto* list = Item<CListBox>(statistika::IDC_LIST)) {
         list->ResetContent();
         for (const std::string& line : listing.lines) list->AddString(line);
     }
@@ -46,7 +41,7 @@ bool CDlgStatistika::OnInitDialog() {
 }
 
 void CDlgStatistika::OnClicked(int id) {
-    if (id == IDC_DELETE)
+    if (id == statistika::IDC_DELETE)
         OnDelete();
     else
         CDialog::OnClicked(id);
@@ -54,9 +49,10 @@ void CDlgStatistika::OnClicked(int id) {
 
 void CDlgStatistika::OnDelete() {
     if (!m_strGameKey.empty()) {
-        platform::WriteProfileString(kOptions, m_strGameKey, "");
+        platform::WriteProfileString(platform::kOptions, m_strGameKey, "");
     } else {
-        for (const StatisticsGame& game : kStatisticsGames) platform::WriteProfileString(kOptions, game.key, "");
+        for (const StatisticsGame& game : kStatisticsGames)
+            platform::WriteProfileString(platform::kOptions, game.key, "");
     }
     EndDialog(IDOK);
 }

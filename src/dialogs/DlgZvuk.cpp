@@ -6,48 +6,42 @@
 #include "dialogs/DialogCommon.h"
 #include "platform/Profile.h"
 
-using namespace zvuk;
-
-namespace {
-const char* const kOptions = "Options";
-}
-
-CDlgZvuk::CDlgZvuk(CWnd* parent) : CDialog(IDD, parent) {}
+CDlgZvuk::CDlgZvuk(CWnd* parent) : CDialog(zvuk::IDD, parent) {}
 
 CDlgZvuk::~CDlgZvuk() = default;
 
 void CDlgZvuk::DoDataExchange(CDataExchange* pDX) {
-    m_btnStereo = Item<CButton>(IDC_STEREO);
-    m_btnSound = Item<CButton>(IDC_SOUND);
-    DDX_Check(pDX, IDC_SOUND, m_nSound);
-    DDX_Check(pDX, IDC_STEREO, m_nStereo);
+    m_btnStereo = Item<CButton>(zvuk::IDC_STEREO);
+    m_btnSound = Item<CButton>(zvuk::IDC_SOUND);
+    DDX_Check(pDX, zvuk::IDC_SOUND, m_nSound);
+    DDX_Check(pDX, zvuk::IDC_STEREO, m_nStereo);
 }
 
 bool CDlgZvuk::OnInitDialog() {
     CDialog::OnInitDialog();
     dialogs::SetDialogFont(this);
     SetWindowText(CMain::Tr("Sound"));
-    SetDlgItemText(IDC_SOUND, CMain::Tr("Sound"));
-    SetDlgItemText(IDC_STEREO, CMain::Tr("Stereo"));
-    SetDlgItemText(IDC_DOWNLOAD, CMain::Tr("Download"));
+    SetDlgItemText(zvuk::IDC_SOUND, CMain::Tr("Sound"));
+    SetDlgItemText(zvuk::IDC_STEREO, CMain::Tr("Stereo"));
+    SetDlgItemText(zvuk::IDC_DOWNLOAD, CMain::Tr("Download"));
     SetDlgItemText(IDOK, CMain::Tr("Save"));
-    m_nSound = platform::GetProfileInt(kOptions, "zvuk[0]", 1) == 1 ? 1 : 0;
+    m_nSound = platform::GetProfileInt(platform::kOptions, "zvuk[0]", 1) == 1 ? 1 : 0;
     ShowIcon(m_nSound == 1);
-    EnableDlgItem(IDC_STEREO, false);
+    EnableDlgItem(zvuk::IDC_STEREO, false);
     m_nStereo = 0;
-    ShowDlgItem(IDC_STEREO, false);
-    ShowDlgItem(IDC_DOWNLOAD, false);
+    ShowDlgItem(zvuk::IDC_STEREO, false);
+    ShowDlgItem(zvuk::IDC_DOWNLOAD, false);
     UpdateData(false);
     return true;
 }
 
 void CDlgZvuk::ShowIcon(bool on) {
-    ShowDlgItem(IDC_ICON_ON, on);
-    ShowDlgItem(IDC_ICON_OFF, !on);
+    ShowDlgItem(zvuk::IDC_ICON_ON, on);
+    ShowDlgItem(zvuk::IDC_ICON_OFF, !on);
 }
 
 void CDlgZvuk::OnClicked(int id) {
-    if (id == IDC_SOUND)
+    if (id == zvuk::IDC_SOUND)
         OnSound();
     else
         CDialog::OnClicked(id);
@@ -55,11 +49,11 @@ void CDlgZvuk::OnClicked(int id) {
 
 void CDlgZvuk::OnSound() {
     UpdateData(true);
-    ShowIcon(IsDlgButtonChecked(IDC_SOUND) == BST_CHECKED);
+    ShowIcon(IsDlgButtonChecked(zvuk::IDC_SOUND) == BST_CHECKED);
 }
 
 void CDlgZvuk::OnDrawItem(int id, CDC& dc, const CRect& rc, bool, bool, bool) {
-    if (id != IDC_ICON_ON && id != IDC_ICON_OFF) return;
+    if (id != zvuk::IDC_ICON_ON && id != zvuk::IDC_ICON_OFF) return;
     // A loudspeaker drawn to the control's size: the body, the cone, then waves or a red cross.
     const int w = rc.Width(), h = rc.Height();
     auto px = [&](int x) { return rc.left + x * w / 32; };
@@ -68,7 +62,7 @@ void CDlgZvuk::OnDrawItem(int id, CDC& dc, const CRect& rc, bool, bool, bool) {
     const CBrush oldBrush = dc.SelectBrush(CBrush(RGB(90, 90, 110)));
     dc.Polygon(std::vector<CPoint>{{px(3), py(11)}, {px(9), py(11)}, {px(17), py(4)}, {px(17), py(28)},
                                    {px(9), py(21)}, {px(3), py(21)}});
-    if (id == IDC_ICON_ON) {
+    if (id == zvuk::IDC_ICON_ON) {
         dc.SelectPen(CPen(PS_SOLID, 2, RGB(0, 0, 160)));
         for (int r = 0; r < 3; ++r) {
             const int x = 20 + r * 4, reach = 4 + r * 3;
@@ -91,7 +85,7 @@ void CDlgZvuk::OnOK() {
     UpdateData(true);
     m_nSound = m_nSound == BST_CHECKED ? 1 : 0;
     m_nStereo = m_nStereo == BST_CHECKED ? 1 : 0;
-    platform::WriteProfileInt(kOptions, "zvuk[0]", m_nSound);
-    platform::WriteProfileInt(kOptions, "stereo", m_nStereo);
+    platform::WriteProfileInt(platform::kOptions, "zvuk[0]", m_nSound);
+    platform::WriteProfileInt(platform::kOptions, "stereo", m_nStereo);
     EndDialog(IDOK);
 }

@@ -9,33 +9,36 @@
 
 namespace {
 
-const char* const kOptions = "Options";
-
 std::string Two(int v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", v);
     return buf;
 }
 
-std::string N(const SeatNames& names, int seat) { return CleanStatisticsName(names[static_cast<std::size_t>(seat)]); }
+std::string SeatName(const SeatNames& names, int seat) {
+    return CleanStatisticsName(names[static_cast<std::size_t>(seat)]);
+}
 
 // "N1 and N3 against N2 and N4 scoring : a - b"
 std::string PairsText(const SeatNames& names, long long a, long long b, const StatisticsWords& w) {
-    return N(names, 1) + " " + w.andWord + " " + N(names, 3) + " " + w.against + " " + N(names, 2) + " " + w.andWord +
-           " " + N(names, 4) + " " + w.scoring + " : " + std::to_string(a) + " - " + std::to_string(b);
+    return SeatName(names, 1) + " " + w.andWord + " " + SeatName(names, 3) + " " + w.against + " " +
+           SeatName(names, 2) + " " + w.andWord + " " + SeatName(names, 4) + " " + w.scoring + " : " +
+           std::to_string(a) + " - " + std::to_string(b);
 }
 
 // "N1 against N2 [against N3 ...] scoring : s1 - s2 [- s3 ...]"
 std::string AgainstText(const SeatNames& names, const std::vector<int>& scores, int seats, const StatisticsWords& w) {
-    std::string text = N(names, 1);
-    for (int s = 2; s <= seats; ++s) text += " " + w.against + " " + N(names, s);
+    std::string text = SeatName(names, 1);
+    for (int s = 2; s <= seats; ++s)
+        text += " " + w.against + " " + SeatName(names, s);
     text += " " + w.scoring + " :";
     for (int s = 1; s <= seats; ++s) text += (s == 1 ? " " : " - ") + std::to_string(scores[static_cast<std::size_t>(s - 1)]);
     return text;
 }
 
 std::string FourNames(const SeatNames& names) {
-    return N(names, 1) + ", " + N(names, 2) + ", " + N(names, 3) + ", " + N(names, 4);
+    return SeatName(names, 1) + ", " + SeatName(names, 2) + ", " + SeatName(names, 3) + ", " +
+           SeatName(names, 4);
 }
 
 // Seat 1 against the others: strictly ahead of each, or at least level with each.
@@ -113,8 +116,8 @@ StatisticsRecord BridgeRubberRecord(const SeatNames& names, int ours, int theirs
 }
 
 StatisticsRecord BackgammonRecord(const SeatNames& names, int ours, int theirs, bool won, const StatisticsWords& w) {
-    return {N(names, 1) + " " + w.against + " " + N(names, 2) + " " + w.scoring + " : " + std::to_string(ours) +
-                " : " + std::to_string(theirs),
+    return {SeatName(names, 1) + " " + w.against + " " + SeatName(names, 2) + " " + w.scoring + " : " +
+                std::to_string(ours) + " : " + std::to_string(theirs),
             won};
 }
 
@@ -130,13 +133,13 @@ std::string StatisticsEntry(const StatisticsTime& t, const StatisticsRecord& rec
 }
 
 void AppendStatisticsEntry(const std::string& key, const std::string& entry) {
-    std::string value = platform::GetProfileString(kOptions, key, "") + entry;
+    std::string value = platform::GetProfileString(platform::kOptions, key, "") + entry;
     while (value.size() > kMaxStatisticsBytes) {
         const std::size_t end = value.find(';');
         if (end == std::string::npos || end + 1 >= value.size()) break;
         value.erase(0, end + 1);
     }
-    platform::WriteProfileString(kOptions, key, value);
+    platform::WriteProfileString(platform::kOptions, key, value);
 }
 
 void ListStatistics(const std::string& value, const std::string& title, StatisticsListing& out) {

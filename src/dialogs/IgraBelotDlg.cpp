@@ -2,12 +2,8 @@
 
 #include "platform/Profile.h"
 
-namespace {
-constexpr const char* kOptions = "Options";
-}
-
 int CIgraBelotDlg::StoredPlayers() {
-    const int n = platform::GetProfileInt(kOptions, "belot_players", 4);
+    const int n = platform::GetProfileInt(platform::kOptions, "belot_players", 4);
     return n >= 2 && n <= 4 ? n - 2 : 2;
 }
 
@@ -49,12 +45,12 @@ void CIgraBelotDlg::OnLocalGame() {
 void CIgraBelotDlg::OnOnlineGame() {
     UpdateData(true);
     if (OnlineResult(m_nPlayers) == 0) m_nPlayers = StoredPlayers();
-    platform::WriteProfileString(kOptions, "sel_online", OnlineTitle(m_nPlayers));
+    platform::WriteProfileString(platform::kOptions, "sel_online", OnlineTitle(m_nPlayers));
     m_nResult = OnlineResult(m_nPlayers);
     Finish();
 }
 
 void CIgraBelotDlg::OnOption(int id) {
     if (id >= startdlg::IDC_PLAYERS_2 && id <= startdlg::IDC_PLAYERS_2 + 2)
-        platform::WriteProfileInt(kOptions, "belot_players", id - startdlg::IDC_PLAYERS_2 + 2);
+        platform::WriteProfileInt(platform::kOptions, "belot_players", id - startdlg::IDC_PLAYERS_2 + 2);
 }

@@ -3,10 +3,6 @@
 #include "app/Main.h"
 #include "platform/Profile.h"
 
-namespace {
-constexpr const char* kOptions = "Options";
-}
-
 int CIgraBlatoDlg::TypeOf(int stored) {
     return stored == 9 ? 1 : stored == 21 ? 2 : 0;
 }
@@ -29,7 +25,7 @@ bool CIgraBlatoDlg::OnInitDialog() {
                                          {IDCANCEL, "Exit"}});
     SetDlgItemText(startdlg::IDC_PLAYERS_2, "15 " + CMain::Tr("Round"));
     SetDlgItemText(startdlg::IDC_PLAYERS_2 + 1, "9 " + CMain::Tr("Round"));
-    m_nType = TypeOf(platform::GetProfileInt(kOptions, "blato_type", 15));
+    m_nType = TypeOf(platform::GetProfileInt(platform::kOptions, "blato_type", 15));
     m_nRounds = RoundsOf(m_nType);
     UpdateData(false);
     return true;
@@ -45,7 +41,7 @@ void CIgraBlatoDlg::OnLocalGame() {
 
 void CIgraBlatoDlg::OnOnlineGame() {
     m_nResult = 3;
-    platform::WriteProfileString(kOptions, "sel_online", "Sergeant Major (3-5-8)");
+    platform::WriteProfileString(platform::kOptions, "sel_online", "Sergeant Major (3-5-8)");
     Finish();
 }
 
@@ -53,5 +49,5 @@ void CIgraBlatoDlg::OnOption(int id) {
     const int type = id - startdlg::IDC_PLAYERS_2;
     if (type < 0 || type > 2) return;
     m_nRounds = RoundsOf(type);
-    platform::WriteProfileInt(kOptions, "blato_type", m_nRounds);
+    platform::WriteProfileInt(platform::kOptions, "blato_type", m_nRounds);
 }

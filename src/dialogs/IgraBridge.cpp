@@ -3,7 +3,6 @@
 #include "platform/Profile.h"
 
 namespace {
-constexpr const char* kOptions = "Options";
 constexpr const char* kRubber = "Bridge Rubber";
 constexpr const char* kDuplicate = "Duplicate Bridge";
 } // namespace
@@ -24,7 +23,7 @@ bool CIgraBridge::OnInitDialog() {
                          {IDC_RUBBER, "Rubber"},
                          {IDC_DUPLICATE, "Duplicate Bridge"},
                          {IDCANCEL, "Exit"}});
-    m_nType = TypeOf(platform::GetProfileString(kOptions, "sel_bridge", kRubber));
+    m_nType = TypeOf(platform::GetProfileString(platform::kOptions, "sel_bridge", kRubber));
     m_nResult = m_nType + 1;
     UpdateData(false);
     return true;
@@ -40,17 +39,17 @@ void CIgraBridge::OnLocalGame() {
 void CIgraBridge::OnOnlineGame() {
     UpdateData(true);
     if (m_nType != 1) m_nType = 0;
-    platform::WriteProfileString(kOptions, "sel_online", m_nType == 1 ? kDuplicate : kRubber);
+    platform::WriteProfileString(platform::kOptions, "sel_online", m_nType == 1 ? kDuplicate : kRubber);
     m_nResult = m_nType + 3;
     Finish();
 }
 
 void CIgraBridge::OnOption(int id) {
     if (id == IDC_RUBBER) {
-        platform::WriteProfileString(kOptions, "sel_bridge", kRubber);
+        platform::WriteProfileString(platform::kOptions, "sel_bridge", kRubber);
         m_nResult = 1;
     } else if (id == IDC_DUPLICATE) {
-        platform::WriteProfileString(kOptions, "sel_bridge", kDuplicate);
+        platform::WriteProfileString(platform::kOptions, "sel_bridge", kDuplicate);
         m_nResult = 2;
     }
 }

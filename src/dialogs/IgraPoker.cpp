@@ -3,7 +3,6 @@
 #include "platform/Profile.h"
 
 namespace {
-constexpr const char* kOptions = "Options";
 constexpr int kCount4 = startdlg::IDC_PLAYERS_2 + 2;
 constexpr int kCount6 = startdlg::IDC_PLAYERS_2 + 4;
 constexpr int kCount10 = startdlg::IDC_PLAYERS_2 + 8;
@@ -51,7 +50,8 @@ int CIgraPoker::OfferedCount(int type, int index) {
 }
 
 int CIgraPoker::StoredCount(int type) {
-    const std::string text = platform::GetProfileString(kOptions, CountKey(type), DefaultCount(type));
+    const std::string text =
+        platform::GetProfileString(platform::kOptions, CountKey(type), DefaultCount(type));
     return OfferedCount(type, startdlg::CountIndex(text));
 }
 
@@ -85,7 +85,7 @@ bool CIgraPoker::OnInitDialog() {
                         {IDC_DRAW, "Draw Poker"},
                         {startdlg::IDC_PLAYERS_BOX, "Number of Players"},
                         {startdlg::IDC_EXIT, "Exit"}});
-    m_nType = VariantOf(platform::GetProfileString(kOptions, "sel_poker", "Poker Texas Hold em"));
+    m_nType = VariantOf(platform::GetProfileString(platform::kOptions, "sel_poker", "Poker Texas Hold em"));
     m_nPlayers = StoredCount(m_nType);
     ArrangeCounts();
     UpdateData(false);
@@ -96,7 +96,7 @@ void CIgraPoker::SelectVariant(int type) {
     UpdateData(true);
     m_nPlayers = StoredCount(type);
     m_nType = type;
-    platform::WriteProfileString(kOptions, "sel_poker", VariantTitle(type));
+    platform::WriteProfileString(platform::kOptions, "sel_poker", VariantTitle(type));
     ArrangeCounts();
     UpdateData(false);
 }
@@ -118,7 +118,7 @@ void CIgraPoker::OnOption(int id) {
     const int index = id - startdlg::IDC_PLAYERS_2;
     const std::string text = startdlg::CountText(index);
     if (!text.empty() && OfferedCount(m_nType, index) == index)
-        platform::WriteProfileString(kOptions, CountKey(m_nType), text);
+        platform::WriteProfileString(platform::kOptions, CountKey(m_nType), text);
 }
 
 void CIgraPoker::OnLocalGame() {
@@ -134,6 +134,6 @@ void CIgraPoker::OnOnlineGame() {
     UpdateData(true);
     m_nResult = 2;
     if (m_nType == kHoldem || m_nType == kOmaha)
-        platform::WriteProfileString(kOptions, "sel_online", VariantTitle(m_nType));
+        platform::WriteProfileString(platform::kOptions, "sel_online", VariantTitle(m_nType));
     Finish();
 }

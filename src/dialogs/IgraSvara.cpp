@@ -3,12 +3,12 @@
 #include "platform/Profile.h"
 
 namespace {
-constexpr const char* kOptions = "Options";
 constexpr int kDefault = 8;
 } // namespace
 
 int CIgraSvara::StoredPlayers() {
-    const int index = startdlg::CountIndex(platform::GetProfileString(kOptions, "svara_players", "10/10"));
+    const int index =
+        startdlg::CountIndex(platform::GetProfileString(platform::kOptions, "svara_players", "10/10"));
     return index < 0 ? kDefault : index;
 }
 
@@ -38,5 +38,5 @@ void CIgraSvara::OnLocalGame() {
 void CIgraSvara::OnOption(int id) {
     // "2" is stored like the others, so that the next showing opens on it.
     const std::string text = startdlg::CountText(id - startdlg::IDC_PLAYERS_2);
-    if (!text.empty()) platform::WriteProfileString(kOptions, "svara_players", text);
+    if (!text.empty()) platform::WriteProfileString(platform::kOptions, "svara_players", text);
 }

@@ -4,7 +4,6 @@
 #include "platform/Profile.h"
 
 namespace {
-constexpr const char* kOptions = "Options";
 constexpr const char* kTitles[] = {"Backgammon", "Backgammon - Tapa", "Backgammon - Gulbara", "Backgammon 3 in 1"};
 } // namespace
 
@@ -33,7 +32,7 @@ bool CIgraTabla::OnInitDialog() {
                              {IDC_CLASSIC + 2, "Backgammon - Gulbara"},
                              {IDCANCEL, "Exit"}});
     SetDlgItemText(IDC_CLASSIC + 3, CMain::Tr("Backgammon") + " 3 " + CMain::Tr("in") + " 1");
-    m_nType = VariantOf(platform::GetProfileString(kOptions, "sel_tabla", "Backgammon"));
+    m_nType = VariantOf(platform::GetProfileString(platform::kOptions, "sel_tabla", "Backgammon"));
     UpdateData(false);
     m_nResult = m_nType + 1;
     return true;
@@ -49,7 +48,7 @@ void CIgraTabla::OnLocalGame() {
 void CIgraTabla::OnOnlineGame() {
     UpdateData(true);
     if (m_nType < 0 || m_nType > 3) m_nType = 0;
-    platform::WriteProfileString(kOptions, "sel_online", VariantTitle(m_nType));
+    platform::WriteProfileString(platform::kOptions, "sel_online", VariantTitle(m_nType));
     m_nResult = 7;
     Finish();
 }
@@ -58,5 +57,5 @@ void CIgraTabla::OnOption(int id) {
     const int type = id - IDC_CLASSIC;
     if (type < 0 || type > 3) return;
     m_nResult = type + 1;
-    platform::WriteProfileString(kOptions, "sel_tabla", VariantTitle(type));
+    platform::WriteProfileString(platform::kOptions, "sel_tabla", VariantTitle(type));
 }

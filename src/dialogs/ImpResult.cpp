@@ -3,9 +3,9 @@
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
 
-namespace {
+namespace impresult {
 constexpr int IDC_LIST = 1202;
-} // namespace
+} // namespace impresult
 
 CImpResult::CImpResult(CWnd* parent) : CDialog(IDD, parent) {}
 
@@ -77,7 +77,7 @@ void CImpResult::FillRows() {
 
 bool CImpResult::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_List.SubclassDlgItem(IDC_LIST, this);
+    m_List.SubclassDlgItem(impresult::IDC_LIST, this);
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
     // Inserted out of order as the columns always were; they stand Zone, S/N, E/W, Current Result.

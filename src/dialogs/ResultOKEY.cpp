@@ -3,9 +3,9 @@
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
 
-namespace {
+namespace okeyresult {
 constexpr int IDC_LIST = 1045;
-} // namespace
+} // namespace okeyresult
 
 // Slots start empty: a list shown before the owner copies its history holds no invented deals.
 CResultOKEY::CResultOKEY(CWnd* parent) : CDialog(IDD, parent) {
@@ -36,7 +36,7 @@ void CResultOKEY::FillList() {
 
 bool CResultOKEY::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_List.SubclassDlgItem(IDC_LIST, this);
+    m_List.SubclassDlgItem(okeyresult::IDC_LIST, this);
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
     for (int c = 0; c < 4; ++c) m_List.InsertColumn(c, m_strNames[c + 1], LVCFMT_LEFT, 90);

@@ -9,10 +9,9 @@
 #include "platform/Shell.h"
 
 namespace {
-constexpr const char* kOptions = "Options";
 
 std::string Opt(const char* key, const std::string& def) {
-    return platform::GetProfileString(kOptions, key, def);
+    return platform::GetProfileString(platform::kOptions, key, def);
 }
 } // namespace
 
@@ -64,7 +63,7 @@ std::string CDlgConnect::TakeLegacyPassword(const std::string& server, const std
     const std::string old = Opt("password", "");
     if (old.empty()) return "";
     if (!username.empty()) SavePassword(server, username, old);
-    platform::DeleteProfileValue(kOptions, "password");
+    platform::DeleteProfileValue(platform::kOptions, "password");
     platform::Log("online", "a password stored in the settings by an earlier version was removed from them");
     return old;
 }
@@ -98,7 +97,7 @@ bool CDlgConnect::OnInitDialog() {
     SetDlgItemText(IDC_NO_KEYRING, CMain::Tr("No keyring is running: the password is not saved."));
     ShowDlgItem(IDC_NO_KEYRING, !keyring);
 
-    if (platform::GetProfileInt(kOptions, "or", 0) >= 10) EnableDlgItem(IDC_REGISTRATION, false);
+    if (platform::GetProfileInt(platform::kOptions, "or", 0) >= 10) EnableDlgItem(IDC_REGISTRATION, false);
 
     const std::string current = Opt("cserver", CMain::GetDefaultServerName());
     if (auto* combo = Item<CComboBox>(IDC_SERVER)) {
@@ -136,13 +135,13 @@ void CDlgConnect::OnOK() {
         platform::AfxMessageBox(CMain::Tr(problem), MB_OK);
         return;
     }
-    platform::WriteProfileString(kOptions, "cserver", m_strServer);
+    platform::WriteProfileString(platform::kOptions, "cserver", m_strServer);
     if (m_bSave) {
-        platform::WriteProfileString(kOptions, "username", m_strUsername);
+        platform::WriteProfileString(platform::kOptions, "username", m_strUsername);
         SavePassword(m_strServer, m_strUsername, m_strPassword);
-        platform::WriteProfileString(kOptions, "save", "1");
+        platform::WriteProfileString(platform::kOptions, "save", "1");
     } else {
-        platform::WriteProfileString(kOptions, "save", "0");
+        platform::WriteProfileString(platform::kOptions, "save", "0");
     }
     m_bGuest = false;
     EndDialog(IDOK);

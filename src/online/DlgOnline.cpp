@@ -25,7 +25,6 @@
 
 namespace {
 using onlinetext::Lower;
-constexpr const char* kOptions = "Options";
 
 // The lobby's games by game number: the title and the codes the lobby ends with to create, join or
 // watch a table ("" where a chip game is created by its title), with the seats (0: the chosen count).
@@ -80,22 +79,18 @@ std::string Clean(const std::string& s, std::size_t max = 256) {
     return out;
 }
 
-int LeadingInt(const std::string& s) { return std::atoi(s.c_str()); }
-float LeadingFloat(const std::string& s) { return static_cast<float>(std::atof(s.c_str())); }
+int AtoiValue(const std::string& s) {
+    return std::atoi(s.c_str());
+}
+float AtofValue(const std::string& s) {
+    return static_cast<float>(std::atof(s.c_str()));
+}
 
 void RemoveAll(std::string& s, const std::string& what) {
     for (std::size_t p; (p = s.find(what)) != std::string::npos;) s.erase(p, what.size());
 }
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    std::size_t p = 0;
-    while ((p = s.find(from, p)) != std::string::npos) {
-        s.replace(p, from.size(), to);
-        p += to.size();
-    }
-}
-
 std::string ProfileText(const std::string& key, const std::string& def) {
-    return platform::GetProfileString(kOptions, key, def);
+    return platform::GetProfileString(platform::kOptions, key, def);
 }
 
 std::string AppFile(const std::string& rel) { return CMain::GetAppDir() + rel; }
@@ -487,7 +482,7 @@ void CDlgOnline::CreateFromTitle(const std::string& code, int seats) {
 int CDlgOnline::ChosenPlayerCount() {
     CComboBox* players = Combo(IDC_PLAYERS);
     if (!players || players->GetCurSel() < 0) return 0;
-    return LeadingInt(players->GetLBText(players->GetCurSel()));
+    return AtoiValue(players->GetLBText(players->GetCurSel()));
 }
 
 void CDlgOnline::CreateChipGame(const std::string& title) {
@@ -516,7 +511,7 @@ void CDlgOnline::OnCreateTable() {
     if (m_nGame == 16 || m_nGame == 19 || m_nGame == 20) {
         CreateChipGame(kLobbyGames[m_nGame].title);
     } else {
-        if (m_nGame == 14) m_nGameOption = platform::GetProfileInt(kOptions, "blato_type", 15);
+        if (m_nGame == 14) m_nGameOption = platform::GetProfileInt(platform::kOptions, "blato_type", 15);
         CreateFromTitle(kLobbyGames[m_nGame].create, kLobbyGames[m_nGame].seats);
     }
     Exchange(false);
@@ -550,9 +545,9 @@ void CDlgOnline::TakeSelectedTable(const char* code, int seats) {
         // The chip tables' seats and stake come from the selected row ("3/6", "0.05, 0.1").
         const std::string players = SelCol(1), bet = SelCol(3);
         const std::size_t slash = players.find('/');
-        m_nSeats = LeadingInt(slash == std::string::npos ? players : players.substr(slash + 1));
+        m_nSeats = AtoiValue(slash == std::string::npos ? players : players.substr(slash + 1));
         const std::size_t comma = bet.find(", ");
-        m_fTableBet = LeadingFloat(comma == std::string::npos ? bet : bet.substr(comma + 1));
+        m_fTableBet = AtofValue(comma == std::string::npos ? bet : bet.substr(comma + 1));
     }
 }
 
@@ -708,7 +703,7 @@ void CDlgOnline::ShowRoomPicture(const std::string& tip, const std::string& room
 
 std::string CDlgOnline::BetText(const std::string& game, const std::string& stake) {
     if (game == "Poker Texas Hold em" || game == "Poker Omaha Hi") {
-        const float blind = LeadingFloat(stake);
+        const float blind = AtofValue(stake);
         float top = 0;
         if (blind == 0.02f) top = 4;
         else if (blind == 0.1f) top = 20;
@@ -719,7 +714,7 @@ std::string CDlgOnline::BetText(const std::string& game, const std::string& stak
         return FormatMoney(top / 2) + "/" + FormatMoney(top) + ", " + FormatMoney(blind);
     }
     if (game == "Svara") {
-        const float ante = LeadingFloat(stake);
+        const float ante = AtofValue(stake);
         return FormatMoney(ante * 100) + ", " + FormatMoney(ante);
     }
     return stake.size() < 2 ? "0" + stake : stake;
@@ -727,7 +722,7 @@ std::string CDlgOnline::BetText(const std::string& game, const std::string& stak
 
 int CDlgOnline::TableStatusIcon(const std::string& players, const std::string& status, const std::string& watchers,
                                 const std::string& lock) {
-    const int door = IsFullTable(players) ? 2 : std::clamp(LeadingInt(lock), 0, 1);
+    const int door = IsFullTable(players) ? 2 : std::clamp(AtoiValue(lock), 0, 1);
     const int eye = watchers == "1" ? 1 : 0;
     return 3 * eye + door + (status == "Play" || status == CMain::Tr("Play") ? 6 : 0);
 }
@@ -1054,7 +1049,7 @@ void CDlgOnline::SetupGameOptions(const std::string& title) {
             players->AddString("15 " + CMain::Tr("Round"));
             players->AddString("9 " + CMain::Tr("Round"));
             players->AddString(CMain::Tr("To 21 Points"));
-            const int length = platform::GetProfileInt(kOptions, "blato_type", 15);
+            const int length = platform::GetProfileInt(platform::kOptions, "blato_type", 15);
             players->SetCurSel(length == 15 ? 0 : length == 9 ? 1 : length == 21 ? 2 : -1);
         }
         if (tables) {
@@ -1087,7 +1082,7 @@ void CDlgOnline::OnSelchangeGame() {
     m_strGame = title;
     m_picRating.m_Link = RatingPage(title);
     m_picStatistics.m_Link = ResultsPage(m_strUser, title);
-    platform::WriteProfileString(kOptions, "sel_online", title);
+    platform::WriteProfileString(platform::kOptions, "sel_online", title);
     ListClear();
     if (CListCtrl* r = Rooms()) r->DeleteAllItems();
     m_strRoom.clear();
@@ -1108,7 +1103,7 @@ void CDlgOnline::OnSelchangeServer() {
     // The lobby ends; the login on the other server starts at once.
     EndWithOk();
     if (m_pView->m_ConnectToServer) m_pView->m_ConnectToServer(m_strServerChoice);
-    platform::WriteProfileString(kOptions, "cserver", m_strServerChoice);
+    platform::WriteProfileString(platform::kOptions, "cserver", m_strServerChoice);
 }
 
 void CDlgOnline::OnSelendcancelPlayers() {
@@ -1116,13 +1111,13 @@ void CDlgOnline::OnSelendcancelPlayers() {
     if (!players || players->GetCurSel() < 0) return;
     const int sel = players->GetCurSel();
     if (m_strGame == "Sergeant Major (3-5-8)") {
-        platform::WriteProfileInt(kOptions, "blato_type", sel == 1 ? 9 : sel == 2 ? 21 : 15);
+        platform::WriteProfileInt(platform::kOptions, "blato_type", sel == 1 ? 9 : sel == 2 ? 21 : 15);
         return;
     }
     const char* key = m_strGame == "Svara"            ? "svara_players"
                       : m_strGame == "Poker Omaha Hi" ? "pokero_players"
                       : m_strGame == "Poker Texas Hold em" ? "poker_players" : nullptr;
-    if (key) platform::WriteProfileString(kOptions, key, players->GetLBText(sel));
+    if (key) platform::WriteProfileString(platform::kOptions, key, players->GetLBText(sel));
 }
 
 int CDlgOnline::FindRoomRow(const std::string& room) const {
@@ -1246,7 +1241,7 @@ void CDlgOnline::OnClickRoomList(int row) {
     m_strRoom = key;
     UpdateTournamentPanel(m_strRoomTournament);
     ShowRoomPicture(tip, m_strRoom, m_strRoomTournament);
-    platform::WriteProfileString(kOptions, "sel_type", m_strRoom);
+    platform::WriteProfileString(platform::kOptions, "sel_type", m_strRoom);
     RequestRoomTables();
     UpdateCreateButton();
     UpdateJoinButton();
@@ -1266,7 +1261,7 @@ void CDlgOnline::OnDblclkRoomList(int row) {
     m_lblRooms.SetText(CMain::Tr("Room") + " : " + rooms->GetItemText(row, 0));
     if (key != m_strRoom) {
         m_strRoom = key;
-        platform::WriteProfileString(kOptions, "sel_type", m_strRoom);
+        platform::WriteProfileString(platform::kOptions, "sel_type", m_strRoom);
         RequestRoomTables();
     }
     ApplyRoomRestrictions();
@@ -1338,12 +1333,12 @@ void CDlgOnline::OnChangeTablePassword() {
 
 void CDlgOnline::OnWatchersOff() {
     Exchange(true);
-    if (CheckWatchersAccess()) platform::WriteProfileString(kOptions, "eye", "0");
+    if (CheckWatchersAccess()) platform::WriteProfileString(platform::kOptions, "eye", "0");
 }
 
 void CDlgOnline::OnWatchersOn() {
     Exchange(true);
-    if (CheckWatchersAccess()) platform::WriteProfileString(kOptions, "eye", "1");
+    if (CheckWatchersAccess()) platform::WriteProfileString(platform::kOptions, "eye", "1");
 }
 
 // ---- friends and the table filters -------------------------------------------------------------------
@@ -1602,7 +1597,7 @@ std::string CDlgOnline::VipTimeText(int m) {
 
 void CDlgOnline::SetVipTimeLeft(const std::string& minutes) {
     Exchange(true);
-    const int m = LeadingInt(minutes);
+    const int m = AtoiValue(minutes);
     SetLabel(m_lblVipTime, VipTimeText(m));
     if (m > 0) {
         m_picVip.Load(AppFile("files/online/vip/VIP.gif"));
@@ -1632,7 +1627,7 @@ void CDlgOnline::SetTournamentInfo(const std::string& name, const std::string& p
         m_bRestartForAll = true;
     } else {
         m_strTournament = n;
-        m_fTournamentRestartPrice = LeadingFloat(price);
+        m_fTournamentRestartPrice = AtofValue(price);
         m_bRestartForAll = flag != "0";
         SetLabel(m_lblTournament, CMain::Tr("Participate in tournament") + ": " + n);
         m_strTournamentPage = CMain::Tr("domain") + "/server/public/tournament.php?tournament_name=" + Query(n) +
@@ -1642,8 +1637,8 @@ void CDlgOnline::SetTournamentInfo(const std::string& name, const std::string& p
         const std::string pl = Clean(place, 8), pa = Clean(participants, 8);
         SetLabel(m_lblTournamentInfo, "#" + pl + "/" + pa);
         std::string tip = CMain::Tr("Your ranking in the tournament is (r) place by (p) participants.");
-        ReplaceAll(tip, "(r)", pl);
-        ReplaceAll(tip, "(p)", pa);
+        onlinetext::ReplaceAll(tip, "(r)", pl);
+        onlinetext::ReplaceAll(tip, "(p)", pa);
         WindowTip(m_ttTournamentInfo, IDC_TOURNAMENT_INFO, tip);
     }
     InvalidatePicture(m_picTournament);
@@ -1722,14 +1717,14 @@ void CDlgOnline::SetLoggedInUser(const std::string& name) {
 void CDlgOnline::SetRating(const std::string& rating) {
     Exchange(true);
     SetLabel(m_lblRating, CMain::Tr("Rating") + ": " + Clean(rating, 32));
-    m_nRating = LeadingInt(rating);
+    m_nRating = AtoiValue(rating);
     Exchange(false);
 }
 
 void CDlgOnline::SetChips(const std::string& chips, const std::string& fourth) {
     SetLabel(m_lblFunMoney, CMain::Tr("Fun Money") + ": " + Clean(chips, 32));
-    m_fRating = LeadingFloat(fourth);
-    m_fFunMoney = LeadingFloat(chips);
+    m_fRating = AtofValue(fourth);
+    m_fFunMoney = AtofValue(chips);
     m_fChips = m_fFunMoney;
     if (IsChipGame(m_strGame)) SetLabel(m_lblRating, CMain::Tr("Rating") + ": " + Clean(fourth, 32));
 }
@@ -1792,10 +1787,10 @@ std::string CDlgOnline::GetTablePlayerName(int n) {
 std::string CDlgOnline::GetListedName(const std::string& text, int n) {
     std::string copy = text;
     if (copy.empty()) return {};
-    ReplaceAll(copy, ",( ", " ");
-    ReplaceAll(copy, ",(", " ");
-    ReplaceAll(copy, "  ", " ");
-    ReplaceAll(copy, " )", " ");
+    onlinetext::ReplaceAll(copy, ",( ", " ");
+    onlinetext::ReplaceAll(copy, ",(", " ");
+    onlinetext::ReplaceAll(copy, "  ", " ");
+    onlinetext::ReplaceAll(copy, " )", " ");
     std::string result;
     for (int i = 1; i <= n; ++i) {
         if (copy.empty()) return {};
@@ -1913,7 +1908,7 @@ void CDlgOnline::ShowPlayerDetails(const std::string& name, const std::string& c
     load(m_picPlayerStatistics, AppFile("files/online/stat.gif"));
     load(m_picPlayerVip, file("files/online/vip/", Clean(account, 8)));
     m_picPlayerVip.m_Link = CMain::Tr("registration_online");
-    const std::string vipTip = VipTimeText(LeadingInt(vipMinutes));
+    const std::string vipTip = VipTimeText(AtoiValue(vipMinutes));
     m_picPlayerStatistics.m_Link = ResultsPage(m_strPlayer, m_strGame);
     m_picPlayerRating.m_Link = RatingPage(m_strGame);
 
@@ -1921,7 +1916,7 @@ void CDlgOnline::ShowPlayerDetails(const std::string& name, const std::string& c
     if (city != "-") info += ", " + CMain::Tr("City") + "-" + Clean(city, 64);
     const std::string a = age == "0" ? "-" : Clean(age, 8);
     if (a != "-") info += ", " + CMain::Tr("Age") + "-" + a;
-    const int s = LeadingInt(sex);
+    const int s = AtoiValue(sex);
     if (s == 1) info += ", " + CMain::Tr("Sex") + "-" + CMain::Tr("Man");
     if (s == 2) info += ", " + CMain::Tr("Sex") + "-" + CMain::Tr("Woman");
 

@@ -10,7 +10,6 @@
 #include "view/PlenvoView.h"
 
 namespace {
-constexpr const char* kOptions = "Options";
 
 std::string TrimSpaces(const std::string& s) {
     const std::size_t a = s.find_first_not_of(' ');
@@ -61,12 +60,13 @@ bool COnlineRegistration::OnInitDialog() {
     SetDlgItemText(IDCANCEL, CMain::Tr("Exit"));
     m_strMachineId = CMain::GetMachineId();
 
-    const std::string current = platform::GetProfileString(kOptions, "cserver", CMain::GetDefaultServerName());
+    const std::string current =
+        platform::GetProfileString(platform::kOptions, "cserver", CMain::GetDefaultServerName());
     if (auto* combo = Item<CComboBox>(IDC_SERVER)) {
         combo->ResetContent();
         combo->AddString(current);
         for (const char* key : {"server1", "server2", "server3"}) {
-            const std::string name = platform::GetProfileString(kOptions, key, "");
+            const std::string name = platform::GetProfileString(platform::kOptions, key, "");
             if (!name.empty() && name != current) combo->AddString(name);
         }
     }

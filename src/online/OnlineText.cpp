@@ -14,6 +14,19 @@ std::string Lower(std::string s) {
     return s;
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    std::size_t pos = 0;
+    while ((pos = s.find(from, pos)) != std::string::npos) {
+        s.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+}
+
 std::size_t Utf8Length(const std::string& text) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < text.size(); i += platform::Utf8CharLength(text, i)) ++n;

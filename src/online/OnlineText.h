@@ -1,6 +1,6 @@
 #pragma once
-// Text routines the online code shares: what a name, field or address from the server may hold,
-// cutting UTF-8 text, and query values for web addresses.
+// Text routines the online code (and the rest of the program) shares: what a name, field or address
+// from the server may hold, cutting UTF-8 text, and query values for web addresses.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -9,6 +9,10 @@ namespace onlinetext {
 
 // ASCII letters in lower case; other bytes stay.
 std::string Lower(std::string s);
+// Space, tab, carriage return, line feed, form feed or vertical tab.
+bool IsBlank(char c);
+// Every occurrence of `from` (not empty) replaced, left to right, without rescanning the inserted text.
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to);
 
 // Characters (not bytes) of UTF-8 text; a malformed byte counts as one.
 std::size_t Utf8Length(const std::string& text);

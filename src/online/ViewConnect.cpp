@@ -17,7 +17,6 @@
 #include "view/PlenvoView.h"
 
 namespace {
-constexpr const char* kOptions = "Options";
 constexpr std::size_t kMaxServerWord = 99;
 } // namespace
 
@@ -51,9 +50,9 @@ void CPlenvoView::SaveRegisteredLogin(const std::string& user, const std::string
     // Connect dialog opens on that server and finds the password under it.
     std::string server = m_DlgRegistration->m_strServer;
     if (server.empty())
-        server = platform::GetProfileString(kOptions, "cserver", CMain::GetDefaultServerName());
+        server = platform::GetProfileString(platform::kOptions, "cserver", CMain::GetDefaultServerName());
     else
-        platform::WriteProfileString(kOptions, "cserver", server);
+        platform::WriteProfileString(platform::kOptions, "cserver", server);
     if (!CDlgConnect::SavePassword(server, user, password))
         platform::Log("online", "registration: no keyring runs; the new password is not saved");
 }
@@ -213,17 +212,18 @@ void CPlenvoView::ReadServerInp() {
         return;
     }
     // The servers the user chose keep their addresses: a list from the web may only add one.
-    const std::string chosen[] = {m_DlgConnect->m_strServer, m_DlgRegistration->m_strServer,
-                                  platform::GetProfileString(kOptions, "cserver", CMain::GetDefaultServerName())};
-    const std::string third = platform::GetProfileString(kOptions, "server3", "");
+    const std::string chosen[] = {
+        m_DlgConnect->m_strServer, m_DlgRegistration->m_strServer,
+        platform::GetProfileString(platform::kOptions, "cserver", CMain::GetDefaultServerName())};
+    const std::string third = platform::GetProfileString(platform::kOptions, "server3", "");
     for (const std::string& c : chosen)
         if (!c.empty() && (c == name || c == third)) {
             platform::Log("online", "server.inp: the entry would change a server the user chose; not applied");
             return;
         }
-    platform::WriteProfileString(kOptions, "server3", name);
-    platform::WriteProfileString(kOptions, "server3_ip", address);
-    platform::WriteProfileInt(kOptions, "server3_port", static_cast<int>(port));
+    platform::WriteProfileString(platform::kOptions, "server3", name);
+    platform::WriteProfileString(platform::kOptions, "server3_ip", address);
+    platform::WriteProfileInt(platform::kOptions, "server3_port", static_cast<int>(port));
 }
 
 void CPlenvoView::StartNewVersionNotice() {

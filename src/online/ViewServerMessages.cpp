@@ -171,8 +171,6 @@ using servermsg::ReadFields;
 
 namespace {
 
-constexpr const char* kOptions = "Options";
-
 // Field counts and maximum lengths of the plain codes (N = the size of each list).
 const std::vector<int> kTableRow = {12, 30, 5, 11, 30, 1, 2, 50, 150, 50}; // "C", "D"
 const std::vector<int> kTableId = {20};                                    // "E"
@@ -198,7 +196,7 @@ struct Message : servermsg::FieldReader {
         : FieldReader(v, code + "|", maxLengths, "server message \"" + code + "\"") {}
 };
 
-void Drop(const std::string& code, const std::string& why) {
+void DropServerMessage(const std::string& code, const std::string& why) {
     platform::Log("online", "server message \"" + code + "\" dropped: " + why);
 }
 
@@ -258,7 +256,7 @@ bool OnLoginAccepted(CPlenvoView& v, bool again) {
     // A second run of the lobby inside the first (or inside the seat dialog) would stack two modal
     // lobbies on one connection: the reply is taken and nothing else happens.
     if (LobbyOpen(v) || SeatDialogOpen(v)) {
-        Drop(again ? "O" : "A", "the lobby or the seat dialog is already open");
+        DropServerMessage(again ? "O" : "A", "the lobby or the seat dialog is already open");
         return true;
     }
     CMessageTargets& t = v.MessageTargets();
@@ -294,11 +292,12 @@ bool OnTableRow(CPlenvoView& v, const std::string& code) {
         if (m.f[i].empty()) return true; // a row with a missing field is not taken
         row[i] = m.f[i];
     }
-    if (!IsPlainName(row[0], 12)) return Drop(code, "table id is not a user name"), true;
-    if (row[5] != "0" && row[5] != "1") return Drop(code, "watchers flag is not 0 or 1"), true;
-    if (row[6] != "0" && row[6] != "1") return Drop(code, "lock flag is not 0 or 1"), true;
+    if (!IsPlainName(row[0], 12)) return DropServerMessage(code, "table id is not a user name"), true;
+    if (row[5] != "0" && row[5] != "1") return DropServerMessage(code, "watchers flag is not 0 or 1"), true;
+    if (row[6] != "0" && row[6] != "1") return DropServerMessage(code, "lock flag is not 0 or 1"), true;
     for (const std::string& field : row)
-        if (!servermsg::IsPrintable(field)) return Drop(code, "control character in a field"), true;
+        if (!servermsg::IsPrintable(field))
+            return DropServerMessage(code, "control character in a field"), true;
     if (code == "C")
         v.MessageTargets().AddTableRow(row);
     else
@@ -318,9 +317,9 @@ bool OnJoinRequest(CPlenvoView& v) {
     if (!m.complete) return false;
     if (!m.wellFormed) return true;
     const std::string& name = m.f[0];
-    if (!IsPlainName(name, 12)) return Drop("F", "not a user name"), true;
+    if (!IsPlainName(name, 12)) return DropServerMessage("F", "not a user name"), true;
     // Only a host whose seat dialog is open takes people in.
-    if (!SeatDialogOpen(v)) return Drop("F", "no seat dialog is open"), true;
+    if (!SeatDialogOpen(v)) return DropServerMessage("F", "no seat dialog is open"), true;
     if (!v.m_pHelper->IsIgnored(name)) {
         v.MessageTargets().AddUser(name);
         return true;
@@ -341,26 +340,28 @@ bool OnServerEntry(CPlenvoView& v) {
     std::string address = m.f[0], name = m.f[2];
     const std::string &key = m.f[1], &port = m.f[3];
     // Only the server list's own entries: the key must never name another setting.
-    if (!IsServerEntryKey(key)) return Drop("G", "\"" + key + "\" is not a server entry"), true;
+    if (!IsServerEntryKey(key)) return DropServerMessage("G", "\"" + key + "\" is not a server entry"), true;
     const bool none = address == "-" || name == "-" || port == "-";
     int portValue = 0;
     if (!none) {
-        if (!onlinetext::IsHostAddress(address)) return Drop("G", "not a host address"), true;
-        if (!servermsg::IsPrintable(name) || !platform::IsValidUtf8(name)) return Drop("G", "bad server name"), true;
-        if (!servermsg::ParseInt(port, 1, 65535, portValue)) return Drop("G", "port out of range"), true;
+        if (!onlinetext::IsHostAddress(address)) return DropServerMessage("G", "not a host address"), true;
+        if (!servermsg::IsPrintable(name) || !platform::IsValidUtf8(name))
+            return DropServerMessage("G", "bad server name"), true;
+        if (!servermsg::ParseInt(port, 1, 65535, portValue))
+            return DropServerMessage("G", "port out of range"), true;
     }
     if (none) {
         address.clear();
         name.clear();
-        if (key != "server") platform::WriteProfileString(kOptions, key, "");
+        if (key != "server") platform::WriteProfileString(platform::kOptions, key, "");
     }
     if (name.empty()) return true;
     if (key == "server") {
-        platform::WriteProfileString(kOptions, "cserver", name);
+        platform::WriteProfileString(platform::kOptions, "cserver", name);
     } else {
-        platform::WriteProfileString(kOptions, key, name);
-        platform::WriteProfileString(kOptions, key + "_ip", address);
-        platform::WriteProfileInt(kOptions, key + "_port", portValue);
+        platform::WriteProfileString(platform::kOptions, key, name);
+        platform::WriteProfileString(platform::kOptions, key + "_ip", address);
+        platform::WriteProfileInt(platform::kOptions, key + "_port", portValue);
     }
     return true;
 }
@@ -409,7 +410,7 @@ bool OnLobbyFigure(CPlenvoView& v, const std::string& code, const std::vector<in
     if (!m.complete) return false;
     if (!m.wellFormed || !LobbyOpen(v)) return true;
     const std::string& text = m.f[0];
-    if (!servermsg::IsPrintable(text)) return Drop(code, "control character"), true;
+    if (!servermsg::IsPrintable(text)) return DropServerMessage(code, "control character"), true;
     CMessageTargets& t = v.MessageTargets();
     if (code == "L")
         t.SetVipTimeLeft(text);
@@ -436,12 +437,13 @@ bool OnRegistrationResult(CPlenvoView& v) {
     }
     const COnlineRegistration& reg = *v.m_DlgRegistration;
     // The login is stored only for a registration this program sent.
-    if (reg.m_strUsername.empty()) return Drop("M", "no registration was sent"), true;
+    if (reg.m_strUsername.empty()) return DropServerMessage("M", "no registration was sent"), true;
     t.ShowMessageBox(CMain::Tr(r == "0" ? "The registration is successful" : "There is a registration from this disk!"));
     v.m_DlgConnect->m_strMode = "noinit";
-    platform::WriteProfileInt(kOptions, "or", platform::GetProfileInt(kOptions, "or", 0) + 1);
-    platform::WriteProfileString(kOptions, "save", "1");
-    platform::WriteProfileString(kOptions, "username", reg.m_strUsername);
+    platform::WriteProfileInt(platform::kOptions, "or",
+                              platform::GetProfileInt(platform::kOptions, "or", 0) + 1);
+    platform::WriteProfileString(platform::kOptions, "save", "1");
+    platform::WriteProfileString(platform::kOptions, "username", reg.m_strUsername);
     // The saved login is now the new account's: the next login is under its name.
     v.m_DlgConnect->m_strUsername = reg.m_strUsername;
     v.m_UserName = reg.m_strUsername;
@@ -458,7 +460,7 @@ bool OnOwnName(CPlenvoView& v) {
     if (!m.complete) return false;
     if (!m.wellFormed) return true;
     const std::string& name = m.f[0];
-    if (!IsPlainName(name, 20)) return Drop("P", "not a user name"), true;
+    if (!IsPlainName(name, 20)) return DropServerMessage("P", "not a user name"), true;
     CMessageTargets& t = v.MessageTargets();
     t.SetOwnName(name);
     v.m_DlgConnect->m_strUsername = name;
@@ -485,24 +487,27 @@ bool OnBanner(CPlenvoView& v) {
     const std::string &file = m.f[0], &address = m.f[2], &language = m.f[5];
     int slot = 0, x = 0, y = 0;
     if (!servermsg::ParseInt(m.f[1], 0, CPlenvoView::kBannerSlots - 1, slot))
-        return Drop("Q", "slot out of range"), true;
+        return DropServerMessage("Q", "slot out of range"), true;
     if (address == "end") {
         for (int s = slot; s < CPlenvoView::kBannerSlots; ++s)
-            platform::WriteProfileString(kOptions, "banner" + std::to_string(s), "mg");
+            platform::WriteProfileString(platform::kOptions, "banner" + std::to_string(s), "mg");
         return true;
     }
-    if (!IsSafeFileName(file) || !platform::IsValidUtf8(file)) return Drop("Q", "banner file is not a plain name"), true;
-    if (!servermsg::IsWebAddress(address)) return Drop("Q", "banner address is not an http(s) address"), true;
+    if (!IsSafeFileName(file) || !platform::IsValidUtf8(file))
+        return DropServerMessage("Q", "banner file is not a plain name"), true;
+    if (!servermsg::IsWebAddress(address))
+        return DropServerMessage("Q", "banner address is not an http(s) address"), true;
     if (!servermsg::ParseInt(m.f[3], 0, 9999, x) || !servermsg::ParseInt(m.f[4], 0, 9999, y))
-        return Drop("Q", "banner position is not a number"), true;
-    if (!IsBannerLanguage(language)) return Drop("Q", "banner language is not a language name"), true;
+        return DropServerMessage("Q", "banner position is not a number"), true;
+    if (!IsBannerLanguage(language))
+        return DropServerMessage("Q", "banner language is not a language name"), true;
     CMain::StartDownload(CMain::Tr("domain") + "/adv/banners/" + servermsg::PercentEncode(file), file, true);
     const std::string n = std::to_string(slot);
-    platform::WriteProfileString(kOptions, "banner" + n, file);
-    platform::WriteProfileString(kOptions, "bannerurl" + n, address);
-    platform::WriteProfileString(kOptions, "bannerx" + n, m.f[3]);
-    platform::WriteProfileString(kOptions, "bannery" + n, m.f[4]);
-    platform::WriteProfileString(kOptions, "bannerlanguage" + n, language);
+    platform::WriteProfileString(platform::kOptions, "banner" + n, file);
+    platform::WriteProfileString(platform::kOptions, "bannerurl" + n, address);
+    platform::WriteProfileString(platform::kOptions, "bannerx" + n, m.f[3]);
+    platform::WriteProfileString(platform::kOptions, "bannery" + n, m.f[4]);
+    platform::WriteProfileString(platform::kOptions, "bannerlanguage" + n, language);
     return true;
 }
 
@@ -532,8 +537,8 @@ bool OnSecondTitle(CPlenvoView& v) {
     if (!m.complete) return false;
     if (!m.wellFormed) return true;
     const std::string text = CMain::ConvertFromLanguage(m.f[0]);
-    if (!servermsg::IsPrintable(text)) return Drop("U", "control character"), true;
-    platform::WriteProfileString(kOptions, "title2", text);
+    if (!servermsg::IsPrintable(text)) return DropServerMessage("U", "control character"), true;
+    platform::WriteProfileString(platform::kOptions, "title2", text);
     v.m_pHelper->m_Title2 = text;
     return true;
 }
@@ -553,7 +558,7 @@ bool OnFigures(CPlenvoView& v) {
     if (!m.wellFormed) return true;
     const std::string &rating = m.f[0], &user = m.f[1], &chips = m.f[2], &fourth = m.f[3];
     for (const std::string& field : m.f)
-        if (!servermsg::IsPrintable(field)) return Drop("X", "control character"), true;
+        if (!servermsg::IsPrintable(field)) return DropServerMessage("X", "control character"), true;
     if (LobbyOpen(v)) {
         v.MessageTargets().SetRating(rating);
         v.MessageTargets().SetChips(chips, fourth);
@@ -561,11 +566,12 @@ bool OnFigures(CPlenvoView& v) {
     }
     CGameEntry* g = v.CurrentGame();
     if (!g || v.GameId.empty()) return true;
-    if (!IsPlainName(user, 20)) return Drop("X", "not a user name"), true;
+    if (!IsPlainName(user, 20)) return DropServerMessage("X", "not a user name"), true;
     const std::string& id = v.GameId;
     if (IsRatedGame(id)) {
         double r = 0;
-        if (!servermsg::ParseLeadingNumber(rating, r) || std::fabs(r) > 1e9) return Drop("X", "rating is no number"), true;
+        if (!servermsg::ParseLeadingNumber(rating, r) || std::fabs(r) > 1e9)
+            return DropServerMessage("X", "rating is no number"), true;
         g->SetSeatRating(user, static_cast<int>(r));
         v.Invalidate(false); // the rating bars are drawn with the table
         return true;
@@ -573,7 +579,8 @@ bool OnFigures(CPlenvoView& v) {
     const bool amount = id == "Poker" || id == "PokerOmaha" || id == "Svara" || id == "BJ";
     if (amount) {
         double c = 0;
-        if (!servermsg::ParseLeadingNumber(chips, c) || c < 0 || c > 1e12) return Drop("X", "chips out of range"), true;
+        if (!servermsg::ParseLeadingNumber(chips, c) || c < 0 || c > 1e12)
+            return DropServerMessage("X", "chips out of range"), true;
         g->SetSeatAmount(user, static_cast<float>(c));
     }
     if (amount || id == "DrawPoker") g->SetSeatText(user, rating);

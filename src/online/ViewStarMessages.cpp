@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char* kOptions = "Options";
-
 // Field counts and maximum lengths of the star sub-codes (N = the size of each list).
 const std::vector<int> kStatusLine = {300};                                  // "A"
 const std::vector<int> kPause = {20};                                        // "C"
@@ -42,7 +40,7 @@ struct Star : servermsg::FieldReader {
         : FieldReader(v, "*|" + sub + "|", maxLengths, "star message \"" + sub + "\"") {}
 };
 
-void Drop(const std::string& sub, const std::string& why) {
+void DropStarMessage(const std::string& sub, const std::string& why) {
     platform::Log("online", "star message \"" + sub + "\" dropped: " + why);
 }
 
@@ -54,7 +52,7 @@ bool OnStatusLine(CPlenvoView& v) {
     Star m(v, "A", kStatusLine);
     if (!m.complete) return false;
     if (!m.wellFormed) return true;
-    if (!AllPrintable(m.f)) return Drop("A", "control character"), true;
+    if (!AllPrintable(m.f)) return DropStarMessage("A", "control character"), true;
     v.MessageTargets().AddChatLine(CMain::StateTitle(m.f[0]));
     return true;
 }
@@ -63,7 +61,7 @@ bool OnPause(CPlenvoView& v) {
     Star m(v, "C", kPause);
     if (!m.complete) return false;
     if (!m.wellFormed) return true;
-    if (!servermsg::IsPlainName(m.f[0], 20)) return Drop("C", "not a user name"), true;
+    if (!servermsg::IsPlainName(m.f[0], 20)) return DropStarMessage("C", "not a user name"), true;
     CGameEntry* g = v.CurrentGame();
     if (!g || v.GameId.empty()) return true;
     g->m_TurnCountdown = 180;
@@ -89,15 +87,17 @@ bool OnPlayerDetails(CPlenvoView& v) {
         f[i] = kDetailsConverted[i] ? CMain::ConvertFromPlayerLanguage(rest[i - 1], language) : rest[i - 1];
 
     const std::string& name = f[0];
-    if (!servermsg::IsPlainName(name, 20)) return Drop("D", "not a user name"), true;
+    if (!servermsg::IsPlainName(name, 20)) return DropStarMessage("D", "not a user name"), true;
     for (const std::string& field : f)
-        if (!servermsg::IsPrintable(field)) return Drop("D", "control character"), true;
+        if (!servermsg::IsPrintable(field)) return DropStarMessage("D", "control character"), true;
     // Fields that name picture files: plain names only.
     for (const int i : {2, 11, 12})
-        if (f[i] != "-" && !IsSafeFileName(f[i])) return Drop("D", "field " + std::to_string(i + 1) + " is not a plain name"), true;
+        if (f[i] != "-" && !IsSafeFileName(f[i]))
+            return DropStarMessage("D", "field " + std::to_string(i + 1) + " is not a plain name"), true;
     const std::string& picture = f[9];
     const bool hasPicture = !picture.empty() && picture != "-";
-    if (hasPicture && !servermsg::IsWebAddress(picture)) return Drop("D", "picture address is not an http(s) address"), true;
+    if (hasPicture && !servermsg::IsWebAddress(picture))
+        return DropStarMessage("D", "picture address is not an http(s) address"), true;
 
     shared.SetPlayerRecord(f);
     if (hasPicture) {
@@ -121,7 +121,7 @@ bool OnRoomRow(CPlenvoView& v) {
     std::vector<std::string>& f = m.f;
     f[4] = CMain::ConvertFromLanguage(f[4]);
     f[9] = CMain::ConvertFromLanguage(f[9]);
-    if (!AllPrintable(f)) return Drop("E", "control character"), true;
+    if (!AllPrintable(f)) return DropStarMessage("E", "control character"), true;
     v.MessageTargets().AddRoomRow(
         {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[10], f[11], f[12], f[9], f[13]});
     return true;
@@ -132,9 +132,10 @@ bool OnTournament(CPlenvoView& v) {
     if (!m.complete) return false;
     if (!m.wellFormed || !LobbyOpen(v)) return true;
     m.f[0] = CMain::ConvertFromLanguage(m.f[0]);
-    if (!AllPrintable(m.f)) return Drop("F", "control character"), true;
+    if (!AllPrintable(m.f)) return DropStarMessage("F", "control character"), true;
     double price = 0;
-    if (m.f[1] != "-" && (!servermsg::ParseLeadingNumber(m.f[1], price) || price < 0)) return Drop("F", "restart price is no amount"), true;
+    if (m.f[1] != "-" && (!servermsg::ParseLeadingNumber(m.f[1], price) || price < 0))
+        return DropStarMessage("F", "restart price is no amount"), true;
     v.MessageTargets().SetTournamentInfo({m.f[0], m.f[1], m.f[2], m.f[3], m.f[4]});
     return true;
 }
@@ -143,7 +144,7 @@ bool OnRoomUpdate(CPlenvoView& v) {
     Star m(v, "G", kRoomUpdate);
     if (!m.complete) return false;
     if (!m.wellFormed || !LobbyOpen(v)) return true;
-    if (!AllPrintable(m.f)) return Drop("G", "control character"), true;
+    if (!AllPrintable(m.f)) return DropStarMessage("G", "control character"), true;
     v.MessageTargets().UpdateRoomRow({m.f[0], m.f[1], m.f[2], m.f[3], m.f[4]});
     return true;
 }
@@ -179,7 +180,7 @@ bool OnWatcher(CPlenvoView& v) {
     Star m(v, "J", kWatcher);
     if (!m.complete) return false;
     if (!m.wellFormed) return true;
-    if (!servermsg::IsPlainName(m.f[0], 12)) return Drop("J", "not a user name"), true;
+    if (!servermsg::IsPlainName(m.f[0], 12)) return DropStarMessage("J", "not a user name"), true;
     v.MessageTargets().AddWatcher(m.f[0]);
     return true;
 }
@@ -190,7 +191,7 @@ bool OnInvitation(CPlenvoView& v) {
     if (!m.wellFormed) return true;
     const std::string &from = m.f[0], &table = m.f[1];
     if (!servermsg::IsPlainName(from, 50) || !servermsg::IsPlainName(table, 50))
-        return Drop("K", "not a user name or table id"), true;
+        return DropStarMessage("K", "not a user name or table id"), true;
     if (v.GameId.empty() || !v.CurrentGame() || v.m_InviteBoxOpen) return true;
     v.m_InviteBoxOpen = true;
     std::string question = CMain::Tr("(username) invites you. Do you want to enter into this game?");
@@ -260,10 +261,12 @@ bool OnNameList(CPlenvoView& v, bool ignore) {
     if (!m.complete) return false;
     if (!m.wellFormed) return true;
     const std::string& user = v.m_DlgConnect->m_strUsername;
-    if (!servermsg::IsPlainName(user, 20)) return Drop(sub, "no user is logged in under a plain name"), true;
-    if (!IsNameListText(m.f[0])) return Drop(sub, "not a list of user names"), true;
+    if (!servermsg::IsPlainName(user, 20))
+        return DropStarMessage(sub, "no user is logged in under a plain name"), true;
+    if (!IsNameListText(m.f[0])) return DropStarMessage(sub, "not a list of user names"), true;
     const std::string text = m.f[0] == "-" ? std::string() : m.f[0];
-    platform::WriteProfileString(kOptions, (ignore ? "ignore_list_" : "friends_list_") + user, text);
+    platform::WriteProfileString(platform::kOptions, (ignore ? "ignore_list_" : "friends_list_") + user,
+                                 text);
     if (ignore)
         v.LoadIgnoreList(user);
     else
@@ -277,7 +280,7 @@ bool OnUserCheck(CPlenvoView& v) {
     if (!m.wellFormed) return true;
     const std::string& name = m.f[1];
     if (m.f[0] == "1") {
-        if (!servermsg::IsPlainName(name, 20)) return Drop("R", "not a user name"), true;
+        if (!servermsg::IsPlainName(name, 20)) return DropStarMessage("R", "not a user name"), true;
         v.MessageTargets().AddNameToListEditor(name);
     } else {
         v.MessageTargets().ShowMessageBox(CMain::Tr("This username not exist") + "!");

@@ -96,7 +96,7 @@ private:
     std::set<CDialog*> m_ended;
 };
 
-EventBackend* g_backend = nullptr;
+EventBackend* g_eventBackend = nullptr;
 
 struct IdleHandler {
     const void* owner;
@@ -126,11 +126,11 @@ EventBackend& Desktop() {
 } // namespace
 
 EventBackend& Events() {
-    return g_backend ? *g_backend : Desktop();
+    return g_eventBackend ? *g_eventBackend : Desktop();
 }
 
 void SetEventBackend(EventBackend* backend) {
-    g_backend = backend;
+    g_eventBackend = backend;
 }
 
 void SetIdleHandler(const void* owner, std::function<void()> handler) {

@@ -14,7 +14,7 @@
 namespace platform {
 
 namespace {
-KeyringBackend* g_backend = nullptr;
+KeyringBackend* g_keyringBackend = nullptr;
 
 constexpr int kJobMs = 3000;
 const char* const kService = "Morvanti Games";
@@ -86,11 +86,11 @@ QString Key(const std::string& key) {
 } // namespace
 
 void SetKeyringBackend(KeyringBackend* backend) {
-    g_backend = backend;
+    g_keyringBackend = backend;
 }
 
 bool StoreSecret(const std::string& key, const std::string& secret) {
-    if (g_backend) return g_backend->Store(key, secret);
+    if (g_keyringBackend) return g_keyringBackend->Store(key, secret);
     auto* job = new QKeychain::WritePasswordJob(Service());
     job->setKey(Key(key));
     job->setBinaryData(QByteArray::fromStdString(secret));
@@ -99,7 +99,7 @@ bool StoreSecret(const std::string& key, const std::string& secret) {
 
 bool ReadSecret(const std::string& key, std::string& secret) {
     secret.clear();
-    if (g_backend) return g_backend->Read(key, secret);
+    if (g_keyringBackend) return g_keyringBackend->Read(key, secret);
     auto* job = new QKeychain::ReadPasswordJob(Service());
     job->setKey(Key(key));
     QByteArray data;
@@ -109,7 +109,7 @@ bool ReadSecret(const std::string& key, std::string& secret) {
 }
 
 bool DeleteSecret(const std::string& key) {
-    if (g_backend) return g_backend->Delete(key);
+    if (g_keyringBackend) return g_keyringBackend->Delete(key);
     auto* job = new QKeychain::DeletePasswordJob(Service());
     job->setKey(Key(key));
     // Nothing stored under the key is as good as deleted.
@@ -117,7 +117,7 @@ bool DeleteSecret(const std::string& key) {
 }
 
 bool KeyringAvailable() {
-    if (g_backend) return g_backend->Available();
+    if (g_keyringBackend) return g_keyringBackend->Available();
     // A read of a key that nobody stores: a keyring that answers says "not found".
     auto* job = new QKeychain::ReadPasswordJob(Service());
     job->setKey(QStringLiteral("keyring-probe"));

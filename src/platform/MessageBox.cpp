@@ -13,7 +13,7 @@ using platform::qt::ToQ;
 namespace platform {
 namespace {
 
-MessageBoxBackend* g_backend = nullptr;
+MessageBoxBackend* g_messageBoxBackend = nullptr;
 
 std::string& Title() {
     static auto* title = new std::string("Morvanti Games");
@@ -88,7 +88,7 @@ int DesktopBox(CWnd* owner, const std::string& text, const std::string& caption,
 } // namespace
 
 int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, unsigned flags) {
-    if (g_backend) return g_backend->Show(owner, text, caption, flags);
+    if (g_messageBoxBackend) return g_messageBoxBackend->Show(owner, text, caption, flags);
     return DesktopBox(owner, text, caption, flags);
 }
 
@@ -105,7 +105,7 @@ const std::string& AppTitle() {
 }
 
 void SetMessageBoxBackend(MessageBoxBackend* backend) {
-    g_backend = backend;
+    g_messageBoxBackend = backend;
 }
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "platform/Log.h"
+#include "platform/qt/QtWnd.h"
 
 namespace platform {
 namespace {
@@ -28,20 +29,16 @@ ProfileState& State() {
     return *state;
 }
 
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 std::string PathLocked(const ProfileState& st) {
     if (const char* env = std::getenv("MORVANTI_SETTINGS"); env && *env) return env;
     QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (config.isEmpty()) config = QDir::homePath() + "/.config";
-    return (config + "/" + Q(st.registryKey) + "/" + Q(st.profileName) + ".ini").toStdString();
+    return (config + "/" + qt::ToQ(st.registryKey) + "/" + qt::ToQ(st.profileName) + ".ini").toStdString();
 }
 
 QSettings& Open(ProfileState& st) {
     if (!st.settings) {
-        const QString path = Q(PathLocked(st));
+        const QString path = qt::ToQ(PathLocked(st));
         QDir().mkpath(QFileInfo(path).absolutePath());
         st.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     }
@@ -51,7 +48,7 @@ QSettings& Open(ProfileState& st) {
 // QSettings escapes every character of a key outside letters, digits, "-", "_" and "." in the INI
 // file, so keys such as "Speed[2]" round-trip with their case.
 QString KeyOf(const std::string& section, const std::string& key) {
-    return section.empty() ? Q(key) : Q(section) + "/" + Q(key);
+    return section.empty() ? qt::ToQ(key) : qt::ToQ(section) + "/" + qt::ToQ(key);
 }
 
 bool Flush(QSettings& s, const std::string& key) {
@@ -117,7 +114,7 @@ bool WriteProfileString(const std::string& section, const std::string& key, cons
     auto& st = State();
     std::lock_guard lock(st.mutex);
     QSettings& s = Open(st);
-    s.setValue(KeyOf(section, key), Q(value));
+    s.setValue(KeyOf(section, key), qt::ToQ(value));
     return Flush(s, key);
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 
 namespace platform {
+// The section that holds the program's own settings.
+inline constexpr const char* kOptions = "Options";
+
 void SetRegistryKey(const std::string& key);
 void SetProfileName(const std::string& name);
 std::string ProfileFilePath();
@@ -17,4 +20,11 @@ bool WriteProfileString(const std::string& section, const std::string& key, cons
 bool DeleteProfileValue(const std::string& section, const std::string& key);
 // Forgets the open file so the next call opens the file named by the environment again (tests).
 void ResetProfile();
+// The program's own settings, in the kOptions section.
+inline int GetOptionInt(const std::string& key, int def) {
+    return GetProfileInt(kOptions, key, def);
+}
+inline std::string GetOptionString(const std::string& key, const std::string& def) {
+    return GetProfileString(kOptions, key, def);
+}
 } // namespace platform

@@ -10,13 +10,10 @@
 
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "platform/qt/QtWnd.h"
 
 namespace platform {
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 bool HasControl(const std::string& s) {
     for (unsigned char c : s)
@@ -42,7 +39,7 @@ std::string Canonical(const std::string& path) {
 // The local file a page address names, or empty when it names none.
 std::string LocalFileOf(const std::string& url) {
     if (StartsWithNoCase(url, "file:")) {
-        const QUrl u(Q(url));
+        const QUrl u(qt::ToQ(url));
         if (!u.isValid() || !u.isLocalFile()) return {};
         if (!u.host().isEmpty() && u.host().compare("localhost", Qt::CaseInsensitive) != 0) return {};
         return u.path(QUrl::FullyDecoded).toStdString();
@@ -65,7 +62,7 @@ std::string FileInsideProgramFolder(const std::string& url) {
 bool IsWebAddress(const std::string& url) {
     if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) return false;
     if (url.find(' ') != std::string::npos) return false;
-    const QUrl u(Q(url));
+    const QUrl u(qt::ToQ(url));
     return u.isValid() && !u.host().isEmpty();
 }
 
@@ -90,7 +87,7 @@ class DesktopShell : public Shell {
 public:
     bool OpenUrl(const std::string& url) override {
         if (url.empty()) return false;
-        const QUrl u = url.front() == '/' ? QUrl::fromLocalFile(Q(url)) : QUrl(Q(url));
+        const QUrl u = url.front() == '/' ? QUrl::fromLocalFile(qt::ToQ(url)) : QUrl(qt::ToQ(url));
         if (QDesktopServices::openUrl(u)) return true;
         Log("shell", "the desktop could not open " + Printable(url));
         return false;

@@ -24,7 +24,6 @@
 namespace {
 constexpr int kViewId = 0xE900;
 constexpr COLORREF kTableGreen = RGB(0, 100, 40);
-constexpr const char* kOptions = "Options";
 
 int MinuteClockNow() {
     using namespace std::chrono;
@@ -51,9 +50,9 @@ CPlenvoView::CPlenvoView() : m_MinuteClock(MinuteClockNow), m_pOnline(&m_Socket)
     m_SelectingGame = false;
     const std::string downloads = platform::DownloadFolder();
     platform::MakeDirectories(downloads);
-    if (platform::GetProfileInt(kOptions, "an", 0) == 0) {
+    if (platform::GetProfileInt(platform::kOptions, "an", 0) == 0) {
         platform::MakeDirectories(downloads);
-        platform::WriteProfileInt(kOptions, "an", m_pHelper->Random(32767) + 100001);
+        platform::WriteProfileInt(platform::kOptions, "an", m_pHelper->Random(32767) + 100001);
     }
     m_SocketCreated = m_LoggedIn = m_BuyIn = false;
     m_PingTime = -1;
@@ -82,16 +81,16 @@ void CPlenvoView::LoadBanners() {
     for (int i = 0; i < kBannerSlots; ++i) {
         m_BannerLoaded[i] = false;
         const std::string n = std::to_string(i);
-        const std::string name = platform::GetProfileString(kOptions, "banner" + n, "mg");
+        const std::string name = platform::GetProfileString(platform::kOptions, "banner" + n, "mg");
         if (!IsSafeFileName(name)) continue; // a banner name comes from the server
         const std::string path = folder + name;
         if (!platform::FileExists(path) || !m_Banners[i].Load(path)) continue;
         CPicture& b = m_Banners[i];
         m_BannerLoaded[i] = true;
-        b.m_Left = std::atoi(platform::GetProfileString(kOptions, "bannerx" + n, "20").c_str());
-        b.m_Top = std::atoi(platform::GetProfileString(kOptions, "bannery" + n, "20").c_str());
-        b.m_Link = platform::GetProfileString(kOptions, "bannerurl" + n, CMain::Tr("domain"));
-        b.m_Language = platform::GetProfileString(kOptions, "bannerlanguage" + n, "ff");
+        b.m_Left = std::atoi(platform::GetProfileString(platform::kOptions, "bannerx" + n, "20").c_str());
+        b.m_Top = std::atoi(platform::GetProfileString(platform::kOptions, "bannery" + n, "20").c_str());
+        b.m_Link = platform::GetProfileString(platform::kOptions, "bannerurl" + n, CMain::Tr("domain"));
+        b.m_Language = platform::GetProfileString(platform::kOptions, "bannerlanguage" + n, "ff");
         b.m_File = path;
     }
 }
@@ -308,7 +307,8 @@ void CPlenvoView::OnFlowTimer() {
             m_FirstTickDone = true;
             // The start is counted here, not while the window is built: writing the settings file
             // waits for the disk.
-            platform::WriteProfileInt(kOptions, "igri", platform::GetProfileInt(kOptions, "igri", 0) + 1);
+            platform::WriteProfileInt(platform::kOptions, "igri",
+                                      platform::GetProfileInt(platform::kOptions, "igri", 0) + 1);
             TranslateMenu();
             OnSelectGame();
         }
@@ -363,7 +363,7 @@ unsigned CPlenvoView::SpeedTimerPeriod(unsigned timer) {
         {"Speed[2]", 10, 10, 50}, {"Speed[3]", 10, 10, 50}, {"Speed[4]", 15, 5, 50}};
     if (timer < kBiddingTimer || timer > kGatherTimer) return 1000;
     const Range& r = kRanges[timer - kBiddingTimer];
-    const int tenths = std::clamp(platform::GetProfileInt(kOptions, r.key, r.def), r.lo, r.hi);
+    const int tenths = std::clamp(platform::GetProfileInt(platform::kOptions, r.key, r.def), r.lo, r.hi);
     const unsigned percent = platform::Events().StepTimerPercent();
     return std::max(platform::kMinTimerMs, static_cast<unsigned>(tenths) * percent);
 }
@@ -440,7 +440,7 @@ void CPlenvoView::ShowMainWindow() {
 // ---- input --------------------------------------------------------------------------------------
 
 int CPlenvoView::Scale() {
-    const int s = platform::GetProfileInt(kOptions, "scale", 100);
+    const int s = platform::GetProfileInt(platform::kOptions, "scale", 100);
     return s > 0 ? std::min(s, 1000) : 100;
 }
 

@@ -10,15 +10,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "view/PlenvoView.h"
+#include "view/ViewShared.h"
 
 namespace {
-
-bool InRect(const CRect& r, CPoint p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-CRect PictureRect(const CPicture& p) {
-    return CRect(p.m_Left, p.m_Top, p.m_Left + p.m_Width, p.m_Top + p.m_Height);
-}
 
 // An uncached record counts as neither: no room rule refuses such a user.
 bool IsGuest(const CMain& shared) {
@@ -40,7 +34,7 @@ bool CPlenvoView::OnTableOptionsClick(CPoint p) {
     const CMain& shared = *m_pHelper;
     if (IsTableCreator()) {
         const bool poker = GameId == "Poker" || GameId == "PokerOmaha" || GameId == "DrawPoker";
-        if (!poker && InRect(PictureRect(m_WatchersPicture), p)) {
+        if (!poker && viewshared::InRect(viewshared::PictureRect(m_WatchersPicture), p)) {
             const std::string& rule = m_TableOptions.watchersRule;
             if (rule == "NOVIP" && ::IsGuest(shared)) {
                 platform::MessageBox(
@@ -61,9 +55,9 @@ bool CPlenvoView::OnTableOptionsClick(CPoint p) {
             }
             m_pHelper->m_WatchersAllowed = !m_pHelper->m_WatchersAllowed;
             SendGame(m_pHelper->m_WatchersAllowed ? "*|E|3" : "*|E|4");
-            InvalidateTableRect(PictureRect(m_WatchersPicture), false);
+            InvalidateTableRect(viewshared::PictureRect(m_WatchersPicture), false);
         }
-        if (InRect(PictureRect(m_LockPicture), p)) {
+        if (viewshared::InRect(viewshared::PictureRect(m_LockPicture), p)) {
             const std::string& rule = m_TableOptions.passwordRule;
             if (rule == "NOVIP" && ::IsGuest(shared)) {
                 platform::MessageBox(
@@ -97,11 +91,11 @@ bool CPlenvoView::OnTableOptionsClick(CPoint p) {
                 }
             }
             if (!m_LockPicture.m_File.empty()) m_LockPicture.Load(CMain::GetAppDir() + m_LockPicture.m_File);
-            InvalidateTableRect(PictureRect(m_LockPicture), false);
+            InvalidateTableRect(viewshared::PictureRect(m_LockPicture), false);
         }
     }
 
-    if (IsOnlineGame() && InRect(PictureRect(m_RoomPicture), p)) {
+    if (IsOnlineGame() && viewshared::InRect(viewshared::PictureRect(m_RoomPicture), p)) {
         if (!m_TableOptions.tournament) {
             platform::OpenWebPage(CMain::Tr("registration_online"));
         } else {
@@ -116,7 +110,7 @@ bool CPlenvoView::OnTableOptionsClick(CPoint p) {
         for (int i = 0; i < kBannerSlots; ++i) {
             const CPicture& b = m_Banners[i];
             if (m_BannerLoaded[i] && (b.m_Language == language || b.m_Language == "all") &&
-                InRect(PictureRect(b), p))
+                viewshared::InRect(viewshared::PictureRect(b), p))
                 platform::OpenWebPage(b.m_Link);
         }
     }

@@ -5,26 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "app/SafeName.h"
 #include "app/SeException.h"
 #include "platform/EventLoop.h"
 #include "platform/Log.h"
-#include "app/SafeName.h"
 #include "view/PlenvoView.h"
+#include "view/ViewShared.h"
 
 namespace {
 
-bool IsOneOf(const std::string& id, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (id == n) return true;
-    return false;
-}
-
-CRect PictureRect(const CPicture& p) {
-    return CRect(p.m_Left, p.m_Top, p.m_Left + p.m_Width, p.m_Top + p.m_Height);
-}
-
 void ShowAtOwnSize(CPicture& p, CDC* dc) {
-    p.Show(dc, PictureRect(p));
+    p.Show(dc, viewshared::PictureRect(p));
 }
 
 // Loads only when the wanted file differs from the one held; m_File follows a successful load only,
@@ -121,12 +112,15 @@ void CPlenvoView::UpdatePanelFrames() {
     const std::string& id = GameId;
     const CGameEntry* g = CurrentGame();
     const int n = g ? std::clamp(g->SeatCount(), 0, kSeatSlots - 1) : 0;
-    const bool bettingFour = IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker", "Svara"});
-    const bool poker = IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker"});
+    const bool bettingFour = viewshared::IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker", "Svara"});
+    const bool poker = viewshared::IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker"});
 
     F[0] = F[1] = bettingFour && n == 10 ? 0 : -1;
     F[4] = bettingFour && n >= 6 ? 0 : -1;
-    F[3] = IsOneOf(id, {"Santase", "Domino2", "Tabla", "Chess", "Belot2", ""}) || (poker && n == 2) ? -1 : 0;
+    F[3] =
+        viewshared::IsOneOf(id, {"Santase", "Domino2", "Tabla", "Chess", "Belot2", ""}) || (poker && n == 2)
+            ? -1
+            : 0;
     if (id.empty() || !g) {
         F[2] = 0;
         return;
@@ -134,7 +128,7 @@ void CPlenvoView::UpdatePanelFrames() {
 
     const std::array<int, kSeatSlots>& voice = m_pHelper->m_Voice;
     auto voiceVariant = [&](int seat) { return voice[seat] == 0 ? 1 : 2; };
-    const bool bettingFive = IsOneOf(id, {"Svara", "BJ", "Poker", "PokerOmaha", "DrawPoker"});
+    const bool bettingFive = viewshared::IsOneOf(id, {"Svara", "BJ", "Poker", "PokerOmaha", "DrawPoker"});
 
     if (g->m_Online) {
         // A seat's variant from its details; details not yet arrived leave the slot as it is.
@@ -147,13 +141,13 @@ void CPlenvoView::UpdatePanelFrames() {
             else if (sex == 0)
                 F[slot] = voiceVariant(seat);
         };
-        if (IsOneOf(id, {"Belot4", "Belot3", "Blato", "OKEY", "Monopoly", "Domino4"})) {
+        if (viewshared::IsOneOf(id, {"Belot4", "Belot3", "Blato", "OKEY", "Monopoly", "Domino4"})) {
             take(2, 1, false);
             take(3, 2, true);
-        } else if (IsOneOf(id, {"Bridge", "NSSC"})) {
+        } else if (viewshared::IsOneOf(id, {"Bridge", "NSSC"})) {
             take(2, 1, false);
             take(3, 4, true);
-        } else if (IsOneOf(id, {"Belot2", "Santase", "Tabla", "Chess", "Domino2"})) {
+        } else if (viewshared::IsOneOf(id, {"Belot2", "Santase", "Tabla", "Chess", "Domino2"})) {
             take(2, 1, false);
         } else if (bettingFive) {
             take(2, 1, false);
@@ -170,7 +164,7 @@ void CPlenvoView::UpdatePanelFrames() {
     }
 
     F[2] = voiceVariant(1);
-    if (IsOneOf(id, {"Belot4", "Belot3", "Blato", "OKEY", "Domino4", "Monopoly", "NSSC"})) {
+    if (viewshared::IsOneOf(id, {"Belot4", "Belot3", "Blato", "OKEY", "Domino4", "Monopoly", "NSSC"})) {
         F[3] = voiceVariant(2);
     } else if (id == "Bridge") {
         F[3] = voiceVariant(4);
@@ -318,7 +312,7 @@ std::vector<CRect> CPlenvoView::PanelRects(int seat) const {
     // Every variant of a slot: the frame shown may change variant between two repaints.
     for (int i = first; i <= last; ++i)
         for (const CPicture& p : m_pHelper->m_PanelPicture[i]) {
-            const CRect r = PictureRect(p);
+            const CRect r = viewshared::PictureRect(p);
             if (r.Width() > 0 && r.Height() > 0) out.push_back(r);
         }
     return out;

@@ -7,29 +7,23 @@
 
 #include "platform/Wnd.h"
 #include "view/PlenvoView.h"
+#include "view/ViewShared.h"
 
 namespace {
 
 using HC = CPlenvoView::HoverCursor;
 
-// Rectangle rule: left and top edges inside, right and bottom outside.
-bool InRect(const CRect& r, CPoint p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
 // Strict rule: no edge inside.
 bool InStrict(const CRect& r, CPoint p) {
     return p.x > r.left && p.x < r.right && p.y > r.top && p.y < r.bottom;
 }
-CRect PictureRect(const CPicture& p) {
-    return CRect(p.m_Left, p.m_Top, p.m_Left + p.m_Width, p.m_Top + p.m_Height);
-}
 
-enum class Online { None, InfoAndWatch, InfoWatchExtraTime };
+enum class HoverOnline { None, InfoAndWatch, InfoWatchExtraTime };
 
 // How each table's section runs the common online part around the game's own areas.
 struct Section {
     const char* id;
-    Online online;
+    HoverOnline online;
     int lastSeat;          // of the player-information hover; 0: the player count
     bool ownComputerName;  // a computer is known only under its own seat's name (betting tables)
     int extraTimeLastSeat; // seats 2.. this one count as other persons for the extra-time icon
@@ -39,25 +33,25 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"BJ", Online::None, 0, true, 0, false, 1, false},
-    {"DrawPoker", Online::None, 0, true, 0, false, 1, false},
-    {"PokerOmaha", Online::InfoAndWatch, 0, true, 0, false, 1, false},
-    {"Poker", Online::InfoAndWatch, 0, true, 0, false, 1, false},
-    {"Blato", Online::InfoWatchExtraTime, 3, false, 3, true, 1, false},
-    {"Svara", Online::InfoAndWatch, 0, true, 0, false, 1, false},
-    {"Bridge", Online::InfoWatchExtraTime, 4, false, 4, true, 1, false},
-    {"NSSC", Online::InfoWatchExtraTime, 4, false, 4, false, 1, false},
-    {"Monopoly", Online::InfoWatchExtraTime, 4, false, 4, false, 1, false},
-    {"OKEY", Online::InfoWatchExtraTime, 4, false, 4, false, 1, false},
-    {"Belot4", Online::InfoWatchExtraTime, 4, false, 4, true, 1, true},
-    {"Belot3", Online::InfoWatchExtraTime, 3, false, 3, true, 1, true},
-    {"Belot2", Online::InfoWatchExtraTime, 2, false, 2, true, 1, true},
-    {"Santase", Online::InfoWatchExtraTime, 2, false, 2, true, 1, false},
-    {"Domino2", Online::InfoWatchExtraTime, 2, false, 2, true, 0, false},
-    {"Domino3", Online::InfoWatchExtraTime, 3, false, 3, true, 0, false},
-    {"Domino4", Online::InfoWatchExtraTime, 4, false, 4, true, 0, false},
-    {"Chess", Online::InfoAndWatch, 2, false, 0, false, 1, false},
-    {"Tabla", Online::InfoWatchExtraTime, 2, false, 2, true, 1, false},
+    {"BJ", HoverOnline::None, 0, true, 0, false, 1, false},
+    {"DrawPoker", HoverOnline::None, 0, true, 0, false, 1, false},
+    {"PokerOmaha", HoverOnline::InfoAndWatch, 0, true, 0, false, 1, false},
+    {"Poker", HoverOnline::InfoAndWatch, 0, true, 0, false, 1, false},
+    {"Blato", HoverOnline::InfoWatchExtraTime, 3, false, 3, true, 1, false},
+    {"Svara", HoverOnline::InfoAndWatch, 0, true, 0, false, 1, false},
+    {"Bridge", HoverOnline::InfoWatchExtraTime, 4, false, 4, true, 1, false},
+    {"NSSC", HoverOnline::InfoWatchExtraTime, 4, false, 4, false, 1, false},
+    {"Monopoly", HoverOnline::InfoWatchExtraTime, 4, false, 4, false, 1, false},
+    {"OKEY", HoverOnline::InfoWatchExtraTime, 4, false, 4, false, 1, false},
+    {"Belot4", HoverOnline::InfoWatchExtraTime, 4, false, 4, true, 1, true},
+    {"Belot3", HoverOnline::InfoWatchExtraTime, 3, false, 3, true, 1, true},
+    {"Belot2", HoverOnline::InfoWatchExtraTime, 2, false, 2, true, 1, true},
+    {"Santase", HoverOnline::InfoWatchExtraTime, 2, false, 2, true, 1, false},
+    {"Domino2", HoverOnline::InfoWatchExtraTime, 2, false, 2, true, 0, false},
+    {"Domino3", HoverOnline::InfoWatchExtraTime, 3, false, 3, true, 0, false},
+    {"Domino4", HoverOnline::InfoWatchExtraTime, 4, false, 4, true, 0, false},
+    {"Chess", HoverOnline::InfoAndWatch, 2, false, 0, false, 1, false},
+    {"Tabla", HoverOnline::InfoWatchExtraTime, 2, false, 2, true, 1, false},
 };
 
 const Section* FindSection(const std::string& id) {
@@ -116,16 +110,18 @@ CPlenvoView::HoverCursor CPlenvoView::HoverTest(CPoint p) {
     if (IsTableCreator()) {
         const bool noWatchersOption =
             id == "Poker" || id == "PokerOmaha" || id == "DrawPoker" || id == "Svara" || id == "BJ";
-        if (!noWatchersOption && InRect(PictureRect(m_WatchersPicture), p)) return HC::Hand;
-        if (!m_TableOptions.tournament && InRect(PictureRect(m_LockPicture), p)) return HC::Hand;
+        if (!noWatchersOption && viewshared::InRect(viewshared::PictureRect(m_WatchersPicture), p))
+            return HC::Hand;
+        if (!m_TableOptions.tournament && viewshared::InRect(viewshared::PictureRect(m_LockPicture), p))
+            return HC::Hand;
     }
-    if (IsOnlineGame() && InRect(PictureRect(m_RoomPicture), p)) return HC::Hand;
+    if (IsOnlineGame() && viewshared::InRect(viewshared::PictureRect(m_RoomPicture), p)) return HC::Hand;
     if (id.empty() && m_BannersShown) {
         const std::string language = CMain::GetLanguage();
         for (int i = 0; i < kBannerSlots; ++i) {
             const CPicture& b = m_Banners[i];
             if (m_BannerLoaded[i] && (b.m_Language == language || b.m_Language == "all") &&
-                InRect(PictureRect(b), p))
+                viewshared::InRect(viewshared::PictureRect(b), p))
                 return HC::Hand;
         }
     }
@@ -139,7 +135,7 @@ CPlenvoView::HoverCursor CPlenvoView::HoverTest(CPoint p) {
     HoverCursor c = areas.HoverBeforeCommon(p);
     if (c != HC::None) return c;
 
-    if (g->m_Online && s->online != Online::None) {
+    if (g->m_Online && s->online != HoverOnline::None) {
         // a. the player-information panel of an opponent whose name is under the mouse
         if (m_pHelper->m_ShowPictures == 1) {
             const int last = std::min(s->lastSeat > 0 ? s->lastSeat : g->m_PlayerCount, kSeatSlots - 1);
@@ -154,7 +150,7 @@ CPlenvoView::HoverCursor CPlenvoView::HoverTest(CPoint p) {
                 }
                 const CPoint at = g->m_NamePos[n];
                 const CRect nameRect(at.x, at.y, at.x + dc->GetTextExtent(name).cx, at.y + 20);
-                const bool inside = InRect(nameRect, p);
+                const bool inside = viewshared::InRect(nameRect, p);
                 if (inside && !g->m_ShowInfo[n]) {
                     g->m_ShowInfo[n] = true;
                     g->DrawPlayerInfo(dc.get(), std::string(GameId));
@@ -173,7 +169,7 @@ CPlenvoView::HoverCursor CPlenvoView::HoverTest(CPoint p) {
         // b. an online table the user only watches
         if (g->m_Watching) return HC::Eye;
         // c. the extra-time icon, while it would grant time to the user with another person seated
-        if (s->online == Online::InfoWatchExtraTime && InRect(g->m_ExtraTimeRect, p) &&
+        if (s->online == HoverOnline::InfoWatchExtraTime && viewshared::InRect(g->m_ExtraTimeRect, p) &&
             g->m_ExtraTimeUsed == 0 && g->m_SeatOnTurn == s->userSeat && areas.ExtraTimeReady()) {
             bool otherPerson = !g->m_TableCreator;
             for (int n = 2; n <= s->extraTimeLastSeat && !otherPerson; ++n)

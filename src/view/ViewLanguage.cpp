@@ -11,7 +11,6 @@
 #include "view/PlenvoView.h"
 
 namespace {
-constexpr const char* kOptions = "Options";
 
 constexpr const char* kGeneralAdvice =
     "To load games in your language, change Windows settings: Control Panel->Region->Administrative->Change "
@@ -30,7 +29,7 @@ constexpr MenuTitle kMenuTitles[] = {
     {0, "New Game"}, {1, "Options"}, {2, "Information"}, {4, "Online Game"}, {5, "Help"}};
 
 std::string StatusText() {
-    return platform::GetProfileString(kOptions, "title2", CMain::Tr("Title2"));
+    return platform::GetProfileString(platform::kOptions, "title2", CMain::Tr("Title2"));
 }
 
 std::string StandardTitle(const std::string& english) {
@@ -39,7 +38,7 @@ std::string StandardTitle(const std::string& english) {
 } // namespace
 
 std::string CPlenvoView::BulgarianHelpAddress() {
-    const std::string site = platform::GetProfileString(kOptions, "help_site", "127.0.0.1:12280");
+    const std::string site = platform::GetProfileString(platform::kOptions, "help_site", "127.0.0.1:12280");
     return "https://" + site + "/html/online_game_help.php#t171";
 }
 
@@ -54,7 +53,7 @@ void CPlenvoView::OnLanguage(int commandId) {
     const LanguageInfo* l = FindLanguageByCommand(commandId);
     if (!l) return;
     CMain::SetLanguage(l->name);
-    platform::WriteProfileString(kOptions, "language", l->name);
+    platform::WriteProfileString(platform::kOptions, "language", l->name);
     TranslateMenu();
     ApplyLanguageTexts();
     if (l->advice == LanguageAdvice::None) return;

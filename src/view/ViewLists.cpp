@@ -12,7 +12,6 @@
 #include "view/PlenvoView.h"
 
 namespace {
-constexpr const char* kOptions = "Options";
 
 bool IsBiddingGame(const std::string& id) {
     return id == "Belot4" || id == "Bridge" || id == "Belot3" || id == "Belot2" || id == "Blato";
@@ -44,9 +43,9 @@ int CPlenvoView::ChatBarRoomFor(int tableHeight) const {
 void CPlenvoView::ShowChatBar(bool show) {
     CMainFrame* frame = m_pMainFrame;
     if (!frame) return;
-    const int ekran = platform::GetProfileInt(kOptions, "ekran", 0);
+    const int ekran = platform::GetProfileInt(platform::kOptions, "ekran", 0);
     const int s = Scale();
-    const int scb = platform::GetProfileInt(kOptions, "scb", 1);
+    const int scb = platform::GetProfileInt(platform::kOptions, "scb", 1);
     const int screenH = platform::System().ScreenHeight();
     if (show && scb == 0) return;
     // The table keeps its size: the frame grows below it for the docked bar and gives that room
@@ -98,16 +97,16 @@ void CPlenvoView::ShowInfoBar(bool show, bool remember) {
         frame->ShowControlBar(&frame->InfoBar(), false);
         if (screenW > s * 11) frame->SetClientSize(s * 1024 / 100, s * 740 / 100 + m_ChatBarRoom, true);
     }
-    if (remember) platform::WriteProfileInt(kOptions, "bidd" + GameId, show ? 1 : 0);
+    if (remember) platform::WriteProfileInt(platform::kOptions, "bidd" + GameId, show ? 1 : 0);
 }
 
 void CPlenvoView::OnSendMessage() {
     if (!IsOnlineGame()) return;
     if (IsChatBarVisible()) {
-        platform::WriteProfileInt(kOptions, "scb", 0);
+        platform::WriteProfileInt(platform::kOptions, "scb", 0);
         ShowChatBar(false);
     } else {
-        platform::WriteProfileInt(kOptions, "scb", 1);
+        platform::WriteProfileInt(platform::kOptions, "scb", 1);
         ShowChatBar(true);
     }
 }
@@ -142,11 +141,13 @@ void CPlenvoView::ParseNameList(const std::string& stored, NameList& list) {
 }
 
 void CPlenvoView::LoadIgnoreList(const std::string& user) {
-    ParseNameList(platform::GetProfileString(kOptions, "ignore_list_" + user, ""), m_pHelper->m_IgnoreList);
+    ParseNameList(platform::GetProfileString(platform::kOptions, "ignore_list_" + user, ""),
+                  m_pHelper->m_IgnoreList);
 }
 
 void CPlenvoView::LoadFriendsList(const std::string& user) {
-    ParseNameList(platform::GetProfileString(kOptions, "friends_list_" + user, ""), m_pHelper->m_FriendsList);
+    ParseNameList(platform::GetProfileString(platform::kOptions, "friends_list_" + user, ""),
+                  m_pHelper->m_FriendsList);
 }
 
 bool CPlenvoView::AddToIgnoreList(const std::string& name) {
@@ -155,7 +156,8 @@ bool CPlenvoView::AddToIgnoreList(const std::string& name) {
         return false;
     }
     const std::string key = "ignore_list_" + m_UserName;
-    platform::WriteProfileString(kOptions, key, platform::GetProfileString(kOptions, key, "") + name + ";");
+    platform::WriteProfileString(platform::kOptions, key,
+                                 platform::GetProfileString(platform::kOptions, key, "") + name + ";");
     LoadIgnoreList(m_UserName);
     SendGame("*|M|+|" + name);
     return true;

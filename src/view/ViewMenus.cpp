@@ -14,20 +14,16 @@
 #include "platform/Types.h"
 #include "res/Resources.h"
 #include "view/PlenvoView.h"
+#include "view/ViewShared.h"
 
 namespace {
-constexpr const char* kOptions = "Options";
 
-bool IsOneOf(const std::string& id, std::initializer_list<const char*> ids) {
-    return std::any_of(ids.begin(), ids.end(), [&](const char* s) { return id == s; });
+bool IsDomino(const std::string& id) {
+    return viewshared::IsOneOf(id, {"Domino4", "Domino3", "Domino2"});
 }
-
-bool IsDomino(const std::string& id) { return IsOneOf(id, {"Domino4", "Domino3", "Domino2"}); }
 bool IsBettingTable(const std::string& id) {
-    return IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker", "Svara", "BJ"});
+    return viewshared::IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker", "Svara", "BJ"});
 }
-
-int ProfileInt(const char* key, int def) { return platform::GetProfileInt(kOptions, key, def); }
 
 // Items whose handler only sets the translated text (plus the fixed suffix).
 struct PlainItem {
@@ -119,12 +115,14 @@ void CPlenvoView::OnUpdateOpenCards(CCmdUI& cmd) {
     const std::string& id = GameId;
     cmd.SetText(CMain::Tr(IsDomino(id) ? "Open Tiles" : "Open Cards") + "\tF8");
     const CGameEntry* g = CurrentGame();
-    if (g && IsOneOf(id, {"Domino4", "Domino3", "Domino2", "Belot4", "Belot3", "Belot2", "Blato", "Santase",
-                          "Svara", "Bridge", "Poker", "PokerOmaha", "DrawPoker", "BJ"}))
+    if (g &&
+        viewshared::IsOneOf(id, {"Domino4", "Domino3", "Domino2", "Belot4", "Belot3", "Belot2", "Blato",
+                                 "Santase", "Svara", "Bridge", "Poker", "PokerOmaha", "DrawPoker", "BJ"}))
         cmd.SetCheck(g->m_OpenCards == 1 ? 1 : 0);
-    cmd.Enable(g && !IsOnlineGame() &&
-               IsOneOf(id, {"Belot4", "Belot3", "Belot2", "Domino4", "Domino3", "Domino2", "BJ", "Poker",
-                            "PokerOmaha", "DrawPoker", "Bridge", "Svara", "Santase", "Blato"}));
+    cmd.Enable(
+        g && !IsOnlineGame() &&
+        viewshared::IsOneOf(id, {"Belot4", "Belot3", "Belot2", "Domino4", "Domino3", "Domino2", "BJ", "Poker",
+                                 "PokerOmaha", "DrawPoker", "Bridge", "Svara", "Santase", "Blato"}));
 }
 
 namespace {
@@ -132,7 +130,7 @@ bool ScoringEnabled(const CPlenvoView& v) {
     const std::string& id = v.GameId;
     if (id.empty() || !v.CurrentGame()) return false;
     if (id == "Tabla") return v.m_GameFacts && v.m_GameFacts().threeInOne;
-    return !IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker", "Monopoly", "Svara", "BJ"});
+    return !viewshared::IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker", "Monopoly", "Svara", "BJ"});
 }
 } // namespace
 
@@ -144,15 +142,16 @@ void CPlenvoView::OnUpdateScoring(CCmdUI& cmd) {
 void CPlenvoView::OnUpdateAutomaticRelease(CCmdUI& cmd) {
     const std::string& id = GameId;
     const CGameEntry* g = CurrentGame();
-    if (g && IsOneOf(id, {"Belot4", "Belot3", "Belot2", "Blato", "Santase", "Bridge"}))
+    if (g && viewshared::IsOneOf(id, {"Belot4", "Belot3", "Belot2", "Blato", "Santase", "Bridge"}))
         cmd.SetCheck(g->m_AutoRelease ? 1 : 0);
-    if (IsOneOf(id, {"Tabla", "NSSC", "Monopoly"})) {
+    if (viewshared::IsOneOf(id, {"Tabla", "NSSC", "Monopoly"})) {
         cmd.SetText(CMain::Tr("Automatic dice throw"));
         if (g && id != "Monopoly") cmd.SetCheck(g->m_AutoDiceThrow ? 1 : 0);
     } else {
         cmd.SetText(CMain::Tr("Automatic release"));
     }
-    cmd.Enable(g && IsOneOf(id, {"Bridge", "Belot4", "Belot3", "Belot2", "Santase", "Blato", "Tabla", "NSSC"}));
+    cmd.Enable(g && viewshared::IsOneOf(
+                        id, {"Bridge", "Belot4", "Belot3", "Belot2", "Santase", "Blato", "Tabla", "NSSC"}));
 }
 
 // ---- commands -------------------------------------------------------------------------------------
@@ -203,7 +202,8 @@ void CPlenvoView::OnOpenCards() {
     }
     // Cards per seat and seats whose hands turn over; seat s owns slots (s-1)k+1 .. sk.
     int k = 0;
-    if (IsOneOf(id, {"Belot4", "Belot3", "Belot2"})) k = 8;
+    if (viewshared::IsOneOf(id, {"Belot4", "Belot3", "Belot2"}))
+        k = 8;
     else if (id == "Blato") k = 16;
     else if (id == "Santase") k = 6;
     else if (id == "Bridge") k = 13;
@@ -241,13 +241,15 @@ void CPlenvoView::OnPlayersNames() {
     auto readVoices = [](CMain& m, int count) {
         for (int i = 1; i <= count; ++i)
             m.m_Voice[static_cast<std::size_t>(i)] =
-                ProfileInt(("pl" + std::to_string(i) + "s").c_str(), i % 2 == 0 ? 1 : 0);
+                platform::GetOptionInt(("pl" + std::to_string(i) + "s").c_str(), i % 2 == 0 ? 1 : 0);
     };
     readVoices(*m_pHelper, kSeatSlots - 1);
     if (!g) return;
-    if (IsOneOf(id, {"Santase", "Belot2"})) readVoices(*g, 2);
+    if (viewshared::IsOneOf(id, {"Santase", "Belot2"}))
+        readVoices(*g, 2);
     else if (id == "Belot3") readVoices(*g, 3);
-    else if (IsOneOf(id, {"Bridge", "Belot4"})) readVoices(*g, 4);
+    else if (viewshared::IsOneOf(id, {"Bridge", "Belot4"}))
+        readVoices(*g, 4);
     if (IsOnlineGame()) return; // the server's names stay
 
     const int k = facts ? facts->namedSeats : 0;
@@ -266,7 +268,7 @@ void CPlenvoView::OnPlayersNames() {
 
 void CPlenvoView::OnSpeed() {
     SettingsDialogData data;
-    data.animationSpeed = ProfileInt("Speed[1]", 80);
+    data.animationSpeed = platform::GetOptionInt("Speed[1]", 80);
     if (!m_RunSettingsDialog || m_RunSettingsDialog(32773, data) != IDOK) return;
     RearmSpeedTimers();
     if (CGameEntry* g = CurrentGame()) g->m_AnimationStep = data.animationSpeed;
@@ -275,19 +277,21 @@ void CPlenvoView::OnSpeed() {
 void CPlenvoView::OnCards() {
     SettingsDialogData data;
     // The games index their backs with it: only 1..8 is a picture.
-    data.grabNew = std::clamp(ProfileInt("grabnew", 1), 1, 8);
-    data.backSet = platform::GetProfileString(kOptions, "backnew", "back_1");
-    data.faceSet = platform::GetProfileString(kOptions, "facenew", "cards_1");
+    data.grabNew = std::clamp(platform::GetOptionInt("grabnew", 1), 1, 8);
+    data.backSet = platform::GetProfileString(platform::kOptions, "backnew", "back_1");
+    data.faceSet = platform::GetProfileString(platform::kOptions, "facenew", "cards_1");
     if (!m_RunSettingsDialog || m_RunSettingsDialog(32774, data) != IDOK) return;
     // The games' loaders read these keys themselves, so they are written first.
-    platform::WriteProfileString(kOptions, "facenew", data.faceSet);
-    platform::WriteProfileString(kOptions, "backnew", data.backSet);
-    platform::WriteProfileInt(kOptions, "grabnew", std::clamp(data.grabNew, 1, 8));
+    platform::WriteProfileString(platform::kOptions, "facenew", data.faceSet);
+    platform::WriteProfileString(platform::kOptions, "backnew", data.backSet);
+    platform::WriteProfileInt(platform::kOptions, "grabnew", std::clamp(data.grabNew, 1, 8));
     const std::string& id = GameId;
     int n = 0;
     if (id == "Belot4") n = 33;
-    else if (IsOneOf(id, {"Belot3", "Belot2", "Santase"})) n = 25;
-    else if (IsOneOf(id, {"Bridge", "Poker", "PokerOmaha", "DrawPoker", "Svara", "BJ", "Blato"})) n = 53;
+    else if (viewshared::IsOneOf(id, {"Belot3", "Belot2", "Santase"}))
+        n = 25;
+    else if (viewshared::IsOneOf(id, {"Bridge", "Poker", "PokerOmaha", "DrawPoker", "Svara", "BJ", "Blato"}))
+        n = 53;
     if (CGameEntry* g = CurrentGame(); g && n > 0) {
         for (int i = 0; i < n; ++i)
             g->m_CardPicture[static_cast<std::size_t>(i)].FreePicture();
@@ -298,7 +302,7 @@ void CPlenvoView::OnCards() {
 
 void CPlenvoView::OnScreen() {
     SettingsDialogData data;
-    data.sizeChoice = std::max(0, ProfileInt("ekran", 0) - 1);
+    data.sizeChoice = std::max(0, platform::GetOptionInt("ekran", 0) - 1);
     if (!m_RunSettingsDialog || m_RunSettingsDialog(32778, data) != IDOK) return;
     const int extraWidth = IsInfoBarVisible() ? m_InfoBarWidth : 0;
     const int s = Scale();
@@ -322,7 +326,7 @@ void CPlenvoView::OnScreen() {
         g->m_Green[2] = CMain::ReadColour("G[2]", 128);
         g->m_Blue[2] = CMain::ReadColour("B[2]", 0);
     }
-    h.m_Skin = platform::GetProfileString(kOptions, "skin", "1");
+    h.m_Skin = platform::GetProfileString(platform::kOptions, "skin", "1");
     h.LoadInterfacePictures();
     h.ApplySkinColours();
     Invalidate(true);
@@ -330,8 +334,8 @@ void CPlenvoView::OnScreen() {
 
 void CPlenvoView::OnSound() {
     SettingsDialogData data;
-    data.sound = ProfileInt("zvuk[0]", 1);
-    data.stereo = ProfileInt("stereo", 0);
+    data.sound = platform::GetOptionInt("zvuk[0]", 1);
+    data.stereo = platform::GetOptionInt("stereo", 0);
     if (!m_RunSettingsDialog || m_RunSettingsDialog(32779, data) != IDOK) return;
     m_pHelper->m_SoundOn = data.sound;
     if (CGameEntry* g = CurrentGame()) {
@@ -344,12 +348,12 @@ void CPlenvoView::OnAutomaticRelease() {
     CGameEntry* g = CurrentGame();
     if (!g) return;
     const std::string& id = GameId;
-    if (IsOneOf(id, {"Belot4", "Belot3", "Belot2", "Santase", "Bridge", "Blato"})) {
+    if (viewshared::IsOneOf(id, {"Belot4", "Belot3", "Belot2", "Santase", "Bridge", "Blato"})) {
         g->m_AutoRelease = !g->m_AutoRelease;
-        platform::WriteProfileInt(kOptions, "automatic_release", g->m_AutoRelease ? 1 : 0);
-    } else if (IsOneOf(id, {"Tabla", "NSSC"})) {
+        platform::WriteProfileInt(platform::kOptions, "automatic_release", g->m_AutoRelease ? 1 : 0);
+    } else if (viewshared::IsOneOf(id, {"Tabla", "NSSC"})) {
         g->m_AutoDiceThrow = !g->m_AutoDiceThrow;
-        platform::WriteProfileInt(kOptions, "automatic_td", g->m_AutoDiceThrow ? 1 : 0);
+        platform::WriteProfileInt(platform::kOptions, "automatic_td", g->m_AutoDiceThrow ? 1 : 0);
     }
 }
 
@@ -371,22 +375,23 @@ void CPlenvoView::OnShowPictures() {
     CMain& h = *m_pHelper;
     if (h.m_ShowPictures == 1) {
         h.m_ShowPictures = 0;
-        platform::WriteProfileInt(kOptions, "show_pictures", 0);
+        platform::WriteProfileInt(platform::kOptions, "show_pictures", 0);
         for (int s = 2; s < kSeatSlots; ++s)
             h.m_ShowInfo[static_cast<std::size_t>(s)] = false;
     } else {
         h.m_ShowPictures = 1;
-        platform::WriteProfileInt(kOptions, "show_pictures", 1);
+        platform::WriteProfileInt(platform::kOptions, "show_pictures", 1);
     }
 }
 
 void CPlenvoView::OnShowRating() {
     CMain& h = *m_pHelper;
     h.m_ShowRating = h.m_ShowRating == 1 ? 0 : 1;
-    platform::WriteProfileInt(kOptions, "show_rating", h.m_ShowRating);
+    platform::WriteProfileInt(platform::kOptions, "show_rating", h.m_ShowRating);
     CGameEntry* g = CurrentGame();
-    if (g && IsOneOf(GameId, {"Bridge", "Belot4", "Blato", "Belot3", "Belot2", "Tabla", "Chess", "Domino2",
-                              "Domino3", "Domino4", "OKEY", "Monopoly", "NSSC", "Santase"})) {
+    if (g && viewshared::IsOneOf(GameId,
+                                 {"Bridge", "Belot4", "Blato", "Belot3", "Belot2", "Tabla", "Chess",
+                                  "Domino2", "Domino3", "Domino4", "OKEY", "Monopoly", "NSSC", "Santase"})) {
         g->m_ShowRating = h.m_ShowRating;
         Invalidate(false);
     }

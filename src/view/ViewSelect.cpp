@@ -62,7 +62,6 @@ struct CPlenvoView::SelectionDialogs {
 };
 
 namespace {
-constexpr const char* kOptions = "Options";
 
 CPlenvoView::StartChoice Local(const char* id, int arg = 0, int players = 0) {
     CPlenvoView::StartChoice c;
@@ -216,7 +215,8 @@ void CPlenvoView::RunGameSelection() {
                 continue;
             }
             const std::string key = PlayCounterKey(code);
-            platform::WriteProfileInt(kOptions, key, platform::GetProfileInt(kOptions, key, 0) + 1);
+            platform::WriteProfileInt(platform::kOptions, key,
+                                      platform::GetProfileInt(platform::kOptions, key, 0) + 1);
             if (choice.kind == StartChoice::Online) {
                 m_GoOnline();
             } else if (choice.kind == StartChoice::Local) {
