@@ -13,8 +13,6 @@ namespace {
 std::size_t U(int i) {
     return static_cast<std::size_t>(i);
 }
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 // A raised pair of buttons stands 35 pixels above the row under it; the shared button picture is
 // taller, so its face is drawn (and hit) no taller than that, and the rows never overlap.
 constexpr int kButtonRowStep = 35;

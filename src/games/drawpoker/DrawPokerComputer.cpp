@@ -12,12 +12,6 @@ using Hand = CDrawPoker::Hand;
 std::size_t U(int i) {
     return static_cast<std::size_t>(i);
 }
-int Rank(int card) {
-    return card % 100;
-}
-int Suit(int card) {
-    return card / 100;
-}
 } // namespace
 
 void CDrawPoker::ChooseComputerDraws() {

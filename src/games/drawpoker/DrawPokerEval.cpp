@@ -4,17 +4,14 @@
 
 #include "games/drawpoker/DrawPoker.h"
 
+using drawpoker::Rank;
+using drawpoker::Suit;
+
 namespace {
 using Hand = CDrawPoker::Hand;
 
 std::size_t U(int i) {
     return static_cast<std::size_t>(i);
-}
-int Rank(int card) {
-    return card % 100;
-}
-int Suit(int card) {
-    return card / 100;
 }
 
 // The five ranks, highest first.
