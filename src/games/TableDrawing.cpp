@@ -41,4 +41,16 @@ void DrawBalloon(CDC* dc, CPoint at, const std::string& text) {
     dc->TextOut(at.x + 15, at.y + 2, text);
 }
 
+void DrawWhiteBalloon(CDC* dc, CPoint at, const std::string& text, int bkMode) {
+    if (!dc) return;
+    constexpr COLORREF kWhite = RGB(255, 255, 255);
+    constexpr COLORREF kBlack = RGB(0, 0, 0);
+    dc->SelectBrush(CBrush(kWhite));
+    dc->SelectPen(CPen(PS_SOLID, 1, kBlack));
+    dc->SetBkColor(kWhite);
+    dc->SetBkMode(bkMode);
+    dc->SetTextColor(kBlack);
+    DrawBalloon(dc, at, text);
+}
+
 } // namespace tabledraw

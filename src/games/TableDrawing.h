@@ -13,4 +13,6 @@ void ShowPicture(CPicture* picture, CDC* dc, CPoint at, int w, int h);
 // The balloon outline around `text` at `at` (its tail on the left, its body as wide as the text)
 // and the text in it, in the brush and background already chosen.
 void DrawBalloon(CDC* dc, CPoint at, const std::string& text);
+// The same balloon white with a black outline and black text, the background in `bkMode` (left so).
+void DrawWhiteBalloon(CDC* dc, CPoint at, const std::string& text, int bkMode);
 } // namespace tabledraw

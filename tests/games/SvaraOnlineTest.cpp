@@ -265,7 +265,7 @@ TEST_F(SvaraWire, EachLetterLandsWhereItBelongs) {
     Feed("$|f|6|2|$|h|3|15.00|02|");
     EXPECT_EQ(game->PopMessage(), "602");
     EXPECT_EQ(game->PopMessage(), "30215.00");
-    EXPECT_EQ(CSvara::QueuedAction('4', 10, "0.00"), "4100.00");
+    EXPECT_EQ(table::QueuedAction('4', 10, "0.00"), "4100.00");
     // Before the start a person sits at once at every client, with the stack the server names.
     game->m_phase = -1;
     Feed("$|e|zed|3|1000.00|");

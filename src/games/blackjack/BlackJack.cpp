@@ -5,7 +5,7 @@
 #include <span>
 
 #include "app/PlenvoApp.h"
-#include "platform/Profile.h"
+#include "games/table/ChipTable.h"
 
 using namespace blackjack;
 
@@ -68,15 +68,13 @@ void CBlackJack::InitGame() {
     m_knobBase = CPoint(488, 469);
 
     if (m_localGame) {
-        const std::string user = m_view ? m_view->GetDefaultPlayerName() : std::string("Player1");
-        m_Name[1] = platform::GetProfileString("Options", "Name[1]", user);
+        m_Name[1] = table::ProfileSeatName(1, m_view);
         m_SeatOnTurn = RandomSeat(m_PlayerCount);
         m_starter = m_SeatOnTurn;
         m_prevTurn = m_SeatOnTurn == 1 ? m_PlayerCount : m_SeatOnTurn - 1;
     }
     for (int s = 2; s <= m_PlayerCount; ++s)
-        m_Name[U(s)] = platform::GetProfileString("Options", "Name[" + std::to_string(s) + "]",
-                                                  "Computer" + std::to_string(s));
+        m_Name[U(s)] = table::ProfileSeatName(s, m_view);
 
     m_shoePoint = CPoint(380, 0);
     m_handBasePoint[0] = CPoint(352, 20);

@@ -35,6 +35,8 @@ constexpr int kChipKinds = 14;
 constexpr int kMaxBetStops = 1024;
 constexpr double kPresent = 0.001; // an amount above this counts
 constexpr float kStartingMoney = 1000.0f;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr CRect kTableRect{0, 0, 800, 600};
 constexpr CPoint kControlPanelAt{444, 419};
 constexpr CPoint kOffTable{-100, -100};

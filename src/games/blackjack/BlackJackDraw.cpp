@@ -10,8 +10,6 @@ using namespace blackjack;
 
 namespace {
 using table::U;
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 // The 1 chip's picture gives every chip its size.
 constexpr int kUnitChip = 10;
 
@@ -219,10 +217,5 @@ void CBlackJack::DrawActionLabel(CDC* dc, int seat, int kind, float amount) {
     m_labelAmount = amount;
     if (!dc || seat < 1 || seat > m_PlayerCount) return;
     SelectFontSize(dc, -11);
-    dc->SelectBrush(CBrush(kWhite));
-    dc->SelectPen(CPen(PS_SOLID, 1, kBlack));
-    dc->SetBkColor(kWhite);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(kBlack);
-    tabledraw::DrawBalloon(dc, m_BalloonPos[U(seat)], LabelText(kind, amount));
+    tabledraw::DrawWhiteBalloon(dc, m_BalloonPos[U(seat)], LabelText(kind, amount), TRANSPARENT);
 }

@@ -11,8 +11,6 @@ using namespace blackjack;
 
 namespace {
 using table::U;
-constexpr COLORREF kControlWhite = RGB(255, 255, 255);
-constexpr COLORREF kControlBlack = RGB(0, 0, 0);
 // A raised pair of buttons stands 35 pixels above the row under it; the shared button picture is
 // taller, so its face is drawn (and hit) no taller than that, and the rows never overlap.
 constexpr int kButtonRowStep = 35;
@@ -124,14 +122,14 @@ void CBlackJack::DrawButton(CDC* dc, CPoint at, const std::string& text) {
     const CRect r = ButtonRect(at);
     if (m_buttonPicture.m_Width > 0) m_buttonPicture.Show(dc, r);
     // The shared button picture is dark: its caption is white, where a black one would not read.
-    dc->SetTextColor(kControlWhite);
+    dc->SetTextColor(kWhite);
     const CSize ts = dc->GetTextExtent(text);
     dc->TextOut(r.left + r.Width() / 2 - ts.cx / 2, r.top + r.Height() / 2 - ts.cy / 2, text);
-    dc->SetTextColor(kControlBlack);
+    dc->SetTextColor(kBlack);
 }
 
 void CBlackJack::DrawButtons(CDC* dc) {
-    dc->SetTextColor(kControlBlack);
+    dc->SetTextColor(kBlack);
     SelectFontSize(dc, -13);
     auto show = [&](CPicture& pic, CPoint at) {
         if (pic.m_Width > 0) pic.Show(dc, CRect(at.x, at.y, at.x + pic.m_Width, at.y + pic.m_Height));

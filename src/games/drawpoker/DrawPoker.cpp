@@ -9,6 +9,7 @@
 #include "app/PlenvoApp.h"
 #include "app/Random.h"
 #include "app/SafeName.h"
+#include "games/table/ChipTable.h"
 #include "platform/Profile.h"
 
 using namespace drawpoker;
@@ -110,11 +111,8 @@ void CDrawPoker::NewGame() {
     m_seatControl[1] = 1;
     m_pot = 0;
     m_potPos = CPoint(340, 190);
-    const std::string user = m_view ? m_view->GetDefaultPlayerName() : std::string("Player1");
-    m_Name[1] = platform::GetProfileString("Options", "Name[1]", user);
-    for (int s = 2; s <= kMaxSeats; ++s)
-        m_Name[U(s)] = platform::GetProfileString("Options", "Name[" + std::to_string(s) + "]",
-                                                  "Computer" + std::to_string(s));
+    for (int s = 1; s <= kMaxSeats; ++s)
+        m_Name[U(s)] = table::ProfileSeatName(s, m_view);
     m_buttonPos = {CPoint(530, 390), CPoint(453, 390), CPoint(607, 390),
                    CPoint(453, 360), CPoint(607, 360), CPoint(530, 405)};
     LoadCardImages();

@@ -7,6 +7,7 @@
 #include "app/Random.h"
 #include "games/TableDrawing.h"
 #include "games/drawpoker/DrawPoker.h"
+#include "games/poker/PokerEval.h"
 #include "platform/Profile.h"
 
 using namespace drawpoker;
@@ -360,28 +361,7 @@ void CDrawPoker::DrawActionLabel(CDC* dc, int seat, int kind, float amount) {
     m_labelAmount = amount;
     if (!dc || seat < 1 || seat > m_PlayerCount) return;
     SelectFontSize(dc, -11);
-    dc->SelectBrush(CBrush(kWhite));
-    dc->SelectPen(CPen(PS_SOLID, 1, kBlack));
-    dc->SetBkColor(kWhite);
-    dc->SetBkMode(OPAQUE);
-    dc->SetTextColor(kBlack);
-    const std::string text = LabelText(kind, amount);
-    const int w = dc->GetTextExtent(text).cx + 17;
-    static constexpr int kX[45] = {0, 1, 2,  2,  3,  3,  4,  4,  5,  5,  6,  6,  7,  7,  8,
-                                   8, 9, 10, 11, 11, 12, 12, 13, 13, 14, 14, 17, 17, 0,  0,
-                                   2, 3, 3,  4,  4,  3,  3,  2,  2,  1,  1,  0,  0,  -2, -2};
-    static constexpr int kY[45] = {17, 16, 16, 15, 15, 14, 14, 13, 13, 12, 12, 11, 11, 10, 10,
-                                   9,  7,  6,  6,  4,  4,  3,  3,  2,  2,  1,  1,  0,  0,  1,
-                                   1,  2,  4,  4,  10, 11, 12, 12, 13, 13, 14, 14, 15, 15, 16};
-    const CPoint a = m_labelPos[U(seat)];
-    std::vector<CPoint> points;
-    for (int i = 0; i < 45; ++i) {
-        // From the 29th point on the x runs from the text's right end.
-        const int x = i >= 28 ? w + kX[i] : kX[i];
-        points.emplace_back(a.x + x, a.y + static_cast<int>(kY[i] * 1.3));
-    }
-    dc->Polygon(points);
-    dc->TextOut(a.x + 15, a.y + 2, text);
+    tabledraw::DrawWhiteBalloon(dc, m_labelPos[U(seat)], LabelText(kind, amount), OPAQUE);
     dc->SetBkMode(TRANSPARENT);
 }
 
@@ -401,29 +381,15 @@ void CDrawPoker::DrawHandName(int seat, CDC* dc) {
 }
 
 void CDrawPoker::DrawCardLine(int x, int y, const Hand& h, CDC* dc) {
-    auto rankText = [](int rank) -> std::string {
-        switch (rank) {
-        case 11:
-            return "J";
-        case 12:
-            return "Q";
-        case 13:
-            return "K";
-        case 14:
-            return "A";
-        default:
-            return IntToStr(rank);
-        }
-    };
     int total = 4;
     for (int k = 1; k <= 5; ++k) {
         const int suit = h[U(k)] / 100;
         const int pw = suit >= 1 && suit <= 4 ? m_suitPicture[U(suit)].m_Width : 0;
-        total += dc->GetTextExtent(rankText(h[U(k)] % 100)).cx + pw;
+        total += dc->GetTextExtent(poker::RankLabel(h[U(k)] % 100)).cx + pw;
     }
     int offset = x < 30 ? 0 : -total / 2;
     for (int k = 1; k <= 5; ++k) {
-        const std::string text = rankText(h[U(k)] % 100);
+        const std::string text = poker::RankLabel(h[U(k)] % 100);
         const CSize ts = dc->GetTextExtent(text);
         dc->TextOut(x + offset, y, text);
         offset += ts.cx + 1;

@@ -4,11 +4,12 @@
 
 #include "games/drawpoker/DrawPoker.h"
 
+using drawpoker::Rank;
+using drawpoker::Suit;
+
 namespace {
 using Hand = CDrawPoker::Hand;
 
-using drawpoker::Rank;
-using drawpoker::Suit;
 using table::U;
 
 // The five ranks, highest first.

@@ -5,11 +5,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "app/INFO.h"
 #include "app/PlenvoApp.h"
 #include "app/Random.h"
-#include "app/YESNO.h"
-#include "platform/Profile.h"
 
 namespace {
 using table::U;
@@ -90,21 +87,13 @@ void CPoker::ApplyLanguageTexts() {
 
 bool CPoker::OtherSeatsAllPersons() const {
     for (int s = 2; s <= m_PlayerCount; ++s)
-        if (m_Name[U(s)] == "Computer" + std::to_string(s)) return false;
+        if (m_Name[U(s)] == table::ComputerName(s)) return false;
     return true;
 }
 
 void CPoker::ReadSeatNames() {
-    if (m_Local) {
-        const std::string user = m_pView ? m_pView->GetDefaultPlayerName() : std::string("Player1");
-        m_Name[1] = platform::GetProfileString("Options", "Name[1]", user);
-        for (int s = 2; s <= 10; ++s)
-            m_Name[U(s)] = platform::GetProfileString("Options", "Name[" + std::to_string(s) + "]",
-                                                      "Computer" + std::to_string(s));
-    } else {
-        for (int s = 2; s <= 10; ++s)
-            m_Name[U(s)] = "Computer" + std::to_string(s);
-    }
+    for (int s = m_Local ? 1 : 2; s <= 10; ++s)
+        m_Name[U(s)] = m_Local ? table::ProfileSeatName(s, m_pView) : table::ComputerName(s);
 }
 
 void CPoker::NewGame() {
@@ -465,15 +454,7 @@ void CPoker::SetPot(float amount) {
 }
 
 int CPoker::RunBox(const std::string& text, bool question) {
-    if (m_RunBox) return m_RunBox(text, question);
-    if (question) {
-        CYESNO box;
-        box.SetText(text);
-        return box.DoModal();
-    }
-    CINFO box;
-    box.SetText(text);
-    return box.DoModal();
+    return table::RunBox(m_RunBox, text, question);
 }
 
 void CPoker::Log(const std::string& line) const {

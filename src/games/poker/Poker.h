@@ -20,7 +20,7 @@
 // in flight, StartMove / StepMove; the chips fly with movement members of their own, so a card
 // and a pile in the air never share one), m_ItemPos (card positions), m_CardPicture (0 the back, 1..52 the
 // faces), m_CardWidth / m_CardHeight, m_SeatDone (a seat confirmed the hand's end), m_SeatActive,
-// m_HumanName, m_Queue (the received betting actions, QueuedAction texts).
+// m_HumanName, m_Queue (the received betting actions, table::QueuedAction texts).
 //
 // Phases: -2 the user takes no part (local: the game is over), -1 waiting before the first deal,
 // 0 blinds and the hole cards, 2/4/6/8 betting pre-flop/flop/turn/river, 3/5/7 dealing the
@@ -46,6 +46,7 @@
 #include "games/GameHost.h"
 #include "games/poker/PokerComputer.h"
 #include "games/poker/PokerEval.h"
+#include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "view/GameEntry.h"
 
@@ -462,21 +463,15 @@ public:
     void SendTableSnapshot(int seat);
     bool PersonSeated(int seat) const override;
 
-    // A received betting action as the betting step takes it from m_Queue: the action code, the
-    // seat in two digits, then the amount as received ("" without one): "6" for seat 3 is "603",
-    // "4" with 12.50 for seat 3 is "40312.50".
-    static std::string QueuedAction(char action, int seat, const std::string& amount = {});
+    // A received betting action as the betting step takes it from m_Queue (table::QueuedAction).
     struct ParsedAction {
         char action = 0;
         int seat = 0;
         bool hasAmount = false;
         float amount = 0;
     };
-    // The queued text read back; false for a text QueuedAction did not write.
+    // The queued text read back; false for a text table::QueuedAction did not write.
     static bool ReadQueuedAction(const std::string& text, ParsedAction& out);
-    // An amount from the network: digits with at most two decimals, 0 .. 1e9 (no sign, no
-    // exponent, no NaN or infinity).
-    static std::optional<float> ParseAmount(const std::string& text);
     static bool IsPokerCard(int code) { return code / 100 >= 1 && code / 100 <= 4 && code % 100 >= 2 && code % 100 <= 14; }
     // The two snapshots as text (what SendSeatSnapshot and SendTableSnapshot send after their "|").
     std::string SeatSnapshotText(int seat) const;

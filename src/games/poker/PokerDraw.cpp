@@ -320,7 +320,7 @@ void CPoker::Draw(CDC* dc) {
     }
     if (m_Online && !m_TableCreator && !m_HasSeat)
         for (int s = 1; s <= n; ++s)
-            if (m_Name[U(s)] == "Computer" + IntToStr(s) && !m_JoinPending[U(s)]) {
+            if (m_Name[U(s)] == table::ComputerName(s) && !m_JoinPending[U(s)]) {
                 const CPoint at = m_SeatPos[U(s)];
                 ShowNatural(m_PicSit, dc, CPoint(at.x + 70, at.y - 10));
             }

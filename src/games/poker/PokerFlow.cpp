@@ -18,7 +18,7 @@ using table::U;
 int CPoker::CountHumanSeats() const {
     int count = 0;
     for (int s = 2; s <= m_PlayerCount; ++s)
-        if (m_Name[U(s)] != "Computer" + std::to_string(s) || m_JoinPending[U(s)]) ++count;
+        if (m_Name[U(s)] != table::ComputerName(s) || m_JoinPending[U(s)]) ++count;
     return count;
 }
 

@@ -79,7 +79,7 @@ CPoker::Hit CPoker::HitTest(CPoint p) const {
 }
 
 bool CPoker::FreeSeatButtonHit(int seat, CPoint p) const {
-    if (seat < 1 || seat > 10 || m_Name[U(seat)] != "Computer" + IntToStr(seat) || m_JoinPending[U(seat)])
+    if (seat < 1 || seat > 10 || m_Name[U(seat)] != table::ComputerName(seat) || m_JoinPending[U(seat)])
         return false;
     // The platform's point-in-rectangle rule: left and top inclusive.
     const CPoint at(m_SeatPos[U(seat)].x + 70, m_SeatPos[U(seat)].y - 10);

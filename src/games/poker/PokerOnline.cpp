@@ -7,7 +7,6 @@
 
 #include "games/poker/Poker.h"
 #include "online/ChatBar.h"
-#include "platform/MessageBox.h"
 
 namespace {
 
@@ -21,19 +20,6 @@ constexpr int kMostHands = 1000000000;
 
 bool IsPhase(int p) {
     return p == -2 || p == -1 || (p >= 0 && p <= 12) || (p >= 20 && p <= 27) || p == 50 || p == 51;
-}
-
-std::string ComputerName(int seat) {
-    return "Computer" + IntToStr(seat);
-}
-
-// The money items: never a "-0.00" for float noise below zero.
-std::string Money(float v) {
-    return FormatMoney(v < 0 && v > -0.005f ? 0.0f : v);
-}
-
-std::string Flag(bool b) {
-    return b ? "1" : "0";
 }
 
 // The received letters: how many separators each needs ("a" has two a seat, filled per table).
@@ -65,26 +51,13 @@ static_assert(std::size(kLetters) == 22);
 
 } // namespace
 
+using table::ComputerName;
+using table::Flag;
+using table::Money;
+using table::NeedAmount;
+using table::ParseAmount;
+
 // ---- small readers ------------------------------------------------------------------------------
-
-std::optional<float> CPoker::ParseAmount(const std::string& text) {
-    const std::size_t dot = text.find('.');
-    const std::string whole = text.substr(0, dot);
-    const std::string cents = dot == std::string::npos ? std::string() : text.substr(dot + 1);
-    if (whole.empty() || whole.size() > 10 ||
-        (dot != std::string::npos && (cents.empty() || cents.size() > 2)))
-        return std::nullopt;
-    for (const char c : whole + cents)
-        if (c < '0' || c > '9') return std::nullopt;
-    const double v =
-        std::stod(whole) + (cents.empty() ? 0.0 : std::stod(cents) / (cents.size() == 1 ? 10 : 100));
-    if (v > 1e9) return std::nullopt;
-    return static_cast<float>(v);
-}
-
-std::string CPoker::QueuedAction(char action, int seat, const std::string& amount) {
-    return std::string(1, action) + (seat < 10 ? "0" : "") + IntToStr(seat) + amount;
-}
 
 bool CPoker::ReadQueuedAction(const std::string& text, ParsedAction& out) {
     if (text.size() < 3) return false;
@@ -103,8 +76,7 @@ bool CPoker::ReadQueuedAction(const std::string& text, ParsedAction& out) {
 }
 
 std::string CPoker::OwnName() const {
-    const CChatBar* bar = m_pView ? m_pView->ChatBar() : nullptr;
-    return bar ? bar->m_strOwnName : std::string();
+    return table::OwnName(m_pView);
 }
 
 void CPoker::RestartCountdown(bool always) {
@@ -116,22 +88,13 @@ void CPoker::AfterHandClock() {
 }
 
 std::optional<int> CPoker::ReadSeat(table::FieldReader& in, bool ownSeatToo) {
-    const auto seat = in.Number(1, std::max(m_PlayerCount, 1), "seat");
-    // Seat 1 is this client: only a watcher, who sees the table from the host's seat, hears of it.
-    if (seat && *seat == 1 && !ownSeatToo && !m_Watching) {
-        in.Report("seat of this client: 1");
-        return std::nullopt;
-    }
-    return seat;
+    return table::ReadSeat(in, m_PlayerCount, m_Watching, ownSeatToo);
 }
 
 // ---- the frame ------------------------------------------------------------------------------------
 
 std::span<const table::Letter> CPoker::GameLetters() const {
-    for (std::size_t i = 0; i < m_Letters.size(); ++i)
-        m_Letters[i] = kLetters[i];
-    m_Letters[0].separators = 2 * std::max(m_PlayerCount, 1);
-    return m_Letters;
+    return table::SeatLetters(m_Letters, kLetters, m_PlayerCount);
 }
 
 bool CPoker::KnowsGameMessage(const std::string& letter) const {
@@ -222,16 +185,7 @@ void CPoker::OnNamesAndStacks(table::FieldReader& in) {
     const int n = m_PlayerCount;
     std::array<std::string, kSeatSlots> names;
     std::array<float, kSeatSlots> stacks{};
-    bool good = n >= 2 && n < kSeatSlots;
-    for (int s = 1; s <= n; ++s) {
-        const std::string raw = in.Text();
-        const std::string amount = in.Text();
-        const auto stack = ParseAmount(amount);
-        names[U(s)] = table::CleanName(raw, kUserName);
-        if (names[U(s)].empty() || names[U(s)] != raw || !stack) good = false;
-        stacks[U(s)] = stack.value_or(0);
-    }
-    if (!good) {
+    if (!table::ReadNamesAndStacks(in, n, kUserName, names, stacks)) {
         in.Report("names and stacks out of range");
         return;
     }
@@ -350,7 +304,7 @@ void CPoker::OnAction(table::FieldReader& in, bool withAmount) {
         in.Report("action out of phase " + IntToStr(m_Phase) + ": " + action + " seat " + IntToStr(*seat));
         return;
     }
-    QueueMessage(QueuedAction(action[0], *seat, withAmount ? amountField : std::string()));
+    QueueMessage(table::QueuedAction(action[0], *seat, withAmount ? amountField : std::string()));
     BiddingStep();
     RestartCountdown();
 }
@@ -406,12 +360,10 @@ void CPoker::OnTableSnapshot(table::FieldReader& in) {
 void CPoker::OnSeatTakenLetter(table::FieldReader& in) {
     const std::string raw = in.Text();
     const auto seat = in.Number(2, std::max(m_PlayerCount, 2), "seat");
-    const std::string name = table::CleanName(raw, kUserName);
     if (!seat) return;
-    if (name.empty() || name != raw) {
-        in.Report("seat taker out of range: " + table::Quoted(raw));
-        return;
-    }
+    const auto taker = table::ExactName(in, raw, kUserName, "seat taker");
+    if (!taker) return;
+    const std::string& name = *taker;
     const std::size_t s = U(*seat);
     if (m_Phase == -1) {
         m_SeatIsHuman[s] = true;
@@ -443,17 +395,12 @@ void CPoker::OnSeatTakenLetter(table::FieldReader& in) {
 
 void CPoker::OnPersonLeft(table::FieldReader& in) {
     const std::string raw = in.Text();
-    const std::string name = table::CleanName(raw, kUserName);
     RestartCountdown();
     AfterHandClock();
-    if (name.empty() || name != raw) {
-        in.Report("leaving name out of range: " + table::Quoted(raw));
-        return;
-    }
-    if (!m_Pause.empty() && m_Pause == name) {
-        m_Pause.clear();
-        InvalidateRect(CRect(628, 475, 780, 505), false);
-    }
+    const auto leaving = table::ExactName(in, raw, kUserName, "leaving name");
+    if (!leaving) return;
+    const std::string& name = *leaving;
+    table::EndPauseOf(*this, m_pView, name);
     CChatBar* bar = m_pView ? m_pView->ChatBar() : nullptr;
     const int n = m_PlayerCount;
     for (int s = 2; s <= n; ++s) {
@@ -468,17 +415,8 @@ void CPoker::OnPersonLeft(table::FieldReader& in) {
         if (m_SeatState[u] != 3) m_SeatState[u] = 2;
         m_Name[u] = ComputerName(s);
         m_HumanName[u].clear();
-        if (m_pView) {
-            if (s == n - 1) m_pView->RefreshPlayerPanel(4);
-            if (s == n) m_pView->RefreshPlayerPanel(3);
-            if (n == 10 && s == 3) m_pView->RefreshPlayerPanel(0);
-            if (n == 10 && s == 2) m_pView->RefreshPlayerPanel(1);
-        }
-        if (m_ShowInfo[u]) {
-            m_ShowInfo[u] = false;
-            const CPoint p = m_SeatPos[u];
-            InvalidateRect(CRect(p.x - 6, p.y - 6, p.x + 106, p.y + 126), true);
-        }
+        if (m_pView) table::RefreshLeaverPanels(*m_pView, s, n);
+        table::CloseSeatInfo(*this, m_pView, s, m_SeatPos[u]);
         if (m_pView) m_pView->OnSeatPlayerChanged(s);
         InvalidateSeat(s);
         InvalidateSeatStack(s);
@@ -492,14 +430,7 @@ void CPoker::OnPersonLeft(table::FieldReader& in) {
         if (s == m_SeatOnTurn && m_WaitingCount > 0) m_StepReady = true;
         return;
     }
-    for (int s = 2; s <= n; ++s) {
-        const std::size_t u = U(s);
-        if (m_JoinName[u].empty() || m_JoinName[u] != name) continue;
-        m_JoinName[u].clear();
-        m_JoinPending[u] = false;
-        if (bar) bar->AddChatLine(StateTitle(name + " <Logout>"));
-        return;
-    }
+    if (table::ForgetWaitingPerson(m_JoinName, m_JoinPending, n, name, bar)) return;
     ReportGameMessage("Razpadane na vrazkata s niakoi ot igrachite - ne e nameren takav user" + name);
 }
 
@@ -552,17 +483,9 @@ void CPoker::TakeTableOver() {
 void CPoker::OnJoinRequest(table::FieldReader& in) {
     RestartCountdown();
     AfterHandClock();
-    const std::string raw = in.Text();
-    const std::string name = table::CleanName(raw, kUserName);
-    if (name.empty() || name != raw) {
-        in.Report("join request out of range: " + table::Quoted(raw));
-        return;
-    }
-    const CMain* lists = m_pView ? m_pView->Helper() : nullptr;
-    if (!lists || !lists->IsIgnored(name)) return;
-    SendGame("$|x|" + name);
-    if (CChatBar* bar = m_pView->ChatBar())
-        bar->AddChatLine(Tr("user") + " " + name + " " + Tr("is in the Ignore List") + "!");
+    const auto name = table::ExactName(in, in.Text(), kUserName, "join request");
+    if (!name || !m_pView) return;
+    table::TurnAwayIgnored(*m_pView, *name, [this](const std::string& text) { SendGame(text); });
 }
 
 void CPoker::SeeTableFrom(int seat) {
@@ -619,15 +542,10 @@ void CPoker::OnJoinAnswer(table::FieldReader& in) {
     CGameHost& v = *m_pView;
     const auto seated = [&] {
         m_Watching = false;
-        if (CMain* helper = v.Helper()) helper->m_Watching = false;
-        if (CChatBar* bar = v.ChatBar()) {
-            bar->m_bWatcher = false;
-            bar->RemoveWatcher(OwnName());
-        }
+        table::StopWatching(v);
         m_HasSeat = true;
         RestartCountdown(true);
-        for (unsigned timer : {CGameHost::kBiddingTimer, CGameHost::kPlayTimer, CGameHost::kGatherTimer})
-            v.RearmSpeedTimer(timer);
+        table::RearmSpeedTimers(v);
         // He asked for a seat of the view he watched; from now on the table is seen from it. He
         // sits down with nothing in front of him (the computer's chips were the computer's) and
         // buys in from his own account.
@@ -637,12 +555,7 @@ void CPoker::OnJoinAnswer(table::FieldReader& in) {
         m_SeatState[1] = 4;
     };
     if (*code == "0" || *code == "2") {
-        v.ClearGame();
-        v.ShowChatBar(false);
-        platform::AfxMessageBox(*code == "0" ? Tr("This user refused to join this play") + "!"
-                                             : Tr("You can't connect to this user"),
-                                MB_OK);
-        v.LeaveTable();
+        table::LeaveRefusedTable(v, *code == "0");
     } else if (*code == "1") {
         m_Newcomer = true;
         seated();
@@ -664,13 +577,10 @@ void CPoker::OnJoinAnswer(table::FieldReader& in) {
 void CPoker::OnSeatName(table::FieldReader& in) {
     const auto seat = in.Number(1, std::max(m_PlayerCount, 1), "seat");
     const std::string raw = in.Text();
-    const std::string name = table::CleanName(raw, kUserName);
     if (!seat) return;
-    if (name.empty() || name != raw) {
-        in.Report("seat name out of range: " + table::Quoted(raw));
-        return;
-    }
-    m_Name[U(*seat)] = name;
+    const auto name = table::ExactName(in, raw, kUserName, "seat name");
+    if (!name) return;
+    m_Name[U(*seat)] = *name;
     if (m_pView) m_pView->OnSeatPlayerChanged(*seat);
     const CPoint p = m_SeatPos[U(*seat)];
     InvalidateRect(CRect(p.x - 3, p.y - 3, p.x + 120, p.y + 23), true);
@@ -740,21 +650,12 @@ void CPoker::SendSeatMessages() {
 }
 
 void CPoker::SendStacks() {
-    if (!m_TableStateWanted) return;
-    std::string text = "$|a|1|m|";
-    for (int s = 1; s <= m_PlayerCount; ++s)
-        text += Money(m_Stack[U(s)]) + "?";
-    SendGame(text);
+    if (m_TableStateWanted) SendGame(table::StacksMessage(m_Stack, m_PlayerCount));
 }
 
 // The seat states for the watchers, then the persons who took a seat during the hand sit down.
 void CPoker::SendSeatStates() {
-    if (m_TableStateWanted) {
-        std::string text = "$|a|1|s|";
-        for (int s = 1; s <= m_PlayerCount; ++s)
-            text += IntToStr(m_SeatState[U(s)]) + "?";
-        SendGame(text);
-    }
+    if (m_TableStateWanted) SendGame(table::SeatStatesMessage(m_SeatState, m_PlayerCount));
     if (m_TableCreator) table::SeatWaitingPersons(*this, m_pView, *this);
 }
 
@@ -881,17 +782,6 @@ void CPoker::SendSeatSnapshot(int seat) {
 void CPoker::SendTableSnapshot(int requester) {
     SendGame("$|z|" + IntToStr(requester) + "|" + TableSnapshotText());
 }
-
-namespace {
-
-float NeedAmount(table::StateItems& it) {
-    const auto item = it.Next();
-    const auto v = item ? CPoker::ParseAmount(*item) : std::nullopt;
-    it.Require(v.has_value());
-    return v.value_or(0);
-}
-
-} // namespace
 
 void CPoker::ReadStagedGeneral(table::StateItems& it, bool withWaiting) {
     StagedSnapshot& st = m_Staged;

@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/INFO.h"
 #include "app/PlenvoApp.h"
 #include "app/Random.h"
-#include "app/YESNO.h"
-#include "platform/Profile.h"
 
 namespace {
 using table::U;
@@ -93,16 +90,8 @@ void CSvara::NewGame() {
     }
     m_controller[1] = 1;
     m_pot = 0;
-    if (m_Online) {
-        for (int s = 2; s <= 10; ++s)
-            m_Name[U(s)] = "Computer" + std::to_string(s);
-    } else {
-        const std::string user = m_view ? m_view->GetDefaultPlayerName() : std::string("Player1");
-        m_Name[1] = platform::GetProfileString("Options", "Name[1]", user);
-        for (int s = 2; s <= 10; ++s)
-            m_Name[U(s)] = platform::GetProfileString("Options", "Name[" + std::to_string(s) + "]",
-                                                      "Computer" + std::to_string(s));
-    }
+    for (int s = m_Online ? 2 : 1; s <= 10; ++s)
+        m_Name[U(s)] = m_Online ? table::ComputerName(s) : table::ProfileSeatName(s, m_view);
     LoadCardImages();
     LinkCardPictures();
     if (m_local) {
@@ -218,15 +207,7 @@ void CSvara::LinkCardPictures() {
 }
 
 int CSvara::RunBox(const std::string& text, bool question) {
-    if (m_RunBox) return m_RunBox(text, question);
-    if (question) {
-        CYESNO box;
-        box.SetText(text);
-        return box.DoModal();
-    }
-    CINFO box;
-    box.SetText(text);
-    return box.DoModal();
+    return table::RunBox(m_RunBox, text, question);
 }
 
 void CSvara::Log(const std::string& line) const {

@@ -35,6 +35,7 @@
 
 #include "app/Picture.h"
 #include "games/GameHost.h"
+#include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "view/GameEntry.h"
 
@@ -446,10 +447,6 @@ public:
     std::string SeatRecord(int seat) const;
     std::string TableStateText(int target) const;
     std::string TableSnapshotText() const;
-    // A money field as FormatMoney writes it: digits, at most two decimals, at most 1e9.
-    static std::optional<float> ParseAmount(const std::string& text);
-    // The incoming queue's text of an action: code, seat in two digits, amount as received.
-    static std::string QueuedAction(char code, int seat, const std::string& amount);
     // A seat a watcher may ask for: a computer's, and nobody took it during the hand.
     bool IsFreeSeat(int seat) const;
     // Both tie rules: the first unpaid seat after the dealer that can pay, else the deal.

@@ -22,7 +22,7 @@ int CSvara::CountSeatsInPlay() const {
 int CSvara::CountPersonSeats() const {
     int count = 0;
     for (int s = 2; s <= m_PlayerCount; ++s)
-        if (m_Name[U(s)] != "Computer" + std::to_string(s) || m_seatChanged[U(s)]) ++count;
+        if (m_Name[U(s)] != table::ComputerName(s) || m_seatChanged[U(s)]) ++count;
     return count;
 }
 

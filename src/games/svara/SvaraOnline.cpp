@@ -20,20 +20,6 @@ constexpr std::size_t kName = 12;
 constexpr std::size_t kAmount = 30;
 constexpr std::size_t kData = 2000;
 constexpr int kMostHands = 1000000000;
-constexpr float kMostMoney = 1e9f;
-
-std::string ComputerName(int seat) {
-    return "Computer" + std::to_string(seat);
-}
-
-// Never a "-0.00" for float noise below zero.
-std::string Money(float v) {
-    return FormatMoney(v < 0 && v > -0.005f ? 0.0f : v);
-}
-
-std::string Flag(bool b) {
-    return b ? "1" : "0";
-}
 
 // The received letters and the separators each needs ("a": two a seat, filled per table).
 constexpr table::Letter kLetters[] = {
@@ -64,30 +50,16 @@ static_assert(std::size(kLetters) == 22);
 
 } // namespace
 
+using table::ComputerName;
+using table::Flag;
+using table::Money;
+using table::NeedAmount;
+using table::ParseAmount;
+
 // ---- small readers ------------------------------------------------------------------------------------
 
-std::optional<float> CSvara::ParseAmount(const std::string& text) {
-    const std::size_t dot = text.find('.');
-    const std::string whole = text.substr(0, dot);
-    const std::string cents = dot == std::string::npos ? std::string() : text.substr(dot + 1);
-    if (whole.empty() || whole.size() > 10 ||
-        (dot != std::string::npos && (cents.empty() || cents.size() > 2)))
-        return std::nullopt;
-    for (const char c : whole + cents)
-        if (c < '0' || c > '9') return std::nullopt;
-    const double v =
-        std::stod(whole) + (cents.empty() ? 0.0 : std::stod(cents) / (cents.size() == 1 ? 10 : 100));
-    if (v > kMostMoney) return std::nullopt;
-    return static_cast<float>(v);
-}
-
-std::string CSvara::QueuedAction(char code, int seat, const std::string& amount) {
-    return std::string(1, code) + (seat < 10 ? "0" : "") + std::to_string(seat) + amount;
-}
-
 std::string CSvara::OwnName() const {
-    const CChatBar* bar = m_view ? m_view->ChatBar() : nullptr;
-    return bar ? bar->m_strOwnName : std::string();
+    return table::OwnName(m_view);
 }
 
 bool CSvara::IsFreeSeat(int seat) const {
@@ -100,22 +72,13 @@ void CSvara::RestartCountdown() {
 }
 
 std::optional<int> CSvara::ReadSeat(table::FieldReader& in, bool ownSeatToo) {
-    const auto seat = in.Number(1, std::max(m_PlayerCount, 1), "seat");
-    // Seat 1 is this client: only a watcher, who sees the table from the host's seat, hears of it.
-    if (seat && *seat == 1 && !ownSeatToo && !m_Watching) {
-        in.Report("seat of this client: 1");
-        return std::nullopt;
-    }
-    return seat;
+    return table::ReadSeat(in, m_PlayerCount, m_Watching, ownSeatToo);
 }
 
 // ---- the frame ----------------------------------------------------------------------------------------
 
 std::span<const table::Letter> CSvara::GameLetters() const {
-    for (std::size_t i = 0; i < m_letters.size(); ++i)
-        m_letters[i] = kLetters[i];
-    m_letters[0].separators = 2 * std::max(m_PlayerCount, 1);
-    return m_letters;
+    return table::SeatLetters(m_letters, kLetters, m_PlayerCount);
 }
 
 bool CSvara::KnowsGameMessage(const std::string& letter) const {
@@ -207,15 +170,7 @@ void CSvara::OnSeatList(table::FieldReader& in) {
     const int n = m_PlayerCount;
     std::array<std::string, kSeatSlots> names;
     std::array<float, kSeatSlots> stacks{};
-    bool good = n >= 2 && n < kSeatSlots;
-    for (int s = 1; s <= n; ++s) {
-        const std::string raw = in.Text();
-        const auto stack = ParseAmount(in.Text());
-        names[U(s)] = table::CleanName(raw, kName);
-        if (names[U(s)].empty() || names[U(s)] != raw || !stack) good = false;
-        stacks[U(s)] = stack.value_or(0);
-    }
-    if (!good) {
+    if (!table::ReadNamesAndStacks(in, n, kName, names, stacks)) {
         in.Report("seat list out of range");
         return;
     }
@@ -263,16 +218,10 @@ void CSvara::OnSeatTaken(table::FieldReader& in) {
 }
 
 void CSvara::OnPersonLeft(table::FieldReader& in) {
-    const std::string raw = in.Text();
-    const std::string name = table::CleanName(raw, kName);
-    if (name.empty() || name != raw) {
-        in.Report("leaving name out of range: " + table::Quoted(raw));
-        return;
-    }
-    if (!m_Pause.empty() && m_Pause == name) {
-        m_Pause.clear();
-        InvalidateRect(CRect(628, 475, 780, 505), false);
-    }
+    const auto leaving = table::ExactName(in, in.Text(), kName, "leaving name");
+    if (!leaving) return;
+    const std::string& name = *leaving;
+    table::EndPauseOf(*this, m_view, name);
     CChatBar* bar = m_view ? m_view->ChatBar() : nullptr;
     const int n = m_PlayerCount;
     // A watcher sees the table from the host's seat: its new host's snapshot follows.
@@ -288,17 +237,8 @@ void CSvara::OnPersonLeft(table::FieldReader& in) {
         m_SeatDone[u] = true; // a computer is always ready
         if (m_seatState[u] != 3) m_seatState[u] = 2;
         m_Name[u] = ComputerName(s);
-        if (m_view) {
-            if (s == n - 1) m_view->RefreshPlayerPanel(4);
-            if (s == n) m_view->RefreshPlayerPanel(3);
-            if (n == 10 && s == 3) m_view->RefreshPlayerPanel(0);
-            if (n == 10 && s == 2) m_view->RefreshPlayerPanel(1);
-        }
-        if (m_ShowInfo[u]) {
-            m_ShowInfo[u] = false;
-            const CPoint p = m_seatPos[u];
-            InvalidateRect(CRect(p.x - 6, p.y - 6, p.x + 106, p.y + 126), true);
-        }
+        if (m_view) table::RefreshLeaverPanels(*m_view, s, n);
+        table::CloseSeatInfo(*this, m_view, s, m_seatPos[u]);
         if (m_view) m_view->OnSeatPlayerChanged(s);
         if (bar) bar->AddChatLine(StateTitle(name + " <Logout>"));
         if (m_phase == -1) {
@@ -309,14 +249,7 @@ void CSvara::OnPersonLeft(table::FieldReader& in) {
         if (!m_TableCreator && !m_seated) InvalidateSitButton(s);
         return;
     }
-    for (int s = 2; s <= n; ++s) {
-        const std::size_t u = U(s);
-        if (m_seatNewName[u].empty() || m_seatNewName[u] != name) continue;
-        m_seatNewName[u].clear();
-        m_seatChanged[u] = false;
-        if (bar) bar->AddChatLine(StateTitle(name + " <Logout>"));
-        return;
-    }
+    if (table::ForgetWaitingPerson(m_seatNewName, m_seatChanged, n, name, bar)) return;
     ReportGameMessage("Razpadane na vrazkata s niakoi ot igrachite - ne e nameren takav user" + name);
 }
 
@@ -364,31 +297,18 @@ void CSvara::OnHostFlag(table::FieldReader& in) {
 }
 
 void CSvara::OnJoinRequest(table::FieldReader& in) {
-    const std::string raw = in.Text();
-    const std::string name = table::CleanName(raw, kName);
-    if (name.empty() || name != raw) {
-        in.Report("join request out of range: " + table::Quoted(raw));
-        return;
-    }
-    const CMain* lists = m_view ? m_view->Helper() : nullptr;
-    if (!lists || !lists->IsIgnored(name)) return;
-    SendGame("$|x|" + name);
-    if (CChatBar* bar = m_view->ChatBar())
-        bar->AddChatLine(Tr("user") + " " + name + " " + Tr("is in the Ignore List") + "!");
+    const auto name = table::ExactName(in, in.Text(), kName, "join request");
+    if (!name || !m_view) return;
+    table::TurnAwayIgnored(*m_view, *name, [this](const std::string& text) { SendGame(text); });
 }
 
 void CSvara::Admitted() {
     m_Watching = false;
     m_seated = true;
     if (!m_view) return;
-    if (CMain* helper = m_view->Helper()) helper->m_Watching = false;
-    if (CChatBar* bar = m_view->ChatBar()) {
-        bar->m_bWatcher = false;
-        bar->RemoveWatcher(OwnName());
-    }
+    table::StopWatching(*m_view);
     RestartCountdown();
-    for (unsigned timer : {CGameHost::kBiddingTimer, CGameHost::kPlayTimer, CGameHost::kGatherTimer})
-        m_view->RearmSpeedTimer(timer);
+    table::RearmSpeedTimers(*m_view);
     m_AnimationStep = platform::GetProfileInt("Options", "Speed[1]", 80);
 }
 
@@ -398,12 +318,7 @@ void CSvara::OnSeatAnswer(table::FieldReader& in) {
     if (!code || !m_view) return;
     CGameHost& v = *m_view;
     if (*code == "0" || *code == "2") {
-        v.ClearGame();
-        v.ShowChatBar(false);
-        platform::AfxMessageBox(*code == "0" ? Tr("This user refused to join this play") + "!"
-                                             : Tr("You can't connect to this user"),
-                                MB_OK);
-        v.LeaveTable();
+        table::LeaveRefusedTable(v, *code == "0");
     } else if (*code == "1") {
         m_lateJoiner = true;
         Admitted();
@@ -427,13 +342,10 @@ void CSvara::OnSeatAnswer(table::FieldReader& in) {
 void CSvara::OnSeatName(table::FieldReader& in) {
     const auto seat = in.Number(1, std::max(m_PlayerCount, 1), "seat");
     const std::string raw = in.Text();
-    const std::string name = table::CleanName(raw, kName);
     if (!seat) return;
-    if (name.empty() || name != raw) {
-        in.Report("seat name out of range: " + table::Quoted(raw));
-        return;
-    }
-    m_Name[U(*seat)] = name;
+    const auto name = table::ExactName(in, raw, kName, "seat name");
+    if (!name) return;
+    m_Name[U(*seat)] = *name;
     if (m_view) m_view->OnSeatPlayerChanged(*seat);
     const CPoint p = m_seatPos[U(*seat)];
     InvalidateRect(CRect(p.x - 3, p.y - 3, p.x + 120, p.y + 23), true);
@@ -582,7 +494,7 @@ void CSvara::OnAction(table::FieldReader& in, bool withAmount) {
                   std::to_string(*seat));
         return;
     }
-    QueueMessage(QueuedAction(code[0], *seat, withAmount ? amountField : std::string()));
+    QueueMessage(table::QueuedAction(code[0], *seat, withAmount ? amountField : std::string()));
     BiddingStep();
     if (!withAmount) RestartCountdown();
 }
@@ -685,21 +597,12 @@ void CSvara::SendDealMessages() {
 }
 
 void CSvara::SendSeatMoney() {
-    if (!m_TableCreator || !m_stateRequested) return;
-    std::string text = "$|a|1|m|";
-    for (int s = 1; s <= m_PlayerCount; ++s)
-        text += Money(m_money[U(s)]) + "?";
-    SendGame(text);
+    if (m_TableCreator && m_stateRequested) SendGame(table::StacksMessage(m_money, m_PlayerCount));
 }
 
 void CSvara::AdmitWaitingPlayers() {
     if (!m_TableCreator) return;
-    if (m_stateRequested) {
-        std::string text = "$|a|1|s|";
-        for (int s = 1; s <= m_PlayerCount; ++s)
-            text += std::to_string(m_seatState[U(s)]) + "?";
-        SendGame(text);
-    }
+    if (m_stateRequested) SendGame(table::SeatStatesMessage(m_seatState, m_PlayerCount));
     for (int s = 2; s <= m_PlayerCount; ++s) {
         const std::size_t u = U(s);
         if (!m_seatChanged[u] || m_seatNewName[u].empty()) continue;
@@ -821,17 +724,6 @@ void CSvara::SendTableState(int seat) {
 void CSvara::SendTableSnapshot(int requester) {
     SendGame("$|z|" + std::to_string(requester) + "|" + TableSnapshotText());
 }
-
-namespace {
-
-float NeedAmount(table::StateItems& it) {
-    const auto item = it.Next();
-    const auto v = item ? CSvara::ParseAmount(*item) : std::nullopt;
-    it.Require(v.has_value());
-    return v.value_or(0);
-}
-
-} // namespace
 
 bool CSvara::StageTableState(table::StateItems& it, std::string& why) {
     using Kind = SvaraStaged::Kind;
