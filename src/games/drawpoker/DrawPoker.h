@@ -55,12 +55,6 @@ struct SliderStop {
     double amount = 0;
     double offset = 0;
 };
-inline int Rank(int card) {
-    return card % 100;
-}
-inline int Suit(int card) {
-    return card / 100;
-}
 } // namespace drawpoker
 
 class CDrawPoker : public CGameEntry, public CGameHost::HoverAreas {

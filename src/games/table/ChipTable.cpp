@@ -5,15 +5,12 @@
 #include "app/INFO.h"
 #include "app/YESNO.h"
 #include "games/GameHost.h"
+#include "games/table/Index.h"
 #include "online/ChatBar.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
-namespace {
-std::size_t U(int i) {
-    return static_cast<std::size_t>(i);
-}
-} // namespace
+using table::U;
 
 std::optional<float> table::ParseAmount(const std::string& text) {
     const std::size_t dot = text.find('.');
@@ -117,9 +114,10 @@ std::string table::OwnName(const CGameHost* host) {
 std::string table::ProfileSeatName(int seat, const CGameHost* host) {
     if (seat == 1) {
         const std::string user = host ? host->GetDefaultPlayerName() : std::string("Player1");
-        return platform::GetProfileString("Options", "Name[1]", user);
+        return platform::GetProfileString(platform::kOptions, "Name[1]", user);
     }
-    return platform::GetProfileString("Options", "Name[" + std::to_string(seat) + "]", ComputerName(seat));
+    return platform::GetProfileString(platform::kOptions, "Name[" + std::to_string(seat) + "]",
+                                      ComputerName(seat));
 }
 
 void table::StopWatching(CGameHost& host) {
