@@ -10,6 +10,7 @@
 //   seat request (an ignored user turned away, the question, the ignore list);
 // - Flight.h: the flying-card step;
 // - Index.h: U, a seat, slot or card number as an array index;
+// - ChipTable.h: what the chip tables share (the strict money reader, seat lists and names);
 // - below: the card pictures and a seat named by the host.
 //
 // What a new game writes, file by file (its folder under src/games/, e.g. src/games/mygame/):
@@ -31,7 +32,9 @@
 //   factory (the build finds the file and calls it); the game's facts (seats, title, table codes,
 //   statistics key) are one row in src/common/GameFacts.h.
 // From the kit it takes the rest: the card pictures (LoadCardPictures), the name plates and the
-// pieces above.
+// pieces above; the chip tables also take ChipTable.h (money fields, seat lists, seat names).
+// The folder compiles in batches of eight files: a helper two files need lives once in the
+// game's header, and a file-local name says what it is (no two files' `kDeck` or `Draw`).
 #include <span>
 #include <string>
 
