@@ -20,7 +20,6 @@ namespace {
 
 using beloteDeals::TrickPlace;
 using beloteDeals::TrickWinner;
-using beloteDeals::U;
 using Clock = std::chrono::steady_clock;
 
 void DealCards(CBelot4Players& g, int contract) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "games/belote/Belot2Players.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "games/belote/Belot2Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace {
 

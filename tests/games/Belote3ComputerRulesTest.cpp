@@ -10,7 +10,7 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot3Players.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace belote3rules {
 

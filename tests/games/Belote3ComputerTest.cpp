@@ -9,7 +9,7 @@
 #include "app/Random.h"
 #include "games/belote/Belot3Players.h"
 #include "res/Resources.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace {
 

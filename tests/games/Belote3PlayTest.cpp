@@ -12,7 +12,7 @@
 #include "games/belote/Belot3Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace {
 

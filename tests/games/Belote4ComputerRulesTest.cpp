@@ -11,7 +11,7 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot4Players.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace {
 

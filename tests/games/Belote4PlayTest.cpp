@@ -14,7 +14,7 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 #include "tests/view/FrameFixture.h"
 
 namespace {

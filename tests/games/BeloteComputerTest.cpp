@@ -11,8 +11,8 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot4Players.h"
-#include "support/Index.h"
 #include "tests/support/BeloteDeals.h"
+#include "tests/support/Index.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "FakeGameHost.h"
 #include "app/Random.h"
 #include "games/blackjack/BlackJack.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace bjtest {
 

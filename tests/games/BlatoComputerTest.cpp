@@ -11,7 +11,7 @@
 
 #include "app/Random.h"
 #include "games/blato/Blato.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
-#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
 #include "tests/games/TablePixels.h"
+#include "tests/support/Index.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
-#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
+#include "tests/support/Index.h"
 
 namespace {
 

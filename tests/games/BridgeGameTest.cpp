@@ -25,8 +25,8 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
-#include "support/Index.h"
 #include "tests/games/pins/BridgePins.h"
+#include "tests/support/Index.h"
 #include "tests/support/Pins.h"
 #include "tests/view/FrameFixture.h"
 

@@ -16,8 +16,8 @@
 #include "app/Random.h"
 #include "dialogs/Bidding_Bridge.h"
 #include "games/bridge/Bridge.h"
-#include "support/Index.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/Index.h"
 
 namespace {
 

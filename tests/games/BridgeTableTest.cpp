@@ -15,7 +15,7 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "platform/Types.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
-#include "support/Index.h"
 #include "tests/games/pins/DrawPokerPins.h"
+#include "tests/support/Index.h"
 #include "tests/support/Pins.h"
 #include "tests/view/FrameFixture.h"
 

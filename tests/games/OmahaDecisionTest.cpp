@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PokerComputerFixture.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace omahadecision {
 

@@ -11,7 +11,7 @@
 #include "app/Random.h"
 #include "games/poker/PokerEquityLiteral.h"
 #include "games/poker/PokerEval.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace {
 

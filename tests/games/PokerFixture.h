@@ -11,8 +11,8 @@
 #include "games/GameHost.h"
 #include "games/poker/Poker.h"
 #include "platform/Wnd.h"
-#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
+#include "tests/support/Index.h"
 
 namespace pokertest {
 

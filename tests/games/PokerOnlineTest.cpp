@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "games/poker/Poker.h"
-#include "support/Index.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/Index.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "games/santase/Santase.h"
 #include "res/Resources.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "games/table/TableKit.h"
 #include "platform/DC.h"
 #include "platform/testkit/TestKit.h"
-#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
 #include "tests/games/TablePixels.h"
+#include "tests/support/Index.h"
 
 namespace {
 

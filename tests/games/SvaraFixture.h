@@ -14,8 +14,8 @@
 #include "app/Random.h"
 #include "games/svara/Svara.h"
 #include "platform/Types.h"
-#include "support/Index.h"
 #include "tests/games/FakeGameHost.h"
+#include "tests/support/Index.h"
 
 namespace svaratest {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "games/svara/Svara.h"
-#include "support/Index.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/Index.h"
 
 namespace {
 

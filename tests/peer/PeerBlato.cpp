@@ -15,7 +15,7 @@
 #include "games/blato/Blato.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 #include "view/PlenvoView.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "games/santase/Santase.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 #include "view/PlenvoView.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "online/DlgOnline.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 #include "view/PlenvoView.h"
 
 namespace {

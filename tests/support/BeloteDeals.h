@@ -7,7 +7,7 @@
 
 #include "app/Random.h"
 #include "games/belote/Belot.h"
-#include "support/Index.h"
+#include "tests/support/Index.h"
 
 namespace beloteDeals {
 
