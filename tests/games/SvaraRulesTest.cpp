@@ -512,4 +512,38 @@ TEST(SvaraMoneyOut, NoLeavesTheTableWithoutAnotherHand) {
     EXPECT_EQ(t.host.selections, 1); // asked once
 }
 
+// A local table whose computers have all gone broke would wait for ever for an ante: the person is
+// told and asked for another game.
+TEST(SvaraMoneyOut, APersonLeftAloneIsAskedForAnotherGame) {
+    for (const int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+        Table t(4);
+        std::vector<std::string> asked;
+        t.g.m_RunBox = [&](const std::string& text, bool question) {
+            EXPECT_TRUE(question);
+            asked.push_back(text);
+            return answer;
+        };
+        t.g.m_isWinner.fill(false);
+        for (int s = 2; s <= 4; ++s)
+            t.g.m_money[U(s)] = 50;
+        t.g.m_handOver = true;
+        t.g.m_phase = 6;
+        const int hand = t.g.m_handNumber;
+        t.g.GatherStep();
+        EXPECT_EQ(asked, std::vector<std::string>{"You win\nNew Game"});
+        if (answer == IDYES) {
+            EXPECT_EQ(t.g.m_handNumber, 2); // restarted: one new hand
+            for (int s = 1; s <= 4; ++s) {
+                EXPECT_FLOAT_EQ(t.g.m_money[U(s)], 1000);
+                EXPECT_EQ(t.g.m_seatState[U(s)], 3);
+            }
+        } else {
+            EXPECT_EQ(t.host.selections, 1);
+            EXPECT_EQ(t.g.m_handNumber, hand);
+            EXPECT_EQ(t.g.StepsWithWork(), 0u);
+        }
+    }
+}
+
 } // namespace

@@ -202,6 +202,10 @@ public:
     void PayOut();
     void RemoveBrokePlayers();
     void AskMoneyOut(int seat);
+    // Only seat 1 is still in the game (a local table whose computers all went broke).
+    bool PersonAlone() const;
+    // The yes/no question of a new table: Yes restarts it, No leaves it for the game selection.
+    void AskNewTable(const std::string& question);
     void RestartLocalGame();
     // A chip pile has landed (the flight's own work is done): what the landing means for the money
     // and the turn (ante into the pot and the next ante turn, a collected bet into the pot, the

@@ -220,10 +220,20 @@ void CSvara::RemoveBrokePlayers() {
 void CSvara::AskMoneyOut(int seat) {
     if (m_moneyQuestionAsked || seat != 1) return;
     m_moneyQuestionAsked = true;
+    AskNewTable(Tr("You don't have enought money to continue playing on that table.Do you want "
+                   "to start another game?"));
+}
+
+bool CSvara::PersonAlone() const {
+    if (m_seatState[1] == 0) return false;
+    for (int s = 2; s <= m_PlayerCount; ++s)
+        if (m_seatState[U(s)] != 0) return false;
+    return true;
+}
+
+void CSvara::AskNewTable(const std::string& question) {
     m_moneyQuestionOpen = true;
-    const int answer = RunBox(Tr("You don't have enought money to continue playing on that table.Do you want "
-                                 "to start another game?"),
-                              true);
+    const int answer = RunBox(question, true);
     m_moneyQuestionOpen = false;
     if (answer == IDYES) {
         RestartLocalGame();
@@ -489,6 +499,12 @@ void CSvara::GatherStep() {
     if (m_local) {
         endHand();
         if (m_leftTable || !m_handOver) return; // left, or restarted with a hand of its own
+        if (PersonAlone()) {
+            // Every computer has gone broke: another hand would wait for an ante nobody else pays.
+            Log("seat 1 alone");
+            AskNewTable(Tr("You win") + "\n" + Tr("New Game"));
+            if (m_leftTable || !m_handOver) return;
+        }
         NewHand();
         return;
     }
