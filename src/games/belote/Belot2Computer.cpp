@@ -427,7 +427,8 @@ int CBelot2Players::DiscardKeepScore(const std::array<int, 25>& strength, int s)
         if (c / 10 == s && m < 8) o[U(m++)] = c;
     }
     if (m == 0) return 20000;
-    std::sort(o.begin(), o.begin() + m, [](int a, int b) { return a > b; });
+    // The whole array, the unused places (0) last: GCC cannot bound a sort of the first m.
+    std::sort(o.begin(), o.end(), [](int a, int b) { return a > b; });
     auto unseenAbove = [&](int card) {
         int k = 0;
         for (int i = 1; i <= 24; ++i) {
