@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchKit.h"
+#include "bench/BenchMain.h"
 #include "app/Random.h"
 #include "games/belote/Belot2Players.h"
 #include "games/belote/Belot3Players.h"
@@ -34,17 +36,9 @@ void DealCards(CBelot4Players& g, int contract) {
     beloteDeals::DealSortedHands(g, deck, 4, contract);
 }
 
-void Report(benchmark::State& state, std::vector<double>& us) {
-    if (us.empty()) return;
-    std::sort(us.begin(), us.end());
-    state.counters["median_us"] = us[us.size() / 2];
-    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    state.counters["decisions"] = static_cast<double>(us.size());
-}
+using benchkit::Report;
 
-double Since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-}
+using benchkit::Since;
 
 // Seat 1 plays its first allowed card, untimed, as the trick's `k`-th card.
 template <class Game>
@@ -246,9 +240,5 @@ BENCHMARK(BidDecision3)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    testkit::InitTestApplication(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchkit::Main(argc, argv, false);
 }

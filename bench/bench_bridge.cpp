@@ -9,6 +9,8 @@
 #include <numeric>
 #include <vector>
 
+#include "bench/BenchKit.h"
+#include "bench/BenchMain.h"
 #include "app/Random.h"
 #include "dialogs/Bidding_Bridge.h"
 #include "games/bridge/Bridge.h"
@@ -19,17 +21,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void Report(benchmark::State& state, std::vector<double>& us) {
-    if (us.empty()) return;
-    std::sort(us.begin(), us.end());
-    state.counters["median_us"] = us[us.size() / 2];
-    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    state.counters["decisions"] = static_cast<double>(us.size());
-}
+using benchkit::Report;
 
-double Since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-}
+using benchkit::Since;
 
 // The engine alone, watching, so that the computer may call for seat 1 as well.
 class Engine : public BridgeEngine {
@@ -141,10 +135,5 @@ BENCHMARK(DealsOfFourComputers)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    testkit::InitTestApplication(argc, argv);
-    res::RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchkit::Main(argc, argv, true);
 }

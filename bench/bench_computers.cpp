@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchKit.h"
+#include "bench/BenchMain.h"
 #include "app/Random.h"
 #include "games/blato/Blato.h"
 #include "games/santase/Santase.h"
@@ -22,17 +24,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-double Since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-}
+using benchkit::Since;
 
-void Report(benchmark::State& state, std::vector<double>& us) {
-    if (us.empty()) return;
-    std::sort(us.begin(), us.end());
-    state.counters["median_us"] = us[us.size() / 2];
-    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    state.counters["decisions"] = static_cast<double>(us.size());
-}
+using benchkit::Report;
 
 // One local Schnapsen game from `seed`, the computer's choice on both seats, stepped as the view
 // would; every card choice is timed.
@@ -181,10 +175,5 @@ BENCHMARK(SergeantMajorCardAndAnnouncement)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    testkit::InitTestApplication(argc, argv);
-    res::RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchkit::Main(argc, argv, true);
 }

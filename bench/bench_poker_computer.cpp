@@ -11,6 +11,7 @@
 #include <numeric>
 #include <vector>
 
+#include "bench/BenchKit.h"
 #include "app/Random.h"
 #include "games/poker/PokerComputer.h"
 
@@ -22,18 +23,9 @@ std::size_t U(int i) {
     return static_cast<std::size_t>(i);
 }
 
-double Since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-}
+using benchkit::Since;
 
-void Report(benchmark::State& state, std::vector<double>& us) {
-    if (us.empty()) return;
-    std::sort(us.begin(), us.end());
-    state.counters["median_us"] = us[us.size() / 2];
-    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    state.counters["max_us"] = us.back();
-    state.counters["decisions"] = static_cast<double>(us.size());
-}
+using benchkit::Report;
 
 int Code(int k) {
     return ((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "app/Random.h"
 #include "games/poker/Poker.h"
 #include "platform/Types.h"
@@ -72,10 +73,5 @@ BENCHMARK_CAPTURE(HandsOfTenComputers, omaha, "PokerOmaha")->Unit(benchmark::kMi
 } // namespace
 
 int main(int argc, char** argv) {
-    testkit::InitTestApplication(argc, argv);
-    res::RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchkit::Main(argc, argv, true);
 }

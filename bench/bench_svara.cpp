@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchKit.h"
+#include "bench/BenchMain.h"
 #include "app/Random.h"
 #include "games/svara/Svara.h"
 #include "platform/Types.h"
@@ -23,14 +25,7 @@ std::size_t U(int i) {
     return static_cast<std::size_t>(i);
 }
 
-void Report(benchmark::State& state, std::vector<double>& us) {
-    if (us.empty()) return;
-    std::sort(us.begin(), us.end());
-    state.counters["median_us"] = us[us.size() / 2];
-    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    state.counters["max_us"] = us.back();
-    state.counters["decisions"] = static_cast<double>(us.size());
-}
+using benchkit::Report;
 
 enum class Kind { Ante, Blind, Bet, Count };
 
@@ -134,10 +129,5 @@ BENCHMARK(HandsOfTenSeats)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    testkit::InitTestApplication(argc, argv);
-    res::RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchkit::Main(argc, argv, true);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "app/Main.h"
 #include "app/Random.h"
 #include "games/belote/Belot4Players.h"
@@ -98,9 +99,5 @@ BENCHMARK(NewTableObject)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    testkit::InitTestApplication(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchkit::Main(argc, argv, false);
 }
