@@ -23,32 +23,6 @@ constexpr int kPanelW = 322, kPanelH = 92;
 // with the divider between them.
 constexpr int kBadgeW = 20, kBadgeH = 38;
 
-QImage Canvas(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-// A GIF keeps no partial transparency: faint edge pixels go, the rest are blended with the felt.
-QImage Matte(const QImage& picture, QColor matte) {
-    QImage img = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = line[x];
-            const int a = qAlpha(c);
-            if (a == 255) continue;
-            if (a < 60) {
-                line[x] = 0;
-                continue;
-            }
-            auto mix = [a](int v, int m) { return (v * a + m * (255 - a)) / 255; };
-            line[x] =
-                qRgb(mix(qRed(c), matte.red()), mix(qGreen(c), matte.green()), mix(qBlue(c), matte.blue()));
-        }
-    }
-    return img;
-}
 
 // The panel: a flat dark face in a wooden frame with a gold line, like the poker console.
 QImage DrawPanel() {

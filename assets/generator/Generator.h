@@ -1,6 +1,7 @@
 #pragma once
 // The asset generator: renders the program's pictures and sounds into the build tree.
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QPainterPath>
 #include <QString>
@@ -29,6 +30,12 @@ bool WriteGif(const QImage& picture, const QString& path);
 bool WriteFastForm(const QString& gifPath);
 // Mono 16-bit PCM at kSampleRate; samples in -1..1.
 bool WriteWav(const std::vector<float>& samples, const QString& path);
+
+// A transparent picture of w x h (or one filled with `fill`) to paint on.
+QImage Canvas(int w, int h, QColor fill = Qt::transparent);
+// A GIF keeps no partial transparency: the faint edge pixels go, the rest are blended with the
+// matte (the felt they will lie on) and made opaque.
+QImage Matte(const QImage& picture, QColor matte);
 
 // A closed outline through the points, in order.
 QPainterPath ClosedPath(std::initializer_list<QPointF> points);

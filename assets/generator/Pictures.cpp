@@ -9,6 +9,32 @@
 
 namespace gen {
 
+QImage Canvas(int w, int h, QColor fill) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(fill);
+    return img;
+}
+
+QImage Matte(const QImage& picture, QColor matte) {
+    QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = line[x];
+            const int a = qAlpha(c);
+            if (a == 255) continue;
+            if (a < 60) {
+                line[x] = 0;
+                continue;
+            }
+            auto mix = [a](int v, int m) { return (v * a + m * (255 - a)) / 255; };
+            line[x] =
+                qRgb(mix(qRed(c), matte.red()), mix(qGreen(c), matte.green()), mix(qBlue(c), matte.blue()));
+        }
+    }
+    return img;
+}
+
 QPainterPath ClosedPath(std::initializer_list<QPointF> points) {
     QPainterPath path;
     bool first = true;

@@ -28,33 +28,6 @@ constexpr int kPlateW = 112, kPlateH = 38;
 constexpr int kButtonW = 140, kButtonH = 40;
 constexpr int kConsoleW = 322, kConsoleH = 136;
 
-QImage Canvas(int w, int h, QColor fill = Qt::transparent) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(fill);
-    return img;
-}
-
-// Edge pixels a GIF cannot keep half transparent: the faint ones go, the rest are blended with the
-// matte and made opaque.
-QImage Matte(const QImage& picture, QColor matte) {
-    QImage img = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = line[x];
-            const int a = qAlpha(c);
-            if (a == 255) continue;
-            if (a < 60) {
-                line[x] = 0;
-                continue;
-            }
-            auto mix = [a](int v, int m) { return (v * a + m * (255 - a)) / 255; };
-            line[x] =
-                qRgb(mix(qRed(c), matte.red()), mix(qGreen(c), matte.green()), mix(qBlue(c), matte.blue()));
-        }
-    }
-    return img;
-}
 
 QFont Font(int pixels, bool bold = true) {
     QFont f("Liberation Sans");

@@ -22,12 +22,6 @@ constexpr int kTableW = 1024, kTableH = 740;
 // The table top the games lay out on: rail from (0, 0) to (787, 519), felt from (10, 10) to (777, 509).
 constexpr int kTopW = 787, kTopH = 519, kRail = 10;
 
-QImage Canvas(int w, int h, QColor fill = Qt::transparent) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(fill);
-    return img;
-}
-
 // Fine grain over a picture: each pixel lighter or darker by up to `amount`, from a fixed seed.
 void Grain(QImage& img, const QRect& area, int amount, quint32 seed) {
     QRandomGenerator random(seed);
