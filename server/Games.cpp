@@ -383,6 +383,10 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         test.relay.push_back(RelayRule{'m', "n", To::Others, 0, false, true, {1, 10}, {0}});
         test.relay.push_back(RelayRule{'h', "c", To::Seat, 2, true, false, {20}, {}});
         test.relay.push_back(RelayRule{'r', "s", To::Host, 0, false, false, {5}, {}});
+        // A move the sender names his seat in: his own, or the host's computers'.
+        RelayRule own{'a', "b", To::Others, 0, false, true, {1, 10}, {0}};
+        own.ownSeatField = 0;
+        test.relay.push_back(own);
         g.push_back(std::move(test));
     }
     for (GameInfo& game : g)

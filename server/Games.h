@@ -52,6 +52,11 @@ struct RelayRule {
     bool deals = false;          // the table has dealt once it passed
     int seatWidth = 0;           // the renumbered seat fields go with at least this many digits
     int exactDigits = 0;         // the last field must be exactly this many digits
+    // The field (an index into the fields) that names the seat the letter acts for, in the sender's
+    // numbering: it goes on only when it names the sender's own seat (1) or, from the host, a seat no
+    // person holds (the host moves its computers). -1: the letter names no seat it acts for.
+    int ownSeatField = -1;
+    bool ownSeatFirstChar = false; // that seat is the field's first character (the rest is the move)
 };
 
 // The letters in which the server tells the host and the table of a running table's events; 0 (or

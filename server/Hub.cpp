@@ -1213,6 +1213,17 @@ void Hub::OnGame(Session& s, const Message& m) {
         const std::string& f = m[2 + static_cast<std::size_t>(i)];
         if (!IsNumber(f, 2) || std::stoi(f) < 1 || std::stoi(f) > t->seats) return drop("no seat");
     }
+    if (rule->ownSeatField >= 0) {
+        // Nobody speaks for another person's seat: a seated player only for his own, the host for
+        // his own and his computers'.
+        const std::string& f = m[2 + static_cast<std::size_t>(rule->ownSeatField)];
+        const std::string seatText = rule->ownSeatFirstChar ? f.substr(0, 1) : f;
+        const int k = IsNumber(seatText, 2) ? std::stoi(seatText) : 0;
+        if (k < 1 || k > t->seats) return drop("no seat");
+        const int tableSeat = ToTableSeat(s.seat, k, t->seats);
+        if (k != 1 && (s.role != Role::Host || t->seat[static_cast<std::size_t>(tableSeat)] != 0))
+            return drop("a move for a seat that is not the sender's");
+    }
     if (rule->exactDigits > 0 && (m.size() < 3 || !IsNumber(m.back(), static_cast<std::size_t>(rule->exactDigits)) ||
                                   m.back().size() != static_cast<std::size_t>(rule->exactDigits)))
         return drop("the last field is not " + std::to_string(rule->exactDigits) + " digits");

@@ -126,6 +126,29 @@ public:
     std::string id = "Fake";
 };
 
+TEST(TableKitSenders, AMoveIsTakenOnlyFromTheClientThatMovesTheSeatOnTurn) {
+    struct Case {
+        table::MoveSender move;
+        bool taken;
+    };
+    // sender, on turn, a person on turn, host seat, deputy
+    const std::vector<Case> cases = {
+        {{2, 2, true, 1, 0}, true},   // a person for his own seat
+        {{1, 3, false, 1, 0}, true},  // the host for its computer
+        {{1, 1, true, 1, 0}, true},   // the host for itself
+        {{2, 3, true, 1, 0}, false},  // a person for another person
+        {{2, 3, false, 1, 0}, false}, // a person for a computer
+        {{1, 2, true, 1, 0}, false},  // the host for a person
+        {{2, 2, false, 1, 0}, false}, // a seat the host's computer plays now
+        {{4, 2, true, 1, 4}, true},   // the declarer for the dummy
+        {{2, 2, true, 1, 4}, false},  // the dummy itself
+        {{2, 0, true, 1, 0}, false},  // nobody on turn
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table::RefusedMove(c.move).empty(), c.taken)
+            << c.move.sender << " for " << c.move.onTurn << ": " << table::RefusedMove(c.move);
+}
+
 TEST(TableKitSeats, ANamedSeatTellsTheHostAndRepaintsItsPlateOnly) {
     FakeCardGame game;
     RecordingHost host;

@@ -295,6 +295,33 @@ TEST_F(HubTest, GameMessagesAreRelayedAddressedAndRotated) {
     EXPECT_FALSE(Closed(two));
 }
 
+TEST_F(HubTest, AMoveNamingASeatGoesOnOnlyFromThatSeatOrFromTheHostForAComputer) {
+    const int host = LoggedIn("host");
+    const int two = LoggedIn("two");
+    const int eye = LoggedIn("eye");
+    Table(host, {two}, {"two"}); // seat 3 is the host's computer
+    Say(eye, "P|host|-|");
+    Take(host);
+    Take(two);
+
+    Say(two, "$|a|1|own|");
+    EXPECT_EQ(Take(host), "$|b|2|own|");
+    EXPECT_EQ(Take(eye), "$|b|2|own|");
+    Say(host, "$|a|3|computer|");
+    EXPECT_EQ(Take(two), "$|b|2|computer|");
+    EXPECT_EQ(Take(eye), "$|b|3|computer|");
+    Say(host, "$|a|1|own|");
+    EXPECT_EQ(Take(two), "$|b|3|own|");
+    Take(eye);
+
+    // A player names the host or the computer, the host names the seated person: nobody hears it.
+    for (const auto& [from, bad] : std::vector<std::pair<int, std::string>>{
+             {two, "$|a|3|host|"}, {two, "$|a|2|computer|"}, {host, "$|a|2|two|"}, {two, "$|a|0|x|"}})
+        Say(from, bad);
+    for (const int id : {host, two, eye}) EXPECT_EQ(Take(id), "") << id;
+    EXPECT_FALSE(Closed(two));
+}
+
 TEST_F(HubTest, AGameMessageFromAClientAtNoTableIsDropped) {
     const int lone = LoggedIn("lone");
     Say(lone, "$|m|1|QS|$|zz|1|2|J|5|");

@@ -11,6 +11,7 @@
 // - Flight.h: the flying-card step;
 // - Index.h: U, a seat, slot or card number as an array index;
 // - ChipTable.h: what the chip tables share (the strict money reader, seat lists and names);
+// - Senders.h: who may make the move of the seat on turn (its person, the host for a computer);
 // - below: the card pictures and a seat named by the host.
 //
 // What a new game writes, file by file (its folder under src/games/, e.g. src/games/mygame/):
@@ -44,6 +45,7 @@
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
 #include "games/table/Seating.h"
+#include "games/table/Senders.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"
 
