@@ -5,7 +5,7 @@ MG_PACKAGES=(
   libqt6sql6-sqlite
   libgtest-dev libgmock-dev libbenchmark-dev
   libgif-dev
-  qtkeychain-qt6-dev libargon2-dev
+  qtkeychain-qt6-dev libargon2-dev libasio-dev
   gnome-cards-data espeak-ng fonts-liberation fonts-noto-color-emoji fonts-dejavu-core
   xvfb xdotool imagemagick
 )

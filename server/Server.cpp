@@ -1,16 +1,21 @@
 #include "Server.h"
 
-#include <QTcpSocket>
-#include <QTimer>
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+#include "Connections.h"
 
 namespace mgserver {
 
-HashPool::HashPool(QObject* context, int threads, std::size_t queue) : m_context(context), m_max(queue) {
+HashPool::HashPool(asio::io_context& loop, int threads, std::size_t queue) : m_loop(loop), m_max(queue) {
     for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Run(); });
 }
 
@@ -46,152 +51,382 @@ void HashPool::Run() {
         }
         if (job.cancelled && job.cancelled->load()) continue; // its connection has gone
         const bool result = job.work();
-        QMetaObject::invokeMethod(
-            m_context,
-            [done = std::move(job.done), cancelled = job.cancelled, result] {
-                if (!cancelled || !cancelled->load()) done(result);
-            },
-            Qt::QueuedConnection);
+        asio::post(m_loop, [done = std::move(job.done), cancelled = job.cancelled, result] {
+            if (!cancelled || !cancelled->load()) done(result);
+        });
     }
 }
 
-Server::Server(Accounts& accounts, const Clock& clock, HubOptions options, QObject* parent)
-    : QObject(parent), m_pool(this, options.hashThreads, options.hashQueue),
-      m_hub(accounts, clock, *this, options, &m_pool), m_opt(options) {
-    m_poll.setSingleShot(true);
-    connect(&m_poll, &QTimer::timeout, this, [this] { m_hub.Poll(); });
-    connect(&m_listener, &QTcpServer::newConnection, this, &Server::OnNewConnection);
-    connect(&m_tick, &QTimer::timeout, this, [this] { m_hub.Tick(); });
-    m_tick.start(30000);
-    m_flush.setSingleShot(true);
-    m_flush.setInterval(0);
-    connect(&m_flush, &QTimer::timeout, this, &Server::Turn);
+std::uint64_t RaiseOpenFileLimit() {
+    rlimit r{};
+    if (::getrlimit(RLIMIT_NOFILE, &r) != 0) return 0;
+    if (r.rlim_cur < r.rlim_max) {
+        rlimit raised = r;
+        raised.rlim_cur = r.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) r = raised;
+    }
+    return static_cast<std::uint64_t>(r.rlim_cur);
+}
+
+struct Server::Connection {
+    explicit Connection(asio::ip::tcp::socket s) : socket(std::move(s)) {}
+    asio::ip::tcp::socket socket;
+    int id = -1;
+    std::string peer;   // "address:port", for the log
+    std::string unsent; // written by the hub in this turn
+    std::string out;    // given to the kernel from `sent` on; the rest waits for room
+    std::size_t sent = 0;
+    bool reading = false; // waiting until it is readable
+    bool writing = false; // waiting until it takes more
+    bool backlogged = false;
+    bool written = false; // in m_written
+    bool dropping = false;
+    bool forgotten = false;
+    bool lingering = false;
+    std::optional<asio::steady_timer> deadline; // a forgotten peer that never reads the rest
+};
+
+Server::Server(Accounts& accounts, const Clock& clock, HubOptions options)
+    : m_pool(m_loop, options.hashThreads, options.hashQueue), m_hub(accounts, clock, *this, options, &m_pool),
+      m_opt(options), m_acceptor(m_loop), m_poll(m_loop), m_tick(m_loop), m_acceptAgain(m_loop),
+      m_readBuffer(std::max<std::size_t>(options.readBudget, 64)) {
+    ScheduleTick();
+}
+
+void Server::ScheduleTick() {
+    m_tick.expires_after(std::chrono::seconds(30));
+    m_tick.async_wait([this](const asio::error_code& ec) {
+        if (ec) return;
+        m_hub.Tick();
+        ScheduleTick();
+    });
 }
 
 Server::~Server() {
-    for (QTcpSocket* socket : std::as_const(m_sockets)) {
-        socket->disconnect(this);
-        socket->abort();
-        delete socket;
+    asio::error_code ignored;
+    m_acceptor.close(ignored);
+    for (auto& [id, c] : m_connections) c->socket.close(ignored);
+    m_connections.clear();
+}
+
+bool Server::Listen(const std::string& address, std::uint16_t port, std::string* error) {
+    asio::error_code ec;
+    const asio::ip::address at = asio::ip::make_address(address, ec);
+    const asio::ip::tcp::endpoint endpoint(at, port);
+    if (!ec) m_acceptor.open(endpoint.protocol(), ec);
+    if (!ec) m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    // What a connection may hold unread: the kernel keeps no more for us, so a flooder fills his own
+    // send queue. Set on the listener, so that the handshake already offers that window.
+    if (!ec) m_acceptor.set_option(asio::socket_base::receive_buffer_size(static_cast<int>(m_opt.maxUnreadBytes)), ec);
+    if (!ec) m_acceptor.bind(endpoint, ec);
+    // Thousands of clients connect at once after a restart: a short queue loses handshakes that come
+    // in a burst. The kernel caps it at its own maximum.
+    if (!ec) m_acceptor.listen(4096, ec);
+    if (!ec) m_acceptor.non_blocking(true, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        asio::error_code ignored;
+        m_acceptor.close(ignored);
+        return false;
     }
+    Accept();
+    return true;
 }
 
-bool Server::Listen(const QHostAddress& address, quint16 port, QString* error) {
-    // Qt's default queue of 50 loses connections that come in a burst (the kernel drops the
-    // handshake's last step while the queue is full): thousands of clients connect at once after
-    // a restart. The kernel caps it at its own maximum.
-    m_listener.setListenBacklogSize(4096);
-    if (m_listener.listen(address, port)) return true;
-    if (error) *error = m_listener.errorString();
-    return false;
+std::uint16_t Server::Port() const {
+    asio::error_code ec;
+    const auto endpoint = m_acceptor.local_endpoint(ec);
+    return ec ? 0 : endpoint.port();
 }
 
-quint16 Server::Port() const {
-    return m_listener.serverPort();
+void Server::Run() {
+    m_loop.run();
 }
 
-void Server::OnNewConnection() {
-    while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
-        const int id = m_hub.Connect(socket->peerAddress().toString().toStdString());
-        if (id < 0) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
+void Server::Stop() {
+    m_loop.stop();
+}
+
+void Server::Accept() {
+    if (m_accepting || !m_acceptor.is_open()) return;
+    m_accepting = true;
+    m_acceptor.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+        m_accepting = false;
+        if (ec == asio::error::operation_aborted || !m_acceptor.is_open()) return;
+        if (ec == asio::error::no_descriptors || ec.value() == ENFILE || ec == asio::error::no_buffer_space ||
+            ec == asio::error::no_memory) {
+            // The waiting connection stays in the kernel's queue, so accepting again now would fail
+            // again at once, for ever.
+            PauseAccepting();
+            return;
         }
-        m_sockets.insert(id, socket);
-        LogLine("server", "connection from " + PeerOf(*socket));
-        // Qt reads no more from the kernel while this much waits: a flooder fills his own send queue.
-        socket->setReadBufferSize(static_cast<qint64>(m_opt.maxUnreadBytes));
-        connect(socket, &QIODevice::readyRead, this, [this, id, socket] {
-            if (m_backlog.contains(id) || !ReadSome(id, socket)) return;
-            m_backlog.append(id);
-            if (!m_flush.isActive()) m_flush.start();
-        });
-        WatchClosing(this, socket, "disconnected", [this, id](const QString&) {
-            if (!m_sockets.contains(id)) return;
-            m_hub.Disconnected(id);
-            Forget(id, true);
-        });
-    }
+        if (!ec) OnAccepted(std::move(socket));
+        Accept();
+    });
 }
 
-void Server::Write(int session, const std::string& bytes) {
-    QTcpSocket* socket = m_sockets.value(session);
-    if (!socket) return;
-    std::string& unsent = m_unsent[session];
-    if (socket->bytesToWrite() + static_cast<qint64>(unsent.size()) > kMaxUnsent) {
-        // Not here and now: the hub may be in the middle of handling this very session.
-        QTimer::singleShot(0, this, [this, session] {
-            if (!m_sockets.contains(session)) return;
-            LogLine("server", "dropped a client that reads nothing");
-            m_hub.Disconnected(session);
-            Forget(session, true);
-        });
+void Server::PauseAccepting() {
+    m_atFileLimit = true;
+    if (!m_fileLimitLogged) {
+        m_fileLimitLogged = true;
+        rlimit r{};
+        ::getrlimit(RLIMIT_NOFILE, &r);
+        LogLine("server", "at the limit of " + QString::number(static_cast<qulonglong>(r.rlim_cur)) +
+                              " open files: new connections wait until one closes (said once)");
+    }
+    // Descriptors this loop does not see may free too (the web site's, the database's).
+    m_acceptAgain.expires_after(std::chrono::seconds(1));
+    m_acceptAgain.async_wait([this](const asio::error_code& ec) {
+        if (!ec) ResumeAccepting();
+    });
+}
+
+void Server::ResumeAccepting() {
+    if (!m_atFileLimit) return;
+    m_atFileLimit = false;
+    m_acceptAgain.cancel();
+    Accept();
+}
+
+void Server::OnAccepted(asio::ip::tcp::socket socket) {
+    asio::error_code ec;
+    const auto remote = socket.remote_endpoint(ec);
+    if (ec) return; // gone already
+    socket.non_blocking(true, ec);
+    socket.set_option(asio::ip::tcp::no_delay(true), ec);
+    auto c = std::make_shared<Connection>(std::move(socket));
+    const std::string address = remote.address().to_string();
+    c->id = m_hub.Connect(address);
+    if (c->id < 0) {
+        c->socket.close(ec);
+        ResumeAccepting();
         return;
     }
-    unsent += bytes;
-    if (!m_flush.isActive()) m_flush.start();
+    c->peer = address + ":" + std::to_string(remote.port());
+    m_connections.emplace(c->id, c);
+    LogLine("server", "connection from " + ToQString(c->peer));
+    // What came with the handshake is read now: a wait sees only what comes after it.
+    if (ReadSome(c)) {
+        c->backlogged = true;
+        m_backlog.push_back(c->id);
+        ScheduleTurn();
+    } else if (!c->forgotten) {
+        WaitReadable(c);
+    }
 }
 
-bool Server::ReadSome(int session, QTcpSocket* socket) {
-    // readAll when the rest fits: it also turns Qt's reading from the kernel on again, which a full
-    // read buffer turned off (a read served from the buffer alone leaves it off).
-    const qint64 budget = static_cast<qint64>(m_opt.readBudget);
-    const QByteArray data = socket->bytesAvailable() <= budget ? socket->readAll() : socket->read(budget);
-    if (!data.isEmpty()) m_hub.Receive(session, data.constData(), static_cast<std::size_t>(data.size()));
-    return m_sockets.value(session) == socket && socket->bytesAvailable() > 0;
+Server::ConnectionPtr Server::Find(int session) const {
+    const auto it = m_connections.find(session);
+    return it == m_connections.end() ? nullptr : it->second;
+}
+
+void Server::WaitReadable(const ConnectionPtr& c) {
+    if (c->reading || !c->socket.is_open()) return;
+    c->reading = true;
+    c->socket.async_wait(asio::ip::tcp::socket::wait_read, [this, c](const asio::error_code& ec) {
+        c->reading = false;
+        if (ec || !c->socket.is_open()) return;
+        if (c->lingering) {
+            Linger(c);
+            return;
+        }
+        if (c->forgotten || c->backlogged) return;
+        if (ReadSome(c)) {
+            c->backlogged = true;
+            m_backlog.push_back(c->id);
+            ScheduleTurn();
+        } else if (!c->forgotten) {
+            WaitReadable(c);
+        }
+    });
+}
+
+bool Server::ReadSome(const ConnectionPtr& c) {
+    asio::error_code ec;
+    const std::size_t n = c->socket.read_some(asio::buffer(m_readBuffer.data(), m_opt.readBudget), ec);
+    if (ec == asio::error::would_block || ec == asio::error::try_again || ec == asio::error::interrupted) return false;
+    if (ec) {
+        // The far end closed or failed.
+        if (Find(c->id) == c) {
+            m_hub.Disconnected(c->id);
+            Forget(c->id, true);
+        }
+        return false;
+    }
+    m_hub.Receive(c->id, m_readBuffer.data(), n);
+    return !c->forgotten && n == m_opt.readBudget;
+}
+
+void Server::ScheduleTurn() {
+    if (m_turnPosted) return;
+    m_turnPosted = true;
+    // Behind the handlers of the events already in: what they all wrote goes out together.
+    asio::post(m_loop, [this] {
+        m_turnPosted = false;
+        Turn();
+    });
 }
 
 void Server::Turn() {
     // Everyone with input left gets his share once more; then what this turn wrote goes out.
-    const QList<int> backlog = std::exchange(m_backlog, {});
-    for (const int id : backlog)
-        if (QTcpSocket* socket = m_sockets.value(id); socket && ReadSome(id, socket)) m_backlog.append(id);
+    const std::vector<int> backlog = std::exchange(m_backlog, {});
+    for (const int id : backlog) {
+        const ConnectionPtr c = Find(id);
+        if (!c) continue;
+        c->backlogged = false;
+        if (ReadSome(c)) {
+            c->backlogged = true;
+            m_backlog.push_back(id);
+        } else if (!c->forgotten) {
+            WaitReadable(c);
+        }
+    }
     Flush();
-    if (!m_backlog.isEmpty()) m_flush.start();
+    if (!m_backlog.empty()) ScheduleTurn();
+}
+
+void Server::Write(int session, const std::string& bytes) {
+    const ConnectionPtr c = Find(session);
+    if (!c || c->dropping) return;
+    if (c->out.size() - c->sent + c->unsent.size() + bytes.size() > kMaxUnsent) {
+        // Not here and now: the hub may be in the middle of handling this very session.
+        c->dropping = true;
+        asio::post(m_loop, [this, session] { DropUnread(session); });
+        return;
+    }
+    c->unsent += bytes;
+    if (!c->written) {
+        c->written = true;
+        m_written.push_back(session);
+    }
+    ScheduleTurn();
+}
+
+void Server::DropUnread(int session) {
+    if (!Find(session)) return;
+    LogLine("server", "dropped a client that reads nothing");
+    m_hub.Disconnected(session);
+    Forget(session, true);
 }
 
 void Server::Flush() {
-    for (auto it = m_unsent.begin(); it != m_unsent.end(); it = m_unsent.erase(it)) {
-        QTcpSocket* socket = m_sockets.value(it.key());
-        const std::string& bytes = it.value();
-        if (!socket || bytes.empty()) continue;
-        std::size_t done = 0;
-        if (socket->bytesToWrite() == 0) {
-            // Straight to the kernel; Qt's buffer keeps only what the socket cannot take now.
-            const qintptr fd = socket->socketDescriptor();
-            const ssize_t n = fd < 0 ? -1 : ::send(static_cast<int>(fd), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n > 0) done = static_cast<std::size_t>(n);
+    const std::vector<int> written = std::exchange(m_written, {});
+    for (const int id : written)
+        if (const ConnectionPtr c = Find(id)) {
+            c->written = false;
+            SendOut(c);
         }
-        if (done < bytes.size()) socket->write(bytes.data() + done, static_cast<qint64>(bytes.size() - done));
-    }
 }
 
-void Server::WakeIn(std::int64_t ms) {
-    const int in = static_cast<int>(std::clamp<std::int64_t>(ms, 0, 3600 * 1000));
-    if (!m_poll.isActive() || m_poll.remainingTime() > in) m_poll.start(in);
+void Server::SendOut(const ConnectionPtr& c) {
+    if (!c->unsent.empty()) {
+        if (c->sent == c->out.size()) {
+            c->out.clear();
+            c->sent = 0;
+        }
+        c->out += c->unsent;
+        c->unsent.clear();
+        c->unsent.shrink_to_fit();
+    }
+    if (c->writing || !c->socket.is_open()) return;
+    while (c->sent < c->out.size()) {
+        const ssize_t n = ::send(c->socket.native_handle(), c->out.data() + c->sent, c->out.size() - c->sent,
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            c->sent += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The rest when the kernel has room.
+            c->writing = true;
+            c->socket.async_wait(asio::ip::tcp::socket::wait_write, [this, c](const asio::error_code& ec) {
+                c->writing = false;
+                if (ec || !c->socket.is_open()) return;
+                SendOut(c);
+            });
+            return;
+        }
+        // Failed: the far end is gone.
+        if (c->forgotten) {
+            Release(c);
+        } else if (Find(c->id) == c) {
+            m_hub.Disconnected(c->id);
+            Forget(c->id, true);
+        }
+        return;
+    }
+    c->out.clear();
+    c->out.shrink_to_fit();
+    c->sent = 0;
+    if (c->forgotten && !c->lingering) Linger(c);
 }
 
 void Server::Close(int session) {
-    // Later, so that what the hub sends last still goes out and no socket dies under its own signal.
-    QTimer::singleShot(0, this, [this, session] { Forget(session, false); });
+    // Later, so that what the hub sends last still goes out and no socket dies under its own handler.
+    asio::post(m_loop, [this, session] { Forget(session, false); });
 }
 
 void Server::Forget(int session, bool abort) {
-    QTcpSocket* socket = m_sockets.take(session);
-    if (!socket) return;
-    m_backlog.removeAll(session);
-    // What the hub said last (a refusal, a goodbye) still goes before the close.
-    if (const auto it = m_unsent.find(session); it != m_unsent.end()) {
-        if (!abort) socket->write(it->data(), static_cast<qint64>(it->size()));
-        m_unsent.erase(it);
+    const auto it = m_connections.find(session);
+    if (it == m_connections.end()) return;
+    const ConnectionPtr c = it->second;
+    m_connections.erase(it);
+    c->forgotten = true;
+    if (abort) {
+        Release(c);
+        return;
     }
-    socket->disconnect(this);
-    if (abort) socket->abort();
-    else socket->disconnectFromHost();
-    QTimer::singleShot(5000, socket, &QAbstractSocket::abort); // a peer that never reads the rest
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-    if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
+    c->deadline.emplace(m_loop);
+    c->deadline->expires_after(std::chrono::seconds(5));
+    c->deadline->async_wait([this, c](const asio::error_code& ec) {
+        if (!ec) Release(c);
+    });
+    // What the hub said last (a refusal, a goodbye) still goes before the close.
+    SendOut(c);
+}
+
+void Server::Linger(const ConnectionPtr& c) {
+    if (!c->socket.is_open()) return;
+    if (!c->lingering) {
+        c->lingering = true;
+        asio::error_code ignored;
+        c->socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    }
+    // Closing with unread input would reset the connection, and the peer could lose what we sent
+    // last: read and drop until he closes (or the deadline).
+    for (;;) {
+        asio::error_code ec;
+        c->socket.read_some(asio::buffer(m_readBuffer), ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again) break;
+        if (ec == asio::error::interrupted) continue;
+        if (ec) {
+            Release(c);
+            return;
+        }
+    }
+    WaitReadable(c);
+}
+
+void Server::Release(const ConnectionPtr& c) {
+    if (!c->socket.is_open()) return;
+    if (c->deadline) c->deadline->cancel();
+    asio::error_code ignored;
+    c->socket.close(ignored); // its waits end with operation_aborted and let it go
+    ResumeAccepting();
+}
+
+void Server::WakeIn(std::int64_t ms) {
+    const auto in = std::chrono::milliseconds(std::clamp<std::int64_t>(ms, 0, 3600 * 1000));
+    const auto at = std::chrono::steady_clock::now() + in;
+    if (m_pollArmed && m_poll.expiry() <= at) return;
+    m_pollArmed = true;
+    m_poll.expires_at(at); // cancels the later wake
+    m_poll.async_wait([this](const asio::error_code& ec) {
+        if (ec) return;
+        m_pollArmed = false;
+        m_hub.Poll();
+    });
 }
 
 } // namespace mgserver

@@ -1,32 +1,30 @@
 #pragma once
 // The game server's sockets: a TCP listener (127.0.0.1 unless told otherwise) whose connections feed
-// the protocol hub; one event loop holds every client.
-#include <QHash>
-#include <QHostAddress>
-#include <QObject>
-#include <QTcpServer>
-#include <QTimer>
+// the protocol hub. One asio event loop holds every client; it waits with epoll, so a wake costs
+// only the sockets that woke, however many sit idle.
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 #include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
-#include "Connections.h"
 #include "Hub.h"
-
-class QTcpSocket;
 
 namespace mgserver {
 
 // A few worker threads for the password checks, with a bounded queue; results come back to the
-// event loop of `context`.
+// event loop `loop`.
 class HashPool : public Hasher {
 public:
-    HashPool(QObject* context, int threads, std::size_t queue);
+    HashPool(asio::io_context& loop, int threads, std::size_t queue);
     ~HashPool() override;
     bool Submit(std::function<bool()> work, std::function<void(bool)> done,
                 std::shared_ptr<std::atomic<bool>> cancelled) override;
@@ -38,7 +36,7 @@ private:
         std::shared_ptr<std::atomic<bool>> cancelled;
     };
     void Run();
-    QObject* m_context;
+    asio::io_context& m_loop;
     std::size_t m_max;
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -47,41 +45,75 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-class Server : public QObject, private Transport {
+// Raises this process's soft limit of open files to its hard limit; the limit now.
+std::uint64_t RaiseOpenFileLimit();
+
+class Server : private Transport {
 public:
-    Server(Accounts& accounts, const Clock& clock, HubOptions options = {}, QObject* parent = nullptr);
+    Server(Accounts& accounts, const Clock& clock, HubOptions options = {});
     ~Server() override;
 
-    bool Listen(const QHostAddress& address, quint16 port, QString* error = nullptr);
-    quint16 Port() const;
-    int ClientCount() const { return static_cast<int>(m_sockets.size()); }
+    // `address` is a numeric address; port 0 picks a free one. False with a reason on failure.
+    bool Listen(const std::string& address, std::uint16_t port, std::string* error = nullptr);
+    std::uint16_t Port() const;
+    int ClientCount() const { return static_cast<int>(m_connections.size()); }
     Hub& GetHub() { return m_hub; }
+    asio::io_context& Loop() { return m_loop; }
+    // Runs the event loop until Stop.
+    void Run();
+    void Stop();
 
 private:
+    struct Connection;
+    using ConnectionPtr = std::shared_ptr<Connection>;
+
     void Write(int session, const std::string& bytes) override;
     void Close(int session) override;
     void WakeIn(std::int64_t ms) override;
-    void OnNewConnection();
-    void Forget(int session, bool abort);
-    // What the hub wrote in this turn of the event loop goes out in one write per connection.
-    void Flush();
-    // One turn's share of a connection's input; true when more waits.
-    bool ReadSome(int session, QTcpSocket* socket);
+
+    void Accept();
+    void OnAccepted(asio::ip::tcp::socket socket);
+    // At the limit of open files: no accepting until a descriptor frees (or a while has passed).
+    void PauseAccepting();
+    void ResumeAccepting();
+    void WaitReadable(const ConnectionPtr& c);
+    // One turn's share of a connection's input; true when more may wait.
+    bool ReadSome(const ConnectionPtr& c);
+    void ScheduleTurn();
     void Turn();
+    // What the hub wrote in this turn goes out in one write per connection.
+    void Flush();
+    void SendOut(const ConnectionPtr& c);
+    void DropUnread(int session);
+    void Forget(int session, bool abort);
+    // A forgotten connection whose output has drained: no more sending, the rest read and dropped
+    // until the far end closes.
+    void Linger(const ConnectionPtr& c);
+    void Release(const ConnectionPtr& c);
+    ConnectionPtr Find(int session) const;
+    void ScheduleTick();
 
     // A client that reads nothing while this much waits for it is let go.
-    static constexpr qint64 kMaxUnsent = 4 << 20;
+    static constexpr std::size_t kMaxUnsent = 4 << 20;
 
+    // First: the pool's threads and every handler refer to it, so it goes last.
+    asio::io_context m_loop;
     HashPool m_pool;
     Hub m_hub;
-    QTimer m_poll; // a delayed login's check
-    QTcpServer m_listener;
-    QTimer m_tick; // VIP time that runs out at a table
-    QHash<int, QTcpSocket*> m_sockets;
-    QHash<int, std::string> m_unsent; // written by the hub, not yet flushed
-    QTimer m_flush;                   // zero interval: after the events of this turn
-    QList<int> m_backlog;             // sessions with input left for the next turn
     HubOptions m_opt;
+    asio::ip::tcp::acceptor m_acceptor;
+    asio::steady_timer m_poll;        // a delayed login's check
+    bool m_pollArmed = false;
+    asio::steady_timer m_tick;        // VIP time that runs out at a table
+    asio::steady_timer m_acceptAgain; // at the limit of open files
+    bool m_accepting = false;
+    bool m_atFileLimit = false;
+    bool m_fileLimitLogged = false;
+    std::unordered_map<int, ConnectionPtr> m_connections;
+    std::vector<int> m_written;       // sessions the hub wrote to in this turn
+    std::vector<int> m_backlog;       // sessions with input left for the next turn
+    bool m_turnPosted = false;
+    std::vector<char> m_readBuffer;   // one turn's read of one connection
 };
 
 } // namespace mgserver

@@ -1,10 +1,14 @@
 // morvanti-server: the stand-in game server on 127.0.0.1 (port 12254 unless --port says otherwise),
 // with the stand-in web site beside it (port 12280, files of the "site" folder beside the program).
+// The game server's sockets run on the main thread's asio loop; the web site, a few short requests,
+// keeps its Qt sockets on a thread of its own with Qt's loop.
+#include <asio/signal_set.hpp>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QSocketNotifier>
+#include <QThread>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -14,38 +18,13 @@
 #include <functional>
 #include <vector>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
+#include <memory>
 
 #include "Accounts.h"
 #include "Server.h"
 #include "WebSite.h"
 
 namespace {
-
-int g_signalPipe[2] = {-1, -1};
-
-void OnSignal(int) {
-    const char c = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
-}
-
-// SIGTERM and SIGINT end the event loop, so the server closes its sockets and exits cleanly.
-bool InstallSignalHandlers(QCoreApplication& app) {
-    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
-        char buf[16];
-        while (::read(g_signalPipe[0], buf, sizeof buf) > 0) {
-        }
-        QCoreApplication::quit();
-    });
-    struct sigaction sa {};
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &sa, nullptr) == 0 && ::sigaction(SIGINT, &sa, nullptr) == 0;
-}
 
 // The budgets and limits, each "--name N"; their defaults are HubOptions' (server/README.md lists them).
 struct Limit {
@@ -158,10 +137,8 @@ int main(int argc, char** argv) {
     }
     if (db.isEmpty()) db = DefaultDatabase();
 
-    if (!InstallSignalHandlers(app)) {
-        std::perror("morvanti-server: signal handlers");
-        return 1;
-    }
+    // Thousands of clients need as many descriptors; at the limit the server waits for one to free.
+    mgserver::RaiseOpenFileLimit();
     mgserver::Accounts accounts;
     QString error;
     if (!accounts.Open(db, &error)) {
@@ -174,14 +151,38 @@ int main(int argc, char** argv) {
     options.maxPerAddress = static_cast<int>(perAddress);
     // The site listens first: the player records name its real port, also when --web-port 0 picked it.
     // The game server runs on without the site when its port is taken.
-    mgserver::WebSite site(webRoot);
+    QThread webThread;
+    webThread.setObjectName("web site");
+    webThread.start();
+    QObject webContext;
+    webContext.moveToThread(&webThread);
+    std::unique_ptr<mgserver::WebSite> site;
     QString siteError;
-    const bool siteUp = site.Listen(static_cast<quint16>(webPort), &siteError);
-    options.webPort = siteUp ? static_cast<int>(site.Port()) : static_cast<int>(webPort);
+    bool siteUp = false;
+    QMetaObject::invokeMethod(
+        &webContext,
+        [&] {
+            site = std::make_unique<mgserver::WebSite>(webRoot);
+            siteUp = site->Listen(static_cast<quint16>(webPort), &siteError);
+        },
+        Qt::BlockingQueuedConnection);
+    const auto endSite = [&] {
+        QMetaObject::invokeMethod(&webContext, [&] { site.reset(); }, Qt::BlockingQueuedConnection);
+        webThread.quit();
+        webThread.wait();
+    };
+    options.webPort = siteUp ? static_cast<int>(site->Port()) : static_cast<int>(webPort);
     mgserver::Server server(accounts, clock, options);
-    if (!server.Listen(listen, static_cast<quint16>(port), &error)) {
+    // SIGTERM and SIGINT end the loop, so the server closes its sockets and exits cleanly.
+    asio::signal_set stopSignals(server.Loop(), SIGTERM, SIGINT);
+    stopSignals.async_wait([&server](const asio::error_code& ec, int) {
+        if (!ec) server.Stop();
+    });
+    std::string listenError;
+    if (!server.Listen(listen.toString().toStdString(), static_cast<quint16>(port), &listenError)) {
         std::fprintf(stderr, "morvanti-server: cannot listen on %s:%u: %s\n", listen.toString().toLocal8Bit().constData(),
-                     port, error.toLocal8Bit().constData());
+                     port, listenError.c_str());
+        endSite();
         return 1;
     }
     if (!listen.isLoopback())
@@ -189,13 +190,14 @@ int main(int argc, char** argv) {
     std::printf("listening on %s:%u\n", listen.toString().toLocal8Bit().constData(),
                 static_cast<unsigned>(server.Port()));
     if (siteUp)
-        std::printf("web site on 127.0.0.1:%u serving %s\n", static_cast<unsigned>(site.Port()),
+        std::printf("web site on 127.0.0.1:%u serving %s\n", static_cast<unsigned>(site->Port()),
                     webRoot.toLocal8Bit().constData());
     else
         std::fprintf(stderr, "morvanti-server: no web site on 127.0.0.1:%u: %s\n", webPort,
                      siteError.toLocal8Bit().constData());
     std::fflush(stdout);
-    const int rc = QCoreApplication::exec();
+    server.Run();
     std::fprintf(stderr, "[server] stopped\n");
-    return rc;
+    endSite();
+    return 0;
 }

@@ -1,0 +1,426 @@
+// What the game server's event loop costs as its connections grow: morvanti-server's share of a core
+// and a seated player's ping (10 a second, p50 and p99) with no other client, beside 10,000 idle
+// connections, and beside 3,000 moves a second spread over 3,333 three-seat tables (9,999
+// connections). The connections come from child processes on plain epoll sockets, so that the
+// clients are not what is measured. Everything is on 127.0.0.1 and ends by itself; it reports and
+// never fails.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/epoll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using LoopClock = std::chrono::steady_clock;
+
+constexpr int kLoads = 4;            // child processes holding the connections
+constexpr int kConnections = 10000;  // idle ones
+constexpr int kTables = 3333;        // three-seat tables for the moves
+constexpr int kMovesPerSecond = 3000;
+constexpr int kSeconds = 10;         // each measure
+const std::string kMove = "$|m|2|QS|";
+
+double SecondsSince(LoopClock::time_point t) {
+    return std::chrono::duration<double>(LoopClock::now() - t).count();
+}
+
+void RaiseFdLimitForBench() {
+    rlimit r{};
+    getrlimit(RLIMIT_NOFILE, &r);
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &r);
+}
+
+// Clock ticks of user and system time of a process, all its threads.
+long ProcessTicks(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(stat.substr(close + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 0; i < 13 && rest >> field; ++i) {
+        if (i == 11) utime = std::atol(field.c_str());
+        if (i == 12) stime = std::atol(field.c_str());
+    }
+    return utime + stime;
+}
+
+int ConnectTo(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return fd;
+}
+
+bool SendAll(int fd, const std::string& s) {
+    std::size_t done = 0;
+    while (done < s.size()) {
+        const ssize_t n = ::send(fd, s.data() + done, s.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// ---- a load process ------------------------------------------------------------------------------
+
+struct LoadClient {
+    int fd = -1;
+    std::string in; // what came, kept short
+    std::string name;
+    long moves = 0;
+};
+
+// Reads whatever waits on any client for up to `ms`.
+void DrainClients(int ep, std::vector<LoadClient>& clients, int ms) {
+    epoll_event events[256];
+    const int n = ::epoll_wait(ep, events, 256, ms);
+    char buf[65536];
+    for (int i = 0; i < n; ++i) {
+        LoadClient& c = clients[events[i].data.u32];
+        for (;;) {
+            const ssize_t got = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (got <= 0) break;
+            c.moves += std::count(buf, buf + got, '$');
+            if (c.in.size() < 65536) c.in.append(buf, static_cast<std::size_t>(got));
+        }
+    }
+}
+
+template <class Done>
+bool DrainUntil(int ep, std::vector<LoadClient>& clients, Done done, int ms = 60000) {
+    const auto start = LoopClock::now();
+    while (!done()) {
+        if (SecondsSince(start) * 1000 > ms) return false;
+        DrainClients(ep, clients, 20);
+    }
+    return true;
+}
+
+std::string GuestName(const std::string& in) {
+    const auto at = in.find("P|Guest");
+    if (at == std::string::npos) return {};
+    const auto end = in.find('|', at + 2);
+    return end == std::string::npos ? std::string() : in.substr(at + 2, end - at - 2);
+}
+
+// Holds `count` connections: idle, or (tables) seated three to a table. Prints "ready"; then, at
+// "go RATE SECONDS", the tables' hosts send RATE moves a second between them for SECONDS; at the end
+// (or at the end of input) prints "done SENT ARRIVED" and ends.
+int RunLoad(int port, int count, bool tables) {
+    RaiseFdLimitForBench();
+    const int ep = ::epoll_create1(EPOLL_CLOEXEC);
+    std::vector<LoadClient> clients(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        clients[i].fd = ConnectTo(port);
+        if (clients[i].fd < 0) {
+            std::printf("failed connect %zu: %s\n", i, std::strerror(errno));
+            return 1;
+        }
+        epoll_event e{};
+        e.events = EPOLLIN;
+        e.data.u32 = static_cast<uint32_t>(i);
+        ::epoll_ctl(ep, EPOLL_CTL_ADD, clients[i].fd, &e);
+        if (i % 500 == 499) DrainClients(ep, clients, 0);
+    }
+    bool ok = true;
+    if (tables) {
+        for (auto& c : clients) SendAll(c.fd, "N|482|English|m|0|");
+        ok = DrainUntil(ep, clients, [&] {
+            for (auto& c : clients)
+                if (GuestName(c.in).empty()) return false;
+            return true;
+        });
+        for (auto& c : clients) c.name = GuestName(c.in);
+        for (std::size_t i = 0; i + 2 < clients.size(); i += 3) SendAll(clients[i].fd, "B|Test Game|-|1|0|0|J|1|");
+        ok = DrainUntil(ep, clients, [&] {
+            for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
+                if (clients[i].in.find("H|1|") == std::string::npos) return false;
+            return true;
+        }) && ok;
+        for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
+            for (std::size_t j = 1; j <= 2; ++j) SendAll(clients[i + j].fd, "O|" + clients[i].name + "|-|0|0|");
+        ok = DrainUntil(ep, clients, [&] {
+            for (std::size_t i = 0; i + 2 < clients.size(); i += 3) {
+                const std::string& in = clients[i].in;
+                const auto first = in.find("F|Guest");
+                if (first == std::string::npos || in.find("F|Guest", first + 1) == std::string::npos) return false;
+            }
+            return true;
+        }) && ok;
+        for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
+            SendAll(clients[i].fd, "F|C|2|" + clients[i + 1].name + "|C|3|" + clients[i + 2].name + "|G|");
+        DrainUntil(ep, clients, [] { return false; }, 500);
+    } else {
+        DrainClients(ep, clients, 100);
+    }
+    std::printf(ok ? "ready\n" : "ready (not every table was seated)\n");
+    std::fflush(stdout);
+    for (auto& c : clients) {
+        c.in.clear();
+        c.moves = 0;
+    }
+
+    char line[64] = {};
+    long sent = 0;
+    if (std::fgets(line, sizeof line, stdin)) {
+        double rate = 0, seconds = 0;
+        std::sscanf(line, "go %lf %lf", &rate, &seconds);
+        std::vector<std::size_t> hosts;
+        for (std::size_t i = 0; tables && i + 2 < clients.size(); i += 3) hosts.push_back(i);
+        const auto start = LoopClock::now();
+        std::size_t next = 0;
+        while (SecondsSince(start) < seconds) {
+            // Behind the schedule by this many moves: one each from the next hosts in turn.
+            const long due = static_cast<long>(SecondsSince(start) * rate);
+            for (; sent < due && !hosts.empty(); ++sent, next = (next + 1) % hosts.size())
+                SendAll(clients[hosts[next]].fd, kMove);
+            DrainClients(ep, clients, hosts.empty() ? 100 : 1);
+        }
+        DrainUntil(ep, clients, [] { return false; }, 300);
+    }
+    long arrived = 0;
+    for (auto& c : clients) arrived += c.moves;
+    std::printf("done %ld %ld\n", sent, arrived);
+    std::fflush(stdout);
+    for (auto& c : clients) ::close(c.fd);
+    return 0;
+}
+
+// ---- the measure ---------------------------------------------------------------------------------
+
+// A child process with its output on a pipe (and its input on one when `input` is set).
+struct Child {
+    pid_t pid = -1;
+    FILE* out = nullptr;
+    FILE* in = nullptr;
+};
+
+Child Spawn(const std::vector<std::string>& argv, bool quiet) {
+    int out[2], in[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(in, O_CLOEXEC) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::dup2(in[0], 0);
+        if (quiet) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 2);
+        }
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(in[0]);
+    return {pid, ::fdopen(out[0], "r"), ::fdopen(in[1], "w")};
+}
+
+// The next line of a child's output, waiting at most `ms`; empty when none came.
+std::string ReadLineFrom(Child& c, int ms) {
+    std::string line;
+    const auto start = LoopClock::now();
+    for (;;) {
+        pollfd p{::fileno(c.out), POLLIN, 0};
+        const int left = ms - static_cast<int>(SecondsSince(start) * 1000);
+        if (left <= 0 || ::poll(&p, 1, left) <= 0) return line;
+        char ch = 0;
+        if (::read(p.fd, &ch, 1) != 1) return line;
+        if (ch == '\n') return line;
+        line += ch;
+    }
+}
+
+void EndChild(Child& c, int sig) {
+    if (c.pid <= 0) return;
+    if (sig) ::kill(c.pid, sig);
+    if (c.in) std::fclose(c.in);
+    if (c.out) std::fclose(c.out);
+    ::waitpid(c.pid, nullptr, 0);
+    c = {};
+}
+
+// A seated player (the host of his own table) pinging `perSecond` times a second for `seconds`:
+// the round trips in ms, sorted.
+std::vector<double> PingFor(int fd, int perSecond, double seconds) {
+    static int serial = 100;
+    std::vector<double> rtt;
+    const auto start = LoopClock::now();
+    const auto every = std::chrono::microseconds(1000000 / perSecond);
+    auto due = start;
+    char buf[4096];
+    while (SecondsSince(start) < seconds) {
+        std::this_thread::sleep_until(due);
+        due += every;
+        const std::string want = "H|" + std::to_string(++serial) + "|";
+        const auto sent = LoopClock::now();
+        SendAll(fd, "J|" + std::to_string(serial) + "|");
+        std::string in;
+        while (in.find(want) == std::string::npos && SecondsSince(sent) < 10) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0) {
+                const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                in.append(buf, static_cast<std::size_t>(n));
+            }
+        }
+        rtt.push_back(SecondsSince(sent) * 1000);
+    }
+    std::sort(rtt.begin(), rtt.end());
+    return rtt;
+}
+
+struct Row {
+    double cpu = 0; // share of one core
+    std::vector<double> rtt;
+};
+
+// The server's share of a core and the player's ping over one measure.
+Row MeasureRow(pid_t server, int player) {
+    Row r;
+    const long t0 = ProcessTicks(server);
+    const auto start = LoopClock::now();
+    r.rtt = PingFor(player, 10, kSeconds);
+    const double seconds = SecondsSince(start);
+    r.cpu = static_cast<double>(ProcessTicks(server) - t0) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+    return r;
+}
+
+void PrintRow(const char* what, const Row& r, const std::string& note = {}) {
+    if (r.rtt.empty()) return;
+    std::printf("%-38s %7.1f%% %9.2f %9.2f %9.2f  %s\n", what, r.cpu * 100, r.rtt[r.rtt.size() / 2],
+                r.rtt[r.rtt.size() * 99 / 100], r.rtt.back(), note.c_str());
+    std::fflush(stdout);
+}
+
+// Starts `kLoads` load processes holding `count` connections between them; false unless all are ready.
+bool StartLoads(std::vector<Child>& loads, const std::string& self, int port, int count, bool tables) {
+    const int per = count / kLoads / 3 * 3;
+    for (int k = 0; k < kLoads; ++k) {
+        const int n = k + 1 < kLoads ? per : count - per * (kLoads - 1);
+        loads.push_back(Spawn({self, "--load", std::to_string(port), std::to_string(n), tables ? "tables" : "idle"}, false));
+    }
+    bool ready = true;
+    for (Child& c : loads) {
+        const std::string line = ReadLineFrom(c, 120000);
+        if (line != "ready") {
+            std::fprintf(stderr, "a load process said \"%s\"\n", line.c_str());
+            ready = false;
+        }
+    }
+    return ready;
+}
+
+std::string StopLoads(std::vector<Child>& loads) {
+    long sent = 0, arrived = 0;
+    for (Child& c : loads) {
+        if (c.in) {
+            std::fclose(c.in);
+            c.in = nullptr;
+        }
+        long s = 0, a = 0;
+        std::sscanf(ReadLineFrom(c, 20000).c_str(), "done %ld %ld", &s, &a);
+        sent += s;
+        arrived += a;
+        EndChild(c, 0);
+    }
+    loads.clear();
+    return sent ? "moves sent " + std::to_string(sent) + ", delivered " + std::to_string(arrived) + " (of " +
+                      std::to_string(2 * sent) + ")"
+                : std::string();
+}
+
+int RunBench(const std::string& self) {
+    RaiseFdLimitForBench();
+    const std::string dir = self.substr(0, self.rfind('/'));
+    const std::string db = "/tmp/bench-server-loop-" + std::to_string(::getpid()) + ".sqlite";
+    std::remove(db.c_str());
+    Child server = Spawn({dir + "/morvanti-server", "--port", "0", "--web-port", "0", "--test-games", "--db", db,
+                          "--max-per-address", "100000", "--max-clients", "20000"},
+                         true);
+    int port = 0;
+    for (int i = 0; i < 5 && !port; ++i) std::sscanf(ReadLineFrom(server, 5000).c_str(), "listening on %*[0-9.]:%d", &port);
+    if (!port) {
+        std::fprintf(stderr, "the server did not start\n");
+        EndChild(server, SIGKILL);
+        return 1;
+    }
+    // Its output is no longer read: it says nothing more there.
+    const int player = ConnectTo(port);
+    SendAll(player, "N|482|English|m|0|V|Test Game|General Room|B|Test Game|-|1|0|0|");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    char buf[65536];
+    while (::recv(player, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+    }
+
+    std::printf("morvanti-server's share of a core and a seated player's ping (10 a second, ms), %d s each\n",
+                kSeconds);
+    std::printf("%-38s %8s %9s %9s %9s\n", "load", "CPU", "p50", "p99", "max");
+    PrintRow("none", MeasureRow(server.pid, player));
+
+    std::vector<Child> loads;
+    if (StartLoads(loads, self, port, kConnections, false)) {
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // the connections' own log lines
+        PrintRow("10,000 idle connections", MeasureRow(server.pid, player));
+    }
+    StopLoads(loads);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    if (StartLoads(loads, self, port, 3 * kTables, true)) {
+        for (Child& c : loads) {
+            std::fprintf(c.in, "go %f %d\n", static_cast<double>(kMovesPerSecond) / kLoads, kSeconds + 1);
+            std::fflush(c.in);
+        }
+        const Row r = MeasureRow(server.pid, player);
+        PrintRow("3,000 moves/s over 9,999 at tables", r, StopLoads(loads));
+    } else {
+        StopLoads(loads);
+    }
+    ::close(player);
+    EndChild(server, SIGTERM);
+    for (const std::string& f : {db, db + "-wal", db + "-shm"}) std::remove(f.c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::signal(SIGPIPE, SIG_IGN);
+    const std::vector<std::string> args(argv, argv + argc);
+    if (args.size() > 4 && args[1] == "--load") return RunLoad(std::atoi(argv[2]), std::atoi(argv[3]), args[4] == "tables");
+    char self[4096] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return 1;
+    return RunBench(self);
+}
