@@ -35,7 +35,7 @@ constexpr int kLoads = 4;            // child processes holding the connections
 constexpr int kConnections = 10000;  // idle ones
 constexpr int kTables = 3333;        // three-seat tables for the moves
 constexpr int kMovesPerSecond = 3000;
-constexpr int kSeconds = 10;         // each measure
+constexpr int kSeconds = 15;         // each measure
 const std::string kMove = "$|m|2|QS|";
 
 double SecondsSince(LoopClock::time_point t) {
@@ -301,6 +301,19 @@ std::vector<double> PingFor(int fd, int perSecond, double seconds) {
     return rtt;
 }
 
+// Waits (at most a minute) until the server has done what the last step gave it: a second with less
+// than a twentieth of a core.
+void SettleServer(pid_t server) {
+    const auto start = LoopClock::now();
+    long before = ProcessTicks(server);
+    while (SecondsSince(start) < 60) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const long now = ProcessTicks(server);
+        if (static_cast<double>(now - before) < 0.05 * static_cast<double>(sysconf(_SC_CLK_TCK))) return;
+        before = now;
+    }
+}
+
 struct Row {
     double cpu = 0; // share of one core
     std::vector<double> rtt;
@@ -319,7 +332,7 @@ Row MeasureRow(pid_t server, int player) {
 
 void PrintRow(const char* what, const Row& r, const std::string& note = {}) {
     if (r.rtt.empty()) return;
-    std::printf("%-38s %7.1f%% %9.2f %9.2f %9.2f  %s\n", what, r.cpu * 100, r.rtt[r.rtt.size() / 2],
+    std::printf("%-38s %7.2f%% %9.2f %9.2f %9.2f  %s\n", what, r.cpu * 100, r.rtt[r.rtt.size() / 2],
                 r.rtt[r.rtt.size() * 99 / 100], r.rtt.back(), note.c_str());
     std::fflush(stdout);
 }
@@ -391,13 +404,14 @@ int RunBench(const std::string& self) {
 
     std::vector<Child> loads;
     if (StartLoads(loads, self, port, kConnections, false)) {
-        std::this_thread::sleep_for(std::chrono::seconds(1)); // the connections' own log lines
+        SettleServer(server.pid);
         PrintRow("10,000 idle connections", MeasureRow(server.pid, player));
     }
     StopLoads(loads);
     std::this_thread::sleep_for(std::chrono::seconds(2));
 
     if (StartLoads(loads, self, port, 3 * kTables, true)) {
+        SettleServer(server.pid); // the lobby's news of 3,333 new tables
         for (Child& c : loads) {
             std::fprintf(c.in, "go %f %d\n", static_cast<double>(kMovesPerSecond) / kLoads, kSeconds + 1);
             std::fflush(c.in);

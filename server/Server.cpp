@@ -4,10 +4,13 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -90,6 +93,9 @@ Server::Server(Accounts& accounts, const Clock& clock, HubOptions options)
     : m_pool(m_loop, options.hashThreads, options.hashQueue), m_hub(accounts, clock, *this, options, &m_pool),
       m_opt(options), m_acceptor(m_loop), m_poll(m_loop), m_tick(m_loop), m_acceptAgain(m_loop),
       m_readBuffer(std::max<std::size_t>(options.readBudget, 64)) {
+    rlimit r{};
+    if (::getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur != RLIM_INFINITY)
+        m_fileLimit = static_cast<int>(std::min<rlim_t>(r.rlim_cur, std::numeric_limits<int>::max()));
     ScheduleTick();
 }
 
@@ -161,7 +167,7 @@ void Server::Accept() {
             return;
         }
         if (!ec) OnAccepted(std::move(socket));
-        Accept();
+        if (!m_atFileLimit) Accept();
     });
 }
 
@@ -169,20 +175,32 @@ void Server::PauseAccepting() {
     m_atFileLimit = true;
     if (!m_fileLimitLogged) {
         m_fileLimitLogged = true;
-        rlimit r{};
-        ::getrlimit(RLIMIT_NOFILE, &r);
-        LogLine("server", "at the limit of " + QString::number(static_cast<qulonglong>(r.rlim_cur)) +
+        LogLine("server", "at the limit of " + QString::number(m_fileLimit) +
                               " open files: new connections wait until one closes (said once)");
     }
+    WaitForFileRoom();
+}
+
+void Server::WaitForFileRoom() {
     // Descriptors this loop does not see may free too (the web site's, the database's).
     m_acceptAgain.expires_after(std::chrono::seconds(1));
     m_acceptAgain.async_wait([this](const asio::error_code& ec) {
-        if (!ec) ResumeAccepting();
+        if (ec || !m_atFileLimit) return;
+        if (FileRoom()) ResumeAccepting();
+        else WaitForFileRoom();
     });
 }
 
+bool Server::FileRoom() const {
+    // The lowest free descriptor, which the next connection would get.
+    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (probe < 0) return false;
+    ::close(probe);
+    return probe < m_fileLimit - kSpareFiles;
+}
+
 void Server::ResumeAccepting() {
-    if (!m_atFileLimit) return;
+    if (!m_atFileLimit || !FileRoom()) return;
     m_atFileLimit = false;
     m_acceptAgain.cancel();
     Accept();
@@ -205,6 +223,7 @@ void Server::OnAccepted(asio::ip::tcp::socket socket) {
     c->peer = address + ":" + std::to_string(remote.port());
     m_connections.emplace(c->id, c);
     LogLine("server", "connection from " + ToQString(c->peer));
+    if (c->socket.native_handle() >= m_fileLimit - kSpareFiles) PauseAccepting();
     // What came with the handshake is read now: a wait sees only what comes after it.
     if (ReadSome(c)) {
         c->backlogged = true;

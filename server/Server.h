@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -73,8 +74,11 @@ private:
 
     void Accept();
     void OnAccepted(asio::ip::tcp::socket socket);
-    // At the limit of open files: no accepting until a descriptor frees (or a while has passed).
+    // At the limit of open files: no accepting until a descriptor frees (looked at when a connection
+    // closes, and every second for those of others).
     void PauseAccepting();
+    void WaitForFileRoom();
+    bool FileRoom() const;
     void ResumeAccepting();
     void WaitReadable(const ConnectionPtr& c);
     // One turn's share of a connection's input; true when more may wait.
@@ -95,6 +99,8 @@ private:
 
     // A client that reads nothing while this much waits for it is let go.
     static constexpr std::size_t kMaxUnsent = 4 << 20;
+    // Descriptors kept free at the limit: the database's files, the web site's clients, the log.
+    static constexpr int kSpareFiles = 16;
 
     // First: the pool's threads and every handler refer to it, so it goes last.
     asio::io_context m_loop;
@@ -109,6 +115,7 @@ private:
     bool m_accepting = false;
     bool m_atFileLimit = false;
     bool m_fileLimitLogged = false;
+    int m_fileLimit = std::numeric_limits<int>::max();
     std::unordered_map<int, ConnectionPtr> m_connections;
     std::vector<int> m_written;       // sessions the hub wrote to in this turn
     std::vector<int> m_backlog;       // sessions with input left for the next turn

@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -207,6 +211,16 @@ TEST_F(ServerTest, HostileClientsNeverBringTheServerDown) {
     EXPECT_EQ(server.state(), QProcess::Running);
 }
 
+// User and system time of a process in seconds.
+double CpuSeconds(qint64 pid) {
+    QFile f(QString("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() <= 12) return -1;
+    return static_cast<double>(fields[11].toLong() + fields[12].toLong()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 long RssKiB(qint64 pid) {
     QFile f(QString("/proc/%1/status").arg(pid));
     if (!f.open(QIODevice::ReadOnly)) return -1;
@@ -283,6 +297,59 @@ TEST_F(ServerTest, AHundredLoginsAtOnceAreAllAnswered) {
         }
     } while (answered < 100 && clock.elapsed() < 12 * kWaitMs);
     EXPECT_EQ(answered, 100);
+    EXPECT_EQ(server.state(), QProcess::Running);
+}
+
+// Started with a soft limit of 64 open files under a hard one of 128: the server raises its limit,
+// stops accepting at the limit without spinning, says so once, and takes the waiting connections as
+// others close.
+TEST_F(ServerTest, AtTheLimitOfOpenFilesItWaitsForADescriptorToFree) {
+    TearDown();
+    server.setChildProcessModifier([] {
+        const rlimit few{64, 128};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+    });
+    Start({"--max-per-address", "1000"});
+    std::vector<Peer> peers;
+    for (int i = 0; i < 150; ++i) {
+        peers.push_back({Connect(), {}});
+        peers.back().Say("N|482|English|m|0|");
+    }
+    ASSERT_TRUE(LogShows("open files"));
+    // Answered: those with a guest name, once no more come for a while.
+    const auto answered = [&] {
+        int count = 0, last = -1;
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 500) {
+            count = 0;
+            for (Peer& p : peers) {
+                if (!p.socket) continue;
+                p.socket->waitForReadyRead(1);
+                p.seen += p.socket->readAll();
+                count += p.seen.contains("A|P|Guest");
+            }
+            if (count != last) quiet.restart();
+            last = count;
+        }
+        return count;
+    };
+    const int first = answered();
+    EXPECT_GT(first, 64) << "the soft limit was raised";
+    EXPECT_LT(first, 150);
+    const double cpu = CpuSeconds(server.processId());
+    QThread::msleep(1000);
+    EXPECT_LT(CpuSeconds(server.processId()) - cpu, 0.5) << "seconds of CPU in one second at the limit";
+
+    int closed = 0;
+    for (Peer& p : peers)
+        if (closed < 20 && p.seen.contains("A|P|Guest")) {
+            p.socket->abort();
+            p.socket.reset();
+            ++closed;
+        }
+    EXPECT_GE(answered(), first - closed + 10) << "the waiting connections are taken as others close";
+    EXPECT_EQ(Log().count("open files"), 1);
     EXPECT_EQ(server.state(), QProcess::Running);
 }
 
