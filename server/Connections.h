@@ -21,6 +21,11 @@ inline QString ToQString(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The soft limit of open files (INT_MAX when there is none).
+int OpenFileLimit();
+// The lowest free descriptor, which the next accepted connection gets; -1 when none is free.
+int LowestFreeDescriptor();
+
 // "address:port" of a socket's far end.
 QString PeerOf(const QTcpSocket& socket);
 

@@ -4,13 +4,10 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -79,6 +76,7 @@ struct Server::Connection {
     std::string unsent; // written by the hub in this turn
     std::string out;    // given to the kernel from `sent` on; the rest waits for room
     std::size_t sent = 0;
+    std::size_t discarded = 0; // read and dropped after the hub let it go
     bool reading = false; // waiting until it is readable
     bool writing = false; // waiting until it takes more
     bool backlogged = false;
@@ -93,9 +91,7 @@ Server::Server(Accounts& accounts, const Clock& clock, HubOptions options)
     : m_pool(m_loop, options.hashThreads, options.hashQueue), m_hub(accounts, clock, *this, options, &m_pool),
       m_opt(options), m_acceptor(m_loop), m_poll(m_loop), m_tick(m_loop), m_acceptAgain(m_loop),
       m_readBuffer(std::max<std::size_t>(options.readBudget, 64)) {
-    rlimit r{};
-    if (::getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur != RLIM_INFINITY)
-        m_fileLimit = static_cast<int>(std::min<rlim_t>(r.rlim_cur, std::numeric_limits<int>::max()));
+    m_fileLimit = OpenFileLimit();
     ScheduleTick();
 }
 
@@ -192,11 +188,8 @@ void Server::WaitForFileRoom() {
 }
 
 bool Server::FileRoom() const {
-    // The lowest free descriptor, which the next connection would get.
-    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (probe < 0) return false;
-    ::close(probe);
-    return probe < m_fileLimit - kSpareFiles;
+    const int next = LowestFreeDescriptor();
+    return next >= 0 && next < m_fileLimit - kSpareFiles;
 }
 
 void Server::ResumeAccepting() {
@@ -413,16 +406,14 @@ void Server::Linger(const ConnectionPtr& c) {
         c->socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
     }
     // Closing with unread input would reset the connection, and the peer could lose what we sent
-    // last: read and drop until he closes (or the deadline).
-    for (;;) {
-        asio::error_code ec;
-        c->socket.read_some(asio::buffer(m_readBuffer), ec);
-        if (ec == asio::error::would_block || ec == asio::error::try_again) break;
-        if (ec == asio::error::interrupted) continue;
-        if (ec) {
-            Release(c);
-            return;
-        }
+    // last: read and drop until he closes, the deadline, or a bound (a flooder is not read for ever).
+    asio::error_code ec;
+    const std::size_t n = c->socket.read_some(asio::buffer(m_readBuffer.data(), m_opt.readBudget), ec);
+    c->discarded += n;
+    if ((ec && ec != asio::error::would_block && ec != asio::error::try_again && ec != asio::error::interrupted) ||
+        c->discarded > m_opt.maxUnreadBytes) {
+        Release(c);
+        return;
     }
     WaitReadable(c);
 }

@@ -50,6 +50,29 @@ QByteArray ContentType(const QString& file) {
 WebSite::WebSite(QString root, WebLimits limits, QObject* parent)
     : QObject(parent), m_root(std::move(root)), m_limits(limits) {
     connect(&m_listener, &QTcpServer::newConnection, this, &WebSite::OnNewConnection);
+    // Qt's listener spins when the process has no descriptor left for the next connection: it takes
+    // one at a time, and stops short of the limit (the game server stops earlier still).
+    m_listener.setMaxPendingConnections(1);
+    connect(&m_listener, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
+        if (!m_acceptErrorLogged) LogLine("cannot accept: " + m_listener.errorString() + " (said once)");
+        m_acceptErrorLogged = true;
+        PauseForFiles();
+    });
+    m_fileRoom.setInterval(1000);
+    connect(&m_fileRoom, &QTimer::timeout, this, [this] { ResumeIfFileRoom(); });
+}
+
+void WebSite::PauseForFiles() {
+    m_listener.pauseAccepting();
+    m_fileRoom.start(); // descriptors others free count too
+}
+
+void WebSite::ResumeIfFileRoom() {
+    if (!m_fileRoom.isActive()) return;
+    const int next = LowestFreeDescriptor();
+    if (next < 0 || next >= OpenFileLimit() - kSpareFiles) return;
+    m_fileRoom.stop();
+    m_listener.resumeAccepting();
 }
 
 WebSite::~WebSite() {
@@ -106,6 +129,13 @@ void WebSite::OnNewConnection() {
         connect(socket, &QIODevice::readyRead, this, [this, socket] { OnReadyRead(socket); });
         connect(socket, &QIODevice::bytesWritten, this, [this, socket] { SendMore(socket); });
         WatchClosing(this, socket, "closed", [this, socket](const QString& why) { Drop(socket, why); });
+        if (socket->socketDescriptor() >= OpenFileLimit() - kSpareFiles) {
+            if (!m_fileLimitLogged)
+                LogLine("at the limit of " + QString::number(OpenFileLimit()) +
+                        " open files: new connections wait until one closes (said once)");
+            m_fileLimitLogged = true;
+            PauseForFiles();
+        }
     }
 }
 
@@ -210,6 +240,7 @@ void WebSite::Drop(QTcpSocket* socket, const QString& why) {
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater(); // it may be the sender being handled right now
+    ResumeIfFileRoom();
 }
 
 } // namespace mgserver

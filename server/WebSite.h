@@ -6,10 +6,10 @@
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
+#include <QTimer>
 
 class QFile;
 class QTcpSocket;
-class QTimer;
 
 namespace mgserver {
 
@@ -54,7 +54,15 @@ private:
 
     QString m_root;
     WebLimits m_limits;
+    void PauseForFiles();
+    void ResumeIfFileRoom();
+
+    // Descriptors kept free when the web site stops accepting: the files it sends, the log.
+    static constexpr int kSpareFiles = 8;
     QTcpServer m_listener;
+    QTimer m_fileRoom; // while paused for descriptors
+    bool m_fileLimitLogged = false;
+    bool m_acceptErrorLogged = false;
     QHash<QTcpSocket*, Client> m_clients;
 };
 

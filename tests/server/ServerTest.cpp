@@ -44,6 +44,8 @@ protected:
         ASSERT_TRUE(m.hasMatch()) << out.constData();
         port = static_cast<quint16>(m.captured(1).toUInt());
         ASSERT_NE(port, 0);
+        while (!out.contains("web site on") && server.waitForReadyRead(kWaitMs)) out += server.readAllStandardOutput();
+        webPort = static_cast<quint16>(QRegularExpression("web site on 127\\.0\\.0\\.1:(\\d+)").match(QString::fromUtf8(out)).captured(1).toUInt());
     }
     void TearDown() override {
         if (server.state() != QProcess::NotRunning) {
@@ -75,6 +77,7 @@ protected:
     QTemporaryDir dir;
     QProcess server;
     quint16 port = 0;
+    quint16 webPort = 0;
 
 private:
     QByteArray m_err;
@@ -300,9 +303,20 @@ TEST_F(ServerTest, AHundredLoginsAtOnceAreAllAnswered) {
     EXPECT_EQ(server.state(), QProcess::Running);
 }
 
+// The web site's answer to a request for its root: the status line.
+QByteArray WebAnswer(quint16 webPort) {
+    QTcpSocket s;
+    s.connectToHost("127.0.0.1", webPort);
+    if (!s.waitForConnected(kWaitMs)) return {};
+    s.write("GET / HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    QByteArray in;
+    while (!in.contains("\r\n") && s.waitForReadyRead(kWaitMs)) in += s.readAll();
+    return in.left(in.indexOf("\r\n"));
+}
+
 // Started with a soft limit of 64 open files under a hard one of 128: the server raises its limit,
 // stops accepting at the limit without spinning, says so once, and takes the waiting connections as
-// others close.
+// others close; the web site beside it still answers from the descriptors kept spare.
 TEST_F(ServerTest, AtTheLimitOfOpenFilesItWaitsForADescriptorToFree) {
     TearDown();
     server.setChildProcessModifier([] {
@@ -350,6 +364,9 @@ TEST_F(ServerTest, AtTheLimitOfOpenFilesItWaitsForADescriptorToFree) {
         }
     EXPECT_GE(answered(), first - closed + 10) << "the waiting connections are taken as others close";
     EXPECT_EQ(Log().count("open files"), 1);
+
+    ASSERT_NE(webPort, 0);
+    EXPECT_TRUE(WebAnswer(webPort).startsWith("HTTP/1.1 ")) << "the spare descriptors serve the site";
     EXPECT_EQ(server.state(), QProcess::Running);
 }
 
