@@ -121,9 +121,13 @@ void Santase(GameInfo& g) {
     std::vector<RelayRule>& r = g.relay;
     r.push_back(Rule('b', "b", To::Others, {1}, true));
     r.push_back(Rule('c', "c", To::Others, {2}, true));
-    r.push_back(Rule('k', "f", To::Others, {1}));
-    r.push_back(Rule('a', "a", To::Others, {}));
-    r.push_back(Rule('d', "d", To::Others, {}));
+    // A card, the exchange and the close name no seat: each receiver hears whose it is, and takes
+    // it only from the seat that moves now (the host's for its computer).
+    for (const auto& [sent, received] : {std::pair{'k', "f"}, std::pair{'a', "a"}, std::pair{'d', "d"}}) {
+        RelayRule move = Rule(sent, received, To::Others, sent == 'k' ? std::vector<int>{1} : std::vector<int>{});
+        move.appendSender = true;
+        r.push_back(move);
+    }
     // The game points for a new seat-2 player, and the table state for one watcher.
     r.push_back(ToSeat('u', "r", 2, {5, 5}));
     RelayRule state = Rule('o', "j", To::Watcher, {3, 4000}, true, false);
@@ -141,7 +145,7 @@ void Santase(GameInfo& g) {
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
     g.received = {
-        {'a', {}}, {'b', {1}},     {'c', {2}}, {'d', {}},    {'e', {}},        {'f', {1}},
+        {'a', {1}}, {'b', {1}},    {'c', {2}}, {'d', {1}},   {'e', {}},        {'f', {1, 1}},
         {'g', {kUser}}, {'h', {}}, {'i', {3}}, {'j', {4000}}, {'k', {1}},      {'l', {1}},
         {'o', {1}}, {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
     };
