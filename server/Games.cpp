@@ -174,16 +174,20 @@ void Blato(GameInfo& g) {
     r.push_back(ToSeat('c', "c", 2, {4}));
     r.push_back(ToSeat('f', "c", 3, {4}));
     r.push_back(Rule('j', "c", To::Watchers, {4}, true));
-    r.push_back(Rule('m', "d", To::Others, {1}));
-    r.push_back(Rule('g', "e", To::Others, {4, 4}));
-    r.push_back(Rule('k', "f", To::Others, {4}, true));
-    r.push_back(Rule('l', "f", To::Others, {4}));
+    // The dealer's announcement and exchange and every card name no seat: each receiver hears whose
+    // they are, and takes them only from the seat that moves now (the host's for its computers).
+    for (RelayRule move : {Rule('m', "d", To::Others, {1}), Rule('g', "e", To::Others, {4, 4}),
+                           Rule('k', "f", To::Others, {4}, true), Rule('l', "f", To::Others, {4})}) {
+        move.appendSender = true;
+        r.push_back(move);
+    }
     // The host's draw requests for one seat (1: the watchers), already in its numbering.
     // A player's own requests: its seat and the giver renumbered for every receiver.
     RelayRule ownDraws = Rule('i', "m", To::Others, {1, 1, 1, 1, 2});
     ownDraws.key = "0";
     ownDraws.dropFirst = true;
     ownDraws.seatFields = {1, 3};
+    ownDraws.ownSeatField = 1; // the taker: the sender, or the host's computer
     r.push_back(ownDraws);
     for (const char* to : {"1", "2", "3"}) {
         RelayRule draws = Rule('i', "m", To::FieldSeat, {1, 1, 1, 1, 2}, true, false);
@@ -196,7 +200,7 @@ void Blato(GameInfo& g) {
     r.push_back(used);
     SeatedTableRules(g, {1, 5, 5, 5}, 65536, false);
     g.received = {
-        {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1}},         {'e', {4, 4}}, {'f', {4}},
+        {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1, 1}},      {'e', {4, 4, 1}}, {'f', {4, 1}},
         {'g', {kUser}}, {'h', {}},     {'i', {}},        {'j', {1, 1, 1}},   {'k', {1}},    {'l', {1}},
         {'m', {1, 1, 1, 2}}, {'n', {}}, {'o', {1}},      {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5, 5}},
         {'s', {1, kUser}}, {'t', {}}, {'u', {3}},        {'v', {65536}},
