@@ -126,7 +126,8 @@ void CBlato::OnLetter(char l, table::FieldReader& in) {
     case 'd': {
         const auto f = ReadField(1), sender = ReadField(1);
         // Only the dealer announces (the host for a computer dealer).
-        if (const std::string why = SenderRefused(sender.value_or(""), m_Dealer); !why.empty()) {
+        const std::string why = f && WholeNumber(*f, 0, 5) ? SenderRefused(sender.value_or(""), m_Dealer) : "";
+        if (!why.empty()) {
             ReportToServer("Blato announcement refused: " + why);
         } else if (f && WholeNumber(*f, 0, 5)) {
             QueueMessage2(*f);
