@@ -183,16 +183,20 @@ void Blato(GameInfo& g) {
     }
     // The host's draw requests for one seat (1: the watchers), already in its numbering.
     // A player's own requests: its seat and the giver renumbered for every receiver.
+    // Every request ends with its sender: a taker's requests come from its person, or from the host
+    // for its own seat and its computers'.
     RelayRule ownDraws = Rule('i', "m", To::Others, {1, 1, 1, 1, 2});
     ownDraws.key = "0";
     ownDraws.dropFirst = true;
     ownDraws.seatFields = {1, 3};
     ownDraws.ownSeatField = 1; // the taker: the sender, or the host's computer
+    ownDraws.appendSender = true;
     r.push_back(ownDraws);
     for (const char* to : {"1", "2", "3"}) {
         RelayRule draws = Rule('i', "m", To::FieldSeat, {1, 1, 1, 1, 2}, true, false);
         draws.key = to;
         draws.dropFirst = true;
+        draws.appendSender = true;
         r.push_back(draws);
     }
     RelayRule used = Rule('h', "j", To::FieldSeat, {1, 1, 1, 1}, true, false);
@@ -202,7 +206,7 @@ void Blato(GameInfo& g) {
     g.received = {
         {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1, 1}},      {'e', {4, 4, 1}}, {'f', {4, 1}},
         {'g', {kUser}}, {'h', {}},     {'i', {}},        {'j', {1, 1, 1}},   {'k', {1}},    {'l', {1}},
-        {'m', {1, 1, 1, 2}}, {'n', {}}, {'o', {1}},      {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5, 5}},
+        {'m', {1, 1, 1, 2, 1}}, {'n', {}}, {'o', {1}},      {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5, 5}},
         {'s', {1, kUser}}, {'t', {}}, {'u', {3}},        {'v', {65536}},
     };
 }

@@ -187,10 +187,11 @@ TEST_F(BlatoWire, HostileValuesChangeNothingAndAreReported) {
         "$|f|305|4|",         // no sender
         "$|j|4|0|1|",         // seat out of range
         "$|j|1|6|1|",         // choice out of range
-        "$|m|1|3|2|1|",       // the trump suit
-        "$|m|1|2|1|1|",       // from itself
-        "$|m|4|1|2|1|",       // no seat
-        "$|m|1|1|2|0|",       // half an end mark
+        "$|m|3|3|2|1|2|",     // the trump suit
+        "$|m|3|3|3|1|2|",     // from itself
+        "$|m|4|1|2|1|2|",     // no seat
+        "$|m|3|1|2|0|2|",     // half an end mark
+        "$|m|1|1|2|1|2|",     // the host for this player's seat
         "$|r|1|2|99|",        // a balance no deal gives
         "$|r|x|0|0|",         // no number
         "$|s|7|bob|",         // no seat
@@ -379,9 +380,19 @@ TEST_F(BlatoWire, APlayersDrawRequestsGoOutRenumberableAndArriveWithTheirEnd) {
     EXPECT_EQ(link.sent, (std::vector<std::string>{"$|i|0|1|3|2|2|", "$|i|0|1|0|2|0|"}));
     EXPECT_TRUE(game->m_DrawRequestsKnown[1]);
     game->m_Phase = -15;
-    Feed("$|m|3|4|1|1|$|m|3|0|1|0|");
+    // The computer's requests from the host (this player's seat 2); the host does not ask for
+    // this player, nor the computer after its end.
+    Feed("$|m|3|4|1|1|2|$|m|3|0|1|0|2|");
     EXPECT_EQ(game->m_DrawRequest[3][4][1], 1);
     EXPECT_TRUE(game->m_DrawRequestsKnown[3]);
+    EXPECT_EQ(Reports(), 0u);
+    const std::string before = Snapshot(*game);
+    for (const char* h : {"$|m|1|4|2|1|2|", "$|m|3|1|1|1|2|", "$|m|3|4|1|1|3|"}) {
+        SCOPED_TRACE(h);
+        Feed(h);
+        EXPECT_EQ(Snapshot(*game), before);
+        EXPECT_EQ(Reports(), 1u);
+    }
 }
 
 TEST_F(BlatoWire, ASeatBackToTheComputerGivesItsDrawRequests) {

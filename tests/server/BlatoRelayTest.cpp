@@ -31,12 +31,12 @@ TEST_F(BlatoRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"the end of the talon pairs", 0, "$|g|-|-|", {"", "$|e|-|-|3|", "$|e|-|-|1|"}},
         {"the host's card", 0, "$|k|1004|", {"", "$|f|1004|3|", "$|f|1004|1|"}},
         {"a player's card", 2, "$|l|308|", {"$|f|308|2|", "", "$|f|308|2|"}},
-        {"draw requests for seat 2", 0, "$|i|2|3|1|1|2|", {"", "$|m|3|1|1|2|", ""}},
-        {"draw requests for the watchers", 0, "$|i|1|2|4|3|1|", {"", "", "$|m|2|4|3|1|"}},
+        {"draw requests for seat 2", 0, "$|i|2|3|1|1|2|", {"", "$|m|3|1|1|2|3|", ""}},
+        {"draw requests for the watchers", 0, "$|i|1|2|4|3|1|", {"", "", "$|m|2|4|3|1|1|"}},
         // Seat 2's own requests: the host sees the taker as its seat 2 and a draw from the host as
         // from its seat 1; the watcher sees the host's numbering.
-        {"a player's draw request", 2, "$|i|0|1|3|3|1|", {"$|m|2|3|1|1|", "", "$|m|2|3|1|1|"}},
-        {"a player's end of requests", 2, "$|i|0|1|0|2|0|", {"$|m|2|0|3|0|", "", "$|m|2|0|3|0|"}},
+        {"a player's draw request", 2, "$|i|0|1|3|3|1|", {"$|m|2|3|1|1|2|", "", "$|m|2|3|1|1|2|"}},
+        {"a player's end of requests", 2, "$|i|0|1|0|2|0|", {"$|m|2|0|3|0|2|", "", "$|m|2|0|3|0|2|"}},
         {"used announcements for seat 2", 0, "$|h|2|3|0|1|", {"", "$|j|3|0|1|", ""}},
         {"a score row for seat 2", 0, "$|u|2|-3|8|-5|", {"", "$|r|-3|8|-5|", ""}},
         {"the watchers' sheet starts over", 0, "$|u|1|-|-|-|", {"", "", "$|r|-|-|-|"}},

@@ -22,7 +22,7 @@ using table::NamePlate;
 // The separators each letter needs in the buffer before its fields are read.
 constexpr table::Letter kLetters[] = {
     {'a', 1}, {'b', 1}, {'c', 1}, {'d', 2}, {'e', 3}, {'f', 2}, {'g', 1}, {'h', 0}, {'i', 0}, {'j', 3}, {'k', 1},
-    {'l', 1}, {'m', 4}, {'n', 0}, {'o', 1}, {'p', 3}, {'q', 1}, {'r', 3}, {'s', 2}, {'t', 0}, {'u', 1}, {'v', 1},
+    {'l', 1}, {'m', 5}, {'n', 0}, {'o', 1}, {'p', 3}, {'q', 1}, {'r', 3}, {'s', 2}, {'t', 0}, {'u', 1}, {'v', 1},
 };
 
 } // namespace
@@ -81,8 +81,9 @@ void CBlato::SendDealMessages() {
 }
 
 void CBlato::SendHands() {
-    // A new deal: no card sent before it belongs to it (its clients drop them alike).
+    // A new deal: no card or announcement sent before it belongs to it (its clients drop them alike).
     ClearMessages();
+    ClearMessages2();
     const auto send = [this](const char* letter, int from) {
         for (int k = 0; k < 48; ++k) SendGame(std::string("$|") + letter + "|" + IntToStr(m_Hand[U((from - 1 + k) % 48 + 1)]));
         for (int slot = 49; slot <= 52; ++slot) SendGame(std::string("$|") + letter + "|" + IntToStr(m_Hand[U(slot)]));
@@ -577,11 +578,16 @@ void CBlato::OnScoreRow() {
 }
 
 void CBlato::OnDrawRequest() {
-    const auto t = ReadField(1), s = ReadField(1), g = ReadField(1), n = ReadField(2);
+    const auto t = ReadField(1), s = ReadField(1), g = ReadField(1), n = ReadField(2), sender = ReadField(1);
     if (!t || !s || !g || !n) return;
     const auto taker = WholeNumber(*t, 1, 3);
     if (!taker) {
         ReportToServer("Blato draw request out of range: " + CBelot::Quoted(*t));
+        return;
+    }
+    // A taker's requests come from its person, or from the host for a computer.
+    if (const std::string why = SenderRefused(sender.value_or(""), *taker); !why.empty()) {
+        ReportToServer("Blato draw request refused: " + why);
         return;
     }
     // The end of a taker's requests: no suit and no count (a client's end mark names a giver).
