@@ -1,0 +1,192 @@
+// The real program as a user runs it, in a window of a private X server, driven by xdotool: every
+// way out ends the process with code 0. The program is the user's optimised build when CI names it
+// (MG_USER_PROGRAM), else this build's own.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kStartMs = 20000;
+constexpr int kDealMs = 60000;
+
+QString ProgramPath() {
+    const QString user = qEnvironmentVariable("MG_USER_PROGRAM");
+    if (!user.isEmpty()) return user;
+    return QCoreApplication::applicationDirPath() + "/morvanti-games";
+}
+
+struct Window {
+    QString id, name;
+};
+
+class ProgramExit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool"})
+            if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+        ASSERT_TRUE(QFile::exists(ProgramPath())) << ProgramPath().toStdString();
+        ASSERT_TRUE(dir.isValid());
+        // -displayfd: the server picks a free display and writes its number.
+        xserver.setProgram("Xvfb");
+        xserver.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        xserver.start();
+        ASSERT_TRUE(xserver.waitForStarted(kStartMs));
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray out;
+        while (!out.contains('\n') && clock.elapsed() < kStartMs && xserver.state() == QProcess::Running) {
+            xserver.waitForReadyRead(100);
+            out += xserver.readAllStandardOutput();
+        }
+        ASSERT_TRUE(out.contains('\n')) << "Xvfb gave no display";
+        display = ":" + QString::fromLatin1(out).trimmed();
+    }
+
+    void TearDown() override {
+        for (QProcess* p : {&program, &xserver})
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(kStartMs);
+            }
+        if (HasFailure()) {
+            QFile log(dir.filePath("program.log"));
+            if (log.open(QIODevice::ReadOnly))
+                std::printf("---- the program printed:\n%s\n", log.readAll().right(6000).constData());
+        }
+    }
+
+    void StartProgram() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_CACHE_HOME", dir.filePath("cache"));
+        env.insert("MORVANTI_SETTINGS", dir.filePath("settings.ini"));
+        // A sanitized build of this tree: the one leak kept on purpose (the application) is no fault.
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        program.setProcessEnvironment(env);
+        program.setProgram(ProgramPath());
+        program.setStandardOutputFile(dir.filePath("program.log"));
+        program.setStandardErrorFile(dir.filePath("program.log"), QIODevice::Append);
+        program.start();
+        ASSERT_TRUE(program.waitForStarted(kStartMs));
+    }
+
+    QString Xdo(const QStringList& args) {
+        QProcess x;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        x.setProcessEnvironment(env);
+        x.start("xdotool", args);
+        x.waitForFinished(kStartMs);
+        return QString::fromUtf8(x.readAllStandardOutput());
+    }
+
+    std::vector<Window> Windows() {
+        std::vector<Window> list;
+        const QString ids = Xdo({"search", "--onlyvisible", "--pid", QString::number(program.processId())});
+        for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+            list.push_back({id, Xdo({"getwindowname", id}).trimmed()});
+        return list;
+    }
+
+    // The visible window whose title starts with `title`; waits up to `ms`.
+    QString WaitForWindow(const QString& title, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms && program.state() == QProcess::Running) {
+            for (const Window& w : Windows())
+                if (w.name.startsWith(title)) return w.id;
+            QThread::msleep(200);
+        }
+        return {};
+    }
+
+    void Click(const QString& window, int x, int y) {
+        Xdo({"mousemove", "--sync", "--window", window, QString::number(x), QString::number(y)});
+        QThread::msleep(150);
+        Xdo({"click", "1"});
+    }
+
+    // Belote for four against the computers, up to the play of a deal (the information bar lists
+    // the bids): the user passes whenever asked.
+    void PlayIntoABeloteDeal() {
+        const QString selection = WaitForWindow("Select a Game", kStartMs);
+        ASSERT_FALSE(selection.isEmpty()) << "no game selection";
+        Click(selection, 86, 20); // Belote
+        const QString start = WaitForWindow("Belote", kStartMs);
+        ASSERT_FALSE(start.isEmpty()) << "no Belote start dialog";
+        Click(start, 88, 20); // Local Game
+        QElapsedTimer clock;
+        clock.start();
+        bool bid = false;
+        while (clock.elapsed() < kDealMs && program.state() == QProcess::Running) {
+            const QString bidding = WaitForWindow("Bidding", 3000);
+            if (bidding.isEmpty()) {
+                if (bid) break; // the bidding is over and the cards are played
+                continue;
+            }
+            bid = true;
+            Click(bidding, 42, 252); // Pass
+            QThread::msleep(500);
+        }
+        ASSERT_TRUE(bid) << "the bidding never asked the user";
+        ASSERT_EQ(program.state(), QProcess::Running) << "the program ended during the deal";
+    }
+
+    // New Game → Exit: the pop-up opens with a click and its last item is chosen with the keys.
+    void ChooseExit(const QString& frame) {
+        Click(frame, 40, 8);
+        QThread::msleep(500);
+        Xdo({"key", "Up"});
+        QThread::msleep(200);
+        Xdo({"key", "Return"});
+    }
+
+    int ExitCode() {
+        EXPECT_TRUE(program.waitForFinished(kStartMs)) << "the program did not end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed";
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 128 + program.exitCode();
+    }
+
+    QTemporaryDir dir;
+    QProcess xserver, program;
+    QString display;
+};
+
+TEST_F(ProgramExit, ExitDuringABeloteDealEndsWithCodeZeroAndKeepsTheSettings) {
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(PlayIntoABeloteDeal());
+    const QString frame = WaitForWindow("A game of", kStartMs);
+    ASSERT_FALSE(frame.isEmpty()) << "no contract in the window title";
+    ChooseExit(frame);
+    EXPECT_EQ(ExitCode(), 0);
+    // What the game selection wrote stays in the settings file.
+    QFile settings(dir.filePath("settings.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("Options")) << "the settings file is empty";
+}
+
+TEST_F(ProgramExit, SigtermAtTheTableEndsWithCodeZero) {
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(PlayIntoABeloteDeal());
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    EXPECT_EQ(ExitCode(), 0);
+}
+
+} // namespace
