@@ -518,6 +518,8 @@ private:
         CPlenvoView& view;
     };
     void Dispatch(Entry e, CPoint p = CPoint());
+    // The current game has a handler for this double click (else it is a press).
+    bool TakesDoubleClick(Entry e) const;
     void DestroyRetired();
     void LoadBanners();
     void ThrowDiceByKey();
