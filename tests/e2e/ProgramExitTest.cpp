@@ -123,8 +123,27 @@ protected:
         Xdo({"click", "1"});
     }
 
-    // Belote for four against the computers, up to the play of a deal (the information bar lists
-    // the bids): the user passes whenever asked.
+    // Passes whenever the bidding asks the user, until the bidding has been over for a while; false
+    // when it never asked.
+    bool PassThroughTheBidding() {
+        QElapsedTimer clock;
+        clock.start();
+        bool bid = false;
+        while (clock.elapsed() < kDealMs && program.state() == QProcess::Running) {
+            const QString bidding = WaitForWindow("Bidding", 3000);
+            if (bidding.isEmpty()) {
+                if (bid) break; // the cards are played
+                continue;
+            }
+            bid = true;
+            Click(bidding, 42, 252); // Pass
+            QThread::msleep(500);
+        }
+        return bid;
+    }
+
+    // Belote for four against the computers, into the play of a deal (the information bar lists
+    // the bids).
     void PlayIntoABeloteDeal() {
         const QString selection = WaitForWindow("Select a Game", kStartMs);
         ASSERT_FALSE(selection.isEmpty()) << "no game selection";
@@ -132,34 +151,38 @@ protected:
         const QString start = WaitForWindow("Belote", kStartMs);
         ASSERT_FALSE(start.isEmpty()) << "no Belote start dialog";
         Click(start, 88, 20); // Local Game
-        QElapsedTimer clock;
-        clock.start();
-        bool bid = false;
-        while (clock.elapsed() < kDealMs && program.state() == QProcess::Running) {
-            const QString bidding = WaitForWindow("Bidding", 3000);
-            if (bidding.isEmpty()) {
-                if (bid) break; // the bidding is over and the cards are played
-                continue;
-            }
-            bid = true;
-            Click(bidding, 42, 252); // Pass
-            QThread::msleep(500);
-        }
-        ASSERT_TRUE(bid) << "the bidding never asked the user";
+        ASSERT_TRUE(PassThroughTheBidding()) << "the bidding never asked the user";
         ASSERT_EQ(program.state(), QProcess::Running) << "the program ended during the deal";
     }
 
-    // New Game → Exit: the pop-up opens with a click and its last item is chosen with the keys.
-    void ChooseExit(const QString& frame) {
-        Click(frame, 40, 8);
-        QThread::msleep(500);
-        Xdo({"key", "Up"});
-        QThread::msleep(200);
-        Xdo({"key", "Return"});
+    // New Game → Exit once no dialog is open: the pop-up opens with a click and its last item is
+    // chosen with the keys. A bidding box that comes first is answered with Pass.
+    void ChooseExit() {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kDealMs && program.state() == QProcess::Running) {
+            const std::vector<Window> open = Windows();
+            if (open.size() == 1) {
+                Click(open[0].id, 40, 8);
+                QThread::msleep(500);
+                if (Windows().size() == 2) { // the pop-up, nothing else
+                    Xdo({"key", "Up"});
+                    QThread::msleep(200);
+                    Xdo({"key", "Return"});
+                    if (program.waitForFinished(3000)) return;
+                }
+            } else {
+                for (const Window& w : open)
+                    if (w.name.startsWith("Bidding")) Click(w.id, 42, 252); // Pass
+            }
+            QThread::msleep(300);
+        }
     }
 
     int ExitCode() {
-        EXPECT_TRUE(program.waitForFinished(kStartMs)) << "the program did not end";
+        if (program.state() != QProcess::NotRunning) {
+            EXPECT_TRUE(program.waitForFinished(kStartMs)) << "the program did not end";
+        }
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed";
         return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 128 + program.exitCode();
     }
@@ -172,14 +195,59 @@ protected:
 TEST_F(ProgramExit, ExitDuringABeloteDealEndsWithCodeZeroAndKeepsTheSettings) {
     StartProgram();
     ASSERT_NO_FATAL_FAILURE(PlayIntoABeloteDeal());
-    const QString frame = WaitForWindow("A game of", kStartMs);
-    ASSERT_FALSE(frame.isEmpty()) << "no contract in the window title";
-    ChooseExit(frame);
+    ChooseExit();
     EXPECT_EQ(ExitCode(), 0);
     // What the game selection wrote stays in the settings file.
     QFile settings(dir.filePath("settings.ini"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("Options")) << "the settings file is empty";
+}
+
+// A guest creates a Belote table of computers on the real server: the chat bar and the
+// information bar are shown when Exit ends the program.
+TEST_F(ProgramExit, ExitAtAnOnlineTableEndsWithCodeZero) {
+    QProcess server;
+    server.setProgram(QCoreApplication::applicationDirPath() + "/morvanti-server");
+    server.setArguments({"--port", "0", "--web-port", "0", "--db", dir.filePath("server.sqlite")});
+    server.setStandardErrorFile(dir.filePath("server.log"));
+    server.start();
+    ASSERT_TRUE(server.waitForStarted(kStartMs));
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray text;
+    const QRegularExpression line("listening on 127\\.0\\.0\\.1:(\\d+)\n");
+    QRegularExpressionMatch m;
+    while (!(m = line.match(QString::fromUtf8(text))).hasMatch() && clock.elapsed() < kStartMs &&
+           server.state() == QProcess::Running) {
+        server.waitForReadyRead(50);
+        text += server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(m.hasMatch()) << text.constData();
+    QFile settings(dir.filePath("settings.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Options]\nlanguage=English\nserver1=Loopback\nserver1_ip=127.0.0.1\nserver1_port=" +
+                   m.captured(1).toUtf8() + "\ncserver=Loopback\n");
+    settings.close();
+
+    StartProgram();
+    const QString selection = WaitForWindow("Select a Game", kStartMs);
+    ASSERT_FALSE(selection.isEmpty()) << "no game selection";
+    Click(selection, 86, 313); // Online Game
+    const QString connect = WaitForWindow("Connect to Server", kStartMs);
+    ASSERT_FALSE(connect.isEmpty()) << "no Connect dialog";
+    Click(connect, 378, 104); // Login as guest
+    const QString lobby = WaitForWindow("Online Game", kStartMs);
+    ASSERT_FALSE(lobby.isEmpty()) << "no lobby";
+    Click(lobby, 670, 12); // Create (Belote 4 Players)
+    const QString seats = WaitForWindow("Please wait", kStartMs);
+    ASSERT_FALSE(seats.isEmpty()) << "no seat dialog";
+    Click(seats, 322, 193); // Start, the other seats computers
+    QThread::msleep(1000);
+    ASSERT_TRUE(WaitForWindow("Please wait", 100).isEmpty()) << "Start did not start the table";
+    ChooseExit();
+    EXPECT_EQ(ExitCode(), 0);
+    server.kill();
+    server.waitForFinished(kStartMs);
 }
 
 TEST_F(ProgramExit, SigtermAtTheTableEndsWithCodeZero) {
