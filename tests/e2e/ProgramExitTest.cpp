@@ -79,6 +79,7 @@ protected:
         env.insert("MORVANTI_SETTINGS", dir.filePath("settings.ini"));
         // A sanitized build of this tree: the one leak kept on purpose (the application) is no fault.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        env.insert("BROWSER", "true"); // a web page the program opens goes nowhere
         program.setProcessEnvironment(env);
         program.setProgram(ProgramPath());
         program.setStandardOutputFile(dir.filePath("program.log"));
@@ -248,6 +249,24 @@ TEST_F(ProgramExit, ExitAtAnOnlineTableEndsWithCodeZero) {
     EXPECT_EQ(ExitCode(), 0);
     server.kill();
     server.waitForFinished(kStartMs);
+}
+
+// A notice of a newer build at start, answered Yes: the update downloader finds no server, says so
+// and ends the program.
+TEST_F(ProgramExit, TheUpdateDownloadersEndIsCodeZero) {
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("cache/morvanti-games")));
+    QFile notice(dir.filePath("cache/morvanti-games/newveralert"));
+    ASSERT_TRUE(notice.open(QIODevice::WriteOnly));
+    notice.write("veralert.ver=999\ncurrent.ver=9.99\n");
+    notice.close();
+    StartProgram();
+    const QString question = WaitForWindow("There is a newer version", kStartMs);
+    ASSERT_FALSE(question.isEmpty()) << "no question about the newer version";
+    Click(question, 259, 15); // Yes
+    const QString error = WaitForWindow("Automatic Update Error", kStartMs);
+    ASSERT_FALSE(error.isEmpty()) << "no word on the failed download";
+    Xdo({"key", "--window", error, "Return"});
+    EXPECT_EQ(ExitCode(), 0);
 }
 
 TEST_F(ProgramExit, SigtermAtTheTableEndsWithCodeZero) {
