@@ -82,7 +82,8 @@ void WatchTermSignal() {
         Log("app", "no pipe for SIGTERM: it ends the process by the system's default");
         return;
     }
-    auto* notifier = new QSocketNotifier(g_termPipe[0], QSocketNotifier::Read, qApp); // lives with the process
+    auto* notifier =
+        new QSocketNotifier(g_termPipe[0], QSocketNotifier::Read, qApp); // lives with the process
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         Log("app", "SIGTERM: ending as the Exit command does");
         ExitProcess(0);

@@ -293,7 +293,9 @@ TEST_F(Results, ImpListOpensAtItsLeftEdgeWithItsFirstRowWhereverThePointerIs) {
     };
     const Case cases[] = {
         {"rests", {{M::Move, 0}}, -1},
-        {"button still down from the box", {{M::Move, MK_LBUTTON}, {M::Move, MK_LBUTTON}, {M::LeftUp, 0}}, -1},
+        {"button still down from the box",
+         {{M::Move, MK_LBUTTON}, {M::Move, MK_LBUTTON}, {M::LeftUp, 0}},
+         -1},
         {"clicks", {{M::LeftDown, 0}, {M::LeftUp, 0}}, 1},
         {"double-clicks", {{M::LeftDown, 0}, {M::LeftUp, 0}, {M::LeftDoubleClick, 0}, {M::LeftUp, 0}}, 1},
     };

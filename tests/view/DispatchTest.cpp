@@ -215,8 +215,10 @@ TEST_F(ViewTest, EveryHandlerReachesExactlyTheEntryPointsOfTheContract) {
                 const std::size_t press = name == "LButtonDblClk" ? 1 : 2;
                 const std::string xy = "30,40)";
                 const std::string what = press == 1 ? "OnLButtonDown(" : "OnRButtonDown(";
-                if (cells[press] == "yes") expected = what + xy;
-                else if (cells[press] == "v") expected = what + "view," + xy;
+                if (cells[press] == "yes")
+                    expected = what + xy;
+                else if (cells[press] == "v")
+                    expected = what + "view," + xy;
             }
 
             Start(id);
@@ -242,7 +244,8 @@ TEST_F(ViewTest, QuickClicksAreTwoPressesWhereTheGameTakesNoDoubleClick) {
         for (M m : {M::LeftDown, M::LeftUp, M::LeftDoubleClick, M::LeftUp})
             testkit::SendMouse(*view, m, {30, 40});
         const auto count = [&](const std::string& start) {
-            return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+            return std::count_if(log.begin(), log.end(),
+                                 [&](const std::string& l) { return l.rfind(start, 0) == 0; });
         };
         const bool takesDouble = cells[5] != "-";
         EXPECT_EQ(count("OnLButtonDown("), takesDouble ? 1 : 2) << id;

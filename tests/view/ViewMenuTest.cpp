@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "app/MainFrame.h"
 #include "app/Main.h"
+#include "app/MainFrame.h"
+#include "games/GameFactory.h"
 #include "platform/App.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/Types.h"
 #include "platform/testkit/TestKit.h"
-#include "games/GameFactory.h"
 #include "res/Resources.h"
-#include "view/GameEntry.h"
-#include "view/PlenvoView.h"
 #include "support/FakeLink.h"
 #include "tests/view/FrameFixture.h"
+#include "view/GameEntry.h"
+#include "view/PlenvoView.h"
 
 namespace {
 
@@ -521,7 +521,8 @@ TEST_F(MenuTest, StatisticOpensTheRecordsOfTheBridgeScoringBeingPlayed) {
         const char* key;
     } rows[] = {{1, false, "Bridge Rubber"}, {2, false, "Duplicate Bridge"}, {2, true, "Duplicate Bridge"}};
     for (const auto& r : rows) {
-        auto game = r.online ? games::MakeOnlineGame("Bridge", r.kind) : games::MakeLocalGame("Bridge", r.kind);
+        auto game =
+            r.online ? games::MakeOnlineGame("Bridge", r.kind) : games::MakeLocalGame("Bridge", r.kind);
         ASSERT_TRUE(game) << r.key;
         CGameEntry* raw = game.get();
         ASSERT_TRUE(view->SetGame("Bridge", std::move(game)));
