@@ -198,10 +198,11 @@ TEST_F(ProgramExit, ExitDuringABeloteDealEndsWithCodeZeroAndKeepsTheSettings) {
     ASSERT_NO_FATAL_FAILURE(PlayIntoABeloteDeal());
     ChooseExit();
     EXPECT_EQ(ExitCode(), 0);
-    // What the game selection wrote stays in the settings file.
+    // What the run wrote stays in the settings file: the count of starts, from the first tick.
     QFile settings(dir.filePath("settings.ini"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(settings.readAll().contains("Options")) << "the settings file is empty";
+    const QByteArray text = settings.readAll();
+    EXPECT_TRUE(text.contains("igri=1")) << text.constData();
 }
 
 // A guest creates a Belote table of computers on the real server: the chat bar and the
