@@ -126,6 +126,11 @@ public:
     void SortHands();
     void LoadCardImages() override;
     void ApplyLanguageTexts() override;
+    GameFacts Facts() const override {
+        GameFacts f;
+        f.bridgeMode = m_Kind == 2 ? 2 : 1;
+        return f;
+    }
     void SendGame(const std::string& text);
     void ReportToServer(const std::string& text);
     std::string BaseTitle() const;
