@@ -176,8 +176,8 @@ public:
     // The user's own call: the box (AskPlayerCall), then the call applied and, online, sent.
     void PlayerCall();
     // A received call (a queued bid value) for the seat to bid: taken only when it names that seat
-    // and comes from the client that moves it (MoveFrom), else reported and dropped.
-    void ApplyReceivedCall(const std::string& value);
+    // and comes from the client that moves it (MoveFrom), else reported and dropped; true when taken.
+    bool ApplyReceivedCall(const std::string& value);
     // Who may move `seat` when `sender` sends a move for it: the seat's own person, the host for
     // a seat no person holds, the declarer for the dummy (the host for a computer declarer's).
     table::MoveSender MoveFrom(int sender, int seat) const;
@@ -203,7 +203,7 @@ public:
     // The oldest queued card, played for the seat on turn when it comes from the client that
     // moves that seat (MoveFrom) and the seat can play it; anything else is reported and dropped
     // alike on every client, and the seat stays on turn.
-    void PlayQueuedCard();
+    bool PlayQueuedCard();
     void AutoPlaySingleCard();
     void PlayFirstValidCard();
     void GatherStep() override;

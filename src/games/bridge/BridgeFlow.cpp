@@ -299,17 +299,19 @@ void CBridge::HostAuction() {
         PlayerCall();
     } else if (k >= 2 && k <= 4 && m_SeatPerson[U(k)]) {
         if (!HasMessage2()) return;
-        ApplyReceivedCall(PopMessage2());
+        while (HasMessage2() && !ApplyReceivedCall(PopMessage2())) {
+        }
         UpdateHandModel();
     } else if (k >= 2 && k <= 4) {
-        if (HasMessage2()) {
-            // The call of a person who left the table after sending it (his own seat's) is his;
-            // anything else waiting is judged the same way, one a step.
-            ApplyReceivedCall(PopMessage2());
-            if (m_biddingSeat != k) ReportToServer("Obiaviavane ot izliazal Client PL2");
-        } else {
+        // The call of a person who left the table after sending it (his own seat's) is his;
+        // anything else waiting is refused.
+        bool taken = false;
+        while (HasMessage2() && !taken)
+            taken = ApplyReceivedCall(PopMessage2());
+        if (taken)
+            ReportToServer("Obiaviavane ot izliazal Client PL2");
+        else
             ComputerBid(k);
-        }
         UpdateHandModel();
     }
 }
@@ -336,7 +338,8 @@ void CBridge::ClientAuction() {
     }
     if (m_Watching && m_biddingSeat == 1 && HasMessage2()) {
         EraseLabel(4, 25);
-        ApplyReceivedCall(PopMessage2());
+        while (HasMessage2() && !ApplyReceivedCall(PopMessage2())) {
+        }
         UpdateHandModel();
     } else if (!m_Watching && m_biddingSeat == 1) {
         RefuseQueuedCalls();
@@ -345,17 +348,18 @@ void CBridge::ClientAuction() {
     }
     if (m_biddingSeat >= 2 && m_biddingSeat <= 4 && HasMessage2()) {
         EraseLabel(PrevSeat(m_biddingSeat), 25);
-        ApplyReceivedCall(PopMessage2());
+        while (HasMessage2() && !ApplyReceivedCall(PopMessage2())) {
+        }
         UpdateHandModel();
     }
 }
 
-void CBridge::ApplyReceivedCall(const std::string& value) {
+bool CBridge::ApplyReceivedCall(const std::string& value) {
     const std::optional<int> n = table::WholeNumber(value, 10001, 49994);
     const int seat = m_biddingSeat;
     if (!n || *n % 10 < 1 || *n % 10 > 4) {
         ReportFault("received call " + table::Quoted(value) + " is no call; refused");
-        return;
+        return false;
     }
     const int v = *n / 10, sender = *n % 10;
     std::string refused = table::RefusedMove(MoveFrom(sender, seat));
@@ -363,12 +367,13 @@ void CBridge::ApplyReceivedCall(const std::string& value) {
         refused = "it names seat " + std::to_string(v / 1000) + " (seat " + std::to_string(seat) + " is to call)";
     if (!refused.empty()) {
         ReportFault("received call " + std::to_string(v) + " refused: " + refused);
-        return;
+        return false;
     }
     const BridgeCall call{(v % 100) / 10, v % 10, (v % 1000) / 100};
     if (m_Phase == 2 && !AuctionOver() && !(LegalizeCall(call) == call))
         ReportFault("received call " + std::to_string(v) + " is not legal here; taken as a Pass");
     MakeBid(call.level, call.strain, call.call, m_biddingSeat);
+    return true;
 }
 
 void CBridge::PlayerCall() {
@@ -612,25 +617,25 @@ void CBridge::RefuseQueuedCards() {
         ReportFault("received card " + table::Quoted(PopMessage()) + " refused: this client's own card is due");
 }
 
-void CBridge::PlayQueuedCard() {
+bool CBridge::PlayQueuedCard() {
     const int seat = m_SeatOnTurn;
     const std::string text = PopMessage();
     const std::optional<int> n = table::WholeNumber(text, 1021, 5144);
     if (!n || *n % 10 < 1 || *n % 10 > 4) {
         ReportFault("queued card " + table::Quoted(text) + " is no card; refused");
-        return;
+        return false;
     }
     const int code = *n / 10;
     const std::string refused = table::RefusedMove(MoveFrom(*n % 10, seat));
     if (!refused.empty()) {
         ReportFault("received card " + std::to_string(code) + " refused: " + refused);
-        return;
+        return false;
     }
     // Every client holds all 52 cards, so every one of them refuses the same card; the seat
     // stays on turn for the card its mover plays next.
-    if (!PlayCardByCode(code, seat))
-        ReportFault("received card " + std::to_string(code) + " refused: seat " + std::to_string(seat) +
-                    " cannot play it");
+    if (PlayCardByCode(code, seat)) return true;
+    ReportFault("received card " + std::to_string(code) + " refused: seat " + std::to_string(seat) + " cannot play it");
+    return false;
 }
 
 void CBridge::PlayStep() {
@@ -652,7 +657,9 @@ void CBridge::PlayStep() {
     if (open && noCard) {
         if (QueuePlaysHere(seat)) {
             if (HasMessage()) {
-                PlayQueuedCard();
+                // What is refused costs no step: the next one waiting is judged at once.
+                while (HasMessage() && !PlayQueuedCard()) {
+                }
                 return;
             }
         } else if (m_TableCreator && ComputerPlaysHere(seat)) {
