@@ -71,6 +71,7 @@ protected:
         }
         EXPECT_GT(played, 0) << "the deals were played, not only passed out";
     }
+    void SpeakForEveryOtherSeat(const road::RoadGame& game);
 };
 
 TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallCardAndScoreOfThreeRubberDeals) {
@@ -180,14 +181,22 @@ TEST_F(BridgeRoad, APersonWhoJoinsTheRunningMatchTakesAComputersSeatWithTheScore
 // computer's seat 3 from the second deal hears them too. Host, both players and the watcher agree
 // on every deal, the hostile player's own (which never took his extra messages) included: nothing
 // of them was taken anywhere.
-TEST_F(BridgeRoad, APlayerWhoSpeaksForEveryOtherSeatChangesNoDeal) {
+TEST_F(BridgeRoad, APlayerWhoSpeaksForEveryOtherSeatChangesNoRubberDeal) {
+    SpeakForEveryOtherSeat(kRubber);
+}
+
+TEST_F(BridgeRoad, APlayerWhoSpeaksForEveryOtherSeatChangesNoDuplicateDeal) {
+    SpeakForEveryOtherSeat(kDuplicate);
+}
+
+void BridgeRoad::SpeakForEveryOtherSeat(const road::RoadGame& game) {
     stepMs = 120000;
     peerMs = 150000;
     pace = 10;
     Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
                                "login hoster pw1\n"
-                               "use-bridge\n"
-                               "create Br1\n"
+                               "use-" + game.use + "\n"
+                               "create " + game.code + "\n"
                                "expect-watchers\n"
                                "seat-when-asked joiner\n"
                                "play-bridge 3 1\n"
@@ -195,13 +204,13 @@ TEST_F(BridgeRoad, APlayerWhoSpeaksForEveryOtherSeatChangesNoDeal) {
                                "quit\n");
     Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
                                    "login joiner pw2\n"
-                                   "use-bridge-hostile\n"
+                                   "use-" + game.use + "-hostile\n"
                                    "join hoster\n"
                                    "play-bridge 3 2\n"
                                    "expect-chat Guest1 : recorded\n"
                                    "quit\n");
     Peer& eye = Start("eye", "guest\n"
-                             "use-bridge\n"
+                             "use-" + game.use + "\n"
                              "watch hoster\n"
                              "play-bridge 3 1\n"
                              "chat recorded\n"
@@ -209,7 +218,7 @@ TEST_F(BridgeRoad, APlayerWhoSpeaksForEveryOtherSeatChangesNoDeal) {
     ASSERT_TRUE(WaitForLine(host, "# trick 1"));
     Peer& late = Start("late", "register late pw3 late@mail.com\n"
                                "login late pw3\n"
-                               "use-bridge\n"
+                               "use-" + game.use + "\n"
                                "join hoster\n"
                                "play-bridge 2 3\n"
                                "expect-chat Guest1 : recorded\n"

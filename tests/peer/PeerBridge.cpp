@@ -2,8 +2,8 @@
 // which calls as the computer would call for the user's seat, plays the first card the rules
 // allow with a click on it, and records every scored deal (its dealer, calls, contract, cards, trick
 // winners and the running score) in the table's numbering; a deal taken from a table state in its
-// middle is marked "joined" and has the tricks and cards from there on. use-bridge-hostile is a
-// rubber player that also speaks for the other seats: calls for every other seat, its own calls
+// middle is marked "joined" and has the tricks and cards from there on. use-bridge-hostile (and
+// use-bridge2-hostile) is a player that also speaks for the other seats: calls for every other seat, its own calls
 // and cards out of turn, cards for the others and cards it cannot play, each twice.
 #include <cstdio>
 #include <memory>
@@ -291,5 +291,6 @@ void PeerBridge::SpeakForOthers(PeerTable& t, const CBridge& g) {
 const PeerGameRegistration kRubber{{"bridge", "bridge", [] { return std::make_unique<PeerBridge>(1); }}};
 const PeerGameRegistration kDuplicate{{"bridge2", "bridge", [] { return std::make_unique<PeerBridge>(2); }}};
 const PeerGameRegistration kHostile{{"bridge-hostile", "bridge", [] { return std::make_unique<PeerBridge>(1, true); }}};
+const PeerGameRegistration kHostile2{{"bridge2-hostile", "bridge", [] { return std::make_unique<PeerBridge>(2, true); }}};
 
 } // namespace
