@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "online_e2e/RoadFixture.h"
 
@@ -190,39 +192,47 @@ TEST_F(BridgeRoad, APlayerWhoSpeaksForEveryOtherSeatChangesNoDuplicateDeal) {
 }
 
 void BridgeRoad::SpeakForEveryOtherSeat(const road::RoadGame& game) {
+    // The scripts below for this game: its use step (GAME) and its tables' code (CODE).
+    const auto StartPeer = [this, &game](const std::string& name, std::string script) -> Peer& {
+        for (const auto& [word, value] :
+             {std::pair<std::string, std::string>{"GAME", game.use}, {"CODE", game.code}})
+            for (std::size_t at; (at = script.find(word)) != std::string::npos;)
+                script.replace(at, word.size(), value);
+        return OnlineRoad::Start(name, script);
+    };
     stepMs = 120000;
     peerMs = 150000;
     pace = 10;
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
-                               "login hoster pw1\n"
-                               "use-" + game.use + "\n"
-                               "create " + game.code + "\n"
-                               "expect-watchers\n"
-                               "seat-when-asked joiner\n"
-                               "play-bridge 3 1\n"
-                               "expect-chat Guest1 : recorded\n"
-                               "quit\n");
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
-                                   "login joiner pw2\n"
-                                   "use-" + game.use + "-hostile\n"
-                                   "join hoster\n"
-                                   "play-bridge 3 2\n"
+    Peer& host = StartPeer("host", "register hoster pw1 host@mail.com\n"
+                                   "login hoster pw1\n"
+                                   "use-GAME\n"
+                                   "create CODE\n"
+                                   "expect-watchers\n"
+                                   "seat-when-asked joiner\n"
+                                   "play-bridge 3 1\n"
                                    "expect-chat Guest1 : recorded\n"
                                    "quit\n");
-    Peer& eye = Start("eye", "guest\n"
-                             "use-" + game.use + "\n"
-                             "watch hoster\n"
-                             "play-bridge 3 1\n"
-                             "chat recorded\n"
-                             "quit\n");
+    Peer& joiner = StartPeer("joiner", "register joiner pw2 join@mail.com\n"
+                                       "login joiner pw2\n"
+                                       "use-GAME-hostile\n"
+                                       "join hoster\n"
+                                       "play-bridge 3 2\n"
+                                       "expect-chat Guest1 : recorded\n"
+                                       "quit\n");
+    Peer& eye = StartPeer("eye", "guest\n"
+                                 "use-GAME\n"
+                                 "watch hoster\n"
+                                 "play-bridge 3 1\n"
+                                 "chat recorded\n"
+                                 "quit\n");
     ASSERT_TRUE(WaitForLine(host, "# trick 1"));
-    Peer& late = Start("late", "register late pw3 late@mail.com\n"
-                               "login late pw3\n"
-                               "use-" + game.use + "\n"
-                               "join hoster\n"
-                               "play-bridge 2 3\n"
-                               "expect-chat Guest1 : recorded\n"
-                               "quit\n");
+    Peer& late = StartPeer("late", "register late pw3 late@mail.com\n"
+                                   "login late pw3\n"
+                                   "use-GAME\n"
+                                   "join hoster\n"
+                                   "play-bridge 2 3\n"
+                                   "expect-chat Guest1 : recorded\n"
+                                   "quit\n");
     for (Peer* p : {&host, &joiner, &eye, &late})
         ASSERT_TRUE(Passes(*p));
     ASSERT_EQ(host.Records().size(), 3u);

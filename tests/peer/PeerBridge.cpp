@@ -3,8 +3,8 @@
 // allow with a click on it, and records every scored deal (its dealer, calls, contract, cards, trick
 // winners and the running score) in the table's numbering; a deal taken from a table state in its
 // middle is marked "joined" and has the tricks and cards from there on. use-bridge-hostile (and
-// use-bridge2-hostile) is a player that also speaks for the other seats: calls for every other seat, its own calls
-// and cards out of turn, cards for the others and cards it cannot play, each twice.
+// use-bridge2-hostile) is a player that also speaks for the other seats: calls for every other seat, its own
+// calls and cards out of turn, cards for the others and cards it cannot play, each twice.
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -242,15 +242,16 @@ PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string
 
 void PeerBridge::SpeakForOthers(PeerTable& t, const CBridge& g) {
     const bool auction = g.m_Phase == 2 && !g.m_Dealing && !g.AuctionOver() && g.m_biddingSeat != 0;
-    const bool play = (g.m_Phase == 4 || g.m_Phase == 6) && !g.m_Moving && !g.m_TrickGather && !g.m_trickFullPause;
+    const bool play =
+        (g.m_Phase == 4 || g.m_Phase == 6) && !g.m_Moving && !g.m_TrickGather && !g.m_trickFullPause;
     if (!auction && !play) return;
     int cards = g.m_tricksPlayed * 4;
     for (int s = 1; s <= 4; ++s)
         cards += g.m_tableCard[s] != 0 ? 1 : 0;
     const int onTurn = auction ? g.m_biddingSeat : g.m_SeatOnTurn;
-    const std::string moment = std::to_string(m_seen ? m_seen->done.size() : 0) + " " + std::to_string(g.m_Phase) +
-                               " " + std::to_string(g.m_bidCount) + " " + std::to_string(cards) + " " +
-                               std::to_string(onTurn);
+    const std::string moment = std::to_string(m_seen ? m_seen->done.size() : 0) + " " +
+                               std::to_string(g.m_Phase) + " " + std::to_string(g.m_bidCount) + " " +
+                               std::to_string(cards) + " " + std::to_string(onTurn);
     if (!m_spoken.insert(moment).second) return;
     std::vector<std::string> say;
     // Calls for every other seat (the server lets none of them through).
@@ -290,7 +291,9 @@ void PeerBridge::SpeakForOthers(PeerTable& t, const CBridge& g) {
 
 const PeerGameRegistration kRubber{{"bridge", "bridge", [] { return std::make_unique<PeerBridge>(1); }}};
 const PeerGameRegistration kDuplicate{{"bridge2", "bridge", [] { return std::make_unique<PeerBridge>(2); }}};
-const PeerGameRegistration kHostile{{"bridge-hostile", "bridge", [] { return std::make_unique<PeerBridge>(1, true); }}};
-const PeerGameRegistration kHostile2{{"bridge2-hostile", "bridge", [] { return std::make_unique<PeerBridge>(2, true); }}};
+const PeerGameRegistration kHostile{
+    {"bridge-hostile", "bridge", [] { return std::make_unique<PeerBridge>(1, true); }}};
+const PeerGameRegistration kHostile2{
+    {"bridge2-hostile", "bridge", [] { return std::make_unique<PeerBridge>(2, true); }}};
 
 } // namespace

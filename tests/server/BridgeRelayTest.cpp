@@ -34,7 +34,10 @@ TEST_P(BridgeRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a card for seat 4", 0, "$|i|414|", {"", "", "", ""}},
         {"a card for the watchers", 0, "$|j|313|", {"", "", "", "$|c|313|"}},
         // Calls and cards come with the sender's seat as the receiver numbers it.
-        {"the host's call for its computer", 0, "$|m|4034|", {"", "$|d|4034|4|", "$|d|4034|3|", "$|d|4034|1|"}},
+        {"the host's call for its computer",
+         0,
+         "$|m|4034|",
+         {"", "$|d|4034|4|", "$|d|4034|3|", "$|d|4034|1|"}},
         {"the host's own call", 0, "$|m|1000|", {"", "$|d|1000|4|", "$|d|1000|3|", "$|d|1000|1|"}},
         {"a player's call", 2, "$|m|1100|", {"$|d|1100|2|", "", "$|d|1100|4|", "$|d|1100|2|"}},
         {"the host's card", 0, "$|k|512|", {"", "$|f|512|4|", "$|f|512|3|", "$|f|512|1|"}},

@@ -364,7 +364,8 @@ bool CBridge::ApplyReceivedCall(const std::string& value) {
     const int v = *n / 10, sender = *n % 10;
     std::string refused = table::RefusedMove(MoveFrom(sender, seat));
     if (refused.empty() && v / 1000 != seat)
-        refused = "it names seat " + std::to_string(v / 1000) + " (seat " + std::to_string(seat) + " is to call)";
+        refused =
+            "it names seat " + std::to_string(v / 1000) + " (seat " + std::to_string(seat) + " is to call)";
     if (!refused.empty()) {
         ReportFault("received call " + std::to_string(v) + " refused: " + refused);
         return false;
@@ -609,12 +610,14 @@ table::MoveSender CBridge::MoveFrom(int sender, int seat) const {
 
 void CBridge::RefuseQueuedCalls() {
     while (HasMessage2())
-        ReportFault("received call " + table::Quoted(PopMessage2()) + " refused: this client's own call is due");
+        ReportFault("received call " + table::Quoted(PopMessage2()) +
+                    " refused: this client's own call is due");
 }
 
 void CBridge::RefuseQueuedCards() {
     while (HasMessage())
-        ReportFault("received card " + table::Quoted(PopMessage()) + " refused: this client's own card is due");
+        ReportFault("received card " + table::Quoted(PopMessage()) +
+                    " refused: this client's own card is due");
 }
 
 bool CBridge::PlayQueuedCard() {
@@ -634,7 +637,8 @@ bool CBridge::PlayQueuedCard() {
     // Every client holds all 52 cards, so every one of them refuses the same card; the seat
     // stays on turn for the card its mover plays next.
     if (PlayCardByCode(code, seat)) return true;
-    ReportFault("received card " + std::to_string(code) + " refused: seat " + std::to_string(seat) + " cannot play it");
+    ReportFault("received card " + std::to_string(code) + " refused: seat " + std::to_string(seat) +
+                " cannot play it");
     return false;
 }
 
@@ -653,7 +657,8 @@ void CBridge::PlayStep() {
         return;
     }
     if (!m_Online) return;
-    if (open && noCard && (UserPlaysSeat(seat) || (m_TableCreator && ComputerPlaysHere(seat)))) RefuseQueuedCards();
+    if (open && noCard && (UserPlaysSeat(seat) || (m_TableCreator && ComputerPlaysHere(seat))))
+        RefuseQueuedCards();
     if (open && noCard) {
         if (QueuePlaysHere(seat)) {
             if (HasMessage()) {
