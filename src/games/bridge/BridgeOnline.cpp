@@ -289,6 +289,7 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
         const std::string f = in.Text();
         if (f == "1") {
             m_TableCreator = true;
+            m_HostSeat = 1;
             v.UpdateTableToolTips();
         } else if (f == "0") {
             m_TableCreator = false;
