@@ -212,7 +212,10 @@ void Blato(GameInfo& g) {
 }
 
 // Bridge, rubber and duplicate: the host addresses seat names, deal headers and dealt cards to one
-// seat by its letter, already in that seat's numbering; calls and cards go to everybody.
+// seat by its letter, already in that seat's numbering; calls and cards go to everybody. A call names
+// its seat in its first digit (the sender's own, or the host's computer's); calls, cards and deal
+// headers reach each receiver with the sender's seat last, so that every receiver knows who moved and
+// a player where the host sits (the host moves the computers, and the dummy of a computer declarer).
 void Bridge(GameInfo& g) {
     constexpr int kName = 12;
     constexpr int kUser = 20;
@@ -222,7 +225,9 @@ void Bridge(GameInfo& g) {
     static const char kSeatName[] = "adg", kHeaderFor[] = "beh", kCardFor[] = "cfi";
     for (int seat = 2; seat <= 4; ++seat) {
         r.push_back(ToSeat(kSeatName[seat - 2], "a", seat, {kName}));
-        r.push_back(ToSeat(kHeaderFor[seat - 2], "b", seat, {kHeader}));
+        RelayRule dealHeader = ToSeat(kHeaderFor[seat - 2], "b", seat, {kHeader});
+        dealHeader.appendSender = true;
+        r.push_back(dealHeader);
         r.push_back(ToSeat(kCardFor[seat - 2], "c", seat, {kCard}));
     }
     RelayRule names = Rule('t', "s", To::FieldSeat, {1, kName, kName, kName}, true, false);
@@ -231,17 +236,25 @@ void Bridge(GameInfo& g) {
     RelayRule header = Rule('*', "b", To::Watchers, {1, kHeader}, true);
     header.key = "a";
     header.dropFirst = true;
+    header.appendSender = true;
     r.push_back(header);
     r.push_back(Rule('j', "c", To::Watchers, {kCard}, true));
-    r.push_back(Rule('m', "d", To::Others, {4}));
-    r.push_back(Rule('k', "f", To::Others, {kCard}, true));
-    r.push_back(Rule('l', "f", To::Others, {kCard}));
+    RelayRule call = Rule('m', "d", To::Others, {4});
+    call.ownSeatField = 0;
+    call.ownSeatFirstChar = true;
+    call.appendSender = true;
+    r.push_back(call);
+    for (const bool host : {true, false}) {
+        RelayRule card = Rule(host ? 'k' : 'l', "f", To::Others, {kCard}, host);
+        card.appendSender = true;
+        r.push_back(card);
+    }
     // A score sheet row: list, two points (or IMP leads) and a row code (or the deal's description).
     SeatedTableRules(g, {1, 1, 6, 6, 60}, 65536, false);
     // Only "R" readies a player: the "o" codes of this game mean other things.
     g.events.readyOnScoreLine = 0;
     g.received = {
-        {'a', {kName}}, {'b', {kHeader}}, {'c', {kCard}}, {'d', {4}}, {'e', {}}, {'f', {kCard}},
+        {'a', {kName}}, {'b', {kHeader, 1}}, {'c', {kCard}}, {'d', {4, 1}}, {'e', {}}, {'f', {kCard, 1}},
         {'g', {kUser}}, {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {}}, {'n', {}},
         {'o', {1}}, {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {1, 6, 6, 60}}, {'s', {1, kUser}}, {'t', {}},
         {'u', {3}}, {'v', {65536}},
