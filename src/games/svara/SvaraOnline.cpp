@@ -119,6 +119,12 @@ void CSvara::OnLetter(char l, table::FieldReader& in) {
         break;
     case 'i':
         if (const auto seat = ReadSeat(in, false)) {
+            // Only a person who sat out comes back, and only his own client says so.
+            const bool person = m_controller[U(*seat)] == 3 || (m_Watching && *seat == 1);
+            if (m_seatState[U(*seat)] != 1 || !person) {
+                in.Report("come-back of a seat that did not sit out: " + std::to_string(*seat));
+                break;
+            }
             ComeBack(*seat);
             RestartCountdown();
         }
@@ -443,8 +449,6 @@ void CSvara::OnDeck(table::FieldReader& in) {
         }
     // A fresh hand (after a svara every client has begun it already) is not begun twice.
     if (m_phase != -1 && !FreshHand()) NewHand();
-    // A queued action of the last hand can never apply.
-    ClearMessages();
     for (int k = 1; k <= svara::kDeck; ++k)
         m_cardCode[U(k)] = deck[U(k)];
     LinkCardPictures();
@@ -489,11 +493,13 @@ void CSvara::OnAction(table::FieldReader& in, bool withAmount) {
         in.Report("amount out of range: " + table::Quoted(amountField));
         return;
     }
-    if (m_phase < 0 || m_phase > 2) {
-        in.Report("action out of phase " + std::to_string(m_phase) + ": " + code + " seat " +
-                  std::to_string(*seat));
+    // The server lets an action through only from the seat it names or, for a seat no person holds,
+    // from the host; a seat this client plays itself is nobody else's to move.
+    if (SendsFor(*seat)) {
+        in.Report("action for a seat played here: " + code + " seat " + std::to_string(*seat));
         return;
     }
+    // Whether it is offered is decided at its seat's turn, alike at every client.
     QueueMessage(table::QueuedAction(code[0], *seat, withAmount ? amountField : std::string()));
     BiddingStep();
     if (!withAmount) RestartCountdown();
