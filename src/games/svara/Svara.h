@@ -155,6 +155,8 @@ public:
     bool m_waitingTieReady = false;
     // A queued action is being applied: this client has it from its sender and sends it to nobody.
     bool m_replaying = false;
+    // A hand begun here, its dealer not heard from the host yet: no queued action is judged.
+    bool m_awaitingDealer = false;
 
     // ---- cards
     std::array<int, svara::kSlots> m_cardCode{};

@@ -357,7 +357,7 @@ bool CSvara::ApplyQueuedAction() {
     // leave before it hears what the others sent meanwhile, so only each sender's own order is the
     // same at every client: an action is never judged by when it arrived, only at its seat's turn.
     const int onTurn = m_SeatOnTurn;
-    if (m_dealing || onTurn < 1 || onTurn > m_PlayerCount) return false;
+    if (m_dealing || m_awaitingDealer || onTurn < 1 || onTurn > m_PlayerCount) return false;
     auto& queue = m_Queue.slot;
     for (std::size_t i = 0; i < queue.size();) {
         const std::string text = queue[i];

@@ -273,6 +273,7 @@ void CSvara::OnHostFlag(table::FieldReader& in) {
     if (!m_TableCreator) return;
     m_Watching = false;
     m_lateJoiner = false;
+    m_awaitingDealer = false;
     for (int s = 2; s <= m_PlayerCount; ++s) {
         const std::size_t u = U(s);
         if (m_Name[u] != ComputerName(s)) {
@@ -412,6 +413,7 @@ void CSvara::OnDealer(table::FieldReader& in) {
         return;
     }
     m_dealer = *seat;
+    m_awaitingDealer = false;
     TakeFirstAnteTurn();
     InvalidateRect(svara::kTableRect, false);
     RestartCountdown();
@@ -462,6 +464,8 @@ void CSvara::OnDeck(table::FieldReader& in) {
         }
     }
     m_phase = 0;
+    // Every deck is followed by its dealer.
+    m_awaitingDealer = !m_TableCreator;
     RestartCountdown();
     RepaintBetPanel(false);
 }
@@ -828,6 +832,7 @@ void CSvara::ApplyStagedState() {
         m_ante = m_baseStake;
     }
     NewHand();
+    m_awaitingDealer = false; // the host's turn and dealer follow
     m_phase = st.phase;
     m_SeatOnTurn = st.turn;
     m_dealer = st.dealer;
