@@ -372,6 +372,15 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
         EXPECT_EQ(game->m_SeatOnTurn, c.turn) << c.what;
         EXPECT_EQ(Games().size(), c.sent) << c.what; // nothing received goes out again
     }
+    // The watchers' stacks before a hand leave the actions waiting for their seats as they were.
+    Seat(*game, 4);
+    game->m_Watching = true;
+    game->m_seated = false;
+    game->m_chipsMoving = false;
+    game->ClearMessages();
+    Feed("$|f|6|4|$|k|m|1.00?2.00?3.00?4.00?|");
+    EXPECT_FLOAT_EQ(game->m_money[4], 4.0f);
+    EXPECT_EQ(game->GetQueuedText(), "604");
 }
 
 // Whatever order the seats' actions come in, every receiver ends with the same table.

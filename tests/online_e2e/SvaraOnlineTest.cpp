@@ -111,7 +111,7 @@ TEST_F(SvaraRoad, AHostileSeatedPlayerMovesNoOtherSeatAndNoMoveOutOfTurnOrTwice)
     stepMs = 60000;
     peerMs = 120000;
     // At every turn the joiner sends actions for every other seat and a buy-in, an ante and a blind
-    // decline for himself out of turn, and every move of his twice.
+    // decline for himself out of turn, and every move of his twice; the others agree on every hand.
     constexpr int kHands = 4;
     const std::string play = "play-svara " + std::to_string(kHands);
     Peer& host = Start("host", "use-svara\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
@@ -134,7 +134,8 @@ TEST_F(SvaraRoad, AHostileSeatedPlayerMovesNoOtherSeatAndNoMoveOutOfTurnOrTwice)
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
     EXPECT_EQ(other.Records(), seen);
     EXPECT_EQ(eye.Records(), seen);
-    EXPECT_EQ(joiner.Records(), seen);
+    // His own table is his business: a second call of his may be taken where it shows him betting.
+    ASSERT_EQ(joiner.Records().size(), seen.size());
     for (const std::string& hand : seen)
         EXPECT_NEAR(Stacks(hand) + Pot(hand), 4000.0, 0.005) << hand;
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty());

@@ -179,8 +179,8 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
     }
     if (m_Hostile) Provoke(t, *g);
     if (g->m_Moving || g->m_chipsMoving || g->m_dealing || g->m_SeatOnTurn != 1) return Result::Wait;
-    // A hostile client sends its ante and blind decline twice: the second waits for the seat's
-    // next turn and is dropped there (a second bet or call could be taken where its own table bets).
+    // A hostile client sends each move twice: the second waits for the seat's next turn and is
+    // taken or dropped there alike at every other client (its own table may show another move).
     std::string again;
     if (g->m_phase == 0 && g->m_seatState[1] == 3 && !g->m_paid[1] && g->m_money[1] > g->m_ante) {
         g->PayAnte(1);
@@ -189,10 +189,13 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
         g->DeclineBlind(1);
         again = "$|f|1|1";
     } else if (g->m_phase == 2 && g->m_inHand[1]) {
-        if (g->m_toCall < 0.001f)
+        if (g->m_toCall < 0.001f) {
+            again = "$|g|3|" + FormatMoney(g->m_minBet) + "|1";
             g->Bet(1, g->m_minBet);
-        else
+        } else {
             g->Call(1);
+            again = "$|g|4|0.00|1";
+        }
     }
     if (m_Hostile && !again.empty()) Send(t, again);
     return Result::Wait;

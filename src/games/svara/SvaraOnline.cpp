@@ -527,7 +527,11 @@ void CSvara::OnTableData(table::FieldReader& in) {
         in.Report("table data of no kind: " + table::Quoted(*kind));
         return;
     }
+    // The seat states and stacks change no seat's actions still to come: they wait for their
+    // seats' turns as at every other client (the kit's state clears the queues).
+    const std::vector<std::string> waiting = m_Queue.slot;
     table::TakeTableState(*this, *this, *payload);
+    if (m_staged.kind == Kind::States || m_staged.kind == Kind::Stacks) m_Queue.slot = waiting;
 }
 
 // ---- what the host and the seats send ------------------------------------------------------------------
