@@ -1222,11 +1222,13 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (k < 1 || k > t->seats) return drop("no seat");
         const int tableSeat = ToTableSeat(s.seat, k, t->seats);
         const auto waits = [&](int seat) {
-            return static_cast<std::size_t>(seat) < t->waitsForDeal.size() && t->waitsForDeal[static_cast<std::size_t>(seat)];
+            return static_cast<std::size_t>(seat) < t->waitsForDeal.size() &&
+                   t->waitsForDeal[static_cast<std::size_t>(seat)];
         };
         const bool hostMoves = t->seat[static_cast<std::size_t>(tableSeat)] == 0 || waits(tableSeat);
         if (k == 1 && waits(s.seat)) return drop("a move for a seat that plays from the next deal");
-        if (k != 1 && (s.role != Role::Host || !hostMoves)) return drop("a move for a seat that is not the sender's");
+        if (k != 1 && (s.role != Role::Host || !hostMoves))
+            return drop("a move for a seat that is not the sender's");
     }
     if (rule->exactDigits > 0 && (m.size() < 3 || !IsNumber(m.back(), static_cast<std::size_t>(rule->exactDigits)) ||
                                   m.back().size() != static_cast<std::size_t>(rule->exactDigits)))
@@ -1237,7 +1239,8 @@ void Hub::OnGame(Session& s, const Message& m) {
     if (rule->deals && rule->to == To::FieldSeat && m.size() > 2 && IsNumber(m[2], 2)) {
         // Dealt to: a seat taken during the last hand is its person's from now on.
         const int k = std::stoi(m[2]);
-        const std::size_t dealtTo = k >= 1 && k <= t->seats ? static_cast<std::size_t>(ToTableSeat(s.seat, k, t->seats)) : 0;
+        const std::size_t dealtTo =
+            k >= 1 && k <= t->seats ? static_cast<std::size_t>(ToTableSeat(s.seat, k, t->seats)) : 0;
         if (dealtTo > 0 && dealtTo < t->waitsForDeal.size()) t->waitsForDeal[dealtTo] = false;
     }
     // The seat the first field names, in the table's numbering (0 when it names none).

@@ -337,13 +337,14 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
         At at;
         std::string message;
         std::size_t reports;
-        std::string queued; // left waiting
-        int turn;           // on turn afterwards
+        std::string queued;   // left waiting
+        int turn;             // on turn afterwards
         std::size_t sent = 0; // the receiver's own moves (the host's computer's)
     };
     const std::vector<Case> cases = {
         {"ann folds on her turn", At::Player, "$|f|6|2|", 0, "", 3},
-        {"ann folds on her turn, at the host (its computer acts at the next step)", At::Host, "$|f|6|2|", 0, "", 3},
+        {"ann folds on her turn, at the host (its computer acts at the next step)", At::Host, "$|f|6|2|", 0,
+         "", 3},
         {"ann folds on her turn, at a watcher", At::Watcher, "$|f|6|2|", 0, "", 3},
         {"bob's fold before his turn", At::Player, "$|f|6|4|", 0, "604", 2},
         {"bob's fold before his turn, at the host", At::Host, "$|f|6|4|", 0, "604", 2},
@@ -356,7 +357,8 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
         {"ann's blind decline in the betting, at a watcher", At::Watcher, "$|f|1|2|", 1, "", 2},
         {"ann's bet twice: the second waits for her next turn", At::Player, "$|h|3|2.00|02|$|h|3|2.00|02|", 0,
          "3022.00", 3},
-        {"ann's fold and her ante: the ante waits, the computer moves", At::Host, "$|f|6|2|$|f|0|2|", 0, "002", 4, 1},
+        {"ann's fold and her ante: the ante waits, the computer moves", At::Host, "$|f|6|2|$|f|0|2|", 0,
+         "002", 4, 1},
     };
     for (const Case& c : cases) {
         Seat(*game, 4);
@@ -388,8 +390,8 @@ TEST_F(SvaraWire, TheSeatsActionsInAnyOrderGiveOneTable) {
     const std::string ann = "$|h|3|2.00|02|", computer = "$|h|4|0.00|03|", bob = "$|h|4|0.00|04|";
     for (const bool watching : {false, true}) {
         std::vector<std::string> tables;
-        for (const auto& order : {std::vector<std::string>{ann, computer, bob}, {bob, computer, ann},
-                                  {computer, bob, ann}}) {
+        for (const auto& order :
+             {std::vector<std::string>{ann, computer, bob}, {bob, computer, ann}, {computer, bob, ann}}) {
             Seat(*game, 4);
             game->m_Watching = watching;
             game->m_seated = !watching;

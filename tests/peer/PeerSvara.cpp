@@ -63,7 +63,8 @@ class PeerSvara : public PeerGame {
 public:
     // `seats`: the tables it opens; `late`: it asks for its seat only once the table plays;
     // `hostile`: seated, it also sends at every turn what a hostile client might (Provoke).
-    PeerSvara(int seats, bool late, bool hostile = false) : m_Seats(seats), m_Late(late), m_Hostile(hostile) {}
+    PeerSvara(int seats, bool late, bool hostile = false)
+        : m_Seats(seats), m_Late(late), m_Hostile(hostile) {}
     std::string LobbyTitle() const override { return "Svara"; }
     std::string GameId() const override { return "Svara"; }
     std::string CreateCode() const override { return "CSV"; }
