@@ -342,13 +342,17 @@ void Svara(GameInfo& g) {
     deck.exactDigits = 96;
     deck.deals = true;
     r.push_back(deck);
+    // An action names the seat it is for: the sender's own, or from the host one of its computers'
+    // (a seat taken during the hand among them: its computer plays the hand out).
     RelayRule action = Rule('f', "f", To::Others, {1, 2});
     action.seatFields = {1};
+    action.ownSeatField = 1;
     r.push_back(action);
     // The queued action keeps the seat in two characters.
     RelayRule amount = Rule('g', "h", To::Others, {1, kAmount, 2});
     amount.seatFields = {2};
     amount.seatWidth = 2;
+    amount.ownSeatField = 2;
     r.push_back(amount);
     RelayRule back = Rule('h', "i", To::Others, {});
     back.appendSender = true;
@@ -379,6 +383,7 @@ void Svara(GameInfo& g) {
     g.events.seatTakenStack = true;
     g.events.refuseAnswers = true;
     g.events.computerStakes = 1000; // 10 x the buy-in of 100 stakes
+    g.events.takenSeatWaitsForDeal = true;
 }
 
 std::vector<GameInfo> MakeGames(bool testGames) {
