@@ -31,11 +31,11 @@ namespace {
 
 using LoopClock = std::chrono::steady_clock;
 
-constexpr int kLoads = 4;            // child processes holding the connections
-constexpr int kConnections = 10000;  // idle ones
-constexpr int kTables = 3333;        // three-seat tables for the moves
+constexpr int kLoads = 4;           // child processes holding the connections
+constexpr int kConnections = 10000; // idle ones
+constexpr int kTables = 3333;       // three-seat tables for the moves
 constexpr int kMovesPerSecond = 3000;
-constexpr int kSeconds = 15;         // each measure
+constexpr int kSeconds = 15; // each measure
 const std::string kMove = "$|m|2|QS|";
 
 double SecondsSince(LoopClock::time_point t) {
@@ -116,8 +116,7 @@ void DrainClients(int ep, std::vector<LoadClient>& clients, int ms) {
     }
 }
 
-template <class Done>
-bool DrainUntil(int ep, std::vector<LoadClient>& clients, Done done, int ms = 60000) {
+template <class Done> bool DrainUntil(int ep, std::vector<LoadClient>& clients, Done done, int ms = 60000) {
     const auto start = LoopClock::now();
     while (!done()) {
         if (SecondsSince(start) * 1000 > ms) return false;
@@ -154,32 +153,43 @@ int RunLoad(int port, int count, bool tables) {
     }
     bool ok = true;
     if (tables) {
-        for (auto& c : clients) SendAll(c.fd, "N|482|English|m|0|");
+        for (auto& c : clients)
+            SendAll(c.fd, "N|482|English|m|0|");
         ok = DrainUntil(ep, clients, [&] {
             for (auto& c : clients)
                 if (GuestName(c.in).empty()) return false;
             return true;
         });
-        for (auto& c : clients) c.name = GuestName(c.in);
-        for (std::size_t i = 0; i + 2 < clients.size(); i += 3) SendAll(clients[i].fd, "B|Test Game|-|1|0|0|J|1|");
-        ok = DrainUntil(ep, clients, [&] {
-            for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
-                if (clients[i].in.find("H|1|") == std::string::npos) return false;
-            return true;
-        }) && ok;
+        for (auto& c : clients)
+            c.name = GuestName(c.in);
         for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
-            for (std::size_t j = 1; j <= 2; ++j) SendAll(clients[i + j].fd, "O|" + clients[i].name + "|-|0|0|");
-        ok = DrainUntil(ep, clients, [&] {
-            for (std::size_t i = 0; i + 2 < clients.size(); i += 3) {
-                const std::string& in = clients[i].in;
-                const auto first = in.find("F|Guest");
-                if (first == std::string::npos || in.find("F|Guest", first + 1) == std::string::npos) return false;
-            }
-            return true;
-        }) && ok;
+            SendAll(clients[i].fd, "B|Test Game|-|1|0|0|J|1|");
+        ok = DrainUntil(ep, clients,
+                        [&] {
+                            for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
+                                if (clients[i].in.find("H|1|") == std::string::npos) return false;
+                            return true;
+                        }) &&
+             ok;
+        for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
+            for (std::size_t j = 1; j <= 2; ++j)
+                SendAll(clients[i + j].fd, "O|" + clients[i].name + "|-|0|0|");
+        ok = DrainUntil(ep, clients,
+                        [&] {
+                            for (std::size_t i = 0; i + 2 < clients.size(); i += 3) {
+                                const std::string& in = clients[i].in;
+                                const auto first = in.find("F|Guest");
+                                if (first == std::string::npos ||
+                                    in.find("F|Guest", first + 1) == std::string::npos)
+                                    return false;
+                            }
+                            return true;
+                        }) &&
+             ok;
         for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
             SendAll(clients[i].fd, "F|C|2|" + clients[i + 1].name + "|C|3|" + clients[i + 2].name + "|G|");
-        DrainUntil(ep, clients, [] { return false; }, 500);
+        DrainUntil(
+            ep, clients, [] { return false; }, 500);
     } else {
         DrainClients(ep, clients, 100);
     }
@@ -196,7 +206,8 @@ int RunLoad(int port, int count, bool tables) {
         double rate = 0, seconds = 0;
         std::sscanf(line, "go %lf %lf", &rate, &seconds);
         std::vector<std::size_t> hosts;
-        for (std::size_t i = 0; tables && i + 2 < clients.size(); i += 3) hosts.push_back(i);
+        for (std::size_t i = 0; tables && i + 2 < clients.size(); i += 3)
+            hosts.push_back(i);
         const auto start = LoopClock::now();
         std::size_t next = 0;
         while (SecondsSince(start) < seconds) {
@@ -206,13 +217,16 @@ int RunLoad(int port, int count, bool tables) {
                 SendAll(clients[hosts[next]].fd, kMove);
             DrainClients(ep, clients, hosts.empty() ? 100 : 1);
         }
-        DrainUntil(ep, clients, [] { return false; }, 300);
+        DrainUntil(
+            ep, clients, [] { return false; }, 300);
     }
     long arrived = 0;
-    for (auto& c : clients) arrived += c.moves;
+    for (auto& c : clients)
+        arrived += c.moves;
     std::printf("done %ld %ld\n", sent, arrived);
     std::fflush(stdout);
-    for (auto& c : clients) ::close(c.fd);
+    for (auto& c : clients)
+        ::close(c.fd);
     return 0;
 }
 
@@ -237,7 +251,8 @@ Child Spawn(const std::vector<std::string>& argv, bool quiet) {
             ::dup2(null, 2);
         }
         std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
         ::execv(args[0], args.data());
         ::_exit(127);
@@ -326,7 +341,8 @@ Row MeasureRow(pid_t server, int player) {
     const auto start = LoopClock::now();
     r.rtt = PingFor(player, 10, kSeconds);
     const double seconds = SecondsSince(start);
-    r.cpu = static_cast<double>(ProcessTicks(server) - t0) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+    r.cpu =
+        static_cast<double>(ProcessTicks(server) - t0) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
     return r;
 }
 
@@ -342,7 +358,8 @@ bool StartLoads(std::vector<Child>& loads, const std::string& self, int port, in
     const int per = count / kLoads / 3 * 3;
     for (int k = 0; k < kLoads; ++k) {
         const int n = k + 1 < kLoads ? per : count - per * (kLoads - 1);
-        loads.push_back(Spawn({self, "--load", std::to_string(port), std::to_string(n), tables ? "tables" : "idle"}, false));
+        loads.push_back(Spawn(
+            {self, "--load", std::to_string(port), std::to_string(n), tables ? "tables" : "idle"}, false));
     }
     bool ready = true;
     for (Child& c : loads) {
@@ -379,11 +396,12 @@ int RunBench(const std::string& self) {
     const std::string dir = self.substr(0, self.rfind('/'));
     const std::string db = "/tmp/bench-server-loop-" + std::to_string(::getpid()) + ".sqlite";
     std::remove(db.c_str());
-    Child server = Spawn({dir + "/morvanti-server", "--port", "0", "--web-port", "0", "--test-games", "--db", db,
-                          "--max-per-address", "100000", "--max-clients", "20000"},
+    Child server = Spawn({dir + "/morvanti-server", "--port", "0", "--web-port", "0", "--test-games", "--db",
+                          db, "--max-per-address", "100000", "--max-clients", "20000"},
                          true);
     int port = 0;
-    for (int i = 0; i < 5 && !port; ++i) std::sscanf(ReadLineFrom(server, 5000).c_str(), "listening on %*[0-9.]:%d", &port);
+    for (int i = 0; i < 5 && !port; ++i)
+        std::sscanf(ReadLineFrom(server, 5000).c_str(), "listening on %*[0-9.]:%d", &port);
     if (!port) {
         std::fprintf(stderr, "the server did not start\n");
         EndChild(server, SIGKILL);
@@ -423,7 +441,8 @@ int RunBench(const std::string& self) {
     }
     ::close(player);
     EndChild(server, SIGTERM);
-    for (const std::string& f : {db, db + "-wal", db + "-shm"}) std::remove(f.c_str());
+    for (const std::string& f : {db, db + "-wal", db + "-shm"})
+        std::remove(f.c_str());
     return 0;
 }
 
@@ -432,7 +451,8 @@ int RunBench(const std::string& self) {
 int main(int argc, char** argv) {
     ::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv, argv + argc);
-    if (args.size() > 4 && args[1] == "--load") return RunLoad(std::atoi(argv[2]), std::atoi(argv[3]), args[4] == "tables");
+    if (args.size() > 4 && args[1] == "--load")
+        return RunLoad(std::atoi(argv[2]), std::atoi(argv[3]), args[4] == "tables");
     char self[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return 1;

@@ -25,7 +25,8 @@ void LogLine(const char* tag, const QString& line) {
 
 int OpenFileLimit() {
     rlimit r{};
-    if (::getrlimit(RLIMIT_NOFILE, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return std::numeric_limits<int>::max();
+    if (::getrlimit(RLIMIT_NOFILE, &r) != 0 || r.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<int>::max();
     return static_cast<int>(std::min<rlim_t>(r.rlim_cur, std::numeric_limits<int>::max()));
 }
 

@@ -39,7 +39,8 @@ void WatchClosing(QObject* context, QTcpSocket* socket, const QString& closed, D
     QObject::connect(socket, &QAbstractSocket::disconnected, context, [drop, closed] { drop(closed); });
     QObject::connect(socket, &QAbstractSocket::errorOccurred, context,
                      [drop, socket](QAbstractSocket::SocketError e) {
-                         if (e != QAbstractSocket::RemoteHostClosedError) drop("error: " + socket->errorString());
+                         if (e != QAbstractSocket::RemoteHostClosedError)
+                             drop("error: " + socket->errorString());
                      });
 }
 

@@ -16,7 +16,8 @@
 namespace mgserver {
 
 HashPool::HashPool(asio::io_context& loop, int threads, std::size_t queue) : m_loop(loop), m_max(queue) {
-    for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Run(); });
+    for (int i = 0; i < threads; ++i)
+        m_threads.emplace_back([this] { Run(); });
 }
 
 HashPool::~HashPool() {
@@ -25,7 +26,8 @@ HashPool::~HashPool() {
         m_stop = true;
     }
     m_wake.notify_all();
-    for (std::thread& t : m_threads) t.join();
+    for (std::thread& t : m_threads)
+        t.join();
 }
 
 bool HashPool::Submit(std::function<bool()> work, std::function<void(bool)> done,
@@ -77,8 +79,8 @@ struct Server::Connection {
     std::string out;    // given to the kernel from `sent` on; the rest waits for room
     std::size_t sent = 0;
     std::size_t discarded = 0; // read and dropped after the hub let it go
-    bool reading = false; // waiting until it is readable
-    bool writing = false; // waiting until it takes more
+    bool reading = false;      // waiting until it is readable
+    bool writing = false;      // waiting until it takes more
     bool backlogged = false;
     bool written = false; // in m_written
     bool dropping = false;
@@ -107,7 +109,8 @@ void Server::ScheduleTick() {
 Server::~Server() {
     asio::error_code ignored;
     m_acceptor.close(ignored);
-    for (auto& [id, c] : m_connections) c->socket.close(ignored);
+    for (auto& [id, c] : m_connections)
+        c->socket.close(ignored);
     m_connections.clear();
 }
 
@@ -119,7 +122,9 @@ bool Server::Listen(const std::string& address, std::uint16_t port, std::string*
     if (!ec) m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
     // What a connection may hold unread: the kernel keeps no more for us, so a flooder fills his own
     // send queue. Set on the listener, so that the handshake already offers that window.
-    if (!ec) m_acceptor.set_option(asio::socket_base::receive_buffer_size(static_cast<int>(m_opt.maxUnreadBytes)), ec);
+    if (!ec)
+        m_acceptor.set_option(asio::socket_base::receive_buffer_size(static_cast<int>(m_opt.maxUnreadBytes)),
+                              ec);
     if (!ec) m_acceptor.bind(endpoint, ec);
     // Thousands of clients connect at once after a restart: a short queue loses handshakes that come
     // in a burst. The kernel caps it at its own maximum.
@@ -182,8 +187,10 @@ void Server::WaitForFileRoom() {
     m_acceptAgain.expires_after(std::chrono::seconds(1));
     m_acceptAgain.async_wait([this](const asio::error_code& ec) {
         if (ec || !m_atFileLimit) return;
-        if (FileRoom()) ResumeAccepting();
-        else WaitForFileRoom();
+        if (FileRoom())
+            ResumeAccepting();
+        else
+            WaitForFileRoom();
     });
 }
 
@@ -256,7 +263,8 @@ void Server::WaitReadable(const ConnectionPtr& c) {
 bool Server::ReadSome(const ConnectionPtr& c) {
     asio::error_code ec;
     const std::size_t n = c->socket.read_some(asio::buffer(m_readBuffer.data(), m_opt.readBudget), ec);
-    if (ec == asio::error::would_block || ec == asio::error::try_again || ec == asio::error::interrupted) return false;
+    if (ec == asio::error::would_block || ec == asio::error::try_again || ec == asio::error::interrupted)
+        return false;
     if (ec) {
         // The far end closed or failed.
         if (Find(c->id) == c) {
@@ -410,7 +418,8 @@ void Server::Linger(const ConnectionPtr& c) {
     asio::error_code ec;
     const std::size_t n = c->socket.read_some(asio::buffer(m_readBuffer.data(), m_opt.readBudget), ec);
     c->discarded += n;
-    if ((ec && ec != asio::error::would_block && ec != asio::error::try_again && ec != asio::error::interrupted) ||
+    if ((ec && ec != asio::error::would_block && ec != asio::error::try_again &&
+         ec != asio::error::interrupted) ||
         c->discarded > m_opt.maxUnreadBytes) {
         Release(c);
         return;

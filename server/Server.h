@@ -108,7 +108,7 @@ private:
     Hub m_hub;
     HubOptions m_opt;
     asio::ip::tcp::acceptor m_acceptor;
-    asio::steady_timer m_poll;        // a delayed login's check
+    asio::steady_timer m_poll; // a delayed login's check
     bool m_pollArmed = false;
     asio::steady_timer m_tick;        // VIP time that runs out at a table
     asio::steady_timer m_acceptAgain; // at the limit of open files
@@ -117,10 +117,10 @@ private:
     bool m_fileLimitLogged = false;
     int m_fileLimit = std::numeric_limits<int>::max();
     std::unordered_map<int, ConnectionPtr> m_connections;
-    std::vector<int> m_written;       // sessions the hub wrote to in this turn
-    std::vector<int> m_backlog;       // sessions with input left for the next turn
+    std::vector<int> m_written; // sessions the hub wrote to in this turn
+    std::vector<int> m_backlog; // sessions with input left for the next turn
     bool m_turnPosted = false;
-    std::vector<char> m_readBuffer;   // one turn's read of one connection
+    std::vector<char> m_readBuffer; // one turn's read of one connection
 };
 
 } // namespace mgserver

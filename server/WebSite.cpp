@@ -36,7 +36,8 @@ QString Printable(QByteArray text) {
 
 QByteArray ContentType(const QString& file) {
     const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix == "html" || suffix == "htm" || suffix == "php") return "text/html; charset=utf-8"; // our pages keep the addresses the translations name
+    if (suffix == "html" || suffix == "htm" || suffix == "php")
+        return "text/html; charset=utf-8"; // our pages keep the addresses the translations name
     if (suffix == "gif") return "image/gif";
     if (suffix == "jpg" || suffix == "jpeg") return "image/jpeg";
     if (suffix == "png") return "image/png";
@@ -104,7 +105,8 @@ int WebSite::Resolve(const QString& root, const QByteArray& target, QString* fil
     const QString base = QFileInfo(root).canonicalFilePath();
     if (base.isEmpty()) return 404;
     QString relative = QString::fromUtf8(path);
-    while (relative.startsWith('/')) relative.remove(0, 1);
+    while (relative.startsWith('/'))
+        relative.remove(0, 1);
     QFileInfo info(base + "/" + relative);
     if (info.isDir()) info.setFile(info.filePath() + "/index.html");
     const QString real = info.canonicalFilePath(); // empty when missing; links resolved
@@ -222,8 +224,10 @@ void WebSite::SendMore(QTcpSocket* socket) {
             const bool failed = client.file->error() != QFileDevice::NoError;
             delete client.file;
             client.file = nullptr;
-            if (failed) Drop(socket, "cannot read the file");
-            else socket->disconnectFromHost(); // after what is queued has gone
+            if (failed)
+                Drop(socket, "cannot read the file");
+            else
+                socket->disconnectFromHost(); // after what is queued has gone
             return;
         }
         socket->write(chunk);

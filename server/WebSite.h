@@ -18,7 +18,7 @@ constexpr quint16 kDefaultWebPort = 12280;
 struct WebLimits {
     qsizetype maxRequestBytes = 8192; // request line and headers together
     int maxClients = 1000;
-    int idleMs = 30000;               // a client that sends nothing for this long is dropped
+    int idleMs = 30000; // a client that sends nothing for this long is dropped
 };
 
 class WebSite : public QObject {

@@ -8,17 +8,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QThread>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
-#include <functional>
-#include <vector>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "Accounts.h"
 #include "Server.h"
@@ -35,7 +35,8 @@ struct Limit {
 
 template <class T>
 Limit Option(const char* name, std::int64_t min, std::int64_t max, T mgserver::HubOptions::*field) {
-    return {name, min, max, [field](mgserver::HubOptions& o, std::int64_t v) { o.*field = static_cast<T>(v); }};
+    return {name, min, max,
+            [field](mgserver::HubOptions& o, std::int64_t v) { o.*field = static_cast<T>(v); }};
 }
 
 const std::vector<Limit>& Limits() {
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
             testGames = true;
         } else {
             const auto& limits = Limits();
-            const auto limit = std::find_if(limits.begin(), limits.end(), [&](const Limit& l) { return a == l.name; });
+            const auto limit =
+                std::find_if(limits.begin(), limits.end(), [&](const Limit& l) { return a == l.name; });
             if (limit == limits.end() || !hasValue) return Usage();
             bool ok = false;
             const qlonglong v = args[++i].toLongLong(&ok);
@@ -167,7 +169,8 @@ int main(int argc, char** argv) {
         },
         Qt::BlockingQueuedConnection);
     const auto endSite = [&] {
-        QMetaObject::invokeMethod(&webContext, [&] { site.reset(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &webContext, [&] { site.reset(); }, Qt::BlockingQueuedConnection);
         webThread.quit();
         webThread.wait();
     };
@@ -180,8 +183,8 @@ int main(int argc, char** argv) {
     });
     std::string listenError;
     if (!server.Listen(listen.toString().toStdString(), static_cast<quint16>(port), &listenError)) {
-        std::fprintf(stderr, "morvanti-server: cannot listen on %s:%u: %s\n", listen.toString().toLocal8Bit().constData(),
-                     port, listenError.c_str());
+        std::fprintf(stderr, "morvanti-server: cannot listen on %s:%u: %s\n",
+                     listen.toString().toLocal8Bit().constData(), port, listenError.c_str());
         endSite();
         return 1;
     }

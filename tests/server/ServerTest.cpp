@@ -29,7 +29,9 @@ protected:
     }
     void Start(const QStringList& more = {}) {
         server.setProgram(QCoreApplication::applicationDirPath() + "/morvanti-server");
-        server.setArguments(QStringList{"--port", "0", "--web-port", "0", "--test-games", "--db", dir.filePath("server.sqlite")} + more);
+        server.setArguments(QStringList{"--port", "0", "--web-port", "0", "--test-games", "--db",
+                                        dir.filePath("server.sqlite")} +
+                            more);
         server.start();
         ASSERT_TRUE(server.waitForStarted(kWaitMs)) << server.errorString().toStdString();
         QByteArray out;
@@ -44,8 +46,12 @@ protected:
         ASSERT_TRUE(m.hasMatch()) << out.constData();
         port = static_cast<quint16>(m.captured(1).toUInt());
         ASSERT_NE(port, 0);
-        while (!out.contains("web site on") && server.waitForReadyRead(kWaitMs)) out += server.readAllStandardOutput();
-        webPort = static_cast<quint16>(QRegularExpression("web site on 127\\.0\\.0\\.1:(\\d+)").match(QString::fromUtf8(out)).captured(1).toUInt());
+        while (!out.contains("web site on") && server.waitForReadyRead(kWaitMs))
+            out += server.readAllStandardOutput();
+        webPort = static_cast<quint16>(QRegularExpression("web site on 127\\.0\\.0\\.1:(\\d+)")
+                                           .match(QString::fromUtf8(out))
+                                           .captured(1)
+                                           .toUInt());
     }
     void TearDown() override {
         if (server.state() != QProcess::NotRunning) {
@@ -95,8 +101,10 @@ struct Peer {
             seen += socket->readAll();
         }
         const bool found = seen.contains(text);
-        if (found) seen.remove(0, seen.indexOf(text) + text.size());
-        else ADD_FAILURE() << "never saw " << text.constData() << " in " << seen.constData();
+        if (found)
+            seen.remove(0, seen.indexOf(text) + text.size());
+        else
+            ADD_FAILURE() << "never saw " << text.constData() << " in " << seen.constData();
         return found;
     }
     void Say(const QByteArray& text) {
@@ -208,7 +216,8 @@ TEST_F(ServerTest, HostileClientsNeverBringTheServerDown) {
         flood.push_back(Connect());
         flood.back()->write("N|482|English|m|0|K|x : y|K|x : y|K|x : y|");
     }
-    for (auto& f : flood) f->abort();
+    for (auto& f : flood)
+        f->abort();
     calm.Say("J|123|");
     ASSERT_TRUE(calm.Expect("H|123|"));
     EXPECT_EQ(server.state(), QProcess::Running);
@@ -221,7 +230,8 @@ double CpuSeconds(qint64 pid) {
     const QByteArray stat = f.readAll();
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
     if (fields.size() <= 12) return -1;
-    return static_cast<double>(fields[11].toLong() + fields[12].toLong()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(fields[11].toLong() + fields[12].toLong()) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 long RssKiB(qint64 pid) {
@@ -284,7 +294,8 @@ TEST_F(ServerTest, AHundredLoginsAtOnceAreAllAnswered) {
     std::vector<Peer> logins;
     for (int i = 0; i < 100; ++i) {
         logins.push_back({Connect(), {}});
-        logins.back().socket->write(i == 50 ? "A|hoster|pw1|482|English|m|0|" : "A|hoster|wrong" + QByteArray::number(i) + "|482|English|m|0|");
+        logins.back().socket->write(i == 50 ? "A|hoster|pw1|482|English|m|0|"
+                                            : "A|hoster|wrong" + QByteArray::number(i) + "|482|English|m|0|");
     }
     host.Say("J|12|");
     EXPECT_TRUE(host.Expect("H|12|"));
@@ -310,7 +321,8 @@ QByteArray WebAnswer(quint16 webPort) {
     if (!s.waitForConnected(kWaitMs)) return {};
     s.write("GET / HTTP/1.1\r\nHost: localhost\r\n\r\n");
     QByteArray in;
-    while (!in.contains("\r\n") && s.waitForReadyRead(kWaitMs)) in += s.readAll();
+    while (!in.contains("\r\n") && s.waitForReadyRead(kWaitMs))
+        in += s.readAll();
     return in.left(in.indexOf("\r\n"));
 }
 
@@ -377,8 +389,8 @@ TEST_F(ServerTest, TheAccountsFileIsPrivate) {
     for (const char* file : {"server.sqlite", "server.sqlite-wal"}) {
         QFileInfo info(dir.filePath(file));
         ASSERT_TRUE(info.exists()) << file;
-        EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                                        QFileDevice::WriteOther),
+        EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                        QFileDevice::WriteGroup | QFileDevice::WriteOther),
                   QFileDevice::Permissions{})
             << file;
     }
@@ -394,9 +406,9 @@ TEST_F(ServerTest, EndsCleanlyOnTerminate) {
 }
 
 TEST(ServerArguments, ABadPortIsRefusedWithUsage) {
-    for (const QStringList& args : {QStringList{"--port", "70000"}, QStringList{"--port", "abc"},
-                                    QStringList{"--port"}, QStringList{"--bogus"},
-                                    QStringList{"--listen", "nowhere"}}) {
+    for (const QStringList& args :
+         {QStringList{"--port", "70000"}, QStringList{"--port", "abc"}, QStringList{"--port"},
+          QStringList{"--bogus"}, QStringList{"--listen", "nowhere"}}) {
         QProcess p;
         p.start(QCoreApplication::applicationDirPath() + "/morvanti-server", args);
         ASSERT_TRUE(p.waitForFinished(kWaitMs));
