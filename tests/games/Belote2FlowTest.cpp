@@ -24,6 +24,7 @@
 #include "tests/games/GameEndFixture.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
+#include "games/BeloteHeldMoves.h"
 
 namespace {
 
@@ -333,8 +334,8 @@ TEST_F(Belote2Online, EveryClientEndsTheDealWithItsOwnHandAndDropsWhatWasHeldBac
         game.m_Phase = 5;
         game.m_TrickWinner = 1;
         game.m_Hand[12] = 31; // seat 2's card: not this client's business
-        game.QueueMessage("3");
-        game.QueueMessage2("1");
+        HoldFromMover(game, "3");
+        HoldBidFromMover(game, "1");
         game.GatherStep();
         EXPECT_EQ(game.m_Phase, 6);
         EXPECT_FALSE(game.HasMessage());

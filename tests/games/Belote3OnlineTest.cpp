@@ -14,6 +14,7 @@
 #include "support/FakeLink.h"
 #include "tests/support/BeloteDeals.h"
 #include "view/PlenvoView.h"
+#include "games/BeloteHeldMoves.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ TEST_F(Belote3Wire, ScoreLinesPutTheReceiversScoreFirst) {
 
 TEST_F(Belote3Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     const std::vector<std::string> messages = {
-        "$|a|bob|",  "$|b|2|",  "$|c|14|",  "$|d|3|",       "$|e|20|",    "$|f|4|",     "$|g|bob|",
-        "$|k|5|",    "$|l|1|",  "$|m|2|",   "$|n|0|2|",     "$|o|6|",     "$|p|bob|3|40|", "$|q|1|",
+        "$|a|bob|",  "$|b|2|3|", "$|c|14|",  "$|d|3|2|",     "$|e|20|",    "$|f|4|2|",   "$|g|bob|",
+        "$|k|5|",    "$|l|1|",   "$|m|2|2|",   "$|n|0|2|",     "$|o|6|",     "$|p|bob|3|40|", "$|q|1|",
         "$|r|9|7|2|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
     };
     ExpectEachCutLetterWaitsWhole(messages);
@@ -91,9 +92,10 @@ TEST_F(Belote3Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_Phase = 5;
     game->m_SeatOnTurn = game->m_Bidder = game->m_Leader = game->m_FirstPlayer = 2;
     const std::vector<std::string> hostile = {
-        "$|b|4|",        "$|d|9|",        "$|d|x|",          "$|d|" + std::string(5000, '3') + "|",
-        "$|f|0|",        "$|f|9|",        "$|f|3x|",         "$|m|8|",
-        "$|m|-1|",       "$|n|2|1|",      "$|n|0|4|",        "$|n|0|0|",
+        "$|b|4|3|",      "$|b|2|4|",      "$|d|9|2|",        "$|d|x|2|",
+        "$|d|" + std::string(5000, '3') + "|2|", "$|d|3|4|",  "$|d|3|0|",        "$|f|3|4|",
+        "$|f|0|2|",      "$|f|9|2|",      "$|f|3x|2|",       "$|m|8|2|",
+        "$|m|-1|2|",     "$|m|3|x|",       "$|n|2|1|",      "$|n|0|4|",        "$|n|0|0|",
         "$|k|4|",        "$|k|7|",        "$|k|1|",          "$|o|4|",
         "$|o|7|",        "$|o|1|",        "$|e|-5|",         "$|e|99999|",
         "$|r|-1|5|0|",   "$|r|1e3|0|0|",  "$|r|5|0|123456|", "$|s|1|bob|",
@@ -117,15 +119,16 @@ TEST_F(Belote3Wire, HostileMessagesAreReportedAndChangeNothing) {
 }
 
 TEST_F(Belote3Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
-    Feed("$|b|2|");
+    Feed("$|b|2|3|");
+    EXPECT_EQ(game->m_HostSeat, 3);
     EXPECT_EQ(game->m_SeatOnTurn, 2);
     EXPECT_EQ(game->m_Bidder, 2);
     EXPECT_EQ(game->m_Leader, 2);
     EXPECT_EQ(game->m_FirstPlayer, 2);
-    Feed("$|d|8|$|m|7|$|n|1|3|$|k|6|$|k|2|$|o|5|$|e|16|$|r|9|7|2|$|r|0|0|0|$|h|$|i|$|j|");
-    EXPECT_EQ(game->GetQueuedText2(), "8");
-    EXPECT_TRUE(game->m_TrickBelote[7]);
-    EXPECT_TRUE(game->m_AnnounceShown[3][1]);
+    Feed("$|d|8|2|$|m|7|3|$|n|1|3|$|k|6|$|k|2|$|o|5|$|e|16|$|r|9|7|2|$|r|0|0|0|$|h|$|i|$|j|");
+    // A bid, a Belote and an announcement wait with their senders for their turn.
+    EXPECT_EQ(HeldMoves(*game, true), (std::vector<std::string>{"D8 from 2"}));
+    EXPECT_EQ(HeldMoves(*game), (std::vector<std::string>{"B7 from 3", "A1 from 3"}));
     EXPECT_TRUE(game->m_SeatPerson[3]);
     EXPECT_FALSE(game->m_SeatPerson[2]);
     EXPECT_TRUE(game->m_SeatReady[2] && game->m_SeatReady[3]);
@@ -136,8 +139,8 @@ TEST_F(Belote3Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
     EXPECT_EQ(game->m_DlgResult.m_nTotal3, 2);
     EXPECT_EQ(Reports(), 0u);
     game->m_Pause = "ann";
-    Feed("$|f|8|");
-    EXPECT_EQ(game->GetQueuedText(), "8");
+    Feed("$|f|8|3|");
+    EXPECT_EQ(HeldMoves(*game).back(), "C8 from 3");
     EXPECT_TRUE(game->m_Pause.empty());
     game->m_Watching = true;
     Feed("$|r|0|0|0|");
@@ -155,10 +158,10 @@ TEST_F(Belote3Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
 
 TEST_F(Belote3Wire, ADealThatIsNotThe24CardsOnceIsRefusedWhole) {
     const std::vector<int> pack = Pack();
-    std::string deal = "$|b|3|";
+    std::string deal = "$|b|3|3|";
     for (const int c : pack) deal += "$|c|" + std::to_string(c) + "|";
-    game->QueueMessage("4");
-    game->QueueMessage2("1");
+    HoldFromMover(*game, "4");
+    HoldBidFromMover(*game, "1");
     Feed(deal);
     for (int k = 1; k <= 24; ++k) EXPECT_EQ(game->m_Hand[k], pack[k - 1]);
     EXPECT_EQ(game->m_Hand[25], 0);
@@ -173,7 +176,7 @@ TEST_F(Belote3Wire, ADealThatIsNotThe24CardsOnceIsRefusedWhole) {
     // A seven or an eight is no card of this pack; a card twice, or no number, spoils the deal.
     for (const char* bad : {"11", "12", "49", "20", "0", "x", "18"}) {
         game->m_Hand = {};
-        std::string spoiled = "$|b|1|";
+        std::string spoiled = "$|b|1|3|";
         for (int i = 0; i < 24; ++i) spoiled += "$|c|" + (i == 20 ? std::string(bad) : std::to_string(pack[i])) + "|";
         Feed(spoiled);
         for (int k = 1; k <= 24; ++k) EXPECT_EQ(game->m_Hand[k], 0) << bad << " slot " << k;

@@ -92,7 +92,7 @@ protected:
         game->m_TrickWinner = 1;
         game->m_Hand.fill(0);
         testkit::Script().Do(resultBox, [this, opener](CDialog& d) {
-            Feed("$|b|" + std::to_string(opener) + "|");
+            Feed("$|b|" + std::to_string(opener) + "|2|");
             d.ClickControl(IDOK);
         });
         testkit::Script().Do(CDlgORezultat::IDD, [](CDialog& d) { d.ClickControl(IDOK); });
