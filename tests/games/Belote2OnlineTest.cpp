@@ -90,6 +90,24 @@ TEST_F(Belote2Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     EXPECT_TRUE(link.buffer.empty());
 }
 
+// Only the seat on turn's own client moves it: its person, or the host for a computer.
+TEST_F(Belote2Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn) {
+    ExpectMovesTakenOnlyFromTheSeatsMover({
+        {Role::Host, "$|f|2|2|", 2, true},                 // the person for his seat
+        {Role::Host, "$|f|2|2|", 1, false},                // ... for the host
+        {Role::Host, "$|d|0|2|", 2, true},
+        {Role::Host, "$|d|0|2|", 1, false},
+        {Role::Host, "$|m|0|2|$|f|2|2|", 2, true, true},   // a Belote with his card
+        {Role::Host, "$|n|0|2|$|f|2|2|", 1, false, false}, // an announcement in the host's turn
+        {Role::Player, "$|f|2|2|", 2, true},
+        {Role::Player, "$|d|0|2|", 1, false},              // the host for this client
+        {Role::Watcher, "$|f|2|1|", 1, true},
+        {Role::Watcher, "$|f|2|2|", 1, false},
+        {Role::Watcher, "$|f|2|1|", 2, false},
+        {Role::Watcher, "$|f|2|2|", 2, true},
+    });
+}
+
 TEST_F(Belote2Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_TableCreator = true;
     game->m_Phase = 5;

@@ -87,6 +87,27 @@ TEST_F(Belote3Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     EXPECT_TRUE(link.buffer.empty());
 }
 
+// Only the seat on turn's own client moves it: its person, or the host for a computer.
+TEST_F(Belote3Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn) {
+    ExpectMovesTakenOnlyFromTheSeatsMover({
+        {Role::Host, "$|f|2|3|", 3, true},                // the person for his seat
+        {Role::Host, "$|f|2|3|", 2, false},               // ... for a computer
+        {Role::Host, "$|d|0|3|", 1, false},               // ... for the host
+        {Role::Host, "$|m|0|3|$|f|2|3|", 3, true, true},  // a Belote with his card
+        {Role::Host, "$|n|0|3|$|f|2|3|", 2, false, false},
+        {Role::Player, "$|f|2|3|", 2, true},              // the host for its computer
+        {Role::Player, "$|f|2|3|", 3, true},              // ... for itself
+        {Role::Player, "$|d|0|3|", 2, true},
+        {Role::Player, "$|f|2|2|", 2, false},             // a seat this client holds to be a computer's
+        {Role::Player, "$|d|0|2|", 3, false},
+        {Role::Watcher, "$|f|2|1|", 2, true},
+        {Role::Watcher, "$|f|2|3|", 2, false},
+        {Role::Watcher, "$|f|2|3|", 3, true},
+        {Role::Watcher, "$|f|2|1|", 3, false},
+        {Role::Watcher, "$|m|0|3|$|f|2|1|", 1, true, false},
+    });
+}
+
 TEST_F(Belote3Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_TableCreator = true;
     game->m_Phase = 5;

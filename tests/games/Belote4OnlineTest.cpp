@@ -205,6 +205,36 @@ TEST_F(Belote4Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     EXPECT_TRUE(link.buffer.empty());
 }
 
+// Only the seat on turn's own client moves it: its person, or the host for a computer.
+TEST_F(Belote4Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn) {
+    ExpectMovesTakenOnlyFromTheSeatsMover({
+        {Role::Host, "$|f|2|4|", 4, true},               // the person for his seat
+        {Role::Host, "$|f|2|4|", 3, false},              // ... for a computer
+        {Role::Host, "$|f|2|4|", 1, false},              // ... for the host
+        {Role::Host, "$|d|0|4|", 4, true},
+        {Role::Host, "$|d|0|4|", 2, false},
+        {Role::Host, "$|m|0|4|$|f|2|4|", 4, true, true}, // a Belote with his card
+        {Role::Host, "$|m|0|4|$|f|2|4|", 2, false, false},
+        {Role::Host, "$|n|0|4|$|f|2|4|", 4, true, true},
+        {Role::Player, "$|f|2|4|", 2, true},             // the host for its computer
+        {Role::Player, "$|f|2|3|", 2, false},            // a person for a computer
+        {Role::Player, "$|f|2|3|", 3, true},
+        {Role::Player, "$|f|2|4|", 3, false},            // the host for a person
+        {Role::Player, "$|f|2|3|", 4, false},            // a person for the host
+        {Role::Player, "$|d|0|3|", 4, false},
+        {Role::Player, "$|d|0|4|", 4, true},
+        {Role::Player, "$|m|0|3|$|f|2|4|", 2, true, false}, // another seat's Belote in a computer's turn
+        {Role::Player, "$|n|0|2|$|f|2|4|", 2, true, true},  // the host declares for its computer
+        {Role::Player, "$|n|0|3|$|f|2|4|", 2, true, false}, // a person declares in a computer's turn
+        {Role::Watcher, "$|f|2|1|", 1, true},
+        {Role::Watcher, "$|f|2|1|", 2, true},
+        {Role::Watcher, "$|f|2|4|", 2, false},
+        {Role::Watcher, "$|f|2|4|", 4, true},
+        {Role::Watcher, "$|f|2|1|", 4, false},
+        {Role::Watcher, "$|d|0|4|", 1, false},
+    });
+}
+
 TEST_F(Belote4Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_TableCreator = true;
     game->m_Phase = 5;
