@@ -99,8 +99,11 @@ void Belote(GameInfo& g) {
     // Bids, cards, Belotes and announcements: each reaches the others with its sender's seat, so
     // that every receiver takes it only from the client that moves the seat on turn. The host's
     // announcement names its seat: its own or a computer's.
-    for (const auto& [letter, received, hostOnly] :
-         {std::tuple{'m', "d", false}, {'k', "f", true}, {'l', "f", false}, {'o', "m", true}, {'p', "m", false}}) {
+    for (const auto& [letter, received, hostOnly] : {std::tuple{'m', "d", false},
+                                                     {'k', "f", true},
+                                                     {'l', "f", false},
+                                                     {'o', "m", true},
+                                                     {'p', "m", false}}) {
         RelayRule move = Rule(letter, received, To::Others, {1}, hostOnly);
         move.appendSender = true;
         r.push_back(move);
@@ -119,10 +122,17 @@ void Belote(GameInfo& g) {
     for (int k = 0; k < sides; ++k) scoreFields.push_back(5);
     SeatedTableRules(g, scoreFields, 4000, true);
     g.received = {
-        {'a', {kUser}}, {'b', {1, 1}}, {'c', {2}}, {'d', {1, 1}}, {'e', {4}}, {'f', {1, 1}}, {'g', {kUser}},
-        {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {1, 1}}, {'n', {1, 1}}, {'o', {1}},
-        {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
-        {'s', {1, kUser}}, {'t', {}}, {'u', {3}}, {'v', {4000}},
+        {'a', {kUser}},    {'b', {1, 1}},
+        {'c', {2}},        {'d', {1, 1}},
+        {'e', {4}},        {'f', {1, 1}},
+        {'g', {kUser}},    {'h', {}},
+        {'i', {}},         {'j', {}},
+        {'k', {1}},        {'l', {1}},
+        {'m', {1, 1}},     {'n', {1, 1}},
+        {'o', {1}},        {'p', {kUser, 1, 30}},
+        {'q', {1}},        {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
+        {'s', {1, kUser}}, {'t', {}},
+        {'u', {3}},        {'v', {4000}},
     };
 }
 

@@ -17,6 +17,7 @@
 #include "dialogs/DlgRezultatB2P.h"
 #include "dialogs/GameStatistics.h"
 #include "dialogs/IzborNaIgra.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot2Players.h"
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
@@ -24,7 +25,6 @@
 #include "tests/games/GameEndFixture.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "games/belote/Belot2Players.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/BeloteWireFixture.h"
+#include "games/belote/Belot2Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
 #include "tests/support/BeloteDeals.h"
 #include "view/PlenvoView.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 
@@ -77,8 +77,9 @@ TEST_F(Belote2Wire, ScoreHistoryPutsTheReceiversOwnScoreFirst) {
 
 TEST_F(Belote2Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     const std::vector<std::string> messages = {
-        "$|a|bob|", "$|b|2|2|", "$|c|14|",  "$|d|3|2|", "$|e|20|",      "$|f|4|2|", "$|g|bob|", "$|k|5|", "$|l|1|",
-        "$|m|2|2|",   "$|n|0|2|", "$|o|5|", "$|p|bob|2|40|", "$|q|1|", "$|r|90|72|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
+        "$|a|bob|",      "$|b|2|2|", "$|c|14|",    "$|d|3|2|",   "$|e|20|",  "$|f|4|2|",
+        "$|g|bob|",      "$|k|5|",   "$|l|1|",     "$|m|2|2|",   "$|n|0|2|", "$|o|5|",
+        "$|p|bob|2|40|", "$|q|1|",   "$|r|90|72|", "$|s|2|bob|", "$|u|7|",   "$|v|x?|",
     };
     ExpectEachCutLetterWaitsWhole(messages);
     link.buffer.clear();
@@ -93,14 +94,14 @@ TEST_F(Belote2Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
 // Only the seat on turn's own client moves it: its person, or the host for a computer.
 TEST_F(Belote2Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn) {
     ExpectMovesTakenOnlyFromTheSeatsMover({
-        {Role::Host, "$|f|2|2|", 2, true},                 // the person for his seat
-        {Role::Host, "$|f|2|2|", 1, false},                // ... for the host
+        {Role::Host, "$|f|2|2|", 2, true},  // the person for his seat
+        {Role::Host, "$|f|2|2|", 1, false}, // ... for the host
         {Role::Host, "$|d|0|2|", 2, true},
         {Role::Host, "$|d|0|2|", 1, false},
         {Role::Host, "$|m|0|2|$|f|2|2|", 2, true, true},   // a Belote with his card
         {Role::Host, "$|n|0|2|$|f|2|2|", 1, false, false}, // an announcement in the host's turn
         {Role::Player, "$|f|2|2|", 2, true},
-        {Role::Player, "$|d|0|2|", 1, false},              // the host for this client
+        {Role::Player, "$|d|0|2|", 1, false}, // the host for this client
         {Role::Watcher, "$|f|2|1|", 1, true},
         {Role::Watcher, "$|f|2|2|", 1, false},
         {Role::Watcher, "$|f|2|1|", 2, false},
@@ -113,12 +114,44 @@ TEST_F(Belote2Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_Phase = 5;
     game->m_SeatOnTurn = game->m_Bidder = game->m_Leader = game->m_FirstPlayer = 2;
     const std::vector<std::string> hostile = {
-        "$|d|9|2|", "$|d|x|2|", "$|d|-1|2|", "$|d|" + std::string(5000, '3') + "|2|", "$|f|0|2|", "$|f|9|2|",
-        "$|f|3x|2|", "$|m|8|2|", "$|m|x|2|", "$|d|3|3|", "$|f|3|0|", "$|m|3|x|", "$|b|1|2|", "$|n|2|1|", "$|n|0|3|", "$|n|0|0|", "$|k|8|", "$|k|1|", "$|o|1|", "$|o|77|",
-        "$|e|-5|", "$|e|99999|", "$|r|-1|5|", "$|r|5|123456|", "$|s|3|bob|", "$|s|0|bob|", "$|s|2|;?<>|",
-        "$|a|??;;<>|", "$|q|9|", "$|l|7|", "$|u|1000|", "$|u|x|", "$|v|x?y?|",
+        "$|d|9|2|",
+        "$|d|x|2|",
+        "$|d|-1|2|",
+        "$|d|" + std::string(5000, '3') + "|2|",
+        "$|f|0|2|",
+        "$|f|9|2|",
+        "$|f|3x|2|",
+        "$|m|8|2|",
+        "$|m|x|2|",
+        "$|d|3|3|",
+        "$|f|3|0|",
+        "$|m|3|x|",
+        "$|b|1|2|",
+        "$|n|2|1|",
+        "$|n|0|3|",
+        "$|n|0|0|",
+        "$|k|8|",
+        "$|k|1|",
+        "$|o|1|",
+        "$|o|77|",
+        "$|e|-5|",
+        "$|e|99999|",
+        "$|r|-1|5|",
+        "$|r|5|123456|",
+        "$|s|3|bob|",
+        "$|s|0|bob|",
+        "$|s|2|;?<>|",
+        "$|a|??;;<>|",
+        "$|q|9|",
+        "$|l|7|",
+        "$|u|1000|",
+        "$|u|x|",
+        "$|v|x?y?|",
         // Seat 2 is the two-player table's only seat to ask for.
-        "$|p|bob|3|55|", "$|p|bob|4|55|", "$|p|bob|1|55|", "$|p|bo;b|2|55|",
+        "$|p|bob|3|55|",
+        "$|p|bob|4|55|",
+        "$|p|bob|1|55|",
+        "$|p|bo;b|2|55|",
     };
     const std::string before = Snapshot(*game);
     for (const std::string& m : hostile) {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "dialogs/DlgNaddavane.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot2Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "tests/support/Index.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/Random.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot3Players.h"
 #include "res/Resources.h"
 #include "tests/support/Index.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "games/belote/Belot3Players.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/BeloteWireFixture.h"
+#include "games/belote/Belot3Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
 #include "tests/support/BeloteDeals.h"
 #include "view/PlenvoView.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 
@@ -73,9 +73,9 @@ TEST_F(Belote3Wire, ScoreLinesPutTheReceiversScoreFirst) {
 
 TEST_F(Belote3Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     const std::vector<std::string> messages = {
-        "$|a|bob|",  "$|b|2|3|", "$|c|14|",  "$|d|3|2|",     "$|e|20|",    "$|f|4|2|",   "$|g|bob|",
-        "$|k|5|",    "$|l|1|",   "$|m|2|2|",   "$|n|0|2|",     "$|o|6|",     "$|p|bob|3|40|", "$|q|1|",
-        "$|r|9|7|2|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
+        "$|a|bob|",      "$|b|2|3|", "$|c|14|",    "$|d|3|2|",   "$|e|20|",  "$|f|4|2|",
+        "$|g|bob|",      "$|k|5|",   "$|l|1|",     "$|m|2|2|",   "$|n|0|2|", "$|o|6|",
+        "$|p|bob|3|40|", "$|q|1|",   "$|r|9|7|2|", "$|s|2|bob|", "$|u|7|",   "$|v|x?|",
     };
     ExpectEachCutLetterWaitsWhole(messages);
     link.buffer.clear();
@@ -90,15 +90,15 @@ TEST_F(Belote3Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
 // Only the seat on turn's own client moves it: its person, or the host for a computer.
 TEST_F(Belote3Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn) {
     ExpectMovesTakenOnlyFromTheSeatsMover({
-        {Role::Host, "$|f|2|3|", 3, true},                // the person for his seat
-        {Role::Host, "$|f|2|3|", 2, false},               // ... for a computer
-        {Role::Host, "$|d|0|3|", 1, false},               // ... for the host
-        {Role::Host, "$|m|0|3|$|f|2|3|", 3, true, true},  // a Belote with his card
+        {Role::Host, "$|f|2|3|", 3, true},               // the person for his seat
+        {Role::Host, "$|f|2|3|", 2, false},              // ... for a computer
+        {Role::Host, "$|d|0|3|", 1, false},              // ... for the host
+        {Role::Host, "$|m|0|3|$|f|2|3|", 3, true, true}, // a Belote with his card
         {Role::Host, "$|n|0|3|$|f|2|3|", 2, false, false},
-        {Role::Player, "$|f|2|3|", 2, true},              // the host for its computer
-        {Role::Player, "$|f|2|3|", 3, true},              // ... for itself
+        {Role::Player, "$|f|2|3|", 2, true}, // the host for its computer
+        {Role::Player, "$|f|2|3|", 3, true}, // ... for itself
         {Role::Player, "$|d|0|3|", 2, true},
-        {Role::Player, "$|f|2|2|", 2, false},             // a seat this client holds to be a computer's
+        {Role::Player, "$|f|2|2|", 2, false}, // a seat this client holds to be a computer's
         {Role::Player, "$|d|0|2|", 3, false},
         {Role::Watcher, "$|f|2|1|", 2, true},
         {Role::Watcher, "$|f|2|3|", 2, false},
@@ -113,16 +113,47 @@ TEST_F(Belote3Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_Phase = 5;
     game->m_SeatOnTurn = game->m_Bidder = game->m_Leader = game->m_FirstPlayer = 2;
     const std::vector<std::string> hostile = {
-        "$|b|4|3|",      "$|b|2|4|",      "$|d|9|2|",        "$|d|x|2|",
-        "$|d|" + std::string(5000, '3') + "|2|", "$|d|3|4|",  "$|d|3|0|",        "$|f|3|4|",
-        "$|f|0|2|",      "$|f|9|2|",      "$|f|3x|2|",       "$|m|8|2|",
-        "$|m|-1|2|",     "$|m|3|x|",       "$|n|2|1|",      "$|n|0|4|",        "$|n|0|0|",
-        "$|k|4|",        "$|k|7|",        "$|k|1|",          "$|o|4|",
-        "$|o|7|",        "$|o|1|",        "$|e|-5|",         "$|e|99999|",
-        "$|r|-1|5|0|",   "$|r|1e3|0|0|",  "$|r|5|0|123456|", "$|s|1|bob|",
-        "$|s|4|bob|",    "$|s|2|;?<>|",   "$|a|??;;<>|",     "$|q|9|",
-        "$|l|7|",        "$|u|1000|",     "$|u|x|",          "$|v|x?y?|",
-        "$|p|bob|4|55|", "$|p|bob|1|55|", "$|p|bo;b|2|55|",  "$|p|ann|2|55|",
+        "$|b|4|3|",
+        "$|b|2|4|",
+        "$|d|9|2|",
+        "$|d|x|2|",
+        "$|d|" + std::string(5000, '3') + "|2|",
+        "$|d|3|4|",
+        "$|d|3|0|",
+        "$|f|3|4|",
+        "$|f|0|2|",
+        "$|f|9|2|",
+        "$|f|3x|2|",
+        "$|m|8|2|",
+        "$|m|-1|2|",
+        "$|m|3|x|",
+        "$|n|2|1|",
+        "$|n|0|4|",
+        "$|n|0|0|",
+        "$|k|4|",
+        "$|k|7|",
+        "$|k|1|",
+        "$|o|4|",
+        "$|o|7|",
+        "$|o|1|",
+        "$|e|-5|",
+        "$|e|99999|",
+        "$|r|-1|5|0|",
+        "$|r|1e3|0|0|",
+        "$|r|5|0|123456|",
+        "$|s|1|bob|",
+        "$|s|4|bob|",
+        "$|s|2|;?<>|",
+        "$|a|??;;<>|",
+        "$|q|9|",
+        "$|l|7|",
+        "$|u|1000|",
+        "$|u|x|",
+        "$|v|x?y?|",
+        "$|p|bob|4|55|",
+        "$|p|bob|1|55|",
+        "$|p|bo;b|2|55|",
+        "$|p|ann|2|55|",
         "$|w|1|",
     };
     const std::string before = Snapshot(*game);

@@ -9,11 +9,11 @@
 
 #include "dialogs/Announcement.h"
 #include "dialogs/DlgNaddavane.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot3Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "tests/support/Index.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 

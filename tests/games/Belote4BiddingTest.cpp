@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "dialogs/DlgNaddavane.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "tests/view/FrameFixture.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "dialogs/DlgRezultat.h"
 #include "dialogs/GameStatistics.h"
 #include "dialogs/IzborNaIgra.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
@@ -23,7 +24,6 @@
 #include "tests/games/GameEndFixture.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 

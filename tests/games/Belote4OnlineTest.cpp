@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "games/belote/Belot4Players.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/BeloteWireFixture.h"
+#include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
 #include "tests/support/BeloteDeals.h"
 #include "view/PlenvoView.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 
@@ -190,9 +190,9 @@ TEST_F(Belote4Wire, AHundredAndOneDealsReachAWatcherAndANewSeat) {
 
 TEST_F(Belote4Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     const std::vector<std::string> messages = {
-        "$|a|bob|",   "$|b|2|4|", "$|c|14|",   "$|d|3|2|", "$|e|20|", "$|f|4|2|", "$|g|bob|",
-        "$|k|5|",     "$|l|1|",   "$|m|2|2|",  "$|n|0|2|", "$|o|6|",  "$|p|bob|2|40|", "$|q|1|",
-        "$|r|90|72|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
+        "$|a|bob|",      "$|b|2|4|", "$|c|14|",    "$|d|3|2|",   "$|e|20|",  "$|f|4|2|",
+        "$|g|bob|",      "$|k|5|",   "$|l|1|",     "$|m|2|2|",   "$|n|0|2|", "$|o|6|",
+        "$|p|bob|2|40|", "$|q|1|",   "$|r|90|72|", "$|s|2|bob|", "$|u|7|",   "$|v|x?|",
     };
     ExpectEachCutLetterWaitsWhole(messages);
     // Two messages in the buffer: the first is handled at once, the cut second waits.
@@ -208,19 +208,19 @@ TEST_F(Belote4Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
 // Only the seat on turn's own client moves it: its person, or the host for a computer.
 TEST_F(Belote4Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn) {
     ExpectMovesTakenOnlyFromTheSeatsMover({
-        {Role::Host, "$|f|2|4|", 4, true},               // the person for his seat
-        {Role::Host, "$|f|2|4|", 3, false},              // ... for a computer
-        {Role::Host, "$|f|2|4|", 1, false},              // ... for the host
+        {Role::Host, "$|f|2|4|", 4, true},  // the person for his seat
+        {Role::Host, "$|f|2|4|", 3, false}, // ... for a computer
+        {Role::Host, "$|f|2|4|", 1, false}, // ... for the host
         {Role::Host, "$|d|0|4|", 4, true},
         {Role::Host, "$|d|0|4|", 2, false},
         {Role::Host, "$|m|0|4|$|f|2|4|", 4, true, true}, // a Belote with his card
         {Role::Host, "$|m|0|4|$|f|2|4|", 2, false, false},
         {Role::Host, "$|n|0|4|$|f|2|4|", 4, true, true},
-        {Role::Player, "$|f|2|4|", 2, true},             // the host for its computer
-        {Role::Player, "$|f|2|3|", 2, false},            // a person for a computer
+        {Role::Player, "$|f|2|4|", 2, true},  // the host for its computer
+        {Role::Player, "$|f|2|3|", 2, false}, // a person for a computer
         {Role::Player, "$|f|2|3|", 3, true},
-        {Role::Player, "$|f|2|4|", 3, false},            // the host for a person
-        {Role::Player, "$|f|2|3|", 4, false},            // a person for the host
+        {Role::Player, "$|f|2|4|", 3, false}, // the host for a person
+        {Role::Player, "$|f|2|3|", 4, false}, // a person for the host
         {Role::Player, "$|d|0|3|", 4, false},
         {Role::Player, "$|d|0|4|", 4, true},
         {Role::Player, "$|m|0|3|$|f|2|4|", 2, true, false}, // another seat's Belote in a computer's turn
@@ -240,10 +240,15 @@ TEST_F(Belote4Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_Phase = 5;
     game->m_SeatOnTurn = game->m_Bidder = game->m_Leader = game->m_FirstPlayer = 2;
     const std::vector<std::string> hostile = {
-        "$|d|9|2|", "$|d|12|2|", "$|d|-1|2|", "$|d|" + std::string(5000, '3') + "|2|", "$|f|0|2|", "$|f|9|2|",
-        "$|f|3x|2|", "$|m|8|2|", "$|m|x|2|", "$|d|3|5|", "$|d|3|0|", "$|f|3|x|", "$|f|3|9|", "$|m|3|0|", "$|n|2|1|", "$|n|0|5|", "$|n|0|0|", "$|k|8|", "$|k|1|", "$|o|1|", "$|o|77|",
-        "$|e|-5|", "$|e|99999|", "$|e|12abc|", "$|r|-1|5|", "$|r|1e3|0|", "$|r|5|123456|", "$|s|5|bob|",
-        "$|s|0|bob|", "$|s|2|;?<>|", "$|a|??;;<>|", "$|q|9|", "$|l|7|", "$|u|1000|", "$|u|x|", "$|v|x?y?|",
+        "$|d|9|2|",      "$|d|12|2|",     "$|d|-1|2|",      "$|d|" + std::string(5000, '3') + "|2|",
+        "$|f|0|2|",      "$|f|9|2|",      "$|f|3x|2|",      "$|m|8|2|",
+        "$|m|x|2|",      "$|d|3|5|",      "$|d|3|0|",       "$|f|3|x|",
+        "$|f|3|9|",      "$|m|3|0|",      "$|n|2|1|",       "$|n|0|5|",
+        "$|n|0|0|",      "$|k|8|",        "$|k|1|",         "$|o|1|",
+        "$|o|77|",       "$|e|-5|",       "$|e|99999|",     "$|e|12abc|",
+        "$|r|-1|5|",     "$|r|1e3|0|",    "$|r|5|123456|",  "$|s|5|bob|",
+        "$|s|0|bob|",    "$|s|2|;?<>|",   "$|a|??;;<>|",    "$|q|9|",
+        "$|l|7|",        "$|u|1000|",     "$|u|x|",         "$|v|x?y?|",
         "$|p|bob|7|55|", "$|p|bob|1|55|", "$|p|bo;b|2|55|", "$|p|ann|3|55|",
     };
     const std::string before = Snapshot(*game);

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "dialogs/Announcement.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
 #include "tests/support/Index.h"
 #include "tests/view/FrameFixture.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 

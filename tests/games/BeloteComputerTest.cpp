@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/Random.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot4Players.h"
 #include "tests/support/BeloteDeals.h"
 #include "tests/support/Index.h"
-#include "games/BeloteHeldMoves.h"
 
 namespace {
 

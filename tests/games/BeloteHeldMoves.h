@@ -12,8 +12,10 @@ inline void HoldFromMover(CBelot& g, const std::string& text, bool bid = false) 
     const bool person = g.IsPersonSeat(t);
     if (!person && g.HostSeat() == 0) g.m_HostSeat = t; // a player that was told no host seat yet
     const int sender = person ? t : g.HostSeat();
-    if (bid) g.HoldBid(text, sender);
-    else g.HoldCard(text, sender);
+    if (bid)
+        g.HoldBid(text, sender);
+    else
+        g.HoldCard(text, sender);
 }
 inline void HoldBidFromMover(CBelot& g, const std::string& text) {
     HoldFromMover(g, text, true);
@@ -28,7 +30,8 @@ inline std::vector<std::string> HeldMoves(const CBelot& g, bool bids = false) {
         std::size_t end = all.find('#', at);
         if (end == std::string::npos) break;
         std::size_t next = end + 1;
-        while (next < all.size() && all[next] >= '0' && all[next] <= '9') ++next;
+        while (next < all.size() && all[next] >= '0' && all[next] <= '9')
+            ++next;
         const std::optional<CBelot::HeldMove> m = CBelot::HeldMove::Read(all.substr(at, next - at));
         if (m) out.push_back(std::string(1, m->kind) + m->move + " from " + std::to_string(m->sender));
         at = next;

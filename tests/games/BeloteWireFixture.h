@@ -113,7 +113,7 @@ protected:
         Role role;
         std::string wire; // the move as the receiver reads it, a Belote or announcement before a card
         int onTurn;
-        bool taken;           // the bid or card is taken for the seat on turn
+        bool taken;            // the bid or card is taken for the seat on turn
         bool declared = false; // the Belote or announcement before it stands
     };
     void ExpectMovesTakenOnlyFromTheSeatsMover(const std::vector<ReceivedMove>& cases) {
@@ -138,7 +138,8 @@ protected:
             Feed(c.wire);
             ASSERT_TRUE(link.buffer.empty());
             const bool bid = c.wire.rfind("$|d|", 0) == 0;
-            const bool taken = bid ? game->TakeQueuedBid(c.onTurn) >= 0 : game->TakeQueuedCard(c.onTurn).has_value();
+            const bool taken =
+                bid ? game->TakeQueuedBid(c.onTurn) >= 0 : game->TakeQueuedCard(c.onTurn).has_value();
             EXPECT_EQ(taken, c.taken);
             if (c.wire.find("$|m|") != std::string::npos) {
                 EXPECT_EQ((game->m_TrickBelote[0] >> c.onTurn) & 1u, c.declared ? 1u : 0u);
@@ -148,7 +149,8 @@ protected:
             }
             EXPECT_FALSE(game->HasMessage() || game->HasMessage2()) << "each move is judged once";
             // Each refused move is reported once.
-            const bool declaration = c.wire.find("$|m|") != std::string::npos || c.wire.find("$|n|") != std::string::npos;
+            const bool declaration =
+                c.wire.find("$|m|") != std::string::npos || c.wire.find("$|n|") != std::string::npos;
             EXPECT_EQ(this->Reports(), (c.taken ? 0u : 1u) + (declaration && !c.declared ? 1u : 0u));
         }
     }

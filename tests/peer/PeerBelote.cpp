@@ -1,8 +1,12 @@
 // Belote for the peer (four, three and two players): the game class for its tables at a quick
 // speed, and play-belote, which bids clubs when nothing stands (else passes), plays the first card
-// the rules allow and records each deal's contract, doubles, trick winners and score.
+// the rules allow and records each deal's contract, doubles, trick winners and score. Under
+// use-belote-hostile (four players) the player also sends, in the turns of the two seats after
+// his, bids, cards, Belotes and announcements as if they were his, and the host's own letters.
 #include <array>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "PeerGame.h"
 #include "dialogs/DlgDetails.h"
@@ -21,7 +25,7 @@ namespace {
 
 class PeerBelote : public PeerGame {
 public:
-    explicit PeerBelote(int seats) : m_seats(seats) {}
+    explicit PeerBelote(int seats, bool hostile = false) : m_seats(seats), m_hostile(hostile) {}
     std::string LobbyTitle() const override { return "Belote " + std::to_string(m_seats) + " Players"; }
     std::string GameId() const override { return "Belot" + std::to_string(m_seats); }
     std::string CreateCode() const override { return "B" + std::to_string(m_seats); }
@@ -65,9 +69,43 @@ private:
         int contract = 0, doubled = 0, redoubled = 0;
         std::array<int, 9> winners{}; // 1..8
     };
+    // Out of turn: every move a seated person can send, in the turn of another seat. Not in the
+    // turn of the seat before his own, where a move crossing that seat's on the wire could reach
+    // the others in his own turn, and be his move there.
+    void SendHostileMoves(PeerTable& t, const CBelot& g);
     int m_seats;
+    bool m_hostile;
+    std::string m_lastHostileTurn;
     std::map<int, DealRecord> m_deals;
 };
+
+void PeerBelote::SendHostileMoves(PeerTable& t, const CBelot& g) {
+    // Only once this client has taken every move it has received: else the table may be further on
+    // than it shows, and a move sent now could reach the others in this player's own turn.
+    if (g.m_Watching || g.m_DealFirstPending || g.m_DealRestPending || g.m_Moving || g.HasMessage() ||
+        g.HasMessage2())
+        return;
+    int onTable = 0;
+    for (int s = 1; s <= m_seats; ++s)
+        onTable += g.m_TableCard[static_cast<std::size_t>(s)] != 0;
+    const bool bidding = g.m_Phase == 2 && (g.m_Bidder == 2 || g.m_Bidder == 3);
+    const bool playing = g.m_Phase == 5 && g.m_TrickWinner == 0 && g.m_Trick < 8 &&
+                         (g.m_SeatOnTurn == 2 || g.m_SeatOnTurn == 3) && onTable < m_seats - 1;
+    if (!bidding && !playing) return;
+    const std::string turn =
+        std::to_string(g.m_DealSerial) + "/" + std::to_string(g.m_Phase) + "/" + std::to_string(g.m_Trick) +
+        "/" + std::to_string(bidding ? g.m_Bidder : g.m_SeatOnTurn) + "/" + std::to_string(g.m_Passes) + "/" +
+        std::to_string(g.m_Contract) + "/" + std::to_string(onTable);
+    if (turn == m_lastHostileTurn) return;
+    m_lastHostileTurn = turn;
+    std::vector<std::string> moves = {"$|m|0", "$|m|4", "$|m|7", "$|p|" + std::to_string(g.m_Trick),
+                                      "$|r|0", "$|r|1", "$|k|1", "$|q|2|0"};
+    for (int slot = 1; slot <= 8; ++slot)
+        moves.push_back("$|l|" + std::to_string(slot));
+    for (const std::string& m : moves)
+        t.View().SendGame(m);
+    t.Report("# hostile moves in the turn of seat " + std::to_string(bidding ? g.m_Bidder : g.m_SeatOnTurn));
+}
 
 PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string& why) {
     const int n = m_seats;
@@ -78,6 +116,7 @@ PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string
     int scored = 0;
     while (scored < CDlgORezultat::kSlots && rows[0][scored] > CDlgORezultat::kEmpty) ++scored;
     DealRecord& d = m_deals[scored + 1];
+    if (m_hostile && scored < deals) SendHostileMoves(t, *g);
     if (g->m_Contract > 0 && g->m_Phase >= 4) {
         d.contract = g->m_Contract;
         d.doubled = table(g->m_DoubledBy);
@@ -155,6 +194,8 @@ PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string
 }
 
 const PeerGameRegistration kBelote4{{"belote", "belote", [] { return std::make_unique<PeerBelote>(4); }}};
+const PeerGameRegistration kBelote4Hostile{
+    {"belote-hostile", "belote", [] { return std::make_unique<PeerBelote>(4, true); }}};
 const PeerGameRegistration kBelote3{{"belote3", "belote", [] { return std::make_unique<PeerBelote>(3); }}};
 const PeerGameRegistration kBelote2{{"belote2", "belote", [] { return std::make_unique<PeerBelote>(2); }}};
 

@@ -418,13 +418,16 @@ public:
         char kind = 0;
         std::string move;
         int sender = 0;
-        bool person = false;
+        unsigned persons = 0; // the seats (bits) persons held when it came
         long serial = 0;
         std::string Text() const;
         static std::optional<HeldMove> Read(const std::string& text);
     };
     // The host's seat in this client's numbering, as the opening seat of the deal told it.
     int m_HostSeat = 0;
+    // At a watcher: a person asked for this computer seat, which the host's computer plays until
+    // he is seated.
+    std::array<bool, belot::kSeats> m_SeatAsked{};
     long m_MoveSerial = 0;
     // A person plays the seat (a card received for it is held to the rules of play).
     bool IsPersonSeat(int seat) const;
@@ -445,11 +448,9 @@ public:
     // A Belote or announcement that came before the next card of the seat on turn.
     void JudgeDeclaration(const HeldMove& m, int seat);
     // The next received card for the seat (its hand position as sent), after the Belotes and
-    // announcements that came before it; none when the queue holds none or it is refused.
+    // announcements that came before it and the cards refused before it; none when none stands.
+    // At the host for a computer seat it is a card its person sent before he left.
     std::optional<std::string> TakeQueuedCard(int seat);
-    // At the host for a computer seat: a card its person sent before he left, else none (all that
-    // waited refused).
-    std::optional<std::string> TakeLeftCard(int seat);
     // This client moves for the seat (its own, or the host's computer): what waited came out of turn.
     void JudgeBeforeOwnMove(bool bid, int seat);
     void ClearHeldMoves();

@@ -553,7 +553,7 @@ void CBelot3Players::ComputerPlayCard(int seat) {
     int slot = m_Contract == belot::kNoTrumps   ? ChooseCardNoTrumps(p)
                : m_Contract == belot::kAllTrumps ? ChooseCardAllTrumps(p)
                                                  : ChooseCardSuitContract(p);
-    if (const std::optional<std::string> left = TakeLeftCard(p)) {
+    if (const std::optional<std::string> left = TakeQueuedCard(p)) {
         // The person who held the seat played before leaving it; his card stands only when the
         // seat holds it.
         const std::string& text = *left;

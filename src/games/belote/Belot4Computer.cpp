@@ -326,7 +326,7 @@ void CBelot4Players::ComputerPlayCard(int seat) {
 
     int S = ChooseComputerCardSlot(P);
     bool byComputer = true;
-    if (const std::optional<std::string> left = TakeLeftCard(P)) {
+    if (const std::optional<std::string> left = TakeQueuedCard(P)) {
         // A card its person sent before he left: the seat must still hold it, or the computer plays.
         const std::string& text = *left;
         const int n = ReadNumber(text);

@@ -153,8 +153,10 @@ bool CBelot::OnSharedGameLetter(char letter) {
         const auto seat = WholeNumber(f, 1, seats);
         const auto host = WholeNumber(h, 1, seats);
         if (!seat || !host || m_TableCreator) {
-            ReportToServer(ReportTag() + (m_TableCreator ? "opening seat sent to the host: "
-                                                         : "opening seat out of range: ") + Quoted(f) + " " + Quoted(h));
+            ReportToServer(
+                ReportTag() +
+                (m_TableCreator ? "opening seat sent to the host: " : "opening seat out of range: ") +
+                Quoted(f) + " " + Quoted(h));
             return true;
         }
         m_HostSeat = *host;
@@ -222,8 +224,10 @@ bool CBelot::OnSharedGameLetter(char letter) {
         const std::string f = ReadGameField();
         const std::string from = ReadGameField();
         const auto sender = WholeNumber(from, 1, seats);
-        if (WholeNumber(f, 0, 7) && sender) HoldBelote(f, *sender);
-        else ReportToServer(ReportTag() + "Belote trick out of range: " + Quoted(f) + " " + Quoted(from));
+        if (WholeNumber(f, 0, 7) && sender)
+            HoldBelote(f, *sender);
+        else
+            ReportToServer(ReportTag() + "Belote trick out of range: " + Quoted(f) + " " + Quoted(from));
         return true;
     }
     case 'n': {
@@ -231,7 +235,8 @@ bool CBelot::OnSharedGameLetter(char letter) {
         const std::string s = ReadGameField();
         const auto index = WholeNumber(j, 0, 1);
         const auto seat = WholeNumber(s, 1, seats);
-        if (index && seat) HoldAnnouncement(j, *seat);
+        if (index && seat)
+            HoldAnnouncement(j, *seat);
         else ReportToServer(ReportTag() + "announcement out of range: " + Quoted(j) + " " + Quoted(s));
         return true;
     }
@@ -324,6 +329,7 @@ void CBelot::OnSeatNamed() {
         ReportToServer(ReportTag() + "seat name out of range: " + Quoted(s) + " " + Quoted(name));
         return;
     }
+    m_SeatAsked[U(*seat)] = false;
     table::NameSeat(*this, m_pView, *seat, name);
 }
 
@@ -342,6 +348,7 @@ void CBelot::OnPlayerLeft() {
         InvalidateTable(pauseBox, false);
     }
     const auto backToComputer = [&](int seat) {
+        m_SeatAsked[U(seat)] = false;
         m_Name[U(seat)] = "Computer" + std::to_string(seat);
         if (seat == 2) v.RefreshPlayerPanel(3);
         m_ShowInfo[U(seat)] = false;
@@ -395,6 +402,7 @@ void CBelot::OnJoinRequest() {
     }
     const std::size_t k = U(*seat);
     if (m_Watching) {
+        m_SeatAsked[k] = true;
         m_Name[k] = name;
         m_ShowInfo[k] = false;
         v.OnSeatPlayerChanged(*seat);

@@ -13,19 +13,20 @@ constexpr char kCardMove = 'C', kBeloteMove = 'B', kAnnounceMove = 'A', kBidMove
 } // namespace
 
 std::string CBelot::HeldMove::Text() const {
-    return std::string(1, kind) + move + "/" + std::to_string(sender) + (person ? "p" : "c") + "#" +
+    return std::string(1, kind) + move + "/" + std::to_string(sender) + static_cast<char>('a' + persons) + "#" +
            std::to_string(serial);
 }
 
 std::optional<CBelot::HeldMove> CBelot::HeldMove::Read(const std::string& text) {
     // Only this client writes the queues: a text it cannot read is no move.
     const std::size_t slash = text.find('/'), hash = text.find('#');
-    if (text.size() < 2 || slash == std::string::npos || hash == std::string::npos || hash < slash + 3) return {};
+    if (text.size() < 2 || slash == std::string::npos || hash == std::string::npos || hash < slash + 3)
+        return {};
     HeldMove m;
     m.kind = text[0];
     m.move = text.substr(1, slash - 1);
     m.sender = text[slash + 1] - '0';
-    m.person = text[hash - 1] == 'p';
+    m.persons = static_cast<unsigned>(text[hash - 1] - 'a') & 31u;
     m.serial = std::strtol(text.c_str() + hash + 1, nullptr, 10);
     return m;
 }
@@ -33,7 +34,7 @@ std::optional<CBelot::HeldMove> CBelot::HeldMove::Read(const std::string& text) 
 bool CBelot::IsPersonSeat(int seat) const {
     if (seat < 1 || seat > m_TableSeats) return false;
     if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
-    return seat == 1 || CGameHost::IsHumanName(m_Name[U(seat)]);
+    return seat == 1 || (!m_SeatAsked[U(seat)] && CGameHost::IsHumanName(m_Name[U(seat)]));
 }
 
 int CBelot::HostSeat() const {
@@ -45,20 +46,32 @@ void CBelot::HoldMove(char kind, const std::string& move, int sender) {
     m.kind = kind;
     m.move = move;
     m.sender = sender;
-    // A person who leaves after his move: it stays his, as at every other client.
-    m.person = IsPersonSeat(sender);
+    // Who held which seat when it came: every client has heard the same before it, so a person
+    // who leaves or sits down after the move changes nothing of it.
+    for (int s = 1; s <= m_TableSeats; ++s)
+        if (IsPersonSeat(s)) m.persons |= 1u << s;
     m.serial = ++m_MoveSerial;
-    if (kind == kBidMove) QueueMessage2(m.Text());
-    else QueueMessage(m.Text());
+    if (kind == kBidMove)
+        QueueMessage2(m.Text());
+    else
+        QueueMessage(m.Text());
 }
 
-void CBelot::HoldBid(const std::string& bid, int sender) { HoldMove(kBidMove, bid, sender); }
-void CBelot::HoldCard(const std::string& slot, int sender) { HoldMove(kCardMove, slot, sender); }
-void CBelot::HoldBelote(const std::string& trick, int sender) { HoldMove(kBeloteMove, trick, sender); }
-void CBelot::HoldAnnouncement(const std::string& index, int seat) { HoldMove(kAnnounceMove, index, seat); }
+void CBelot::HoldBid(const std::string& bid, int sender) {
+    HoldMove(kBidMove, bid, sender);
+}
+void CBelot::HoldCard(const std::string& slot, int sender) {
+    HoldMove(kCardMove, slot, sender);
+}
+void CBelot::HoldBelote(const std::string& trick, int sender) {
+    HoldMove(kBeloteMove, trick, sender);
+}
+void CBelot::HoldAnnouncement(const std::string& index, int seat) {
+    HoldMove(kAnnounceMove, index, seat);
+}
 
 std::string CBelot::RefusedSender(const HeldMove& m, int onTurn) const {
-    const bool person = IsPersonSeat(onTurn) || (m.person && m.sender == onTurn);
+    const bool person = onTurn >= 1 && onTurn <= m_TableSeats && ((m.persons >> onTurn) & 1u);
     return table::RefusedMove(table::MoveSender{m.sender, onTurn, person, HostSeat(), 0});
 }
 
@@ -66,8 +79,8 @@ void CBelot::RefuseHeld(const HeldMove& m, const std::string& why) {
     static const std::map<char, const char*> kWhat = {
         {kBidMove, "bid"}, {kCardMove, "card"}, {kBeloteMove, "Belote"}, {kAnnounceMove, "announcement"}};
     const auto it = kWhat.find(m.kind);
-    ReportToServer(ReportTag() + (it != kWhat.end() ? it->second : "move") + " " + Quoted(m.move) + " of seat " +
-                   std::to_string(m.sender) + " refused: " + why);
+    ReportToServer(ReportTag() + (it != kWhat.end() ? it->second : "move") + " " + Quoted(m.move) +
+                   " of seat " + std::to_string(m.sender) + " refused: " + why);
 }
 
 void CBelot::RefuseCardsBefore(long serial, int onTurn) {
@@ -81,14 +94,18 @@ void CBelot::RefuseCardsBefore(long serial, int onTurn) {
 }
 
 int CBelot::TakeQueuedBid(int seat) {
-    const std::optional<HeldMove> m = HeldMove::Read(PopMessage2());
-    if (!m) return -1;
-    RefuseCardsBefore(m->serial, seat);
-    if (const std::string why = RefusedSender(*m, seat); !why.empty()) {
-        RefuseHeld(*m, why);
-        return -1;
+    // A bid from another client changes nothing, so the next one is judged at once.
+    while (HasMessage2()) {
+        const std::optional<HeldMove> m = HeldMove::Read(PopMessage2());
+        if (!m) continue;
+        RefuseCardsBefore(m->serial, seat);
+        if (const std::string why = RefusedSender(*m, seat); !why.empty()) {
+            RefuseHeld(*m, why);
+            continue;
+        }
+        return CheckReceivedBid(seat, m->move);
     }
-    return CheckReceivedBid(seat, m->move);
+    return -1;
 }
 
 void CBelot::JudgeDeclaration(const HeldMove& m, int seat) {
@@ -96,7 +113,8 @@ void CBelot::JudgeDeclaration(const HeldMove& m, int seat) {
     if (m.kind == kBeloteMove) {
         const auto t = WholeNumber(m.move, 0, 7);
         std::string why = RefusedSender(m, seat);
-        if (why.empty() && (!t || *t != trick)) why = "not the trick being played (" + std::to_string(trick) + ")";
+        if (why.empty() && (!t || *t != trick))
+            why = "not the trick being played (" + std::to_string(trick) + ")";
         if (!why.empty()) return RefuseHeld(m, why);
         // The Belote goes with this seat's next card only.
         m_TrickBelote[U(trick)] |= 1u << seat;
@@ -105,9 +123,12 @@ void CBelot::JudgeDeclaration(const HeldMove& m, int seat) {
     // The server lets an announcement name only its sender's own seat (or the host's computers').
     const auto j = WholeNumber(m.move, 0, 1);
     std::string why;
-    if (m.sender != seat) why = "seat " + std::to_string(seat) + " is on turn";
-    else if (m_Trick != 0) why = "not the first trick";
-    else if (!j) why = "no such announcement";
+    if (m.sender != seat)
+        why = "seat " + std::to_string(seat) + " is on turn";
+    else if (m_Trick != 0)
+        why = "not the first trick";
+    else if (!j)
+        why = "no such announcement";
     if (!why.empty()) return RefuseHeld(m, why);
     m_AnnounceShown[U(seat)][U(*j)] = true;
 }
@@ -120,19 +141,13 @@ std::optional<std::string> CBelot::TakeQueuedCard(int seat) {
             JudgeDeclaration(*m, seat);
             continue;
         }
+        // A card from another client changes nothing, so the next one is judged at once.
         if (const std::string why = RefusedSender(*m, seat); !why.empty()) {
             RefuseHeld(*m, why);
-            return std::nullopt;
+            continue;
         }
         return m->move;
     }
-    return std::nullopt;
-}
-
-std::optional<std::string> CBelot::TakeLeftCard(int seat) {
-    // A card of a person who left this seat stands; anything else that waited is refused.
-    while (HasMessage())
-        if (std::optional<std::string> card = TakeQueuedCard(seat)) return card;
     return std::nullopt;
 }
 
@@ -147,8 +162,10 @@ void CBelot::JudgeBeforeOwnMove(bool bid, int seat) {
     while (HasMessage()) {
         const std::optional<HeldMove> m = HeldMove::Read(PopMessage());
         if (!m) continue;
-        if (m->kind == kCardMove) RefuseHeld(*m, here);
-        else JudgeDeclaration(*m, seat);
+        if (m->kind == kCardMove)
+            RefuseHeld(*m, here);
+        else
+            JudgeDeclaration(*m, seat);
     }
 }
 
