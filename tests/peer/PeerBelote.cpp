@@ -69,9 +69,7 @@ private:
         int contract = 0, doubled = 0, redoubled = 0;
         std::array<int, 9> winners{}; // 1..8
     };
-    // Out of turn: every move a seated person can send, in the turn of another seat. Not in the
-    // turn of the seat before his own, where a move crossing that seat's on the wire could reach
-    // the others in his own turn, and be his move there.
+    // Out of turn: the moves a seated person can send, in the turns of the two seats after his.
     void SendHostileMoves(PeerTable& t, const CBelot& g);
     int m_seats;
     bool m_hostile;
@@ -81,30 +79,36 @@ private:
 
 void PeerBelote::SendHostileMoves(PeerTable& t, const CBelot& g) {
     // Only once this client has taken every move it has received: else the table may be further on
-    // than it shows, and a move sent now could reach the others in this player's own turn.
+    // than it shows.
     if (g.m_Watching || g.m_DealFirstPending || g.m_DealRestPending || g.m_Moving || g.HasMessage() ||
         g.HasMessage2())
         return;
-    int onTable = 0;
-    for (int s = 1; s <= m_seats; ++s)
-        onTable += g.m_TableCard[static_cast<std::size_t>(s)] != 0;
+    // Each card would stand for the seat on turn, were it taken from the wrong client, and never
+    // for this player, should it reach the others late, in his own turn: once he has played to the
+    // trick, a card only the seats after him still hold, with a Belote of this trick and the
+    // announcements (his next turn is in another trick). A bid any seat might make could be his.
     const bool bidding = g.m_Phase == 2 && (g.m_Bidder == 2 || g.m_Bidder == 3);
-    const bool playing = g.m_Phase == 5 && g.m_TrickWinner == 0 && g.m_Trick < 8 &&
-                         (g.m_SeatOnTurn == 2 || g.m_SeatOnTurn == 3) && onTable < m_seats - 1;
+    const bool playing = g.m_Phase == 5 && g.m_TrickWinner == 0 && g.m_Trick < 8 && g.m_TableCard[1] != 0 &&
+                         (g.m_SeatOnTurn == 2 || g.m_SeatOnTurn == 3);
     if (!bidding && !playing) return;
-    const std::string turn =
-        std::to_string(g.m_DealSerial) + "/" + std::to_string(g.m_Phase) + "/" + std::to_string(g.m_Trick) +
-        "/" + std::to_string(bidding ? g.m_Bidder : g.m_SeatOnTurn) + "/" + std::to_string(g.m_Passes) + "/" +
-        std::to_string(g.m_Contract) + "/" + std::to_string(onTable);
+    const int onTurn = bidding ? g.m_Bidder : g.m_SeatOnTurn;
+    const std::string turn = std::to_string(g.m_DealSerial) + "/" + std::to_string(g.m_Phase) + "/" +
+                             std::to_string(g.m_Trick) + "/" + std::to_string(onTurn) + "/" +
+                             std::to_string(g.m_Passes) + "/" + std::to_string(g.m_Contract);
     if (turn == m_lastHostileTurn) return;
     m_lastHostileTurn = turn;
-    std::vector<std::string> moves = {"$|m|0", "$|m|4", "$|m|7", "$|p|" + std::to_string(g.m_Trick),
-                                      "$|r|0", "$|r|1", "$|k|1", "$|q|2|0"};
-    for (int slot = 1; slot <= 8; ++slot)
-        moves.push_back("$|l|" + std::to_string(slot));
-    for (const std::string& m : moves)
-        t.View().SendGame(m);
-    t.Report("# hostile moves in the turn of seat " + std::to_string(bidding ? g.m_Bidder : g.m_SeatOnTurn));
+    std::vector<std::string> moves = {"$|k|1", "$|q|2|0"};
+    if (bidding) {
+        // A redouble of nothing, while nothing stands: refused whoever is to bid.
+        if (g.m_Contract == 0) moves.push_back("$|m|8");
+    } else {
+        moves.push_back("$|p|" + std::to_string(g.m_Trick));
+        moves.push_back("$|r|0");
+        moves.push_back("$|r|1");
+        moves.push_back("$|l|" + std::to_string(8 - g.m_Trick));
+    }
+    for (const std::string& m : moves) t.View().SendGame(m);
+    t.Report("# hostile moves in the turn of seat " + std::to_string(onTurn));
 }
 
 PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string& why) {
