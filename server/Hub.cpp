@@ -1221,15 +1221,31 @@ void Hub::OnGame(Session& s, const Message& m) {
         const int k = IsNumber(seatText, 2) ? std::stoi(seatText) : 0;
         if (k < 1 || k > t->seats) return drop("no seat");
         const int tableSeat = ToTableSeat(s.seat, k, t->seats);
-        if (k != 1 && (s.role != Role::Host || t->seat[static_cast<std::size_t>(tableSeat)] != 0))
+        // A seat taken while a hand runs is the host's computer's until the host seats its person.
+        const Session* holder = Get(t->seat[static_cast<std::size_t>(tableSeat)]);
+        const bool personHolds = holder && !holder->waitsForHand;
+        if (k != 1 && (s.role != Role::Host || personHolds))
             return drop("a move for a seat that is not the sender's");
+        if (k == 1 && s.waitsForHand) return drop("a move for a seat its computer plays out");
+    }
+    if (rule->buyIn && s.role != Role::Host) {
+        if (!s.mayBuyIn || s.waitsForHand) return drop("a buy-in that is not due");
+        s.mayBuyIn = false;
+    }
+    if (rule->readies) {
+        s.readied = true;
+        s.mayBuyIn = false;
     }
     if (rule->exactDigits > 0 && (m.size() < 3 || !IsNumber(m.back(), static_cast<std::size_t>(rule->exactDigits)) ||
                                   m.back().size() != static_cast<std::size_t>(rule->exactDigits)))
         return drop("the last field is not " + std::to_string(rule->exactDigits) + " digits");
     if (rule->chunk > 0 && (m.size() < 3 || m.back().size() % static_cast<std::size_t>(rule->chunk) != 0))
         return drop("the last field is not whole");
-    if (rule->deals) t->dealt = true;
+    if (rule->deals) {
+        t->dealt = true;
+        for (int i = 1; i <= t->seats; ++i)
+            if (Session* p = Get(t->seat[static_cast<std::size_t>(i)])) p->readied = false;
+    }
     // The seat the first field names, in the table's numbering (0 when it names none).
     const auto namedSeat = [&]() -> int {
         if (m.size() < 3 || !IsNumber(m[2], 2)) return 0;
@@ -1277,6 +1293,12 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (!seat) return drop("no seat");
         // Seat 1 of the sender is the sender himself: his copy goes to the watchers.
         t->lastTarget = seat == s.seat ? 0 : seat;
+        if (rule->seatsTarget && t->lastTarget)
+            if (Session* p = Get(t->seat[static_cast<std::size_t>(seat)])) {
+                p->waitsForHand = false;
+                p->mayBuyIn = true;
+                p->readied = false;
+            }
         if (t->lastTarget) seatOrAsker(seat);
         else watcherTargets();
         break;
@@ -1316,6 +1338,11 @@ void Hub::OnGame(Session& s, const Message& m) {
             }
         } else if (rule->act == Act::TakeSeat) {
             TakeFreeSeat(s, *t, m[2]);
+        } else if (rule->act == Act::Stack) {
+            // All in: he may buy in once the hand is over, unless he has said he is ready already.
+            std::int64_t cents = 0;
+            if (!ParseMoney(m[2], &cents)) return drop("no amount");
+            s.mayBuyIn = cents == 0 && !s.readied;
         } else if (rule->act == Act::Seat) {
             const int seat = rule->seatless ? ToTableSeat(s.seat, 2, t->seats) : namedSeat();
             const int id = seat && seat < static_cast<int>(t->asker.size()) ? t->asker[static_cast<std::size_t>(seat)] : 0;
@@ -1419,6 +1446,14 @@ void Hub::TakeFreeSeat(Session& s, Table& t, const std::string& seatField) {
     s.awaitingState = false;
     s.heldMoves.clear();
     s.stack = AccountChips(s);
+    // Before the first deal he buys in at once; later, where the host seats him between hands, the
+    // seat's computer plays the running hand out and he buys in once seated.
+    bool hostSeats = false;
+    for (const RelayRule& r : t.game->relay)
+        hostSeats = hostSeats || r.seatsTarget;
+    s.waitsForHand = t.dealt && hostSeats;
+    s.mayBuyIn = !s.waitsForHand;
+    s.readied = false;
     // Before the first deal he buys in and plays the first hand; later he waits for the next one.
     SendEvent(s, events.seatAnswer, {t.dealt ? kSeatWhilePlaying : kSeatGranted});
     // Before the first deal his table is the seat list in his own numbering.
