@@ -1227,6 +1227,9 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (k != 1 && (s.role != Role::Host || personHolds))
             return drop("a move for a seat that is not the sender's");
         if (k == 1 && s.waitsForHand) return drop("a move for a seat its computer plays out");
+        // Once he has said his hand is over, nothing of his can belong to it, nor to the next
+        // before it is dealt (the host may have dealt it already).
+        if (s.readied) return drop("a move after the sender's end of the hand");
     }
     if (rule->buyIn && s.role != Role::Host) {
         if (!s.mayBuyIn || s.waitsForHand) return drop("a buy-in that is not due");

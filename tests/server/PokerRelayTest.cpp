@@ -175,11 +175,16 @@ TEST_F(PokerRelay, ABuyInGoesOnOnlyWhereOneIsDue) {
     EXPECT_EQ(Games(host), "$|j|2|");
     Say(p3, "$|e|0.00|");
     EXPECT_EQ(buyIn(p3), "");
+    // Nor a move of his: the host may have dealt the next hand already.
+    Say(p3, "$|f|7|1|");
+    EXPECT_EQ(Games(host), "");
     // From the next deal on, all in again.
     Say(host, "$|c|2|" + kPokerDeck + "|");
     TakeAll();
     Say(p3, "$|e|0.00|");
     EXPECT_EQ(buyIn(p3), "$|c|2|100.00|");
+    Say(p3, "$|f|7|1|");
+    EXPECT_EQ(Games(host), "$|f|7|2|2|");
     // Seated before the first deal, he has not bought in yet: once.
     EXPECT_EQ(buyIn(p2), "$|c|3|100.00|");
     EXPECT_EQ(buyIn(p2), "");
