@@ -567,9 +567,9 @@ TEST_F(PokerWire, EveryReceiverTakesABuyInOnlyWhereOneIsDue) {
     struct Case {
         const char* what;
         int phase;
-        float stack;    // ann's before
+        float stack; // ann's before
         std::string message;
-        float after;    // ann's stack at the end
+        float after; // ann's stack at the end
         int reports;
         float endStack = -1; // mid-hand: ann's stack when the hand is over (-1: as before)
     };
@@ -601,7 +601,8 @@ TEST_F(PokerWire, EveryReceiverTakesABuyInOnlyWhereOneIsDue) {
             game->SettleHeldBuyIns();
             EXPECT_FLOAT_EQ(game->m_Stack[2], c.after) << c.what << " at " << static_cast<int>(at);
             EXPECT_FLOAT_EQ(game->m_Stack[3], 0) << c.what;
-            EXPECT_EQ(Reports(), static_cast<std::size_t>(c.reports)) << c.what << " at " << static_cast<int>(at);
+            EXPECT_EQ(Reports(), static_cast<std::size_t>(c.reports))
+                << c.what << " at " << static_cast<int>(at);
         }
     // A person who took the seat during the hand: the host refuses his buy-in until it has seated
     // him; the others seat him with it (the server lets it through only once the host has).

@@ -91,8 +91,9 @@ TEST_F(PokerRoad, HostPersonAndWatcherPlayHandsAndAgreeOnEveryOne) {
     // after it, the server's (one log line a second for a reason: the next of the kind goes unsaid).
     const bool refused = PokerReported(host, "Poker amount out of range: nan") &&
                          PokerReported(eye, "Poker amount out of range: nan");
-    EXPECT_TRUE(refused ||
-                ServerLogged("\"$|g|3|nan|1|\" of joiner dropped: a move after the sender's end of the hand"));
+    EXPECT_TRUE(
+        refused ||
+        ServerLogged("\"$|g|3|nan|1|\" of joiner dropped: a move after the sender's end of the hand"));
     EXPECT_TRUE(ServerLogged("\"$|d|1e9|\" of joiner dropped: a buy-in that is not due"));
     // Every hand ends with the chips of both buy-ins (100.00 each) still at the table.
     for (const std::string& hand : seen) {
@@ -134,15 +135,18 @@ TEST_F(PokerRoad, ACheatMovesNoOtherSeatAndMakesNoChips) {
     peerMs = 150000;
     const std::string play = "play-poker " + std::to_string(kHands);
     const std::string done = "expect-chat Guest1 : recorded\nquit\n";
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker6two\ncreate PT\n" +
-                                   play + " 1\n" + done);
+    Peer& host =
+        Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker6two\ncreate PT\n" +
+                          play + " 1\n" + done);
     ASSERT_TRUE(WaitForLine(host, "ok create PT"));
     Peer& eye = Start("eye", "guest\nuse-poker6two\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
-    Peer& cheat = Start("cheat", "register cheat pw3 cheat@mail.com\nlogin cheat pw3\nuse-poker6cheat\njoin hoster\n" +
-                                     play + " 3\n" + done);
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-poker6two\njoin hoster\n" +
-                                       play + " 2\n" + done);
+    Peer& cheat =
+        Start("cheat", "register cheat pw3 cheat@mail.com\nlogin cheat pw3\nuse-poker6cheat\njoin hoster\n" +
+                           play + " 3\n" + done);
+    Peer& joiner =
+        Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-poker6two\njoin hoster\n" +
+                            play + " 2\n" + done);
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(cheat));
@@ -158,8 +162,8 @@ TEST_F(PokerRoad, ACheatMovesNoOtherSeatAndMakesNoChips) {
                             "of cheat dropped: a buy-in that is not due"})
         EXPECT_TRUE(ServerLogged(why)) << why;
     for (const Peer* p : {&host, &joiner, &eye})
-        for (const char* report : {"Poker amount out of range: nan", "comes back without having sat out",
-                                   "Poker buy-in of seat"})
+        for (const char* report :
+             {"Poker amount out of range: nan", "comes back without having sat out", "Poker buy-in of seat"})
             EXPECT_TRUE(PokerReported(*p, report)) << p->name << ": " << report;
 }
 

@@ -426,8 +426,10 @@ void CPoker::ReplayQueuedAction() {
     // unopened round, a raise only of an opened one.
     std::string refused;
     if (!a.hasAmount) {
-        if (code == '7' && facing) refused = "a check facing a bet";
-        else if (code != '6' && code != '7' && !(code == '2' && firstWaiting)) refused = "not offered";
+        if (code == '7' && facing)
+            refused = "a check facing a bet";
+        else if (code != '6' && code != '7' && !(code == '2' && firstWaiting))
+            refused = "not offered";
     } else if (code == '3' && (m_HighestBet >= 0.005f || value < 0.005f)) {
         refused = "a bet into an opened round";
     } else if (code == '5' && (m_HighestBet < 0.005f || value < 0.005f)) {

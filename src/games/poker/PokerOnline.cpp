@@ -279,7 +279,8 @@ void CPoker::OnBuyIn(table::FieldReader& in) {
 void CPoker::TakeBuyIn(int seat, float amount) {
     // Only a seat left with nothing buys in: just seated, or its chips ran out.
     if (!IsPersonSeat(seat) || m_Stack[U(seat)] >= 0.005f) {
-        ReportGameMessage("Poker buy-in of seat " + IntToStr(seat) + " that has chips: " + FormatMoney(amount));
+        ReportGameMessage("Poker buy-in of seat " + IntToStr(seat) +
+                          " that has chips: " + FormatMoney(amount));
         return;
     }
     BuyIn(seat, amount);
