@@ -377,7 +377,6 @@ void Svara(GameInfo& g) {
     r.push_back(dealer);
     RelayRule ready = Rule('j', "j", To::Host, {}, false, false);
     ready.appendSender = true;
-    ready.readies = true;
     r.push_back(ready);
     RelayRule state = Rule('z', "v", To::Watcher, {3, kData}, true, false);
     state.dropFirst = true;

@@ -64,7 +64,7 @@ struct RelayRule {
     // A FieldSeat letter that seats the person it goes to (the host's seat snapshot between hands):
     // he plays his seat from now on, and may buy in.
     bool seatsTarget = false;
-    // The sender is ready for the next deal: no buy-in of his goes on before it.
+    // The sender is ready for the next deal: no move or buy-in of his goes on before it is dealt.
     bool readies = false;
 };
 
