@@ -1,5 +1,7 @@
 #include "Games.h"
 
+#include <tuple>
+
 #include "common/GameFacts.h"
 
 namespace mgserver {
@@ -75,11 +77,17 @@ void Belote(GameInfo& g) {
     RelayRule names = Rule('t', "s", To::FieldSeat, nameFields, true, false);
     names.split = true;
     r.push_back(names);
-    // The opening seat of each deal.
-    for (int seat = 2; seat <= seats; ++seat) r.push_back(ToSeat(kOpening[seat - 2], "b", seat, {1}));
+    // The opening seat of each deal, with the host's seat: the seat whose moves come from the
+    // host's computers are told apart by it.
+    for (int seat = 2; seat <= seats; ++seat) {
+        RelayRule opens = ToSeat(kOpening[seat - 2], "b", seat, {1});
+        opens.appendSender = true;
+        r.push_back(opens);
+    }
     RelayRule opening = Rule('*', "b", To::Watchers, {1, 4}, true);
     opening.key = "a";
     opening.dropFirst = true;
+    opening.appendSender = true;
     r.push_back(opening);
     RelayRule carried = Rule('*', "e", To::LastSeat, {1, 4}, true, false);
     carried.key = "b";
@@ -88,14 +96,21 @@ void Belote(GameInfo& g) {
     // The dealt cards.
     for (int seat = 2; seat <= seats; ++seat) r.push_back(ToSeat(kCard[seat - 2], "c", seat, {2}));
     r.push_back(Rule('j', "c", To::Watchers, {2}, true));
-    // Bids, cards, Belotes and announcements.
-    r.push_back(Rule('m', "d", To::Others, {1}));
-    r.push_back(Rule('k', "f", To::Others, {1}, true));
-    r.push_back(Rule('l', "f", To::Others, {1}));
-    r.push_back(Rule('o', "m", To::Others, {1}, true));
-    r.push_back(Rule('p', "m", To::Others, {1}));
+    // Bids, cards, Belotes and announcements: each reaches the others with its sender's seat, so
+    // that every receiver takes it only from the client that moves the seat on turn. The host's
+    // announcement names its seat: its own or a computer's.
+    for (const auto& [letter, received, hostOnly] : {std::tuple{'m', "d", false},
+                                                     {'k', "f", true},
+                                                     {'l', "f", false},
+                                                     {'o', "m", true},
+                                                     {'p', "m", false}}) {
+        RelayRule move = Rule(letter, received, To::Others, {1}, hostOnly);
+        move.appendSender = true;
+        r.push_back(move);
+    }
     RelayRule hostAnnounce = Rule('q', "n", To::Others, {1, 1}, true);
     hostAnnounce.seatFields = {0};
+    hostAnnounce.ownSeatField = 0;
     hostAnnounce.order = {1, 0};
     r.push_back(hostAnnounce);
     RelayRule announce = Rule('r', "n", To::Others, {1});
@@ -107,10 +122,17 @@ void Belote(GameInfo& g) {
     for (int k = 0; k < sides; ++k) scoreFields.push_back(5);
     SeatedTableRules(g, scoreFields, 4000, true);
     g.received = {
-        {'a', {kUser}}, {'b', {1}}, {'c', {2}}, {'d', {1}}, {'e', {4}}, {'f', {1}}, {'g', {kUser}},
-        {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {1}}, {'n', {1, 1}}, {'o', {1}},
-        {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
-        {'s', {1, kUser}}, {'t', {}}, {'u', {3}}, {'v', {4000}},
+        {'a', {kUser}},    {'b', {1, 1}},
+        {'c', {2}},        {'d', {1, 1}},
+        {'e', {4}},        {'f', {1, 1}},
+        {'g', {kUser}},    {'h', {}},
+        {'i', {}},         {'j', {}},
+        {'k', {1}},        {'l', {1}},
+        {'m', {1, 1}},     {'n', {1, 1}},
+        {'o', {1}},        {'p', {kUser, 1, 30}},
+        {'q', {1}},        {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
+        {'s', {1, kUser}}, {'t', {}},
+        {'u', {3}},        {'v', {4000}},
     };
 }
 
