@@ -295,6 +295,7 @@ void Poker(GameInfo& g) {
     // The host's seat snapshot for one seat, and its stacks and seat states for the watchers (1).
     RelayRule snapshot = Rule('a', "k", To::FieldSeat, {2, 1, kState}, true, false);
     snapshot.dropFirst = true;
+    snapshot.seatsTarget = true;
     r.push_back(snapshot);
     RelayRule takeSeat = Rule('b', "", To::Server, {2}, false, false);
     takeSeat.act = Act::TakeSeat;
@@ -306,15 +307,26 @@ void Poker(GameInfo& g) {
     deck.chunk = 3;
     deck.deals = true;
     r.push_back(deck);
+    // A buy-in goes on only where one is due: a seat taken before the first deal, a person the host
+    // has just seated, a stack that went all in (the clients tell whether the hand left it empty).
     RelayRule buyIn = Rule('d', "c", To::Others, {kAmount});
     buyIn.senderFirst = true;
+    buyIn.buyIn = true;
     r.push_back(buyIn);
-    r.push_back(Rule('e', "", To::Server, {kAmount}, false, false)); // the sender's stack, for the server
+    RelayRule stack = Rule('e', "", To::Server, {kAmount}, false, false); // the sender's stack, for the server
+    stack.act = Act::Stack;
+    r.push_back(stack);
+    // Actions name the seat they are for: only its person's, or the host's for a computer; every
+    // receiver hears who sent it too.
     RelayRule action = Rule('f', "f", To::Others, {1, 2});
     action.seatFields = {1};
+    action.ownSeatField = 1;
+    action.appendSender = true;
     r.push_back(action);
     RelayRule amount = Rule('g', "h", To::Others, {1, kAmount, 2});
     amount.seatFields = {2};
+    amount.ownSeatField = 2;
+    amount.appendSender = true;
     r.push_back(amount);
     RelayRule sitOut = Rule('h', "i", To::Others, {});
     sitOut.appendSender = true;
@@ -324,14 +336,15 @@ void Poker(GameInfo& g) {
     r.push_back(dealer);
     RelayRule ready = Rule('j', "j", To::Host, {}, false, false);
     ready.appendSender = true;
+    ready.readies = true;
     r.push_back(ready);
     RelayRule state = Rule('z', "v", To::Watcher, {3, kState}, true, false);
     state.dropFirst = true;
     r.push_back(state);
     std::vector<int> deckLayout(52, 3);
     g.received = {
-        {'b', {2}},     {'c', {2, kAmount}}, {'d', deckLayout}, {'e', {kUser, 2}},  {'f', {1, 2}},
-        {'g', {kUser}}, {'h', {1, kAmount, 2}}, {'i', {2}},      {'j', {2}},        {'k', {1, kState}},
+        {'b', {2}},     {'c', {2, kAmount}}, {'d', deckLayout}, {'e', {kUser, 2}},  {'f', {1, 2, 2}},
+        {'g', {kUser}}, {'h', {1, kAmount, 2, 2}}, {'i', {2}},   {'j', {2}},        {'k', {1, kState}},
         {'l', {2}},     {'p', {kUser}},      {'q', {1}},         {'u', {3}},        {'v', {kState}},
     };
     g.events.newWatcher = 'u';

@@ -25,6 +25,7 @@ enum class Act {
     Seat,   // the host seats the user waiting for the seat the first field names
     Refuse, // the host turns away the user the first field names (asking to join or watch)
     TakeSeat, // a user at a chip table without a seat takes the free seat the first field names
+    Stack,    // the sender's stack after he put chips in: with none left he may buy in
 };
 
 struct RelayRule {
@@ -57,6 +58,14 @@ struct RelayRule {
     // person holds (the host moves its computers). -1: the letter names no seat it acts for.
     int ownSeatField = -1;
     bool ownSeatFirstChar = false; // that seat is the field's first character (the rest is the move)
+    // Chip tables' buy-in: from a person it goes on only while he may buy in (he has just sat down,
+    // the host has just seated him, or his chips ran out), and once; the host's always goes on.
+    bool buyIn = false;
+    // A FieldSeat letter that seats the person it goes to (the host's seat snapshot between hands):
+    // he plays his seat from now on, and may buy in.
+    bool seatsTarget = false;
+    // The sender is ready for the next deal: no move or buy-in of his goes on before it is dealt.
+    bool readies = false;
 };
 
 // The letters in which the server tells the host and the table of a running table's events; 0 (or

@@ -1225,17 +1225,36 @@ void Hub::OnGame(Session& s, const Message& m) {
             return static_cast<std::size_t>(seat) < t->waitsForDeal.size() &&
                    t->waitsForDeal[static_cast<std::size_t>(seat)];
         };
-        const bool hostMoves = t->seat[static_cast<std::size_t>(tableSeat)] == 0 || waits(tableSeat);
+        // A seat taken while a hand runs is the host's computer's until the host seats its person.
+        const Session* holder = Get(t->seat[static_cast<std::size_t>(tableSeat)]);
+        const bool hostMoves = t->seat[static_cast<std::size_t>(tableSeat)] == 0 || waits(tableSeat) ||
+                               (holder && holder->waitsForHand);
         if (k == 1 && waits(s.seat)) return drop("a move for a seat that plays from the next deal");
         if (k != 1 && (s.role != Role::Host || !hostMoves))
             return drop("a move for a seat that is not the sender's");
+        if (k == 1 && s.waitsForHand) return drop("a move for a seat its computer plays out");
+        // Once he has said his hand is over, nothing of his can belong to it, nor to the next
+        // before it is dealt (the host may have dealt it already).
+        if (s.readied) return drop("a move after the sender's end of the hand");
+    }
+    if (rule->buyIn && s.role != Role::Host) {
+        if (!s.mayBuyIn || s.waitsForHand) return drop("a buy-in that is not due");
+        s.mayBuyIn = false;
+    }
+    if (rule->readies) {
+        s.readied = true;
+        s.mayBuyIn = false;
     }
     if (rule->exactDigits > 0 && (m.size() < 3 || !IsNumber(m.back(), static_cast<std::size_t>(rule->exactDigits)) ||
                                   m.back().size() != static_cast<std::size_t>(rule->exactDigits)))
         return drop("the last field is not " + std::to_string(rule->exactDigits) + " digits");
     if (rule->chunk > 0 && (m.size() < 3 || m.back().size() % static_cast<std::size_t>(rule->chunk) != 0))
         return drop("the last field is not whole");
-    if (rule->deals) t->dealt = true;
+    if (rule->deals) {
+        t->dealt = true;
+        for (int i = 1; i <= t->seats; ++i)
+            if (Session* p = Get(t->seat[static_cast<std::size_t>(i)])) p->readied = false;
+    }
     if (rule->deals && rule->to == To::FieldSeat && m.size() > 2 && IsNumber(m[2], 2)) {
         // Dealt to: a seat taken during the last hand is its person's from now on.
         const int k = std::stoi(m[2]);
@@ -1290,6 +1309,12 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (!seat) return drop("no seat");
         // Seat 1 of the sender is the sender himself: his copy goes to the watchers.
         t->lastTarget = seat == s.seat ? 0 : seat;
+        if (rule->seatsTarget && t->lastTarget)
+            if (Session* p = Get(t->seat[static_cast<std::size_t>(seat)])) {
+                p->waitsForHand = false;
+                p->mayBuyIn = true;
+                p->readied = false;
+            }
         if (t->lastTarget) seatOrAsker(seat);
         else watcherTargets();
         break;
@@ -1329,6 +1354,11 @@ void Hub::OnGame(Session& s, const Message& m) {
             }
         } else if (rule->act == Act::TakeSeat) {
             TakeFreeSeat(s, *t, m[2]);
+        } else if (rule->act == Act::Stack) {
+            // All in: he may buy in once the hand is over, unless he has said he is ready already.
+            std::int64_t cents = 0;
+            if (!ParseMoney(m[2], &cents)) return drop("no amount");
+            s.mayBuyIn = cents == 0 && !s.readied;
         } else if (rule->act == Act::Seat) {
             const int seat = rule->seatless ? ToTableSeat(s.seat, 2, t->seats) : namedSeat();
             const int id = seat && seat < static_cast<int>(t->asker.size()) ? t->asker[static_cast<std::size_t>(seat)] : 0;
@@ -1434,6 +1464,14 @@ void Hub::TakeFreeSeat(Session& s, Table& t, const std::string& seatField) {
     s.awaitingState = false;
     s.heldMoves.clear();
     s.stack = AccountChips(s);
+    // Before the first deal he buys in at once; later, where the host seats him between hands, the
+    // seat's computer plays the running hand out and he buys in once seated.
+    bool hostSeats = false;
+    for (const RelayRule& r : t.game->relay)
+        hostSeats = hostSeats || r.seatsTarget;
+    s.waitsForHand = t.dealt && hostSeats;
+    s.mayBuyIn = !s.waitsForHand;
+    s.readied = false;
     // Before the first deal he buys in and plays the first hand; later he waits for the next one.
     SendEvent(s, events.seatAnswer, {t.dealt ? kSeatWhilePlaying : kSeatGranted});
     // Before the first deal his table is the seat list in his own numbering.

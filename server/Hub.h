@@ -135,6 +135,11 @@ private:
         bool tournament = false; // plays the current table for the room's tournament
         // A watcher of a running table hears no moves until the host's table state has reached him:
         // moves before it are in the state, and a move on top of a table he does not have yet is lost.
+        // At a chip table: he may buy in now; he took his seat while a hand ran and its computer
+        // plays it out (until the host seats him); he has said he is ready for the next deal.
+        bool mayBuyIn = false;
+        bool waitsForHand = false;
+        bool readied = false;
         bool awaitingState = false;
         // The other players' moves meanwhile: the host makes its state before it hears of them, so
         // they follow the state (at most kMaxHeldMoves; more cannot be caught up with).

@@ -250,12 +250,12 @@ TEST(PokerFlow, TheHostReplaysAPersonsActionsOnlyInTurn) {
     g.m_SeatOnTurn = 3;
     g.m_ComputerMayAct = true;
     g.ClearMessages();
-    g.QueueMessage("604"); // seat 4 folds before its turn: it waits at the head
+    g.QueueMessage("60404"); // seat 4 folds before its turn: it waits for its turn
     g.BiddingStep();
     EXPECT_TRUE(g.m_HoldsCards[4]);
     EXPECT_EQ(g.m_Queue.slot.size(), 1u);
     g.ClearMessages();
-    g.QueueMessage("40399.00"); // a call: the table's amount, not the message's
+    g.QueueMessage("4030399.00"); // a call: the table's amount, not the message's
     g.BiddingStep();
     EXPECT_EQ(g.m_Bet[3], 4);
     EXPECT_EQ(g.m_Stack[3], 96);
@@ -269,7 +269,7 @@ TEST(PokerFlow, TheHostReplaysAPersonsActionsOnlyInTurn) {
     g.m_ComputerMayAct = true;
     g.m_ActionTaken = false;
     g.m_ChipsMoving = false; // the call's chips have landed
-    g.QueueMessage("204");
+    g.QueueMessage("20404");
     g.m_Phase = 2;
     g.BiddingStep();
     EXPECT_EQ(g.m_WaitingCount, 0);

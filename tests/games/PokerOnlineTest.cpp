@@ -251,13 +251,15 @@ TEST_F(PokerWire, AWatchersTableWithASeatOutOfRangeOrCutShortIsRefusedWhole) {
 }
 
 TEST_F(PokerWire, EachLetterLandsWhereItBelongs) {
-    // Betting actions are queued for the betting step: the seat in two digits, then the amount.
-    Feed("$|f|6|3|$|h|4|12.50|3|");
-    EXPECT_EQ(game->PopMessage(), "603");
+    // Betting actions are queued for the betting step: the seat and its sender in two digits,
+    // then the amount (the computer's from the host, seen here at seat 2... as any other player).
+    Feed("$|f|6|2|2|$|h|4|12.50|3|2|");
+    EXPECT_EQ(game->PopMessage(), "60202");
     CPoker::ParsedAction a;
     ASSERT_TRUE(CPoker::ReadQueuedAction(game->PopMessage(), a));
     EXPECT_EQ(a.action, '4');
     EXPECT_EQ(a.seat, 3);
+    EXPECT_EQ(a.sender, 2);
     EXPECT_FLOAT_EQ(a.amount, 12.5f);
     // The dealer: the seat before it acted last.
     Feed("$|b|1|");
@@ -347,7 +349,7 @@ TEST_F(PokerWire, APersonSeatedDuringAHandConfirmsThePauseOnceAfterHisBuyIn) {
     game->m_Phase = -2;
     game->m_AccountChips[1] = game->m_OwnAccountChips = 500;
     // Meanwhile the computer plays his seat out: he hears it and lets it pass without a report.
-    Feed("$|f|6|1|$|h|4|2.00|1|");
+    Feed("$|f|6|1|3|$|h|4|2.00|1|3|");
     EXPECT_EQ(Reports(), 0u);
     EXPECT_FALSE(game->HasMessage());
     Feed("$|k|i|" + host.SeatSnapshotText(2) + "|");
@@ -473,6 +475,162 @@ TEST_F(PokerWire, AWatcherWhoTakesASeatSeesTheTableFromIt) {
     EXPECT_EQ(Snapshot(*game), before);
 }
 
+// Who receives a move: the host, a seated player (who does not know the host's seat: the server
+// lets a move for another seat through only from the host), or a watcher (the host is his seat 1).
+enum class Receiver { Host, Player, Watcher };
+
+void MakeReceiver(CPoker& g, Receiver r) {
+    g.m_TableCreator = r == Receiver::Host;
+    g.m_Watching = r == Receiver::Watcher;
+    g.m_HasSeat = r != Receiver::Watcher;
+}
+
+// Seat 2 (ann) and 4 (bob) are persons', 3 the computer's.
+TEST_F(PokerWire, EveryReceiverTakesAMoveOnlyFromTheClientThatMovesItsSeat) {
+    struct Case {
+        const char* what;
+        Receiver at;
+        std::string message;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"a person's own fold", Receiver::Host, "$|f|6|2|2|", true},
+        {"a person's own call", Receiver::Host, "$|h|4|1.00|4|4|", true},
+        {"a fold for another person", Receiver::Host, "$|f|6|2|4|", false},
+        {"a call for another person", Receiver::Host, "$|h|4|1.00|4|2|", false},
+        {"a person's fold for the host's computer", Receiver::Host, "$|f|6|3|2|", false},
+        {"a computer seat moving itself", Receiver::Host, "$|f|6|3|3|", false},
+        {"a person's own fold", Receiver::Player, "$|f|6|2|2|", true},
+        {"the host's fold for its computer", Receiver::Player, "$|f|6|3|4|", true},
+        {"a fold for another person", Receiver::Player, "$|f|6|4|2|", false},
+        {"a computer seat moving itself", Receiver::Player, "$|f|6|3|3|", false},
+        {"the host's own bet", Receiver::Watcher, "$|h|3|2.00|1|1|", true},
+        {"the host's fold for its computer", Receiver::Watcher, "$|f|6|3|1|", true},
+        {"a person's fold for the host's computer", Receiver::Watcher, "$|f|6|3|2|", false},
+        {"a person's fold for the host", Receiver::Watcher, "$|f|6|1|2|", false},
+        {"a person's own fold", Receiver::Watcher, "$|f|6|4|4|", true},
+    };
+    for (const Case& c : cases) {
+        Seat(*game, 4);
+        MakeReceiver(*game, c.at);
+        game->m_SeatOnTurn = 0; // nobody's turn yet: the moves wait in the queue
+        game->ClearMessages();
+        link.sent.clear();
+        const std::string before = Snapshot(*game);
+        Feed(c.message);
+        EXPECT_EQ(Reports(), c.taken ? 0u : 1u) << c.what;
+        EXPECT_EQ(game->m_Queue.slot.size(), c.taken ? 1u : 0u) << c.what;
+        if (!c.taken) {
+            EXPECT_EQ(Snapshot(*game), before) << c.what;
+        }
+    }
+}
+
+// The betting step takes each seat's moves in the order they came, one at each of its turns, and
+// only what its buttons offer; what never met its turn goes with the hand.
+TEST_F(PokerWire, ASeatsMovesAreTakenAtItsTurnsAndOnlyAsOffered) {
+    for (const Receiver at : {Receiver::Host, Receiver::Player, Receiver::Watcher}) {
+        Seat(*game, 4);
+        MakeReceiver(*game, at);
+        game->m_SeatIsHuman[2] = game->m_SeatIsHuman[4] = true;
+        for (int s = 1; s <= 4; ++s) {
+            game->m_HoldsCards[U(s)] = game->m_CanAct[U(s)] = true;
+            game->m_HasActed[U(s)] = false;
+            game->m_Bet[U(s)] = 0;
+        }
+        game->m_Bet[1] = 4;
+        game->m_HighestBet = 4;
+        game->m_SeatOnTurn = 2;
+        game->m_ComputerMayAct = true;
+        game->m_Moving = game->m_ChipsMoving = game->m_ActionTaken = false;
+        game->ClearMessages();
+        link.sent.clear();
+        // Bob out of turn, then ann: a check facing a bet, a bet into an opened round, a call.
+        Feed("$|f|6|4|4|$|f|7|2|2|$|h|3|10.00|2|2|$|h|4|4.00|2|2|");
+        for (int step = 0; step < 3 && !game->m_HasActed[2]; ++step)
+            game->BiddingStep();
+        EXPECT_EQ(Reports(), 2u) << static_cast<int>(at);
+        EXPECT_FLOAT_EQ(game->m_Bet[2], 4.0f) << static_cast<int>(at);
+        EXPECT_FLOAT_EQ(game->m_Stack[2], 98.0f) << static_cast<int>(at);
+        EXPECT_TRUE(game->m_HoldsCards[4]) << "bob's fold waits for his turn";
+        ASSERT_EQ(game->m_Queue.slot.size(), 1u);
+        // The hand ends before his turn: it goes, reported.
+        game->DropQueuedActions();
+        EXPECT_EQ(Reports(), 3u);
+        EXPECT_FALSE(game->HasMessage());
+    }
+}
+
+// A buy-in is taken only by a person's seat left with nothing (just seated, or out of chips),
+// within the table's least and most; one that comes while the hand runs is decided at its end.
+TEST_F(PokerWire, EveryReceiverTakesABuyInOnlyWhereOneIsDue) {
+    struct Case {
+        const char* what;
+        int phase;
+        float stack; // ann's before
+        std::string message;
+        float after; // ann's stack at the end
+        int reports;
+        float endStack = -1; // mid-hand: ann's stack when the hand is over (-1: as before)
+    };
+    const std::vector<Case> cases = {
+        {"just seated", -1, 0, "$|c|2|100.00|", 100, 0},
+        {"seated and bought in already", -1, 100, "$|c|2|100.00|", 100, 1},
+        {"out of chips after the hand", 50, 0, "$|c|2|150.00|", 150, 0},
+        {"twice after the hand", 51, 0, "$|c|2|100.00|$|c|2|100.00|", 100, 1},
+        {"with chips after the hand", 50, 5, "$|c|2|100.00|", 5, 1},
+        {"at most", 50, 0, "$|c|2|200.00|", 200, 0},
+        {"above the most", 50, 0, "$|c|2|200.01|", 0, 1},
+        {"below the least", 50, 0, "$|c|2|99.00|", 0, 1},
+        {"during the hand, left with nothing", 4, 0, "$|c|2|100.00|", 100, 0},
+        {"during the hand, twice", 4, 0, "$|c|2|100.00|$|c|2|100.00|", 100, 1},
+        {"during the hand, which it wins", 4, 0, "$|c|2|100.00|", 30, 1, 30},
+        {"for the computer's seat", 50, 0, "$|c|3|100.00|", 0, 1},
+    };
+    for (const Receiver at : {Receiver::Host, Receiver::Player, Receiver::Watcher})
+        for (const Case& c : cases) {
+            Seat(*game, 4);
+            MakeReceiver(*game, at);
+            game->m_Phase = c.phase;
+            game->m_Stack[2] = c.stack;
+            game->m_Stack[3] = 0;
+            link.sent.clear();
+            Feed(c.message);
+            if (c.endStack >= 0) game->m_Stack[2] = c.endStack;
+            game->m_Phase = 50;
+            game->SettleHeldBuyIns();
+            EXPECT_FLOAT_EQ(game->m_Stack[2], c.after) << c.what << " at " << static_cast<int>(at);
+            EXPECT_FLOAT_EQ(game->m_Stack[3], 0) << c.what;
+            EXPECT_EQ(Reports(), static_cast<std::size_t>(c.reports))
+                << c.what << " at " << static_cast<int>(at);
+        }
+    // A person who took the seat during the hand: the host refuses his buy-in until it has seated
+    // him; the others seat him with it (the server lets it through only once the host has).
+    for (const Receiver at : {Receiver::Host, Receiver::Player}) {
+        Seat(*game, 4);
+        MakeReceiver(*game, at);
+        Feed("$|e|kim|3|");
+        game->m_Phase = 50;
+        link.sent.clear();
+        Feed("$|c|3|100.00|");
+        EXPECT_EQ(Reports(), at == Receiver::Host ? 1u : 0u);
+        EXPECT_EQ(game->m_Name[3], at == Receiver::Host ? "Computer3" : "kim");
+    }
+}
+
+// "$|h" is the I'm Back button's: it brings back only the sender's seat that sat out.
+TEST_F(PokerWire, ASeatComesBackOnlyFromSittingOut) {
+    for (const int state : {1, 3}) {
+        Seat(*game, 4);
+        game->m_SeatState[2] = state;
+        link.sent.clear();
+        Feed("$|i|2|$|i|3|");
+        EXPECT_EQ(game->m_SeatState[2], state == 1 ? 2 : 3);
+        EXPECT_EQ(game->m_SeatState[3], 3);
+        EXPECT_EQ(Reports(), state == 1 ? 1u : 2u);
+    }
+}
+
 TEST_F(PokerWire, HostileMessagesAreReportedAndChangeNothing) {
     CPoker host("Poker");
     Seat(host, 4);
@@ -497,20 +655,23 @@ TEST_F(PokerWire, HostileMessagesAreReportedAndChangeNothing) {
         {"a fifth seat", "$|b|5|"},
         {"a dealer of letters", "$|b|x|"},
         {"a dealer with a blank", "$|b|1 |"},
-        {"the own seat's action", "$|f|6|1|"},
-        {"an action of no code", "$|f|9|2|"},
-        {"an eleventh seat", "$|f|6|11|"},
-        {"an amount not a number", "$|h|4|nan|2|"},
-        {"an endless amount", "$|h|4|inf|2|"},
-        {"a negative amount", "$|h|4|-5.00|2|"},
-        {"an exponent", "$|h|4|1e3|2|"},
-        {"three decimals", "$|h|4|12.505|2|"},
-        {"a giant amount", "$|h|4|99999999999|2|"},
-        {"an empty amount", "$|h|4||2|"},
-        {"an amount code without amount", "$|h|6|1.00|2|"},
-        {"an action between hands", "$|f|6|2|", false, false, false, 50},
+        {"the own seat's action", "$|f|6|1|2|"},
+        {"an action of no code", "$|f|9|2|2|"},
+        {"an eleventh seat", "$|f|6|11|2|"},
+        {"an action of no sender", "$|f|6|2||"},
+        {"an action of an eleventh sender", "$|f|6|2|11|"},
+        {"an amount not a number", "$|h|4|nan|2|2|"},
+        {"an endless amount", "$|h|4|inf|2|2|"},
+        {"a negative amount", "$|h|4|-5.00|2|2|"},
+        {"an exponent", "$|h|4|1e3|2|2|"},
+        {"three decimals", "$|h|4|12.505|2|2|"},
+        {"a giant amount", "$|h|4|99999999999|2|2|"},
+        {"an empty amount", "$|h|4||2|2|"},
+        {"an amount code without amount", "$|h|6|1.00|2|2|"},
+        {"an action between hands", "$|f|6|2|2|", false, false, false, 50},
         {"a buy-in of nothing", "$|c|2|0.00|"},
         {"a buy-in above the most", "$|c|2|999999.00|"},
+        {"a buy-in below the least", "$|c|2|99.99|"},
         {"a card twice in the deck", "$|d|" + doubled},
         {"a card outside the pack", "$|d|" + outside},
         {"a deck of letters", "$|d|abc|" + deck.substr(4)},

@@ -1,6 +1,11 @@
 // Texas Hold'em across the real server: the host opens a two-seat table, a watcher comes, a
 // person takes the free seat and buys in, and the three, each its own client process, play a few
 // hands and agree on how every hand ended; what a broken client sends on the way changes nothing.
+#include <QElapsedTimer>
+#include <QThread>
+#include <cmath>
+#include <sstream>
+
 #include "online_e2e/RoadFixture.h"
 
 namespace {
@@ -8,7 +13,37 @@ namespace {
 using road::OnlineRoad;
 using road::Peer;
 
-using PokerRoad = OnlineRoad;
+class PokerRoad : public OnlineRoad {
+protected:
+    // The server has logged `text` (it may still be on its way there: a few seconds at most).
+    bool ServerLogged(const char* text) {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QFile log(dir.filePath("server.log"));
+            if (log.open(QIODevice::ReadOnly) && log.readAll().contains(text)) return true;
+            QThread::msleep(50);
+        } while (clock.elapsed() < 5000);
+        return false;
+    }
+};
+
+// Some report line of the peer holds `text`.
+bool PokerReported(const Peer& p, const std::string& text) {
+    for (const std::string& line : p.Lines("# report "))
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The sum of a record's stacks, in cents.
+long long PokerTableCents(const std::string& record) {
+    const auto at = record.find(" stacks ");
+    long long cents = 0;
+    std::istringstream in(at == std::string::npos ? std::string() : record.substr(at + 8));
+    for (double v = 0; in >> v;)
+        cents += std::llround(v * 100);
+    return cents;
+}
 
 constexpr int kHands = 3;
 
@@ -35,8 +70,8 @@ TEST_F(PokerRoad, HostPersonAndWatcherPlayHandsAndAgreeOnEveryOne) {
     Peer& eye = Start("eye", "guest\nuse-poker\nwatch hoster\n" + play +
                                  " 1\nexpect-chat joiner : sent\nchat recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
-    // Once he has played, he sends what a broken client might: each reaches the host and the
-    // watcher through the server, and each is reported there and dropped.
+    // Once he has played, he sends what a broken client might: the server drops each (his hand is
+    // over, and no buy-in is due).
     Peer& joiner = Start(
         "joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-poker\njoin hoster\n" + play +
                       " 2\n"
@@ -52,15 +87,14 @@ TEST_F(PokerRoad, HostPersonAndWatcherPlayHandsAndAgreeOnEveryOne) {
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
     EXPECT_EQ(joiner.Records(), seen);
     EXPECT_EQ(Stacks(eye.Records()), Stacks(seen));
-    for (const Peer* p : {&host, &eye}) {
-        for (const char* report : {"Poker amount out of range: nan", "Poker action out of range: 9",
-                                   "Poker buy-in out of range: 1e9"}) {
-            bool seenReport = false;
-            for (const std::string& line : p->Lines("# report "))
-                seenReport = seenReport || line.find(report) != std::string::npos;
-            EXPECT_TRUE(seenReport) << p->name << ": " << report;
-        }
-    }
+    // Sent before his end of the hand reached the server, the amount is the tables' to refuse;
+    // after it, the server's (one log line a second for a reason: the next of the kind goes unsaid).
+    const bool refused = PokerReported(host, "Poker amount out of range: nan") &&
+                         PokerReported(eye, "Poker amount out of range: nan");
+    EXPECT_TRUE(
+        refused ||
+        ServerLogged("\"$|g|3|nan|1|\" of joiner dropped: a move after the sender's end of the hand"));
+    EXPECT_TRUE(ServerLogged("\"$|d|1e9|\" of joiner dropped: a buy-in that is not due"));
     // Every hand ends with the chips of both buy-ins (100.00 each) still at the table.
     for (const std::string& hand : seen) {
         const QRegularExpression shape("stacks (\\d+\\.\\d\\d) (\\d+\\.\\d\\d)$");
@@ -89,6 +123,48 @@ TEST_F(PokerRoad, AnOmahaTableIsPlayedTheSameWay) {
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
     EXPECT_EQ(joiner.Records(), seen);
     EXPECT_EQ(Stacks(eye.Records()), Stacks(seen));
+}
+
+// A seated person sends, at every phase of his table, moves for every other seat, his own move
+// out of turn, buy-ins (with a false all-in before them, so that the server lets one through
+// where it may), a return from no sit-out and an amount of no number. The server drops what
+// names another seat and every buy-in not due; what reaches the tables is refused alike by the
+// host, the other person and the watcher, who agree on every hand, and no chip appears.
+TEST_F(PokerRoad, ACheatMovesNoOtherSeatAndMakesNoChips) {
+    stepMs = 90000;
+    peerMs = 150000;
+    const std::string play = "play-poker " + std::to_string(kHands);
+    const std::string done = "expect-chat Guest1 : recorded\nquit\n";
+    Peer& host =
+        Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker6two\ncreate PT\n" +
+                          play + " 1\n" + done);
+    ASSERT_TRUE(WaitForLine(host, "ok create PT"));
+    Peer& eye = Start("eye", "guest\nuse-poker6two\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
+    Peer& cheat =
+        Start("cheat", "register cheat pw3 cheat@mail.com\nlogin cheat pw3\nuse-poker6cheat\njoin hoster\n" +
+                           play + " 3\n" + done);
+    Peer& joiner =
+        Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-poker6two\njoin hoster\n" +
+                            play + " 2\n" + done);
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(cheat));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(Stacks(eye.Records()), Stacks(seen));
+    // Three persons' buy-ins of 100.00 and the three computers' 150.00, every hand.
+    for (const std::string& hand : seen)
+        EXPECT_EQ(PokerTableCents(hand), 75000) << hand;
+    for (const char* why : {"of cheat dropped: a move for a seat that is not the sender's",
+                            "of cheat dropped: a buy-in that is not due"})
+        EXPECT_TRUE(ServerLogged(why)) << why;
+    for (const Peer* p : {&host, &joiner, &eye})
+        for (const char* report :
+             {"Poker amount out of range: nan", "comes back without having sat out", "Poker buy-in of seat"})
+            EXPECT_TRUE(PokerReported(*p, report)) << p->name << ": " << report;
 }
 
 // The rows of `part` (without their "record K") stand in a row in `all`.

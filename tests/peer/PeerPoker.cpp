@@ -57,7 +57,11 @@ public:
     // `seats`: the tables it opens; `late`: it sits down only once the table plays (a person
     // seated between hands).
     // `omaha`: the Omaha Hi tables.
-    PeerPoker(int seats, bool late, bool omaha = false) : m_Seats(seats), m_Late(late), m_Omaha(omaha) {}
+    // `persons`: the host deals once that many persons besides it have bought in. `hostile`: at
+    // every phase it also sends what a cheat would: moves for every other seat, its own out of
+    // turn, buy-ins, a false all-in, a return from no sit-out, an amount of no number.
+    PeerPoker(int seats, bool late, bool omaha = false, int persons = 1, bool hostile = false)
+        : m_Seats(seats), m_Late(late), m_Omaha(omaha), m_Persons(persons), m_Hostile(hostile) {}
     std::string LobbyTitle() const override { return m_Omaha ? "Poker Omaha Hi" : "Poker Texas Hold em"; }
     std::string GameId() const override { return m_Omaha ? "PokerOmaha" : "Poker"; }
     std::string CreateCode() const override { return m_Omaha ? "PO" : "PT"; }
@@ -84,11 +88,31 @@ public:
     Result Play(PeerTable& t, int hands, int seat, std::string& why) override;
 
 private:
+    void SendHostile(PeerTable& t, const CPoker& g);
     int m_Seats = 2;
     bool m_Late = false;
     bool m_Omaha = false;
+    int m_Persons = 1;
+    bool m_Hostile = false;
+    int m_HostilePhase = -99;
+    int m_Bursts = 0;
     std::shared_ptr<PokerSeen> m_Seen;
 };
+
+void PeerPoker::SendHostile(PeerTable& t, const CPoker& g) {
+    // Bounded: some 60 bursts of eleven messages, every one a dozen at most in a row the server
+    // drops (it closes a connection after a run of 50).
+    if (m_Bursts >= 60 || g.m_Phase == m_HostilePhase) return;
+    m_HostilePhase = g.m_Phase;
+    ++m_Bursts;
+    CPlenvoView& v = t.View();
+    for (int k = 2; k <= g.m_PlayerCount; ++k) {
+        v.SendGame("$|f|6|" + std::to_string(k));
+        v.SendGame("$|g|5|50.00|" + std::to_string(k));
+    }
+    for (const char* m : {"$|e|0.00", "$|d|100.00", "$|d|100.00", "$|f|7|1", "$|h", "$|g|3|nan|1"})
+        v.SendGame(m);
+}
 
 PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string& why) {
     if (hands < 1 || seat < 1 || seat > 10)
@@ -136,6 +160,7 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
         }
         return Result::Wait;
     }
+    if (m_Hostile) SendHostile(t, *g);
     if (g->m_Moving || g->m_ChipsMoving) return Result::Wait;
     // The buy-in of a busted seat waits a moment after the hand, as a person reads how it
     // ended: the others' tables end the hand too before the chips come.
@@ -150,10 +175,10 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
         bool funded = true;
         for (int s = 2; s <= g->m_PlayerCount; ++s)
             if (g->m_SeatKind[U(s)] == 3 && g->m_Stack[U(s)] <= 0) funded = false;
-        bool person = false;
+        int persons = 0;
         for (int s = 2; s <= g->m_PlayerCount; ++s)
-            person = person || g->m_SeatKind[U(s)] == 3;
-        if (funded && person) g->SendSeatMessages();
+            persons += g->m_SeatKind[U(s)] == 3 ? 1 : 0;
+        if (funded && persons >= m_Persons) g->SendSeatMessages();
         return Result::Wait;
     }
     if (g->m_SeatOnTurn == 1) {
@@ -179,6 +204,11 @@ const PeerGameRegistration kPoker{{"poker", "poker", [] { return std::make_uniqu
 const PeerGameRegistration kPoker6{{"poker6", "poker", [] { return std::make_unique<PeerPoker>(6, false); }}};
 const PeerGameRegistration kOmaha{
     {"omaha", "poker", [] { return std::make_unique<PeerPoker>(2, false, true); }}};
+// Six seats, the host dealing once two persons sat down; one of them a cheat.
+const PeerGameRegistration kPokerTwo{
+    {"poker6two", "poker", [] { return std::make_unique<PeerPoker>(6, false, false, 2); }}};
+const PeerGameRegistration kPokerCheat{
+    {"poker6cheat", "poker", [] { return std::make_unique<PeerPoker>(6, false, false, 2, true); }}};
 const PeerGameRegistration kPokerLate{
     {"poker6late", "poker", [] { return std::make_unique<PeerPoker>(6, true); }}};
 

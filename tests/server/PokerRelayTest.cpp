@@ -63,12 +63,21 @@ TEST_F(PokerRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"the dealer", 0, "$|i|4|", {"", "$|b|3|", "$|b|2|", "$|b|4|"}},
         {"a deck for seat 2", 0, "$|c|2|" + kPokerDeck + "|", {"", deck, "", ""}},
         {"a deck for the watchers", 0, "$|c|1|" + kPokerDeck + "|", {"", "", "", deck}},
-        {"a player's fold", 2, "$|f|6|1|", {"$|f|6|3|", "$|f|6|2|", "", "$|f|6|3|"}},
+        // An action goes with its sender's seat last.
+        {"a player's fold", 2, "$|f|6|1|", {"$|f|6|3|3|", "$|f|6|2|2|", "", "$|f|6|3|3|"}},
         {"a computer's call",
          0,
          "$|g|4|12.50|4|",
-         {"", "$|h|4|12.50|3|", "$|h|4|12.50|2|", "$|h|4|12.50|4|"}},
+         {"", "$|h|4|12.50|3|4|", "$|h|4|12.50|2|3|", "$|h|4|12.50|4|1|"}},
+        {"a computer's fold", 0, "$|f|6|4|", {"", "$|f|6|3|4|", "$|f|6|2|3|", "$|f|6|4|1|"}},
         {"a buy-in", 1, "$|d|100.00|", {"$|c|2|100.00|", "", "$|c|4|100.00|", "$|c|2|100.00|"}},
+        {"a second buy-in", 1, "$|d|100.00|", {"", "", "", ""}},
+        // Nobody speaks for another person's seat; only the host for a computer's.
+        {"a fold for another person", 2, "$|f|6|4|", {"", "", "", ""}},
+        {"a fold for the host", 2, "$|f|6|3|", {"", "", "", ""}},
+        {"a player's fold for a computer", 2, "$|f|6|2|", {"", "", "", ""}},
+        {"a bet for a computer from a player", 1, "$|g|3|5.00|3|", {"", "", "", ""}},
+        {"the host's fold for a person", 0, "$|f|6|2|", {"", "", "", ""}},
         {"a sit-out", 2, "$|h|", {"$|i|3|", "$|i|2|", "", "$|i|3|"}},
         {"the end of a hand at seat 3", 2, "$|j|", {"$|j|3|", "", "", ""}},
         {"a stack for the server", 2, "$|e|95.00|", {"", "", "", ""}},
@@ -103,7 +112,7 @@ TEST_F(PokerRelay, FreeSeatsAreTakenOnceAndLateComersWaitForTheNextHand) {
     Say(p2, "$|f|7|1|");
     EXPECT_EQ(Games(late), "");
     Say(host, "$|z|4|state?|");
-    EXPECT_EQ(Games(late), "$|v|state?|$|f|7|3|");
+    EXPECT_EQ(Games(late), "$|v|state?|$|f|7|3|3|");
     // Once the host has dealt, a seat is his from the next hand.
     Say(host, "$|c|2|" + kPokerDeck + "|");
     TakeAll();
@@ -113,14 +122,72 @@ TEST_F(PokerRelay, FreeSeatsAreTakenOnceAndLateComersWaitForTheNextHand) {
     EXPECT_EQ(Games(p2), "$|e|late|2|");
     EXPECT_EQ(Games(p3), "$|e|late|3|");
     EXPECT_EQ(Games(w), "$|e|late|4|");
-    // He plays from his own seat now, and a table full of people turns the next one away.
+    // The seat's computer plays the hand out: the host moves it, he does not, nor buys in yet.
     Say(late, "$|f|6|1|");
-    EXPECT_EQ(Games(host), "$|f|6|4|");
+    Say(late, "$|d|100.00|");
+    EXPECT_EQ(Games(host), "");
+    Say(host, "$|f|6|4|");
+    EXPECT_EQ(Games(p2), "$|f|6|2|3|");
+    EXPECT_EQ(Games(late), "$|f|6|1|2|");
+    // Seated by the host between hands, he buys in once and plays from his own seat; the host no
+    // longer moves it. A table full of people turns the next one away.
+    Say(host, "$|a|4|i|x?|");
+    EXPECT_EQ(Games(late), "$|k|i|x?|");
+    Say(late, "$|d|100.00|");
+    Say(late, "$|d|100.00|");
+    EXPECT_EQ(Games(host), "$|c|4|100.00|");
+    TakeAll();
+    Say(late, "$|f|6|1|");
+    EXPECT_EQ(Games(host), "$|f|6|4|4|");
+    EXPECT_EQ(Games(p2), "$|f|6|2|2|");
+    Say(host, "$|f|6|4|");
+    EXPECT_EQ(Games(p2), "");
     std::string guest;
     const int more = GuestIn(&guest);
     Say(more, "O|host|-|0|");
     EXPECT_NE(Take(more).find("O|"), std::string::npos);
     EXPECT_EQ(Games(host), "");
+}
+
+TEST_F(PokerRelay, ABuyInGoesOnOnlyWhereOneIsDue) {
+    const auto buyIn = [&](int who) {
+        Say(who, "$|d|100.00|");
+        return Games(host);
+    };
+    // Seated before the first deal: once. The host's own always goes on.
+    EXPECT_EQ(buyIn(p3), "$|c|2|100.00|");
+    EXPECT_EQ(buyIn(p3), "");
+    Say(host, "$|d|100.00|");
+    Say(host, "$|d|100.00|");
+    EXPECT_EQ(Games(p2), "$|c|4|100.00|$|c|3|100.00|$|c|3|100.00|");
+    Say(host, "$|c|2|" + kPokerDeck + "|");
+    TakeAll();
+    // All in: one buy-in may follow, for the clients to take if the hand left nothing.
+    Say(p3, "$|e|0.00|");
+    EXPECT_EQ(buyIn(p3), "$|c|2|100.00|");
+    EXPECT_EQ(buyIn(p3), "");
+    // Chips again, or ready for the next deal: none.
+    Say(p3, "$|e|0.00|");
+    Say(p3, "$|e|5.00|");
+    EXPECT_EQ(buyIn(p3), "");
+    Say(p3, "$|e|0.00|");
+    Say(p3, "$|j|");
+    EXPECT_EQ(Games(host), "$|j|2|");
+    Say(p3, "$|e|0.00|");
+    EXPECT_EQ(buyIn(p3), "");
+    // Nor a move of his: the host may have dealt the next hand already.
+    Say(p3, "$|f|7|1|");
+    EXPECT_EQ(Games(host), "");
+    // From the next deal on, all in again.
+    Say(host, "$|c|2|" + kPokerDeck + "|");
+    TakeAll();
+    Say(p3, "$|e|0.00|");
+    EXPECT_EQ(buyIn(p3), "$|c|2|100.00|");
+    Say(p3, "$|f|7|1|");
+    EXPECT_EQ(Games(host), "$|f|7|2|2|");
+    // Seated before the first deal, he has not bought in yet: once.
+    EXPECT_EQ(buyIn(p2), "$|c|3|100.00|");
+    EXPECT_EQ(buyIn(p2), "");
 }
 
 TEST_F(PokerRelay, TheHostIsToldWhoLeftAndAnHeirTakesTheTableOver) {

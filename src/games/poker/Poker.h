@@ -160,6 +160,9 @@ public:
     float m_CommissionPercent = 0;
     float m_SliderAmount = 1;
     int m_AwaitingBuyIn = 0; // the buy-in choice is open for seat 1
+    // A person's buy-in received while the hand ran here (0: none), taken at its end if the hand
+    // left the seat with nothing.
+    std::array<float, kSeatSlots> m_HeldBuyIn{};
     bool m_BuyInRequested = false;
     bool m_Newcomer = false; // admitted while the table plays: no buttons before the first buy-in
     bool m_CanStartTable = false;
@@ -239,6 +242,22 @@ public:
     // The head of the queue for the blind stage ("0" small, "1" big, "2" wait, "3" sit out).
     bool TakeQueuedBlind(const std::string& codes);
     void ReplayQueuedAction();
+    // The first queued action for `seat` (its index in m_Queue), -1 for none: each seat's actions
+    // are taken in the order they came, one at each of its turns.
+    int QueuedActionFor(int seat) const;
+    // A queued action the seat on turn was not offered: reported and dropped.
+    void RefuseQueuedAction(int index, const std::string& why);
+    // The hand is over: what is still queued came for no turn of it.
+    void DropQueuedActions();
+    // The seat is a person's (this client's own, the host's as a watcher sees it, or a seated
+    // person's); else the host's computer plays it.
+    bool IsPersonSeat(int seat) const;
+    // Why a received move for `seat` from `sender` may not be taken ("" when it may).
+    std::string RefusedSender(int seat, int sender) const;
+    // The buy-ins that came while the hand ran here, taken or refused now that it is over.
+    void SettleHeldBuyIns();
+    // A buy-in where one is offered: a person's seat left with nothing.
+    void TakeBuyIn(int seat, float amount);
     void ComputerAct(int seat);
     poker::PokerTableState TableStateFor() const;
     bool IsTurnClockRunning() const;
@@ -464,9 +483,11 @@ public:
     bool PersonSeated(int seat) const override;
 
     // A received betting action as the betting step takes it from m_Queue (table::QueuedAction).
+    // The text: the code, the seat and the sender's seat in two digits each, the amount as received.
     struct ParsedAction {
         char action = 0;
         int seat = 0;
+        int sender = 0;
         bool hasAmount = false;
         float amount = 0;
     };

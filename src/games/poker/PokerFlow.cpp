@@ -73,18 +73,41 @@ bool AnswersHere(const CPoker& t, int seat) {
 }
 } // namespace
 
+int CPoker::QueuedActionFor(int seat) const {
+    for (std::size_t i = 0; i < m_Queue.slot.size(); ++i) {
+        ParsedAction a;
+        if (ReadQueuedAction(m_Queue.slot[i], a) && a.seat == seat) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CPoker::RefuseQueuedAction(int index, const std::string& why) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_Queue.slot.size()) return;
+    const auto at = m_Queue.slot.begin() + index;
+    ReportGameMessage("Poker action " + table::Quoted(*at) + " refused: " + why);
+    m_Queue.slot.erase(at);
+}
+
+void CPoker::DropQueuedActions() {
+    // Every one was reported at its turn if it was refused; these never met one.
+    for (const std::string& left : m_Queue.slot)
+        ReportGameMessage("Poker action " + table::Quoted(left) + " refused: its seat was not on turn");
+    ClearMessages();
+}
+
 bool CPoker::TakeQueuedBlind(const std::string& codes) {
-    if (!HasMessage()) return false;
-    const std::string entry = TextFrom(0, 0);
-    if (entry.size() < 3) {
-        PopMessage(); // not an action at all
+    const int seat = m_SeatOnTurn;
+    if (seat < 1 || seat > m_PlayerCount || m_HasActed[U(seat)]) return false;
+    const int at = QueuedActionFor(seat);
+    if (at < 0) return false;
+    ParsedAction a;
+    ReadQueuedAction(m_Queue.slot[U(at)], a);
+    const char code = a.action;
+    if (codes.find(code) == std::string::npos || a.hasAmount) {
+        RefuseQueuedAction(at, "not offered at the blinds");
         return false;
     }
-    const int seat = std::atoi(entry.substr(1, 2).c_str());
-    const char code = entry[0];
-    if (seat != m_SeatOnTurn || seat < 1 || seat > m_PlayerCount || m_HasActed[U(seat)]) return false;
-    if (codes.find(code) == std::string::npos || entry.size() > 3) return false;
-    PopMessage();
+    m_Queue.slot.erase(m_Queue.slot.begin() + at);
     m_StepReady = false;
     switch (code) {
     case '0':
@@ -110,9 +133,6 @@ void CPoker::BlindStage() {
     if (!m_SmallBlindPosted && m_StepReady && m_SeatOnTurn == m_Dealer && playing > 2) AdvanceTurn();
     const bool fromQueue =
         m_SeatOnTurn >= 1 && m_SeatOnTurn <= m_PlayerCount && !AnswersHere(*this, m_SeatOnTurn);
-    // A client drops a betting action that came before the small blind.
-    if (m_Online && !m_TableCreator && !m_SmallBlindPosted && HasMessage() && TextFrom(0, 0).size() > 3)
-        PopMessage();
     // 2. The small blind.
     if (!m_SmallBlindPosted && m_StepReady && playing > 1) {
         if (!fromQueue) {
@@ -380,37 +400,56 @@ void CPoker::ComputerAct(int seat) {
 }
 
 void CPoker::ReplayQueuedAction() {
-    if (!HasMessage()) return;
-    const std::string entry = TextFrom(0, 0);
-    if (entry.size() < 3) {
-        PopMessage();
-        return;
-    }
-    const char code = entry[0];
-    const int seat = std::atoi(entry.substr(1, 2).c_str());
-    const std::string amount = entry.substr(3);
-    const bool onTurn = seat == m_SeatOnTurn && seat >= 1 && seat <= m_PlayerCount && !m_HasActed[U(seat)];
+    const int seat = m_SeatOnTurn;
+    const bool onTurn = seat >= 1 && seat <= m_PlayerCount && !m_HasActed[U(seat)];
     const bool firstWaiting = m_WaitingCount > 0 && m_WaitingSeats[0] == seat;
-    if (!onTurn) {
-        if (amount.empty() && code == '2' && firstWaiting) {
-            PopMessage();
+    const int at = onTurn ? QueuedActionFor(seat) : -1;
+    if (at < 0) {
+        // The first seat waiting to come in may wait for the big blind out of its turn.
+        const int waiter = m_WaitingCount > 0 ? m_WaitingSeats[0] : 0;
+        const int w = waiter > 0 ? QueuedActionFor(waiter) : -1;
+        ParsedAction a;
+        if (w >= 0 && ReadQueuedAction(m_Queue.slot[U(w)], a) && a.action == '2' && !a.hasAmount) {
+            m_Queue.slot.erase(m_Queue.slot.begin() + w);
             m_StepReady = false;
-            WaitForBigBlind(seat);
+            WaitForBigBlind(waiter);
         }
         return;
     }
-    const float value = poker::Cents(std::atof(amount.c_str()));
-    bool applied = true;
-    if (amount.empty()) {
-        if (code == '2' && firstWaiting) {
+    ParsedAction a;
+    ReadQueuedAction(m_Queue.slot[U(at)], a);
+    const char code = a.action;
+    const float value = poker::Cents(a.amount);
+    const std::size_t u = U(seat);
+    const bool facing = m_HighestBet > m_Bet[u] + 0.005f;
+    // Only what the seat's buttons offer: a check only with nothing to call, a bet only into an
+    // unopened round, a raise only of an opened one.
+    std::string refused;
+    if (!a.hasAmount) {
+        if (code == '7' && facing)
+            refused = "a check facing a bet";
+        else if (code != '6' && code != '7' && !(code == '2' && firstWaiting))
+            refused = "not offered";
+    } else if (code == '3' && (m_HighestBet >= 0.005f || value < 0.005f)) {
+        refused = "a bet into an opened round";
+    } else if (code == '5' && (m_HighestBet < 0.005f || value < 0.005f)) {
+        refused = "a raise of an unopened round";
+    } else if (code != '2' && code != '3' && code != '4' && code != '5') {
+        refused = "not offered";
+    }
+    if (!refused.empty()) {
+        RefuseQueuedAction(at, refused);
+        return;
+    }
+    m_Queue.slot.erase(m_Queue.slot.begin() + at);
+    if (!a.hasAmount) {
+        if (code == '2') {
             m_StepReady = false;
             WaitForBigBlind(seat);
         } else if (code == '6') {
             Fold(seat);
-        } else if (code == '7') {
-            Check(seat);
         } else {
-            applied = false;
+            Check(seat);
         }
     } else if (code == '2') {
         AllIn(seat);
@@ -418,13 +457,9 @@ void CPoker::ReplayQueuedAction() {
         Bet(seat, value);
     } else if (code == '4') {
         Call(seat);
-    } else if (code == '5') {
-        Raise(seat, value);
     } else {
-        applied = false;
+        Raise(seat, value);
     }
-    if (!applied) return;
-    PopMessage();
     m_ComputerMayAct = false;
 }
 
@@ -544,6 +579,7 @@ void CPoker::TurnClockTick() {
 void CPoker::GatherStep() {
     if (m_Moving || m_ResultBoxOpen) return;
     if (m_Phase != 50 || m_ChipsMoving) return;
+    SettleHeldBuyIns();
     const int n = m_PlayerCount;
     int result = 0;
     // The own seat may stand at 4 already without ever having been offered the buy-in (a deck
@@ -592,7 +628,7 @@ void CPoker::GatherStep() {
     if (!m_TableCreator) {
         if (m_SeatState[1] != 4) {
             RearmTimer(CGameHost::kGatherTimer);
-            ClearMessages();
+            DropQueuedActions();
             if (!m_Watching) SendGame("$|j");
             m_Phase = 51;
             InvalidateButtons();
@@ -604,7 +640,7 @@ void CPoker::GatherStep() {
     for (int s = 2; s <= n; ++s)
         remoteReady = remoteReady && (!m_SeatIsHuman[U(s)] || m_SeatDone[U(s)]);
     if (remoteReady && m_SeatState[1] != 4 && CountSeatsInGame() > 1) {
-        ClearMessages();
+        DropQueuedActions();
         SendStacks();
         SendSeatStates();
         bool still = true;

@@ -29,9 +29,9 @@ constexpr table::Letter kLetters[] = {
     {'c', 2},
     {'d', 52, table::Receiver::NotHost, "deck"},
     {'e', 2},
-    {'f', 2},
+    {'f', 3}, // the server adds the sender's seat to every action
     {'g', 1},
-    {'h', 3},
+    {'h', 4},
     {'i', 1},
     {'j', 1, table::Receiver::Host, "end of hand"},
     {'k', 2, table::Receiver::NotHost, "table state"},
@@ -60,19 +60,36 @@ using table::ParseAmount;
 // ---- small readers ------------------------------------------------------------------------------
 
 bool CPoker::ReadQueuedAction(const std::string& text, ParsedAction& out) {
-    if (text.size() < 3) return false;
+    if (text.size() < 5) return false;
     const auto seat = table::WholeNumber(text.substr(1, 2), 0, 10);
-    if (!seat) return false;
+    const auto sender = table::WholeNumber(text.substr(3, 2), 0, 10);
+    if (!seat || !sender) return false;
     out = ParsedAction{};
     out.action = text[0];
     out.seat = *seat;
-    if (text.size() > 3) {
-        const auto amount = ParseAmount(text.substr(3));
+    out.sender = *sender;
+    if (text.size() > 5) {
+        const auto amount = ParseAmount(text.substr(5));
         if (!amount) return false;
         out.hasAmount = true;
         out.amount = *amount;
     }
     return true;
+}
+
+bool CPoker::IsPersonSeat(int seat) const {
+    if (seat < 1 || seat > m_PlayerCount || seat >= kSeatSlots) return false;
+    if (seat == 1) return true;
+    const std::string& name = m_Name[U(seat)];
+    return !name.empty() && name != ComputerName(seat);
+}
+
+std::string CPoker::RefusedSender(int seat, int sender) const {
+    // A watcher sees the host as seat 1, and the host hears only the others. A player does not
+    // know the host's seat: the server lets a move for a seat other than the sender's through only
+    // from the host.
+    const int hostSeat = m_TableCreator || m_Watching ? 1 : (sender != seat ? sender : 0);
+    return table::RefusedMove(table::MoveSender{sender, seat, IsPersonSeat(seat), hostSeat, 0});
 }
 
 std::string CPoker::OwnName() const {
@@ -209,17 +226,23 @@ void CPoker::OnDealer(table::FieldReader& in) {
 }
 
 void CPoker::OnBuyIn(table::FieldReader& in) {
-    const auto seat = ReadSeat(in, false);
+    const auto seat = ReadSeat(in, false); // the server gives the sender's seat
     const std::string field = in.Text();
     const auto amount = ParseAmount(field);
     if (!seat) return;
-    if (!amount || *amount < 0.005f || *amount > m_MaxBuyIn + 0.005f) {
+    if (!amount || *amount < 0.005f || *amount < m_MinBuyIn - 0.005f || *amount > m_MaxBuyIn + 0.005f) {
         in.Report("buy-in out of range: " + table::Quoted(field));
         return;
     }
-    // A person who took the seat during the hand: the host has seated him by now, with nothing
-    // in front of him.
-    if (!m_TableCreator && IsWaiting(*seat)) {
+    // Admitted during a hand: the host's snapshot brings every stack.
+    if (m_Newcomer && m_Phase == -2) return;
+    if (IsWaiting(*seat) && m_TableCreator) {
+        in.Report("buy-in of seat " + IntToStr(*seat) + " before it is seated");
+        return;
+    }
+    // A person who took the seat during the hand: the host has seated him by now (the server lets
+    // his buy-in through only then), with nothing in front of him.
+    if (IsWaiting(*seat)) {
         const std::size_t u = U(*seat);
         m_Name[u] = m_HumanName[u] = m_JoinName[u];
         m_JoinName[u].clear();
@@ -233,8 +256,42 @@ void CPoker::OnBuyIn(table::FieldReader& in) {
         if (m_pView) m_pView->OnSeatPlayerChanged(*seat);
         InvalidateSeat(*seat);
         InvalidateSeatStack(*seat);
+        BuyIn(*seat, *amount);
+        return;
     }
-    BuyIn(*seat, *amount);
+    if (!IsPersonSeat(*seat)) {
+        in.Report("buy-in for the computer's seat " + IntToStr(*seat));
+        return;
+    }
+    // While the hand runs here its end tells whether the seat is left with nothing: every table
+    // decides it there alike, however far behind the host it is.
+    if (m_Phase >= 0 && m_Phase < 50) {
+        if (m_HeldBuyIn[U(*seat)] > 0) {
+            in.Report("second buy-in of seat " + IntToStr(*seat) + " in one hand");
+            return;
+        }
+        m_HeldBuyIn[U(*seat)] = *amount;
+        return;
+    }
+    TakeBuyIn(*seat, *amount);
+}
+
+void CPoker::TakeBuyIn(int seat, float amount) {
+    // Only a seat left with nothing buys in: just seated, or its chips ran out.
+    if (!IsPersonSeat(seat) || m_Stack[U(seat)] >= 0.005f) {
+        ReportGameMessage("Poker buy-in of seat " + IntToStr(seat) +
+                          " that has chips: " + FormatMoney(amount));
+        return;
+    }
+    BuyIn(seat, amount);
+}
+
+void CPoker::SettleHeldBuyIns() {
+    for (int s = 1; s <= m_PlayerCount && s < kSeatSlots; ++s) {
+        const float amount = m_HeldBuyIn[U(s)];
+        m_HeldBuyIn[U(s)] = 0;
+        if (amount > 0) TakeBuyIn(s, amount);
+    }
 }
 
 void CPoker::OnDeck(table::FieldReader& in) {
@@ -255,8 +312,9 @@ void CPoker::OnDeck(table::FieldReader& in) {
     // A table behind the host (a watcher's) is dealt the next hand before its own flow got to the
     // end of this one: the host has ended it, and the stacks of its end came just before.
     if (m_Phase > 0 && m_Phase < 50) Log("hand over");
+    SettleHeldBuyIns();
+    if (m_Watching) DropQueuedActions();
     if (m_Phase != -1) NewHand();
-    if (m_Watching) ClearMessages();
     for (int k = 1; k <= 52; ++k)
         m_Hand[U(k)] = deck[U(k)];
     BindCardPictures();
@@ -288,7 +346,8 @@ void CPoker::OnAction(table::FieldReader& in, bool withAmount) {
     // it out): he plays from the next one.
     const bool onlyHears = m_Newcomer && m_Phase == -2;
     const auto seat = ReadSeat(in, onlyHears);
-    if (!seat) return;
+    const auto sender = in.Number(1, std::max(m_PlayerCount, 1), "sender");
+    if (!seat || !sender) return;
     const char* codes = withAmount ? "2345" : "012367";
     if (action.size() != 1 || std::string(codes).find(action[0]) == std::string::npos) {
         in.Report("action out of range: " + table::Quoted(action));
@@ -304,18 +363,36 @@ void CPoker::OnAction(table::FieldReader& in, bool withAmount) {
         in.Report("action out of phase " + IntToStr(m_Phase) + ": " + action + " seat " + IntToStr(*seat));
         return;
     }
-    QueueMessage(table::QueuedAction(action[0], *seat, withAmount ? amountField : std::string()));
+    // Only its person moves a person's seat, only the host a computer's; whose turn it is the
+    // betting step decides when it gets there.
+    if (const std::string why = RefusedSender(*seat, *sender); !why.empty()) {
+        in.Report("action " + action + " for seat " + IntToStr(*seat) + " refused: " + why);
+        return;
+    }
+    const std::string from = (*sender < 10 ? "0" : "") + IntToStr(*sender);
+    QueueMessage(table::QueuedAction(action[0], *seat, from + (withAmount ? amountField : std::string())));
     BiddingStep();
     RestartCountdown();
 }
 
 void CPoker::OnSitOut(table::FieldReader& in) {
-    if (const auto seat = ReadSeat(in, false)) SitOut(*seat);
+    // "$|h" is what the I'm Back button sends: the sender's seat, sat out, comes back.
+    const auto seat = ReadSeat(in, false);
+    if (!seat) return;
+    if (!IsPersonSeat(*seat) || m_SeatState[U(*seat)] != 1) {
+        in.Report("seat " + IntToStr(*seat) + " comes back without having sat out");
+        return;
+    }
+    ImBack(*seat);
 }
 
 void CPoker::OnConfirmed(table::FieldReader& in) {
     const auto seat = in.Number(2, std::max(m_PlayerCount, 2), "seat");
     if (!seat) return;
+    if (!IsPersonSeat(*seat)) {
+        in.Report("end of hand from the computer's seat " + IntToStr(*seat));
+        return;
+    }
     m_SeatDone[U(*seat)] = true;
     if (m_AwaitingBuyIn != 1 && !CanShowCards()) m_TurnCountdown = m_TurnLimit;
     AfterHandClock();
