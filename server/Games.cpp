@@ -376,6 +376,8 @@ void Svara(GameInfo& g) {
     deck.dropFirst = true;
     deck.exactDigits = 96;
     deck.deals = true;
+    // A seat taken during a hand is its person's once its deck reaches him.
+    deck.seatsTarget = true;
     r.push_back(deck);
     // An action names the seat it is for: the sender's own, or from the host one of its computers'
     // (a seat taken during the hand among them: its computer plays the hand out).
@@ -418,7 +420,6 @@ void Svara(GameInfo& g) {
     g.events.seatTakenStack = true;
     g.events.refuseAnswers = true;
     g.events.computerStakes = 1000; // 10 x the buy-in of 100 stakes
-    g.events.takenSeatWaitsForDeal = true;
 }
 
 std::vector<GameInfo> MakeGames(bool testGames) {

@@ -61,8 +61,9 @@ struct RelayRule {
     // Chip tables' buy-in: from a person it goes on only while he may buy in (he has just sat down,
     // the host has just seated him, or his chips ran out), and once; the host's always goes on.
     bool buyIn = false;
-    // A FieldSeat letter that seats the person it goes to (the host's seat snapshot between hands):
-    // he plays his seat from now on, and may buy in.
+    // A FieldSeat letter that seats the person it goes to (the poker host's seat snapshot between
+    // hands, Svara's deck): a seat taken while a hand ran is the host's computer's until then; from
+    // now on its person plays it, and may buy in.
     bool seatsTarget = false;
     // The sender is ready for the next deal: no move or buy-in of his goes on before it is dealt.
     bool readies = false;
@@ -88,9 +89,6 @@ struct TableEvents {
     bool seatTakenStack = false; // the seat-taken letter carries the taker's stack too
     bool refuseAnswers = false;  // a refused user hears the seat answer "0" before he goes
     int computerStakes = 0;      // a computer seat's stack in the seat list, in stakes
-    // A free seat is a computer's that plays the running hand out: one taken after the first deal
-    // stays the host's to move (its taker's moves go nowhere) until a dealing letter reaches it.
-    bool takenSeatWaitsForDeal = false;
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };

@@ -1221,15 +1221,9 @@ void Hub::OnGame(Session& s, const Message& m) {
         const int k = IsNumber(seatText, 2) ? std::stoi(seatText) : 0;
         if (k < 1 || k > t->seats) return drop("no seat");
         const int tableSeat = ToTableSeat(s.seat, k, t->seats);
-        const auto waits = [&](int seat) {
-            return static_cast<std::size_t>(seat) < t->waitsForDeal.size() &&
-                   t->waitsForDeal[static_cast<std::size_t>(seat)];
-        };
         // A seat taken while a hand runs is the host's computer's until the host seats its person.
         const Session* holder = Get(t->seat[static_cast<std::size_t>(tableSeat)]);
-        const bool hostMoves = t->seat[static_cast<std::size_t>(tableSeat)] == 0 || waits(tableSeat) ||
-                               (holder && holder->waitsForHand);
-        if (k == 1 && waits(s.seat)) return drop("a move for a seat that plays from the next deal");
+        const bool hostMoves = t->seat[static_cast<std::size_t>(tableSeat)] == 0 || (holder && holder->waitsForHand);
         if (k != 1 && (s.role != Role::Host || !hostMoves))
             return drop("a move for a seat that is not the sender's");
         if (k == 1 && s.waitsForHand) return drop("a move for a seat its computer plays out");
@@ -1254,13 +1248,6 @@ void Hub::OnGame(Session& s, const Message& m) {
         t->dealt = true;
         for (int i = 1; i <= t->seats; ++i)
             if (Session* p = Get(t->seat[static_cast<std::size_t>(i)])) p->readied = false;
-    }
-    if (rule->deals && rule->to == To::FieldSeat && m.size() > 2 && IsNumber(m[2], 2)) {
-        // Dealt to: a seat taken during the last hand is its person's from now on.
-        const int k = std::stoi(m[2]);
-        const std::size_t dealtTo =
-            k >= 1 && k <= t->seats ? static_cast<std::size_t>(ToTableSeat(s.seat, k, t->seats)) : 0;
-        if (dealtTo > 0 && dealtTo < t->waitsForDeal.size()) t->waitsForDeal[dealtTo] = false;
     }
     // The seat the first field names, in the table's numbering (0 when it names none).
     const auto namedSeat = [&]() -> int {
@@ -1457,8 +1444,6 @@ void Hub::TakeFreeSeat(Session& s, Table& t, const std::string& seatField) {
     for (auto it = t.watcherNo.begin(); it != t.watcherNo.end();)
         it = it->second == s.id ? t.watcherNo.erase(it) : std::next(it);
     t.seat[static_cast<std::size_t>(seat)] = s.id;
-    t.waitsForDeal.resize(static_cast<std::size_t>(t.seats) + 1, false);
-    t.waitsForDeal[static_cast<std::size_t>(seat)] = events.takenSeatWaitsForDeal && t.dealt;
     s.role = Role::Player;
     s.seat = seat;
     s.awaitingState = false;
