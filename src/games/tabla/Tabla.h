@@ -1,0 +1,198 @@
+#pragma once
+// Backgammon: Classic (variant 0), Tapa (1, pins) and Gulbara (2, both sides run the same way,
+// closed points, rising doubles), and the "3 in 1" match of the three (3).
+//
+// Player 1 is the person at this screen (checkers 0..14, moving from point 0 towards 23); player 2
+// the computer or the peer (15..29). The position is the checkers' slot positions: a checker's
+// point is read off the slot it stands on. Places 0..23 are the points, 24 and 25 player 1's and
+// player 2's bar (Classic) or reserve (Tapa, Gulbara), 26 and 27 their borne-off piles, off screen.
+//
+// Files: Tabla.cpp (object, new game, geometry, start positions), TablaRules.cpp (board queries,
+// legality, moves, turn passing, dice, results), TablaMoves.cpp (the both-dice sequences of
+// player 1 and the legal targets of a checker).
+#include <array>
+#include <string>
+
+#include "platform/Geometry.h"
+#include "view/GameEntry.h"
+
+class CGameHost;
+
+namespace tabla {
+constexpr int kCheckers = 30;
+constexpr int kPlaces = 28; // slot columns 0..27
+constexpr int kRows = 8;
+constexpr int kLayers = 2;
+constexpr int kBoardEntries = 26;
+constexpr int kSingleCapacity = 15;
+constexpr int kPairCapacity = 500;
+constexpr int kTargetsRawCapacity = 100;
+constexpr int kTargetsDistinctCapacity = 10;
+// Per point 0..25 the checkers of player 1 (column 0) and player 2 (column 1); -1 marks a Tapa pin.
+using CandidateBoard = std::array<std::array<int, 2>, kBoardEntries>;
+struct Move {
+    int from = 0, to = 0;
+};
+struct PairMove {
+    int from1 = 0, to1 = 0, from2 = 0, to2 = 0;
+};
+inline int OwnerOf(int checker) { return checker >= 15 ? 2 : 1; }
+} // namespace tabla
+
+class CTabla : public CGameEntry {
+public:
+    explicit CTabla(int variant);
+    ~CTabla() override = default;
+
+    // ---- object and new game
+    void SetView(CGameHost* view) override { m_View = view; }
+    void NewGame() override;
+    // The start table of the current variant onto the checkers (the game start does it once a game).
+    void SetStartPositions();
+    // Checker, place, row and layer of every checker at the start of a game of the variant.
+    struct StartPlace {
+        int checker, place, row, layer;
+    };
+    static const std::array<StartPlace, tabla::kCheckers>& StartPositions(int variant);
+
+    // ---- board queries
+    int GetCheckerPoint(int checker) const;
+    int CountCheckers(int point, int player) const;
+    void CountPoints();
+    bool IsPointOpen(int point, int player) const;
+    bool IsSingleOpponent(int point, int player) const;
+    int GetPointAt(int checker) const;
+    int GetMovePoint(int checker) const;
+    int GetDropTarget(int checker, int x, int y) const;
+    bool CanBearOff(int player) const;
+    bool HasCheckerOnBar(int player) const;
+    int GetHighestPoint(int player) const;
+    int GetLowestPoint(int player) const;
+    bool HasContactAt(int player, int point) const;
+    int FindCheckerOnPoint(int point, int player) const;
+    bool IsPinned(int checker) const;
+    bool IsPinnedOnPoint(int point, int player) const;
+    int GetPipCount(int player) const;
+    void CompactPoint(int point);
+    // The checker standing on a slot, -1 when it is free.
+    int CheckerOnSlot(int point, int row, int layer) const;
+
+    // ---- legality
+    bool CanMoveChecker(int checker);
+    bool UseDieForDrop(int checker, int x, int y);
+    bool CanPlayerMove(int player);
+
+    // ---- moves and turn passing
+    bool DropChecker(int checker, int x, int y);
+    void ExecuteMove(int player, int checker, int from, int to, int row, int layer);
+    void HitChecker(int point, int player);
+    void EndRollIfDone(int player);
+
+    // ---- dice, play step and result
+    void RollDice(int code) override;
+    bool DiceThrown() const override { return m_DiceRolled; }
+    void PlayStep() override;
+    void ComputerPlay();
+    bool HasWon(int player) const;
+    std::string GetResultText(int surrendered) const;
+    int GetResultPoints(int surrendered) const;
+
+    // ---- both-dice sequences and legal targets (player 1)
+    void GenerateClassicMoves();
+    void GenerateTapaMoves();
+    void GenerateGulbaraMoves();
+    static bool ClassicCanBearOff(const tabla::CandidateBoard& board, int player);
+    static bool TapaCanBearOff(const tabla::CandidateBoard& board, int player);
+    static bool GulbaraCanBearOff(const tabla::CandidateBoard& board, int player);
+    void LegalTargets(int checker);
+
+    // ---- what the drawing, the online side and the computers fill in later
+    void InvalidateDie(int spot) override {}
+    void InvalidateDice() {}
+    void InvalidatePoint(int rect, bool erase) {}
+    void InvalidatePipCount(int player) {}
+    void InvalidateArea(CPoint centre) {}
+    void PlayNumberedSound(int number) {}
+    // A move of player 1 (or the host's computer) leaves for the peer and the watchers here.
+    void SendMoveToPeer(int player, int checker, int from, int to, int row, int layer) {}
+    // A roll leaves for the peer and the watchers here.
+    void SendRollToPeer(int code) {}
+    // The local player's first roll of a game is announced to the server here.
+    void SendGameBegun() {}
+    // The end of a won game (scores, records, the next game).
+    void EndGame(int reason) {}
+    // The computer player of each variant: one move a call through DropChecker.
+    void ComputerPlayClassic() {}
+    void ComputerPlayTapa() {}
+    void ComputerPlayGulbara() {}
+
+    // ======================================================================================
+    // members
+    // ======================================================================================
+    CGameHost* m_View = nullptr;
+
+    // ---- both-dice sequences of player 1 (each generator call overwrites them)
+    std::array<tabla::Move, tabla::kSingleCapacity> m_SingleMovesA{};
+    std::array<tabla::CandidateBoard, tabla::kSingleCapacity> m_SingleBoardsA{};
+    int m_nSingleCountA = 0;
+    std::array<tabla::Move, tabla::kSingleCapacity> m_SingleMovesB{};
+    std::array<tabla::CandidateBoard, tabla::kSingleCapacity> m_SingleBoardsB{};
+    int m_nSingleCountB = 0;
+    std::array<tabla::PairMove, tabla::kPairCapacity> m_PairMoves{};
+    int m_nPairCount = 0;
+    std::array<int, tabla::kTargetsRawCapacity> m_TargetsRaw{};
+    int m_nTargetsRawCount = 0;
+    std::array<int, tabla::kTargetsDistinctCapacity> m_TargetsDistinct{};
+    int m_nTargetsDistinctCount = 0;
+
+    std::array<CPoint, tabla::kCheckers> m_CheckerDrawPos{};
+    int m_SelectedChecker = -1;
+    std::array<CPoint, 2> m_DiceCentres{};
+    bool m_WaitingFlag = false;
+    bool m_DiceRolled = false;
+    int m_Variant = 0;
+    std::array<int, 4> m_Moves{};
+    int m_TurnArrow = 0;
+    int m_DieSize = 24;
+    tabla::CandidateBoard m_PointCounts{};
+    bool m_ThreeInOne = false;
+    std::array<int, 2> m_MatchScores{};
+    CPoint m_SurrenderButtonPos;
+    std::array<CPoint, tabla::kCheckers> m_CheckerPos{};
+    std::array<CPoint, 3> m_PipLabelPositions{};
+    CPoint m_SlotPositions[tabla::kPlaces][tabla::kRows][tabla::kLayers]{};
+    std::array<CRect, tabla::kBoardEntries> m_PointRects{};
+    std::array<int, 2> m_Dice{{6, 6}};
+    CRect m_BoardDragArea;
+    bool m_RepaintRequested = false;
+
+    bool m_MovedThisRoll = false;
+    bool m_GulbaraExtraTurn = false;
+    int m_CompletedRolls = 0;
+    int m_Starter = 1;
+    bool m_LocalGame = false;
+    bool m_GameOver = false;
+    bool m_GameBegun = false;
+    bool m_OpponentHuman = false;
+    bool m_WatchersPresent = false;
+    bool m_OpponentReady = true;
+    bool m_EndDone = false;
+    bool m_PauseUsed = false;
+    std::string m_PauseText;
+
+    // The roll of a player who cannot go on ends: the rest of a Gulbara double goes to the
+    // opponent when it can use it, else the turn passes with the moves dropped.
+    void EndRollBlocked(int player);
+
+private:
+    // The place 0..last whose slots hold the position, -1 when none does.
+    int PlaceOfPosition(CPoint pos, int last) const;
+    // The Gulbara rules of one player's checker for one remaining move: whether the move is
+    // possible, and for a drop whether (x, y) lies where it lands. -1 refuses the drop outright.
+    int GulbaraMoveFits(int checker, int m, bool drop, CPoint at) const;
+    bool UseMove(int index);
+    bool BothDiceRuleApplies(int checker) const;
+    void RunGenerator();
+    // The common frame of the three generators.
+    void GenerateMoves(int variant);
+};
