@@ -77,7 +77,8 @@ public:
 
 std::vector<int> Counts(CTabla& t, int player) {
     std::vector<int> out;
-    for (int p = 0; p < 28; ++p) out.push_back(t.CountCheckers(p, player));
+    for (int p = 0; p < 28; ++p)
+        out.push_back(t.CountCheckers(p, player));
     return out;
 }
 
@@ -100,14 +101,17 @@ TEST(TablaRules, StartPositionsOfEachVariant) {
         TablaBoard b(row.variant);
         b->SetStartPositions();
         std::vector<int> want1(28, 0), want2(28, 0);
-        for (auto [p, n] : row.one) want1[static_cast<std::size_t>(p)] = n;
-        for (auto [p, n] : row.two) want2[static_cast<std::size_t>(p)] = n;
+        for (auto [p, n] : row.one)
+            want1[static_cast<std::size_t>(p)] = n;
+        for (auto [p, n] : row.two)
+            want2[static_cast<std::size_t>(p)] = n;
         EXPECT_EQ(Counts(*b, 1), want1);
         EXPECT_EQ(Counts(*b, 2), want2);
         EXPECT_EQ(b->GetPipCount(1), row.pips1);
         EXPECT_EQ(b->GetPipCount(2), row.pips2);
         std::set<std::pair<int, int>> seen;
-        for (const CPoint& p : b->m_CheckerPos) EXPECT_TRUE(seen.insert({p.x, p.y}).second);
+        for (const CPoint& p : b->m_CheckerPos)
+            EXPECT_TRUE(seen.insert({p.x, p.y}).second);
         EXPECT_EQ(b->m_ThreeInOne, row.variant == 3);
         EXPECT_FALSE(b->HasWon(1));
         EXPECT_FALSE(b->HasWon(2));
@@ -119,11 +123,13 @@ TEST(TablaRules, GeometryOfSlotsAndRectangles) {
     std::set<std::pair<int, int>> seen;
     for (int p = 0; p < 28; ++p)
         for (int r = 0; r < 8; ++r)
-            for (int l = 0; l < 2; ++l) seen.insert({b->m_SlotPositions[p][r][l].x, b->m_SlotPositions[p][r][l].y});
+            for (int l = 0; l < 2; ++l)
+                seen.insert({b->m_SlotPositions[p][r][l].x, b->m_SlotPositions[p][r][l].y});
     EXPECT_EQ(seen.size(), 448u);
     for (int p = 0; p < 24; ++p) {
         EXPECT_EQ(b->m_SlotPositions[p][0][0].x, b->m_PointRects[static_cast<std::size_t>(p)].left + 20);
-        for (int r = 0; r < 8; ++r) EXPECT_TRUE(b->m_PointRects[static_cast<std::size_t>(p)].PtInRect(b->m_SlotPositions[p][r][0]));
+        for (int r = 0; r < 8; ++r)
+            EXPECT_TRUE(b->m_PointRects[static_cast<std::size_t>(p)].PtInRect(b->m_SlotPositions[p][r][0]));
     }
     // The half-open rectangles: the shared edge of points 0 and 1 belongs to point 1 only.
     EXPECT_FALSE(b->m_PointRects[0].PtInRect(CPoint(183, 100)));
@@ -132,7 +138,8 @@ TEST(TablaRules, GeometryOfSlotsAndRectangles) {
     EXPECT_TRUE(b->m_PointRects[24].PtInRect(b->m_SlotPositions[25][7][0]));
     EXPECT_LT(b->m_SlotPositions[26][0][0].x, 0);
     EXPECT_LT(b->m_SlotPositions[27][7][1].x, 0);
-    EXPECT_EQ(b->m_SlotPositions[5][0][1], CPoint(b->m_SlotPositions[5][0][0].x - 2, b->m_SlotPositions[5][0][0].y - 2));
+    EXPECT_EQ(b->m_SlotPositions[5][0][1],
+              CPoint(b->m_SlotPositions[5][0][0].x - 2, b->m_SlotPositions[5][0][0].y - 2));
 }
 
 // ---- picking and dropping -------------------------------------------------------------------------
@@ -151,36 +158,256 @@ struct DropRow {
 };
 
 TEST(TablaRules, PickAndDropPerVariant) {
-    const std::vector<Stack> classicStart = {{0, "11"},    {11, "11111"}, {16, "111"}, {18, "11111"},
-                                             {23, "22"},   {12, "22222"}, {7, "222"},  {5, "22222"}};
+    const std::vector<Stack> classicStart = {{0, "11"},  {11, "11111"}, {16, "111"}, {18, "11111"},
+                                             {23, "22"}, {12, "22222"}, {7, "222"},  {5, "22222"}};
     // Player 1 on the bar and on point 2; the 6 enters on 5 but no 1 follows it, the 1 enters on 0
     // and the 6 follows from 2.
     const std::vector<Stack> enterOnly1 = {{24, "1"}, {2, "1"}, {6, "22"}, {3, "22"}};
     const std::vector<DropRow> rows = {
         {"classic start 3-1", 0, classicStart, {1, 3, 0, 0}, {3, 1}, 18, 1, true, 19, true, {0, 3, 0, 0}},
         {"classic closed point", 0, classicStart, {1, 3, 0, 0}, {3, 1}, 0, 1, true, 5, false, {1, 3, 0, 0}},
-        {"both dice: entry with the 6 leaves no 1", 0, enterOnly1, {1, 6, 0, 0}, {6, 1}, 24, 1, true, 5, false, {1, 6, 0, 0}},
-        {"both dice: entry with the 1", 0, enterOnly1, {1, 6, 0, 0}, {6, 1}, 24, 1, true, 0, true, {0, 6, 0, 0}},
-        {"bar first: the checker on 2 waits", 0, enterOnly1, {0, 6, 0, 0}, {6, 1}, 2, 1, false, 8, false, {0, 6, 0, 0}},
-        {"bear-off, larger die from the lowest", 0, {{21, "1"}, {22, "1"}}, {2, 6, 0, 0}, {2, 6}, 21, 1, true, 26, true, {2, 0, 0, 0}},
-        {"bear-off refused above a lower checker", 0, {{19, "1"}, {20, "1"}}, {2, 6, 0, 0}, {2, 6}, 20, 1, true, 26, false, {2, 6, 0, 0}},
-        {"bear-off with the exact die", 0, {{18, "1"}, {20, "1"}}, {0, 4, 0, 0}, {4, 1}, 20, 1, true, 26, true, {0, 0, 0, 0}},
-        {"no bear-off while outside home", 0, {{17, "1"}, {20, "1"}}, {0, 4, 0, 0}, {4, 1}, 20, 1, false, 26, false, {0, 4, 0, 0}},
-        {"classic player 2 enters from the bar", 0, {{25, "2"}, {10, "2"}, {0, "1"}}, {0, 3, 0, 0}, {3, 1}, 25, 2, true, 21, true, {0, 0, 0, 0}},
-        {"classic player 2 bears off with a larger die", 0, {{3, "2"}, {4, "2"}}, {0, 6, 0, 0}, {6, 1}, 3, 2, true, 27, true, {0, 0, 0, 0}},
-        {"tapa reserve first", 1, {{0, "11"}, {24, "1111111111111"}, {23, "22"}, {25, "2222222222222"}}, {0, 3, 0, 0}, {3, 1}, 0, 1, false, 3, false, {0, 3, 0, 0}},
-        {"tapa reserve checker enters on the die", 1, {{0, "11"}, {24, "1111111111111"}, {23, "22"}, {25, "2222222222222"}}, {0, 3, 0, 0}, {3, 1}, 24, 1, true, 3, true, {0, 0, 0, 0}},
-        {"tapa lands on a single checker", 1, {{0, "1"}, {10, "1"}, {14, "2"}}, {0, 4, 0, 0}, {4, 1}, 10, 1, true, 14, true, {0, 0, 0, 0}},
-        {"tapa point closed by a pin on top", 1, {{0, "1"}, {10, "1"}, {14, "12"}}, {0, 4, 0, 0}, {4, 1}, 10, 1, false, 14, false, {0, 4, 0, 0}},
-        {"tapa pinned checker stays", 1, {{0, "1"}, {10, "12"}}, {0, 4, 0, 0}, {4, 1}, 10, 1, false, 14, false, {0, 4, 0, 0}},
-        {"tapa own pin bars the bear-off", 1, {{10, "12"}, {20, "1"}}, {0, 4, 0, 0}, {4, 1}, 20, 1, false, 26, false, {0, 4, 0, 0}},
-        {"tapa opponent's pin does not", 1, {{19, "21"}, {20, "1"}}, {0, 4, 0, 0}, {4, 1}, 20, 1, true, 26, true, {0, 0, 0, 0}},
-        {"tapa player 2 from the reserve", 1, {{0, "1"}, {23, "22"}, {25, "2"}}, {0, 5, 0, 0}, {5, 1}, 25, 2, true, 18, true, {0, 0, 0, 0}},
-        {"gulbara reserve checker", 2, {{0, "11"}, {24, "1111111111111"}, {12, "22"}, {25, "2222222222222"}}, {0, 3, 0, 0}, {3, 1}, 24, 1, true, 3, true, {0, 0, 0, 0}},
-        {"gulbara single checker closes", 2, {{0, "1"}, {3, "1"}, {8, "2"}}, {0, 5, 0, 0}, {5, 1}, 3, 1, false, 8, false, {0, 5, 0, 0}},
-        {"gulbara player 2 runs past 23", 2, {{0, "1"}, {22, "2"}}, {0, 4, 0, 0}, {4, 1}, 22, 2, true, 2, true, {0, 0, 0, 0}},
-        {"gulbara player 2 bears off past 11", 2, {{0, "1"}, {9, "2"}, {10, "2"}}, {0, 5, 0, 0}, {5, 1}, 9, 2, true, 27, true, {0, 0, 0, 0}},
-        {"gulbara player 2 refused above a lower", 2, {{0, "1"}, {9, "2"}, {10, "2"}}, {0, 5, 0, 0}, {5, 1}, 10, 2, false, 27, false, {0, 5, 0, 0}},
+        {"both dice: entry with the 6 leaves no 1",
+         0,
+         enterOnly1,
+         {1, 6, 0, 0},
+         {6, 1},
+         24,
+         1,
+         true,
+         5,
+         false,
+         {1, 6, 0, 0}},
+        {"both dice: entry with the 1",
+         0,
+         enterOnly1,
+         {1, 6, 0, 0},
+         {6, 1},
+         24,
+         1,
+         true,
+         0,
+         true,
+         {0, 6, 0, 0}},
+        {"bar first: the checker on 2 waits",
+         0,
+         enterOnly1,
+         {0, 6, 0, 0},
+         {6, 1},
+         2,
+         1,
+         false,
+         8,
+         false,
+         {0, 6, 0, 0}},
+        {"bear-off, larger die from the lowest",
+         0,
+         {{21, "1"}, {22, "1"}},
+         {2, 6, 0, 0},
+         {2, 6},
+         21,
+         1,
+         true,
+         26,
+         true,
+         {2, 0, 0, 0}},
+        {"bear-off refused above a lower checker",
+         0,
+         {{19, "1"}, {20, "1"}},
+         {2, 6, 0, 0},
+         {2, 6},
+         20,
+         1,
+         true,
+         26,
+         false,
+         {2, 6, 0, 0}},
+        {"bear-off with the exact die",
+         0,
+         {{18, "1"}, {20, "1"}},
+         {0, 4, 0, 0},
+         {4, 1},
+         20,
+         1,
+         true,
+         26,
+         true,
+         {0, 0, 0, 0}},
+        {"no bear-off while outside home",
+         0,
+         {{17, "1"}, {20, "1"}},
+         {0, 4, 0, 0},
+         {4, 1},
+         20,
+         1,
+         false,
+         26,
+         false,
+         {0, 4, 0, 0}},
+        {"classic player 2 enters from the bar",
+         0,
+         {{25, "2"}, {10, "2"}, {0, "1"}},
+         {0, 3, 0, 0},
+         {3, 1},
+         25,
+         2,
+         true,
+         21,
+         true,
+         {0, 0, 0, 0}},
+        {"classic player 2 bears off with a larger die",
+         0,
+         {{3, "2"}, {4, "2"}},
+         {0, 6, 0, 0},
+         {6, 1},
+         3,
+         2,
+         true,
+         27,
+         true,
+         {0, 0, 0, 0}},
+        {"tapa reserve first",
+         1,
+         {{0, "11"}, {24, "1111111111111"}, {23, "22"}, {25, "2222222222222"}},
+         {0, 3, 0, 0},
+         {3, 1},
+         0,
+         1,
+         false,
+         3,
+         false,
+         {0, 3, 0, 0}},
+        {"tapa reserve checker enters on the die",
+         1,
+         {{0, "11"}, {24, "1111111111111"}, {23, "22"}, {25, "2222222222222"}},
+         {0, 3, 0, 0},
+         {3, 1},
+         24,
+         1,
+         true,
+         3,
+         true,
+         {0, 0, 0, 0}},
+        {"tapa lands on a single checker",
+         1,
+         {{0, "1"}, {10, "1"}, {14, "2"}},
+         {0, 4, 0, 0},
+         {4, 1},
+         10,
+         1,
+         true,
+         14,
+         true,
+         {0, 0, 0, 0}},
+        {"tapa point closed by a pin on top",
+         1,
+         {{0, "1"}, {10, "1"}, {14, "12"}},
+         {0, 4, 0, 0},
+         {4, 1},
+         10,
+         1,
+         false,
+         14,
+         false,
+         {0, 4, 0, 0}},
+        {"tapa pinned checker stays",
+         1,
+         {{0, "1"}, {10, "12"}},
+         {0, 4, 0, 0},
+         {4, 1},
+         10,
+         1,
+         false,
+         14,
+         false,
+         {0, 4, 0, 0}},
+        {"tapa own pin bars the bear-off",
+         1,
+         {{10, "12"}, {20, "1"}},
+         {0, 4, 0, 0},
+         {4, 1},
+         20,
+         1,
+         false,
+         26,
+         false,
+         {0, 4, 0, 0}},
+        {"tapa opponent's pin does not",
+         1,
+         {{19, "21"}, {20, "1"}},
+         {0, 4, 0, 0},
+         {4, 1},
+         20,
+         1,
+         true,
+         26,
+         true,
+         {0, 0, 0, 0}},
+        {"tapa player 2 from the reserve",
+         1,
+         {{0, "1"}, {23, "22"}, {25, "2"}},
+         {0, 5, 0, 0},
+         {5, 1},
+         25,
+         2,
+         true,
+         18,
+         true,
+         {0, 0, 0, 0}},
+        {"gulbara reserve checker",
+         2,
+         {{0, "11"}, {24, "1111111111111"}, {12, "22"}, {25, "2222222222222"}},
+         {0, 3, 0, 0},
+         {3, 1},
+         24,
+         1,
+         true,
+         3,
+         true,
+         {0, 0, 0, 0}},
+        {"gulbara single checker closes",
+         2,
+         {{0, "1"}, {3, "1"}, {8, "2"}},
+         {0, 5, 0, 0},
+         {5, 1},
+         3,
+         1,
+         false,
+         8,
+         false,
+         {0, 5, 0, 0}},
+        {"gulbara player 2 runs past 23",
+         2,
+         {{0, "1"}, {22, "2"}},
+         {0, 4, 0, 0},
+         {4, 1},
+         22,
+         2,
+         true,
+         2,
+         true,
+         {0, 0, 0, 0}},
+        {"gulbara player 2 bears off past 11",
+         2,
+         {{0, "1"}, {9, "2"}, {10, "2"}},
+         {0, 5, 0, 0},
+         {5, 1},
+         9,
+         2,
+         true,
+         27,
+         true,
+         {0, 0, 0, 0}},
+        {"gulbara player 2 refused above a lower",
+         2,
+         {{0, "1"}, {9, "2"}, {10, "2"}},
+         {0, 5, 0, 0},
+         {5, 1},
+         10,
+         2,
+         false,
+         27,
+         false,
+         {0, 5, 0, 0}},
     };
     for (const DropRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -197,7 +424,8 @@ TEST(TablaRules, PickAndDropPerVariant) {
         EXPECT_EQ(b->m_Moves, row.movesAfter);
         const int place = b->GetCheckerPoint(checker);
         EXPECT_EQ(row.dropped ? (row.to >= 26 ? -1 : row.to) : row.from, place);
-        EXPECT_EQ(b->m_CheckerDrawPos[static_cast<std::size_t>(checker)], b->m_CheckerPos[static_cast<std::size_t>(checker)]);
+        EXPECT_EQ(b->m_CheckerDrawPos[static_cast<std::size_t>(checker)],
+                  b->m_CheckerPos[static_cast<std::size_t>(checker)]);
     }
 }
 
@@ -327,8 +555,10 @@ TEST(TablaRules, RollDiceCodes) {
         std::array<int, 2> dice;
         std::array<int, 4> moves;
     };
-    const std::vector<Row> rows = {
-        {35, {6, 6}, {6, 6, 6, 6}}, {1, {1, 2}, {1, 2, 0, 0}}, {6, {2, 1}, {1, 2, 0, 0}}, {0, {1, 1}, {1, 1, 1, 1}}};
+    const std::vector<Row> rows = {{35, {6, 6}, {6, 6, 6, 6}},
+                                   {1, {1, 2}, {1, 2, 0, 0}},
+                                   {6, {2, 1}, {1, 2, 0, 0}},
+                                   {0, {1, 1}, {1, 1, 1, 1}}};
     for (const Row& row : rows) {
         TablaBoard b(0);
         b->RollDice(row.code);
@@ -361,7 +591,13 @@ TEST(TablaRules, ResultsAndPoints) {
         {"surrender by player 1 before a bear-off", 0, {{20, "111111111111111"}, {3, "2"}}, 1, 0, "0 : 2", 2},
         {"surrender by player 2", 0, {{20, "1"}, {3, "222222222222222"}}, 2, 0, "2 : 0", 2},
         {"nobody", 0, {{20, "1"}, {3, "2"}}, 0, 0, "1 : 0", 1},
-        {"tapa pin on the start point", 1, {{23, "21"}, {5, "11111111111111"}, {3, "22222222222222"}}, 0, 1, "2 : 0", 2},
+        {"tapa pin on the start point",
+         1,
+         {{23, "21"}, {5, "11111111111111"}, {3, "22222222222222"}},
+         0,
+         1,
+         "2 : 0",
+         2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -416,12 +652,16 @@ TEST(TablaRules, BoardQueries) {
 
 std::vector<std::array<int, 2>> SinglesA(CTabla& t) {
     std::vector<std::array<int, 2>> out;
-    for (int i = 0; i < t.m_nSingleCountA; ++i) out.push_back({t.m_SingleMovesA[static_cast<std::size_t>(i)].from, t.m_SingleMovesA[static_cast<std::size_t>(i)].to});
+    for (int i = 0; i < t.m_nSingleCountA; ++i)
+        out.push_back({t.m_SingleMovesA[static_cast<std::size_t>(i)].from,
+                       t.m_SingleMovesA[static_cast<std::size_t>(i)].to});
     return out;
 }
 std::vector<std::array<int, 2>> SinglesB(CTabla& t) {
     std::vector<std::array<int, 2>> out;
-    for (int i = 0; i < t.m_nSingleCountB; ++i) out.push_back({t.m_SingleMovesB[static_cast<std::size_t>(i)].from, t.m_SingleMovesB[static_cast<std::size_t>(i)].to});
+    for (int i = 0; i < t.m_nSingleCountB; ++i)
+        out.push_back({t.m_SingleMovesB[static_cast<std::size_t>(i)].from,
+                       t.m_SingleMovesB[static_cast<std::size_t>(i)].to});
     return out;
 }
 std::vector<std::array<int, 4>> Pairs(CTabla& t) {
@@ -446,19 +686,63 @@ TEST(TablaRules, GeneratorLists) {
         P pairs;
     };
     const std::vector<Row> rows = {
-        {"18 and 19, 6-5", 0, {{18, "1"}, {19, "1"}}, {5, 6, 0, 0}, {6, 5}, {{18, 23}, {19, 25}}, {{18, 25}},
+        {"18 and 19, 6-5",
+         0,
+         {{18, "1"}, {19, "1"}},
+         {5, 6, 0, 0},
+         {6, 5},
+         {{18, 23}, {19, 25}},
+         {{18, 25}},
          {{18, 23, 19, 25}, {19, 25, 18, 25}, {18, 25, 19, 25}}},
-        {"20 and 21, 6-5", 0, {{20, "1"}, {21, "1"}}, {5, 6, 0, 0}, {6, 5}, {{20, 25}}, {{20, 25}},
+        {"20 and 21, 6-5",
+         0,
+         {{20, "1"}, {21, "1"}},
+         {5, 6, 0, 0},
+         {6, 5},
+         {{20, 25}},
+         {{20, 25}},
          {{20, 25, 21, 25}, {20, 25, 21, 25}}},
         {"double", 0, {{18, "1"}, {19, "1"}}, {5, 5, 5, 5}, {5, 5}, {}, {}, {}},
         {"one die played", 0, {{18, "1"}, {19, "1"}}, {0, 6, 0, 0}, {6, 5}, {}, {}, {}},
-        {"two on the bar, entries closed", 0, {{24, "11"}, {0, "22"}, {4, "22"}}, {1, 5, 0, 0}, {5, 1}, {}, {}, {}},
-        {"one on the bar", 0, {{24, "1"}, {10, "1"}, {3, "22"}}, {1, 2, 0, 0}, {2, 1}, {{24, 0}}, {{24, 1}},
+        {"two on the bar, entries closed",
+         0,
+         {{24, "11"}, {0, "22"}, {4, "22"}},
+         {1, 5, 0, 0},
+         {5, 1},
+         {},
+         {},
+         {}},
+        {"one on the bar",
+         0,
+         {{24, "1"}, {10, "1"}, {3, "22"}},
+         {1, 2, 0, 0},
+         {2, 1},
+         {{24, 0}},
+         {{24, 1}},
          {{24, 0, 0, 2}, {24, 0, 10, 12}, {24, 1, 1, 2}, {24, 1, 10, 11}}},
-        {"tapa reserve, pinned and closed", 1, {{0, "11"}, {24, "1"}, {5, "12"}, {2, "2"}, {3, "22"}}, {2, 3, 0, 0}, {3, 2},
-         {{24, 2}}, {}, {}}, // after the entry the 3s meet closed points and the own pin
-        {"gulbara single closes", 2, {{0, "11"}, {24, "1"}, {2, "2"}, {3, "2"}}, {2, 3, 0, 0}, {3, 2}, {}, {}, {}},
-        {"gulbara after the reserve", 2, {{0, "1"}, {6, "1"}, {8, "2"}}, {2, 3, 0, 0}, {3, 2}, {{0, 2}}, {{0, 3}, {6, 9}},
+        {"tapa reserve, pinned and closed",
+         1,
+         {{0, "11"}, {24, "1"}, {5, "12"}, {2, "2"}, {3, "22"}},
+         {2, 3, 0, 0},
+         {3, 2},
+         {{24, 2}},
+         {},
+         {}}, // after the entry the 3s meet closed points and the own pin
+        {"gulbara single closes",
+         2,
+         {{0, "11"}, {24, "1"}, {2, "2"}, {3, "2"}},
+         {2, 3, 0, 0},
+         {3, 2},
+         {},
+         {},
+         {}},
+        {"gulbara after the reserve",
+         2,
+         {{0, "1"}, {6, "1"}, {8, "2"}},
+         {2, 3, 0, 0},
+         {3, 2},
+         {{0, 2}},
+         {{0, 3}, {6, 9}},
          {{0, 2, 2, 5}, {0, 2, 6, 9}, {0, 3, 3, 5}, {6, 9, 0, 2}, {6, 9, 9, 11}}},
     };
     for (const Row& row : rows) {
@@ -466,9 +750,12 @@ TEST(TablaRules, GeneratorLists) {
         TablaBoard b(row.variant);
         b.Place(row.board);
         b.SetMoves(row.moves, row.dice);
-        if (row.variant == 0) b->GenerateClassicMoves();
-        else if (row.variant == 1) b->GenerateTapaMoves();
-        else b->GenerateGulbaraMoves();
+        if (row.variant == 0)
+            b->GenerateClassicMoves();
+        else if (row.variant == 1)
+            b->GenerateTapaMoves();
+        else
+            b->GenerateGulbaraMoves();
         EXPECT_EQ(SinglesA(*b), row.a);
         EXPECT_EQ(SinglesB(*b), row.b);
         EXPECT_EQ(Pairs(*b), row.pairs);
@@ -516,11 +803,25 @@ TEST(TablaRules, LegalTargets) {
         {"pairs, repeats kept", 0, {{18, "1"}, {19, "1"}}, {5, 6, 0, 0}, {6, 5}, 18, {23, 25}, {23, 25}},
         {"pairs from 20", 0, {{20, "1"}, {21, "1"}}, {5, 6, 0, 0}, {6, 5}, 20, {25, 25}, {25}},
         {"not a pair start", 0, {{20, "1"}, {21, "1"}}, {5, 6, 0, 0}, {6, 5}, 21, {}, {-1}},
-        {"one on the bar", 0, {{24, "1"}, {10, "1"}, {3, "22"}}, {1, 2, 0, 0}, {2, 1}, 24, {0, 0, 1, 1}, {0, 1}},
+        {"one on the bar",
+         0,
+         {{24, "1"}, {10, "1"}, {3, "22"}},
+         {1, 2, 0, 0},
+         {2, 1},
+         24,
+         {0, 0, 1, 1},
+         {0, 1}},
         {"one die left, plain arithmetic", 0, {{10, "1"}, {15, "22"}}, {0, 6, 0, 0}, {6, 1}, 10, {16}, {16}},
         {"double", 0, {{20, "1"}}, {4, 4, 4, 4}, {4, 4}, 20, {25}, {25}},
         {"tapa reserve enters on the die", 1, {{0, "11"}, {24, "1"}}, {0, 4, 0, 0}, {4, 1}, 24, {4}, {4}},
-        {"singles when no pair", 0, {{10, "1"}, {13, "22"}, {16, "22"}, {15, "22"}}, {1, 2, 0, 0}, {2, 1}, 10, {11, 12}, {11, 12}},
+        {"singles when no pair",
+         0,
+         {{10, "1"}, {13, "22"}, {16, "22"}, {15, "22"}},
+         {1, 2, 0, 0},
+         {2, 1},
+         10,
+         {11, 12},
+         {11, 12}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -531,7 +832,8 @@ TEST(TablaRules, LegalTargets) {
         ASSERT_GE(checker, 0);
         b->LegalTargets(checker);
         std::vector<int> raw(b->m_TargetsRaw.begin(), b->m_TargetsRaw.begin() + b->m_nTargetsRawCount);
-        std::vector<int> distinct(b->m_TargetsDistinct.begin(), b->m_TargetsDistinct.begin() + b->m_nTargetsDistinctCount);
+        std::vector<int> distinct(b->m_TargetsDistinct.begin(),
+                                  b->m_TargetsDistinct.begin() + b->m_nTargetsDistinctCount);
         EXPECT_EQ(raw, row.raw);
         EXPECT_EQ(distinct, row.distinct);
         EXPECT_EQ(b->m_TargetsRaw[static_cast<std::size_t>(b->m_nTargetsRawCount)], -1);
@@ -548,12 +850,14 @@ void CheckPosition(CTabla& t) {
         bool onSlot = false;
         for (int q = 0; q < 28 && !onSlot; ++q)
             for (int r = 0; r < 8 && !onSlot; ++r)
-                for (int l = 0; l < 2 && !onSlot; ++l) onSlot = t.m_SlotPositions[q][r][l] == p;
+                for (int l = 0; l < 2 && !onSlot; ++l)
+                    onSlot = t.m_SlotPositions[q][r][l] == p;
         ASSERT_TRUE(onSlot) << c;
     }
     for (int player = 1; player <= 2; ++player) {
         int n = 0;
-        for (int q = 0; q < 28; ++q) n += t.CountCheckers(q, player);
+        for (int q = 0; q < 28; ++q)
+            n += t.CountCheckers(q, player);
         ASSERT_EQ(n, 15);
     }
 }
@@ -571,7 +875,9 @@ std::vector<std::pair<int, CPoint>> AcceptedDrops(TablaBoard& b, int player) {
         const int f = t.m_Variant == 2 ? (place == 24 ? 0 : place == 25 ? 12 : place) : t.GetMovePoint(top);
         for (int m : t.m_Moves) {
             if (m <= 0) continue;
-            const int to = t.m_Variant == 2 ? (player == 1 ? f + m : (f + m) % 24) : player == 1 ? f + m : f - m;
+            const int to = t.m_Variant == 2 ? (player == 1 ? f + m : (f + m) % 24)
+                           : player == 1    ? f + m
+                                            : f - m;
             if (to >= 0 && to < 24) targets.insert(to);
         }
         for (int to : targets) {
@@ -605,9 +911,12 @@ TEST(TablaRules, RandomGamesKeepTheBoardWhole) {
                     ++rolls;
                     pairAtRoll = false;
                     if (player == 1 && b->m_Dice[0] != b->m_Dice[1]) {
-                        if (variant == 0) b->GenerateClassicMoves();
-                        else if (variant == 1) b->GenerateTapaMoves();
-                        else b->GenerateGulbaraMoves();
+                        if (variant == 0)
+                            b->GenerateClassicMoves();
+                        else if (variant == 1)
+                            b->GenerateTapaMoves();
+                        else
+                            b->GenerateGulbaraMoves();
                         pairAtRoll = b->m_nPairCount > 0;
                     }
                     continue;
@@ -621,13 +930,15 @@ TEST(TablaRules, RandomGamesKeepTheBoardWhole) {
                     b->EndRollBlocked(player);
                     continue;
                 }
-                const auto [checker, at] = drops[static_cast<std::size_t>(rnd::Below(static_cast<int>(drops.size())))];
+                const auto [checker, at] =
+                    drops[static_cast<std::size_t>(rnd::Below(static_cast<int>(drops.size())))];
                 const auto before = b->m_Moves;
                 const int pips = b->GetPipCount(player);
                 ASSERT_TRUE(b->DropChecker(checker, at.x, at.y));
                 int used = 0, die = 0;
                 for (int i = 0; i < 4; ++i)
-                    if (before[static_cast<std::size_t>(i)] != 0 && b->m_Moves[static_cast<std::size_t>(i)] == 0) {
+                    if (before[static_cast<std::size_t>(i)] != 0 &&
+                        b->m_Moves[static_cast<std::size_t>(i)] == 0) {
                         ++used;
                         die = before[static_cast<std::size_t>(i)];
                     }
@@ -643,6 +954,11 @@ TEST(TablaRules, RandomGamesKeepTheBoardWhole) {
                 if (::testing::Test::HasFatalFailure()) return;
             }
             EXPECT_TRUE(b->HasWon(1) || b->HasWon(2)) << "the game ends";
+            const int winner = b->HasWon(1) ? 1 : 2;
+            const bool pinWin = variant == 1 && (b->IsPinnedOnPoint(23, 2) || b->IsPinnedOnPoint(0, 1));
+            if (!pinWin) {
+                EXPECT_EQ(b->CountCheckers(winner == 1 ? 26 : 27, winner), 15) << "the winner's pile";
+            }
             EXPECT_NE(b->HasWon(1), b->HasWon(2));
             EXPECT_LT(rolls, 1500);
         }

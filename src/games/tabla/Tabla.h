@@ -36,7 +36,9 @@ struct Move {
 struct PairMove {
     int from1 = 0, to1 = 0, from2 = 0, to2 = 0;
 };
-inline int OwnerOf(int checker) { return checker >= 15 ? 2 : 1; }
+inline int OwnerOf(int checker) {
+    return checker >= 15 ? 2 : 1;
+}
 } // namespace tabla
 
 class CTabla : public CGameEntry {

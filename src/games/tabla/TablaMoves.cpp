@@ -4,12 +4,13 @@
 #include "games/tabla/Tabla.h"
 
 namespace {
-std::size_t TablaMoveIdx(int i) { return static_cast<std::size_t>(i); }
+std::size_t TablaMoveIdx(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 // Every move of player 1 with die d on the board, in ascending source order; emit gets the move
 // and the board after it (borne-off checkers counted in the first column of entry 25).
-template <class Emit>
-void TablaForEachMove(int variant, const tabla::CandidateBoard& b, int d, Emit&& emit) {
+template <class Emit> void TablaForEachMove(int variant, const tabla::CandidateBoard& b, int d, Emit&& emit) {
     auto count = [&](int q, int col) { return b[TablaMoveIdx(q)][TablaMoveIdx(col)]; };
     auto open = [&](int q) {
         if (q < 0 || q > 23) return false;
@@ -77,32 +78,40 @@ void CTabla::GenerateMoves(int variant) {
     if (d0 <= 0 || d1 <= 0) return;
     if (variant == 0 ? m_Dice[0] == m_Dice[1] : d0 == d1) return;
     auto singles = [&](int d, auto& moves, auto& boards, int& n) {
-        TablaForEachMove(variant, m_PointCounts, d, [&](const tabla::Move& mv, const tabla::CandidateBoard& after) {
-            if (n >= tabla::kSingleCapacity) return;
-            moves[TablaMoveIdx(n)] = mv;
-            boards[TablaMoveIdx(n)] = after;
-            ++n;
-        });
+        TablaForEachMove(variant, m_PointCounts, d,
+                         [&](const tabla::Move& mv, const tabla::CandidateBoard& after) {
+                             if (n >= tabla::kSingleCapacity) return;
+                             moves[TablaMoveIdx(n)] = mv;
+                             boards[TablaMoveIdx(n)] = after;
+                             ++n;
+                         });
     };
     singles(d0, m_SingleMovesA, m_SingleBoardsA, m_nSingleCountA);
     singles(d1, m_SingleMovesB, m_SingleBoardsB, m_nSingleCountB);
     auto pairs = [&](const auto& moves, const auto& boards, int n, int d) {
         for (int k = 0; k < n; ++k) {
             const tabla::Move first = moves[TablaMoveIdx(k)];
-            TablaForEachMove(variant, boards[TablaMoveIdx(k)], d,
-                             [&](const tabla::Move& mv, const tabla::CandidateBoard&) {
-                                 if (m_nPairCount >= tabla::kPairCapacity) return;
-                                 m_PairMoves[TablaMoveIdx(m_nPairCount++)] = {first.from, first.to, mv.from, mv.to};
-                             });
+            TablaForEachMove(
+                variant, boards[TablaMoveIdx(k)], d,
+                [&](const tabla::Move& mv, const tabla::CandidateBoard&) {
+                    if (m_nPairCount >= tabla::kPairCapacity) return;
+                    m_PairMoves[TablaMoveIdx(m_nPairCount++)] = {first.from, first.to, mv.from, mv.to};
+                });
         }
     };
     pairs(m_SingleMovesA, m_SingleBoardsA, m_nSingleCountA, d1);
     pairs(m_SingleMovesB, m_SingleBoardsB, m_nSingleCountB, d0);
 }
 
-void CTabla::GenerateClassicMoves() { GenerateMoves(0); }
-void CTabla::GenerateTapaMoves() { GenerateMoves(1); }
-void CTabla::GenerateGulbaraMoves() { GenerateMoves(2); }
+void CTabla::GenerateClassicMoves() {
+    GenerateMoves(0);
+}
+void CTabla::GenerateTapaMoves() {
+    GenerateMoves(1);
+}
+void CTabla::GenerateGulbaraMoves() {
+    GenerateMoves(2);
+}
 
 bool CTabla::ClassicCanBearOff(const tabla::CandidateBoard& board, int player) {
     if (player == 1) return TablaNoneOf(board, 0, 0, 17) && board[24][0] <= 0;
@@ -133,11 +142,14 @@ void CTabla::LegalTargets(int checker) {
     if (checker < 0 || checker >= tabla::kCheckers) return;
     const int p = GetCheckerPoint(checker);
     auto add = [&](int target) {
-        if (m_nTargetsRawCount < tabla::kTargetsRawCapacity) m_TargetsRaw[TablaMoveIdx(m_nTargetsRawCount++)] = target;
+        if (m_nTargetsRawCount < tabla::kTargetsRawCapacity)
+            m_TargetsRaw[TablaMoveIdx(m_nTargetsRawCount++)] = target;
     };
     auto plain = [&](int d) {
-        if (p == 24) add(m_Variant == 0 ? d - 1 : d);
-        else add(p + d < 24 ? p + d : 25);
+        if (p == 24)
+            add(m_Variant == 0 ? d - 1 : d);
+        else
+            add(p + d < 24 ? p + d : 25);
     };
     if (CanMoveChecker(checker)) {
         if (m_Dice[0] != m_Dice[1]) {
@@ -148,9 +160,11 @@ void CTabla::LegalTargets(int checker) {
                         if (m_PairMoves[TablaMoveIdx(i)].from1 == p) add(m_PairMoves[TablaMoveIdx(i)].to1);
                 } else {
                     for (int i = 0; i < m_nSingleCountA; ++i)
-                        if (m_SingleMovesA[TablaMoveIdx(i)].from == p) add(m_SingleMovesA[TablaMoveIdx(i)].to);
+                        if (m_SingleMovesA[TablaMoveIdx(i)].from == p)
+                            add(m_SingleMovesA[TablaMoveIdx(i)].to);
                     for (int i = 0; i < m_nSingleCountB; ++i)
-                        if (m_SingleMovesB[TablaMoveIdx(i)].from == p) add(m_SingleMovesB[TablaMoveIdx(i)].to);
+                        if (m_SingleMovesB[TablaMoveIdx(i)].from == p)
+                            add(m_SingleMovesB[TablaMoveIdx(i)].to);
                 }
             } else {
                 for (int i = 0; i < 2; ++i)
@@ -164,7 +178,8 @@ void CTabla::LegalTargets(int checker) {
     for (int i = 1; i < m_nTargetsRawCount; ++i) {
         const int t = m_TargetsRaw[TablaMoveIdx(i)];
         bool seen = false;
-        for (int k = 0; k < m_nTargetsDistinctCount; ++k) seen = seen || m_TargetsDistinct[TablaMoveIdx(k)] == t;
+        for (int k = 0; k < m_nTargetsDistinctCount; ++k)
+            seen = seen || m_TargetsDistinct[TablaMoveIdx(k)] == t;
         if (!seen && m_nTargetsDistinctCount < tabla::kTargetsDistinctCapacity)
             m_TargetsDistinct[TablaMoveIdx(m_nTargetsDistinctCount++)] = t;
     }

@@ -8,8 +8,12 @@
 
 namespace {
 constexpr int kTablaBarredDrop = -1;
-std::size_t TablaIdx(int i) { return static_cast<std::size_t>(i); }
-int TablaFirstChecker(int player) { return (player - 1) * 15; }
+std::size_t TablaIdx(int i) {
+    return static_cast<std::size_t>(i);
+}
+int TablaFirstChecker(int player) {
+    return (player - 1) * 15;
+}
 } // namespace
 
 // ---- board queries ------------------------------------------------------------------------------
@@ -28,7 +32,8 @@ int CTabla::GetCheckerPoint(int checker) const {
 }
 
 int CTabla::CheckerOnSlot(int point, int row, int layer) const {
-    if (point < 0 || point >= tabla::kPlaces || row < 0 || row >= tabla::kRows || layer < 0 || layer > 1) return -1;
+    if (point < 0 || point >= tabla::kPlaces || row < 0 || row >= tabla::kRows || layer < 0 || layer > 1)
+        return -1;
     const CPoint slot = m_SlotPositions[point][row][layer];
     for (int c = 0; c < tabla::kCheckers; ++c)
         if (m_CheckerPos[TablaIdx(c)] == slot) return c;
@@ -44,11 +49,13 @@ int CTabla::CountCheckers(int point, int player) const {
 }
 
 void CTabla::CountPoints() {
-    for (auto& e : m_PointCounts) e = {0, 0};
+    for (auto& e : m_PointCounts)
+        e = {0, 0};
     std::array<int, tabla::kCheckers> place{};
     for (int c = 0; c < tabla::kCheckers; ++c) {
         place[TablaIdx(c)] = GetCheckerPoint(c);
-        if (place[TablaIdx(c)] >= 0) ++m_PointCounts[TablaIdx(place[TablaIdx(c)])][TablaIdx(tabla::OwnerOf(c) - 1)];
+        if (place[TablaIdx(c)] >= 0)
+            ++m_PointCounts[TablaIdx(place[TablaIdx(c)])][TablaIdx(tabla::OwnerOf(c) - 1)];
     }
     if (m_Variant != 1) return;
     // A pin: the first slot of the point, and the opponent has a checker there too.
@@ -56,7 +63,8 @@ void CTabla::CountPoints() {
     for (int c = 0; c < tabla::kCheckers; ++c) {
         const int p = place[TablaIdx(c)];
         const std::size_t own = TablaIdx(tabla::OwnerOf(c) - 1);
-        if (p >= 0 && m_CheckerPos[TablaIdx(c)] == m_SlotPositions[p][0][0] && counted[TablaIdx(p)][1 - own] > 0)
+        if (p >= 0 && m_CheckerPos[TablaIdx(c)] == m_SlotPositions[p][0][0] &&
+            counted[TablaIdx(p)][1 - own] > 0)
             m_PointCounts[TablaIdx(p)][own] = -1;
     }
 }
@@ -77,7 +85,9 @@ bool CTabla::IsPointOpen(int point, int player) const {
     return n < 2;
 }
 
-bool CTabla::IsSingleOpponent(int point, int player) const { return CountCheckers(point, 3 - player) == 1; }
+bool CTabla::IsSingleOpponent(int point, int player) const {
+    return CountCheckers(point, 3 - player) == 1;
+}
 
 int CTabla::GetPointAt(int checker) const {
     const CPoint pos = m_CheckerPos[TablaIdx(checker)];
@@ -128,7 +138,9 @@ bool CTabla::CanBearOff(int player) const {
     return true;
 }
 
-bool CTabla::HasCheckerOnBar(int player) const { return CountCheckers(24, player) + CountCheckers(25, player) > 0; }
+bool CTabla::HasCheckerOnBar(int player) const {
+    return CountCheckers(24, player) + CountCheckers(25, player) > 0;
+}
 
 int CTabla::GetHighestPoint(int player) const {
     if (player == 2 && HasCheckerOnBar(2)) return 24;
@@ -177,8 +189,10 @@ int CTabla::GetPipCount(int player) const {
         const int p = GetCheckerPoint(c);
         if (p < 0) continue;
         if (p >= 24) {
-            if (player == 2 && m_Variant == 2) pips += home2 ? 0 : 24;
-            else pips += m_Variant == 0 ? 25 : 24;
+            if (player == 2 && m_Variant == 2)
+                pips += home2 ? 0 : 24;
+            else
+                pips += m_Variant == 0 ? 25 : 24;
         } else if (player == 1) {
             pips += 24 - p;
         } else if (m_Variant == 2) {
@@ -201,8 +215,10 @@ void CTabla::CompactPoint(int point) {
                 continue;
             }
             int found = -1;
-            for (int r2 = r; r2 < tabla::kRows && found < 0; ++r2) found = CheckerOnSlot(point, r2, l);
-            for (int r2 = r; r2 < tabla::kRows && found < 0; ++r2) found = CheckerOnSlot(point, r2, 1);
+            for (int r2 = r; r2 < tabla::kRows && found < 0; ++r2)
+                found = CheckerOnSlot(point, r2, l);
+            for (int r2 = r; r2 < tabla::kRows && found < 0; ++r2)
+                found = CheckerOnSlot(point, r2, 1);
             if (found < 0) continue;
             m_CheckerPos[TablaIdx(found)] = m_SlotPositions[point][r][l];
             m_CheckerDrawPos[TablaIdx(found)] = m_CheckerPos[TablaIdx(found)];
@@ -227,9 +243,12 @@ bool CTabla::BothDiceRuleApplies(int checker) const {
 }
 
 void CTabla::RunGenerator() {
-    if (m_Variant == 1) GenerateTapaMoves();
-    else if (m_Variant == 2) GenerateGulbaraMoves();
-    else GenerateClassicMoves();
+    if (m_Variant == 1)
+        GenerateTapaMoves();
+    else if (m_Variant == 2)
+        GenerateGulbaraMoves();
+    else
+        GenerateClassicMoves();
 }
 
 int CTabla::GulbaraMoveFits(int checker, int m, bool drop, CPoint at) const {
@@ -371,7 +390,8 @@ bool CTabla::UseDieForDrop(int checker, int x, int y) {
             const int m = m_Moves[TablaIdx(i)];
             if (m <= 0) continue;
             if (t - f == m && t != 24) return UseMove(i);
-            if (bo && (24 - f == m || (24 - low < m && f == low)) && m_PointRects[24].PtInRect(at)) return UseMove(i);
+            if (bo && (24 - f == m || (24 - low < m && f == low)) && m_PointRects[24].PtInRect(at))
+                return UseMove(i);
         }
         return false;
     }
@@ -472,8 +492,8 @@ bool CTabla::DropChecker(int checker, int x, int y) {
 }
 
 void CTabla::ExecuteMove(int player, int checker, int from, int to, int row, int layer) {
-    if (player < 1 || player > 2 || checker < 0 || checker >= tabla::kCheckers || to < 0 || to >= tabla::kPlaces ||
-        row < 0 || row >= tabla::kRows || layer < 0 || layer > 1)
+    if (player < 1 || player > 2 || checker < 0 || checker >= tabla::kCheckers || to < 0 ||
+        to >= tabla::kPlaces || row < 0 || row >= tabla::kRows || layer < 0 || layer > 1)
         return;
     if (to < 26) HitChecker(to, player);
     const CPoint slot = m_SlotPositions[to][row][layer];
@@ -501,7 +521,8 @@ void CTabla::ExecuteMove(int player, int checker, int from, int to, int row, int
         } else if (!CanPlayerMove(player)) {
             const bool settled = m_Variant == 2 && !m_MovedThisRoll && !m_GulbaraExtraTurn &&
                                  m_Moves == std::array<int, 4>{} && !m_DiceRolled;
-            const bool handOver = m_Variant == 2 && m_Dice[0] == m_Dice[1] && m_MovedThisRoll && CanPlayerMove(other);
+            const bool handOver =
+                m_Variant == 2 && m_Dice[0] == m_Dice[1] && m_MovedThisRoll && CanPlayerMove(other);
             if (handOver) {
                 EndRollBlocked(player);
                 restartClock = false;
@@ -588,8 +609,10 @@ void CTabla::RollDice(int code) {
     const int r = code >= 0 ? code : Random(36);
     m_Dice = {r / 6 + 1, r % 6 + 1};
     if (m_SoundOn == 1) PlayNumberedSound(1111);
-    if (m_Dice[0] == m_Dice[1]) m_Moves = {m_Dice[0], m_Dice[0], m_Dice[0], m_Dice[0]};
-    else m_Moves = {std::min(m_Dice[0], m_Dice[1]), std::max(m_Dice[0], m_Dice[1]), 0, 0};
+    if (m_Dice[0] == m_Dice[1])
+        m_Moves = {m_Dice[0], m_Dice[0], m_Dice[0], m_Dice[0]};
+    else
+        m_Moves = {std::min(m_Dice[0], m_Dice[1]), std::max(m_Dice[0], m_Dice[1]), 0, 0};
     m_DiceRolled = true;
     InvalidateDice();
     if (m_Online) {
@@ -599,7 +622,8 @@ void CTabla::RollDice(int code) {
             InvalidateDie(1);
         } else if (!m_Watching && m_SeatOnTurn == 1) {
             if (!m_TableCreator || m_OpponentHuman || m_WatchersPresent) SendRollToPeer(r);
-        } else if (!m_Watching && m_SeatOnTurn == 2 && m_TableCreator && !m_OpponentHuman && m_WatchersPresent) {
+        } else if (!m_Watching && m_SeatOnTurn == 2 && m_TableCreator && !m_OpponentHuman &&
+                   m_WatchersPresent) {
             SendRollToPeer(r);
         }
     }
@@ -629,8 +653,10 @@ void CTabla::PlayStep() {
         if (!m_LocalGame || m_GameOver) return;
         if (m_SeatOnTurn == 2) {
             if (HasWon(1) || HasWon(2)) return;
-            if (!m_DiceRolled) rollForTwo();
-            else ComputerPlay();
+            if (!m_DiceRolled)
+                rollForTwo();
+            else
+                ComputerPlay();
             return;
         }
         if (!m_DiceRolled && autoRoll && !m_WaitingFlag) {
@@ -641,18 +667,22 @@ void CTabla::PlayStep() {
         return;
     }
     // The first roll of an online game is always made by hand.
-    const bool autoOnline =
-        autoRoll && !m_WaitingFlag && (m_GameBegun || (m_ThreeInOne && (m_MatchScores[0] > 0 || m_MatchScores[1] > 0)));
+    const bool autoOnline = autoRoll && !m_WaitingFlag &&
+                            (m_GameBegun || (m_ThreeInOne && (m_MatchScores[0] > 0 || m_MatchScores[1] > 0)));
     if (m_TableCreator && !m_GameOver) {
         if (m_SeatOnTurn == 1) {
-            if (!m_DiceRolled && autoOnline) rollForOne();
-            else if (movesLeft() && m_DiceRolled && !CanPlayerMove(1)) EndRollBlocked(1);
+            if (!m_DiceRolled && autoOnline)
+                rollForOne();
+            else if (movesLeft() && m_DiceRolled && !CanPlayerMove(1))
+                EndRollBlocked(1);
             return;
         }
         if (m_SeatOnTurn == 2) {
             if (!m_OpponentHuman && !HasWon(1) && !HasWon(2)) {
-                if (!m_DiceRolled) rollForTwo();
-                else ComputerPlay();
+                if (!m_DiceRolled)
+                    rollForTwo();
+                else
+                    ComputerPlay();
             } else if (movesLeft() && m_DiceRolled && !CanPlayerMove(2)) {
                 EndRollBlocked(2);
             }
@@ -662,16 +692,21 @@ void CTabla::PlayStep() {
     if (m_SeatOnTurn == 2) {
         if (movesLeft() && m_DiceRolled && !CanPlayerMove(2)) EndRollBlocked(2);
     } else if (m_SeatOnTurn == 1) {
-        if (!m_DiceRolled && autoOnline && !m_Watching) rollForOne();
-        else if (movesLeft() && m_DiceRolled && !CanPlayerMove(1)) EndRollBlocked(1);
+        if (!m_DiceRolled && autoOnline && !m_Watching)
+            rollForOne();
+        else if (movesLeft() && m_DiceRolled && !CanPlayerMove(1))
+            EndRollBlocked(1);
     }
 }
 
 void CTabla::ComputerPlay() {
     if (!m_DiceRolled) return;
-    if (m_Variant == 1) ComputerPlayTapa();
-    else if (m_Variant == 2) ComputerPlayGulbara();
-    else ComputerPlayClassic();
+    if (m_Variant == 1)
+        ComputerPlayTapa();
+    else if (m_Variant == 2)
+        ComputerPlayGulbara();
+    else
+        ComputerPlayClassic();
 }
 
 bool CTabla::HasWon(int player) const {
