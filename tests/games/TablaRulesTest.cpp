@@ -13,6 +13,8 @@
 
 #include "app/Random.h"
 #include "games/tabla/Tabla.h"
+#include "platform/Profile.h"
+#include "platform/testkit/TestKit.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ public:
         if (point == 27) return CPoint(50, 100);
         return t->m_SlotPositions[point][0][0];
     }
+    testkit::TempSettings settings; // before the table: no user's options reach the rules
     std::unique_ptr<CTabla> t;
 };
 
@@ -838,6 +841,71 @@ TEST(TablaRules, LegalTargets) {
         EXPECT_EQ(distinct, row.distinct);
         EXPECT_EQ(b->m_TargetsRaw[static_cast<std::size_t>(b->m_nTargetsRawCount)], -1);
     }
+}
+
+TEST(TablaRules, NewGameNamesAndStarter) {
+    testkit::TempSettings settings;
+    platform::WriteProfileString("Options", "Name[1]", "Ana");
+    std::array<int, 3> starters{};
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        rnd::Seed(seed);
+        CTabla t(0);
+        t.m_LocalGame = true;
+        t.NewGame();
+        EXPECT_EQ(t.m_Name[1], "Ana");
+        EXPECT_EQ(t.m_Name[2], "Computer2");
+        EXPECT_EQ(t.m_SeatOnTurn, t.m_Starter);
+        ++starters[static_cast<std::size_t>(t.m_Starter)];
+        EXPECT_EQ(t.m_Moves, (std::array<int, 4>{}));
+        EXPECT_EQ(t.m_Dice, (std::array<int, 2>{6, 6}));
+    }
+    EXPECT_GT(starters[1], 5);
+    EXPECT_GT(starters[2], 5);
+    // A guest draws no starter: the host names it.
+    CTabla guest(1);
+    guest.m_Online = true;
+    guest.m_SeatOnTurn = 0;
+    guest.NewGame();
+    EXPECT_EQ(guest.m_SeatOnTurn, 0);
+}
+
+TEST(TablaRules, PeerMovesPayWithTheirDieAndPassTheTurn) {
+    // The peer's move arrives as player 2's: it uses the remaining move that fits it.
+    TablaBoard b(0);
+    b->m_Online = true;
+    b.Place({{12, "22"}, {2, "1"}});
+    b.SetMoves({1, 3, 0, 0}, {3, 1});
+    b->m_SeatOnTurn = 2;
+    b->m_TurnCountdown = 3;
+    const int c = b.Top(12, 2);
+    b->ExecuteMove(2, c, 12, 9, 0, 0);
+    EXPECT_EQ(b->GetCheckerPoint(c), 9);
+    EXPECT_EQ(b->m_Moves, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(b->m_TurnCountdown, b->m_TurnLimit);
+    // The 1 cannot be played (both targets held by player 1): the turn passes.
+    b.Place({{12, "2"}, {9, "2"}, {11, "11"}, {8, "11"}});
+    b.SetMoves({1, 0, 0, 0}, {3, 1});
+    b->m_SeatOnTurn = 2;
+    EXPECT_FALSE(b->CanPlayerMove(2));
+    b->PlayStep();
+    EXPECT_EQ(b->m_SeatOnTurn, 1);
+    EXPECT_EQ(b->m_TurnArrow, 3);
+    EXPECT_FALSE(b->m_DiceRolled);
+}
+
+TEST(TablaRules, OnlineHandOverAfterOwnMove) {
+    TablaBoard b(2);
+    b->m_Online = true;
+    b.Place({{0, "1"}, {4, "2"}, {5, "2"}, {14, "2"}});
+    b.SetMoves({2, 2, 2, 2}, {2, 2});
+    b->m_SeatOnTurn = 1;
+    b->m_TurnCountdown = 3;
+    ASSERT_TRUE(b->DropChecker(b.Top(0, 1), b.DropAt(2).x, b.DropAt(2).y));
+    EXPECT_EQ(b->m_SeatOnTurn, 2);
+    EXPECT_EQ(b->m_TurnArrow, 2);
+    EXPECT_TRUE(b->m_GulbaraExtraTurn);
+    EXPECT_EQ(b->m_Moves, (std::array<int, 4>{0, 2, 2, 2}));
+    EXPECT_EQ(b->m_TurnCountdown, 3); // the clock is not restarted on a hand-over
 }
 
 // ---- seeded random games through the rules ----------------------------------------------------------
