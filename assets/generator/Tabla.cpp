@@ -28,6 +28,8 @@ constexpr int kCheckerW = 32, kCheckerH = 28;
 constexpr int kDieSize = 24;
 constexpr int kArrowW = 18, kArrowH = 11;
 constexpr int kGiveUpW = 44, kGiveUpH = 40;
+// Sets of each kind (boards, checker pairs, dice): a right click steps through them.
+constexpr int kTablaSets = 3;
 // What the give-up button and the checkers in the reserve column stand on: the table's felt.
 const QColor kTabulaFelt(0, 96, 36);
 
@@ -270,14 +272,10 @@ struct DiceLook {
     QColor face, edge, pip;
 };
 
-// The played die keeps its face but greys and fades, so the die still to play stands out.
+// The played die keeps its face but fades towards grey, so the die still to play stands out.
 DiceLook PlayedLook(const DiceLook& look) {
-    auto grey = [](QColor c, double towards, int lift) {
-        const int g = qGray(c.rgb());
-        return TablaMix(c, QColor(g, g, g), towards).lighter(lift);
-    };
-    return {grey(look.face, 0.8, 80), grey(look.edge, 0.8, 85),
-            TablaMix(grey(look.pip, 0.7, 100), grey(look.face, 0.8, 80), 0.45)};
+    const QColor face = TablaMix(look.face, QColor(156, 156, 156), 0.72);
+    return {face, TablaMix(look.edge, QColor(112, 112, 112), 0.72), TablaMix(look.pip, face, 0.5)};
 }
 
 // A die of face 0 to 6 (0 blank) in 24 x 24: a rounded cube face with rounded pips set in.
@@ -408,19 +406,24 @@ bool MakeTablaPictures(const QString& root) {
         // Dark oak round a maple inlay; ebony and red points.
         {QColor(110, 66, 36), QColor(44, 24, 12), true, QColor(232, 196, 140), QColor(196, 150, 96),
          QColor(52, 36, 30), QColor(176, 52, 30), 23},
+        // Mahogany round a sand cloth; navy and ivory points.
+        {QColor(150, 60, 36), QColor(70, 22, 12), false, QColor(222, 200, 156), QColor(190, 166, 120),
+         QColor(34, 52, 96), QColor(244, 236, 214), 37},
     };
-    for (int set = 1; set <= 2; ++set)
+    for (int set = 1; set <= kTablaSets; ++set)
         if (!WriteTablaGif(DrawBoard(boards[set - 1]), dir + "board/" + QString::number(set) + ".gif", true))
             return false;
 
     // Per set: player 1's dark checker (bpool) and player 2's light one (wpool).
-    const CheckerLook checkers[2][2] = {
-        {{QColor(46, 46, 52), QColor(30, 30, 34), QColor(190, 190, 200), QColor(12, 12, 14)},
+    const CheckerLook checkers[kTablaSets][2] = {
+        {{QColor(50, 50, 56), QColor(30, 30, 34), QColor(210, 210, 222), QColor(12, 12, 14)},
          {QColor(236, 226, 200), QColor(178, 160, 122), QColor(255, 255, 248), QColor(150, 130, 96)}},
         {{QColor(150, 24, 28), QColor(96, 14, 16), QColor(240, 130, 120), QColor(70, 8, 10)},
          {QColor(234, 206, 130), QColor(166, 124, 48), QColor(255, 248, 210), QColor(140, 100, 30)}},
+        {{QColor(30, 60, 130), QColor(16, 32, 80), QColor(140, 176, 240), QColor(10, 22, 60)},
+         {QColor(226, 230, 236), QColor(140, 148, 160), QColor(255, 255, 255), QColor(110, 118, 130)}},
     };
-    for (int set = 1; set <= 2; ++set) {
+    for (int set = 1; set <= kTablaSets; ++set) {
         const QString folder = dir + "pools/" + QString::number(set) + "/";
         if (!MakeDir(folder) || !WriteTablaGif(DrawChecker(checkers[set - 1][0]), folder + "bpool.gif") ||
             !WriteTablaGif(DrawChecker(checkers[set - 1][1]), folder + "wpool.gif"))
@@ -430,8 +433,9 @@ bool MakeTablaPictures(const QString& root) {
     const DiceLook dice[] = {
         {QColor(250, 248, 240), QColor(196, 188, 170), QColor(24, 24, 28)},
         {QColor(206, 30, 34), QColor(130, 14, 18), QColor(250, 250, 246)},
+        {QColor(40, 40, 46), QColor(16, 16, 20), QColor(250, 214, 90)},
     };
-    for (int set = 1; set <= 2; ++set) {
+    for (int set = 1; set <= kTablaSets; ++set) {
         const QString folder = dir + "dice/" + QString::number(set) + "/";
         if (!MakeDir(folder)) return false;
         for (int face = 0; face <= 6; ++face)

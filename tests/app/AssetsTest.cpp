@@ -94,8 +94,8 @@ std::vector<Picture> ExpectedPictures() {
     for (const char* suit : {"club", "diamond", "heart", "spade"})
         pictures.push_back({QString("files/bid/") + suit + ".gif", "GIF", {11, 12}, true, {5, 6}});
     // The backgammon table: the board lies at (130, 16) over the points' rectangles, a checker's
-    // picture 16 left of and 14 above its place, a die fills its 24 x 24 square; two sets of each.
-    for (int set = 1; set <= 2; ++set) {
+    // picture 16 left of and 14 above its place, a die fills its 24 x 24 square; three sets of each.
+    for (int set = 1; set <= 3; ++set) {
         const QString n = QString::number(set);
         pictures.push_back({"files/backgammon/board/" + n + ".gif", "GIF", {524, 490}, false, {262, 245}});
         for (const char* side : {"bpool", "wpool"})
@@ -159,7 +159,7 @@ TEST(Assets, EveryPictureDecodesAtItsSize) {
 // top beside the board; a checker covers its 15-pixel hit square round its place.
 TEST(Assets, TheBackgammonPicturesFitTheTable) {
     const QPoint boardAt(130, 16);
-    for (int set = 1; set <= 2; ++set) {
+    for (int set = 1; set <= 3; ++set) {
         SCOPED_TRACE(set);
         QImage board;
         ASSERT_TRUE(board.load(ProgramFolder() + "files/backgammon/board/" + QString::number(set) + ".gif"));
