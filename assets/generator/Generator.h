@@ -63,5 +63,7 @@ bool MakeChatBarPictures(const QString& root);
 bool MakeSvaraPictures(const QString& root);
 // The Black Jack table's control panel and two-total badge (files/blackjack/).
 bool MakeBlackJackPictures(const QString& root);
+// The backgammon table's boards, checkers, dice, target mark and give-up button (files/backgammon/).
+bool MakeTablaPictures(const QString& root);
 
 } // namespace gen

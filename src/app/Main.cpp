@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "app/PlenvoApp.h"
@@ -443,6 +445,27 @@ std::string CMain::UnscrambleText(const std::string& text, int key) {
 // ---- server settings, machine identifier, program folder -----------------------------------------------
 
 std::string CMain::GetAppDir() { return platform::ProgramFolder(); }
+
+int CMain::LoadBoardPictures(int current, const std::string& kind) {
+    constexpr int kLastSet = 20;
+    auto probe = [&kind](int n) -> std::string {
+        const std::string set = std::to_string(n);
+        if (kind == "board") return "files/backgammon/board/" + set + ".gif";
+        if (kind == "pools") return "files/backgammon/pools/" + set + "/wpool.gif";
+        if (kind == "dice") return "files/backgammon/dice/" + set + "/1.gif";
+        if (kind == "tiles") return "files/dominoes/tiles/" + set + "/0.gif";
+        return {};
+    };
+    for (int n = std::max(current, 0) + 1; n <= kLastSet; ++n) {
+        const std::string file = probe(n);
+        if (file.empty()) break;
+        // A file that opens, not just a name that exists: a folder or an unreadable probe is no set.
+        const std::string path = GetAppDir() + file;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec) && std::ifstream(path, std::ios::binary).is_open()) return n;
+    }
+    return 1;
+}
 
 std::string CMain::GetDefaultServerName() { return "Server1"; }
 

@@ -197,6 +197,9 @@ public:
     // ---- server settings, machine identifier, program folder -----------------------------------
     static std::string GetAppDir();
     static std::string GetAppFolder() { return GetAppDir(); }
+    // The next installed picture set of a kind ("board", "pools", "dice", "tiles"): the first number
+    // from current + 1 to 20 whose probe file opens, else 1. Loads nothing.
+    static int LoadBoardPictures(int current, const std::string& kind);
     static std::string GetDefaultServerName();
     static int GetDefaultPort();
     static std::string GetDefaultHost();

@@ -93,6 +93,25 @@ std::vector<Picture> ExpectedPictures() {
     pictures.push_back({"files/poker/scroolerline.jpg", "JPG", {10, 20}, false, {5, 10}});
     for (const char* suit : {"club", "diamond", "heart", "spade"})
         pictures.push_back({QString("files/bid/") + suit + ".gif", "GIF", {11, 12}, true, {5, 6}});
+    // The backgammon table: the board lies at (130, 16) over the points' rectangles, a checker's
+    // picture 16 left of and 14 above its place, a die fills its 24 x 24 square; three sets of each.
+    for (int set = 1; set <= 3; ++set) {
+        const QString n = QString::number(set);
+        pictures.push_back({"files/backgammon/board/" + n + ".gif", "GIF", {524, 490}, false, {262, 245}});
+        for (const char* side : {"bpool", "wpool"})
+            pictures.push_back(
+                {"files/backgammon/pools/" + n + "/" + side + ".gif", "GIF", {32, 28}, true, {16, 14}});
+        for (int face = 0; face <= 6; ++face)
+            for (const char* look : {"", "_"})
+                pictures.push_back(
+                    {"files/backgammon/dice/" + n + "/" + look + QString::number(face) + ".gif",
+                     "GIF",
+                     {24, 24},
+                     true,
+                     {12, 12}});
+    }
+    pictures.push_back({"files/backgammon/arrow/1.gif", "GIF", {18, 11}, true, {9, 5}});
+    pictures.push_back({"files/backgammon/new_game.gif", "GIF", {44, 40}, true, {22, 20}});
     pictures.push_back({"files/icons/128.png", "PNG", {64, 64}, true, {32, 40}});
     pictures.push_back({"files/bitmaps/368.png", "PNG", {20, 20}, false, {10, 10}}); // the pause button
     for (int id : {324, 325, 326}) // the START button
@@ -133,6 +152,37 @@ TEST(Assets, EveryPictureDecodesAtItsSize) {
             EXPECT_EQ(qAlpha(img.pixel(p.opaque)), 255);
         }
     }
+}
+
+// The backgammon pictures fit the table they are laid on: the board covers every point and the
+// frame holds the target marks above and below the points; the give-up button stays on the table
+// top beside the board; a checker covers its 15-pixel hit square round its place.
+TEST(Assets, TheBackgammonPicturesFitTheTable) {
+    const QPoint boardAt(130, 16);
+    for (int set = 1; set <= 3; ++set) {
+        SCOPED_TRACE(set);
+        QImage board;
+        ASSERT_TRUE(board.load(ProgramFolder() + "files/backgammon/board/" + QString::number(set) + ".gif"));
+        const QRect onTable(boardAt, board.size());
+        EXPECT_TRUE(onTable.contains(QRect(QPoint(144, 30), QPoint(639, 487)))) << "the points' rectangles";
+        EXPECT_TRUE(onTable.contains(QRect(QPoint(168, 17), QSize(18, 11)))) << "an upper target mark";
+        EXPECT_TRUE(onTable.contains(QRect(QPoint(629, 492), QSize(18, 11)))) << "a lower target mark";
+        EXPECT_LT(onTable.right(), 657) << "the give-up button lies beside the board";
+        for (const char* side : {"bpool", "wpool"}) {
+            QImage checker;
+            ASSERT_TRUE(checker.load(ProgramFolder() + "files/backgammon/pools/" + QString::number(set) +
+                                     "/" + side + ".gif"));
+            // The checker at (16, 14) of its picture reaches to within a pixel of each side of the
+            // hit square, and nothing of it shows past the next row 27 pixels on.
+            for (const QPoint edge : {QPoint(3, 14), QPoint(29, 14), QPoint(16, 1), QPoint(16, 27)})
+                EXPECT_EQ(qAlpha(checker.pixel(edge)), 255) << side << " at " << edge.x() << "," << edge.y();
+            EXPECT_EQ(qAlpha(checker.pixel(0, 0)), 0) << side;
+        }
+    }
+    QImage button;
+    ASSERT_TRUE(button.load(ProgramFolder() + "files/backgammon/new_game.gif"));
+    EXPECT_LE(394 + button.height(), 450) << "above the player's pip count";
+    EXPECT_LE(657 + button.width(), 777) << "on the felt";
 }
 
 // Bridge's crosswise back is the upright back of the same number turned a quarter turn.

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ServerPort.h"
+
 namespace {
 
 constexpr int kStartMs = 20000;
@@ -214,21 +216,13 @@ TEST_F(ProgramExit, ExitAtAnOnlineTableEndsWithCodeZero) {
     server.setStandardErrorFile(dir.filePath("server.log"));
     server.start();
     ASSERT_TRUE(server.waitForStarted(kStartMs));
-    QElapsedTimer clock;
-    clock.start();
     QByteArray text;
-    const QRegularExpression line("listening on 127\\.0\\.0\\.1:(\\d+)\n");
-    QRegularExpressionMatch m;
-    while (!(m = line.match(QString::fromUtf8(text))).hasMatch() && clock.elapsed() < kStartMs &&
-           server.state() == QProcess::Running) {
-        server.waitForReadyRead(50);
-        text += server.readAllStandardOutput();
-    }
-    ASSERT_TRUE(m.hasMatch()) << text.constData();
+    const int port = ListeningPort(server, kStartMs, &text);
+    ASSERT_NE(port, 0) << text.constData();
     QFile settings(dir.filePath("settings.ini"));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     settings.write("[Options]\nlanguage=English\nserver1=Loopback\nserver1_ip=127.0.0.1\nserver1_port=" +
-                   m.captured(1).toUtf8() + "\ncserver=Loopback\n");
+                   QByteArray::number(port) + "\ncserver=Loopback\n");
     settings.close();
 
     StartProgram();

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/GameHost.h"
@@ -64,6 +67,85 @@ TEST(TableKitPictures, TheGeneratedSetsLoadAndASmallArrayIsNeverOverrun) {
     EXPECT_TRUE(table::LoadCardPictures(std::span<CPicture>(back), 0));
     EXPECT_EQ(Tail(back[0].m_File), "back_1/1.gif");
     EXPECT_EQ(back[1].m_File, "");
+}
+
+// A die set as the board games load it: faces 1..6 still to play, then the played ones.
+std::vector<table::PictureFile> DiceSet(std::array<CPicture, 12>& faces, int set) {
+    std::vector<table::PictureFile> files;
+    for (int face = 1; face <= 6; ++face) {
+        const std::string n = std::to_string(face);
+        files.push_back({&faces[std::size_t(face - 1)],
+                         table::PictureSetFile("files/backgammon/dice/", set, "/" + n + ".gif")});
+        files.push_back({&faces[std::size_t(face + 5)],
+                         table::PictureSetFile("files/backgammon/dice/", set, "/_" + n + ".gif")});
+    }
+    return files;
+}
+
+TEST(TableKitPictures, APictureSetLoadsWholeOrIsReportedOnceAndLoadsTheRest) {
+    testkit::Script().messageBoxes.clear();
+    std::array<CPicture, 12> faces;
+    EXPECT_TRUE(table::LoadPictureSet(DiceSet(faces, 1)));
+    EXPECT_TRUE(testkit::Script().messageBoxes.empty());
+    for (const CPicture& face : faces)
+        EXPECT_GT(face.m_Width, 0) << face.m_File;
+    EXPECT_EQ(Tail(faces[11].m_File), "1/_6.gif");
+
+    // A set with two faces and nothing else: one box for the set, those two faces loaded, and a
+    // picture that was loaded before is emptied, not left showing the old set.
+    std::ifstream real(CMain::GetAppDir() + "files/backgammon/dice/1/2.gif", std::ios::binary);
+    const std::string gif((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(gif.empty());
+    testkit::TempDir dir;
+    dir.Write("files/backgammon/dice/7/1.gif", gif);
+    dir.Write("files/backgammon/dice/7/_4.gif", gif);
+    platform::SetProgramFolder(dir.path());
+    EXPECT_FALSE(table::LoadPictureSet(DiceSet(faces, 7)));
+    EXPECT_EQ(testkit::Script().messageBoxes, std::vector<std::string>{"Error Loading pictures"})
+        << "one box";
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        EXPECT_EQ(faces[i].m_Width > 0, i == 0 || i == 9) << faces[i].m_File;
+    EXPECT_EQ(Tail(faces[9].m_File), "7/_4.gif");
+    // An empty list loads nothing and reports nothing.
+    testkit::Script().messageBoxes.clear();
+    EXPECT_TRUE(table::LoadPictureSet({}));
+    EXPECT_TRUE(testkit::Script().messageBoxes.empty());
+    platform::SetProgramFolder("");
+}
+
+// The next set of a kind: the first installed one above the current, else 1, for every kind.
+TEST(TableKitPictures, TheNextSetIsTheFirstInstalledAboveTheCurrentElseOne) {
+    testkit::TempDir dir;
+    for (int set : {1, 2, 5}) {
+        const std::string n = std::to_string(set);
+        dir.Write("files/backgammon/board/" + n + ".gif", "x");
+        dir.Write("files/backgammon/pools/" + n + "/wpool.gif", "x");
+        dir.Write("files/backgammon/dice/" + n + "/1.gif", "x");
+        dir.Write("files/dominoes/tiles/" + n + "/0.gif", "x");
+    }
+    dir.Write("files/backgammon/pools/3/bpool.gif", "x"); // not the probe: set 3 is not installed
+    dir.Write("files/backgammon/board/4.gif/x", "x");     // a folder named like a probe is no set
+    platform::SetProgramFolder(dir.path());
+    const struct {
+        int current;
+        int next;
+    } cases[] = {{1, 2}, {2, 5}, {3, 5}, {5, 1}, {20, 1}, {25, 1}, {0, 1}, {-3, 1}};
+    for (const char* kind : {"board", "pools", "dice", "tiles"})
+        for (const auto& c : cases)
+            EXPECT_EQ(CMain::LoadBoardPictures(c.current, kind), c.next) << kind << " after " << c.current;
+    EXPECT_EQ(CMain::LoadBoardPictures(1, "cards"), 1) << "a kind without sets";
+    // Only set 1 installed: the next is the same set, so nothing changes.
+    testkit::TempDir one;
+    one.Write("files/backgammon/dice/1/1.gif", "x");
+    platform::SetProgramFolder(one.path());
+    EXPECT_EQ(CMain::LoadBoardPictures(1, "dice"), 1);
+    // Set 20 is still a set; nothing above it is.
+    one.Write("files/backgammon/dice/20/1.gif", "x");
+    EXPECT_EQ(CMain::LoadBoardPictures(1, "dice"), 20);
+    EXPECT_EQ(CMain::LoadBoardPictures(19, "dice"), 20);
+    one.Write("files/backgammon/dice/21/1.gif", "x");
+    EXPECT_EQ(CMain::LoadBoardPictures(20, "dice"), 1);
+    platform::SetProgramFolder("");
 }
 
 // A host that records what a game asks of it; everything else does nothing.

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ServerPort.h"
+
 namespace road {
 
 constexpr int kStartMs = 10000;
@@ -105,17 +107,8 @@ protected:
         server.start();
         ASSERT_TRUE(server.waitForStarted(kStartMs)) << server.errorString().toStdString();
         QByteArray text;
-        QElapsedTimer clock;
-        clock.start();
-        const QRegularExpression line("listening on 127\\.0\\.0\\.1:(\\d+)\n");
-        QRegularExpressionMatch m;
-        while (!(m = line.match(QString::fromUtf8(text))).hasMatch() && clock.elapsed() < kStartMs &&
-               server.state() == QProcess::Running) {
-            server.waitForReadyRead(50);
-            text += server.readAllStandardOutput();
-        }
-        ASSERT_TRUE(m.hasMatch()) << text.constData();
-        port = m.captured(1).toInt();
+        port = ListeningPort(server, kStartMs, &text);
+        ASSERT_NE(port, 0) << text.constData();
     }
 
     void TearDown() override {

@@ -36,3 +36,19 @@ bool table::LoadCardPictures(std::span<CPicture> pictures, int lowestRank) {
     if (failed) platform::AfxMessageBox("Error Loading cards", MB_OK);
     return !failed;
 }
+
+std::string table::PictureSetFile(const std::string& folder, int set, const std::string& rest) {
+    return folder + std::to_string(set) + rest;
+}
+
+bool table::LoadPictureSet(std::span<const PictureFile> set) {
+    const std::string dir = CMain::GetAppDir();
+    bool failed = false;
+    for (const PictureFile& item : set) {
+        if (item.picture == nullptr) continue;
+        item.picture->m_File = dir + item.file;
+        if (!item.picture->Load(item.picture->m_File)) failed = true;
+    }
+    if (failed) platform::AfxMessageBox("Error Loading pictures", MB_OK);
+    return !failed;
+}

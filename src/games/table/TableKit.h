@@ -12,7 +12,8 @@
 // - Index.h: U, a seat, slot or card number as an array index;
 // - ChipTable.h: what the chip tables share (the strict money reader, seat lists and names);
 // - Senders.h: who may make the move of the seat on turn (its person, the host for a computer);
-// - below: the card pictures and a seat named by the host.
+// - below: the card pictures, a numbered picture set (the board games' boards, pieces and dice)
+//   and a seat named by the host.
 //
 // What a new game writes, file by file (its folder under src/games/, e.g. src/games/mygame/):
 // - MyGame.h / MyGame.cpp: the game class, derived from CGameEntry (and CGameHost::HoverAreas when it
@@ -59,6 +60,18 @@ namespace table {
 // (lowestRank 0: no faces). Any picture that fails to load is reported once with the program's box.
 // False when one failed.
 bool LoadCardPictures(std::span<CPicture> pictures, int lowestRank);
+
+// One picture of a numbered set and its file below the program folder.
+struct PictureFile {
+    CPicture* picture;
+    std::string file;
+};
+// The file of set `set` of a kind: folder, the number, then the rest ("files/backgammon/dice/", 2,
+// "/_1.gif").
+std::string PictureSetFile(const std::string& folder, int set, const std::string& rest);
+// Loads every picture of a set in order; one that fails stays empty and the rest still load. A set
+// with a failure is reported once with the program's box. False when one failed.
+bool LoadPictureSet(std::span<const PictureFile> set);
 
 // The rectangle a seat's name plate covers, from the name's position (table units).
 CRect NamePlate(CPoint namePos);
