@@ -116,6 +116,8 @@ TEST(TablaRules, StartPositionsOfEachVariant) {
         for (const CPoint& p : b->m_CheckerPos)
             EXPECT_TRUE(seen.insert({p.x, p.y}).second);
         EXPECT_EQ(b->m_ThreeInOne, row.variant == 3);
+        EXPECT_EQ(b->Facts().threeInOne, row.variant == 3);
+        EXPECT_EQ(b->Facts().variant, row.variant == 3 ? 1 : row.variant);
         EXPECT_FALSE(b->HasWon(1));
         EXPECT_FALSE(b->HasWon(2));
     }

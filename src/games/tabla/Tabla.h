@@ -93,6 +93,13 @@ public:
     // ---- dice, play step and result
     void RollDice(int code) override;
     bool DiceThrown() const override { return m_DiceRolled; }
+    // The variant and the match, for the titles, the scoring and the statistics key.
+    GameFacts Facts() const override {
+        GameFacts f;
+        f.threeInOne = m_ThreeInOne;
+        f.variant = m_Variant;
+        return f;
+    }
     void PlayStep() override;
     void ComputerPlay();
     bool HasWon(int player) const;

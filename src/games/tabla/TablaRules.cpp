@@ -19,10 +19,14 @@ int TablaFirstChecker(int player) {
 // ---- board queries ------------------------------------------------------------------------------
 
 int CTabla::PlaceOfPosition(CPoint pos, int last) const {
-    for (int p = 0; p <= last; ++p)
-        for (int l = 0; l < tabla::kLayers; ++l)
+    for (int p = 0; p <= last; ++p) {
+        // A place's slots share one x per layer: the others are passed over at once.
+        for (int l = 0; l < tabla::kLayers; ++l) {
+            if (m_SlotPositions[p][0][l].x != pos.x) continue;
             for (int r = 0; r < tabla::kRows; ++r)
                 if (m_SlotPositions[p][r][l] == pos) return p;
+        }
+    }
     return -1;
 }
 
@@ -659,11 +663,11 @@ void CTabla::PlayStep() {
                 ComputerPlay();
             return;
         }
-        if (!m_DiceRolled && autoRoll && !m_WaitingFlag) {
+        if (m_SeatOnTurn == 1 && !m_DiceRolled && autoRoll && !m_WaitingFlag) {
             rollForOne();
             return;
         }
-        if (movesLeft() && m_DiceRolled && !CanPlayerMove(1)) EndRollBlocked(1);
+        if (m_SeatOnTurn == 1 && movesLeft() && m_DiceRolled && !CanPlayerMove(1)) EndRollBlocked(1);
         return;
     }
     // The first roll of an online game is always made by hand.
