@@ -554,6 +554,59 @@ TEST(TablaRules, BlockedPlayerPassesWithoutUsingTheRoll) {
     EXPECT_FALSE(b->CanPlayerMove(2));
 }
 
+TEST(TablaRules, CanPlayerMovePerVariant) {
+    struct Row {
+        const char* name;
+        int variant;
+        std::vector<Stack> board;
+        std::array<int, 4> moves;
+        int player;
+        bool can;
+    };
+    const std::vector<Row> rows = {
+        {"classic bar entry closed, others free",
+         0,
+         {{24, "1"}, {10, "1"}, {2, "22"}},
+         {0, 3, 0, 0},
+         1,
+         false},
+        {"classic bar entry open", 0, {{24, "1"}, {10, "1"}, {2, "22"}}, {0, 4, 0, 0}, 1, true},
+        {"classic player 2 bears off its farthest with a larger die",
+         0,
+         {{3, "2"}, {4, "2"}, {20, "1"}},
+         {0, 6, 0, 0},
+         2,
+         true},
+        {"classic player 2 outside home", 0, {{3, "2"}, {8, "2"}, {2, "11"}}, {0, 6, 0, 0}, 2, false},
+        {"classic player 2 with a bear-off for an exact die",
+         0,
+         {{3, "2"}, {4, "2"}, {20, "1"}},
+         {0, 4, 0, 0},
+         2,
+         true},
+        {"tapa the only checker pinned", 1, {{10, "12"}, {3, "2"}}, {0, 4, 0, 0}, 1, false},
+        {"tapa reserve enters", 1, {{0, "11"}, {24, "1"}, {3, "2"}}, {0, 4, 0, 0}, 1, true},
+        {"tapa reserve meets a closed point", 1, {{0, "11"}, {24, "1"}, {4, "22"}}, {0, 4, 0, 0}, 1, false},
+        {"gulbara player 2 past 23 onto a held point", 2, {{20, "2"}, {0, "1"}}, {0, 4, 0, 0}, 2, false},
+        {"gulbara player 2 past 23 onto a free point", 2, {{20, "2"}, {0, "1"}}, {0, 5, 0, 0}, 2, true},
+        {"gulbara player 1 starting point waits", 2, {{0, "1"}, {24, "1"}, {3, "2"}}, {0, 3, 0, 0}, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TablaBoard b(row.variant);
+        b.Place(row.board);
+        b.SetMoves(row.moves, {row.moves[1], 1});
+        EXPECT_EQ(b->CanPlayerMove(row.player), row.can);
+    }
+    // Contact for the give-up rule: player 2's farthest checker above a point of player 1.
+    TablaBoard c(0);
+    c.Place({{10, "1"}, {15, "2"}});
+    EXPECT_TRUE(c->HasContactAt(1, 10));
+    EXPECT_FALSE(c->HasContactAt(1, 16));
+    EXPECT_TRUE(c->HasContactAt(2, 15));
+    EXPECT_FALSE(c->HasContactAt(2, 9));
+}
+
 TEST(TablaRules, RollDiceCodes) {
     struct Row {
         int code;
