@@ -607,6 +607,20 @@ TEST(TablaRules, CanPlayerMovePerVariant) {
     EXPECT_FALSE(c->HasContactAt(2, 9));
 }
 
+TEST(TablaRules, MirroredPointsForThePeer) {
+    struct Row {
+        int variant, point, mirrored;
+    };
+    const std::vector<Row> rows = {{0, 0, 23},  {0, 4, 19},  {0, 26, 27}, {0, 24, 25},
+                                   {1, 24, 25}, {1, 10, 13}, {2, 0, 12},  {2, 4, 16},
+                                   {2, 15, 3},  {2, 24, 25}, {2, 26, 27}, {0, 27, 26}};
+    for (const Row& row : rows) {
+        TablaBoard b(row.variant);
+        EXPECT_EQ(b->MirrorPoint(row.point), row.mirrored) << row.variant << " " << row.point;
+        EXPECT_EQ(b->MirrorPoint(row.mirrored), row.point);
+    }
+}
+
 TEST(TablaRules, RollDiceCodes) {
     struct Row {
         int code;

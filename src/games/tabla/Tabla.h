@@ -122,6 +122,9 @@ public:
     void InvalidatePipCount(int player) {}
     void InvalidateArea(CPoint centre) {}
     void PlayNumberedSound(int number) {}
+    // A point in the peer's frame: the bars or reserves and the piles swap, the points turn round
+    // (Gulbara: half a board on, both sides running the same way).
+    int MirrorPoint(int point) const;
     // A move of player 1 (or the host's computer) leaves for the peer and the watchers here.
     void SendMoveToPeer(int player, int checker, int from, int to, int row, int layer) {}
     // A roll leaves for the peer and the watchers here.

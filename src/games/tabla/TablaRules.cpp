@@ -543,6 +543,13 @@ void CTabla::ExecuteMove(int player, int checker, int from, int to, int row, int
     if (m_Watching) PlayStep();
 }
 
+int CTabla::MirrorPoint(int point) const {
+    if (point == 24 || point == 26) return point + 1;
+    if (point == 25 || point == 27) return point - 1;
+    if (point < 0 || point > 23) return point;
+    return m_Variant == 2 ? (point + 12) % 24 : 23 - point;
+}
+
 void CTabla::HitChecker(int point, int player) {
     if (m_Variant != 0 || !IsSingleOpponent(point, player)) return;
     const int opponent = 3 - player;
