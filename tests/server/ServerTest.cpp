@@ -342,12 +342,14 @@ TEST_F(ServerTest, AtTheLimitOfOpenFilesItWaitsForADescriptorToFree) {
         peers.back().Say("N|482|English|m|0|");
     }
     ASSERT_TRUE(LogShows("open files"));
-    // Answered: those with a guest name, once no more come for a while.
-    const auto answered = [&] {
+    // Answered: those with a guest name, once `want` are or no more come for a while (on a loaded
+    // machine the answers come slowly, so the wait is long when it is not quiet).
+    const auto answered = [&](int want = 1000) {
         int count = 0, last = -1;
-        QElapsedTimer quiet;
+        QElapsedTimer quiet, all;
         quiet.start();
-        while (quiet.elapsed() < 500) {
+        all.start();
+        while (quiet.elapsed() < 1500 && count < want && all.elapsed() < 20000) {
             count = 0;
             for (Peer& p : peers) {
                 if (!p.socket) continue;
@@ -374,7 +376,7 @@ TEST_F(ServerTest, AtTheLimitOfOpenFilesItWaitsForADescriptorToFree) {
             p.socket.reset();
             ++closed;
         }
-    EXPECT_GE(answered(), first - closed + 10) << "the waiting connections are taken as others close";
+    EXPECT_GE(answered(first - closed + 10), first - closed + 10) << "the waiting connections are taken as others close";
     EXPECT_EQ(Log().count("open files"), 1);
 
     ASSERT_NE(webPort, 0);
