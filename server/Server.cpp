@@ -99,11 +99,11 @@ void Server::OnNewConnection() {
             continue;
         }
         m_sockets.insert(id, socket);
-        LogLine("server", "connection from " + PeerOf(*socket));
         // Qt reads no more from the kernel while this much waits: a flooder fills his own send queue.
         socket->setReadBufferSize(static_cast<qint64>(m_opt.maxUnreadBytes));
         connect(socket, &QIODevice::readyRead, this, [this, id, socket] {
-            if (m_backlog.contains(id) || !ReadSome(id, socket)) return;
+            if (m_paused.contains(id) || m_backlog.contains(id) || !ReadSome(id, socket) || m_paused.contains(id))
+                return;
             m_backlog.append(id);
             if (!m_flush.isActive()) m_flush.start();
         });
@@ -146,7 +146,9 @@ void Server::Turn() {
     // Everyone with input left gets his share once more; then what this turn wrote goes out.
     const QList<int> backlog = std::exchange(m_backlog, {});
     for (const int id : backlog)
-        if (QTcpSocket* socket = m_sockets.value(id); socket && ReadSome(id, socket)) m_backlog.append(id);
+        if (QTcpSocket* socket = m_sockets.value(id); socket && !m_paused.contains(id) && ReadSome(id, socket) &&
+                                                       !m_paused.contains(id))
+            m_backlog.append(id);
     Flush();
     if (!m_backlog.isEmpty()) m_flush.start();
 }
@@ -172,6 +174,18 @@ void Server::WakeIn(std::int64_t ms) {
     if (!m_poll.isActive() || m_poll.remainingTime() > in) m_poll.start(in);
 }
 
+void Server::Pause(int session, bool paused) {
+    if (paused) {
+        m_paused.insert(session);
+        m_backlog.removeAll(session);
+        return;
+    }
+    // What came meanwhile raised no signal of its own: it waits in Qt's buffer for the next turn.
+    if (!m_paused.remove(session) || !m_sockets.contains(session) || m_backlog.contains(session)) return;
+    m_backlog.append(session);
+    if (!m_flush.isActive()) m_flush.start();
+}
+
 void Server::Close(int session) {
     // Later, so that what the hub sends last still goes out and no socket dies under its own signal.
     QTimer::singleShot(0, this, [this, session] { Forget(session, false); });
@@ -181,6 +195,7 @@ void Server::Forget(int session, bool abort) {
     QTcpSocket* socket = m_sockets.take(session);
     if (!socket) return;
     m_backlog.removeAll(session);
+    m_paused.remove(session);
     // What the hub said last (a refusal, a goodbye) still goes before the close.
     if (const auto it = m_unsent.find(session); it != m_unsent.end()) {
         if (!abort) socket->write(it->data(), static_cast<qint64>(it->size()));

@@ -2,6 +2,7 @@
 // The game server's sockets: a TCP listener (127.0.0.1 unless told otherwise) whose connections feed
 // the protocol hub; one event loop holds every client.
 #include <QHash>
+#include <QSet>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
@@ -61,6 +62,7 @@ private:
     void Write(int session, const std::string& bytes) override;
     void Close(int session) override;
     void WakeIn(std::int64_t ms) override;
+    void Pause(int session, bool paused) override;
     void OnNewConnection();
     void Forget(int session, bool abort);
     // What the hub wrote in this turn of the event loop goes out in one write per connection.
@@ -81,6 +83,7 @@ private:
     QHash<int, std::string> m_unsent; // written by the hub, not yet flushed
     QTimer m_flush;                   // zero interval: after the events of this turn
     QList<int> m_backlog;             // sessions with input left for the next turn
+    QSet<int> m_paused;               // sessions the hub reads nothing from for now
     HubOptions m_opt;
 };
 
