@@ -188,7 +188,8 @@ void Hub::Log(const std::string& address, const std::string& kind, const std::st
     if (m_logs.size() > 100000) Expire();
     LogWindow& w = m_logs[address + '\n' + kind];
     if (w.since != 0 && now - w.since < m_opt.logEveryMs) {
-        ++w.suppressed;
+        // The count goes out with the next line of the kind, or when the hub looks again.
+        if (++w.suppressed == 1) m_transport.WakeIn(m_opt.logEveryMs + 1000);
         return;
     }
     if (w.suppressed > 0)
@@ -718,6 +719,7 @@ void Hub::Expire() {
 
 void Hub::Poll() {
     const std::int64_t now = m_clock.NowMs();
+    Expire();
     ++m_depth;
     while (!m_delayed.empty() && m_delayed.begin()->first <= now) {
         const int id = m_delayed.begin()->second;

@@ -3,6 +3,8 @@
 // fields.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <string>
 
 #include "Hub.h"
@@ -151,6 +153,12 @@ TEST_F(HubLoadTest, EveryHashRunsOnAWorkerAndARightPasswordWaitsItsTurn) {
     ASSERT_TRUE(hasher.RunOne());
     EXPECT_EQ(Take(a), "T|Your password has been changed.|");
     EXPECT_EQ(accounts.Verify("alice", "new1"), "alice");
+    // The client shows the notice in its language.
+    for (const char* language : {"English", "Bulgarian"}) {
+        QFile file(QString(MG_SOURCE_DIR) + "/assets/translations/" + language + "/translations.js");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language;
+        EXPECT_TRUE(file.readAll().contains("\"The server is busy, please wait.\": ")) << language;
+    }
 }
 
 TEST_F(HubLoadTest, PasswordChangesAndRegistrationsAreLimitedPerAccountAndAddress) {
