@@ -395,7 +395,9 @@ std::vector<double> Pings(QTcpSocket& player, const QStringList& load, int ms) {
     QElapsedTimer t;
     t.start();
     int n = 0;
-    while (t.elapsed() < ms || (!load.isEmpty() && child.state() != QProcess::NotRunning && t.elapsed() < 130000)) {
+    // waitForFinished(0) looks at the child: its state is not renewed without an event loop.
+    while (t.elapsed() < ms || (!load.isEmpty() && !child.waitForFinished(0) && child.state() != QProcess::NotRunning &&
+                                t.elapsed() < 130000)) {
         const QByteArray want = "H|" + QByteArray::number(++n) + "|";
         QElapsedTimer one;
         one.start();
