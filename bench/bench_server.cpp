@@ -235,10 +235,10 @@ QString Address(int block, int n) {
     return QString("127.0.%1.%2").arg(block + n / 200).arg(n % 200 + 1);
 }
 
-// A flood from one address (127.0.0.2) for `ms`: 16 connections, each connecting again when cut.
+// A flood from one address (`from`) for `ms`: 16 connections, each connecting again when cut.
 // "junk": unknown game letters; "mixed": the same with a ping and a report between them; "lobby": a
 // guest's lobby requests; "figures": a player's figures; "churn": connecting and resetting in a loop.
-int RunFlood(quint16 port, int ms, const QString& kind) {
+int RunFlood(quint16 port, int ms, const QString& kind, const QString& from) {
     QByteArray flood = "N|482|English|m|0|";
     for (int i = 0; i < 1024; ++i) {
         if (kind == "junk") flood += "$|@|";
@@ -255,14 +255,14 @@ int RunFlood(quint16 port, int ms, const QString& kind) {
             if (kind == "churn") {
                 if (f && f->state() == QAbstractSocket::ConnectedState) f->abort(); // a reset
                 if (!f || f->state() == QAbstractSocket::UnconnectedState) {
-                    f = From("127.0.0.2", port);
+                    f = From(from, port);
                     ++connects;
                 }
                 continue;
             }
             if (!f || f->state() == QAbstractSocket::UnconnectedState) {
                 if (f) ++cut;
-                f = From("127.0.0.2", port);
+                f = From(from, port);
                 ++connects;
             }
             if (f->state() == QAbstractSocket::ConnectedState && f->bytesToWrite() < (1 << 20)) f->write(flood);
@@ -270,7 +270,7 @@ int RunFlood(quint16 port, int ms, const QString& kind) {
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, kind == "churn" ? 0 : 5);
     }
-    std::printf("%ld connections, %ld cut\n", connects, cut);
+    std::printf("%ld connections tried, %ld cut or turned away\n", connects, cut);
     return 0;
 }
 
@@ -435,7 +435,8 @@ void PingUnderLoad(const QString& program) {
     QThread::msleep(300);
     player.readAll();
     std::printf("a seated player's ping (ms) from 127.0.0.1, server with the default budgets;\n"
-                "the floods come from 127.0.0.2, the logins from other loopback addresses\n");
+                "each flood comes from one other loopback address, the logins from several;\n"
+                "a load's line stands above its row\n");
     std::printf("%-34s %8s %8s %8s\n", "load", "median", "p99", "max");
     const auto row = [](const char* what, const std::vector<double>& r) {
         if (r.empty()) return;
@@ -444,11 +445,12 @@ void PingUnderLoad(const QString& program) {
     };
     const QString p = QString::number(port);
     row("none", Pings(player, {}, 3000));
-    row("flood of unknown letters", Pings(player, {"--flood", p, "8000", "junk"}, 8000));
-    row("the same with pings, reports", Pings(player, {"--flood", p, "8000", "mixed"}, 8000));
-    row("lobby requests (16 guests)", Pings(player, {"--flood", p, "8000", "lobby"}, 8000));
-    row("figures requests (16 guests)", Pings(player, {"--flood", p, "8000", "figures"}, 8000));
-    row("connecting and resetting", Pings(player, {"--flood", p, "8000", "churn"}, 8000));
+    // Each flood from an address of its own: the one before may still hold its connections.
+    row("flood of unknown letters", Pings(player, {"--flood", p, "8000", "junk", "127.0.1.1"}, 8000));
+    row("the same with pings, reports", Pings(player, {"--flood", p, "8000", "mixed", "127.0.1.2"}, 8000));
+    row("lobby requests (16 guests)", Pings(player, {"--flood", p, "8000", "lobby", "127.0.1.3"}, 8000));
+    row("figures requests (16 guests)", Pings(player, {"--flood", p, "8000", "figures", "127.0.1.4"}, 8000));
+    row("connecting and resetting", Pings(player, {"--flood", p, "8000", "churn", "127.0.1.5"}, 8000));
     row("100 logins, 10 addresses, half right", Pings(player, {"--logins", p, "100", "10", "30", "half"}, 3000));
     row("500 right logins, 50 addresses", Pings(player, {"--logins", p, "500", "50", "40", "right"}, 3000));
     row("guesses at one account, 50 addresses", Pings(player, {"--guesses", p, "10000"}, 10000));
@@ -546,7 +548,7 @@ int main(int argc, char** argv) {
     if (args.size() > 1 && args[1] == "--minimal-relay") return RunRelay(false);
     if (args.size() > 1 && args[1] == "--naive-relay") return RunRelay(true);
     if (args.size() > 4 && args[1] == "--flood")
-        return RunFlood(static_cast<quint16>(args[2].toUInt()), args[3].toInt(), args[4]);
+        return RunFlood(static_cast<quint16>(args[2].toUInt()), args[3].toInt(), args[4], args.value(5, "127.0.0.2"));
     if (args.size() > 6 && args[1] == "--logins")
         return RunLogins(static_cast<quint16>(args[2].toUInt()), args[3].toInt(), args[4].toInt(), args[5].toInt(),
                          args[6] == "right");

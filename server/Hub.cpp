@@ -597,12 +597,15 @@ void Hub::Hash(Session& s, std::function<bool()> work, std::function<void(Sessio
         return;
     }
     s.busy = true;
-    s.hashSince = m_clock.NowMs();
     s.toldBusy = false;
     m_hashes.push_back({s.id, std::move(work), std::move(done)});
-    m_notices.emplace(s.hashSince + m_opt.busyNoticeMs, s.id);
-    m_transport.WakeIn(m_opt.busyNoticeMs);
     PumpHashes();
+    // The workers' queue is full: it waits here in turn, and is told if that lasts.
+    if (!m_hashes.empty() && m_hashes.back().session == s.id) {
+        s.hashSince = m_clock.NowMs();
+        m_notices.emplace(s.hashSince + m_opt.busyNoticeMs, s.id);
+        m_transport.WakeIn(m_opt.busyNoticeMs);
+    }
 }
 
 void Hub::PumpHashes() {

@@ -90,7 +90,7 @@ struct HubOptions {
     // Logins, right or wrong, per address and per account and address in `loginWindowMs`; password
     // changes the same.
     // Password hashing: worker threads and the jobs handed to them at once; the rest wait in turn in
-    // the hub, and one that waits `busyNoticeMs` is told once that the server is busy.
+    // the hub, and one that waits there `busyNoticeMs` is told once that the server is busy.
     int hashThreads = 2;
     std::size_t hashQueue = 64;
     std::int64_t busyNoticeMs = 3000;
@@ -180,7 +180,7 @@ private:
         bool paused = false;          // the transport was told to read no more
         // A login or a password being hashed or checked: the session's later input waits for its answer.
         bool busy = false;
-        std::int64_t hashSince = 0;   // waiting for a worker since (0: not waiting)
+        std::int64_t hashSince = 0;   // waiting for room at the workers since (0: not waiting)
         bool toldBusy = false;
         Message login;
         std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);

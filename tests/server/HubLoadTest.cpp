@@ -41,12 +41,14 @@ TEST_F(HubLoadTest, AConnectionOverItsBudgetWaitsAndOneThatStaysOverIsClosed) {
     const int flooder = Guest("10.4.0.1");
     const int neighbour = Guest("10.4.0.1");
     const int other = Guest("10.4.0.2");
+    // Twice what a connection may ask in a second (a lobby request costs 20).
+    const std::size_t n = static_cast<std::size_t>(2 * options.connectionBudget / 20);
     std::string lobby;
-    for (int i = 0; i < 40; ++i) lobby += "E|Test Game|";
+    for (std::size_t i = 0; i < n; ++i) lobby += "E|Test Game|";
     Say(flooder, lobby + "J|7|");
     const std::size_t first = Count(Take(flooder), "*|F|");
     EXPECT_GT(first, 0u);
-    EXPECT_LT(first, 40u) << "the rest waits for the budget";
+    EXPECT_LT(first, n) << "the rest waits for the budget";
     EXPECT_TRUE(transport.paused[flooder]) << "and the transport reads no more of it";
     Say(other, "J|1|");
     EXPECT_EQ(Take(other), "H|1|") << "another address is answered at once";
@@ -57,7 +59,7 @@ TEST_F(HubLoadTest, AConnectionOverItsBudgetWaitsAndOneThatStaysOverIsClosed) {
         hub->Poll();
         later += Take(flooder);
     }
-    EXPECT_EQ(first + Count(later, "*|F|"), 40u);
+    EXPECT_EQ(first + Count(later, "*|F|"), n);
     EXPECT_NE(later.find("H|7|"), std::string::npos);
     EXPECT_FALSE(transport.paused[flooder]) << "all handled: read again";
     EXPECT_FALSE(Closed(flooder));
@@ -134,7 +136,8 @@ TEST_F(HubLoadTest, EveryHashRunsOnAWorkerAndARightPasswordWaitsItsTurn) {
     clock.Advance(options.busyNoticeMs);
     hub->Poll();
     for (std::size_t i = 0; i < logins.size(); ++i)
-        EXPECT_EQ(Take(logins[i]), "T|The server is busy, please wait.|") << "told once, login " << i;
+        EXPECT_EQ(Take(logins[i]), i == 0 ? "" : "T|The server is busy, please wait.|")
+            << "told once, login " << i << " (the first went to the worker at once)";
     int accepted = 0;
     while (hasher.RunOne()) {
     }
