@@ -1,5 +1,7 @@
 #include "Games.h"
 
+#include <tuple>
+
 #include "common/GameFacts.h"
 
 namespace mgserver {
@@ -75,11 +77,17 @@ void Belote(GameInfo& g) {
     RelayRule names = Rule('t', "s", To::FieldSeat, nameFields, true, false);
     names.split = true;
     r.push_back(names);
-    // The opening seat of each deal.
-    for (int seat = 2; seat <= seats; ++seat) r.push_back(ToSeat(kOpening[seat - 2], "b", seat, {1}));
+    // The opening seat of each deal, with the host's seat: the seat whose moves come from the
+    // host's computers are told apart by it.
+    for (int seat = 2; seat <= seats; ++seat) {
+        RelayRule opens = ToSeat(kOpening[seat - 2], "b", seat, {1});
+        opens.appendSender = true;
+        r.push_back(opens);
+    }
     RelayRule opening = Rule('*', "b", To::Watchers, {1, 4}, true);
     opening.key = "a";
     opening.dropFirst = true;
+    opening.appendSender = true;
     r.push_back(opening);
     RelayRule carried = Rule('*', "e", To::LastSeat, {1, 4}, true, false);
     carried.key = "b";
@@ -88,14 +96,21 @@ void Belote(GameInfo& g) {
     // The dealt cards.
     for (int seat = 2; seat <= seats; ++seat) r.push_back(ToSeat(kCard[seat - 2], "c", seat, {2}));
     r.push_back(Rule('j', "c", To::Watchers, {2}, true));
-    // Bids, cards, Belotes and announcements.
-    r.push_back(Rule('m', "d", To::Others, {1}));
-    r.push_back(Rule('k', "f", To::Others, {1}, true));
-    r.push_back(Rule('l', "f", To::Others, {1}));
-    r.push_back(Rule('o', "m", To::Others, {1}, true));
-    r.push_back(Rule('p', "m", To::Others, {1}));
+    // Bids, cards, Belotes and announcements: each reaches the others with its sender's seat, so
+    // that every receiver takes it only from the client that moves the seat on turn. The host's
+    // announcement names its seat: its own or a computer's.
+    for (const auto& [letter, received, hostOnly] : {std::tuple{'m', "d", false},
+                                                     {'k', "f", true},
+                                                     {'l', "f", false},
+                                                     {'o', "m", true},
+                                                     {'p', "m", false}}) {
+        RelayRule move = Rule(letter, received, To::Others, {1}, hostOnly);
+        move.appendSender = true;
+        r.push_back(move);
+    }
     RelayRule hostAnnounce = Rule('q', "n", To::Others, {1, 1}, true);
     hostAnnounce.seatFields = {0};
+    hostAnnounce.ownSeatField = 0;
     hostAnnounce.order = {1, 0};
     r.push_back(hostAnnounce);
     RelayRule announce = Rule('r', "n", To::Others, {1});
@@ -107,10 +122,17 @@ void Belote(GameInfo& g) {
     for (int k = 0; k < sides; ++k) scoreFields.push_back(5);
     SeatedTableRules(g, scoreFields, 4000, true);
     g.received = {
-        {'a', {kUser}}, {'b', {1}}, {'c', {2}}, {'d', {1}}, {'e', {4}}, {'f', {1}}, {'g', {kUser}},
-        {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {1}}, {'n', {1, 1}}, {'o', {1}},
-        {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
-        {'s', {1, kUser}}, {'t', {}}, {'u', {3}}, {'v', {4000}},
+        {'a', {kUser}},    {'b', {1, 1}},
+        {'c', {2}},        {'d', {1, 1}},
+        {'e', {4}},        {'f', {1, 1}},
+        {'g', {kUser}},    {'h', {}},
+        {'i', {}},         {'j', {}},
+        {'k', {1}},        {'l', {1}},
+        {'m', {1, 1}},     {'n', {1, 1}},
+        {'o', {1}},        {'p', {kUser, 1, 30}},
+        {'q', {1}},        {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
+        {'s', {1, kUser}}, {'t', {}},
+        {'u', {3}},        {'v', {4000}},
     };
 }
 
@@ -121,9 +143,13 @@ void Santase(GameInfo& g) {
     std::vector<RelayRule>& r = g.relay;
     r.push_back(Rule('b', "b", To::Others, {1}, true));
     r.push_back(Rule('c', "c", To::Others, {2}, true));
-    r.push_back(Rule('k', "f", To::Others, {1}));
-    r.push_back(Rule('a', "a", To::Others, {}));
-    r.push_back(Rule('d', "d", To::Others, {}));
+    // A card, the exchange and the close name no seat: each receiver hears whose it is, and takes
+    // it only from the seat that moves now (the host's for its computer).
+    for (const auto& [sent, received] : {std::pair{'k', "f"}, std::pair{'a', "a"}, std::pair{'d', "d"}}) {
+        RelayRule move = Rule(sent, received, To::Others, sent == 'k' ? std::vector<int>{1} : std::vector<int>{});
+        move.appendSender = true;
+        r.push_back(move);
+    }
     // The game points for a new seat-2 player, and the table state for one watcher.
     r.push_back(ToSeat('u', "r", 2, {5, 5}));
     RelayRule state = Rule('o', "j", To::Watcher, {3, 4000}, true, false);
@@ -141,7 +167,7 @@ void Santase(GameInfo& g) {
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
     g.received = {
-        {'a', {}}, {'b', {1}},     {'c', {2}}, {'d', {}},    {'e', {}},        {'f', {1}},
+        {'a', {1}}, {'b', {1}},    {'c', {2}}, {'d', {1}},   {'e', {}},        {'f', {1, 1}},
         {'g', {kUser}}, {'h', {}}, {'i', {3}}, {'j', {4000}}, {'k', {1}},      {'l', {1}},
         {'o', {1}}, {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
     };
@@ -170,21 +196,29 @@ void Blato(GameInfo& g) {
     r.push_back(ToSeat('c', "c", 2, {4}));
     r.push_back(ToSeat('f', "c", 3, {4}));
     r.push_back(Rule('j', "c", To::Watchers, {4}, true));
-    r.push_back(Rule('m', "d", To::Others, {1}));
-    r.push_back(Rule('g', "e", To::Others, {4, 4}));
-    r.push_back(Rule('k', "f", To::Others, {4}, true));
-    r.push_back(Rule('l', "f", To::Others, {4}));
+    // The dealer's announcement and exchange and every card name no seat: each receiver hears whose
+    // they are, and takes them only from the seat that moves now (the host's for its computers).
+    for (RelayRule move : {Rule('m', "d", To::Others, {1}), Rule('g', "e", To::Others, {4, 4}),
+                           Rule('k', "f", To::Others, {4}, true), Rule('l', "f", To::Others, {4})}) {
+        move.appendSender = true;
+        r.push_back(move);
+    }
     // The host's draw requests for one seat (1: the watchers), already in its numbering.
     // A player's own requests: its seat and the giver renumbered for every receiver.
+    // Every request ends with its sender: a taker's requests come from its person, or from the host
+    // for its own seat and its computers'.
     RelayRule ownDraws = Rule('i', "m", To::Others, {1, 1, 1, 1, 2});
     ownDraws.key = "0";
     ownDraws.dropFirst = true;
     ownDraws.seatFields = {1, 3};
+    ownDraws.ownSeatField = 1; // the taker: the sender, or the host's computer
+    ownDraws.appendSender = true;
     r.push_back(ownDraws);
     for (const char* to : {"1", "2", "3"}) {
         RelayRule draws = Rule('i', "m", To::FieldSeat, {1, 1, 1, 1, 2}, true, false);
         draws.key = to;
         draws.dropFirst = true;
+        draws.appendSender = true;
         r.push_back(draws);
     }
     RelayRule used = Rule('h', "j", To::FieldSeat, {1, 1, 1, 1}, true, false);
@@ -192,15 +226,18 @@ void Blato(GameInfo& g) {
     r.push_back(used);
     SeatedTableRules(g, {1, 5, 5, 5}, 65536, false);
     g.received = {
-        {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1}},         {'e', {4, 4}}, {'f', {4}},
+        {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1, 1}},      {'e', {4, 4, 1}}, {'f', {4, 1}},
         {'g', {kUser}}, {'h', {}},     {'i', {}},        {'j', {1, 1, 1}},   {'k', {1}},    {'l', {1}},
-        {'m', {1, 1, 1, 2}}, {'n', {}}, {'o', {1}},      {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5, 5}},
+        {'m', {1, 1, 1, 2, 1}}, {'n', {}}, {'o', {1}},      {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5, 5}},
         {'s', {1, kUser}}, {'t', {}}, {'u', {3}},        {'v', {65536}},
     };
 }
 
 // Bridge, rubber and duplicate: the host addresses seat names, deal headers and dealt cards to one
-// seat by its letter, already in that seat's numbering; calls and cards go to everybody.
+// seat by its letter, already in that seat's numbering; calls and cards go to everybody. A call names
+// its seat in its first digit (the sender's own, or the host's computer's); calls, cards and deal
+// headers reach each receiver with the sender's seat last, so that every receiver knows who moved and
+// a player where the host sits (the host moves the computers, and the dummy of a computer declarer).
 void Bridge(GameInfo& g) {
     constexpr int kName = 12;
     constexpr int kUser = 20;
@@ -210,7 +247,9 @@ void Bridge(GameInfo& g) {
     static const char kSeatName[] = "adg", kHeaderFor[] = "beh", kCardFor[] = "cfi";
     for (int seat = 2; seat <= 4; ++seat) {
         r.push_back(ToSeat(kSeatName[seat - 2], "a", seat, {kName}));
-        r.push_back(ToSeat(kHeaderFor[seat - 2], "b", seat, {kHeader}));
+        RelayRule dealHeader = ToSeat(kHeaderFor[seat - 2], "b", seat, {kHeader});
+        dealHeader.appendSender = true;
+        r.push_back(dealHeader);
         r.push_back(ToSeat(kCardFor[seat - 2], "c", seat, {kCard}));
     }
     RelayRule names = Rule('t', "s", To::FieldSeat, {1, kName, kName, kName}, true, false);
@@ -219,17 +258,25 @@ void Bridge(GameInfo& g) {
     RelayRule header = Rule('*', "b", To::Watchers, {1, kHeader}, true);
     header.key = "a";
     header.dropFirst = true;
+    header.appendSender = true;
     r.push_back(header);
     r.push_back(Rule('j', "c", To::Watchers, {kCard}, true));
-    r.push_back(Rule('m', "d", To::Others, {4}));
-    r.push_back(Rule('k', "f", To::Others, {kCard}, true));
-    r.push_back(Rule('l', "f", To::Others, {kCard}));
+    RelayRule call = Rule('m', "d", To::Others, {4});
+    call.ownSeatField = 0;
+    call.ownSeatFirstChar = true;
+    call.appendSender = true;
+    r.push_back(call);
+    for (const bool host : {true, false}) {
+        RelayRule card = Rule(host ? 'k' : 'l', "f", To::Others, {kCard}, host);
+        card.appendSender = true;
+        r.push_back(card);
+    }
     // A score sheet row: list, two points (or IMP leads) and a row code (or the deal's description).
     SeatedTableRules(g, {1, 1, 6, 6, 60}, 65536, false);
     // Only "R" readies a player: the "o" codes of this game mean other things.
     g.events.readyOnScoreLine = 0;
     g.received = {
-        {'a', {kName}}, {'b', {kHeader}}, {'c', {kCard}}, {'d', {4}}, {'e', {}}, {'f', {kCard}},
+        {'a', {kName}}, {'b', {kHeader, 1}}, {'c', {kCard}}, {'d', {4, 1}}, {'e', {}}, {'f', {kCard, 1}},
         {'g', {kUser}}, {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {}}, {'n', {}},
         {'o', {1}}, {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {1, 6, 6, 60}}, {'s', {1, kUser}}, {'t', {}},
         {'u', {3}}, {'v', {65536}},
@@ -317,13 +364,17 @@ void Svara(GameInfo& g) {
     deck.exactDigits = 96;
     deck.deals = true;
     r.push_back(deck);
+    // An action names the seat it is for: the sender's own, or from the host one of its computers'
+    // (a seat taken during the hand among them: its computer plays the hand out).
     RelayRule action = Rule('f', "f", To::Others, {1, 2});
     action.seatFields = {1};
+    action.ownSeatField = 1;
     r.push_back(action);
     // The queued action keeps the seat in two characters.
     RelayRule amount = Rule('g', "h", To::Others, {1, kAmount, 2});
     amount.seatFields = {2};
     amount.seatWidth = 2;
+    amount.ownSeatField = 2;
     r.push_back(amount);
     RelayRule back = Rule('h', "i", To::Others, {});
     back.appendSender = true;
@@ -354,6 +405,7 @@ void Svara(GameInfo& g) {
     g.events.seatTakenStack = true;
     g.events.refuseAnswers = true;
     g.events.computerStakes = 1000; // 10 x the buy-in of 100 stakes
+    g.events.takenSeatWaitsForDeal = true;
 }
 
 std::vector<GameInfo> MakeGames(bool testGames) {

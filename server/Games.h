@@ -79,6 +79,9 @@ struct TableEvents {
     bool seatTakenStack = false; // the seat-taken letter carries the taker's stack too
     bool refuseAnswers = false;  // a refused user hears the seat answer "0" before he goes
     int computerStakes = 0;      // a computer seat's stack in the seat list, in stakes
+    // A free seat is a computer's that plays the running hand out: one taken after the first deal
+    // stays the host's to move (its taker's moves go nowhere) until a dealing letter reaches it.
+    bool takenSeatWaitsForDeal = false;
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };

@@ -1438,7 +1438,13 @@ void Hub::OnGame(Session& s, const Message& m) {
         const int k = IsNumber(seatText, 2) ? std::stoi(seatText) : 0;
         if (k < 1 || k > t->seats) return drop("no seat");
         const int tableSeat = ToTableSeat(s.seat, k, t->seats);
-        if (k != 1 && (s.role != Role::Host || t->seat[static_cast<std::size_t>(tableSeat)] != 0))
+        const auto waits = [&](int seat) {
+            return static_cast<std::size_t>(seat) < t->waitsForDeal.size() &&
+                   t->waitsForDeal[static_cast<std::size_t>(seat)];
+        };
+        const bool hostMoves = t->seat[static_cast<std::size_t>(tableSeat)] == 0 || waits(tableSeat);
+        if (k == 1 && waits(s.seat)) return drop("a move for a seat that plays from the next deal");
+        if (k != 1 && (s.role != Role::Host || !hostMoves))
             return drop("a move for a seat that is not the sender's");
     }
     if (rule->exactDigits > 0 && (m.size() < 3 || !IsNumber(m.back(), static_cast<std::size_t>(rule->exactDigits)) ||
@@ -1447,6 +1453,13 @@ void Hub::OnGame(Session& s, const Message& m) {
     if (rule->chunk > 0 && (m.size() < 3 || m.back().size() % static_cast<std::size_t>(rule->chunk) != 0))
         return drop("the last field is not whole");
     if (rule->deals) t->dealt = true;
+    if (rule->deals && rule->to == To::FieldSeat && m.size() > 2 && IsNumber(m[2], 2)) {
+        // Dealt to: a seat taken during the last hand is its person's from now on.
+        const int k = std::stoi(m[2]);
+        const std::size_t dealtTo =
+            k >= 1 && k <= t->seats ? static_cast<std::size_t>(ToTableSeat(s.seat, k, t->seats)) : 0;
+        if (dealtTo > 0 && dealtTo < t->waitsForDeal.size()) t->waitsForDeal[dealtTo] = false;
+    }
     // The seat the first field names, in the table's numbering (0 when it names none).
     const auto namedSeat = [&]() -> int {
         if (m.size() < 3 || !IsNumber(m[2], 2)) return 0;
@@ -1631,6 +1644,8 @@ void Hub::TakeFreeSeat(Session& s, Table& t, const std::string& seatField) {
     for (auto it = t.watcherNo.begin(); it != t.watcherNo.end();)
         it = it->second == s.id ? t.watcherNo.erase(it) : std::next(it);
     t.seat[static_cast<std::size_t>(seat)] = s.id;
+    t.waitsForDeal.resize(static_cast<std::size_t>(t.seats) + 1, false);
+    t.waitsForDeal[static_cast<std::size_t>(seat)] = events.takenSeatWaitsForDeal && t.dealt;
     s.role = Role::Player;
     s.seat = seat;
     s.awaitingState = false;
@@ -1699,6 +1714,9 @@ void Hub::OnStack(Session& s, const std::string& amount) {
     if (!t || !t->game->events.seatList || s.seat < 1 || (s.role != Role::Host && s.role != Role::Player))
         return Note(s, "$e", "stack of " + s.name + " dropped: no seat at a table that keeps stacks");
     if (!ParseMoney(amount, &cents)) return Note(s, "$e", "stack \"" + Printable(amount, 30) + "\" of " + s.name + " dropped: no amount");
+    // No play has moved a chip before the first deal: a stack reported then would reach the
+    // newcomers' seat lists as chips from nowhere.
+    if (!t->dealt) return Note(s, "$e", "stack of " + s.name + " dropped: the table has not dealt yet");
     s.stack = cents;
 }
 

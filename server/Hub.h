@@ -217,6 +217,7 @@ private:
         bool closed = false;
         bool started = false;
         bool dealt = false;         // a chip table's host has dealt its first hand
+        std::vector<bool> waitsForDeal; // by seat: taken during a hand, the host moves it until dealt to
         int hostSeat = 1;           // the host's seat; watchers see the table from it
         std::vector<int> asker;     // by seat: a user waiting for the host's answer on that seat
         int lastTarget = 0;         // the last FieldSeat message's seat, 0 for the watchers

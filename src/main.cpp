@@ -5,5 +5,8 @@
 CPlenvoApp theApp;
 
 int main(int argc, char** argv) {
-    return platform::RunApplication(argc, argv, [] { return theApp.InitInstance(); });
+    const int code = platform::RunApplication(argc, argv, [] { return theApp.InitInstance(); });
+    // The windows go while Qt is still there; the static application object outlives Qt's statics.
+    theApp.ExitInstance();
+    return code;
 }

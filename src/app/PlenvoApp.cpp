@@ -116,6 +116,14 @@ bool CPlenvoApp::InitInstance() {
     return true;
 }
 
+void CPlenvoApp::ExitInstance() {
+    if (m_pFrame && platform::MainWindow() == m_pFrame.get()) platform::SetMainWindow(nullptr);
+    m_pView = nullptr;
+    m_pFrame.reset();
+    m_pDoc.reset();
+    platform::EndBackgroundWork();
+}
+
 bool CPlenvoApp::CheckNewVersion() {
     const VersionNotice notice = ReadVersionNotice(platform::DownloadFolder() + "newveralert");
     if (notice.build <= kBuildNumber || notice.version.empty()) return false;

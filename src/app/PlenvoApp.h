@@ -58,6 +58,8 @@ public:
     CPlenvoApp();
     virtual ~CPlenvoApp();
     bool InitInstance();
+    // After the message loop: destroys the main window (if still there), the view and the document.
+    void ExitInstance();
 
     CMainFrame* MainFrame() const { return m_pFrame.get(); }
     CPlenvoView* View() const { return m_pView; }

@@ -7,14 +7,20 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <fontconfig/fontconfig.h>
 
 #include "platform/Download.h"
 #include "platform/Log.h"
+#include "platform/Profile.h"
 #include "platform/Sound.h"
 #include "platform/Wnd.h"
 #include "platform/qt/QtWnd.h"
@@ -61,6 +67,34 @@ private:
 // The desktop's own style, except that the menu bar's overflow button gets its icon when it is first
 // drawn: reading that picture as the menu bar is built wakes every image plugin Qt has, a sixth of
 // the start-up, and a menu that fits the window never shows the button.
+// SIGTERM (a session's end, `kill`) takes the Exit command's road on the GUI thread: the handler
+// only writes a byte, which the loop reads when it next runs (also inside a modal loop).
+int g_termPipe[2] = {-1, -1};
+
+void OnTermSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_termPipe[1], &byte, 1);
+}
+
+void WatchTermSignal() {
+    if (g_termPipe[0] >= 0) return;
+    if (::pipe2(g_termPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        Log("app", "no pipe for SIGTERM: it ends the process by the system's default");
+        return;
+    }
+    auto* notifier =
+        new QSocketNotifier(g_termPipe[0], QSocketNotifier::Read, qApp); // lives with the process
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        Log("app", "SIGTERM: ending as the Exit command does");
+        ExitProcess(0);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = OnTermSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
 class StartStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
@@ -82,6 +116,7 @@ int RunApplication(int argc, char** argv, const std::function<bool()>& init) {
         fonts.join();
     }
     QApplication::setQuitOnLastWindowClosed(false); // the main window decides, not the last window
+    WatchTermSignal();
     static bool styled = false;
     if (!styled) {
         styled = true;
@@ -126,9 +161,11 @@ void Quit(int code) {
 
 void ExitProcess(int code) {
     EndBackgroundWork();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::exit(code);
+    FlushProfile();
+    std::fflush(nullptr);
+    // No destructor of the process's statics runs: the application object would destroy its
+    // windows after Qt's own statics are gone (every setting is already in its file).
+    std::_Exit(code);
 }
 
 void PostToGuiThread(std::function<void()> fn) {

@@ -73,6 +73,7 @@ protected:
         Base::paintEvent(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
+        m_ownPress = true;
         if (Subclassed()) DispatchMouse(*this, e, MouseKind::Down);
         if (IsStaticLike(kind)) {
             m_pressed = Clickable() && e->button() == Qt::LeftButton;
@@ -85,6 +86,7 @@ protected:
         Base::mousePressEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->buttons() == Qt::NoButton) m_ownPress = false;
         if (Subclassed()) DispatchMouse(*this, e, MouseKind::Up);
         if (IsStaticLike(kind)) {
             bool click =
@@ -100,6 +102,7 @@ protected:
         Base::mouseReleaseEvent(e);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
+        m_ownPress = true;
         if (Subclassed()) DispatchMouse(*this, e, MouseKind::DoubleClick);
         if (IsStaticLike(kind)) {
             if (Clickable()) {
@@ -121,6 +124,12 @@ protected:
                 e->accept();
             else
                 e->ignore();
+            return;
+        }
+        // A button held since before the pointer came (the press that closed the window before)
+        // is no drag here: a list would select the row under the pointer and scroll to its cell.
+        if (e->buttons() != Qt::NoButton && !m_ownPress) {
+            e->accept();
             return;
         }
         Base::mouseMoveEvent(e);
@@ -155,6 +164,7 @@ protected:
     virtual bool RefuseKey(QKeyEvent*) { return false; }
 
 private:
+    bool m_ownPress = false; // a button went down on this control and is still down
     bool DialogKey(QKeyEvent* e) {
         CDialog* d = dialog;
         if (!d) return false;

@@ -82,6 +82,12 @@ std::string ProfileFilePath() {
     return st.settings ? st.settings->fileName().toStdString() : PathLocked(st);
 }
 
+void FlushProfile() {
+    auto& st = State();
+    std::lock_guard lock(st.mutex);
+    if (st.settings) Flush(*st.settings, "(all)");
+}
+
 int GetProfileInt(const std::string& section, const std::string& key, int def) {
     auto& st = State();
     std::lock_guard lock(st.mutex);

@@ -11,6 +11,9 @@ inline constexpr const char* kOptions = "Options";
 void SetRegistryKey(const std::string& key);
 void SetProfileName(const std::string& name);
 std::string ProfileFilePath();
+// Writes what the settings object still holds to its file (each write already does; the process's
+// quick end calls it once more).
+void FlushProfile();
 
 int GetProfileInt(const std::string& section, const std::string& key, int def);
 std::string GetProfileString(const std::string& section, const std::string& key, const std::string& def);

@@ -114,6 +114,15 @@ public:
     virtual void ShowScoreSheet() {}
     virtual void ApplyLanguageTexts() {}
 
+    // Facts of the game's variant that the view's commands need (the statistics key, the title, the
+    // scoring item); a game without variants keeps the defaults.
+    struct GameFacts {
+        bool threeInOne = false; // backgammon "3 in 1" match
+        int variant = 0;         // backgammon 0 Classic, 1 Tapa, 2 Gulbara
+        int bridgeMode = 1;      // 1 rubber, 2 duplicate
+    };
+    virtual GameFacts Facts() const { return {}; }
+
     // ---- what the seat helpers read -------------------------------------------------------------
     // Seats 1..SeatCount(); Black Jack keeps a seat count of its own.
     virtual int SeatCount() const { return m_PlayerCount; }

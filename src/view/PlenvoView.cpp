@@ -485,13 +485,22 @@ void CPlenvoView::OnMouseMove(unsigned flags, CPoint p) {
     CWnd::OnMouseMove(flags, p);
 }
 
+bool CPlenvoView::TakesDoubleClick(Entry e) const {
+    const GameDescriptor* d = CurrentDescriptor();
+    return d && d->FormOf(e) != Form::None;
+}
+
+// The second press of two quick clicks arrives as a double click: a game without a double-click
+// handler gets the press it is, so every click on a button counts.
 void CPlenvoView::OnLButtonDblClk(unsigned flags, CPoint p) {
+    if (!TakesDoubleClick(Entry::LButtonDblClk)) return OnLButtonDown(flags, p);
     HandlerScope scope(*this);
     Dispatch(Entry::LButtonDblClk, ToTableUnits(p));
     CWnd::OnLButtonDblClk(flags, p);
 }
 
 void CPlenvoView::OnRButtonDblClk(unsigned flags, CPoint p) {
+    if (!TakesDoubleClick(Entry::RButtonDblClk)) return OnRButtonDown(flags, p);
     HandlerScope scope(*this);
     Dispatch(Entry::RButtonDblClk, ToTableUnits(p));
     CWnd::OnRButtonDblClk(flags, p);

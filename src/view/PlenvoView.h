@@ -424,13 +424,9 @@ public:
     std::function<void(const std::string& mode, const std::string& key)> m_RunPlayersFilter;
     // Whether a user name is a guest account (empty counts as one until the online code says more).
     std::function<bool(const std::string& user)> m_IsGuest;
-    // Game facts the commands need that only the game classes know.
-    struct GameFacts {
-        bool threeInOne = false; // backgammon "3 in 1" match
-        int variant = 0;         // backgammon 0 Classic, 1 Tapa, 2 Gulbara
-        int bridgeMode = 1;      // 1 rubber, 2 duplicate
-    };
-    std::function<GameFacts()> m_GameFacts;
+    // Game facts the commands need that only the game classes know (the defaults with no game).
+    using GameFacts = CGameEntry::GameFacts;
+    GameFacts CurrentFacts() const;
     // Shows the current game's score sheet (the game knows its own sheet and totals); null calls
     // the game's ShowScoreSheet.
     std::function<void()> m_ShowScoreSheet;
@@ -522,6 +518,8 @@ private:
         CPlenvoView& view;
     };
     void Dispatch(Entry e, CPoint p = CPoint());
+    // The current game has a handler for this double click (else it is a press).
+    bool TakesDoubleClick(Entry e) const;
     void DestroyRetired();
     void LoadBanners();
     void ThrowDiceByKey();

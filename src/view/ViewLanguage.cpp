@@ -77,7 +77,7 @@ void CPlenvoView::ApplyLanguageTexts() {
     if (m_pMainFrame && m_pMainFrame->HasChatBar()) m_pMainFrame->ChatBar().SetLabels();
     if (g) {
         const std::string status = StatusText();
-        const GameFacts f = m_GameFacts ? m_GameFacts() : GameFacts{};
+        const GameFacts f = CurrentFacts();
         std::string title;
         if (id == "Santase") title = StandardTitle("Schnapsen (66)");
         else if (id == "Poker") title = StandardTitle("Poker Texas Hold em");

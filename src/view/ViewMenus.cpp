@@ -129,7 +129,7 @@ namespace {
 bool ScoringEnabled(const CPlenvoView& v) {
     const std::string& id = v.GameId;
     if (id.empty() || !v.CurrentGame()) return false;
-    if (id == "Tabla") return v.m_GameFacts && v.m_GameFacts().threeInOne;
+    if (id == "Tabla") return v.CurrentFacts().threeInOne;
     return !viewshared::IsOneOf(id, {"Poker", "PokerOmaha", "DrawPoker", "Monopoly", "Svara", "BJ"});
 }
 } // namespace
@@ -357,9 +357,14 @@ void CPlenvoView::OnAutomaticRelease() {
     }
 }
 
+CPlenvoView::GameFacts CPlenvoView::CurrentFacts() const {
+    const CGameEntry* g = CurrentGame();
+    return g ? g->Facts() : GameFacts{};
+}
+
 void CPlenvoView::OnStatistic() {
     const std::string& id = GameId;
-    const GameFacts f = m_GameFacts ? m_GameFacts() : GameFacts{};
+    const GameFacts f = CurrentFacts();
     // The variant's table argument: the backgammon variant ("3 in 1" above all), the bridge scoring.
     int arg = 0;
     if (id == "Tabla") arg = f.threeInOne ? 3 : f.variant == 1 || f.variant == 2 ? f.variant : 0;

@@ -281,6 +281,52 @@ TEST_F(Results, ImpListGrowsForAMatchLongerThanItsRows) {
     EXPECT_EQ(list.RowCount(), CImpResult::kDeals);
 }
 
+// The list is wider than its box. After the result box's OK the pointer rests on a row, its button
+// perhaps still down: the list still opens at its left edge with its first row at the top, and a
+// click on a row selects it without sliding the list sideways.
+TEST_F(Results, ImpListOpensAtItsLeftEdgeWithItsFirstRowWhereverThePointerIs) {
+    using M = testkit::Mouse;
+    struct Case {
+        const char* pointer;
+        std::vector<std::pair<M, unsigned>> events; // at the last row in view, in the widest column
+        int selected;                               // -1: none, else the row under the pointer
+    };
+    const Case cases[] = {
+        {"rests", {{M::Move, 0}}, -1},
+        {"button still down from the box",
+         {{M::Move, MK_LBUTTON}, {M::Move, MK_LBUTTON}, {M::LeftUp, 0}},
+         -1},
+        {"clicks", {{M::LeftDown, 0}, {M::LeftUp, 0}}, 1},
+        {"double-clicks", {{M::LeftDown, 0}, {M::LeftUp, 0}, {M::LeftDoubleClick, 0}, {M::LeftUp, 0}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        CImpResult list;
+        for (int i = 0; i < CImpResult::kDeals; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            list.m_strSN[k] = std::to_string(i);
+            list.m_strEW[k] = "0";
+            list.m_strResult[k] = "N/S " + std::to_string(10 * i) + " : E/W 0, deal " + std::to_string(i + 1);
+        }
+        ShowAndLook<CImpResult>(list, [&](CImpResult& l) {
+            EXPECT_EQ(testkit::ListScroll(l.m_List), CPoint(0, 0));
+            const CRect client = l.m_List.GetClientRect();
+            int row = 0;
+            while (row + 1 < l.m_List.GetItemCount() &&
+                   testkit::ListCellRect(l.m_List, row + 1, 3).bottom <= client.bottom)
+                ++row;
+            const CRect cell = testkit::ListCellRect(l.m_List, row, 3);
+            ASSERT_GT(cell.right, client.right) << "the list is wider than its box";
+            const CPoint at((cell.left + client.right) / 2, cell.CenterPoint().y);
+            for (const auto& [what, keys] : c.events)
+                testkit::SendMouse(l.m_List, what, at, keys);
+            testkit::ProcessEvents();
+            EXPECT_EQ(testkit::ListScroll(l.m_List), CPoint(0, 0));
+            EXPECT_EQ(l.m_List.GetSelectedItem(), c.selected < 0 ? -1 : row);
+        });
+    }
+}
+
 // ---- match results ----
 
 TEST_F(Results, MatchSheetStartsWithEveryOneOfItsThreeHundredSlotsEmpty) {

@@ -17,6 +17,7 @@
 #include "dialogs/DlgRezultatB2P.h"
 #include "dialogs/GameStatistics.h"
 #include "dialogs/IzborNaIgra.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot2Players.h"
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
@@ -333,8 +334,8 @@ TEST_F(Belote2Online, EveryClientEndsTheDealWithItsOwnHandAndDropsWhatWasHeldBac
         game.m_Phase = 5;
         game.m_TrickWinner = 1;
         game.m_Hand[12] = 31; // seat 2's card: not this client's business
-        game.QueueMessage("3");
-        game.QueueMessage2("1");
+        HoldFromMover(game, "3");
+        HoldBidFromMover(game, "1");
         game.GatherStep();
         EXPECT_EQ(game.m_Phase, 6);
         EXPECT_FALSE(game.HasMessage());

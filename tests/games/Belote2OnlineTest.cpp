@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "games/belote/Belot2Players.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/BeloteWireFixture.h"
+#include "games/belote/Belot2Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
@@ -76,17 +77,36 @@ TEST_F(Belote2Wire, ScoreHistoryPutsTheReceiversOwnScoreFirst) {
 
 TEST_F(Belote2Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     const std::vector<std::string> messages = {
-        "$|a|bob|", "$|b|2|",  "$|c|14|",  "$|d|3|",   "$|e|20|",      "$|f|4|", "$|g|bob|",   "$|k|5|", "$|l|1|",
-        "$|m|2|",   "$|n|0|2|", "$|o|5|", "$|p|bob|2|40|", "$|q|1|", "$|r|90|72|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
+        "$|a|bob|",      "$|b|2|2|", "$|c|14|",    "$|d|3|2|",   "$|e|20|",  "$|f|4|2|",
+        "$|g|bob|",      "$|k|5|",   "$|l|1|",     "$|m|2|2|",   "$|n|0|2|", "$|o|5|",
+        "$|p|bob|2|40|", "$|q|1|",   "$|r|90|72|", "$|s|2|bob|", "$|u|7|",   "$|v|x?|",
     };
     ExpectEachCutLetterWaitsWhole(messages);
     link.buffer.clear();
-    Feed("$|e|20|$|d|3");
+    Feed("$|e|20|$|d|3|2");
     EXPECT_EQ(game->m_CarriedPoints, 20);
-    EXPECT_EQ(link.buffer, "$|d|3");
+    EXPECT_EQ(link.buffer, "$|d|3|2");
     Feed("|");
-    EXPECT_EQ(game->GetQueuedText2(), "3");
+    EXPECT_EQ(HeldMoves(*game, true), (std::vector<std::string>{"D3 from 2"}));
     EXPECT_TRUE(link.buffer.empty());
+}
+
+// Only the seat on turn's own client moves it: its person, or the host for a computer.
+TEST_F(Belote2Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn) {
+    ExpectMovesTakenOnlyFromTheSeatsMover({
+        {Role::Host, "$|f|2|2|", 2, true},  // the person for his seat
+        {Role::Host, "$|f|2|2|", 1, false}, // ... for the host
+        {Role::Host, "$|d|0|2|", 2, true},
+        {Role::Host, "$|d|0|2|", 1, false},
+        {Role::Host, "$|m|0|2|$|f|2|2|", 2, true, true},   // a Belote with his card
+        {Role::Host, "$|n|0|2|$|f|2|2|", 1, false, false}, // an announcement in the host's turn
+        {Role::Player, "$|f|2|2|", 2, true},
+        {Role::Player, "$|d|0|2|", 1, false}, // the host for this client
+        {Role::Watcher, "$|f|2|1|", 1, true},
+        {Role::Watcher, "$|f|2|2|", 1, false},
+        {Role::Watcher, "$|f|2|1|", 2, false},
+        {Role::Watcher, "$|f|2|2|", 2, true},
+    });
 }
 
 TEST_F(Belote2Wire, HostileMessagesAreReportedAndChangeNothing) {
@@ -94,12 +114,44 @@ TEST_F(Belote2Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_Phase = 5;
     game->m_SeatOnTurn = game->m_Bidder = game->m_Leader = game->m_FirstPlayer = 2;
     const std::vector<std::string> hostile = {
-        "$|d|9|", "$|d|x|", "$|d|-1|", "$|d|" + std::string(5000, '3') + "|", "$|f|0|", "$|f|9|", "$|f|3x|",
-        "$|m|8|", "$|m|x|", "$|n|2|1|", "$|n|0|3|", "$|n|0|0|", "$|k|8|", "$|k|1|", "$|o|1|", "$|o|77|",
-        "$|e|-5|", "$|e|99999|", "$|r|-1|5|", "$|r|5|123456|", "$|s|3|bob|", "$|s|0|bob|", "$|s|2|;?<>|",
-        "$|a|??;;<>|", "$|q|9|", "$|l|7|", "$|u|1000|", "$|u|x|", "$|v|x?y?|",
+        "$|d|9|2|",
+        "$|d|x|2|",
+        "$|d|-1|2|",
+        "$|d|" + std::string(5000, '3') + "|2|",
+        "$|f|0|2|",
+        "$|f|9|2|",
+        "$|f|3x|2|",
+        "$|m|8|2|",
+        "$|m|x|2|",
+        "$|d|3|3|",
+        "$|f|3|0|",
+        "$|m|3|x|",
+        "$|b|1|2|",
+        "$|n|2|1|",
+        "$|n|0|3|",
+        "$|n|0|0|",
+        "$|k|8|",
+        "$|k|1|",
+        "$|o|1|",
+        "$|o|77|",
+        "$|e|-5|",
+        "$|e|99999|",
+        "$|r|-1|5|",
+        "$|r|5|123456|",
+        "$|s|3|bob|",
+        "$|s|0|bob|",
+        "$|s|2|;?<>|",
+        "$|a|??;;<>|",
+        "$|q|9|",
+        "$|l|7|",
+        "$|u|1000|",
+        "$|u|x|",
+        "$|v|x?y?|",
         // Seat 2 is the two-player table's only seat to ask for.
-        "$|p|bob|3|55|", "$|p|bob|4|55|", "$|p|bob|1|55|", "$|p|bo;b|2|55|",
+        "$|p|bob|3|55|",
+        "$|p|bob|4|55|",
+        "$|p|bob|1|55|",
+        "$|p|bo;b|2|55|",
     };
     const std::string before = Snapshot(*game);
     for (const std::string& m : hostile) {
@@ -127,10 +179,10 @@ TEST_F(Belote2Wire, HostileMessagesAreReportedAndChangeNothing) {
 }
 
 TEST_F(Belote2Wire, BidsCardsDeclarationsAndSeatStatesInRangeAreTaken) {
-    Feed("$|d|8|$|m|7|$|n|1|2|$|k|5|$|e|16|$|r|90|72|$|r|0|0|$|h|");
-    EXPECT_EQ(game->GetQueuedText2(), "8");
-    EXPECT_TRUE(game->m_TrickBelote[7]);
-    EXPECT_TRUE(game->m_AnnounceShown[2][1]);
+    Feed("$|d|8|2|$|m|7|2|$|n|1|2|$|k|5|$|e|16|$|r|90|72|$|r|0|0|$|h|");
+    // A bid, a Belote and an announcement wait with their senders for their turn.
+    EXPECT_EQ(HeldMoves(*game, true), (std::vector<std::string>{"D8 from 2"}));
+    EXPECT_EQ(HeldMoves(*game), (std::vector<std::string>{"B7 from 2", "A1 from 2"}));
     EXPECT_TRUE(game->m_SeatPerson[2]);
     EXPECT_TRUE(game->m_SeatReady[2]);
     EXPECT_EQ(game->m_CarriedPoints, 16);
@@ -141,8 +193,8 @@ TEST_F(Belote2Wire, BidsCardsDeclarationsAndSeatStatesInRangeAreTaken) {
     Feed("$|k|2|");
     EXPECT_FALSE(game->m_SeatPerson[2]);
     game->m_Pause = "bob";
-    Feed("$|f|8|");
-    EXPECT_EQ(game->GetQueuedText(), "8");
+    Feed("$|f|8|2|");
+    EXPECT_EQ(HeldMoves(*game).back(), "C8 from 2");
     EXPECT_TRUE(game->m_Pause.empty());
     // "o" with 2 readies seat 2 only after the deal (phase 6), "5" at any time.
     for (const int phase : {6, 5}) {
@@ -160,9 +212,9 @@ TEST_F(Belote2Wire, BidsCardsDeclarationsAndSeatStatesInRangeAreTaken) {
 
 TEST_F(Belote2Wire, ADealThatIsNotThe24CardsOnceIsRefusedWhole) {
     const std::vector<int> cards = Pack();
-    game->QueueMessage("3");
-    game->QueueMessage2("1");
-    Feed("$|b|2|" + DealText(cards));
+    HoldFromMover(*game, "3");
+    HoldBidFromMover(*game, "1");
+    Feed("$|b|2|2|" + DealText(cards));
     for (int k = 1; k <= 24; ++k) EXPECT_EQ(game->m_Hand[k], cards[k - 1]) << k;
     EXPECT_EQ(game->m_Hand[25], 0);
     EXPECT_TRUE(game->m_DealFirstPending);
@@ -178,7 +230,7 @@ TEST_F(Belote2Wire, ADealThatIsNotThe24CardsOnceIsRefusedWhole) {
     for (const char* bad : {"11", "22", "13", "49", "50", "0", "x"}) {
         game->m_Hand = {};
         std::vector<std::string> deal;
-        std::string text = "$|b|1|";
+        std::string text = "$|b|1|2|";
         for (int i = 0; i < 24; ++i) text += "$|c|" + (i == 20 ? std::string(bad) : std::to_string(cards[i])) + "|";
         Feed(text);
         for (int k = 1; k <= 32; ++k) EXPECT_EQ(game->m_Hand[k], 0) << bad << " slot " << k;
@@ -186,7 +238,7 @@ TEST_F(Belote2Wire, ADealThatIsNotThe24CardsOnceIsRefusedWhole) {
         EXPECT_FALSE(game->m_DealFirstPending && game->m_Hand[24]) << bad;
     }
     // The next deal is taken again.
-    Feed("$|b|1|" + DealText(cards));
+    Feed("$|b|1|2|" + DealText(cards));
     EXPECT_EQ(game->m_Hand[24], 48);
 }
 
@@ -411,8 +463,8 @@ TEST_F(Belote2Wire, AJoiningStateIsAppliedOnlyOnAWatcherAndReadItemByItem) {
 // they go, and the state's own cards are the ones it shows.
 TEST_F(Belote2Wire, AJoiningStateDropsTheCardsAndBidsQueuedBeforeIt) {
     game->m_Watching = true;
-    game->QueueMessage("3");
-    game->QueueMessage2("2");
+    HoldFromMover(*game, "3");
+    HoldBidFromMover(*game, "2");
     std::string state = "me?ann?5?3?1?1?1?1?0?0?0?0?0?0?1?0?0?0?1?0?0?0?";
     state += "14?5?5?";
     Feed("$|v|" + state + "|");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/DlgNaddavane.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot2Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
@@ -174,7 +175,7 @@ TEST_F(Belote2Play, EveryClientRefusesTheSameHostileBids) {
             g.m_Passes = 0;
             g.m_Bidder = 2;
             Standing(c.contract, c.declarer, c.doubledBy, c.redoubledBy);
-            g.QueueMessage2(c.bid);
+            HoldBidFromMover(g, c.bid);
             g.BiddingStep();
             const std::string what = std::string(c.name) + " (role " + std::to_string(role) + ")";
             EXPECT_FALSE(g.HasMessage2()) << what;
@@ -191,11 +192,11 @@ TEST_F(Belote2Play, EveryClientRefusesTheSameHostileBids) {
     g.m_Passes = 0;
     g.m_Bidder = 2;
     Standing(3, 1);
-    g.QueueMessage2("7");
+    HoldBidFromMover(g, "7");
     g.BiddingStep();
     EXPECT_EQ(g.m_DoubledBy, 2);
     g.m_Bidder = 2;
-    g.QueueMessage2("5");
+    HoldBidFromMover(g, "5");
     g.BiddingStep();
     EXPECT_EQ(g.m_Contract, 5);
     EXPECT_EQ(g.m_DoubledBy, 0);
@@ -212,11 +213,11 @@ TEST_F(Belote2Play, AWatcherTakesEitherPlayersBidAndNeverOpensTheBox) {
     const std::size_t opened = testkit::Script().opened.size();
     g.BiddingStep(); // nothing queued: it waits
     EXPECT_EQ(g.m_Bidder, 1);
-    g.QueueMessage2("2");
+    HoldBidFromMover(g, "2");
     g.BiddingStep();
     EXPECT_EQ(g.m_Contract, 2);
     EXPECT_TRUE(g.m_BidMade[1][2]);
-    g.QueueMessage2("0");
+    HoldBidFromMover(g, "0");
     g.BiddingStep();
     EXPECT_EQ(g.m_Passes, 1);
     g.BiddingStep(); // a pass after a contract ends the auction
@@ -279,7 +280,7 @@ TEST_F(Belote2Play, AReceivedCardIsCheckedBeforeItGoesOnTheTable) {
         g.m_SeatOnTurn = 2;
         Hand(2, {33, 43, 44});
         g.ClearMessages();
-        g.QueueMessage(c.text);
+        HoldFromMover(g, c.text);
         g.PlayStep();
         EXPECT_FALSE(g.HasMessage()) << c.name;
         EXPECT_EQ(g.m_TableCard[2], c.taken ? 33 : 0) << c.name;
@@ -293,7 +294,7 @@ TEST_F(Belote2Play, AReceivedCardIsCheckedBeforeItGoesOnTheTable) {
     g.m_SeatOnTurn = 2;
     g.m_Name[2] = "Computer2";
     Hand(2, {33, 43, 44});
-    g.QueueMessage("2");
+    HoldFromMover(g, "2");
     g.PlayStep();
     EXPECT_EQ(g.m_TableCard[2], 43);
     EXPECT_EQ(g.m_TrickCard2, 43);
@@ -309,7 +310,7 @@ TEST_F(Belote2Play, TheHostTakesThePersonsCardAndPlaysItsOwnComputer) {
     Hand(2, {33, 43});
     g.PlayStep(); // nothing queued: it waits
     EXPECT_EQ(g.m_TableCard[2], 0);
-    g.QueueMessage("2"); // a revoke from the person
+    HoldFromMover(g, "2"); // a revoke from the person
     g.PlayStep();
     EXPECT_EQ(g.m_TableCard[2], 0);
     g.m_SeatPerson[2] = false; // the computer took over

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Random.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot3Players.h"
 #include "res/Resources.h"
 #include "tests/support/Index.h"
@@ -190,7 +191,7 @@ TEST_F(Belote3Computer, AQueuedCardStandsOnlyWhenTheSeatHoldsIt) {
     for (const Case& c : cases) {
         Deal(5, 1, 3, {13, 14}, {}, {}, {23, 43, 46});
         g.m_PlayedCards = {};
-        g.QueueMessage(c.queued);
+        HoldFromMover(g, c.queued);
         g.ComputerPlayCard(3);
         EXPECT_EQ(g.m_TrickCard3, c.played) << c.queued;
         EXPECT_FALSE(g.HasMessage()) << c.queued;
@@ -211,7 +212,7 @@ TEST_F(Belote3Computer, TheComputersFirstCardDeclaresItsBeloteAndAnnouncements) 
     Deal(3, 2, 2, {}, {13}, {104, 103, 43, 44, 45}, {14});
     g.m_Trick = 0;
     g.m_Announce[2] = {3, 0};
-    g.QueueMessage("1"); // the king, while the queen is still held
+    HoldFromMover(g, "1"); // the king, while the queen is still held
     g.ComputerPlayCard(2);
     EXPECT_EQ(g.m_LedCard, 104);
     EXPECT_EQ(g.m_Belote[2][0], 1);

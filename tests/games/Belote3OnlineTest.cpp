@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "games/belote/Belot3Players.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/BeloteWireFixture.h"
+#include "games/belote/Belot3Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
@@ -72,9 +73,9 @@ TEST_F(Belote3Wire, ScoreLinesPutTheReceiversScoreFirst) {
 
 TEST_F(Belote3Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     const std::vector<std::string> messages = {
-        "$|a|bob|",  "$|b|2|",  "$|c|14|",  "$|d|3|",       "$|e|20|",    "$|f|4|",     "$|g|bob|",
-        "$|k|5|",    "$|l|1|",  "$|m|2|",   "$|n|0|2|",     "$|o|6|",     "$|p|bob|3|40|", "$|q|1|",
-        "$|r|9|7|2|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
+        "$|a|bob|",      "$|b|2|3|", "$|c|14|",    "$|d|3|2|",   "$|e|20|",  "$|f|4|2|",
+        "$|g|bob|",      "$|k|5|",   "$|l|1|",     "$|m|2|2|",   "$|n|0|2|", "$|o|6|",
+        "$|p|bob|3|40|", "$|q|1|",   "$|r|9|7|2|", "$|s|2|bob|", "$|u|7|",   "$|v|x?|",
     };
     ExpectEachCutLetterWaitsWhole(messages);
     link.buffer.clear();
@@ -86,20 +87,73 @@ TEST_F(Belote3Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     EXPECT_TRUE(link.buffer.empty());
 }
 
+// Only the seat on turn's own client moves it: its person, or the host for a computer.
+TEST_F(Belote3Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn) {
+    ExpectMovesTakenOnlyFromTheSeatsMover({
+        {Role::Host, "$|f|2|3|", 3, true},               // the person for his seat
+        {Role::Host, "$|f|2|3|", 2, false},              // ... for a computer
+        {Role::Host, "$|d|0|3|", 1, false},              // ... for the host
+        {Role::Host, "$|m|0|3|$|f|2|3|", 3, true, true}, // a Belote with his card
+        {Role::Host, "$|n|0|3|$|f|2|3|", 2, false, false},
+        {Role::Player, "$|f|2|3|", 2, true}, // the host for its computer
+        {Role::Player, "$|f|2|3|", 3, true}, // ... for itself
+        {Role::Player, "$|d|0|3|", 2, true},
+        {Role::Player, "$|f|2|2|", 2, false}, // a seat this client holds to be a computer's
+        {Role::Player, "$|d|0|2|", 3, false},
+        {Role::Watcher, "$|f|2|1|", 2, true},
+        {Role::Watcher, "$|f|2|3|", 2, false},
+        {Role::Watcher, "$|f|2|3|", 3, true},
+        {Role::Watcher, "$|f|2|1|", 3, false},
+        {Role::Watcher, "$|m|0|3|$|f|2|1|", 1, true, false},
+    });
+}
+
 TEST_F(Belote3Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_TableCreator = true;
     game->m_Phase = 5;
     game->m_SeatOnTurn = game->m_Bidder = game->m_Leader = game->m_FirstPlayer = 2;
     const std::vector<std::string> hostile = {
-        "$|b|4|",        "$|d|9|",        "$|d|x|",          "$|d|" + std::string(5000, '3') + "|",
-        "$|f|0|",        "$|f|9|",        "$|f|3x|",         "$|m|8|",
-        "$|m|-1|",       "$|n|2|1|",      "$|n|0|4|",        "$|n|0|0|",
-        "$|k|4|",        "$|k|7|",        "$|k|1|",          "$|o|4|",
-        "$|o|7|",        "$|o|1|",        "$|e|-5|",         "$|e|99999|",
-        "$|r|-1|5|0|",   "$|r|1e3|0|0|",  "$|r|5|0|123456|", "$|s|1|bob|",
-        "$|s|4|bob|",    "$|s|2|;?<>|",   "$|a|??;;<>|",     "$|q|9|",
-        "$|l|7|",        "$|u|1000|",     "$|u|x|",          "$|v|x?y?|",
-        "$|p|bob|4|55|", "$|p|bob|1|55|", "$|p|bo;b|2|55|",  "$|p|ann|2|55|",
+        "$|b|4|3|",
+        "$|b|2|4|",
+        "$|d|9|2|",
+        "$|d|x|2|",
+        "$|d|" + std::string(5000, '3') + "|2|",
+        "$|d|3|4|",
+        "$|d|3|0|",
+        "$|f|3|4|",
+        "$|f|0|2|",
+        "$|f|9|2|",
+        "$|f|3x|2|",
+        "$|m|8|2|",
+        "$|m|-1|2|",
+        "$|m|3|x|",
+        "$|n|2|1|",
+        "$|n|0|4|",
+        "$|n|0|0|",
+        "$|k|4|",
+        "$|k|7|",
+        "$|k|1|",
+        "$|o|4|",
+        "$|o|7|",
+        "$|o|1|",
+        "$|e|-5|",
+        "$|e|99999|",
+        "$|r|-1|5|0|",
+        "$|r|1e3|0|0|",
+        "$|r|5|0|123456|",
+        "$|s|1|bob|",
+        "$|s|4|bob|",
+        "$|s|2|;?<>|",
+        "$|a|??;;<>|",
+        "$|q|9|",
+        "$|l|7|",
+        "$|u|1000|",
+        "$|u|x|",
+        "$|v|x?y?|",
+        "$|p|bob|4|55|",
+        "$|p|bob|1|55|",
+        "$|p|bo;b|2|55|",
+        "$|p|ann|2|55|",
         "$|w|1|",
     };
     const std::string before = Snapshot(*game);
@@ -117,15 +171,16 @@ TEST_F(Belote3Wire, HostileMessagesAreReportedAndChangeNothing) {
 }
 
 TEST_F(Belote3Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
-    Feed("$|b|2|");
+    Feed("$|b|2|3|");
+    EXPECT_EQ(game->m_HostSeat, 3);
     EXPECT_EQ(game->m_SeatOnTurn, 2);
     EXPECT_EQ(game->m_Bidder, 2);
     EXPECT_EQ(game->m_Leader, 2);
     EXPECT_EQ(game->m_FirstPlayer, 2);
-    Feed("$|d|8|$|m|7|$|n|1|3|$|k|6|$|k|2|$|o|5|$|e|16|$|r|9|7|2|$|r|0|0|0|$|h|$|i|$|j|");
-    EXPECT_EQ(game->GetQueuedText2(), "8");
-    EXPECT_TRUE(game->m_TrickBelote[7]);
-    EXPECT_TRUE(game->m_AnnounceShown[3][1]);
+    Feed("$|d|8|2|$|m|7|3|$|n|1|3|$|k|6|$|k|2|$|o|5|$|e|16|$|r|9|7|2|$|r|0|0|0|$|h|$|i|$|j|");
+    // A bid, a Belote and an announcement wait with their senders for their turn.
+    EXPECT_EQ(HeldMoves(*game, true), (std::vector<std::string>{"D8 from 2"}));
+    EXPECT_EQ(HeldMoves(*game), (std::vector<std::string>{"B7 from 3", "A1 from 3"}));
     EXPECT_TRUE(game->m_SeatPerson[3]);
     EXPECT_FALSE(game->m_SeatPerson[2]);
     EXPECT_TRUE(game->m_SeatReady[2] && game->m_SeatReady[3]);
@@ -136,8 +191,8 @@ TEST_F(Belote3Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
     EXPECT_EQ(game->m_DlgResult.m_nTotal3, 2);
     EXPECT_EQ(Reports(), 0u);
     game->m_Pause = "ann";
-    Feed("$|f|8|");
-    EXPECT_EQ(game->GetQueuedText(), "8");
+    Feed("$|f|8|3|");
+    EXPECT_EQ(HeldMoves(*game).back(), "C8 from 3");
     EXPECT_TRUE(game->m_Pause.empty());
     game->m_Watching = true;
     Feed("$|r|0|0|0|");
@@ -155,10 +210,10 @@ TEST_F(Belote3Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
 
 TEST_F(Belote3Wire, ADealThatIsNotThe24CardsOnceIsRefusedWhole) {
     const std::vector<int> pack = Pack();
-    std::string deal = "$|b|3|";
+    std::string deal = "$|b|3|3|";
     for (const int c : pack) deal += "$|c|" + std::to_string(c) + "|";
-    game->QueueMessage("4");
-    game->QueueMessage2("1");
+    HoldFromMover(*game, "4");
+    HoldBidFromMover(*game, "1");
     Feed(deal);
     for (int k = 1; k <= 24; ++k) EXPECT_EQ(game->m_Hand[k], pack[k - 1]);
     EXPECT_EQ(game->m_Hand[25], 0);
@@ -173,7 +228,7 @@ TEST_F(Belote3Wire, ADealThatIsNotThe24CardsOnceIsRefusedWhole) {
     // A seven or an eight is no card of this pack; a card twice, or no number, spoils the deal.
     for (const char* bad : {"11", "12", "49", "20", "0", "x", "18"}) {
         game->m_Hand = {};
-        std::string spoiled = "$|b|1|";
+        std::string spoiled = "$|b|1|3|";
         for (int i = 0; i < 24; ++i) spoiled += "$|c|" + (i == 20 ? std::string(bad) : std::to_string(pack[i])) + "|";
         Feed(spoiled);
         for (int k = 1; k <= 24; ++k) EXPECT_EQ(game->m_Hand[k], 0) << bad << " slot " << k;

@@ -9,6 +9,7 @@
 
 #include "dialogs/Announcement.h"
 #include "dialogs/DlgNaddavane.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot3Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
@@ -184,7 +185,7 @@ TEST_F(Belote3Play, EveryRoleEndsTheAuctionAlike) {
         b.m_Phase = 2;
         b.m_Bidder = 2;
         auto receive = [&](const std::string& bid) {
-            b.QueueMessage2(bid);
+            HoldBidFromMover(b, bid);
             b.BiddingStep();
         };
         receive("3");  // seat 2: hearts
@@ -211,10 +212,10 @@ TEST_F(Belote3Play, AWatcherTakesSeatOnesBidsLikeTheOthers) {
     g.m_Watching = true;
     g.m_Phase = 2;
     g.m_Bidder = 1;
-    g.QueueMessage2("7"); // a double with nothing standing
+    HoldBidFromMover(g, "7"); // a double with nothing standing
     g.BiddingStep();
     EXPECT_EQ(g.m_Bidder, 1);
-    g.QueueMessage2("5");
+    HoldBidFromMover(g, "5");
     g.BiddingStep();
     EXPECT_EQ(g.m_Contract, 5);
     EXPECT_TRUE(g.m_BidMade[1][5]);
@@ -301,7 +302,7 @@ TEST_F(Belote3Play, AReceivedCardIsHeldToPossessionAndToTheRules) {
         bool played;
     } cases[] = {{"8", false}, {"0", false}, {"", false}, {"x", false}, {"3", false}, {"1", true}};
     for (const Case& c : cases) {
-        g.QueueMessage(c.position);
+        HoldFromMover(g, c.position);
         g.PlayStep();
         EXPECT_EQ(g.m_TableCard[2] != 0, c.played) << c.position;
         EXPECT_EQ(g.m_SeatOnTurn, c.played ? 3 : 2) << c.position;
@@ -317,7 +318,7 @@ TEST_F(Belote3Play, AComputerSeatsCardFromTheHostIsHeldToPossessionOnly) {
     g.m_Name[2] = "Computer2";
     Trick(3, 1, {13, 23, 103}, {15}, 2);
     g.m_TableCard[1] = 15;
-    g.QueueMessage("2"); // the host's computer discarded a diamond holding a club
+    HoldFromMover(g, "2"); // the host's computer discarded a diamond holding a club
     g.PlayStep();
     EXPECT_EQ(g.m_TrickCard2, 23);
     EXPECT_EQ(g.m_SeatOnTurn, 3);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/DlgNaddavane.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
@@ -33,7 +34,7 @@ protected:
     }
     // A bid from the table for the seat on turn, taken at once as the message handler does.
     void Receive(const std::string& bid) {
-        g.QueueMessage2(bid);
+        HoldBidFromMover(g, bid);
         g.BiddingStep();
     }
     // The local player's box answers with this button.
@@ -247,13 +248,13 @@ TEST_F(Belote4Bidding, TheHostChecksADepartedPersonsQueuedBidBeforeEnteringIt) {
     Online(true);
     g.m_SeatPerson[3] = false; // its player left; the host plays it now
     g.m_Bidder = 3;
-    g.QueueMessage2("7");
+    HoldBidFromMover(g, "7");
     g.BiddingStep();
     EXPECT_EQ(g.m_Bidder, 3);
     EXPECT_EQ(g.m_DoubledBy, 0);
     EXPECT_FALSE(g.HasMessage2());
 
-    g.QueueMessage2("5");
+    HoldBidFromMover(g, "5");
     g.BiddingStep();
     EXPECT_EQ(g.m_Contract, 5);
     EXPECT_EQ(g.m_DeclarerSeat, 3);

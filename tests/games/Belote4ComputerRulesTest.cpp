@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Random.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot4Players.h"
 #include "tests/support/Index.h"
 
@@ -861,7 +862,8 @@ TEST_F(Belote4Choosers, KnownVoids_Rules1To4AndTheSecondCard) {
     };
     for (const Row& r : rows) {
         const int seat = Set(r.at);
-        g->QueueMessage(std::to_string(g->FindCardSlot(Code(r.played, r.at.contract), seat) - 8 * (seat - 1)));
+        HoldFromMover(*g,
+                      std::to_string(g->FindCardSlot(Code(r.played, r.at.contract), seat) - 8 * (seat - 1)));
         g->ComputerPlayCard(seat);
         ASSERT_EQ(g->m_TableCard[U(seat)], Code(r.played, r.at.contract)) << r.what;
         EXPECT_EQ(g->m_KnownVoid[U(seat)][U(r.suit)], r.expected) << r.what;

@@ -16,6 +16,7 @@
 #include "dialogs/DlgRezultat.h"
 #include "dialogs/GameStatistics.h"
 #include "dialogs/IzborNaIgra.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
@@ -386,8 +387,8 @@ TEST_F(Belote4Online, TheHostEndsTheDealOnlyWhenEveryHandIsEmpty) {
 
     game.m_Hand[12] = 0;
     game.m_TrickWinner = 1;
-    game.QueueMessage("3");
-    game.QueueMessage2("1");
+    HoldFromMover(game, "3");
+    HoldBidFromMover(game, "1");
     game.GatherStep();
     EXPECT_EQ(shown, (std::vector<int>{CDlgRezultat::IDD, CDlgORezultat::IDD}));
     EXPECT_EQ(game.m_Phase, 6); // scored in 7, then waiting for the next deal
@@ -404,8 +405,8 @@ TEST_F(Belote4Online, AnotherClientOrAWatcherLooksAtItsOwnHandAndDropsWhatWasHel
         game.m_Phase = 5;
         game.m_TrickWinner = 2;
         game.m_Hand[12] = 31; // another seat's card: not this client's business
-        game.QueueMessage("3");
-        game.QueueMessage2("1");
+        HoldFromMover(game, "3");
+        HoldBidFromMover(game, "1");
         game.GatherStep();
         EXPECT_EQ(game.m_Phase, 6);
         EXPECT_FALSE(game.HasMessage());

@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "games/belote/Belot4Players.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/BeloteWireFixture.h"
+#include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
@@ -189,19 +190,49 @@ TEST_F(Belote4Wire, AHundredAndOneDealsReachAWatcherAndANewSeat) {
 
 TEST_F(Belote4Wire, EveryLetterCutBeforeItsLastSeparatorWaitsWhole) {
     const std::vector<std::string> messages = {
-        "$|a|bob|",   "$|b|2|",  "$|c|14|",   "$|d|3|",   "$|e|20|", "$|f|4|",   "$|g|bob|",
-        "$|k|5|",     "$|l|1|",  "$|m|2|",    "$|n|0|2|", "$|o|6|",  "$|p|bob|2|40|", "$|q|1|",
-        "$|r|90|72|", "$|s|2|bob|", "$|u|7|", "$|v|x?|",
+        "$|a|bob|",      "$|b|2|4|", "$|c|14|",    "$|d|3|2|",   "$|e|20|",  "$|f|4|2|",
+        "$|g|bob|",      "$|k|5|",   "$|l|1|",     "$|m|2|2|",   "$|n|0|2|", "$|o|6|",
+        "$|p|bob|2|40|", "$|q|1|",   "$|r|90|72|", "$|s|2|bob|", "$|u|7|",   "$|v|x?|",
     };
     ExpectEachCutLetterWaitsWhole(messages);
     // Two messages in the buffer: the first is handled at once, the cut second waits.
     link.buffer.clear();
-    Feed("$|e|20|$|m|3");
+    Feed("$|e|20|$|m|3|2");
     EXPECT_EQ(game->m_CarriedPoints, 20);
-    EXPECT_EQ(link.buffer, "$|m|3");
+    EXPECT_EQ(link.buffer, "$|m|3|2");
     Feed("|");
-    EXPECT_TRUE(game->m_TrickBelote[3]);
+    EXPECT_EQ(HeldMoves(*game), (std::vector<std::string>{"B3 from 2"}));
     EXPECT_TRUE(link.buffer.empty());
+}
+
+// Only the seat on turn's own client moves it: its person, or the host for a computer.
+TEST_F(Belote4Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn) {
+    ExpectMovesTakenOnlyFromTheSeatsMover({
+        {Role::Host, "$|f|2|4|", 4, true},  // the person for his seat
+        {Role::Host, "$|f|2|4|", 3, false}, // ... for a computer
+        {Role::Host, "$|f|2|4|", 1, false}, // ... for the host
+        {Role::Host, "$|d|0|4|", 4, true},
+        {Role::Host, "$|d|0|4|", 2, false},
+        {Role::Host, "$|m|0|4|$|f|2|4|", 4, true, true}, // a Belote with his card
+        {Role::Host, "$|m|0|4|$|f|2|4|", 2, false, false},
+        {Role::Host, "$|n|0|4|$|f|2|4|", 4, true, true},
+        {Role::Player, "$|f|2|4|", 2, true},  // the host for its computer
+        {Role::Player, "$|f|2|3|", 2, false}, // a person for a computer
+        {Role::Player, "$|f|2|3|", 3, true},
+        {Role::Player, "$|f|2|4|", 3, false}, // the host for a person
+        {Role::Player, "$|f|2|3|", 4, false}, // a person for the host
+        {Role::Player, "$|d|0|3|", 4, false},
+        {Role::Player, "$|d|0|4|", 4, true},
+        {Role::Player, "$|m|0|3|$|f|2|4|", 2, true, false}, // another seat's Belote in a computer's turn
+        {Role::Player, "$|n|0|2|$|f|2|4|", 2, true, true},  // the host declares for its computer
+        {Role::Player, "$|n|0|3|$|f|2|4|", 2, true, false}, // a person declares in a computer's turn
+        {Role::Watcher, "$|f|2|1|", 1, true},
+        {Role::Watcher, "$|f|2|1|", 2, true},
+        {Role::Watcher, "$|f|2|4|", 2, false},
+        {Role::Watcher, "$|f|2|4|", 4, true},
+        {Role::Watcher, "$|f|2|1|", 4, false},
+        {Role::Watcher, "$|d|0|4|", 1, false},
+    });
 }
 
 TEST_F(Belote4Wire, HostileMessagesAreReportedAndChangeNothing) {
@@ -209,10 +240,15 @@ TEST_F(Belote4Wire, HostileMessagesAreReportedAndChangeNothing) {
     game->m_Phase = 5;
     game->m_SeatOnTurn = game->m_Bidder = game->m_Leader = game->m_FirstPlayer = 2;
     const std::vector<std::string> hostile = {
-        "$|d|9|", "$|d|12|", "$|d|-1|", "$|d|" + std::string(5000, '3') + "|", "$|f|0|", "$|f|9|", "$|f|3x|",
-        "$|m|8|", "$|m|x|", "$|n|2|1|", "$|n|0|5|", "$|n|0|0|", "$|k|8|", "$|k|1|", "$|o|1|", "$|o|77|",
-        "$|e|-5|", "$|e|99999|", "$|e|12abc|", "$|r|-1|5|", "$|r|1e3|0|", "$|r|5|123456|", "$|s|5|bob|",
-        "$|s|0|bob|", "$|s|2|;?<>|", "$|a|??;;<>|", "$|q|9|", "$|l|7|", "$|u|1000|", "$|u|x|", "$|v|x?y?|",
+        "$|d|9|2|",      "$|d|12|2|",     "$|d|-1|2|",      "$|d|" + std::string(5000, '3') + "|2|",
+        "$|f|0|2|",      "$|f|9|2|",      "$|f|3x|2|",      "$|m|8|2|",
+        "$|m|x|2|",      "$|d|3|5|",      "$|d|3|0|",       "$|f|3|x|",
+        "$|f|3|9|",      "$|m|3|0|",      "$|n|2|1|",       "$|n|0|5|",
+        "$|n|0|0|",      "$|k|8|",        "$|k|1|",         "$|o|1|",
+        "$|o|77|",       "$|e|-5|",       "$|e|99999|",     "$|e|12abc|",
+        "$|r|-1|5|",     "$|r|1e3|0|",    "$|r|5|123456|",  "$|s|5|bob|",
+        "$|s|0|bob|",    "$|s|2|;?<>|",   "$|a|??;;<>|",    "$|q|9|",
+        "$|l|7|",        "$|u|1000|",     "$|u|x|",         "$|v|x?y?|",
         "$|p|bob|7|55|", "$|p|bob|1|55|", "$|p|bo;b|2|55|", "$|p|ann|3|55|",
     };
     const std::string before = Snapshot(*game);
@@ -234,10 +270,10 @@ TEST_F(Belote4Wire, HostileMessagesAreReportedAndChangeNothing) {
 }
 
 TEST_F(Belote4Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
-    Feed("$|d|8|$|m|7|$|n|1|4|$|k|6|$|o|5|$|e|16|$|r|90|72|$|r|0|0|");
-    EXPECT_EQ(game->GetQueuedText2(), "8");
-    EXPECT_TRUE(game->m_TrickBelote[7]);
-    EXPECT_TRUE(game->m_AnnounceShown[4][1]);
+    Feed("$|d|8|3|$|m|7|2|$|n|1|4|$|k|6|$|o|5|$|e|16|$|r|90|72|$|r|0|0|");
+    // A bid, a Belote and an announcement wait with their senders for their turn.
+    EXPECT_EQ(HeldMoves(*game, true), (std::vector<std::string>{"D8 from 3"}));
+    EXPECT_EQ(HeldMoves(*game), (std::vector<std::string>{"B7 from 2", "A1 from 4"}));
     EXPECT_TRUE(game->m_SeatPerson[3]);
     EXPECT_TRUE(game->m_SeatReady[2]);
     EXPECT_EQ(game->m_CarriedPoints, 16);
@@ -245,8 +281,8 @@ TEST_F(Belote4Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
     EXPECT_EQ(game->m_DlgResult.m_nScores[0][1], 0);
     EXPECT_EQ(game->m_DlgResult.m_nTotal1, 90);
     game->m_Pause = "ann";
-    Feed("$|f|3|");
-    EXPECT_EQ(game->GetQueuedText(), "3");
+    Feed("$|f|3|4|");
+    EXPECT_EQ(HeldMoves(*game).back(), "C3 from 4");
     EXPECT_TRUE(game->m_Pause.empty());
     game->m_Watching = true;
     Feed("$|r|0|0|");
@@ -263,7 +299,7 @@ TEST_F(Belote4Wire, BidsCardsAndDeclarationsInRangeAreTaken) {
 
 TEST_F(Belote4Wire, ADealThatIsNotThe32CardsOnceIsRefusedWhole) {
     const std::vector<int> cards = AllCards();
-    std::string deal = "$|b|3|";
+    std::string deal = "$|b|3|4|";
     for (const int c : cards) deal += "$|c|" + std::to_string(c) + "|";
     Feed(deal);
     for (int k = 1; k <= 32; ++k) EXPECT_EQ(game->m_Hand[k], cards[k - 1]);
@@ -274,7 +310,7 @@ TEST_F(Belote4Wire, ADealThatIsNotThe32CardsOnceIsRefusedWhole) {
 
     for (const char* bad : {"12", "49", "19", "0", "x"}) {
         game->m_Hand = {};
-        std::string twice = "$|b|1|";
+        std::string twice = "$|b|1|4|";
         for (int i = 0; i < 32; ++i) twice += "$|c|" + (i == 20 ? std::string(bad) : std::to_string(cards[i])) + "|";
         Feed(twice);
         for (int k = 1; k <= 32; ++k) EXPECT_EQ(game->m_Hand[k], 0) << bad << " slot " << k;
@@ -476,7 +512,7 @@ TEST_F(Belote4Wire, AWatcherListsEveryBidAfterItsJoiningStateAsThePlayersDo) {
                 playerRows.emplace_back(host.m_Name[static_cast<std::size_t>(seat)], host.BidName(bid));
             };
             const auto hostBids = [&](int bid) {
-                host.QueueMessage2(std::to_string(bid));
+                HoldBidFromMover(host, std::to_string(bid));
                 ASSERT_TRUE(host.TakeReceivedBid(host.m_Bidder));
             };
             // The end of the auction is found at the next tick (the host's own turn would open its box).
@@ -505,8 +541,10 @@ TEST_F(Belote4Wire, AWatcherListsEveryBidAfterItsJoiningStateAsThePlayersDo) {
             playerRows.clear();
 
             for (std::size_t i = join; i < a.bids.size(); ++i) {
+                // The bid comes from its seat's person, a computer's from the host.
+                const int seat = host.m_Bidder, sender = game->IsPersonSeat(seat) ? seat : 1;
                 hostBids(a.bids[i]);
-                Feed("$|d|" + std::to_string(a.bids[i]) + "|");
+                Feed("$|d|" + std::to_string(a.bids[i]) + "|" + std::to_string(sender) + "|");
             }
             endWhenOver();
             game->BiddingStep();

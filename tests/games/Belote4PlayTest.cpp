@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/Announcement.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot4Players.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
@@ -332,7 +333,7 @@ TEST_F(Belote4Play, ACardFromTheTableForAPersonsSeatIsCheckedBeforeItIsPlayed) {
     g.m_SeatPerson[2] = true;
     for (const Case& c : refused) {
         g.m_TableCreator = c.host;
-        g.QueueMessage(c.received);
+        HoldFromMover(g, c.received);
         g.PlayStep();
         EXPECT_FALSE(g.HasMessage()) << c.received;
         EXPECT_EQ(g.m_TableCard[2], 0) << c.received;
@@ -341,7 +342,7 @@ TEST_F(Belote4Play, ACardFromTheTableForAPersonsSeatIsCheckedBeforeItIsPlayed) {
         EXPECT_EQ(g.m_PlayedCards[1], 0) << c.received;
     }
     g.m_TableCreator = false;
-    g.QueueMessage("2"); // the heart: allowed
+    HoldFromMover(g, "2"); // the heart: allowed
     g.PlayStep();
     EXPECT_EQ(g.m_TableCard[2], 32);
     EXPECT_EQ(g.m_TrickCard2, 32);
@@ -350,7 +351,7 @@ TEST_F(Belote4Play, ACardFromTheTableForAPersonsSeatIsCheckedBeforeItIsPlayed) {
     EXPECT_EQ(g.m_PlayedCards[1], 32);
 
     // A card arriving while the previous one flies waits in the queue.
-    g.QueueMessage("8");
+    HoldFromMover(g, "8");
     g.PlayStep();
     EXPECT_TRUE(g.HasMessage());
     g.m_Moving = false;
@@ -368,7 +369,7 @@ TEST_F(Belote4Play, TheHostLearnsWhatAPersonsCardTellsOfHisHand) {
     g.m_Trick = 0;
     g.m_SeatOnTurn = 2;
     Hand(2, {21, 41, 101});
-    g.QueueMessage("3"); // trumps a heart lead: void in hearts
+    HoldFromMover(g, "3"); // trumps a heart lead: void in hearts
     g.PlayStep();
     EXPECT_EQ(g.m_TableCard[2], 101);
     EXPECT_TRUE(g.m_KnownVoid[2][3]);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Random.h"
+#include "games/BeloteHeldMoves.h"
 #include "games/belote/Belot4Players.h"
 #include "tests/support/BeloteDeals.h"
 #include "tests/support/Index.h"
@@ -444,7 +445,7 @@ TEST_F(BeloteComputer, QueuedCardForAComputerSeat) {
         const int own = g->ChooseComputerCardSlot(4);
         const int ownCard = At(own);
         const int queued = c.taken ? At(24 + std::stoi(c.text)) : 0;
-        g->QueueMessage(c.text);
+        HoldFromMover(*g, c.text);
         g->ComputerPlayCard(4);
         EXPECT_FALSE(g->HasMessage()) << c.text;
         EXPECT_EQ(g->m_TableCard[4], c.taken ? queued : ownCard) << c.text;
@@ -453,7 +454,7 @@ TEST_F(BeloteComputer, QueuedCardForAComputerSeat) {
     Deal(3, 0, {{}, {}, {}, {"S7", "S8", "S9", "ST", "SJ", "SQ", "SK", "SA"}});
     Trick(4);
     const int third = At(27);
-    g->QueueMessage("3");
+    HoldFromMover(*g, "3");
     g->ComputerPlayCard(4);
     EXPECT_EQ(g->m_TableCard[4], third);
 }
@@ -479,7 +480,7 @@ TEST_F(BeloteComputer, VoidsShownByTheCard) {
         if (leader == 4) Trick(4, {"HQ", "CQ"});
         else Trick(2, {"HQ"});
         ASSERT_EQ(g->m_SeatOnTurn, follower);
-        g->QueueMessage(std::to_string(g->FindCardSlot(C("H7"), follower) - 8 * (follower - 1)));
+        HoldFromMover(*g, std::to_string(g->FindCardSlot(C("H7"), follower) - 8 * (follower - 1)));
         g->ComputerPlayCard(follower);
         EXPECT_EQ(g->m_TableCard[U(follower)], C("H7"));
         EXPECT_EQ(g->m_KnownVoid[U(follower)][3], leader == 4) << leader;
@@ -496,7 +497,7 @@ TEST_F(BeloteComputer, BeloteDeclaredWithTheCard) {
     Trick(2);
     // Lead the queen of trumps holding the king: a Belote.
     const int slot = g->FindCardSlot(C("HQ"), 2);
-    g->QueueMessage(std::to_string(slot - 8));
+    HoldFromMover(*g, std::to_string(slot - 8));
     g->ComputerPlayCard(2);
     EXPECT_EQ(g->m_TableCard[2], C("HQ"));
     EXPECT_EQ(g->m_Belote[2][0], 1);
@@ -640,7 +641,7 @@ std::vector<int> PlayDeal(CBelot4Players& g, int contract, std::uint32_t seed, i
                                   << " card " << (slot >= 1 && slot <= 32 ? g.m_Hand[U(slot)] : -1);
                 }
             }
-            g.QueueMessage(std::to_string(slot - 8 * (p - 1)));
+            HoldFromMover(g, std::to_string(slot - 8 * (p - 1)));
             g.ComputerPlayCard(p);
             played.push_back(g.m_TableCard[U(p)]);
         }

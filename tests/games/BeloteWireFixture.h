@@ -92,7 +92,7 @@ protected:
         game->m_TrickWinner = 1;
         game->m_Hand.fill(0);
         testkit::Script().Do(resultBox, [this, opener](CDialog& d) {
-            Feed("$|b|" + std::to_string(opener) + "|");
+            Feed("$|b|" + std::to_string(opener) + "|2|");
             d.ClickControl(IDOK);
         });
         testkit::Script().Do(CDlgORezultat::IDD, [](CDialog& d) { d.ClickControl(IDOK); });
@@ -102,5 +102,56 @@ protected:
         EXPECT_EQ(game->m_FirstPlayer, opener);
         EXPECT_GT(game->m_DlgResult.m_nScores[0][0], CDlgORezultat::kEmpty) << "the old deal is booked";
         EXPECT_TRUE(WithPrefix(link.sent, "R").empty()) << "no ready letter for a deal already begun";
+    }
+
+    // Who may move the seat on turn, decided alike by the host, a player and a watcher. The
+    // tables: at the host the last seat is a person's (the others its computers); at a player the
+    // host holds the last seat (and at four "ann" seat 3); at a watcher the host is seat 1 and the
+    // last seat a person's. Seat 2 is a computer's wherever the table has three seats or more.
+    enum class Role { Host, Player, Watcher };
+    struct ReceivedMove {
+        Role role;
+        std::string wire; // the move as the receiver reads it, a Belote or announcement before a card
+        int onTurn;
+        bool taken;            // the bid or card is taken for the seat on turn
+        bool declared = false; // the Belote or announcement before it stands
+    };
+    void ExpectMovesTakenOnlyFromTheSeatsMover(const std::vector<ReceivedMove>& cases) {
+        const int n = game->m_TableSeats;
+        for (const ReceivedMove& c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.role)) + " " + c.wire + " for seat " +
+                         std::to_string(c.onTurn));
+            Seat(*game);
+            game->ClearHeldMoves();
+            game->m_SeatPerson = {};
+            game->m_TrickBelote.fill(0);
+            game->m_AnnounceShown = {};
+            game->m_Phase = game->m_Trick = game->m_Contract = 0;
+            game->m_TableCreator = c.role == Role::Host;
+            game->m_Watching = c.role == Role::Watcher;
+            game->m_HostSeat = c.role == Role::Player ? n : 0;
+            if (c.role == Role::Host) game->m_SeatPerson[static_cast<std::size_t>(n)] = true;
+            game->m_Name[static_cast<std::size_t>(n)] = c.role == Role::Player ? "hoster" : "ann";
+            if (c.role == Role::Watcher) game->m_Name[1] = "hoster";
+            if (n >= 3) game->m_Name[2] = "Computer2";
+            link.sent.clear();
+            Feed(c.wire);
+            ASSERT_TRUE(link.buffer.empty());
+            const bool bid = c.wire.rfind("$|d|", 0) == 0;
+            const bool taken =
+                bid ? game->TakeQueuedBid(c.onTurn) >= 0 : game->TakeQueuedCard(c.onTurn).has_value();
+            EXPECT_EQ(taken, c.taken);
+            if (c.wire.find("$|m|") != std::string::npos) {
+                EXPECT_EQ((game->m_TrickBelote[0] >> c.onTurn) & 1u, c.declared ? 1u : 0u);
+            }
+            if (c.wire.find("$|n|") != std::string::npos) {
+                EXPECT_EQ(game->m_AnnounceShown[static_cast<std::size_t>(c.onTurn)][0], c.declared);
+            }
+            EXPECT_FALSE(game->HasMessage() || game->HasMessage2()) << "each move is judged once";
+            // Each refused move is reported once.
+            const bool declaration =
+                c.wire.find("$|m|") != std::string::npos || c.wire.find("$|n|") != std::string::npos;
+            EXPECT_EQ(this->Reports(), (c.taken ? 0u : 1u) + (declaration && !c.declared ? 1u : 0u));
+        }
     }
 };

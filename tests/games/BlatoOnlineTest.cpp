@@ -113,8 +113,10 @@ TEST_F(BlatoWire, ASplitExchangePairWaitsWhole) {
     Feed("$|e|305|");
     EXPECT_EQ(game->m_Exchange[0].first, 0);
     Feed("414|");
+    EXPECT_EQ(game->m_Exchange[0].first, 0) << "the sender is still to come";
+    Feed("2|");
     EXPECT_EQ(game->m_Exchange[0], (std::pair<int, int>{305, 414}));
-    Feed("$|e|-|7|");
+    Feed("$|e|-|7|2|");
     EXPECT_TRUE(game->m_TalonExchangeReceived);
 }
 
@@ -125,9 +127,9 @@ TEST_F(BlatoWire, AnExchangeThatOvertakesItsContractIsTakenOnceTheContractIs) {
     game->m_Hand[17] = 305;
     game->m_Hand[49] = 414;
     game->m_Moving = true; // the deal still flies: the contract stays queued
-    Feed("$|d|3|");
+    Feed("$|d|3|2|");
     ASSERT_TRUE(game->HasMessage2());
-    Feed("$|e|1005|414|$|e|-|-|");
+    Feed("$|e|1005|414|2|$|e|-|-|2|");
     EXPECT_EQ(game->m_Exchange[0].first, 0);
     EXPECT_FALSE(game->m_TalonExchangeReceived);
     game->m_Moving = false;
@@ -137,7 +139,7 @@ TEST_F(BlatoWire, AnExchangeThatOvertakesItsContractIsTakenOnceTheContractIs) {
     EXPECT_TRUE(game->m_TalonExchangeReceived);
     EXPECT_EQ(Reports(), 0u);
     // No contract waits: a pair that matches nothing is refused at once, as before.
-    Feed("$|e|1006|414|");
+    Feed("$|e|1006|414|2|");
     EXPECT_EQ(Reports(), 1u);
 }
 
@@ -155,7 +157,7 @@ TEST_F(BlatoWire, AnExchangeThatOvertakesTheDrawsIsTakenOnceTheyAreMade) {
     game->m_Hand[49] = 206;
     game->m_DrawRequest[2][4][1] = 1; // the dealer draws a spade from seat 1
     game->m_DrawRequestsKnown = {false, true, true, true};
-    Feed("$|e|414|206|$|e|-|-|");
+    Feed("$|e|414|206|2|$|e|-|-|2|");
     EXPECT_EQ(game->m_Exchange[0].first, 0);
     EXPECT_FALSE(game->m_TalonExchangeReceived);
     game->ExecuteDrawRequestsOnline();
@@ -173,18 +175,23 @@ TEST_F(BlatoWire, HostileValuesChangeNothingAndAreReported) {
     game->m_Hand[49] = 414;
     const std::string before = Snapshot(*game);
     const char* hostile[] = {
-        "$|d|6|",             // no announcement
-        "$|d|12|",            // over-long
-        "$|e|306|414|",       // the dealer does not hold it
-        "$|e|305|413|",       // not in the talon
-        "$|f|77|",            // no card
-        "$|f|12345|",         // over-long
+        "$|d|6|2|",           // no announcement
+        "$|d|12|2|",          // over-long
+        "$|d|3|3|",           // not from the dealer (the computer's seat)
+        "$|d|3|x|",           // no sender
+        "$|e|306|414|2|",     // the dealer does not hold it
+        "$|e|305|413|2|",     // not in the talon
+        "$|e|305|414|1|",     // not from the dealer
+        "$|f|77|2|",          // no card
+        "$|f|12345|2|",       // over-long
+        "$|f|305|4|",         // no sender
         "$|j|4|0|1|",         // seat out of range
         "$|j|1|6|1|",         // choice out of range
-        "$|m|1|3|2|1|",       // the trump suit
-        "$|m|1|2|1|1|",       // from itself
-        "$|m|4|1|2|1|",       // no seat
-        "$|m|1|1|2|0|",       // half an end mark
+        "$|m|3|3|2|1|2|",     // the trump suit
+        "$|m|3|3|3|1|2|",     // from itself
+        "$|m|4|1|2|1|2|",     // no seat
+        "$|m|3|1|2|0|2|",     // half an end mark
+        "$|m|1|1|2|1|2|",     // the host for this player's seat
         "$|r|1|2|99|",        // a balance no deal gives
         "$|r|x|0|0|",         // no number
         "$|s|7|bob|",         // no seat
@@ -209,9 +216,55 @@ TEST_F(BlatoWire, AFollowSuitBreachIsReportedAndPlayed) {
     game->m_LedCard = game->m_TableCard[1] = 310;
     game->m_Hand[17] = 305;
     game->m_Hand[18] = 402;
-    const auto sent = Feed("$|f|402|");
+    const auto sent = Feed("$|f|402|2|");
     EXPECT_EQ(game->m_TableCard[2], 402);
     EXPECT_EQ(WithPrefix(sent, "Y|NotAviablePuskaneNaKarta").size(), 1u);
+}
+
+TEST_F(BlatoWire, ACardIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
+    enum Role { Host, Player, Watcher };
+    struct Case {
+        const char* what;
+        Role role;
+        int onTurn;
+        const char* cards;
+        int played; // the seat whose card went on the table, 0 none
+        std::size_t reports;
+    };
+    // Seat 2 is a person's; seat 3 the computer's (a player's host is then its seat 2).
+    const Case cases[] = {
+        {"host: the person's card", Host, 2, "$|f|305|2|", 2, 0},
+        {"host: the person for the computer, which plays its own", Host, 3, "$|f|302|2|", 3, 1},
+        {"host: the person out of turn", Host, 1, "$|f|305|2|", 0, 0},
+        {"player: the host's card", Player, 2, "$|f|305|2|", 2, 0},
+        {"player: the host for its computer", Player, 3, "$|f|302|2|", 3, 0},
+        {"player: a move from the own seat", Player, 2, "$|f|305|1|", 0, 1},
+        {"watcher: the host's card", Watcher, 1, "$|f|310|1|", 1, 0},
+        {"watcher: the person for the host", Watcher, 1, "$|f|310|2|", 0, 1},
+        {"watcher: the host for the person", Watcher, 2, "$|f|305|1|", 0, 1},
+        {"watcher: the person for the computer", Watcher, 3, "$|f|302|2|", 0, 1},
+        {"watcher: the host for its computer", Watcher, 3, "$|f|302|1|", 3, 0},
+        {"watcher: out of turn, then the right card", Watcher, 1, "$|f|310|2|$|f|310|1|", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Open("Blato", std::make_unique<CBlato>(15)));
+        game->m_Online = true;
+        game->m_SoundOn = 0;
+        game->m_TableCreator = c.role == Host;
+        game->m_Watching = c.role == Watcher;
+        game->m_Name = {"", "me", c.role == Player ? "host" : "ann", "Computer3"};
+        game->m_SeatPerson = {false, true, true, false};
+        game->m_Phase = 5;
+        game->m_Contract = 5;
+        game->m_TrickLeader = game->m_SeatOnTurn = c.onTurn;
+        game->m_Hand[1] = 310;
+        game->m_Hand[17] = 305;
+        game->m_Hand[33] = 302;
+        const auto sent = Feed(c.cards);
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(game->m_TableCard[s] != 0, c.played == s) << s;
+        EXPECT_EQ(WithPrefix(sent, "Y|").size(), c.reports);
+    }
 }
 
 TEST_F(BlatoWire, ACardThatCameWhileAnotherFlewFollowsOnceItLands) {
@@ -222,7 +275,7 @@ TEST_F(BlatoWire, ACardThatCameWhileAnotherFlewFollowsOnceItLands) {
     game->m_Hand[1] = 310;
     game->m_Hand[17] = 305;
     game->m_Hand[33] = 302;
-    Feed("$|f|310|$|f|305|");
+    Feed("$|f|310|1|$|f|305|2|");
     ASSERT_TRUE(game->m_Moving);
     EXPECT_EQ(game->m_TableCard[2], 0);
     // Only the flight steps run: no play step comes between.
@@ -327,9 +380,19 @@ TEST_F(BlatoWire, APlayersDrawRequestsGoOutRenumberableAndArriveWithTheirEnd) {
     EXPECT_EQ(link.sent, (std::vector<std::string>{"$|i|0|1|3|2|2|", "$|i|0|1|0|2|0|"}));
     EXPECT_TRUE(game->m_DrawRequestsKnown[1]);
     game->m_Phase = -15;
-    Feed("$|m|3|4|1|1|$|m|3|0|1|0|");
+    // The computer's requests from the host (this player's seat 2); the host does not ask for
+    // this player, nor the computer after its end.
+    Feed("$|m|3|4|1|1|2|$|m|3|0|1|0|2|");
     EXPECT_EQ(game->m_DrawRequest[3][4][1], 1);
     EXPECT_TRUE(game->m_DrawRequestsKnown[3]);
+    EXPECT_EQ(Reports(), 0u);
+    const std::string before = Snapshot(*game);
+    for (const char* h : {"$|m|1|4|2|1|2|", "$|m|3|1|1|1|2|", "$|m|3|4|1|1|3|"}) {
+        SCOPED_TRACE(h);
+        Feed(h);
+        EXPECT_EQ(Snapshot(*game), before);
+        EXPECT_EQ(Reports(), 1u);
+    }
 }
 
 TEST_F(BlatoWire, ASeatBackToTheComputerGivesItsDrawRequests) {

@@ -539,9 +539,10 @@ TEST_F(BridgeGame, FourPassesRedealARubberDealAndEndADuplicateDeal) {
     }
 }
 
-// A card from the queue that the seat on turn cannot play: every client holds all 52 cards, so
-// each reports it and plays the seat's first legal card in its place, and the table goes on.
-TEST_F(BridgeGame, AQueuedCardTheSeatCannotPlayIsReportedAndTheFirstLegalCardPlayed) {
+// A card from the queue that the seat on turn cannot play, or that came from a client that does
+// not move the seat: every client holds all 52 cards, so each reports it and drops it, and the
+// seat stays on turn for its mover's next card.
+TEST_F(BridgeGame, AQueuedCardTheSeatCannotPlayOrFromAnotherSeatIsReportedAndDropped) {
     struct Case {
         const char* what;
         bool clubLed; // seat 1 has led the two of clubs
@@ -550,11 +551,13 @@ TEST_F(BridgeGame, AQueuedCardTheSeatCannotPlayIsReportedAndTheFirstLegalCardPla
         bool reported;
     };
     const Case cases[] = {
-        {"a card the seat holds", false, "212", 212, false},
-        {"no number", false, "abc", 109, true},
-        {"a card of another seat", false, "305", 109, true},
-        {"a card it holds but may not play", true, "208", 109, true},
-        {"a number past any card", true, "99999999999", 109, true},
+        {"a card the seat holds", false, "2122", 212, false},
+        {"a card it holds, from its partner", false, "2124", 0, true},
+        {"no number", false, "abc", 0, true},
+        {"no sender", false, "2120", 0, true},
+        {"a card of another seat", false, "3052", 0, true},
+        {"a card it holds but may not play", true, "2082", 0, true},
+        {"a number past any card", true, "99999999999", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -594,7 +597,7 @@ TEST_F(BridgeGame, AQueuedCardTheSeatCannotPlayIsReportedAndTheFirstLegalCardPla
         g.QueueMessage(c.queued);
         g.PlayStep();
         EXPECT_EQ(g.m_tableCard[2], c.played);
-        EXPECT_EQ(g.m_SeatOnTurn, 3);
+        EXPECT_EQ(g.m_SeatOnTurn, c.played ? 3 : 2);
         EXPECT_FALSE(g.HasMessage());
         EXPECT_EQ(faults.size(), c.reported ? 1u : 0u);
     }

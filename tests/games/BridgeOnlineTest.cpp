@@ -117,7 +117,8 @@ protected:
         game->StartOnline(false);
         Names();
         pack = Pack(7);
-        Feed("$|b|" + std::to_string(dealer) + "12|" + DealText(pack));
+        // The header comes with the host's seat: seat 2 here, a watcher's seat 1.
+        Feed("$|b|" + std::to_string(dealer) + "12|" + (watching ? "1" : "2") + "|" + DealText(pack));
         for (int i = 0; i < 100000 && game->m_Phase < 2; ++i)
             game->GameFlowStep();
         ASSERT_EQ(game->m_Phase, 2);
@@ -201,8 +202,13 @@ TEST_F(BridgeWire, APlayerTakesTheHeaderAndThePackAndDealsItOut) {
     game->StartOnline(false);
     game->QueueMessage("302"); // left from an earlier deal
     pack = Pack(3);
-    // The header's three digits are one field: it is taken as soon as that field is whole.
+    // The header's three digits are one field, the host's seat the next: it is taken as soon as
+    // they are whole.
+    const int dealer = game->m_dealer;
     Feed("$|b|231|");
+    EXPECT_EQ(game->m_dealer, dealer);
+    Feed("4|");
+    EXPECT_EQ(game->m_HostSeat, 4);
     EXPECT_EQ(game->m_dealer, 2);
     EXPECT_EQ(game->m_biddingSeat, 2);
     EXPECT_EQ(game->m_Vulnerability, 3);
@@ -236,24 +242,28 @@ TEST_F(BridgeWire, HostileMessagesAreReportedAndChangeNothing) {
         const char* report; // "" for a message dropped without a word
     };
     const Case playerCases[] = {
-        {"$|b|9|", "deal header out of range: 9"},
-        {"$|b|5123|", "deal header out of range"},
-        {"$|b|4x2|", "deal header out of range"},
-        {"$|b|452|", "deal header out of range"},
-        {"$|b|012|", "deal header out of range"},
+        {"$|b|9|2|", "deal header out of range: 9"},
+        {"$|b|5123|2|", "deal header out of range"},
+        {"$|b|4x2|2|", "deal header out of range"},
+        {"$|b|452|2|", "deal header out of range"},
+        {"$|b|012|2|", "deal header out of range"},
+        {"$|b|412|7|", "host seat out of range: 7"},
         {"$|c|102|", "dealt card outside a deal"},
         {"$|c|999|", "dealt card refused: 999"},
-        {"$|d|5034|", "call out of range: 5034"},
-        {"$|d|34|", "call out of range"},
-        {"$|d|1080|", "call out of range"},
-        {"$|d|1016|", "call out of range"},
-        {"$|d|1300|", "call out of range"},
-        {"$|d|abc|", "call out of range"},
-        {"$|f|999|", "card out of range: 999"},
-        {"$|f|115|", "card out of range"},
-        {"$|f|501|", "card out of range"},
-        {"$|f|-302|", "card out of range"},
-        {"$|f|3020000000000|", "card out of range"},
+        {"$|d|5034|2|", "call out of range: 5034"},
+        {"$|d|34|2|", "call out of range"},
+        {"$|d|1080|2|", "call out of range"},
+        {"$|d|1016|2|", "call out of range"},
+        {"$|d|1300|2|", "call out of range"},
+        {"$|d|abc|2|", "call out of range"},
+        {"$|d|1015|0|", "sender out of range: 0"},
+        {"$|d|1015|x|", "sender out of range"},
+        {"$|f|999|2|", "card out of range: 999"},
+        {"$|f|115|2|", "card out of range"},
+        {"$|f|501|2|", "card out of range"},
+        {"$|f|-302|2|", "card out of range"},
+        {"$|f|3020000000000|2|", "card out of range"},
+        {"$|f|302|5|", "sender out of range: 5"},
         {"$|a|bad<name|", "seat name dropped"},
         {"$|s|9|name|", "seat out of range: 9"},
         {"$|s|2|bad?nm|", "seat name dropped"},
@@ -311,7 +321,7 @@ TEST_F(BridgeWire, HostileMessagesAreReportedAndChangeNothing) {
     game->StartOnline(true);
     Names();
     const Case hostCases[] = {
-        {"$|b|412|", "deal header sent to the host dropped"},
+        {"$|b|412|2|", "deal header sent to the host dropped"},
         {"$|c|102|", "dealt card sent to the host dropped"},
         {"$|a|pfive|", "seat name sent to the host dropped"},
         {"$|r|1|0|120|34|", "score row sent to the host dropped"},
@@ -332,15 +342,155 @@ TEST_F(BridgeWire, HostileMessagesAreReportedAndChangeNothing) {
 
 TEST_F(BridgeWire, AReceivedCallIsHeldToTheAuction) {
     ASSERT_NO_FATAL_FAILURE(Dealt());
-    // Seat 3 deals and opens one no trump; seat 4's one club is not enough: a Pass, reported.
-    Feed("$|d|3015|$|d|4011|");
+    // Seat 3 deals and opens one no trump; seat 4's one club (the host's computer) is not enough:
+    // a Pass, reported.
+    Feed("$|d|1015|3|$|d|3011|2|");
     ASSERT_EQ(game->m_bidCount, 2);
     EXPECT_EQ(game->m_bidHistory[0], 3015);
     EXPECT_EQ(game->m_bidHistory[1], 4000);
     EXPECT_EQ(Reports(), 1u);
     EXPECT_NE(WithPrefix(link.sent, "Y|")[0].find("4011 is not legal here"), std::string::npos);
-    // The seat digit is the sender's own seat: the call is the seat to bid's (seat 1's, here).
     EXPECT_EQ(game->m_biddingSeat, 1);
+}
+
+// Who a receiver takes a call or a card from: the host, a player (the host at his seat 2) and a
+// watcher (the host's numbering) each judge the same moves for the seat on turn, seat 3 a person,
+// seat 4 the host's computer (the player's 4 is the host's 3).
+TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
+    enum Receiver { Host, Player, Watcher };
+    struct Case {
+        const char* what;
+        Receiver at;
+        const char* text;
+        const char* refused; // "" when the move is taken
+    };
+    const Case calls[] = {
+        {"seat 3's own call", Player, "$|d|1015|3|", ""},
+        {"seat 3's own call", Watcher, "$|d|1015|3|", ""},
+        {"seat 2's own call", Host, "$|d|1015|2|", ""},
+        {"the host's for its computer, out of turn", Player, "$|d|3015|2|", "it names seat 4"},
+        {"the host's own, out of turn", Player, "$|d|1015|2|", "it names seat 2"},
+        {"the host's own, out of turn", Watcher, "$|d|1015|1|", "it names seat 1"},
+        {"a person's, out of turn", Watcher, "$|d|1015|2|", "seat 2 out of turn"},
+        {"a person's, out of turn", Host, "$|d|1015|3|", "seat 3 out of turn"},
+        {"a person's for the seat to call", Watcher, "$|d|2015|2|", "seat 2 out of turn"},
+        {"a person's for the seat to call", Host, "$|d|4015|3|", "seat 3 out of turn"},
+        {"from the computer's seat", Host, "$|d|1015|4|", "seat 4 out of turn"},
+    };
+    for (const Case& c : calls) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.text + " at " + std::to_string(c.at));
+        ASSERT_NO_FATAL_FAILURE(Make(1));
+        if (c.at == Host) {
+            // A seed on which the host's table deals from seat 2.
+            for (unsigned seed = 1; seed < 100 && game->m_dealer != 2; ++seed) {
+                ASSERT_NO_FATAL_FAILURE(Make(1));
+                rnd::Seed(seed);
+                game->SetSeatPerson(2, true);
+                game->SetSeatPerson(3, true);
+                game->StartOnline(true);
+            }
+            Names();
+            ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 2 && !game->m_Dealing; }));
+            ASSERT_EQ(game->m_biddingSeat, 2);
+            link.sent.clear();
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Dealt(c.at == Watcher, 3));
+        }
+        const int toCall = game->m_biddingSeat, calls = game->m_bidCount;
+        Feed(c.text);
+        game->BiddingStep();
+        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
+        if (*c.refused == 0) {
+            EXPECT_TRUE(reports.empty());
+            ASSERT_EQ(game->m_bidCount, calls + 1);
+            EXPECT_EQ(game->m_bidHistory[calls], toCall * 1000 + 15);
+        } else {
+            EXPECT_EQ(game->m_bidCount, calls);
+            EXPECT_EQ(game->m_biddingSeat, toCall);
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].find(c.refused), std::string::npos) << reports[0];
+        }
+        EXPECT_FALSE(game->HasMessage2());
+    }
+
+    // The play at the player: one no trump by seat 3, his dummy the player's own seat 1; the
+    // host's computer at seat 4 leads.
+    ASSERT_NO_FATAL_FAILURE(Make(1));
+    ASSERT_NO_FATAL_FAILURE(Dealt(false, 3));
+    Feed("$|d|1015|3|$|d|3000|2|");
+    ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_bidCount == 3; }));
+    Feed("$|d|1000|2|");
+    ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 4 && !game->m_Moving; }));
+    ASSERT_EQ(game->m_SeatOnTurn, 4);
+    ASSERT_EQ(game->m_dummy, 1);
+    link.sent.clear();
+    const auto card = [&](int slot) { return std::to_string(game->m_hand[slot]); };
+    const std::string lead = card(40);
+    struct Play {
+        std::string text;
+        const char* refused;
+    };
+    const std::vector<Play> plays = {
+        {"$|f|" + lead + "|3|", "seat 3 out of turn"},
+        {"$|f|" + card(1) + "|2|", "seat 4 cannot play it"},
+        {"$|f|" + card(14) + "|3|", "seat 3 out of turn"},
+        {"$|f|" + lead + "|2|", ""},
+    };
+    for (const Play& p : plays) {
+        SCOPED_TRACE(p.text);
+        link.sent.clear();
+        Feed(p.text);
+        game->PlayStep();
+        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
+        if (*p.refused == 0) {
+            EXPECT_TRUE(reports.empty());
+            EXPECT_EQ(std::to_string(game->m_tableCard[4]), lead);
+        } else {
+            EXPECT_EQ(game->m_tableCard[4], 0);
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].find(p.refused), std::string::npos) << reports[0];
+        }
+    }
+    // The dummy's card is the declarer's: the dummy's own seat and the other side cannot play it.
+    ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_SeatOnTurn == 1 && !game->m_Moving; }));
+    int follow = 0;
+    for (int slot = 1; slot <= 13 && follow == 0; ++slot)
+        if (game->IsLegalCard(slot, 1)) follow = game->m_hand[slot];
+    const std::vector<Play> dummy = {
+        {"$|f|" + std::to_string(follow) + "|4|", "seat 4 moves for seat 1"},
+        {"$|f|" + std::to_string(follow) + "|3|", ""},
+    };
+    for (const Play& p : dummy) {
+        SCOPED_TRACE(p.text);
+        link.sent.clear();
+        Feed(p.text);
+        game->PlayStep();
+        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
+        EXPECT_EQ(game->m_tableCard[1], *p.refused == 0 ? follow : 0);
+        EXPECT_EQ(reports.size(), *p.refused == 0 ? 0u : 1u);
+        if (!reports.empty()) {
+            EXPECT_NE(reports[0].find(p.refused), std::string::npos) << reports[0];
+        }
+    }
+}
+
+// A move received while this client's own is due came before it on the wire: it is refused at
+// once, not kept for a later turn that it would then take.
+TEST_F(BridgeWire, AMoveThatCameWhileTheOwnWasDueIsRefusedNotKept) {
+    ASSERT_NO_FATAL_FAILURE(Dealt(false, 1));
+    // The box is open: seat 2 calls before the player has.
+    game->m_RunDialog = [this](CDialog& d) {
+        Feed("$|d|1015|2|");
+        if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) box->m_bPass = true;
+        return IDOK;
+    };
+    game->BiddingStep();
+    ASSERT_EQ(game->m_bidCount, 1);
+    EXPECT_EQ(game->m_bidHistory[0], 1000);
+    EXPECT_FALSE(game->HasMessage2());
+    ASSERT_EQ(Reports(), 1u);
+    EXPECT_NE(WithPrefix(link.sent, "Y|")[0].find("own call is due"), std::string::npos);
+    EXPECT_EQ(game->m_biddingSeat, 2);
 }
 
 TEST_F(BridgeWire, ADealThatIsNotThePackOnceIsRefusedWhole) {
@@ -348,13 +498,13 @@ TEST_F(BridgeWire, ADealThatIsNotThePackOnceIsRefusedWhole) {
     pack = Pack(5);
     std::vector<int> bad = pack;
     bad[20] = bad[3];
-    Feed("$|b|112|" + DealText(bad));
+    Feed("$|b|112|2|" + DealText(bad));
     EXPECT_EQ(Reports(), 1u);
     EXPECT_FALSE(game->m_Dealing);
     for (int k = 1; k <= 52; ++k)
         EXPECT_EQ(game->m_hand[k], 0) << k;
     // The next deal is taken again.
-    Feed("$|b|112|" + DealText(pack));
+    Feed("$|b|112|2|" + DealText(pack));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_TRUE(game->m_Dealing);
     EXPECT_EQ(game->m_hand[52], pack[51]);
@@ -407,14 +557,14 @@ TEST_F(BridgeTableState, AWatcherTakesTheRunningDealAndFollowsItToTheEnd) {
         // The announced cards, one by one as they come: the watcher's tricks are the host's.
         log.clear();
         for (const std::string& c : cards)
-            Feed("$|f|" + c.substr(4));
+            Feed("$|f|" + c.substr(4) + "1|");
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase >= 7; }));
         EXPECT_EQ(Tricks(), tricks);
         EXPECT_EQ(Reports(), 0u);
         // The next deal's header waits until this deal is on the watcher's score sheet.
         const int dealer = game->m_dealer;
-        Feed("$|b|" + std::to_string(dealer % 4 + 1) + "00|");
-        EXPECT_EQ(link.buffer, "$|b|" + std::to_string(dealer % 4 + 1) + "00|");
+        Feed("$|b|" + std::to_string(dealer % 4 + 1) + "00|1|");
+        EXPECT_EQ(link.buffer, "$|b|" + std::to_string(dealer % 4 + 1) + "00|1|");
         EXPECT_EQ(game->m_dealer, dealer);
         const auto scored = [&] {
             return std::any_of(log.begin(), log.end(),
@@ -497,10 +647,10 @@ TEST_F(BridgeWire, AWatchersNextDealWaitsForTheCallsOfTheLastOne) {
     ASSERT_NO_FATAL_FAILURE(Dealt(true, 3));
     // A card flies: the call that came meanwhile waits in the queue, and so does the next header.
     game->m_Moving = true;
-    Feed("$|d|3000|");
+    Feed("$|d|1000|3|");
     ASSERT_TRUE(game->HasMessage2());
-    Feed("$|b|412|");
-    EXPECT_EQ(link.buffer, "$|b|412|");
+    Feed("$|b|412|1|");
+    EXPECT_EQ(link.buffer, "$|b|412|1|");
     EXPECT_EQ(game->m_dealer, 3);
     game->m_Moving = false;
     game->BiddingStep();

@@ -41,7 +41,7 @@ std::string Snapshot(const CSantase& g) {
     for (int k = 1; k <= 24; ++k) o << g.m_Hand[k] << ",";
     o << "|" << g.m_SeatOnTurn << g.m_TrickLeader << g.m_Dealer << g.m_Phase << g.m_ClosedBy << g.m_HandSize
       << g.m_TableCard[1] << "/" << g.m_TableCard[2] << "|" << g.m_TableCreator << g.m_WatchersPresent
-      << g.m_RemoteClose << g.m_RemoteExchange << "|" << g.GetQueuedText() << "|" << g.m_DlgRezultat.m_nGamePoints1
+      << "|" << g.GetQueuedText() << "|" << g.m_DlgRezultat.m_nGamePoints1
       << ":" << g.m_DlgRezultat.m_nGamePoints2 << "|" << g.m_DlgRezultat.m_nDealPoints1 << ":"
       << g.m_DlgRezultat.m_nDealPoints2;
     return o.str();
@@ -162,9 +162,9 @@ TEST_F(SantaseWire, LettersCutInPiecesWait) {
     game->m_SeatOnTurn = 2;
     game->m_TrickLeader = 2;
     const int card = game->m_Hand[9];
-    Feed("$|f|");
+    Feed("$|f|3|");
     EXPECT_EQ(game->m_TableCard[2], 0);
-    Feed("3|");
+    Feed("2|");
     EXPECT_EQ(game->m_TableCard[2], card);
 
     Feed("$|r|4");
@@ -182,7 +182,7 @@ TEST_F(SantaseWire, HostileMessagesChangeNothing) {
     game->m_TrickLeader = 2;
     const std::string before = Snapshot(*game);
     const char* const hostile[] = {
-        "$|f|0|", "$|f|7|", "$|f|x|", "$|f|33333333333333333333|", "$|r|-1|5|", "$|r|5|100000|",
+        "$|f|0|2|", "$|f|7|2|", "$|f|x|2|", "$|f|33333333333333333333|2|", "$|f|1|3|", "$|f|1|x|", "$|a|0|", "$|r|-1|5|", "$|r|5|100000|",
         "$|j|Ann?Bob?2?|", "$|i|12|", "$|k|9|", "$|o|3|", "$|l|x|", "$|q|7|", "$|m|", "$|z|",
         "$|p|a|15|",
     };
@@ -204,13 +204,59 @@ TEST_F(SantaseWire, AWatcherTakesTheMovesThatCameWhileACardFlewAsSoonAsItLands) 
     DealtPlayer(true);
     ASSERT_EQ(game->m_SeatOnTurn, 2);
     // The other player leads and the host answers at once: the answer comes while the lead flies.
-    Feed("$|f|1|$|f|1|");
+    Feed("$|f|1|2|$|f|1|1|");
     ASSERT_NE(game->m_TableCard[2], 0);
     ASSERT_EQ(game->m_TableCard[1], 0);
     for (int k = 0; k < 20 && game->m_TrickWinner == 0; ++k) game->GameFlowStep();
     EXPECT_NE(game->m_TableCard[1], 0) << "no card-release tick has come";
     EXPECT_NE(game->m_TrickWinner, 0);
     EXPECT_EQ(game->GetQueuedText(), "");
+}
+
+TEST_F(SantaseWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
+    enum Role { Host, Player, Watcher };
+    struct Case {
+        const char* what;
+        Role role;
+        bool person2;  // a person holds seat 2 (the host's side)
+        int onTurn;    // the seat to lead
+        const char* moves;
+        int played;    // the seat whose card went on the table, 0 none
+        bool ownMove;  // the receiver then plays its own card
+        std::size_t reports;
+    };
+    const Case cases[] = {
+        {"player: the host's lead", Player, true, 2, "$|f|1|2|", 2, false, 0},
+        {"player: the host out of turn, then the own card", Player, true, 1, "$|f|1|2|", 0, true, 1},
+        {"player: a move from the own seat", Player, true, 2, "$|f|1|1|", 0, false, 1},
+        {"host: the person's lead", Host, true, 2, "$|f|1|2|", 2, false, 0},
+        {"host: seat 2 is the computer's", Host, false, 1, "$|f|1|2|", 0, false, 1},
+        {"host: the person out of turn, then the own card", Host, true, 1, "$|f|1|2|$|a|2|$|d|2|", 0, true, 1},
+        {"watcher: the host's lead", Watcher, true, 1, "$|f|1|1|", 1, false, 0},
+        {"watcher: the person for the host's seat", Watcher, true, 1, "$|f|1|2|", 0, false, 1},
+        {"watcher: an exchange out of turn", Watcher, true, 1, "$|a|2|", 0, false, 1},
+        {"watcher: out of turn, then the host's lead", Watcher, true, 1, "$|f|1|2|$|f|2|1|", 1, false, 1},
+        {"watcher: the host for the person's seat", Watcher, true, 2, "$|f|1|1|", 0, false, 1},
+        {"watcher: the host for its computer", Watcher, false, 2, "$|f|1|1|", 2, false, 0},
+        {"watcher: the person's lead", Watcher, true, 2, "$|f|1|2|", 2, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Open("Santase", std::make_unique<CSantase>()));
+        game->m_SoundOn = 0;
+        ASSERT_NO_FATAL_FAILURE(DealtPlayer(c.role == Watcher));
+        game->m_TableCreator = c.role == Host;
+        game->m_SeatPerson[2] = c.person2;
+        game->m_SeatOnTurn = game->m_TrickLeader = c.onTurn;
+        game->m_TricksPlayed = 1;
+        Feed(c.moves);
+        game->PlayStep();
+        if (c.ownMove) game->PlayCard(1);
+        EXPECT_EQ(game->m_TableCard[2] != 0, c.played == 2);
+        EXPECT_EQ(game->m_TableCard[1] != 0, c.played == 1 || c.ownMove);
+        EXPECT_EQ(game->GetQueuedText(), "");
+        EXPECT_EQ(Reports(), c.reports);
+    }
 }
 
 TEST_F(SantaseWire, AWatcherWhoComesWhileTheHostChoosesItsSeatsIsKeptInformed) {
@@ -260,10 +306,10 @@ TEST_F(SantaseWire, AReceivedCardIsHeldToTheRules) {
     game->PlayCard(1); // seat 1 leads 12, the jack
     for (int k = 0; k < 20 && game->m_Moving; ++k) game->GameFlowStep();
     ASSERT_EQ(game->m_SeatOnTurn, 2);
-    Feed("$|f|2|"); // 21: must follow with 11
+    Feed("$|f|2|2|"); // 21: must follow with 11
     EXPECT_EQ(game->m_TableCard[2], 0);
     EXPECT_EQ(Reports(), 1u);
-    Feed("$|f|1|");
+    Feed("$|f|1|2|");
     EXPECT_EQ(game->m_TableCard[2], 11);
 }
 

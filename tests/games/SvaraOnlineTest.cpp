@@ -311,9 +311,11 @@ TEST_F(SvaraWire, EachLetterLandsWhereItBelongs) {
     EXPECT_FALSE(game->m_lateJoiner);
     EXPECT_TRUE(game->m_seatRemote[2]);
     EXPECT_EQ(game->m_controller[3], 2);
-    // A deck: the cards in the receiver's slots, the queue emptied, the ante phase.
+    // A deck: the cards in the receiver's slots, the ante phase; a queued action waits for its
+    // seat's turn.
     Seat(*game, 4);
-    game->QueueMessage("602");
+    game->m_phase = 6;
+    game->QueueMessage("604");
     std::string deck;
     for (int k = 32; k >= 1; --k)
         deck += std::to_string(svara::CardOfIndex(k));
@@ -321,8 +323,94 @@ TEST_F(SvaraWire, EachLetterLandsWhereItBelongs) {
     EXPECT_EQ(game->m_phase, 0);
     EXPECT_EQ(game->m_cardCode[1], 414);
     EXPECT_EQ(game->m_cardCode[32], 107);
-    EXPECT_EQ(game->GetQueuedText(), "");
+    EXPECT_EQ(game->GetQueuedText(), "604");
     EXPECT_EQ(Reports(), 0u);
+}
+
+// Who may move the seat on turn, alike at the host, a player and a watcher: an action waits for its
+// seat's turn and is taken there when the turn offers it; none is taken for a seat the receiver
+// plays itself (its own, the host's computers).
+TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
+    enum class At { Player, Host, Watcher };
+    struct Case {
+        const char* what;
+        At at;
+        std::string message;
+        std::size_t reports;
+        std::string queued;   // left waiting
+        int turn;             // on turn afterwards
+        std::size_t sent = 0; // the receiver's own moves (the host's computer's)
+    };
+    const std::vector<Case> cases = {
+        {"ann folds on her turn", At::Player, "$|f|6|2|", 0, "", 3},
+        {"ann folds on her turn, at the host (its computer acts at the next step)", At::Host, "$|f|6|2|", 0,
+         "", 3},
+        {"ann folds on her turn, at a watcher", At::Watcher, "$|f|6|2|", 0, "", 3},
+        {"bob's fold before his turn", At::Player, "$|f|6|4|", 0, "604", 2},
+        {"bob's fold before his turn, at the host", At::Host, "$|f|6|4|", 0, "604", 2},
+        {"the computer's bet before its turn", At::Watcher, "$|h|3|2.00|03|", 0, "3032.00", 2},
+        {"the host's fold before its turn, at a watcher", At::Watcher, "$|f|6|1|", 0, "601", 2},
+        {"an action for the host's computer, at the host", At::Host, "$|f|6|3|", 1, "", 2},
+        {"an action for the player's own seat", At::Player, "$|h|5|2.00|01|", 1, "", 2},
+        {"ann's ante in the betting", At::Host, "$|f|0|2|", 1, "", 2},
+        {"ann's blind decline in the betting", At::Player, "$|f|1|2|", 1, "", 2},
+        {"ann's blind decline in the betting, at a watcher", At::Watcher, "$|f|1|2|", 1, "", 2},
+        {"ann's bet twice: the second waits for her next turn", At::Player, "$|h|3|2.00|02|$|h|3|2.00|02|", 0,
+         "3022.00", 3},
+        {"ann's fold and her ante: the ante waits, the computer moves", At::Host, "$|f|6|2|$|f|0|2|", 0,
+         "002", 4, 1},
+    };
+    for (const Case& c : cases) {
+        Seat(*game, 4);
+        game->m_TableCreator = c.at == At::Host;
+        game->m_Watching = c.at == At::Watcher;
+        game->m_seated = c.at != At::Watcher;
+        game->m_chipsMoving = false; // the last case's chips have landed
+        game->ClearMessages();
+        link.sent.clear();
+        Feed(c.message);
+        EXPECT_EQ(Reports(), c.reports) << c.what;
+        EXPECT_EQ(game->GetQueuedText(), c.queued) << c.what;
+        EXPECT_EQ(game->m_SeatOnTurn, c.turn) << c.what;
+        EXPECT_EQ(Games().size(), c.sent) << c.what; // nothing received goes out again
+    }
+    // The watchers' stacks before a hand leave the actions waiting for their seats as they were.
+    Seat(*game, 4);
+    game->m_Watching = true;
+    game->m_seated = false;
+    game->m_chipsMoving = false;
+    game->ClearMessages();
+    Feed("$|f|6|4|$|k|m|1.00?2.00?3.00?4.00?|");
+    EXPECT_FLOAT_EQ(game->m_money[4], 4.0f);
+    EXPECT_EQ(game->GetQueuedText(), "604");
+}
+
+// Whatever order the seats' actions come in, every receiver ends with the same table.
+TEST_F(SvaraWire, TheSeatsActionsInAnyOrderGiveOneTable) {
+    const std::string ann = "$|h|3|2.00|02|", computer = "$|h|4|0.00|03|", bob = "$|h|4|0.00|04|";
+    for (const bool watching : {false, true}) {
+        std::vector<std::string> tables;
+        for (const auto& order :
+             {std::vector<std::string>{ann, computer, bob}, {bob, computer, ann}, {computer, bob, ann}}) {
+            Seat(*game, 4);
+            game->m_Watching = watching;
+            game->m_seated = !watching;
+            game->m_chipsMoving = false;
+            game->ClearMessages();
+            for (const std::string& m : order)
+                Feed(m);
+            for (int i = 0; i < 20000 && game->m_SeatOnTurn != 1; ++i) {
+                game->GameFlowStep();
+                game->BiddingStep();
+            }
+            tables.push_back(Snapshot(*game));
+        }
+        EXPECT_EQ(tables[1], tables[0]) << watching;
+        EXPECT_EQ(tables[2], tables[0]) << watching;
+        EXPECT_NE(tables[0].find("|"), std::string::npos);
+        EXPECT_FLOAT_EQ(game->m_bet[4], 2.0f) << watching;
+        EXPECT_EQ(game->GetQueuedText(), "") << watching;
+    }
 }
 
 TEST_F(SvaraWire, ALetterOneFieldShortWaitsWholeAndIsReadOnceTheFieldCame) {
@@ -404,7 +492,10 @@ TEST_F(SvaraWire, HostileMessagesAreReportedAndChangeNothing) {
         {"an amount past the limit", "$|h|5|100.50|02|"},
         {"an empty amount", "$|h|3||02|"},
         {"an amount code without amount", "$|h|6|1.00|02|"},
-        {"an action between hands", "$|f|6|2|", false, false, false, 6},
+        {"an action for the host's computer at the host", "$|f|6|3|", false, true},
+        {"an action for the host's own seat at the host", "$|h|5|2.00|01|", false, true},
+        {"a come-back of a seat in the hand", "$|i|2|"},
+        {"a come-back of the computer", "$|i|3|"},
         {"a card twice in the deck", "$|d|" + doubled + "|"},
         {"a card outside the pack", "$|d|" + outside + "|"},
         {"a deck a card short", "$|d|" + deck.substr(3) + "|"},

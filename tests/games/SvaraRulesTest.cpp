@@ -291,9 +291,9 @@ TEST_F(SvaraBetting, TheThreeActionLimitHidesTheRaiseSlider) {
     EXPECT_FALSE(t.g.RaiseSliderOffered());
 }
 
-// A client replays the other seats' actions strictly in order and only for the seat on turn; an
-// action that can never apply is reported and dropped instead of holding up the rest of the hand.
-TEST(SvaraQueue, ActionsWaitTheirTurnAndTheHopelessGo) {
+// A client replays each other seat's actions at that seat's turns, in the order it sent them,
+// whatever came between from the other seats; one its turn does not offer is reported and dropped.
+TEST(SvaraQueue, EachSeatsActionsWaitForItsTurnAndTheUnofferedGo) {
     Table t(4);
     t.Deal({{107, 108, 109}, {207, 208, 209}, {307, 308, 309}, {407, 408, 409}}, 4, 1);
     t.g.m_local = false;
@@ -303,24 +303,22 @@ TEST(SvaraQueue, ActionsWaitTheirTurnAndTheHopelessGo) {
     for (int s = 2; s <= 4; ++s)
         t.g.m_seatRemote[U(s)] = true, t.g.m_controller[U(s)] = 3;
     auto& q = t.g.m_Queue.slot;
-    // An ante and a blind decline of the past, a call for this client's own seat, then seat 3's bet.
-    q = {"003", "104", "401", "3032.00", "604"};
+    // Seat 4's fold and seat 3's ante of the past and bet came before seat 2's call.
+    q = {"604", "003", "3032.00", "402"};
     for (int i = 0; i < 3; ++i)
-        t.g.BiddingStep(); // seat 1 on turn (its buttons); the hopeless three go
-    EXPECT_EQ(q, (std::vector<std::string>{"3032.00", "604"}));
+        t.g.BiddingStep(); // seat 1 on turn (its buttons): nothing is his
+    EXPECT_EQ(q.size(), 4u);
     t.g.Bet(1, 2);
     t.Land();
     ASSERT_EQ(t.g.m_SeatOnTurn, 2);
-    t.g.BiddingStep(); // seat 3's bet waits for seat 2
-    EXPECT_EQ(q.size(), 2u);
-    EXPECT_EQ(t.g.m_SeatOnTurn, 2);
-    q.insert(q.begin(), "402");
-    t.g.BiddingStep();
+    t.g.BiddingStep(); // seat 2 calls
     t.Land();
+    EXPECT_FLOAT_EQ(t.g.m_bet[2], 2);
     EXPECT_EQ(t.g.m_SeatOnTurn, 3);
-    t.g.BiddingStep(); // a "bet" with a bet to match calls
+    t.g.BiddingStep(); // the ante goes; a "bet" with a bet to match calls
     t.Land();
     EXPECT_FLOAT_EQ(t.g.m_bet[3], 2);
+    EXPECT_EQ(q, (std::vector<std::string>{"604"}));
     EXPECT_EQ(t.g.m_SeatOnTurn, 4);
     t.g.BiddingStep();
     EXPECT_TRUE(q.empty());

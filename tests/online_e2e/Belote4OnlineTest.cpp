@@ -1,5 +1,6 @@
 // Four-player Belote across the real server: a host, a player and a watcher, each its own client
 // process, see the same table and, once the game is played through, the same deal.
+#include <QFile>
 #include <QString>
 
 #include "online_e2e/RoadFixture.h"
@@ -59,6 +60,63 @@ TEST_F(OnlineRoad, HostPlayerAndWatcherAgreeOnEveryBidTrickAndScoreOfADeal) {
     ASSERT_EQ(seen.size(), 1u) << run.host->out.constData();
     EXPECT_EQ(seen[0].find("contract 0"), std::string::npos) << seen[0];
     EXPECT_EQ(seen[0].find(" 0 score"), std::string::npos) << "a trick without its winner: " << seen[0];
+}
+
+// A seated player sends, in the turns of the seats after his, bids, cards, Belotes and
+// announcements, and the host's own letters; a second person joins the running table and plays
+// the second deal. The host, that person, the watcher and the hostile player himself agree on both
+// deals.
+TEST_F(OnlineRoad, AHostilePlayersMovesForOtherSeatsAndOutOfTurnChangeNothing) {
+    stepMs = 120000;
+    peerMs = 180000;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
+                               "login hoster pw1\n"
+                               "use-belote\n"
+                               "create B4\n"
+                               "expect-watchers\n"
+                               "seat-when-asked joiner\n"
+                               "play-belote 2 1\n"
+                               "expect-chat Guest1 : recorded\n"
+                               "quit\n");
+    Peer& hostile = Start("joiner", "register joiner pw2 join@mail.com\n"
+                                    "login joiner pw2\n"
+                                    "use-belote-hostile\n"
+                                    "join hoster\n"
+                                    "play-belote 2 2\n"
+                                    "expect-chat Guest1 : recorded\n"
+                                    "quit\n");
+    Peer& eye = Start("eye", "guest\n"
+                             "use-belote\n"
+                             "watch hoster\n"
+                             "play-belote 2 1\n"
+                             "chat recorded\n"
+                             "quit\n");
+    ASSERT_TRUE(WaitForLine(hostile, "# hostile moves in the turn of seat 3"));
+    // During the first deal: the host's first computer seat, 3, from the second deal on.
+    Peer& late = Start("late", "register late pw3 late@mail.com\n"
+                               "login late pw3\n"
+                               "use-belote\n"
+                               "join hoster\n"
+                               "play-belote 2 3\n"
+                               "expect-chat Guest1 : recorded\n"
+                               "quit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(hostile));
+    ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(Passes(late));
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), 2u) << host.out.constData();
+    EXPECT_EQ(eye.Records(), seen);
+    EXPECT_EQ(hostile.Records(), seen);
+    ASSERT_EQ(late.Records().size(), 2u);
+    EXPECT_EQ(late.Records()[1], seen[1]);
+    for (const std::string& deal : seen)
+        EXPECT_EQ(deal.find(" 0 score"), std::string::npos) << deal;
+    // Moves were sent in both deals, in the turns of a person and of a computer.
+    EXPECT_GE(hostile.Lines("# hostile moves").size(), 8u);
+    QFile log(dir.filePath("server.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("of joiner dropped: only the host sends it"));
 }
 
 } // namespace

@@ -70,7 +70,15 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
                                    "send-game $|i|0|1|9|2|99\n"       // a draw in suit 9
                                    "send-game $|i|0|9|1|2|1\n"        // a seat 9
                                    "send-game $|u|1|99|-50|7\n"       // the host's letters
-                                   "send-game $|z|1|garbage?\n";
+                                   "send-game $|z|1|garbage?\n"
+                                   "send-game $|i|0|2|1|3|1\n"       // draws for another seat
+                                   "send-game $|i|0|3|1|2|1\n";
+    // Right after a lead of his own, while the next seat is to play: the cards of the seat on turn
+    // and of the third seat, his own again, repeated. Every side refuses them alike.
+    const std::string afterLead = "after-lead $|l|{2}\n"
+                                  "after-lead $|l|{3}\n"
+                                  "after-lead $|l|{1}\n"
+                                  "after-lead $|l|{2}\n";
     const std::string fromHost = "send-game $|u|2|99|-50|7\n"         // balances outside -8..13
                                  "send-game $|u|1|14|-9|0\n"
                                  "send-game $|h|2|9|0|1\n"            // a seat 9
@@ -84,7 +92,8 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
                                 "send-game $|m|3\n";
     TableRun run;
     ASSERT_TRUE(PlayTable(kBlato, 2, run,
-                          {"play-blato 1 1\n" + fromHost, "play-blato 1 2\n" + fromJoiner, "play-blato 1 1\n" + fromEye}));
+                          {"play-blato 1 1\n" + fromHost, afterLead + "play-blato 1 2\n" + fromJoiner + afterLead,
+                           "play-blato 1 1\n" + fromEye}));
     ASSERT_EQ(run.seen.size(), 2u) << run.host->out.constData();
     const Peer &host = *run.host, &joiner = *run.joiner, &eye = *run.eye;
     // Each one arrived and was turned away with a diagnostic.
@@ -92,7 +101,10 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
         EXPECT_TRUE(Reported(*p, "Nevaliden Anons: 7")) << p->name;
         EXPECT_TRUE(Reported(*p, "card out of range: abcd")) << p->name;
         EXPECT_TRUE(Reported(*p, "card out of range: 1015")) << p->name;
-        EXPECT_TRUE(Reported(*p, "talon exchange out of range: 999 102")) << p->name;
+        // From a player who does not deal, the sender is refused before the cards are looked at.
+        EXPECT_TRUE(Reported(*p, "talon exchange out of range: 999 102") || Reported(*p, "talon exchange refused"))
+            << p->name;
+        EXPECT_TRUE(Reported(*p, "Blato card refused")) << p->name;
         EXPECT_TRUE(Reported(*p, "draw request out of range")) << p->name;
     }
     for (const Peer* p : {&joiner, &eye}) {

@@ -3,11 +3,14 @@
 // deal's dealer, every call, the contract, every card, every trick and the running score; a
 // watcher who comes during the play takes the table from the host and sees the rest of the deal
 // as the players do; a person who asks for a seat during the match takes a computer's seat at
-// the next deal with the score so far.
+// the next deal with the score so far; a player who speaks for every other seat changes no deal.
+#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "online_e2e/RoadFixture.h"
 
@@ -70,6 +73,7 @@ protected:
         }
         EXPECT_GT(played, 0) << "the deals were played, not only passed out";
     }
+    void SpeakForEveryOtherSeat(const road::RoadGame& game);
 };
 
 TEST_F(BridgeRoad, HostPlayerAndWatcherAgreeOnEveryCallCardAndScoreOfThreeRubberDeals) {
@@ -172,6 +176,80 @@ TEST_F(BridgeRoad, APersonWhoJoinsTheRunningMatchTakesAComputersSeatWithTheScore
     // The second deal as everybody saw it, and its running score, the first deal's included.
     EXPECT_EQ(host.Records()[0].find(" score 0 : 0 "), std::string::npos) << "the first deal scored";
     EXPECT_EQ(late.Records()[0].substr(9), host.Records()[1].substr(9));
+}
+
+// The player at seat 2 calls for every other seat, calls and plays out of turn, plays the others'
+// cards and cards he may not play, each twice, all through three deals; a person who takes the
+// computer's seat 3 from the second deal hears them too. Host, both players and the watcher agree
+// on every deal, the hostile player's own (which never took his extra messages) included: nothing
+// of them was taken anywhere.
+TEST_F(BridgeRoad, APlayerWhoSpeaksForEveryOtherSeatChangesNoRubberDeal) {
+    SpeakForEveryOtherSeat(kRubber);
+}
+
+TEST_F(BridgeRoad, APlayerWhoSpeaksForEveryOtherSeatChangesNoDuplicateDeal) {
+    SpeakForEveryOtherSeat(kDuplicate);
+}
+
+void BridgeRoad::SpeakForEveryOtherSeat(const road::RoadGame& game) {
+    // The scripts below for this game: its use step (GAME) and its tables' code (CODE).
+    const auto StartPeer = [this, &game](const std::string& name, std::string script) -> Peer& {
+        for (const auto& [word, value] :
+             {std::pair<std::string, std::string>{"GAME", game.use}, {"CODE", game.code}})
+            for (std::size_t at; (at = script.find(word)) != std::string::npos;)
+                script.replace(at, word.size(), value);
+        return OnlineRoad::Start(name, script);
+    };
+    stepMs = 120000;
+    peerMs = 150000;
+    pace = 10;
+    Peer& host = StartPeer("host", "register hoster pw1 host@mail.com\n"
+                                   "login hoster pw1\n"
+                                   "use-GAME\n"
+                                   "create CODE\n"
+                                   "expect-watchers\n"
+                                   "seat-when-asked joiner\n"
+                                   "play-bridge 3 1\n"
+                                   "expect-chat Guest1 : recorded\n"
+                                   "quit\n");
+    Peer& joiner = StartPeer("joiner", "register joiner pw2 join@mail.com\n"
+                                       "login joiner pw2\n"
+                                       "use-GAME-hostile\n"
+                                       "join hoster\n"
+                                       "play-bridge 3 2\n"
+                                       "expect-chat Guest1 : recorded\n"
+                                       "quit\n");
+    Peer& eye = StartPeer("eye", "guest\n"
+                                 "use-GAME\n"
+                                 "watch hoster\n"
+                                 "play-bridge 3 1\n"
+                                 "chat recorded\n"
+                                 "quit\n");
+    ASSERT_TRUE(WaitForLine(host, "# trick 1"));
+    Peer& late = StartPeer("late", "register late pw3 late@mail.com\n"
+                                   "login late pw3\n"
+                                   "use-GAME\n"
+                                   "join hoster\n"
+                                   "play-bridge 2 3\n"
+                                   "expect-chat Guest1 : recorded\n"
+                                   "quit\n");
+    for (Peer* p : {&host, &joiner, &eye, &late})
+        ASSERT_TRUE(Passes(*p));
+    ASSERT_EQ(host.Records().size(), 3u);
+    EXPECT_EQ(joiner.Records(), host.Records());
+    EXPECT_EQ(eye.Records(), host.Records());
+    ASSERT_EQ(late.Records().size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(late.Records()[k].substr(9), host.Records()[k + 1].substr(9));
+    // The messages went out, and every receiver turned away what reached it.
+    EXPECT_FALSE(joiner.Lines("# spoke for others").empty());
+    for (Peer* p : {&host, &eye, &late})
+        EXPECT_FALSE(p->Lines("# fault: received c").empty()) << p->name;
+    for (const char* what : {"cannot play it", " out of turn"})
+        EXPECT_TRUE(host.out.contains(what) && eye.out.contains(what)) << what;
+    QFile log(dir.filePath("server.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("a move for a seat that is not the sender's"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Schnapsen across the real server: the host, the other player and a watcher, each its own client
 // process, play a whole game and agree on every deal: its first hand and trump, each trick's
 // winner, the card points, the marriages, the exchange of the trump nine, the closing of the talon
-// and the game points; a hostile player's malformed and out-of-range moves change nothing.
+// and the game points; a hostile player's malformed, out-of-range and out-of-turn moves change nothing.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -70,15 +70,23 @@ TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
                                 "send-game $|o|1|garbage?of?no?table\n"
                                 "send-game $|u|9|9\n"
                                 "send-game $|w|1\n";
+    // Right after a lead of his own, when the host is to answer: cards, the exchange and the close
+    // out of turn, a card repeated; in both deals. Every side refuses them alike.
+    const std::string outOfTurn = "after-lead $|k|1\n"
+                                  "after-lead $|k|2\n"
+                                  "after-lead $|k|1\n"
+                                  "after-lead $|a\n"
+                                  "after-lead $|d\n";
     TableRun run;
-    ASSERT_TRUE(PlayTable(kSantase, 2, run, {"", "play-santase 1 2\n" + hostile, "play-santase 1 1\n" + hostile}));
+    ASSERT_TRUE(PlayTable(kSantase, 2, run,
+                          {"", outOfTurn + "play-santase 1 2\n" + hostile + outOfTurn, "play-santase 1 1\n" + hostile}));
     ASSERT_EQ(run.seen.size(), 2u) << run.host->out.constData();
     QFile log(dir.filePath("server.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray said = log.readAll();
     for (const char* why :
          {"of joiner dropped: only the host sends it", "of joiner dropped: field 1 is empty or too long",
-          "game letter \"w\" unknown here", "of Guest1 dropped: a watcher"})
+          "game letter \"w\" unknown here", "of Guest1 dropped: a watcher", "move refused: out of turn"})
         EXPECT_TRUE(said.contains(why)) << why;
 }
 

@@ -107,6 +107,47 @@ TEST_F(SvaraRoad, HostTwoPeopleAndAWatcherPlayHandsAndAgreeOnEveryOne) {
     }
 }
 
+TEST_F(SvaraRoad, AHostileSeatedPlayerMovesNoOtherSeatAndNoMoveOutOfTurnOrTwice) {
+    stepMs = 60000;
+    peerMs = 120000;
+    // At every turn the joiner sends actions for every other seat and a buy-in, an ante and a blind
+    // decline for himself out of turn, and every move of his twice; the others agree on every hand.
+    constexpr int kHands = 4;
+    const std::string play = "play-svara " + std::to_string(kHands);
+    Peer& host = Start("host", "use-svara\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
+                               "expect-seat 2 joiner\nexpect-seat 3 other\n" +
+                                   play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create CSV"));
+    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
+    Peer& joiner = Start("joiner", "use-svarahostile\nregister joiner pw2 join@mail.com\nlogin joiner pw2\n"
+                                   "join hoster\n" +
+                                       play + " 2\nexpect-chat Guest1 : recorded\nquit\n");
+    Peer& other =
+        Start("other", "use-svara\nregister other pw3 other@mail.com\nlogin other pw3\njoin hoster\n" + play +
+                           " 3\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(other));
+    ASSERT_TRUE(Passes(eye));
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
+    EXPECT_EQ(other.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
+    // His own table is his business: a second call of his may be taken where it shows him betting.
+    ASSERT_EQ(joiner.Records().size(), seen.size());
+    for (const std::string& hand : seen)
+        EXPECT_NEAR(Stacks(hand) + Pot(hand), 4000.0, 0.005) << hand;
+    EXPECT_FALSE(joiner.Lines("# hostile messages ").empty());
+    // His second moves and his out-of-turn ones reached the others and were dropped at his turns.
+    for (const Peer* p : {&host, &eye, &other}) {
+        std::size_t dropped = 0;
+        for (const std::string& line : p->Lines("# report "))
+            dropped += line.find("Svara queued action ") != std::string::npos;
+        EXPECT_GT(dropped, 0u) << p->name;
+    }
+}
+
 TEST_F(SvaraRoad, ALateComerPlaysFromTheNextHandAndTheFirstSeatedPlayerDealsWhenTheHostLeaves) {
     stepMs = 90000;
     peerMs = 150000;

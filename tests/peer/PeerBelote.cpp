@@ -1,8 +1,12 @@
 // Belote for the peer (four, three and two players): the game class for its tables at a quick
 // speed, and play-belote, which bids clubs when nothing stands (else passes), plays the first card
-// the rules allow and records each deal's contract, doubles, trick winners and score.
+// the rules allow and records each deal's contract, doubles, trick winners and score. Under
+// use-belote-hostile (four players) the player also sends, in the turns of the two seats after
+// his, bids, cards, Belotes and announcements as if they were his, and the host's own letters.
 #include <array>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "PeerGame.h"
 #include "dialogs/DlgDetails.h"
@@ -21,7 +25,7 @@ namespace {
 
 class PeerBelote : public PeerGame {
 public:
-    explicit PeerBelote(int seats) : m_seats(seats) {}
+    explicit PeerBelote(int seats, bool hostile = false) : m_seats(seats), m_hostile(hostile) {}
     std::string LobbyTitle() const override { return "Belote " + std::to_string(m_seats) + " Players"; }
     std::string GameId() const override { return "Belot" + std::to_string(m_seats); }
     std::string CreateCode() const override { return "B" + std::to_string(m_seats); }
@@ -65,9 +69,47 @@ private:
         int contract = 0, doubled = 0, redoubled = 0;
         std::array<int, 9> winners{}; // 1..8
     };
+    // Out of turn: the moves a seated person can send, in the turns of the two seats after his.
+    void SendHostileMoves(PeerTable& t, const CBelot& g);
     int m_seats;
+    bool m_hostile;
+    std::string m_lastHostileTurn;
     std::map<int, DealRecord> m_deals;
 };
+
+void PeerBelote::SendHostileMoves(PeerTable& t, const CBelot& g) {
+    // Only once this client has taken every move it has received: else the table may be further on
+    // than it shows.
+    if (g.m_Watching || g.m_DealFirstPending || g.m_DealRestPending || g.m_Moving || g.HasMessage() ||
+        g.HasMessage2())
+        return;
+    // Each card would stand for the seat on turn, were it taken from the wrong client, and never
+    // for this player, should it reach the others late, in his own turn: once he has played to the
+    // trick, a card only the seats after him still hold, with a Belote of this trick and the
+    // announcements (his next turn is in another trick). A bid any seat might make could be his.
+    const bool bidding = g.m_Phase == 2 && (g.m_Bidder == 2 || g.m_Bidder == 3);
+    const bool playing = g.m_Phase == 5 && g.m_TrickWinner == 0 && g.m_Trick < 8 && g.m_TableCard[1] != 0 &&
+                         (g.m_SeatOnTurn == 2 || g.m_SeatOnTurn == 3);
+    if (!bidding && !playing) return;
+    const int onTurn = bidding ? g.m_Bidder : g.m_SeatOnTurn;
+    const std::string turn = std::to_string(g.m_DealSerial) + "/" + std::to_string(g.m_Phase) + "/" +
+                             std::to_string(g.m_Trick) + "/" + std::to_string(onTurn) + "/" +
+                             std::to_string(g.m_Passes) + "/" + std::to_string(g.m_Contract);
+    if (turn == m_lastHostileTurn) return;
+    m_lastHostileTurn = turn;
+    std::vector<std::string> moves = {"$|k|1", "$|q|2|0"};
+    if (bidding) {
+        // A redouble of nothing, while nothing stands: refused whoever is to bid.
+        if (g.m_Contract == 0) moves.push_back("$|m|8");
+    } else {
+        moves.push_back("$|p|" + std::to_string(g.m_Trick));
+        moves.push_back("$|r|0");
+        moves.push_back("$|r|1");
+        moves.push_back("$|l|" + std::to_string(8 - g.m_Trick));
+    }
+    for (const std::string& m : moves) t.View().SendGame(m);
+    t.Report("# hostile moves in the turn of seat " + std::to_string(onTurn));
+}
 
 PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string& why) {
     const int n = m_seats;
@@ -78,6 +120,7 @@ PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string
     int scored = 0;
     while (scored < CDlgORezultat::kSlots && rows[0][scored] > CDlgORezultat::kEmpty) ++scored;
     DealRecord& d = m_deals[scored + 1];
+    if (m_hostile && scored < deals) SendHostileMoves(t, *g);
     if (g->m_Contract > 0 && g->m_Phase >= 4) {
         d.contract = g->m_Contract;
         d.doubled = table(g->m_DoubledBy);
@@ -155,6 +198,8 @@ PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string
 }
 
 const PeerGameRegistration kBelote4{{"belote", "belote", [] { return std::make_unique<PeerBelote>(4); }}};
+const PeerGameRegistration kBelote4Hostile{
+    {"belote-hostile", "belote", [] { return std::make_unique<PeerBelote>(4, true); }}};
 const PeerGameRegistration kBelote3{{"belote3", "belote", [] { return std::make_unique<PeerBelote>(3); }}};
 const PeerGameRegistration kBelote2{{"belote2", "belote", [] { return std::make_unique<PeerBelote>(2); }}};
 

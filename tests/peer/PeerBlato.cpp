@@ -233,6 +233,7 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
     }
     const bool myCard = g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 && !g->m_Moving &&
                         g->m_TrickWinner == 0 && g->m_TricksPlayed < 16;
+    const bool leads = g->m_TableCard[2] == 0 && g->m_TableCard[3] == 0;
     if (myCard)
         for (int slot = 1; slot <= 16 - g->m_TricksPlayed; ++slot)
             if (g->m_Hand[U(slot)] > 0 && g->IsValidCard(slot)) {
@@ -240,6 +241,21 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
                 g->OnLButtonDown(CPoint(g->m_HandRect[U(slot)].left + 1, g->m_HandRect[U(slot)].top + 1));
                 break;
             }
+    // The hostile lines after a lead, while the next seat is on turn; "{N}" is a card that seat N
+    // (in the own numbering) holds.
+    if (myCard && leads && g->m_TableCard[1] != 0 && !t.afterLead.empty()) {
+        for (std::string line : t.afterLead) {
+            for (int seat = 1; seat <= 3; ++seat) {
+                const std::string mark = "{" + std::to_string(seat) + "}";
+                int card = 0;
+                for (int k = (seat - 1) * 16 + 1; k <= seat * 16 && card == 0; ++k) card = std::max(g->m_Hand[U(k)], 0);
+                for (std::size_t at; (at = line.find(mark)) != std::string::npos;)
+                    line.replace(at, mark.size(), std::to_string(card));
+            }
+            t.View().SendGame(line);
+        }
+        t.afterLead.clear();
+    }
     return Result::Wait;
 }
 

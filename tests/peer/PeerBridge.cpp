@@ -2,9 +2,12 @@
 // which calls as the computer would call for the user's seat, plays the first card the rules
 // allow with a click on it, and records every scored deal (its dealer, calls, contract, cards, trick
 // winners and the running score) in the table's numbering; a deal taken from a table state in its
-// middle is marked "joined" and has the tricks and cards from there on.
+// middle is marked "joined" and has the tricks and cards from there on. use-bridge-hostile (and
+// use-bridge2-hostile) is a player that also speaks for the other seats: calls for every other seat, its own
+// calls and cards out of turn, cards for the others and cards it cannot play, each twice.
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -109,7 +112,7 @@ struct BridgeSeen {
 
 class PeerBridge : public PeerGame {
 public:
-    explicit PeerBridge(int kind) : m_kind(kind) {}
+    explicit PeerBridge(int kind, bool hostile = false) : m_kind(kind), m_hostile(hostile) {}
     std::string LobbyTitle() const override { return m_kind == 2 ? "Duplicate Bridge" : "Bridge Rubber"; }
     std::string GameId() const override { return "Bridge"; }
     std::string CreateCode() const override { return m_kind == 2 ? "Br2" : "Br1"; }
@@ -142,7 +145,11 @@ private:
     // Answers the game's dialogs as a person would; true when one was up.
     bool Answer(PeerTable& t, CDialog* top);
     static void PlayOwnCard(CBridge& g);
+    // The hostile player's messages for this moment of the deal, once each moment.
+    void SpeakForOthers(PeerTable& t, const CBridge& g);
     int m_kind;
+    bool m_hostile;
+    std::set<std::string> m_spoken; // the moments already used
     std::shared_ptr<BridgeSeen> m_seen;
 };
 
@@ -228,11 +235,65 @@ PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string
           (g->m_Dealing ? ", dealing" : "") + (g->m_Moving ? ", moving" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
     if (Answer(t, top)) return Result::Wait;
+    if (m_hostile && !g->m_Watching) SpeakForOthers(t, *g);
     if (!g->m_Watching && g->UserCardTurn() && !g->m_TrickGather && !g->m_trickFullPause) PlayOwnCard(*g);
     return Result::Wait;
 }
 
+void PeerBridge::SpeakForOthers(PeerTable& t, const CBridge& g) {
+    const bool auction = g.m_Phase == 2 && !g.m_Dealing && !g.AuctionOver() && g.m_biddingSeat != 0;
+    const bool play =
+        (g.m_Phase == 4 || g.m_Phase == 6) && !g.m_Moving && !g.m_TrickGather && !g.m_trickFullPause;
+    if (!auction && !play) return;
+    int cards = g.m_tricksPlayed * 4;
+    for (int s = 1; s <= 4; ++s)
+        cards += g.m_tableCard[s] != 0 ? 1 : 0;
+    const int onTurn = auction ? g.m_biddingSeat : g.m_SeatOnTurn;
+    const std::string moment = std::to_string(m_seen ? m_seen->done.size() : 0) + " " +
+                               std::to_string(g.m_Phase) + " " + std::to_string(g.m_bidCount) + " " +
+                               std::to_string(cards) + " " + std::to_string(onTurn);
+    if (!m_spoken.insert(moment).second) return;
+    std::vector<std::string> say;
+    // Calls for every other seat (the server lets none of them through).
+    if (auction)
+        for (const char* c : {"$|m|2000", "$|m|3100", "$|m|4075"})
+            say.push_back(c);
+    // Its own moves out of turn only while a person at its left is on turn: a move the server has
+    // before the one just ahead of its turn is refused alike, but it may reach the client that
+    // makes that move only after it (see the issue note), so none is sent that close.
+    const bool leftPerson = onTurn == 2 && g.m_Name[2].rfind("Computer", 0) != 0;
+    const auto held = [&g](int seat) {
+        for (int slot = (seat - 1) * 13 + 1; slot <= seat * 13; ++slot)
+            if (g.m_hand[slot] > 0) return g.m_hand[slot];
+        return 0;
+    };
+    if (auction && leftPerson)
+        for (const char* c : {"$|m|1000", "$|m|1075", "$|m|1100"})
+            say.push_back(c);
+    // As declarer it moves its dummy, next after its left: then it sends no card out of turn.
+    if (play && leftPerson && g.m_declarer != 1)
+        for (int seat = 1; seat <= 4; ++seat)
+            if (held(seat) > 0) say.push_back("$|l|" + std::to_string(held(seat)));
+    // On its own turn, before its card: a card of another hand and one of its own it may not play.
+    if (play && g.UserCardTurn() && g.m_SeatOnTurn == 1) {
+        if (held(3) > 0) say.push_back("$|l|" + std::to_string(held(3)));
+        for (int slot = 1; slot <= 13; ++slot)
+            if (g.m_hand[slot] > 0 && !g.IsValidCard(slot)) {
+                say.push_back("$|l|" + std::to_string(g.m_hand[slot]));
+                break;
+            }
+    }
+    for (int twice = 0; twice < 2; ++twice)
+        for (const std::string& m : say)
+            t.View().SendGame(m);
+    if (!say.empty()) t.Report("# spoke for others: " + std::to_string(say.size() * 2));
+}
+
 const PeerGameRegistration kRubber{{"bridge", "bridge", [] { return std::make_unique<PeerBridge>(1); }}};
 const PeerGameRegistration kDuplicate{{"bridge2", "bridge", [] { return std::make_unique<PeerBridge>(2); }}};
+const PeerGameRegistration kHostile{
+    {"bridge-hostile", "bridge", [] { return std::make_unique<PeerBridge>(1, true); }}};
+const PeerGameRegistration kHostile2{
+    {"bridge2-hostile", "bridge", [] { return std::make_unique<PeerBridge>(2, true); }}};
 
 } // namespace

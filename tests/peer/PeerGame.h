@@ -40,6 +40,8 @@ public:
     }
     // No result is up.
     void NotReading() { m_reading = nullptr; }
+    // The after-lead steps' game messages, sent by the play step right after its next lead.
+    std::vector<std::string> afterLead;
 
 private:
     const CDialog* m_reading = nullptr;

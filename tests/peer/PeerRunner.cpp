@@ -215,6 +215,10 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
         if (m_view.GameId.empty()) return why = "not at a table", Result::Wait;
         return m_view.SendGame(s.rest) ? Result::Done : (why = "not sent", Result::Fail);
     }
+    if (v == "after-lead") {
+        afterLead.push_back(s.rest);
+        return Result::Done;
+    }
     if (v == "expect-chat") {
         why = "the chat shows: " + bar.ChatText();
         return bar.ChatText().find(s.rest) != std::string::npos ? Result::Done : Result::Wait;

@@ -203,11 +203,17 @@ PeerGame::Result PeerSantase::Play(PeerTable& t, int deals, int seat, std::strin
         g->OnLButtonDown(Inside(santase::kTrumpHome));
         return Result::Wait;
     }
+    const bool leads = g->m_TableCard[2] == 0;
     for (int slot = 1; slot <= 6; ++slot)
         if (g->m_Hand[U(slot)] != 0 && g->IsValidCard(slot)) {
             g->OnLButtonDown(Inside(g->m_HomePos[U(slot)]));
             break;
         }
+    // The hostile lines after a lead: the other seat is on turn until its card comes.
+    if (leads && g->m_TableCard[1] != 0 && !t.afterLead.empty()) {
+        for (const std::string& line : t.afterLead) t.View().SendGame(line);
+        t.afterLead.clear();
+    }
     return Result::Wait;
 }
 

@@ -5,6 +5,8 @@
 //   expect-seat N NAME   expect-watcher NAME   chat TEXT   expect-chat TEXT      at the table
 //   leave   expect-lobby   expect-closed   quit
 //   send-game TEXT              the text as the table's own game message
+//   after-lead TEXT             the same, right after the play step's next lead (the others wait
+//                               for the next card then: out of turn for sure)
 //   use-NAME   play-VERB DEALS SEAT   expect-watchers    each game's steps (PeerGame.h)
 #include <string>
 #include <vector>

@@ -61,8 +61,10 @@ constexpr std::uint32_t kSeed = 23;
 
 class PeerSvara : public PeerGame {
 public:
-    // `seats`: the tables it opens; `late`: it asks for its seat only once the table plays.
-    PeerSvara(int seats, bool late) : m_Seats(seats), m_Late(late) {}
+    // `seats`: the tables it opens; `late`: it asks for its seat only once the table plays;
+    // `hostile`: seated, it also sends at every turn what a hostile client might (Provoke).
+    PeerSvara(int seats, bool late, bool hostile = false)
+        : m_Seats(seats), m_Late(late), m_Hostile(hostile) {}
     std::string LobbyTitle() const override { return "Svara"; }
     std::string GameId() const override { return "Svara"; }
     std::string CreateCode() const override { return "CSV"; }
@@ -93,10 +95,39 @@ public:
     Result Play(PeerTable& t, int hands, int seat, std::string& why) override;
 
 private:
+    void Provoke(PeerTable& t, const CSvara& g);
+    void Send(PeerTable& t, const std::string& text) {
+        t.View().SendGame(text);
+        ++m_Sent;
+    }
+
     int m_Seats = 4;
     bool m_Late = false;
+    bool m_Hostile = false;
+    std::string m_Provoked; // the turn the last salvo went out at
+    int m_Sent = 0;
     std::shared_ptr<SvaraSeen> m_Seen;
 };
+
+void PeerSvara::Provoke(PeerTable& t, const CSvara& g) {
+    // Once at every turn: actions for every other seat (the server lets none through), a buy-in,
+    // and for its own seat out of turn an ante and a blind decline, which every receiver takes only
+    // at this seat's own turns where its own table makes the same move, or drops there.
+    const std::string turn = std::to_string(m_Seen->hands.size()) + "/" + std::to_string(g.m_phase) + "/" +
+                             std::to_string(g.m_SeatOnTurn);
+    if (turn == m_Provoked || g.m_phase < 0) return;
+    m_Provoked = turn;
+    for (int k = 2; k <= g.m_PlayerCount; ++k) {
+        Send(t, "$|f|0|" + std::to_string(k));
+        Send(t, "$|f|1|" + std::to_string(k));
+        Send(t, "$|g|5|2.00|" + std::to_string(k));
+    }
+    Send(t, "$|b|" + std::to_string(g.m_PlayerCount));
+    if (g.m_SeatOnTurn != 1) {
+        Send(t, "$|f|0|1");
+        Send(t, "$|f|1|1");
+    }
+}
 
 PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string& why) {
     if (hands < 1 || seat < 1 || seat > 10)
@@ -124,6 +155,7 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
         };
     }
     if (seen.hands.size() >= static_cast<std::size_t>(hands)) {
+        if (m_Hostile && seen.printed == 0) t.Report("# hostile messages " + std::to_string(m_Sent));
         for (; seen.printed < static_cast<std::size_t>(hands); ++seen.printed)
             t.Report("record " + std::to_string(seen.printed + 1) + " " + seen.hands[seen.printed]);
         return Result::Done;
@@ -146,22 +178,34 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
         if (g->m_stakesSet) g->StartOnlineTable();
         return Result::Wait;
     }
+    if (m_Hostile) Provoke(t, *g);
     if (g->m_Moving || g->m_chipsMoving || g->m_dealing || g->m_SeatOnTurn != 1) return Result::Wait;
+    // A hostile client sends each move twice: the second waits for the seat's next turn and is
+    // taken or dropped there alike at every other client (its own table may show another move).
+    std::string again;
     if (g->m_phase == 0 && g->m_seatState[1] == 3 && !g->m_paid[1] && g->m_money[1] > g->m_ante) {
         g->PayAnte(1);
+        again = "$|f|0|1";
     } else if (g->m_phase == 1) {
         g->DeclineBlind(1);
+        again = "$|f|1|1";
     } else if (g->m_phase == 2 && g->m_inHand[1]) {
-        if (g->m_toCall < 0.001f)
+        if (g->m_toCall < 0.001f) {
+            again = "$|g|3|" + FormatMoney(g->m_minBet) + "|1";
             g->Bet(1, g->m_minBet);
-        else
+        } else {
             g->Call(1);
+            again = "$|g|4|0.00|1";
+        }
     }
+    if (m_Hostile && !again.empty()) Send(t, again);
     return Result::Wait;
 }
 
 const PeerGameRegistration kSvara{{"svara", "svara", [] { return std::make_unique<PeerSvara>(4, false); }}};
 const PeerGameRegistration kSvaraLate{
     {"svaralate", "svara", [] { return std::make_unique<PeerSvara>(4, true); }}};
+const PeerGameRegistration kSvaraHostile{
+    {"svarahostile", "svara", [] { return std::make_unique<PeerSvara>(4, false, true); }}};
 
 } // namespace

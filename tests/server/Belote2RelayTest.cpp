@@ -19,18 +19,19 @@ TEST_F(Belote2Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
     const std::vector<Relayed> cases = {
         {"the host's name for seat 2", 1, "$|a|host|", {"", "$|a|host|", ""}},
         {"seat 2's name for the watchers", 1, "$|t|1|ptwo|", {"", "", "$|s|2|ptwo|"}},
-        {"opening seat for seat 2", 1, "$|b|1|", {"", "$|b|1|", ""}},
-        {"opening seat for the watchers", 1, "$|*|a|2|", {"", "", "$|b|2|"}},
+        {"opening seat for seat 2", 1, "$|b|1|", {"", "$|b|1|2|", ""}},
+        {"opening seat for the watchers", 1, "$|*|a|2|", {"", "", "$|b|2|1|"}},
         {"a card for seat 2", 1, "$|c|14|", {"", "$|c|14|", ""}},
         {"a card for the watchers", 1, "$|j|48|", {"", "", "$|c|48|"}},
-        {"a bid of the host", 1, "$|m|3|", {"", "$|d|3|", "$|d|3|"}},
-        {"a bid of seat 2", 2, "$|m|0|", {"$|d|0|", "", "$|d|0|"}},
-        {"the host's card", 1, "$|k|4|", {"", "$|f|4|", "$|f|4|"}},
-        {"seat 2's card", 2, "$|l|5|", {"$|f|5|", "", "$|f|5|"}},
-        {"the host's Belote", 1, "$|o|2|", {"", "$|m|2|", "$|m|2|"}},
-        {"seat 2's Belote", 2, "$|p|6|", {"$|m|6|", "", "$|m|6|"}},
-        // The host's computer (seat 2) and the host himself declare: each receiver names them its way.
-        {"the computer's announcement", 1, "$|q|2|1|", {"", "$|n|1|1|", "$|n|1|2|"}},
+        // Every move comes with its sender's seat.
+        {"a bid of the host", 1, "$|m|3|", {"", "$|d|3|2|", "$|d|3|1|"}},
+        {"a bid of seat 2", 2, "$|m|0|", {"$|d|0|2|", "", "$|d|0|2|"}},
+        {"the host's card", 1, "$|k|4|", {"", "$|f|4|2|", "$|f|4|1|"}},
+        {"seat 2's card", 2, "$|l|5|", {"$|f|5|2|", "", "$|f|5|2|"}},
+        {"the host's Belote", 1, "$|o|2|", {"", "$|m|2|2|", "$|m|2|1|"}},
+        {"seat 2's Belote", 2, "$|p|6|", {"$|m|6|2|", "", "$|m|6|2|"}},
+        // The host declares for itself and its computers only: seat 2 is a person's.
+        {"the host's announcement for the person", 1, "$|q|2|1|", {"", "", ""}},
         {"the host's announcement", 1, "$|q|1|0|", {"", "$|n|0|2|", "$|n|0|1|"}},
         {"seat 2's announcement", 2, "$|r|0|", {"$|n|0|2|", "", "$|n|0|2|"}},
         {"score history for the watchers", 1, "$|u|1|0|0|", {"", "", "$|r|0|0|"}},
@@ -60,7 +61,7 @@ TEST_F(Belote2Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
 TEST_F(Belote2Relay, EveryDealEndOfTheOtherPlayerReadiesTheHostsNextDeal) {
     for (int deal = 0; deal < 3; ++deal) {
         Say(host, "$|b|2|$|c|13|");
-        EXPECT_EQ(Games(p2), "$|b|2|$|c|13|") << deal;
+        EXPECT_EQ(Games(p2), "$|b|2|2|$|c|13|") << deal;
         Say(p2, "X|" + std::to_string(deal * 10) + " : 0|R|");
         EXPECT_EQ(Games(host), "$|o|2|$|h|") << deal;
     }
@@ -82,7 +83,7 @@ TEST_F(Belote2Relay, ALeaverGivesTheSeatBackAndANewUserTakesItThroughTheHost) {
     Say(host, "$|u|2|30|12|$|*|b|0|$|k|3|");
     EXPECT_EQ(Games(p3), "$|r|30|12|$|e|0|");
     Say(host, "$|v|2|$|b|1|$|c|21|");
-    EXPECT_EQ(Games(p3), "$|b|1|$|c|21|");
+    EXPECT_EQ(Games(p3), "$|b|1|2|$|c|21|");
     Say(p3, "R|");
     EXPECT_EQ(Games(host), "$|h|");
     // A second asker finds no computer seat.
@@ -98,7 +99,7 @@ TEST_F(Belote2Relay, WhenTheHostLeavesTheOtherPlayerHostsTheTable) {
     Say(p2, "$|k|4|"); // the watcher has not yet the new host's table
     EXPECT_EQ(Games(w), "");
     Say(p2, "$|z|1|s?|$|k|4|$|j|33|");
-    EXPECT_EQ(Games(w), "$|v|s?|$|f|4|$|c|33|");
+    EXPECT_EQ(Games(w), "$|v|s?|$|f|4|1|$|c|33|");
 }
 
 } // namespace

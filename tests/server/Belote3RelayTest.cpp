@@ -22,17 +22,19 @@ TEST_F(Belote3Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"names for seat 3 (the computer's)", 0, "$|d|host|", {"", "", ""}},
         {"table names for the watchers", 0, "$|t|1|ptwo|Computer3|", {"", "", "$|s|2|ptwo|$|s|3|Computer3|"}},
         {"table names for seat 2", 0, "$|t|2|Computer3|host|", {"", "$|s|2|Computer3|$|s|3|host|", ""}},
-        {"opening seat for seat 2", 0, "$|b|3|", {"", "$|b|3|", ""}},
+        {"opening seat for seat 2", 0, "$|b|3|", {"", "$|b|3|3|", ""}},
         {"opening seat for seat 3", 0, "$|e|1|", {"", "", ""}},
-        {"opening seat for the watchers", 0, "$|*|a|2|", {"", "", "$|b|2|"}},
+        {"opening seat for the watchers", 0, "$|*|a|2|", {"", "", "$|b|2|1|"}},
         {"a card for seat 2", 0, "$|c|14|", {"", "$|c|14|", ""}},
         {"a card for seat 3", 0, "$|f|23|", {"", "", ""}},
         {"a card for the watchers", 0, "$|j|48|", {"", "", "$|c|48|"}},
-        {"a bid", 2, "$|m|5|", {"$|d|5|", "", "$|d|5|"}},
-        {"the host's card", 0, "$|k|4|", {"", "$|f|4|", "$|f|4|"}},
-        {"a player's card", 2, "$|l|8|", {"$|f|8|", "", "$|f|8|"}},
-        {"the host's Belote", 0, "$|o|2|", {"", "$|m|2|", "$|m|2|"}},
-        {"a player's Belote", 2, "$|p|6|", {"$|m|6|", "", "$|m|6|"}},
+        // Every move comes with its sender's seat.
+        {"a bid", 2, "$|m|5|", {"$|d|5|2|", "", "$|d|5|2|"}},
+        {"the host's bid", 0, "$|m|0|", {"", "$|d|0|3|", "$|d|0|1|"}},
+        {"the host's card", 0, "$|k|4|", {"", "$|f|4|3|", "$|f|4|1|"}},
+        {"a player's card", 2, "$|l|8|", {"$|f|8|2|", "", "$|f|8|2|"}},
+        {"the host's Belote", 0, "$|o|2|", {"", "$|m|2|3|", "$|m|2|1|"}},
+        {"a player's Belote", 2, "$|p|6|", {"$|m|6|2|", "", "$|m|6|2|"}},
         // The computer at seat 3 declares: seat 2 sees it as his seat 2, the watcher as seat 3.
         {"the host's announcement", 0, "$|q|3|1|", {"", "$|n|1|2|", "$|n|1|3|"}},
         {"the host's own announcement", 0, "$|q|1|0|", {"", "$|n|0|3|", "$|n|0|1|"}},
@@ -53,6 +55,7 @@ TEST_F(Belote3Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"table names for no seat", 0, "$|t|4|a|b|", {"", "", ""}},
         {"a score line of a fourth seat", 0, "$|u|4|1|2|3|", {"", "", ""}},
         {"an announcement of no seat", 0, "$|q|4|1|", {"", "", ""}},
+        {"the host's announcement for the person", 0, "$|q|2|1|", {"", "", ""}},
         {"a table state for no watcher", 0, "$|z|5|x|", {"", "", ""}},
         {"an answer nobody asked for", 0, "$|s|3|1|", {"", "", ""}},
     };
@@ -77,7 +80,7 @@ TEST_F(Belote3Relay, AUserTakesTheComputerSeatThroughTheHost) {
     EXPECT_EQ(Games(p3), "$|s|1|pthree|");
     EXPECT_EQ(Games(w), "$|s|3|pthree|");
     Say(host, "$|f|13|$|k|3|");
-    EXPECT_EQ(Games(p3), "$|c|13|$|f|3|");
+    EXPECT_EQ(Games(p3), "$|c|13|$|f|3|2|");
     TakeAll();
     // Both players' ends of deal reach the host: the next deal is not held up.
     Say(p3, "R|");
@@ -96,7 +99,7 @@ TEST_F(Belote3Relay, WhenTheHostLeavesThePlayerHostsTheTable) {
     EXPECT_EQ(Games(p2), "$|l|1|$|g|host|$|u|1|"); // the new host also brings the watcher up to date
     EXPECT_EQ(Games(w), "$|g|host|");
     Say(p2, "$|z|1|s?|$|k|4|");
-    EXPECT_EQ(Games(w), "$|v|s?|$|f|4|");
+    EXPECT_EQ(Games(w), "$|v|s?|$|f|4|1|");
 }
 
 } // namespace

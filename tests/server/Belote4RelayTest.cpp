@@ -28,19 +28,20 @@ TEST_F(Belote4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
          0,
          "$|t|2|pthree|Computer4|host|",
          {"", "$|s|2|pthree|$|s|3|Computer4|$|s|4|host|", "", ""}},
-        {"opening seat for seat 2", 0, "$|b|2|", {"", "$|b|2|", "", ""}},
-        {"opening seat for seat 3", 0, "$|e|1|", {"", "", "$|b|1|", ""}},
+        {"opening seat for seat 2", 0, "$|b|2|", {"", "$|b|2|4|", "", ""}},
+        {"opening seat for seat 3", 0, "$|e|1|", {"", "", "$|b|1|3|", ""}},
         {"opening seat for seat 4", 0, "$|h|4|", {"", "", "", ""}},
-        {"opening seat for the watchers", 0, "$|*|a|3|", {"", "", "", "$|b|3|"}},
+        {"opening seat for the watchers", 0, "$|*|a|3|", {"", "", "", "$|b|3|1|"}},
         {"a card for seat 2", 0, "$|c|14|", {"", "$|c|14|", "", ""}},
         {"a card for seat 3", 0, "$|f|21|", {"", "", "$|c|21|", ""}},
         {"a card for seat 4", 0, "$|i|33|", {"", "", "", ""}},
         {"a card for the watchers", 0, "$|j|41|", {"", "", "", "$|c|41|"}},
-        {"a bid", 2, "$|m|3|", {"$|d|3|", "", "$|d|3|", "$|d|3|"}},
-        {"the host's card", 0, "$|k|4|", {"", "$|f|4|", "$|f|4|", "$|f|4|"}},
-        {"a player's card", 2, "$|l|5|", {"$|f|5|", "", "$|f|5|", "$|f|5|"}},
-        {"the host's Belote", 0, "$|o|2|", {"", "$|m|2|", "$|m|2|", "$|m|2|"}},
-        {"a player's Belote", 3, "$|p|6|", {"$|m|6|", "$|m|6|", "", "$|m|6|"}},
+        // Every move comes with its sender's seat.
+        {"a bid", 2, "$|m|3|", {"$|d|3|2|", "", "$|d|3|4|", "$|d|3|2|"}},
+        {"the host's card", 0, "$|k|4|", {"", "$|f|4|4|", "$|f|4|3|", "$|f|4|1|"}},
+        {"a player's card", 2, "$|l|5|", {"$|f|5|2|", "", "$|f|5|4|", "$|f|5|2|"}},
+        {"the host's Belote", 0, "$|o|2|", {"", "$|m|2|4|", "$|m|2|3|", "$|m|2|1|"}},
+        {"a player's Belote", 3, "$|p|6|", {"$|m|6|3|", "$|m|6|2|", "", "$|m|6|3|"}},
         // Seat 4 (the host's computer) declares its second announcement: each names it its way.
         {"the host's announcement", 0, "$|q|4|1|", {"", "$|n|1|3|", "$|n|1|2|", "$|n|1|4|"}},
         {"a player's announcement", 3, "$|r|0|", {"$|n|0|3|", "$|n|0|2|", "", "$|n|0|3|"}},
@@ -59,6 +60,7 @@ TEST_F(Belote4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a joining state for no watcher", 0, "$|z|5|x|", {"", "", "", ""}},
         {"an answer nobody asked for", 0, "$|s|4|1|", {"", "", "", ""}},
         {"an announcement of no seat", 0, "$|q|7|1|", {"", "", "", ""}},
+        {"the host's announcement for a person", 0, "$|q|3|1|", {"", "", "", ""}},
     };
     ExpectRelayed(cases, {host, 0, p2, p3, 0}, {host, p2, p3, w});
 }
@@ -102,7 +104,7 @@ TEST_F(Belote4Relay, AUserTakesAComputerSeatThroughTheHost) {
     EXPECT_EQ(Games(p4), "$|s|1|pfour|");
     EXPECT_EQ(Games(w), "$|s|4|pfour|");
     Say(host, "$|k|3|");
-    EXPECT_EQ(Games(p4), "$|f|3|");
+    EXPECT_EQ(Games(p4), "$|f|3|2|");
     Say(p4, "R|");
     EXPECT_EQ(Games(host), "$|j|");
 }
@@ -138,10 +140,10 @@ TEST_F(Belote4Relay, AWatcherOfARunningTableHearsNoMovesBeforeHisJoiningState) {
     Say(p2, "$|l|3|");   // the host hears of it after "u": its state lacks it
     Say(p2, "$|m|7|");
     EXPECT_EQ(Games(w2), "");
-    EXPECT_EQ(Games(w), "$|f|5|$|f|3|$|d|7|"); // the watcher who has the table hears them
+    EXPECT_EQ(Games(w), "$|f|5|1|$|f|3|2|$|d|7|2|"); // the watcher who has the table hears them
     Say(host, "$|z|2|state?|");
     Say(p2, "$|l|2|");
-    EXPECT_EQ(Games(w2), "$|v|state?|$|f|3|$|d|7|$|f|2|");
+    EXPECT_EQ(Games(w2), "$|v|state?|$|f|3|2|$|d|7|2|$|f|2|2|");
 }
 
 TEST_F(Belote4Relay, AWatcherWhoseHostLeavesBeforeHisStateTakesTheHeirsStateAlone) {
@@ -174,12 +176,12 @@ TEST_F(Belote4Relay, WhenTheHostLeavesTheFirstSeatedPlayerHostsTheTable) {
     // The new host's seat-bound letters count from his own seat; the watcher hears moves again
     // once he has the new host's table.
     Say(p2, "$|c|14|$|k|4|");
-    EXPECT_EQ(Games(p3), "$|c|14|$|f|4|");
+    EXPECT_EQ(Games(p3), "$|c|14|$|f|4|4|");
     EXPECT_EQ(Games(w), "");
     Say(p3, "R|");
     EXPECT_EQ(Games(p2), "$|h|");
     Say(p2, "$|z|1|s?|$|k|4|");
-    EXPECT_EQ(Games(w), "$|v|s?|$|f|4|");
+    EXPECT_EQ(Games(w), "$|v|s?|$|f|4|1|");
     Say(p3, "$|k|4|"); // only the host's card travels as "k"
     EXPECT_EQ(Games(p2), "");
 }

@@ -26,17 +26,22 @@ TEST_P(BridgeRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
          0,
          "$|t|1|ptwo|pthree|Computer4|",
          {"", "", "", "$|s|2|ptwo|$|s|3|pthree|$|s|4|Computer4|"}},
-        {"the deal header for seat 2", 0, "$|b|412|", {"", "$|b|412|", "", ""}},
-        {"the deal header for seat 3", 0, "$|e|321|", {"", "", "$|b|321|", ""}},
-        {"the deal header for the watchers", 0, "$|*|a|130|", {"", "", "", "$|b|130|"}},
+        {"the deal header for seat 2, the host at its seat 4", 0, "$|b|412|", {"", "$|b|412|4|", "", ""}},
+        {"the deal header for seat 3", 0, "$|e|321|", {"", "", "$|b|321|3|", ""}},
+        {"the deal header for the watchers", 0, "$|*|a|130|", {"", "", "", "$|b|130|1|"}},
         {"a card for seat 2", 0, "$|c|214|", {"", "$|c|214|", "", ""}},
         {"a card for seat 3", 0, "$|f|102|", {"", "", "$|c|102|", ""}},
         {"a card for seat 4", 0, "$|i|414|", {"", "", "", ""}},
         {"a card for the watchers", 0, "$|j|313|", {"", "", "", "$|c|313|"}},
-        {"the host's call", 0, "$|m|4034|", {"", "$|d|4034|", "$|d|4034|", "$|d|4034|"}},
-        {"a player's call", 2, "$|m|1100|", {"$|d|1100|", "", "$|d|1100|", "$|d|1100|"}},
-        {"the host's card", 0, "$|k|512|", {"", "$|f|512|", "$|f|512|", "$|f|512|"}},
-        {"a player's card", 3, "$|l|209|", {"$|f|209|", "$|f|209|", "", "$|f|209|"}},
+        // Calls and cards come with the sender's seat as the receiver numbers it.
+        {"the host's call for its computer",
+         0,
+         "$|m|4034|",
+         {"", "$|d|4034|4|", "$|d|4034|3|", "$|d|4034|1|"}},
+        {"the host's own call", 0, "$|m|1000|", {"", "$|d|1000|4|", "$|d|1000|3|", "$|d|1000|1|"}},
+        {"a player's call", 2, "$|m|1100|", {"$|d|1100|2|", "", "$|d|1100|4|", "$|d|1100|2|"}},
+        {"the host's card", 0, "$|k|512|", {"", "$|f|512|4|", "$|f|512|3|", "$|f|512|1|"}},
+        {"a player's card", 3, "$|l|209|", {"$|f|209|3|", "$|f|209|2|", "", "$|f|209|3|"}},
         {"a rubber row for the watchers", 0, "$|u|1|1|0|120|34|", {"", "", "", "$|r|1|0|120|34|"}},
         {"an IMP row with its description", 0, "$|u|1|1|3|0|4S+1 N|", {"", "", "", "$|r|1|3|0|4S+1 N|"}},
         {"the joining state", 0, "$|z|1|Computer2?6?|", {"", "", "", "$|v|Computer2?6?|"}},
@@ -51,6 +56,13 @@ TEST_P(BridgeRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a host card from a player", 2, "$|k|512|", {"", "", "", ""}},
         {"a card field too long", 2, "$|l|1234|", {"", "", "", ""}},
         {"a call field too long", 2, "$|m|12345|", {"", "", "", ""}},
+        // Nobody calls for another person's seat, a player not even for a computer's.
+        {"a player's call for the partner", 2, "$|m|3000|", {"", "", "", ""}},
+        {"a player's call for the host", 2, "$|m|4100|", {"", "", "", ""}},
+        {"a player's call for the computer", 3, "$|m|2015|", {"", "", "", ""}},
+        {"the host's call for a person", 0, "$|m|2000|", {"", "", "", ""}},
+        {"a call for no seat", 2, "$|m|0000|", {"", "", "", ""}},
+        {"a call for seat 5", 2, "$|m|5000|", {"", "", "", ""}},
         {"a header field too long", 0, "$|b|4123|", {"", "", "", ""}},
         {"table names for no seat", 0, "$|t|9|a|b|c|", {"", "", "", ""}},
         {"an unknown kind of star", 0, "$|*|b|130|", {"", "", "", ""}},
@@ -81,7 +93,7 @@ TEST_P(BridgeRelay, AUserTakesTheComputersSeatWithTheNamesAndTheScoreHistory) {
     Say(host, "$|i|302|");
     EXPECT_EQ(Games(p4), "$|c|302|");
     Say(p4, "$|l|302|R|");
-    EXPECT_EQ(Games(host), "$|f|302|$|j|");
+    EXPECT_EQ(Games(host), "$|f|302|4|$|j|");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BridgeRelay, ::testing::Values("Bridge Rubber", "Duplicate Bridge"));

@@ -21,10 +21,11 @@ TEST_F(SantaseRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
     const std::vector<Relayed> cases = {
         {"the first hand", 1, "$|b|2|", {"", "$|b|2|", "$|b|2|"}},
         {"a dealt card", 1, "$|c|14|", {"", "$|c|14|", "$|c|14|"}},
-        {"the host's card", 1, "$|k|4|", {"", "$|f|4|", "$|f|4|"}},
-        {"seat 2's card", 2, "$|k|6|", {"$|f|6|", "", "$|f|6|"}},
-        {"the host's exchange", 1, "$|a|", {"", "$|a|", "$|a|"}},
-        {"seat 2 closes", 2, "$|d|", {"$|d|", "", "$|d|"}},
+        // Every move ends with its sender's seat as the receiver numbers it.
+        {"the host's card", 1, "$|k|4|", {"", "$|f|4|2|", "$|f|4|1|"}},
+        {"seat 2's card", 2, "$|k|6|", {"$|f|6|2|", "", "$|f|6|2|"}},
+        {"the host's exchange", 1, "$|a|", {"", "$|a|2|", "$|a|1|"}},
+        {"seat 2 closes", 2, "$|d|", {"$|d|2|", "", "$|d|2|"}},
         {"seat 2's end of deal", 2, "R|", {"$|h|", "", ""}},
         {"a new deal", 2, "$|y|", {"", "", ""}},
         {"the end of a game", 1, "$|n|1|11 : 7|", {"", "", ""}},
@@ -56,7 +57,7 @@ TEST_F(SantaseRelay, AWatcherWhoComesMidGameTakesTheTableFromTheHostFirst) {
     Say(host, "$|k|3|");
     EXPECT_EQ(Games(w2), "");
     Say(host, "$|o|2|state?|$|k|4|");
-    EXPECT_EQ(Games(w2), "$|j|state?|$|f|4|");
+    EXPECT_EQ(Games(w2), "$|j|state?|$|f|4|1|");
 }
 
 TEST_F(SantaseRelay, AUserTakesSeatTwoThroughTheHostWhenThePlayerHasLeft) {
@@ -73,7 +74,7 @@ TEST_F(SantaseRelay, AUserTakesSeatTwoThroughTheHostWhenThePlayerHasLeft) {
     EXPECT_EQ(Games(p3), "");
     Say(host, "$|v|");
     Say(host, "$|k|5|");
-    EXPECT_EQ(Games(p3), "$|f|5|");
+    EXPECT_EQ(Games(p3), "$|f|5|2|");
     Say(p3, "R|");
     EXPECT_EQ(Games(host), "$|h|");
 }

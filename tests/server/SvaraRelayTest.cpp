@@ -66,6 +66,10 @@ TEST_F(SvaraRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
          "$|g|3|15.00|4|",
          {"", "$|h|3|15.00|03|", "$|h|3|15.00|02|", "$|h|3|15.00|04|"}},
         {"a call", 1, "$|g|4|0.00|1|", {"$|h|4|0.00|02|", "", "$|h|4|0.00|04|", "$|h|4|0.00|02|"}},
+        {"the host's own call",
+         0,
+         "$|g|4|0.00|1|",
+         {"", "$|h|4|0.00|04|", "$|h|4|0.00|03|", "$|h|4|0.00|01|"}},
         {"I'm back", 2, "$|h|", {"$|i|3|", "$|i|2|", "", "$|i|3|"}},
         {"the end of a hand at seat 3", 2, "$|j|", {"$|j|3|", "", "", ""}},
         {"the table state for seat 3", 0, "$|a|3|i|1?2?|", {"", "", "$|k|i|1?2?|", ""}},
@@ -84,6 +88,12 @@ TEST_F(SvaraRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"table data over 2000 characters", 0, "$|a|3|i|" + std::string(2001, '1') + "|", {"", "", "", ""}},
         {"table data of two kind characters", 0, "$|a|3|ii|1?|", {"", "", "", ""}},
         {"a watcher's fold", 3, "$|f|6|1|", {"", "", "", ""}},
+        // Nobody acts for another person's seat; only the host acts for the computer's.
+        {"a player's fold for the computer", 2, "$|f|6|2|", {"", "", "", ""}},
+        {"a player's ante for another player", 2, "$|f|0|4|", {"", "", "", ""}},
+        {"a player's raise for the host", 1, "$|g|5|2.00|4|", {"", "", "", ""}},
+        {"the host's call for a player", 0, "$|g|4|0.00|3|", {"", "", "", ""}},
+        {"the host's fold for a player", 0, "$|f|6|2|", {"", "", "", ""}},
         {"a seated player takes a seat", 2, "$|b|4|", {"", "", "", ""}},
         {"a snapshot for nobody", 0, "$|z|9|x?|", {"", "", "", ""}},
     };
@@ -91,6 +101,10 @@ TEST_F(SvaraRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
 }
 
 TEST_F(SvaraRelay, NewcomersReadTheLatestStacksAndLateComersWaitForTheNextHand) {
+    // No play moves a chip before the first deal: a stack reported then changes nothing.
+    Say(p2, "$e|5000.00|");
+    Say(host, "$|i|1|");
+    TakeAll();
     // The stacks the clients report; a report that is no amount, or from a watcher, changes nothing.
     Say(p2, "$e|950.50|");
     Say(p3, "$e|lots|");
@@ -102,16 +116,28 @@ TEST_F(SvaraRelay, NewcomersReadTheLatestStacksAndLateComersWaitForTheNextHand) 
               std::string::npos);
     EXPECT_EQ(Games(host), "$|p|late|$|u|4|");
     // Once the first hand is dealt, a free seat is his from the next hand, with no seat list.
-    Say(host, "$|i|1|");
-    TakeAll();
     Say(late, "$|b|4|");
     EXPECT_EQ(Take(late), "$|q|1|");
     EXPECT_EQ(Games(host), "$|e|late|4|1000.00|");
     EXPECT_EQ(Games(p2), "$|e|late|2|1000.00|");
     EXPECT_EQ(Games(p3), "$|e|late|3|1000.00|");
     EXPECT_EQ(Games(w), "$|e|late|4|1000.00|");
+    // The seat's computer plays the running hand out: the host moves it, its taker does not.
+    Say(late, "$|f|0|1|");
+    EXPECT_EQ(Games(host), "");
+    Say(host, "$|g|3|2.00|4|");
+    EXPECT_EQ(Games(late), "$|h|3|2.00|01|");
+    EXPECT_EQ(Games(p2), "$|h|3|2.00|02|");
+    EXPECT_EQ(Games(w), "$|h|3|2.00|04|");
+    // Dealt to, the seat is his: his own moves go on, the host's for it no longer.
+    Say(host, "$|c|4|" + kSvaraDeck + "|");
+    EXPECT_EQ(Games(late), "$|d|" + kSvaraDeck + "|");
+    Say(host, "$|f|0|4|");
+    EXPECT_EQ(Games(late), "");
+    EXPECT_EQ(Games(p2), "");
     Say(late, "$|f|0|1|");
     EXPECT_EQ(Games(host), "$|f|0|4|");
+    EXPECT_EQ(Games(w), "$|f|0|4|");
     for (const int id : {host, p2, p3, w, late})
         EXPECT_FALSE(Closed(id));
 }

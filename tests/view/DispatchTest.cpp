@@ -209,6 +209,17 @@ TEST_F(ViewTest, EveryHandlerReachesExactlyTheEntryPointsOfTheContract) {
             else
                 ASSERT_EQ(cell, "-") << id << " " << handler.name;
             ASSERT_TRUE(cell == "-" || !expected.empty()) << id << " " << handler.name << " " << cell;
+            // A double click that the game does not take is the press of the same button.
+            const std::string name = handler.name;
+            if (cell == "-" && (name == "LButtonDblClk" || name == "RButtonDblClk")) {
+                const std::size_t press = name == "LButtonDblClk" ? 1 : 2;
+                const std::string xy = "30,40)";
+                const std::string what = press == 1 ? "OnLButtonDown(" : "OnRButtonDown(";
+                if (cells[press] == "yes")
+                    expected = what + xy;
+                else if (cells[press] == "v")
+                    expected = what + "view," + xy;
+            }
 
             Start(id);
             view->OnTimer(CPlenvoView::kFlowTimer); // lets the previous game go
@@ -218,6 +229,33 @@ TEST_F(ViewTest, EveryHandlerReachesExactlyTheEntryPointsOfTheContract) {
                 expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected};
             EXPECT_EQ(log, want) << id << " / " << handler.name;
         }
+    }
+}
+
+// Two quick clicks as Qt delivers them: press, release, double click, release. Every game without
+// a double-click handler counts both presses (the poker slider's + and - buttons among them).
+TEST_F(ViewTest, QuickClicksAreTwoPressesWhereTheGameTakesNoDoubleClick) {
+    using M = testkit::Mouse;
+    for (const auto& [id, row] : kContract) {
+        const std::vector<std::string> cells = Cells(row);
+        Start(id);
+        view->OnTimer(CPlenvoView::kFlowTimer);
+        log.clear();
+        for (M m : {M::LeftDown, M::LeftUp, M::LeftDoubleClick, M::LeftUp})
+            testkit::SendMouse(*view, m, {30, 40});
+        const auto count = [&](const std::string& start) {
+            return std::count_if(log.begin(), log.end(),
+                                 [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        };
+        const bool takesDouble = cells[5] != "-";
+        EXPECT_EQ(count("OnLButtonDown("), takesDouble ? 1 : 2) << id;
+        EXPECT_EQ(count("OnLButtonDblClk("), takesDouble ? 1 : 0) << id;
+        log.clear();
+        for (M m : {M::RightDown, M::RightUp, M::RightDoubleClick, M::RightUp})
+            testkit::SendMouse(*view, m, {30, 40});
+        const bool takesRightDouble = cells[6] != "-";
+        EXPECT_EQ(count("OnRButtonDown("), takesRightDouble ? 1 : 2) << id;
+        EXPECT_EQ(count("OnRButtonDblClk("), takesRightDouble ? 1 : 0) << id;
     }
 }
 

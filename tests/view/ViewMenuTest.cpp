@@ -6,18 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "app/MainFrame.h"
 #include "app/Main.h"
+#include "app/MainFrame.h"
+#include "games/GameFactory.h"
 #include "platform/App.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/Types.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
-#include "view/GameEntry.h"
-#include "view/PlenvoView.h"
 #include "support/FakeLink.h"
 #include "tests/view/FrameFixture.h"
+#include "view/GameEntry.h"
+#include "view/PlenvoView.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ class CardGame : public CGameEntry {
 public:
     void LoadCardImages() override { ++loads; }
     void ShowScoreSheet() override { ++sheets; }
+    GameFacts Facts() const override { return facts; }
     int loads = 0;
     int sheets = 0;
+    GameFacts facts;
 };
 
 class MenuTest : public FrameFixture {
@@ -182,8 +185,7 @@ TEST_F(MenuTest, EnableRulesFollowTheGameAndTheConnection) {
         EXPECT_EQ(Item(32842).m_enabled, r.bidding) << at;
     }
     // Backgammon scores only a "3 in 1" match; Monopoly's item speaks of dice and stays disabled.
-    Start("Tabla");
-    view->m_GameFacts = [] { return CPlenvoView::GameFacts{true, 0, 1}; };
+    Start("Tabla")->facts.threeInOne = true;
     EXPECT_TRUE(Item(32775).m_enabled);
     Start("Monopoly");
     EXPECT_EQ(Item(32819).m_text, "Automatic dice throw");
@@ -507,6 +509,29 @@ TEST_F(MenuTest, PicturesRatingAndAutomaticReleaseToggleAndAreStored) {
     view->ClearGame();
     view->OnStatistic();
     EXPECT_EQ(view->m_StatisticsKey, ""); // all games
+}
+
+// The records of the table's own scoring, as the game itself says it: the Bridge the start dialog
+// and an online table make, locally and online.
+TEST_F(MenuTest, StatisticOpensTheRecordsOfTheBridgeScoringBeingPlayed) {
+    view->m_RunSettingsDialog = [](int, CPlenvoView::SettingsDialogData&) { return IDOK; };
+    const struct {
+        int kind;
+        bool online;
+        const char* key;
+    } rows[] = {{1, false, "Bridge Rubber"}, {2, false, "Duplicate Bridge"}, {2, true, "Duplicate Bridge"}};
+    for (const auto& r : rows) {
+        auto game =
+            r.online ? games::MakeOnlineGame("Bridge", r.kind) : games::MakeLocalGame("Bridge", r.kind);
+        ASSERT_TRUE(game) << r.key;
+        CGameEntry* raw = game.get();
+        ASSERT_TRUE(view->SetGame("Bridge", std::move(game)));
+        view->OnStatistic();
+        EXPECT_EQ(view->m_StatisticsKey, r.key) << r.kind << (r.online ? " online" : " local");
+        // The title a change of language composes names the same scoring.
+        view->ApplyLanguageTexts();
+        EXPECT_NE(raw->m_Title.find(r.key), std::string::npos) << raw->m_Title;
+    }
 }
 
 } // namespace

@@ -133,7 +133,7 @@ void CBelot::ResetDeal() {
     m_RedoubledBy = 0;
     m_DoubledBy = 0;
     m_Trick = 0;
-    m_TrickBelote.fill(false);
+    m_TrickBelote.fill(0);
     for (int s = 1; s < belot::kSeats; ++s) {
         const auto u = static_cast<std::size_t>(s);
         m_AnnounceShown[u].fill(false);

@@ -140,7 +140,7 @@ public:
     CGameHost* m_pView = nullptr;
     CDlgNaddavane m_DlgBidding;
     CAnnouncement m_DlgAnnounce;
-    std::array<bool, 8> m_TrickBelote{};
+    std::array<unsigned, 8> m_TrickBelote{}; // per trick, the seats (bits) whose Belote stands
     std::array<std::array<bool, 2>, belot::kSeats> m_AnnounceShown{};
     CDlgORezultat m_DlgResult;
     int m_CarriedPoints = 0;
@@ -409,6 +409,51 @@ public:
     // One dealt card of a deal of `cards` cards whose lowest rank index is `lowIndex`.
     void OnDealtCard(int cards, int lowIndex);
     // (end messages block)
+
+    // ---- who a received move came from, and whether it stands (BelotMoves.cpp) ------------------
+    // A received bid, card, Belote or announcement waits in its queue with its sender (in this
+    // client's numbering), whether that sender held his seat as a person then, and its place in
+    // the order of arrival.
+    struct HeldMove {
+        char kind = 0;
+        std::string move;
+        int sender = 0;
+        unsigned persons = 0; // the seats (bits) persons held when it came
+        long serial = 0;
+        std::string Text() const;
+        static std::optional<HeldMove> Read(const std::string& text);
+    };
+    // The host's seat in this client's numbering, as the opening seat of the deal told it.
+    int m_HostSeat = 0;
+    // At a watcher: a person asked for this computer seat, which the host's computer plays until
+    // he is seated.
+    std::array<bool, belot::kSeats> m_SeatAsked{};
+    long m_MoveSerial = 0;
+    // A person plays the seat (a card received for it is held to the rules of play).
+    bool IsPersonSeat(int seat) const;
+    int HostSeat() const;
+    void HoldMove(char kind, const std::string& move, int sender);
+    void HoldBid(const std::string& bid, int sender);
+    void HoldCard(const std::string& slot, int sender);
+    void HoldBelote(const std::string& trick, int sender);
+    // An announcement names its seat (the server lets only that seat's client send it).
+    void HoldAnnouncement(const std::string& index, int seat);
+    // Why the move may not be taken for the seat on turn; empty when it may.
+    std::string RefusedSender(const HeldMove& m, int onTurn) const;
+    void RefuseHeld(const HeldMove& m, const std::string& why);
+    // The cards, Belotes and announcements that came before the bid of `serial`.
+    void RefuseCardsBefore(long serial, int onTurn);
+    // The next received bid for the seat: its code, or -1 (reported) when refused.
+    int TakeQueuedBid(int seat);
+    // A Belote or announcement that came before the next card of the seat on turn.
+    void JudgeDeclaration(const HeldMove& m, int seat);
+    // The next received card for the seat (its hand position as sent), after the Belotes and
+    // announcements that came before it and the cards refused before it; none when none stands.
+    // At the host for a computer seat it is a card its person sent before he left.
+    std::optional<std::string> TakeQueuedCard(int seat);
+    // This client moves for the seat (its own, or the host's computer): what waited came out of turn.
+    void JudgeBeforeOwnMove(bool bid, int seat);
+    void ClearHeldMoves();
 
     // ---- a watcher's table state (BelotState.cpp) -------------------------------------------------
     // The kit's frame: the game reads the record into m_Staged (StageTableState, its own format),

@@ -148,6 +148,7 @@ void CBelot2Players::ComputerPlayCard(int seat) {
     }
     m_TurnCountdown = m_TurnLimit;
     std::unique_ptr<CDC> dc = TableDC();
+    if (m_Online) JudgeBeforeOwnMove(false, 2);
     int slot = ChooseComputerCardSlot();
     if (!IsCardAllowedFor(2, slot)) {
         // The choosers must keep to the rules; should one not, the first allowed card goes instead.

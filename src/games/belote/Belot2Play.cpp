@@ -49,7 +49,7 @@ void CBelot2Players::MakeComputerBid(int seat) {
 }
 
 bool CBelot2Players::TakeReceivedBid(int seat) {
-    const int bid = CheckReceivedBid(seat, PopMessage2());
+    const int bid = TakeQueuedBid(seat);
     if (bid < 0) return false;
     EnterBid(seat, bid);
     ShowBid(bid);
@@ -138,6 +138,7 @@ void CBelot2Players::BiddingStep() {
             return;
         }
         const int bid = ChooseComputerBid();
+        JudgeBeforeOwnMove(true, 2);
         SendGame("$|m|" + IntToStr(bid));
         ShowBid(bid);
         return;
@@ -187,12 +188,6 @@ bool CBelot2Players::IsCardAllowedFor(int seat, int slot) const {
     if (IsTrump(card)) return !holds([&](int c) { return SuitOf(c) == ledSuit; });
     if (SuitOf(card) == ledSuit) return true;
     return !holds([&](int c) { return SuitOf(c) == ledSuit || IsTrump(c); });
-}
-
-bool CBelot2Players::IsPersonSeat(int seat) const {
-    if (seat != 1 && seat != 2) return false;
-    if (m_TableCreator) return seat == 2 && m_SeatPerson[2];
-    return CGameHost::IsHumanName(m_Name[U(seat)]);
 }
 
 // ---- presses and keys ------------------------------------------------------------------------------
@@ -254,6 +249,7 @@ void CBelot2Players::SendLocalCard(int slot) {
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
     PlayLocalCard(slot);
     if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a dialog)
+    JudgeBeforeOwnMove(false, 1);
     if (!m_TableCreator) {
         SendGame("$|l|" + IntToStr(slot));
         return;
@@ -268,7 +264,9 @@ void CBelot2Players::SendLocalCard(int slot) {
 
 int CBelot2Players::TakeReceivedCard(int seat) {
     if (seat != 1 && seat != 2) return 0;
-    const std::string text = PopMessage();
+    const std::optional<std::string> taken = TakeQueuedCard(seat);
+    if (!taken) return 0;
+    const std::string& text = *taken;
     const int n = text.size() == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
     const int slot = n == 0 ? 0 : n + 8 * (seat - 1);
     const std::string where = m_TableCreator ? "Server: " : "Client: ";
@@ -295,7 +293,7 @@ void CBelot2Players::PlaceOpponentCard(int slot) {
     m_SlotPicture[34] = m_SlotPicture[U(slot)];
     std::unique_ptr<CDC> dc = TableDC();
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
-    if (IsBeloteCard(c, 2) && m_TrickBelote[U(trick)]) {
+    if (IsBeloteCard(c, 2) && (m_TrickBelote[U(trick)] & (1u << 2))) {
         ShowBelote(2, dc.get(), true);
         m_Belote[2][0] += 1;
     }

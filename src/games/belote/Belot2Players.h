@@ -63,8 +63,6 @@ public:
     // (play2 block)
     // The rules of play for either seat's card in its hand slot, turn and phase left aside.
     bool IsCardAllowedFor(int seat, int slot) const override;
-    // A person plays the seat (a card received for it is held to the rules of play).
-    bool IsPersonSeat(int seat) const;
     void LocalBiddingTurn();
     // The oldest received bid, checked and entered for the seat; false when it was refused.
     bool TakeReceivedBid(int seat);

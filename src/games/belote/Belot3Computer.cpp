@@ -553,10 +553,10 @@ void CBelot3Players::ComputerPlayCard(int seat) {
     int slot = m_Contract == belot::kNoTrumps   ? ChooseCardNoTrumps(p)
                : m_Contract == belot::kAllTrumps ? ChooseCardAllTrumps(p)
                                                  : ChooseCardSuitContract(p);
-    if (HasMessage()) {
+    if (const std::optional<std::string> left = TakeQueuedCard(p)) {
         // The person who held the seat played before leaving it; his card stands only when the
         // seat holds it.
-        const std::string text = PopMessage();
+        const std::string& text = *left;
         const int n = text.size() == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
         ReportToServer("B3Puskane na Karta ot PL " + IntToStr(p));
         if (n != 0 && m_Hand[U(first - 1 + n)] != 0)

@@ -20,7 +20,7 @@ using table::U;
 // ---- the auction ---------------------------------------------------------------------------------
 
 bool CBelot3Players::TakeReceivedBid(int seat) {
-    const int bid = CheckReceivedBid(seat, PopMessage2());
+    const int bid = TakeQueuedBid(seat);
     if (bid < 0) return false;
     EnterBid(seat, bid);
     ShowBid(seat, bid);
@@ -128,6 +128,7 @@ void CBelot3Players::BiddingStep() {
             return;
         }
         const int bid = ChooseBid(seat);
+        JudgeBeforeOwnMove(true, seat);
         SendGame("$|m|" + IntToStr(bid));
         ShowBid(seat, bid);
         return;
@@ -178,12 +179,6 @@ bool CBelot3Players::IsCardAllowedFor(int seat, int slot) const {
     if (group == 10) return true;
     if (!third || !trump(second)) return !holds(trump);
     return !holds([&](int c) { return trump(c) && c > second; });
-}
-
-bool CBelot3Players::IsPersonSeat(int seat) const {
-    if (!belot3::IsSeat(seat)) return false;
-    if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
-    return seat == 1 || CGameHost::IsHumanName(m_Name[U(seat)]);
 }
 
 // ---- presses and keys ----------------------------------------------------------------------------
@@ -286,6 +281,7 @@ void CBelot3Players::PlayPlayerCard(int slot) {
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
     PlayCard(slot);
     if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a box)
+    JudgeBeforeOwnMove(false, 1);
     if (m_TableCreator) {
         if (!m_SeatPerson[2]) RearmTimer(CGameHost::kPlayTimer);
         SendGame("$|k|" + IntToStr(slot));
@@ -312,7 +308,9 @@ void CBelot3Players::PlayOnTimeout() {
 void CBelot3Players::TakeRemoteCard(CardSource form) {
     const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
     if (!belot3::IsSeat(t)) return;
-    const int slot = CheckReceivedCard(t, PopMessage(), form == CardSource::Host, IsPersonSeat(t));
+    const std::optional<std::string> taken = TakeQueuedCard(t);
+    if (!taken) return;
+    const int slot = CheckReceivedCard(t, *taken, form == CardSource::Host, IsPersonSeat(t));
     if (slot == 0) return;
     m_TurnCountdown = m_TurnLimit;
     if (form == CardSource::Watcher) {

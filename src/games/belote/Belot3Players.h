@@ -97,8 +97,6 @@ public:
     void InvalidateFirstRound();
     // The rules of play for any seat's card in its hand slot, turn and phase left aside.
     bool IsCardAllowedFor(int seat, int slot) const override;
-    // A person plays the seat, so a card received for it is held to the rules of play.
-    bool IsPersonSeat(int seat) const;
     void TakeRemoteCard(CardSource form) override;
     // The seat's declared announcements; two of one kind make one label.
     void ShowSeatAnnouncements(int seat, CDC* dc);

@@ -16,7 +16,7 @@ using belot::IsSeat;
 } // namespace
 
 bool CBelot4Players::TakeReceivedBid(int seat) {
-    const int bid = CheckReceivedBid(seat, PopMessage2());
+    const int bid = TakeQueuedBid(seat);
     if (bid < 0) return false;
     EnterBid(seat, bid);
     ShowBid(seat, bid);
@@ -127,6 +127,7 @@ void CBelot4Players::BiddingStep() {
         }
         const int bid = ChooseComputerBid(seat);
         if (bid >= belot::kClubs && bid <= belot::kAllTrumps) m_DeclarerSeat = seat;
+        JudgeBeforeOwnMove(true, seat);
         SendGame("$|m|" + IntToStr(bid));
         ShowBid(seat, bid);
         return;

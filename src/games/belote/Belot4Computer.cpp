@@ -326,9 +326,9 @@ void CBelot4Players::ComputerPlayCard(int seat) {
 
     int S = ChooseComputerCardSlot(P);
     bool byComputer = true;
-    if (HasMessage()) {
-        // A card that reached this seat's queue: the seat must still hold it, or the computer plays.
-        const std::string text = PopMessage();
+    if (const std::optional<std::string> left = TakeQueuedCard(P)) {
+        // A card its person sent before he left: the seat must still hold it, or the computer plays.
+        const std::string& text = *left;
         const int n = ReadNumber(text);
         ReportToServer("B4Puskane na Karta ot PL " + IntToStr(P));
         if (n >= 1 && n <= remaining && m_Hand[U(n + 8 * (P - 1))] != 0) {

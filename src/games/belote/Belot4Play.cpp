@@ -75,12 +75,6 @@ bool CBelot4Players::IsCardAllowedFor(int seat, int slot) const {
     return group == 10 && card > topTrump;
 }
 
-bool CBelot4Players::IsPersonSeat(int seat) const {
-    if (!IsSeat(seat)) return false;
-    if (m_TableCreator) return seat != 1 && m_SeatPerson[U(seat)];
-    return seat == 1 || CGameHost::IsHumanName(m_Name[U(seat)]);
-}
-
 // ---- presses and keys ------------------------------------------------------------------------------
 
 void CBelot4Players::OnLButtonDown(CPoint p) {
@@ -102,6 +96,7 @@ void CBelot4Players::PlayOwnCardOnline(int slot) {
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
     PlayCard(slot);
     if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a dialog)
+    JudgeBeforeOwnMove(false, 1);
     if (m_TableCreator) {
         if (!m_SeatPerson[2]) RearmTimer(CGameHost::kPlayTimer);
         SendGame("$|k|" + IntToStr(slot));
@@ -194,7 +189,9 @@ void CBelot4Players::PlayCard(int slot) {
 void CBelot4Players::TakeRemoteCard(CardSource form) {
     const int t = form == CardSource::Watcher ? 1 : m_SeatOnTurn;
     if (!IsSeat(t)) return;
-    const int slot = CheckReceivedCard(t, PopMessage(), form == CardSource::Host, IsPersonSeat(t));
+    const std::optional<std::string> taken = TakeQueuedCard(t);
+    if (!taken) return;
+    const int slot = CheckReceivedCard(t, *taken, form == CardSource::Host, IsPersonSeat(t));
     if (slot == 0) return;
     m_TurnCountdown = m_TurnLimit;
     if (form == CardSource::Watcher) {

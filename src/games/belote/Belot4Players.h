@@ -67,8 +67,6 @@ public:
     bool IsSeatPartnerWinning(int seat) const;
     void TakeRemoteCard(CardSource form) override;
     void ApplyHandKnowledge(int seat, int card, bool leadRule);
-    // A person plays the seat (a card received for it is checked against the rules).
-    bool IsPersonSeat(int seat) const;
     // (end play block)
 
     // ---- the computer's bids and cards (Belot4Computer.cpp) -------------------------------------

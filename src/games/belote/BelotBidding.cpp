@@ -152,6 +152,7 @@ void CBelot::TakeLocalBid() {
     if (!IsBidAllowed(1, bid)) bid = belot::kPass;
 
     if (m_Online) {
+        JudgeBeforeOwnMove(true, 1);
         const CDlgORezultat& sheet = m_DlgResult;
         const bool sheetEmpty =
             sheet.m_nTotal1 == 0 && sheet.m_nTotal2 == 0 && (m_TableSeats != 3 || sheet.m_nTotal3 == 0);

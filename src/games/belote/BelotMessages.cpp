@@ -64,6 +64,8 @@ void CBelot::SendDealMessages() {
     const int n = m_PlayerCount;
     if (n < 2 || n > 4) return;
     const int t = n == 2 ? m_FirstPlayer : m_SeatOnTurn;
+    // What came before the deal is no move of it (the others drop it with its opening seat).
+    ClearHeldMoves();
     static const char* const kLetter[5] = {"", "", "$|b|", "$|e|", "$|h|"};
     for (int r = 2; r <= n; ++r)
         if (Remote(*this, r)) SendGame(kLetter[r] + std::to_string(belot::RotateSeat(t, r, n)));
@@ -87,31 +89,32 @@ std::string CBelot::ReportTag() const {
 }
 
 namespace {
-// n, s two fields (r two, at three three), p three; h, i, j and t none; every other letter one.
+// b, d, f, m (with the sender's seat the server adds), n, s two fields (r two, at three three), p
+// three; h, i, j and t none; every other letter one.
 constexpr table::Letter Field1(char l) {
     return {l, 1};
 }
 constexpr table::Letter kLettersTwoFour[] = {
-    Field1('a'), Field1('b'),
-    Field1('c'), Field1('d'),
-    Field1('e'), Field1('f'),
+    Field1('a'), {'b', 2},
+    Field1('c'), {'d', 2},
+    Field1('e'), {'f', 2},
     Field1('g'), {'h', 0},
     {'i', 0},    {'j', 0},
     Field1('k'), Field1('l'),
-    Field1('m'), {'n', 2},
+    {'m', 2},    {'n', 2},
     Field1('o'), {'p', 3},
     Field1('q'), {'r', 2},
     {'s', 2},    {'t', 0},
     Field1('u'), {'v', 1, table::Receiver::Watcher, "joining state"},
 };
 constexpr table::Letter kLettersThree[] = {
-    Field1('a'), Field1('b'),
-    Field1('c'), Field1('d'),
-    Field1('e'), Field1('f'),
+    Field1('a'), {'b', 2},
+    Field1('c'), {'d', 2},
+    Field1('e'), {'f', 2},
     Field1('g'), {'h', 0},
     {'i', 0},    {'j', 0},
     Field1('k'), Field1('l'),
-    Field1('m'), {'n', 2},
+    {'m', 2},    {'n', 2},
     Field1('o'), {'p', 3},
     Field1('q'), {'r', 3},
     {'s', 2},    {'t', 0},
@@ -141,18 +144,23 @@ bool CBelot::OnSharedGameLetter(char letter) {
     CGameHost& v = *m_pView;
     const CRect clockArea(628, 475, 780, 505);
     const int seats = m_TableSeats;
-    const auto U = [](int i) { return static_cast<std::size_t>(i); };
     switch (letter) {
     case 'a': OnSeatName(); return true;
     case 'b': {
-        // The host deals itself; a bad opening seat starts no deal.
+        // The host deals itself; a bad opening seat starts no deal. The server adds the host's seat.
         const std::string f = ReadGameField();
+        const std::string h = ReadGameField();
         const auto seat = WholeNumber(f, 1, seats);
-        if (!seat || m_TableCreator) {
-            ReportToServer(ReportTag() + (m_TableCreator ? "opening seat sent to the host: "
-                                                         : "opening seat out of range: ") + Quoted(f));
+        const auto host = WholeNumber(h, 1, seats);
+        if (!seat || !host || m_TableCreator) {
+            ReportToServer(
+                ReportTag() +
+                (m_TableCreator ? "opening seat sent to the host: " : "opening seat out of range: ") +
+                Quoted(f) + " " + Quoted(h));
             return true;
         }
+        m_HostSeat = *host;
+        ClearHeldMoves();
         if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
         NewDeal();
         m_DealRefused = false;
@@ -164,11 +172,13 @@ bool CBelot::OnSharedGameLetter(char letter) {
         // The bid label of the bidder goes with his bid.
         if (m_Bidder >= 1 && m_Bidder <= seats) v.Invalidate(false);
         const std::string f = ReadGameField();
-        if (WholeNumber(f, 0, 8)) {
-            QueueMessage2(f);
+        const std::string from = ReadGameField();
+        const auto sender = WholeNumber(from, 1, seats);
+        if (WholeNumber(f, 0, 8) && sender) {
+            HoldBid(f, *sender);
             BiddingStep();
         } else {
-            ReportToServer("Nevaliden Anons: " + Quoted(f));
+            ReportToServer("Nevaliden Anons: " + Quoted(f) + " " + Quoted(from));
         }
         return true;
     }
@@ -185,11 +195,13 @@ bool CBelot::OnSharedGameLetter(char letter) {
             InvalidateTable(clockArea, false);
         }
         const std::string f = ReadGameField();
-        if (WholeNumber(f, 1, 8)) {
-            QueueMessage(f);
+        const std::string from = ReadGameField();
+        const auto sender = WholeNumber(from, 1, seats);
+        if (WholeNumber(f, 1, 8) && sender) {
+            HoldCard(f, *sender);
             PlayStep();
         } else {
-            ReportToServer("Poluchavane na greshna karta: " + Quoted(f));
+            ReportToServer("Poluchavane na greshna karta: " + Quoted(f) + " " + Quoted(from));
         }
         return true;
     }
@@ -208,9 +220,14 @@ bool CBelot::OnSharedGameLetter(char letter) {
         return true;
     }
     case 'm': {
+        // Taken or refused with the sender's next card, in turn.
         const std::string f = ReadGameField();
-        if (const auto trick = WholeNumber(f, 0, 7)) m_TrickBelote[U(*trick)] = true;
-        else ReportToServer(ReportTag() + "Belote trick out of range: " + Quoted(f));
+        const std::string from = ReadGameField();
+        const auto sender = WholeNumber(from, 1, seats);
+        if (WholeNumber(f, 0, 7) && sender)
+            HoldBelote(f, *sender);
+        else
+            ReportToServer(ReportTag() + "Belote trick out of range: " + Quoted(f) + " " + Quoted(from));
         return true;
     }
     case 'n': {
@@ -218,7 +235,8 @@ bool CBelot::OnSharedGameLetter(char letter) {
         const std::string s = ReadGameField();
         const auto index = WholeNumber(j, 0, 1);
         const auto seat = WholeNumber(s, 1, seats);
-        if (index && seat) m_AnnounceShown[U(*seat)][U(*index)] = true;
+        if (index && seat)
+            HoldAnnouncement(j, *seat);
         else ReportToServer(ReportTag() + "announcement out of range: " + Quoted(j) + " " + Quoted(s));
         return true;
     }
@@ -238,21 +256,15 @@ bool CBelot::OnSharedGameLetter(char letter) {
 
 void CBelot::ClearDealMessages() {
     if (m_TableCreator && !m_Watching) {
-        if (HasMessage()) {
-            ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());
-            ClearMessages();
-        }
-        if (HasMessage2()) {
-            ReportToServer("Ostanalo saobshtenie Annonsi" + GetQueuedText2());
-            ClearMessages2();
-        }
+        if (HasMessage()) ReportToServer("Ostanalo saobshtenie Karti:" + GetQueuedText());
+        if (HasMessage2()) ReportToServer("Ostanalo saobshtenie Annonsi" + GetQueuedText2());
+        ClearHeldMoves();
         return;
     }
     // Held-back messages never leak into the next deal.
     if (HasMessage() && !m_Watching) ReportToServer("Ostanalo saobshtenie Karti" + GetQueuedText());
-    ClearMessages();
     if (HasMessage2() && !m_Watching) ReportToServer("Ostanalo saobshtenie Annonsi: " + GetQueuedText2());
-    ClearMessages2();
+    ClearHeldMoves();
     if (!m_Watching) SendGame("R");
 }
 
@@ -317,6 +329,7 @@ void CBelot::OnSeatNamed() {
         ReportToServer(ReportTag() + "seat name out of range: " + Quoted(s) + " " + Quoted(name));
         return;
     }
+    m_SeatAsked[U(*seat)] = false;
     table::NameSeat(*this, m_pView, *seat, name);
 }
 
@@ -335,6 +348,7 @@ void CBelot::OnPlayerLeft() {
         InvalidateTable(pauseBox, false);
     }
     const auto backToComputer = [&](int seat) {
+        m_SeatAsked[U(seat)] = false;
         m_Name[U(seat)] = "Computer" + std::to_string(seat);
         if (seat == 2) v.RefreshPlayerPanel(3);
         m_ShowInfo[U(seat)] = false;
@@ -388,6 +402,7 @@ void CBelot::OnJoinRequest() {
     }
     const std::size_t k = U(*seat);
     if (m_Watching) {
+        m_SeatAsked[k] = true;
         m_Name[k] = name;
         m_ShowInfo[k] = false;
         v.OnSeatPlayerChanged(*seat);
@@ -478,10 +493,7 @@ void CBelot::OnDealtCard(int cards, int lowIndex) {
     for (int s = 1; s <= cards && !slot; ++s)
         if (m_Hand[U(s)] < 1) slot = s;
     if (!slot) return;
-    if (slot == 1) {
-        ClearMessages();
-        ClearMessages2();
-    }
+    if (slot == 1) ClearHeldMoves();
     const auto code = WholeNumber(f, 11, 48);
     bool twice = false;
     for (int s = 1; s < slot && code; ++s) twice = twice || m_Hand[U(s)] == *code;

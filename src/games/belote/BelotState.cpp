@@ -69,6 +69,7 @@ void CBelot::StageCards(StateReader& r, const StateFormat& f,
 }
 
 void CBelot::ClearTableForState() {
+    m_SeatAsked = {};
     // What a click on the table clears, without the click: a table state opens no page.
     for (int seat = 1; seat <= m_TableSeats; ++seat) {
         m_ChatText[U(seat)].clear();

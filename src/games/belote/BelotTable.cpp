@@ -157,7 +157,8 @@ void CBelot::AskBeloteAtCard(int card, int trick, int onTurn, CDC* dc) {
             m_Belote[1][0] += 1;
             if (m_Online) SendGame((m_TableCreator ? "$|o|" : "$|p|") + IntToStr(trick));
         }
-    } else if (onTurn >= 1 && onTurn <= m_TableSeats && IsBeloteCard(card, onTurn) && m_TrickBelote[U(trick)]) {
+    } else if (onTurn >= 1 && onTurn <= m_TableSeats && IsBeloteCard(card, onTurn) &&
+               (m_TrickBelote[U(trick)] & (1u << onTurn))) {
         ShowBelote(onTurn, dc, true);
         m_Belote[U(onTurn)][0] += 1;
     }
@@ -351,7 +352,7 @@ int CBelot::PlaceReceivedCard(int seat, int slot, CDC* dc) {
     m_ItemPos[U(32 + seat)] = m_ItemPos[U(slot)];
     m_SlotPicture[U(32 + seat)] = m_SlotPicture[U(slot)];
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
-    if (IsBeloteCard(c, seat) && m_TrickBelote[U(trick)]) {
+    if (IsBeloteCard(c, seat) && (m_TrickBelote[U(trick)] & (1u << seat))) {
         ShowBelote(seat, dc, true);
         m_Belote[U(seat)][0] += 1;
     }

@@ -240,6 +240,13 @@ public:
     void PlayStep() override;
     // Online: the seat on turn's queued card, when the table is ready for it.
     void PlayQueuedCard();
+    // The oldest received card for the seat on turn, taken only from the client that moves it.
+    void PlayQueuedEntry(int seat);
+    // Why a move from the sender in `senderField` is not taken for `seat` ("" when it is).
+    std::string SenderRefused(const std::string& senderField, int seat) const;
+    bool IsComputerSeat(int seat) const;
+    // The own move (or the host's computer's): the cards queued before it were sent out of turn.
+    void DropEarlyMoves();
     bool IsValidCard(int slot) const override;
     // The hand over seat 1's legal cards and over the unused pause button.
     CGameHost::HoverCursor HoverAt(CPoint p) override;

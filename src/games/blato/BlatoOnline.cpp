@@ -7,6 +7,7 @@
 #include "games/belote/Belot.h"
 #include "games/table/TableKit.h"
 #include "games/blato/Blato.h"
+#include "games/table/Senders.h"
 #include "online/Dlg432Players.h"
 #include "platform/MessageBox.h"
 
@@ -20,8 +21,8 @@ using table::NamePlate;
 
 // The separators each letter needs in the buffer before its fields are read.
 constexpr table::Letter kLetters[] = {
-    {'a', 1}, {'b', 1}, {'c', 1}, {'d', 1}, {'e', 2}, {'f', 1}, {'g', 1}, {'h', 0}, {'i', 0}, {'j', 3}, {'k', 1},
-    {'l', 1}, {'m', 4}, {'n', 0}, {'o', 1}, {'p', 3}, {'q', 1}, {'r', 3}, {'s', 2}, {'t', 0}, {'u', 1}, {'v', 1},
+    {'a', 1}, {'b', 1}, {'c', 1}, {'d', 2}, {'e', 3}, {'f', 2}, {'g', 1}, {'h', 0}, {'i', 0}, {'j', 3}, {'k', 1},
+    {'l', 1}, {'m', 5}, {'n', 0}, {'o', 1}, {'p', 3}, {'q', 1}, {'r', 3}, {'s', 2}, {'t', 0}, {'u', 1}, {'v', 1},
 };
 
 } // namespace
@@ -80,6 +81,9 @@ void CBlato::SendDealMessages() {
 }
 
 void CBlato::SendHands() {
+    // A new deal: no card or announcement sent before it belongs to it (its clients drop them alike).
+    ClearMessages();
+    ClearMessages2();
     const auto send = [this](const char* letter, int from) {
         for (int k = 0; k < 48; ++k) SendGame(std::string("$|") + letter + "|" + IntToStr(m_Hand[U((from - 1 + k) % 48 + 1)]));
         for (int slot = 49; slot <= 52; ++slot) SendGame(std::string("$|") + letter + "|" + IntToStr(m_Hand[U(slot)]));
@@ -121,8 +125,12 @@ void CBlato::OnLetter(char l, table::FieldReader& in) {
     case 'b': OnDealer(); break;
     case 'c': OnDealtCard(); break;
     case 'd': {
-        const auto f = ReadField(1);
-        if (f && WholeNumber(*f, 0, 5)) {
+        const auto f = ReadField(1), sender = ReadField(1);
+        // Only the dealer announces (the host for a computer dealer).
+        const std::string why = f && WholeNumber(*f, 0, 5) ? SenderRefused(sender.value_or(""), m_Dealer) : "";
+        if (!why.empty()) {
+            ReportToServer("Blato announcement refused: " + why);
+        } else if (f && WholeNumber(*f, 0, 5)) {
             QueueMessage2(*f);
             BiddingStep();
         } else {
@@ -132,17 +140,20 @@ void CBlato::OnLetter(char l, table::FieldReader& in) {
     }
     case 'e': OnExchangePair(); break;
     case 'f': {
-        const auto f = ReadField(4);
+        const auto f = ReadField(4), sender = ReadField(1);
         const std::optional<int> card = f ? WholeNumber(*f, 0, 9999) : std::nullopt;
-        if (!card || !IsCardCode(*card)) {
-            ReportToServer("Blato card out of range: " + CBelot::Quoted(f.value_or("")));
+        const std::optional<int> from = sender ? WholeNumber(*sender, 1, 3) : std::nullopt;
+        if (!card || !IsCardCode(*card) || !from) {
+            ReportToServer("Blato card out of range: " + CBelot::Quoted(f.value_or("")) + " from " +
+                           CBelot::Quoted(sender.value_or("")));
             break;
         }
         if (!m_Pause.empty()) {
             m_Pause.clear();
             Invalidate(pauseText, false);
         }
-        QueueMessage(*f);
+        // The card waits with its sender for its turn: whether it is taken is decided then.
+        QueueMessage(IntToStr(*from) + *f);
         PlayStep();
         m_TurnCountdown = m_TurnLimit;
         break;
@@ -239,6 +250,36 @@ void CBlato::OnLetter(char l, table::FieldReader& in) {
     }
 }
 
+bool CBlato::IsComputerSeat(int seat) const {
+    if (seat < 1 || seat > 3) return false;
+    // The host knows its seats; the others tell a computer by the name the host gave it.
+    if (m_TableCreator) return seat != 1 && !m_SeatPerson[U(seat)];
+    return seat != 1 && m_Name[U(seat)] == "Computer" + IntToStr(seat);
+}
+
+std::string CBlato::SenderRefused(const std::string& senderField, int seat) const {
+    const std::optional<int> sender = WholeNumber(senderField, 1, 3);
+    if (!sender) return "no sender " + CBelot::Quoted(senderField);
+    if (seat < 1 || seat > 3) return "nobody moves now";
+    table::MoveSender who;
+    who.sender = *sender;
+    who.onTurn = seat;
+    who.personOnTurn = !IsComputerSeat(seat);
+    // The host is seat 1 of the host and of the watchers; a player's host is the remote seat that
+    // is not a computer's where one is (with both remote seats people, no computer moves).
+    who.hostSeat = 1;
+    if (!m_TableCreator && !m_Watching) who.hostSeat = IsComputerSeat(2) ? 3 : IsComputerSeat(3) ? 2 : 0;
+    return table::RefusedMove(who);
+}
+
+void CBlato::DropEarlyMoves() {
+    // A client moves only on its seat's turn, once every earlier card has come: a card still queued
+    // then was sent out of turn, and the others, which have it ahead of this one, refuse it too.
+    if (!m_Online || m_Watching || !HasMessage()) return;
+    ReportToServer("Blato card refused: out of turn (" + GetQueuedText() + ")");
+    ClearMessages();
+}
+
 void CBlato::OnSeatName() {
     const auto raw = ReadField(12);
     if (!raw) return;
@@ -320,8 +361,13 @@ void CBlato::OnDealtCard() {
 }
 
 void CBlato::OnExchangePair() {
-    const auto given = ReadField(4), taken = ReadField(4);
+    const auto given = ReadField(4), taken = ReadField(4), sender = ReadField(1);
     if (!given || !taken) return;
+    // Only the dealer exchanges with the talon (the host for a computer dealer).
+    if (const std::string why = SenderRefused(sender.value_or(""), m_Dealer); !why.empty()) {
+        ReportToServer("Blato talon exchange refused: " + why);
+        return;
+    }
     // The dealer's cards are coded in the contract's trumps: a client still dealing has the contract
     // in its queue and its hands still plain, so what comes meanwhile waits for the contract. The
     // dealer exchanges after the draws, which this client makes on its own step: a card the dealer
@@ -532,11 +578,16 @@ void CBlato::OnScoreRow() {
 }
 
 void CBlato::OnDrawRequest() {
-    const auto t = ReadField(1), s = ReadField(1), g = ReadField(1), n = ReadField(2);
+    const auto t = ReadField(1), s = ReadField(1), g = ReadField(1), n = ReadField(2), sender = ReadField(1);
     if (!t || !s || !g || !n) return;
     const auto taker = WholeNumber(*t, 1, 3);
     if (!taker) {
         ReportToServer("Blato draw request out of range: " + CBelot::Quoted(*t));
+        return;
+    }
+    // A taker's requests come from its person, or from the host for a computer.
+    if (const std::string why = SenderRefused(sender.value_or(""), *taker); !why.empty()) {
+        ReportToServer("Blato draw request refused: " + why);
         return;
     }
     // The end of a taker's requests: no suit and no count (a client's end mark names a giver).
@@ -544,6 +595,11 @@ void CBlato::OnDrawRequest() {
         m_DrawRequestsKnown[U(*taker)] = true;
     } else {
         const auto suit = WholeNumber(*s, 1, 4), giver = WholeNumber(*g, 1, 3), count = WholeNumber(*n, 1, 13);
+        if (m_DrawRequestsKnown[U(*taker)]) {
+            // The taker's list has ended: it asks nothing more until the next deal.
+            ReportToServer("Blato draw request after its end: seat " + *t);
+            return;
+        }
         if (!suit || !giver || !count || *giver == *taker || *suit == m_Contract) {
             ReportToServer("Blato draw request out of range: " + *t + " " + CBelot::Quoted(*s) + " " +
                            CBelot::Quoted(*g) + " " + CBelot::Quoted(*n));

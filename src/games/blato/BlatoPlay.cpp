@@ -105,6 +105,7 @@ void CBlato::PlayOwnCard(int slot) {
     if (m_Watching) return;
     m_TurnCountdown = m_TurnLimit;
     if (m_SeatOnTurn != 1) return;
+    DropEarlyMoves();
     if (m_TableCreator) {
         if (!m_SeatPerson[2]) SetTimer(CGameHost::kPlayTimer);
         SendGame("$|k|" + IntToStr(m_Hand[U(slot)]));
@@ -121,7 +122,10 @@ void CBlato::ComputerPlayCard(int seat) {
     // A choice outside the seat's cards never reaches the table.
     if (slot < first || slot > first + 15 || m_Hand[U(slot)] <= 0) slot = FirstLegalSlot(seat);
     if (slot == 0) return;
-    if (m_Online && m_TableCreator) SendGame("$|k|" + IntToStr(m_Hand[U(slot)]));
+    if (m_Online && m_TableCreator) {
+        DropEarlyMoves();
+        SendGame("$|k|" + IntToStr(m_Hand[U(slot)]));
+    }
     PutIntoTrick(slot);
     RemoveCardFromHand(slot);
     if (!(m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0)) m_SeatOnTurn = blato::NextSeat(m_SeatOnTurn);
@@ -218,8 +222,7 @@ void CBlato::PlayStep() {
     if (m_TableCreator) {
         if (play && open && (seat == 2 || seat == 3)) {
             if (m_SeatPerson[U(seat)]) {
-                if (m_TableCard[U(seat)] == 0 && HasMessage())
-                    PlayReceivedCard(WholeNumber(PopMessage(), 0, 9999).value_or(0), seat);
+                if (m_TableCard[U(seat)] == 0 && HasMessage()) PlayQueuedEntry(seat);
             } else {
                 ComputerPlayCard(seat);
                 RepaintSeat(seat);
@@ -229,9 +232,9 @@ void CBlato::PlayStep() {
         return;
     }
     if (m_Watching && play && open && seat == 1 && HasMessage()) {
-        PlayReceivedCard(WholeNumber(PopMessage(), 0, 9999).value_or(0), 1);
+        PlayQueuedEntry(1);
     } else if (play && open && (seat == 2 || seat == 3) && HasMessage()) {
-        PlayReceivedCard(WholeNumber(PopMessage(), 0, 9999).value_or(0), seat);
+        PlayQueuedEntry(seat);
     }
     if (!m_Watching) SeatOneTurnOnline();
 }
@@ -243,7 +246,17 @@ void CBlato::PlayQueuedCard() {
     const int seat = m_SeatOnTurn;
     const bool queued = m_TableCreator ? (seat == 2 || seat == 3) && m_SeatPerson[U(seat)] && m_TableCard[U(seat)] == 0
                                        : seat == 2 || seat == 3 || (m_Watching && seat == 1);
-    if (queued) PlayReceivedCard(WholeNumber(PopMessage(), 0, 9999).value_or(0), seat);
+    if (queued) PlayQueuedEntry(seat);
+}
+
+void CBlato::PlayQueuedEntry(int seat) {
+    // The sender's seat, then the card.
+    const std::string entry = PopMessage();
+    if (const std::string why = SenderRefused(entry.substr(0, 1), seat); !why.empty()) {
+        ReportToServer("Blato card refused: " + why);
+        return;
+    }
+    PlayReceivedCard(WholeNumber(entry.substr(1), 0, 9999).value_or(0), seat);
 }
 
 void CBlato::SeatOneTurnOnline() {

@@ -191,6 +191,11 @@ void CBridge::NewDeal() {
         m_dealer = m_dealer % 4 + 1;
         m_biddingSeat = m_SeatOnTurn = m_trickLeader = m_dealer;
     }
+    // The others empty their queues at this deal's first card: what came before is not of it.
+    if (dealing && m_Online) {
+        if (HasMessage()) ClearMessages();
+        if (HasMessage2()) ClearMessages2();
+    }
     m_Phase = 0;
     m_contract = 0;
     m_passCount = 0;

@@ -20,8 +20,9 @@
 // m_Name (seat names), m_Title, m_OpenCards, m_PlayerCount, m_TurnCountdown / m_TurnLimit,
 // m_TimeoutCount / m_TimeoutLimit, m_AutoRelease, m_SoundOn, m_ChatText, m_Pause,
 // m_ExtraTimeUsed (the pause used) and m_ExtraTimeRect (the pause button), m_NamePos (name boxes),
-// m_ArrowPos (1 bottom, 2 right, 3 top, 4 left), m_Queue2 (received calls, as bid values),
-// m_Queue (received cards, as card codes).
+// m_ArrowPos (1 bottom, 2 right, 3 top, 4 left), m_Queue2 (received calls, as bid values in this
+// client's numbering) and m_Queue (received cards, as card codes), each with its sender
+// (bridge::QueuedMove).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,11 @@ constexpr CRect kTableRect{0, 0, 800, 600};
 constexpr bool IsNatural(int code) {
     const int suit = code / 100, rank = code % 100;
     return suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14;
+}
+// A received call or card waits in its queue with the seat that sent it, so that it is judged
+// with its sender when its turn comes: the move * 10 + the sender.
+inline std::string QueuedMove(int move, int sender) {
+    return std::to_string(move * 10 + sender);
 }
 } // namespace bridge
 
@@ -126,6 +132,11 @@ public:
     void SortHands();
     void LoadCardImages() override;
     void ApplyLanguageTexts() override;
+    GameFacts Facts() const override {
+        GameFacts f;
+        f.bridgeMode = m_Kind == 2 ? 2 : 1;
+        return f;
+    }
     void SendGame(const std::string& text);
     void ReportToServer(const std::string& text);
     std::string BaseTitle() const;
@@ -169,8 +180,19 @@ public:
     void ClientAuction();
     // The user's own call: the box (AskPlayerCall), then the call applied and, online, sent.
     void PlayerCall();
-    // A received call (a bid value) for the seat to bid.
-    void ApplyReceivedCall(const std::string& value);
+    // A received call (a queued bid value) for the seat to bid: taken only when it names that seat
+    // and comes from the client that moves it (MoveFrom), else reported and dropped; true when taken.
+    bool ApplyReceivedCall(const std::string& value);
+    // Who may move `seat` when `sender` sends a move for it: the seat's own person, the host for
+    // a seat no person holds, the declarer for the dummy (the host for a computer declarer's).
+    table::MoveSender MoveFrom(int sender, int seat) const;
+    // Every queued call or card goes, refused: this client's own move (its own seat's, its
+    // computer's as the host, its dummy's as declarer) is due, so no received one can be.
+    void RefuseQueuedCalls();
+    void RefuseQueuedCards();
+    // Where the host sits in this client's numbering (1 on the host and at watchers; a player
+    // learns it from each deal header).
+    int m_HostSeat = 1;
     void UpdateHandModel();
     // Invalidates the label of the seat before the seat to bid (150 x height).
     void EraseLabel(int seat, int height);
@@ -183,9 +205,10 @@ public:
     bool ComputerPlaysHere(int seat) const;
     bool QueuePlaysHere(int seat) const;
     bool UserPlaysSeat(int seat) const;
-    // The oldest queued card, played for the seat on turn; a card the seat cannot play is reported
-    // and the seat's first legal card is played instead, as on every other client.
-    void PlayQueuedCard();
+    // The oldest queued card, played for the seat on turn when it comes from the client that
+    // moves that seat (MoveFrom) and the seat can play it; anything else is reported and dropped
+    // alike on every client, and the seat stays on turn.
+    bool PlayQueuedCard();
     void AutoPlaySingleCard();
     void PlayFirstValidCard();
     void GatherStep() override;

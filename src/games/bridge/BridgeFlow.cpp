@@ -295,19 +295,23 @@ void CBridge::HostAuction() {
         m_TurnCountdown = m_TurnLimit;
         m_Phase = 3;
     } else if (k == 1) {
+        RefuseQueuedCalls();
         PlayerCall();
     } else if (k >= 2 && k <= 4 && m_SeatPerson[U(k)]) {
         if (!HasMessage2()) return;
-        ApplyReceivedCall(PopMessage2());
+        while (HasMessage2() && !ApplyReceivedCall(PopMessage2())) {
+        }
         UpdateHandModel();
     } else if (k >= 2 && k <= 4) {
-        if (HasMessage2()) {
-            // The call of a person who left the table after sending it.
-            ApplyReceivedCall(PopMessage2());
+        // The call of a person who left the table after sending it (his own seat's) is his;
+        // anything else waiting is refused.
+        bool taken = false;
+        while (HasMessage2() && !taken)
+            taken = ApplyReceivedCall(PopMessage2());
+        if (taken)
             ReportToServer("Obiaviavane ot izliazal Client PL2");
-        } else {
+        else
             ComputerBid(k);
-        }
         UpdateHandModel();
     }
 }
@@ -334,32 +338,43 @@ void CBridge::ClientAuction() {
     }
     if (m_Watching && m_biddingSeat == 1 && HasMessage2()) {
         EraseLabel(4, 25);
-        ApplyReceivedCall(PopMessage2());
+        while (HasMessage2() && !ApplyReceivedCall(PopMessage2())) {
+        }
         UpdateHandModel();
     } else if (!m_Watching && m_biddingSeat == 1) {
+        RefuseQueuedCalls();
         PlayerCall();
         return;
     }
     if (m_biddingSeat >= 2 && m_biddingSeat <= 4 && HasMessage2()) {
         EraseLabel(PrevSeat(m_biddingSeat), 25);
-        ApplyReceivedCall(PopMessage2());
+        while (HasMessage2() && !ApplyReceivedCall(PopMessage2())) {
+        }
         UpdateHandModel();
     }
 }
 
-void CBridge::ApplyReceivedCall(const std::string& value) {
-    const std::optional<int> n = table::WholeNumber(value, 0, 999999999);
-    if (!n) {
-        ReportFault("received call " + table::Quoted(value) + " is no call; taken as a Pass");
-        MakeBid(0, 0, 0, m_biddingSeat);
-        return;
+bool CBridge::ApplyReceivedCall(const std::string& value) {
+    const std::optional<int> n = table::WholeNumber(value, 10001, 49994);
+    const int seat = m_biddingSeat;
+    if (!n || *n % 10 < 1 || *n % 10 > 4) {
+        ReportFault("received call " + table::Quoted(value) + " is no call; refused");
+        return false;
     }
-    const int v = *n;
-    // The seat digit is not used: the call is the seat to bid's, in the order of arrival.
+    const int v = *n / 10, sender = *n % 10;
+    std::string refused = table::RefusedMove(MoveFrom(sender, seat));
+    if (refused.empty() && v / 1000 != seat)
+        refused =
+            "it names seat " + std::to_string(v / 1000) + " (seat " + std::to_string(seat) + " is to call)";
+    if (!refused.empty()) {
+        ReportFault("received call " + std::to_string(v) + " refused: " + refused);
+        return false;
+    }
     const BridgeCall call{(v % 100) / 10, v % 10, (v % 1000) / 100};
     if (m_Phase == 2 && !AuctionOver() && !(LegalizeCall(call) == call))
         ReportFault("received call " + std::to_string(v) + " is not legal here; taken as a Pass");
     MakeBid(call.level, call.strain, call.call, m_biddingSeat);
+    return true;
 }
 
 void CBridge::PlayerCall() {
@@ -584,19 +599,47 @@ void CBridge::StartPlayPhase() {
         " by " + std::to_string(m_declarer) + " dummy " + std::to_string(m_dummy));
 }
 
-void CBridge::PlayQueuedCard() {
+table::MoveSender CBridge::MoveFrom(int sender, int seat) const {
+    // The host's word stands for the seats no person holds (only the host knows at every moment
+    // who holds which seat); anyone else moves his own seat and, as declarer, his dummy.
+    table::MoveSender m{sender, seat, sender != m_HostSeat, m_HostSeat, 0};
+    if (seat == m_dummy && m_dummy != 0 && m_Phase >= 4)
+        m.deputy = sender == m_HostSeat ? m_HostSeat : m_declarer;
+    return m;
+}
+
+void CBridge::RefuseQueuedCalls() {
+    while (HasMessage2())
+        ReportFault("received call " + table::Quoted(PopMessage2()) +
+                    " refused: this client's own call is due");
+}
+
+void CBridge::RefuseQueuedCards() {
+    while (HasMessage())
+        ReportFault("received card " + table::Quoted(PopMessage()) +
+                    " refused: this client's own card is due");
+}
+
+bool CBridge::PlayQueuedCard() {
     const int seat = m_SeatOnTurn;
     const std::string text = PopMessage();
-    const std::optional<int> code = table::WholeNumber(text, 1, 999);
-    if (code && PlayCardByCode(*code, seat)) return;
-    // Every client holds all 52 cards, so all of them play the same card instead.
-    ReportFault("queued card " + table::Quoted(text) + " cannot be played for seat " + std::to_string(seat) +
-                "; its first legal card is played");
-    for (int slot = (seat - 1) * 13 + 1; slot <= seat * 13; ++slot)
-        if (IsLegalCard(slot, seat)) {
-            BridgeEngine::PlayCard(slot);
-            return;
-        }
+    const std::optional<int> n = table::WholeNumber(text, 1021, 5144);
+    if (!n || *n % 10 < 1 || *n % 10 > 4) {
+        ReportFault("queued card " + table::Quoted(text) + " is no card; refused");
+        return false;
+    }
+    const int code = *n / 10;
+    const std::string refused = table::RefusedMove(MoveFrom(*n % 10, seat));
+    if (!refused.empty()) {
+        ReportFault("received card " + std::to_string(code) + " refused: " + refused);
+        return false;
+    }
+    // Every client holds all 52 cards, so every one of them refuses the same card; the seat
+    // stays on turn for the card its mover plays next.
+    if (PlayCardByCode(code, seat)) return true;
+    ReportFault("received card " + std::to_string(code) + " refused: seat " + std::to_string(seat) +
+                " cannot play it");
+    return false;
 }
 
 void CBridge::PlayStep() {
@@ -614,10 +657,14 @@ void CBridge::PlayStep() {
         return;
     }
     if (!m_Online) return;
+    if (open && noCard && (UserPlaysSeat(seat) || (m_TableCreator && ComputerPlaysHere(seat))))
+        RefuseQueuedCards();
     if (open && noCard) {
         if (QueuePlaysHere(seat)) {
             if (HasMessage()) {
-                PlayQueuedCard();
+                // What is refused costs no step: the next one waiting is judged at once.
+                while (HasMessage() && !PlayQueuedCard()) {
+                }
                 return;
             }
         } else if (m_TableCreator && ComputerPlaysHere(seat)) {

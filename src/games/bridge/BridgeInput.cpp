@@ -92,6 +92,8 @@ void CBridge::OnLButtonDown(CPoint p) {
 
     const int slot = ClickedSlot(p);
     if (slot == 0) return;
+    // The user's card is due: whatever was received meanwhile came out of turn.
+    if (m_Online && UserCardTurn()) RefuseQueuedCards();
     PlayCard(slot);
     m_TimeoutCount = 0;
 }

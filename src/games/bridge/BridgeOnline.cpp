@@ -29,11 +29,11 @@ constexpr int kMostHeaderHolds = 400;
 // three digits travel as one field.
 constexpr table::Letter kLetters[] = {
     {'a', 1, table::Receiver::NotHost, "seat name"},
-    {'b', 1, table::Receiver::NotHost, "deal header"},
+    {'b', 2, table::Receiver::NotHost, "deal header"},
     {'c', 1, table::Receiver::NotHost, "dealt card"},
-    {'d', 1},
+    {'d', 2},
     {'e', 0},
-    {'f', 1},
+    {'f', 2},
     {'g', 1},
     {'h', 0},
     {'i', 0},
@@ -227,14 +227,20 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
     case 'd': {
         const std::string f = in.Text();
         const auto value = table::WholeNumber(f, 1000, 4999);
+        const auto sender = in.Number(1, 4, "sender");
         if (!value || !IsCallCode(*value % 1000)) {
             in.Report("call out of range: " + table::Quoted(f));
             break;
         }
+        if (!sender) break;
         // The label of the seat before the seat to bid.
         const int before = m_biddingSeat == 1 ? 4 : m_biddingSeat == 3 ? 2 : m_biddingSeat == 4 ? 3 : 0;
         if (before > 0) EraseLabel(before, 50);
-        QueueMessage2(std::to_string(*value));
+        // The call's seat digit is in the sender's numbering.
+        const int named = (*sender - 1 + *value / 1000 - 1) % 4 + 1;
+        QueueMessage2(bridge::QueuedMove(named * 1000 + *value % 1000, *sender));
+        // While this client's own call is due, nobody else's can be.
+        if (m_BiddingBoxOpen) RefuseQueuedCalls();
         BiddingStep();
         break;
     }
@@ -245,15 +251,17 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
     case 'f': {
         const std::string f = in.Text();
         const auto card = table::WholeNumber(f, 102, 514);
+        const auto sender = in.Number(1, 4, "sender");
         if (!card || !(IsNatural(*card) || IsTrumpCode(*card))) {
             in.Report("card out of range: " + table::Quoted(f));
             break;
         }
+        if (!sender) break;
         if (!m_Pause.empty()) {
             m_Pause.clear();
             InvalidateClockArea();
         }
-        QueueMessage(std::to_string(*card));
+        QueueMessage(bridge::QueuedMove(*card, *sender));
         PlayStep();
         break;
     }
@@ -281,6 +289,7 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
         const std::string f = in.Text();
         if (f == "1") {
             m_TableCreator = true;
+            m_HostSeat = 1;
             v.UpdateTableToolTips();
         } else if (f == "0") {
             m_TableCreator = false;
@@ -368,6 +377,7 @@ void CBridge::OnSeatName(table::FieldReader& in) {
 void CBridge::OnDealHeader(table::FieldReader& in) {
     if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
     const std::string f = in.Text();
+    const auto host = in.Number(1, 4, "host seat");
     const auto digits = table::WholeNumber(f, 100, 433);
     const int dealer = digits ? *digits / 100 : 0, vul = digits ? *digits / 10 % 10 : 0,
               first = digits ? *digits % 10 : 0;
@@ -375,6 +385,9 @@ void CBridge::OnDealHeader(table::FieldReader& in) {
         in.Report("deal header out of range: " + table::Quoted(f));
         return;
     }
+    if (!host) return;
+    // Only the host deals: where it sits is whose word stands for the computers.
+    m_HostSeat = m_Watching ? 1 : *host;
     m_SeatOnTurn = m_biddingSeat = m_trickLeader = m_dealer = dealer;
     m_Vulnerability = vul;
     m_ImpResult.m_nFirstZone = first;
@@ -779,17 +792,19 @@ bool CBridge::StageTableState(table::StateItems& items, std::string& why) {
     st.lastCaller = num(0, 4);
     for (int i = 0; i < st.bidCount && items.Good(); ++i)
         st.history.push_back(num(1000, 4999));
+    // The moves still queued, each with its sender (bridge::QueuedMove).
     const int calls = num(0, MessageQueue::kSize);
     for (int i = 0; i < calls && items.Good(); ++i) {
-        const int value = num(1000, 4999);
-        items.Require(IsCallCode(value % 1000));
-        st.queuedCalls.push_back(std::to_string(value));
+        const int entry = num(10001, 49994);
+        items.Require(IsCallCode(entry / 10 % 1000) && entry % 10 >= 1 && entry % 10 <= 4);
+        st.queuedCalls.push_back(std::to_string(entry));
     }
     const int cards = num(0, MessageQueue::kSize);
     for (int i = 0; i < cards && items.Good(); ++i) {
-        const int card = num(102, 514);
-        items.Require(IsNatural(card) || IsTrumpCode(card));
-        st.queuedCards.push_back(std::to_string(card));
+        const int entry = num(1021, 5144);
+        const int card = entry / 10;
+        items.Require((IsNatural(card) || IsTrumpCode(card)) && entry % 10 >= 1 && entry % 10 <= 4);
+        st.queuedCards.push_back(std::to_string(entry));
     }
     if (!items.Good()) {
         why = "a value out of range";

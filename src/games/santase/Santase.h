@@ -66,8 +66,6 @@ public:
     // m_ExtraTimeUsed (the pause), m_ExtraTimeRect (the pause button), m_TimeoutCount).
     int m_HandSize = -1;
     CDlgRezultatSantase m_DlgRezultat; // also keeps the deal points and the game points
-    bool m_RemoteExchange = false;
-    bool m_RemoteClose = false;
     CMyToolTipCtrl m_ToolTip;
     int m_ClosedBy = 0;
     int m_DrawState = 0;
@@ -178,6 +176,10 @@ public:
     void ClickTrumpCard();
     // A remote seat's (or a watched seat 1's) queued move: close, exchange or card; false when none.
     bool TakeRemoteMove(int seat, const std::string& reportPrefix);
+    // A received move ("k" with its card, "a", "d") from the sender's seat, queued until its turn.
+    void ReceiveMove(char kind, const std::string& move, const std::string& senderField);
+    // The own move of a player: the other seat's queued moves are out of turn.
+    void DropEarlyMoves();
     bool EndOfDealTest();
     CPoint HandSlotTopLeft(int slot) const override;
     CGameHost::HoverCursor HoverAt(CPoint p) override;

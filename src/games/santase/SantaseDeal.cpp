@@ -95,7 +95,6 @@ void CSantase::InitGame() {
     m_Pause.clear();
     m_SeatReady[2] = !m_SeatPerson[2];
     m_SeatReady[1] = false;
-    m_RemoteExchange = m_RemoteClose = false;
     m_DealOver = false;
     m_OpenCards = 0;
     m_DlgRezultat.m_nGamePoints1 = m_DlgRezultat.m_nGamePoints2 = 0;
@@ -138,7 +137,6 @@ void CSantase::NewDeal() {
     m_Phase = 0;
     m_BalloonSeat = m_BalloonKind = 0;
     m_DrawState = m_ClosedBy = m_ExchangeState = 0;
-    m_RemoteExchange = m_RemoteClose = false;
     if (m_LocalGame) m_DealOver = false;
     m_NoTrick[1] = m_NoTrick[2] = true;
     m_DlgRezultat.m_nDealPoints1 = m_DlgRezultat.m_nDealPoints2 = 0;

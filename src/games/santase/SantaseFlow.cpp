@@ -238,6 +238,8 @@ void CSantase::SendDealMessages() { SendGame(std::string("$|b|") + (m_SeatOnTurn
 
 void CSantase::SendHands() {
     m_SeatReady[2] = false;
+    // A new deal: nothing the other seat sent before it belongs to it (its clients drop it alike).
+    ClearMessages();
     for (int s = 7; s <= 12; ++s) SendGame("$|c|" + IntToStr(m_Hand[U(s)]));
     for (int s = 1; s <= 6; ++s) SendGame("$|c|" + IntToStr(m_Hand[U(s)]));
     for (int s = 13; s <= 24; ++s) SendGame("$|c|" + IntToStr(m_Hand[U(s)]));

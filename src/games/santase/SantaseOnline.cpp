@@ -37,9 +37,10 @@ void CSantase::CopySeatNames() {
 }
 
 namespace {
-// b c f g i j k l o q carry one field, p and r two; m, n and s are listed but not taken here.
+// a b c d g i j k l o q carry one field, f p and r two; m, n and s are listed but not taken here.
+// The moves a, d and f end with the sender's seat, which the server adds.
 constexpr table::Letter kLetters[] = {
-    {'a', 0}, {'b', 1}, {'c', 1}, {'d', 0}, {'e', 0}, {'f', 1}, {'g', 1},
+    {'a', 1}, {'b', 1}, {'c', 1}, {'d', 1}, {'e', 0}, {'f', 2}, {'g', 1},
     {'h', 0}, {'i', 1}, {'j', 1, table::Receiver::Watcher, "table state"},
     {'k', 1}, {'l', 1}, {'m', 0}, {'n', 0}, {'o', 1}, {'p', 2}, {'q', 1}, {'r', 2}, {'s', 0}, {'t', 0},
 };
@@ -55,6 +56,7 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
     CGameHost& v = *m_pView;
     const auto field = [&in] { return in.Text(); };
     const auto backToComputer = [&] {
+        if (m_Watching) m_SeatPerson[2] = false;
         m_Name[2] = "Computer2";
         m_ShowInfo[2] = false;
         v.RefreshPlayerPanel(-1);
@@ -68,8 +70,12 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
     };
 
     switch (l) {
-    case 'a': m_RemoteExchange = true; break;
-    case 'd': m_RemoteClose = true; break;
+    case 'a':
+    case 'd': {
+        const std::string sender = field();
+        ReceiveMove(l == 'a' ? 'a' : 'd', std::string(), sender);
+        break;
+    }
     case 'e': break;
     case 'h': m_SeatReady[2] = true; break;
     case 'b': {
@@ -101,13 +107,9 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
             m_Pause.clear();
             InvalidateTable(kStatusArea, false);
         }
-        const std::string f = field();
-        if (WholeNumber(f, 1, 6)) {
-            QueueMessage(f);
-            PlayStep();
-        } else {
-            ReportToServer("Poluchavane na Nevalidna Karta" + Quoted(f));
-        }
+        const std::string f = field(), sender = field();
+        if (WholeNumber(f, 1, 6)) ReceiveMove('k', f, sender);
+        else ReportToServer("Poluchavane na Nevalidna Karta" + Quoted(f));
         break;
     }
     case 'g': {
@@ -215,6 +217,31 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
         break;
     default: in.Missed(l); break;
     }
+}
+
+void CSantase::ReceiveMove(char kind, const std::string& move, const std::string& senderField) {
+    const std::optional<int> sender = WholeNumber(senderField, 1, 2);
+    if (!sender) {
+        ReportToServer("Santase - move without its sender: " + Quoted(senderField));
+        return;
+    }
+    if (m_Watching) {
+        // The server passes on a move from seat 2 only from the person who holds it.
+        if (*sender == 2) m_SeatPerson[2] = true;
+    } else {
+        // At a player only the other seat sends; the host moves its computer itself.
+        std::string why;
+        if (*sender != 2) why = "a move from the own seat";
+        else if (m_TableCreator && !m_SeatPerson[2]) why = "seat 2 moves for a computer";
+        else if (m_DealOver) why = "no deal is under way";
+        if (!why.empty()) {
+            ReportToServer("Santase - move refused: " + why);
+            return;
+        }
+    }
+    // The move waits with its sender for the seat on turn: whether it is taken is decided then.
+    QueueMessage(IntToStr(*sender) + kind + move);
+    PlayStep();
 }
 
 void CSantase::OnJoinRequest() {
@@ -436,6 +463,7 @@ void CSantase::ApplyStagedState() {
     NewGame();
     m_Name[1] = st.name1;
     m_Name[2] = st.name2;
+    m_SeatPerson[2] = st.name2 != "Computer2";
     m_Phase = st.phase;
     if (st.phase > 0) {
         m_ClosedBy = st.closedBy;

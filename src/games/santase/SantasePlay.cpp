@@ -7,6 +7,7 @@
 #include "online/OnlineText.h"
 #include "platform/DC.h"
 #include "platform/Shell.h"
+#include "games/table/Senders.h"
 
 namespace {
 using table::U;
@@ -54,6 +55,7 @@ void CSantase::PutCardOnTable(int seat, int slot) {
 
 void CSantase::PlayCard(int slot) {
     if (slot < 1 || slot > 6 || m_Hand[U(slot)] == 0) return;
+    DropEarlyMoves();
     PutCardOnTable(1, slot);
     if (m_TrickLeader != 2) m_SeatOnTurn = 2;
     if (m_LocalGame) RearmTimer(CGameHost::kPlayTimer);
@@ -74,6 +76,7 @@ void CSantase::ComputerPlayCard(int seat) {
     m_TurnCountdown = m_TurnLimit;
     const int slot = ChooseCard(seat);
     if (m_Hand[U(slot)] == 0) return;
+    DropEarlyMoves();
     if (m_Online && m_TableCreator && m_WatchersPresent) SendGame("$|k|" + IntToStr(slot - 6));
     const bool answersLead = m_TrickLeader != seat;
     PutCardOnTable(seat, slot);
@@ -130,27 +133,52 @@ void CSantase::PlayFirstValidCard() {
 }
 
 bool CSantase::TakeRemoteMove(int seat, const std::string& reportPrefix) {
-    if (m_RemoteClose && MayClose(seat)) {
-        m_RemoteClose = false;
-        CloseTalon(seat);
+    while (HasMessage()) {
+        // A queued move: the sender's seat, the kind (k a card, a the exchange, d the close), the card.
+        const std::string entry = PopMessage();
+        const int sender = entry.empty() ? 0 : entry[0] - '0';
+        const char kind = entry.size() > 1 ? entry[1] : 0;
+        const std::string text = entry.size() > 2 ? entry.substr(2) : std::string();
+        table::MoveSender who;
+        who.sender = sender;
+        who.onTurn = seat;
+        who.hostSeat = m_Watching || m_TableCreator ? 1 : 2;
+        who.personOnTurn = seat == who.hostSeat || m_SeatPerson[2];
+        if (const std::string why = table::RefusedMove(who); !why.empty()) {
+            ReportToServer("Santase - move refused: " + why);
+            continue;
+        }
+        if (kind == 'd' || kind == 'a') {
+            if (kind == 'd' && MayClose(seat)) {
+                CloseTalon(seat);
+                return true;
+            }
+            if (kind == 'a' && MayExchange(seat)) {
+                StartExchange(seat);
+                return true;
+            }
+            ReportToServer(std::string("Santase - ") + (kind == 'd' ? "close" : "exchange") + " refused");
+            continue;
+        }
+        const std::optional<int> n = WholeNumber(text, 1, 6);
+        const int slot = n ? (seat == 2 ? *n + 6 : *n) : 0;
+        if (!n || m_Hand[U(slot)] == 0 || !IsCardAllowedFor(seat, slot)) {
+            ReportToServer(reportPrefix + Quoted(text));
+            return false;
+        }
+        if (seat == 2) RemotePlayCard(*n);
+        else PlayCard(*n);
         return true;
     }
-    if (m_RemoteExchange && MayExchange(seat)) {
-        m_RemoteExchange = false;
-        StartExchange(seat);
-        return true;
-    }
-    if (!HasMessage()) return false;
-    const std::string text = PopMessage();
-    const std::optional<int> n = WholeNumber(text, 1, 6);
-    const int slot = n ? (seat == 2 ? *n + 6 : *n) : 0;
-    if (!n || m_Hand[U(slot)] == 0 || !IsCardAllowedFor(seat, slot)) {
-        ReportToServer(reportPrefix + Quoted(text));
-        return false;
-    }
-    if (seat == 2) RemotePlayCard(*n);
-    else PlayCard(*n);
-    return true;
+    return false;
+}
+
+void CSantase::DropEarlyMoves() {
+    // A player moves only on its own turn: whatever the other seat sent before it is out of turn,
+    // and a watcher, which has it ahead of this move, refuses it as well.
+    if (!m_Online || m_Watching || !HasMessage()) return;
+    ReportToServer("Santase - move refused: out of turn (" + GetQueuedText() + ")");
+    ClearMessages();
 }
 
 void CSantase::PlayStep() {
@@ -162,6 +190,7 @@ void CSantase::PlayStep() {
     const bool seat1Turn = m_SeatOnTurn == 1 && play && m_TrickWinner == 0 && m_HandSize > 0 && m_TableCard[1] == 0;
     const auto computer = [this](bool sendExchange) {
         if (MayExchange(2)) {
+            DropEarlyMoves();
             StartExchange(2);
             if (sendExchange) SendGame("$|a");
             return;
@@ -210,6 +239,7 @@ void CSantase::PlayStep() {
 
 void CSantase::ClickTrumpCard() {
     if (MayClose(1)) {
+        DropEarlyMoves();
         CloseTalon(1);
         if (m_Online && (!m_TableCreator || m_SeatPerson[2] || m_WatchersPresent)) SendGame("$|d");
     }
@@ -217,6 +247,7 @@ void CSantase::ClickTrumpCard() {
         const std::size_t length = m_ActionText.size();
         m_ActionText.clear();
         InvalidateActionLabel(length);
+        DropEarlyMoves();
         StartExchange(1);
         if (m_Online && (!m_TableCreator || m_SeatPerson[2] || m_WatchersPresent)) SendGame("$|a");
     }

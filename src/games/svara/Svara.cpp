@@ -105,6 +105,8 @@ void CSvara::NewGame() {
 
 void CSvara::NewHand() {
     const int n = m_PlayerCount;
+    // Away from the host the turn is a guess until the host's dealer comes.
+    m_awaitingDealer = m_Online && !m_TableCreator;
     m_handOver = false;
     m_winnerCount = 0;
     m_collectCount = 0;

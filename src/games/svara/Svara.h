@@ -153,6 +153,10 @@ public:
     // After a tied hand online: the host waits for every remote person's "$|j" before the new
     // hand's ante turn and computer seats act.
     bool m_waitingTieReady = false;
+    // A queued action is being applied: this client has it from its sender and sends it to nobody.
+    bool m_replaying = false;
+    // A hand begun here, its dealer not heard from the host yet: no queued action is judged.
+    bool m_awaitingDealer = false;
 
     // ---- cards
     std::array<int, svara::kSlots> m_cardCode{};
@@ -214,8 +218,9 @@ public:
     // The computer acts for the seat on turn (local, the host's computer seats, a client's own
     // seat when the computer plays it).
     bool ComputerOnTurn() const;
-    // The oldest queued action, applied when it names the seat on turn and fits the phase.
-    void ApplyQueuedAction();
+    // The seat on turn's oldest queued action, applied when it fits the phase (one that does not is
+    // reported and dropped); false when none is queued for it.
+    bool ApplyQueuedAction();
     // Stacks + bets + pot + winnings in flight (the tests' invariant).
     double ChipsOnTable() const;
 

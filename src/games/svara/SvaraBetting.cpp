@@ -11,7 +11,7 @@ bool Same(float a, float b) {
 } // namespace
 
 bool CSvara::SendsFor(int seat) const {
-    if (!m_Online || seat < 1 || seat > m_PlayerCount) return false;
+    if (!m_Online || m_replaying || seat < 1 || seat > m_PlayerCount) return false;
     if (m_TableCreator) return seat == 1 || !m_seatRemote[U(seat)];
     return seat == 1 && !m_Watching;
 }

@@ -352,97 +352,103 @@ bool CSvara::ComputerOnTurn() const {
     return s == 1 && m_controller[1] == 2;
 }
 
-void CSvara::ApplyQueuedAction() {
+bool CSvara::ApplyQueuedAction() {
+    // Each seat's actions are taken at its own turns in the order it sent them. A client's own moves
+    // leave before it hears what the others sent meanwhile, so only each sender's own order is the
+    // same at every client: an action is never judged by when it arrived, only at its seat's turn.
+    const int onTurn = m_SeatOnTurn;
+    if (m_dealing || m_awaitingDealer || onTurn < 1 || onTurn > m_PlayerCount) return false;
     auto& queue = m_Queue.slot;
-    while (!queue.empty() && queue.front().empty())
-        queue.erase(queue.begin());
-    if (queue.empty()) return;
-    const std::string text = queue.front();
-    const auto drop = [&](const std::string& why) {
-        queue.erase(queue.begin());
-        if (m_view) m_view->ReportToServer("Svara queued action " + why + ": " + text);
-    };
-    if (text.size() < 3 || text[1] < '0' || text[1] > '9' || text[2] < '0' || text[2] > '9') {
-        drop("unreadable");
-        return;
-    }
-    const char code = text[0];
-    const int seat = (text[1] - '0') * 10 + (text[2] - '0');
-    const std::string amountText = text.substr(3);
-    if (seat < 1 || seat > m_PlayerCount) {
-        drop("seat out of range");
-        return;
-    }
-    float amount = 0;
-    if (!amountText.empty()) {
-        char* end = nullptr;
-        const double v = std::strtod(amountText.c_str(), &end);
-        if (end == amountText.c_str() || *end != '\0' || !(v >= 0) || v > 1e9) {
-            drop("bad amount");
-            return;
+    for (std::size_t i = 0; i < queue.size();) {
+        const std::string text = queue[i];
+        const auto drop = [&](const std::string& why) {
+            queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+            ReportGameMessage("Svara queued action " + why + ": " + text);
+        };
+        if (text.size() < 3 || text[1] < '0' || text[1] > '9' || text[2] < '0' || text[2] > '9') {
+            drop("unreadable");
+            continue;
         }
-        amount = static_cast<float>(v);
-    }
-    const bool withAmount = !amountText.empty();
-    // The last phase in which the action applies: one whose phase has passed, or a seat's that
-    // left the hand, would hold up everything queued behind it for the rest of the hand.
-    int lastPhase = -1;
-    if ((code == '0' || code == '3') && !withAmount)
-        lastPhase = 0;
-    else if (code == '1' && !withAmount)
-        lastPhase = 1;
-    else if ((code == '3' || code == '5') && withAmount)
-        lastPhase = 2;
-    else if ((code == '6' && !withAmount) || code == '4')
-        lastPhase = 2;
-    if (lastPhase < 0) {
-        drop("unknown");
-        return;
-    }
-    if (m_phase >= 0 && m_phase <= 2 && lastPhase < m_phase) {
-        drop("too late in the hand");
-        return;
-    }
-    if (m_phase >= 1 && m_phase <= 2 && !m_inHand[U(seat)]) {
-        drop("seat not in the hand");
-        return;
-    }
-    if (m_phase == 0 && m_paid[U(seat)]) {
-        drop("seat already paid");
-        return;
-    }
-    if (SendsFor(seat)) {
-        drop("seat played at this table");
-        return;
-    }
-    if (seat != m_SeatOnTurn) return;
-    const auto take = [&] { queue.erase(queue.begin()); };
-    switch (m_phase) {
-    case 0:
-        if (code == '0')
-            take(), PayAnte(seat);
-        else if (code == '3')
-            take(), SitOut(seat);
-        break;
-    case 1:
-        if (code == '1' && !withAmount)
-            take(), DeclineBlind(seat);
+        const int seat = (text[1] - '0') * 10 + (text[2] - '0');
+        if (seat < 1 || seat > m_PlayerCount) {
+            drop("seat out of range");
+            continue;
+        }
+        if (seat != onTurn) {
+            ++i; // for that seat's own turn
+            continue;
+        }
+        const char code = text[0];
+        const std::string amountText = text.substr(3);
+        float amount = 0;
+        if (!amountText.empty()) {
+            char* end = nullptr;
+            const double v = std::strtod(amountText.c_str(), &end);
+            if (end == amountText.c_str() || *end != '\0' || !(v >= 0) || v > 1e9) {
+                drop("bad amount");
+                continue;
+            }
+            amount = static_cast<float>(v);
+        }
+        const bool withAmount = !amountText.empty();
+        // The phases in which the action is offered.
+        int firstPhase = -1, lastPhase = -1;
+        if ((code == '0' || code == '3') && !withAmount)
+            firstPhase = lastPhase = 0;
+        else if (code == '1' && !withAmount)
+            firstPhase = lastPhase = 1;
         else if (code == '3' && withAmount)
-            take(), BetBlind(seat, amount);
-        break;
-    case 2:
-        if (code == '6' && !withAmount)
-            take(), Fold(seat);
-        else if (code == '3' && withAmount)
-            take(), Bet(seat, amount);
-        else if (code == '4')
-            take(), Call(seat);
-        else if (code == '5' && withAmount)
-            take(), Raise(seat, amount);
-        break;
-    default:
-        break;
+            firstPhase = 1, lastPhase = 2;
+        else if ((code == '5' && withAmount) || (code == '6' && !withAmount) || code == '4')
+            firstPhase = lastPhase = 2;
+        if (lastPhase < 0) {
+            drop("unknown");
+            continue;
+        }
+        if (m_phase < firstPhase || m_phase > lastPhase) {
+            drop("not offered in phase " + std::to_string(m_phase));
+            continue;
+        }
+        if (m_phase >= 1 && !m_inHand[U(seat)]) {
+            drop("seat not in the hand");
+            continue;
+        }
+        if (m_phase == 0 && m_paid[U(seat)]) {
+            drop("seat already paid");
+            continue;
+        }
+        queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+        // A seat this client plays now (a person's that became a computer's, or the old host's
+        // computer at his heir) plays what was sent for it first; the others have it already.
+        m_replaying = SendsFor(seat);
+        switch (m_phase) {
+        case 0:
+            if (code == '0')
+                PayAnte(seat);
+            else
+                SitOut(seat);
+            break;
+        case 1:
+            if (code == '1')
+                DeclineBlind(seat);
+            else
+                BetBlind(seat, amount);
+            break;
+        default:
+            if (code == '6')
+                Fold(seat);
+            else if (code == '3')
+                Bet(seat, amount);
+            else if (code == '4')
+                Call(seat);
+            else
+                Raise(seat, amount);
+            break;
+        }
+        m_replaying = false;
+        return true;
     }
+    return false;
 }
 
 void CSvara::BiddingStep() {
@@ -453,23 +459,19 @@ void CSvara::BiddingStep() {
     const bool still = !m_chipsMoving && !m_Moving;
     if (m_phase == 0 && m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante && still &&
         CountPlaying() > 1) {
-        if (ComputerOnTurn())
-            ComputerAnte(s);
-        else if (!m_local)
-            ApplyQueuedAction();
+        if (m_local || !ApplyQueuedAction()) {
+            if (ComputerOnTurn()) ComputerAnte(s);
+        }
     }
     if ((m_phase == 0 || m_phase == 1) && CountPlaying() < 2 && CountPaid() >= 1) EndBetting();
     if (m_phase == 1 && !m_chipsMoving && !m_Moving) {
-        if (ComputerOnTurn())
-            ComputerBlind(m_SeatOnTurn);
-        else if (!m_local)
-            ApplyQueuedAction();
+        if (m_local || !ApplyQueuedAction()) {
+            if (ComputerOnTurn()) ComputerBlind(m_SeatOnTurn);
+        }
     }
     if (m_phase == 2 && !m_chipsMoving && !m_Moving) {
-        if (ComputerOnTurn()) {
+        if ((m_local || !ApplyQueuedAction()) && ComputerOnTurn()) {
             if (m_inHand[U(m_SeatOnTurn)]) ComputerBet(m_SeatOnTurn);
-        } else if (!m_local) {
-            ApplyQueuedAction();
         }
     }
 }
@@ -511,7 +513,6 @@ void CSvara::GatherStep() {
     if (m_phase != 6) return;
     if (m_TableCreator) {
         if (!AllActiveSeatsDone() || CountSeatsInPlay() <= 1) return;
-        if (!m_Queue.slot.empty()) ClearMessages();
         SendSeatMoney();
         AdmitWaitingPlayers();
         endHand();

@@ -119,6 +119,12 @@ void CSvara::OnLetter(char l, table::FieldReader& in) {
         break;
     case 'i':
         if (const auto seat = ReadSeat(in, false)) {
+            // Only a person who sat out comes back, and only his own client says so.
+            const bool person = m_controller[U(*seat)] == 3 || (m_Watching && *seat == 1);
+            if (m_seatState[U(*seat)] != 1 || !person) {
+                in.Report("come-back of a seat that did not sit out: " + std::to_string(*seat));
+                break;
+            }
             ComeBack(*seat);
             RestartCountdown();
         }
@@ -267,6 +273,7 @@ void CSvara::OnHostFlag(table::FieldReader& in) {
     if (!m_TableCreator) return;
     m_Watching = false;
     m_lateJoiner = false;
+    m_awaitingDealer = false;
     for (int s = 2; s <= m_PlayerCount; ++s) {
         const std::size_t u = U(s);
         if (m_Name[u] != ComputerName(s)) {
@@ -406,6 +413,7 @@ void CSvara::OnDealer(table::FieldReader& in) {
         return;
     }
     m_dealer = *seat;
+    m_awaitingDealer = false;
     TakeFirstAnteTurn();
     InvalidateRect(svara::kTableRect, false);
     RestartCountdown();
@@ -443,8 +451,6 @@ void CSvara::OnDeck(table::FieldReader& in) {
         }
     // A fresh hand (after a svara every client has begun it already) is not begun twice.
     if (m_phase != -1 && !FreshHand()) NewHand();
-    // A queued action of the last hand can never apply.
-    ClearMessages();
     for (int k = 1; k <= svara::kDeck; ++k)
         m_cardCode[U(k)] = deck[U(k)];
     LinkCardPictures();
@@ -458,6 +464,8 @@ void CSvara::OnDeck(table::FieldReader& in) {
         }
     }
     m_phase = 0;
+    // Every deck is followed by its dealer.
+    m_awaitingDealer = !m_TableCreator;
     RestartCountdown();
     RepaintBetPanel(false);
 }
@@ -489,11 +497,13 @@ void CSvara::OnAction(table::FieldReader& in, bool withAmount) {
         in.Report("amount out of range: " + table::Quoted(amountField));
         return;
     }
-    if (m_phase < 0 || m_phase > 2) {
-        in.Report("action out of phase " + std::to_string(m_phase) + ": " + code + " seat " +
-                  std::to_string(*seat));
+    // The server lets an action through only from the seat it names or, for a seat no person holds,
+    // from the host; a seat this client plays itself is nobody else's to move.
+    if (SendsFor(*seat)) {
+        in.Report("action for a seat played here: " + code + " seat " + std::to_string(*seat));
         return;
     }
+    // Whether it is offered is decided at its seat's turn, alike at every client.
     QueueMessage(table::QueuedAction(code[0], *seat, withAmount ? amountField : std::string()));
     BiddingStep();
     if (!withAmount) RestartCountdown();
@@ -517,7 +527,11 @@ void CSvara::OnTableData(table::FieldReader& in) {
         in.Report("table data of no kind: " + table::Quoted(*kind));
         return;
     }
+    // The seat states and stacks change no seat's actions still to come: they wait for their
+    // seats' turns as at every other client (the kit's state clears the queues).
+    const std::vector<std::string> waiting = m_Queue.slot;
     table::TakeTableState(*this, *this, *payload);
+    if (m_staged.kind == Kind::States || m_staged.kind == Kind::Stacks) m_Queue.slot = waiting;
 }
 
 // ---- what the host and the seats send ------------------------------------------------------------------
@@ -822,6 +836,7 @@ void CSvara::ApplyStagedState() {
         m_ante = m_baseStake;
     }
     NewHand();
+    m_awaitingDealer = false; // the host's turn and dealer follow
     m_phase = st.phase;
     m_SeatOnTurn = st.turn;
     m_dealer = st.dealer;

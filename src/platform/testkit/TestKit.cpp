@@ -6,14 +6,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -495,6 +498,21 @@ COLORREF WindowPixel(CWnd& wnd, int x, int y) {
     if (img.isNull()) return 0xFFFFFFFFu;
     QColor c = img.pixelColor(0, 0);
     return RGB(c.red(), c.green(), c.blue());
+}
+
+CPoint ListScroll(CListCtrl& list) {
+    auto* t = qobject_cast<QTreeWidget*>(list.impl()->widget);
+    if (!t) return CPoint(0, -1);
+    QTreeWidgetItem* top = t->itemAt(QPoint(1, 1));
+    return CPoint(t->horizontalScrollBar()->value(), top ? t->indexOfTopLevelItem(top) : -1);
+}
+
+CRect ListCellRect(CListCtrl& list, int row, int col) {
+    auto* t = qobject_cast<QTreeWidget*>(list.impl()->widget);
+    if (!t || row < 0 || row >= t->topLevelItemCount() || col < 0 || col >= t->columnCount()) return {};
+    const QRect r = t->visualItemRect(t->topLevelItem(row));
+    const int left = t->header()->sectionViewportPosition(col);
+    return CRect(left, r.top(), left + t->header()->sectionSize(col), r.bottom() + 1);
 }
 
 // ---- input -------------------------------------------------------------------------------------------

@@ -206,6 +206,11 @@ bool SaveWindowPng(CWnd& wnd, const std::string& path);
 // A pixel of what the window shows (its children included); 0xFFFFFFFF outside.
 COLORREF WindowPixel(CWnd& wnd, int x, int y);
 
+// A list view's scroll position: x the pixels scrolled sideways, y the top row in view (-1: none).
+CPoint ListScroll(CListCtrl& list);
+// A cell of a list view in its client (viewport) pixels; empty when the row or column is missing.
+CRect ListCellRect(CListCtrl& list, int row, int col);
+
 // Input as the user gives it, through Qt's event delivery.
 // A key press and release (Types.h VK_ codes; acc:: modifiers) to the window's focused child, or
 // to the window itself.
