@@ -98,6 +98,11 @@ int MessageCost(const std::vector<std::string>& f, std::size_t at) {
     return 1;
 }
 
+// Messages that do nothing but answer or log: they neither make nor excuse useless input.
+bool IsIdleCode(const std::string& code) {
+    return code == "J" || code == "Y" || code == "L";
+}
+
 template <class T>
 void Erase(std::vector<T>& v, const T& x) {
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
@@ -335,6 +340,7 @@ void Hub::Process(Session& s) {
         const int need = Needed(s, f.size() - s.head, &why);
         if (need == 0) break;
         const int cost = need > 0 && why.empty() ? MessageCost(f, s.head) : 1;
+        const bool idle = IsIdleCode(f[s.head]);
         if (!Afford(s, cost)) return SyncPause(s);
         s.wasUseless = false;
         if (need == -2) {
@@ -355,14 +361,15 @@ void Hub::Process(Session& s) {
             else Handle(s, m);
         }
         if (s.closed) return;
-        // Scored by cost: good messages between useless ones only thin them out.
-        s.spent += cost;
-        if (s.wasUseless) ++s.useless;
+        // Scored by cost: good messages between useless ones only thin them out; a ping, a report
+        // or a deal's progress, which do nothing, not even that.
+        if (s.wasUseless || !idle) s.spent += cost;
+        if (s.wasUseless) s.useless += cost;
         if (s.spent > 8 * std::int64_t{m_opt.uselessRun}) {
             s.spent /= 2;
             s.useless /= 2;
         }
-        if (s.useless >= m_opt.uselessRun && 4 * s.useless >= s.spent) {
+        if (s.useless >= m_opt.uselessRun && 3 * s.useless >= 2 * s.spent) {
             Drop(s, std::to_string(s.useless) + " useless messages for " + std::to_string(s.spent) +
                         " of work", true);
             return;
@@ -454,7 +461,7 @@ void Hub::Handle(Session& s, const Message& m) {
     if (c == "E") return OnLobbyGame(s, m[1]);
     if (c == "V") {
         if (!FindGame(m[1], m_opt.testGames) || !FindRoom(m[2])) {
-            Note(s, "V", "dropped \"V\" from " + s.name + ": no such game or room");
+            Note(s, "V", "dropped \"V\" from " + s.name + ": no such game or room", false);
             return;
         }
         s.lobbyGame = m[1];
@@ -553,14 +560,14 @@ void Hub::OnLogin(Session& s, const Message& m) {
     const std::string account = Lower(m[1]);
     if (!NameProblem(m[1]).empty() || m[2].size() > 16) {
         Failed(s.address, "");
-        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
+        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"", false);
         Send(s, {"B"});
         return;
     }
     // Per account only together with the address: guesses from elsewhere never use up the owner's.
     if (!Window(m_logins, s.address, m_opt.loginsPerAddress, m_opt.loginWindowMs).Allow(now) ||
         !Window(m_accountLogins, account + '\n' + s.address, m_opt.loginsPerAccount, m_opt.loginWindowMs).Allow(now)) {
-        Note(s, "A", "refused a login from " + s.address + " as " + m[1] + ": too many logins");
+        Note(s, "A", "refused a login from " + s.address + " as " + m[1] + ": too many logins", false);
         Send(s, {"B"});
         return;
     }
@@ -639,7 +646,7 @@ void Hub::LoginChecked(Session& s, const std::string& name, bool right) {
     const std::string account = Lower(m[1]);
     if (!right || name.empty()) {
         Failed(s.address, account);
-        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
+        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"", false);
         Send(s, {"B"});
         return;
     }
@@ -812,7 +819,7 @@ void Hub::OnRegister(Session& s, const Message& m) {
         return;
     }
     if (!Window(m_registered, s.address, m_opt.registrations, m_opt.failedWindowMs).Allow(m_clock.NowMs())) {
-        Note(s, "I", "refused a registration from " + s.address + ": too many");
+        Note(s, "I", "refused a registration from " + s.address + ": too many", false);
         Send(s, {"M", "2"});
         return;
     }
@@ -838,7 +845,7 @@ void Hub::OnRegister(Session& s, const Message& m) {
     }
     // The same name from many addresses at once: each would cost a hash.
     if (!Window(m_registered, '\n' + Lower(name), m_opt.loginsPerAccount, m_opt.loginWindowMs).Allow(m_clock.NowMs())) {
-        Note(s, "I", "refused a registration of " + name + " from " + s.address + ": too many");
+        Note(s, "I", "refused a registration of " + name + " from " + s.address + ": too many", false);
         Send(s, {"M", "2"});
         return;
     }
@@ -1005,7 +1012,7 @@ void Hub::TableChanged(const Table& t, const char* code) {
 void Hub::OnCreate(Session& s, const Message& m) {
     const GameInfo* g = FindGame(m[1], m_opt.testGames);
     if (s.table || !g) {
-        Note(s, "B", "refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name);
+        Note(s, "B", "refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name, false);
         Send(s, {"O"});
         return;
     }
@@ -1026,7 +1033,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
     const std::string& choice = m[g->kind == GameKind::Seats ? 4 : 6 - (g->kind == GameKind::SeatsWithLength)];
     ok = ok && flag(choice) && (m[2] == "-" || IsTablePassword(m[2]));
     if (!ok) {
-        Note(s, "B", "refused a malformed table from " + s.name);
+        Note(s, "B", "refused a malformed table from " + s.name, false);
         Send(s, {"O"});
         return;
     }
@@ -1041,7 +1048,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
         why = "has fewer than 2 chips";
     if (why.empty()) TakesPart(s, room, *g, choice, &why);
     if (!why.empty()) {
-        Note(s, "B", "refused a table of " + g->title + " from " + s.name + ": " + why);
+        Note(s, "B", "refused a table of " + g->title + " from " + s.name + ": " + why, false);
         s.tournament = false;
         Send(s, {"O"});
         return;
@@ -1070,7 +1077,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
 void Hub::OnJoin(Session& s, const Message& m) {
     Table* t = FindTable(m[1]);
     auto refuse = [&](const char* why) {
-        Note(s, "O", "refused " + s.name + " at " + Printable(m[1], 20) + ": " + why);
+        Note(s, "O", "refused " + s.name + " at " + Printable(m[1], 20) + ": " + why, false);
         Send(s, {"O"});
     };
     if (s.table) return refuse("already at a table");
@@ -1128,7 +1135,7 @@ bool Hub::TablePasswordRight(Session& s, const Table& t, const std::string& pass
 void Hub::OnWatch(Session& s, const Message& m) {
     Table* t = FindTable(m[1]);
     auto refuse = [&](const char* why) {
-        Note(s, "P", "refused watcher " + s.name + " at " + Printable(m[1], 20) + ": " + why);
+        Note(s, "P", "refused watcher " + s.name + " at " + Printable(m[1], 20) + ": " + why, false);
         Send(s, {"O"});
     };
     if (s.table) return refuse("already at a table");

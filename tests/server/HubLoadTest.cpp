@@ -90,7 +90,10 @@ TEST_F(HubLoadTest, UselessMessagesAreScoredByCostSoGoodOnesBetweenThemDoNotKeep
         {"each with a ping", "J|1|", true},
         {"each with a report", "Y|x|", true},
         {"each with a ping and a report", "J|1|Y|x|", true},
-        {"one among many pings", "J|1|J|1|J|1|J|1|J|1|J|1|J|1|J|1|", false},
+        {"one among many pings", "J|1|J|1|J|1|J|1|J|1|J|1|J|1|J|1|", true},
+        {"each with a deal's progress", "L|", true},
+        {"one among lobby requests", "U|nobody|", false},
+        {"each with a table list", "V|Test Game|General Room|", false},
     };
     for (const auto& c : cases) {
         const int id = Client("10.5.0.1");

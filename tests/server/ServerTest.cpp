@@ -343,11 +343,13 @@ TEST_F(ServerTest, LobbyRequestsWaitForTheirBudgetAndAFloodOfThemIsCut) {
 
 // Connecting again and again from one address: most are turned away, the log stays short.
 TEST_F(ServerTest, ConnectionsInALoopAreLimitedAndLoggedOncePerSecond) {
+    TearDown();
+    Start({"--connects-per-second", "2"}); // however slow the machine, the loop is faster
     Peer player{Connect(), {}};
     player.Say("N|482|English|m|0|");
     ASSERT_TRUE(player.Expect("A|P|"));
     const qsizetype logBefore = Log().size();
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 100; ++i) {
         auto c = Connect("127.0.5.1");
         c->write("N|482|English|m|0|");
         c->waitForBytesWritten(kWaitMs);
