@@ -361,17 +361,17 @@ void Hub::Process(Session& s) {
             else Handle(s, m);
         }
         if (s.closed) return;
-        // Scored by cost: good messages between useless ones only thin them out; a ping, a report
-        // or a deal's progress, which do nothing, not even that.
-        if (s.wasUseless || !idle) s.spent += cost;
-        if (s.wasUseless) s.useless += cost;
-        if (s.spent > 8 * std::int64_t{m_opt.uselessRun}) {
-            s.spent /= 2;
+        // Good messages between useless ones only thin them out; a ping, a report or a deal's
+        // progress, which do nothing, not even that.
+        if (s.wasUseless) ++s.useless;
+        else if (!idle) ++s.useful;
+        if (s.useless + s.useful > 8 * std::int64_t{m_opt.uselessRun}) {
             s.useless /= 2;
+            s.useful /= 2;
         }
-        if (s.useless >= m_opt.uselessRun && 3 * s.useless >= 2 * s.spent) {
-            Drop(s, std::to_string(s.useless) + " useless messages for " + std::to_string(s.spent) +
-                        " of work", true);
+        if (s.useless >= m_opt.uselessRun && s.useless >= 3 * s.useful) {
+            Drop(s, std::to_string(s.useless) + " useless messages beside " + std::to_string(s.useful) + " good ones",
+                 true);
             return;
         }
     }
