@@ -185,7 +185,8 @@ void Hub::Reap() {
 
 void Hub::Note(Session& s, const std::string& kind, const std::string& line, bool useless) {
     if (useless) s.wasUseless = true;
-    Log(s.address, kind, line);
+    // A registered user's lines apart from the rest of his address (guests get a new name each time).
+    Log(s.address, s.loggedIn && !s.guest ? kind + '\n' + Lower(s.name) : kind, line);
 }
 
 void Hub::Log(const std::string& address, const std::string& kind, const std::string& line) {
@@ -361,16 +362,12 @@ void Hub::Process(Session& s) {
             else Handle(s, m);
         }
         if (s.closed) return;
-        // Good messages between useless ones only thin them out; a ping, a report or a deal's
-        // progress, which do nothing, not even that.
+        // A run of useless messages: only a message that did something ends it, not a ping, a report
+        // or a deal's progress between them.
         if (s.wasUseless) ++s.useless;
-        else if (!idle) ++s.useful;
-        if (s.useless + s.useful > 8 * std::int64_t{m_opt.uselessRun}) {
-            s.useless /= 2;
-            s.useful /= 2;
-        }
-        if (s.useless >= m_opt.uselessRun && s.useless >= 3 * s.useful) {
-            Drop(s, std::to_string(s.useless) + " useless messages beside " + std::to_string(s.useful) + " good ones",
+        else if (!idle) s.useless = 0;
+        if (s.useless >= m_opt.uselessRun) {
+            Drop(s, std::to_string(s.useless) + " useless messages in a row (pings and reports between them do not count)",
                  true);
             return;
         }

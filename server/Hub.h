@@ -52,9 +52,9 @@ struct HubOptions {
     // rule), and a run of this many useless messages in a row (malformed, unknown, refused) closes it.
     std::size_t maxBufferedBytes = 256 * 1024;
     std::size_t maxFieldBytes = 65536;
-    // Useless messages (malformed, unknown, refused without an answer) that close a connection, once
-    // they are three times the good ones it sent lately (good ones between useless ones only thin them
-    // out; pings, reports and deal progress do nothing and count for neither).
+    // A run of this many useless messages (malformed, unknown, refused without an answer) closes a
+    // connection; only a message that does something ends the run, not a ping, a report or a deal's
+    // progress between them.
     int uselessRun = 50;
     // Work per second: every message has a cost (a ping 1, the lobby of a game 20, a password 20);
     // a connection and an address each have a budget that refills every second. Over it, the
@@ -172,8 +172,7 @@ private:
         bool skipping = false;
         int skipped = 0;
         RateWindow chat{10, 10000};
-        // Its recent useless messages and the good ones (both halve as they grow).
-        std::int64_t useless = 0, useful = 0;
+        int useless = 0;          // useless messages in a row (pings and reports between them do not end it)
         bool wasUseless = false;  // the message being handled was
         TokenBucket budget{200, 0};
         bool waiting = false;         // over a budget: its input waits for `m_resume`

@@ -80,7 +80,7 @@ TEST_F(HubLoadTest, AConnectionOverItsBudgetWaitsAndOneThatStaysOverIsClosed) {
     EXPECT_NE(Take(neighbour).find("H|3|"), std::string::npos);
 }
 
-TEST_F(HubLoadTest, UselessMessagesWeighAgainstGoodOnesAndPingsOrReportsDoNotKeepThemGoing) {
+TEST_F(HubLoadTest, APingOrAReportBetweenUselessMessagesDoesNotEndTheirRun) {
     const struct {
         const char* what;
         const char* good; // after each useless message
@@ -92,9 +92,7 @@ TEST_F(HubLoadTest, UselessMessagesWeighAgainstGoodOnesAndPingsOrReportsDoNotKee
         {"each with a ping and a report", "J|1|Y|x|", true},
         {"one among many pings", "J|1|J|1|J|1|J|1|J|1|J|1|J|1|J|1|", true},
         {"each with a deal's progress", "L|", true},
-        {"one among lobby requests", "U|nobody|", false},
         {"each with a table list", "V|Test Game|General Room|", false},
-        {"four with a table list", "$|@|$|@|$|@|V|Test Game|General Room|", true},
     };
     for (const auto& c : cases) {
         const int id = Client("10.5.0.1");

@@ -255,7 +255,7 @@ TEST_F(ServerTest, AFloodFromOneAddressIsCutOffAndTheTableAnswers) {
     EXPECT_EQ(open, 0) << "every flooder is cut off";
     host.Say("J|11|");
     EXPECT_TRUE(host.Expect("H|11|"));
-    EXPECT_TRUE(LogShows("useless messages beside"));
+    EXPECT_TRUE(LogShows("useless messages in a row"));
     EXPECT_LT(Log().size() - logBefore, 64 * 1024) << "one line per connection and kind a second";
     EXPECT_LT(RssKiB(server.processId()) - before, 64 * 1024) << "KiB more after the flood";
 }
