@@ -1,17 +1,21 @@
 // Relay throughput and memory of morvanti-server holding 999 to 9999 loopback connections at three-seat
 // tables, beside two relays that only copy each host's moves to its two guests: a naive one that
 // writes every move as it reads it (one write per message), and a minimal one that copies whatever one
-// read brought (the floor of any relay). The load comes from several child processes, so that the
-// clients are not what is measured; the servers are child processes too. It reports and never fails.
+// read brought (the floor of any relay). Then a seated player's ping beside floods, logins and guesses
+// from other loopback addresses (500 registered accounts). The load comes from child processes, so
+// that the clients are not what is measured; the servers are child processes too. It reports and
+// never fails; all of it on 127.0.0.0/8 and bounded in time.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QVariant>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -218,52 +222,165 @@ int RunLoad(quint16 port, int first, int count, bool server) {
 
 quint16 StartChild(QProcess& p, const QString& program, const QStringList& args);
 
-// 16 connections from this address sending useless messages for `ms`, each connecting again when cut.
-int RunFlood(quint16 port, int ms) {
-    QByteArray junk = "N|482|English|m|0|";
-    for (int i = 0; i < 4096; ++i) junk += "$|@|";
-    std::vector<std::unique_ptr<QTcpSocket>> flood(16);
+// A socket from the loopback address `from` (the server sees each as another address).
+std::unique_ptr<QTcpSocket> From(const QString& from, quint16 port) {
+    auto s = std::make_unique<QTcpSocket>();
+    s->bind(QHostAddress(from));
+    s->connectToHost(QHostAddress::LocalHost, port);
+    return s;
+}
+
+// "127.0.B.N" for the n-th address of block B (200 a block).
+QString Address(int block, int n) {
+    return QString("127.0.%1.%2").arg(block + n / 200).arg(n % 200 + 1);
+}
+
+// A flood from one address (`from`) for `ms`: 16 connections, each connecting again when cut.
+// "junk": unknown game letters; "mixed": the same with a ping and a report between them; "lobby": a
+// guest's lobby requests; "figures": a player's figures; "churn": connecting and resetting in a loop.
+int RunFlood(quint16 port, int ms, const QString& kind, const QString& from) {
+    QByteArray flood = "N|482|English|m|0|";
+    for (int i = 0; i < 1024; ++i) {
+        if (kind == "junk") flood += "$|@|";
+        else if (kind == "mixed") flood += "$|@|J|1|Y|x|";
+        else if (kind == "lobby") flood += "E|Belote 4 Players|";
+        else flood += "Z|bench0|";
+    }
+    std::vector<std::unique_ptr<QTcpSocket>> sockets(kind == "churn" ? 64 : 16);
     QElapsedTimer t;
     t.start();
-    long cut = 0;
+    long cut = 0, connects = 0;
     while (t.elapsed() < ms) {
-        for (auto& f : flood) {
+        for (auto& f : sockets) {
+            if (kind == "churn") {
+                if (f && f->state() == QAbstractSocket::ConnectedState) f->abort(); // a reset
+                if (!f || f->state() == QAbstractSocket::UnconnectedState) {
+                    f = From(from, port);
+                    ++connects;
+                }
+                continue;
+            }
             if (!f || f->state() == QAbstractSocket::UnconnectedState) {
                 if (f) ++cut;
-                f = std::make_unique<QTcpSocket>();
-                f->connectToHost(QHostAddress::LocalHost, port);
+                f = From(from, port);
+                ++connects;
             }
-            if (f->state() == QAbstractSocket::ConnectedState && f->bytesToWrite() < (1 << 20)) f->write(junk);
+            if (f->state() == QAbstractSocket::ConnectedState && f->bytesToWrite() < (1 << 20)) f->write(flood);
             f->readAll();
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kind == "churn" ? 0 : 5);
     }
-    std::printf("cut %ld\n", cut);
+    std::printf("%ld connections tried, %ld cut or turned away\n", connects, cut);
     return 0;
 }
 
-// 100 logins at once (wrong passwords of one account), each on its own connection.
-int RunLogins(quint16 port) {
+// `n` logins at once of the accounts bench0.. from `addresses` addresses of block `block`, every
+// second one wrong unless `allRight`; how they were answered.
+int RunLogins(quint16 port, int n, int addresses, int block, bool allRight) {
     std::vector<std::unique_ptr<QTcpSocket>> logins;
-    for (int i = 0; i < 100; ++i) {
-        auto s = std::make_unique<QTcpSocket>();
-        s->connectToHost(QHostAddress::LocalHost, port);
-        logins.push_back(std::move(s));
-    }
+    std::vector<QByteArray> seen(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) logins.push_back(From(Address(block, i % addresses), port));
     Pump([&] {
         for (auto& s : logins)
             if (s->state() != QAbstractSocket::ConnectedState) return false;
         return true;
-    });
-    for (auto& s : logins) s->write("A|pinger" + QByteArray::number(static_cast<qlonglong>(&s - &logins[0]) % 10) + "|wrong|482|English|m|0|");
-    int answered = 0;
+    }, 10000);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < n; ++i)
+        logins[static_cast<std::size_t>(i)]->write("A|bench" + QByteArray::number(i) +
+                                                    (allRight || i % 2 == 0 ? "|pw1|" : "|wrong|") + "482|English|m|0|");
+    int right = 0, wrong = 0, busy = 0, rightRefused = 0;
     Pump([&] {
-        answered = 0;
-        for (auto& s : logins) answered += s->peek(1).size() > 0;
-        return answered == 100;
-    });
-    std::printf("answered %d\n", answered);
+        right = wrong = busy = rightRefused = 0;
+        for (int i = 0; i < n; ++i) {
+            QByteArray& in = seen[static_cast<std::size_t>(i)];
+            if (in.size() < 4096) in += logins[static_cast<std::size_t>(i)]->readAll();
+            const bool a = in.contains("|A|P|");
+            const bool b = !a && (in.startsWith("B|") || in.contains("|B|"));
+            right += a;
+            wrong += b;
+            rightRefused += b && (allRight || i % 2 == 0);
+            busy += in.contains("T|The server is busy");
+        }
+        return right + wrong == n;
+    }, 120000);
+    std::printf("\"A\" %d, \"B\" %d (right passwords refused: %d), told busy %d, unanswered %d, all in %.1f s\n", right,
+                wrong, rightRefused, busy, n - right - wrong, static_cast<double>(t.elapsed()) / 1000);
     return 0;
+}
+
+// Wrong passwords of bench1 from 50 addresses for `ms`, a new login every 20 ms; halfway the owner logs
+// in from the address of his earlier login (127.0.60.1).
+int RunGuesses(quint16 port, int ms) {
+    auto owner = [port](const char* what) {
+        auto s = From("127.0.60.1", port);
+        s->waitForConnected(5000);
+        QElapsedTimer t;
+        t.start();
+        s->write("A|bench1|pw1|482|English|m|0|");
+        QByteArray in;
+        while (!in.contains("|A|P|") && !in.startsWith("B|") && t.elapsed() < 60000)
+            if (s->waitForReadyRead(100)) in += s->readAll();
+        std::printf("owner %s: %s in %lld ms; ", what, in.contains("|A|P|") ? "let in" : "refused",
+                    static_cast<long long>(t.elapsed()));
+        s->write("D|");
+        s->waitForBytesWritten(1000);
+    };
+    owner("before");
+    std::vector<std::unique_ptr<QTcpSocket>> guesses;
+    QElapsedTimer t;
+    t.start();
+    int sent = 0;
+    bool done = false;
+    while (t.elapsed() < ms) {
+        if (t.elapsed() > 20 * sent) {
+            guesses.push_back(From(Address(61, sent % 50), port));
+            ++sent;
+        }
+        for (auto& g : guesses)
+            if (g->state() == QAbstractSocket::ConnectedState && g->property("sent").isNull()) {
+                g->write("A|bench1|guess|482|English|m|0|");
+                g->setProperty("sent", true);
+            }
+        if (!done && t.elapsed() > ms / 2) {
+            owner("meanwhile");
+            done = true;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    int answered = 0;
+    for (auto& g : guesses) answered += g->readAll().contains("B|");
+    std::printf("%d guesses, %d answered in time\n", sent, answered);
+    return 0;
+}
+
+// Registers bench0..bench(n-1) with the password "pw1", five from each address (the server's limit).
+int Register(quint16 port, int n) {
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int a = 0; a * 5 < n; ++a) {
+        sockets.push_back(From(Address(10, a), port));
+        QByteArray all;
+        for (int i = a * 5; i < std::min(n, a * 5 + 5); ++i)
+            all += "I|-|-|me@mail.com|bench" + QByteArray::number(i) + "|pw1|m|482|English|Auto|0|windows|";
+        sockets.back()->setProperty("all", all);
+    }
+    std::vector<QByteArray> in(sockets.size());
+    int ok = 0;
+    Pump([&] {
+        ok = 0;
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
+            QTcpSocket& s = *sockets[i];
+            if (s.state() == QAbstractSocket::ConnectedState && !s.property("all").isNull()) {
+                s.write(s.property("all").toByteArray());
+                s.setProperty("all", QVariant());
+            }
+            in[i] += s.readAll();
+            ok += static_cast<int>(in[i].count("M|0|"));
+        }
+        return ok == n;
+    }, 180000);
+    return ok;
 }
 
 // Round trips of a seated player's ping ("J") in ms while `load` (a child's arguments) runs.
@@ -278,7 +395,9 @@ std::vector<double> Pings(QTcpSocket& player, const QStringList& load, int ms) {
     QElapsedTimer t;
     t.start();
     int n = 0;
-    while (t.elapsed() < ms) {
+    // waitForFinished(0) looks at the child: its state is not renewed without an event loop.
+    while (t.elapsed() < ms || (!load.isEmpty() && !child.waitForFinished(0) && child.state() != QProcess::NotRunning &&
+                                t.elapsed() < 130000)) {
         const QByteArray want = "H|" + QByteArray::number(++n) + "|";
         QElapsedTimer one;
         one.start();
@@ -297,14 +416,17 @@ std::vector<double> Pings(QTcpSocket& player, const QStringList& load, int ms) {
     return rtt;
 }
 
-void PingUnderLoad() {
-    const QString dir = QCoreApplication::applicationDirPath();
+// `server`: the server program to measure (another build's, to compare).
+void PingUnderLoad(const QString& program) {
     const QString db = QString("/tmp/bench-ping-%1.sqlite").arg(QCoreApplication::applicationPid());
     QFile::remove(db);
     QProcess server;
-    const quint16 port = StartChild(server, dir + "/morvanti-server",
-                                    {"--port", "0", "--web-port", "0", "--test-games", "--db", db,
-                                     "--max-per-address", "200"});
+    const quint16 port = StartChild(server, program, {"--port", "0", "--web-port", "0", "--test-games", "--db", db});
+    QElapsedTimer reg;
+    reg.start();
+    const int accounts = Register(port, 500);
+    std::printf("\n%d accounts registered in %.1f s (5 from each of 100 addresses)\n", accounts,
+                static_cast<double>(reg.elapsed()) / 1000);
     QTcpSocket player;
     player.connectToHost(QHostAddress::LocalHost, port);
     player.waitForConnected(5000);
@@ -312,16 +434,27 @@ void PingUnderLoad() {
     player.waitForReadyRead(5000);
     QThread::msleep(300);
     player.readAll();
-    std::printf("\na seated player's ping (ms), server with the default budgets\n");
-    std::printf("%-28s %8s %8s %8s\n", "load", "median", "p99", "max");
+    std::printf("a seated player's ping (ms) from 127.0.0.1, server with the default budgets;\n"
+                "each flood comes from one other loopback address, the logins from several;\n"
+                "a load's line stands above its row\n");
+    std::printf("%-34s %8s %8s %8s\n", "load", "median", "p99", "max");
     const auto row = [](const char* what, const std::vector<double>& r) {
         if (r.empty()) return;
-        std::printf("%-28s %8.1f %8.1f %8.1f\n", what, r[r.size() / 2], r[r.size() * 99 / 100], r.back());
+        std::printf("%-34s %8.1f %8.1f %8.1f\n", what, r[r.size() / 2], r[r.size() * 99 / 100], r.back());
         std::fflush(stdout);
     };
+    const QString p = QString::number(port);
     row("none", Pings(player, {}, 3000));
-    row("flood from one address", Pings(player, {"--flood", QString::number(port), "8000"}, 8000));
-    row("100 logins at once", Pings(player, {"--logins", QString::number(port)}, 6000));
+    // Each flood from an address of its own: the one before may still hold its connections.
+    row("flood of unknown letters", Pings(player, {"--flood", p, "8000", "junk", "127.0.1.1"}, 8000));
+    row("the same with pings, reports", Pings(player, {"--flood", p, "8000", "mixed", "127.0.1.2"}, 8000));
+    row("lobby requests (16 guests)", Pings(player, {"--flood", p, "8000", "lobby", "127.0.1.3"}, 8000));
+    row("figures requests (16 guests)", Pings(player, {"--flood", p, "8000", "figures", "127.0.1.4"}, 8000));
+    row("connecting and resetting", Pings(player, {"--flood", p, "8000", "churn", "127.0.1.5"}, 8000));
+    row("100 logins, 10 addresses, half right", Pings(player, {"--logins", p, "100", "10", "30", "half"}, 3000));
+    row("500 right logins, 50 addresses", Pings(player, {"--logins", p, "500", "50", "40", "right"}, 3000));
+    row("guesses at one account, 50 addresses", Pings(player, {"--guesses", p, "10000"}, 10000));
+    row("none, after", Pings(player, {}, 3000));
     std::printf("server RSS after: %ld KiB\n", RssKiB(server.processId()));
     server.terminate();
     server.waitForFinished();
@@ -414,10 +547,16 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1 && args[1] == "--minimal-relay") return RunRelay(false);
     if (args.size() > 1 && args[1] == "--naive-relay") return RunRelay(true);
-    if (args.size() > 3 && args[1] == "--flood") return RunFlood(static_cast<quint16>(args[2].toUInt()), args[3].toInt());
-    if (args.size() > 2 && args[1] == "--logins") return RunLogins(static_cast<quint16>(args[2].toUInt()));
+    if (args.size() > 4 && args[1] == "--flood")
+        return RunFlood(static_cast<quint16>(args[2].toUInt()), args[3].toInt(), args[4], args.value(5, "127.0.0.2"));
+    if (args.size() > 6 && args[1] == "--logins")
+        return RunLogins(static_cast<quint16>(args[2].toUInt()), args[3].toInt(), args[4].toInt(), args[5].toInt(),
+                         args[6] == "right");
+    if (args.size() > 3 && args[1] == "--guesses") return RunGuesses(static_cast<quint16>(args[2].toUInt()), args[3].toInt());
     RaiseFdLimit();
-    if (args.size() > 1 && args[1] == "--ping") return PingUnderLoad(), 0;
+    const QString ourServer = QCoreApplication::applicationDirPath() + "/morvanti-server";
+    // "--ping [PROGRAM]": only the pings, of this build's server or of another program.
+    if (args.size() > 1 && args[1] == "--ping") return PingUnderLoad(args.size() > 2 ? args[2] : ourServer), 0;
     if (args.size() > 5 && args[1] == "--load")
         return RunLoad(static_cast<quint16>(args[2].toUInt()), args[3].toInt(), args[4].toInt(), args[5] == "server");
     RaiseFdLimit();
@@ -440,7 +579,8 @@ int main(int argc, char** argv) {
                 QFile::remove(db);
                 port = StartChild(p, dir + "/morvanti-server",
                                   {"--port", "0", "--web-port", "0", "--test-games", "--db", db,
-                                   "--max-per-address", "100000"});
+                                   "--max-per-address", "100000", "--connects-per-second", "1000000",
+                                   "--address-budget", "10000000", "--connection-budget", "1000000"});
             } else {
                 port = StartChild(p, QCoreApplication::applicationFilePath(),
                                   {QByteArray(which) == "naive relay" ? "--naive-relay" : "--minimal-relay"});
@@ -458,6 +598,6 @@ int main(int argc, char** argv) {
         }
         std::printf("%-8d ratio to the naive relay: %.2f\n", n, naive > 0 ? ours / naive : 0.0);
     }
-    PingUnderLoad();
+    PingUnderLoad(ourServer);
     return 0;
 }

@@ -44,6 +44,7 @@ Accounts::~Accounts() {
 }
 
 bool Accounts::Open(const QString& path, QString* error) {
+    m_cache = {};
     // Only the server may read the accounts: the file is created private (SQLite gives its journal
     // the file's mode), and one left readable by an older server is made private.
     const QByteArray file = QFile::encodeName(path);
@@ -100,8 +101,14 @@ bool Accounts::Matches(const std::string& hash, const std::string& password) {
 Accounts::Added Accounts::Register(const std::string& name, const std::string& password, const std::string& email,
                                    const std::string& language) {
     if (!Find(name).empty()) return Added::Taken;
-    const std::string hash = Hash(password);
+    return RegisterHashed(name, Hash(password), email, language);
+}
+
+Accounts::Added Accounts::RegisterHashed(const std::string& name, const std::string& hash, const std::string& email,
+                                         const std::string& language) {
+    if (!Find(name).empty()) return Added::Taken;
     if (hash.empty()) return Added::Failed;
+    const Forget forget(m_cache);
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("INSERT INTO accounts (name, hash, email, language, created) VALUES (?, ?, ?, ?, strftime('%s'))");
     q.addBindValue(ToQString(name));
@@ -136,8 +143,12 @@ std::string Accounts::StoredHash(const std::string& name, std::string* hash) {
 bool Accounts::ChangePassword(const std::string& name, const std::string& oldPassword,
                               const std::string& newPassword) {
     if (Verify(name, oldPassword).empty()) return false;
-    const std::string hash = Hash(newPassword);
+    return SetHash(name, Hash(newPassword));
+}
+
+bool Accounts::SetHash(const std::string& name, const std::string& hash) {
     if (hash.empty()) return false;
+    const Forget forget(m_cache);
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE accounts SET hash = ? WHERE name = ?");
     q.addBindValue(ToQString(hash));
@@ -146,6 +157,34 @@ bool Accounts::ChangePassword(const std::string& name, const std::string& oldPas
 }
 
 std::string Accounts::Find(const std::string& name) {
+    return Cached(m_cache.found, name, [&] { return LoadFind(name); });
+}
+
+std::vector<std::string> Accounts::Names(const std::string& owner, List list) {
+    const auto key = std::make_pair(owner, static_cast<int>(list));
+    if (const auto it = m_cache.names.find(key); it != m_cache.names.end()) return it->second;
+    auto names = LoadNames(owner, list);
+    if (m_cache.Size() > 50000) m_cache = {};
+    return m_cache.names.emplace(key, std::move(names)).first->second;
+}
+
+Accounts::Figures Accounts::GameFigures(const std::string& name, const std::string& game) {
+    return Cached(m_cache.figures, name + '\n' + game, [&] { return LoadFigures(name, game); });
+}
+
+std::int64_t Accounts::Chips(const std::string& name) {
+    return Cached(m_cache.chips, name, [&] { return LoadChips(name); });
+}
+
+std::int64_t Accounts::VipUntil(const std::string& name) {
+    return Cached(m_cache.vipUntil, name, [&] { return LoadVipUntil(name); });
+}
+
+Accounts::Entry Accounts::TournamentEntry(const std::string& name, const std::string& game) {
+    return Cached(m_cache.entries, name + '\n' + game, [&] { return LoadEntry(name, game); });
+}
+
+std::string Accounts::LoadFind(const std::string& name) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT name FROM accounts WHERE name = ?");
     q.addBindValue(ToQString(name));
@@ -154,12 +193,14 @@ std::string Accounts::Find(const std::string& name) {
 }
 
 int Accounts::Count() {
+    if (m_cache.count) return *m_cache.count;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     if (!q.exec("SELECT COUNT(*) FROM accounts") || !q.next()) return 0;
-    return q.value(0).toInt();
+    m_cache.count = q.value(0).toInt();
+    return *m_cache.count;
 }
 
-std::vector<std::string> Accounts::Names(const std::string& owner, List list) {
+std::vector<std::string> Accounts::LoadNames(const std::string& owner, List list) {
     std::vector<std::string> names;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT name FROM lists WHERE owner = ? AND list = ? ORDER BY rowid");
@@ -171,6 +212,7 @@ std::vector<std::string> Accounts::Names(const std::string& owner, List list) {
 }
 
 void Accounts::AddName(const std::string& owner, List list, const std::string& name) {
+    const Forget forget(m_cache);
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("INSERT OR IGNORE INTO lists (owner, list, name) VALUES (?, ?, ?)");
     q.addBindValue(ToQString(owner));
@@ -180,6 +222,7 @@ void Accounts::AddName(const std::string& owner, List list, const std::string& n
 }
 
 void Accounts::RemoveName(const std::string& owner, List list, const std::string& name) {
+    const Forget forget(m_cache);
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("DELETE FROM lists WHERE owner = ? AND list = ? AND name = ?");
     q.addBindValue(ToQString(owner));

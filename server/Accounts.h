@@ -5,7 +5,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mgserver {
@@ -81,10 +84,51 @@ public:
     bool CountTournamentGame(const std::string& name, const std::string& game);
     bool AddTournamentPoints(const std::string& name, const std::string& game, int points);
 
+    // A new account whose password was hashed beforehand (on a worker, with Hash).
+    Added RegisterHashed(const std::string& name, const std::string& hash, const std::string& email,
+                         const std::string& language);
+    bool SetHash(const std::string& name, const std::string& hash);
+
+    // Thread-safe: they touch no database.
     std::string Hash(const std::string& password) const;
     static bool Matches(const std::string& hash, const std::string& password);
 
 private:
+    // What the lobby reads again and again, kept until the next write of any kind: a lobby request
+    // costs no query.
+    struct Cache {
+        std::optional<int> count;
+        std::unordered_map<std::string, std::string> found;
+        std::unordered_map<std::string, Figures> figures;
+        std::unordered_map<std::string, std::int64_t> chips, vipUntil;
+        std::unordered_map<std::string, Entry> entries;
+        std::map<std::pair<std::string, int>, std::vector<std::string>> names;
+        std::size_t Size() const {
+            return found.size() + figures.size() + chips.size() + vipUntil.size() + entries.size() + names.size();
+        }
+    };
+    // Empties the cache where it is made and again where it ends (a write's own reads may refill it).
+    struct Forget {
+        explicit Forget(Cache& c) : cache(c) { cache = {}; }
+        ~Forget() { cache = {}; }
+        Forget(const Forget&) = delete;
+        Forget& operator=(const Forget&) = delete;
+        Cache& cache;
+    };
+    template <class Map, class Load>
+    auto Cached(Map& map, const std::string& key, Load load) -> typename Map::mapped_type {
+        if (const auto it = map.find(key); it != map.end()) return it->second;
+        auto value = load();
+        if (m_cache.Size() > 50000) m_cache = {};
+        return map.emplace(key, value).first->second;
+    }
+    std::string LoadFind(const std::string& name);
+    Figures LoadFigures(const std::string& name, const std::string& game);
+    std::int64_t LoadChips(const std::string& name);
+    std::int64_t LoadVipUntil(const std::string& name);
+    Entry LoadEntry(const std::string& name, const std::string& game);
+    std::vector<std::string> LoadNames(const std::string& owner, List list);
+
     bool EnsureWallet(const std::string& name);
     bool EnsureFigures(const std::string& name, const std::string& game);
     template <class Work>
@@ -92,6 +136,7 @@ private:
 
     QString m_connection;
     HashCost m_cost;
+    Cache m_cache;
 };
 
 } // namespace mgserver

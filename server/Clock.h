@@ -1,5 +1,6 @@
 #pragma once
 // Time for the server's limits, so that tests move it by hand.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -71,6 +72,38 @@ private:
     std::int64_t m_times[kSlots] = {};
     unsigned m_first = 0;
     unsigned m_count = 0;
+};
+
+// A budget of `perSecond` units that refills continuously, holding at most one second's worth.
+class TokenBucket {
+public:
+    TokenBucket(std::int64_t perSecond, std::int64_t now) : m_rate(perSecond < 1 ? 1 : perSecond), m_level(m_rate * 1000), m_at(now) {}
+    // Takes `cost` when the budget holds it.
+    bool Take(std::int64_t cost, std::int64_t now) {
+        Refill(now);
+        if (m_level < cost * 1000) return false;
+        m_level -= cost * 1000;
+        return true;
+    }
+    // How long until `cost` fits (0: now).
+    std::int64_t WaitMs(std::int64_t cost, std::int64_t now) {
+        Refill(now);
+        const std::int64_t missing = cost * 1000 - m_level;
+        return missing <= 0 ? 0 : (missing + m_rate - 1) / m_rate;
+    }
+    bool Full(std::int64_t now) {
+        Refill(now);
+        return m_level >= m_rate * 1000;
+    }
+
+private:
+    void Refill(std::int64_t now) {
+        if (now > m_at) m_level = std::min(m_rate * 1000, m_level + (now - m_at) * m_rate);
+        m_at = now > m_at ? now : m_at;
+    }
+    std::int64_t m_rate;  // units a second
+    std::int64_t m_level; // thousandths of a unit
+    std::int64_t m_at;
 };
 
 } // namespace mgserver

@@ -20,6 +20,7 @@ constexpr const char* kSeatTaken = "3";
 constexpr std::size_t kMaxHeldMoves = 512; // moves a watcher's state may be late by (a deal is about 60)
 // A translation key: the client shows it in its own language.
 constexpr const char* kHostClosedTable = "The host has closed the table";
+constexpr const char* kServerBusy = "The server is busy, please wait.";
 
 struct InLayout {
     int fields;            // after the code (and the star letter)
@@ -81,6 +82,27 @@ bool IsStake(const std::string& s) {
            std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
 
+// The work a message makes the hub do, in units of a ping: the lobby of a game, a player's figures and
+// the passwords (hashed on a worker, but a check) cost more than a game move.
+int MessageCost(const std::vector<std::string>& f, std::size_t at) {
+    const std::string& c = f[at];
+    if (c == "E" || c == "A" || c == "I" || c == "S") return 20;
+    if (c == "Z" || c == "U" || c == "V" || c == "B" || c == "O" || c == "P" || c == "N") return 5;
+    if (c == "*" && at + 1 < f.size()) {
+        const std::string& l = f[at + 1];
+        if (l == "R" || l == "Q" || l == "O" || l == "P") return 20; // purchases
+        if (l == "B" || l == "N" || l == "M" || l == "F" || l == "H") return 5;
+        return 2;
+    }
+    if (c == "K" || c == "Y") return 2;
+    return 1;
+}
+
+// Messages that do nothing but answer or log: they neither make nor excuse useless input.
+bool IsIdleCode(const std::string& code) {
+    return code == "J" || code == "Y" || code == "L";
+}
+
 template <class T>
 void Erase(std::vector<T>& v, const T& x) {
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
@@ -104,20 +126,30 @@ Hub::Session* Hub::Get(int id) {
 }
 
 int Hub::Connect(const std::string& address) {
+    const std::int64_t now = m_clock.NowMs();
     if (SessionCount() >= m_opt.maxClients) {
-        LogHub("refused " + address + ": " + std::to_string(m_opt.maxClients) + " clients already");
+        Log(address, "refused", "refused " + address + ": " + std::to_string(m_opt.maxClients) + " clients already");
+        return -1;
+    }
+    if (m_connects.size() > 100000) Expire();
+    TokenBucket& connects = m_connects.try_emplace(address, m_opt.connectsPerSecond, now).first->second;
+    if (!connects.Take(1, now)) {
+        Log(address, "refused", "refused " + address + ": more than " + std::to_string(m_opt.connectsPerSecond) +
+                                    " new connections a second");
         return -1;
     }
     int& count = m_perAddress[address];
     if (count >= m_opt.maxPerAddress) {
-        LogHub("refused " + address + ": " + std::to_string(count) + " connections from it already");
+        Log(address, "refused", "refused " + address + ": " + std::to_string(count) + " connections from it already");
         return -1;
     }
     ++count;
+    Log(address, "connection", "connection from " + address);
     Session s;
     s.id = ++m_nextSession;
     s.address = address;
     s.chat = RateWindow(m_opt.chatLines, m_opt.chatWindowMs);
+    s.budget = TokenBucket(m_opt.connectionBudget, now);
     const int id = s.id;
     m_sessions.emplace(id, std::move(s));
     return id;
@@ -152,18 +184,22 @@ void Hub::Reap() {
 }
 
 void Hub::Note(Session& s, const std::string& kind, const std::string& line, bool useless) {
-    if (useless) {
-        s.wasUseless = true;
-        ++s.useless;
-    }
+    if (useless) s.wasUseless = true;
+    // A registered user's lines apart from the rest of his address (guests get a new name each time).
+    Log(s.address, s.loggedIn && !s.guest ? kind + '\n' + Lower(s.name) : kind, line);
+}
+
+void Hub::Log(const std::string& address, const std::string& kind, const std::string& line) {
     const std::int64_t now = m_clock.NowMs();
-    Session::LogWindow& w = s.logs[kind];
+    if (m_logs.size() > 100000) Expire();
+    LogWindow& w = m_logs[address + '\n' + kind];
     if (w.since != 0 && now - w.since < m_opt.logEveryMs) {
-        ++w.suppressed;
+        // The count goes out with the next line of the kind, or when the hub looks again.
+        if (++w.suppressed == 1) m_transport.WakeIn(m_opt.logEveryMs + 1000);
         return;
     }
     if (w.suppressed > 0)
-        LogHub(std::to_string(w.suppressed) + " more like it from " + s.address + " not logged");
+        LogHub(std::to_string(w.suppressed) + " more like it from " + address + " not logged");
     w.since = now == 0 ? 1 : now;
     w.suppressed = 0;
     LogHub(line);
@@ -171,7 +207,10 @@ void Hub::Note(Session& s, const std::string& kind, const std::string& line, boo
 
 void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
     if (s.closed) return;
-    LogHub("closed " + s.address + (s.name.empty() ? "" : " (" + s.name + ")") + ": " + why);
+    std::string kind = "closed ";
+    for (const char c : why.substr(0, 40))
+        if (c < '0' || c > '9') kind += c;
+    Log(s.address, kind, "closed " + s.address + (s.name.empty() ? "" : " (" + s.name + ")") + ": " + why);
     LeaveTable(s, false);
     if (s.loggedIn) {
         const auto it = m_online.find(Lower(s.name));
@@ -179,8 +218,9 @@ void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
     }
     s.closed = true;
     s.cancel->store(true); // its password check, if still queued, is not done
-    for (auto it = m_delayed.begin(); it != m_delayed.end();)
-        it = it->second == s.id ? m_delayed.erase(it) : std::next(it);
+    for (auto* map : {&m_delayed, &m_resume, &m_notices})
+        for (auto it = map->begin(); it != map->end();)
+            it = it->second == s.id ? map->erase(it) : std::next(it);
     if (--m_perAddress[s.address] <= 0) m_perAddress.erase(s.address);
     m_dead.push_back(s.id);
     if (closeSocket) m_transport.Close(s.id);
@@ -300,6 +340,9 @@ void Hub::Process(Session& s) {
         std::string why;
         const int need = Needed(s, f.size() - s.head, &why);
         if (need == 0) break;
+        const int cost = need > 0 && why.empty() ? MessageCost(f, s.head) : 1;
+        const bool idle = IsIdleCode(f[s.head]);
+        if (!Afford(s, cost)) return SyncPause(s);
         s.wasUseless = false;
         if (need == -2) {
             // A game letter nobody knows: its fields cannot be counted, so they are passed over.
@@ -315,14 +358,17 @@ void Hub::Process(Session& s) {
             const Message m(f.begin() + static_cast<std::ptrdiff_t>(s.head),
                             f.begin() + static_cast<std::ptrdiff_t>(s.head) + need);
             s.head += static_cast<std::size_t>(need);
-            if (!why.empty()) Note(s, "long", "dropped from " + s.address + ": " + why);
+            if (!why.empty()) Refuse(s, m, why);
             else Handle(s, m);
         }
         if (s.closed) return;
-        if (!s.wasUseless) {
-            s.useless = 0;
-        } else if (s.useless >= m_opt.uselessRun) {
-            Drop(s, std::to_string(s.useless) + " useless messages in a row", true);
+        // A run of useless messages: only a message that did something ends it, not a ping, a report
+        // or a deal's progress between them.
+        if (s.wasUseless) ++s.useless;
+        else if (!idle) s.useless = 0;
+        if (s.useless >= m_opt.uselessRun) {
+            Drop(s, std::to_string(s.useless) + " useless messages in a row (pings and reports between them do not count)",
+                 true);
             return;
         }
     }
@@ -336,8 +382,52 @@ void Hub::Process(Session& s) {
     }
     std::size_t buffered = s.in.PartialBytes();
     for (std::size_t i = s.head; i < f.size(); ++i) buffered += f[i].size() + 1;
-    if (buffered > m_opt.maxBufferedBytes)
+    if (buffered > m_opt.maxBufferedBytes) {
         Drop(s, std::to_string(buffered) + " bytes buffered without a whole message", true);
+        return;
+    }
+    if (!s.busy && !s.waiting && s.head == f.size()) s.overSince = 0;
+    SyncPause(s);
+}
+
+bool Hub::Afford(Session& s, int cost) {
+    const std::int64_t now = m_clock.NowMs();
+    if (m_addressBudget.size() > 100000) Expire();
+    TokenBucket& address = m_addressBudget.try_emplace(s.address, m_opt.addressBudget, now).first->second;
+    const std::int64_t wait = std::max(s.budget.WaitMs(cost, now), address.WaitMs(cost, now));
+    if (wait == 0) {
+        s.budget.Take(cost, now);
+        address.Take(cost, now);
+        return true;
+    }
+    if (s.overSince == 0) {
+        s.overSince = now;
+    } else if (now - s.overSince >= m_opt.overBudgetMs) {
+        Drop(s, "over its budget for " + std::to_string(now - s.overSince) + " ms", true);
+        return false;
+    }
+    s.waiting = true;
+    m_resume.emplace(now + wait, s.id);
+    m_transport.WakeIn(wait);
+    return false;
+}
+
+void Hub::SyncPause(Session& s) {
+    const bool want = !s.closed && (s.busy || s.waiting);
+    if (s.closed || want == s.paused) return;
+    s.paused = want;
+    m_transport.Pause(s.id, want);
+}
+
+// A message with a field over its length: a login or a registration still gets its refusal.
+void Hub::Refuse(Session& s, const Message& m, const std::string& why) {
+    Note(s, "long", "dropped from " + s.address + ": " + why);
+    if (m[0] == "A" && !s.loggedIn) {
+        Failed(s.address, "");
+        Send(s, {"B"});
+    } else if (m[0] == "I") {
+        Send(s, {"M", "2"});
+    }
 }
 
 // ---- dispatch ----------------------------------------------------------------------------------------
@@ -368,7 +458,7 @@ void Hub::Handle(Session& s, const Message& m) {
     if (c == "E") return OnLobbyGame(s, m[1]);
     if (c == "V") {
         if (!FindGame(m[1], m_opt.testGames) || !FindRoom(m[2])) {
-            Note(s, "V", "dropped \"V\" from " + s.name + ": no such game or room");
+            Note(s, "V", "dropped \"V\" from " + s.name + ": no such game or room", false);
             return;
         }
         s.lobbyGame = m[1];
@@ -467,13 +557,14 @@ void Hub::OnLogin(Session& s, const Message& m) {
     const std::string account = Lower(m[1]);
     if (!NameProblem(m[1]).empty() || m[2].size() > 16) {
         Failed(s.address, "");
-        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
+        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"", false);
         Send(s, {"B"});
         return;
     }
+    // Per account only together with the address: guesses from elsewhere never use up the owner's.
     if (!Window(m_logins, s.address, m_opt.loginsPerAddress, m_opt.loginWindowMs).Allow(now) ||
-        !Window(m_accountLogins, account, m_opt.loginsPerAccount, m_opt.loginWindowMs).Allow(now)) {
-        Note(s, "A", "refused a login from " + s.address + " as " + m[1] + ": too many logins");
+        !Window(m_accountLogins, account + '\n' + s.address, m_opt.loginsPerAccount, m_opt.loginWindowMs).Allow(now)) {
+        Note(s, "A", "refused a login from " + s.address + " as " + m[1] + ": too many logins", false);
         Send(s, {"B"});
         return;
     }
@@ -491,42 +582,89 @@ void Hub::OnLogin(Session& s, const Message& m) {
 
 // `resume`: called from outside the session's input, which goes on after the answer.
 void Hub::CheckLogin(Session& s, bool resume) {
+    const std::string account = Lower(s.login[1]);
+    // Guesses from many new addresses at once: each check takes the account's next turn.
+    if (const auto it = m_failedAccount.find(account);
+        it != m_failedAccount.end() && !KnownAddress(account, s.address) && it->second.count > m_opt.freeAccountFailures)
+        it->second.last = m_clock.NowMs();
     std::string hash;
     const std::string name = m_accounts.StoredHash(s.login[1], &hash);
-    if (!m_hasher) return LoginChecked(s, name, Accounts::Matches(hash, s.login[2]), resume);
-    const int id = s.id;
-    auto work = [hash, password = s.login[2]] { return Accounts::Matches(hash, password); };
-    auto done = [this, id, name](bool right) {
-        ++m_depth;
-        if (Session* p = Get(id); p && p->busy) LoginChecked(*p, name, right, true);
-        --m_depth;
-        Reap();
-    };
-    if (!m_hasher->Submit(work, done, s.cancel)) {
-        Note(s, "A", "refused a login from " + s.address + ": the password checks are all busy");
-        s.busy = false;
-        Send(s, {"B"});
-        if (resume) Process(s);
+    s.busy = false; // Hash sets it again
+    Hash(s, [hash, password = s.login[2]] { return Accounts::Matches(hash, password); },
+         [this, name](Session& p, bool right) { LoginChecked(p, name, right); });
+    if (resume && !s.busy && !s.closed) Process(s);
+}
+
+void Hub::Hash(Session& s, std::function<bool()> work, std::function<void(Session&, bool)> done) {
+    if (!m_hasher) {
+        done(s, work());
+        return;
+    }
+    s.busy = true;
+    s.toldBusy = false;
+    m_hashes.push_back({s.id, std::move(work), std::move(done)});
+    PumpHashes();
+    // The workers' queue is full: it waits here in turn, and is told if that lasts.
+    if (!m_hashes.empty() && m_hashes.back().session == s.id) {
+        s.hashSince = m_clock.NowMs();
+        m_notices.emplace(s.hashSince + m_opt.busyNoticeMs, s.id);
+        m_transport.WakeIn(m_opt.busyNoticeMs);
     }
 }
 
-void Hub::LoginChecked(Session& s, const std::string& name, bool right, bool resume) {
-    const Message m = std::exchange(s.login, {});
-    s.busy = false;
-    if (!right || name.empty()) {
-        Failed(s.address, Lower(m[1]));
-        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"");
-        Send(s, {"B"});
-    } else {
-        if (Session* other = Online(name)) {
-            Send(*other, {"I"});
-            Drop(*other, "logged in again from " + s.address, true);
+void Hub::PumpHashes() {
+    while (!m_hashes.empty()) {
+        HashJob& job = m_hashes.front();
+        Session* s = Get(job.session);
+        if (!s || !s->busy) {
+            m_hashes.pop_front();
+            continue;
         }
-        if (IsValidLoginText(m[4]) && !m[4].empty() && m[4].size() <= 30) s.language = m[4];
-        if (IsNumber(m[3], 10)) s.build = m[3];
-        LoggedIn(s, name, false);
+        const int id = job.session;
+        auto finished = [this, id, done = job.done](bool result) {
+            ++m_depth;
+            if (Session* p = Get(id); p && p->busy) {
+                p->busy = false;
+                p->hashSince = 0;
+                done(*p, result);
+                if (!p->closed && !p->busy) Process(*p);
+            }
+            PumpHashes();
+            --m_depth;
+            Reap();
+        };
+        if (!m_hasher->Submit(job.work, finished, s->cancel)) return; // its turn comes with the next free worker
+        m_hashes.pop_front();
     }
-    if (resume && !s.closed) Process(s);
+}
+
+void Hub::LoginChecked(Session& s, const std::string& name, bool right) {
+    const Message m = std::exchange(s.login, {});
+    const std::string account = Lower(m[1]);
+    if (!right || name.empty()) {
+        Failed(s.address, account);
+        Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"", false);
+        Send(s, {"B"});
+        return;
+    }
+    m_failedPair.erase(account + '\n' + s.address);
+    std::vector<std::string>& known = m_known[account];
+    Erase(known, s.address);
+    known.push_back(s.address);
+    if (known.size() > static_cast<std::size_t>(std::max(1, m_opt.knownAddresses))) known.erase(known.begin());
+    if (m_known.size() > 200000) m_known.erase(m_known.begin());
+    if (Session* other = Online(name)) {
+        Send(*other, {"I"});
+        Drop(*other, "logged in again from " + s.address, true);
+    }
+    if (IsValidLoginText(m[4]) && !m[4].empty() && m[4].size() <= 30) s.language = m[4];
+    if (IsNumber(m[3], 10)) s.build = m[3];
+    LoggedIn(s, name, false);
+}
+
+bool Hub::KnownAddress(const std::string& account, const std::string& address) const {
+    const auto it = m_known.find(account);
+    return it != m_known.end() && std::find(it->second.begin(), it->second.end(), address) != it->second.end();
 }
 
 std::int64_t Hub::DelayFor(const Failures& f, int free) const {
@@ -541,50 +679,101 @@ std::int64_t Hub::ReadyAt(const std::string& address, const std::string& account
     std::int64_t at = 0;
     if (const auto it = m_failedAddress.find(address); it != m_failedAddress.end())
         at = std::max(at, it->second.last + DelayFor(it->second, m_opt.freeAddressFailures));
-    if (const auto it = m_failedAccount.find(account); !account.empty() && it != m_failedAccount.end())
+    if (account.empty()) return at;
+    if (const auto it = m_failedPair.find(account + '\n' + address); it != m_failedPair.end())
         at = std::max(at, it->second.last + DelayFor(it->second, m_opt.freeFailures));
+    if (const auto it = m_failedAccount.find(account); it != m_failedAccount.end() && !KnownAddress(account, address))
+        at = std::max(at, it->second.last + DelayFor(it->second, m_opt.freeAccountFailures));
     return at;
 }
 
 void Hub::Failed(const std::string& address, const std::string& account) {
     const std::int64_t now = m_clock.NowMs();
-    Failures& a = m_failedAddress[address];
-    ++a.count;
-    a.last = now;
+    auto count = [now](Failures& f) {
+        ++f.count;
+        f.last = now;
+    };
+    count(m_failedAddress[address]);
     if (account.empty()) return;
-    Failures& f = m_failedAccount[account];
-    ++f.count;
-    f.last = now;
+    count(m_failedPair[account + '\n' + address]);
+    if (!KnownAddress(account, address)) count(m_failedAccount[account]);
 }
 
 void Hub::Expire() {
     const std::int64_t now = m_clock.NowMs();
     if (m_lastExpiry != 0 && now - m_lastExpiry < 1000) return;
     m_lastExpiry = now == 0 ? 1 : now;
-    for (auto* map : {&m_failedAddress, &m_failedAccount})
+    for (auto* map : {&m_failedAddress, &m_failedPair, &m_failedAccount})
         for (auto it = map->begin(); it != map->end();)
             it = now - it->second.last >= m_opt.failedWindowMs ? map->erase(it) : std::next(it);
-    for (auto* map : {&m_logins, &m_accountLogins, &m_registered})
+    for (auto* map : {&m_logins, &m_accountLogins, &m_changes, &m_accountChanges, &m_registered})
         for (auto it = map->begin(); it != map->end();)
             it = it->second.Empty(now) ? map->erase(it) : std::next(it);
+    for (auto* map : {&m_addressBudget, &m_connects})
+        for (auto it = map->begin(); it != map->end();)
+            it = it->second.Full(now) ? map->erase(it) : std::next(it);
+    for (auto it = m_logs.begin(); it != m_logs.end();) {
+        if (now - it->second.since < m_opt.logEveryMs) {
+            ++it;
+            continue;
+        }
+        if (it->second.suppressed > 0)
+            LogHub(std::to_string(it->second.suppressed) + " more like it from " +
+                   it->first.substr(0, it->first.find('\n')) + " not logged");
+        it = m_logs.erase(it);
+    }
 }
 
 void Hub::Poll() {
     const std::int64_t now = m_clock.NowMs();
+    Expire();
     ++m_depth;
     while (!m_delayed.empty() && m_delayed.begin()->first <= now) {
         const int id = m_delayed.begin()->second;
         m_delayed.erase(m_delayed.begin());
-        if (Session* p = Get(id); p && p->busy) CheckLogin(*p, true);
+        Session* p = Get(id);
+        if (!p || !p->busy || p->hashSince != 0) continue;
+        // Other checks of the account may have taken its turn meanwhile.
+        if (const std::int64_t at = ReadyAt(p->address, Lower(p->login[1])); at > now) {
+            m_delayed.emplace(at, id);
+            continue;
+        }
+        CheckLogin(*p, true);
     }
+    while (!m_resume.empty() && m_resume.begin()->first <= now) {
+        const int id = m_resume.begin()->second;
+        m_resume.erase(m_resume.begin());
+        if (Session* p = Get(id); p && p->waiting) {
+            p->waiting = false;
+            Process(*p);
+        }
+    }
+    while (!m_notices.empty() && m_notices.begin()->first <= now) {
+        const int id = m_notices.begin()->second;
+        m_notices.erase(m_notices.begin());
+        // Told once; it keeps its place in the queue.
+        if (Session* p = Get(id); p && p->busy && p->hashSince != 0 && !p->toldBusy) {
+            p->toldBusy = true;
+            Send(*p, {"T", kServerBusy});
+        }
+    }
+    PumpHashes();
     --m_depth;
     Reap();
-    if (!m_delayed.empty()) m_transport.WakeIn(m_delayed.begin()->first - now);
+    std::int64_t next = -1;
+    for (const auto* map : {&m_delayed, &m_resume, &m_notices})
+        if (!map->empty() && (next < 0 || map->begin()->first < next)) next = map->begin()->first;
+    if (!m_hashes.empty() && (next < 0 || now + 100 < next)) next = now + 100; // a check whose connection went frees a worker unannounced
+    if (next >= 0) m_transport.WakeIn(std::max<std::int64_t>(0, next - now));
 }
 
 std::size_t Hub::Remembered() const {
-    return m_perAddress.size() + m_online.size() + m_failedAddress.size() + m_failedAccount.size() + m_logins.size() +
-           m_accountLogins.size() + m_registered.size() + m_delayed.size() + m_sessions.size();
+    std::size_t known = 0;
+    for (const auto& [account, addresses] : m_known) known += addresses.size();
+    return m_perAddress.size() + m_online.size() + m_failedAddress.size() + m_failedPair.size() +
+           m_failedAccount.size() + m_logins.size() + m_accountLogins.size() + m_changes.size() +
+           m_accountChanges.size() + m_registered.size() + m_delayed.size() + m_resume.size() + m_notices.size() +
+           m_hashes.size() + m_addressBudget.size() + m_connects.size() + m_logs.size() + known + m_sessions.size();
 }
 
 void Hub::OnGuest(Session& s, const Message& m) {
@@ -609,7 +798,7 @@ void Hub::LoggedIn(Session& s, const std::string& name, bool guest) {
     s.guest = guest;
     s.name = name;
     m_online[Lower(name)] = s.id;
-    LogHub(std::string(guest ? "guest " : "login ") + name + " from " + s.address);
+    Log(s.address, "login", std::string(guest ? "guest " : "login ") + name + " from " + s.address);
     Send(s, {"R", Settings()});
     Send(s, {"A"});
     Send(s, {"P", name});
@@ -627,7 +816,7 @@ void Hub::OnRegister(Session& s, const Message& m) {
         return;
     }
     if (!Window(m_registered, s.address, m_opt.registrations, m_opt.failedWindowMs).Allow(m_clock.NowMs())) {
-        Note(s, "I", "refused a registration from " + s.address + ": too many");
+        Note(s, "I", "refused a registration from " + s.address + ": too many", false);
         Send(s, {"M", "2"});
         return;
     }
@@ -638,7 +827,7 @@ void Hub::OnRegister(Session& s, const Message& m) {
     while (!email.empty() && email.back() == ' ') email.pop_back();
     const std::string problem = NameProblem(name);
     if (!problem.empty()) {
-        LogHub("registration of \"" + Printable(name, 20) + "\" refused: " + problem);
+        Log(s.address, "I", "registration of \"" + Printable(name, 20) + "\" refused: " + problem);
         Send(s, {"M", problem.rfind("holds", 0) == 0 ? "1" : "2"});
         return;
     }
@@ -647,25 +836,57 @@ void Hub::OnRegister(Session& s, const Message& m) {
         return;
     }
     const std::string language = IsValidLoginText(m[8]) && !m[8].empty() && m[8].size() <= 30 ? m[8] : "English";
-    switch (m_accounts.Register(name, password, email, language)) {
-    case Accounts::Added::Ok:
-        LogHub("registered " + name + " from " + s.address);
-        Send(s, {"M", "0"});
-        break;
-    case Accounts::Added::Taken: Send(s, {"M", "1"}); break;
-    case Accounts::Added::Failed: Send(s, {"M", "2"}); break;
+    if (!m_accounts.Find(name).empty()) {
+        Send(s, {"M", "1"});
+        return;
     }
+    // The same name from many addresses at once: each would cost a hash.
+    if (!Window(m_registered, '\n' + Lower(name), m_opt.loginsPerAccount, m_opt.loginWindowMs).Allow(m_clock.NowMs())) {
+        Note(s, "I", "refused a registration of " + name + " from " + s.address + ": too many", false);
+        Send(s, {"M", "2"});
+        return;
+    }
+    auto hash = std::make_shared<std::string>();
+    Hash(
+        s, [hash, password, this] { return !(*hash = m_accounts.Hash(password)).empty(); },
+        [this, hash, name, email, language](Session& p, bool hashed) {
+            switch (hashed ? m_accounts.RegisterHashed(name, *hash, email, language) : Accounts::Added::Failed) {
+            case Accounts::Added::Ok:
+                Log(p.address, "registered", "registered " + name + " from " + p.address);
+                Send(p, {"M", "0"});
+                break;
+            case Accounts::Added::Taken: Send(p, {"M", "1"}); break;
+            case Accounts::Added::Failed: Send(p, {"M", "2"}); break;
+            }
+        });
 }
 
 void Hub::OnPassword(Session& s, const Message& m) {
-    // The account's counter of wrong passwords: a change while it waits is refused.
-    bool changed = false;
-    if (!s.guest && ReadyAt(s.address, Lower(s.name)) <= m_clock.NowMs() && IsValidPassword(m[2]) && m[2] == m[3]) {
-        changed = m_accounts.ChangePassword(s.name, m[1], m[2]);
-        if (!changed) Failed(s.address, Lower(s.name));
-    }
-    LogHub(std::string(changed ? "password changed for " : "password not changed for ") + s.name);
-    Send(s, {"T", changed ? "Your password has been changed." : "The password was not changed."});
+    const std::int64_t now = m_clock.NowMs();
+    const std::string account = Lower(s.name);
+    auto answer = [this](Session& p, bool changed) {
+        Log(p.address, "S", std::string(changed ? "password changed for " : "password not changed for ") + p.name);
+        Send(p, {"T", changed ? "Your password has been changed." : "The password was not changed."});
+    };
+    // Limited like logins; while the account's or the address's wrong passwords make it wait, refused.
+    if (s.guest || !IsValidPassword(m[2]) || m[2] != m[3] ||
+        !Window(m_changes, s.address, m_opt.loginsPerAddress, m_opt.loginWindowMs).Allow(now) ||
+        !Window(m_accountChanges, account + '\n' + s.address, m_opt.loginsPerAccount, m_opt.loginWindowMs).Allow(now) ||
+        ReadyAt(s.address, account) > now)
+        return answer(s, false);
+    std::string stored;
+    const std::string name = m_accounts.StoredHash(s.name, &stored);
+    auto hash = std::make_shared<std::string>();
+    Hash(
+        s,
+        [this, stored, hash, old = m[1], fresh = m[2]] {
+            return Accounts::Matches(stored, old) && !(*hash = m_accounts.Hash(fresh)).empty();
+        },
+        [this, hash, name, account, answer](Session& p, bool right) {
+            const bool changed = right && !name.empty() && m_accounts.SetHash(name, *hash);
+            if (!right) Failed(p.address, account);
+            answer(p, changed);
+        });
 }
 
 void Hub::OnList(Session& s, const Message& m, Accounts::List list) {
@@ -788,7 +1009,7 @@ void Hub::TableChanged(const Table& t, const char* code) {
 void Hub::OnCreate(Session& s, const Message& m) {
     const GameInfo* g = FindGame(m[1], m_opt.testGames);
     if (s.table || !g) {
-        Note(s, "B", "refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name);
+        Note(s, "B", "refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name, false);
         Send(s, {"O"});
         return;
     }
@@ -809,7 +1030,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
     const std::string& choice = m[g->kind == GameKind::Seats ? 4 : 6 - (g->kind == GameKind::SeatsWithLength)];
     ok = ok && flag(choice) && (m[2] == "-" || IsTablePassword(m[2]));
     if (!ok) {
-        Note(s, "B", "refused a malformed table from " + s.name);
+        Note(s, "B", "refused a malformed table from " + s.name, false);
         Send(s, {"O"});
         return;
     }
@@ -824,7 +1045,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
         why = "has fewer than 2 chips";
     if (why.empty()) TakesPart(s, room, *g, choice, &why);
     if (!why.empty()) {
-        Note(s, "B", "refused a table of " + g->title + " from " + s.name + ": " + why);
+        Note(s, "B", "refused a table of " + g->title + " from " + s.name + ": " + why, false);
         s.tournament = false;
         Send(s, {"O"});
         return;
@@ -853,7 +1074,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
 void Hub::OnJoin(Session& s, const Message& m) {
     Table* t = FindTable(m[1]);
     auto refuse = [&](const char* why) {
-        Note(s, "O", "refused " + s.name + " at " + Printable(m[1], 20) + ": " + why);
+        Note(s, "O", "refused " + s.name + " at " + Printable(m[1], 20) + ": " + why, false);
         Send(s, {"O"});
     };
     if (s.table) return refuse("already at a table");
@@ -911,7 +1132,7 @@ bool Hub::TablePasswordRight(Session& s, const Table& t, const std::string& pass
 void Hub::OnWatch(Session& s, const Message& m) {
     Table* t = FindTable(m[1]);
     auto refuse = [&](const char* why) {
-        Note(s, "P", "refused watcher " + s.name + " at " + Printable(m[1], 20) + ": " + why);
+        Note(s, "P", "refused watcher " + s.name + " at " + Printable(m[1], 20) + ": " + why, false);
         Send(s, {"O"});
     };
     if (s.table) return refuse("already at a table");

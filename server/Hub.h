@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,11 @@ public:
     virtual void Close(int session) = 0; // after what was written has gone
     // The hub has work due in `ms`: call Hub::Poll then.
     virtual void WakeIn(std::int64_t ms) { (void)ms; }
+    // The hub handles no more of this connection's input for now (over its budget, or waiting for a
+    // password check): read no more from it until told otherwise, so that its sender waits. Input
+    // already passed to Hub::Receive stays queued in the hub; on `paused` false, pass on what came
+    // meanwhile.
+    virtual void Pause(int session, bool paused) { (void)session, (void)paused; }
 };
 
 // Runs password checks away from the hub's thread.
@@ -46,12 +52,23 @@ struct HubOptions {
     // rule), and a run of this many useless messages in a row (malformed, unknown, refused) closes it.
     std::size_t maxBufferedBytes = 256 * 1024;
     std::size_t maxFieldBytes = 65536;
+    // A run of this many useless messages (malformed, unknown, refused without an answer) closes a
+    // connection; only a message that does something ends the run, not a ping, a report or a deal's
+    // progress between them.
     int uselessRun = 50;
+    // Work per second: every message has a cost (a ping 1, the lobby of a game 20, a password 20);
+    // a connection and an address each have a budget that refills every second. Over it, the
+    // connection's input waits; one that stays over it for `overBudgetMs` is closed.
+    int connectionBudget = 200;
+    int addressBudget = 800;
+    std::int64_t overBudgetMs = 10000;
+    // New connections from one address in a second.
+    int connectsPerSecond = 20;
     // The socket side: bytes read from one connection in one turn of the event loop (then the next
     // connection's turn), and what one connection may hold read but not yet handled.
     std::size_t readBudget = 16 * 1024;
     std::size_t maxUnreadBytes = 64 * 1024;
-    // At most one log line per connection and kind in this time, then one count of those suppressed.
+    // At most one log line per address and kind in this time, then one count of those suppressed.
     std::int64_t logEveryMs = 1000;
     int maxPerAddress = 16;
     int maxClients = 10000;
@@ -66,13 +83,22 @@ struct HubOptions {
     std::int64_t failedWindowMs = 15 * 60 * 1000;
     std::int64_t firstDelayMs = 1000;
     std::int64_t maxDelayMs = 60 * 1000;
-    // Logins, right or wrong, per address and per account in `loginWindowMs`.
-    // Password checks: worker threads and the checks that may wait for one (more: "B").
+    // Wrong passwords of one account from addresses it never logged in from (any number of them)
+    // before their checks slow down; the addresses of its last `knownAddresses` logins never wait
+    // for them.
+    int freeAccountFailures = 10;
+    int knownAddresses = 8;
+    // Logins, right or wrong, per address and per account and address in `loginWindowMs`; password
+    // changes the same.
+    // Password hashing: worker threads and the jobs handed to them at once; the rest wait in turn in
+    // the hub, and one that waits there `busyNoticeMs` is told once that the server is busy.
     int hashThreads = 2;
     std::size_t hashQueue = 64;
+    std::int64_t busyNoticeMs = 3000;
     int loginsPerAddress = 15;
     int loginsPerAccount = 10;
     std::int64_t loginWindowMs = 60 * 1000;
+    // Registrations per address in `failedWindowMs`.
     int registrations = 5;
     int webPort = 12280;
     // Prices in whole chips, as the settings message tells the client.
@@ -151,21 +177,32 @@ private:
         bool skipping = false;
         int skipped = 0;
         RateWindow chat{10, 10000};
-        int useless = 0;          // useless messages in a row
+        int useless = 0;          // useless messages in a row (pings and reports between them do not end it)
         bool wasUseless = false;  // the message being handled was
-        struct LogWindow {
-            std::int64_t since = 0;
-            int suppressed = 0;
-        };
-        std::map<std::string, LogWindow> logs; // by kind
-        // A login being checked: the session's later input waits for its answer.
+        TokenBucket budget{200, 0};
+        bool waiting = false;         // over a budget: its input waits for `m_resume`
+        std::int64_t overSince = 0;   // over a budget since, 0 when its input was all handled since
+        bool paused = false;          // the transport was told to read no more
+        // A login or a password being hashed or checked: the session's later input waits for its answer.
         bool busy = false;
+        std::int64_t hashSince = 0;   // waiting for room at the workers since (0: not waiting)
+        bool toldBusy = false;
         Message login;
         std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
     };
     struct Failures {
         int count = 0;
         std::int64_t last = 0;
+    };
+    struct LogWindow {
+        std::int64_t since = 0;
+        int suppressed = 0;
+    };
+    // A hash waiting for a worker, in turn.
+    struct HashJob {
+        int session = 0;
+        std::function<bool()> work;
+        std::function<void(Session&, bool)> done;
     };
     struct Table {
         int id = 0;
@@ -198,6 +235,16 @@ private:
     // A log line about what `s` sent, at most one per kind and second; `useless`: it counts to the run
     // of useless messages that closes the connection.
     void Note(Session& s, const std::string& kind, const std::string& line, bool useless = true);
+    // A log line limited to one per address and kind a second.
+    void Log(const std::string& address, const std::string& kind, const std::string& line);
+    // Runs `work` on a worker (in turn behind the others waiting), then `done` on the hub's thread;
+    // the session's input waits meanwhile.
+    void Hash(Session& s, std::function<bool()> work, std::function<void(Session&, bool)> done);
+    void PumpHashes();
+    // The connection may handle a message of `cost`; else its input waits (or it is closed).
+    bool Afford(Session& s, int cost);
+    void SyncPause(Session& s);
+    void Refuse(Session& s, const Message& m, const std::string& why);
     void Reap();
     void Process(Session& s);
     int Needed(Session& s, std::size_t avail, std::string* why);
@@ -207,10 +254,11 @@ private:
     void OnLogin(Session& s, const Message& m);
     // The login's checks once its delay is over; its answer.
     void CheckLogin(Session& s, bool resume);
-    void LoginChecked(Session& s, const std::string& name, bool right, bool resume);
+    void LoginChecked(Session& s, const std::string& name, bool right);
     // When the next check of a password of `account` from `address` may run (0: now).
     std::int64_t ReadyAt(const std::string& address, const std::string& account);
     void Failed(const std::string& address, const std::string& account);
+    bool KnownAddress(const std::string& account, const std::string& address) const;
     std::int64_t DelayFor(const Failures& f, int free) const;
     void Expire();
     void OnGuest(Session& s, const Message& m);
@@ -286,10 +334,18 @@ private:
     std::unordered_map<std::string, int> m_online; // lower-case name -> session
     std::map<int, Table> m_tables;
     Hasher* m_hasher;
-    std::unordered_map<std::string, Failures> m_failedAddress, m_failedAccount; // lower-case account
-    std::unordered_map<std::string, RateWindow> m_logins, m_accountLogins;
+    // Wrong passwords by address, by lower-case account and address, and by account from addresses
+    // it never logged in from; the addresses of each account's last logins.
+    std::unordered_map<std::string, Failures> m_failedAddress, m_failedPair, m_failedAccount;
+    std::unordered_map<std::string, std::vector<std::string>> m_known;
+    std::unordered_map<std::string, RateWindow> m_logins, m_accountLogins, m_changes, m_accountChanges;
     std::unordered_map<std::string, RateWindow> m_registered;
+    std::unordered_map<std::string, TokenBucket> m_addressBudget, m_connects;
+    std::unordered_map<std::string, LogWindow> m_logs; // address and kind
     std::multimap<std::int64_t, int> m_delayed; // when -> session whose login waits
+    std::multimap<std::int64_t, int> m_resume;  // when -> session whose input waits for its budget
+    std::multimap<std::int64_t, int> m_notices; // when -> session to tell that the server is busy
+    std::deque<HashJob> m_hashes;
     std::int64_t m_lastExpiry = 0;
     std::vector<int> m_dead;
     int m_depth = 0;

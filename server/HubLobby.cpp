@@ -114,7 +114,7 @@ Message Hub::TournamentInfo(const Session& s, const std::string& game) {
 
 void Hub::OnLobbyGame(Session& s, const std::string& game) {
     if (!FindGame(game, m_opt.testGames)) {
-        Note(s, "E", "dropped \"E\" from " + s.name + ": no game \"" + Printable(game, 40) + "\"");
+        Note(s, "E", "dropped \"E\" from " + s.name + ": no game \"" + Printable(game, 40) + "\"", false);
         return;
     }
     s.lobbyGame = game;

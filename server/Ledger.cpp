@@ -20,6 +20,7 @@ bool Exec(QSqlQuery& q) {
 } // namespace
 
 bool Accounts::EnsureWallet(const std::string& name) {
+    const Forget forget(m_cache);
     if (Find(name).empty()) return false;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("INSERT OR IGNORE INTO wallets (name, chips, vip_until) VALUES (?, ?, 0)");
@@ -29,6 +30,7 @@ bool Accounts::EnsureWallet(const std::string& name) {
 }
 
 bool Accounts::EnsureFigures(const std::string& name, const std::string& game) {
+    const Forget forget(m_cache);
     if (Find(name).empty()) return false;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("INSERT OR IGNORE INTO figures (name, game, rating, chips, results) VALUES (?, ?, ?, ?, 0)");
@@ -39,7 +41,7 @@ bool Accounts::EnsureFigures(const std::string& name, const std::string& game) {
     return Exec(q);
 }
 
-Accounts::Figures Accounts::GameFigures(const std::string& name, const std::string& game) {
+Accounts::Figures Accounts::LoadFigures(const std::string& name, const std::string& game) {
     Figures f;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT rating, chips, results FROM figures WHERE name = ? AND game = ?");
@@ -53,14 +55,14 @@ Accounts::Figures Accounts::GameFigures(const std::string& name, const std::stri
     return f;
 }
 
-std::int64_t Accounts::Chips(const std::string& name) {
+std::int64_t Accounts::LoadChips(const std::string& name) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT chips FROM wallets WHERE name = ?");
     q.addBindValue(ToQString(name));
     return Exec(q) && q.next() ? q.value(0).toLongLong() : kStartChips;
 }
 
-std::int64_t Accounts::VipUntil(const std::string& name) {
+std::int64_t Accounts::LoadVipUntil(const std::string& name) {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT vip_until FROM wallets WHERE name = ?");
     q.addBindValue(ToQString(name));
@@ -68,6 +70,7 @@ std::int64_t Accounts::VipUntil(const std::string& name) {
 }
 
 template <class Work> Accounts::Paid Accounts::Pay(const std::string& name, std::int64_t price, Work work) {
+    const Forget forget(m_cache);
     if (price < 0 || !EnsureWallet(name)) return Paid::Failed;
     QSqlDatabase db = QSqlDatabase::database(m_connection);
     if (!db.transaction()) return Paid::Failed;
@@ -132,6 +135,7 @@ Accounts::Paid Accounts::RestartTournament(const std::string& name, const std::s
 }
 
 bool Accounts::SetFigures(const std::string& name, const std::string& game, const Figures& f) {
+    const Forget forget(m_cache);
     if (f.gameChips < 0 || !EnsureFigures(name, game)) return false;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE figures SET rating = ?, chips = ?, results = ? WHERE name = ? AND game = ?");
@@ -144,6 +148,7 @@ bool Accounts::SetFigures(const std::string& name, const std::string& game, cons
 }
 
 bool Accounts::SetChips(const std::string& name, std::int64_t chips) {
+    const Forget forget(m_cache);
     if (chips < 0 || !EnsureWallet(name)) return false;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE wallets SET chips = ? WHERE name = ?");
@@ -153,6 +158,7 @@ bool Accounts::SetChips(const std::string& name, std::int64_t chips) {
 }
 
 bool Accounts::SetVipUntil(const std::string& name, std::int64_t until) {
+    const Forget forget(m_cache);
     if (!EnsureWallet(name)) return false;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE wallets SET vip_until = ? WHERE name = ?");
@@ -162,6 +168,7 @@ bool Accounts::SetVipUntil(const std::string& name, std::int64_t until) {
 }
 
 bool Accounts::EnterTournament(const std::string& name, const std::string& game) {
+    const Forget forget(m_cache);
     if (Find(name).empty()) return false;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("INSERT OR IGNORE INTO participants (name, game, games, points, entered) "
@@ -171,7 +178,7 @@ bool Accounts::EnterTournament(const std::string& name, const std::string& game)
     return Exec(q);
 }
 
-Accounts::Entry Accounts::TournamentEntry(const std::string& name, const std::string& game) {
+Accounts::Entry Accounts::LoadEntry(const std::string& name, const std::string& game) {
     Entry e;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("SELECT COUNT(*) FROM participants WHERE game = ?");
@@ -192,6 +199,7 @@ Accounts::Entry Accounts::TournamentEntry(const std::string& name, const std::st
 }
 
 bool Accounts::CountTournamentGame(const std::string& name, const std::string& game) {
+    const Forget forget(m_cache);
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE participants SET games = games + 1 WHERE name = ? AND game = ?");
     q.addBindValue(ToQString(name));
@@ -200,6 +208,7 @@ bool Accounts::CountTournamentGame(const std::string& name, const std::string& g
 }
 
 bool Accounts::AddTournamentPoints(const std::string& name, const std::string& game, int points) {
+    const Forget forget(m_cache);
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.prepare("UPDATE participants SET points = points + ? WHERE name = ? AND game = ?");
     q.addBindValue(points);

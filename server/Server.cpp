@@ -86,6 +86,7 @@ struct Server::Connection {
     bool dropping = false;
     bool forgotten = false;
     bool lingering = false;
+    bool paused = false; // over its budget: its input stays in the kernel, and its sender waits
     std::optional<asio::steady_timer> deadline; // a forgotten peer that never reads the rest
 };
 
@@ -222,16 +223,25 @@ void Server::OnAccepted(asio::ip::tcp::socket socket) {
     }
     c->peer = address + ":" + std::to_string(remote.port());
     m_connections.emplace(c->id, c);
-    LogLine("server", "connection from " + ToQString(c->peer));
     if (c->socket.native_handle() >= m_fileLimit - kSpareFiles) PauseAccepting();
     // What came with the handshake is read now: a wait sees only what comes after it.
-    if (ReadSome(c)) {
-        c->backlogged = true;
-        m_backlog.push_back(c->id);
-        ScheduleTurn();
-    } else if (!c->forgotten) {
-        WaitReadable(c);
-    }
+    ReadOn(c, ReadSome(c));
+}
+
+void Server::ReadOn(const ConnectionPtr& c, bool more) {
+    if (c->forgotten || c->paused) return;
+    if (!more) return WaitReadable(c);
+    c->backlogged = true;
+    m_backlog.push_back(c->id);
+    ScheduleTurn();
+}
+
+void Server::Pause(int session, bool paused) {
+    const ConnectionPtr c = Find(session);
+    if (!c || c->paused == paused) return;
+    c->paused = paused;
+    // What came meanwhile raised no event of its own: it is read in the next turn.
+    if (!paused && !c->backlogged) ReadOn(c, true);
 }
 
 Server::ConnectionPtr Server::Find(int session) const {
@@ -249,14 +259,8 @@ void Server::WaitReadable(const ConnectionPtr& c) {
             Linger(c);
             return;
         }
-        if (c->forgotten || c->backlogged) return;
-        if (ReadSome(c)) {
-            c->backlogged = true;
-            m_backlog.push_back(c->id);
-            ScheduleTurn();
-        } else if (!c->forgotten) {
-            WaitReadable(c);
-        }
+        if (c->forgotten || c->backlogged || c->paused) return;
+        ReadOn(c, ReadSome(c));
     });
 }
 
@@ -294,12 +298,7 @@ void Server::Turn() {
         const ConnectionPtr c = Find(id);
         if (!c) continue;
         c->backlogged = false;
-        if (ReadSome(c)) {
-            c->backlogged = true;
-            m_backlog.push_back(id);
-        } else if (!c->forgotten) {
-            WaitReadable(c);
-        }
+        if (!c->paused) ReadOn(c, ReadSome(c));
     }
     Flush();
     if (!m_backlog.empty()) ScheduleTurn();

@@ -71,6 +71,7 @@ private:
     void Write(int session, const std::string& bytes) override;
     void Close(int session) override;
     void WakeIn(std::int64_t ms) override;
+    void Pause(int session, bool paused) override;
 
     void Accept();
     void OnAccepted(asio::ip::tcp::socket socket);
@@ -83,6 +84,9 @@ private:
     void WaitReadable(const ConnectionPtr& c);
     // One turn's share of a connection's input; true when more may wait.
     bool ReadSome(const ConnectionPtr& c);
+    // After a read: its next share in the next turn when more may wait, else a wait until there is
+    // more (nothing while the hub reads nothing from it).
+    void ReadOn(const ConnectionPtr& c, bool more);
     void ScheduleTurn();
     void Turn();
     // What the hub wrote in this turn goes out in one write per connection.

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,8 +21,35 @@ namespace mgserver {
 struct FakeTransport : Transport {
     void Write(int s, const std::string& bytes) override { out[s] += bytes; }
     void Close(int s) override { closed.insert(s); }
+    void Pause(int s, bool on) override { paused[s] = on; }
     std::map<int, std::string> out;
     std::set<int> closed;
+    std::map<int, bool> paused;
+};
+
+// Workers that run only when the test says so, `capacity` jobs at a time.
+struct HeldHasher : Hasher {
+    bool Submit(std::function<bool()> work, std::function<void(bool)> done,
+                std::shared_ptr<std::atomic<bool>> cancelled) override {
+        if (jobs.size() >= capacity) return false;
+        jobs.push_back({std::move(work), std::move(done), std::move(cancelled)});
+        return true;
+    }
+    // Runs the oldest job; false when there is none.
+    bool RunOne() {
+        if (jobs.empty()) return false;
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        if (!job.cancelled || !job.cancelled->load()) job.done(job.work());
+        return true;
+    }
+    struct Job {
+        std::function<bool()> work;
+        std::function<void(bool)> done;
+        std::shared_ptr<std::atomic<bool>> cancelled;
+    };
+    std::size_t capacity = 1;
+    std::deque<Job> jobs;
 };
 
 class HubTest : public ::testing::Test {
@@ -30,6 +58,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(accounts.Open(dir.filePath("accounts.sqlite"), nullptr));
         options.testGames = true;
+        // The manual clock stands still while a test sends: the budget tests set their own.
+        options.connectionBudget = options.addressBudget = 1000000;
+        options.connectsPerSecond = 1000000;
         hub = std::make_unique<Hub>(accounts, clock, transport, options);
     }
     int Client(const std::string& address = "127.0.0.1") { return hub->Connect(address); }

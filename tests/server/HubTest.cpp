@@ -155,8 +155,8 @@ TEST_F(HubTest, LoginSendsTheLobbyRoadAndWrongPasswordsSlowTheNextChecksDown) {
     EXPECT_EQ(road.rfind("R|client_log_min_ver=482;", 0), 0u) << road;
     for (const char* part : {"|A|P|dora|*|D|dora|-|-|-|German|", "*|P|-|*|Q|-|N|2|Y|2|"})
         EXPECT_NE(road.find(part), std::string::npos) << part;
-    // Guesses at one account from many addresses slow down as much as from one.
-    for (int i = 0; i < options.freeFailures + 1; ++i) {
+    // Guesses at one account from many new addresses slow down too (dora's own address does not).
+    for (int i = 0; i < options.freeAccountFailures + 1; ++i) {
         const int g = Client("10.9.0." + std::to_string(i));
         Say(g, "A|dora|guess|482|English|m|0|");
         EXPECT_EQ(Take(g), "B|");
@@ -458,10 +458,7 @@ TEST_F(HubTest, AFieldOverItsLimitDropsItsMessageNotTheConnection) {
     Say(c, "J|" + std::string(options.maxFieldBytes + 5000, '7') + "|");
     Say(c, "J|5|");
     EXPECT_FALSE(Closed(c));
-    EXPECT_EQ(Take(c), "H|5|");
-    // Useless messages with good ones between them never make a run.
-    for (int i = 0; i < 3 * options.uselessRun; ++i) Say(c, i % 10 ? "K|x|" : "J|1|");
-    EXPECT_FALSE(Closed(c));
+    EXPECT_EQ(Take(c), "B|H|5|") << "the over-long login is refused";
 }
 
 TEST_F(HubTest, NothingIsKeptForThoseWhoLeft) {

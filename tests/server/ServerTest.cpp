@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -60,8 +61,12 @@ protected:
         }
     }
 
-    std::unique_ptr<QTcpSocket> Connect() {
+    // From 127.0.0.1, or from another loopback address (`from`) so that the server sees several.
+    std::unique_ptr<QTcpSocket> Connect(const char* from = nullptr) {
         auto s = std::make_unique<QTcpSocket>();
+        if (from) {
+            EXPECT_TRUE(s->bind(QHostAddress(QString::fromLatin1(from))));
+        }
         s->connectToHost("127.0.0.1", port);
         EXPECT_TRUE(s->waitForConnected(kWaitMs)) << s->errorString().toStdString();
         return s;
@@ -282,35 +287,50 @@ TEST_F(ServerTest, AFloodFromOneAddressIsCutOffAndTheTableAnswers) {
     EXPECT_LT(RssKiB(server.processId()) - before, 64 * 1024) << "KiB more after the flood";
 }
 
-// A hundred logins at once, most of them wrong: each is answered, the table goes on.
-TEST_F(ServerTest, AHundredLoginsAtOnceAreAllAnswered) {
+// A hundred logins at once from ten addresses, half of them right, with room for only four checks at
+// the workers: every right one is let in (the rest wait their turn, told that the server is busy),
+// every wrong one refused, and the table goes on.
+TEST_F(ServerTest, AHundredLoginsAtOnceAreAllAnsweredAndNoRightOneIsRefused) {
     TearDown();
-    Start({"--max-per-address", "200"});
+    Start({"--hash-queue", "4", "--busy-notice-ms", "100"});
     Peer host{Connect(), {}};
-    host.Say("I|-|-|host@mail.com|hoster|pw1|m|482|English|Auto|0|windows|");
-    ASSERT_TRUE(host.Expect("M|0|"));
-    host.Say("A|hoster|pw1|482|English|m|0|");
-    ASSERT_TRUE(host.Expect("A|P|hoster|"));
+    host.Say("N|482|English|m|0|");
+    ASSERT_TRUE(host.Expect("A|P|"));
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray from = "127.0.2." + QByteArray::number(i / 5 + 1); // five registrations each
+        Peer r{Connect(from.constData()), {}};
+        r.Say("I|-|-|me@mail.com|user" + QByteArray::number(i) + "|pw1|m|482|English|Auto|0|windows|");
+        ASSERT_TRUE(r.Expect("M|0|")) << i;
+    }
     std::vector<Peer> logins;
     for (int i = 0; i < 100; ++i) {
-        logins.push_back({Connect(), {}});
-        logins.back().socket->write(i == 50 ? "A|hoster|pw1|482|English|m|0|"
-                                            : "A|hoster|wrong" + QByteArray::number(i) + "|482|English|m|0|");
+        const QByteArray from = "127.0.3." + QByteArray::number(i % 10 + 1);
+        logins.push_back({Connect(from.constData()), {}});
+        logins.back().socket->write("A|user" + QByteArray::number(i % 20) + (i % 2 ? "|wrong|" : "|pw1|") +
+                                    "482|English|m|0|");
     }
     host.Say("J|12|");
     EXPECT_TRUE(host.Expect("H|12|"));
-    int answered = 0;
+    int right = 0, refused = 0, rightRefused = 0, told = 0;
     QElapsedTimer clock;
     clock.start();
     do {
-        answered = 0;
-        for (Peer& p : logins) {
+        right = refused = rightRefused = told = 0;
+        for (std::size_t i = 0; i < logins.size(); ++i) {
+            Peer& p = logins[i];
             p.socket->waitForReadyRead(1);
             p.seen += p.socket->readAll();
-            answered += p.seen.contains("B|") || p.seen.contains("A|P|");
+            const bool accepted = p.seen.contains("A|P|"), wrong = p.seen.startsWith("B|") || p.seen.contains("|B|");
+            right += accepted;
+            refused += wrong;
+            rightRefused += wrong && i % 2 == 0;
+            told += p.seen.contains("T|The server is busy, please wait.|");
         }
-    } while (answered < 100 && clock.elapsed() < 12 * kWaitMs);
-    EXPECT_EQ(answered, 100);
+    } while (right + refused < 100 && clock.elapsed() < 12 * kWaitMs);
+    EXPECT_EQ(right, 50);
+    EXPECT_EQ(refused, 50);
+    EXPECT_EQ(rightRefused, 0);
+    EXPECT_GT(told, 0) << "the logins that waited were told";
     EXPECT_EQ(server.state(), QProcess::Running);
 }
 
@@ -335,7 +355,7 @@ TEST_F(ServerTest, AtTheLimitOfOpenFilesItWaitsForADescriptorToFree) {
         const rlimit few{64, 128};
         ::setrlimit(RLIMIT_NOFILE, &few);
     });
-    Start({"--max-per-address", "1000"});
+    Start({"--max-per-address", "1000", "--connects-per-second", "1000"});
     std::vector<Peer> peers;
     for (int i = 0; i < 150; ++i) {
         peers.push_back({Connect(), {}});
@@ -382,6 +402,61 @@ TEST_F(ServerTest, AtTheLimitOfOpenFilesItWaitsForADescriptorToFree) {
     ASSERT_NE(webPort, 0);
     EXPECT_TRUE(WebAnswer(webPort).startsWith("HTTP/1.1 ")) << "the spare descriptors serve the site";
     EXPECT_EQ(server.state(), QProcess::Running);
+}
+
+// Sixteen guests of one address asking for the lobby without end: they wait for their budget and
+// are cut; a player of another address is answered meanwhile.
+TEST_F(ServerTest, LobbyRequestsWaitForTheirBudgetAndAFloodOfThemIsCut) {
+    TearDown();
+    Start({"--over-budget-ms", "1000"});
+    Peer player{Connect(), {}};
+    player.Say("N|482|English|m|0|");
+    ASSERT_TRUE(player.Expect("A|P|"));
+    QByteArray lobby;
+    for (int i = 0; i < 200; ++i) lobby += "E|Belote 4 Players|Z|Guest1|";
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int i = 0; i < 16; ++i) {
+        flood.push_back(Connect("127.0.4.1"));
+        flood.back()->write("N|482|English|m|0|" + lobby);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int open = 0, ping = 0;
+    do {
+        open = 0;
+        for (auto& f : flood) {
+            if (f->state() != QAbstractSocket::ConnectedState) continue;
+            f->readAll();
+            ++open;
+            if (f->bytesToWrite() < 65536) f->write(lobby);
+            f->waitForBytesWritten(5);
+        }
+        player.Say("J|" + QByteArray::number(++ping) + "|");
+        EXPECT_TRUE(player.Expect("H|" + QByteArray::number(ping) + "|"));
+    } while (open > 0 && clock.elapsed() < 6 * kWaitMs);
+    EXPECT_EQ(open, 0) << "every flooder is cut";
+    EXPECT_TRUE(LogShows("over its budget"));
+}
+
+// Connecting again and again from one address: most are turned away, the log stays short.
+TEST_F(ServerTest, ConnectionsInALoopAreLimitedAndLoggedOncePerSecond) {
+    TearDown();
+    Start({"--connects-per-second", "2"}); // however slow the machine, the loop is faster
+    Peer player{Connect(), {}};
+    player.Say("N|482|English|m|0|");
+    ASSERT_TRUE(player.Expect("A|P|"));
+    const qsizetype logBefore = Log().size();
+    for (int i = 0; i < 100; ++i) {
+        auto c = Connect("127.0.5.1");
+        c->write("N|482|English|m|0|");
+        c->waitForBytesWritten(kWaitMs);
+        c->abort();
+    }
+    player.Say("J|5|");
+    EXPECT_TRUE(player.Expect("H|5|"));
+    EXPECT_TRUE(LogShows("new connections a second"));
+    EXPECT_TRUE(LogShows("more like it from 127.0.5.1 not logged"));
+    EXPECT_LT(Log().size() - logBefore, 16 * 1024) << "a few lines a second, not one per connection";
 }
 
 TEST_F(ServerTest, TheAccountsFileIsPrivate) {

@@ -213,6 +213,7 @@
 "The game profit": "Играта е спечелена от",
 "The game profit2": "Играта е спечелена от",
 "The host has closed the table": "Домакинът затвори масата",
+"The server is busy, please wait.": "Сървърът е зает, моля, изчакайте.",
 "A game of": "Игра",
 "with": "с",
 "declared by": "обявена от"

@@ -30,5 +30,6 @@
 "Title2": "Welcome to Morvanti Games! Card, tile and board games against the computer or online with players from all over the world.",
 "The game profit": "The game is won by",
 "The game profit2": "The game is won by",
-"The host has closed the table": "The host has closed the table"
+"The host has closed the table": "The host has closed the table",
+"The server is busy, please wait.": "The server is busy, please wait."
 }

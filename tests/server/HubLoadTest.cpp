@@ -1,0 +1,267 @@
+// The hub under valid load: work budgets per connection and address, the password hashing on the
+// workers in turn, login limits by account and address, new connections per address, over-long login
+// fields.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <string>
+
+#include "Hub.h"
+#include "server/HubFixture.h"
+
+namespace mgserver {
+namespace {
+
+class HubLoadTest : public HubTest {
+protected:
+    // A hub with the server's own budgets (the fixture's are unlimited) and the held workers.
+    void Remake(bool workers) {
+        options.connectionBudget = HubOptions{}.connectionBudget;
+        options.addressBudget = HubOptions{}.addressBudget;
+        options.connectsPerSecond = HubOptions{}.connectsPerSecond;
+        hub = std::make_unique<Hub>(accounts, clock, transport, options, workers ? &hasher : nullptr);
+    }
+    static std::size_t Count(const std::string& text, const std::string& part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+    int Guest(const std::string& address) {
+        const int id = Client(address);
+        Say(id, "N|482|English|m1|0|");
+        Take(id);
+        return id;
+    }
+    HeldHasher hasher;
+};
+
+TEST_F(HubLoadTest, AConnectionOverItsBudgetWaitsAndOneThatStaysOverIsClosed) {
+    Remake(false);
+    const int flooder = Guest("10.4.0.1");
+    const int neighbour = Guest("10.4.0.1");
+    const int other = Guest("10.4.0.2");
+    // Twice what a connection may ask in a second (a lobby request costs 20).
+    const std::size_t n = static_cast<std::size_t>(2 * options.connectionBudget / 20);
+    std::string lobby;
+    for (std::size_t i = 0; i < n; ++i) lobby += "E|Test Game|";
+    Say(flooder, lobby + "J|7|");
+    const std::size_t first = Count(Take(flooder), "*|F|");
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, n) << "the rest waits for the budget";
+    EXPECT_TRUE(transport.paused[flooder]) << "and the transport reads no more of it";
+    Say(other, "J|1|");
+    EXPECT_EQ(Take(other), "H|1|") << "another address is answered at once";
+    // The waiting requests go on as the budget refills, in order, the ping last.
+    std::string later;
+    for (int s = 0; s < 8 && later.find("H|7|") == std::string::npos; ++s) {
+        clock.Advance(1000);
+        hub->Poll();
+        later += Take(flooder);
+    }
+    EXPECT_EQ(first + Count(later, "*|F|"), n);
+    EXPECT_NE(later.find("H|7|"), std::string::npos);
+    EXPECT_FALSE(transport.paused[flooder]) << "all handled: read again";
+    EXPECT_FALSE(Closed(flooder));
+    // One that keeps sending more than its budget is closed in the end; its neighbour waited with it
+    // (the address's budget) but is not closed.
+    for (int s = 0; s * 1000 <= options.overBudgetMs + 2000 && !Closed(flooder); ++s) {
+        Say(flooder, lobby);
+        Say(neighbour, "J|2|");
+        clock.Advance(1000);
+        hub->Poll();
+    }
+    EXPECT_TRUE(Closed(flooder));
+    EXPECT_FALSE(Closed(neighbour));
+    Take(neighbour);
+    clock.Advance(1000);
+    hub->Poll();
+    Say(neighbour, "J|3|");
+    EXPECT_NE(Take(neighbour).find("H|3|"), std::string::npos);
+}
+
+TEST_F(HubLoadTest, APingOrAReportBetweenUselessMessagesDoesNotEndTheirRun) {
+    const struct {
+        const char* what;
+        const char* good; // after each useless message
+        bool closed;
+    } cases[] = {
+        {"useless alone", "", true},
+        {"each with a ping", "J|1|", true},
+        {"each with a report", "Y|x|", true},
+        {"each with a ping and a report", "J|1|Y|x|", true},
+        {"one among many pings", "J|1|J|1|J|1|J|1|J|1|J|1|J|1|J|1|", true},
+        {"each with a deal's progress", "L|", true},
+        {"each with a table list", "V|Test Game|General Room|", false},
+    };
+    for (const auto& c : cases) {
+        const int id = Client("10.5.0.1");
+        Say(id, "N|482|English|m1|0|");
+        for (int i = 0; i < 10 * options.uselessRun && !Closed(id); ++i) Say(id, std::string("$|@|") + c.good);
+        EXPECT_EQ(Closed(id), c.closed) << c.what;
+        Say(id, "D|");
+    }
+}
+
+TEST_F(HubLoadTest, LobbyFiguresComeFromMemoryAndFollowEveryChange) {
+    const int nora = LoggedIn("nora");
+    Say(nora, "E|Test Game|Z|nora|");
+    EXPECT_NE(Take(nora).find("X|30|nora|1000|1000|"), std::string::npos);
+    ASSERT_TRUE(accounts.SetChips("nora", 123400));
+    ASSERT_TRUE(accounts.SetFigures("nora", "Test Game", {41, 5000, 3}));
+    Register("olga");
+    Say(nora, "E|Test Game|Z|nora|");
+    const std::string after = Take(nora);
+    EXPECT_NE(after.find("X|41|nora|50|1234|"), std::string::npos) << after;
+    EXPECT_NE(after.find("Y|2|"), std::string::npos) << "the new account is counted";
+}
+
+TEST_F(HubLoadTest, EveryHashRunsOnAWorkerAndARightPasswordWaitsItsTurn) {
+    Register("alice");
+    Register("bert");
+    Remake(true);
+    // Registration and password change wait for a worker too; the session's later input with them.
+    const int reg = Client("10.6.0.1");
+    Say(reg, "I|-|-|me@mail.com|carla|pw1|m1|482|English|Auto|0|windows|J|1|");
+    EXPECT_EQ(Take(reg), "") << "nothing hashed on the hub's thread";
+    ASSERT_TRUE(hasher.RunOne());
+    EXPECT_EQ(Take(reg), "M|0|H|1|");
+    // Five right logins at once with one worker's room: none is refused, each waits its turn.
+    std::vector<int> logins;
+    for (int i = 0; i < 5; ++i) {
+        logins.push_back(Client("10.6.1." + std::to_string(i)));
+        Say(logins.back(), std::string("A|") + (i % 2 ? "alice" : "bert") + "|pw1|482|English|m|0|J|5|");
+        EXPECT_EQ(Take(logins.back()), "");
+    }
+    clock.Advance(options.busyNoticeMs);
+    hub->Poll();
+    clock.Advance(options.busyNoticeMs);
+    hub->Poll();
+    for (std::size_t i = 0; i < logins.size(); ++i)
+        EXPECT_EQ(Take(logins[i]), i == 0 ? "" : "T|The server is busy, please wait.|")
+            << "told once, login " << i << " (the first went to the worker at once)";
+    int accepted = 0;
+    while (hasher.RunOne()) {
+    }
+    for (const int id : logins) {
+        const std::string out = Take(id);
+        accepted += out.find("|A|P|") != std::string::npos && out.find("H|5|") != std::string::npos;
+    }
+    EXPECT_EQ(accepted, 5) << "every right password was let in (the later logins of a name end the earlier)";
+    // A password change: the old password checked and the new one hashed on the worker.
+    const int a = Client("10.6.2.1");
+    Say(a, "A|alice|pw1|482|English|m|0|");
+    hasher.RunOne();
+    Take(a);
+    Say(a, "S|pw1|new1|new1|");
+    EXPECT_EQ(Take(a), "");
+    ASSERT_TRUE(hasher.RunOne());
+    EXPECT_EQ(Take(a), "T|Your password has been changed.|");
+    EXPECT_EQ(accounts.Verify("alice", "new1"), "alice");
+    // The client shows the notice in its language.
+    for (const char* language : {"English", "Bulgarian"}) {
+        QFile file(QString(MG_SOURCE_DIR) + "/assets/translations/" + language + "/translations.js");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language;
+        EXPECT_TRUE(file.readAll().contains("\"The server is busy, please wait.\": ")) << language;
+    }
+}
+
+TEST_F(HubLoadTest, PasswordChangesAndRegistrationsAreLimitedPerAccountAndAddress) {
+    const int d = LoggedIn("dave");
+    // Right passwords each time: the window of changes of the account from this address fills.
+    for (int i = 0; i < options.loginsPerAccount; ++i) {
+        Say(d, i % 2 ? "S|pw2|pw1|pw1|" : "S|pw1|pw2|pw2|");
+        EXPECT_EQ(Take(d), "T|Your password has been changed.|") << i;
+    }
+    const std::string current = options.loginsPerAccount % 2 ? "pw2" : "pw1";
+    Say(d, "S|" + current + "|abc|abc|");
+    EXPECT_EQ(Take(d), "T|The password was not changed.|") << "the window of changes is full";
+    clock.Advance(options.loginWindowMs);
+    Say(d, "S|" + current + "|abc|abc|");
+    EXPECT_EQ(Take(d), "T|Your password has been changed.|");
+    // Registrations: per address (in the long window) and per name.
+    for (int i = 0; i < options.registrations; ++i) {
+        const int r = Client("10.7.0.1");
+        Say(r, "I|-|-|me@mail.com|reg" + std::to_string(i) + "|pw1|m1|482|English|Auto|0|windows|");
+        EXPECT_EQ(Take(r), "M|0|");
+    }
+    const int r = Client("10.7.0.1");
+    Say(r, "I|-|-|me@mail.com|regmore|pw1|m1|482|English|Auto|0|windows|");
+    EXPECT_EQ(Take(r), "M|2|");
+}
+
+TEST_F(HubLoadTest, GuessesFromElsewhereNeverKeepTheOwnerOut) {
+    Register("owner");
+    const int first = Client("10.8.0.1");
+    Say(first, "A|owner|pw1|482|English|m|0|");
+    ASSERT_NE(Take(first).find("A|P|owner|"), std::string::npos);
+    Say(first, "D|");
+    // Guesses from many addresses, more than the account's free ones, at the start of every minute.
+    int waited = 0;
+    for (int minute = 0; minute < 3; ++minute) {
+        for (int i = 0; i < 2 * options.loginsPerAccount; ++i) {
+            const int g = Client("10.8." + std::to_string(minute + 1) + "." + std::to_string(i));
+            Say(g, "A|owner|guess|482|English|m|0|");
+            waited += Take(g).empty();
+        }
+        // The owner at his address: at once, each minute.
+        const int o = Client("10.8.0.1");
+        Say(o, "A|owner|pw1|482|English|m|0|");
+        EXPECT_NE(Take(o).find("A|P|owner|"), std::string::npos) << "minute " << minute;
+        Say(o, "D|");
+        clock.Advance(options.loginWindowMs);
+        hub->Poll();
+    }
+    EXPECT_GT(waited, 0) << "the guessers' new addresses are slowed down";
+    // One address guessing slows only itself: the right password from there waits, elsewhere not.
+    Register("pia");
+    clock.Advance(options.failedWindowMs);
+    const int guesser = Client("10.8.9.9");
+    for (int i = 0; i <= options.freeFailures; ++i) {
+        Say(guesser, "A|pia|guess|482|English|m|0|");
+        EXPECT_EQ(Take(guesser), "B|") << i;
+    }
+    Say(guesser, "A|pia|guess|482|English|m|0|");
+    EXPECT_EQ(Take(guesser), "") << "that address waits";
+    const int owner = Client("10.8.9.10");
+    Say(owner, "A|pia|pw1|482|English|m|0|");
+    EXPECT_NE(Take(owner).find("A|P|pia|"), std::string::npos) << "an address without failures does not";
+}
+
+TEST_F(HubLoadTest, NewConnectionsPerAddressAreLimitedPerSecond) {
+    Remake(false);
+    std::vector<int> ids;
+    for (int i = 0; i < options.connectsPerSecond; ++i) {
+        ids.push_back(Client("10.9.9.1"));
+        EXPECT_GT(ids.back(), 0);
+        hub->Disconnected(ids.back());
+    }
+    EXPECT_EQ(Client("10.9.9.1"), -1);
+    EXPECT_GT(Client("10.9.9.2"), 0) << "another address";
+    clock.Advance(1000);
+    EXPECT_GT(Client("10.9.9.1"), 0) << "a second later";
+}
+
+TEST_F(HubLoadTest, OverlongLoginFieldsGetTheirRefusalAndTheConnectionStays) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* answer;
+    } cases[] = {
+        {"a 100-character name", "A|" + std::string(100, 'n') + "|pw1|482|English|m|0|", "B|"},
+        {"a 10 kB password", "A|someone|" + std::string(10000, 'p') + "|482|English|m|0|", "B|"},
+        {"a 70 kB e-mail", "I|-|-|" + std::string(70000, 'e') + "@mail.com|newbie|pw1|m1|482|English|Auto|0|windows|",
+         "M|2|"},
+        {"a 100-character registration name",
+         "I|-|-|me@mail.com|" + std::string(100, 'n') + "|pw1|m1|482|English|Auto|0|windows|", "M|2|"},
+    };
+    for (const auto& c : cases) {
+        const int id = Client("10.10.0.1");
+        Say(id, c.bytes + "J|8|");
+        EXPECT_EQ(Take(id), std::string(c.answer) + "H|8|") << c.what;
+        EXPECT_FALSE(Closed(id)) << c.what;
+    }
+}
+
+} // namespace
+} // namespace mgserver
