@@ -35,17 +35,51 @@ bool PokerReported(const Peer& p, const std::string& text) {
     return false;
 }
 
-// The sum of a record's stacks, in cents.
-long long PokerTableCents(const std::string& record) {
+constexpr int kHands = 3;
+
+// A record's stacks, in cents, seat by seat.
+std::vector<long long> PokerSeatCents(const std::string& record) {
     const auto at = record.find(" stacks ");
-    long long cents = 0;
+    std::vector<long long> cents;
     std::istringstream in(at == std::string::npos ? std::string() : record.substr(at + 8));
     for (double v = 0; in >> v;)
-        cents += std::llround(v * 100);
+        cents.push_back(std::llround(v * 100));
     return cents;
 }
 
-constexpr int kHands = 3;
+// What the table holds after each hand is what it held after the one before, plus the buy-ins of
+// some of the seats that had nothing left (each buys in at most once, for its first buy-in's amount):
+// no chip comes from anywhere else.
+bool OnlyBustedSeatsBoughtIn(const std::vector<std::string>& records, const std::vector<long long>& buyIns,
+                             std::string* why) {
+    long long before = 0;
+    for (const long long b : buyIns)
+        before += b;
+    std::vector<long long> last = buyIns;
+    for (const std::string& r : records) {
+        const std::vector<long long> now = PokerSeatCents(r);
+        long long total = 0;
+        for (const long long c : now)
+            total += c;
+        std::vector<long long> due;
+        for (std::size_t i = 0; i < last.size() && i < buyIns.size(); ++i)
+            if (last[i] == 0) due.push_back(buyIns[i]);
+        bool found = false;
+        for (unsigned mask = 0; mask < (1u << due.size()) && !found; ++mask) {
+            long long add = 0;
+            for (std::size_t i = 0; i < due.size(); ++i)
+                if (mask & (1u << i)) add += due[i];
+            found = total == before + add;
+        }
+        if (!found) {
+            *why = r + ": " + std::to_string(total) + " cents after " + std::to_string(before);
+            return false;
+        }
+        before = total;
+        last = now;
+    }
+    return true;
+}
 
 // The stacks of each record. The host waits for every seated person before the next deal, but for
 // no watcher: a watcher that lags may get the next deck before an all-in run-out's last cards have
@@ -141,12 +175,15 @@ TEST_F(PokerRoad, ACheatMovesNoOtherSeatAndMakesNoChips) {
     ASSERT_TRUE(WaitForLine(host, "ok create PT"));
     Peer& eye = Start("eye", "guest\nuse-poker6two\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
-    Peer& cheat =
-        Start("cheat", "register cheat pw3 cheat@mail.com\nlogin cheat pw3\nuse-poker6cheat\njoin hoster\n" +
-                           play + " 3\n" + done);
     Peer& joiner =
         Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-poker6two\njoin hoster\n" +
                             play + " 2\n" + done);
+    // One at a time: a client that comes while another takes his seat can miss that seat (a race of
+    // the seating this test is not about).
+    ASSERT_TRUE(WaitForLine(joiner, "# notice: Please press Buy In and wait for the start of the game."));
+    Peer& cheat =
+        Start("cheat", "register cheat pw3 cheat@mail.com\nlogin cheat pw3\nuse-poker6cheat\njoin hoster\n" +
+                           play + " 3\n" + done);
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(cheat));
@@ -154,10 +191,22 @@ TEST_F(PokerRoad, ACheatMovesNoOtherSeatAndMakesNoChips) {
     const std::vector<std::string> seen = host.Records();
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
     EXPECT_EQ(joiner.Records(), seen);
-    EXPECT_EQ(Stacks(eye.Records()), Stacks(seen));
-    // Three persons' buy-ins of 100.00 and the three computers' 150.00, every hand.
-    for (const std::string& hand : seen)
-        EXPECT_EQ(PokerTableCents(hand), 75000) << hand;
+    // Three persons' buy-ins of 100.00 and the three computers' 150.00, then only a seat that went
+    // broke buys in again.
+    const std::vector<long long> buyIns{10000, 10000, 10000, 15000, 15000, 15000};
+    std::string why;
+    EXPECT_TRUE(OnlyBustedSeatsBoughtIn(seen, buyIns, &why)) << why;
+    // The watcher records a hand when it has seen its end: a broke seat's new buy-in may be on his
+    // table by then.
+    const std::vector<std::string> watched = eye.Records();
+    ASSERT_EQ(watched.size(), seen.size());
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        const std::vector<long long> host = PokerSeatCents(seen[k]), eyes = PokerSeatCents(watched[k]);
+        ASSERT_EQ(eyes.size(), host.size()) << watched[k];
+        for (std::size_t i = 0; i < host.size(); ++i)
+            EXPECT_TRUE(eyes[i] == host[i] || (host[i] == 0 && i < buyIns.size() && eyes[i] == buyIns[i]))
+                << "seat " << i + 1 << ": " << watched[k] << " against " << seen[k];
+    }
     for (const char* why : {"of cheat dropped: a move for a seat that is not the sender's",
                             "of cheat dropped: a buy-in that is not due"})
         EXPECT_TRUE(ServerLogged(why)) << why;
