@@ -488,7 +488,11 @@ void CPoker::BiddingStep() {
     if (!IsBettingPhase(m_Phase) || m_ChipsMoving || !m_ComputerMayAct) return;
     const int seat = m_SeatOnTurn;
     if (seat < 1 || seat > m_PlayerCount) return;
-    if (!m_CanAct[U(seat)] || !m_HoldsCards[U(seat)]) {
+    // A street after the flop's that opens with nothing to bet (everybody else all in) ends here:
+    // whether the lone seat gets a turn must not hang on whether a tick fell in the deal before
+    // it, or the tables part ways (one waits for a move the host never makes).
+    const bool nothingToBet = m_Phase > 2 && IsBettingRoundOver();
+    if (!m_CanAct[U(seat)] || !m_HoldsCards[U(seat)] || nothingToBet) {
         // All in or out of the hand: nothing to decide, the turn moves on.
         m_ComputerMayAct = false;
         m_ActionTaken = true;
