@@ -277,4 +277,40 @@ TEST(PokerFlow, TheHostReplaysAPersonsActionsOnlyInTurn) {
     EXPECT_TRUE(g.m_ComputerMayAct) << "the seat on turn still decides";
 }
 
+// With everybody else all in, a street after the flop has nothing to bet for the lone seat that
+// owes nothing: every table ends it alike, however its ticks fell during the deal, and waits for
+// no move the host never sends; one that owes a call still decides.
+TEST(PokerFlow, AStreetWithNothingToBetEndsWithoutATurn) {
+    for (const float highest : {0.0f, 10.0f}) {
+        Flow f(4);
+        CPoker& g = f.g;
+        g.m_Local = false;
+        g.m_Online = true;
+        for (int s = 1; s <= 4; ++s) {
+            g.m_Stack[U(s)] = s == 4 ? 100.0f : 0.0f;
+            g.m_SeatState[U(s)] = 3;
+            g.m_HoldsCards[U(s)] = g.m_InGame[U(s)] = true;
+            g.m_CanAct[U(s)] = s == 4;
+            g.m_HasActed[U(s)] = s != 4;
+            g.m_Bet[U(s)] = 0;
+        }
+        g.m_Bet[2] = highest; // an all-in raise on this street, or none
+        g.m_HighestBet = highest;
+        g.m_Phase = 8;
+        g.m_Moving = g.m_ChipsMoving = false;
+        g.m_ActionTaken = false; // a tick in the deal passed the turn already
+        g.m_SeatOnTurn = 4;
+        g.m_ComputerMayAct = true;
+        g.ClearMessages();
+        g.BiddingStep();
+        SCOPED_TRACE(highest);
+        EXPECT_EQ(g.m_ActionTaken, highest < 1.0f);
+        EXPECT_EQ(g.m_ComputerMayAct, highest > 1.0f);
+        if (highest < 1.0f) {
+            g.BiddingStep();
+            EXPECT_TRUE(g.m_StreetComplete);
+        }
+    }
+}
+
 } // namespace
