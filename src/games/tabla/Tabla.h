@@ -115,28 +115,44 @@ public:
     static bool GulbaraCanBearOff(const tabla::CandidateBoard& board, int player);
     void LegalTargets(int checker);
 
-    // ---- what the drawing, the online side and the computers fill in later
+    // A point in the peer's frame: the bars or reserves and the piles swap, the points turn round
+    // (Gulbara: half a board on, both sides running the same way).
+    int MirrorPoint(int point) const;
+
+    // ---- game flow, end of game, match, surrender and input (TablaGame.cpp, TablaInput.cpp)
+    // The end of a won game (scores, records, the next game).
+    void EndGame(int reason) {}
+    // The local player's first roll of a game is announced to the server here.
+    void SendGameBegun() {}
+
+
+    // ---- drawing (TablaDraw.cpp)
     void InvalidateDie(int spot) override {}
     void InvalidateDice() {}
     void InvalidatePoint(int rect, bool erase) {}
     void InvalidatePipCount(int player) {}
     void InvalidateArea(CPoint centre) {}
     void PlayNumberedSound(int number) {}
-    // A point in the peer's frame: the bars or reserves and the piles swap, the points turn round
-    // (Gulbara: half a board on, both sides running the same way).
-    int MirrorPoint(int point) const;
+
+
+    // ---- online: messages, reception, clock and pause, state, seats (TablaOnline.cpp)
     // A move of player 1 (or the host's computer) leaves for the peer and the watchers here.
     void SendMoveToPeer(int player, int checker, int from, int to, int row, int layer) {}
     // A roll leaves for the peer and the watchers here.
     void SendRollToPeer(int code) {}
-    // The local player's first roll of a game is announced to the server here.
-    void SendGameBegun() {}
-    // The end of a won game (scores, records, the next game).
-    void EndGame(int reason) {}
-    // The computer player of each variant: one move a call through DropChecker.
+
+
+    // ---- the Classic computer (TablaComputer.cpp): one move a call through DropChecker
     void ComputerPlayClassic() {}
+
+
+    // ---- the Tapa computer (TablaComputerTapa.cpp)
     void ComputerPlayTapa() {}
+
+
+    // ---- the Gulbara computer (TablaComputerGulbara.cpp)
     void ComputerPlayGulbara() {}
+
 
     // ======================================================================================
     // members
