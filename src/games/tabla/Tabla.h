@@ -136,6 +136,8 @@ public:
 
 
     // ---- online: messages, reception, clock and pause, state, seats (TablaOnline.cpp)
+    // Every message of the table leaves here ("$|" letters and the general ones).
+    void SendGame(const std::string& text);
     // A move of player 1 (or the host's computer) leaves for the peer and the watchers here.
     void SendMoveToPeer(int player, int checker, int from, int to, int row, int layer) {}
     // A roll leaves for the peer and the watchers here.
