@@ -488,6 +488,41 @@ void Tabla(GameInfo& g) {
     g.events.leftBeforeNewHost = true;
 }
 
+// Only the tests play it: a three-seat table that a user joins while it runs, through the host, with
+// the table options of the games that take a computer's seat this way.
+GameInfo TestSeats() {
+    GameInfo g{"Test Seats", 3, GameKind::Seats, false, {}};
+    RelayRule move = Rule('m', "n", To::Others, {2, 4});
+    move.ownPieceField = 0;
+    move.ownPieceFirst = 10;
+    move.ownPieceLast = 19;
+    g.relay.push_back(move);
+    // The seat in the host's numbering, then the game for the user waiting for it.
+    RelayRule handOver = Rule('c', "a", To::Asker, {1, 20}, true, false);
+    handOver.dropFirst = true;
+    handOver.seatsAsker = true;
+    g.relay.push_back(handOver);
+    RelayRule shown = Rule('w', "p", To::Watchers, {1}, true, false);
+    shown.askerRequest = true;
+    g.relay.push_back(shown);
+    RelayRule state = Rule('z', "v", To::Watcher, {3, 20}, true, false);
+    state.dropFirst = true;
+    g.relay.push_back(state);
+    g.received = {{'a', {20}}, {'g', {20}}, {'k', {1}}, {'l', {1}}, {'n', {2, 4}},
+                  {'p', {20, 1, 30}}, {'q', {1}}, {'t', {}}, {'u', {3}}, {'v', {20}}};
+    g.events.newWatcher = 'u';
+    g.events.seatRequest = 'p';
+    g.events.requestNamesSeat = true;
+    g.events.newHost = 'l';
+    g.events.playerLeft = 'g';
+    g.events.seatAnswer = 'q';
+    g.events.refusedAnswer = "2";
+    g.events.seatTurned = 'k';
+    g.events.tableClosed = 't';
+    g.events.leftBeforeNewHost = true;
+    return g;
+}
+
 std::vector<GameInfo> MakeGames(bool testGames) {
     // Titles and seats come from the games' shared facts; the relay rules are the server's own.
     std::vector<GameInfo> g;
@@ -521,6 +556,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         own.ownSeatField = 0;
         test.relay.push_back(own);
         g.push_back(std::move(test));
+        g.push_back(TestSeats());
     }
     for (GameInfo& game : g)
         game.relay.push_back(RefuseRule());
