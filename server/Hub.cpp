@@ -1230,6 +1230,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     }
     const Role role = s.role;
     const int seat = s.seat;
+    const bool shown = std::exchange(s.requestShown, false);
     s.table = 0;
     s.role = Role::None;
     s.seat = 0;
@@ -1299,8 +1300,13 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
                 ToTable(*t, gone);
                 if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]))
                     SendEvent(*host, events.seatTurned, {kSeatComputer});
-            } else if (asked)
+            } else if (asked) {
                 if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)])) Send(*host, gone);
+                // Watchers who were shown him in the seat hear that he went.
+                if (shown)
+                    for (const int id : t->watcherIds)
+                        if (Session* w = Get(id)) Send(*w, gone);
+            }
         }
         TableChanged(*t, "D");
     }
@@ -1657,7 +1663,10 @@ void Hub::OnGame(Session& s, const Message& m) {
             for (const int i : rule->order) ordered.push_back(fields[static_cast<std::size_t>(i)]);
             fields = std::move(ordered);
         }
-        if (requester) fields = SeatRequest(*requester, *t, requestSeat, target.seat);
+        if (requester) {
+            fields = SeatRequest(*requester, *t, requestSeat, target.seat);
+            requester->requestShown = true;
+        }
         if (rule->appendSender) fields.push_back(std::to_string(place));
         if (rule->senderFirst) fields.insert(fields.begin(), std::to_string(place));
         Message out{"$", received};
@@ -1682,6 +1691,7 @@ void Hub::SeatAsker(Table& t, int seat) {
     Erase(t.pending, id);
     p->role = Role::Player;
     p->seat = seat;
+    p->requestShown = false;
     if (Session* host = Get(t.seat[static_cast<std::size_t>(t.hostSeat)]))
         SendEvent(*host, t.game->events.seatTurned, {kSeatPerson});
     TableChanged(t, "D");

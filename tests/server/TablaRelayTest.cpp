@@ -148,6 +148,19 @@ TEST_F(TablaRelay, TheHostTurnsAnAskerAwayOrLeavesBeforeHeAnswers) {
     }
 }
 
+TEST_F(TablaRelay, WatchersWhoWereShownTheNewPlayerHearIfHeGoesBeforeHisGame) {
+    Say(p2, "*|F|");
+    TakeAll();
+    p3 = Asker("pthree");
+    Say(host, "$|s|1|");
+    EXPECT_EQ(Games(w), "$|p|pthree|30|");
+    Say(p3, "*|F|");
+    EXPECT_EQ(Games(host), "$|g|pthree|");
+    EXPECT_EQ(Games(w), "$|g|pthree|");
+    Say(host, "$|c|x?|");
+    EXPECT_EQ(Games(p3), "");
+}
+
 // The guest (here one the host seated during the game) hears of the host's leaving first, then that
 // he hosts, that seat 2 is the computer's and that a watcher waits for his state.
 TEST_F(TablaRelay, TheHostsLeavingHandsTheTableToTheGuest) {
