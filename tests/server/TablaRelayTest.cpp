@@ -189,18 +189,17 @@ TEST_F(TablaRelay, TheHostsLeavingHandsTheTableToTheGuest) {
     EXPECT_EQ(Games(w), "$|e|n?|$|c|21|5|3|0|0|");
 }
 
-TEST_F(TablaRelay, AClosedTableIsDroppedFromTheViewOfThoseLeft) {
+TEST_F(TablaRelay, AClosedTableIsDroppedFromTheViewOfThoseLeftAndTheAskerCannotConnect) {
     Say(p2, "*|F|");
     TakeAll();
     p3 = Asker("pthree");
     TakeAll();
     Say(host, "*|F|");
-    for (const int id : {w, p3}) {
-        const std::string all = Take(id);
-        const std::size_t closed = all.find("$|t|");
-        ASSERT_NE(closed, std::string::npos) << all;
-        EXPECT_LT(closed, all.find("T|The host has closed the table|A|")) << all;
-    }
+    EXPECT_EQ(Take(w), "$|t|T|The host has closed the table|A|");
+    // The asker hears he cannot connect, and leaves by himself.
+    EXPECT_EQ(Take(p3), "$|q|2|");
+    Say(p3, "*|F|");
+    EXPECT_EQ(Take(p3), "A|");
 }
 
 } // namespace
