@@ -269,15 +269,21 @@ int CDomino::DropEnd(int index, CPoint point) {
 void CDomino::ExtendSlotRows(int seat) {
     if (seat < 0 || seat >= domino::kSeats) return;
     auto& slots = m_HomePos[U(seat)];
-    for (int i = domino::kListedSlots; i < domino::kMaxTiles; ++i) {
-        const int row = i / domino::kSlotsPerRow, k = i % domino::kSlotsPerRow;
-        const CPoint first = slots[U(k)];
-        const CPoint step(slots[U(k + domino::kSlotsPerRow)].x - first.x,
-                          slots[U(k + domino::kSlotsPerRow)].y - first.y);
-        const CPoint outwards(first.x + row * step.x, first.y + row * step.y);
-        slots[U(i)] = DominoSlotOnTable(outwards)
-                          ? outwards
-                          : CPoint(first.x - (row - 1) * step.x, first.y - (row - 1) * step.y);
+    constexpr int kRows = (domino::kMaxTiles + domino::kSlotsPerRow - 1) / domino::kSlotsPerRow;
+    for (int k = 0; k < domino::kSlotsPerRow; ++k) {
+        const CPoint first = slots[U(k)], second = slots[U(k + domino::kSlotsPerRow)];
+        const CPoint step(second.x - first.x, second.y - first.y);
+        int inwards = 0;
+        bool outwards = true;
+        for (int row = 2; row < kRows; ++row) {
+            const int i = row * domino::kSlotsPerRow + k;
+            if (i >= domino::kMaxTiles) break;
+            const CPoint out(first.x + row * step.x, first.y + row * step.y);
+            outwards = outwards && DominoSlotOnTable(out);
+            ++inwards;
+            if (outwards) inwards = 0;
+            slots[U(i)] = outwards ? out : CPoint(first.x - inwards * step.x, first.y - inwards * step.y);
+        }
     }
 }
 
