@@ -209,6 +209,8 @@ TEST(DominoRules, MarkPlayableTilesByTheEndsATileShows) {
     };
     for (const Case& c : cases) {
         auto d = MakeDomino(2, 1);
+        d->m_Line[0] = {c.left, c.right};
+        d->m_nLineCount = 1;
         d->m_nLeftEnd = c.left;
         d->m_nRightEnd = c.right;
         d->m_Hand[0][0] = {c.tile.a, c.tile.b, -1};
@@ -273,6 +275,12 @@ TEST(DominoRules, ALayThatNamesNoFittingTileChangesNothing) {
         EXPECT_TRUE(host.timers.empty());
         EXPECT_EQ(host.reports, (std::vector<std::string>{"!prov()", "!prov()"}));
     }
+    // Before the deal's first tile there are no ends to match, whatever the ends held last.
+    auto d = MakePosition(2, 0, {}, {{{0, 0}}, {}}, 0);
+    d->m_nLeftEnd = d->m_nRightEnd = 0;
+    EXPECT_FALSE(d->PlayTile(0, 0, 1));
+    EXPECT_EQ(d->m_nLineCount, 0);
+    EXPECT_EQ(d->m_nHandCount[0], 1);
 }
 
 TEST(DominoRules, LaysAndDrawsGoToTheTableWhenSomeoneElseMustSeeThem) {

@@ -207,6 +207,8 @@ protected:
     // The seat's own lay or draw goes to the table (a host alone with computers and no watcher
     // keeps it to itself; the host tells its computer seats' moves, never a person's).
     bool MoveIsSent(int seat) const;
+    // The seat exists and its hand has room.
+    bool CanTakeInto(int seat) const;
     // Removes boneyard entry r, the later ones moving down.
     domino::TileFace TakeBoneyardEntry(int r);
     void AppendToHand(int seat, const domino::TileFace& t);

@@ -49,8 +49,13 @@ void CDomino::DealHands() {
     LayRandomStartTile();
 }
 
+bool CDomino::CanTakeInto(int seat) const {
+    return seat >= 0 && seat < m_PlayerCount && seat < domino::kSeats &&
+           m_nHandCount[U(seat)] < domino::kMaxTiles;
+}
+
 void CDomino::DrawFromBoneyard(int seat, bool quiet) {
-    if (m_nBoneyardCount == 0 || seat < 0 || seat >= m_PlayerCount || seat >= domino::kSeats) return;
+    if (m_nBoneyardCount == 0 || !CanTakeInto(seat)) return;
     const domino::TileFace t = TakeBoneyardEntry(Random(m_nBoneyardCount));
     AppendToHand(seat, t);
     InvalidateBoneyard();
@@ -60,7 +65,7 @@ void CDomino::DrawFromBoneyard(int seat, bool quiet) {
 }
 
 bool CDomino::TakeFromBoneyard(int seat, int a, int b) {
-    if (seat < 0 || seat >= m_PlayerCount || seat >= domino::kSeats) return false;
+    if (!CanTakeInto(seat)) return false;
     for (int r = 0; r < m_nBoneyardCount; ++r) {
         const domino::TileFace& t = m_Boneyard[U(r)];
         if ((t.a == a && t.b == b) || (t.a == b && t.b == a)) {
@@ -73,6 +78,7 @@ bool CDomino::TakeFromBoneyard(int seat, int a, int b) {
 }
 
 bool CDomino::AppendFromBoneyard(int a, int b) {
+    if (m_nLineCount >= domino::kMaxTiles) return false;
     for (int r = 0; r < m_nBoneyardCount; ++r) {
         const domino::TileFace& t = m_Boneyard[U(r)];
         if ((t.a == a && t.b == b) || (t.a == b && t.b == a)) {
@@ -88,7 +94,7 @@ bool CDomino::AppendFromBoneyard(int a, int b) {
 }
 
 void CDomino::LayRandomStartTile() {
-    if (m_nBoneyardCount == 0) return;
+    if (m_nBoneyardCount == 0 || m_nLineCount >= domino::kMaxTiles) return;
     const domino::TileFace t = TakeBoneyardEntry(Random(m_nBoneyardCount));
     m_Line[U(m_nLineCount++)] = t;
     m_nLeftEnd = t.a;
@@ -123,7 +129,8 @@ void CDomino::MarkPlayableTiles(int seat) {
 
 bool CDomino::CanPlayTileAt(int seat, int index, int end) {
     MarkPlayableTiles(seat);
-    if (!HoldsTile(seat, index)) return false;
+    // An empty line has no ends to match (a deal always opens it with a tile).
+    if (!HoldsTile(seat, index) || m_nLineCount == 0 || m_nLineCount >= domino::kMaxTiles) return false;
     const int p = m_Hand[U(seat)][U(index)].playable;
     if (end == domino::kLeftEnd) return p == 1 || p == 3;
     if (end == domino::kRightEnd) return p == 2 || p == 3;
