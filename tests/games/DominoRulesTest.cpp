@@ -12,6 +12,7 @@
 #include "FakeGameHost.h"
 #include "app/Random.h"
 #include "games/domino/Domino.h"
+#include "platform/Profile.h"
 
 namespace {
 
@@ -193,6 +194,38 @@ TEST(DominoSet, NamedTilesComeOnlyFromTheBoneyard) {
     d->DrawFromBoneyard(0, false);
     d->LayRandomStartTile();
     EXPECT_EQ(TableText(*d), empty);
+}
+
+TEST(DominoSet, TablesStartWithTheirSeatsAndAnOpeningSeat) {
+    platform::WriteProfileString(platform::kOptions, "Name[1]", "Ann");
+    platform::WriteProfileString(platform::kOptions, "Name[3]", "Cid");
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        rnd::Seed(seed);
+        CDomino2Players two(0);
+        two.StartLocalGame();
+        EXPECT_EQ(two.m_nPipRange, 7);
+        EXPECT_EQ(two.m_Name[1], "Ann");
+        EXPECT_EQ(two.m_Name[2], "Computer2");
+        EXPECT_TRUE(two.m_SeatOnTurn == 0 || two.m_SeatOnTurn == 1);
+        CDomino3Players three(1);
+        three.StartLocalGame();
+        EXPECT_EQ(three.m_nPipRange, 10);
+        EXPECT_EQ(three.m_Name[3], "Cid");
+        EXPECT_TRUE(three.m_SeatOnTurn >= 0 && three.m_SeatOnTurn < 3);
+        CDomino4Players four(1);
+        four.StartLocalGame();
+        EXPECT_EQ(four.m_Name[3], "Cid");
+        EXPECT_EQ(four.m_Name[4], "Computer4");
+        EXPECT_TRUE(four.m_SeatOnTurn >= 0 && four.m_SeatOnTurn < 4);
+        EXPECT_EQ(four.m_NamePos[4], CPoint(142, 259));
+    }
+    // A client of an online table waits for the host's deal to know who is on turn.
+    CDomino4Players client(1);
+    client.m_Name[1] = "Bo";
+    client.StartOnline(false);
+    EXPECT_EQ(client.m_SeatOnTurn, -1);
+    EXPECT_EQ(client.m_Name[1], "Bo");
+    EXPECT_EQ(client.m_nBoneyardCount, 55);
 }
 
 // ---- fits, lays ---------------------------------------------------------------------------------

@@ -17,6 +17,22 @@ int DominoPipRange(int set) {
     return set == 1 ? 10 : 7;
 }
 
+// The three tables start alike: the seats, then the first deal.
+template <class Table> void DominoStartLocal(Table& t) {
+    t.m_bLocal = true;
+    t.m_Online = false;
+    t.InitSeats();
+    t.NextDeal();
+}
+
+template <class Table> void DominoStartOnline(Table& t, bool host) {
+    t.m_TableCreator = host;
+    t.m_Online = true;
+    t.m_bLocal = false;
+    t.InitSeats();
+    t.NextDeal();
+}
+
 std::string DominoTitle() {
     return std::string("Morvanti Games: ") + GetVersionText() + " " + CMain::Tr("Domino") + " ";
 }
@@ -104,18 +120,11 @@ CDomino2Players::CDomino2Players(int set) {
 }
 
 void CDomino2Players::StartLocalGame() {
-    m_bLocal = true;
-    m_Online = false;
-    InitSeats();
-    NextDeal();
+    DominoStartLocal(*this);
 }
 
 void CDomino2Players::StartOnline(bool host) {
-    m_TableCreator = host;
-    m_Online = true;
-    m_bLocal = false;
-    InitSeats();
-    NextDeal();
+    DominoStartOnline(*this, host);
 }
 
 void CDomino2Players::InitSeats() {
@@ -138,10 +147,7 @@ CDomino3Players::CDomino3Players(int set) {
 }
 
 void CDomino3Players::StartLocalGame() {
-    m_bLocal = true;
-    m_Online = false;
-    InitSeats();
-    NextDeal();
+    DominoStartLocal(*this);
 }
 
 void CDomino3Players::InitSeats() {
@@ -164,18 +170,11 @@ CDomino4Players::CDomino4Players(int set) {
 }
 
 void CDomino4Players::StartLocalGame() {
-    m_bLocal = true;
-    m_Online = false;
-    InitSeats();
-    NextDeal();
+    DominoStartLocal(*this);
 }
 
 void CDomino4Players::StartOnline(bool host) {
-    m_TableCreator = host;
-    m_Online = true;
-    m_bLocal = false;
-    InitSeats();
-    NextDeal();
+    DominoStartOnline(*this, host);
 }
 
 void CDomino4Players::InitSeats() {
