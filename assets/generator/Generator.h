@@ -65,5 +65,7 @@ bool MakeSvaraPictures(const QString& root);
 bool MakeBlackJackPictures(const QString& root);
 // The backgammon table's boards, checkers, dice, target mark and give-up button (files/backgammon/).
 bool MakeTablaPictures(const QString& root);
+// The domino table's tile sets, boneyard boxes and line arrow (files/dominoes/).
+bool MakeDominoPictures(const QString& root);
 
 } // namespace gen
