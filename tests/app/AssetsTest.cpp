@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
+#include "platform/System.h"
+
 namespace {
 
 QString ProgramFolder() {
@@ -243,6 +246,7 @@ int DominoPipSpots(const QImage& tile, const QImage& blank, int x0, int x1) {
 // back is no face; the box shows each count differently at one size; the pictures keep clear of
 // the table's other places: the box at (128, 85) with its count stays off the line, the other
 // seats' tiles and the left seat's name; the arrow beside an end tile stays within its row.
+// Each set is found by the file the right click looks for.
 TEST(Assets, TheDominoPicturesShowWhatTheTableDraws) {
     QImage arrow;
     ASSERT_TRUE(arrow.load(ProgramFolder() + "files/dominoes/arr/1.gif"));
@@ -289,6 +293,12 @@ TEST(Assets, TheDominoPicturesShowWhatTheTableDraws) {
         EXPECT_FALSE(box.intersects(QRect(71, 80, 54, 355))) << "the left seat's inner column of tiles";
         EXPECT_FALSE(box.intersects(QRect(142, 259, 120, 20))) << "the left seat's name";
     }
+    // A right click on a tile finds the second set by its back and comes round to the first.
+    platform::SetProgramFolder(ProgramFolder().toStdString());
+    EXPECT_EQ(CMain::LoadBoardPictures(1, "tiles"), 2);
+    EXPECT_EQ(CMain::LoadBoardPictures(2, "tiles"), 1);
+    EXPECT_EQ(CMain::NextPictureSet(1, "tiles"), 2);
+    platform::SetProgramFolder("");
 }
 
 // Bridge's crosswise back is the upright back of the same number turned a quarter turn.
