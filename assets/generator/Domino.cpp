@@ -299,19 +299,8 @@ QImage DrawBox(const TileLook& look, int count, std::uint32_t seed) {
 
 // The mark at each open end of the line: a gold arrow pointing right (the left end shows it mirrored).
 QImage DrawLineArrow() {
-    QImage img = Canvas(kArrowW, kArrowH);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath arrow = ClosedPath({{0.8, 1.0}, {13.2, 10.5}, {0.8, 20.0}, {4.6, 10.5}});
-    QLinearGradient g(0, 0, 0, kArrowH);
-    g.setColorAt(0, QColor(255, 246, 150));
-    g.setColorAt(0.5, QColor(255, 206, 40));
-    g.setColorAt(1, QColor(220, 140, 10));
-    p.setPen(QPen(QColor(60, 30, 6), 1.0));
-    p.setBrush(g);
-    p.drawPath(arrow);
-    p.end();
-    return Matte(img, QColor(60, 30, 6));
+    return GoldArrow(QSize(kArrowW, kArrowH),
+                     ClosedPath({{0.8, 1.0}, {13.2, 10.5}, {0.8, 20.0}, {4.6, 10.5}}));
 }
 
 } // namespace

@@ -40,6 +40,9 @@ QImage Matte(const QImage& picture, QColor matte);
 // A closed outline through the points, in order.
 QPainterPath ClosedPath(std::initializer_list<QPointF> points);
 
+// A bright gold mark of that outline with a dark edge, on a picture of `size`: the tables' arrows.
+QImage GoldArrow(QSize size, const QPainterPath& outline);
+
 // A spade about 18 x 20 around the origin, for emblems.
 QPainterPath SpadePath();
 
