@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/Random.h"
 #include "bench/BenchKit.h"
 #include "bench/BenchMain.h"
-#include "app/Random.h"
 #include "games/tabla/Tabla.h"
 #include "platform/testkit/TestKit.h"
 
@@ -91,7 +91,8 @@ private:
             if (!t.CanMoveChecker(c)) continue;
             t.LegalTargets(c);
             for (int i = 0; i < t.m_nTargetsDistinctCount; ++i)
-                if (t.m_TargetsDistinct[BenchIx(i)] >= 0) m_Options.push_back({c, t.m_TargetsDistinct[BenchIx(i)]});
+                if (t.m_TargetsDistinct[BenchIx(i)] >= 0)
+                    m_Options.push_back({c, t.m_TargetsDistinct[BenchIx(i)]});
         }
     }
     void PlayRandomMove() {
