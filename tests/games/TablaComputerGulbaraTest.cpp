@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -428,6 +429,107 @@ TEST(TablaComputerGulbara, ChosenMoves) {
         g->ComputerPlayGulbara();
         EXPECT_EQ(GulMoveMade(before, g.Counts(2)), row.move);
         EXPECT_EQ(g->m_Moves, row.movesAfter);
+    }
+}
+
+// ---- whole games -------------------------------------------------------------------------------
+
+// Player 1's drops that the rules take now, tried and given back.
+std::vector<std::pair<int, CPoint>> GulPlayerOneDrops(GulTable& g) {
+    CTabla& t = *g;
+    std::vector<std::pair<int, CPoint>> out;
+    std::set<int> seen;
+    for (int c = 0; c < 15; ++c) {
+        const int place = t.GetCheckerPoint(c);
+        if (place < 0 || !seen.insert(place).second) continue;
+        const int f = place == 24 ? 0 : place;
+        std::set<int> targets{26};
+        for (int m : t.m_Moves)
+            if (m > 0 && f + m < 24) targets.insert(f + m);
+        for (int to : targets) {
+            const auto moves = t.m_Moves;
+            const auto dice = t.m_Dice;
+            const bool moved = t.m_MovedThisRoll;
+            const CPoint at = to == 26 ? CPoint(50, 400) : t.m_SlotPositions[to][0][0];
+            if (t.UseDieForDrop(c, at.x, at.y)) out.push_back({c, at});
+            t.m_Moves = moves;
+            t.m_Dice = dice;
+            t.m_MovedThisRoll = moved;
+        }
+    }
+    return out;
+}
+
+int GulPips(CTabla& t) {
+    return t.GetPipCount(2);
+}
+
+TEST(TablaComputerGulbara, SeededGamesEndWithLegalMovesOnly) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        rnd::Seed(seed * 104729u);
+        GulTable g;
+        g->SetStartPositions();
+        g->m_SeatOnTurn = 1 + rnd::Below(2);
+        int rolls = 0;
+        for (int step = 0; step < 6000 && !g->HasWon(1) && !g->HasWon(2); ++step) {
+            if (g->m_SeatOnTurn == 1) {
+                if (!g->m_DiceRolled) {
+                    g->RollDice(-1);
+                    ++rolls;
+                    continue;
+                }
+                const auto drops = GulPlayerOneDrops(g);
+                if (drops.empty()) {
+                    g->EndRollBlocked(1);
+                    continue;
+                }
+                const auto [c, at] = drops[GulT(rnd::Below(static_cast<int>(drops.size())))];
+                ASSERT_TRUE(g->DropChecker(c, at.x, at.y));
+                continue;
+            }
+            if (!g->m_DiceRolled) {
+                g->PlayStep(); // rolls for the computer
+                ASSERT_TRUE(g->m_DiceRolled);
+                ++rolls;
+                continue;
+            }
+            const auto before = g.Counts(2);
+            const auto movesBefore = g->m_Moves;
+            const bool couldMove = g->CanPlayerMove(2);
+            const bool home = g->CanBearOff(2);
+            const int pips = GulPips(*g);
+            g->PlayStep();
+            const auto after = g.Counts(2);
+            int changed = 0;
+            for (int p = 0; p < 28; ++p)
+                changed += std::abs(after[GulT(p)] - before[GulT(p)]);
+            if (!couldMove) {
+                ASSERT_EQ(changed, 0);
+                ASSERT_TRUE(g->m_SeatOnTurn == 1 || !g->m_DiceRolled);
+                continue;
+            }
+            ASSERT_EQ(changed, 2) << "one checker a tick, and no tick lost while a move exists";
+            int die = 0;
+            for (int i = 0; i < 4; ++i)
+                if (movesBefore[GulT(i)] != 0 && g->m_Moves[GulT(i)] == 0) die = movesBefore[GulT(i)];
+            if (die == 0) die = movesBefore[3]; // a double that rose
+            const auto [from, to] = GulMoveMade(before, after);
+            if (to != 27 && !home) {
+                ASSERT_EQ(GulPips(*g), pips - die) << from << " to " << to;
+            }
+            if (to != 27) {
+                ASSERT_EQ(g->CountCheckers(to, 1), 0) << "a closed point";
+            }
+            int total = 0;
+            for (int p = 0; p < 28; ++p)
+                total += after[GulT(p)];
+            ASSERT_EQ(total, 15);
+        }
+        ASSERT_NE(g->HasWon(1), g->HasWon(2)) << "one winner";
+        const int winner = g->HasWon(1) ? 1 : 2;
+        EXPECT_EQ(g->CountCheckers(winner == 1 ? 26 : 27, winner), 15);
+        EXPECT_LT(rolls, 1000);
     }
 }
 
