@@ -570,13 +570,16 @@ void CTabla::ComputerPlayTapa() {
         moved = TapaBearOff();
         if (moved && m_Moves[0] == 0) m_Moves = {m_Moves[1], m_Moves[2], m_Moves[3], 0};
     }
-    // The plan or the rules found nothing the drop takes: the first checker and point it takes.
-    const int last = CanBearOff(2) ? 25 : 23;
+    // Nothing planned that the drop takes: the first checker and point it takes. The bear-off
+    // rules play the larger die only; when they find nothing either, the same, then bearing off.
+    auto dropOn = [&](int c, int to) {
+        const CRect& r = m_PointRects[TapaIdx(to)];
+        return DropChecker(c, r.left + 1, r.top + 1);
+    };
     for (int c = 15; c < 30 && !moved; ++c)
-        for (int to = 0; to <= last && !moved; ++to) {
-            if (to == 24) continue;
-            const CRect& r = m_PointRects[TapaIdx(to)];
-            moved = DropChecker(c, r.left + 1, r.top + 1);
-        }
+        for (int to = 0; to <= 23 && !moved; ++to)
+            moved = dropOn(c, to);
+    for (int c = 15; c < 30 && !moved && CanBearOff(2); ++c)
+        moved = dropOn(c, 25);
     if (HasWon(2) && !m_WaitingFlag) EndGame(0);
 }
