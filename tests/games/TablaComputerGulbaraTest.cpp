@@ -279,7 +279,6 @@ TEST(TablaComputerGulbara, CutKeepsTheBestHundredInSwapOrder) {
             r = CTabla::SequenceRecord{};
             r.moveCount = 1;
             r.moves[0] = {static_cast<std::int8_t>(i % 100), static_cast<std::int8_t>(i / 100)};
-            r.scored = true;
             r.score = scores[i];
         }
         g->m_nSeqCount[1] = static_cast<int>(scores.size());
@@ -323,7 +322,6 @@ TEST(TablaComputerGulbara, DeadEndOnlyWhenStrictlyHigher) {
         r = CTabla::SequenceRecord{};
         r.moveCount = static_cast<std::int8_t>(level == CTabla::kSeqDeadEnds ? 1 : level);
         r.moves[0] = {static_cast<std::int8_t>(from), 14};
-        r.scored = true;
         r.score = score;
     };
     struct Row {
@@ -395,6 +393,18 @@ TEST(TablaComputerGulbara, DoublesSearchRunsThroughRisingDoubles) {
     }
     EXPECT_LE(g->m_nSeqCount[CTabla::kSeqDeadEnds], CTabla::kSeqCutAt);
     EXPECT_GT(deepest, 4);
+    // Scores built up move by move are the evaluation of each record's board.
+    int checked = 0;
+    for (int level = 0; level < CTabla::kSeqLevels; ++level)
+        for (int i = 0; i < g->m_nSeqCount[GulT(level)]; ++i) {
+            const CTabla::SequenceRecord& r = g->SeqRecord(level, i);
+            tabla::CandidateBoard b = g->m_PointCounts;
+            for (int p = 0; p < 26; ++p)
+                b[GulT(p)][1] = r.own[GulT(p)];
+            ASSERT_EQ(r.score, g->EvaluateGulbaraBoard(b)) << level << " " << i;
+            ++checked;
+        }
+    EXPECT_GT(checked, 1000);
     EXPECT_EQ(g->m_Moves, (std::array<int, 4>{0, 1, 1, 1}));
 }
 
