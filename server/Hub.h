@@ -167,6 +167,8 @@ private:
         bool waitsForHand = false;
         bool readied = false;
         bool awaitingState = false;
+        // An asker whose request the watchers were shown (RelayRule::askerRequest): they hear if he goes.
+        bool requestShown = false;
         // The other players' moves meanwhile: the host makes its state before it hears of them, so
         // they follow the state (at most kMaxHeldMoves; more cannot be caught up with).
         std::vector<Message> heldMoves;
@@ -278,6 +280,10 @@ private:
     void OnDealEnd(Session& s, bool ready);
     // A user asks for a computer's seat at a running table: the host decides.
     bool AskHostForSeat(Session& s, Table& t);
+    // The user waiting for `seat` takes it (the host seated him).
+    void SeatAsker(Table& t, int seat);
+    // A seat request's fields: name, [the seat in the numbering of table seat `from`,] rating.
+    std::vector<std::string> SeatRequest(const Session& asker, const Table& t, int seat, int from);
     // A user at a chip table without a seat takes a free one (Act::TakeSeat).
     void TakeFreeSeat(Session& s, Table& t, const std::string& seatField);
     // A table event in the game's letter (nothing where the game has none).
