@@ -632,7 +632,8 @@ table::MoveSender CBridge::MoveFrom(const bridge::HeldMove& m, int seat) const {
     // when the move came; the dummy by its declarer (the host for a computer declarer's).
     const auto person = [&m](int s) { return s >= 1 && s <= 4 && ((m.persons >> s) & 1u) != 0; };
     table::MoveSender from{m.sender, seat, person(seat), m_HostSeat, 0};
-    if (seat == m_dummy && m_dummy != 0 && m_Phase >= 4) from.deputy = person(m_declarer) ? m_declarer : m_HostSeat;
+    if (seat == m_dummy && m_dummy != 0 && m_Phase >= 4)
+        from.deputy = person(m_declarer) ? m_declarer : m_HostSeat;
     return from;
 }
 
