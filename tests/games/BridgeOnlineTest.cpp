@@ -800,6 +800,33 @@ TEST_F(BridgeTableState, ANewSeatAndAWatcherGetAScoreSheetLongerThanAFreshOne) {
     }
 }
 
+// Which seats persons hold, as a player and a watcher learn it from the seat messages (a name
+// that is no computer's), and a player who takes the table over keeps them.
+TEST_F(BridgeWire, EveryClientKnowsWhichSeatsPersonsHold) {
+    game->StartOnline(false);
+    Feed("$|a|ptwo|$|a|Computer3|$|a|hoster|");
+    EXPECT_EQ(game->PersonSeats(), 1u << 1 | 1u << 2 | 1u << 4);
+    Feed("$|s|3|late|$|g|ptwo|");
+    EXPECT_EQ(game->PersonSeats(), 1u << 1 | 1u << 3 | 1u << 4);
+    // The old host has gone: this player deals and moves the computers from now on.
+    Feed("$|g|hoster|$|l|1|");
+    EXPECT_TRUE(game->m_TableCreator);
+    EXPECT_EQ(game->PersonSeats(), 1u << 1 | 1u << 3);
+    EXPECT_TRUE(game->m_SeatPerson[3]);
+    EXPECT_FALSE(game->m_SeatPerson[2] || game->m_SeatPerson[4]);
+
+    // A watcher: a seat named for an asker is still the computer's until he is seated.
+    ASSERT_NO_FATAL_FAILURE(Make(1));
+    game->m_Watching = true;
+    game->StartOnline(false);
+    Feed("$|s|2|ptwo|$|s|3|Computer3|$|s|4|Computer4|$|p|pfour|4|1500|");
+    EXPECT_EQ(game->m_Name[4], "pfour");
+    EXPECT_EQ(game->PersonSeats(), 1u << 1 | 1u << 2);
+    Feed("$|s|4|pfour|");
+    EXPECT_EQ(game->PersonSeats(), 1u << 1 | 1u << 2 | 1u << 4);
+    EXPECT_EQ(Reports(), 0u);
+}
+
 TEST_F(BridgeWire, TheHostSeatsAnAskerForAComputersSeatAndHearsOfLeavers) {
     game->StartOnline(true);
     Names();

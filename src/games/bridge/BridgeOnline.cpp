@@ -288,6 +288,12 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
     case 'l': {
         const std::string f = in.Text();
         if (f == "1") {
+            // A player who takes the table over keeps the persons he knew of at their seats.
+            if (!m_TableCreator) {
+                const unsigned persons = PersonSeats();
+                for (int s = 2; s <= 4; ++s)
+                    m_SeatPerson[U(s)] = ((persons >> s) & 1u) != 0;
+            }
             m_TableCreator = true;
             m_HostSeat = 1;
             v.UpdateTableToolTips();
