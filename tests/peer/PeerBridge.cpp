@@ -149,7 +149,8 @@ private:
     // The hostile player's messages for this moment of the deal, once each moment.
     void SpeakForOthers(PeerTable& t, const CBridge& g);
     // As the host: a call or a card for the seat on turn when a person moves it.
-    static void HostSpeaksForPersons(const CBridge& g, bool auction, int onTurn, std::vector<std::string>& say);
+    static void HostSpeaksForPersons(const CBridge& g, bool auction, int onTurn,
+                                     std::vector<std::string>& say);
     int m_kind;
     bool m_hostile;
     std::set<std::string> m_spoken; // the moments already used
@@ -300,8 +301,11 @@ void PeerBridge::SpeakForOthers(PeerTable& t, const CBridge& g) {
     if (!say.empty()) t.Report("# spoke for others: " + std::to_string(say.size() * 2));
 }
 
-void PeerBridge::HostSpeaksForPersons(const CBridge& g, bool auction, int onTurn, std::vector<std::string>& say) {
-    const auto person = [&g](int seat) { return seat >= 2 && seat <= 4 && g.m_SeatPerson[static_cast<std::size_t>(seat)]; };
+void PeerBridge::HostSpeaksForPersons(const CBridge& g, bool auction, int onTurn,
+                                      std::vector<std::string>& say) {
+    const auto person = [&g](int seat) {
+        return seat >= 2 && seat <= 4 && g.m_SeatPerson[static_cast<std::size_t>(seat)];
+    };
     // A person's own seat, or the dummy of a person declarer: only he moves it.
     const bool personMoves =
         onTurn == g.m_dummy && g.m_Phase >= 4 ? person(g.m_declarer) : onTurn != g.m_dummy && person(onTurn);
