@@ -21,8 +21,8 @@
 // m_TimeoutCount / m_TimeoutLimit, m_AutoRelease, m_SoundOn, m_ChatText, m_Pause,
 // m_ExtraTimeUsed (the pause used) and m_ExtraTimeRect (the pause button), m_NamePos (name boxes),
 // m_ArrowPos (1 bottom, 2 right, 3 top, 4 left), m_Queue2 (received calls, as bid values in this
-// client's numbering) and m_Queue (received cards, as card codes), each with its sender
-// (bridge::QueuedMove).
+// client's numbering) and m_Queue (received cards, as card codes), each with its sender and the
+// seats persons held when it came (bridge::QueuedMove).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -198,8 +198,9 @@ public:
     // A received call (a queued bid value) for the seat to bid: taken only when it names that seat
     // and comes from the client that moves it (MoveFrom), else reported and dropped; true when taken.
     bool ApplyReceivedCall(const std::string& value);
-    // Who may move `seat` when `sender` sends a move for it: the seat's own person, the host for
-    // a seat no person holds, the declarer for the dummy (the host for a computer declarer's).
+    // Who may move `seat` for a held move (its sender and the seats persons held when it came):
+    // the seat's own person, the host for a seat no person held, the declarer for the dummy (the
+    // host for a computer declarer's).
     table::MoveSender MoveFrom(const bridge::HeldMove& m, int seat) const;
     // The seats persons hold as this client knows them (bit s for seat s): the host's flags; at a
     // player or a watcher the seats named for a user, not a computer, and not only asked for;
