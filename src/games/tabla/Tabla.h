@@ -11,12 +11,17 @@
 // legality, moves, turn passing, dice, results), TablaMoves.cpp (the both-dice sequences of
 // player 1 and the legal targets of a checker).
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
+
+#include "app/Picture.h"
+#include "games/GameHost.h"
 
 #include "platform/Geometry.h"
 #include "view/GameEntry.h"
 
-class CGameHost;
+class CDialog;
 
 namespace tabla {
 constexpr int kCheckers = 30;
@@ -41,7 +46,8 @@ inline int OwnerOf(int checker) {
 }
 } // namespace tabla
 
-class CTabla : public CGameEntry {
+class CTabla : public CGameEntry,
+               public CGameHost::HoverAreas {
 public:
     explicit CTabla(int variant);
     ~CTabla() override = default;
@@ -92,7 +98,8 @@ public:
 
     // ---- dice, play step and result
     void RollDice(int code) override;
-    bool DiceThrown() const override { return m_DiceRolled; }
+    // True whenever a click on the dice would not roll, so the space bar rolls only when it would.
+    bool DiceThrown() const override { return RollWaits(); }
     // The variant and the match, for the titles, the scoring and the statistics key.
     GameFacts Facts() const override {
         GameFacts f;
@@ -120,20 +127,85 @@ public:
     int MirrorPoint(int point) const;
 
     // ---- game flow, end of game, match, surrender and input (TablaGame.cpp, TablaInput.cpp)
-    // The end of a won game (scores, records, the next game).
-    void EndGame(int reason) {}
+    void StartLocalGame() override;
+    void StartOnline(bool host) override;
+    // One game: the "3 in 1" variant moves on, the other seat opens, the start position.
+    void StartGame();
+    // A new single game, or a new "3 in 1" match at 0 : 0.
+    void StartNewMatch();
+    void GameFlowStep(CGameHost* view) override;
+    unsigned StepsWithWork() const override;
+    // The end of a game (0 the board decides, 1 seat 1 gave up, 2 seat 2 gave up): scores, records,
+    // the next game. After a "no" to the next game the table is retired: every caller returns.
+    void EndGame(int reason);
     // The local player's first roll of a game is announced to the server here.
-    void SendGameBegun() {}
+    void SendGameBegun();
+    // The statistics key of a single game of the variant or of the match.
+    static const char* StatisticsKeyOf(bool threeInOne, int variant);
+    // The record of a finished game or match as appended under that key.
+    std::string StatisticsLine(std::int64_t utcSeconds, int ours, int theirs, bool won) const;
+    // Whether the give-up button is offered now, and its action.
+    bool CanSurrender();
+    void Surrender();
+    // Modal boxes go through here, so that a test can answer them; IDOK for yes.
+    int RunBox(const std::string& text, bool question);
+    int RunDialog(CDialog& dialog);
+    std::function<int(CDialog& dialog)> m_RunDialog;
+    // The player said no to another game: the view has retired this table.
+    bool m_Retired = false;
+    // The seat names at the start of the match or game.
+    std::array<std::string, 3> m_MatchNames;
 
+    // The give-up button before the common online areas; movable checkers after them.
+    CGameHost::HoverCursor HoverBeforeCommon(CPoint p) override;
+    CGameHost::HoverCursor HoverAt(CPoint p) override;
+
+    void OnLButtonDown(CGameHost* view, CPoint p) override;
+    void OnMouseMove(CGameHost* view, CPoint p) override;
+    void OnLButtonUp(CGameHost* view, CPoint p) override;
+    void OnLButtonDblClk(CPoint p) override;
+    void OnRButtonDown(CGameHost* view, CPoint p) override;
+    void OnRButtonDblClk(CPoint p) override {}
+    // A click on a die rolls exactly when this is false (the space bar asks the same).
+    bool RollWaits() const { return m_DiceRolled || m_Watching || m_WaitingFlag || m_Retired; }
+    // The highest movable checker of player 1 under the point, -1 when none.
+    int PickCheckerAt(CPoint p);
+    bool OnDie(CPoint p) const;
+    // The anchor of a target marker (`y` 17/492 for drawing, 37/472 for the double click).
+    static CPoint TargetAnchor(int target, bool forClick);
+    int FindDoubleClickTarget() const;
+    // The next installed set of a kind after the chosen one, stored when it changes.
+    int ChangePictureSet(const std::string& setting);
 
     // ---- drawing (TablaDraw.cpp)
-    void InvalidateDie(int spot) override {}
-    void InvalidateDice() {}
-    void InvalidatePoint(int rect, bool erase) {}
-    void InvalidatePipCount(int player) {}
-    void InvalidateArea(CPoint centre) {}
-    void PlayNumberedSound(int number) {}
+    void Draw(CDC* dc) override;
+    void DrawTurnClock(CDC* dc);
+    void DrawPipCounts(CDC* dc);
+    void DrawDice(CDC* dc);
+    void DrawCheckers(CDC* dc);
+    void DrawTurnArrow(CDC* dc, int spot);
+    void DrawTargetArrows(CDC* dc);
+    void InvalidateDie(int spot) override;
+    void InvalidateDice();
+    void InvalidatePoint(int rect, bool erase);
+    void InvalidatePipCount(int player);
+    void InvalidateArea(CPoint centre);
+    void InvalidateTargetArrows();
+    void InvalidateSurrenderButton() override;
+    void SnapChecker(int checker, int unused);
+    void PlayNumberedSound(int number);
+    void LoadBoardImages(int set);
+    void LoadPoolImages(int set);
+    void LoadDiceImages(int set);
+    void InvalidateTable(const CRect& r, bool erase);
 
+    CPicture m_BoardPicture;
+    CPicture m_WhiteChecker;
+    CPicture m_BlackChecker;
+    CPicture m_SurrenderButton;
+    std::array<CPicture, 2> m_TargetArrowPictures;
+    std::array<CPicture, 7> m_DieFaces;
+    std::array<CPicture, 7> m_UsedDieFaces;
 
     // ---- online: messages, reception, clock and pause, state, seats (TablaOnline.cpp)
     // Every message of the table leaves here ("$|" letters and the general ones).
