@@ -17,8 +17,9 @@ bool TablaOnChecker(CPoint at, CPoint p) {
     return std::abs(p.x - at.x) < 15 && std::abs(p.y - at.y) < 15;
 }
 
-bool TablaInPicture(const CPicture& pic, CPoint p) {
-    return p.x > pic.m_Left && p.x < pic.m_Left + pic.m_Width && p.y > pic.m_Top && p.y < pic.m_Top + pic.m_Height;
+// Strictly inside a picture shown at `at`; an empty picture has no inside.
+bool TablaInPicture(const CPicture& pic, CPoint at, CPoint p) {
+    return p.x > at.x && p.x < at.x + pic.m_Width && p.y > at.y && p.y < at.y + pic.m_Height;
 }
 
 } // namespace
@@ -112,7 +113,7 @@ void CTabla::OnLButtonDown(CGameHost* view, CPoint p) {
             }
         }
     }
-    if (CanSurrender() && TablaInPicture(m_SurrenderButton, p)) Surrender();
+    if (CanSurrender() && TablaInPicture(m_SurrenderButton, m_SurrenderButtonPos, p)) Surrender();
 }
 
 void CTabla::OnMouseMove(CGameHost* view, CPoint p) {
@@ -196,7 +197,7 @@ void CTabla::OnRButtonDown(CGameHost* view, CPoint p) {
 }
 
 CGameHost::HoverCursor CTabla::HoverBeforeCommon(CPoint p) {
-    if (CanSurrender() && TablaInPicture(m_SurrenderButton, p)) return CGameHost::HoverCursor::Hand;
+    if (CanSurrender() && TablaInPicture(m_SurrenderButton, m_SurrenderButtonPos, p)) return CGameHost::HoverCursor::Hand;
     return CGameHost::HoverCursor::None;
 }
 
