@@ -13,11 +13,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/Picture.h"
 #include "games/GameHost.h"
-
 #include "platform/Geometry.h"
 #include "view/GameEntry.h"
 
@@ -217,7 +217,48 @@ public:
 
 
     // ---- the Classic computer (TablaComputer.cpp): one move a call through DropChecker
-    void ComputerPlayClassic() {}
+    // Plans afresh from the live position and plays the plan's first move (or passes).
+    void ComputerPlayClassic();
+    // Candidate boards of the computer: counts fit a byte. Player 2's borne-off checkers are
+    // counted in the second column of entry 24, the player 1 checkers it hits in the first.
+    using CpuBoard = std::array<std::array<std::int8_t, 2>, tabla::kBoardEntries>;
+    struct CpuMove {
+        std::int8_t from = -1, to = -1;
+    };
+    static constexpr int kCpuSingleCapacity = 15;
+    static constexpr int kCpuPairCapacity = 500;
+    static constexpr int kDoubleCapacity = 8192;
+    static constexpr int kDoubleLevels = 5;
+    // Every table of the search, allocated once a game object; equal boards are kept once (the
+    // first found), and a full table takes no further boards.
+    struct ClassicTables {
+        std::array<CpuMove, kCpuSingleCapacity> singleMovesA{}, singleMovesB{};
+        std::array<CpuBoard, kCpuSingleCapacity> singleBoardsA{}, singleBoardsB{};
+        int singleCountA = 0, singleCountB = 0;
+        std::array<std::array<CpuMove, 2>, kCpuPairCapacity> pairMoves{};
+        std::array<CpuBoard, kCpuPairCapacity> pairBoards{};
+        std::array<std::uint64_t, kCpuPairCapacity> pairKeys{};
+        int pairCount = 0;
+        std::array<std::array<CpuBoard, kDoubleCapacity>, kDoubleLevels> doubleBoards{};
+        std::array<std::array<std::array<CpuMove, 4>, kDoubleCapacity>, kDoubleLevels> doubleMoves{};
+        std::array<std::array<std::uint64_t, kDoubleCapacity>, kDoubleLevels> doubleKeys{};
+        std::array<int, kDoubleLevels> doubleCount{};
+        // Open-addressed index of a table's boards by key: entry + 1, 0 for a free slot.
+        std::array<std::uint16_t, 2 * kDoubleCapacity> index{};
+    };
+    ClassicTables& CpuTables();
+    void ChooseClassicPlan();
+    void GenerateCpuClassicMoves();
+    void GenerateCpuClassicDoubles();
+    static int EvaluateClassicBoard(const CpuBoard& board);
+    static float HitChance(int point, const CpuBoard& board);
+    static float EntryOpenness(const CpuBoard& board, int side);
+    static int PipCount(int side, const CpuBoard& board);
+    static CpuBoard ToCpuBoard(const tabla::CandidateBoard& board);
+    std::unique_ptr<ClassicTables> m_ClassicTables;
+    // The planned moves ((-1, -1) for none or played; 25 bears off) and the checker found for each.
+    std::array<tabla::Move, 4> m_CpuPlan{};
+    std::array<int, 4> m_CpuPlanChecker{};
 
 
     // ---- the Tapa computer (TablaComputerTapa.cpp)
