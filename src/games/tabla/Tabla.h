@@ -261,8 +261,61 @@ public:
     std::array<int, 4> m_CpuPlanChecker{};
 
 
-    // ---- the Tapa computer (TablaComputerTapa.cpp)
-    void ComputerPlayTapa() {}
+    // ---- the Tapa computer (TablaComputerTapa.cpp): one move a call through DropChecker, from
+    // a plan rebuilt each call. Candidates keep player 2's column only: player 1's is the live one.
+    struct TapaCandidate {
+        std::array<signed char, tabla::kBoardEntries> own{}; // player 2's checkers per point
+        std::array<signed char, 8> steps{};                  // (from, to) x 4; from 0: no step
+        unsigned long long key = 0;                          // of own, for merging equal boards
+        int score = 0;
+    };
+    // A table of candidates with its count and the first entry of the greatest score.
+    template <int N> struct TapaTable {
+        std::array<TapaCandidate, N> entries{};
+        int count = 0;
+        int best = 0;
+        static constexpr int kCapacity = N;
+    };
+    void ComputerPlayTapa();
+    // The score of a board for player 2 (higher is better), with both pip counts of the live board.
+    int EvaluateTapa(const tabla::CandidateBoard& board) const;
+    // Player 1's shots at point p of the board.
+    static int CountShots(int point, const tabla::CandidateBoard& board);
+    void SearchTapaMoves();
+    void ScoreCandidates();
+    void ChooseBestPlan();
+    // One choice: PointCounts rebuilt, the search, the best plan (m_TapaPlan), no move made.
+    const std::array<tabla::Move, 4>& PlanTapaMoves();
+
+    TapaTable<15> m_TapaSingles0;  // with Dice[0]
+    TapaTable<15> m_TapaSingles1;  // with Dice[1]
+    TapaTable<300> m_TapaPairs;
+    TapaTable<15> m_TapaDoubles1;
+    TapaTable<150> m_TapaDoubles2;
+    TapaTable<1000> m_TapaDoubles3;
+    TapaTable<10000> m_TapaDoubles4;
+    std::array<tabla::Move, 4> m_TapaPlan{};
+    // Equal boards of one table are merged as they are added: slot -> (table, entry), valid for
+    // the search whose stamp it carries.
+    static constexpr int kTapaSeenSlots = 32768;
+    struct TapaSeenSlot {
+        unsigned stamp = 0;
+        unsigned short table = 0;
+        unsigned short entry = 0;
+    };
+    std::array<TapaSeenSlot, kTapaSeenSlots> m_TapaSeen{};
+    unsigned m_TapaStamp = 0;
+    // The live board narrowed once a search: player 1's column and the pip counts.
+    std::array<signed char, tabla::kBoardEntries> m_TapaLiveOther{};
+    std::array<signed char, tabla::kBoardEntries> m_TapaLiveOwn{};
+    int m_TapaPips1 = 0, m_TapaPips2 = 0;
+    template <int N> void TapaAdd(TapaTable<N>& table, int tableId, const TapaCandidate& from,
+                                  int step, int src, int dst);
+    template <int N> void TapaExtend(TapaTable<N>& table, int tableId, const TapaCandidate& from,
+                                     int step, int die);
+    void TapaScoreTable(TapaCandidate* entries, int count, int& best) const;
+    bool TapaDropOnPoint(int from, int to);
+    bool TapaBearOff();
 
 
     // ---- the Gulbara computer (TablaComputerGulbara.cpp)
