@@ -318,8 +318,74 @@ public:
     bool TapaBearOff();
 
 
-    // ---- the Gulbara computer (TablaComputerGulbara.cpp)
-    void ComputerPlayGulbara() {}
+    // ---- the Gulbara computer (TablaComputerGulbara.cpp): one move a call through DropChecker,
+    // planned again every call from the position and the dice left
+    void ComputerPlayGulbara();
+    // Player 2's static value of a candidate board; reads the three figures the step takes.
+    int EvaluateGulbaraBoard(const tabla::CandidateBoard& board) const;
+    // Player 2 may bear off: no checker outside its home (points 6..11) on the board.
+    static bool GulbaraCpuCanBearOff(const tabla::CandidateBoard& board);
+    // A non-double roll: singles of each rolled die still to play, and the pairs of both.
+    void GenerateCpuGulbaraMoves();
+    void ScoreGulbaraCandidates();
+    void ChooseGulbaraPlan();
+    // A double: breadth first over every die of the run that rising doubles give.
+    void GenerateCpuGulbaraDoubles();
+    void ChooseGulbaraDoublesPlan();
+    // A level that reached the limit keeps its best hundred, in the swap order of the cut.
+    void PruneGulbaraLevel(int level);
+
+    static constexpr int kGulbaraPairCapacity = 300;
+    static constexpr int kSeqLevels = 26; // 0..24 by moves made, 25 the dead ends
+    static constexpr int kSeqDeadEnds = 25;
+    static constexpr int kSeqLevelCapacity = 1015;
+    static constexpr int kSeqCutAt = 1000;
+    static constexpr int kSeqKeep = 100;
+    static constexpr int kSeqDice = 24;
+    // A doubles sequence: only player 2's column is kept, player 1's never changes while
+    // player 2 plans (no hitting in Gulbara). Index 24 counts the checkers borne off in it.
+    struct SequenceRecord {
+        std::array<std::int8_t, tabla::kBoardEntries> own{};
+        std::array<std::array<std::int8_t, 2>, kSeqDice> moves{};
+        std::int8_t moveCount = 0;
+        bool scored = false;
+        int score = 0;
+        std::uint64_t key = 0; // of the counts on points 0..23, which decide sameness
+    };
+    struct GulbaraSearch {
+        std::array<std::array<SequenceRecord, kSeqLevelCapacity>, kSeqLevels> levels;
+        // Open addressing over record index + 1: the level being filled, and the dead ends.
+        std::array<std::int16_t, 4096> slots{};
+        std::array<std::int16_t, 4096> deadSlots{};
+        std::array<SequenceRecord, kSeqKeep> kept;
+        std::array<int, kSeqLevelCapacity> cutScore{};
+        std::array<int, kSeqLevelCapacity> cutIndex{};
+    };
+    SequenceRecord& SeqRecord(int level, int index) {
+        return m_SeqLevels->levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(index)];
+    }
+
+    std::array<tabla::Move, tabla::kSingleCapacity> m_GulbaraMovesA{};
+    std::array<tabla::CandidateBoard, tabla::kSingleCapacity> m_GulbaraBoardsA{};
+    std::array<int, tabla::kSingleCapacity> m_GulbaraScoresA{};
+    int m_nGulbaraCountA = 0;
+    std::array<tabla::Move, tabla::kSingleCapacity> m_GulbaraMovesB{};
+    std::array<tabla::CandidateBoard, tabla::kSingleCapacity> m_GulbaraBoardsB{};
+    std::array<int, tabla::kSingleCapacity> m_GulbaraScoresB{};
+    int m_nGulbaraCountB = 0;
+    std::array<tabla::PairMove, kGulbaraPairCapacity> m_GulbaraPairMoves{};
+    std::array<tabla::CandidateBoard, kGulbaraPairCapacity> m_GulbaraPairBoards{};
+    std::array<int, kGulbaraPairCapacity> m_GulbaraPairScores{};
+    int m_nGulbaraPairCount = 0;
+    std::array<int, 3> m_GulbaraBest{}; // A, B, pairs
+    std::array<tabla::Move, 4> m_GulbaraPlan{};
+    std::array<int, kSeqDice> m_SeqDice{};
+    std::unique_ptr<GulbaraSearch> m_SeqLevels; // made on the first double, kept
+    std::array<int, kSeqLevels> m_nSeqCount{};
+    std::array<tabla::Move, kSeqDice> m_SeqChosen{};
+    int m_nCpuPips = 0;
+    int m_nOppPips = 0;
+    int m_nOppRearPoint = 0;
 
 
     // ======================================================================================
