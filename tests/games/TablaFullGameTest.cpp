@@ -115,13 +115,15 @@ public:
         t->StartLocalGame();
         t->GameFlowStep(&host);
         BeginGame();
+        // An earlier game of the same test that failed does not stop this one.
+        const bool failedBefore = ::testing::Test::HasFailure();
         for (int step = 0; !t->m_Retired && !run.computerMissing; ++step) {
             if (step > kTfgStepLimit * wanted * (variant == 3 ? 8 : 1)) {
                 ADD_FAILURE() << "no end after " << step << " steps\n" << run.transcript;
                 break;
             }
             CheckBoard();
-            if (::testing::Test::HasFailure()) break;
+            if (!failedBefore && ::testing::Test::HasFailure()) break;
             if (t->m_SeatOnTurn == 1 && !t->m_DiceRolled)
                 RollByClick();
             else if (t->m_SeatOnTurn == 1 && t->CanPlayerMove(1))
@@ -381,9 +383,7 @@ std::string TfgParamName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Variants, TablaFullGames, ::testing::Values(0, 1, 2, 3), TfgParamName);
 
 TEST(TablaFullGamePins, PinnedSeedsPlayAsPinned) {
-    if (kTablaPins[0].transcript == nullptr) GTEST_SKIP() << "no pins yet: the computers have not landed";
     for (const TablaPin& pin : kTablaPins) {
-        if (pin.transcript == nullptr) continue;
         SCOPED_TRACE(std::string(TfgVariantName(pin.variant)) + " seed " + std::to_string(pin.seed));
         TablaFullGame g(pin.variant, pin.seed, 1);
         const TfgRun run = g.Play();
