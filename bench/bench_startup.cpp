@@ -11,7 +11,7 @@
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
-//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ]   (one idle table alone)
+//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla]   (one idle table alone)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -39,6 +39,7 @@
 #include "dialogs/IgraBridge.h"
 #include "dialogs/IgraPoker.h"
 #include "dialogs/IgraSvara.h"
+#include "dialogs/IgraTabla.h"
 #include "dialogs/IzborNaIgra.h"
 #include "dialogs/StartDialog.h"
 #include "games/blackjack/BlackJack.h"
@@ -46,6 +47,7 @@
 #include "games/drawpoker/DrawPoker.h"
 #include "games/poker/Poker.h"
 #include "games/svara/Svara.h"
+#include "games/tabla/Tabla.h"
 #include "platform/App.h"
 #include "platform/Dialog.h"
 #include "view/PlenvoView.h"
@@ -181,6 +183,19 @@ IdleGame IdleGameNamed(const std::string& name) {
             if (!p || p->m_SeatOnTurn != 1 || p->m_Moving || p->m_chipsMoving || p->m_dealing) return false;
             if (p->m_phase == 0) return !p->m_paid[1] && p->m_money[1] > p->m_ante;
             return p->m_phase == 1 || (p->m_phase == 2 && p->m_inHand[1]);
+        };
+    } else if (name == "Tabla") {
+        g.button = 1083;
+        g.id = "Tabla";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraTabla::IDD) return;
+            d.ClickControl(CIgraTabla::IDC_CLASSIC);
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The board waits for the person's roll.
+        g.waits = [](CGameEntry& e) {
+            auto* t = dynamic_cast<CTabla*>(&e);
+            return t && t->m_SeatOnTurn == 1 && !t->m_DiceRolled && !t->m_WaitingFlag;
         };
     } else {
         g.button = 1000;
@@ -437,7 +452,8 @@ int Parent(int argc, char** argv) {
                                     {"Poker", "a local Hold'em table waiting for the person's button"},
                                     {"DrawPoker", "a local Draw Poker table waiting for the person's button"},
                                     {"Svara", "a local ten-seat Svara table waiting for the person's button"},
-                                    {"BJ", "a local Black Jack table waiting for the person's bet"}};
+                                    {"BJ", "a local Black Jack table waiting for the person's bet"},
+                                    {"Tabla", "a local Backgammon board waiting for the person's roll"}};
     for (const auto& [game, what] : games)
         idle(self, {"--idle", QString::number(idleSeconds), "--idle-game", game},
              (std::string(what) + " (goal at most 0.5 %)").c_str());

@@ -250,8 +250,8 @@ TEST_F(TablaWire, AShortLetterWaitsAndAFieldOutOfRangeIsDropped) {
         const char* rest; // what completes it
     };
     const Row waits[] = {
-        {TablaRole::Guest, "$|c|29|5|4|0|0|", "2|"},
-        {TablaRole::Guest, "$|f|12|", "2|"},
+        {TablaRole::Guest, "$|c|29|5|4|0|", "0|"},
+        {TablaRole::Guest, "$|f|", "12|"},
         {TablaRole::HostVsPerson, "$|h|", "2|"},
         {TablaRole::Guest, "$|b|", "2|"},
         {TablaRole::HostVsComputer, "$|d|", "4|"},
@@ -271,9 +271,9 @@ TEST_F(TablaWire, AShortLetterWaitsAndAFieldOutOfRangeIsDropped) {
         const char* text;
     };
     const Bad bad[] = {
-        {"$|c|30|5|4|0|0|2|"}, {"$|c|29|28|4|0|0|2|"}, {"$|c|29|5|-1|0|0|2|"}, {"$|c|29|5|4|8|0|2|"},
-        {"$|c|29|5|4|0|2|2|"}, {"$|c|29|5|4|0|0|3|"},  {"$|c|x|5|4|0|0|2|"},   {"$|f|36|2|"},
-        {"$|f|-1|2|"},         {"$|f|12|0|"},          {"$|h|3|"},              {"$|p|bad?name|1|"},
+        {"$|c|30|5|4|0|0|"}, {"$|c|29|28|4|0|0|"}, {"$|c|29|5|-1|0|0|"}, {"$|c|29|5|4|8|0|"},
+        {"$|c|29|5|4|0|2|"}, {"$|c|x|5|4|0|0|"},   {"$|c|29|5||0|0|"},     {"$|f|36|"},
+        {"$|f|-1|"},         {"$|f|1x|"},          {"$|h|3|"},              {"$|p|bad?name|1|"},
         {"$|y|"},
     };
     for (const Bad& b : bad) {
@@ -294,30 +294,30 @@ TEST_F(TablaWire, AMoveRollOrGiveUpIsTakenOnlyFromTheSeatThatMovesNow) {
     struct Row {
         TablaRole role;
         int onTurn;       // the seat on turn before the message (seat 2: dice 3-1 rolled)
-        const char* text; // as it arrives, the sender's seat last
+        const char* text; // as it arrives
         bool taken;
     };
     // Classic start, seat 2's checker 29 stands on point 5: 5 to 4 takes the 1.
     const Row rows[] = {
-        {TablaRole::Guest, 2, "$|c|29|5|4|0|0|2|", true},
-        {TablaRole::Guest, 2, "$|c|29|5|3|0|0|2|", false},  // no die of 2
-        {TablaRole::Guest, 2, "$|c|3|11|10|0|0|2|", false}, // the receiver's own checker
-        {TablaRole::Guest, 2, "$|c|28|5|4|0|0|2|", true},
-        {TablaRole::Guest, 2, "$|c|29|7|4|0|0|2|", false},  // not where it stands
-        {TablaRole::Guest, 1, "$|c|29|5|4|0|0|2|", false},  // player 1 still on turn
-        {TablaRole::Guest, 1, "$|f|12|2|", false},
-        {TablaRole::Guest, 2, "$|f|12|2|", false},          // rolled already
-        {TablaRole::HostVsPerson, 2, "$|c|29|5|4|0|0|2|", true},
-        {TablaRole::HostVsComputer, 2, "$|c|29|5|4|0|0|2|", false}, // a guest moving the computer
+        {TablaRole::Guest, 2, "$|c|29|5|4|0|0|", true},
+        {TablaRole::Guest, 2, "$|c|29|5|3|0|0|", false},  // no die of 2
+        {TablaRole::Guest, 2, "$|c|3|11|10|0|0|", false}, // the receiver's own checker
+        {TablaRole::Guest, 2, "$|c|28|5|4|0|0|", true},
+        {TablaRole::Guest, 2, "$|c|29|7|4|0|0|", false},  // not where it stands
+        {TablaRole::Guest, 1, "$|c|29|5|4|0|0|", false},  // player 1 still on turn
+        {TablaRole::Guest, 1, "$|f|12|", false},
+        {TablaRole::Guest, 2, "$|f|12|", false},          // rolled already
+        {TablaRole::HostVsPerson, 2, "$|c|29|5|4|0|0|", true},
+        {TablaRole::HostVsComputer, 2, "$|c|29|5|4|0|0|", false}, // a guest moving the computer
         {TablaRole::HostVsComputer, 2, "$|h|2|", false},
         {TablaRole::HostVsPerson, 1, "$|h|2|", true},       // a give-up may come on either turn
         {TablaRole::Guest, 2, "$|h|1|", false},
-        // The watcher: seat 2's moves come from the guest, or from the host for its computer.
-        {TablaRole::Watcher, 2, "$|c|29|5|4|0|0|2|", true},
-        {TablaRole::Watcher, 2, "$|c|29|5|4|0|0|1|", false},
-        {TablaRole::Watcher, 1, "$|c|29|5|4|0|0|2|", false},
-        {TablaRole::Watcher, 1, "$|f|12|1|", true},
-        {TablaRole::Watcher, 1, "$|f|12|2|", false},
+        // The watcher: seat 2's move in the host's frame; the host's own, turned back, wants its roll.
+        {TablaRole::Watcher, 2, "$|c|29|5|4|0|0|", true},
+        {TablaRole::Watcher, 2, "$|c|29|5|1|0|0|", false}, // 4 is no single die
+        {TablaRole::Watcher, 1, "$|c|29|5|4|0|0|", false},
+        {TablaRole::Watcher, 1, "$|f|12|", true},
+        {TablaRole::Watcher, 2, "$|f|12|", false},
         {TablaRole::Watcher, 2, "$|h|1|", true},
         {TablaRole::Watcher, 2, "$|h|2|", true},
     };
@@ -339,20 +339,18 @@ TEST_F(TablaWire, AMoveRollOrGiveUpIsTakenOnlyFromTheSeatThatMovesNow) {
     // host's checker 14 enters from its reserve to point 1, written as from 25 to 13.
     Make(2, TablaRole::Watcher);
     game->m_SeatOnTurn = 1;
-    Feed("$|f|0|1|"); // 1 and 1
+    Feed("$|f|0|"); // 1 and 1
     ASSERT_TRUE(game->m_DiceRolled);
-    Feed("$|c|16|12|13|0|0|1|"); // point 0 waits while the reserve holds checkers
+    Feed("$|c|16|12|13|0|0|"); // point 0 waits while the reserve holds checkers
     EXPECT_EQ(Reports(), 1u);
-    Feed("$|c|29|25|13|0|0|1|");
+    Feed("$|c|29|25|13|0|0|");
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(SlotOf(*game, 14).place, 1);
-    // Seat 2 held by the computer: its moves come from the host.
+    // Seat 2 held by the computer: the host's move for it, in the host's frame.
     Make(0, TablaRole::Watcher);
     game->m_OpponentHuman = false;
     TwoRolled(12);
-    Feed("$|c|29|5|4|0|0|2|");
-    EXPECT_EQ(Reports(), 1u);
-    Feed("$|c|29|5|4|0|0|1|");
+    Feed("$|c|29|5|4|0|0|");
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(SlotOf(*game, 29).place, 4);
 }

@@ -18,8 +18,6 @@ namespace {
 const CRect kTablaClockArea(675, 475, 725, 505);
 const CRect kTablaPauseArea(658, 475, 780, 505);
 const CRect kTablaCountdownBox(676, 435, 732, 505);
-const CRect kTablaPauseButton(676, 478, 700, 498);
-constexpr int kTablaPauseSeconds = 180;
 
 std::string TablaNum(int n) {
     return std::to_string(n);
@@ -28,15 +26,16 @@ std::size_t TablaAt(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// a b d e g h k l p q carry one field, c five and f one, each with its sender's seat last (the
-// server adds it); i m n o t carry none.
+// a b d e f g h k l p q carry one field, c five; i m n o t none. The give-up "h" is the seat of its
+// giver (the server adds it); a move or a roll names no sender: at a player it is the other player,
+// and the server passes a move on only for the sender's own checkers.
 constexpr table::Letter kTablaLetters[] = {
     {'a', 1, table::Receiver::Player, "hand-over"},
     {'b', 1, table::Receiver::NotHost, "game start"},
-    {'c', 6},
+    {'c', 5},
     {'d', 1, table::Receiver::Host, "table state request"},
     {'e', 1, table::Receiver::Watcher, "table state"},
-    {'f', 2},
+    {'f', 1},
     {'g', 1},
     {'h', 1},
     {'i', 0, table::Receiver::Host, "end of game"},
@@ -272,6 +271,13 @@ std::string CTabla::RefusedFrom(int sender, int seat) const {
     return table::RefusedMove(m);
 }
 
+int CTabla::SenderOf(int seat) const {
+    if (!m_Watching) return 2;
+    // A watcher is not told who sent a move or a roll: it takes it as from the client that moves the
+    // seat on turn (the host for its computer), and the players refuse what is not due.
+    return seat == 2 && m_OpponentHuman ? 2 : 1;
+}
+
 void CTabla::OnLetter(char letter, table::FieldReader& in) {
     CGameHost& v = *m_View;
     const auto clearPause = [this] {
@@ -329,9 +335,8 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         const auto to = in.Number(0, tabla::kPlaces - 1, "point");
         const auto row = in.Number(0, tabla::kRows - 1, "row");
         const auto layer = in.Number(0, tabla::kLayers - 1, "layer");
-        const auto sender = in.Number(1, 2, "sender");
-        if (!checker || !from || !to || !row || !layer || !sender) break;
-        ReceiveMove(tabla::ReceivedMove{*checker, *from, *to, *row, *layer, *sender}, in);
+        if (!checker || !from || !to || !row || !layer) break;
+        ReceiveMove(tabla::ReceivedMove{*checker, *from, *to, *row, *layer}, in);
         if (!m_Watching) {
             restartClock();
             clearPause();
@@ -351,8 +356,7 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
     }
     case 'f': {
         const auto code = in.Number(0, 35, "dice code");
-        const auto sender = in.Number(1, 2, "sender");
-        if (!code || !sender) break;
+        if (!code) break;
         if (!m_Watching) {
             if (m_SeatOnTurn == 1) PlayStep();
             if (m_SeatOnTurn != 2) {
@@ -363,7 +367,7 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
             PlayStep();
         }
         const int seat = m_SeatOnTurn;
-        std::string why = RefusedFrom(*sender, seat);
+        std::string why = RefusedFrom(SenderOf(seat), seat);
         if (why.empty() && m_DiceRolled) why = "the dice are rolled already";
         if (why.empty() && !m_Watching && seat != 2) why = "not the other player's turn";
         if (!why.empty()) {
@@ -468,14 +472,14 @@ void CTabla::ReceiveMove(const tabla::ReceivedMove& mv, table::FieldReader& in) 
         if (m_SeatOnTurn == 1) PlayStep();
         // Player 1's roll is not over: a move of player 2 now would take one of its dice.
         if (m_SeatOnTurn != 2) return refuse("player 1 is still on turn");
-        if (const std::string why = RefusedFrom(mv.sender, 2); !why.empty()) return refuse(why);
+        if (const std::string why = RefusedFrom(SenderOf(2), 2); !why.empty()) return refuse(why);
         if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer)) return refuse("not a legal move");
         ExecuteMove(2, mv.checker, mv.from, mv.to, mv.row, mv.layer);
         return;
     }
     const int seat = m_SeatOnTurn;
     if (seat != 1 && seat != 2) return refuse("nobody is on turn");
-    if (const std::string why = RefusedFrom(mv.sender, seat); !why.empty()) return refuse(why);
+    if (const std::string why = RefusedFrom(SenderOf(seat), seat); !why.empty()) return refuse(why);
     if (seat == 2) {
         // Seat 2's move comes in the host's frame already.
         if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer)) return refuse("not a legal move");
@@ -499,22 +503,11 @@ void CTabla::ReceiveSurrender(int seat) {
     m_WaitingFlag = true;
     std::string text = Tr("User (username) surrendered.");
     if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, m_Name[2]);
-    TablaBox(text, false);
+    RunBox(text, false);
     EndGame(2);
 }
 
 // ---- people who come and go --------------------------------------------------------------------
-
-int CTabla::TablaBox(const std::string& text, bool question) {
-    if (question) {
-        CYESNO box;
-        box.SetText(text);
-        return box.DoModal();
-    }
-    COK box;
-    box.SetText(text);
-    return box.DoModal();
-}
 
 void CTabla::FreeSeatTwo() {
     m_Name[2] = "Computer2";
@@ -566,10 +559,10 @@ void CTabla::OnSeatLeft(const std::string& name) {
             m_OpponentHuman = false;
             m_OpponentReady = true;
             FreeSeatTwo();
-            TablaBox(left, false);
+            RunBox(left, false);
         } else if (name == m_PendingJoinName) {
             m_PendingJoinName.clear();
-            TablaBox(left, false);
+            RunBox(left, false);
             m_WaitingFlag = false;
         }
         return;
@@ -580,7 +573,7 @@ void CTabla::OnSeatLeft(const std::string& name) {
     v.UpdateTableToolTips();
     if (name == m_Name[2]) FreeSeatTwo();
     if (m_WaitingFlag) StartNewMatch();
-    TablaBox(left, false);
+    RunBox(left, false);
     m_WaitingFlag = false;
 }
 
@@ -608,7 +601,7 @@ void CTabla::OnJoinRequest(const std::string& rawName, const std::string& rating
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[2], name, rating);
     const bool noChoice = name == m_MatchNames[2] || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
-    const int answer = TablaBox(question, !noChoice);
+    const int answer = RunBox(question, !noChoice);
     // The box ran its own loop: the asker may have left, or another asked, meanwhile.
     if (!m_Online || !m_TableCreator || v.CurrentGame() != this || m_PendingJoinName != name) return;
     if (noChoice || answer == IDOK) {
@@ -619,7 +612,7 @@ void CTabla::OnJoinRequest(const std::string& rawName, const std::string& rating
     m_PendingJoinName.clear();
     if (CMain* shared = v.Helper())
         table::OfferIgnoreList(v, shared->m_LastRefused, name,
-                               [this](const std::string& text) { return TablaBox(text, true); });
+                               [this](const std::string& text) { return RunBox(text, true); });
 }
 
 // ---- the turn clock and the pause --------------------------------------------------------------
@@ -667,53 +660,4 @@ void CTabla::TurnClockTick() {
         }
     }
     m_TurnCountdown = m_TurnLimit;
-}
-
-bool CTabla::TakePause(CPoint p) {
-    const bool againstPerson = m_OpponentHuman || !m_TableCreator;
-    if (!m_Online || m_Watching || !againstPerson || m_SeatOnTurn != 1 || m_WaitingFlag || HasWon(1) ||
-        HasWon(2) || !kTablaPauseButton.PtInRect(p) || m_PauseUsed)
-        return false;
-    m_PauseUsed = true;
-    m_TurnCountdown = kTablaPauseSeconds;
-    if (m_View) m_View->InvalidateTableRect(CRect(676, 475, 732, 505), false);
-    SendGame("*|A|" + table::CleanName(m_Name[1]));
-    return true;
-}
-
-// ---- the game start ----------------------------------------------------------------------------
-
-void CTabla::StartGame() {
-    if (m_ThreeInOne) m_Variant = m_Variant == 0 ? 2 : m_Variant == 1 ? 0 : 1;
-    if (m_LocalGame) m_GameOver = false;
-    m_MovedThisRoll = false;
-    m_GulbaraExtraTurn = false;
-    m_CompletedRolls = 0;
-    m_Starter = m_Starter == 1 ? 2 : 1;
-    m_SeatOnTurn = m_Starter;
-    if (m_LocalGame || (m_Online && m_TableCreator)) m_TurnArrow = m_SeatOnTurn == 2 ? 2 : 3;
-    m_RepaintRequested = false;
-    m_DiceRolled = false;
-    m_SelectedChecker = -1;
-    m_Dice = {6, 6};
-    m_Moves = {0, 0, 0, 0};
-    SetStartPositions();
-    if (m_Online) {
-        if (!m_Watching) SendGame("$|y");
-        m_GameBegun = false;
-    }
-    for (int s = 1; s <= 2; ++s)
-        if (m_MatchNames[TablaAt(s)].empty()) m_MatchNames[TablaAt(s)] = m_Name[TablaAt(s)];
-}
-
-void CTabla::StartNewMatch() {
-    if (m_ThreeInOne) {
-        m_Variant = 1;
-        m_MatchScores = {0, 0};
-    }
-    StartGame();
-    m_PauseUsed = false;
-    m_PauseText.clear();
-    m_MatchNames[1] = m_Name[1];
-    m_MatchNames[2] = m_Name[2];
 }
