@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -285,15 +286,175 @@ public:
     std::string m_PendingJoinName;
 
     // ---- the Classic computer (TablaComputer.cpp): one move a call through DropChecker
-    void ComputerPlayClassic() {}
+    // Plans afresh from the live position and plays the plan's first move (or passes).
+    void ComputerPlayClassic();
+    // Candidate boards of the computer: counts fit a byte. Player 2's borne-off checkers are
+    // counted in the second column of entry 24, the player 1 checkers it hits in the first.
+    using CpuBoard = std::array<std::array<std::int8_t, 2>, tabla::kBoardEntries>;
+    struct CpuMove {
+        std::int8_t from = -1, to = -1;
+    };
+    static constexpr int kCpuSingleCapacity = 15;
+    static constexpr int kCpuPairCapacity = 500;
+    static constexpr int kDoubleCapacity = 8192;
+    static constexpr int kDoubleLevels = 5;
+    // Every table of the search, allocated once a game object; equal boards are kept once (the
+    // first found), and a full table takes no further boards.
+    struct ClassicTables {
+        std::array<CpuMove, kCpuSingleCapacity> singleMovesA{}, singleMovesB{};
+        std::array<CpuBoard, kCpuSingleCapacity> singleBoardsA{}, singleBoardsB{};
+        int singleCountA = 0, singleCountB = 0;
+        std::array<std::array<CpuMove, 2>, kCpuPairCapacity> pairMoves{};
+        std::array<CpuBoard, kCpuPairCapacity> pairBoards{};
+        std::array<std::uint64_t, kCpuPairCapacity> pairKeys{};
+        int pairCount = 0;
+        std::array<std::array<CpuBoard, kDoubleCapacity>, kDoubleLevels> doubleBoards{};
+        std::array<std::array<std::array<CpuMove, 4>, kDoubleCapacity>, kDoubleLevels> doubleMoves{};
+        std::array<std::array<std::uint64_t, kDoubleCapacity>, kDoubleLevels> doubleKeys{};
+        std::array<int, kDoubleLevels> doubleCount{};
+        // Open-addressed index of a table's boards by key: entry + 1, 0 for a free slot.
+        std::array<std::uint16_t, 2 * kDoubleCapacity> index{};
+    };
+    ClassicTables& CpuTables();
+    void ChooseClassicPlan();
+    void GenerateCpuClassicMoves();
+    void GenerateCpuClassicDoubles();
+    static int EvaluateClassicBoard(const CpuBoard& board);
+    static float HitChance(int point, const CpuBoard& board);
+    static float EntryOpenness(const CpuBoard& board, int side);
+    static int PipCount(int side, const CpuBoard& board);
+    static CpuBoard ToCpuBoard(const tabla::CandidateBoard& board);
+    std::unique_ptr<ClassicTables> m_ClassicTables;
+    // The planned moves ((-1, -1) for none or played; 25 bears off) and the checker found for each.
+    std::array<tabla::Move, 4> m_CpuPlan{};
+    std::array<int, 4> m_CpuPlanChecker{};
 
 
-    // ---- the Tapa computer (TablaComputerTapa.cpp)
-    void ComputerPlayTapa() {}
+    // ---- the Tapa computer (TablaComputerTapa.cpp): one move a call through DropChecker, from
+    // a plan rebuilt each call. Candidates keep player 2's column only: player 1's is the live one.
+    struct TapaCandidate {
+        std::array<signed char, tabla::kBoardEntries> own{}; // player 2's checkers per point
+        std::array<signed char, 8> steps{};                  // (from, to) x 4; from 0: no step
+        unsigned long long key = 0;                          // of own, for merging equal boards
+        int score = 0;
+    };
+    // A table of candidates with its count and the first entry of the greatest score.
+    template <int N> struct TapaTable {
+        std::array<TapaCandidate, N> entries{};
+        int count = 0;
+        int best = 0;
+        static constexpr int kCapacity = N;
+    };
+    void ComputerPlayTapa();
+    // The score of a board for player 2 (higher is better), with both pip counts of the live board.
+    int EvaluateTapa(const tabla::CandidateBoard& board) const;
+    // Player 1's shots at point p of the board.
+    static int CountShots(int point, const tabla::CandidateBoard& board);
+    void SearchTapaMoves();
+    void ScoreCandidates();
+    void ChooseBestPlan();
+    // One choice: PointCounts rebuilt, the search, the best plan (m_TapaPlan), no move made.
+    const std::array<tabla::Move, 4>& PlanTapaMoves();
+
+    TapaTable<15> m_TapaSingles0;  // with Dice[0]
+    TapaTable<15> m_TapaSingles1;  // with Dice[1]
+    TapaTable<300> m_TapaPairs;
+    TapaTable<15> m_TapaDoubles1;
+    TapaTable<150> m_TapaDoubles2;
+    TapaTable<1000> m_TapaDoubles3;
+    TapaTable<10000> m_TapaDoubles4;
+    std::array<tabla::Move, 4> m_TapaPlan{};
+    // Equal boards of one table are merged as they are added: slot -> (table, entry), valid for
+    // the search whose stamp it carries.
+    static constexpr int kTapaSeenSlots = 32768;
+    struct TapaSeenSlot {
+        unsigned stamp = 0;
+        unsigned short table = 0;
+        unsigned short entry = 0;
+    };
+    std::array<TapaSeenSlot, kTapaSeenSlots> m_TapaSeen{};
+    unsigned m_TapaStamp = 0;
+    // The live board narrowed once a search: player 1's column and the pip counts.
+    std::array<signed char, tabla::kBoardEntries> m_TapaLiveOther{};
+    std::array<signed char, tabla::kBoardEntries> m_TapaLiveOwn{};
+    int m_TapaPips1 = 0, m_TapaPips2 = 0;
+    template <int N> void TapaAdd(TapaTable<N>& table, int tableId, const TapaCandidate& from,
+                                  int step, int src, int dst);
+    template <int N> void TapaExtend(TapaTable<N>& table, int tableId, const TapaCandidate& from,
+                                     int step, int die);
+    void TapaScoreTable(TapaCandidate* entries, int count, int& best) const;
+    bool TapaDropOnPoint(int from, int to);
+    bool TapaBearOff();
 
 
-    // ---- the Gulbara computer (TablaComputerGulbara.cpp)
-    void ComputerPlayGulbara() {}
+    // ---- the Gulbara computer (TablaComputerGulbara.cpp): one move a call through DropChecker,
+    // planned again every call from the position and the dice left
+    void ComputerPlayGulbara();
+    // Player 2's static value of a candidate board; reads the three figures the step takes.
+    int EvaluateGulbaraBoard(const tabla::CandidateBoard& board) const;
+    // Player 2 may bear off: no checker outside its home (points 6..11) on the board.
+    static bool GulbaraCpuCanBearOff(const tabla::CandidateBoard& board);
+    // A non-double roll: singles of each rolled die still to play, and the pairs of both.
+    void GenerateCpuGulbaraMoves();
+    void ScoreGulbaraCandidates();
+    void ChooseGulbaraPlan();
+    // A double: breadth first over every die of the run that rising doubles give.
+    void GenerateCpuGulbaraDoubles();
+    void ChooseGulbaraDoublesPlan();
+    // A level that reached the limit keeps its best hundred, in the swap order of the cut.
+    void PruneGulbaraLevel(int level);
+
+    static constexpr int kGulbaraPairCapacity = 300;
+    static constexpr int kSeqLevels = 26; // 0..24 by moves made, 25 the dead ends
+    static constexpr int kSeqDeadEnds = 25;
+    static constexpr int kSeqLevelCapacity = 1015;
+    static constexpr int kSeqCutAt = 1000;
+    static constexpr int kSeqKeep = 100;
+    static constexpr int kSeqDice = 24;
+    // A doubles sequence: only player 2's column is kept, player 1's never changes while
+    // player 2 plans (no hitting in Gulbara). Index 24 counts the checkers borne off in it.
+    struct SequenceRecord {
+        std::array<std::int8_t, tabla::kBoardEntries> own{};
+        std::array<std::array<std::int8_t, 2>, kSeqDice> moves{};
+        std::int8_t moveCount = 0;
+        bool scored = false;
+        int score = 0;
+        std::uint64_t key = 0; // of the counts on points 0..23, which decide sameness
+    };
+    struct GulbaraSearch {
+        std::array<std::array<SequenceRecord, kSeqLevelCapacity>, kSeqLevels> levels;
+        // Open addressing over record index + 1: the level being filled, and the dead ends.
+        std::array<std::int16_t, 4096> slots{};
+        std::array<std::int16_t, 4096> deadSlots{};
+        std::array<SequenceRecord, kSeqKeep> kept;
+        std::array<int, kSeqLevelCapacity> cutScore{};
+        std::array<int, kSeqLevelCapacity> cutIndex{};
+    };
+    SequenceRecord& SeqRecord(int level, int index) {
+        return m_SeqLevels->levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(index)];
+    }
+
+    std::array<tabla::Move, tabla::kSingleCapacity> m_GulbaraMovesA{};
+    std::array<tabla::CandidateBoard, tabla::kSingleCapacity> m_GulbaraBoardsA{};
+    std::array<int, tabla::kSingleCapacity> m_GulbaraScoresA{};
+    int m_nGulbaraCountA = 0;
+    std::array<tabla::Move, tabla::kSingleCapacity> m_GulbaraMovesB{};
+    std::array<tabla::CandidateBoard, tabla::kSingleCapacity> m_GulbaraBoardsB{};
+    std::array<int, tabla::kSingleCapacity> m_GulbaraScoresB{};
+    int m_nGulbaraCountB = 0;
+    std::array<tabla::PairMove, kGulbaraPairCapacity> m_GulbaraPairMoves{};
+    std::array<tabla::CandidateBoard, kGulbaraPairCapacity> m_GulbaraPairBoards{};
+    std::array<int, kGulbaraPairCapacity> m_GulbaraPairScores{};
+    int m_nGulbaraPairCount = 0;
+    std::array<int, 3> m_GulbaraBest{}; // A, B, pairs
+    std::array<tabla::Move, 4> m_GulbaraPlan{};
+    std::array<int, kSeqDice> m_SeqDice{};
+    std::unique_ptr<GulbaraSearch> m_SeqLevels; // made on the first double, kept
+    std::array<int, kSeqLevels> m_nSeqCount{};
+    std::array<tabla::Move, kSeqDice> m_SeqChosen{};
+    int m_nCpuPips = 0;
+    int m_nOppPips = 0;
+    int m_nOppRearPoint = 0;
 
 
     // ======================================================================================
