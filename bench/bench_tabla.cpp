@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/Random.h"
 #include "bench/BenchKit.h"
 #include "bench/BenchMain.h"
-#include "app/Random.h"
 #include "games/tabla/Tabla.h"
 #include "platform/testkit/TestKit.h"
 
@@ -51,9 +51,10 @@ public:
             }
             if (t.m_SeatOnTurn == 2) {
                 const auto moves = t.m_Moves;
+                const bool double_ = t.m_Dice[0] == t.m_Dice[1];
                 const auto t0 = Clock::now();
                 t.ComputerPlay();
-                if (choices) choices->push_back(Since(t0));
+                if (choices && (!m_DoublesOnly || double_)) choices->push_back(Since(t0));
                 // A computer that made no move passes, so that a variant without one still runs.
                 if (t.m_SeatOnTurn == 2 && t.m_DiceRolled && t.m_Moves == moves) {
                     t.EndRollBlocked(2);
@@ -91,7 +92,8 @@ private:
             if (!t.CanMoveChecker(c)) continue;
             t.LegalTargets(c);
             for (int i = 0; i < t.m_nTargetsDistinctCount; ++i)
-                if (t.m_TargetsDistinct[BenchIx(i)] >= 0) m_Options.push_back({c, t.m_TargetsDistinct[BenchIx(i)]});
+                if (t.m_TargetsDistinct[BenchIx(i)] >= 0)
+                    m_Options.push_back({c, t.m_TargetsDistinct[BenchIx(i)]});
         }
     }
     void PlayRandomMove() {
@@ -113,6 +115,7 @@ private:
 
 public:
     int m_Stalls = 0;
+    bool m_DoublesOnly = false; // time only the steps that play a double
 };
 
 void PlayerMoves(benchmark::State& state, int variant) {
@@ -124,9 +127,10 @@ void PlayerMoves(benchmark::State& state, int variant) {
     Report(state, us);
 }
 
-void ComputerChoice(benchmark::State& state, int variant) {
+void ComputerChoice(benchmark::State& state, int variant, bool doublesOnly) {
     testkit::TempSettings settings;
     TablaGames games(variant, 2027);
+    games.m_DoublesOnly = doublesOnly;
     std::vector<double> us;
     for (auto _ : state)
         games.Play(1, nullptr, &us);
@@ -209,9 +213,16 @@ void ClassicDoublesSpread(benchmark::State& state) {
 BENCHMARK_CAPTURE(PlayerMoves, classic, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayerMoves, tapa, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayerMoves, gulbara, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ComputerChoice, classic, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ComputerChoice, classic, 0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ComputerChoice, tapa, 1, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ComputerChoice, gulbara, 2, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ComputerChoice, classic_doubles, 0, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ComputerChoice, tapa_doubles, 1, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ComputerChoice, gulbara_doubles, 2, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ClassicDoublesSpread)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(GamesPerSecond, classic, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GamesPerSecond, tapa, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GamesPerSecond, gulbara, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

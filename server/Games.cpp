@@ -422,6 +422,107 @@ void Svara(GameInfo& g) {
     g.events.computerStakes = 1000; // 10 x the buy-in of 100 stakes
 }
 
+// Backgammon, all four tables. Every client is seat 1 of its own board and writes what it sends in
+// the receiver's frame; watchers see the host's. A move names the checker it moves: the sender's own
+// arrive as 15..29 (the host's computer's too, in the host's frame), so a move of the receiver's
+// checkers goes nowhere. Whose turn it is only the clients know: they refuse a roll or move out of
+// turn alike.
+void Tabla(GameInfo& g) {
+    constexpr int kName = 12;   // a name in the seat request
+    constexpr int kUser = 20;   // a user name as the server knows it
+    constexpr int kHandOver = 250; // the running game turned to the new seat-2 player
+    constexpr int kState = 300;    // the table state for a watcher, with the names
+    const std::vector<int> move(5, 2); // checker, from, to, row, layer
+    std::vector<RelayRule>& r = g.relay;
+    // The starting seat, already in the receiver's numbering (watchers turn it).
+    r.push_back(Rule('b', "b", To::Others, {1}, true));
+    for (const bool host : {true, false}) {
+        RelayRule step = Rule(host ? 'k' : 'l', "c", To::Others, move, host);
+        step.ownPieceField = 0;
+        step.ownPieceFirst = 15;
+        step.ownPieceLast = 29;
+        r.push_back(step);
+        r.push_back(Rule(host ? 'o' : 'p', "f", To::Others, {2}, host));
+    }
+    // A give-up names no seat: each receiver hears whose it is (watchers: 1 the host, 2 the guest).
+    RelayRule giveUp = Rule('a', "h", To::Others, {});
+    giveUp.appendSender = true;
+    r.push_back(giveUp);
+    // The guest's end of game readies the host's next one.
+    r.push_back(Rule('e', "i", To::Host, {}, false, false));
+    // The running game for the user the host accepts for seat 2: it seats him.
+    RelayRule handOver = Rule('c', "a", To::Asker, {kHandOver}, true, false);
+    handOver.seatless = true;
+    handOver.seatsAsker = true;
+    r.push_back(handOver);
+    RelayRule state = Rule('d', "e", To::Watcher, {3, kState}, true, false);
+    state.dropFirst = true;
+    r.push_back(state);
+    // The host's answer: "0" turns the asker away; "1" shows the watchers who takes seat 2.
+    RelayRule refused = Rule('s', "q", To::Asker, {1}, true, false);
+    refused.key = "0";
+    refused.seatless = true;
+    r.push_back(refused);
+    RelayRule accepted = Rule('s', "p", To::Watchers, {1}, true, false);
+    accepted.key = "1";
+    accepted.seatless = true;
+    accepted.askerRequest = true;
+    r.push_back(accepted);
+    // A game under way and the end of a game: for the server only.
+    r.push_back(Rule('y', "", To::Server, {}, false, false));
+    r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
+    g.received = {
+        {'a', {kHandOver}}, {'b', {1}},  {'c', move},       {'d', {3}},        {'e', {kState}},
+        {'f', {2}},         {'g', {kUser}}, {'h', {1}},     {'i', {}},         {'k', {1}},
+        {'l', {1}},         {'p', {kName, 30}}, {'q', {1}}, {'t', {}},
+    };
+    g.events.newWatcher = 'd';
+    g.events.seatRequest = 'p';
+    g.events.newHost = 'l';
+    g.events.playerLeft = 'g';
+    g.events.seatAnswer = 'q';
+    g.events.refusedAnswer = "0";
+    g.events.seatTurned = 'k';
+    g.events.tableClosed = 't';
+    // A guest takes the host's role on "g": he must hear it before he is told he hosts.
+    g.events.leftBeforeNewHost = true;
+}
+
+// Only the tests play it: a three-seat table that a user joins while it runs, through the host, with
+// the table options of the games that take a computer's seat this way.
+GameInfo TestSeats() {
+    GameInfo g{"Test Seats", 3, GameKind::Seats, false, {}};
+    RelayRule move = Rule('m', "n", To::Others, {2, 4});
+    move.ownPieceField = 0;
+    move.ownPieceFirst = 10;
+    move.ownPieceLast = 19;
+    g.relay.push_back(move);
+    // The seat in the host's numbering, then the game for the user waiting for it.
+    RelayRule handOver = Rule('c', "a", To::Asker, {1, 20}, true, false);
+    handOver.dropFirst = true;
+    handOver.seatsAsker = true;
+    g.relay.push_back(handOver);
+    RelayRule shown = Rule('w', "p", To::Watchers, {1}, true, false);
+    shown.askerRequest = true;
+    g.relay.push_back(shown);
+    RelayRule state = Rule('z', "v", To::Watcher, {3, 20}, true, false);
+    state.dropFirst = true;
+    g.relay.push_back(state);
+    g.received = {{'a', {20}}, {'g', {20}}, {'k', {1}}, {'l', {1}}, {'n', {2, 4}},
+                  {'p', {20, 1, 30}}, {'q', {1}}, {'t', {}}, {'u', {3}}, {'v', {20}}};
+    g.events.newWatcher = 'u';
+    g.events.seatRequest = 'p';
+    g.events.requestNamesSeat = true;
+    g.events.newHost = 'l';
+    g.events.playerLeft = 'g';
+    g.events.seatAnswer = 'q';
+    g.events.refusedAnswer = "2";
+    g.events.seatTurned = 'k';
+    g.events.tableClosed = 't';
+    g.events.leftBeforeNewHost = true;
+    return g;
+}
+
 std::vector<GameInfo> MakeGames(bool testGames) {
     // Titles and seats come from the games' shared facts; the relay rules are the server's own.
     std::vector<GameInfo> g;
@@ -440,6 +541,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         else if (t.gameId == "Bridge") Bridge(game);
         else if (game.joinWithoutFifth) Poker(game);
         else if (t.gameId == "Svara") Svara(game);
+        else if (t.gameId == "Tabla") Tabla(game);
         g.push_back(std::move(game));
     }
     if (testGames) {
@@ -454,6 +556,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         own.ownSeatField = 0;
         test.relay.push_back(own);
         g.push_back(std::move(test));
+        g.push_back(TestSeats());
     }
     for (GameInfo& game : g)
         game.relay.push_back(RefuseRule());

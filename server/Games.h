@@ -67,6 +67,17 @@ struct RelayRule {
     bool seatsTarget = false;
     // The sender is ready for the next deal: no move or buy-in of his goes on before it is dealt.
     bool readies = false;
+    // A piece the letter moves (an index into the fields), in the receiver's numbering: it goes on
+    // only when it is one of the sender's own, ownPieceFirst..ownPieceLast (the host's computer's
+    // pieces travel in the same range). -1: the letter names no piece.
+    int ownPieceField = -1;
+    int ownPieceFirst = 0, ownPieceLast = 0;
+    // A To::Asker letter from the host that seats the user it reaches (a running game handed over
+    // to him): from then on he plays the seat, and the host hears `TableEvents::seatTurned` "5".
+    bool seatsAsker = false;
+    // Its fields go on as the seat request of the user waiting for seat 2 (`seatless`) or for the
+    // seat the first field names: his name, [the seat,] his rating, as the host heard them.
+    bool askerRequest = false;
 };
 
 // The letters in which the server tells the host and the table of a running table's events; 0 (or
@@ -89,6 +100,13 @@ struct TableEvents {
     bool seatTakenStack = false; // the seat-taken letter carries the taker's stack too
     bool refuseAnswers = false;  // a refused user hears the seat answer "0" before he goes
     int computerStakes = 0;      // a computer seat's stack in the seat list, in stakes
+    // A user waiting for the host's answer on a seat whom the host turns away ("$|x|") hears the
+    // seat answer "<seatAnswer>|<refusedAnswer>" in place of "A" and leaves by himself; the host, who
+    // refused him, is not told that he left. "": he gets "A".
+    std::string refusedAnswer{};
+    char seatTurned = 0;         // to the host: "<l>|5" a computer's seat turned person, "<l>|2" back to the computer
+    char tableClosed = 0;        // to those still at a table its host closed, before "T" and "A"
+    bool leftBeforeNewHost = false; // the heir of a leaving host hears "<playerLeft>" before "<newHost>"
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };

@@ -17,6 +17,9 @@ constexpr std::size_t kListNames = 300; // what the client's list editor holds
 constexpr const char* kSeatGranted = "4";
 constexpr const char* kSeatWhilePlaying = "1";
 constexpr const char* kSeatTaken = "3";
+// What the host hears of a seat (TableEvents::seatTurned): a person holds it now, the computer does.
+constexpr const char* kSeatPerson = "5";
+constexpr const char* kSeatComputer = "2";
 constexpr std::size_t kMaxHeldMoves = 512; // moves a watcher's state may be late by (a deal is about 60)
 // A translation key: the client shows it in its own language.
 constexpr const char* kHostClosedTable = "The host has closed the table";
@@ -1249,9 +1252,15 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         t->host = heir->name;
         t->hostSeat = heir->seat;
         heir->role = Role::Host;
+        const auto left = [&] {
+            ToTable(*t, {"S", s.name + " <Logout>"});
+            if (events.playerLeft) ToTable(*t, {"$", std::string(1, events.playerLeft), s.name});
+        };
+        if (events.leftBeforeNewHost) left();
         SendEvent(*heir, events.newHost, {"1"});
-        ToTable(*t, {"S", s.name + " <Logout>"});
-        if (events.playerLeft) ToTable(*t, {"$", std::string(1, events.playerLeft), s.name});
+        if (!events.leftBeforeNewHost) left();
+        // The old host's seat is the computer's now.
+        SendEvent(*heir, events.seatTurned, {kSeatComputer});
         // Users who asked the old host go; watchers take the table again from the new one.
         for (int& a : t->asker)
             if (Session* p = Get(a)) {
@@ -1286,8 +1295,11 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         if (t->game->JoinsRunning() && t->started && events.playerLeft) {
             // The game hands the seat back to the computer; the host forgets a waiting asker.
             const Message gone{"$", std::string(1, events.playerLeft), s.name};
-            if (role == Role::Player) ToTable(*t, gone);
-            else if (asked)
+            if (role == Role::Player) {
+                ToTable(*t, gone);
+                if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]))
+                    SendEvent(*host, events.seatTurned, {kSeatComputer});
+            } else if (asked)
                 if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)])) Send(*host, gone);
         }
         TableChanged(*t, "D");
@@ -1303,6 +1315,7 @@ void Hub::CloseTable(Table& t) {
             // Watchers and those who wait are told why and go back to the lobby; "O" would read
             // as a refusal.
             const bool told = p->role == Role::Watcher || p->role == Role::Pending;
+            SendEvent(*p, t.game->events.tableClosed, {});
             p->table = 0;
             p->role = Role::None;
             p->seat = 0;
@@ -1452,6 +1465,12 @@ void Hub::OnGame(Session& s, const Message& m) {
         // before it is dealt (the host may have dealt it already).
         if (s.readied) return drop("a move after the sender's end of the hand");
     }
+    if (rule->ownPieceField >= 0) {
+        // A piece of the receiver's is not the sender's to move.
+        const std::string& f = m[2 + static_cast<std::size_t>(rule->ownPieceField)];
+        const int k = IsNumber(f, 4) ? std::stoi(f) : -1;
+        if (k < rule->ownPieceFirst || k > rule->ownPieceLast) return drop("a move of a piece that is not the sender's");
+    }
     if (rule->buyIn && s.role != Role::Host) {
         if (!s.mayBuyIn || s.waitsForHand) return drop("a buy-in that is not due");
         s.mayBuyIn = false;
@@ -1476,6 +1495,15 @@ void Hub::OnGame(Session& s, const Message& m) {
         const int k = std::stoi(m[2]);
         return k >= 1 && k <= t->seats ? ToTableSeat(s.seat, k, t->seats) : 0;
     };
+    // The user whose seat request the letter carries on (askerRequest).
+    Session* requester = nullptr;
+    int requestSeat = 0;
+    if (rule->askerRequest) {
+        requestSeat = rule->seatless ? ToTableSeat(s.seat, 2, t->seats) : namedSeat();
+        if (requestSeat > 0 && requestSeat < static_cast<int>(t->asker.size()))
+            requester = Get(t->asker[static_cast<std::size_t>(requestSeat)]);
+        if (!requester) return drop("nobody asked for that seat");
+    }
     struct Target {
         Session* session;
         int seat;          // in the table's numbering; watchers see from the host's seat
@@ -1505,6 +1533,7 @@ void Hub::OnGame(Session& s, const Message& m) {
             }
     };
     Session* stateReceiver = nullptr;
+    int seatAsker = 0; // the seat whose asker the letter seats once it reached him
     switch (rule->to) {
     case To::Others:
         for (int i = 1; i <= t->seats; ++i) seatTarget(i);
@@ -1547,8 +1576,9 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (!seat || seat >= static_cast<int>(t->asker.size()) || !t->asker[static_cast<std::size_t>(seat)])
             return drop("nobody asked for that seat");
         seatOrAsker(seat);
+        if (rule->seatsAsker) seatAsker = seat;
         // A refused user leaves by himself; the seat is free to ask for again.
-        if (m[rule->seatless ? 2 : 3] != "1") t->asker[static_cast<std::size_t>(seat)] = 0;
+        else if (m[rule->seatless ? 2 : 3] != "1") t->asker[static_cast<std::size_t>(seat)] = 0;
         break;
     }
     case To::Server:
@@ -1557,8 +1587,20 @@ void Hub::OnGame(Session& s, const Message& m) {
             Session* p = Online(m[2]);
             if (p && p->table == t->id &&
                 (p->role == Role::Pending || p->role == Role::Watcher || p->role == Role::Member)) {
-                if (t->game->events.refuseAnswers) SendEvent(*p, t->game->events.seatAnswer, {"0"});
-                LeaveTable(*p, true);
+                const TableEvents& events = t->game->events;
+                bool asked = false;
+                for (const int a : t->asker) asked = asked || (a && a == p->id);
+                if (asked && !events.refusedAnswer.empty()) {
+                    // He hears the answer and leaves by himself; the host knows he refused him.
+                    for (int& a : t->asker)
+                        if (a == p->id) a = 0;
+                    SendEvent(*p, events.seatAnswer, {events.refusedAnswer});
+                    LeaveTable(*p, false);
+                    p->owedLobby = true;
+                } else {
+                    if (events.refuseAnswers) SendEvent(*p, events.seatAnswer, {"0"});
+                    LeaveTable(*p, true);
+                }
             }
         } else if (rule->act == Act::TakeSeat) {
             TakeFreeSeat(s, *t, m[2]);
@@ -1572,12 +1614,7 @@ void Hub::OnGame(Session& s, const Message& m) {
             const int id = seat && seat < static_cast<int>(t->asker.size()) ? t->asker[static_cast<std::size_t>(seat)] : 0;
             Session* p = Get(id);
             if (!p || t->seat[static_cast<std::size_t>(seat)]) return drop("nobody waits for that seat");
-            t->seat[static_cast<std::size_t>(seat)] = id;
-            t->asker[static_cast<std::size_t>(seat)] = 0;
-            Erase(t->pending, id);
-            p->role = Role::Player;
-            p->seat = seat;
-            TableChanged(*t, "D");
+            SeatAsker(*t, seat);
         }
         return;
     }
@@ -1620,6 +1657,7 @@ void Hub::OnGame(Session& s, const Message& m) {
             for (const int i : rule->order) ordered.push_back(fields[static_cast<std::size_t>(i)]);
             fields = std::move(ordered);
         }
+        if (requester) fields = SeatRequest(*requester, *t, requestSeat, target.seat);
         if (rule->appendSender) fields.push_back(std::to_string(place));
         if (rule->senderFirst) fields.insert(fields.begin(), std::to_string(place));
         Message out{"$", received};
@@ -1632,6 +1670,29 @@ void Hub::OnGame(Session& s, const Message& m) {
         for (const Message& out : held)
             if (Send(*stateReceiver, out)) ++m_relayed;
     }
+    if (seatAsker) SeatAsker(*t, seatAsker);
+}
+
+void Hub::SeatAsker(Table& t, int seat) {
+    const int id = t.asker[static_cast<std::size_t>(seat)];
+    Session* p = Get(id);
+    t.asker[static_cast<std::size_t>(seat)] = 0;
+    if (!p || t.seat[static_cast<std::size_t>(seat)]) return;
+    t.seat[static_cast<std::size_t>(seat)] = id;
+    Erase(t.pending, id);
+    p->role = Role::Player;
+    p->seat = seat;
+    if (Session* host = Get(t.seat[static_cast<std::size_t>(t.hostSeat)]))
+        SendEvent(*host, t.game->events.seatTurned, {kSeatPerson});
+    TableChanged(t, "D");
+}
+
+std::vector<std::string> Hub::SeatRequest(const Session& asker, const Table& t, int seat, int from) {
+    const int rating = asker.guest ? Accounts::kStartRating : m_accounts.GameFigures(asker.name, t.game->title).rating;
+    std::vector<std::string> fields{asker.name};
+    if (t.game->events.requestNamesSeat) fields.push_back(std::to_string(ToReceiverSeat(from, seat, t.seats)));
+    fields.push_back(std::to_string(rating));
+    return fields;
 }
 
 void Hub::OnDealEnd(Session& s, bool ready) {
@@ -1705,11 +1766,7 @@ bool Hub::AskHostForSeat(Session& s, Table& t) {
     s.role = Role::Pending;
     t.pending.push_back(s.id);
     t.asker[static_cast<std::size_t>(seat)] = s.id;
-    const int rating = s.guest ? Accounts::kStartRating : m_accounts.GameFigures(s.name, t.game->title).rating;
-    std::vector<std::string> fields{s.name};
-    if (t.game->events.requestNamesSeat) fields.push_back(std::to_string(ToReceiverSeat(t.hostSeat, seat, t.seats)));
-    fields.push_back(std::to_string(rating));
-    SendEvent(*host, t.game->events.seatRequest, fields);
+    SendEvent(*host, t.game->events.seatRequest, SeatRequest(s, t, seat, t.hostSeat));
     return true;
 }
 

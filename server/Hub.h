@@ -278,6 +278,10 @@ private:
     void OnDealEnd(Session& s, bool ready);
     // A user asks for a computer's seat at a running table: the host decides.
     bool AskHostForSeat(Session& s, Table& t);
+    // The user waiting for `seat` takes it (the host seated him).
+    void SeatAsker(Table& t, int seat);
+    // A seat request's fields: name, [the seat in the numbering of table seat `from`,] rating.
+    std::vector<std::string> SeatRequest(const Session& asker, const Table& t, int seat, int from);
     // A user at a chip table without a seat takes a free one (Act::TakeSeat).
     void TakeFreeSeat(Session& s, Table& t, const std::string& seatField);
     // A table event in the game's letter (nothing where the game has none).

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::size_t Ix(int i) {
+std::size_t ClassicIx(int i) {
     return static_cast<std::size_t>(i);
 }
 
@@ -44,14 +44,16 @@ public:
         for (const ClassicStack& s : stacks)
             for (char o : s.owners) {
                 const int player = o - '0';
-                const int slot = used[Ix(s.point)]++;
-                t->m_CheckerPos[Ix(next[Ix(player)]++)] = t->m_SlotPositions[s.point][slot % 8][slot / 8];
+                const int slot = used[ClassicIx(s.point)]++;
+                t->m_CheckerPos[ClassicIx(next[ClassicIx(player)]++)] =
+                    t->m_SlotPositions[s.point][slot % 8][slot / 8];
             }
         for (int player = 1; player <= 2; ++player) {
             const int pile = player == 1 ? 26 : 27;
-            while (next[Ix(player)] < player * 15) {
-                const int slot = used[Ix(pile)]++;
-                t->m_CheckerPos[Ix(next[Ix(player)]++)] = t->m_SlotPositions[pile][slot % 8][slot / 8];
+            while (next[ClassicIx(player)] < player * 15) {
+                const int slot = used[ClassicIx(pile)]++;
+                t->m_CheckerPos[ClassicIx(next[ClassicIx(player)]++)] =
+                    t->m_SlotPositions[pile][slot % 8][slot / 8];
             }
         }
         t->m_CheckerDrawPos = t->m_CheckerPos;
@@ -79,7 +81,7 @@ public:
 };
 
 // Stacks of n checkers of one player.
-ClassicStack Of(int point, int n, char owner) {
+ClassicStack ClassicOf(int point, int n, char owner) {
     return {point, std::string(static_cast<std::size_t>(n), owner)};
 }
 
@@ -91,17 +93,22 @@ TEST(TablaComputerClassic, PipsAndEntryOpenness) {
         int pip1, pip2, open1, open2; // openness in sixths
     };
     const std::vector<Row> rows = {
-        {{Of(0, 2, '1'), Of(11, 5, '1'), Of(16, 3, '1'), Of(18, 5, '1'), Of(23, 2, '2'), Of(12, 5, '2'),
-          Of(7, 3, '2'), Of(5, 5, '2')},
+        {{ClassicOf(0, 2, '1'), ClassicOf(11, 5, '1'), ClassicOf(16, 3, '1'), ClassicOf(18, 5, '1'),
+          ClassicOf(23, 2, '2'), ClassicOf(12, 5, '2'), ClassicOf(7, 3, '2'), ClassicOf(5, 5, '2')},
          167,
          167,
          5,
          5},
         // Bars count 25 a checker; a single checker leaves its point open.
-        {{Of(24, 2, '1'), Of(25, 1, '2'), Of(3, 1, '2'), Of(20, 1, '1')}, 54, 29, 6, 6},
+        {{ClassicOf(24, 2, '1'), ClassicOf(25, 1, '2'), ClassicOf(3, 1, '2'), ClassicOf(20, 1, '1')},
+         54,
+         29,
+         6,
+         6},
         // Closed boards on both sides.
-        {{Of(18, 2, '1'), Of(19, 2, '1'), Of(20, 2, '1'), Of(21, 2, '1'), Of(22, 2, '1'), Of(23, 2, '1'),
-          Of(0, 2, '2'), Of(1, 2, '2'), Of(2, 2, '2'), Of(3, 2, '2'), Of(4, 2, '2'), Of(5, 2, '2')},
+        {{ClassicOf(18, 2, '1'), ClassicOf(19, 2, '1'), ClassicOf(20, 2, '1'), ClassicOf(21, 2, '1'),
+          ClassicOf(22, 2, '1'), ClassicOf(23, 2, '1'), ClassicOf(0, 2, '2'), ClassicOf(1, 2, '2'),
+          ClassicOf(2, 2, '2'), ClassicOf(3, 2, '2'), ClassicOf(4, 2, '2'), ClassicOf(5, 2, '2')},
          42,
          42,
          0,
@@ -128,25 +135,37 @@ TEST(TablaComputerClassic, HitChanceRowByRow) {
         int point, rolls; // of 36
     };
     const std::vector<Row> rows = {
-        {"3 away: the direct shot, 1-2 and 1-1", {Of(0, 1, '1'), Of(3, 1, '2')}, 3, 14},
-        {"both stops held", {Of(0, 1, '1'), Of(3, 1, '2'), Of(1, 2, '2'), Of(2, 2, '2')}, 3, 11},
-        {"one stop held: 1-2 still passes", {Of(0, 1, '1'), Of(3, 1, '2'), Of(2, 2, '2')}, 3, 13},
-        {"12 away: 3-3, 4-4 and 6-6 only", {Of(0, 1, '1'), Of(12, 1, '2')}, 12, 3},
-        {"two shooters 5 and 6 away", {Of(0, 1, '1'), Of(1, 1, '1'), Of(6, 1, '2')}, 6, 32},
-        {"20 away: 5-5 alone", {Of(0, 1, '1'), Of(20, 1, '2')}, 20, 1},
-        {"on the bar, a blot in the entry points", {Of(24, 1, '1'), Of(3, 1, '2')}, 3, 11},
+        {"3 away: the direct shot, 1-2 and 1-1", {ClassicOf(0, 1, '1'), ClassicOf(3, 1, '2')}, 3, 14},
+        {"both stops held",
+         {ClassicOf(0, 1, '1'), ClassicOf(3, 1, '2'), ClassicOf(1, 2, '2'), ClassicOf(2, 2, '2')},
+         3,
+         11},
+        {"one stop held: 1-2 still passes",
+         {ClassicOf(0, 1, '1'), ClassicOf(3, 1, '2'), ClassicOf(2, 2, '2')},
+         3,
+         13},
+        {"12 away: 3-3, 4-4 and 6-6 only", {ClassicOf(0, 1, '1'), ClassicOf(12, 1, '2')}, 12, 3},
+        {"two shooters 5 and 6 away",
+         {ClassicOf(0, 1, '1'), ClassicOf(1, 1, '1'), ClassicOf(6, 1, '2')},
+         6,
+         32},
+        {"20 away: 5-5 alone", {ClassicOf(0, 1, '1'), ClassicOf(20, 1, '2')}, 20, 1},
+        {"on the bar, a blot in the entry points", {ClassicOf(24, 1, '1'), ClassicOf(3, 1, '2')}, 3, 11},
         {"one on the bar, 6: the free entry points and the die counts",
-         {Of(24, 1, '1'), Of(6, 1, '2')},
+         {ClassicOf(24, 1, '1'), ClassicOf(6, 1, '2')},
          6,
          13},
-        {"one on the bar, 8", {Of(24, 1, '1'), Of(8, 1, '2')}, 8, 14},
-        {"two on the bar, 8: the 7-away count is counted", {Of(24, 2, '1'), Of(8, 1, '2')}, 8, 12},
+        {"one on the bar, 8", {ClassicOf(24, 1, '1'), ClassicOf(8, 1, '2')}, 8, 14},
+        {"two on the bar, 8: the 7-away count is counted",
+         {ClassicOf(24, 2, '1'), ClassicOf(8, 1, '2')},
+         8,
+         12},
         {"one on the bar against a closed board",
-         {Of(24, 1, '1'), Of(7, 1, '2'), Of(0, 2, '2'), Of(1, 2, '2'), Of(2, 2, '2'), Of(3, 2, '2'),
-          Of(4, 2, '2'), Of(5, 2, '2')},
+         {ClassicOf(24, 1, '1'), ClassicOf(7, 1, '2'), ClassicOf(0, 2, '2'), ClassicOf(1, 2, '2'),
+          ClassicOf(2, 2, '2'), ClassicOf(3, 2, '2'), ClassicOf(4, 2, '2'), ClassicOf(5, 2, '2')},
          7,
          0},
-        {"out of range", {Of(0, 1, '1')}, 24, 0},
+        {"out of range", {ClassicOf(0, 1, '1')}, 24, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -164,24 +183,27 @@ TEST(TablaComputerClassic, EvaluationAtItsEdges) {
     };
     const std::vector<Row> rows = {
         {"home, nothing empty or loose",
-         {Of(0, 2, '2'), Of(1, 2, '2'), Of(2, 2, '2'), Of(3, 2, '2'), Of(4, 2, '2'), Of(5, 5, '2'),
-          Of(23, 15, '1')},
+         {ClassicOf(0, 2, '2'), ClassicOf(1, 2, '2'), ClassicOf(2, 2, '2'), ClassicOf(3, 2, '2'),
+          ClassicOf(4, 2, '2'), ClassicOf(5, 5, '2'), ClassicOf(23, 15, '1')},
          5000},
         // 5000 - 14/36 x 460 for the blot - 15 - 13 - 11 - 7 for the empty points (two borne off
         // before count nothing on the live board).
         {"home with a blot and empty points",
-         {Of(3, 1, '2'), Of(5, 12, '2'), Of(0, 1, '1'), Of(23, 14, '1')},
+         {ClassicOf(3, 1, '2'), ClassicOf(5, 12, '2'), ClassicOf(0, 1, '1'), ClassicOf(23, 14, '1')},
          4775},
         // No contact, 105 pips behind: -2000 and 15 x 20 on point 10.
-        {"race, far behind", {Of(10, 15, '2'), Of(20, 15, '1')}, -1700},
-        {"race, far ahead", {Of(6, 15, '2'), Of(10, 15, '1')}, 2750},
+        {"race, far behind", {ClassicOf(10, 15, '2'), ClassicOf(20, 15, '1')}, -1700},
+        {"race, far ahead", {ClassicOf(6, 15, '2'), ClassicOf(10, 15, '1')}, 2750},
         // Band 4 case D and the race together (the back checkers side by side, player 2's a blot):
         // 100 made - 11/36 x 200 / (5/6) - 4 + 12 x 7 pips; -200, 14 x 100 + 50.
-        {"contact and race at once", {Of(5, 1, '1'), Of(23, 14, '1'), Of(6, 1, '2'), Of(0, 14, '2')}, 1356},
+        {"contact and race at once",
+         {ClassicOf(5, 1, '1'), ClassicOf(23, 14, '1'), ClassicOf(6, 1, '2'), ClassicOf(0, 14, '2')},
+         1356},
         // Band 4 case E against a closed board: 150 - 14/36 x 55 / (1/6) - 40 + 40 x 4 pips.
         {"closed board divides as by one open point",
-         {Of(18, 2, '1'), Of(19, 2, '1'), Of(20, 2, '1'), Of(21, 2, '1'), Of(22, 2, '1'), Of(23, 2, '1'),
-          Of(14, 3, '1'), Of(17, 1, '2'), Of(0, 14, '2')},
+         {ClassicOf(18, 2, '1'), ClassicOf(19, 2, '1'), ClassicOf(20, 2, '1'), ClassicOf(21, 2, '1'),
+          ClassicOf(22, 2, '1'), ClassicOf(23, 2, '1'), ClassicOf(14, 3, '1'), ClassicOf(17, 1, '2'),
+          ClassicOf(0, 14, '2')},
          141},
     };
     for (const Row& row : rows) {
@@ -192,8 +214,8 @@ TEST(TablaComputerClassic, EvaluationAtItsEdges) {
     }
     // Borne-off checkers of player 2 on a candidate board: 60 each at home.
     ClassicTable b;
-    b.Place({Of(0, 2, '2'), Of(1, 2, '2'), Of(2, 2, '2'), Of(3, 2, '2'), Of(4, 2, '2'), Of(5, 3, '2'),
-             Of(23, 15, '1')});
+    b.Place({ClassicOf(0, 2, '2'), ClassicOf(1, 2, '2'), ClassicOf(2, 2, '2'), ClassicOf(3, 2, '2'),
+             ClassicOf(4, 2, '2'), ClassicOf(5, 3, '2'), ClassicOf(23, 15, '1')});
     CTabla::CpuBoard board = b.Board();
     board[24][1] = 2;
     EXPECT_EQ(CTabla::EvaluateClassicBoard(board), 5120);
@@ -205,10 +227,10 @@ TEST(TablaComputerClassic, EvaluationAtItsEdges) {
 CTabla::CpuBoard ClassicReplay(CTabla::CpuBoard b, const CTabla::CpuMove* moves, int n) {
     for (int i = 0; i < n; ++i) {
         const int from = moves[i].from, to = moves[i].to;
-        --b[Ix(from)][1];
-        ++b[Ix(to)][1];
-        if (to < 24 && b[Ix(to)][0] == 1) {
-            b[Ix(to)][0] = 0;
+        --b[ClassicIx(from)][1];
+        ++b[ClassicIx(to)][1];
+        if (to < 24 && b[ClassicIx(to)][0] == 1) {
+            b[ClassicIx(to)][0] = 0;
             ++b[24][0];
         }
     }
@@ -219,15 +241,15 @@ TEST(TablaComputerClassic, EqualBestPairsPlayTheFirst) {
     // A race: landing on any home point scores the same, so (6 to 4, 7 to 4) and (7 to 5, 6 to 3)
     // tie; the first in generation order (the smaller die first, sources ascending) is played.
     ClassicTable b;
-    b.Place({Of(6, 1, '2'), Of(7, 1, '2'), Of(12, 13, '2'), Of(20, 15, '1')});
+    b.Place({ClassicOf(6, 1, '2'), ClassicOf(7, 1, '2'), ClassicOf(12, 13, '2'), ClassicOf(20, 15, '1')});
     b.Roll(2, 3);
     b->ChooseClassicPlan();
     const CTabla::ClassicTables& t = *b->m_ClassicTables;
     int best = -100000, atBest = 0;
     for (int i = 0; i < t.pairCount; ++i)
-        best = std::max(best, CTabla::EvaluateClassicBoard(t.pairBoards[Ix(i)]));
+        best = std::max(best, CTabla::EvaluateClassicBoard(t.pairBoards[ClassicIx(i)]));
     for (int i = 0; i < t.pairCount; ++i)
-        atBest += CTabla::EvaluateClassicBoard(t.pairBoards[Ix(i)]) == best ? 1 : 0;
+        atBest += CTabla::EvaluateClassicBoard(t.pairBoards[ClassicIx(i)]) == best ? 1 : 0;
     EXPECT_EQ(best, -1930);
     EXPECT_EQ(atBest, 2);
     EXPECT_EQ(b->m_CpuPlan[0].from, 6);
@@ -239,10 +261,10 @@ TEST(TablaComputerClassic, EqualBestPairsPlayTheFirst) {
     std::set<std::vector<int>> seen;
     for (int i = 0; i < t.pairCount; ++i) {
         std::vector<int> flat;
-        for (const auto& e : t.pairBoards[Ix(i)])
+        for (const auto& e : t.pairBoards[ClassicIx(i)])
             flat.insert(flat.end(), {e[0], e[1]});
         EXPECT_TRUE(seen.insert(flat).second);
-        EXPECT_EQ(ClassicReplay(b.Board(), t.pairMoves[Ix(i)].data(), 2), t.pairBoards[Ix(i)]);
+        EXPECT_EQ(ClassicReplay(b.Board(), t.pairMoves[ClassicIx(i)].data(), 2), t.pairBoards[ClassicIx(i)]);
     }
     // 6/4 then 4/1, 7/4 or 12/9; 7/5 then 5/2, 6/3 or 12/9; 12/10 then 6/3, 7/4, 10/7 or 12/9; the
     // larger die first reaches nothing new.
@@ -253,7 +275,7 @@ TEST(TablaComputerClassic, SinglesTakeTheLargerDieOnlyWhenStrictlyBetter) {
     // Player 2's last checker on 5, player 1 holding point 2: 1 then 2 and 2 then 1 are both
     // blocked, so one die is played. 5 to 3 scores 4813, 5 to 4 4798: the larger die wins.
     ClassicTable b;
-    b.Place({Of(5, 1, '2'), Of(2, 2, '1'), Of(23, 13, '1')});
+    b.Place({ClassicOf(5, 1, '2'), ClassicOf(2, 2, '1'), ClassicOf(23, 13, '1')});
     b.Roll(1, 2);
     b->ChooseClassicPlan();
     const CTabla::ClassicTables& t = *b->m_ClassicTables;
@@ -267,7 +289,7 @@ TEST(TablaComputerClassic, SinglesTakeTheLargerDieOnlyWhenStrictlyBetter) {
     EXPECT_EQ(b->m_CpuPlan[1].from, -1);
     // Its last checker off with either die: the boards are one, and the smaller die's move is kept.
     ClassicTable off;
-    off.Place({Of(0, 1, '2'), Of(23, 15, '1')});
+    off.Place({ClassicOf(0, 1, '2'), ClassicOf(23, 15, '1')});
     off.Roll(2, 1);
     off->ChooseClassicPlan();
     EXPECT_EQ(off->m_ClassicTables->pairCount, 0);
@@ -281,8 +303,8 @@ TEST(TablaComputerClassic, LargestDoublesTableHoldsEveryBoardOnce) {
     ClassicTable b;
     std::vector<ClassicStack> stacks;
     for (int p = 1; p <= 15; ++p)
-        stacks.push_back(Of(p, 1, '2'));
-    stacks.push_back(Of(23, 15, '1'));
+        stacks.push_back(ClassicOf(p, 1, '2'));
+    stacks.push_back(ClassicOf(23, 15, '1'));
     b.Place(stacks);
     b.Roll(1, 1);
     b->GenerateCpuClassicDoubles();
@@ -294,27 +316,27 @@ TEST(TablaComputerClassic, LargestDoublesTableHoldsEveryBoardOnce) {
         std::vector<int> flat;
         for (const auto& e : at)
             flat.insert(flat.end(), {e[0], e[1]});
-        if (!reach[Ix(level)].insert(flat).second || level == 4) return;
+        if (!reach[ClassicIx(level)].insert(flat).second || level == 4) return;
         for (int p = 1; p < 24; ++p) {
-            if (at[Ix(p)][1] <= 0) continue;
+            if (at[ClassicIx(p)][1] <= 0) continue;
             CTabla::CpuBoard next = at;
-            --next[Ix(p)][1];
-            ++next[Ix(p - 1)][1];
+            --next[ClassicIx(p)][1];
+            ++next[ClassicIx(p - 1)][1];
             walk(next, level + 1);
         }
     };
     walk(start, 0);
     for (int k = 1; k < 5; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(t.doubleCount[Ix(k)], static_cast<int>(reach[Ix(k)].size()));
+        EXPECT_EQ(t.doubleCount[ClassicIx(k)], static_cast<int>(reach[ClassicIx(k)].size()));
         std::set<std::vector<int>> seen;
-        for (int i = 0; i < t.doubleCount[Ix(k)]; ++i) {
-            const CTabla::CpuBoard& board = t.doubleBoards[Ix(k)][Ix(i)];
+        for (int i = 0; i < t.doubleCount[ClassicIx(k)]; ++i) {
+            const CTabla::CpuBoard& board = t.doubleBoards[ClassicIx(k)][ClassicIx(i)];
             std::vector<int> flat;
             for (const auto& e : board)
                 flat.insert(flat.end(), {e[0], e[1]});
             EXPECT_TRUE(seen.insert(flat).second);
-            EXPECT_EQ(ClassicReplay(start, t.doubleMoves[Ix(k)][Ix(i)].data(), k), board);
+            EXPECT_EQ(ClassicReplay(start, t.doubleMoves[ClassicIx(k)][ClassicIx(i)].data(), k), board);
         }
     }
     EXPECT_LT(t.doubleCount[4], CTabla::kDoubleCapacity);
@@ -334,22 +356,23 @@ TEST(TablaComputerClassic, PlanAndMovePerPosition) {
     const std::vector<Row> rows = {
         // Entering onto player 1's blot hits it: the board shows it on player 1's bar.
         {"enter and hit",
-         {Of(25, 1, '2'), Of(0, 14, '2'), Of(20, 1, '1'), Of(2, 2, '1'), Of(18, 12, '1')},
+         {ClassicOf(25, 1, '2'), ClassicOf(0, 14, '2'), ClassicOf(20, 1, '1'), ClassicOf(2, 2, '1'),
+          ClassicOf(18, 12, '1')},
          4,
          1,
          {{25, 20}, {20, 19}}},
         {"bear off two",
-         {Of(0, 3, '2'), Of(3, 2, '2'), Of(5, 10, '2'), Of(23, 15, '1')},
+         {ClassicOf(0, 3, '2'), ClassicOf(3, 2, '2'), ClassicOf(5, 10, '2'), ClassicOf(23, 15, '1')},
          6,
          4,
          {{3, 25}, {5, 25}}},
         {"blocked entry with one die",
-         {Of(25, 1, '2'), Of(0, 14, '2'), Of(23, 2, '1'), Of(17, 13, '1')},
+         {ClassicOf(25, 1, '2'), ClassicOf(0, 14, '2'), ClassicOf(23, 2, '1'), ClassicOf(17, 13, '1')},
          1,
          5,
          {{25, 19}, {19, 18}}},
         {"a double plans four moves",
-         {Of(12, 2, '2'), Of(7, 3, '2'), Of(5, 10, '2'), Of(23, 15, '1')},
+         {ClassicOf(12, 2, '2'), ClassicOf(7, 3, '2'), ClassicOf(5, 10, '2'), ClassicOf(23, 15, '1')},
          3,
          3,
          {{7, 4}, {7, 4}, {7, 4}, {12, 9}}},
@@ -371,7 +394,8 @@ TEST(TablaComputerClassic, StepPlaysOneMoveAndPlansAgain) {
     // Enter with the hit: player 1's blot goes to its bar; the next step has one die left and no
     // pairs, and its move ends the turn.
     ClassicTable b;
-    b.Place({Of(25, 1, '2'), Of(0, 14, '2'), Of(20, 1, '1'), Of(2, 2, '1'), Of(18, 12, '1')});
+    b.Place({ClassicOf(25, 1, '2'), ClassicOf(0, 14, '2'), ClassicOf(20, 1, '1'), ClassicOf(2, 2, '1'),
+             ClassicOf(18, 12, '1')});
     b.Roll(4, 1);
     b->ComputerPlayClassic();
     EXPECT_EQ(b->CountCheckers(20, 2), 1);
@@ -387,15 +411,15 @@ TEST(TablaComputerClassic, StepPlaysOneMoveAndPlansAgain) {
 
     // A double with four usable dice: each step plays one and searches again with what is left.
     ClassicTable d;
-    d.Place({Of(12, 2, '2'), Of(7, 3, '2'), Of(5, 10, '2'), Of(23, 15, '1')});
+    d.Place({ClassicOf(12, 2, '2'), ClassicOf(7, 3, '2'), ClassicOf(5, 10, '2'), ClassicOf(23, 15, '1')});
     d.Roll(3, 3);
     for (int left = 4; left >= 1; --left) {
         SCOPED_TRACE(left);
         ASSERT_EQ(d->m_SeatOnTurn, 2);
         d->ComputerPlayClassic();
-        EXPECT_EQ(d->m_ClassicTables->doubleCount[Ix(left)] > 0, true);
+        EXPECT_EQ(d->m_ClassicTables->doubleCount[ClassicIx(left)] > 0, true);
         if (left < 4) {
-            EXPECT_EQ(d->m_ClassicTables->doubleCount[Ix(left + 1)], 0);
+            EXPECT_EQ(d->m_ClassicTables->doubleCount[ClassicIx(left + 1)], 0);
         }
     }
     EXPECT_EQ(d->m_SeatOnTurn, 1);
@@ -405,7 +429,8 @@ TEST(TablaComputerClassic, StepPlaysOneMoveAndPlansAgain) {
 
     // A roll that cannot be played passes at once.
     ClassicTable p;
-    p.Place({Of(25, 1, '2'), Of(0, 14, '2'), Of(23, 2, '1'), Of(22, 2, '1'), Of(18, 11, '1')});
+    p.Place({ClassicOf(25, 1, '2'), ClassicOf(0, 14, '2'), ClassicOf(23, 2, '1'), ClassicOf(22, 2, '1'),
+             ClassicOf(18, 11, '1')});
     p.Roll(1, 2);
     p->ComputerPlayClassic();
     EXPECT_EQ(p->m_SeatOnTurn, 1);
@@ -423,7 +448,7 @@ int ClassicMostDice(CTabla& t) {
     const CTabla::ClassicTables& tb = *t.m_ClassicTables;
     if (t.m_Dice[0] == t.m_Dice[1]) {
         for (int k = 4; k >= 1; --k)
-            if (tb.doubleCount[Ix(k)] > 0) return k;
+            if (tb.doubleCount[ClassicIx(k)] > 0) return k;
         return 0;
     }
     if (tb.pairCount > 0) return 2;
@@ -456,15 +481,15 @@ TEST(TablaComputerClassic, SeededGamesEndWithLegalMovesOnly) {
                     if (!b->CanMoveChecker(c)) continue;
                     b->LegalTargets(c);
                     for (int i = 0; i < b->m_nTargetsDistinctCount; ++i)
-                        if (b->m_TargetsDistinct[Ix(i)] >= 0)
-                            options.push_back({c, b->m_TargetsDistinct[Ix(i)]});
+                        if (b->m_TargetsDistinct[ClassicIx(i)] >= 0)
+                            options.push_back({c, b->m_TargetsDistinct[ClassicIx(i)]});
                 }
                 bool moved = false;
                 while (!options.empty() && !moved) {
-                    const std::size_t pick = Ix(rnd::Below(static_cast<int>(options.size())));
+                    const std::size_t pick = ClassicIx(rnd::Below(static_cast<int>(options.size())));
                     const auto [c, to] = options[pick];
                     options.erase(options.begin() + static_cast<std::ptrdiff_t>(pick));
-                    const CRect& r = b->m_PointRects[Ix(to >= 0 && to <= 23 ? to : 24)];
+                    const CRect& r = b->m_PointRects[ClassicIx(to >= 0 && to <= 23 ? to : 24)];
                     moved = b->DropChecker(c, r.left + 1, r.top + 1);
                 }
                 if (!moved) {
@@ -504,22 +529,22 @@ TEST(TablaComputerClassic, SeededGamesEndWithLegalMovesOnly) {
             // and then only from the highest point.
             int from = -1, to = -1;
             for (int q = 0; q < 28; ++q) {
-                if (after2[Ix(q)] == before2[Ix(q)] - 1) from = q;
-                if (after2[Ix(q)] == before2[Ix(q)] + 1) to = q;
+                if (after2[ClassicIx(q)] == before2[ClassicIx(q)] - 1) from = q;
+                if (after2[ClassicIx(q)] == before2[ClassicIx(q)] + 1) to = q;
             }
             ASSERT_GE(from, 0);
             ASSERT_GE(to, 0);
             if (to == 27) {
                 for (int q = 6; q < 26; ++q)
-                    ASSERT_EQ(before2[Ix(q)], 0) << "bore off before all were home";
+                    ASSERT_EQ(before2[ClassicIx(q)], 0) << "bore off before all were home";
                 ASSERT_GE(usedDie, from + 1);
                 for (int q = from + 1; q < 6 && usedDie > from + 1; ++q)
-                    ASSERT_EQ(before2[Ix(q)], 0) << "bore off past a higher checker";
+                    ASSERT_EQ(before2[ClassicIx(q)], 0) << "bore off past a higher checker";
             } else {
                 ASSERT_EQ(pips - b->GetPipCount(2), usedDie);
-                ASSERT_LT(before1[Ix(to)], 2) << "landed on a held point";
-                if (before1[Ix(to)] == 1) {
-                    ASSERT_EQ(after1[Ix(to)], 0);
+                ASSERT_LT(before1[ClassicIx(to)], 2) << "landed on a held point";
+                if (before1[ClassicIx(to)] == 1) {
+                    ASSERT_EQ(after1[ClassicIx(to)], 0);
                     ASSERT_EQ(after1[24], before1[24] + 1);
                 }
             }

@@ -20,9 +20,10 @@ TEST(ServerGames, EveryTableKindOfTheFactsWithItsSeatsAndKind) {
         EXPECT_EQ(g->joinWithoutFifth, t.gameId == "Poker" || t.gameId == "PokerOmaha") << t.title;
     }
     EXPECT_EQ(AllGames(false).size(), static_cast<std::size_t>(gamefacts::kTableCount));
-    EXPECT_EQ(AllGames(true).size(), static_cast<std::size_t>(gamefacts::kTableCount) + 1);
+    EXPECT_EQ(AllGames(true).size(), static_cast<std::size_t>(gamefacts::kTableCount) + 2);
     // The landed games carry their relay rules.
     for (const char* title : {"Belote 4 Players", "Belote 3 Players", "Belote 2 Players", "Schnapsen (66)",
-                              "Sergeant Major (3-5-8)"})
+                              "Sergeant Major (3-5-8)", "Backgammon", "Backgammon - Tapa", "Backgammon - Gulbara",
+                              "Backgammon 3 in 1"})
         EXPECT_GT(FindGame(title, false)->relay.size(), 1u) << title;
 }

@@ -72,7 +72,7 @@ protected:
         const std::string all = Take(id);
         std::vector<std::string> f;
         for (std::size_t a = 0, b; (b = all.find('|', a)) != std::string::npos; a = b + 1) f.push_back(all.substr(a, b - a));
-        const GameInfo* g = FindGame(game, false);
+        const GameInfo* g = FindGame(game, true);
         std::string out;
         for (std::size_t i = 0; i < f.size();) {
             if (f[i] == "$" && i + 1 < f.size() && f[i + 1].size() == 1) {

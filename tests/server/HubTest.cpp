@@ -499,4 +499,74 @@ TEST_F(HubTest, ListsAreKeptForAccountsThatExist) {
     EXPECT_NE(Take(again).find("*|P|-|*|Q|frank;|"), std::string::npos);
 }
 
+// The table options of a game whose users take a computer's seat through the host while it runs
+// (the test game for three, seat 3 the host's computer).
+class SeatOptions : public RelayTest {
+protected:
+    void SetUp() override {
+        options.registrations = 20;
+        RelayTest::SetUp();
+        OpenTable("Test Seats", "V|Test Seats|General Room|B|Test Seats|-|1|0|0|", 1, "F|C|2|ptwo|G|", "$|u|1|",
+                  "$|z|1|state|");
+    }
+    int Asker(const std::string& name) {
+        const int id = LoggedIn(name);
+        Say(id, "O|host|-|0|0|");
+        EXPECT_EQ(Games(host), "$|p|" + name + "|3|30|");
+        return id;
+    }
+};
+
+TEST_F(SeatOptions, AHostLetterSeatsTheAskerItReachesAndTheWatchersSeeHisRequest) {
+    p3 = Asker("pthree");
+    Say(host, "$|c|2|nobody-asked|$|w|2|"); // seat 2 is a person's
+    EXPECT_EQ(Games(p3) + Games(w), "");
+    Say(host, "$|w|3|");
+    EXPECT_EQ(Games(w), "$|p|pthree|3|30|");
+    EXPECT_EQ(Games(p3) + Games(p2), "");
+    Say(host, "$|m|11|x|");
+    EXPECT_EQ(Games(p3), "") << "not his seat yet";
+    TakeAll();
+    Say(host, "$|c|3|the-game|");
+    EXPECT_EQ(Games(p3), "$|a|the-game|");
+    EXPECT_EQ(Games(host), "$|k|5|");
+    Say(p3, "$|m|12|y|");
+    EXPECT_EQ(Games(host), "$|n|12|y|");
+    EXPECT_EQ(Games(p2), "$|n|12|y|");
+    TakeAll();
+    Say(host, "$|c|3|again|$|w|3|");
+    EXPECT_EQ(Games(p3) + Games(w), "") << "nobody waits any more";
+}
+
+TEST_F(SeatOptions, ARefusedAskerHearsTheAnswerCodeAndTheHostIsNotToldHeLeft) {
+    p3 = Asker("pthree");
+    Say(host, "$|x|pthree|");
+    EXPECT_EQ(Take(p3), "$|q|2|");
+    Say(p3, "*|F|");
+    EXPECT_EQ(Take(p3), "A|");
+    EXPECT_EQ(Games(host), "");
+    // A watcher turned away goes back to the lobby as before.
+    Say(host, "$|x|watch|");
+    EXPECT_EQ(Take(w), "A|");
+}
+
+TEST_F(SeatOptions, TheHostHearsWhoLeftAndWhoHoldsASeatTheHeirFirstThatTheHostLeft) {
+    Say(p2, "$|m|10|a|$|m|9|b|$|m|20|c|$|m|1x|d|");
+    EXPECT_EQ(Games(host), "$|n|10|a|") << "only the sender's own pieces move";
+    p3 = Asker("pthree");
+    Say(host, "$|c|3|the-game|");
+    TakeAll();
+    Say(p2, "*|F|");
+    EXPECT_EQ(Games(host), "$|g|ptwo|$|k|2|");
+    EXPECT_EQ(Games(p3), "$|g|ptwo|");
+    EXPECT_EQ(Games(w), "$|g|ptwo|");
+    Say(host, "*|F|");
+    EXPECT_EQ(Games(p3), "$|g|host|$|l|1|$|k|2|$|u|1|");
+    EXPECT_EQ(Games(w), "$|g|host|");
+    // The last player leaves: the table closes and the watcher drops it before he is told why.
+    Say(p3, "*|F|");
+    const std::string told = Take(w);
+    EXPECT_EQ(told.rfind("$|t|T|The host has closed the table|A|", 0), 0u) << told;
+}
+
 } // namespace

@@ -14,10 +14,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/Picture.h"
 #include "games/GameHost.h"
+#include "games/table/Messages.h"
+#include "games/table/TableState.h"
 #include "platform/Geometry.h"
 #include "view/GameEntry.h"
 
@@ -41,13 +44,19 @@ struct Move {
 struct PairMove {
     int from1 = 0, to1 = 0, from2 = 0, to2 = 0;
 };
+// A move as it arrived: the checker, the points and the slot (in the receiver's frame).
+struct ReceivedMove {
+    int checker = 0, from = 0, to = 0, row = 0, layer = 0;
+};
 inline int OwnerOf(int checker) {
     return checker >= 15 ? 2 : 1;
 }
 } // namespace tabla
 
 class CTabla : public CGameEntry,
-               public CGameHost::HoverAreas {
+               public CGameHost::HoverAreas,
+               public table::MessageGame,
+               public table::TableStateGame {
 public:
     explicit CTabla(int variant);
     ~CTabla() override = default;
@@ -210,11 +219,71 @@ public:
     // ---- online: messages, reception, clock and pause, state, seats (TablaOnline.cpp)
     // Every message of the table leaves here ("$|" letters and the general ones).
     void SendGame(const std::string& text);
-    // A move of player 1 (or the host's computer) leaves for the peer and the watchers here.
-    void SendMoveToPeer(int player, int checker, int from, int to, int row, int layer) {}
+    // A move of player 1 (or the host's computer) leaves for the peer and the watchers here: the
+    // own moves in the receiver's frame, the computer's for watchers as the host holds them.
+    void SendMoveToPeer(int player, int checker, int from, int to, int row, int layer);
     // A roll leaves for the peer and the watchers here.
-    void SendRollToPeer(int code) {}
-
+    void SendRollToPeer(int code);
+    // Who opens the game, in the receiver's numbering.
+    void SendFirstPlayer() override;
+    // The table for watcher n ("$|d|"), and the running game for the person who took seat 2 ("$|c|").
+    void SendGameState(int n);
+    void HandOverGame();
+    // The snapshot: the watchers' form (the host's frame, with names) or turned to the peer's side.
+    std::string GameState(bool turned) const;
+    // A snapshot received: a watcher's table or a hand-over. Read and checked whole, applied only
+    // whole; false when it was refused.
+    bool ReceiveGameState(const std::string& state);
+    bool ReceiveHandOver(const std::string& state);
+    // The message frame.
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override { return "Tabla - "; }
+    std::string MissedTag() const override { return "tab"; }
+    void ReportGameMessage(const std::string& text) override;
+    void OnLetter(char letter, table::FieldReader& in) override;
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override;
+    // Why a received move, roll or give-up of `sender` (the receiver's numbering) is refused, "" when
+    // it is taken. `seat` is the seat it acts for.
+    std::string RefusedFrom(int sender, int seat) const;
+    // The seat a received move or roll came from, as far as this client can tell.
+    int SenderOf(int seat) const;
+    // The turn clock, once a second online.
+    void TurnClockTick() override;
+    // A received move, taken only when it is due, from its sender and legal.
+    void ReceiveMove(const tabla::ReceivedMove& move, table::FieldReader& in);
+    // A move of player 2 (15..29) the rules offer now, to that slot; nothing of the table changes.
+    bool LegalMoveOfTwo(int checker, int from, int to, int row, int layer);
+    // A user left the table; a person asks for seat 2.
+    void OnSeatLeft(const std::string& name);
+    void OnJoinRequest(const std::string& name, const std::string& rating, table::FieldReader& in);
+    // A player who gave up, in this client's numbering (the end of game follows).
+    void ReceiveSurrender(int seat);
+    // Seat 2 goes back to the computer, or to the person `name` (the hand-over follows).
+    void FreeSeatTwo();
+    void AcceptSeatTwo(const std::string& name);
+    // The staging of a received snapshot, applied only once all of it was read and checked.
+    struct StagedTabla {
+        bool turned = false;
+        int variant = 0;
+        std::array<int, 2> scores{};
+        std::array<std::string, 3> names;
+        std::array<CPoint, tabla::kCheckers> pos{};
+        int onTurn = 1;
+        std::array<int, 2> dice{};
+        std::array<int, 4> moves{};
+        int completedRolls = 0;
+        bool moved = false, extra = false, rolled = false;
+    };
+    StagedTabla m_StagedTabla;
+    bool m_StagingTurned = false;
+    // The user of the last seat request that reached this client.
+    std::string m_PendingJoinName;
 
     // ---- the Classic computer (TablaComputer.cpp): one move a call through DropChecker
     // Plans afresh from the live position and plays the plan's first move (or passes).
