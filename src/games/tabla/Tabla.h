@@ -374,15 +374,13 @@ public:
     };
     std::array<TapaSeenSlot, kTapaSeenSlots> m_TapaSeen{};
     unsigned m_TapaStamp = 0;
-    // The live board narrowed once a search: player 1's column and the pip counts.
+    // The live board narrowed once a search: player 1's column and player 2's.
     std::array<signed char, tabla::kBoardEntries> m_TapaLiveOther{};
     std::array<signed char, tabla::kBoardEntries> m_TapaLiveOwn{};
-    int m_TapaPips1 = 0, m_TapaPips2 = 0;
     template <int N> void TapaAdd(TapaTable<N>& table, int tableId, const TapaCandidate& from,
                                   int step, int src, int dst);
     template <int N> void TapaExtend(TapaTable<N>& table, int tableId, const TapaCandidate& from,
                                      int step, int die);
-    void TapaScoreTable(TapaCandidate* entries, int count, int& best) const;
     bool TapaDropOnPoint(int from, int to);
     bool TapaBearOff();
 
