@@ -165,7 +165,8 @@ TEST(TablaGame, TheFactoryMakesEachVariantLocalAndOnline) {
             std::unique_ptr<CGameEntry> g = make("Tabla", arg);
             ASSERT_NE(dynamic_cast<CTabla*>(g.get()), nullptr);
             EXPECT_EQ(g->Facts().threeInOne, arg == 3);
-            EXPECT_EQ(g->Facts().variant, arg == 3 ? 1 : arg) << "the match turns to Classic at its first start";
+            EXPECT_EQ(g->Facts().variant, arg == 3 ? 1 : arg)
+                << "the match turns to Classic at its first start";
         }
     }
 }
@@ -379,6 +380,72 @@ TEST(TablaGame, NoToNewGameRetiresFromEveryCaller) {
         EXPECT_EQ(b->StepsWithWork(), 0u);
         EXPECT_EQ(b.questions.size(), r.name == std::string("give-up button") ? 2u : 1u);
     }
+}
+
+TEST(TablaGame, NoToNewGameRetiresFromEachComputer) {
+    struct Row {
+        int variant;
+        std::vector<TgStack> board; // player 2's last checker one pip from off
+    };
+    const Row rows[] = {{0, {{0, "2"}, {10, "1"}}}, {1, {{0, "2"}, {10, "1"}}}, {2, {{11, "2"}, {5, "1"}}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.variant);
+        TablaGameBench b(r.variant);
+        b.newGame = false;
+        b.Place(r.board);
+        b.Roll(2, 0); // 1 and 1
+        for (int i = 0; i < 4 && !b->m_Retired; ++i)
+            b->PlayStep();
+        EXPECT_TRUE(b->HasWon(2));
+        EXPECT_TRUE(b->m_Retired);
+        EXPECT_EQ(b.host.selections, 1);
+        EXPECT_EQ(b.questions.size(), 1u);
+        const auto before = b->m_CheckerPos;
+        b->PlayStep();
+        b->GameFlowStep(&b.host);
+        EXPECT_EQ(b->m_CheckerPos, before) << "nothing plays on";
+    }
+}
+
+TEST(TablaGame, OnlineHostStartsTheNextGameWhenBothAreDone) {
+    TablaGameBench b(0);
+    b->m_Online = true;
+    b->m_LocalGame = false;
+    b->m_TableCreator = true;
+    b->m_OpponentHuman = true;
+    b->m_OpponentReady = false;
+    b.Place({{5, "2"}});
+    b->EndGame(0);
+    EXPECT_TRUE(b->m_GameOver);
+    EXPECT_TRUE(b->m_EndDone);
+    EXPECT_FALSE(b->m_WaitingFlag) << "the host holds no more after its boxes";
+    b.host.sent.clear();
+    b->GameFlowStep(&b.host);
+    EXPECT_TRUE(b->m_GameOver) << "the guest has not said it is done";
+    EXPECT_TRUE(b.host.sent.empty());
+    b->m_OpponentReady = true; // the guest's "$|e" came
+    b->GameFlowStep(&b.host);
+    EXPECT_FALSE(b->m_GameOver);
+    EXPECT_FALSE(b->m_OpponentReady);
+    ASSERT_EQ(b.host.sent.size(), 2u);
+    EXPECT_EQ(b.host.sent[0], "$|y");
+    EXPECT_EQ(b.host.sent[1].rfind("$|b|", 0), 0u);
+}
+
+TEST(TablaGame, GuestReportsLeftoversAndSaysItIsDone) {
+    TablaGameBench b(3);
+    b->m_Online = true;
+    b->m_LocalGame = false;
+    b->m_TableCreator = false;
+    b->QueueMessage("c|1|2|3|0|0|");
+    b.Place({{3, "1"}});
+    b->EndGame(0);
+    ASSERT_FALSE(b.host.sent.empty());
+    EXPECT_EQ(b.host.sent[0], "X|0 : 1") << "a match that goes on";
+    EXPECT_EQ(b.host.sent.back(), "$|e");
+    EXPECT_FALSE(b->HasMessage());
+    EXPECT_TRUE(b->m_WaitingFlag) << "the guest waits for the host's next game";
+    EXPECT_EQ(platform::GetOptionString("Backgammon 3 in 1", ""), "");
 }
 
 TEST(TablaGame, OnlineNoLeavesTheTable) {
