@@ -328,6 +328,39 @@ TEST(TablaGame, SurrenderAsksAndEndsAsALoss) {
     EXPECT_TRUE(b.host.sent.empty()) << "a local game sends nothing";
 }
 
+TEST(TablaGame, AnOldClientBlocksTheGiveUpOnline) {
+    CMain shared;
+    for (const bool current : {false, true}) {
+        SCOPED_TRACE(current);
+        TablaGameBench b(0);
+        b.host.helper = &shared;
+        b->m_Online = true;
+        b->m_LocalGame = false;
+        b->m_TableCreator = false; // the guest plays a person
+        b->m_Name[2] = "Bob";
+        if (current) {
+            std::array<std::string, 16> record{};
+            record[0] = "Bob";
+            record[8] = "480";
+            shared.SetPlayerRecord(record);
+        }
+        b->Surrender();
+        if (current) {
+            ASSERT_FALSE(b.questions.empty());
+            EXPECT_EQ(b.questions[0],
+                      CMain::Tr("Are you sure you want to surrender? A loss will be recorded."));
+            ASSERT_FALSE(b.host.sent.empty());
+            EXPECT_EQ(b.host.sent[0], "$|a");
+        } else {
+            ASSERT_EQ(b.boxes.size(), 1u);
+            EXPECT_NE(b.boxes[0].find("Bob"), std::string::npos);
+            EXPECT_TRUE(b.questions.empty());
+            EXPECT_TRUE(b.host.sent.empty());
+            EXPECT_FALSE(b->m_GameOver);
+        }
+    }
+}
+
 // ---- a "no" to the next game retires the table, whoever ended it ---------------------------------
 
 TEST(TablaGame, NoToNewGameRetiresFromEveryCaller) {
