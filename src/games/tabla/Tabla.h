@@ -264,6 +264,8 @@ public:
     void OnJoinRequest(const std::string& name, const std::string& rating, table::FieldReader& in);
     // A player who gave up, in this client's numbering (the end of game follows).
     void ReceiveSurrender(int seat);
+    // The host's seat dialog gave seat 2 to a person (or left it to the computer).
+    void SetSeatPerson(int seat, bool person) override;
     // Seat 2 goes back to the computer, or to the person `name` (the hand-over follows).
     void FreeSeatTwo();
     void AcceptSeatTwo(const std::string& name);

@@ -12,6 +12,7 @@
 #include "games/tabla/Tabla.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
+#include "platform/Log.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -255,6 +256,7 @@ std::span<const table::Letter> CTabla::GameLetters() const {
 }
 
 void CTabla::ReportGameMessage(const std::string& text) {
+    platform::Log("tabla", text);
     if (m_View) m_View->ReportToServer(text);
 }
 
@@ -508,6 +510,11 @@ void CTabla::ReceiveSurrender(int seat) {
 }
 
 // ---- people who come and go --------------------------------------------------------------------
+
+void CTabla::SetSeatPerson(int seat, bool person) {
+    CGameEntry::SetSeatPerson(seat, person);
+    if (seat == 2) m_OpponentHuman = person;
+}
 
 void CTabla::FreeSeatTwo() {
     m_Name[2] = "Computer2";
