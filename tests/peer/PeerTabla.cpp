@@ -101,7 +101,9 @@ void PeerTabla::Track(PeerTable& t, const CTabla& g) {
     }
     if (g.m_CompletedRolls < m_Rolls && !m_EndSeen) GameEnded(g); // a new game came meanwhile
     m_EndSeen = false;
-    if (g.m_CompletedRolls == m_Rolls) return;
+    // A roll's board once it is over and before the next roll: a state taken in the middle of a roll
+    // (a watcher's, a hand-over) is not compared.
+    if (g.m_CompletedRolls == m_Rolls || g.m_DiceRolled || g.m_Moves != std::array<int, 4>{}) return;
     const std::string board = Board(g);
     if (board.empty()) return;
     m_Rolls = g.m_CompletedRolls;
