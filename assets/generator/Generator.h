@@ -40,6 +40,9 @@ QImage Matte(const QImage& picture, QColor matte);
 // A closed outline through the points, in order.
 QPainterPath ClosedPath(std::initializer_list<QPointF> points);
 
+// A bright gold mark of that outline with a dark edge, on a picture of `size`: the tables' arrows.
+QImage GoldArrow(QSize size, const QPainterPath& outline);
+
 // A spade about 18 x 20 around the origin, for emblems.
 QPainterPath SpadePath();
 
@@ -65,5 +68,7 @@ bool MakeSvaraPictures(const QString& root);
 bool MakeBlackJackPictures(const QString& root);
 // The backgammon table's boards, checkers, dice, target mark and give-up button (files/backgammon/).
 bool MakeTablaPictures(const QString& root);
+// The domino table's tile sets, boneyard boxes and line arrow (files/dominoes/).
+bool MakeDominoPictures(const QString& root);
 
 } // namespace gen

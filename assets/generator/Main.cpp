@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
                     gen::MakePictures(root) && gen::MakeBidPictures(root) && gen::MakeTablePictures(root) && gen::MakeLobbyPictures(root) &&
                     gen::MakeChatBarPictures(root) && gen::MakePokerPictures(root) &&
                     gen::MakeSvaraPictures(root) &&
-                    gen::MakeBlackJackPictures(root) && gen::MakeTablaPictures(root) &&
+                    gen::MakeBlackJackPictures(root) && gen::MakeTablaPictures(root) && gen::MakeDominoPictures(root) &&
                     gen::MakeSounds(root);
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Small pictures: the program's icon and the START button.
 #include "Generator.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -33,6 +34,21 @@ QImage Matte(const QImage& picture, QColor matte) {
         }
     }
     return img;
+}
+
+QImage GoldArrow(QSize size, const QPainterPath& outline) {
+    QImage img = Canvas(size.width(), size.height());
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, QColor(255, 246, 150));
+    g.setColorAt(0.5, QColor(255, 206, 40));
+    g.setColorAt(1, QColor(220, 140, 10));
+    p.setPen(QPen(QColor(60, 30, 6), 1.0));
+    p.setBrush(g);
+    p.drawPath(outline);
+    p.end();
+    return Matte(img, QColor(60, 30, 6));
 }
 
 QPainterPath ClosedPath(std::initializer_list<QPointF> points) {

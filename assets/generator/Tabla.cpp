@@ -331,20 +331,9 @@ QImage DrawDie(const DiceLook& look, int face) {
 
 // The mark on a legal target: a small bright arrow pointing left, drawn on the frame beside the point.
 QImage DrawTargetArrow() {
-    QImage img = Canvas(kArrowW, kArrowH);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath arrow =
-        ClosedPath({{0.6, 5.5}, {7.5, 0.6}, {7.5, 3.3}, {17.4, 3.3}, {17.4, 7.7}, {7.5, 7.7}, {7.5, 10.4}});
-    QLinearGradient g(0, 0, 0, kArrowH);
-    g.setColorAt(0, QColor(255, 246, 150));
-    g.setColorAt(0.5, QColor(255, 206, 40));
-    g.setColorAt(1, QColor(220, 140, 10));
-    p.setPen(QPen(QColor(60, 30, 6), 1.0));
-    p.setBrush(g);
-    p.drawPath(arrow);
-    p.end();
-    return Matte(img, QColor(60, 30, 6));
+    return GoldArrow(
+        QSize(kArrowW, kArrowH),
+        ClosedPath({{0.6, 5.5}, {7.5, 0.6}, {7.5, 3.3}, {17.4, 3.3}, {17.4, 7.7}, {7.5, 7.7}, {7.5, 10.4}}));
 }
 
 // The give-up button: a white flag on a dark red rounded button.

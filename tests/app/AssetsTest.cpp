@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
+#include "platform/System.h"
+
 namespace {
 
 QString ProgramFolder() {
@@ -112,6 +115,22 @@ std::vector<Picture> ExpectedPictures() {
     }
     pictures.push_back({"files/backgammon/arrow/1.gif", "GIF", {18, 11}, true, {9, 5}});
     pictures.push_back({"files/backgammon/new_game.gif", "GIF", {44, 40}, true, {22, 20}});
+    // The domino table: every tile fills its 50 x 25 rectangle, two tile sets with their boxes.
+    for (int set = 1; set <= 2; ++set) {
+        const QString dir = "files/dominoes/tiles/" + QString::number(set) + "/";
+        for (int i = 0; i <= 9; ++i)
+            for (int j = 0; j <= 9; ++j)
+                pictures.push_back({dir + QString::number(i) + QString::number(j) + ".gif",
+                                    "GIF",
+                                    {50, 25},
+                                    true,
+                                    {12, 12}});
+        pictures.push_back({dir + "0.gif", "GIF", {50, 25}, true, {12, 12}});
+        for (int n = 0; n <= 20; ++n)
+            pictures.push_back(
+                {dir + "box/1/" + QString::number(n) + ".gif", "GIF", {100, 80}, true, {50, 40}});
+    }
+    pictures.push_back({"files/dominoes/arr/1.gif", "GIF", {14, 21}, true, {5, 10}});
     pictures.push_back({"files/icons/128.png", "PNG", {64, 64}, true, {32, 40}});
     pictures.push_back({"files/bitmaps/368.png", "PNG", {20, 20}, false, {10, 10}}); // the pause button
     for (int id : {324, 325, 326}) // the START button
@@ -183,6 +202,103 @@ TEST(Assets, TheBackgammonPicturesFitTheTable) {
     ASSERT_TRUE(button.load(ProgramFolder() + "files/backgammon/new_game.gif"));
     EXPECT_LE(394 + button.height(), 450) << "above the player's pip count";
     EXPECT_LE(657 + button.width(), 777) << "on the felt";
+}
+
+QImage DominoPicture(int set, const QString& name) {
+    QImage img;
+    img.load(ProgramFolder() + "files/dominoes/tiles/" + QString::number(set) + "/" + name + ".gif");
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The pips standing apart from the blank face in columns x0..x1 (rows 2 to 21) of a tile: the
+// number of separate spots.
+int DominoPipSpots(const QImage& tile, const QImage& blank, int x0, int x1) {
+    auto isPip = [&](int x, int y) {
+        const QRgb a = tile.pixel(x, y), b = blank.pixel(x, y);
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >
+               120;
+    };
+    std::vector<std::vector<bool>> seen(std::size_t(tile.width()),
+                                        std::vector<bool>(std::size_t(tile.height())));
+    int spots = 0;
+    for (int x = x0; x <= x1; ++x)
+        for (int y = 2; y <= 21; ++y) {
+            if (seen[std::size_t(x)][std::size_t(y)] || !isPip(x, y)) continue;
+            ++spots;
+            std::vector<QPoint> todo{{x, y}};
+            seen[std::size_t(x)][std::size_t(y)] = true;
+            while (!todo.empty()) {
+                const QPoint q = todo.back();
+                todo.pop_back();
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = q + d;
+                    if (n.x() < x0 || n.x() > x1 || n.y() < 2 || n.y() > 21) continue;
+                    if (seen[std::size_t(n.x())][std::size_t(n.y())] || !isPip(n.x(), n.y())) continue;
+                    seen[std::size_t(n.x())][std::size_t(n.y())] = true;
+                    todo.push_back(n);
+                }
+            }
+        }
+    return spots;
+}
+
+// Tile (i, j) shows i pips on its left half and j on its right, each pip a spot of its own; the
+// back is no face; the box shows each count differently at one size; the pictures keep clear of
+// the table's other places: the box at (128, 85) with its count stays off the line, the other
+// seats' tiles and the left seat's name; the arrow beside an end tile stays within its row.
+// Each set is found by the file the right click looks for.
+TEST(Assets, TheDominoPicturesShowWhatTheTableDraws) {
+    QImage arrow;
+    ASSERT_TRUE(arrow.load(ProgramFolder() + "files/dominoes/arr/1.gif"));
+    EXPECT_LE(2 + arrow.height(), 25);
+    for (int set = 1; set <= 2; ++set) {
+        SCOPED_TRACE(set);
+        const QImage blank = DominoPicture(set, "00");
+        ASSERT_EQ(blank.size(), QSize(50, 25));
+        for (int i = 0; i <= 9; ++i)
+            for (int j = 0; j <= 9; ++j) {
+                const QImage tile = DominoPicture(set, QString::number(i) + QString::number(j));
+                ASSERT_EQ(tile.size(), blank.size());
+                EXPECT_EQ(DominoPipSpots(tile, blank, 1, 24), i) << "left half of " << i << j;
+                EXPECT_EQ(DominoPipSpots(tile, blank, 26, 48), j) << "right half of " << i << j;
+            }
+        // In the line the next tile covers columns 25 on: the half left in sight holds no
+        // dividing line of its own.
+        const QRgb face = blank.pixel(12, 6);
+        for (int x = 3; x <= 24; ++x) {
+            int dark = 0;
+            for (int y = 4; y <= 18; ++y)
+                if (qGray(blank.pixel(x, y)) < qGray(face) - 60) ++dark;
+            EXPECT_LT(dark, 3) << "column " << x;
+        }
+        const QImage back = DominoPicture(set, "0");
+        EXPECT_GT(DominoPipSpots(back, blank, 1, 48), 0) << "the back looks like a blank face";
+
+        QImage previous;
+        QSize size;
+        for (int n = 0; n <= 20; ++n) {
+            const QImage box = DominoPicture(set, "box/1/" + QString::number(n));
+            if (n == 0) size = box.size();
+            EXPECT_EQ(box.size(), size) << "box " << n;
+            if (n > 0) {
+                EXPECT_NE(box, previous) << "box " << n;
+            }
+            previous = box;
+        }
+        // The box and the count below it (to 110 + height).
+        const QRect box(QPoint(128, 85), QPoint(128 + size.width() - 1, 110 + size.height()));
+        const QRect line(QPoint(240 - 2 - arrow.width(), 210), QPoint(600, 359));
+        EXPECT_FALSE(box.intersects(line)) << "the line with its arrows";
+        EXPECT_FALSE(box.intersects(QRect(65, 50, 655, 25))) << "the top seat's lower row of tiles";
+        EXPECT_FALSE(box.intersects(QRect(71, 80, 54, 355))) << "the left seat's inner column of tiles";
+        EXPECT_FALSE(box.intersects(QRect(142, 259, 120, 20))) << "the left seat's name";
+    }
+    // A right click on a tile finds the second set by its back and comes round to the first.
+    platform::SetProgramFolder(ProgramFolder().toStdString());
+    EXPECT_EQ(CMain::LoadBoardPictures(1, "tiles"), 2);
+    EXPECT_EQ(CMain::LoadBoardPictures(2, "tiles"), 1);
+    EXPECT_EQ(CMain::NextPictureSet(1, "tiles"), 2);
+    platform::SetProgramFolder("");
 }
 
 // Bridge's crosswise back is the upright back of the same number turned a quarter turn.

@@ -1,0 +1,291 @@
+#pragma once
+// Domino for two, three and four players with the 0-6 set (28 tiles) or the 0-9 set (55 tiles).
+//
+// Seats count from 0, seat 0 being the person at this screen, drawn at the bottom; CMain's seat
+// arrays (names, name places) count from 1, so seat s uses entry s + 1. The line of play runs from
+// end 1 (left) to end 2 (right). A tile is two pips; in the boneyard a <= b, on the line a faces
+// the left end and b the right end, in a hand it keeps the orientation it left the boneyard in.
+//
+// CDomino holds the whole table; the three classes below add behaviour only.
+//
+// Files: Domino.cpp (objects, new match, new deal, seat layout), DominoRules.cpp (set, boneyard,
+// hands, line, fits, lays, deal outcome, hand slots), DominoComputer.cpp (the computer's lay).
+#include <array>
+#include <string>
+
+#include "games/GameHost.h"
+#include "games/table/Index.h"
+#include "view/GameEntry.h"
+
+class CDC;
+
+namespace domino {
+constexpr int kSeats = 4;
+constexpr int kMaxTiles = 55;    // the 0-9 set; no boneyard, hand or line holds more
+constexpr int kListedSlots = 24; // hand slots the layout lists per seat; further rows are derived
+constexpr int kSlotsPerRow = 12;
+constexpr int kDealtTiles = 6;
+// A tile fits an end when it shows its pip: at most ten tiles an end, a double-fitting tile twice.
+constexpr int kMaxCandidates = 20;
+constexpr int kTileWidth = 50;
+constexpr int kTileHeight = 25;
+constexpr int kTableWidth = 800;
+constexpr int kTableHeight = 600;
+constexpr int kLeftEnd = 1;
+constexpr int kRightEnd = 2;
+
+struct TileFace {
+    int a = 0, b = 0;
+    bool operator==(const TileFace&) const = default;
+};
+// playable: 0 fits no end, 1 the left end only, 2 the right end only, 3 both; valid right after
+// CDomino::MarkPlayableTiles for the seat.
+struct HandTile {
+    int a = 0, b = 0;
+    int playable = 0;
+};
+// One way for the computer to lay: the tile's pips as held, the end and its index in the hand.
+struct MoveCandidate {
+    int a = 0, b = 0;
+    int end = kLeftEnd;
+    int index = 0;
+};
+// A tile and an end chosen for a lay; index -1 when there is none.
+struct ChosenLay {
+    int index = -1;
+    int end = 0;
+};
+// Tiles in a set of pips 0..range-1.
+constexpr int SetSize(int range) {
+    return range * (range + 1) / 2;
+}
+} // namespace domino
+
+class CDomino : public CGameEntry {
+public:
+    CDomino();
+    ~CDomino() override;
+
+    // ---- object, new match, new deal (Domino.cpp)
+    void SetView(CGameHost* view) override { m_pView = view; }
+    void NewGame() override;
+    void NewDeal();
+
+    // ---- set, boneyard, hands and line (DominoRules.cpp)
+    // Appends the whole set of pips 0..n-1 in order (0,0), (0,1) .. (n-1,n-1); n is 7 or 10.
+    void BuildSet(int n);
+    // Empties hands, line and boneyard and builds the set again.
+    void ResetTable();
+    void DealHands();
+    // A random boneyard tile to the end of the seat's hand; not quiet: told to the table when due.
+    void DrawFromBoneyard(int seat, bool quiet);
+    // The named tile (either way round) from the boneyard to the end of the seat's hand, as it lay
+    // there. False, and nothing changes, when the seat or the tile is not valid or the tile is not
+    // in the boneyard: the two sides of a table must never part silently.
+    bool TakeFromBoneyard(int seat, int a, int b);
+    // The named tile from the boneyard to the right end of the line, turned as named. False, and
+    // nothing changes, when it is not in the boneyard.
+    bool AppendFromBoneyard(int a, int b);
+    void LayRandomStartTile();
+    // end 1 or 2 only; the caller has turned the tile to join the line.
+    void AddToLine(const domino::TileFace& tile, int end);
+    void MarkPlayableTiles(int seat);
+    bool CanPlayTileAt(int seat, int index, int end);
+    bool BoneyardNotEmpty() const { return m_nBoneyardCount != 0; }
+    // Every tile of the set once in boneyard, hands and line, and the line's neighbours matching.
+    bool TableConsistent() const;
+
+    // ---- lays and the deal's outcome (DominoRules.cpp)
+    // Lays tile `index` of the seat at `end` when it fits. False when the seat, the index or the
+    // end names nothing or the tile does not fit there: then hand, line, turn, clock, timers and
+    // messages stay as they were (the refusal is reported to the server).
+    bool PlayTile(int seat, int index, int end);
+    // position is 1-based (index + 1); plays the tile sound after a lay.
+    bool PlayTileWithSound(int seat, int position, int end);
+    bool HasPlayableTile(int seat);
+    bool IsRoundOver();
+    int DealWinner();
+    void AutoPlayFirstTile(int seat);
+    // The end of the line nearer to a release point (a tie and an empty line: end 1).
+    int NearerEnd(CPoint point) const;
+    // Where a dropped tile of the local hand is laid: the nearer end when it fits, else the other
+    // when that fits; 0 when neither (the tile springs back).
+    int DropEnd(int index, CPoint point);
+
+    // ---- hand slots (DominoRules.cpp)
+    // The layout lists 24 slots a seat; a longer hand (the 0-9 set, many draws) goes on in further
+    // rows of twelve, outwards while a row stays on the table, else inwards of the first row. Fills
+    // slots 24 on of the seat from its first 24.
+    void ExtendSlotRows(int seat);
+
+    // ---- the computer (DominoComputer.cpp)
+    // Lays the chosen tile for a computer seat on turn with a fitting tile: 1 when the hand is now
+    // empty, else 0.
+    int ComputerTurn(int seat);
+    domino::ChosenLay ChooseComputerMove(int seat);
+    // The candidates in hand order (a tile that fits both ends: end 1 first); returns their count.
+    int ComputerCandidates(int seat, std::array<domino::MoveCandidate, domino::kMaxCandidates>& out) const;
+    // The four terms of a candidate's score, summed in this order.
+    double ScoreVariety(int seat, const domino::MoveCandidate& c) const;
+    double ScoreBlocking(int seat, const domino::MoveCandidate& c) const;
+    double ScoreDouble(int seat, const domino::MoveCandidate& c) const;
+    double ScoreFollowUp(int seat, const domino::MoveCandidate& c) const;
+    // The line's ends after the candidate were laid.
+    void CandidateEnds(const domino::MoveCandidate& c, int& left, int& right) const;
+
+    // ---- messages out (DominoRules.cpp): every domino message leaves here
+    void SendGame(const std::string& msg);
+
+    // ---- drawing, pictures and the mouse (DominoDraw.cpp)
+    void LoadTilePictures(int set) {}
+    void LoadArrowPicture(int n) {}
+    void Draw(CDC* dc) override {}
+    void OnRButtonDown(CGameHost* view, CPoint point) override {}
+    void RepaintHand(int seat) {}
+    void InvalidateBoneyard() {}
+    void InvalidateScoreArea() {}
+    void InvalidateSeatNames() {}
+    // The local player's drag: pick, follow, drop (the drop lays at DropEnd).
+    void OnTilePick(CGameHost* view, CPoint point) {}
+    void OnTileDrag(CGameHost* view, CPoint point) {}
+    void OnTileDrop(CGameHost* view, CPoint point) {}
+
+    // ---- online: letters, states, seats (DominoOnline.cpp)
+    // The host's deal to the table: the seat on turn for each receiver, and the seat names.
+    void SendDealMessages() override {}
+    void SendSeatNames(int k) {}
+
+    // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
+    // In the classes below: PlayStep, TurnClockTick, NextDeal, NewMatch, EndDeal.
+
+    // ======================================================================================
+    // members
+    // ======================================================================================
+    CGameHost* m_pView = nullptr;
+    std::array<std::array<CPicture, 10>, 10> m_TilePicture;
+    CPicture m_TileBack;
+    std::array<CPicture, 21> m_BoxPicture;
+    CPicture m_ArrowPicture;
+    int m_nPipRange = 7;
+    std::array<domino::TileFace, domino::kMaxTiles> m_Boneyard{};
+    int m_nBoneyardCount = 0;
+    std::array<domino::TileFace, domino::kMaxTiles> m_Line{};
+    int m_nLineCount = 0;
+    int m_nLeftEnd = 0;
+    int m_nRightEnd = 0;
+    std::array<std::array<domino::HandTile, domino::kMaxTiles>, domino::kSeats> m_Hand{};
+    std::array<int, domino::kSeats> m_nHandCount{};
+    // A slot for every tile a hand can hold: no hand outgrows its slots.
+    std::array<std::array<CPoint, domino::kMaxTiles>, domino::kSeats> m_HomePos{};
+    std::array<CPoint, domino::kMaxTiles> m_CurPos{};
+    std::array<CPoint, domino::kMaxTiles> m_LinePos{};
+    std::array<int, domino::kSeats> m_nScore{};
+    std::array<int, domino::kSeats> m_nLastPlayMark{};
+    int m_nDragTile = -1;
+
+    // Table facts of the domino classes (CMain keeps the seat on turn, the player count, the
+    // online, host and watcher flags and the turn clock).
+    int m_nStarter = 0;
+    int m_nFirstSeat = 0;
+    bool m_bLocal = false;
+    bool m_bWatchersPresent = false;
+    std::array<bool, domino::kSeats> m_bSeatHuman{}; // by seat; entry 0 unused
+    std::array<bool, 5> m_bSeatJoined{};             // by seat + 1
+    std::array<bool, domino::kSeats> m_bSeatReady{}; // by seat; entry 0 unused
+    bool m_bLSent = false;
+    bool m_bDealEnding = false;
+    bool m_bScoring = false;
+    int m_bPauseUsed = 0;
+    std::string m_strPausedBy;
+
+protected:
+    // Seat and index name a tile of that hand.
+    bool HoldsTile(int seat, int index) const {
+        return seat >= 0 && seat < m_PlayerCount && seat < domino::kSeats && index >= 0 &&
+               index < m_nHandCount[table::U(seat)];
+    }
+    // The seat's own lay or draw goes to the table (a host alone with computers and no watcher
+    // keeps it to itself; the host tells its computer seats' moves, never a person's).
+    bool MoveIsSent(int seat) const;
+    // The seat exists and its hand has room.
+    bool CanTakeInto(int seat) const;
+    // Removes boneyard entry r, the later ones moving down.
+    domino::TileFace TakeBoneyardEntry(int r);
+    void AppendToHand(int seat, const domino::TileFace& t);
+};
+
+// Two players facing each other; locally and online (created, joined, watched).
+class CDomino2Players : public CDomino {
+public:
+    explicit CDomino2Players(int set);
+    ~CDomino2Players() override = default;
+    void StartLocalGame() override;
+    void StartOnline(bool host) override;
+    void InitSeats();
+
+    // ---- the mouse: the drag, then the watcher's seat click or the pause (DominoDraw.cpp)
+    void OnLButtonDown(CGameHost* view, CPoint point) override {}
+    void OnMouseMove(CGameHost* view, CPoint point) override {}
+    void OnLButtonUp(CGameHost* view, CPoint point) override {}
+
+    // ---- online (DominoOnline.cpp)
+    bool OnGameMessage(std::string letter) override { return true; }
+    bool KnowsGameMessage(const std::string& letter) const override { return false; }
+    void SendHands() override {}
+
+    // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
+    void PlayStep() override {}
+    void TurnClockTick() override {}
+    void NextDeal() {}
+    void NewMatch() {}
+    void EndDeal() {}
+};
+
+// Three players; built and playable locally, opened by no command yet.
+class CDomino3Players : public CDomino {
+public:
+    explicit CDomino3Players(int set);
+    ~CDomino3Players() override = default;
+    void StartLocalGame() override;
+    void InitSeats();
+
+    // ---- the mouse (DominoDraw.cpp)
+    void OnLButtonDown(CGameHost* view, CPoint point) override {}
+    void OnMouseMove(CGameHost* view, CPoint point) override {}
+    void OnLButtonUp(CGameHost* view, CPoint point) override {}
+
+    // No clock without online play.
+    void TurnClockTick() override {}
+
+    // ---- the turn flow and the deal end (DominoFlow.cpp)
+    void PlayStep() override {}
+    void NextDeal() {}
+    void EndDeal() {}
+};
+
+// Four players round the table; locally and online (joined only).
+class CDomino4Players : public CDomino {
+public:
+    explicit CDomino4Players(int set);
+    ~CDomino4Players() override = default;
+    void StartLocalGame() override;
+    void StartOnline(bool host) override;
+    void InitSeats();
+
+    // ---- the mouse: the drag, then the pause (DominoDraw.cpp)
+    void OnLButtonDown(CGameHost* view, CPoint point) override {}
+    void OnMouseMove(CGameHost* view, CPoint point) override {}
+    void OnLButtonUp(CGameHost* view, CPoint point) override {}
+
+    // ---- online (DominoOnline.cpp)
+    bool OnGameMessage(std::string letter) override { return true; }
+    bool KnowsGameMessage(const std::string& letter) const override { return false; }
+    void SendHands() override {}
+
+    // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
+    void PlayStep() override {}
+    void TurnClockTick() override {}
+    void NextDeal() {}
+    void NewMatch() {}
+    void EndDeal() {}
+};

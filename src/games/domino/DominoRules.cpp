@@ -1,0 +1,301 @@
+// Domino rules: the set and the boneyard, dealing and drawing, the line and its ends, which tiles
+// fit, laying a tile, the end of a deal and its winner, the drop's end and the hand slots.
+#include <algorithm>
+#include <cstdlib>
+
+#include "games/domino/Domino.h"
+#include "platform/Profile.h"
+
+namespace {
+using table::U;
+
+bool DominoSlotOnTable(CPoint p) {
+    return p.x >= 0 && p.y >= 0 && p.x + domino::kTileWidth <= domino::kTableWidth &&
+           p.y + domino::kTileHeight <= domino::kTableHeight;
+}
+} // namespace
+
+// ---- set, boneyard, hands and line --------------------------------------------------------------
+
+void CDomino::BuildSet(int n) {
+    n = std::clamp(n, 0, 10);
+    for (int a = 0; a < n; ++a)
+        for (int b = a; b < n; ++b)
+            if (m_nBoneyardCount < domino::kMaxTiles) m_Boneyard[U(m_nBoneyardCount++)] = {a, b};
+}
+
+void CDomino::ResetTable() {
+    m_nHandCount.fill(0);
+    m_nLineCount = 0;
+    m_nBoneyardCount = 0;
+    BuildSet(m_nPipRange);
+}
+
+domino::TileFace CDomino::TakeBoneyardEntry(int r) {
+    const domino::TileFace t = m_Boneyard[U(r)];
+    std::copy(m_Boneyard.begin() + r + 1, m_Boneyard.begin() + m_nBoneyardCount, m_Boneyard.begin() + r);
+    --m_nBoneyardCount;
+    return t;
+}
+
+void CDomino::AppendToHand(int seat, const domino::TileFace& t) {
+    m_Hand[U(seat)][U(m_nHandCount[U(seat)]++)] = {t.a, t.b, 0};
+}
+
+void CDomino::DealHands() {
+    for (int seat = 0; seat < m_PlayerCount; ++seat)
+        for (int k = 0; k < domino::kDealtTiles; ++k)
+            DrawFromBoneyard(seat, true);
+    LayRandomStartTile();
+}
+
+bool CDomino::CanTakeInto(int seat) const {
+    return seat >= 0 && seat < m_PlayerCount && seat < domino::kSeats &&
+           m_nHandCount[U(seat)] < domino::kMaxTiles;
+}
+
+void CDomino::DrawFromBoneyard(int seat, bool quiet) {
+    if (m_nBoneyardCount == 0 || !CanTakeInto(seat)) return;
+    const domino::TileFace t = TakeBoneyardEntry(Random(m_nBoneyardCount));
+    AppendToHand(seat, t);
+    InvalidateBoneyard();
+    if (quiet || !m_Online || m_Watching) return;
+    if (MoveIsSent(seat)) SendGame("$|k|" + std::to_string(t.a) + "|" + std::to_string(t.b));
+    m_TurnCountdown = m_TurnLimit;
+}
+
+bool CDomino::TakeFromBoneyard(int seat, int a, int b) {
+    if (!CanTakeInto(seat)) return false;
+    for (int r = 0; r < m_nBoneyardCount; ++r) {
+        const domino::TileFace& t = m_Boneyard[U(r)];
+        if ((t.a == a && t.b == b) || (t.a == b && t.b == a)) {
+            AppendToHand(seat, TakeBoneyardEntry(r));
+            InvalidateBoneyard();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CDomino::AppendFromBoneyard(int a, int b) {
+    if (m_nLineCount >= domino::kMaxTiles) return false;
+    for (int r = 0; r < m_nBoneyardCount; ++r) {
+        const domino::TileFace& t = m_Boneyard[U(r)];
+        if ((t.a == a && t.b == b) || (t.a == b && t.b == a)) {
+            TakeBoneyardEntry(r);
+            m_Line[U(m_nLineCount++)] = {a, b};
+            m_nLeftEnd = m_Line[0].a;
+            m_nRightEnd = b;
+            InvalidateBoneyard();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDomino::LayRandomStartTile() {
+    if (m_nBoneyardCount == 0 || m_nLineCount >= domino::kMaxTiles) return;
+    const domino::TileFace t = TakeBoneyardEntry(Random(m_nBoneyardCount));
+    m_Line[U(m_nLineCount++)] = t;
+    m_nLeftEnd = t.a;
+    m_nRightEnd = t.b;
+    InvalidateBoneyard();
+}
+
+void CDomino::AddToLine(const domino::TileFace& tile, int end) {
+    if (m_nLineCount >= domino::kMaxTiles) return;
+    if (end == domino::kLeftEnd) {
+        std::copy_backward(m_Line.begin(), m_Line.begin() + m_nLineCount, m_Line.begin() + m_nLineCount + 1);
+        m_Line[0] = tile;
+        m_nLeftEnd = tile.a;
+    } else if (end == domino::kRightEnd) {
+        m_Line[U(m_nLineCount)] = tile;
+        m_nRightEnd = tile.b;
+    } else {
+        return;
+    }
+    ++m_nLineCount;
+}
+
+void CDomino::MarkPlayableTiles(int seat) {
+    if (seat < 0 || seat >= domino::kSeats) return;
+    for (int i = 0; i < m_nHandCount[U(seat)]; ++i) {
+        domino::HandTile& h = m_Hand[U(seat)][U(i)];
+        const bool right = h.a == m_nRightEnd || h.b == m_nRightEnd;
+        const bool left = h.a == m_nLeftEnd || h.b == m_nLeftEnd;
+        h.playable = right && left ? 3 : right ? 2 : left ? 1 : 0;
+    }
+}
+
+bool CDomino::CanPlayTileAt(int seat, int index, int end) {
+    MarkPlayableTiles(seat);
+    // An empty line has no ends to match (a deal always opens it with a tile).
+    if (!HoldsTile(seat, index) || m_nLineCount == 0 || m_nLineCount >= domino::kMaxTiles) return false;
+    const int p = m_Hand[U(seat)][U(index)].playable;
+    if (end == domino::kLeftEnd) return p == 1 || p == 3;
+    if (end == domino::kRightEnd) return p == 2 || p == 3;
+    return false;
+}
+
+bool CDomino::TableConsistent() const {
+    std::array<int, domino::kMaxTiles> seen{};
+    const int range = m_nPipRange;
+    bool ok = true;
+    auto count = [&](int a, int b) {
+        if (a < 0 || b < 0 || a >= range || b >= range) {
+            ok = false;
+            return;
+        }
+        const int lo = std::min(a, b), hi = std::max(a, b);
+        // Tiles in BuildSet order: those with a smaller low pip come first.
+        ++seen[U(lo * range - lo * (lo - 1) / 2 + (hi - lo))];
+    };
+    for (int r = 0; r < m_nBoneyardCount; ++r)
+        count(m_Boneyard[U(r)].a, m_Boneyard[U(r)].b);
+    for (int s = 0; s < m_PlayerCount && s < domino::kSeats; ++s)
+        for (int i = 0; i < m_nHandCount[U(s)]; ++i)
+            count(m_Hand[U(s)][U(i)].a, m_Hand[U(s)][U(i)].b);
+    for (int k = 0; k < m_nLineCount; ++k) {
+        count(m_Line[U(k)].a, m_Line[U(k)].b);
+        if (k > 0 && m_Line[U(k - 1)].b != m_Line[U(k)].a) ok = false;
+    }
+    if (m_nLineCount > 0 && (m_nLeftEnd != m_Line[0].a || m_nRightEnd != m_Line[U(m_nLineCount - 1)].b))
+        ok = false;
+    for (int t = 0; t < domino::SetSize(range); ++t)
+        if (seen[U(t)] != 1) ok = false;
+    return ok;
+}
+
+// ---- lays and the deal's outcome ----------------------------------------------------------------
+
+bool CDomino::MoveIsSent(int seat) const {
+    if (seat == 0)
+        return m_bSeatHuman[1] || m_bSeatHuman[2] || m_bSeatHuman[3] || !m_TableCreator || m_bWatchersPresent;
+    return m_TableCreator && seat > 0 && seat < domino::kSeats && !m_bSeatHuman[U(seat)];
+}
+
+bool CDomino::PlayTile(int seat, int index, int end) {
+    if (!CanPlayTileAt(seat, index, end)) {
+        if (m_pView) m_pView->ReportToServer("!prov()");
+        return false;
+    }
+    auto& hand = m_Hand[U(seat)];
+    const domino::HandTile h = hand[U(index)];
+    domino::TileFace laid{h.a, h.b};
+    if (end == domino::kLeftEnd) {
+        if (h.b != m_nLeftEnd) laid = {h.b, h.a};
+    } else if (h.a != m_nRightEnd) {
+        laid = {h.b, h.a};
+    }
+    AddToLine(laid, end);
+    std::copy(hand.begin() + index + 1, hand.begin() + m_nHandCount[U(seat)], hand.begin() + index);
+    --m_nHandCount[U(seat)];
+    m_nLastPlayMark[U(seat)] = m_nLineCount;
+    if (m_Online && !m_Watching) {
+        if (MoveIsSent(seat)) SendGame("$|l|" + std::to_string(index) + "|" + std::to_string(end));
+        m_TurnCountdown = m_TurnLimit;
+    }
+    if (m_pView) {
+        m_pView->KillTimer(CGameHost::kPlayTimer);
+        const int speed = std::max(0, platform::GetOptionInt("Speed[3]", 10));
+        m_pView->SetTimer(CGameHost::kPlayTimer, static_cast<unsigned>(speed) * 150u);
+    }
+    return true;
+}
+
+bool CDomino::PlayTileWithSound(int seat, int position, int end) {
+    MarkPlayableTiles(seat);
+    if (!PlayTile(seat, position - 1, end)) return false;
+    if (m_SoundOn == 1) m_Sound.Play(0, "center", 0, 0);
+    return true;
+}
+
+bool CDomino::HasPlayableTile(int seat) {
+    MarkPlayableTiles(seat);
+    if (seat != m_SeatOnTurn || seat < 0 || seat >= domino::kSeats) return false;
+    for (int i = 0; i < m_nHandCount[U(seat)]; ++i)
+        if (m_Hand[U(seat)][U(i)].playable != 0) return true;
+    return false;
+}
+
+bool CDomino::IsRoundOver() {
+    bool anyFits = false;
+    for (int seat = 0; seat < m_PlayerCount && seat < domino::kSeats; ++seat) {
+        if (m_nHandCount[U(seat)] == 0) return true;
+        MarkPlayableTiles(seat);
+        for (int i = 0; i < m_nHandCount[U(seat)]; ++i)
+            if (m_Hand[U(seat)][U(i)].playable != 0) anyFits = true;
+    }
+    return !anyFits && m_nBoneyardCount == 0;
+}
+
+int CDomino::DealWinner() {
+    if (!IsRoundOver()) return -1;
+    const int seats = std::min(m_PlayerCount, domino::kSeats);
+    for (int seat = 0; seat < seats; ++seat)
+        if (m_nHandCount[U(seat)] == 0) return seat;
+    int best = 0;
+    for (int seat = 1; seat < seats; ++seat) {
+        const int n = m_nHandCount[U(seat)], bestN = m_nHandCount[U(best)];
+        if (n < bestN || (n == bestN && m_nLastPlayMark[U(seat)] > m_nLastPlayMark[U(best)])) best = seat;
+    }
+    return best;
+}
+
+void CDomino::AutoPlayFirstTile(int seat) {
+    if (seat < 0 || seat >= domino::kSeats) return;
+    for (int i = 0; i < m_nHandCount[U(seat)]; ++i) {
+        for (int end = domino::kLeftEnd; end <= domino::kRightEnd; ++end) {
+            if (CanPlayTileAt(seat, i, end)) {
+                PlayTileWithSound(seat, i + 1, end);
+                return;
+            }
+        }
+    }
+}
+
+int CDomino::NearerEnd(CPoint point) const {
+    if (m_nLineCount <= 0) return domino::kLeftEnd;
+    const CPoint left = m_LinePos[0];
+    const CPoint right = m_LinePos[U(std::min(m_nLineCount, domino::kMaxTiles) - 1)];
+    const int toLeft = std::abs(left.x - point.x) + std::abs(left.y - point.y);
+    const int toRight = std::abs(right.x - point.x) + std::abs(right.y - point.y);
+    return toRight < toLeft ? domino::kRightEnd : domino::kLeftEnd;
+}
+
+int CDomino::DropEnd(int index, CPoint point) {
+    const int nearer = NearerEnd(point);
+    if (CanPlayTileAt(0, index, nearer)) return nearer;
+    const int other = domino::kLeftEnd + domino::kRightEnd - nearer;
+    if (CanPlayTileAt(0, index, other)) return other;
+    return 0;
+}
+
+// ---- hand slots ---------------------------------------------------------------------------------
+
+void CDomino::ExtendSlotRows(int seat) {
+    if (seat < 0 || seat >= domino::kSeats) return;
+    auto& slots = m_HomePos[U(seat)];
+    constexpr int kRows = (domino::kMaxTiles + domino::kSlotsPerRow - 1) / domino::kSlotsPerRow;
+    for (int k = 0; k < domino::kSlotsPerRow; ++k) {
+        const CPoint first = slots[U(k)], second = slots[U(k + domino::kSlotsPerRow)];
+        const CPoint step(second.x - first.x, second.y - first.y);
+        int inwards = 0;
+        bool outwards = true;
+        for (int row = 2; row < kRows; ++row) {
+            const int i = row * domino::kSlotsPerRow + k;
+            if (i >= domino::kMaxTiles) break;
+            const CPoint out(first.x + row * step.x, first.y + row * step.y);
+            outwards = outwards && DominoSlotOnTable(out);
+            ++inwards;
+            if (outwards) inwards = 0;
+            slots[U(i)] = outwards ? out : CPoint(first.x - inwards * step.x, first.y - inwards * step.y);
+        }
+    }
+}
+
+// ---- messages out -------------------------------------------------------------------------------
+
+void CDomino::SendGame(const std::string& msg) {
+    if (m_pView) m_pView->SendGame(msg);
+}
