@@ -102,7 +102,8 @@ struct TableEvents {
     int computerStakes = 0;      // a computer seat's stack in the seat list, in stakes
     // A user waiting for the host's answer on a seat whom the host turns away ("$|x|") hears the
     // seat answer "<seatAnswer>|<refusedAnswer>" in place of "A" and leaves by himself; the host, who
-    // refused him, is not told that he left. "": he gets "A".
+    // refused him, is not told that he left. So does he with "2" when the host closes the table.
+    // "": he gets "A" (and "T" on the closing).
     std::string refusedAnswer{};
     char seatTurned = 0;         // to the host: "<l>|5" a computer's seat turned person, "<l>|2" back to the computer
     char tableClosed = 0;        // to those still at a table its host closed, before "T" and "A"

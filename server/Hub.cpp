@@ -20,6 +20,8 @@ constexpr const char* kSeatTaken = "3";
 // What the host hears of a seat (TableEvents::seatTurned): a person holds it now, the computer does.
 constexpr const char* kSeatPerson = "5";
 constexpr const char* kSeatComputer = "2";
+// The seat answer to a user who asked a host who has gone.
+constexpr const char* kSeatNoHost = "2";
 constexpr std::size_t kMaxHeldMoves = 512; // moves a watcher's state may be late by (a deal is about 60)
 // A translation key: the client shows it in its own language.
 constexpr const char* kHostClosedTable = "The host has closed the table";
@@ -1230,6 +1232,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     }
     const Role role = s.role;
     const int seat = s.seat;
+    const bool shown = std::exchange(s.requestShown, false);
     s.table = 0;
     s.role = Role::None;
     s.seat = 0;
@@ -1264,7 +1267,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         // Users who asked the old host go; watchers take the table again from the new one.
         for (int& a : t->asker)
             if (Session* p = Get(a)) {
-                SendEvent(*p, events.seatAnswer, {"2"});
+                SendEvent(*p, events.seatAnswer, {kSeatNoHost});
                 a = 0;
             }
         for (const auto& [number, id] : t->watcherNo)
@@ -1299,8 +1302,13 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
                 ToTable(*t, gone);
                 if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]))
                     SendEvent(*host, events.seatTurned, {kSeatComputer});
-            } else if (asked)
+            } else if (asked) {
                 if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)])) Send(*host, gone);
+                // Watchers who were shown him in the seat hear that he went.
+                if (shown)
+                    for (const int id : t->watcherIds)
+                        if (Session* w = Get(id)) Send(*w, gone);
+            }
         }
         TableChanged(*t, "D");
     }
@@ -1315,13 +1323,23 @@ void Hub::CloseTable(Table& t) {
             // Watchers and those who wait are told why and go back to the lobby; "O" would read
             // as a refusal.
             const bool told = p->role == Role::Watcher || p->role == Role::Pending;
-            SendEvent(*p, t.game->events.tableClosed, {});
+            const TableEvents& events = t.game->events;
+            bool asked = false;
+            for (const int a : t.asker) asked = asked || (a && a == sid);
+            // A user waiting for the host's answer on a seat hears it as he hears a refusal, and
+            // leaves by himself (a table dropped first would lose the answer).
+            const bool answered = asked && !events.refusedAnswer.empty();
+            if (answered) SendEvent(*p, events.seatAnswer, {kSeatNoHost});
+            else SendEvent(*p, events.tableClosed, {});
             p->table = 0;
             p->role = Role::None;
             p->seat = 0;
             p->awaitingState = false;
             p->heldMoves.clear();
-            if (told) {
+            p->requestShown = false;
+            if (answered) {
+                p->owedLobby = true;
+            } else if (told) {
                 Send(*p, {"T", kHostClosedTable});
                 Send(*p, {"A"});
             } else {
@@ -1657,7 +1675,10 @@ void Hub::OnGame(Session& s, const Message& m) {
             for (const int i : rule->order) ordered.push_back(fields[static_cast<std::size_t>(i)]);
             fields = std::move(ordered);
         }
-        if (requester) fields = SeatRequest(*requester, *t, requestSeat, target.seat);
+        if (requester) {
+            fields = SeatRequest(*requester, *t, requestSeat, target.seat);
+            requester->requestShown = true;
+        }
         if (rule->appendSender) fields.push_back(std::to_string(place));
         if (rule->senderFirst) fields.insert(fields.begin(), std::to_string(place));
         Message out{"$", received};
@@ -1682,6 +1703,7 @@ void Hub::SeatAsker(Table& t, int seat) {
     Erase(t.pending, id);
     p->role = Role::Player;
     p->seat = seat;
+    p->requestShown = false;
     if (Session* host = Get(t.seat[static_cast<std::size_t>(t.hostSeat)]))
         SendEvent(*host, t.game->events.seatTurned, {kSeatPerson});
     TableChanged(t, "D");

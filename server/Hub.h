@@ -167,6 +167,8 @@ private:
         bool waitsForHand = false;
         bool readied = false;
         bool awaitingState = false;
+        // An asker whose request the watchers were shown (RelayRule::askerRequest): they hear if he goes.
+        bool requestShown = false;
         // The other players' moves meanwhile: the host makes its state before it hears of them, so
         // they follow the state (at most kMaxHeldMoves; more cannot be caught up with).
         std::vector<Message> heldMoves;

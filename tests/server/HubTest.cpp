@@ -506,8 +506,8 @@ protected:
     void SetUp() override {
         options.registrations = 20;
         RelayTest::SetUp();
-        OpenTable("Test Seats", "V|Test Seats|General Room|B|Test Seats|-|1|0|0|", 1, "F|C|2|ptwo|G|", "$|u|1|",
-                  "$|z|1|state|");
+        OpenTable("Test Seats", "V|Test Seats|General Room|B|Test Seats|-|1|0|0|", 1, "F|C|2|ptwo|G|",
+                  "$|u|1|", "$|z|1|state|");
     }
     int Asker(const std::string& name) {
         const int id = LoggedIn(name);

@@ -148,6 +148,19 @@ TEST_F(TablaRelay, TheHostTurnsAnAskerAwayOrLeavesBeforeHeAnswers) {
     }
 }
 
+TEST_F(TablaRelay, WatchersWhoWereShownTheNewPlayerHearIfHeGoesBeforeHisGame) {
+    Say(p2, "*|F|");
+    TakeAll();
+    p3 = Asker("pthree");
+    Say(host, "$|s|1|");
+    EXPECT_EQ(Games(w), "$|p|pthree|30|");
+    Say(p3, "*|F|");
+    EXPECT_EQ(Games(host), "$|g|pthree|");
+    EXPECT_EQ(Games(w), "$|g|pthree|");
+    Say(host, "$|c|x?|");
+    EXPECT_EQ(Games(p3), "");
+}
+
 // The guest (here one the host seated during the game) hears of the host's leaving first, then that
 // he hosts, that seat 2 is the computer's and that a watcher waits for his state.
 TEST_F(TablaRelay, TheHostsLeavingHandsTheTableToTheGuest) {
@@ -176,18 +189,17 @@ TEST_F(TablaRelay, TheHostsLeavingHandsTheTableToTheGuest) {
     EXPECT_EQ(Games(w), "$|e|n?|$|c|21|5|3|0|0|");
 }
 
-TEST_F(TablaRelay, AClosedTableIsDroppedFromTheViewOfThoseLeft) {
+TEST_F(TablaRelay, AClosedTableIsDroppedFromTheViewOfThoseLeftAndTheAskerCannotConnect) {
     Say(p2, "*|F|");
     TakeAll();
     p3 = Asker("pthree");
     TakeAll();
     Say(host, "*|F|");
-    for (const int id : {w, p3}) {
-        const std::string all = Take(id);
-        const std::size_t closed = all.find("$|t|");
-        ASSERT_NE(closed, std::string::npos) << all;
-        EXPECT_LT(closed, all.find("T|The host has closed the table|A|")) << all;
-    }
+    EXPECT_EQ(Take(w), "$|t|T|The host has closed the table|A|");
+    // The asker hears he cannot connect, and leaves by himself.
+    EXPECT_EQ(Take(p3), "$|q|2|");
+    Say(p3, "*|F|");
+    EXPECT_EQ(Take(p3), "A|");
 }
 
 } // namespace
