@@ -6,8 +6,8 @@
 //    threads and the main thread alone;
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
 //    table waits, and while a local Bridge, Hold'em, Draw Poker or Svara table waits for the person's
-//    call, card or button, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
-//    beside a bare Qt window with and without one 16 ms timer.
+//    call, card or button and a Backgammon board for the roll, from getrusage over a quiet stretch
+//    (the goal is at most 0.5 % of one core), beside a bare Qt window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
@@ -47,7 +47,6 @@
 #include "games/drawpoker/DrawPoker.h"
 #include "games/poker/Poker.h"
 #include "games/svara/Svara.h"
-#include "games/tabla/Tabla.h"
 #include "platform/App.h"
 #include "platform/Dialog.h"
 #include "view/PlenvoView.h"
@@ -192,11 +191,8 @@ IdleGame IdleGameNamed(const std::string& name) {
             d.ClickControl(CIgraTabla::IDC_CLASSIC);
             d.ClickControl(startdlg::IDC_LOCAL_GAME);
         };
-        // The board waits for the person's roll.
-        g.waits = [](CGameEntry& e) {
-            auto* t = dynamic_cast<CTabla*>(&e);
-            return t && t->m_SeatOnTurn == 1 && !t->m_DiceRolled && !t->m_WaitingFlag;
-        };
+        // The board waits for the person's roll (a click on the dice would roll).
+        g.waits = [](CGameEntry& e) { return e.m_SeatOnTurn == 1 && !e.DiceThrown(); };
     } else {
         g.button = 1000;
         g.id = "Belot4";

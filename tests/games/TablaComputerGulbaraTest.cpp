@@ -279,7 +279,6 @@ TEST(TablaComputerGulbara, CutKeepsTheBestHundredInSwapOrder) {
             r = CTabla::SequenceRecord{};
             r.moveCount = 1;
             r.moves[0] = {static_cast<std::int8_t>(i % 100), static_cast<std::int8_t>(i / 100)};
-            r.scored = true;
             r.score = scores[i];
         }
         g->m_nSeqCount[1] = static_cast<int>(scores.size());
@@ -323,7 +322,6 @@ TEST(TablaComputerGulbara, DeadEndOnlyWhenStrictlyHigher) {
         r = CTabla::SequenceRecord{};
         r.moveCount = static_cast<std::int8_t>(level == CTabla::kSeqDeadEnds ? 1 : level);
         r.moves[0] = {static_cast<std::int8_t>(from), 14};
-        r.scored = true;
         r.score = score;
     };
     struct Row {
@@ -395,6 +393,18 @@ TEST(TablaComputerGulbara, DoublesSearchRunsThroughRisingDoubles) {
     }
     EXPECT_LE(g->m_nSeqCount[CTabla::kSeqDeadEnds], CTabla::kSeqCutAt);
     EXPECT_GT(deepest, 4);
+    // Scores built up move by move are the evaluation of each record's board.
+    int checked = 0;
+    for (int level = 0; level < CTabla::kSeqLevels; ++level)
+        for (int i = 0; i < g->m_nSeqCount[GulT(level)]; ++i) {
+            const CTabla::SequenceRecord& r = g->SeqRecord(level, i);
+            tabla::CandidateBoard b = g->m_PointCounts;
+            for (int p = 0; p < 26; ++p)
+                b[GulT(p)][1] = r.own[GulT(p)];
+            ASSERT_EQ(r.score, g->EvaluateGulbaraBoard(b)) << level << " " << i;
+            ++checked;
+        }
+    EXPECT_GT(checked, 1000);
     EXPECT_EQ(g->m_Moves, (std::array<int, 4>{0, 1, 1, 1}));
 }
 
@@ -407,28 +417,91 @@ TEST(TablaComputerGulbara, ChosenMoves) {
         std::array<int, 2> dice;
         std::array<int, 4> moves;
         int completed;
-        std::pair<int, int> move; // from, to (27: borne off)
+        bool movedBefore;
+        std::pair<int, int> move; // from, to (27: borne off); (-1, -1) for none
         std::array<int, 4> movesAfter;
+        int seatAfter;
+        bool extraAfter;
     };
     const std::string p1(15, '1');
     const std::vector<Row> rows = {
+        // Pairs (25,18)(18,23) 60 and (25,18)(25,17) 140.
         {"opening 6-5",
          {{12, "22"}, {25, std::string(13, '2')}, {0, "11"}, {24, std::string(13, '1')}},
          {6, 5},
          {5, 6, 0, 0},
          0,
+         false,
          {25, 18},
-         {5, 0, 0, 0}},
+         {5, 0, 0, 0},
+         2,
+         false},
+        // The larger die bears off only from the lowest point; the move takes the 5 first.
+        {"bear-off from the lowest",
+         {{8, "2"}, {10, "2"}, {23, p1}},
+         {6, 5},
+         {5, 6, 0, 0},
+         0,
+         false,
+         {8, 27},
+         {0, 6, 0, 0},
+         2,
+         false},
+        // 5 then four 6s: 20 to 1, 1 to 7, off; the fourth 5 makes it 6-6.
+        {"a double rises",
+         {{20, "2"}, {2, p1}},
+         {5, 5},
+         {0, 0, 0, 5},
+         6,
+         true,
+         {20, 1},
+         {6, 6, 6, 6},
+         2,
+         false},
+        {"the same before the seventh roll ends it",
+         {{20, "2"}, {2, p1}},
+         {5, 5},
+         {0, 0, 0, 5},
+         5,
+         true,
+         {20, 1},
+         {0, 0, 0, 0},
+         1,
+         false},
+        // Blocked after a move of 3-3; player 1 can use the rest.
+        {"hand-over",
+         {{3, "2"}, {20, "2"}, {0, std::string(13, '1')}, {6, "1"}, {23, "1"}},
+         {3, 3},
+         {0, 3, 3, 3},
+         0,
+         true,
+         {-1, -1},
+         {0, 3, 3, 3},
+         1,
+         true},
+        {"neither can go on: the turn passes",
+         {{3, "2"}, {9, "2"}, {20, "2"}, {0, std::string(13, '1')}, {6, "1"}, {23, "1"}},
+         {3, 3},
+         {0, 3, 3, 3},
+         0,
+         true,
+         {-1, -1},
+         {0, 0, 0, 0},
+         1,
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         GulTable g;
         g.Place(row.stacks);
         g.Roll(row.dice, row.moves, row.completed);
+        g->m_MovedThisRoll = row.movedBefore;
         const auto before = g.Counts(2);
         g->ComputerPlayGulbara();
         EXPECT_EQ(GulMoveMade(before, g.Counts(2)), row.move);
         EXPECT_EQ(g->m_Moves, row.movesAfter);
+        EXPECT_EQ(g->m_SeatOnTurn, row.seatAfter);
+        EXPECT_EQ(g->m_GulbaraExtraTurn, row.extraAfter);
     }
 }
 

@@ -38,7 +38,8 @@ public:
         std::array<int, 28> used{};
         auto put = [&](int player, int point) {
             const int slot = used[TapaTestIdx(point)]++;
-            t->m_CheckerPos[TapaTestIdx(next[TapaTestIdx(player)]++)] = t->m_SlotPositions[point][slot % 8][slot / 8];
+            t->m_CheckerPos[TapaTestIdx(next[TapaTestIdx(player)]++)] =
+                t->m_SlotPositions[point][slot % 8][slot / 8];
         };
         for (const auto& [point, owners] : stacks)
             for (char o : owners)
@@ -121,6 +122,7 @@ TEST(TablaComputerTapa, EvaluationRowByRow) {
         {"E5a, far behind with a stage 3 pin", 80, 110, heldPin, 70 + 0 + 60 + 50},
         {"E5d, 20 behind", 90, 110, heldPin, 70 + 70 + 60 + 50},
         {"E5d with the race bonus", 131, 110, heldPin, 250 + 100},
+        {"E3c: a pin on point 0 has no stage", 179, 200, {{0, 1, 1}, {10, 0, 2}}, 15000 + 150 + 50},
         {"E1 lone checker on 23", 300, 300, {{23, 0, 1}}, 80 + 50},
         {"E2 lone checker on 23", 250, 250, {{23, 0, 1}}, 0},
         {"E1 stack of six on 10", 300, 300, {{10, 0, 6}}, 80 + 26 - 28 * 3},
@@ -379,23 +381,75 @@ TEST(TablaComputerTapa, ChosenMoveForPositionsAndDice) {
     };
     const std::vector<Row> rows = {
         {"the pin on player 1's start wins at once",
-         {{0, "1"}, {22, std::string(14, '1')}, {5, "2"}, {15, std::string(14, '2')}}, 5, 3, 5, 0, {3, 0, 0, 0}},
+         {{0, "1"}, {22, std::string(14, '1')}, {5, "2"}, {15, std::string(14, '2')}},
+         5,
+         3,
+         5,
+         0,
+         {3, 0, 0, 0}},
         {"bear-off 6-3 from points 0 to 2: the 6 takes the highest",
-         {{0, "22222"}, {1, "22222"}, {2, "22222"}, {20, std::string(15, '1')}}, 6, 3, 2, 27, {3, 0, 0, 0}},
+         {{0, "22222"}, {1, "22222"}, {2, "22222"}, {20, std::string(15, '1')}},
+         6,
+         3,
+         2,
+         27,
+         {3, 0, 0, 0}},
         {"bear-off: a checker on the die's own point goes off",
-         {{5, "2"}, {3, "22"}, {20, std::string(15, '1')}}, 2, 6, 5, 27, {2, 0, 0, 0}},
+         {{5, "2"}, {3, "22"}, {20, std::string(15, '1')}},
+         2,
+         6,
+         5,
+         27,
+         {2, 0, 0, 0}},
         {"bear-off: a move above the die to an empty point, highest first",
-         {{5, "2"}, {4, "22"}, {0, "22"}, {20, std::string(15, '1')}}, 4, 1, 5, 1, {1, 0, 0, 0}},
+         {{5, "2"}, {4, "22"}, {0, "22"}, {20, std::string(15, '1')}},
+         4,
+         1,
+         5,
+         1,
+         {1, 0, 0, 0}},
         {"bear-off: else onto a lone checker",
-         {{5, "2"}, {4, "222"}, {1, "22"}, {0, "2"}, {20, std::string(15, '1')}}, 1, 4, 4, 0, {1, 0, 0, 0}},
+         {{5, "2"}, {4, "222"}, {1, "22"}, {0, "2"}, {20, std::string(15, '1')}},
+         1,
+         4,
+         4,
+         0,
+         {1, 0, 0, 0}},
         {"bear-off: the lone checker on the pin point stays while moves exist",
-         {{2, "12"}, {4, "22"}, {5, "2"}, {20, std::string(14, '1')}}, 3, 1, 5, 2, {1, 0, 0, 0}},
+         {{2, "12"}, {4, "22"}, {5, "2"}, {20, std::string(14, '1')}},
+         3,
+         1,
+         5,
+         2,
+         {1, 0, 0, 0}},
         {"bear-off: two on the pin point, one goes off",
-         {{2, "122"}, {4, "22"}, {5, "2"}, {20, std::string(14, '1')}}, 3, 1, 2, 27, {1, 0, 0, 0}},
+         {{2, "122"}, {4, "22"}, {5, "2"}, {20, std::string(14, '1')}},
+         3,
+         1,
+         2,
+         27,
+         {1, 0, 0, 0}},
         {"bear-off: a pin point above the die, the die's point goes off",
-         {{4, "12"}, {1, "2"}, {5, "2"}, {20, std::string(14, '1')}}, 2, 1, 1, 27, {1, 0, 0, 0}},
+         {{4, "12"}, {1, "2"}, {5, "2"}, {20, std::string(14, '1')}},
+         2,
+         1,
+         1,
+         27,
+         {1, 0, 0, 0}},
+        {"bear-off: the larger die finds nothing, the smaller one moves",
+         {{5, "2"}, {0, "2"}, {1, "11"}, {20, std::string(13, '1')}},
+         4,
+         2,
+         5,
+         3,
+         {4, 0, 0, 0}},
         {"bear-off: a pin point above the die, the move onto it first",
-         {{3, "12"}, {5, "2"}, {4, "2"}, {20, std::string(14, '1')}}, 2, 1, 5, 3, {1, 0, 0, 0}},
+         {{3, "12"}, {5, "2"}, {4, "2"}, {20, std::string(14, '1')}},
+         2,
+         1,
+         5,
+         3,
+         {1, 0, 0, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -433,7 +487,8 @@ TEST(TablaComputerTapa, BlockedComputerPassesAtOnce) {
     EXPECT_EQ(b->m_SeatOnTurn, 2);
 }
 
-// ---- whole games -------------------------------------------------------------------------------------------
+// ---- whole games
+// -------------------------------------------------------------------------------------------
 
 void TapaCheckBoard(CTabla& t) {
     std::set<std::pair<int, int>> seen;
@@ -467,7 +522,7 @@ bool TapaSeatOneMoves(CTabla& t) {
 }
 
 TEST(TablaComputerTapa, SeededGamesEndWithLegalMovesOnly) {
-    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(static_cast<int>(seed));
         rnd::Seed(seed * 104729u);
         TapaTestBoard b;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeGameHost.h"
 #include "app/OK.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
@@ -22,7 +23,6 @@
 #include "platform/Types.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
-#include "FakeGameHost.h"
 #include "tests/games/pins/TablaPins.h"
 #include "tests/support/Pins.h"
 
@@ -57,7 +57,8 @@ bool TfgBothDicePlayable(CTabla& t, CTabla& mirror, int player) {
         for (int c = 0; c < tabla::kCheckers; ++c) {
             const TfgSlot s = TfgSlotOf(t, c);
             const int place = t.MirrorPoint(s.place);
-            mirror.m_CheckerPos[static_cast<std::size_t>((c + 15) % 30)] = mirror.m_SlotPositions[place][s.row][s.layer];
+            mirror.m_CheckerPos[static_cast<std::size_t>((c + 15) % 30)] =
+                mirror.m_SlotPositions[place][s.row][s.layer];
         }
         mirror.m_CheckerDrawPos = mirror.m_CheckerPos;
         mirror.m_Moves = t.m_Moves;
@@ -115,13 +116,15 @@ public:
         t->StartLocalGame();
         t->GameFlowStep(&host);
         BeginGame();
+        // An earlier game of the same test that failed does not stop this one.
+        const bool failedBefore = ::testing::Test::HasFailure();
         for (int step = 0; !t->m_Retired && !run.computerMissing; ++step) {
             if (step > kTfgStepLimit * wanted * (variant == 3 ? 8 : 1)) {
                 ADD_FAILURE() << "no end after " << step << " steps\n" << run.transcript;
                 break;
             }
             CheckBoard();
-            if (::testing::Test::HasFailure()) break;
+            if (!failedBefore && ::testing::Test::HasFailure()) break;
             if (t->m_SeatOnTurn == 1 && !t->m_DiceRolled)
                 RollByClick();
             else if (t->m_SeatOnTurn == 1 && t->CanPlayerMove(1))
@@ -182,7 +185,8 @@ private:
         std::set<std::pair<int, int>> taken;
         for (int player = 1; player <= 2; ++player) {
             int n = 0;
-            for (int p = 0; p < tabla::kPlaces; ++p) n += t->CountCheckers(p, player);
+            for (int p = 0; p < tabla::kPlaces; ++p)
+                n += t->CountCheckers(p, player);
             EXPECT_EQ(n, 15) << "player " << player << "\n" << run.transcript;
         }
         for (int c = 0; c < tabla::kCheckers; ++c) {
@@ -227,13 +231,16 @@ private:
         bool rolled;
         int games;
     };
-    Snapshot Take() const { return {t->m_CheckerPos, t->m_Moves, t->m_SeatOnTurn, t->m_DiceRolled, run.finishedGames}; }
+    Snapshot Take() const {
+        return {t->m_CheckerPos, t->m_Moves, t->m_SeatOnTurn, t->m_DiceRolled, run.finishedGames};
+    }
 
     // The move between two snapshots, checked; false when no checker of `player` moved.
     bool CheckMove(const Snapshot& before, int player) {
         std::vector<int> moved;
         for (int c = 0; c < tabla::kCheckers; ++c)
-            if (t->m_CheckerPos[static_cast<std::size_t>(c)] != before.pos[static_cast<std::size_t>(c)]) moved.push_back(c);
+            if (t->m_CheckerPos[static_cast<std::size_t>(c)] != before.pos[static_cast<std::size_t>(c)])
+                moved.push_back(c);
         if (moved.empty()) return false;
         if (run.finishedGames != before.games) return true; // the next game's start position
         int own = -1, hits = 0;
@@ -252,7 +259,8 @@ private:
         }
         EXPECT_LE(hits, 1) << run.transcript;
         if (own < 0) return false;
-        const TfgSlot from = TfgSlotAt(*t, before.pos[static_cast<std::size_t>(own)]), to = TfgSlotOf(*t, own);
+        const TfgSlot from = TfgSlotAt(*t, before.pos[static_cast<std::size_t>(own)]),
+                      to = TfgSlotOf(*t, own);
         const int d = TfgDistance(*t, player, from, to);
         std::vector<int> dice;
         for (int m : before.moves)
@@ -261,12 +269,14 @@ private:
         for (int m : dice)
             paid = paid || (d < 0 ? true : m == d);
         EXPECT_TRUE(paid) << "player " << player << " moved " << from.place << "->" << to.place << " by " << d
-                          << "\n" << run.transcript;
+                          << "\n"
+                          << run.transcript;
         if (d < 0) {
             // A bear-off needs a die at least as far as the checker stood from off.
             int need = player == 1 ? 24 - from.place : from.place + 1;
             if (t->m_Variant == 2 && player == 2) need = 12 - from.place;
-            EXPECT_TRUE(std::any_of(dice.begin(), dice.end(), [&](int m) { return m >= need; })) << run.transcript;
+            EXPECT_TRUE(std::any_of(dice.begin(), dice.end(), [&](int m) { return m >= need; }))
+                << run.transcript;
         }
         ++rollPlays;
         Log("  " + std::to_string(from.place) + "-" + std::to_string(to.place) + (hits ? "*" : ""));
@@ -284,7 +294,8 @@ private:
         const int picked = t->m_SelectedChecker;
         ASSERT_GE(picked, 0) << run.transcript;
         ASSERT_GE(t->m_nTargetsDistinctCount, 1) << run.transcript;
-        std::vector<int> targets(t->m_TargetsDistinct.begin(), t->m_TargetsDistinct.begin() + t->m_nTargetsDistinctCount);
+        std::vector<int> targets(t->m_TargetsDistinct.begin(),
+                                 t->m_TargetsDistinct.begin() + t->m_nTargetsDistinctCount);
         int target = targets[choice() % targets.size()];
         if (target < 0 || target > 23) target = 25;
         if (target == 25) {
@@ -298,7 +309,8 @@ private:
         EXPECT_EQ(t->m_SelectedChecker, -1);
         if (!CheckMove(before, 1)) {
             // A target of the list refused: a fault; pick again would hide it.
-            ADD_FAILURE() << "checker " << picked << " refused on target " << target << "\n" << run.transcript;
+            ADD_FAILURE() << "checker " << picked << " refused on target " << target << "\n"
+                          << run.transcript;
             return;
         }
         if (t->m_SeatOnTurn != 1 || !t->m_DiceRolled || run.finishedGames != before.games)
@@ -317,7 +329,8 @@ private:
         const bool moved = CheckMove(before, before.seat);
         const bool passed = t->m_SeatOnTurn != before.seat || (!t->m_DiceRolled && before.rolled);
         if (!moved && passed) {
-            EXPECT_FALSE(couldMove) << "player " << before.seat << " passed but could move\n" << run.transcript;
+            EXPECT_FALSE(couldMove) << "player " << before.seat << " passed but could move\n"
+                                    << run.transcript;
             Log("  pass");
         }
         if (passed || run.finishedGames != before.games) CheckRollEnd(run.finishedGames != before.games);
@@ -362,7 +375,9 @@ TEST_P(TablaFullGames, SeededGamesKeepEveryInvariant) {
         SCOPED_TRACE(std::string(TfgVariantName(variant)) + " seed " + std::to_string(seed));
         TablaFullGame g(variant, seed * 101 + static_cast<unsigned>(variant), games);
         const TfgRun run = g.Play();
-        if (run.computerMissing) GTEST_SKIP() << "the " << TfgVariantName(variant) << " computer has not landed: seat 2 makes no move";
+        if (run.computerMissing)
+            GTEST_SKIP() << "the " << TfgVariantName(variant)
+                         << " computer has not landed: seat 2 makes no move";
         if (HasFailure()) return;
         EXPECT_EQ(run.finishedMatches, games);
         if (variant != 3) {
@@ -381,13 +396,12 @@ std::string TfgParamName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Variants, TablaFullGames, ::testing::Values(0, 1, 2, 3), TfgParamName);
 
 TEST(TablaFullGamePins, PinnedSeedsPlayAsPinned) {
-    if (kTablaPins[0].transcript == nullptr) GTEST_SKIP() << "no pins yet: the computers have not landed";
     for (const TablaPin& pin : kTablaPins) {
-        if (pin.transcript == nullptr) continue;
         SCOPED_TRACE(std::string(TfgVariantName(pin.variant)) + " seed " + std::to_string(pin.seed));
         TablaFullGame g(pin.variant, pin.seed, 1);
         const TfgRun run = g.Play();
-        if (run.computerMissing) GTEST_SKIP() << "the " << TfgVariantName(pin.variant) << " computer has not landed";
+        if (run.computerMissing)
+            GTEST_SKIP() << "the " << TfgVariantName(pin.variant) << " computer has not landed";
         ExpectPinned(std::string("Tabla ") + TfgVariantName(pin.variant) + " " + std::to_string(pin.seed),
                      run.transcript, pin.transcript);
     }

@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "FakeGameHost.h"
 #include "app/OK.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
 #include "dialogs/GameStatistics.h"
+#include "games/GameFactory.h"
 #include "games/tabla/Tabla.h"
 #include "platform/Profile.h"
 #include "platform/Types.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
-#include "FakeGameHost.h"
 
 namespace {
 
@@ -63,9 +64,11 @@ public:
                 t->m_SlotPositions[point][slot % 8][slot / 8];
         };
         for (const TgStack& s : stacks)
-            for (char o : s.owners) put(o - '0', s.point);
+            for (char o : s.owners)
+                put(o - '0', s.point);
         for (int player = 1; player <= 2; ++player)
-            while (next[static_cast<std::size_t>(player)] < player * 15) put(player, player == 1 ? 26 : 27);
+            while (next[static_cast<std::size_t>(player)] < player * 15)
+                put(player, player == 1 ? 26 : 27);
         t->m_CheckerDrawPos = t->m_CheckerPos;
     }
     void Roll(int player, int code) {
@@ -96,11 +99,24 @@ TEST(TablaGame, ResultsBookOneRecordUnderTheVariantsKey) {
         const char* record; // after the time stamp
     };
     const Row rows[] = {
-        {"gammon of seat 1", 0, {{5, "222222222222222"}}, 0, "Tabla", " Ann against Computer2 scoring : 2 : 0w;"},
+        {"gammon of seat 1",
+         0,
+         {{5, "222222222222222"}},
+         0,
+         "Tabla",
+         " Ann against Computer2 scoring : 2 : 0w;"},
         {"single win of seat 1", 0, {{5, "22"}}, 0, "Tabla", " Ann against Computer2 scoring : 1 : 0w;"},
-        {"seat 1 gives up before bearing off", 1, {{3, "111111111111111"}, {20, "2"}}, 1, "Backgammon - Tapa",
+        {"seat 1 gives up before bearing off",
+         1,
+         {{3, "111111111111111"}, {20, "2"}},
+         1,
+         "Backgammon - Tapa",
          " Ann against Computer2 scoring : 0 : 2l;"},
-        {"seat 1 gives up after one off", 2, {{3, "11111111111111"}, {20, "2"}}, 1, "Backgammon - Gulbara",
+        {"seat 1 gives up after one off",
+         2,
+         {{3, "11111111111111"}, {20, "2"}},
+         1,
+         "Backgammon - Gulbara",
          " Ann against Computer2 scoring : 0 : 1l;"},
         {"seat 2 gives up", 0, {{3, "1"}, {20, "2"}}, 2, "Tabla", " Ann against Computer2 scoring : 1 : 0w;"},
     };
@@ -142,6 +158,19 @@ TEST(TablaGame, LocalNamesPassTheCleaner) {
     EXPECT_EQ(t->m_Name[2], "Computer2");
 }
 
+TEST(TablaGame, TheFactoryMakesEachVariantLocalAndOnline) {
+    for (int arg = 0; arg <= 3; ++arg) {
+        SCOPED_TRACE(arg);
+        for (auto make : {games::MakeLocalGame, games::MakeOnlineGame}) {
+            std::unique_ptr<CGameEntry> g = make("Tabla", arg);
+            ASSERT_NE(dynamic_cast<CTabla*>(g.get()), nullptr);
+            EXPECT_EQ(g->Facts().threeInOne, arg == 3);
+            EXPECT_EQ(g->Facts().variant, arg == 3 ? 1 : arg)
+                << "the match turns to Classic at its first start";
+        }
+    }
+}
+
 // ---- the "3 in 1" match and who opens ------------------------------------------------------------
 
 TEST(TablaGame, SingleGamesOpenAlternately) {
@@ -160,7 +189,8 @@ TEST(TablaGame, ThreeInOneOrderScoresAndStarters) {
     TablaGameBench b(3);
     EXPECT_TRUE(b->m_ThreeInOne);
     EXPECT_EQ(b->m_Variant, 0) << "the match opens with Classic";
-    EXPECT_NE(b->m_Title.find(" 3 " + CMain::Tr("in") + " 1 (" + CMain::Tr("Backgammon") + ")"), std::string::npos);
+    EXPECT_NE(b->m_Title.find(" 3 " + CMain::Tr("in") + " 1 (" + CMain::Tr("Backgammon") + ")"),
+              std::string::npos);
     // Seat 2 wins a single game: 0 - 1, no record, Gulbara next, opened by the winner.
     b.Place({{3, "1"}});
     b->EndGame(0);
@@ -222,18 +252,48 @@ TEST(TablaGame, CanSurrenderAtItsEdges) {
         {"person, contact", 0, true, true, true, false, {{0, "1"}, {23, "2"}}, false},
         // 89 pips against 11 with ten checkers of the opponent's left, one of ours off
         // one of ours off, ten of theirs left (11 pips)
-        {"person, 89 > 8 x 11", 0, true, true, true, false,
-         {{18, "1111111111111"}, {13, "1"}, {0, "222222222"}, {1, "2"}}, true},
-        {"person, 88 = 8 x 11", 0, true, true, true, false,
-         {{18, "1111111111111"}, {14, "1"}, {0, "222222222"}, {1, "2"}}, false},
+        {"person, 89 > 8 x 11",
+         0,
+         true,
+         true,
+         true,
+         false,
+         {{18, "1111111111111"}, {13, "1"}, {0, "222222222"}, {1, "2"}},
+         true},
+        {"person, 88 = 8 x 11",
+         0,
+         true,
+         true,
+         true,
+         false,
+         {{18, "1111111111111"}, {14, "1"}, {0, "222222222"}, {1, "2"}},
+         false},
         // 14 left against 6, 30 pips against 20
-        {"person, more than twice the checkers and more pips", 1, true, false, false, false,
-         {{23, "111111111111"}, {15, "11"}, {5, "22"}, {1, "2222"}}, true},
-        {"person, twice the checkers", 1, true, false, false, false,
-         {{23, "11111111111"}, {15, "11"}, {5, "22"}, {1, "22222"}}, false},
-        {"person, nothing borne off", 0, true, true, true, false,
-         {{18, "111111111111111"}, {1, "2"}}, false},
-        {"gulbara 57 > 28 x 2", 2, true, true, true, false, {{20, "1111111111111"}, {19, "1"}, {10, "2"}}, true},
+        {"person, more than twice the checkers and more pips",
+         1,
+         true,
+         false,
+         false,
+         false,
+         {{23, "111111111111"}, {15, "11"}, {5, "22"}, {1, "2222"}},
+         true},
+        {"person, twice the checkers",
+         1,
+         true,
+         false,
+         false,
+         false,
+         {{23, "11111111111"}, {15, "11"}, {5, "22"}, {1, "22222"}},
+         false},
+        {"person, nothing borne off", 0, true, true, true, false, {{18, "111111111111111"}, {1, "2"}}, false},
+        {"gulbara 57 > 28 x 2",
+         2,
+         true,
+         true,
+         true,
+         false,
+         {{20, "1111111111111"}, {19, "1"}, {10, "2"}},
+         true},
         {"gulbara 56", 2, true, true, true, false, {{20, "11111111111111"}, {10, "2"}}, false},
     };
     for (const Row& r : rows) {
@@ -263,7 +323,8 @@ TEST(TablaGame, SurrenderAsksAndEndsAsALoss) {
     EXPECT_FALSE(b->m_GameOver);
     b.surrender = true;
     b->Surrender();
-    EXPECT_EQ(platform::GetOptionString("Tabla", ""), TgStamp() + " " + b->m_Name[1] + " against Computer2 scoring : 0 : 2l;");
+    EXPECT_EQ(platform::GetOptionString("Tabla", ""),
+              TgStamp() + " " + b->m_Name[1] + " against Computer2 scoring : 0 : 2l;");
     EXPECT_TRUE(b.host.sent.empty()) << "a local game sends nothing";
 }
 
@@ -276,19 +337,22 @@ TEST(TablaGame, NoToNewGameRetiresFromEveryCaller) {
         std::function<void(TablaGameBench&)> act;
     };
     const Row rows[] = {
-        {"release after a drag", [](TablaGameBench& b) {
+        {"release after a drag",
+         [](TablaGameBench& b) {
              const CPoint at = b->m_CheckerDrawPos[0];
              b->OnLButtonDown(&b.host, at);
              ASSERT_EQ(b->m_SelectedChecker, 0);
              b->OnMouseMove(&b.host, CPoint(100, 400));
              b->OnLButtonUp(&b.host, CPoint(100, 400));
          }},
-        {"drag into the bear-off corner", [](TablaGameBench& b) {
+        {"drag into the bear-off corner",
+         [](TablaGameBench& b) {
              b->OnLButtonDown(&b.host, b->m_CheckerDrawPos[0]);
              b->OnMouseMove(&b.host, CPoint(60, 400));
          }},
         {"double click", [](TablaGameBench& b) { b->OnLButtonDblClk(b->m_CheckerDrawPos[0]); }},
-        {"give-up button", [](TablaGameBench& b) {
+        {"give-up button",
+         [](TablaGameBench& b) {
              b->OnLButtonDown(&b.host, CPoint(b->m_SurrenderButtonPos.x + 5, b->m_SurrenderButtonPos.y + 5));
          }},
         {"end of game report", [](TablaGameBench& b) { b->EndGame(0); }},
@@ -318,6 +382,72 @@ TEST(TablaGame, NoToNewGameRetiresFromEveryCaller) {
     }
 }
 
+TEST(TablaGame, NoToNewGameRetiresFromEachComputer) {
+    struct Row {
+        int variant;
+        std::vector<TgStack> board; // player 2's last checker one pip from off
+    };
+    const Row rows[] = {{0, {{0, "2"}, {10, "1"}}}, {1, {{0, "2"}, {10, "1"}}}, {2, {{11, "2"}, {5, "1"}}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.variant);
+        TablaGameBench b(r.variant);
+        b.newGame = false;
+        b.Place(r.board);
+        b.Roll(2, 0); // 1 and 1
+        for (int i = 0; i < 4 && !b->m_Retired; ++i)
+            b->PlayStep();
+        EXPECT_TRUE(b->HasWon(2));
+        EXPECT_TRUE(b->m_Retired);
+        EXPECT_EQ(b.host.selections, 1);
+        EXPECT_EQ(b.questions.size(), 1u);
+        const auto before = b->m_CheckerPos;
+        b->PlayStep();
+        b->GameFlowStep(&b.host);
+        EXPECT_EQ(b->m_CheckerPos, before) << "nothing plays on";
+    }
+}
+
+TEST(TablaGame, OnlineHostStartsTheNextGameWhenBothAreDone) {
+    TablaGameBench b(0);
+    b->m_Online = true;
+    b->m_LocalGame = false;
+    b->m_TableCreator = true;
+    b->m_OpponentHuman = true;
+    b->m_OpponentReady = false;
+    b.Place({{5, "2"}});
+    b->EndGame(0);
+    EXPECT_TRUE(b->m_GameOver);
+    EXPECT_TRUE(b->m_EndDone);
+    EXPECT_FALSE(b->m_WaitingFlag) << "the host holds no more after its boxes";
+    b.host.sent.clear();
+    b->GameFlowStep(&b.host);
+    EXPECT_TRUE(b->m_GameOver) << "the guest has not said it is done";
+    EXPECT_TRUE(b.host.sent.empty());
+    b->m_OpponentReady = true; // the guest's "$|e" came
+    b->GameFlowStep(&b.host);
+    EXPECT_FALSE(b->m_GameOver);
+    EXPECT_FALSE(b->m_OpponentReady);
+    ASSERT_EQ(b.host.sent.size(), 2u);
+    EXPECT_EQ(b.host.sent[0], "$|y");
+    EXPECT_EQ(b.host.sent[1].rfind("$|b|", 0), 0u);
+}
+
+TEST(TablaGame, GuestReportsLeftoversAndSaysItIsDone) {
+    TablaGameBench b(3);
+    b->m_Online = true;
+    b->m_LocalGame = false;
+    b->m_TableCreator = false;
+    b->QueueMessage("c|1|2|3|0|0|");
+    b.Place({{3, "1"}});
+    b->EndGame(0);
+    ASSERT_FALSE(b.host.sent.empty());
+    EXPECT_EQ(b.host.sent[0], "X|0 : 1") << "a match that goes on";
+    EXPECT_EQ(b.host.sent.back(), "$|e");
+    EXPECT_FALSE(b->HasMessage());
+    EXPECT_TRUE(b->m_WaitingFlag) << "the guest waits for the host's next game";
+    EXPECT_EQ(platform::GetOptionString("Backgammon 3 in 1", ""), "");
+}
+
 TEST(TablaGame, OnlineNoLeavesTheTable) {
     TablaGameBench b(0);
     b.newGame = false;
@@ -343,8 +473,8 @@ TEST(TablaGame, ClickOnADieRollsOnlyWhenTheSpaceBarWould) {
         bool rolls;
     };
     const Row rows[] = {
-        {"own turn", false, false, false, 1, true},      {"watcher", true, false, false, 1, false},
-        {"held table", false, true, false, 1, false},    {"already rolled", false, false, true, 1, false},
+        {"own turn", false, false, false, 1, true},         {"watcher", true, false, false, 1, false},
+        {"held table", false, true, false, 1, false},       {"already rolled", false, false, true, 1, false},
         {"opponent's turn", false, false, false, 2, false},
     };
     for (const Row& r : rows) {

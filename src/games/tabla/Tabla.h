@@ -383,15 +383,13 @@ public:
     };
     std::array<TapaSeenSlot, kTapaSeenSlots> m_TapaSeen{};
     unsigned m_TapaStamp = 0;
-    // The live board narrowed once a search: player 1's column and the pip counts.
+    // The live board narrowed once a search: player 1's column and player 2's.
     std::array<signed char, tabla::kBoardEntries> m_TapaLiveOther{};
     std::array<signed char, tabla::kBoardEntries> m_TapaLiveOwn{};
-    int m_TapaPips1 = 0, m_TapaPips2 = 0;
     template <int N> void TapaAdd(TapaTable<N>& table, int tableId, const TapaCandidate& from,
                                   int step, int src, int dst);
     template <int N> void TapaExtend(TapaTable<N>& table, int tableId, const TapaCandidate& from,
                                      int step, int die);
-    void TapaScoreTable(TapaCandidate* entries, int count, int& best) const;
     bool TapaDropOnPoint(int from, int to);
     bool TapaBearOff();
 
@@ -426,18 +424,34 @@ public:
         std::array<std::int8_t, tabla::kBoardEntries> own{};
         std::array<std::array<std::int8_t, 2>, kSeqDice> moves{};
         std::int8_t moveCount = 0;
-        bool scored = false;
         int score = 0;
-        std::uint64_t key = 0; // of the counts on points 0..23, which decide sameness
+        int sum = 0;                // the part of the score that adds up index by index
+        std::uint32_t occupied = 0; // points 0..23 holding a checker
+        std::uint64_t key = 0;      // of the counts on points 0..23, which decide sameness
     };
     struct GulbaraSearch {
         std::array<std::array<SequenceRecord, kSeqLevelCapacity>, kSeqLevels> levels;
-        // Open addressing over record index + 1: the level being filled, and the dead ends.
-        std::array<std::int16_t, 4096> slots{};
-        std::array<std::int16_t, 4096> deadSlots{};
+        // Open addressing over record index + 1 with the record's key beside it, so that a probe
+        // touches no record that does not match: the level being filled, and the dead ends.
+        // A slot is taken only when it carries its table's current epoch: emptying a table is a
+        // step of the epoch.
+        struct Slot {
+            std::uint64_t key;
+            int index;
+            std::uint32_t epoch;
+        };
+        std::array<Slot, 4096> slots{};
+        std::array<Slot, 4096> deadSlots{};
+        std::uint32_t slotsEpoch = 0;
+        std::uint32_t deadEpoch = 0;
         std::array<SequenceRecord, kSeqKeep> kept;
         std::array<int, kSeqLevelCapacity> cutScore{};
         std::array<int, kSeqLevelCapacity> cutIndex{};
+        // This step's score of one index holding 0..15 checkers, its band and the block starts.
+        std::array<std::array<int, 16>, tabla::kBoardEntries> value{};
+        int band = 1;
+        bool bandFlag = false;
+        std::uint32_t primeStarts = 0;
     };
     SequenceRecord& SeqRecord(int level, int index) {
         return m_SeqLevels->levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(index)];

@@ -56,12 +56,34 @@ constexpr GulbaraWeights kGulBand6First = {1, 2, 3, 4, 5, 6, 10, 20, 30, 40, 50,
 constexpr GulbaraWeights kGulBand6Second = {0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 0,
                                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-// The score over player 2's counts n and player 1's counts m (either board layout); c, o and r
-// are player 2's pips, player 1's pips and player 1's rearmost point.
-template <class Own, class Opp> int GulbaraScoreOf(const Own& n, const Opp& m, int c, int o, int r) {
+// The band (1..6) by player 2's pips, and its case: open (bands 2, 3: player 1 has nothing on
+// 13..17), home clear (band 4: nothing on 18..23), not ahead (band 5: player 1's race at most
+// player 2's).
+struct GulbaraCase {
+    int band = 1;
+    bool flag = false;
+};
+
+template <class Opp> GulbaraCase GulbaraCaseOf(const Opp& m, int c, int o) {
+    auto opponentOn = [&](int lo, int hi) {
+        for (int p = lo; p <= hi; ++p)
+            if (m(p) > 0) return true;
+        return false;
+    };
+    if (c >= 281) return {1, false};
+    if (c >= 221) return {2, !opponentOn(13, 17)};
+    if (c >= 156) return {3, !opponentOn(13, 17)};
+    if (c >= 116) return {4, !opponentOn(18, 23)};
+    if (c >= 66) return {5, o <= c};
+    return {6, false};
+}
+
+// What adds up index by index: placement, approach, home and borne off. r is player 1's
+// rearmost point ("beyond the opponent" counts the indices above it).
+template <class Own> int GulbaraAdditiveOf(const Own& n, GulbaraCase k, int r) {
     auto placement = [&](const GulbaraWeights& first, const GulbaraWeights& second, int after) {
         int sum = 0;
-        for (int p = after + 1; p < tabla::kBoardEntries; ++p) {
+        for (int p = std::max(after + 1, 0); p < tabla::kBoardEntries; ++p) {
             if (n(p) >= 1) sum += first[GulIdx(p)];
             if (n(p) >= 2) sum += second[GulIdx(p)];
         }
@@ -73,97 +95,115 @@ template <class Own, class Opp> int GulbaraScoreOf(const Own& n, const Opp& m, i
             sum += n(p);
         return sum;
     };
-    auto opponentOn = [&](int lo, int hi) {
-        for (int p = lo; p <= hi; ++p)
-            if (m(p) > 0) return true;
-        return false;
-    };
-    // The first six-point block; one below point 12 needs player 1 right behind it.
-    auto primeStart = [&] {
-        int run = 0;
-        for (int p = 0; p < 24; ++p) {
-            run = n(p) >= 1 ? run + 1 : 0;
-            if (run < 6) continue;
-            const int s = p - 5;
-            if (s >= 1 && (s >= 12 || m(s - 1) > 0)) return s;
-        }
-        return 0;
-    };
-    if (c >= 281) {
-        int score = placement(kGulBand1First, kGulBand1Second, r);
-        bool all = true;
-        for (int p = 12; p <= 17; ++p)
-            all = all && n(p) >= 1;
-        if (all) score += 600;
-        if (const int s = primeStart()) score += (24 - s) * 15;
-        return score;
+    switch (k.band) {
+    case 1:
+        return placement(kGulBand1First, kGulBand1Second, r);
+    case 2:
+        return k.flag ? placement(kGulBand2OpenFirst, kGulBand2OpenSecond, r)
+                      : placement(kGulBand2ContestedFirst, kGulBand2ContestedSecond, r);
+    case 3:
+        return (k.flag ? placement(kGulBand3OpenFirst, kGulBand3OpenSecond, r)
+                       : placement(kGulBand3ContestedFirst, kGulBand3ContestedSecond, r)) +
+               sumOf(0, 5) * 20 + sumOf(6, 11) * 30;
+    case 4:
+        return (k.flag ? placement(kGulBand4ClearFirst, kGulBand4ClearSecond, r)
+                       : placement(kGulBand4HeldFirst, kGulBand4HeldSecond, r)) +
+               sumOf(0, 5) * 25 + sumOf(6, 11) * 45 + n(24) * 80;
+    case 5:
+        return (k.flag ? placement(kGulBand5BehindFirst, kGulBand5BehindSecond, -1) + sumOf(6, 11) * 45
+                       : placement(kGulBand5AheadFirst, kGulBand5AheadSecond, r) + sumOf(6, 11) * 80) +
+               sumOf(0, 5) * 25 + n(24) * 100;
+    default:
+        return placement(kGulBand6First, kGulBand6Second, -1) + sumOf(0, 5) * 10 + sumOf(6, 11) * 45 +
+               n(24) * 120;
     }
-    if (c >= 221) {
-        const bool open = !opponentOn(13, 17);
-        int score = open ? placement(kGulBand2OpenFirst, kGulBand2OpenSecond, r)
-                         : placement(kGulBand2ContestedFirst, kGulBand2ContestedSecond, r);
-        if (const int s = primeStart()) score += (24 - s) * (open ? 40 : 33);
-        return score;
-    }
-    if (c >= 156) {
-        const bool open = !opponentOn(13, 17);
-        int score = open ? placement(kGulBand3OpenFirst, kGulBand3OpenSecond, r)
-                         : placement(kGulBand3ContestedFirst, kGulBand3ContestedSecond, r);
-        score += sumOf(0, 5) * 20 + sumOf(6, 11) * 30;
-        if (const int s = primeStart()) score += (24 - s) * (open ? 33 : 50);
-        return score;
-    }
-    if (c >= 116) {
-        const bool clear = !opponentOn(18, 23);
-        int score = clear ? placement(kGulBand4ClearFirst, kGulBand4ClearSecond, r)
-                          : placement(kGulBand4HeldFirst, kGulBand4HeldSecond, r);
-        score += sumOf(0, 5) * 25 + sumOf(6, 11) * 45 + n(24) * 80;
-        if (primeStart()) score += 150;
-        return score;
-    }
-    if (c >= 66) {
-        int score = 0;
-        if (o <= c)
-            score = placement(kGulBand5BehindFirst, kGulBand5BehindSecond, -1) + sumOf(0, 5) * 25 +
-                    sumOf(6, 11) * 45;
-        else
-            score = placement(kGulBand5AheadFirst, kGulBand5AheadSecond, r) + sumOf(0, 5) * 25 +
-                    sumOf(6, 11) * 80;
-        if (primeStart()) score += 150;
-        return score + n(24) * 100;
-    }
-    return placement(kGulBand6First, kGulBand6Second, -1) + sumOf(0, 5) * 10 + sumOf(6, 11) * 45 +
-           n(24) * 120;
 }
 
-// Each player 2 single move with die d from counts n, in source order 0..25, one a source;
-// closed[p] is a point holding player 1. emit(from, to) with to 25 for a bear-off.
-template <class Own, class Emit>
-void GulbaraSinglesOf(const Own& n, const std::array<bool, 24>& closed, int d, bool bearOff, Emit&& emit) {
-    for (int i = 0; i < 24; ++i) {
-        if (n(i) <= 0) continue;
+// What does not: the first six-point block starting at s (0 for none) and, in band 1, every
+// point 12..17 held.
+int GulbaraExtrasOf(GulbaraCase k, int s, bool head) {
+    switch (k.band) {
+    case 1:
+        return (head ? 600 : 0) + (s ? (24 - s) * 15 : 0);
+    case 2:
+        return s ? (24 - s) * (k.flag ? 40 : 33) : 0;
+    case 3:
+        return s ? (24 - s) * (k.flag ? 33 : 50) : 0;
+    case 4:
+    case 5:
+        return s ? 150 : 0;
+    default:
+        return 0;
+    }
+}
+
+// The starts a block may have: from 12 on always, below 12 with player 1 right behind it.
+template <class Opp> std::uint32_t GulbaraPrimeStarts(const Opp& m) {
+    std::uint32_t allowed = 0;
+    for (int s = 1; s <= 18; ++s)
+        if (s >= 12 || m(s - 1) > 0) allowed |= 1u << s;
+    return allowed;
+}
+
+// Bit s set when points s..s+5 all hold a checker; the lowest allowed one is the block.
+int GulbaraPrimeOf(std::uint32_t occupied, std::uint32_t allowed) {
+    std::uint32_t run = occupied;
+    for (int i = 1; i < 6; ++i)
+        run &= occupied >> i;
+    run &= allowed;
+    return run ? __builtin_ctz(run) : 0;
+}
+
+constexpr std::uint32_t kGulbaraHeadPoints = 0x3Fu << 12;
+
+// The score over player 2's counts n and player 1's counts m (either board layout); c, o and r
+// are player 2's pips, player 1's pips and player 1's rearmost point.
+template <class Own, class Opp> int GulbaraScoreOf(const Own& n, const Opp& m, int c, int o, int r) {
+    const GulbaraCase k = GulbaraCaseOf(m, c, o);
+    std::uint32_t occupied = 0;
+    for (int p = 0; p < 24; ++p)
+        if (n(p) >= 1) occupied |= 1u << p;
+    return GulbaraAdditiveOf(n, k, r) +
+           GulbaraExtrasOf(k, GulbaraPrimeOf(occupied, GulbaraPrimeStarts(m)),
+                           (occupied & kGulbaraHeadPoints) == kGulbaraHeadPoints);
+}
+
+// Each player 2 single move with die d, in source order 0..25, one a source. held: the points
+// 0..23 with a player 2 checker; closed: those with a player 1 checker; reserve: player 2's
+// reserve is not empty. emit(from, to) with to 25 for a bear-off.
+template <class Emit>
+void GulbaraSinglesOf(std::uint32_t held, bool reserve, std::uint32_t closed, int d, bool bearOff,
+                      Emit&& emit) {
+    auto open = [closed](int p) { return (closed >> p & 1u) == 0; };
+    for (std::uint32_t rest = held; rest != 0; rest &= rest - 1) {
+        const int i = __builtin_ctz(rest);
         if (i == 12) {
             // The head point waits for the reserve.
-            if (n(25) <= 0 && !closed[GulIdx(12 + d)]) emit(12, 12 + d);
+            if (!reserve && open(12 + d)) emit(12, 12 + d);
         } else if (i > 12) {
             const int t = (i + d) % 24;
-            if (!closed[GulIdx(t)]) emit(i, t);
+            if (open(t)) emit(i, t);
         } else if (i + d <= 11) {
-            if (!closed[GulIdx(i + d)]) emit(i, i + d);
+            if (open(i + d)) emit(i, i + d);
         } else if (bearOff) {
-            bool below = false;
-            for (int q = i - 5; q <= i - 1 && i + d > 12; ++q)
-                below = below || (q >= 0 && n(q) > 0);
-            if (!below) emit(i, 25);
+            // A larger die than needed only from the lowest point of the five below.
+            const std::uint32_t below = held & ((1u << i) - 1) & ~((1u << std::max(i - 5, 0)) - 1);
+            if (i + d == 12 || below == 0) emit(i, 25);
         }
     }
-    if (n(25) > 0 && !closed[GulIdx(12 + d)]) emit(25, 12 + d);
+    if (reserve && open(12 + d)) emit(25, 12 + d);
 }
 
-template <class Own> bool GulbaraHomeOnly(const Own& n) {
+// Player 2 has nothing outside its home, points 6..11.
+bool GulbaraHomeOnly(std::uint32_t held) {
+    return (held & ~(0x3Fu << 6)) == 0;
+}
+
+template <class Own> std::uint32_t GulbaraHeldOf(const Own& n) {
+    std::uint32_t held = 0;
     for (int p = 0; p < 24; ++p)
-        if ((p < 6 || p > 11) && n(p) > 0) return false;
-    return true;
+        if (n(p) > 0) held |= 1u << p;
+    return held;
 }
 
 // Keys of the counts on points 0..23, changed per move without reading the whole board.
@@ -209,7 +249,7 @@ int CTabla::EvaluateGulbaraBoard(const tabla::CandidateBoard& board) const {
 }
 
 bool CTabla::GulbaraCpuCanBearOff(const tabla::CandidateBoard& board) {
-    return GulbaraHomeOnly([&](int p) { return board[GulIdx(p)][1]; });
+    return GulbaraHomeOnly(GulbaraHeldOf([&](int p) { return board[GulIdx(p)][1]; }));
 }
 
 // ---- non-double rolls ---------------------------------------------------------------------------
@@ -218,9 +258,7 @@ void CTabla::GenerateCpuGulbaraMoves() {
     const bool home = CanBearOff(2);
     CountPoints();
     m_nGulbaraCountA = m_nGulbaraCountB = m_nGulbaraPairCount = 0;
-    std::array<bool, 24> closed{};
-    for (int p = 0; p < 24; ++p)
-        closed[GulIdx(p)] = m_PointCounts[GulIdx(p)][0] > 0;
+    const std::uint32_t closed = GulbaraHeldOf([&](int p) { return m_PointCounts[GulIdx(p)][0]; });
     tabla::CandidateBoard live = m_PointCounts;
     live[24][1] = 0;
     auto after = [](tabla::CandidateBoard b, int from, int to) {
@@ -235,12 +273,13 @@ void CTabla::GenerateCpuGulbaraMoves() {
     const int d1 = m_Dice[0], d2 = m_Dice[1];
     auto fill = [&](int d, std::array<tabla::Move, tabla::kSingleCapacity>& moves,
                     std::array<tabla::CandidateBoard, tabla::kSingleCapacity>& boards, int& count) {
-        GulbaraSinglesOf(counts(live), closed, d, home, [&](int from, int to) {
-            if (count >= tabla::kSingleCapacity) return;
-            moves[GulIdx(count)] = {from, to};
-            boards[GulIdx(count)] = after(live, from, to);
-            ++count;
-        });
+        GulbaraSinglesOf(GulbaraHeldOf(counts(live)), live[25][1] > 0, closed, d, home,
+                         [&](int from, int to) {
+                             if (count >= tabla::kSingleCapacity) return;
+                             moves[GulIdx(count)] = {from, to};
+                             boards[GulIdx(count)] = after(live, from, to);
+                             ++count;
+                         });
     };
     if (stillToPlay(d1)) fill(d1, m_GulbaraMovesA, m_GulbaraBoardsA, m_nGulbaraCountA);
     if (stillToPlay(d2)) fill(d2, m_GulbaraMovesB, m_GulbaraBoardsB, m_nGulbaraCountB);
@@ -261,21 +300,23 @@ void CTabla::GenerateCpuGulbaraMoves() {
                          int d) {
         for (int i = 0; i < count; ++i) {
             const tabla::CandidateBoard& b = boards[GulIdx(i)];
-            GulbaraSinglesOf(counts(b), closed, d, GulbaraCpuCanBearOff(b), [&](int from, int to) {
-                if (m_nGulbaraPairCount >= kGulbaraPairCapacity) return;
-                const tabla::CandidateBoard next = after(b, from, to);
-                const std::uint64_t k = keyOf(next);
-                std::size_t s = static_cast<std::size_t>(k) & 1023;
-                for (; slots[s] != 0; s = (s + 1) & 1023) {
-                    const int j = slots[s] - 1;
-                    if (keys[GulIdx(j)] == k && m_GulbaraPairBoards[GulIdx(j)] == next) return;
-                }
-                const int at = m_nGulbaraPairCount++;
-                slots[s] = static_cast<std::int16_t>(at + 1);
-                keys[GulIdx(at)] = k;
-                m_GulbaraPairMoves[GulIdx(at)] = {firsts[GulIdx(i)].from, firsts[GulIdx(i)].to, from, to};
-                m_GulbaraPairBoards[GulIdx(at)] = next;
-            });
+            GulbaraSinglesOf(
+                GulbaraHeldOf(counts(b)), b[25][1] > 0, closed, d, GulbaraCpuCanBearOff(b),
+                [&](int from, int to) {
+                    if (m_nGulbaraPairCount >= kGulbaraPairCapacity) return;
+                    const tabla::CandidateBoard next = after(b, from, to);
+                    const std::uint64_t k = keyOf(next);
+                    std::size_t s = static_cast<std::size_t>(k) & 1023;
+                    for (; slots[s] != 0; s = (s + 1) & 1023) {
+                        const int j = slots[s] - 1;
+                        if (keys[GulIdx(j)] == k && m_GulbaraPairBoards[GulIdx(j)] == next) return;
+                    }
+                    const int at = m_nGulbaraPairCount++;
+                    slots[s] = static_cast<std::int16_t>(at + 1);
+                    keys[GulIdx(at)] = k;
+                    m_GulbaraPairMoves[GulIdx(at)] = {firsts[GulIdx(i)].from, firsts[GulIdx(i)].to, from, to};
+                    m_GulbaraPairBoards[GulIdx(at)] = next;
+                });
         }
     };
     pairsFrom(m_GulbaraMovesA, m_GulbaraBoardsA, m_nGulbaraCountA, d2);
@@ -320,14 +361,7 @@ void CTabla::PruneGulbaraLevel(int level) {
     // Record j against the first hundred in turn, exchanged whenever it scores strictly higher:
     // only the first hundred are kept, so what is carried past them is dropped.
     for (int i = 0; i < n; ++i) {
-        SequenceRecord& r = SeqRecord(level, i);
-        if (!r.scored) {
-            r.score = GulbaraScoreOf([&](int p) { return static_cast<int>(r.own[GulIdx(p)]); },
-                                     [&](int p) { return m_PointCounts[GulIdx(p)][0]; }, m_nCpuPips,
-                                     m_nOppPips, m_nOppRearPoint);
-            r.scored = true;
-        }
-        s.cutScore[GulIdx(i)] = r.score;
+        s.cutScore[GulIdx(i)] = SeqRecord(level, i).score;
         s.cutIndex[GulIdx(i)] = i;
     }
     int* score = s.cutScore.data();
@@ -368,44 +402,71 @@ void CTabla::GenerateCpuGulbaraDoubles() {
                     m_SeqDice[GulIdx(nDice++)] = f;
     }
     m_nSeqCount = {};
-    std::array<bool, 24> closed{};
-    for (int p = 0; p < 24; ++p)
-        closed[GulIdx(p)] = m_PointCounts[GulIdx(p)][0] > 0;
+    const std::uint32_t closed = GulbaraHeldOf([&](int p) { return m_PointCounts[GulIdx(p)][0]; });
+
+    // Scores are built up move by move: the index-by-index part from a table of this step's
+    // band and case, the block and head-point terms from the occupied points.
+    auto opp = [&](int p) { return m_PointCounts[GulIdx(p)][0]; };
+    const GulbaraCase k = GulbaraCaseOf(opp, m_nCpuPips, m_nOppPips);
+    s.band = k.band;
+    s.bandFlag = k.flag;
+    s.primeStarts = GulbaraPrimeStarts(opp);
+    for (int p = 0; p < tabla::kBoardEntries; ++p)
+        for (int v = 0; v < 16; ++v)
+            s.value[GulIdx(p)][GulIdx(v)] =
+                GulbaraAdditiveOf([&](int q) { return q == p ? v : 0; }, k, m_nOppRearPoint);
+    auto finish = [&](SequenceRecord& r) {
+        r.score = r.sum + GulbaraExtrasOf(k, GulbaraPrimeOf(r.occupied, s.primeStarts),
+                                          (r.occupied & kGulbaraHeadPoints) == kGulbaraHeadPoints);
+    };
+
     SequenceRecord& root = SeqRecord(0, 0);
     root = SequenceRecord{};
-    for (int p = 0; p < tabla::kBoardEntries; ++p)
-        root.own[GulIdx(p)] = static_cast<std::int8_t>(std::clamp(m_PointCounts[GulIdx(p)][1], 0, 15));
-    root.own[24] = 0;
+    for (int p = 0; p < tabla::kBoardEntries; ++p) {
+        const int v = p == 24 ? 0 : std::clamp(m_PointCounts[GulIdx(p)][1], 0, 15);
+        root.own[GulIdx(p)] = static_cast<std::int8_t>(v);
+        root.sum += s.value[GulIdx(p)][GulIdx(v)];
+        if (p < 24 && v > 0) root.occupied |= 1u << p;
+    }
     root.key = GulbaraKeyOf(root.own);
+    finish(root);
     m_nSeqCount[0] = 1;
-    s.deadSlots.fill(0);
 
-    // Adds the record at the end of the level unless the level holds its points already.
-    auto join = [&](int level, std::array<std::int16_t, 4096>& slots, const SequenceRecord& r, bool place) {
-        std::size_t at = static_cast<std::size_t>(r.key) & kGulbaraSlotMask;
-        for (; slots[at] != 0; at = (at + 1) & kGulbaraSlotMask) {
-            const SequenceRecord& o = SeqRecord(level, slots[at] - 1);
-            if (o.key == r.key && GulbaraSamePoints(o.own, r.own)) return false;
+    // The slot where the points' key is found, or the free slot where it would go.
+    using Slots = std::array<GulbaraSearch::Slot, 4096>;
+    auto emptySlots = [](Slots& slots, std::uint32_t& epoch) {
+        if (++epoch == 0) {
+            slots.fill({});
+            epoch = 1;
         }
-        const int n = m_nSeqCount[GulIdx(level)];
-        if (place) SeqRecord(level, n) = r;
-        slots[at] = static_cast<std::int16_t>(n + 1);
-        m_nSeqCount[GulIdx(level)] = n + 1;
-        return true;
+    };
+    emptySlots(s.deadSlots, s.deadEpoch);
+    auto probe = [&](int level, const Slots& slots, std::uint32_t epoch, std::uint64_t key,
+                     const std::array<std::int8_t, tabla::kBoardEntries>& own, bool& found) {
+        std::size_t at = static_cast<std::size_t>(key) & kGulbaraSlotMask;
+        found = false;
+        for (; slots[at].epoch == epoch; at = (at + 1) & kGulbaraSlotMask) {
+            if (slots[at].key == key && GulbaraSamePoints(SeqRecord(level, slots[at].index - 1).own, own)) {
+                found = true;
+                break;
+            }
+        }
+        return at;
     };
     auto rehash = [&](int level) {
-        s.slots.fill(0);
-        const int n = m_nSeqCount[GulIdx(level)];
-        m_nSeqCount[GulIdx(level)] = 0;
-        for (int i = 0; i < n; ++i)
-            join(level, s.slots, SeqRecord(level, i), false);
+        emptySlots(s.slots, s.slotsEpoch);
+        for (int i = 0; i < m_nSeqCount[GulIdx(level)]; ++i) {
+            bool found = false;
+            const SequenceRecord& r = SeqRecord(level, i);
+            s.slots[probe(level, s.slots, s.slotsEpoch, r.key, r.own, found)] = {r.key, i + 1, s.slotsEpoch};
+        }
     };
 
     for (int level = 0; level < kSeqDice; ++level) {
         const int d = m_SeqDice[GulIdx(level)];
         if (d == 0) break;
         const int next = level + 1;
-        s.slots.fill(0);
+        emptySlots(s.slots, s.slotsEpoch);
         for (int ri = 0; ri < m_nSeqCount[GulIdx(level)]; ++ri) {
             if (m_nSeqCount[GulIdx(next)] >= kSeqCutAt) {
                 PruneGulbaraLevel(next);
@@ -413,47 +474,57 @@ void CTabla::GenerateCpuGulbaraDoubles() {
                 continue;
             }
             const SequenceRecord& r = SeqRecord(level, ri);
-            auto own = [&r](int p) { return static_cast<int>(r.own[GulIdx(p)]); };
             bool any = false;
-            GulbaraSinglesOf(own, closed, d, GulbaraHomeOnly(own), [&](int from, int to) {
-                any = true;
-                if (m_nSeqCount[GulIdx(next)] >= kSeqLevelCapacity) return;
-                // Built in the level's next free record; kept only when new.
-                SequenceRecord& c = SeqRecord(next, m_nSeqCount[GulIdx(next)]);
-                c.own = r.own;
-                c.moves = r.moves;
-                c.moveCount = static_cast<std::int8_t>(r.moveCount + 1);
-                c.moves[GulIdx(r.moveCount)] = {static_cast<std::int8_t>(from), static_cast<std::int8_t>(to)};
-                c.scored = false;
-                c.key = r.key;
-                const int dest = to == 25 ? 24 : to;
-                if (from < 24) c.key ^= kGulbaraKeys.At(from, c.own[GulIdx(from)]);
-                --c.own[GulIdx(from)];
-                if (from < 24) c.key ^= kGulbaraKeys.At(from, c.own[GulIdx(from)]);
-                if (dest < 24) c.key ^= kGulbaraKeys.At(dest, c.own[GulIdx(dest)]);
-                ++c.own[GulIdx(dest)];
-                if (dest < 24) c.key ^= kGulbaraKeys.At(dest, c.own[GulIdx(dest)]);
-                join(next, s.slots, c, false);
-            });
-            if (!any && m_nSeqCount[kSeqDeadEnds] < kSeqCutAt) join(kSeqDeadEnds, s.deadSlots, r, true);
+            GulbaraSinglesOf(
+                r.occupied, r.own[25] > 0, closed, d, GulbaraHomeOnly(r.occupied), [&](int from, int to) {
+                    any = true;
+                    const int count = m_nSeqCount[GulIdx(next)];
+                    if (count >= kSeqLevelCapacity) return;
+                    const int dest = to == 25 ? 24 : to;
+                    std::array<std::int8_t, tabla::kBoardEntries> points = r.own;
+                    std::uint64_t key = r.key;
+                    const int a = points[GulIdx(from)], b = points[GulIdx(dest)];
+                    if (from < 24) key ^= kGulbaraKeys.At(from, a) ^ kGulbaraKeys.At(from, a - 1);
+                    if (dest < 24) key ^= kGulbaraKeys.At(dest, b) ^ kGulbaraKeys.At(dest, b + 1);
+                    points[GulIdx(from)] = static_cast<std::int8_t>(a - 1);
+                    points[GulIdx(dest)] = static_cast<std::int8_t>(b + 1);
+                    bool found = false;
+                    const std::size_t at = probe(next, s.slots, s.slotsEpoch, key, points, found);
+                    if (found) return;
+                    SequenceRecord& c = SeqRecord(next, count);
+                    c.own = points;
+                    c.moves = r.moves;
+                    c.moves[GulIdx(r.moveCount)] = {static_cast<std::int8_t>(from),
+                                                    static_cast<std::int8_t>(to)};
+                    c.moveCount = static_cast<std::int8_t>(r.moveCount + 1);
+                    c.key = key;
+                    c.sum = r.sum - s.value[GulIdx(from)][GulIdx(a)] + s.value[GulIdx(from)][GulIdx(a - 1)] -
+                            s.value[GulIdx(dest)][GulIdx(b)] + s.value[GulIdx(dest)][GulIdx(b + 1)];
+                    c.occupied = r.occupied;
+                    if (from < 24 && a == 1) c.occupied &= ~(1u << from);
+                    if (dest < 24) c.occupied |= 1u << dest;
+                    finish(c);
+                    s.slots[at] = {key, count + 1, s.slotsEpoch};
+                    m_nSeqCount[GulIdx(next)] = count + 1;
+                });
+            if (!any && m_nSeqCount[kSeqDeadEnds] < kSeqCutAt) {
+                bool found = false;
+                const std::size_t at = probe(kSeqDeadEnds, s.deadSlots, s.deadEpoch, r.key, r.own, found);
+                if (!found) {
+                    const int count = m_nSeqCount[kSeqDeadEnds]++;
+                    SeqRecord(kSeqDeadEnds, count) = r;
+                    s.deadSlots[at] = {r.key, count + 1, s.deadEpoch};
+                }
+            }
         }
     }
 }
 
 void CTabla::ChooseGulbaraDoublesPlan() {
-    auto scoreOf = [&](SequenceRecord& r) {
-        if (!r.scored) {
-            r.score = GulbaraScoreOf([&](int p) { return static_cast<int>(r.own[GulIdx(p)]); },
-                                     [&](int p) { return m_PointCounts[GulIdx(p)][0]; }, m_nCpuPips,
-                                     m_nOppPips, m_nOppRearPoint);
-            r.scored = true;
-        }
-        return r.score;
-    };
     auto bestOf = [&](int level) {
         int best = 0;
         for (int i = 1; i < m_nSeqCount[GulIdx(level)]; ++i)
-            if (scoreOf(SeqRecord(level, i)) > scoreOf(SeqRecord(level, best))) best = i;
+            if (SeqRecord(level, i).score > SeqRecord(level, best).score) best = i;
         return best;
     };
     auto choose = [&](const SequenceRecord& r) {
@@ -466,12 +537,12 @@ void CTabla::ChooseGulbaraDoublesPlan() {
     int deepest = 0;
     for (int level = kSeqDice; level >= 1 && deepest == 0; --level)
         if (m_nSeqCount[GulIdx(level)] > 0) deepest = level;
-    SequenceRecord& best = SeqRecord(deepest, bestOf(deepest));
+    const SequenceRecord& best = SeqRecord(deepest, bestOf(deepest));
     choose(best);
     if (m_nSeqCount[kSeqDeadEnds] == 0) return;
     // A blocked position wins only when strictly better.
-    SequenceRecord& dead = SeqRecord(kSeqDeadEnds, bestOf(kSeqDeadEnds));
-    if (scoreOf(dead) > scoreOf(best)) choose(dead);
+    const SequenceRecord& dead = SeqRecord(kSeqDeadEnds, bestOf(kSeqDeadEnds));
+    if (dead.score > best.score) choose(dead);
 }
 
 // ---- the step -----------------------------------------------------------------------------------

@@ -16,33 +16,60 @@ std::size_t TapaIdx(int i) {
 // ---- the weights, one entry per point 0..25 --------------------------------------------------------
 
 using TapaWeights = std::array<int, 26>;
-constexpr TapaWeights kTapaA1{0, 10, 20, 20, 30, 40, 60, 70, 80, 80, 80, 90, 90, 80, 70, 60, 50, 40, 30, 14, 12, 10, 8, 6, 0, 0};
-constexpr TapaWeights kTapaA2{0, 10, 20, 20, 30, 40, 60, 80, 100, 100, 120, 100, 90, 80, 70, 60, 50, 40, 30, 14, 10, 8, 6, 0, 0, -10};
-constexpr TapaWeights kTapaA3a{0, 10, 20, 20, 30, 40, 60, 80, 100, 100, 120, 100, 90, 80, 70, 60, 50, 40, 30, 14, 10, 0, 0, 0, -10, -15};
-constexpr TapaWeights kTapaA3b{0, 10, 20, 20, 30, 40, 60, 80, 100, 100, 120, 100, 90, 80, 70, 60, 50, 40, 30, 14, 10, 8, 6, 0, -10, -15};
-constexpr TapaWeights kTapaA3c{0, 10, 20, 30, 30, 40, 60, 100, 120, 130, 150, 180, 140, 120, 120, 100, 100, 70, 60, 14, 5, 2, 0, 0, -10, -15};
-constexpr TapaWeights kTapaA4a{0, 10, 20, 20, 30, 40, 60, 80, 100, 100, 120, 100, 90, 80, 40, 30, 20, 10, 0, 0, 0, -10, -10, -20, -25, -30};
-constexpr TapaWeights kTapaA4b{0, 10, 20, 20, 30, 40, 50, 60, 70, 80, 80, 70, 60, 50, 40, 30, 20, 10, 0, 0, 0, -5, -10, -15, -20, -30};
-constexpr TapaWeights kTapaA4c{0, 10, 20, 20, 20, 20, 20, 40, 50, 50, 60, 100, 140, 120, 120, 100, 50, 25, 0, 0, 0, -5, -10, -20, -25, -30};
-constexpr TapaWeights kTapaA5{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -10, -20, -30, -40, -50, -60, -70, -80};
-constexpr TapaWeights kTapaB1{15000, 7000, 4000, 2000, 1200, 800, 500, 250, 200, 170, 140, 120, 100, 60, 50, 40, 30, 20, 6, 6, 4, 4, 4, 4, 0, 0};
-constexpr TapaWeights kTapaB2{15000, 7000, 4000, 2500, 1800, 1200, 500, 250, 200, 170, 140, 120, 100, 80, 70, 60, 50, 40, 6, 6, 4, 4, 4, 4, 0, 0};
-constexpr TapaWeights kTapaB3a{15000, 7000, 4000, 2500, 1800, 1200, 500, 250, 200, 170, 140, 120, 100, 80, 70, 60, 50, 40, 25, 20, 20, 15, 15, 10, 0, 0};
-constexpr TapaWeights kTapaB3b{15000, 7000, 4000, 2500, 1800, 1200, 500, 250, 200, 170, 140, 120, 100, 80, 70, 60, 50, 40, 30, 20, 20, 20, 15, 15, 0, 0};
-constexpr TapaWeights kTapaB3c{15000, 7000, 4000, 2000, 1500, 1000, 700, 350, 300, 270, 240, 220, 200, 180, 170, 160, 150, 140, 36, 36, 24, 24, 14, 14, 0, 0};
-constexpr TapaWeights kTapaB4a{15000, 7000, 4000, 2500, 1800, 1200, 500, 250, 180, 150, 120, 100, 80, 30, 20, 20, 20, 20, 10, 10, 10, 5, 5, 5, 0, 0};
-constexpr TapaWeights kTapaB4b{15000, 7000, 4000, 2500, 1800, 1200, 250, 150, 100, 70, 70, 70, 55, 55, 25, 25, 20, 20, 20, 10, 10, 10, 5, 5, 0, 0};
-constexpr TapaWeights kTapaB4c{15000, 7000, 4000, 2000, 1800, 1200, 500, 350, 300, 270, 240, 220, 200, 180, 170, 160, 150, 140, 66, 66, 24, 24, 14, 14, 0, 0};
-constexpr TapaWeights kTapaB5a{15000, 7000, 4000, 3000, 1500, 1000, 450, 350, 200, 70, 70, 70, 55, 55, 25, 25, 20, 20, 20, 10, 10, 10, 5, 5, 0, 0};
-constexpr TapaWeights kTapaB5b{15000, 7000, 6000, 4000, 2500, 2000, 550, 450, 400, 270, 270, 270, 155, 155, 125, 125, 120, 120, 120, 50, 50, 50, 35, 35, 20, 0};
-constexpr TapaWeights kTapaB5c{15000, 7000, 5000, 4000, 2500, 2000, 450, 350, 200, 70, 70, 70, 55, 55, 25, 25, 20, 20, 20, 10, 10, 10, 5, 5, 0, 0};
-constexpr TapaWeights kTapaC1{1, 3, 3, 4, 4, 5, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 8, 8, 8, 10, 10, 10, 80, 0, 0};
-constexpr TapaWeights kTapaC2{1, 2, 3, 3, 5, 5, 5, 5, 5, 5, 10, 10, 10, 10, 10, 10, 12, 12, 25, 20, 25, 40, 50, 100, 0, 0};
-constexpr TapaWeights kTapaC3a{1, 5, 5, 5, 5, 5, 10, 10, 10, 10, 10, 10, 15, 15, 15, 20, 20, 20, 50, 50, 60, 70, 80, 120, 0, 0};
-constexpr TapaWeights kTapaC3b{1, 10, 10, 10, 10, 10, 15, 15, 15, 15, 15, 15, 30, 30, 30, 35, 40, 45, 70, 80, 90, 100, 120, 180, 0, 0};
-constexpr TapaWeights kTapaC3c{1, 1, 1, 2, 2, 2, 5, 5, 5, 5, 5, 5, 10, 10, 10, 10, 12, 12, 20, 20, 30, 30, 40, 80, 0, 0};
-constexpr TapaWeights kTapaC4b{1, 10, 10, 10, 10, 10, 25, 25, 25, 25, 25, 25, 30, 30, 30, 35, 40, 45, 50, 60, 90, 130, 160, 280, 0, 0};
-constexpr TapaWeights kTapaC5{1, 10, 10, 10, 10, 10, 25, 25, 25, 25, 25, 25, 60, 60, 60, 65, 70, 70, 90, 90, 90, 130, 160, 280, 0, 0};
+constexpr TapaWeights kTapaA1{0,  10, 20, 20, 30, 40, 60, 70, 80, 80, 80, 90, 90,
+                              80, 70, 60, 50, 40, 30, 14, 12, 10, 8,  6,  0,  0};
+constexpr TapaWeights kTapaA2{0,  10, 20, 20, 30, 40, 60, 80, 100, 100, 120, 100, 90,
+                              80, 70, 60, 50, 40, 30, 14, 10, 8,   6,   0,   0,   -10};
+constexpr TapaWeights kTapaA3a{0,  10, 20, 20, 30, 40, 60, 80, 100, 100, 120, 100, 90,
+                               80, 70, 60, 50, 40, 30, 14, 10, 0,   0,   0,   -10, -15};
+constexpr TapaWeights kTapaA3b{0,  10, 20, 20, 30, 40, 60, 80, 100, 100, 120, 100, 90,
+                               80, 70, 60, 50, 40, 30, 14, 10, 8,   6,   0,   -10, -15};
+constexpr TapaWeights kTapaA3c{0,   10,  20,  30,  30, 40, 60, 100, 120, 130, 150, 180, 140,
+                               120, 120, 100, 100, 70, 60, 14, 5,   2,   0,   0,   -10, -15};
+constexpr TapaWeights kTapaA4a{0,  10, 20, 20, 30, 40, 60, 80, 100, 100, 120, 100, 90,
+                               80, 40, 30, 20, 10, 0,  0,  0,  -10, -10, -20, -25, -30};
+constexpr TapaWeights kTapaA4b{0,  10, 20, 20, 30, 40, 50, 60, 70, 80,  80,  70,  60,
+                               50, 40, 30, 20, 10, 0,  0,  0,  -5, -10, -15, -20, -30};
+constexpr TapaWeights kTapaA4c{0,   10,  20,  20, 20, 20, 20, 40, 50, 50,  60,  100, 140,
+                               120, 120, 100, 50, 25, 0,  0,  0,  -5, -10, -20, -25, -30};
+constexpr TapaWeights kTapaA5{0, 0, 0, 0, 0, 0,   0,   0,   0,   0,   0,   0,   0,
+                              0, 0, 0, 0, 0, -10, -20, -30, -40, -50, -60, -70, -80};
+constexpr TapaWeights kTapaB1{15000, 7000, 4000, 2000, 1200, 800, 500, 250, 200, 170, 140, 120, 100,
+                              60,    50,   40,   30,   20,   6,   6,   4,   4,   4,   4,   0,   0};
+constexpr TapaWeights kTapaB2{15000, 7000, 4000, 2500, 1800, 1200, 500, 250, 200, 170, 140, 120, 100,
+                              80,    70,   60,   50,   40,   6,    6,   4,   4,   4,   4,   0,   0};
+constexpr TapaWeights kTapaB3a{15000, 7000, 4000, 2500, 1800, 1200, 500, 250, 200, 170, 140, 120, 100,
+                               80,    70,   60,   50,   40,   25,   20,  20,  15,  15,  10,  0,   0};
+constexpr TapaWeights kTapaB3b{15000, 7000, 4000, 2500, 1800, 1200, 500, 250, 200, 170, 140, 120, 100,
+                               80,    70,   60,   50,   40,   30,   20,  20,  20,  15,  15,  0,   0};
+constexpr TapaWeights kTapaB3c{15000, 7000, 4000, 2000, 1500, 1000, 700, 350, 300, 270, 240, 220, 200,
+                               180,   170,  160,  150,  140,  36,   36,  24,  24,  14,  14,  0,   0};
+constexpr TapaWeights kTapaB4a{15000, 7000, 4000, 2500, 1800, 1200, 500, 250, 180, 150, 120, 100, 80,
+                               30,    20,   20,   20,   20,   10,   10,  10,  5,   5,   5,   0,   0};
+constexpr TapaWeights kTapaB4b{15000, 7000, 4000, 2500, 1800, 1200, 250, 150, 100, 70, 70, 70, 55,
+                               55,    25,   25,   20,   20,   20,   10,  10,  10,  5,  5,  0,  0};
+constexpr TapaWeights kTapaB4c{15000, 7000, 4000, 2000, 1800, 1200, 500, 350, 300, 270, 240, 220, 200,
+                               180,   170,  160,  150,  140,  66,   66,  24,  24,  14,  14,  0,   0};
+constexpr TapaWeights kTapaB5a{15000, 7000, 4000, 3000, 1500, 1000, 450, 350, 200, 70, 70, 70, 55,
+                               55,    25,   25,   20,   20,   20,   10,  10,  10,  5,  5,  0,  0};
+constexpr TapaWeights kTapaB5b{15000, 7000, 6000, 4000, 2500, 2000, 550, 450, 400, 270, 270, 270, 155,
+                               155,   125,  125,  120,  120,  120,  50,  50,  50,  35,  35,  20,  0};
+constexpr TapaWeights kTapaB5c{15000, 7000, 5000, 4000, 2500, 2000, 450, 350, 200, 70, 70, 70, 55,
+                               55,    25,   25,   20,   20,   20,   10,  10,  10,  5,  5,  0,  0};
+constexpr TapaWeights kTapaC1{1, 3, 3, 4, 4, 5, 5, 5,  5,  5,  6,  6, 6,
+                              6, 7, 7, 7, 8, 8, 8, 10, 10, 10, 80, 0, 0};
+constexpr TapaWeights kTapaC2{1,  2,  3,  3,  5,  5,  5,  5,  5,  5,  10,  10, 10,
+                              10, 10, 10, 12, 12, 25, 20, 25, 40, 50, 100, 0,  0};
+constexpr TapaWeights kTapaC3a{1,  5,  5,  5,  5,  5,  10, 10, 10, 10, 10,  10, 15,
+                               15, 15, 20, 20, 20, 50, 50, 60, 70, 80, 120, 0,  0};
+constexpr TapaWeights kTapaC3b{1,  10, 10, 10, 10, 10, 15, 15, 15,  15,  15,  15, 30,
+                               30, 30, 35, 40, 45, 70, 80, 90, 100, 120, 180, 0,  0};
+constexpr TapaWeights kTapaC3c{1,  1,  1,  2,  2,  2,  5,  5,  5,  5,  5,  5, 10,
+                               10, 10, 10, 12, 12, 20, 20, 30, 30, 40, 80, 0, 0};
+constexpr TapaWeights kTapaC4b{1,  10, 10, 10, 10, 10, 25, 25, 25,  25,  25,  25, 30,
+                               30, 30, 35, 40, 45, 50, 60, 90, 130, 160, 280, 0,  0};
+constexpr TapaWeights kTapaC5{1,  10, 10, 10, 10, 10, 25, 25, 25,  25,  25,  25, 60,
+                              60, 60, 65, 70, 70, 90, 90, 90, 130, 160, 280, 0,  0};
 
 enum class TapaStack { TenthsOf28, Thirds, TenthsOf35 };
 enum class TapaExtra { None, Home30, Outer10 };
@@ -57,25 +84,40 @@ struct TapaBranch {
     bool early; // the earliest stage: the blot term, not the pin term, raises the flag
 };
 
-constexpr TapaBranch kTapaE1{&kTapaA1, &kTapaB1, &kTapaC1, 3, 0, 5, 0, TapaStack::TenthsOf28, TapaExtra::None, true};
-constexpr TapaBranch kTapaE2{&kTapaA2, &kTapaB2, &kTapaC2, 7, 100, 5, 0, TapaStack::Thirds, TapaExtra::None, false};
-constexpr TapaBranch kTapaE3a{&kTapaA3a, &kTapaB3a, &kTapaC3a, 15, 200, 5, 10, TapaStack::TenthsOf35, TapaExtra::None, false};
-constexpr TapaBranch kTapaE3b{&kTapaA3b, &kTapaB3b, &kTapaC3b, 15, 100, 5, 10, TapaStack::TenthsOf35, TapaExtra::None, false};
-constexpr TapaBranch kTapaE3c{&kTapaA3c, &kTapaB3c, &kTapaC3c, 15, 100, 5, 10, TapaStack::TenthsOf35, TapaExtra::None, false};
-constexpr TapaBranch kTapaE4a{&kTapaA4a, &kTapaB4a, &kTapaC3a, 15, 100, 3, 15, TapaStack::TenthsOf35, TapaExtra::None, false};
-constexpr TapaBranch kTapaE4b{&kTapaA4b, &kTapaB4b, &kTapaC4b, 15, 100, 3, 15, TapaStack::TenthsOf35, TapaExtra::None, false};
-constexpr TapaBranch kTapaE4c{&kTapaA4c, &kTapaB4c, &kTapaC3c, 15, 100, 3, 20, TapaStack::TenthsOf35, TapaExtra::None, false};
-constexpr TapaBranch kTapaE5a{&kTapaA5, &kTapaB5a, &kTapaC5, 35, 100, 3, 15, TapaStack::TenthsOf35, TapaExtra::Home30, false};
-constexpr TapaBranch kTapaE5b{&kTapaA5, &kTapaB5b, &kTapaC5, 15, 100, 2, 40, TapaStack::TenthsOf35, TapaExtra::Outer10, false};
-constexpr TapaBranch kTapaE5c{&kTapaA5, &kTapaB5c, &kTapaC5, 15, 100, 2, 70, TapaStack::TenthsOf35, TapaExtra::None, false};
-constexpr TapaBranch kTapaE5d{&kTapaA5, &kTapaB5a, &kTapaC5, 35, 100, 2, 15, TapaStack::TenthsOf35, TapaExtra::Home30, false};
+constexpr TapaBranch kTapaE1{&kTapaA1,        &kTapaB1, &kTapaC1, 3, 0, 5, 0, TapaStack::TenthsOf28,
+                             TapaExtra::None, true};
+constexpr TapaBranch kTapaE2{&kTapaA2, &kTapaB2,          &kTapaC2,        7,    100, 5,
+                             0,        TapaStack::Thirds, TapaExtra::None, false};
+constexpr TapaBranch kTapaE3a{&kTapaA3a,       &kTapaB3a, &kTapaC3a, 15, 200, 5, 10, TapaStack::TenthsOf35,
+                              TapaExtra::None, false};
+constexpr TapaBranch kTapaE3b{&kTapaA3b,       &kTapaB3b, &kTapaC3b, 15, 100, 5, 10, TapaStack::TenthsOf35,
+                              TapaExtra::None, false};
+constexpr TapaBranch kTapaE3c{&kTapaA3c,       &kTapaB3c, &kTapaC3c, 15, 100, 5, 10, TapaStack::TenthsOf35,
+                              TapaExtra::None, false};
+constexpr TapaBranch kTapaE4a{&kTapaA4a,       &kTapaB4a, &kTapaC3a, 15, 100, 3, 15, TapaStack::TenthsOf35,
+                              TapaExtra::None, false};
+constexpr TapaBranch kTapaE4b{&kTapaA4b,       &kTapaB4b, &kTapaC4b, 15, 100, 3, 15, TapaStack::TenthsOf35,
+                              TapaExtra::None, false};
+constexpr TapaBranch kTapaE4c{&kTapaA4c,       &kTapaB4c, &kTapaC3c, 15, 100, 3, 20, TapaStack::TenthsOf35,
+                              TapaExtra::None, false};
+constexpr TapaBranch kTapaE5a{&kTapaA5,          &kTapaB5a, &kTapaC5, 35, 100, 3, 15, TapaStack::TenthsOf35,
+                              TapaExtra::Home30, false};
+constexpr TapaBranch kTapaE5b{&kTapaA5,           &kTapaB5b, &kTapaC5, 15, 100, 2, 40, TapaStack::TenthsOf35,
+                              TapaExtra::Outer10, false};
+constexpr TapaBranch kTapaE5c{&kTapaA5,        &kTapaB5c, &kTapaC5, 15, 100, 2, 70, TapaStack::TenthsOf35,
+                              TapaExtra::None, false};
+constexpr TapaBranch kTapaE5d{&kTapaA5,          &kTapaB5a, &kTapaC5, 35, 100, 2, 15, TapaStack::TenthsOf35,
+                              TapaExtra::Home30, false};
 
 // A[p] / 2.8 and A[p] / 3.5 truncated toward zero, in integers.
 int TapaStackWeight(TapaStack s, int a) {
     switch (s) {
-    case TapaStack::TenthsOf28: return a * 5 / 14;
-    case TapaStack::Thirds: return a / 3;
-    case TapaStack::TenthsOf35: return a * 2 / 7;
+    case TapaStack::TenthsOf28:
+        return a * 5 / 14;
+    case TapaStack::Thirds:
+        return a / 3;
+    case TapaStack::TenthsOf35:
+        return a * 2 / 7;
     }
     return 0;
 }
@@ -89,67 +131,56 @@ struct TapaRoute {
     std::array<int, 3> via;
 };
 constexpr int kTapaNone = 0, kTapaAll = 1, kTapaEither = 2;
-constexpr std::array<TapaRoute, 35> kTapaRoutes{{
-    {1, 6, kTapaNone, 0, {}},
-    {2, 6, kTapaNone, 0, {}},
-    {3, 6, kTapaNone, 0, {}},
-    {4, 6, kTapaNone, 0, {}},
-    {5, 6, kTapaNone, 0, {}},
-    {6, 6, kTapaNone, 0, {}},
-    {2, 1, kTapaAll, 1, {1}},
-    {3, 2, kTapaEither, 2, {1, 2}},
-    {3, 1, kTapaAll, 2, {1, 2}},
-    {4, 1, kTapaAll, 1, {2}},
-    {4, 2, kTapaEither, 2, {1, 3}},
-    {4, 1, kTapaAll, 3, {1, 2, 3}},
-    {5, 2, kTapaEither, 2, {1, 4}},
-    {5, 2, kTapaEither, 2, {2, 3}},
-    {6, 2, kTapaEither, 2, {1, 5}},
-    {6, 2, kTapaEither, 2, {2, 4}},
-    {6, 1, kTapaAll, 1, {3}},
-    {6, 1, kTapaAll, 2, {2, 4}},
-    {7, 2, kTapaEither, 2, {1, 6}},
-    {7, 2, kTapaEither, 2, {2, 5}},
-    {7, 2, kTapaEither, 2, {3, 4}},
-    {8, 1, kTapaAll, 1, {4}},
-    {8, 1, kTapaAll, 3, {2, 4, 6}},
-    {8, 2, kTapaEither, 2, {2, 6}},
-    {8, 2, kTapaEither, 2, {3, 5}},
-    {9, 1, kTapaAll, 2, {3, 6}},
-    {9, 2, kTapaEither, 2, {3, 6}},
-    {9, 2, kTapaEither, 2, {4, 5}},
-    {10, 1, kTapaAll, 1, {5}},
-    {10, 2, kTapaEither, 2, {4, 6}},
-    {11, 2, kTapaEither, 2, {5, 6}},
-    {12, 1, kTapaAll, 3, {3, 6, 9}},
-    {12, 1, kTapaAll, 2, {4, 8}},
-    {12, 1, kTapaAll, 1, {6}},
-    {15, 1, kTapaAll, 2, {5, 10}},
-}};
-constexpr std::array<TapaRoute, 3> kTapaLongRoutes{{
-    {16, 1, kTapaAll, 3, {4, 8, 12}},
-    {18, 1, kTapaAll, 2, {6, 12}},
-    {20, 1, kTapaAll, 3, {5, 10, 15}},
+constexpr std::array<TapaRoute, 38> kTapaRoutes{{
+    {1, 6, kTapaNone, 0, {}},        {2, 6, kTapaNone, 0, {}},          {3, 6, kTapaNone, 0, {}},
+    {4, 6, kTapaNone, 0, {}},        {5, 6, kTapaNone, 0, {}},          {6, 6, kTapaNone, 0, {}},
+    {2, 1, kTapaAll, 1, {1}},        {3, 2, kTapaEither, 2, {1, 2}},    {3, 1, kTapaAll, 2, {1, 2}},
+    {4, 1, kTapaAll, 1, {2}},        {4, 2, kTapaEither, 2, {1, 3}},    {4, 1, kTapaAll, 3, {1, 2, 3}},
+    {5, 2, kTapaEither, 2, {1, 4}},  {5, 2, kTapaEither, 2, {2, 3}},    {6, 2, kTapaEither, 2, {1, 5}},
+    {6, 2, kTapaEither, 2, {2, 4}},  {6, 1, kTapaAll, 1, {3}},          {6, 1, kTapaAll, 2, {2, 4}},
+    {7, 2, kTapaEither, 2, {1, 6}},  {7, 2, kTapaEither, 2, {2, 5}},    {7, 2, kTapaEither, 2, {3, 4}},
+    {8, 1, kTapaAll, 1, {4}},        {8, 1, kTapaAll, 3, {2, 4, 6}},    {8, 2, kTapaEither, 2, {2, 6}},
+    {8, 2, kTapaEither, 2, {3, 5}},  {9, 1, kTapaAll, 2, {3, 6}},       {9, 2, kTapaEither, 2, {3, 6}},
+    {9, 2, kTapaEither, 2, {4, 5}},  {10, 1, kTapaAll, 1, {5}},         {10, 2, kTapaEither, 2, {4, 6}},
+    {11, 2, kTapaEither, 2, {5, 6}}, {12, 1, kTapaAll, 3, {3, 6, 9}},   {12, 1, kTapaAll, 2, {4, 8}},
+    {12, 1, kTapaAll, 1, {6}},       {15, 1, kTapaAll, 2, {5, 10}},     {16, 1, kTapaAll, 3, {4, 8, 12}},
+    {18, 1, kTapaAll, 2, {6, 12}},   {20, 1, kTapaAll, 3, {5, 10, 15}},
 }};
 
-int TapaShots(int p, TapaColumn x1, TapaColumn x2) {
+// The routes that start on a checker of player 1, per point reached. Player 1's column is the
+// live one for every candidate of a search, so they are found once a search.
+struct TapaReach {
+    std::array<std::array<unsigned char, kTapaRoutes.size()>, 26> route{};
+    std::array<int, 26> count{};
+};
+
+void TapaFindReach(TapaColumn x1, TapaReach& reach) {
+    for (int p = 0; p < 26; ++p) {
+        int& n = reach.count[TapaIdx(p)];
+        n = 0;
+        for (std::size_t r = 0; r < kTapaRoutes.size(); ++r)
+            if (p >= kTapaRoutes[r].d && x1[p - kTapaRoutes[r].d] >= 1)
+                reach.route[TapaIdx(p)][TapaIdx(n++)] = static_cast<unsigned char>(r);
+    }
+}
+
+int TapaShots(int p, TapaColumn x1, TapaColumn x2, const TapaReach& reach) {
     auto passable = [&](int q) { return x2[q] < 2 && x1[q] != -1; };
-    auto count = [&](const TapaRoute& r) {
-        if (p < r.d || x1[p - r.d] < 1) return 0;
-        if (r.kind == kTapaNone) return r.adds;
+    int shots = 0;
+    for (int i = 0; i < reach.count[TapaIdx(p)]; ++i) {
+        const TapaRoute& r = kTapaRoutes[reach.route[TapaIdx(p)][TapaIdx(i)]];
+        if (r.kind == kTapaNone) {
+            shots += r.adds;
+            continue;
+        }
         bool all = true, any = false;
-        for (int i = 0; i < r.n; ++i) {
-            const bool ok = passable(p - r.via[TapaIdx(i)]);
+        for (int k = 0; k < r.n; ++k) {
+            const bool ok = passable(p - r.via[TapaIdx(k)]);
             all = all && ok;
             any = any || ok;
         }
-        return (r.kind == kTapaAll ? all : any) ? r.adds : 0;
-    };
-    int shots = 0;
-    for (const TapaRoute& r : kTapaRoutes)
-        shots += count(r);
-    for (const TapaRoute& r : kTapaLongRoutes)
-        shots += count(r);
+        if (r.kind == kTapaAll ? all : any) shots += r.adds;
+    }
     return shots;
 }
 
@@ -198,7 +229,7 @@ const TapaBranch& TapaChooseBranch(TapaColumn x1, TapaColumn x2, int pip1, int p
     return kTapaE5d;
 }
 
-int TapaScore(TapaColumn x1, TapaColumn x2, int pip1, int pip2) {
+int TapaScore(TapaColumn x1, TapaColumn x2, int pip1, int pip2, const TapaReach& reach) {
     const TapaBranch& br = TapaChooseBranch(x1, x2, pip1, pip2);
     const TapaWeights& A = *br.a;
     const TapaWeights& B = *br.b;
@@ -215,7 +246,7 @@ int TapaScore(TapaColumn x1, TapaColumn x2, int pip1, int pip2) {
             if (!br.early) pinFlag = true;
         }
         if (two == 1 && one == 0) {
-            const int shots = TapaShots(p, x1, x2);
+            const int shots = TapaShots(p, x1, x2, reach);
             score -= C[i] * (br.early ? shots - 1 : shots);
             if (br.early) pinFlag = true;
         }
@@ -276,26 +307,32 @@ int CTabla::CountShots(int point, const tabla::CandidateBoard& board) {
     if (point < 0 || point > 25) return 0;
     std::array<signed char, 26> x1{}, x2{};
     TapaSplit(board, x1, x2);
-    return TapaShots(point, x1.data(), x2.data());
+    TapaReach reach;
+    TapaFindReach(x1.data(), reach);
+    return TapaShots(point, x1.data(), x2.data(), reach);
 }
 
 int CTabla::EvaluateTapa(const tabla::CandidateBoard& board) const {
     std::array<signed char, 26> x1{}, x2{};
     TapaSplit(board, x1, x2);
-    return TapaScore(x1.data(), x2.data(), GetPipCount(1), GetPipCount(2));
+    TapaReach reach;
+    TapaFindReach(x1.data(), reach);
+    return TapaScore(x1.data(), x2.data(), GetPipCount(1), GetPipCount(2), reach);
 }
 
 // ---- the search ------------------------------------------------------------------------------------------
 
 template <int N>
-void CTabla::TapaAdd(TapaTable<N>& table, int tableId, const TapaCandidate& from, int step, int src, int dst) {
+void CTabla::TapaAdd(TapaTable<N>& table, int tableId, const TapaCandidate& from, int step, int src,
+                     int dst) {
     // A full table takes no more candidates.
     if (table.count >= N) return;
     const int a = from.own[TapaIdx(src)], b = from.own[TapaIdx(dst)];
-    const unsigned long long key = from.key ^ TapaKeyOf(src, a) ^ TapaKeyOf(src, a - 1) ^ TapaKeyOf(dst, b) ^
-                                   TapaKeyOf(dst, b + 1);
+    const unsigned long long key =
+        from.key ^ TapaKeyOf(src, a) ^ TapaKeyOf(src, a - 1) ^ TapaKeyOf(dst, b) ^ TapaKeyOf(dst, b + 1);
     constexpr unsigned kMask = static_cast<unsigned>(kTapaSeenSlots - 1);
-    unsigned slot = static_cast<unsigned>((key ^ (key >> 32)) * 2654435761u + static_cast<unsigned>(tableId)) & kMask;
+    unsigned slot =
+        static_cast<unsigned>((key ^ (key >> 32)) * 2654435761u + static_cast<unsigned>(tableId)) & kMask;
     for (;; slot = (slot + 1) & kMask) {
         const TapaSeenSlot& seen = m_TapaSeen[slot];
         if (seen.stamp != m_TapaStamp) break;
@@ -319,7 +356,8 @@ void CTabla::TapaAdd(TapaTable<N>& table, int tableId, const TapaCandidate& from
     c.steps[TapaIdx(2 * step + 1)] = static_cast<signed char>(dst);
     c.key = key;
     c.score = 0;
-    m_TapaSeen[slot] = {m_TapaStamp, static_cast<unsigned short>(tableId), static_cast<unsigned short>(table.count)};
+    m_TapaSeen[slot] = {m_TapaStamp, static_cast<unsigned short>(tableId),
+                        static_cast<unsigned short>(table.count)};
     ++table.count;
 }
 
@@ -327,7 +365,9 @@ void CTabla::TapaAdd(TapaTable<N>& table, int tableId, const TapaCandidate& from
 // checkers and pins are read from the live board, the source's checkers from the candidate's.
 template <int N>
 void CTabla::TapaExtend(TapaTable<N>& table, int tableId, const TapaCandidate& from, int step, int die) {
-    auto open = [&](int t) { return t >= 0 && m_TapaLiveOther[TapaIdx(t)] < 2 && m_TapaLiveOwn[TapaIdx(t)] != -1; };
+    auto open = [&](int t) {
+        return t >= 0 && m_TapaLiveOther[TapaIdx(t)] < 2 && m_TapaLiveOwn[TapaIdx(t)] != -1;
+    };
     const auto& own = from.own;
     for (int p = die; p <= 22; ++p)
         if (own[TapaIdx(p)] > 0 && open(p - die)) TapaAdd(table, tableId, from, step, p, p - die);
@@ -376,25 +416,33 @@ void CTabla::SearchTapaMoves() {
             TapaExtend(m_TapaDoubles4, 6, m_TapaDoubles3.entries[TapaIdx(i)], 3, d0);
 }
 
-void CTabla::TapaScoreTable(TapaCandidate* entries, int count, int& best) const {
+namespace {
+void TapaScoreEntries(CTabla::TapaCandidate* entries, int count, int& best, TapaColumn x1, int pip1, int pip2,
+                      const TapaReach& reach) {
     best = 0;
     for (int i = 0; i < count; ++i) {
-        entries[i].score = TapaScore(m_TapaLiveOther.data(), entries[i].own.data(), m_TapaPips1, m_TapaPips2);
+        entries[i].score = TapaScore(x1, entries[i].own.data(), pip1, pip2, reach);
         // Ties keep the first.
         if (entries[i].score > entries[best].score) best = i;
     }
 }
+} // namespace
 
 void CTabla::ScoreCandidates() {
-    m_TapaPips1 = GetPipCount(1);
-    m_TapaPips2 = GetPipCount(2);
-    TapaScoreTable(m_TapaSingles0.entries.data(), m_TapaSingles0.count, m_TapaSingles0.best);
-    TapaScoreTable(m_TapaSingles1.entries.data(), m_TapaSingles1.count, m_TapaSingles1.best);
-    TapaScoreTable(m_TapaPairs.entries.data(), m_TapaPairs.count, m_TapaPairs.best);
-    TapaScoreTable(m_TapaDoubles1.entries.data(), m_TapaDoubles1.count, m_TapaDoubles1.best);
-    TapaScoreTable(m_TapaDoubles2.entries.data(), m_TapaDoubles2.count, m_TapaDoubles2.best);
-    TapaScoreTable(m_TapaDoubles3.entries.data(), m_TapaDoubles3.count, m_TapaDoubles3.best);
-    TapaScoreTable(m_TapaDoubles4.entries.data(), m_TapaDoubles4.count, m_TapaDoubles4.best);
+    const int pip1 = GetPipCount(1), pip2 = GetPipCount(2);
+    TapaColumn x1 = m_TapaLiveOther.data();
+    TapaReach reach;
+    TapaFindReach(x1, reach);
+    auto score = [&](auto& table) {
+        TapaScoreEntries(table.entries.data(), table.count, table.best, x1, pip1, pip2, reach);
+    };
+    score(m_TapaSingles0);
+    score(m_TapaSingles1);
+    score(m_TapaPairs);
+    score(m_TapaDoubles1);
+    score(m_TapaDoubles2);
+    score(m_TapaDoubles3);
+    score(m_TapaDoubles4);
 }
 
 void CTabla::ChooseBestPlan() {
@@ -474,7 +522,8 @@ bool CTabla::TapaBearOff() {
     if (pin < 0) {
         if (has(m - 1)) return off(m - 1);
         if (!above) return offBelow();
-        return moves([&](int q) { return count(q - m) == 0; }) || moves([&](int q) { return count(q - m) == 1; }) ||
+        return moves([&](int q) { return count(q - m) == 0; }) ||
+               moves([&](int q) { return count(q - m) == 1; }) ||
                moves([&](int q) { return count(q - m) < count(q); }) || moves(any);
     }
     if (m - 1 > pin) {
@@ -521,13 +570,16 @@ void CTabla::ComputerPlayTapa() {
         moved = TapaBearOff();
         if (moved && m_Moves[0] == 0) m_Moves = {m_Moves[1], m_Moves[2], m_Moves[3], 0};
     }
-    // The plan or the rules found nothing the drop takes: the first checker and point it takes.
-    const int last = CanBearOff(2) ? 25 : 23;
+    // Nothing planned that the drop takes: the first checker and point it takes. The bear-off
+    // rules play the larger die only; when they find nothing either, the same, then bearing off.
+    auto dropOn = [&](int c, int to) {
+        const CRect& r = m_PointRects[TapaIdx(to)];
+        return DropChecker(c, r.left + 1, r.top + 1);
+    };
     for (int c = 15; c < 30 && !moved; ++c)
-        for (int to = 0; to <= last && !moved; ++to) {
-            if (to == 24) continue;
-            const CRect& r = m_PointRects[TapaIdx(to)];
-            moved = DropChecker(c, r.left + 1, r.top + 1);
-        }
+        for (int to = 0; to <= 23 && !moved; ++to)
+            moved = dropOn(c, to);
+    for (int c = 15; c < 30 && !moved && CanBearOff(2); ++c)
+        moved = dropOn(c, 25);
     if (HasWon(2) && !m_WaitingFlag) EndGame(0);
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "games/GameHost.h"
-#include "games/table/TableKit.h"
 #include "games/tabla/Tabla.h"
+#include "games/table/TableKit.h"
 #include "platform/DC.h"
 
 namespace {
@@ -20,7 +20,8 @@ void TablaShowNatural(CPicture& picture, CDC* dc, CPoint at) {
 void TablaPolygon(CDC* dc, CPoint at, std::initializer_list<CPoint> offsets) {
     std::vector<CPoint> points;
     points.reserve(offsets.size());
-    for (const CPoint& o : offsets) points.emplace_back(at.x + o.x, at.y + o.y);
+    for (const CPoint& o : offsets)
+        points.emplace_back(at.x + o.x, at.y + o.y);
     dc->Polygon(points);
 }
 
@@ -56,9 +57,10 @@ void CTabla::LoadPoolImages(int set) {
 void CTabla::LoadDiceImages(int set) {
     std::array<table::PictureFile, 14> files;
     for (int k = 0; k <= 6; ++k) {
-        files[U(k)] = {&m_DieFaces[U(k)], table::PictureSetFile("files/backgammon/dice/", set, "/" + std::to_string(k) + ".gif")};
-        files[U(k + 7)] = {&m_UsedDieFaces[U(k)],
-                           table::PictureSetFile("files/backgammon/dice/", set, "/_" + std::to_string(k) + ".gif")};
+        files[U(k)] = {&m_DieFaces[U(k)], table::PictureSetFile("files/backgammon/dice/", set,
+                                                                "/" + std::to_string(k) + ".gif")};
+        files[U(k + 7)] = {&m_UsedDieFaces[U(k)], table::PictureSetFile("files/backgammon/dice/", set,
+                                                                        "/_" + std::to_string(k) + ".gif")};
     }
     table::LoadPictureSet(files);
 }
@@ -127,8 +129,8 @@ void CTabla::DrawCheckers(CDC* dc) {
         CPicture& pic = c >= 15 ? m_WhiteChecker : m_BlackChecker;
         const CPoint at = m_CheckerDrawPos[U(c)];
         if (pic.m_Width > 0)
-            pic.Show(dc, CRect(at.x - pic.m_Width / 2, at.y - pic.m_Height / 2, at.x - pic.m_Width / 2 + pic.m_Width,
-                               at.y - pic.m_Height / 2 + pic.m_Height));
+            pic.Show(dc, CRect(at.x - pic.m_Width / 2, at.y - pic.m_Height / 2,
+                               at.x - pic.m_Width / 2 + pic.m_Width, at.y - pic.m_Height / 2 + pic.m_Height));
     };
     // The checkers standing on one slot: player 2's first, then player 1's (not the picked one).
     const auto slot = [&](int point, int row, int layer, bool two, bool one) {
@@ -142,14 +144,18 @@ void CTabla::DrawCheckers(CDC* dc) {
     };
     for (int p = 0; p < 12; ++p)
         for (int r = 0; r < tabla::kRows; ++r)
-            for (int l = 0; l < tabla::kLayers; ++l) slot(p, r, l, true, true);
+            for (int l = 0; l < tabla::kLayers; ++l)
+                slot(p, r, l, true, true);
     for (int p = 12; p < 24; ++p)
         for (int r = tabla::kRows - 1; r >= 0; --r)
-            for (int l = 0; l < tabla::kLayers; ++l) slot(p, r, l, true, true);
+            for (int l = 0; l < tabla::kLayers; ++l)
+                slot(p, r, l, true, true);
     for (int r = tabla::kRows - 1; r >= 0; --r)
-        for (int l = 0; l < tabla::kLayers; ++l) slot(25, r, l, true, false);
+        for (int l = 0; l < tabla::kLayers; ++l)
+            slot(25, r, l, true, false);
     for (int r = 0; r < tabla::kRows; ++r)
-        for (int l = 0; l < tabla::kLayers; ++l) slot(24, r, l, false, true);
+        for (int l = 0; l < tabla::kLayers; ++l)
+            slot(24, r, l, false, true);
     if (m_SelectedChecker >= 0 && m_SelectedChecker < 15) show(m_SelectedChecker);
 }
 
@@ -200,7 +206,8 @@ void CTabla::InvalidateDie(int spot) {
 
 void CTabla::InvalidateDice() {
     for (const CPoint& c : m_DiceCentres)
-        InvalidateTable(CRect(c.x - m_DieSize / 2, c.y - m_DieSize / 2, c.x + m_DieSize, c.y + m_DieSize), false);
+        InvalidateTable(CRect(c.x - m_DieSize / 2, c.y - m_DieSize / 2, c.x + m_DieSize, c.y + m_DieSize),
+                        false);
 }
 
 void CTabla::InvalidatePoint(int rect, bool erase) {
@@ -220,7 +227,8 @@ void CTabla::InvalidateArea(CPoint centre) {
 
 void CTabla::InvalidateTargetArrows() {
     for (const CPicture& pic : m_TargetArrowPictures)
-        InvalidateTable(CRect(pic.m_Left, pic.m_Top, pic.m_Left + pic.m_Width, pic.m_Top + pic.m_Height), true);
+        InvalidateTable(CRect(pic.m_Left, pic.m_Top, pic.m_Left + pic.m_Width, pic.m_Top + pic.m_Height),
+                        true);
 }
 
 void CTabla::InvalidateSurrenderButton() {

@@ -7,8 +7,8 @@
 #include "app/YESNO.h"
 #include "dialogs/GameStatistics.h"
 #include "games/GameHost.h"
-#include "games/table/TableKit.h"
 #include "games/tabla/Tabla.h"
+#include "games/table/TableKit.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/Types.h"
@@ -33,7 +33,8 @@ void CTabla::StartLocalGame() {
     // A ";" or a "<" in a local name would split or forge a statistics record.
     for (int s = 1; s <= 2; ++s) {
         const std::string clean = table::CleanName(m_Name[static_cast<std::size_t>(s)]);
-        m_Name[static_cast<std::size_t>(s)] = clean.empty() ? (s == 1 ? std::string("Player1") : "Computer2") : clean;
+        m_Name[static_cast<std::size_t>(s)] =
+            clean.empty() ? (s == 1 ? std::string("Player1") : "Computer2") : clean;
     }
     LoadDiceImages(platform::GetOptionInt("dice", 1));
     StartGame();
@@ -73,8 +74,8 @@ void CTabla::StartGame() {
     m_Moves = {0, 0, 0, 0};
     SetStartPositions();
     if (m_ThreeInOne)
-        m_Title = std::string("Morvanti Games: ") + GetVersionText() + " " + Tr("Backgammon") + " 3 " + Tr("in") +
-                  " 1" + " (" + Tr(TablaVariantTitle(m_Variant)) + ")";
+        m_Title = std::string("Morvanti Games: ") + GetVersionText() + " " + Tr("Backgammon") + " 3 " +
+                  Tr("in") + " 1" + " (" + Tr(TablaVariantTitle(m_Variant)) + ")";
     if (m_Online) {
         if (!m_Watching) SendGame("$|y");
         m_GameBegun = false;
@@ -184,7 +185,8 @@ void CTabla::EndGame(int reason) {
         if (m_ThreeInOne) {
             m_MatchScores[winner] += points;
             m_Starter = seat1Won ? 2 : 1;
-            RunBox(Tr("scoring") + " : " + IntToStr(m_MatchScores[0]) + " - " + IntToStr(m_MatchScores[1]), false);
+            RunBox(Tr("scoring") + " : " + IntToStr(m_MatchScores[0]) + " - " + IntToStr(m_MatchScores[1]),
+                   false);
             if (m_MatchScores[0] < 7 && m_MatchScores[1] < 7) {
                 gameDecided = false;
                 if (m_Online) {
@@ -260,10 +262,11 @@ void CTabla::Surrender() {
         // An old client at the table would not understand the give-up.
         const CMain& shared = *m_View->Helper();
         if (shared.GetPlayerNumberField(m_Name[2]) < 480) {
-            std::string text =
-                Tr("You cannot use this button because the (username) is playing with an older version of the game.");
+            std::string text = Tr("You cannot use this button because the (username) is playing with an "
+                                  "older version of the game.");
             const std::string mark = "(username)";
-            if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), m_Name[2]);
+            if (const std::size_t at = text.find(mark); at != std::string::npos)
+                text.replace(at, mark.size(), m_Name[2]);
             RunBox(text, false);
             return;
         }

@@ -80,7 +80,8 @@ void CTabla::OnLButtonDown(CGameHost* view, CPoint p) {
         bool& hovered = m_ShowInfo[static_cast<std::size_t>(s)];
         if (!hovered) continue;
         hovered = false;
-        platform::OpenWebPage(onlinetext::UserPage(Tr("domain"), m_Name[static_cast<std::size_t>(s)], GetLanguage()));
+        platform::OpenWebPage(
+            onlinetext::UserPage(Tr("domain"), m_Name[static_cast<std::size_t>(s)], GetLanguage()));
     }
     if (!m_Watching) {
         const bool againstPerson = m_Online && (m_OpponentHuman || !m_TableCreator);
@@ -184,25 +185,29 @@ void CTabla::OnRButtonDown(CGameHost* view, CPoint p) {
         if (!TablaOnChecker(m_CheckerDrawPos[static_cast<std::size_t>(c)], p)) continue;
         if (const int set = ChangePictureSet("pools")) {
             LoadPoolImages(set);
-            for (int i = 0; i < tabla::kCheckers; ++i) SnapChecker(i, 0);
+            for (int i = 0; i < tabla::kCheckers; ++i)
+                SnapChecker(i, 0);
         }
         return;
     }
     if (p.x > 130 && p.x < 130 + m_BoardPicture.m_Width && p.y > 16 && p.y < 16 + m_BoardPicture.m_Height) {
         if (const int set = ChangePictureSet("board")) {
             LoadBoardImages(set);
-            InvalidateTable(CRect(130, 16, 130 + m_BoardPicture.m_Width, 16 + m_BoardPicture.m_Height), false);
+            InvalidateTable(CRect(130, 16, 130 + m_BoardPicture.m_Width, 16 + m_BoardPicture.m_Height),
+                            false);
         }
     }
 }
 
 CGameHost::HoverCursor CTabla::HoverBeforeCommon(CPoint p) {
-    if (CanSurrender() && TablaInPicture(m_SurrenderButton, m_SurrenderButtonPos, p)) return CGameHost::HoverCursor::Hand;
+    if (CanSurrender() && TablaInPicture(m_SurrenderButton, m_SurrenderButtonPos, p))
+        return CGameHost::HoverCursor::Hand;
     return CGameHost::HoverCursor::None;
 }
 
 CGameHost::HoverCursor CTabla::HoverAt(CPoint p) {
-    if (m_Watching || m_WaitingFlag || m_SeatOnTurn != 1 || !m_DiceRolled) return CGameHost::HoverCursor::None;
+    if (m_Watching || m_WaitingFlag || m_SeatOnTurn != 1 || !m_DiceRolled)
+        return CGameHost::HoverCursor::None;
     if (m_SelectedChecker >= 0) return CGameHost::HoverCursor::Grab;
     return PickCheckerAt(p) >= 0 ? CGameHost::HoverCursor::Hand : CGameHost::HoverCursor::None;
 }
