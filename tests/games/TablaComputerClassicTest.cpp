@@ -287,6 +287,22 @@ TEST(TablaComputerClassic, SinglesTakeTheLargerDieOnlyWhenStrictlyBetter) {
     EXPECT_EQ(b->m_CpuPlan[0].from, 5);
     EXPECT_EQ(b->m_CpuPlan[0].to, 3);
     EXPECT_EQ(b->m_CpuPlan[1].from, -1);
+    // A tie: its last checker on 14 hits on 11 with the 3 or on 9 with the 5, the other die then
+    // blocked by point 6. Either way 14/36 x 200 for the blot, -15, +10 for the bar and 108 x 4
+    // pips: 349 both, so the smaller die's move stands.
+    ClassicTable tie;
+    tie.Place({ClassicOf(14, 1, '2'), ClassicOf(1, 1, '1'), ClassicOf(6, 2, '1'), ClassicOf(8, 1, '1'),
+               ClassicOf(9, 1, '1'), ClassicOf(11, 1, '1'), ClassicOf(19, 1, '1')});
+    tie.Roll(3, 5);
+    tie->ChooseClassicPlan();
+    const CTabla::ClassicTables& tt = *tie->m_ClassicTables;
+    EXPECT_EQ(tt.pairCount, 0);
+    ASSERT_EQ(tt.singleCountA, 1);
+    ASSERT_EQ(tt.singleCountB, 1);
+    EXPECT_EQ(CTabla::EvaluateClassicBoard(tt.singleBoardsA[0]), 349);
+    EXPECT_EQ(CTabla::EvaluateClassicBoard(tt.singleBoardsB[0]), 349);
+    EXPECT_EQ(tie->m_CpuPlan[0].from, 14);
+    EXPECT_EQ(tie->m_CpuPlan[0].to, 11);
     // Its last checker off with either die: the boards are one, and the smaller die's move is kept.
     ClassicTable off;
     off.Place({ClassicOf(0, 1, '2'), ClassicOf(23, 15, '1')});

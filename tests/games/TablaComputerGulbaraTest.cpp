@@ -196,8 +196,8 @@ TEST(TablaComputerGulbara, NonDoubleTablesAndTies) {
 }
 
 TEST(TablaComputerGulbara, LargestPairTableHoldsEveryDistinctBoard) {
-    // Fifteen checkers on fifteen points, every landing open: 2 x 15 x 15 sequences, far more
-    // than the table's 300, but fewer distinct boards.
+    // Fifteen checkers on fifteen points, every landing open: more sequences than 15 x 15, and
+    // each distinct board once.
     GulTable g;
     g.Place({{13, "2"},
              {14, "2"},

@@ -447,10 +447,8 @@ public:
         std::array<SequenceRecord, kSeqKeep> kept;
         std::array<int, kSeqLevelCapacity> cutScore{};
         std::array<int, kSeqLevelCapacity> cutIndex{};
-        // This step's score of one index holding 0..15 checkers, its band and the block starts.
+        // This step's score of one index holding 0..15 checkers, and the starts a block may have.
         std::array<std::array<int, 16>, tabla::kBoardEntries> value{};
-        int band = 1;
-        bool bandFlag = false;
         std::uint32_t primeStarts = 0;
     };
     SequenceRecord& SeqRecord(int level, int index) {

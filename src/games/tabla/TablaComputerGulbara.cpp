@@ -2,6 +2,7 @@
 // dice left, scores the board each leaves and plays the first move of the best; the next call
 // plans again. Doubles are searched over the whole run that rising doubles give.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "games/tabla/Tabla.h"
@@ -151,7 +152,7 @@ int GulbaraPrimeOf(std::uint32_t occupied, std::uint32_t allowed) {
     for (int i = 1; i < 6; ++i)
         run &= occupied >> i;
     run &= allowed;
-    return run ? __builtin_ctz(run) : 0;
+    return run ? std::countr_zero(run) : 0;
 }
 
 constexpr std::uint32_t kGulbaraHeadPoints = 0x3Fu << 12;
@@ -176,7 +177,7 @@ void GulbaraSinglesOf(std::uint32_t held, bool reserve, std::uint32_t closed, in
                       Emit&& emit) {
     auto open = [closed](int p) { return (closed >> p & 1u) == 0; };
     for (std::uint32_t rest = held; rest != 0; rest &= rest - 1) {
-        const int i = __builtin_ctz(rest);
+        const int i = std::countr_zero(rest);
         if (i == 12) {
             // The head point waits for the reserve.
             if (!reserve && open(12 + d)) emit(12, 12 + d);
@@ -186,7 +187,7 @@ void GulbaraSinglesOf(std::uint32_t held, bool reserve, std::uint32_t closed, in
         } else if (i + d <= 11) {
             if (open(i + d)) emit(i, i + d);
         } else if (bearOff) {
-            // A larger die than needed only from the lowest point of the five below.
+            // A larger die than needed bears off only with none of the five points below held.
             const std::uint32_t below = held & ((1u << i) - 1) & ~((1u << std::max(i - 5, 0)) - 1);
             if (i + d == 12 || below == 0) emit(i, 25);
         }
@@ -408,8 +409,6 @@ void CTabla::GenerateCpuGulbaraDoubles() {
     // band and case, the block and head-point terms from the occupied points.
     auto opp = [&](int p) { return m_PointCounts[GulIdx(p)][0]; };
     const GulbaraCase k = GulbaraCaseOf(opp, m_nCpuPips, m_nOppPips);
-    s.band = k.band;
-    s.bandFlag = k.flag;
     s.primeStarts = GulbaraPrimeStarts(opp);
     for (int p = 0; p < tabla::kBoardEntries; ++p)
         for (int v = 0; v < 16; ++v)
