@@ -31,7 +31,8 @@ std::map<std::pair<int, int>, std::string> TablaBoards(const Peer& p) {
     static const QRegularExpression re("^record (\\d+) (\\d+)(.*)$");
     for (const std::string& line : p.Records()) {
         const QRegularExpressionMatch m = re.match(QString::fromStdString(line));
-        if (m.hasMatch()) boards[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3).toStdString();
+        if (m.hasMatch())
+            boards[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3).toStdString();
     }
     return boards;
 }
@@ -68,8 +69,9 @@ TEST_P(TablaTables, HostAndGuestAgreeOnEveryRollAndAWatcherComesMidGame) {
     peerMs = 110000;
     const TablaVariant& v = kTablaVariants[GetParam()];
     const std::string use = std::string("use-") + v.use + "\n";
-    Peer& host = Start("host", TablaLogin("hoster") + use + "create " + v.code +
-                                   "\nseat-when-asked joiner\nplay-tabla 1 1\nexpect-chat Guest1 : recorded\nquit\n");
+    Peer& host =
+        Start("host", TablaLogin("hoster") + use + "create " + v.code +
+                          "\nseat-when-asked joiner\nplay-tabla 1 1\nexpect-chat Guest1 : recorded\nquit\n");
     Peer& joiner = Start("joiner", TablaLogin("joiner") + use +
                                        "join hoster\nplay-tabla 1 2\nexpect-chat Guest1 : recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
@@ -99,7 +101,8 @@ TEST_F(TablaRoad, APersonTakesTheComputersSeatInARunningGame) {
                                    "use-tabla\ncreate Ba1\nseat-when-asked Computer\nplay-tabla -6 1\n"
                                    "play-tabla 1 1\nexpect-chat joiner : recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
-    Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla\njoin hoster\nplay-tabla 1 2\nchat recorded\nquit\n");
+    Peer& joiner = Start("joiner", TablaLogin("joiner") +
+                                       "use-tabla\njoin hoster\nplay-tabla 1 2\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
@@ -109,8 +112,9 @@ TEST_F(TablaRoad, APersonTakesTheComputersSeatInARunningGame) {
 TEST_F(TablaRoad, AHostWhoLeavesLeavesTheGameToTheGuestAgainstTheComputer) {
     stepMs = 90000;
     peerMs = 110000;
-    Peer& host = Start("host", TablaLogin("hoster") +
-                                   "use-tabla\ncreate Ba1\nseat-when-asked joiner\nplay-tabla -8 1\nleave\nquit\n");
+    Peer& host =
+        Start("host", TablaLogin("hoster") +
+                          "use-tabla\ncreate Ba1\nseat-when-asked joiner\nplay-tabla -8 1\nleave\nquit\n");
     Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla\njoin hoster\nplay-tabla 1 2\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
@@ -122,10 +126,9 @@ TEST_F(TablaRoad, AHostWhoLeavesLeavesTheGameToTheGuestAgainstTheComputer) {
 TEST_F(TablaRoad, AHostileGuestsMovesAndRollsChangeNothing) {
     stepMs = 90000;
     peerMs = 110000;
-    // Sent once the guest's own roll is over, on the host's turn: a roll and moves out of turn, a move
-    // of the receiver's own checker, fields out of range or malformed, the host's letters.
-    const std::string hostile = "after-lead $|p|12\n"
-                                "after-lead $|l|29|5|4|0|0\n"
+    // Sent once the guest's own roll is over, on the host's turn: moves out of turn, a move of the
+    // receiver's own checker, fields out of range or malformed, the host's letters.
+    const std::string hostile = "after-lead $|l|29|5|4|0|0\n"
                                 "after-lead $|l|3|0|1|0|0\n"
                                 "after-lead $|l|29|5|40|0|0\n"
                                 "after-lead $|l|29|x|4|0|0\n"
@@ -135,11 +138,15 @@ TEST_F(TablaRoad, AHostileGuestsMovesAndRollsChangeNothing) {
                                 "after-lead $|b|1\n"
                                 "after-lead $|c|0?0?0\n"
                                 "after-lead $|d|1|0?0\n";
-    Peer& host = Start("host", TablaLogin("hoster") + "use-tabla\ncreate Ba1\nseat-when-asked joiner\n"
-                                                      "play-tabla 1 1\nexpect-chat Guest1 : recorded\nquit\n");
-    Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla\njoin hoster\n" + hostile +
-                                       "play-tabla -10 2\nsend-game $|p|-1\nsend-game $|p|99\n" + hostile +
-                                       "play-tabla 1 2\nexpect-chat Guest1 : recorded\nquit\n");
+    // A roll on the host's turn, before the watcher comes: the relay does not say who rolled, so a
+    // watcher could not tell it from the host's (the players refuse it).
+    const std::string rollOutOfTurn = "after-lead $|p|12\n";
+    Peer& host =
+        Start("host", TablaLogin("hoster") + "use-tabla\ncreate Ba1\nseat-when-asked joiner\n"
+                                             "play-tabla 1 1\nexpect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla\njoin hoster\n" + rollOutOfTurn +
+                                       hostile + "play-tabla -10 2\nsend-game $|p|-1\nsend-game $|p|99\n" +
+                                       hostile + "play-tabla 1 2\nexpect-chat Guest1 : recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
     Peer& eye = Start("eye", "guest\nuse-tabla\nwatch hoster\nplay-tabla 1 1\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));

@@ -52,10 +52,10 @@ private:
 
     int m_Variant;
     int m_Seat = 1;
-    int m_Games = 0;           // games ended
-    bool m_EndSeen = false;    // the end of the current game is counted
-    int m_Rolls = -1;          // the completed rolls last recorded
-    int m_Settle = 0;          // ticks of the own turn before the roll
+    int m_Games = 0;                                     // games ended
+    bool m_EndSeen = false;                              // the end of the current game is counted
+    int m_Rolls = -1;                                    // the completed rolls last recorded
+    int m_Settle = 0;                                    // ticks of the own turn before the roll
     std::map<std::pair<int, int>, std::string> m_Boards; // (game, rolls) -> board
     std::size_t m_Printed = 0;
     const CTabla* m_Hooked = nullptr;
@@ -80,7 +80,8 @@ std::string PeerTabla::Board(const CTabla& g) const {
     std::string s;
     for (int p = 0; p < tabla::kPlaces; ++p) {
         const auto& e = n[static_cast<std::size_t>(p)];
-        if (e[1] || e[2]) s += " " + std::to_string(p) + ":" + std::to_string(e[1]) + "/" + std::to_string(e[2]);
+        if (e[1] || e[2])
+            s += " " + std::to_string(p) + ":" + std::to_string(e[1]) + "/" + std::to_string(e[2]);
     }
     return s;
 }
@@ -169,15 +170,17 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
         m_Printed = m_Boards.size();
         return Result::Done;
     }
-    why = std::to_string(m_Games) + " game(s) over, rolls " + std::to_string(g->m_CompletedRolls) + ", turn " +
-          std::to_string(g->m_SeatOnTurn) + (g->m_DiceRolled ? ", rolled" : "") +
+    why = std::to_string(m_Games) + " game(s) over, rolls " + std::to_string(g->m_CompletedRolls) +
+          ", turn " + std::to_string(g->m_SeatOnTurn) + (g->m_DiceRolled ? ", rolled" : "") +
           (g->m_WaitingFlag ? ", waiting" : "") + (g->m_GameOver ? ", game over" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
-    if (top || g->m_Watching || g->m_WaitingFlag || g->m_GameOver || g->m_SeatOnTurn != 1) return Result::Wait;
+    if (top || g->m_Watching || g->m_WaitingFlag || g->m_GameOver || g->m_SeatOnTurn != 1)
+        return Result::Wait;
     const bool moved = MoveOne(t, *g);
     // The hostile lines once the own roll is over: the other seat is on turn then.
     if (moved && g->m_SeatOnTurn == 2 && !t.afterLead.empty()) {
-        for (const std::string& line : t.afterLead) t.View().SendGame(line);
+        for (const std::string& line : t.afterLead)
+            t.View().SendGame(line);
         t.afterLead.clear();
     }
     return Result::Wait;
@@ -185,7 +188,8 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
 
 const PeerGameRegistration kTablaClassic{{"tabla", "tabla", [] { return std::make_unique<PeerTabla>(0); }}};
 const PeerGameRegistration kTablaTapa{{"tabla-tapa", "tabla", [] { return std::make_unique<PeerTabla>(1); }}};
-const PeerGameRegistration kTablaGulbara{{"tabla-gulbara", "tabla", [] { return std::make_unique<PeerTabla>(2); }}};
+const PeerGameRegistration kTablaGulbara{
+    {"tabla-gulbara", "tabla", [] { return std::make_unique<PeerTabla>(2); }}};
 const PeerGameRegistration kTablaMatch{{"tabla31", "tabla", [] { return std::make_unique<PeerTabla>(3); }}};
 
 } // namespace

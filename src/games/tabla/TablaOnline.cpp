@@ -8,8 +8,8 @@
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/GameHost.h"
-#include "games/table/TableKit.h"
 #include "games/tabla/Tabla.h"
+#include "games/table/TableKit.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
 #include "platform/Log.h"
@@ -60,11 +60,13 @@ void CTabla::SendGame(const std::string& text) {
 void CTabla::SendMoveToPeer(int player, int checker, int from, int to, int row, int layer) {
     if (m_Watching) return;
     const auto fields = [&](int c, int f, int t) {
-        return TablaNum(c) + "|" + TablaNum(f) + "|" + TablaNum(t) + "|" + TablaNum(row) + "|" + TablaNum(layer);
+        return TablaNum(c) + "|" + TablaNum(f) + "|" + TablaNum(t) + "|" + TablaNum(row) + "|" +
+               TablaNum(layer);
     };
     if (player == 1) {
         // The receiver is player 1 of its own board: our checker is its 15.., our points its mirror.
-        SendGame((m_TableCreator ? "$|k|" : "$|l|") + fields(checker + 15, MirrorPoint(from), MirrorPoint(to)));
+        SendGame((m_TableCreator ? "$|k|" : "$|l|") +
+                 fields(checker + 15, MirrorPoint(from), MirrorPoint(to)));
     } else if (m_TableCreator) {
         // The computer's move, for the watchers only: they hold the host's frame.
         SendGame("$|k|" + fields(checker, from, to));
@@ -243,7 +245,8 @@ void CTabla::ApplyStagedState() {
 }
 
 void CTabla::RefuseTableState(const std::string& why) {
-    ReportGameMessage(ReportTag() + (m_StagingTurned ? "hand-over refused: " : "table state refused: ") + why);
+    ReportGameMessage(ReportTag() + (m_StagingTurned ? "hand-over refused: " : "table state refused: ") +
+                      why);
 }
 
 // ---- reception ---------------------------------------------------------------------------------
@@ -297,7 +300,9 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         m_TurnCountdown = m_TurnLimit;
         if (m_View) m_View->InvalidateTableRect(kTablaClockArea, false);
     };
-    const auto refuse = [&in](const std::string& what, const std::string& why) { in.Report(what + " refused: " + why); };
+    const auto refuse = [&in](const std::string& what, const std::string& why) {
+        in.Report(what + " refused: " + why);
+    };
 
     switch (letter) {
     case 'a': {
@@ -369,7 +374,9 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         if (const std::string why = ReceiveRoll(*code); !why.empty()) ReportGameMessage(why);
         break;
     }
-    case 'g': OnSeatLeft(in.Name(12)); break;
+    case 'g':
+        OnSeatLeft(in.Name(12));
+        break;
     case 'h': {
         const auto seat = in.Number(1, 2, "seat");
         if (!seat) break;
@@ -382,7 +389,9 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         ReceiveSurrender(*seat);
         break;
     }
-    case 'i': m_OpponentReady = true; break;
+    case 'i':
+        m_OpponentReady = true;
+        break;
     case 'k': {
         const std::string f = in.Text();
         if (f == "2")
@@ -404,7 +413,8 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
     }
     case 'm':
     case 'n':
-    case 'o': break;
+    case 'o':
+        break;
     case 'p': {
         const std::string name = in.Text();
         const std::string rating = table::CleanName(in.Text(), 30);
@@ -429,7 +439,9 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         v.ClearGame();
         v.ShowChatBar(false);
         break;
-    default: in.Missed(letter); break;
+    default:
+        in.Missed(letter);
+        break;
     }
 }
 
@@ -494,7 +506,8 @@ std::string CTabla::ReceiveMove(const tabla::ReceivedMove& mv) {
         // Player 1's roll is not over: a move of player 2 now would take one of its dice.
         if (m_SeatOnTurn != 2) return refused + "player 1 is still on turn";
         if (const std::string why = RefusedFrom(SenderOf(2), 2); !why.empty()) return refused + why;
-        if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer)) return refused + "not a legal move";
+        if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer))
+            return refused + "not a legal move";
         ExecuteMove(2, mv.checker, mv.from, mv.to, mv.row, mv.layer);
         return {};
     }
@@ -503,12 +516,14 @@ std::string CTabla::ReceiveMove(const tabla::ReceivedMove& mv) {
     if (const std::string why = RefusedFrom(SenderOf(seat), seat); !why.empty()) return refused + why;
     if (seat == 2) {
         // Seat 2's move comes in the host's frame already.
-        if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer)) return refused + "not a legal move";
+        if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer))
+            return refused + "not a legal move";
         ExecuteMove(2, mv.checker, mv.from, mv.to, mv.row, mv.layer);
         return {};
     }
     // The host's own move, written for its opponent: turned back and dropped where the host dropped it.
-    if (mv.checker < 15 || mv.to == 24 || mv.to == 25 || mv.to == 26) return refused + "not the host's checker or point";
+    if (mv.checker < 15 || mv.to == 24 || mv.to == 25 || mv.to == 26)
+        return refused + "not the host's checker or point";
     const int c = mv.checker - 15;
     const int t = mv.to == 27 ? 24 : MirrorPoint(mv.to);
     if (GetCheckerPoint(c) != MirrorPoint(mv.from)) return refused + "not where the checker stands";
