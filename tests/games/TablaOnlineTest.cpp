@@ -20,9 +20,11 @@ enum class TablaRole { HostVsComputer, HostVsPerson, Guest, Watcher };
 // The board and the turn as a text two clients can compare.
 std::string TablaBoardText(const CTabla& g) {
     std::ostringstream o;
-    for (const CPoint& p : g.m_CheckerPos) o << p.x << "," << p.y << ";";
+    for (const CPoint& p : g.m_CheckerPos)
+        o << p.x << "," << p.y << ";";
     o << "|" << g.m_SeatOnTurn << "|" << g.m_Dice[0] << g.m_Dice[1] << "|";
-    for (int m : g.m_Moves) o << m;
+    for (int m : g.m_Moves)
+        o << m;
     o << "|" << g.m_DiceRolled << g.m_MovedThisRoll << g.m_GulbaraExtraTurn << g.m_CompletedRolls;
     return o.str();
 }
@@ -35,7 +37,8 @@ TablaSlot SlotOf(const CTabla& g, int checker) {
     for (int p = 0; p < tabla::kPlaces; ++p)
         for (int r = 0; r < tabla::kRows; ++r)
             for (int l = 0; l < tabla::kLayers; ++l)
-                if (g.m_SlotPositions[p][r][l] == g.m_CheckerPos[static_cast<std::size_t>(checker)]) return {p, r, l};
+                if (g.m_SlotPositions[p][r][l] == g.m_CheckerPos[static_cast<std::size_t>(checker)])
+                    return {p, r, l};
     return {};
 }
 
@@ -157,6 +160,24 @@ TEST_F(TablaWire, TheWatchersSnapshotRebuildsTheHostsBoard) {
     }
 }
 
+TEST_F(TablaWire, WhatReachesAWatcherBeforeItsStateIsPlayedAfterIt) {
+    // The host answered the watcher before the guest's roll and move reached it.
+    Make(0, TablaRole::HostVsPerson);
+    game->m_SeatOnTurn = 2;
+    const std::string state = game->GameState(false);
+    Make(0, TablaRole::Watcher);
+    game->m_WaitingFlag = true;
+    const std::string before = TablaBoardText(*game);
+    Feed("$|f|12|$|c|29|5|4|0|0|");
+    EXPECT_EQ(TablaBoardText(*game), before);
+    EXPECT_EQ(Reports(), 0u);
+    Feed("$|e|" + state + "|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_Dice, (std::array<int, 2>{3, 1}));
+    EXPECT_EQ(SlotOf(*game, 29).place, 4);
+    EXPECT_EQ(game->m_Moves, (std::array<int, 4>{0, 3, 0, 0}));
+}
+
 TEST_F(TablaWire, TheHandOverTurnsTheBoardToTheNewPlayersSide) {
     for (int variant : {0, 1, 2, 3}) {
         SCOPED_TRACE(variant);
@@ -165,7 +186,8 @@ TEST_F(TablaWire, TheHandOverTurnsTheBoardToTheNewPlayersSide) {
         TablaMidGame(*game);
         game->AcceptSeatTwo("peer");
         std::array<TablaSlot, tabla::kCheckers> host{};
-        for (int c = 0; c < tabla::kCheckers; ++c) host[static_cast<std::size_t>(c)] = SlotOf(*game, c);
+        for (int c = 0; c < tabla::kCheckers; ++c)
+            host[static_cast<std::size_t>(c)] = SlotOf(*game, c);
         const int hostVariant = game->m_Variant;
         ASSERT_GE(Games().size(), 2u) << ::testing::PrintToString(link.sent);
         EXPECT_EQ(Games()[0].rfind("$|c|", 0), 0u);
@@ -207,9 +229,11 @@ TEST_F(TablaWire, ABadSnapshotChangesNothing) {
     ASSERT_EQ(items.size(), 2u + 90u + 11u);
     const auto with = [&items](std::vector<std::pair<std::size_t, std::string>> changes) {
         std::vector<std::string> v = items;
-        for (auto& [i, text] : changes) v[i] = text;
+        for (auto& [i, text] : changes)
+            v[i] = text;
         std::string s;
-        for (const std::string& item : v) s += item + "?";
+        for (const std::string& item : v)
+            s += item + "?";
         return s;
     };
     // Checker 0's entry is items 2..4; then seat on turn (92), dice (93, 94).
@@ -221,8 +245,8 @@ TEST_F(TablaWire, ABadSnapshotChangesNothing) {
         with({{3, "8"}}),
         with({{4, "2"}}),
         with({{2, "x"}}),
-        with({{5, items[2]}, {6, items[3]}, {7, items[4]}}),  // two checkers on one slot
-        with({{2, "25"}, {3, "7"}, {4, "1"}}),                // player 1's checker on player 2's bar
+        with({{5, items[2]}, {6, items[3]}, {7, items[4]}}), // two checkers on one slot
+        with({{2, "25"}, {3, "7"}, {4, "1"}}),               // player 1's checker on player 2's bar
         with({{92, "3"}}),
         with({{93, "7"}}),
         with({{102, "2"}}),
@@ -250,12 +274,9 @@ TEST_F(TablaWire, AShortLetterWaitsAndAFieldOutOfRangeIsDropped) {
         const char* rest; // what completes it
     };
     const Row waits[] = {
-        {TablaRole::Guest, "$|c|29|5|4|0|", "0|"},
-        {TablaRole::Guest, "$|f|", "12|"},
-        {TablaRole::HostVsPerson, "$|h|", "2|"},
-        {TablaRole::Guest, "$|b|", "2|"},
-        {TablaRole::HostVsComputer, "$|d|", "4|"},
-        {TablaRole::HostVsComputer, "$|p|joiner|", "1500|"},
+        {TablaRole::Guest, "$|c|29|5|4|0|", "0|"}, {TablaRole::Guest, "$|f|", "12|"},
+        {TablaRole::HostVsPerson, "$|h|", "2|"},   {TablaRole::Guest, "$|b|", "2|"},
+        {TablaRole::HostVsComputer, "$|d|", "4|"}, {TablaRole::HostVsComputer, "$|p|joiner|", "1500|"},
     };
     for (const Row& r : waits) {
         SCOPED_TRACE(r.head);
@@ -271,9 +292,18 @@ TEST_F(TablaWire, AShortLetterWaitsAndAFieldOutOfRangeIsDropped) {
         const char* text;
     };
     const Bad bad[] = {
-        {"$|c|30|5|4|0|0|"}, {"$|c|29|28|4|0|0|"}, {"$|c|29|5|-1|0|0|"}, {"$|c|29|5|4|8|0|"},
-        {"$|c|29|5|4|0|2|"}, {"$|c|x|5|4|0|0|"},   {"$|c|29|5||0|0|"},     {"$|f|36|"},
-        {"$|f|-1|"},         {"$|f|1x|"},          {"$|h|3|"},              {"$|p|bad?name|1|"},
+        {"$|c|30|5|4|0|0|"},
+        {"$|c|29|28|4|0|0|"},
+        {"$|c|29|5|-1|0|0|"},
+        {"$|c|29|5|4|8|0|"},
+        {"$|c|29|5|4|0|2|"},
+        {"$|c|x|5|4|0|0|"},
+        {"$|c|29|5||0|0|"},
+        {"$|f|36|"},
+        {"$|f|-1|"},
+        {"$|f|1x|"},
+        {"$|h|3|"},
+        {"$|p|bad?name|1|"},
         {"$|y|"},
     };
     for (const Bad& b : bad) {
@@ -303,14 +333,14 @@ TEST_F(TablaWire, AMoveRollOrGiveUpIsTakenOnlyFromTheSeatThatMovesNow) {
         {TablaRole::Guest, 2, "$|c|29|5|3|0|0|", false},  // no die of 2
         {TablaRole::Guest, 2, "$|c|3|11|10|0|0|", false}, // the receiver's own checker
         {TablaRole::Guest, 2, "$|c|28|5|4|0|0|", true},
-        {TablaRole::Guest, 2, "$|c|29|7|4|0|0|", false},  // not where it stands
-        {TablaRole::Guest, 1, "$|c|29|5|4|0|0|", false},  // player 1 still on turn
+        {TablaRole::Guest, 2, "$|c|29|7|4|0|0|", false}, // not where it stands
+        {TablaRole::Guest, 1, "$|c|29|5|4|0|0|", false}, // player 1 still on turn
         {TablaRole::Guest, 1, "$|f|12|", false},
-        {TablaRole::Guest, 2, "$|f|12|", false},          // rolled already
+        {TablaRole::Guest, 2, "$|f|12|", false}, // rolled already
         {TablaRole::HostVsPerson, 2, "$|c|29|5|4|0|0|", true},
         {TablaRole::HostVsComputer, 2, "$|c|29|5|4|0|0|", false}, // a guest moving the computer
         {TablaRole::HostVsComputer, 2, "$|h|2|", false},
-        {TablaRole::HostVsPerson, 1, "$|h|2|", true},       // a give-up may come on either turn
+        {TablaRole::HostVsPerson, 1, "$|h|2|", true}, // a give-up may come on either turn
         {TablaRole::Guest, 2, "$|h|1|", false},
         // The watcher: seat 2's move in the host's frame; the host's own, turned back, wants its roll.
         {TablaRole::Watcher, 2, "$|c|29|5|4|0|0|", true},
@@ -324,8 +354,10 @@ TEST_F(TablaWire, AMoveRollOrGiveUpIsTakenOnlyFromTheSeatThatMovesNow) {
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(static_cast<int>(r.role)) + " " + r.text);
         Make(0, r.role);
-        if (r.onTurn == 2) TwoRolled(12);
-        else game->m_SeatOnTurn = 1;
+        if (r.onTurn == 2)
+            TwoRolled(12);
+        else
+            game->m_SeatOnTurn = 1;
         const std::string before = TablaBoardText(*game);
         const bool giveUp = r.text[2] == 'h';
         if (giveUp) testkit::Script().Press(res::IDD_OK, IDOK);

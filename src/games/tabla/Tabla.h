@@ -16,6 +16,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Picture.h"
 #include "games/GameHost.h"
@@ -257,8 +259,13 @@ public:
     int SenderOf(int seat) const;
     // The turn clock, once a second online.
     void TurnClockTick() override;
-    // A received move, taken only when it is due, from its sender and legal.
-    void ReceiveMove(const tabla::ReceivedMove& move, table::FieldReader& in);
+    // A received move or roll, taken only when it is due, from the client that moves the seat on
+    // turn, and legal; else the report of why not.
+    std::string ReceiveMove(const tabla::ReceivedMove& move);
+    std::string ReceiveRoll(int code);
+    // A watcher keeps what comes before its table state (a roll: code >= 0), to play it after.
+    bool HeldForState(const tabla::ReceivedMove& move, int code);
+    std::vector<std::pair<tabla::ReceivedMove, int>> m_HeldForState;
     // A move of player 2 (15..29) the rules offer now, to that slot; nothing of the table changes.
     bool LegalMoveOfTwo(int checker, int from, int to, int row, int layer);
     // A user left the table; a person asks for seat 2.
@@ -266,6 +273,8 @@ public:
     void OnJoinRequest(const std::string& name, const std::string& rating, table::FieldReader& in);
     // A player who gave up, in this client's numbering (the end of game follows).
     void ReceiveSurrender(int seat);
+    // The host's seat dialog gave seat 2 to a person (or left it to the computer).
+    void SetSeatPerson(int seat, bool person) override;
     // Seat 2 goes back to the computer, or to the person `name` (the hand-over follows).
     void FreeSeatTwo();
     void AcceptSeatTwo(const std::string& name);

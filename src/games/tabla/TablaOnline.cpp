@@ -8,10 +8,11 @@
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/GameHost.h"
-#include "games/table/TableKit.h"
 #include "games/tabla/Tabla.h"
+#include "games/table/TableKit.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
+#include "platform/Log.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -59,11 +60,13 @@ void CTabla::SendGame(const std::string& text) {
 void CTabla::SendMoveToPeer(int player, int checker, int from, int to, int row, int layer) {
     if (m_Watching) return;
     const auto fields = [&](int c, int f, int t) {
-        return TablaNum(c) + "|" + TablaNum(f) + "|" + TablaNum(t) + "|" + TablaNum(row) + "|" + TablaNum(layer);
+        return TablaNum(c) + "|" + TablaNum(f) + "|" + TablaNum(t) + "|" + TablaNum(row) + "|" +
+               TablaNum(layer);
     };
     if (player == 1) {
         // The receiver is player 1 of its own board: our checker is its 15.., our points its mirror.
-        SendGame((m_TableCreator ? "$|k|" : "$|l|") + fields(checker + 15, MirrorPoint(from), MirrorPoint(to)));
+        SendGame((m_TableCreator ? "$|k|" : "$|l|") +
+                 fields(checker + 15, MirrorPoint(from), MirrorPoint(to)));
     } else if (m_TableCreator) {
         // The computer's move, for the watchers only: they hold the host's frame.
         SendGame("$|k|" + fields(checker, from, to));
@@ -138,7 +141,12 @@ void CTabla::HandOverGame() {
 
 bool CTabla::ReceiveGameState(const std::string& state) {
     m_StagingTurned = false;
-    return table::TakeTableState(*this, *this, state);
+    if (!table::TakeTableState(*this, *this, state)) return false;
+    const auto held = std::move(m_HeldForState);
+    m_HeldForState.clear();
+    for (const auto& [move, code] : held)
+        (void)(code >= 0 ? ReceiveRoll(code) : ReceiveMove(move));
+    return true;
 }
 
 bool CTabla::ReceiveHandOver(const std::string& state) {
@@ -237,7 +245,8 @@ void CTabla::ApplyStagedState() {
 }
 
 void CTabla::RefuseTableState(const std::string& why) {
-    ReportGameMessage(ReportTag() + (m_StagingTurned ? "hand-over refused: " : "table state refused: ") + why);
+    ReportGameMessage(ReportTag() + (m_StagingTurned ? "hand-over refused: " : "table state refused: ") +
+                      why);
 }
 
 // ---- reception ---------------------------------------------------------------------------------
@@ -255,6 +264,7 @@ std::span<const table::Letter> CTabla::GameLetters() const {
 }
 
 void CTabla::ReportGameMessage(const std::string& text) {
+    platform::Log("tabla", text);
     if (m_View) m_View->ReportToServer(text);
 }
 
@@ -290,7 +300,9 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         m_TurnCountdown = m_TurnLimit;
         if (m_View) m_View->InvalidateTableRect(kTablaClockArea, false);
     };
-    const auto refuse = [&in](const std::string& what, const std::string& why) { in.Report(what + " refused: " + why); };
+    const auto refuse = [&in](const std::string& what, const std::string& why) {
+        in.Report(what + " refused: " + why);
+    };
 
     switch (letter) {
     case 'a': {
@@ -336,7 +348,9 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         const auto row = in.Number(0, tabla::kRows - 1, "row");
         const auto layer = in.Number(0, tabla::kLayers - 1, "layer");
         if (!checker || !from || !to || !row || !layer) break;
-        ReceiveMove(tabla::ReceivedMove{*checker, *from, *to, *row, *layer}, in);
+        const tabla::ReceivedMove mv{*checker, *from, *to, *row, *layer};
+        if (HeldForState(mv, -1)) break;
+        if (const std::string why = ReceiveMove(mv); !why.empty()) ReportGameMessage(why);
         if (!m_Watching) {
             restartClock();
             clearPause();
@@ -356,34 +370,13 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
     }
     case 'f': {
         const auto code = in.Number(0, 35, "dice code");
-        if (!code) break;
-        if (!m_Watching) {
-            if (m_SeatOnTurn == 1) PlayStep();
-            if (m_SeatOnTurn != 2) {
-                ReportGameMessage("Hvarliane na zarovete predi da e svarshil Player1");
-                break;
-            }
-        } else {
-            PlayStep();
-        }
-        const int seat = m_SeatOnTurn;
-        std::string why = RefusedFrom(SenderOf(seat), seat);
-        if (why.empty() && m_DiceRolled) why = "the dice are rolled already";
-        if (why.empty() && !m_Watching && seat != 2) why = "not the other player's turn";
-        if (!why.empty()) {
-            refuse("roll", why);
-            break;
-        }
-        RollDice(*code);
-        if (!m_Watching) clearPause();
-        if (seat == 2) {
-            m_TurnArrow = 2;
-            InvalidateDie(1);
-            InvalidateDie(2);
-        }
+        if (!code || HeldForState({}, *code)) break;
+        if (const std::string why = ReceiveRoll(*code); !why.empty()) ReportGameMessage(why);
         break;
     }
-    case 'g': OnSeatLeft(in.Name(12)); break;
+    case 'g':
+        OnSeatLeft(in.Name(12));
+        break;
     case 'h': {
         const auto seat = in.Number(1, 2, "seat");
         if (!seat) break;
@@ -396,7 +389,9 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         ReceiveSurrender(*seat);
         break;
     }
-    case 'i': m_OpponentReady = true; break;
+    case 'i':
+        m_OpponentReady = true;
+        break;
     case 'k': {
         const std::string f = in.Text();
         if (f == "2")
@@ -418,7 +413,8 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
     }
     case 'm':
     case 'n':
-    case 'o': break;
+    case 'o':
+        break;
     case 'p': {
         const std::string name = in.Text();
         const std::string rating = table::CleanName(in.Text(), 30);
@@ -443,7 +439,9 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         v.ClearGame();
         v.ShowChatBar(false);
         break;
-    default: in.Missed(letter); break;
+    default:
+        in.Missed(letter);
+        break;
     }
 }
 
@@ -466,33 +464,72 @@ bool CTabla::LegalMoveOfTwo(int checker, int from, int to, int row, int layer) {
     return legal;
 }
 
-void CTabla::ReceiveMove(const tabla::ReceivedMove& mv, table::FieldReader& in) {
-    const auto refuse = [&in](const std::string& why) { in.Report("move refused: " + why); };
+bool CTabla::HeldForState(const tabla::ReceivedMove& move, int code) {
+    // A watcher's table comes with the host's state; what reaches it before then is played on it
+    // afterwards (what the state holds already is refused then, as no longer where it stands).
+    if (!m_Watching || !m_WaitingFlag) return false;
+    if (m_HeldForState.size() < 256) m_HeldForState.push_back({move, code});
+    return true;
+}
+
+std::string CTabla::ReceiveRoll(int code) {
+    const std::string refused = ReportTag() + "roll refused: ";
+    if (!m_Watching) {
+        if (m_SeatOnTurn == 1) PlayStep();
+        if (m_SeatOnTurn != 2) return "Hvarliane na zarovete predi da e svarshil Player1";
+    } else {
+        PlayStep();
+    }
+    const int seat = m_SeatOnTurn;
+    if (const std::string why = RefusedFrom(SenderOf(seat), seat); !why.empty()) return refused + why;
+    if (m_DiceRolled) return refused + "the dice are rolled already";
+    RollDice(code);
+    if (!m_Watching) {
+        m_Pause.clear();
+        if (!m_PauseText.empty()) {
+            m_PauseText.clear();
+            if (m_View) m_View->InvalidateTableRect(kTablaPauseArea, false);
+        }
+    }
+    if (seat == 2) {
+        m_TurnArrow = 2;
+        InvalidateDie(1);
+        InvalidateDie(2);
+    }
+    return {};
+}
+
+std::string CTabla::ReceiveMove(const tabla::ReceivedMove& mv) {
+    const std::string refused = ReportTag() + "move refused: ";
     if (!m_Watching) {
         if (m_SeatOnTurn == 1) PlayStep();
         // Player 1's roll is not over: a move of player 2 now would take one of its dice.
-        if (m_SeatOnTurn != 2) return refuse("player 1 is still on turn");
-        if (const std::string why = RefusedFrom(SenderOf(2), 2); !why.empty()) return refuse(why);
-        if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer)) return refuse("not a legal move");
+        if (m_SeatOnTurn != 2) return refused + "player 1 is still on turn";
+        if (const std::string why = RefusedFrom(SenderOf(2), 2); !why.empty()) return refused + why;
+        if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer))
+            return refused + "not a legal move";
         ExecuteMove(2, mv.checker, mv.from, mv.to, mv.row, mv.layer);
-        return;
+        return {};
     }
     const int seat = m_SeatOnTurn;
-    if (seat != 1 && seat != 2) return refuse("nobody is on turn");
-    if (const std::string why = RefusedFrom(SenderOf(seat), seat); !why.empty()) return refuse(why);
+    if (seat != 1 && seat != 2) return refused + "nobody is on turn";
+    if (const std::string why = RefusedFrom(SenderOf(seat), seat); !why.empty()) return refused + why;
     if (seat == 2) {
         // Seat 2's move comes in the host's frame already.
-        if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer)) return refuse("not a legal move");
+        if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer))
+            return refused + "not a legal move";
         ExecuteMove(2, mv.checker, mv.from, mv.to, mv.row, mv.layer);
-        return;
+        return {};
     }
     // The host's own move, written for its opponent: turned back and dropped where the host dropped it.
-    if (mv.checker < 15 || mv.to == 24 || mv.to == 25 || mv.to == 26) return refuse("not the host's checker or point");
+    if (mv.checker < 15 || mv.to == 24 || mv.to == 25 || mv.to == 26)
+        return refused + "not the host's checker or point";
     const int c = mv.checker - 15;
     const int t = mv.to == 27 ? 24 : MirrorPoint(mv.to);
-    if (GetCheckerPoint(c) != MirrorPoint(mv.from)) return refuse("not where the checker stands");
+    if (GetCheckerPoint(c) != MirrorPoint(mv.from)) return refused + "not where the checker stands";
     const CRect& r = m_PointRects[TablaAt(t)];
-    if (!DropChecker(c, r.right - 10, r.bottom - 10)) refuse("not a legal move");
+    if (!DropChecker(c, r.right - 10, r.bottom - 10)) return refused + "not a legal move";
+    return {};
 }
 
 void CTabla::ReceiveSurrender(int seat) {
@@ -508,6 +545,11 @@ void CTabla::ReceiveSurrender(int seat) {
 }
 
 // ---- people who come and go --------------------------------------------------------------------
+
+void CTabla::SetSeatPerson(int seat, bool person) {
+    CGameEntry::SetSeatPerson(seat, person);
+    if (seat == 2) m_OpponentHuman = person;
+}
 
 void CTabla::FreeSeatTwo() {
     m_Name[2] = "Computer2";
