@@ -6,12 +6,12 @@
 //    threads and the main thread alone;
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
 //    table waits, and while a local Bridge, Hold'em, Draw Poker or Svara table waits for the person's
-//    call, card or button, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core),
-//    beside a bare Qt window with and without one 16 ms timer.
+//    call, card or button and a Backgammon board for the roll, from getrusage over a quiet stretch
+//    (the goal is at most 0.5 % of one core), beside a bare Qt window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
-//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ]   (one idle table alone)
+//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla]   (one idle table alone)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -39,6 +39,7 @@
 #include "dialogs/IgraBridge.h"
 #include "dialogs/IgraPoker.h"
 #include "dialogs/IgraSvara.h"
+#include "dialogs/IgraTabla.h"
 #include "dialogs/IzborNaIgra.h"
 #include "dialogs/StartDialog.h"
 #include "games/blackjack/BlackJack.h"
@@ -182,6 +183,16 @@ IdleGame IdleGameNamed(const std::string& name) {
             if (p->m_phase == 0) return !p->m_paid[1] && p->m_money[1] > p->m_ante;
             return p->m_phase == 1 || (p->m_phase == 2 && p->m_inHand[1]);
         };
+    } else if (name == "Tabla") {
+        g.button = 1083;
+        g.id = "Tabla";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraTabla::IDD) return;
+            d.ClickControl(CIgraTabla::IDC_CLASSIC);
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The board waits for the person's roll (a click on the dice would roll).
+        g.waits = [](CGameEntry& e) { return e.m_SeatOnTurn == 1 && !e.DiceThrown(); };
     } else {
         g.button = 1000;
         g.id = "Belot4";
@@ -437,7 +448,8 @@ int Parent(int argc, char** argv) {
                                     {"Poker", "a local Hold'em table waiting for the person's button"},
                                     {"DrawPoker", "a local Draw Poker table waiting for the person's button"},
                                     {"Svara", "a local ten-seat Svara table waiting for the person's button"},
-                                    {"BJ", "a local Black Jack table waiting for the person's bet"}};
+                                    {"BJ", "a local Black Jack table waiting for the person's bet"},
+                                    {"Tabla", "a local Backgammon board waiting for the person's roll"}};
     for (const auto& [game, what] : games)
         idle(self, {"--idle", QString::number(idleSeconds), "--idle-game", game},
              (std::string(what) + " (goal at most 0.5 %)").c_str());

@@ -373,7 +373,9 @@ PeerRunner::Result PeerRunner::SeatWhenAsked(const PeerStep& s, std::string& why
         if (TopId() == CDlg432Players::IDD) return why = "the seat dialog stayed open", Result::Wait;
         CGameEntry* g = m_view.CurrentGame();
         if (!g) return why = "no table after Start", Result::Fail;
-        if (g->m_Name[2] != name) return why = "seat 2 is \"" + g->m_Name[2] + "\"", Result::Fail;
+        // The computer takes the seat under its own name ("Computer2").
+        const bool computer = name == "Computer" && g->m_Name[2].rfind(name, 0) == 0;
+        if (g->m_Name[2] != name && !computer) return why = "seat 2 is \"" + g->m_Name[2] + "\"", Result::Fail;
         return Result::Done;
     }
     if (TopId() != CDlg432Players::IDD) return why = "no seat dialog", Result::Wait;

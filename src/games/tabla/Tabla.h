@@ -12,13 +12,21 @@
 // player 1 and the legal targets of a checker).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/Picture.h"
+#include "games/GameHost.h"
+#include "games/table/Messages.h"
+#include "games/table/TableState.h"
 #include "platform/Geometry.h"
 #include "view/GameEntry.h"
 
-class CGameHost;
+class CDialog;
 
 namespace tabla {
 constexpr int kCheckers = 30;
@@ -38,12 +46,19 @@ struct Move {
 struct PairMove {
     int from1 = 0, to1 = 0, from2 = 0, to2 = 0;
 };
+// A move as it arrived: the checker, the points and the slot (in the receiver's frame).
+struct ReceivedMove {
+    int checker = 0, from = 0, to = 0, row = 0, layer = 0;
+};
 inline int OwnerOf(int checker) {
     return checker >= 15 ? 2 : 1;
 }
 } // namespace tabla
 
-class CTabla : public CGameEntry {
+class CTabla : public CGameEntry,
+               public CGameHost::HoverAreas,
+               public table::MessageGame,
+               public table::TableStateGame {
 public:
     explicit CTabla(int variant);
     ~CTabla() override = default;
@@ -94,7 +109,8 @@ public:
 
     // ---- dice, play step and result
     void RollDice(int code) override;
-    bool DiceThrown() const override { return m_DiceRolled; }
+    // True whenever a click on the dice would not roll, so the space bar rolls only when it would.
+    bool DiceThrown() const override { return RollWaits(); }
     // The variant and the match, for the titles, the scoring and the statistics key.
     GameFacts Facts() const override {
         GameFacts f;
@@ -122,29 +138,163 @@ public:
     int MirrorPoint(int point) const;
 
     // ---- game flow, end of game, match, surrender and input (TablaGame.cpp, TablaInput.cpp)
-    // The end of a won game (scores, records, the next game).
-    void EndGame(int reason) {}
+    void StartLocalGame() override;
+    void StartOnline(bool host) override;
+    // One game: the "3 in 1" variant moves on, the other seat opens, the start position.
+    void StartGame();
+    // A new single game, or a new "3 in 1" match at 0 : 0.
+    void StartNewMatch();
+    void GameFlowStep(CGameHost* view) override;
+    unsigned StepsWithWork() const override;
+    // The end of a game (0 the board decides, 1 seat 1 gave up, 2 seat 2 gave up): scores, records,
+    // the next game. After a "no" to the next game the table is retired: every caller returns.
+    void EndGame(int reason);
     // The local player's first roll of a game is announced to the server here.
-    void SendGameBegun() {}
+    void SendGameBegun();
+    // The statistics key of a single game of the variant or of the match.
+    static const char* StatisticsKeyOf(bool threeInOne, int variant);
+    // The record of a finished game or match as appended under that key.
+    std::string StatisticsLine(std::int64_t utcSeconds, int ours, int theirs, bool won) const;
+    // Whether the give-up button is offered now, and its action.
+    bool CanSurrender();
+    void Surrender();
+    // Modal boxes go through here, so that a test can answer them; IDOK for yes.
+    int RunBox(const std::string& text, bool question);
+    int RunDialog(CDialog& dialog);
+    std::function<int(CDialog& dialog)> m_RunDialog;
+    // The player said no to another game: the view has retired this table.
+    bool m_Retired = false;
+    // The seat names at the start of the match or game.
+    std::array<std::string, 3> m_MatchNames;
 
+    // The give-up button before the common online areas; movable checkers after them.
+    CGameHost::HoverCursor HoverBeforeCommon(CPoint p) override;
+    CGameHost::HoverCursor HoverAt(CPoint p) override;
+
+    void OnLButtonDown(CGameHost* view, CPoint p) override;
+    void OnMouseMove(CGameHost* view, CPoint p) override;
+    void OnLButtonUp(CGameHost* view, CPoint p) override;
+    void OnLButtonDblClk(CPoint p) override;
+    void OnRButtonDown(CGameHost* view, CPoint p) override;
+    void OnRButtonDblClk(CPoint p) override {}
+    // The space bar's roll shows the turn arrow at the local player's name.
+    void SetDiceDisplay(int state) override { m_TurnArrow = state; }
+    // A click on a die rolls exactly when this is false (the space bar asks the same).
+    bool RollWaits() const { return m_DiceRolled || m_Watching || m_WaitingFlag || m_Retired; }
+    // The highest movable checker of player 1 under the point, -1 when none.
+    int PickCheckerAt(CPoint p);
+    bool OnDie(CPoint p) const;
+    // The anchor of a target marker (`y` 17/492 for drawing, 37/472 for the double click).
+    static CPoint TargetAnchor(int target, bool forClick);
+    int FindDoubleClickTarget() const;
+    // The next installed set of a kind after the chosen one, stored when it changes.
+    int ChangePictureSet(const std::string& setting);
 
     // ---- drawing (TablaDraw.cpp)
-    void InvalidateDie(int spot) override {}
-    void InvalidateDice() {}
-    void InvalidatePoint(int rect, bool erase) {}
-    void InvalidatePipCount(int player) {}
-    void InvalidateArea(CPoint centre) {}
-    void PlayNumberedSound(int number) {}
+    void Draw(CDC* dc) override;
+    void DrawTurnClock(CDC* dc);
+    void DrawPipCounts(CDC* dc);
+    void DrawDice(CDC* dc);
+    void DrawCheckers(CDC* dc);
+    void DrawTurnArrow(CDC* dc, int spot);
+    void DrawTargetArrows(CDC* dc);
+    void InvalidateDie(int spot) override;
+    void InvalidateDice();
+    void InvalidatePoint(int rect, bool erase);
+    void InvalidatePipCount(int player);
+    void InvalidateArea(CPoint centre);
+    void InvalidateTargetArrows();
+    void InvalidateSurrenderButton() override;
+    void SnapChecker(int checker, int unused);
+    void PlayNumberedSound(int number);
+    void LoadBoardImages(int set);
+    void LoadPoolImages(int set);
+    void LoadDiceImages(int set);
+    void InvalidateTable(const CRect& r, bool erase);
 
+    CPicture m_BoardPicture;
+    CPicture m_WhiteChecker;
+    CPicture m_BlackChecker;
+    CPicture m_SurrenderButton;
+    std::array<CPicture, 2> m_TargetArrowPictures;
+    std::array<CPicture, 7> m_DieFaces;
+    std::array<CPicture, 7> m_UsedDieFaces;
 
     // ---- online: messages, reception, clock and pause, state, seats (TablaOnline.cpp)
     // Every message of the table leaves here ("$|" letters and the general ones).
     void SendGame(const std::string& text);
-    // A move of player 1 (or the host's computer) leaves for the peer and the watchers here.
-    void SendMoveToPeer(int player, int checker, int from, int to, int row, int layer) {}
+    // A move of player 1 (or the host's computer) leaves for the peer and the watchers here: the
+    // own moves in the receiver's frame, the computer's for watchers as the host holds them.
+    void SendMoveToPeer(int player, int checker, int from, int to, int row, int layer);
     // A roll leaves for the peer and the watchers here.
-    void SendRollToPeer(int code) {}
-
+    void SendRollToPeer(int code);
+    // Who opens the game, in the receiver's numbering.
+    void SendFirstPlayer() override;
+    // The table for watcher n ("$|d|"), and the running game for the person who took seat 2 ("$|c|").
+    void SendGameState(int n);
+    void HandOverGame();
+    // The snapshot: the watchers' form (the host's frame, with names) or turned to the peer's side.
+    std::string GameState(bool turned) const;
+    // A snapshot received: a watcher's table or a hand-over. Read and checked whole, applied only
+    // whole; false when it was refused.
+    bool ReceiveGameState(const std::string& state);
+    bool ReceiveHandOver(const std::string& state);
+    // The message frame.
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override { return "Tabla - "; }
+    std::string MissedTag() const override { return "tab"; }
+    void ReportGameMessage(const std::string& text) override;
+    void OnLetter(char letter, table::FieldReader& in) override;
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override;
+    // Why a received move, roll or give-up of `sender` (the receiver's numbering) is refused, "" when
+    // it is taken. `seat` is the seat it acts for.
+    std::string RefusedFrom(int sender, int seat) const;
+    // The seat a received move or roll came from, as far as this client can tell.
+    int SenderOf(int seat) const;
+    // The turn clock, once a second online.
+    void TurnClockTick() override;
+    // A received move or roll, taken only when it is due, from the client that moves the seat on
+    // turn, and legal; else the report of why not.
+    std::string ReceiveMove(const tabla::ReceivedMove& move);
+    std::string ReceiveRoll(int code);
+    // A watcher keeps what comes before its table state (a roll: code >= 0), to play it after.
+    bool HeldForState(const tabla::ReceivedMove& move, int code);
+    std::vector<std::pair<tabla::ReceivedMove, int>> m_HeldForState;
+    // A move of player 2 (15..29) the rules offer now, to that slot; nothing of the table changes.
+    bool LegalMoveOfTwo(int checker, int from, int to, int row, int layer);
+    // A user left the table; a person asks for seat 2.
+    void OnSeatLeft(const std::string& name);
+    void OnJoinRequest(const std::string& name, const std::string& rating, table::FieldReader& in);
+    // A player who gave up, in this client's numbering (the end of game follows).
+    void ReceiveSurrender(int seat);
+    // The host's seat dialog gave seat 2 to a person (or left it to the computer).
+    void SetSeatPerson(int seat, bool person) override;
+    // Seat 2 goes back to the computer, or to the person `name` (the hand-over follows).
+    void FreeSeatTwo();
+    void AcceptSeatTwo(const std::string& name);
+    // The staging of a received snapshot, applied only once all of it was read and checked.
+    struct StagedTabla {
+        bool turned = false;
+        int variant = 0;
+        std::array<int, 2> scores{};
+        std::array<std::string, 3> names;
+        std::array<CPoint, tabla::kCheckers> pos{};
+        int onTurn = 1;
+        std::array<int, 2> dice{};
+        std::array<int, 4> moves{};
+        int completedRolls = 0;
+        bool moved = false, extra = false, rolled = false;
+    };
+    StagedTabla m_StagedTabla;
+    bool m_StagingTurned = false;
+    // The user of the last seat request that reached this client.
+    std::string m_PendingJoinName;
 
     // ---- the Classic computer (TablaComputer.cpp): one move a call through DropChecker
     // Plans afresh from the live position and plays the plan's first move (or passes).

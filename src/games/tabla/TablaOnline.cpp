@@ -1,7 +1,705 @@
-// The backgammon table online: the messages it sends and receives.
+// The backgammon table online: the messages it sends (each in its receiver's frame), the letters it
+// receives, the snapshots for a watcher and for the person who takes seat 2, the people who come
+// and go, and the turn clock with its pause. Everything received is hostile until checked: a
+// field out of range, a move or roll out of turn, for the wrong seat or not offered is reported and
+// dropped alike by the host, the other player and the watchers.
+#include <string>
+
+#include "app/OK.h"
+#include "app/YESNO.h"
 #include "games/GameHost.h"
 #include "games/tabla/Tabla.h"
+#include "games/table/TableKit.h"
+#include "online/ChatBar.h"
+#include "online/Dlg432Players.h"
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
+
+namespace {
+const CRect kTablaClockArea(675, 475, 725, 505);
+const CRect kTablaPauseArea(658, 475, 780, 505);
+const CRect kTablaCountdownBox(676, 435, 732, 505);
+
+std::string TablaNum(int n) {
+    return std::to_string(n);
+}
+std::size_t TablaAt(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// a b d e f g h k l p q carry one field, c five; i m n o t none. The give-up "h" is the seat of its
+// giver (the server adds it); a move or a roll names no sender: at a player it is the other player,
+// and the server passes a move on only for the sender's own checkers.
+constexpr table::Letter kTablaLetters[] = {
+    {'a', 1, table::Receiver::Player, "hand-over"},
+    {'b', 1, table::Receiver::NotHost, "game start"},
+    {'c', 5},
+    {'d', 1, table::Receiver::Host, "table state request"},
+    {'e', 1, table::Receiver::Watcher, "table state"},
+    {'f', 1},
+    {'g', 1},
+    {'h', 1},
+    {'i', 0, table::Receiver::Host, "end of game"},
+    {'k', 1, table::Receiver::Host, "seat 2 notice"},
+    {'l', 1},
+    {'m', 0},
+    {'n', 0},
+    {'o', 0},
+    {'p', 2},
+    {'q', 1},
+    {'t', 0},
+};
+} // namespace
+
+// ---- sending -----------------------------------------------------------------------------------
 
 void CTabla::SendGame(const std::string& text) {
     if (m_View) m_View->SendGame(text);
+}
+
+void CTabla::SendMoveToPeer(int player, int checker, int from, int to, int row, int layer) {
+    if (m_Watching) return;
+    const auto fields = [&](int c, int f, int t) {
+        return TablaNum(c) + "|" + TablaNum(f) + "|" + TablaNum(t) + "|" + TablaNum(row) + "|" +
+               TablaNum(layer);
+    };
+    if (player == 1) {
+        // The receiver is player 1 of its own board: our checker is its 15.., our points its mirror.
+        SendGame((m_TableCreator ? "$|k|" : "$|l|") +
+                 fields(checker + 15, MirrorPoint(from), MirrorPoint(to)));
+    } else if (m_TableCreator) {
+        // The computer's move, for the watchers only: they hold the host's frame.
+        SendGame("$|k|" + fields(checker, from, to));
+    }
+}
+
+void CTabla::SendRollToPeer(int code) {
+    if (m_Watching) return;
+    SendGame((m_TableCreator ? "$|o|" : "$|p|") + TablaNum(code));
+}
+
+void CTabla::SendFirstPlayer() {
+    SendGame(std::string("$|b|") + (m_Starter > 1 ? "1" : "2"));
+}
+
+std::string CTabla::GameState(bool turned) const {
+    std::string s;
+    const auto item = [&s](const std::string& text) { s += text + "?"; };
+    const auto num = [&item](int n) { item(TablaNum(n)); };
+    if (m_ThreeInOne) {
+        num(m_Variant);
+        num(m_MatchScores[turned ? 1 : 0]);
+        num(m_MatchScores[turned ? 0 : 1]);
+    }
+    if (!turned) {
+        item(table::CleanName(m_Name[1]));
+        item(table::CleanName(m_Name[2]));
+    }
+    for (int k = 0; k < tabla::kCheckers; ++k) {
+        const int c = turned ? (k + 15) % tabla::kCheckers : k;
+        int point = GetCheckerPoint(c);
+        int row = 0, layer = 0;
+        bool found = false;
+        const CPoint pos = m_CheckerPos[TablaAt(c)];
+        for (int p = 0; p < tabla::kPlaces && !found; ++p)
+            for (int r = 0; r < tabla::kRows && !found; ++r)
+                for (int l = 0; l < tabla::kLayers && !found; ++l)
+                    if (m_SlotPositions[p][r][l] == pos) {
+                        row = r;
+                        layer = l;
+                        found = true;
+                    }
+        if (turned) point = MirrorPoint(point);
+        num(point);
+        num(row);
+        num(layer);
+    }
+    num(turned ? (m_SeatOnTurn == 1 ? 2 : 1) : m_SeatOnTurn);
+    num(m_Dice[0]);
+    num(m_Dice[1]);
+    for (int m : m_Moves)
+        num(m);
+    num(m_CompletedRolls);
+    num(m_MovedThisRoll ? 1 : 0);
+    num(m_GulbaraExtraTurn ? 1 : 0);
+    num(m_DiceRolled ? 1 : 0);
+    return s;
+}
+
+void CTabla::SendGameState(int n) {
+    PlayStep();
+    SendGame("$|d|" + TablaNum(n) + "|" + GameState(false));
+}
+
+void CTabla::HandOverGame() {
+    PlayStep();
+    SendGame("$|c|" + GameState(true));
+    if (!HasWon(1) && !HasWon(2)) SendGame("$|y");
+}
+
+// ---- snapshots received ------------------------------------------------------------------------
+
+bool CTabla::ReceiveGameState(const std::string& state) {
+    m_StagingTurned = false;
+    if (!table::TakeTableState(*this, *this, state)) return false;
+    const auto held = std::move(m_HeldForState);
+    m_HeldForState.clear();
+    for (const auto& [move, code] : held)
+        (void)(code >= 0 ? ReceiveRoll(code) : ReceiveMove(move));
+    return true;
+}
+
+bool CTabla::ReceiveHandOver(const std::string& state) {
+    m_StagingTurned = true;
+    return table::TakeTableState(*this, *this, state);
+}
+
+bool CTabla::StageTableState(table::StateItems& items, std::string& why) {
+    StagedTabla st;
+    st.turned = m_StagingTurned;
+    if (m_ThreeInOne) {
+        st.variant = items.NeedNumber(0, 2);
+        st.scores[0] = items.NeedNumber(0, 99);
+        st.scores[1] = items.NeedNumber(0, 99);
+    }
+    if (!st.turned) {
+        st.names[1] = table::CleanName(items.NeedText());
+        st.names[2] = table::CleanName(items.NeedText());
+    }
+    for (int k = 0; k < tabla::kCheckers; ++k) {
+        const int owner = tabla::OwnerOf(k);
+        int point = items.NeedNumber(-1, 27);
+        const int row = items.NeedNumber(0, tabla::kRows - 1);
+        const int layer = items.NeedNumber(0, tabla::kLayers - 1);
+        // A borne-off checker lies on its owner's pile, whatever pile the sender named.
+        if (point < 0 || point >= 26) point = owner == 1 ? 26 : 27;
+        // The bars and reserves belong to one side each.
+        items.Require(point != (owner == 1 ? 25 : 24));
+        st.pos[TablaAt(k)] = m_SlotPositions[point][row][layer];
+        for (int j = 0; j < k; ++j)
+            items.Require(st.pos[TablaAt(j)] != st.pos[TablaAt(k)]);
+    }
+    st.onTurn = items.NeedNumber(1, 2);
+    st.dice[0] = items.NeedNumber(1, 6);
+    st.dice[1] = items.NeedNumber(1, 6);
+    for (int& m : st.moves)
+        m = items.NeedNumber(0, 6);
+    st.completedRolls = items.NeedNumber(0, 999999);
+    st.moved = items.NeedFlag();
+    st.extra = items.NeedFlag();
+    st.rolled = items.NeedFlag();
+    if (!items.Good()) {
+        why = "a value out of range or missing";
+        return false;
+    }
+    if (!items.Done()) {
+        why = "more than one table";
+        return false;
+    }
+    m_StagedTabla = st;
+    return true;
+}
+
+void CTabla::ApplyStagedState() {
+    const StagedTabla& st = m_StagedTabla;
+    if (m_ThreeInOne) {
+        // The start turns the variant on by one: it is set one step back first.
+        m_Variant = (st.variant + 1) % 3;
+        m_MatchScores = {-1, -1};
+        StartGame();
+        m_MatchScores = st.scores;
+    } else {
+        StartNewMatch();
+    }
+    if (!st.turned) {
+        m_Name[1] = st.names[1];
+        m_Name[2] = st.names[2];
+        m_OpponentHuman = m_Name[2] != "Computer2";
+    }
+    m_CheckerPos = st.pos;
+    m_SeatOnTurn = st.onTurn;
+    if (st.onTurn == 2) {
+        m_TurnArrow = 2;
+        InvalidateDie(2);
+    }
+    m_Dice = st.dice;
+    m_Moves = st.moves;
+    m_CompletedRolls = st.completedRolls;
+    m_MovedThisRoll = st.moved;
+    m_GulbaraExtraTurn = st.extra;
+    m_DiceRolled = st.rolled;
+    if (st.onTurn == 1) m_TurnArrow = m_DiceRolled ? 1 : 3;
+    m_WaitingFlag = false;
+    m_GameBegun = true;
+    m_GameOver = false;
+    m_CheckerDrawPos = m_CheckerPos;
+    m_SelectedChecker = -1;
+    if (m_View) {
+        m_View->OnSeatPlayerChanged(1);
+        m_View->OnSeatPlayerChanged(2);
+        if (st.turned)
+            m_View->InvalidateTableRect(CRect(0, 0, 800, 600), false);
+        else
+            m_View->Invalidate(true);
+    }
+}
+
+void CTabla::RefuseTableState(const std::string& why) {
+    ReportGameMessage(ReportTag() + (m_StagingTurned ? "hand-over refused: " : "table state refused: ") +
+                      why);
+}
+
+// ---- reception ---------------------------------------------------------------------------------
+
+bool CTabla::OnGameMessage(std::string letter) {
+    return table::ReceiveGameMessage(m_View, *this, letter);
+}
+
+bool CTabla::KnowsGameMessage(const std::string& letter) const {
+    return table::KnowsLetter(*this, letter);
+}
+
+std::span<const table::Letter> CTabla::GameLetters() const {
+    return kTablaLetters;
+}
+
+void CTabla::ReportGameMessage(const std::string& text) {
+    platform::Log("tabla", text);
+    if (m_View) m_View->ReportToServer(text);
+}
+
+std::string CTabla::RefusedFrom(int sender, int seat) const {
+    if (m_GameOver) return "no game under way";
+    table::MoveSender m;
+    m.sender = sender;
+    m.onTurn = seat;
+    // A watcher numbers the table as the host does; a guest holds seat 1 of its own board.
+    m.hostSeat = m_TableCreator || m_Watching ? 1 : 2;
+    // The host plays its own seat; the other seat is a person at a guest (the host) and, at the host
+    // and the watchers, while a person holds it.
+    m.personOnTurn = seat == m.hostSeat || (!m_TableCreator && !m_Watching) || m_OpponentHuman;
+    return table::RefusedMove(m);
+}
+
+int CTabla::SenderOf(int seat) const {
+    if (!m_Watching) return 2;
+    // A watcher is not told who sent a move or a roll: it takes it as from the client that moves the
+    // seat on turn (the host for its computer), and the players refuse what is not due.
+    return seat == 2 && m_OpponentHuman ? 2 : 1;
+}
+
+void CTabla::OnLetter(char letter, table::FieldReader& in) {
+    CGameHost& v = *m_View;
+    const auto clearPause = [this] {
+        m_Pause.clear();
+        if (m_PauseText.empty()) return;
+        m_PauseText.clear();
+        if (m_View) m_View->InvalidateTableRect(kTablaPauseArea, false);
+    };
+    const auto restartClock = [this] {
+        m_TurnCountdown = m_TurnLimit;
+        if (m_View) m_View->InvalidateTableRect(kTablaClockArea, false);
+    };
+    const auto refuse = [&in](const std::string& what, const std::string& why) {
+        in.Report(what + " refused: " + why);
+    };
+
+    switch (letter) {
+    case 'a': {
+        const auto state = in.Text(250);
+        if (!state) break;
+        if (m_TableCreator) {
+            in.Report("hand-over sent to the host dropped");
+            break;
+        }
+        ReceiveHandOver(*state);
+        break;
+    }
+    case 'b': {
+        const std::string f = in.Text();
+        m_WaitingFlag = false;
+        m_GameOver = false;
+        if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
+        if (!m_Title.empty()) {
+            v.OnSeatPlayerChanged(1);
+            v.OnSeatPlayerChanged(2);
+        }
+        if (m_ThreeInOne && m_MatchScores[0] < 7 && m_MatchScores[1] < 7)
+            StartGame();
+        else
+            StartNewMatch();
+        std::optional<int> seat = table::WholeNumber(f, 1, 2);
+        if (m_Watching) seat = seat == 1 ? 2 : 1;
+        if (seat) {
+            m_Starter = m_SeatOnTurn = *seat;
+            m_TurnArrow = *seat == 1 ? 3 : 2;
+            InvalidateDie(m_TurnArrow);
+        } else {
+            in.Report("first player out of range: " + table::Quoted(f));
+        }
+        restartClock();
+        if (m_Watching) v.Invalidate(true);
+        break;
+    }
+    case 'c': {
+        const auto checker = in.Number(0, tabla::kCheckers - 1, "checker");
+        const auto from = in.Number(0, tabla::kPlaces - 1, "point");
+        const auto to = in.Number(0, tabla::kPlaces - 1, "point");
+        const auto row = in.Number(0, tabla::kRows - 1, "row");
+        const auto layer = in.Number(0, tabla::kLayers - 1, "layer");
+        if (!checker || !from || !to || !row || !layer) break;
+        const tabla::ReceivedMove mv{*checker, *from, *to, *row, *layer};
+        if (HeldForState(mv, -1)) break;
+        if (const std::string why = ReceiveMove(mv); !why.empty()) ReportGameMessage(why);
+        if (!m_Watching) {
+            restartClock();
+            clearPause();
+        }
+        break;
+    }
+    case 'd': {
+        const auto n = in.Number(0, 999, "watcher");
+        if (!n) break;
+        m_WatchersPresent = true;
+        SendGameState(*n);
+        break;
+    }
+    case 'e': {
+        if (const auto state = in.Text(300)) ReceiveGameState(*state);
+        break;
+    }
+    case 'f': {
+        const auto code = in.Number(0, 35, "dice code");
+        if (!code || HeldForState({}, *code)) break;
+        if (const std::string why = ReceiveRoll(*code); !why.empty()) ReportGameMessage(why);
+        break;
+    }
+    case 'g':
+        OnSeatLeft(in.Name(12));
+        break;
+    case 'h': {
+        const auto seat = in.Number(1, 2, "seat");
+        if (!seat) break;
+        std::string why = RefusedFrom(*seat, *seat);
+        if (why.empty() && !m_Watching && *seat != 2) why = "a give-up for the own seat";
+        if (!why.empty()) {
+            refuse("give-up", why);
+            break;
+        }
+        ReceiveSurrender(*seat);
+        break;
+    }
+    case 'i':
+        m_OpponentReady = true;
+        break;
+    case 'k': {
+        const std::string f = in.Text();
+        if (f == "2")
+            m_OpponentHuman = false;
+        else if (f == "5")
+            m_OpponentHuman = true;
+        InvalidateSurrenderButton();
+        break;
+    }
+    case 'l': {
+        const std::string f = in.Text();
+        if (f == "1") {
+            m_TableCreator = true;
+            v.UpdateTableToolTips();
+        } else if (f == "0") {
+            m_TableCreator = false;
+        }
+        break;
+    }
+    case 'm':
+    case 'n':
+    case 'o':
+        break;
+    case 'p': {
+        const std::string name = in.Text();
+        const std::string rating = table::CleanName(in.Text(), 30);
+        OnJoinRequest(name, rating, in);
+        break;
+    }
+    case 'q': {
+        const std::string f = in.Text();
+        if (f == "1") {
+            platform::AfxMessageBox(Tr("Please wait for the next game"), MB_OK);
+        } else if (f == "0" || f == "2") {
+            v.ClearGame();
+            v.ShowChatBar(false);
+            platform::AfxMessageBox(f == "0" ? Tr("This user refused to join this play") + "!"
+                                             : Tr("You can't connect to this user") + "!",
+                                    MB_OK);
+            v.LeaveTable();
+        }
+        break;
+    }
+    case 't':
+        v.ClearGame();
+        v.ShowChatBar(false);
+        break;
+    default:
+        in.Missed(letter);
+        break;
+    }
+}
+
+bool CTabla::LegalMoveOfTwo(int checker, int from, int to, int row, int layer) {
+    if (tabla::OwnerOf(checker) != 2 || !m_DiceRolled) return false;
+    if (to == 24 || to == 25 || to == 26 || from == 24 || from >= 26) return false;
+    if (GetCheckerPoint(checker) != from) return false;
+    // The slot is free, or holds the blot a Classic move hits.
+    const int occupant = CheckerOnSlot(to, row, layer);
+    if (occupant >= 0 && !(m_Variant == 0 && to < 24 && tabla::OwnerOf(occupant) == 1)) return false;
+    // The die it takes: the same question the move asks when it is played, its answer given back.
+    const auto moves = m_Moves;
+    const auto dice = m_Dice;
+    const bool moved = m_MovedThisRoll;
+    const CPoint slot = m_SlotPositions[to][row][layer];
+    const bool legal = UseDieForDrop(checker, slot.x + 1, slot.y + 1);
+    m_Moves = moves;
+    m_Dice = dice;
+    m_MovedThisRoll = moved;
+    return legal;
+}
+
+bool CTabla::HeldForState(const tabla::ReceivedMove& move, int code) {
+    // A watcher's table comes with the host's state; what reaches it before then is played on it
+    // afterwards (what the state holds already is refused then, as no longer where it stands).
+    if (!m_Watching || !m_WaitingFlag) return false;
+    if (m_HeldForState.size() < 256) m_HeldForState.push_back({move, code});
+    return true;
+}
+
+std::string CTabla::ReceiveRoll(int code) {
+    const std::string refused = ReportTag() + "roll refused: ";
+    if (!m_Watching) {
+        if (m_SeatOnTurn == 1) PlayStep();
+        if (m_SeatOnTurn != 2) return "Hvarliane na zarovete predi da e svarshil Player1";
+    } else {
+        PlayStep();
+    }
+    const int seat = m_SeatOnTurn;
+    if (const std::string why = RefusedFrom(SenderOf(seat), seat); !why.empty()) return refused + why;
+    if (m_DiceRolled) return refused + "the dice are rolled already";
+    RollDice(code);
+    if (!m_Watching) {
+        m_Pause.clear();
+        if (!m_PauseText.empty()) {
+            m_PauseText.clear();
+            if (m_View) m_View->InvalidateTableRect(kTablaPauseArea, false);
+        }
+    }
+    if (seat == 2) {
+        m_TurnArrow = 2;
+        InvalidateDie(1);
+        InvalidateDie(2);
+    }
+    return {};
+}
+
+std::string CTabla::ReceiveMove(const tabla::ReceivedMove& mv) {
+    const std::string refused = ReportTag() + "move refused: ";
+    if (!m_Watching) {
+        if (m_SeatOnTurn == 1) PlayStep();
+        // Player 1's roll is not over: a move of player 2 now would take one of its dice.
+        if (m_SeatOnTurn != 2) return refused + "player 1 is still on turn";
+        if (const std::string why = RefusedFrom(SenderOf(2), 2); !why.empty()) return refused + why;
+        if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer))
+            return refused + "not a legal move";
+        ExecuteMove(2, mv.checker, mv.from, mv.to, mv.row, mv.layer);
+        return {};
+    }
+    const int seat = m_SeatOnTurn;
+    if (seat != 1 && seat != 2) return refused + "nobody is on turn";
+    if (const std::string why = RefusedFrom(SenderOf(seat), seat); !why.empty()) return refused + why;
+    if (seat == 2) {
+        // Seat 2's move comes in the host's frame already.
+        if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer))
+            return refused + "not a legal move";
+        ExecuteMove(2, mv.checker, mv.from, mv.to, mv.row, mv.layer);
+        return {};
+    }
+    // The host's own move, written for its opponent: turned back and dropped where the host dropped it.
+    if (mv.checker < 15 || mv.to == 24 || mv.to == 25 || mv.to == 26)
+        return refused + "not the host's checker or point";
+    const int c = mv.checker - 15;
+    const int t = mv.to == 27 ? 24 : MirrorPoint(mv.to);
+    if (GetCheckerPoint(c) != MirrorPoint(mv.from)) return refused + "not where the checker stands";
+    const CRect& r = m_PointRects[TablaAt(t)];
+    if (!DropChecker(c, r.right - 10, r.bottom - 10)) return refused + "not a legal move";
+    return {};
+}
+
+void CTabla::ReceiveSurrender(int seat) {
+    if (m_Watching) {
+        EndGame(seat == 1 ? 1 : 2);
+        return;
+    }
+    m_WaitingFlag = true;
+    std::string text = Tr("User (username) surrendered.");
+    if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, m_Name[2]);
+    RunBox(text, false);
+    EndGame(2);
+}
+
+// ---- people who come and go --------------------------------------------------------------------
+
+void CTabla::SetSeatPerson(int seat, bool person) {
+    CGameEntry::SetSeatPerson(seat, person);
+    if (seat == 2) m_OpponentHuman = person;
+}
+
+void CTabla::FreeSeatTwo() {
+    m_Name[2] = "Computer2";
+    m_ShowInfo[2] = false;
+    InvalidateSurrenderButton();
+    if (!m_View) return;
+    m_View->OnSeatPlayerChanged(2);
+    m_View->InvalidateTableRect(table::NamePlate(m_NamePos[2]), true);
+}
+
+void CTabla::AcceptSeatTwo(const std::string& name) {
+    m_Name[2] = name;
+    m_ShowInfo[2] = false;
+    if (m_View) m_View->OnSeatPlayerChanged(2);
+    m_OpponentHuman = true;
+    m_OpponentReady = true;
+    InvalidateSurrenderButton();
+    if (m_View) m_View->InvalidateTableRect(table::NamePlate(m_NamePos[2]), true);
+    if (m_WatchersPresent) SendGame("$|s|1");
+    HandOverGame();
+}
+
+void CTabla::OnSeatLeft(const std::string& name) {
+    if (!m_View || name.empty()) return;
+    CGameHost& v = *m_View;
+    if (v.SeatDialog() && v.SeatDialog()->m_bOpen) {
+        v.SeatDialog()->RemoveUser(name);
+        return;
+    }
+    if (m_Watching) {
+        if (name == m_Name[2]) {
+            m_OpponentHuman = false;
+            FreeSeatTwo();
+        }
+        return;
+    }
+    m_Pause.clear();
+    if (!m_PauseText.empty()) {
+        m_PauseText.clear();
+        v.InvalidateTableRect(kTablaPauseArea, false);
+    }
+    m_TurnCountdown = m_TurnLimit;
+    v.InvalidateTableRect(kTablaClockArea, false);
+    const bool running = !HasWon(1) && !HasWon(2);
+    const std::string left = name + " " + Tr("has left the game");
+    if (m_TableCreator) {
+        if (running) SendGame("$|y");
+        if (name == m_Name[2]) {
+            m_OpponentHuman = false;
+            m_OpponentReady = true;
+            FreeSeatTwo();
+            RunBox(left, false);
+        } else if (name == m_PendingJoinName) {
+            m_PendingJoinName.clear();
+            RunBox(left, false);
+            m_WaitingFlag = false;
+        }
+        return;
+    }
+    // Whoever left, the remaining player runs the table from now on.
+    if (running) SendGame("$|y");
+    m_TableCreator = true;
+    v.UpdateTableToolTips();
+    if (name == m_Name[2]) FreeSeatTwo();
+    if (m_WaitingFlag) StartNewMatch();
+    RunBox(left, false);
+    m_WaitingFlag = false;
+}
+
+void CTabla::OnJoinRequest(const std::string& rawName, const std::string& rating, table::FieldReader& in) {
+    CGameHost& v = *m_View;
+    m_TurnCountdown = m_TurnLimit;
+    v.InvalidateTableRect(kTablaClockArea, false);
+    const std::string name = table::CleanName(rawName);
+    if (name.empty() || name != rawName) {
+        in.Report("seat request out of range: " + table::Quoted(rawName));
+        return;
+    }
+    m_PendingJoinName = name;
+    if (m_Watching) {
+        m_OpponentHuman = true;
+        m_ShowInfo[2] = false;
+        table::NameSeat(*this, m_View, 2, name);
+        return;
+    }
+    if (!m_TableCreator || m_OpponentHuman) {
+        in.Report("seat request for a taken seat: " + name);
+        if (m_TableCreator) SendGame("$|s|0");
+        return;
+    }
+    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
+    const std::string question = table::ReplaceComputerQuestion(m_Name[2], name, rating);
+    const bool noChoice = name == m_MatchNames[2] || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
+    const int answer = RunBox(question, !noChoice);
+    // The box ran its own loop: the asker may have left, or another asked, meanwhile.
+    if (!m_Online || !m_TableCreator || v.CurrentGame() != this || m_PendingJoinName != name) return;
+    if (noChoice || answer == IDOK) {
+        if (!m_OpponentHuman) AcceptSeatTwo(name);
+        return;
+    }
+    SendGame("$|s|0");
+    m_PendingJoinName.clear();
+    if (CMain* shared = v.Helper())
+        table::OfferIgnoreList(v, shared->m_LastRefused, name,
+                               [this](const std::string& text) { return RunBox(text, true); });
+}
+
+// ---- the turn clock and the pause --------------------------------------------------------------
+
+void CTabla::TurnClockTick() {
+    // The view keeps another player's pause in the table's common field.
+    if (!m_Pause.empty()) {
+        m_PauseText = m_Pause;
+        m_Pause.clear();
+    }
+    if (!m_Online || m_Watching || m_GameOver || (m_TableCreator && !m_OpponentHuman) || !m_View) return;
+    if (m_TurnCountdown > 0) --m_TurnCountdown;
+    if (!m_PauseText.empty()) m_View->InvalidateTableRect(kTablaPauseArea, false);
+    if (m_WaitingFlag || HasWon(1) || HasWon(2)) return;
+    if (m_TurnCountdown == 5 && m_SeatOnTurn == 1 && m_SoundOn == 1) m_Sound.Play(1113, "center", 0, 0);
+    m_View->InvalidateTableRect(kTablaCountdownBox, false);
+    if (m_SeatOnTurn != 1 || m_TurnCountdown != 0) return;
+    if (++m_TimeoutCount >= m_TimeoutLimit) {
+        m_View->LeaveTableOnTimeout();
+        return;
+    }
+    if (!m_DiceRolled) {
+        RollDice(-1);
+        m_TurnArrow = 1;
+        InvalidateDie(3);
+        InvalidateDie(1);
+        return;
+    }
+    if (m_SelectedChecker >= 0 && m_SelectedChecker < tabla::kCheckers) {
+        // The checker in the hand is dropped where it is; a refused place leaves the clock at 0.
+        const int c = m_SelectedChecker;
+        m_SelectedChecker = -1;
+        const CPoint at = m_CheckerDrawPos[TablaAt(c)];
+        (void)DropChecker(c, at.x, at.y);
+        return;
+    }
+    for (int c = 0; c < 15; ++c) {
+        if (m_CheckerDrawPos[TablaAt(c)].x < 0) continue;
+        for (int r = 0; r <= 24; ++r) {
+            const CRect& rect = m_PointRects[TablaAt(r)];
+            if (DropChecker(c, rect.right - 10, rect.bottom - 10)) {
+                m_TurnCountdown = m_TurnLimit;
+                return;
+            }
+        }
+    }
+    m_TurnCountdown = m_TurnLimit;
 }

@@ -1,0 +1,390 @@
+// The backgammon table on the wire: every message in the receiver's frame per variant; both
+// snapshots taken back the other way with a borne-off checker of each side; a letter that is short
+// waits, a field out of range is reported and changes nothing; and who may move, roll or give up,
+// decided alike at the host, the guest and the watcher.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "games/tabla/Tabla.h"
+#include "res/Resources.h"
+#include "tests/games/GameWireFixture.h"
+
+namespace {
+
+enum class TablaRole { HostVsComputer, HostVsPerson, Guest, Watcher };
+
+// The board and the turn as a text two clients can compare.
+std::string TablaBoardText(const CTabla& g) {
+    std::ostringstream o;
+    for (const CPoint& p : g.m_CheckerPos)
+        o << p.x << "," << p.y << ";";
+    o << "|" << g.m_SeatOnTurn << "|" << g.m_Dice[0] << g.m_Dice[1] << "|";
+    for (int m : g.m_Moves)
+        o << m;
+    o << "|" << g.m_DiceRolled << g.m_MovedThisRoll << g.m_GulbaraExtraTurn << g.m_CompletedRolls;
+    return o.str();
+}
+
+// The slot of a place a checker stands on (the borne-off piles included).
+struct TablaSlot {
+    int place = -1, row = 0, layer = 0;
+};
+TablaSlot SlotOf(const CTabla& g, int checker) {
+    for (int p = 0; p < tabla::kPlaces; ++p)
+        for (int r = 0; r < tabla::kRows; ++r)
+            for (int l = 0; l < tabla::kLayers; ++l)
+                if (g.m_SlotPositions[p][r][l] == g.m_CheckerPos[static_cast<std::size_t>(checker)])
+                    return {p, r, l};
+    return {};
+}
+
+class TablaWire : public GameWire<CTabla> {
+protected:
+    void Make(int variant, TablaRole role) {
+        ASSERT_NO_FATAL_FAILURE(Open("Tabla", std::make_unique<CTabla>(variant)));
+        game->m_SoundOn = 0;
+        game->m_Online = true;
+        game->m_LocalGame = false;
+        game->m_TableCreator = role == TablaRole::HostVsComputer || role == TablaRole::HostVsPerson;
+        game->m_Watching = role == TablaRole::Watcher;
+        game->m_OpponentHuman = role == TablaRole::HostVsPerson || role == TablaRole::Watcher;
+        game->m_Name[1] = "me";
+        game->m_Name[2] = role == TablaRole::HostVsComputer ? "Computer2" : "peer";
+        game->NewGame();
+        game->StartNewMatch();
+        game->m_GameOver = false;
+        link.sent.clear();
+        link.buffer.clear();
+    }
+    // Seat 2 on turn with the dice rolled as `code`.
+    void TwoRolled(int code) {
+        game->m_SeatOnTurn = 2;
+        game->RollDice(code);
+        link.sent.clear();
+    }
+};
+
+// ---- sending -----------------------------------------------------------------------------------
+
+TEST_F(TablaWire, EveryMoveAndRollGoesOutInTheReceiversFrame) {
+    struct Row {
+        int variant;
+        TablaRole role;
+        int player, checker, from, to, row, layer;
+        const char* sent;
+    };
+    const Row rows[] = {
+        // The own bar goes out as the peer's 25, the own pile as its 27, point 5 as 18 or 17.
+        {0, TablaRole::HostVsPerson, 1, 3, 24, 5, 2, 0, "$|k|18|25|18|2|0|"},
+        {1, TablaRole::HostVsPerson, 1, 3, 24, 5, 2, 1, "$|k|18|25|18|2|1|"},
+        {2, TablaRole::HostVsPerson, 1, 3, 24, 5, 2, 0, "$|k|18|25|17|2|0|"},
+        {0, TablaRole::Guest, 1, 14, 20, 26, 3, 0, "$|l|29|3|27|3|0|"},
+        {2, TablaRole::Guest, 1, 0, 12, 26, 0, 1, "$|l|15|0|27|0|1|"},
+        {2, TablaRole::Guest, 1, 7, 23, 0, 1, 0, "$|l|22|11|12|1|0|"},
+        // The computer's move, for the watchers, as the host holds it.
+        {0, TablaRole::HostVsComputer, 2, 20, 25, 27, 4, 1, "$|k|20|25|27|4|1|"},
+        {2, TablaRole::HostVsComputer, 2, 16, 12, 3, 0, 0, "$|k|16|12|3|0|0|"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.sent);
+        Make(r.variant, r.role);
+        game->SendMoveToPeer(r.player, r.checker, r.from, r.to, r.row, r.layer);
+        EXPECT_EQ(link.sent, std::vector<std::string>{r.sent});
+    }
+    Make(0, TablaRole::HostVsPerson);
+    game->SendRollToPeer(7);
+    game->m_Starter = 1;
+    game->SendFirstPlayer();
+    game->m_Starter = 2;
+    game->SendFirstPlayer();
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|o|7|", "$|b|2|", "$|b|1|"}));
+    Make(0, TablaRole::Guest);
+    game->SendRollToPeer(35);
+    Make(0, TablaRole::Watcher);
+    game->SendRollToPeer(3);
+    game->SendMoveToPeer(1, 3, 0, 4, 0, 0);
+    EXPECT_EQ(link.sent, std::vector<std::string>{}); // a watcher sends nothing
+}
+
+// ---- snapshots ---------------------------------------------------------------------------------
+
+// A position with a checker of each side borne off and one of seat 2's on its bar or reserve, seat 2
+// half through a roll.
+void TablaMidGame(CTabla& g) {
+    g.m_CheckerPos[0] = g.m_SlotPositions[26][0][0];
+    g.m_CheckerPos[1] = g.m_SlotPositions[1][0][0];
+    g.m_CheckerPos[20] = g.m_SlotPositions[27][0][0];
+    g.m_CheckerPos[21] = g.m_SlotPositions[25][7][1];
+    g.m_CheckerPos[22] = g.m_SlotPositions[3][0][1];
+    g.m_CheckerDrawPos = g.m_CheckerPos;
+    g.m_SeatOnTurn = 2;
+    g.m_Dice = {4, 2};
+    g.m_Moves = {0, 4, 0, 0};
+    g.m_CompletedRolls = 9;
+    g.m_MovedThisRoll = true;
+    g.m_DiceRolled = true;
+}
+
+TEST_F(TablaWire, TheWatchersSnapshotRebuildsTheHostsBoard) {
+    for (int variant : {0, 1, 2, 3}) {
+        SCOPED_TRACE(variant);
+        Make(variant, TablaRole::HostVsPerson);
+        if (variant == 3) game->m_MatchScores = {3, 5};
+        TablaMidGame(*game);
+        const std::string board = TablaBoardText(*game);
+        const int shownVariant = game->m_Variant;
+        Feed("$|d|7|");
+        ASSERT_EQ(Games().size(), 1u);
+        const std::string sent = Games()[0];
+        ASSERT_EQ(sent.rfind("$|d|7|", 0), 0u);
+        EXPECT_NE(sent.find("me?peer?"), std::string::npos);
+
+        Make(variant, TablaRole::Watcher);
+        Feed("$|e|" + sent.substr(6));
+        EXPECT_EQ(Reports(), 0u);
+        EXPECT_EQ(TablaBoardText(*game), board);
+        EXPECT_EQ(game->m_Variant, shownVariant);
+        EXPECT_EQ(game->m_Name[2], "peer");
+        EXPECT_TRUE(game->m_OpponentHuman);
+        EXPECT_EQ(game->m_TurnArrow, 2);
+        if (variant == 3) {
+            EXPECT_EQ(game->m_MatchScores, (std::array<int, 2>{3, 5}));
+        }
+        // Each borne-off checker on its owner's pile.
+        EXPECT_EQ(SlotOf(*game, 0).place, 26);
+        EXPECT_EQ(SlotOf(*game, 20).place, 27);
+    }
+}
+
+TEST_F(TablaWire, WhatReachesAWatcherBeforeItsStateIsPlayedAfterIt) {
+    // The host answered the watcher before the guest's roll and move reached it.
+    Make(0, TablaRole::HostVsPerson);
+    game->m_SeatOnTurn = 2;
+    const std::string state = game->GameState(false);
+    Make(0, TablaRole::Watcher);
+    game->m_WaitingFlag = true;
+    const std::string before = TablaBoardText(*game);
+    Feed("$|f|12|$|c|29|5|4|0|0|");
+    EXPECT_EQ(TablaBoardText(*game), before);
+    EXPECT_EQ(Reports(), 0u);
+    Feed("$|e|" + state + "|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_Dice, (std::array<int, 2>{3, 1}));
+    EXPECT_EQ(SlotOf(*game, 29).place, 4);
+    EXPECT_EQ(game->m_Moves, (std::array<int, 4>{0, 3, 0, 0}));
+}
+
+TEST_F(TablaWire, TheHandOverTurnsTheBoardToTheNewPlayersSide) {
+    for (int variant : {0, 1, 2, 3}) {
+        SCOPED_TRACE(variant);
+        Make(variant, TablaRole::HostVsComputer);
+        if (variant == 3) game->m_MatchScores = {2, 1};
+        TablaMidGame(*game);
+        game->AcceptSeatTwo("peer");
+        std::array<TablaSlot, tabla::kCheckers> host{};
+        for (int c = 0; c < tabla::kCheckers; ++c)
+            host[static_cast<std::size_t>(c)] = SlotOf(*game, c);
+        const int hostVariant = game->m_Variant;
+        ASSERT_GE(Games().size(), 2u) << ::testing::PrintToString(link.sent);
+        EXPECT_EQ(Games()[0].rfind("$|c|", 0), 0u);
+        EXPECT_EQ(Games()[1], "$|y|");
+        EXPECT_TRUE(game->m_OpponentHuman);
+        const std::string sent = Games()[0];
+
+        Make(variant, TablaRole::Guest);
+        Feed("$|a|" + sent.substr(4));
+        EXPECT_EQ(Reports(), 0u);
+        EXPECT_EQ(game->m_Variant, hostVariant);
+        if (variant == 3) {
+            EXPECT_EQ(game->m_MatchScores, (std::array<int, 2>{1, 2}));
+        }
+        for (int c = 0; c < tabla::kCheckers; ++c) {
+            SCOPED_TRACE(c);
+            const TablaSlot h = host[static_cast<std::size_t>(c)];
+            const TablaSlot mine = SlotOf(*game, (c + 15) % tabla::kCheckers);
+            const int expected = h.place >= 26 ? (h.place == 26 ? 27 : 26) : game->MirrorPoint(h.place);
+            EXPECT_EQ(mine.place, expected);
+            EXPECT_EQ(mine.row, h.row);
+            EXPECT_EQ(mine.layer, h.layer);
+        }
+        EXPECT_EQ(game->m_SeatOnTurn, 1);
+        EXPECT_EQ(game->m_Moves, (std::array<int, 4>{0, 4, 0, 0}));
+        EXPECT_TRUE(game->m_DiceRolled);
+        EXPECT_EQ(game->m_TurnArrow, 1);
+        EXPECT_EQ(game->CountCheckers(26, 1), 1); // the host's borne-off checker 20 is the guest's 5
+        EXPECT_EQ(game->CountCheckers(27, 2), 1);
+    }
+}
+
+TEST_F(TablaWire, ABadSnapshotChangesNothing) {
+    Make(0, TablaRole::HostVsPerson);
+    const std::string good = game->GameState(false);
+    std::vector<std::string> items;
+    for (std::size_t at = 0, q; (q = good.find('?', at)) != std::string::npos; at = q + 1)
+        items.push_back(good.substr(at, q - at));
+    ASSERT_EQ(items.size(), 2u + 90u + 11u);
+    const auto with = [&items](std::vector<std::pair<std::size_t, std::string>> changes) {
+        std::vector<std::string> v = items;
+        for (auto& [i, text] : changes)
+            v[i] = text;
+        std::string s;
+        for (const std::string& item : v)
+            s += item + "?";
+        return s;
+    };
+    // Checker 0's entry is items 2..4; then seat on turn (92), dice (93, 94).
+    const std::vector<std::string> bad = {
+        good.substr(0, good.size() - 2), // the last item missing
+        good + "1?",                     // one item more
+        with({{2, "28"}}),
+        with({{2, "-2"}}),
+        with({{3, "8"}}),
+        with({{4, "2"}}),
+        with({{2, "x"}}),
+        with({{5, items[2]}, {6, items[3]}, {7, items[4]}}), // two checkers on one slot
+        with({{2, "25"}, {3, "7"}, {4, "1"}}),               // player 1's checker on player 2's bar
+        with({{92, "3"}}),
+        with({{93, "7"}}),
+        with({{102, "2"}}),
+    };
+    Make(0, TablaRole::Watcher);
+    TablaMidGame(*game);
+    const std::string before = TablaBoardText(*game);
+    for (const std::string& b : bad) {
+        SCOPED_TRACE(b);
+        link.sent.clear();
+        EXPECT_FALSE(game->ReceiveGameState(b));
+        EXPECT_EQ(TablaBoardText(*game), before);
+        EXPECT_EQ(Reports(), 1u);
+    }
+    EXPECT_TRUE(game->ReceiveGameState(with({{2, "-1"}})));
+    EXPECT_EQ(SlotOf(*game, 0).place, 26);
+}
+
+// ---- the frame ---------------------------------------------------------------------------------
+
+TEST_F(TablaWire, AShortLetterWaitsAndAFieldOutOfRangeIsDropped) {
+    struct Row {
+        TablaRole role;
+        const char* head; // a letter one field short
+        const char* rest; // what completes it
+    };
+    const Row waits[] = {
+        {TablaRole::Guest, "$|c|29|5|4|0|", "0|"}, {TablaRole::Guest, "$|f|", "12|"},
+        {TablaRole::HostVsPerson, "$|h|", "2|"},   {TablaRole::Guest, "$|b|", "2|"},
+        {TablaRole::HostVsComputer, "$|d|", "4|"}, {TablaRole::HostVsComputer, "$|p|joiner|", "1500|"},
+    };
+    for (const Row& r : waits) {
+        SCOPED_TRACE(r.head);
+        Make(0, r.role);
+        const std::string before = TablaBoardText(*game);
+        Feed(r.head);
+        EXPECT_EQ(TablaBoardText(*game), before);
+        EXPECT_EQ(link.sent, std::vector<std::string>{});
+        EXPECT_EQ(link.buffer, r.head);
+    }
+
+    struct Bad {
+        const char* text;
+    };
+    const Bad bad[] = {
+        {"$|c|30|5|4|0|0|"},
+        {"$|c|29|28|4|0|0|"},
+        {"$|c|29|5|-1|0|0|"},
+        {"$|c|29|5|4|8|0|"},
+        {"$|c|29|5|4|0|2|"},
+        {"$|c|x|5|4|0|0|"},
+        {"$|c|29|5||0|0|"},
+        {"$|f|36|"},
+        {"$|f|-1|"},
+        {"$|f|1x|"},
+        {"$|h|3|"},
+        {"$|p|bad?name|1|"},
+        {"$|y|"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.text);
+        Make(0, TablaRole::Guest);
+        TwoRolled(12);
+        const std::string before = TablaBoardText(*game);
+        Feed(b.text);
+        EXPECT_EQ(TablaBoardText(*game), before);
+        EXPECT_EQ(Reports(), 1u);
+        EXPECT_EQ(Games().size(), 0u);
+    }
+}
+
+// ---- who may move ------------------------------------------------------------------------------
+
+TEST_F(TablaWire, AMoveRollOrGiveUpIsTakenOnlyFromTheSeatThatMovesNow) {
+    struct Row {
+        TablaRole role;
+        int onTurn;       // the seat on turn before the message (seat 2: dice 3-1 rolled)
+        const char* text; // as it arrives
+        bool taken;
+    };
+    // Classic start, seat 2's checker 29 stands on point 5: 5 to 4 takes the 1.
+    const Row rows[] = {
+        {TablaRole::Guest, 2, "$|c|29|5|4|0|0|", true},
+        {TablaRole::Guest, 2, "$|c|29|5|3|0|0|", false},  // no die of 2
+        {TablaRole::Guest, 2, "$|c|3|11|10|0|0|", false}, // the receiver's own checker
+        {TablaRole::Guest, 2, "$|c|28|5|4|0|0|", true},
+        {TablaRole::Guest, 2, "$|c|29|7|4|0|0|", false}, // not where it stands
+        {TablaRole::Guest, 1, "$|c|29|5|4|0|0|", false}, // player 1 still on turn
+        {TablaRole::Guest, 1, "$|f|12|", false},
+        {TablaRole::Guest, 2, "$|f|12|", false}, // rolled already
+        {TablaRole::HostVsPerson, 2, "$|c|29|5|4|0|0|", true},
+        {TablaRole::HostVsComputer, 2, "$|c|29|5|4|0|0|", false}, // a guest moving the computer
+        {TablaRole::HostVsComputer, 2, "$|h|2|", false},
+        {TablaRole::HostVsPerson, 1, "$|h|2|", true}, // a give-up may come on either turn
+        {TablaRole::Guest, 2, "$|h|1|", false},
+        // The watcher: seat 2's move in the host's frame; the host's own, turned back, wants its roll.
+        {TablaRole::Watcher, 2, "$|c|29|5|4|0|0|", true},
+        {TablaRole::Watcher, 2, "$|c|29|5|1|0|0|", false}, // 4 is no single die
+        {TablaRole::Watcher, 1, "$|c|29|5|4|0|0|", false},
+        {TablaRole::Watcher, 1, "$|f|12|", true},
+        {TablaRole::Watcher, 2, "$|f|12|", false},
+        {TablaRole::Watcher, 2, "$|h|1|", true},
+        {TablaRole::Watcher, 2, "$|h|2|", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(r.role)) + " " + r.text);
+        Make(0, r.role);
+        if (r.onTurn == 2)
+            TwoRolled(12);
+        else
+            game->m_SeatOnTurn = 1;
+        const std::string before = TablaBoardText(*game);
+        const bool giveUp = r.text[2] == 'h';
+        if (giveUp) testkit::Script().Press(res::IDD_OK, IDOK);
+        Feed(r.text);
+        EXPECT_EQ(Reports(), r.taken ? 0u : 1u);
+        if (!giveUp) {
+            EXPECT_EQ(TablaBoardText(*game) != before, r.taken);
+        }
+    }
+    // The watcher takes the host's own move in the guest's frame and turns it back: in Gulbara the
+    // host's checker 14 enters from its reserve to point 1, written as from 25 to 13.
+    Make(2, TablaRole::Watcher);
+    game->m_SeatOnTurn = 1;
+    Feed("$|f|0|"); // 1 and 1
+    ASSERT_TRUE(game->m_DiceRolled);
+    Feed("$|c|16|12|13|0|0|"); // point 0 waits while the reserve holds checkers
+    EXPECT_EQ(Reports(), 1u);
+    Feed("$|c|29|25|13|0|0|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(SlotOf(*game, 14).place, 1);
+    // Seat 2 held by the computer: the host's move for it, in the host's frame.
+    Make(0, TablaRole::Watcher);
+    game->m_OpponentHuman = false;
+    TwoRolled(12);
+    Feed("$|c|29|5|4|0|0|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(SlotOf(*game, 29).place, 4);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// Backgammon across the real server, each client its own process: host and guest play a game of each
+// variant and agree on the board after every roll, with a watcher who comes in the middle of it; a
+// person takes the computer's seat in a running game; a host who leaves hands the game to the guest,
+// who plays it out against the computer; a hostile guest's moves and rolls out of turn, for the other
+// seat or malformed change nothing on any side.
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+
+#include <map>
+
+#include "online_e2e/RoadFixture.h"
+
+namespace {
+
+using road::OnlineRoad;
+using road::Peer;
+
+using TablaRoad = OnlineRoad;
+
+struct TablaVariant {
+    const char* use;  // the peer's use-NAME
+    const char* code; // the create code
+};
+const TablaVariant kTablaVariants[] = {
+    {"tabla", "Ba1"}, {"tabla-tapa", "Ba2"}, {"tabla-gulbara", "Ba3"}, {"tabla31", "Ba31"}};
+
+// "record GAME ROLLS board" by (game, rolls); ROLLS 999 is the end of the game.
+std::map<std::pair<int, int>, std::string> TablaBoards(const Peer& p) {
+    std::map<std::pair<int, int>, std::string> boards;
+    static const QRegularExpression re("^record (\\d+) (\\d+)(.*)$");
+    for (const std::string& line : p.Records()) {
+        const QRegularExpressionMatch m = re.match(QString::fromStdString(line));
+        if (m.hasMatch())
+            boards[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3).toStdString();
+    }
+    return boards;
+}
+
+// The board at the end of the first game.
+std::string TablaEnd(const Peer& p) {
+    const auto boards = TablaBoards(p);
+    const auto it = boards.find(std::make_pair(1, 999));
+    return it == boards.end() ? std::string() : it->second;
+}
+
+// Every board both saw is the same; at least `least` of them were seen by both.
+void ExpectSameBoards(const Peer& host, const Peer& other, std::size_t least) {
+    const auto a = TablaBoards(host), b = TablaBoards(other);
+    std::size_t common = 0;
+    for (const auto& [key, board] : b) {
+        const auto it = a.find(key);
+        if (it == a.end()) continue;
+        ++common;
+        EXPECT_EQ(it->second, board) << other.name << " game " << key.first << " after roll " << key.second;
+    }
+    EXPECT_GE(common, least) << other.name << " printed:\n" << other.out.constData();
+}
+
+std::string TablaLogin(const std::string& who) {
+    if (who == "hoster") return "register hoster pw1 host@mail.com\nlogin hoster pw1\n";
+    return "register joiner pw2 join@mail.com\nlogin joiner pw2\n";
+}
+
+class TablaTables : public TablaRoad, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TablaTables, HostAndGuestAgreeOnEveryRollAndAWatcherComesMidGame) {
+    stepMs = 90000;
+    peerMs = 110000;
+    const TablaVariant& v = kTablaVariants[GetParam()];
+    const std::string use = std::string("use-") + v.use + "\n";
+    Peer& host =
+        Start("host", TablaLogin("hoster") + use + "create " + v.code +
+                          "\nseat-when-asked joiner\nplay-tabla 1 1\nexpect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", TablaLogin("joiner") + use +
+                                       "join hoster\nplay-tabla 1 2\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
+    Peer& eye = Start("eye", "guest\n" + use + "watch hoster\nplay-tabla 1 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    ExpectSameBoards(host, joiner, 10);
+    ExpectSameBoards(host, eye, 3);
+    // The game's end: the same board everywhere, the watcher's included.
+    EXPECT_EQ(TablaEnd(eye), TablaEnd(host));
+    EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
+    EXPECT_FALSE(TablaEnd(host).empty());
+}
+
+std::string TablaVariantName(const ::testing::TestParamInfo<int>& i) {
+    static const char* const kNames[] = {"Classic", "Tapa", "Gulbara", "ThreeInOne"};
+    return kNames[i.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, TablaTables, ::testing::Values(0, 1, 2, 3), TablaVariantName);
+
+TEST_F(TablaRoad, APersonTakesTheComputersSeatInARunningGame) {
+    stepMs = 90000;
+    peerMs = 110000;
+    Peer& host = Start("host", TablaLogin("hoster") +
+                                   "use-tabla\ncreate Ba1\nseat-when-asked Computer\nplay-tabla -6 1\n"
+                                   "play-tabla 1 1\nexpect-chat joiner : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
+    Peer& joiner = Start("joiner", TablaLogin("joiner") +
+                                       "use-tabla\njoin hoster\nplay-tabla 1 2\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
+    ExpectSameBoards(host, joiner, 5);
+}
+
+TEST_F(TablaRoad, AHostWhoLeavesLeavesTheGameToTheGuestAgainstTheComputer) {
+    stepMs = 90000;
+    peerMs = 110000;
+    Peer& host =
+        Start("host", TablaLogin("hoster") +
+                          "use-tabla\ncreate Ba1\nseat-when-asked joiner\nplay-tabla -8 1\nleave\nquit\n");
+    Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla\njoin hoster\nplay-tabla 1 2\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    EXPECT_TRUE(joiner.Printed("# box: hoster has left the game")) << joiner.out.constData();
+    EXPECT_FALSE(TablaEnd(joiner).empty());
+    ExpectSameBoards(host, joiner, 5);
+}
+
+TEST_F(TablaRoad, AHostileGuestsMovesAndRollsChangeNothing) {
+    stepMs = 90000;
+    peerMs = 110000;
+    // Sent once the guest's own roll is over, on the host's turn: moves out of turn, a move of the
+    // receiver's own checker, fields out of range or malformed, the host's letters.
+    const std::string hostile = "after-lead $|l|29|5|4|0|0\n"
+                                "after-lead $|l|3|0|1|0|0\n"
+                                "after-lead $|l|29|5|40|0|0\n"
+                                "after-lead $|l|29|x|4|0|0\n"
+                                "after-lead $|l|29|5|4|9|0\n"
+                                "after-lead $|k|29|5|4|0|0\n"
+                                "after-lead $|o|35\n"
+                                "after-lead $|b|1\n"
+                                "after-lead $|c|0?0?0\n"
+                                "after-lead $|d|1|0?0\n";
+    // A roll on the host's turn, before the watcher comes: the relay does not say who rolled, so a
+    // watcher could not tell it from the host's (the players refuse it).
+    const std::string rollOutOfTurn = "after-lead $|p|12\n";
+    Peer& host =
+        Start("host", TablaLogin("hoster") + "use-tabla\ncreate Ba1\nseat-when-asked joiner\n"
+                                             "play-tabla 1 1\nexpect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla\njoin hoster\n" + rollOutOfTurn +
+                                       hostile + "play-tabla -10 2\nsend-game $|p|-1\nsend-game $|p|99\n" +
+                                       hostile + "play-tabla 1 2\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
+    Peer& eye = Start("eye", "guest\nuse-tabla\nwatch hoster\nplay-tabla 1 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    ExpectSameBoards(host, joiner, 10);
+    ExpectSameBoards(host, eye, 3);
+    EXPECT_EQ(TablaEnd(eye), TablaEnd(host));
+    EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
+}
+
+} // namespace

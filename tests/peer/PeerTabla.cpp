@@ -1,0 +1,195 @@
+// The peer at a backgammon table: the game class at a quick pace, and games played as a person plays
+// them through the mouse (a click on the dice, then the first checker that may move dragged to its
+// first target), with a record of the board after every completed roll in the table's numbering
+// (the host's), which every side must agree on.
+//   play-tabla N SEAT   N > 0: plays N games; N < 0: until -N rolls of the game are complete
+#include <map>
+
+#include "PeerGame.h"
+#include "app/Random.h"
+#include "app/YESNO.h"
+#include "games/tabla/Tabla.h"
+#include "platform/Dialog.h"
+#include "platform/Profile.h"
+#include "view/PlenvoView.h"
+
+namespace {
+
+class PeerTabla : public PeerGame {
+public:
+    explicit PeerTabla(int variant) : m_Variant(variant) {}
+    std::string LobbyTitle() const override {
+        static const char* const kTitles[] = {"Backgammon", "Backgammon - Tapa", "Backgammon - Gulbara",
+                                              "Backgammon 3 in 1"};
+        return kTitles[m_Variant];
+    }
+    std::string GameId() const override { return "Tabla"; }
+    std::string CreateCode() const override {
+        static const char* const kCodes[] = {"Ba1", "Ba2", "Ba3", "Ba31"};
+        return kCodes[m_Variant];
+    }
+    void Use(PeerTable& t) override {
+        t.View().m_MakeOnlineGame = nullptr;
+        rnd::Seed(static_cast<std::uint32_t>(30 + m_Variant));
+        platform::WriteProfileInt("Options", "Speed[2]", 10);
+        platform::WriteProfileInt("Options", "Speed[3]", 10);
+        platform::WriteProfileInt("Options", "Speed[4]", 5);
+        t.View().RearmSpeedTimers();
+    }
+    Result Play(PeerTable& t, int games, int seat, std::string& why) override;
+    bool KnowsWatchers(PeerTable& t) override {
+        const auto* g = dynamic_cast<const CTabla*>(t.View().CurrentGame());
+        return g && g->m_WatchersPresent;
+    }
+    void AnswerInMove(PeerTable& t, CDialog& top) override { t.AnswerOwnBox(&top); }
+
+private:
+    // The board in the table's numbering: per place the host's and the other seat's checkers.
+    std::string Board(const CTabla& g) const;
+    void Track(PeerTable& t, const CTabla& g);
+    void GameEnded(const CTabla& g);
+    bool MoveOne(PeerTable& t, CTabla& g);
+
+    int m_Variant;
+    int m_Seat = 1;
+    int m_Games = 0;                                     // games ended
+    bool m_EndSeen = false;                              // the end of the current game is counted
+    int m_Rolls = -1;                                    // the completed rolls last recorded
+    int m_Settle = 0;                                    // ticks of the own turn before the roll
+    std::map<std::pair<int, int>, std::string> m_Boards; // (game, rolls) -> board
+    std::size_t m_Printed = 0;
+    const CTabla* m_Hooked = nullptr;
+};
+
+std::string PeerTabla::Board(const CTabla& g) const {
+    std::array<std::array<int, 3>, tabla::kPlaces> n{};
+    for (int c = 0; c < tabla::kCheckers; ++c) {
+        int place = -1;
+        for (int p = 0; p < tabla::kPlaces && place < 0; ++p)
+            for (int r = 0; r < tabla::kRows && place < 0; ++r)
+                for (int l = 0; l < tabla::kLayers && place < 0; ++l)
+                    if (g.m_SlotPositions[p][r][l] == g.m_CheckerPos[static_cast<std::size_t>(c)]) place = p;
+        if (place < 0) return {}; // no game laid out yet
+        int owner = tabla::OwnerOf(c);
+        if (m_Seat == 2) {
+            owner = 3 - owner;
+            place = g.MirrorPoint(place);
+        }
+        ++n[static_cast<std::size_t>(place)][static_cast<std::size_t>(owner)];
+    }
+    std::string s;
+    for (int p = 0; p < tabla::kPlaces; ++p) {
+        const auto& e = n[static_cast<std::size_t>(p)];
+        if (e[1] || e[2])
+            s += " " + std::to_string(p) + ":" + std::to_string(e[1]) + "/" + std::to_string(e[2]);
+    }
+    return s;
+}
+
+void PeerTabla::GameEnded(const CTabla& g) {
+    if (m_EndSeen) return;
+    m_EndSeen = true;
+    ++m_Games;
+    m_Boards[{m_Games, 999}] = Board(g);
+    m_Rolls = -1;
+}
+
+void PeerTabla::Track(PeerTable& t, const CTabla& g) {
+    // A player's end of game runs its boxes at once (GameEnded sees it there); a watcher's stays.
+    if (g.m_GameOver) {
+        GameEnded(g);
+        return;
+    }
+    if (g.m_CompletedRolls < m_Rolls && !m_EndSeen) GameEnded(g); // a new game came meanwhile
+    m_EndSeen = false;
+    // A roll's board once it is over and before the next roll: a state taken in the middle of a roll
+    // (a watcher's, a hand-over) is not compared.
+    if (g.m_CompletedRolls == m_Rolls || g.m_DiceRolled || g.m_Moves != std::array<int, 4>{}) return;
+    const std::string board = Board(g);
+    if (board.empty()) return;
+    m_Rolls = g.m_CompletedRolls;
+    m_Boards[{m_Games + 1, m_Rolls}] = board;
+    if (m_Rolls > 0 && m_Rolls % 5 == 0) t.Report("# rolls " + std::to_string(m_Rolls));
+}
+
+bool PeerTabla::MoveOne(PeerTable& t, CTabla& g) {
+    CPlenvoView& view = t.View();
+    if (!g.m_DiceRolled) {
+        // A turn begins a few ticks before the roll, so that a watcher looks at the board the last
+        // roll left before the next one comes.
+        if (++m_Settle < 3) return false;
+        m_Settle = 0;
+        g.OnLButtonDown(&view, g.m_DiceCentres[0]);
+        return g.m_DiceRolled;
+    }
+    for (int c = 0; c < 15; ++c) {
+        if (!g.CanMoveChecker(c)) continue;
+        g.OnLButtonDown(&view, g.m_CheckerDrawPos[static_cast<std::size_t>(c)]);
+        if (g.m_SelectedChecker < 0 || g.m_nTargetsDistinctCount < 1) continue;
+        int target = g.m_TargetsDistinct[0];
+        if (target < 0 || target > 23) {
+            g.OnMouseMove(&view, CPoint(60, 400)); // the bear-off corner drops at once
+        } else {
+            const CRect& r = g.m_PointRects[static_cast<std::size_t>(target)];
+            const CPoint at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            g.OnMouseMove(&view, at);
+            g.OnLButtonUp(&view, at);
+        }
+        return true;
+    }
+    return false;
+}
+
+PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string& why) {
+    m_Seat = seat == 2 ? 2 : 1;
+    auto* g = dynamic_cast<CTabla*>(t.View().CurrentGame());
+    if (!g) return why = "no backgammon table", Result::Wait;
+    if (m_Hooked != g) {
+        // A person who has played a game through wants the next one at the same table.
+        m_Hooked = g;
+        g->m_RunDialog = [this, &t, g](CDialog& dialog) -> int {
+            if (g->m_GameOver) GameEnded(*g);
+            auto* ask = dynamic_cast<CYESNO*>(&dialog);
+            if (ask && ask->m_Text == CMain::Tr("New Game")) {
+                t.NoteBox(ask->m_Text);
+                t.Report("# question (answered Yes): " + ask->m_Text);
+                return IDOK;
+            }
+            return dialog.DoModal();
+        };
+    }
+    Track(t, *g);
+    CDialog* top = PeerTopDialog();
+    const bool done = games > 0 ? m_Games >= games : (!g->m_GameOver && g->m_CompletedRolls >= -games);
+    if (done && !top) {
+        for (auto it = m_Boards.begin(); it != m_Boards.end(); ++it) {
+            if (static_cast<std::size_t>(std::distance(m_Boards.begin(), it)) < m_Printed) continue;
+            t.Report("record " + std::to_string(it->first.first) + " " + std::to_string(it->first.second) +
+                     it->second);
+        }
+        m_Printed = m_Boards.size();
+        return Result::Done;
+    }
+    why = std::to_string(m_Games) + " game(s) over, rolls " + std::to_string(g->m_CompletedRolls) +
+          ", turn " + std::to_string(g->m_SeatOnTurn) + (g->m_DiceRolled ? ", rolled" : "") +
+          (g->m_WaitingFlag ? ", waiting" : "") + (g->m_GameOver ? ", game over" : "") +
+          (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
+    if (top || g->m_Watching || g->m_WaitingFlag || g->m_GameOver || g->m_SeatOnTurn != 1)
+        return Result::Wait;
+    const bool moved = MoveOne(t, *g);
+    // The hostile lines once the own roll is over: the other seat is on turn then.
+    if (moved && g->m_SeatOnTurn == 2 && !t.afterLead.empty()) {
+        for (const std::string& line : t.afterLead)
+            t.View().SendGame(line);
+        t.afterLead.clear();
+    }
+    return Result::Wait;
+}
+
+const PeerGameRegistration kTablaClassic{{"tabla", "tabla", [] { return std::make_unique<PeerTabla>(0); }}};
+const PeerGameRegistration kTablaTapa{{"tabla-tapa", "tabla", [] { return std::make_unique<PeerTabla>(1); }}};
+const PeerGameRegistration kTablaGulbara{
+    {"tabla-gulbara", "tabla", [] { return std::make_unique<PeerTabla>(2); }}};
+const PeerGameRegistration kTablaMatch{{"tabla31", "tabla", [] { return std::make_unique<PeerTabla>(3); }}};
+
+} // namespace
