@@ -132,6 +132,47 @@ QImage StatusStrip(QColor top, QColor bottom) {
     });
 }
 
+// The local game's strip: no room, lock, watchers or ping to show, so it carries a computer and
+// two cards in their places; a bare strip reads as an empty control over the table's corner.
+QImage LocalStatusStrip() {
+    QImage img = StatusStrip(QColor(120, 120, 120), QColor(60, 60, 60));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(25, 25, 25), 1));
+    p.setBrush(QColor(40, 40, 40));
+    p.drawRoundedRect(QRectF(4.5, 5.5, 19, 14), 1.5, 1.5);
+    QLinearGradient screen(0, 7, 0, 18);
+    screen.setColorAt(0, QColor(150, 200, 245));
+    screen.setColorAt(1, QColor(50, 110, 190));
+    p.setPen(Qt::NoPen);
+    p.setBrush(screen);
+    p.drawRect(QRectF(6.5, 7.5, 15, 10));
+    p.setBrush(QColor(30, 30, 30));
+    p.drawRect(QRectF(12, 19.5, 4, 3));
+    p.drawRoundedRect(QRectF(8.5, 22.5, 11, 2.5), 1, 1);
+
+    const struct {
+        QRectF card;
+        QColor pip;
+    } cards[] = {{QRectF(29.5, 6.5, 12, 17), QColor(20, 20, 20)}, {QRectF(38.5, 8.5, 12, 17), QColor(200, 30, 30)}};
+    for (const auto& c : cards) {
+        p.setPen(QPen(QColor(70, 70, 70), 1));
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRoundedRect(c.card, 2, 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c.pip);
+        const QPointF m = c.card.center();
+        QPainterPath diamond;
+        diamond.moveTo(m.x(), m.y() - 4);
+        diamond.lineTo(m.x() + 3, m.y());
+        diamond.lineTo(m.x(), m.y() + 4);
+        diamond.lineTo(m.x() - 3, m.y());
+        diamond.closeSubpath();
+        p.drawPath(diamond);
+    }
+    return img;
+}
+
 } // namespace
 
 bool MakeLobbyPictures(const QString& root) {
@@ -184,7 +225,7 @@ bool MakeLobbyPictures(const QString& root) {
                         }),
                         online + "sp_pointer.gif");
     ok = ok && WriteGif(StatusStrip(QColor(90, 120, 140), QColor(40, 60, 75)), online + "st_back.gif");
-    ok = ok && WriteGif(StatusStrip(QColor(120, 120, 120), QColor(60, 60, 60)), root + "/files/pc/st_back_pc.gif");
+    ok = ok && WriteGif(LocalStatusStrip(), root + "/files/pc/st_back_pc.gif");
     return ok;
 }
 
