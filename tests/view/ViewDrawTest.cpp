@@ -273,6 +273,23 @@ TEST_F(DrawTest, EmptyTableScreenshotShowsTheBackgroundAndTheLocalPlayersPanel) 
     EXPECT_NE(testkit::WindowPixel(*view, 400, 250), RGB(0, 100, 40)); // the felt, not the bare window
 }
 
+// The local strip sits over the table's corner: a bare strip (one colour per row) looks like an
+// empty control there.
+TEST_F(DrawTest, LocalStripInTheCornerIsNotABareBox) {
+    Start("BJ");
+    view->Invalidate();
+    testkit::WindowPixel(*view, 0, 0); // paints
+    const CPicture& strip = view->m_StatusPicture;
+    ASSERT_EQ(strip.m_File, "files/pc/st_back_pc.gif");
+    ASSERT_GT(strip.m_Width, 8);
+    ASSERT_GT(strip.m_Height, 8);
+    bool marked = false;
+    for (int y = 4; y < strip.m_Height - 4 && !marked; y += 2)
+        for (int x = 6; x < strip.m_Width - 4 && !marked; x += 2)
+            marked = testkit::WindowPixel(*view, x, y) != testkit::WindowPixel(*view, 4, y);
+    EXPECT_TRUE(marked);
+}
+
 TEST_F(DrawTest, TableOptionTooltipsTellCreatorsAndGuestsApart) {
     view->m_TableOptions.roomName = "Beginners";
     const CPoint eye(45, 15), lock(30, 12), room(10, 10);
