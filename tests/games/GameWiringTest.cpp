@@ -32,7 +32,7 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
         const std::string id = d.id;
         const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase" ||
                            id == "Blato" || id == "Bridge" || id == "Poker" || id == "PokerOmaha" ||
-                           id == "DrawPoker" || id == "BJ" || id == "Svara";
+                           id == "DrawPoker" || id == "BJ" || id == "Svara" || id == "Tabla";
         for (int arg : {0, 1, 2, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);

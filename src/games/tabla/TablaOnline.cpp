@@ -350,8 +350,10 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         if (!checker || !from || !to || !row || !layer) break;
         const tabla::ReceivedMove mv{*checker, *from, *to, *row, *layer};
         if (HeldForState(mv, -1)) break;
-        if (const std::string why = ReceiveMove(mv); !why.empty()) ReportGameMessage(why);
-        if (!m_Watching) {
+        if (const std::string why = ReceiveMove(mv); !why.empty()) {
+            ReportGameMessage(why);
+        } else if (!m_Watching) {
+            // Only a move that was taken restarts the clock.
             restartClock();
             clearPause();
         }
