@@ -34,7 +34,7 @@ constexpr table::Letter kTablaLetters[] = {
     {'a', 1, table::Receiver::Player, "hand-over"},
     {'b', 1, table::Receiver::NotHost, "game start"},
     {'c', 5},
-    {'d', 1, table::Receiver::Host, "table state request"},
+    {'d', 1},
     {'e', 1, table::Receiver::Watcher, "table state"},
     {'f', 1},
     {'g', 1},
@@ -362,6 +362,12 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
     case 'd': {
         const auto n = in.Number(0, 999, "watcher");
         if (!n) break;
+        // A watcher may come while the host still chooses its seats: it is the host already.
+        const bool seating = v.SeatDialog() && v.SeatDialog()->m_bOpen;
+        if (!(m_TableCreator || seating) || m_Watching) {
+            in.Report("table state request at a client that is not the host dropped");
+            break;
+        }
         m_WatchersPresent = true;
         SendGameState(*n);
         break;
