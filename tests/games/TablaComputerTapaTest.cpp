@@ -387,6 +387,13 @@ TEST(TablaComputerTapa, ChosenMoveForPositionsAndDice) {
          5,
          0,
          {3, 0, 0, 0}},
+        {"two checkers pin the blot on 4 together rather than leave safer blots",
+         {{4, "1"}, {7, "2"}, {9, "2"}, {22, std::string(13, '1')}, {23, "1"}},
+         5,
+         3,
+         9,
+         4,
+         {3, 0, 0, 0}},
         {"bear-off 6-3 from points 0 to 2: the 6 takes the highest",
          {{0, "22222"}, {1, "22222"}, {2, "22222"}, {20, std::string(15, '1')}},
          6,
@@ -465,6 +472,15 @@ TEST(TablaComputerTapa, ChosenMoveForPositionsAndDice) {
         EXPECT_EQ(b.Points(2), want);
         EXPECT_EQ(b->m_Moves, row.movesAfter);
     }
+    // The pin above, scored: the pair that pins beats the ones that leave blots.
+    TapaTestBoard b;
+    b.Place({{4, "1"}, {7, "2"}, {9, "2"}, {22, std::string(13, '1')}, {23, "1"}});
+    b.Roll(5, 3);
+    EXPECT_EQ(TapaPlanOf(b->PlanTapaMoves()), (std::vector<std::pair<int, int>>{{9, 4}, {7, 4}}));
+    std::vector<int> scores;
+    for (int i = 0; i < b->m_TapaPairs.count; ++i)
+        scores.push_back(b->m_TapaPairs.entries[TapaTestIdx(i)].score);
+    EXPECT_EQ(scores, (std::vector<int>{-175 + 30, -225 + 30, 2500 + 100 + 50})); // 9 to 1 listed once
 }
 
 TEST(TablaComputerTapa, BlockedComputerPassesAtOnce) {

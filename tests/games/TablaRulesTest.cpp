@@ -918,24 +918,25 @@ TEST(TablaRules, NewGameNamesAndStarter) {
     std::array<int, 3> starters{};
     for (std::uint32_t seed = 0; seed < 40; ++seed) {
         rnd::Seed(seed);
-        CTabla t(0);
-        t.m_LocalGame = true;
-        t.NewGame();
-        EXPECT_EQ(t.m_Name[1], "Ana");
-        EXPECT_EQ(t.m_Name[2], "Computer2");
-        EXPECT_EQ(t.m_SeatOnTurn, t.m_Starter);
-        ++starters[static_cast<std::size_t>(t.m_Starter)];
-        EXPECT_EQ(t.m_Moves, (std::array<int, 4>{}));
-        EXPECT_EQ(t.m_Dice, (std::array<int, 2>{6, 6}));
+        // The table is large (the computers' candidate tables): it lives on the heap.
+        auto t = std::make_unique<CTabla>(0);
+        t->m_LocalGame = true;
+        t->NewGame();
+        EXPECT_EQ(t->m_Name[1], "Ana");
+        EXPECT_EQ(t->m_Name[2], "Computer2");
+        EXPECT_EQ(t->m_SeatOnTurn, t->m_Starter);
+        ++starters[static_cast<std::size_t>(t->m_Starter)];
+        EXPECT_EQ(t->m_Moves, (std::array<int, 4>{}));
+        EXPECT_EQ(t->m_Dice, (std::array<int, 2>{6, 6}));
     }
     EXPECT_GT(starters[1], 5);
     EXPECT_GT(starters[2], 5);
     // A guest draws no starter: the host names it.
-    CTabla guest(1);
-    guest.m_Online = true;
-    guest.m_SeatOnTurn = 0;
-    guest.NewGame();
-    EXPECT_EQ(guest.m_SeatOnTurn, 0);
+    auto guest = std::make_unique<CTabla>(1);
+    guest->m_Online = true;
+    guest->m_SeatOnTurn = 0;
+    guest->NewGame();
+    EXPECT_EQ(guest->m_SeatOnTurn, 0);
 }
 
 TEST(TablaRules, PeerMovesPayWithTheirDieAndPassTheTurn) {
