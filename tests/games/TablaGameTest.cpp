@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,12 +15,18 @@
 #include "app/Random.h"
 #include "app/YESNO.h"
 #include "dialogs/GameStatistics.h"
+#include "dialogs/IgraTabla.h"
+#include "dialogs/IzborNaIgra.h"
+#include "dialogs/StartDialog.h"
 #include "games/GameFactory.h"
 #include "games/tabla/Tabla.h"
+#include "platform/App.h"
 #include "platform/Profile.h"
 #include "platform/Types.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
+#include "support/Shots.h"
+#include "tests/view/FrameFixture.h"
 
 namespace {
 
@@ -328,6 +335,39 @@ TEST(TablaGame, SurrenderAsksAndEndsAsALoss) {
     EXPECT_TRUE(b.host.sent.empty()) << "a local game sends nothing";
 }
 
+TEST(TablaGame, AnOldClientBlocksTheGiveUpOnline) {
+    CMain shared;
+    for (const bool current : {false, true}) {
+        SCOPED_TRACE(current);
+        TablaGameBench b(0);
+        b.host.helper = &shared;
+        b->m_Online = true;
+        b->m_LocalGame = false;
+        b->m_TableCreator = false; // the guest plays a person
+        b->m_Name[2] = "Bob";
+        if (current) {
+            std::array<std::string, 16> record{};
+            record[0] = "Bob";
+            record[8] = "480";
+            shared.SetPlayerRecord(record);
+        }
+        b->Surrender();
+        if (current) {
+            ASSERT_FALSE(b.questions.empty());
+            EXPECT_EQ(b.questions[0],
+                      CMain::Tr("Are you sure you want to surrender? A loss will be recorded."));
+            ASSERT_FALSE(b.host.sent.empty());
+            EXPECT_EQ(b.host.sent[0], "$|a");
+        } else {
+            ASSERT_EQ(b.boxes.size(), 1u);
+            EXPECT_NE(b.boxes[0].find("Bob"), std::string::npos);
+            EXPECT_TRUE(b.questions.empty());
+            EXPECT_TRUE(b.host.sent.empty());
+            EXPECT_FALSE(b->m_GameOver);
+        }
+    }
+}
+
 // ---- a "no" to the next game retires the table, whoever ended it ---------------------------------
 
 TEST(TablaGame, NoToNewGameRetiresFromEveryCaller) {
@@ -568,6 +608,78 @@ TEST(TablaGame, TheWaitingBoardSleeps) {
     EXPECT_EQ(b->StepsWithWork() & CGameEntry::kPlayWork, 0u);
     b->m_SeatOnTurn = 2;
     EXPECT_NE(b->StepsWithWork() & CGameEntry::kPlayWork, 0u);
+}
+
+// ---- through the real view ------------------------------------------------------------------------
+
+class TablaWiring : public FrameFixture {
+protected:
+    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
+    void SetUp() override {
+        const std::string built = platform::ProgramFolder();
+        FrameFixture::SetUp();
+        std::filesystem::create_directory_symlink(built + "files/backgammon",
+                                                  dir.path() + "files/backgammon");
+        platform::SetMainWindow(frame.get());
+        view->m_StartNewVersionNotice = [] {};
+        testkit::Script().Clear();
+    }
+    void TearDown() override {
+        testkit::Script().Clear();
+        platform::SetMainWindow(nullptr);
+        FrameFixture::TearDown();
+    }
+    // "Backgammon", the variant and "Local Game" in the selection make the board.
+    CTabla* Start(int variant) {
+        testkit::Script().Press(CIzborNaIgra::IDD, 1083);
+        testkit::Script().Do(CIgraTabla::IDD, [variant](CDialog& d) {
+            d.ClickControl(CIgraTabla::IDC_CLASSIC + variant);
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        });
+        view->OnSelectGame();
+        auto* t = view->GameAs<CTabla>();
+        if (t) t->m_SoundOn = 0;
+        return t;
+    }
+    // Runs the view's timers until seat 1 is to roll by hand (the computer may open).
+    void UntilSeatOneRolls(CTabla& t) {
+        view->UpdateTimers();
+        for (int i = 0; i < 20000 && !(t.m_SeatOnTurn == 1 && !t.DiceThrown()); ++i) {
+            testkit::Clock().Advance(20);
+            view->UpdateTimers();
+        }
+    }
+};
+
+TEST_F(TablaWiring, EachVariantStartsFromTheSelectionAndTheSpaceBarRolls) {
+    for (int variant = 0; variant <= 3; ++variant) {
+        SCOPED_TRACE(variant);
+        rnd::Seed(40 + static_cast<unsigned>(variant));
+        CTabla* t = Start(variant);
+        ASSERT_NE(t, nullptr) << "the local start makes the board";
+        EXPECT_EQ(view->GameId, "Tabla");
+        EXPECT_EQ(t->Facts().threeInOne, variant == 3);
+        EXPECT_EQ(t->Facts().variant, variant == 3 ? 0 : variant);
+        EXPECT_GT(t->m_BoardPicture.m_Width, 0);
+        UntilSeatOneRolls(*t);
+        ASSERT_EQ(t->m_SeatOnTurn, 1);
+        // The waiting board sleeps: no play step runs until something happens.
+        EXPECT_EQ(t->StepsWithWork() & CGameEntry::kPlayWork, 0u);
+        view->Invalidate(false);
+        testkit::ProcessEvents();
+        SaveShot(*view, "tabla-start-" + std::to_string(variant) + ".png");
+        view->OnKeyDown(VK_SPACE, 1, 0);
+        EXPECT_TRUE(t->m_DiceRolled);
+        EXPECT_EQ(t->m_TurnArrow, 1);
+        // A pick shows the target markers.
+        for (int c = 0; c < 15 && t->m_SelectedChecker < 0; ++c)
+            if (t->CanMoveChecker(c))
+                t->OnLButtonDown(view, t->m_CheckerDrawPos[static_cast<std::size_t>(c)]);
+        testkit::ProcessEvents();
+        SaveShot(*view, "tabla-pick-" + std::to_string(variant) + ".png");
+        if (t->m_SelectedChecker >= 0)
+            t->OnLButtonUp(view, t->m_CheckerDrawPos[static_cast<std::size_t>(t->m_SelectedChecker)]);
+    }
 }
 
 } // namespace

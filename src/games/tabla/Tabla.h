@@ -177,6 +177,8 @@ public:
     void OnLButtonDblClk(CPoint p) override;
     void OnRButtonDown(CGameHost* view, CPoint p) override;
     void OnRButtonDblClk(CPoint p) override {}
+    // The space bar's roll shows the turn arrow at the local player's name.
+    void SetDiceDisplay(int state) override { m_TurnArrow = state; }
     // A click on a die rolls exactly when this is false (the space bar asks the same).
     bool RollWaits() const { return m_DiceRolled || m_Watching || m_WaitingFlag || m_Retired; }
     // The highest movable checker of player 1 under the point, -1 when none.

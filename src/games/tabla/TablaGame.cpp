@@ -1,6 +1,7 @@
 // The backgammon game's flow: the start of a local or online table and of each game, the host's
 // next game, the end of a game with the "3 in 1" match score and the statistics, and the give-up.
 #include <string>
+#include <vector>
 
 #include "app/OK.h"
 #include "app/PlenvoApp.h"
@@ -9,6 +10,7 @@
 #include "games/GameHost.h"
 #include "games/tabla/Tabla.h"
 #include "games/table/TableKit.h"
+#include "online/ChatBar.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
 #include "platform/Types.h"
@@ -259,14 +261,19 @@ bool CTabla::CanSurrender() {
 void CTabla::Surrender() {
     const bool againstPerson = m_Online && (!m_TableCreator || m_OpponentHuman);
     if (againstPerson && m_View && m_View->Helper()) {
-        // An old client at the table would not understand the give-up.
+        // An old client at the table, seated or watching, would not understand the give-up.
         const CMain& shared = *m_View->Helper();
-        if (shared.GetPlayerNumberField(m_Name[2]) < 480) {
+        std::vector<std::string> names{m_Name[2]};
+        if (const CChatBar* bar = m_View->ChatBar())
+            for (int i = 0; i < bar->m_lstWatchers.GetCount(); ++i)
+                names.push_back(bar->m_lstWatchers.GetText(i));
+        for (const std::string& name : names) {
+            if (shared.GetPlayerNumberField(name) >= 480) continue;
             std::string text = Tr("You cannot use this button because the (username) is playing with an "
                                   "older version of the game.");
             const std::string mark = "(username)";
             if (const std::size_t at = text.find(mark); at != std::string::npos)
-                text.replace(at, mark.size(), m_Name[2]);
+                text.replace(at, mark.size(), name);
             RunBox(text, false);
             return;
         }
