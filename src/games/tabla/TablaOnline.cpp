@@ -583,12 +583,16 @@ void CTabla::AcceptSeatTwo(const std::string& name) {
 void CTabla::OnSeatLeft(const std::string& name) {
     if (!m_View || name.empty()) return;
     CGameHost& v = *m_View;
+    // A user name has up to 20 characters, a seat request's 12.
+    const auto same = [&name](const std::string& seatName) {
+        return !seatName.empty() && table::CleanName(seatName) == table::CleanName(name);
+    };
     if (v.SeatDialog() && v.SeatDialog()->m_bOpen) {
         v.SeatDialog()->RemoveUser(name);
         return;
     }
     if (m_Watching) {
-        if (name == m_Name[2]) {
+        if (same(m_Name[2])) {
             m_OpponentHuman = false;
             FreeSeatTwo();
         }
@@ -605,12 +609,12 @@ void CTabla::OnSeatLeft(const std::string& name) {
     const std::string left = name + " " + Tr("has left the game");
     if (m_TableCreator) {
         if (running) SendGame("$|y");
-        if (name == m_Name[2]) {
+        if (same(m_Name[2])) {
             m_OpponentHuman = false;
             m_OpponentReady = true;
             FreeSeatTwo();
             RunBox(left, false);
-        } else if (name == m_PendingJoinName) {
+        } else if (same(m_PendingJoinName)) {
             m_PendingJoinName.clear();
             RunBox(left, false);
             m_WaitingFlag = false;
@@ -621,7 +625,7 @@ void CTabla::OnSeatLeft(const std::string& name) {
     if (running) SendGame("$|y");
     m_TableCreator = true;
     v.UpdateTableToolTips();
-    if (name == m_Name[2]) FreeSeatTwo();
+    if (same(m_Name[2])) FreeSeatTwo();
     if (m_WaitingFlag) StartNewMatch();
     RunBox(left, false);
     m_WaitingFlag = false;
