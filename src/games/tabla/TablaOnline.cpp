@@ -319,6 +319,7 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         const std::string f = in.Text();
         m_WaitingFlag = false;
         m_GameOver = false;
+        m_HeldForState.clear(); // of a game before this one
         if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
         if (!m_Title.empty()) {
             v.OnSeatPlayerChanged(1);
