@@ -54,7 +54,8 @@ public:
                 const bool double_ = t.m_Dice[0] == t.m_Dice[1];
                 const auto t0 = Clock::now();
                 t.ComputerPlay();
-                if (choices && (!m_DoublesOnly || double_)) choices->push_back(Since(t0));
+                // The winning move also books the game (records, boxes): not the computer's choice.
+                if (choices && (!m_DoublesOnly || double_) && !t.HasWon(2)) choices->push_back(Since(t0));
                 // A computer that made no move passes, so that a variant without one still runs.
                 if (t.m_SeatOnTurn == 2 && t.m_DiceRolled && t.m_Moves == moves) {
                     t.EndRollBlocked(2);
@@ -74,6 +75,8 @@ private:
         m_T = std::make_unique<CTabla>(m_Variant);
         m_T->m_LocalGame = true;
         m_T->m_SoundOn = 0;
+        // The end-of-game boxes answer at once (No to "New Game": the bench starts the next one).
+        m_T->m_RunDialog = [](CDialog&) { return IDCANCEL; };
         m_T->NewGame();
         m_T->SetStartPositions();
         m_Steps = 0;

@@ -75,7 +75,7 @@ TEST_F(BridgeRoles, TheHostCallsForTheComputersAndWaitsForAPersonsCall) {
             EXPECT_TRUE(Tick().empty());
             EXPECT_TRUE(Tick().empty());
             EXPECT_EQ(game->m_biddingSeat, 3);
-            game->QueueMessage2(bridge::QueuedMove(3000, 3));
+            game->QueueMessage2(bridge::QueuedMove(3000, 3, game->PersonSeats()));
             EXPECT_TRUE(Tick().empty()) << "a person's call is his own client's to send";
         } else if (seat == 1) {
             const auto sent = Tick();
@@ -104,7 +104,8 @@ TEST_F(BridgeRoles, AQueuedCallForAComputerSeatIsTakenAndReported) {
         ASSERT_EQ(game->m_Phase, 2);
     }
     const int before = game->m_bidCount;
-    game->QueueMessage2(bridge::QueuedMove(3014, 3));
+    // It came while seat 3 was his.
+    game->QueueMessage2(bridge::QueuedMove(3014, 3, game->PersonSeats() | 1u << 3));
     const auto sent = Tick();
     ASSERT_EQ(game->m_bidCount, before + 1);
     EXPECT_EQ(game->m_bidHistory[before], 3014) << "the queued call, not the computer's";
@@ -155,7 +156,9 @@ TEST_F(BridgeRoles, APassedOutRubberDealSendsReadyOnce) {
             if (game->m_biddingSeat == 1 && !watching) {
                 Tick();
             } else {
-                game->QueueMessage2(bridge::QueuedMove(game->m_biddingSeat * 1000, game->m_biddingSeat));
+                // Each seat's own pass, a person's.
+                game->QueueMessage2(bridge::QueuedMove(game->m_biddingSeat * 1000, game->m_biddingSeat,
+                                                       1u << game->m_biddingSeat));
                 Tick();
             }
         }

@@ -551,13 +551,15 @@ TEST_F(BridgeGame, AQueuedCardTheSeatCannotPlayOrFromAnotherSeatIsReportedAndDro
         bool reported;
     };
     const Case cases[] = {
-        {"a card the seat holds", false, "2122", 212, false},
-        {"a card it holds, from its partner", false, "2124", 0, true},
+        {"a card the seat holds", false, "2122/12", 212, false},
+        {"a card it holds, from its partner", false, "2124/12", 0, true},
         {"no number", false, "abc", 0, true},
-        {"no sender", false, "2120", 0, true},
-        {"a card of another seat", false, "3052", 0, true},
-        {"a card it holds but may not play", true, "2082", 0, true},
-        {"a number past any card", true, "99999999999", 0, true},
+        {"no sender", false, "2120/12", 0, true},
+        {"no persons' seats", false, "2122", 0, true},
+        {"a person at no seat", false, "2122/125", 0, true},
+        {"a card of another seat", false, "3052/12", 0, true},
+        {"a card it holds but may not play", true, "2082/12", 0, true},
+        {"a number past any card", true, "99999999999/12", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -368,9 +368,13 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         {"seat 3's own call", Player, "$|d|1015|3|", ""},
         {"seat 3's own call", Watcher, "$|d|1015|3|", ""},
         {"seat 2's own call", Host, "$|d|1015|2|", ""},
-        {"the host's for its computer, out of turn", Player, "$|d|3015|2|", "it names seat 4"},
-        {"the host's own, out of turn", Player, "$|d|1015|2|", "it names seat 2"},
-        {"the host's own, out of turn", Watcher, "$|d|1015|1|", "it names seat 1"},
+        {"the host's for its computer, while a person calls", Player, "$|d|3015|2|", "seat 2 out of turn"},
+        {"the host's own, out of turn", Player, "$|d|1015|2|", "seat 2 out of turn"},
+        {"the host's own, out of turn", Watcher, "$|d|1015|1|", "seat 1 out of turn"},
+        {"the host's for the person to call", Player, "$|d|2015|2|", "seat 2 out of turn"},
+        {"the host's for the person to call", Watcher, "$|d|3015|1|", "seat 1 out of turn"},
+        {"the person's own, naming another seat", Player, "$|d|2015|3|", "it names seat 4"},
+        {"the person's own, naming another seat", Watcher, "$|d|2015|3|", "it names seat 4"},
         {"a person's, out of turn", Watcher, "$|d|1015|2|", "seat 2 out of turn"},
         {"a person's, out of turn", Host, "$|d|1015|3|", "seat 3 out of turn"},
         {"a person's for the seat to call", Watcher, "$|d|2015|2|", "seat 2 out of turn"},
@@ -413,63 +417,65 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         EXPECT_FALSE(game->HasMessage2());
     }
 
-    // The play at the player: one no trump by seat 3, his dummy the player's own seat 1; the
-    // host's computer at seat 4 leads.
-    ASSERT_NO_FATAL_FAILURE(Make(1));
-    ASSERT_NO_FATAL_FAILURE(Dealt(false, 3));
-    Feed("$|d|1015|3|$|d|3000|2|");
-    ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_bidCount == 3; }));
-    Feed("$|d|1000|2|");
-    ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 4 && !game->m_Moving; }));
-    ASSERT_EQ(game->m_SeatOnTurn, 4);
-    ASSERT_EQ(game->m_dummy, 1);
-    link.sent.clear();
-    const auto card = [&](int slot) { return std::to_string(game->m_hand[slot]); };
-    const std::string lead = card(40);
+    // The play at a player (the host at his seat 2) and at a watcher (the host at seat 1): one no
+    // trump by seat 3, a person, his dummy seat 1; the host's computer at seat 4 leads. Each seat
+    // on turn hears first what it must refuse, then its mover's card: the host's word for a
+    // person's seat or a person declarer's dummy is no better than anyone's.
     struct Play {
-        std::string text;
+        int sender;
+        int hand; // the seat whose first card it may play is sent
         const char* refused;
     };
-    const std::vector<Play> plays = {
-        {"$|f|" + lead + "|3|", "seat 3 out of turn"},
-        {"$|f|" + card(1) + "|2|", "seat 4 cannot play it"},
-        {"$|f|" + card(14) + "|3|", "seat 3 out of turn"},
-        {"$|f|" + lead + "|2|", ""},
+    struct Turn {
+        int seat;
+        std::vector<Play> plays;
     };
-    for (const Play& p : plays) {
-        SCOPED_TRACE(p.text);
-        link.sent.clear();
-        Feed(p.text);
-        game->PlayStep();
-        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
-        if (*p.refused == 0) {
-            EXPECT_TRUE(reports.empty());
-            EXPECT_EQ(std::to_string(game->m_tableCard[4]), lead);
-        } else {
-            EXPECT_EQ(game->m_tableCard[4], 0);
-            ASSERT_EQ(reports.size(), 1u);
-            EXPECT_NE(reports[0].find(p.refused), std::string::npos) << reports[0];
-        }
-    }
-    // The dummy's card is the declarer's: the dummy's own seat and the other side cannot play it.
-    ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_SeatOnTurn == 1 && !game->m_Moving; }));
-    int follow = 0;
-    for (int slot = 1; slot <= 13 && follow == 0; ++slot)
-        if (game->IsLegalCard(slot, 1)) follow = game->m_hand[slot];
-    const std::vector<Play> dummy = {
-        {"$|f|" + std::to_string(follow) + "|4|", "seat 4 moves for seat 1"},
-        {"$|f|" + std::to_string(follow) + "|3|", ""},
+    const std::vector<Turn> atPlayer = {
+        {4, {{3, 4, "seat 3 moves for a computer"}, {2, 1, "seat 4 cannot play it"}, {2, 4, ""}}},
+        {1, {{4, 1, "seat 4 moves for seat 1"}, {2, 1, "seat 2 moves for seat 1"}, {3, 1, ""}}},
+        {2, {{3, 2, "seat 3 out of turn"}, {2, 2, ""}}},
+        {3, {{2, 3, "seat 2 out of turn"}, {3, 3, ""}}},
     };
-    for (const Play& p : dummy) {
-        SCOPED_TRACE(p.text);
-        link.sent.clear();
-        Feed(p.text);
-        game->PlayStep();
-        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
-        EXPECT_EQ(game->m_tableCard[1], *p.refused == 0 ? follow : 0);
-        EXPECT_EQ(reports.size(), *p.refused == 0 ? 0u : 1u);
-        if (!reports.empty()) {
-            EXPECT_NE(reports[0].find(p.refused), std::string::npos) << reports[0];
+    const std::vector<Turn> atWatcher = {
+        {4, {{2, 4, "seat 2 moves for a computer"}, {1, 4, ""}}},
+        {1, {{1, 1, "seat 1 moves for seat 1"}, {3, 1, ""}}},
+        {2, {{1, 2, "seat 1 out of turn"}, {2, 2, ""}}},
+        {3, {{1, 3, "seat 1 out of turn"}, {3, 3, ""}}},
+    };
+    for (const Receiver at : {Player, Watcher}) {
+        SCOPED_TRACE(at == Player ? "the play at the player" : "the play at the watcher");
+        ASSERT_NO_FATAL_FAILURE(Make(1));
+        ASSERT_NO_FATAL_FAILURE(Dealt(at == Watcher, 3));
+        // Seat 3's one no trump; the host's computer at seat 4, seat 1 and seat 2 pass.
+        Feed(at == Player ? "$|d|1015|3|$|d|3000|2|" : "$|d|1015|3|$|d|4000|1|$|d|1000|1|");
+        ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_bidCount == 3; }));
+        Feed("$|d|1000|2|");
+        ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 4 && !game->m_Moving; }));
+        ASSERT_EQ(game->m_dummy, 1);
+        ASSERT_TRUE(Reports() == 0u);
+        for (const Turn& turn : at == Player ? atPlayer : atWatcher) {
+            ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_SeatOnTurn == turn.seat && !game->m_Moving; }));
+            for (const Play& p : turn.plays) {
+                int card = 0;
+                for (int slot = (p.hand - 1) * 13 + 1; slot <= p.hand * 13 && card == 0; ++slot)
+                    if (game->m_hand[slot] > 0 && (p.hand != turn.seat || game->IsLegalCard(slot, p.hand)))
+                        card = game->m_hand[slot];
+                const std::string text = "$|f|" + std::to_string(card) + "|" + std::to_string(p.sender) + "|";
+                SCOPED_TRACE("seat " + std::to_string(turn.seat) + " on turn: " + text);
+                link.sent.clear();
+                Feed(text);
+                game->PlayStep();
+                const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
+                EXPECT_FALSE(game->HasMessage());
+                if (*p.refused == 0) {
+                    EXPECT_TRUE(reports.empty());
+                    EXPECT_EQ(game->m_tableCard[turn.seat], card);
+                } else {
+                    EXPECT_EQ(game->m_tableCard[turn.seat], 0);
+                    ASSERT_EQ(reports.size(), 1u);
+                    EXPECT_NE(reports[0].find(p.refused), std::string::npos) << reports[0];
+                }
+            }
         }
     }
 }
@@ -792,6 +798,33 @@ TEST_F(BridgeTableState, ANewSeatAndAWatcherGetAScoreSheetLongerThanAFreshOne) {
         ASSERT_EQ(Reports(), 0u) << WithPrefix(link.sent, "Y|")[0];
         sameSheet(*game, 46);
     }
+}
+
+// Which seats persons hold, as a player and a watcher learn it from the seat messages (a name
+// that is no computer's), and a player who takes the table over keeps them.
+TEST_F(BridgeWire, EveryClientKnowsWhichSeatsPersonsHold) {
+    game->StartOnline(false);
+    Feed("$|a|ptwo|$|a|Computer3|$|a|hoster|");
+    EXPECT_EQ(game->PersonSeats(), 1u << 1 | 1u << 2 | 1u << 4);
+    Feed("$|s|3|late|$|g|ptwo|");
+    EXPECT_EQ(game->PersonSeats(), 1u << 1 | 1u << 3 | 1u << 4);
+    // The old host has gone: this player deals and moves the computers from now on.
+    Feed("$|g|hoster|$|l|1|");
+    EXPECT_TRUE(game->m_TableCreator);
+    EXPECT_EQ(game->PersonSeats(), 1u << 1 | 1u << 3);
+    EXPECT_TRUE(game->m_SeatPerson[3]);
+    EXPECT_FALSE(game->m_SeatPerson[2] || game->m_SeatPerson[4]);
+
+    // A watcher: a seat named for an asker is still the computer's until he is seated.
+    ASSERT_NO_FATAL_FAILURE(Make(1));
+    game->m_Watching = true;
+    game->StartOnline(false);
+    Feed("$|s|2|ptwo|$|s|3|Computer3|$|s|4|Computer4|$|p|pfour|4|1500|");
+    EXPECT_EQ(game->m_Name[4], "pfour");
+    EXPECT_EQ(game->PersonSeats(), 1u << 1 | 1u << 2);
+    Feed("$|s|4|pfour|");
+    EXPECT_EQ(game->PersonSeats(), 1u << 1 | 1u << 2 | 1u << 4);
+    EXPECT_EQ(Reports(), 0u);
 }
 
 TEST_F(BridgeWire, TheHostSeatsAnAskerForAComputersSeatAndHearsOfLeavers) {

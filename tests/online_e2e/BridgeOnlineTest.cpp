@@ -3,7 +3,8 @@
 // deal's dealer, every call, the contract, every card, every trick and the running score; a
 // watcher who comes during the play takes the table from the host and sees the rest of the deal
 // as the players do; a person who asks for a seat during the match takes a computer's seat at
-// the next deal with the score so far; a player who speaks for every other seat changes no deal.
+// the next deal with the score so far; a player who speaks for every other seat, and a host who
+// moves for a person, change no deal.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -176,6 +177,48 @@ TEST_F(BridgeRoad, APersonWhoJoinsTheRunningMatchTakesAComputersSeatWithTheScore
     // The second deal as everybody saw it, and its running score, the first deal's included.
     EXPECT_EQ(host.Records()[0].find(" score 0 : 0 "), std::string::npos) << "the first deal scored";
     EXPECT_EQ(late.Records()[0].substr(9), host.Records()[1].substr(9));
+}
+
+// A host that calls and plays for the person on turn, his own seat or his dummy, twice each time,
+// with a card he may play but does not: the player and the watcher take none of it, and the three
+// agree on every deal (the host's own never took its extra messages).
+TEST_F(BridgeRoad, AHostWhoMovesForAPersonChangesNoDeal) {
+    stepMs = 120000;
+    peerMs = 150000;
+    pace = 10;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
+                               "login hoster pw1\n"
+                               "use-bridge-hostile\n"
+                               "create Br1\n"
+                               "expect-watchers\n"
+                               "seat-when-asked joiner\n"
+                               "play-bridge 2 1\n"
+                               "expect-chat Guest1 : recorded\n"
+                               "quit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
+                                   "login joiner pw2\n"
+                                   "use-bridge\n"
+                                   "join hoster\n"
+                                   "play-bridge 2 2\n"
+                                   "expect-chat Guest1 : recorded\n"
+                                   "quit\n");
+    Peer& eye = Start("eye", "guest\n"
+                             "use-bridge\n"
+                             "watch hoster\n"
+                             "play-bridge 2 1\n"
+                             "chat recorded\n"
+                             "quit\n");
+    for (Peer* p : {&host, &joiner, &eye})
+        ASSERT_TRUE(Passes(*p));
+    ASSERT_EQ(host.Records().size(), 2u);
+    EXPECT_EQ(joiner.Records(), host.Records());
+    EXPECT_EQ(eye.Records(), host.Records());
+    EXPECT_FALSE(host.Lines("# spoke for persons").empty());
+    for (Peer* p : {&joiner, &eye})
+        EXPECT_FALSE(p->Lines("# fault: received card").empty()) << p->name;
+    QFile log(dir.filePath("server.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("a move for a seat that is not the sender's"));
 }
 
 // The player at seat 2 calls for every other seat, calls and plays out of turn, plays the others'

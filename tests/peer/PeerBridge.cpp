@@ -4,7 +4,8 @@
 // winners and the running score) in the table's numbering; a deal taken from a table state in its
 // middle is marked "joined" and has the tricks and cards from there on. use-bridge-hostile (and
 // use-bridge2-hostile) is a player that also speaks for the other seats: calls for every other seat, its own
-// calls and cards out of turn, cards for the others and cards it cannot play, each twice.
+// calls and cards out of turn, cards for the others and cards it cannot play, each twice; as the host
+// it calls and plays for the person on turn (his own seat or his dummy), twice.
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -147,6 +148,9 @@ private:
     static void PlayOwnCard(CBridge& g);
     // The hostile player's messages for this moment of the deal, once each moment.
     void SpeakForOthers(PeerTable& t, const CBridge& g);
+    // As the host: a call or a card for the seat on turn when a person moves it.
+    static void HostSpeaksForPersons(const CBridge& g, bool auction, int onTurn,
+                                     std::vector<std::string>& say);
     int m_kind;
     bool m_hostile;
     std::set<std::string> m_spoken; // the moments already used
@@ -254,6 +258,14 @@ void PeerBridge::SpeakForOthers(PeerTable& t, const CBridge& g) {
                                std::to_string(cards) + " " + std::to_string(onTurn);
     if (!m_spoken.insert(moment).second) return;
     std::vector<std::string> say;
+    if (g.m_TableCreator) {
+        HostSpeaksForPersons(g, auction, onTurn, say);
+        for (int twice = 0; twice < 2; ++twice)
+            for (const std::string& m : say)
+                t.View().SendGame(m);
+        if (!say.empty()) t.Report("# spoke for persons: " + std::to_string(say.size() * 2));
+        return;
+    }
     // Calls for every other seat (the server lets none of them through).
     if (auction)
         for (const char* c : {"$|m|2000", "$|m|3100", "$|m|4075"})
@@ -287,6 +299,28 @@ void PeerBridge::SpeakForOthers(PeerTable& t, const CBridge& g) {
         for (const std::string& m : say)
             t.View().SendGame(m);
     if (!say.empty()) t.Report("# spoke for others: " + std::to_string(say.size() * 2));
+}
+
+void PeerBridge::HostSpeaksForPersons(const CBridge& g, bool auction, int onTurn,
+                                      std::vector<std::string>& say) {
+    const auto person = [&g](int seat) {
+        return seat >= 2 && seat <= 4 && g.m_SeatPerson[static_cast<std::size_t>(seat)];
+    };
+    // A person's own seat, or the dummy of a person declarer: only he moves it.
+    const bool personMoves =
+        onTurn == g.m_dummy && g.m_Phase >= 4 ? person(g.m_declarer) : onTurn != g.m_dummy && person(onTurn);
+    if (!personMoves) return;
+    if (auction) {
+        // A call for the person (the server lets it not through).
+        say.push_back("$|m|" + std::to_string(onTurn) + "000");
+        return;
+    }
+    // A card he may play, not the first one, which his client plays: whoever took it would go
+    // apart from him.
+    std::vector<int> legal;
+    for (int slot = (onTurn - 1) * 13 + 1; slot <= onTurn * 13; ++slot)
+        if (g.m_hand[slot] > 0 && g.IsLegalCard(slot, onTurn)) legal.push_back(g.m_hand[slot]);
+    if (legal.size() >= 2) say.push_back("$|k|" + std::to_string(legal.back()));
 }
 
 const PeerGameRegistration kRubber{{"bridge", "bridge", [] { return std::make_unique<PeerBridge>(1); }}};

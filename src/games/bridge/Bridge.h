@@ -21,12 +21,13 @@
 // m_TimeoutCount / m_TimeoutLimit, m_AutoRelease, m_SoundOn, m_ChatText, m_Pause,
 // m_ExtraTimeUsed (the pause used) and m_ExtraTimeRect (the pause button), m_NamePos (name boxes),
 // m_ArrowPos (1 bottom, 2 right, 3 top, 4 left), m_Queue2 (received calls, as bid values in this
-// client's numbering) and m_Queue (received cards, as card codes), each with its sender
-// (bridge::QueuedMove).
+// client's numbering) and m_Queue (received cards, as card codes), each with its sender and the
+// seats persons held when it came (bridge::QueuedMove).
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -52,11 +53,25 @@ constexpr bool IsNatural(int code) {
     const int suit = code / 100, rank = code % 100;
     return suit >= 1 && suit <= 4 && rank >= 2 && rank <= 14;
 }
-// A received call or card waits in its queue with the seat that sent it, so that it is judged
-// with its sender when its turn comes: the move * 10 + the sender.
-inline std::string QueuedMove(int move, int sender) {
-    return std::to_string(move * 10 + sender);
+// A received call or card waits in its queue with the seat that sent it and the seats persons held
+// when it came, so that it is judged with them when its turn comes: the move * 10 + the sender,
+// "/" and the persons' seats ("4012/123"). A person who leaves or sits down after the move changes
+// nothing of it: every client heard the same before it.
+inline std::string QueuedMove(int move, int sender, unsigned persons) {
+    std::string text = std::to_string(move * 10 + sender) + "/";
+    for (int seat = 1; seat <= 4; ++seat)
+        if ((persons >> seat) & 1u) text += static_cast<char>('0' + seat);
+    return text;
 }
+struct HeldMove {
+    int move = 0;
+    int sender = 0;
+    unsigned persons = 0; // bit s: a person held seat s
+};
+// A queued entry whose move * 10 + sender lies in lo..hi; nothing for any other text.
+std::optional<HeldMove> ReadQueuedMove(const std::string& text, int lo, int hi);
+// The move * 10 + sender of a queued entry (what the table state carries of it).
+std::string QueuedMoveNumber(const std::string& text);
 } // namespace bridge
 
 class CBridge : public CGameEntry,
@@ -183,9 +198,15 @@ public:
     // A received call (a queued bid value) for the seat to bid: taken only when it names that seat
     // and comes from the client that moves it (MoveFrom), else reported and dropped; true when taken.
     bool ApplyReceivedCall(const std::string& value);
-    // Who may move `seat` when `sender` sends a move for it: the seat's own person, the host for
-    // a seat no person holds, the declarer for the dummy (the host for a computer declarer's).
-    table::MoveSender MoveFrom(int sender, int seat) const;
+    // Who may move `seat` for a held move (its sender and the seats persons held when it came):
+    // the seat's own person, the host for a seat no person held, the declarer for the dummy (the
+    // host for a computer declarer's).
+    table::MoveSender MoveFrom(const bridge::HeldMove& m, int seat) const;
+    // The seats persons hold as this client knows them (bit s for seat s): the host's flags; at a
+    // player or a watcher the seats named for a user, not a computer, and not only asked for;
+    // seat 1 always (this client's own, or the host's at a watcher).
+    unsigned PersonSeats() const;
+    std::array<bool, 5> m_SeatAsked{}; // a watcher: 2..4 named for a person who only asked for it
     // Every queued call or card goes, refused: this client's own move (its own seat's, its
     // computer's as the host, its dummy's as declarer) is due, so no received one can be.
     void RefuseQueuedCalls();

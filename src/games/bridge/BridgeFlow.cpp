@@ -355,14 +355,14 @@ void CBridge::ClientAuction() {
 }
 
 bool CBridge::ApplyReceivedCall(const std::string& value) {
-    const std::optional<int> n = table::WholeNumber(value, 10001, 49994);
+    const std::optional<bridge::HeldMove> m = bridge::ReadQueuedMove(value, 10001, 49994);
     const int seat = m_biddingSeat;
-    if (!n || *n % 10 < 1 || *n % 10 > 4) {
+    if (!m) {
         ReportFault("received call " + table::Quoted(value) + " is no call; refused");
         return false;
     }
-    const int v = *n / 10, sender = *n % 10;
-    std::string refused = table::RefusedMove(MoveFrom(sender, seat));
+    const int v = m->move;
+    std::string refused = table::RefusedMove(MoveFrom(*m, seat));
     if (refused.empty() && v / 1000 != seat)
         refused =
             "it names seat " + std::to_string(v / 1000) + " (seat " + std::to_string(seat) + " is to call)";
@@ -599,37 +599,66 @@ void CBridge::StartPlayPhase() {
         " by " + std::to_string(m_declarer) + " dummy " + std::to_string(m_dummy));
 }
 
-table::MoveSender CBridge::MoveFrom(int sender, int seat) const {
-    // The host's word stands for the seats no person holds (only the host knows at every moment
-    // who holds which seat); anyone else moves his own seat and, as declarer, his dummy.
-    table::MoveSender m{sender, seat, sender != m_HostSeat, m_HostSeat, 0};
-    if (seat == m_dummy && m_dummy != 0 && m_Phase >= 4)
-        m.deputy = sender == m_HostSeat ? m_HostSeat : m_declarer;
+std::optional<bridge::HeldMove> bridge::ReadQueuedMove(const std::string& text, int lo, int hi) {
+    // Only this client writes its queues (and a table state's entries are checked as they come).
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const std::optional<int> n = table::WholeNumber(text.substr(0, slash), lo, hi);
+    if (!n || *n % 10 < 1 || *n % 10 > 4) return std::nullopt;
+    HeldMove m{*n / 10, *n % 10, 0};
+    for (std::size_t i = slash + 1; i < text.size(); ++i) {
+        if (text[i] < '1' || text[i] > '4') return std::nullopt;
+        m.persons |= 1u << (text[i] - '0');
+    }
     return m;
+}
+
+std::string bridge::QueuedMoveNumber(const std::string& text) {
+    return text.substr(0, text.find('/'));
+}
+
+unsigned CBridge::PersonSeats() const {
+    unsigned persons = 1u << 1;
+    for (int seat = 2; seat <= 4; ++seat) {
+        const bool person = m_TableCreator ? m_SeatPerson[U(seat)]
+                                           : !m_SeatAsked[U(seat)] && CGameHost::IsHumanName(m_Name[U(seat)]);
+        if (person) persons |= 1u << seat;
+    }
+    return persons;
+}
+
+table::MoveSender CBridge::MoveFrom(const bridge::HeldMove& m, int seat) const {
+    // A person's seat is moved by that person, a computer's by the host, as they held the seats
+    // when the move came; the dummy by its declarer (the host for a computer declarer's).
+    const auto person = [&m](int s) { return s >= 1 && s <= 4 && ((m.persons >> s) & 1u) != 0; };
+    table::MoveSender from{m.sender, seat, person(seat), m_HostSeat, 0};
+    if (seat == m_dummy && m_dummy != 0 && m_Phase >= 4)
+        from.deputy = person(m_declarer) ? m_declarer : m_HostSeat;
+    return from;
 }
 
 void CBridge::RefuseQueuedCalls() {
     while (HasMessage2())
-        ReportFault("received call " + table::Quoted(PopMessage2()) +
+        ReportFault("received call " + table::Quoted(bridge::QueuedMoveNumber(PopMessage2())) +
                     " refused: this client's own call is due");
 }
 
 void CBridge::RefuseQueuedCards() {
     while (HasMessage())
-        ReportFault("received card " + table::Quoted(PopMessage()) +
+        ReportFault("received card " + table::Quoted(bridge::QueuedMoveNumber(PopMessage())) +
                     " refused: this client's own card is due");
 }
 
 bool CBridge::PlayQueuedCard() {
     const int seat = m_SeatOnTurn;
     const std::string text = PopMessage();
-    const std::optional<int> n = table::WholeNumber(text, 1021, 5144);
-    if (!n || *n % 10 < 1 || *n % 10 > 4) {
+    const std::optional<bridge::HeldMove> m = bridge::ReadQueuedMove(text, 1021, 5144);
+    if (!m) {
         ReportFault("queued card " + table::Quoted(text) + " is no card; refused");
         return false;
     }
-    const int code = *n / 10;
-    const std::string refused = table::RefusedMove(MoveFrom(*n % 10, seat));
+    const int code = m->move;
+    const std::string refused = table::RefusedMove(MoveFrom(*m, seat));
     if (!refused.empty()) {
         ReportFault("received card " + std::to_string(code) + " refused: " + refused);
         return false;

@@ -114,7 +114,7 @@ struct BridgeStagedState {
     std::vector<int> history;
     std::array<std::vector<BidRecord>, 4> seatBids;
     int contractBidder = 0, declarer = 0;
-    std::vector<std::string> queuedCalls, queuedCards;
+    std::vector<int> queuedCalls, queuedCards; // move * 10 + sender
 };
 
 // ---- the host's start messages ------------------------------------------------------------------
@@ -238,7 +238,7 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
         if (before > 0) EraseLabel(before, 50);
         // The call's seat digit is in the sender's numbering.
         const int named = (*sender - 1 + *value / 1000 - 1) % 4 + 1;
-        QueueMessage2(bridge::QueuedMove(named * 1000 + *value % 1000, *sender));
+        QueueMessage2(bridge::QueuedMove(named * 1000 + *value % 1000, *sender, PersonSeats()));
         // While this client's own call is due, nobody else's can be.
         if (m_BiddingBoxOpen) RefuseQueuedCalls();
         BiddingStep();
@@ -261,7 +261,7 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
             m_Pause.clear();
             InvalidateClockArea();
         }
-        QueueMessage(bridge::QueuedMove(*card, *sender));
+        QueueMessage(bridge::QueuedMove(*card, *sender, PersonSeats()));
         PlayStep();
         break;
     }
@@ -288,6 +288,12 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
     case 'l': {
         const std::string f = in.Text();
         if (f == "1") {
+            // A player who takes the table over keeps the persons he knew of at their seats.
+            if (!m_TableCreator) {
+                const unsigned persons = PersonSeats();
+                for (int s = 2; s <= 4; ++s)
+                    m_SeatPerson[U(s)] = ((persons >> s) & 1u) != 0;
+            }
             m_TableCreator = true;
             m_HostSeat = 1;
             v.UpdateTableToolTips();
@@ -325,6 +331,7 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
             in.Report("seat name dropped: " + table::Quoted(raw));
             break;
         }
+        m_SeatAsked[U(*seat)] = false;
         table::NameSeat(*this, m_pView, *seat, name);
         Invalidate(CRect(m_NamePos[U(*seat)].x - 3, m_NamePos[U(*seat)].y - 3, m_NamePos[U(*seat)].x + 120,
                          m_NamePos[U(*seat)].y + 23),
@@ -365,6 +372,7 @@ void CBridge::OnSeatName(table::FieldReader& in) {
     for (int s = 2; s <= 4 && seat == 0; ++s)
         if (m_Name[U(s)].empty()) seat = s;
     if (seat == 0) return;
+    m_SeatAsked[U(seat)] = false;
     if (name == "Computer2" || name == "Computer3" || name == "Computer4") {
         m_Name[U(seat)] = "Computer" + std::to_string(seat);
         if (seat == 4) m_pView->RefreshPlayerPanel(3);
@@ -455,6 +463,7 @@ void CBridge::OnDealtCard(table::FieldReader& in) {
 
 void CBridge::SeatBackToComputer(int seat) {
     const std::size_t k = U(seat);
+    m_SeatAsked[k] = false;
     m_Name[k] = "Computer" + std::to_string(seat);
     if (seat == 4) m_pView->RefreshPlayerPanel(3);
     const bool picture = m_ShowInfo[k];
@@ -523,6 +532,8 @@ void CBridge::OnJoinRequest(table::FieldReader& in) {
         return;
     }
     if (m_Watching) {
+        // Named for him, still the host's computer's until he is seated.
+        m_SeatAsked[k] = true;
         m_ShowInfo[k] = false;
         table::NameSeat(*this, m_pView, *seat, name);
         return;
@@ -712,10 +723,10 @@ std::string CBridge::TableState() const {
         num(m_bidHistory[i]);
     num(static_cast<int>(m_Queue2.slot.size()));
     for (const std::string& call : m_Queue2.slot)
-        item(call);
+        item(bridge::QueuedMoveNumber(call));
     num(static_cast<int>(m_Queue.slot.size()));
     for (const std::string& card : m_Queue.slot)
-        item(card);
+        item(bridge::QueuedMoveNumber(card));
     return s;
 }
 
@@ -797,14 +808,14 @@ bool CBridge::StageTableState(table::StateItems& items, std::string& why) {
     for (int i = 0; i < calls && items.Good(); ++i) {
         const int entry = num(10001, 49994);
         items.Require(IsCallCode(entry / 10 % 1000) && entry % 10 >= 1 && entry % 10 <= 4);
-        st.queuedCalls.push_back(std::to_string(entry));
+        st.queuedCalls.push_back(entry);
     }
     const int cards = num(0, MessageQueue::kSize);
     for (int i = 0; i < cards && items.Good(); ++i) {
         const int entry = num(1021, 5144);
         const int card = entry / 10;
         items.Require((IsNatural(card) || IsTrumpCode(card)) && entry % 10 >= 1 && entry % 10 <= 4);
-        st.queuedCards.push_back(std::to_string(entry));
+        st.queuedCards.push_back(entry);
     }
     if (!items.Good()) {
         why = "a value out of range";
@@ -971,10 +982,13 @@ void CBridge::ApplyStagedState() {
         m_Title = ContractTitle(m_titleSeat);
         SetWindowTitle(m_Title, m_Title2);
     }
-    for (const std::string& call : st.queuedCalls)
-        QueueMessage2(call);
-    for (const std::string& c : st.queuedCards)
-        QueueMessage(c);
+    // The state carries no seats with its queued moves: the persons as its names tell them now.
+    m_SeatAsked = {};
+    const unsigned persons = PersonSeats();
+    for (const int call : st.queuedCalls)
+        QueueMessage2(bridge::QueuedMove(call / 10, call % 10, persons));
+    for (const int c : st.queuedCards)
+        QueueMessage(bridge::QueuedMove(c / 10, c % 10, persons));
     Log("table state phase " + std::to_string(m_Phase) + " tricks " + std::to_string(m_tricksPlayed));
     if (!m_pView) return;
     for (int seat = 1; seat <= 4; ++seat)
