@@ -387,4 +387,81 @@ TEST_F(TablaWire, AMoveRollOrGiveUpIsTakenOnlyFromTheSeatThatMovesNow) {
     EXPECT_EQ(SlotOf(*game, 29).place, 4);
 }
 
+// ---- people who come and go, and the clock ----------------------------------------------------
+
+TEST_F(TablaWire, ASeatRequestIsTurnedAwayRefusedOrHandedTheGame) {
+    Make(0, TablaRole::HostVsComputer);
+    std::vector<std::string> asked;
+    int answer = IDCANCEL;
+    game->m_RunDialog = [&](CDialog& d) {
+        asked.push_back(d.TemplateId() == res::IDD_YESNO ? "question" : "box");
+        return answer;
+    };
+    view->m_pHelper->m_IgnoreList.name[0] = "pest";
+    view->m_pHelper->m_LastRefused.clear();
+    Feed("$|p|pest|1500|");
+    EXPECT_EQ(Games(), std::vector<std::string>{"$|x|pest|"});
+    EXPECT_TRUE(asked.empty());
+    // Refused twice running: the second time he is offered for the ignore list.
+    Feed("$|p|joiner|1500|");
+    EXPECT_EQ(Games(), std::vector<std::string>{"$|s|0|"});
+    Feed("$|p|joiner|1500|");
+    EXPECT_EQ(asked, (std::vector<std::string>{"question", "question", "question"}));
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+    answer = IDOK;
+    asked.clear();
+    Feed("$|p|joiner|1500|");
+    ASSERT_EQ(Games().size(), 2u);
+    EXPECT_EQ(Games()[0].rfind("$|c|", 0), 0u);
+    EXPECT_EQ(Games()[1], "$|y|");
+    EXPECT_EQ(game->m_Name[2], "joiner");
+    EXPECT_TRUE(game->m_OpponentHuman);
+    // A second request while a person holds the seat is refused at once.
+    Feed("$|p|other|1500|");
+    EXPECT_EQ(Games(), std::vector<std::string>{"$|s|0|"});
+    // He leaves: the computer takes the seat again.
+    Feed("$|g|joiner|");
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+    EXPECT_FALSE(game->m_OpponentHuman);
+
+    // A watcher is shown the new seat-2 player and sees him go.
+    Make(0, TablaRole::Watcher);
+    game->m_Name[2] = "Computer2";
+    game->m_OpponentHuman = false;
+    Feed("$|p|joiner|1500|");
+    EXPECT_EQ(game->m_Name[2], "joiner");
+    EXPECT_TRUE(game->m_OpponentHuman);
+    EXPECT_TRUE(Games().empty());
+    Feed("$|g|someone|");
+    EXPECT_EQ(game->m_Name[2], "joiner");
+    Feed("$|g|joiner|");
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+    EXPECT_FALSE(game->m_OpponentHuman);
+}
+
+TEST_F(TablaWire, ATimeOutRollsThenPlaysOneMove) {
+    Make(0, TablaRole::Guest);
+    game->m_SeatOnTurn = 1;
+    game->m_TimeoutCount = 0;
+    game->m_TurnCountdown = 1;
+    game->TurnClockTick();
+    ASSERT_TRUE(game->m_DiceRolled);
+    EXPECT_EQ(game->m_TimeoutCount, 1);
+    EXPECT_EQ(WithPrefix(link.sent, "$|p|").size(), 1u);
+    const auto before = game->m_CheckerPos;
+    game->m_TurnCountdown = 1;
+    link.sent.clear();
+    game->TurnClockTick();
+    EXPECT_NE(game->m_CheckerPos, before);
+    EXPECT_EQ(WithPrefix(link.sent, "$|l|").size(), 1u);
+    EXPECT_EQ(game->m_TurnCountdown, game->m_TurnLimit);
+    // Against the computer the host has no clock.
+    Make(0, TablaRole::HostVsComputer);
+    game->m_SeatOnTurn = 1;
+    game->m_TurnCountdown = 1;
+    game->TurnClockTick();
+    EXPECT_FALSE(game->m_DiceRolled);
+    EXPECT_EQ(game->m_TurnCountdown, 1);
+}
+
 } // namespace

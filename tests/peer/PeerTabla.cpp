@@ -47,7 +47,8 @@ private:
     // The board in the table's numbering: per place the host's and the other seat's checkers.
     std::string Board(const CTabla& g) const;
     void Track(PeerTable& t, const CTabla& g);
-    void GameEnded(const CTabla& g);
+    // `seen`: the board is the one the game ended with.
+    void GameEnded(const CTabla& g, bool seen);
     bool MoveOne(PeerTable& t, CTabla& g);
 
     int m_Variant;
@@ -86,21 +87,22 @@ std::string PeerTabla::Board(const CTabla& g) const {
     return s;
 }
 
-void PeerTabla::GameEnded(const CTabla& g) {
+void PeerTabla::GameEnded(const CTabla& g, bool seen) {
     if (m_EndSeen) return;
     m_EndSeen = true;
     ++m_Games;
-    m_Boards[{m_Games, 999}] = Board(g);
+    if (seen) m_Boards[{m_Games, 999}] = Board(g);
     m_Rolls = -1;
 }
 
 void PeerTabla::Track(PeerTable& t, const CTabla& g) {
     // A player's end of game runs its boxes at once (GameEnded sees it there); a watcher's stays.
     if (g.m_GameOver) {
-        GameEnded(g);
+        GameEnded(g, true);
         return;
     }
-    if (g.m_CompletedRolls < m_Rolls && !m_EndSeen) GameEnded(g); // a new game came meanwhile
+    // The next game came before this side looked at the end of the last one.
+    if (g.m_CompletedRolls < m_Rolls && !m_EndSeen) GameEnded(g, false);
     m_EndSeen = false;
     // A roll's board once it is over and before the next roll: a state taken in the middle of a roll
     // (a watcher's, a hand-over) is not compared.
@@ -148,7 +150,7 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
         // A person who has played a game through wants the next one at the same table.
         m_Hooked = g;
         g->m_RunDialog = [this, &t, g](CDialog& dialog) -> int {
-            if (g->m_GameOver) GameEnded(*g);
+            if (g->m_GameOver) GameEnded(*g, true);
             auto* ask = dynamic_cast<CYESNO*>(&dialog);
             if (ask && ask->m_Text == CMain::Tr("New Game")) {
                 t.NoteBox(ask->m_Text);

@@ -34,7 +34,7 @@ constexpr table::Letter kTablaLetters[] = {
     {'a', 1, table::Receiver::Player, "hand-over"},
     {'b', 1, table::Receiver::NotHost, "game start"},
     {'c', 5},
-    {'d', 1, table::Receiver::Host, "table state request"},
+    {'d', 1},
     {'e', 1, table::Receiver::Watcher, "table state"},
     {'f', 1},
     {'g', 1},
@@ -319,6 +319,7 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         const std::string f = in.Text();
         m_WaitingFlag = false;
         m_GameOver = false;
+        m_HeldForState.clear(); // of a game before this one
         if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
         if (!m_Title.empty()) {
             v.OnSeatPlayerChanged(1);
@@ -350,8 +351,10 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         if (!checker || !from || !to || !row || !layer) break;
         const tabla::ReceivedMove mv{*checker, *from, *to, *row, *layer};
         if (HeldForState(mv, -1)) break;
-        if (const std::string why = ReceiveMove(mv); !why.empty()) ReportGameMessage(why);
-        if (!m_Watching) {
+        if (const std::string why = ReceiveMove(mv); !why.empty()) {
+            ReportGameMessage(why);
+        } else if (!m_Watching) {
+            // Only a move that was taken restarts the clock.
             restartClock();
             clearPause();
         }
@@ -360,6 +363,12 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
     case 'd': {
         const auto n = in.Number(0, 999, "watcher");
         if (!n) break;
+        // A watcher may come while the host still chooses its seats: it is the host already.
+        const bool seating = v.SeatDialog() && v.SeatDialog()->m_bOpen;
+        if (!(m_TableCreator || seating) || m_Watching) {
+            in.Report("table state request at a client that is not the host dropped");
+            break;
+        }
         m_WatchersPresent = true;
         SendGameState(*n);
         break;
@@ -575,12 +584,16 @@ void CTabla::AcceptSeatTwo(const std::string& name) {
 void CTabla::OnSeatLeft(const std::string& name) {
     if (!m_View || name.empty()) return;
     CGameHost& v = *m_View;
+    // A user name has up to 20 characters, a seat request's 12.
+    const auto same = [&name](const std::string& seatName) {
+        return !seatName.empty() && table::CleanName(seatName) == table::CleanName(name);
+    };
     if (v.SeatDialog() && v.SeatDialog()->m_bOpen) {
         v.SeatDialog()->RemoveUser(name);
         return;
     }
     if (m_Watching) {
-        if (name == m_Name[2]) {
+        if (same(m_Name[2])) {
             m_OpponentHuman = false;
             FreeSeatTwo();
         }
@@ -597,12 +610,12 @@ void CTabla::OnSeatLeft(const std::string& name) {
     const std::string left = name + " " + Tr("has left the game");
     if (m_TableCreator) {
         if (running) SendGame("$|y");
-        if (name == m_Name[2]) {
+        if (same(m_Name[2])) {
             m_OpponentHuman = false;
             m_OpponentReady = true;
             FreeSeatTwo();
             RunBox(left, false);
-        } else if (name == m_PendingJoinName) {
+        } else if (same(m_PendingJoinName)) {
             m_PendingJoinName.clear();
             RunBox(left, false);
             m_WaitingFlag = false;
@@ -613,7 +626,7 @@ void CTabla::OnSeatLeft(const std::string& name) {
     if (running) SendGame("$|y");
     m_TableCreator = true;
     v.UpdateTableToolTips();
-    if (name == m_Name[2]) FreeSeatTwo();
+    if (same(m_Name[2])) FreeSeatTwo();
     if (m_WaitingFlag) StartNewMatch();
     RunBox(left, false);
     m_WaitingFlag = false;
