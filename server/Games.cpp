@@ -425,8 +425,8 @@ void Svara(GameInfo& g) {
 // Backgammon, all four tables. Every client is seat 1 of its own board and writes what it sends in
 // the receiver's frame; watchers see the host's. A move names the checker it moves: the sender's own
 // arrive as 15..29 (the host's computer's too, in the host's frame), so a move of the receiver's
-// checkers goes nowhere. Whose turn it is only the clients know: they refuse a roll or move out of
-// turn alike.
+// checkers goes nowhere. Whose turn it is only the clients know: a move or a roll ends with its
+// sender's seat (watchers: 1 the host, 2 the guest), and every client refuses one out of turn alike.
 void Tabla(GameInfo& g) {
     constexpr int kName = 12;   // a name in the seat request
     constexpr int kUser = 20;   // a user name as the server knows it
@@ -441,8 +441,11 @@ void Tabla(GameInfo& g) {
         step.ownPieceField = 0;
         step.ownPieceFirst = 15;
         step.ownPieceLast = 29;
+        step.appendSender = true;
         r.push_back(step);
-        r.push_back(Rule(host ? 'o' : 'p', "f", To::Others, {2}, host));
+        RelayRule roll = Rule(host ? 'o' : 'p', "f", To::Others, {2}, host);
+        roll.appendSender = true;
+        r.push_back(roll);
     }
     // A give-up names no seat: each receiver hears whose it is (watchers: 1 the host, 2 the guest).
     RelayRule giveUp = Rule('a', "h", To::Others, {});
@@ -471,9 +474,10 @@ void Tabla(GameInfo& g) {
     // A game under way and the end of a game: for the server only.
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
+    const std::vector<int> moveFrom = {2, 2, 2, 2, 2, 1}; // the move, then its sender
     g.received = {
-        {'a', {kHandOver}}, {'b', {1}},  {'c', move},       {'d', {3}},        {'e', {kState}},
-        {'f', {2}},         {'g', {kUser}}, {'h', {1}},     {'i', {}},         {'k', {1}},
+        {'a', {kHandOver}}, {'b', {1}},  {'c', moveFrom},   {'d', {3}},        {'e', {kState}},
+        {'f', {2, 1}},      {'g', {kUser}}, {'h', {1}},     {'i', {}},         {'k', {1}},
         {'l', {1}},         {'p', {kName, 30}}, {'q', {1}}, {'t', {}},
     };
     g.events.newWatcher = 'd';

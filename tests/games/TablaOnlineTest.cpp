@@ -168,7 +168,7 @@ TEST_F(TablaWire, WhatReachesAWatcherBeforeItsStateIsPlayedAfterIt) {
     Make(0, TablaRole::Watcher);
     game->m_WaitingFlag = true;
     const std::string before = TablaBoardText(*game);
-    Feed("$|f|12|$|c|29|5|4|0|0|");
+    Feed("$|f|12|2|$|c|29|5|4|0|0|2|");
     EXPECT_EQ(TablaBoardText(*game), before);
     EXPECT_EQ(Reports(), 0u);
     Feed("$|e|" + state + "|");
@@ -274,9 +274,9 @@ TEST_F(TablaWire, AShortLetterWaitsAndAFieldOutOfRangeIsDropped) {
         const char* rest; // what completes it
     };
     const Row waits[] = {
-        {TablaRole::Guest, "$|c|29|5|4|0|", "0|"}, {TablaRole::Guest, "$|f|", "12|"},
-        {TablaRole::HostVsPerson, "$|h|", "2|"},   {TablaRole::Guest, "$|b|", "2|"},
-        {TablaRole::HostVsComputer, "$|d|", "4|"}, {TablaRole::HostVsComputer, "$|p|joiner|", "1500|"},
+        {TablaRole::Guest, "$|c|29|5|4|0|0|", "2|"}, {TablaRole::Guest, "$|f|12|", "2|"},
+        {TablaRole::HostVsPerson, "$|h|", "2|"},     {TablaRole::Guest, "$|b|", "2|"},
+        {TablaRole::HostVsComputer, "$|d|", "4|"},   {TablaRole::HostVsComputer, "$|p|joiner|", "1500|"},
     };
     for (const Row& r : waits) {
         SCOPED_TRACE(r.head);
@@ -290,21 +290,20 @@ TEST_F(TablaWire, AShortLetterWaitsAndAFieldOutOfRangeIsDropped) {
 
     struct Bad {
         const char* text;
+        std::size_t reports = 1;
     };
+    // A move or a roll that would be taken but for its sender (a seat 1..2) is dropped too.
     const Bad bad[] = {
-        {"$|c|30|5|4|0|0|"},
-        {"$|c|29|28|4|0|0|"},
-        {"$|c|29|5|-1|0|0|"},
-        {"$|c|29|5|4|8|0|"},
-        {"$|c|29|5|4|0|2|"},
-        {"$|c|x|5|4|0|0|"},
-        {"$|c|29|5||0|0|"},
-        {"$|f|36|"},
-        {"$|f|-1|"},
-        {"$|f|1x|"},
-        {"$|h|3|"},
-        {"$|p|bad?name|1|"},
-        {"$|y|"},
+        {"$|c|30|5|4|0|0|2|"},   {"$|c|29|28|4|0|0|2|"},
+        {"$|c|29|5|-1|0|0|2|"},  {"$|c|29|5|4|8|0|2|"},
+        {"$|c|29|5|4|0|2|2|"},   {"$|c|x|5|4|0|0|2|"},
+        {"$|c|29|5||0|0|2|", 2}, // the empty field is read past: the layer and the sender are off
+                                 // {"$|c|29|5|4|0|0|3|"},
+        {"$|c|29|5|4|0|0|0|"},   {"$|c|29|5|4|0|0||"},
+        {"$|f|36|2|"},           {"$|f|-1|2|"},
+        {"$|f|1x|2|"},           {"$|f|12|3|"},
+        {"$|f|12|x|"},           {"$|h|3|"},
+        {"$|p|bad?name|1|"},     {"$|y|"},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.text);
@@ -313,7 +312,7 @@ TEST_F(TablaWire, AShortLetterWaitsAndAFieldOutOfRangeIsDropped) {
         const std::string before = TablaBoardText(*game);
         Feed(b.text);
         EXPECT_EQ(TablaBoardText(*game), before);
-        EXPECT_EQ(Reports(), 1u);
+        EXPECT_EQ(Reports(), b.reports);
         EXPECT_EQ(Games().size(), 0u);
     }
 }
@@ -321,43 +320,58 @@ TEST_F(TablaWire, AShortLetterWaitsAndAFieldOutOfRangeIsDropped) {
 // ---- who may move ------------------------------------------------------------------------------
 
 TEST_F(TablaWire, AMoveRollOrGiveUpIsTakenOnlyFromTheSeatThatMovesNow) {
+    // The seat on turn before the message: seat 1 before its roll, seat 2 or seat 1 with 3-1 rolled.
+    enum Turn { OneToRoll, TwoRolled31, OneRolled31 };
     struct Row {
         TablaRole role;
-        int onTurn;       // the seat on turn before the message (seat 2: dice 3-1 rolled)
-        const char* text; // as it arrives
+        Turn turn;
+        const char* text; // as it arrives, its sender last
         bool taken;
     };
-    // Classic start, seat 2's checker 29 stands on point 5: 5 to 4 takes the 1.
+    // Classic start, seat 2's checker 29 stands on point 5: 5 to 4 takes the 1. Written by the host
+    // for its opponent, the same text is the host's checker 14 from 18 to 19.
     const Row rows[] = {
-        {TablaRole::Guest, 2, "$|c|29|5|4|0|0|", true},
-        {TablaRole::Guest, 2, "$|c|29|5|3|0|0|", false},  // no die of 2
-        {TablaRole::Guest, 2, "$|c|3|11|10|0|0|", false}, // the receiver's own checker
-        {TablaRole::Guest, 2, "$|c|28|5|4|0|0|", true},
-        {TablaRole::Guest, 2, "$|c|29|7|4|0|0|", false}, // not where it stands
-        {TablaRole::Guest, 1, "$|c|29|5|4|0|0|", false}, // player 1 still on turn
-        {TablaRole::Guest, 1, "$|f|12|", false},
-        {TablaRole::Guest, 2, "$|f|12|", false}, // rolled already
-        {TablaRole::HostVsPerson, 2, "$|c|29|5|4|0|0|", true},
-        {TablaRole::HostVsComputer, 2, "$|c|29|5|4|0|0|", false}, // a guest moving the computer
-        {TablaRole::HostVsComputer, 2, "$|h|2|", false},
-        {TablaRole::HostVsPerson, 1, "$|h|2|", true}, // a give-up may come on either turn
-        {TablaRole::Guest, 2, "$|h|1|", false},
+        {TablaRole::Guest, TwoRolled31, "$|c|29|5|4|0|0|2|", true},
+        {TablaRole::Guest, TwoRolled31, "$|c|29|5|3|0|0|2|", false},  // no die of 2
+        {TablaRole::Guest, TwoRolled31, "$|c|3|11|10|0|0|2|", false}, // the receiver's own checker
+        {TablaRole::Guest, TwoRolled31, "$|c|28|5|4|0|0|2|", true},
+        {TablaRole::Guest, TwoRolled31, "$|c|29|7|4|0|0|2|", false}, // not where it stands
+        {TablaRole::Guest, TwoRolled31, "$|c|29|5|4|0|0|1|", false}, // from the own seat
+        {TablaRole::Guest, OneToRoll, "$|c|29|5|4|0|0|2|", false},   // player 1 still on turn
+        {TablaRole::Guest, OneToRoll, "$|f|12|2|", false},
+        {TablaRole::Guest, TwoRolled31, "$|f|12|2|", false}, // rolled already
+        {TablaRole::HostVsPerson, TwoRolled31, "$|c|29|5|4|0|0|2|", true},
+        {TablaRole::HostVsComputer, TwoRolled31, "$|c|29|5|4|0|0|2|", false}, // a guest moving the computer
+        {TablaRole::HostVsComputer, TwoRolled31, "$|h|2|", false},
+        {TablaRole::HostVsPerson, OneToRoll, "$|h|2|", true}, // a give-up may come on either turn
+        {TablaRole::Guest, TwoRolled31, "$|h|1|", false},
         // The watcher: seat 2's move in the host's frame; the host's own, turned back, wants its roll.
-        {TablaRole::Watcher, 2, "$|c|29|5|4|0|0|", true},
-        {TablaRole::Watcher, 2, "$|c|29|5|1|0|0|", false}, // 4 is no single die
-        {TablaRole::Watcher, 1, "$|c|29|5|4|0|0|", false},
-        {TablaRole::Watcher, 1, "$|f|12|", true},
-        {TablaRole::Watcher, 2, "$|f|12|", false},
-        {TablaRole::Watcher, 2, "$|h|1|", true},
-        {TablaRole::Watcher, 2, "$|h|2|", true},
+        {TablaRole::Watcher, TwoRolled31, "$|c|29|5|4|0|0|2|", true},
+        {TablaRole::Watcher, TwoRolled31, "$|c|29|5|1|0|0|2|", false}, // 4 is no single die
+        {TablaRole::Watcher, TwoRolled31, "$|c|29|5|4|0|0|1|", false}, // the host moving the guest's seat
+        {TablaRole::Watcher, OneToRoll, "$|c|29|5|4|0|0|1|", false},
+        {TablaRole::Watcher, OneRolled31, "$|c|29|5|4|0|0|1|", true},
+        {TablaRole::Watcher, OneToRoll, "$|f|12|1|", true},
+        {TablaRole::Watcher, TwoRolled31, "$|f|12|2|", false},
+        {TablaRole::Watcher, TwoRolled31, "$|h|1|", true},
+        {TablaRole::Watcher, TwoRolled31, "$|h|2|", true},
+        // The guest during the host's turn, refused by the host: a roll, and a move that would be
+        // legal as the host's.
+        {TablaRole::Watcher, OneToRoll, "$|f|12|2|", false},
+        {TablaRole::Watcher, OneRolled31, "$|c|29|5|4|0|0|2|", false},
+        {TablaRole::HostVsPerson, OneToRoll, "$|f|12|2|", false},
+        {TablaRole::HostVsPerson, OneRolled31, "$|c|29|5|4|0|0|2|", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(static_cast<int>(r.role)) + " " + r.text);
         Make(0, r.role);
-        if (r.onTurn == 2)
+        if (r.turn == TwoRolled31) {
             TwoRolled(12);
-        else
+        } else {
             game->m_SeatOnTurn = 1;
+            if (r.turn == OneRolled31) game->RollDice(12);
+            link.sent.clear();
+        }
         const std::string before = TablaBoardText(*game);
         const bool giveUp = r.text[2] == 'h';
         if (giveUp) testkit::Script().Press(res::IDD_OK, IDOK);
@@ -371,18 +385,22 @@ TEST_F(TablaWire, AMoveRollOrGiveUpIsTakenOnlyFromTheSeatThatMovesNow) {
     // host's checker 14 enters from its reserve to point 1, written as from 25 to 13.
     Make(2, TablaRole::Watcher);
     game->m_SeatOnTurn = 1;
-    Feed("$|f|0|"); // 1 and 1
+    Feed("$|f|0|1|"); // 1 and 1
     ASSERT_TRUE(game->m_DiceRolled);
-    Feed("$|c|16|12|13|0|0|"); // point 0 waits while the reserve holds checkers
+    Feed("$|c|16|12|13|0|0|1|"); // point 0 waits while the reserve holds checkers
     EXPECT_EQ(Reports(), 1u);
-    Feed("$|c|29|25|13|0|0|");
+    Feed("$|c|29|25|13|0|0|2|"); // the guest's, out of turn
+    EXPECT_EQ(Reports(), 1u);
+    Feed("$|c|29|25|13|0|0|1|");
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(SlotOf(*game, 14).place, 1);
     // Seat 2 held by the computer: the host's move for it, in the host's frame.
     Make(0, TablaRole::Watcher);
     game->m_OpponentHuman = false;
     TwoRolled(12);
-    Feed("$|c|29|5|4|0|0|");
+    Feed("$|c|29|5|4|0|0|2|");
+    EXPECT_EQ(Reports(), 1u);
+    Feed("$|c|29|5|4|0|0|1|");
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(SlotOf(*game, 29).place, 4);
 }

@@ -137,15 +137,16 @@ TEST_F(TablaRoad, AHostileGuestsMovesAndRollsChangeNothing) {
                                 "after-lead $|b|1\n"
                                 "after-lead $|c|0?0?0\n"
                                 "after-lead $|d|1|0?0\n";
-    // A roll on the host's turn, before the watcher comes: the relay does not say who rolled, so a
-    // watcher could not tell it from the host's (the players refuse it).
-    const std::string rollOutOfTurn = "after-lead $|p|12\n";
+    // Once the watcher is there, on the host's turn: a roll, and a move of the host's checker written
+    // as the guest's own, which the watcher could take for the host's but for its sender.
+    const std::string outOfTurn = "after-lead $|p|12\nafter-lead $|l|*\n";
     Peer& host =
         Start("host", TablaLogin("hoster") + "use-tabla\ncreate Ba1\nseat-when-asked joiner\n"
                                              "play-tabla 1 1\nexpect-chat Guest1 : recorded\nquit\n");
-    Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla\njoin hoster\n" + rollOutOfTurn +
-                                       hostile + "play-tabla -10 2\nsend-game $|p|-1\nsend-game $|p|99\n" +
-                                       hostile + "play-tabla 1 2\nexpect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla\njoin hoster\n" + hostile +
+                                       "play-tabla -10 2\nsend-game $|p|-1\nsend-game $|p|99\n" +
+                                       "expect-watcher Guest1\n" + outOfTurn + hostile +
+                                       "play-tabla 1 2\nexpect-chat Guest1 : recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
     Peer& eye = Start("eye", "guest\nuse-tabla\nwatch hoster\nplay-tabla 1 1\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));
@@ -154,6 +155,12 @@ TEST_F(TablaRoad, AHostileGuestsMovesAndRollsChangeNothing) {
     ExpectSameBoards(host, joiner, 10);
     ExpectSameBoards(host, eye, 3);
     EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
+    // The watcher had them and refused them as the host did.
+    QFile log(dir.filePath("eye.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("Tabla - roll refused: seat 2 out of turn"));
+    EXPECT_TRUE(logged.contains("Tabla - move refused: seat 2 out of turn"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // first target), with a record of the board after every completed roll in the table's numbering
 // (the host's), which every side must agree on.
 //   play-tabla N SEAT   N > 0: plays N games; N < 0: until -N rolls of the game are complete
+// An after-lead line "$|l|*" goes out as a move of one of the host's checkers one pip on, written as
+// the guest writes his own: legal-looking to a receiver that took it for the host's.
 #include <map>
 
 #include "PeerGame.h"
@@ -50,6 +52,9 @@ private:
     // `seen`: the board is the one the game ended with.
     void GameEnded(const CTabla& g, bool seen);
     bool MoveOne(PeerTable& t, CTabla& g);
+    // At the guest: "$|l|..." moving the host's checker one pip on in the host's frame, to a point
+    // none of the guest's checkers holds; "" when there is none.
+    std::string HostLikeMove(const CTabla& g) const;
 
     int m_Variant;
     int m_Seat = 1;
@@ -142,6 +147,20 @@ bool PeerTabla::MoveOne(PeerTable& t, CTabla& g) {
     return false;
 }
 
+std::string PeerTabla::HostLikeMove(const CTabla& g) const {
+    // Here the host's checkers are 15..29; the receiver's frame is the mirror of this one.
+    for (int c = 15; c < tabla::kCheckers; ++c) {
+        const int at = g.GetCheckerPoint(c);
+        if (at < 0 || at > 23) continue;
+        const int hostAt = g.MirrorPoint(at);
+        if (hostAt >= 23) continue;
+        const int to = g.MirrorPoint(hostAt + 1);
+        if (g.CountCheckers(to, 1) > 0) continue;
+        return "$|l|" + std::to_string(c) + "|" + std::to_string(at) + "|" + std::to_string(to) + "|0|0";
+    }
+    return {};
+}
+
 PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string& why) {
     m_Seat = seat == 2 ? 2 : 1;
     auto* g = dynamic_cast<CTabla*>(t.View().CurrentGame());
@@ -181,8 +200,10 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
     const bool moved = MoveOne(t, *g);
     // The hostile lines once the own roll is over: the other seat is on turn then.
     if (moved && g->m_SeatOnTurn == 2 && !t.afterLead.empty()) {
-        for (const std::string& line : t.afterLead)
-            t.View().SendGame(line);
+        for (const std::string& line : t.afterLead) {
+            const std::string text = line == "$|l|*" ? HostLikeMove(*g) : line;
+            if (!text.empty()) t.View().SendGame(text);
+        }
         t.afterLead.clear();
     }
     return Result::Wait;

@@ -29,11 +29,11 @@ TEST_F(TablaRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
     const std::string longState(301, 's');
     const std::vector<Relayed> cases = {
         {"the starting seat", 1, "$|b|2|", {"", "$|b|2|", "$|b|2|"}},
-        {"the host's roll", 1, "$|o|7|", {"", "$|f|7|", "$|f|7|"}},
-        {"the guest's roll", 2, "$|p|35|", {"$|f|35|", "", "$|f|35|"}},
-        {"the host's move", 1, "$|k|15|18|27|0|0|", {"", "$|c|15|18|27|0|0|", "$|c|15|18|27|0|0|"}},
-        {"the guest's move", 2, "$|l|29|25|20|1|0|", {"$|c|29|25|20|1|0|", "", "$|c|29|25|20|1|0|"}},
-        // A give-up ends with the giver's seat: watchers number the host 1, the guest 2.
+        // A roll, a move and a give-up end with the sender's seat: watchers number the host 1, the guest 2.
+        {"the host's roll", 1, "$|o|7|", {"", "$|f|7|2|", "$|f|7|1|"}},
+        {"the guest's roll", 2, "$|p|35|", {"$|f|35|2|", "", "$|f|35|2|"}},
+        {"the host's move", 1, "$|k|15|18|27|0|0|", {"", "$|c|15|18|27|0|0|2|", "$|c|15|18|27|0|0|1|"}},
+        {"the guest's move", 2, "$|l|29|25|20|1|0|", {"$|c|29|25|20|1|0|2|", "", "$|c|29|25|20|1|0|2|"}},
         {"the host gives up", 1, "$|a|", {"", "$|h|2|", "$|h|1|"}},
         {"the guest gives up", 2, "$|a|", {"$|h|2|", "", "$|h|2|"}},
         {"the guest's end of game", 2, "$|e|", {"$|i|", "", ""}},
@@ -74,10 +74,10 @@ protected:
 
 TEST_P(TablaTables, EveryVariantsTableRelays) {
     Say(host, "$|b|2|$|o|12|");
-    EXPECT_EQ(Games(p2), "$|b|2|$|f|12|");
+    EXPECT_EQ(Games(p2), "$|b|2|$|f|12|2|");
     Say(p2, "$|l|16|0|4|0|0|$|a|");
-    EXPECT_EQ(Games(host), "$|c|16|0|4|0|0|$|h|2|");
-    EXPECT_EQ(Games(w), "$|b|2|$|f|12|$|c|16|0|4|0|0|$|h|2|");
+    EXPECT_EQ(Games(host), "$|c|16|0|4|0|0|2|$|h|2|");
+    EXPECT_EQ(Games(w), "$|b|2|$|f|12|1|$|c|16|0|4|0|0|2|$|h|2|");
     Say(p2, "$|l|1|0|4|0|0|");
     EXPECT_EQ(Games(host), "");
 }
@@ -92,7 +92,7 @@ TEST_F(TablaRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(w), "$|g|ptwo|");
     // Against the computer the host's moves still reach the watchers.
     Say(host, "$|k|20|5|3|0|0|");
-    EXPECT_EQ(Games(w), "$|c|20|5|3|0|0|");
+    EXPECT_EQ(Games(w), "$|c|20|5|3|0|0|1|");
     p3 = Asker("pthree");
     EXPECT_EQ(Games(w), "");
     // One request at a time.
@@ -112,11 +112,11 @@ TEST_F(TablaRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(host), "$|k|5|");
     EXPECT_EQ(Games(w), "");
     Say(host, "$|o|8|");
-    EXPECT_EQ(Games(p3), "$|f|8|");
-    EXPECT_EQ(Games(w), "$|f|8|");
+    EXPECT_EQ(Games(p3), "$|f|8|2|");
+    EXPECT_EQ(Games(w), "$|f|8|1|");
     Say(p3, "$|l|17|23|19|0|0|$|a|");
-    EXPECT_EQ(Games(host), "$|c|17|23|19|0|0|$|h|2|");
-    EXPECT_EQ(Games(w), "$|c|17|23|19|0|0|$|h|2|");
+    EXPECT_EQ(Games(host), "$|c|17|23|19|0|0|2|$|h|2|");
+    EXPECT_EQ(Games(w), "$|c|17|23|19|0|0|2|$|h|2|");
     // The hand-over came once.
     Say(host, "$|c|x?y?|");
     EXPECT_EQ(Games(p3), "");
@@ -186,7 +186,7 @@ TEST_F(TablaRelay, TheHostsLeavingHandsTheTableToTheGuest) {
     Say(p3, "$|k|21|5|3|0|0|");
     EXPECT_EQ(Games(w), "");
     Say(p3, "$|d|1|n?|$|k|21|5|3|0|0|");
-    EXPECT_EQ(Games(w), "$|e|n?|$|c|21|5|3|0|0|");
+    EXPECT_EQ(Games(w), "$|e|n?|$|c|21|5|3|0|0|1|");
 }
 
 TEST_F(TablaRelay, AClosedTableIsDroppedFromTheViewOfThoseLeftAndTheAskerCannotConnect) {

@@ -46,9 +46,11 @@ struct Move {
 struct PairMove {
     int from1 = 0, to1 = 0, from2 = 0, to2 = 0;
 };
-// A move as it arrived: the checker, the points and the slot (in the receiver's frame).
+// A move as it arrived: the checker, the points and the slot (in the receiver's frame), and the seat
+// it came from (in the receiver's numbering).
 struct ReceivedMove {
     int checker = 0, from = 0, to = 0, row = 0, layer = 0;
+    int sender = 0;
 };
 inline int OwnerOf(int checker) {
     return checker >= 15 ? 2 : 1;
@@ -255,15 +257,14 @@ public:
     // Why a received move, roll or give-up of `sender` (the receiver's numbering) is refused, "" when
     // it is taken. `seat` is the seat it acts for.
     std::string RefusedFrom(int sender, int seat) const;
-    // The seat a received move or roll came from, as far as this client can tell.
-    int SenderOf(int seat) const;
     // The turn clock, once a second online.
     void TurnClockTick() override;
     // A received move or roll, taken only when it is due, from the client that moves the seat on
     // turn, and legal; else the report of why not.
     std::string ReceiveMove(const tabla::ReceivedMove& move);
-    std::string ReceiveRoll(int code);
-    // A watcher keeps what comes before its table state (a roll: code >= 0), to play it after.
+    std::string ReceiveRoll(int code, int sender);
+    // A watcher keeps what comes before its table state (a roll: code >= 0), with its sender, to play
+    // it after.
     bool HeldForState(const tabla::ReceivedMove& move, int code);
     std::vector<std::pair<tabla::ReceivedMove, int>> m_HeldForState;
     // A move of player 2 (15..29) the rules offer now, to that slot; nothing of the table changes.

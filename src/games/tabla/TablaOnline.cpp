@@ -27,16 +27,16 @@ std::size_t TablaAt(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// a b d e f g h k l p q carry one field, c five; i m n o t none. The give-up "h" is the seat of its
-// giver (the server adds it); a move or a roll names no sender: at a player it is the other player,
+// a b d e g h k l q carry one field, f p two, c six; i m n o t none. A move "c", a roll "f" and a
+// give-up "h" end with the sender's seat (the server adds it; watchers: 1 the host, 2 the guest),
 // and the server passes a move on only for the sender's own checkers.
 constexpr table::Letter kTablaLetters[] = {
     {'a', 1, table::Receiver::Player, "hand-over"},
     {'b', 1, table::Receiver::NotHost, "game start"},
-    {'c', 5},
+    {'c', 6},
     {'d', 1},
     {'e', 1, table::Receiver::Watcher, "table state"},
-    {'f', 1},
+    {'f', 2},
     {'g', 1},
     {'h', 1},
     {'i', 0, table::Receiver::Host, "end of game"},
@@ -145,7 +145,7 @@ bool CTabla::ReceiveGameState(const std::string& state) {
     const auto held = std::move(m_HeldForState);
     m_HeldForState.clear();
     for (const auto& [move, code] : held)
-        (void)(code >= 0 ? ReceiveRoll(code) : ReceiveMove(move));
+        (void)(code >= 0 ? ReceiveRoll(code, move.sender) : ReceiveMove(move));
     return true;
 }
 
@@ -281,13 +281,6 @@ std::string CTabla::RefusedFrom(int sender, int seat) const {
     return table::RefusedMove(m);
 }
 
-int CTabla::SenderOf(int seat) const {
-    if (!m_Watching) return 2;
-    // A watcher is not told who sent a move or a roll: it takes it as from the client that moves the
-    // seat on turn (the host for its computer), and the players refuse what is not due.
-    return seat == 2 && m_OpponentHuman ? 2 : 1;
-}
-
 void CTabla::OnLetter(char letter, table::FieldReader& in) {
     CGameHost& v = *m_View;
     const auto clearPause = [this] {
@@ -348,8 +341,9 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         const auto to = in.Number(0, tabla::kPlaces - 1, "point");
         const auto row = in.Number(0, tabla::kRows - 1, "row");
         const auto layer = in.Number(0, tabla::kLayers - 1, "layer");
-        if (!checker || !from || !to || !row || !layer) break;
-        const tabla::ReceivedMove mv{*checker, *from, *to, *row, *layer};
+        const auto sender = in.Number(1, 2, "sender");
+        if (!checker || !from || !to || !row || !layer || !sender) break;
+        const tabla::ReceivedMove mv{*checker, *from, *to, *row, *layer, *sender};
         if (HeldForState(mv, -1)) break;
         if (const std::string why = ReceiveMove(mv); !why.empty()) {
             ReportGameMessage(why);
@@ -379,8 +373,12 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
     }
     case 'f': {
         const auto code = in.Number(0, 35, "dice code");
-        if (!code || HeldForState({}, *code)) break;
-        if (const std::string why = ReceiveRoll(*code); !why.empty()) ReportGameMessage(why);
+        const auto sender = in.Number(1, 2, "sender");
+        if (!code || !sender) break;
+        tabla::ReceivedMove roll; // only its sender
+        roll.sender = *sender;
+        if (HeldForState(roll, *code)) break;
+        if (const std::string why = ReceiveRoll(*code, *sender); !why.empty()) ReportGameMessage(why);
         break;
     }
     case 'g':
@@ -481,7 +479,7 @@ bool CTabla::HeldForState(const tabla::ReceivedMove& move, int code) {
     return true;
 }
 
-std::string CTabla::ReceiveRoll(int code) {
+std::string CTabla::ReceiveRoll(int code, int sender) {
     const std::string refused = ReportTag() + "roll refused: ";
     if (!m_Watching) {
         if (m_SeatOnTurn == 1) PlayStep();
@@ -490,7 +488,7 @@ std::string CTabla::ReceiveRoll(int code) {
         PlayStep();
     }
     const int seat = m_SeatOnTurn;
-    if (const std::string why = RefusedFrom(SenderOf(seat), seat); !why.empty()) return refused + why;
+    if (const std::string why = RefusedFrom(sender, seat); !why.empty()) return refused + why;
     if (m_DiceRolled) return refused + "the dice are rolled already";
     RollDice(code);
     if (!m_Watching) {
@@ -514,7 +512,7 @@ std::string CTabla::ReceiveMove(const tabla::ReceivedMove& mv) {
         if (m_SeatOnTurn == 1) PlayStep();
         // Player 1's roll is not over: a move of player 2 now would take one of its dice.
         if (m_SeatOnTurn != 2) return refused + "player 1 is still on turn";
-        if (const std::string why = RefusedFrom(SenderOf(2), 2); !why.empty()) return refused + why;
+        if (const std::string why = RefusedFrom(mv.sender, 2); !why.empty()) return refused + why;
         if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer))
             return refused + "not a legal move";
         ExecuteMove(2, mv.checker, mv.from, mv.to, mv.row, mv.layer);
@@ -522,7 +520,7 @@ std::string CTabla::ReceiveMove(const tabla::ReceivedMove& mv) {
     }
     const int seat = m_SeatOnTurn;
     if (seat != 1 && seat != 2) return refused + "nobody is on turn";
-    if (const std::string why = RefusedFrom(SenderOf(seat), seat); !why.empty()) return refused + why;
+    if (const std::string why = RefusedFrom(mv.sender, seat); !why.empty()) return refused + why;
     if (seat == 2) {
         // Seat 2's move comes in the host's frame already.
         if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer))
