@@ -294,16 +294,25 @@ TEST_F(TablaWire, AShortLetterWaitsAndAFieldOutOfRangeIsDropped) {
     };
     // A move or a roll that would be taken but for its sender (a seat 1..2) is dropped too.
     const Bad bad[] = {
-        {"$|c|30|5|4|0|0|2|"},   {"$|c|29|28|4|0|0|2|"},
-        {"$|c|29|5|-1|0|0|2|"},  {"$|c|29|5|4|8|0|2|"},
-        {"$|c|29|5|4|0|2|2|"},   {"$|c|x|5|4|0|0|2|"},
-        {"$|c|29|5||0|0|2|", 2}, // the empty field is read past: the layer and the sender are off
-                                 // {"$|c|29|5|4|0|0|3|"},
-        {"$|c|29|5|4|0|0|0|"},   {"$|c|29|5|4|0|0||"},
-        {"$|f|36|2|"},           {"$|f|-1|2|"},
-        {"$|f|1x|2|"},           {"$|f|12|3|"},
-        {"$|f|12|x|"},           {"$|h|3|"},
-        {"$|p|bad?name|1|"},     {"$|y|"},
+        {"$|c|30|5|4|0|0|2|"},
+        {"$|c|29|28|4|0|0|2|"},
+        {"$|c|29|5|-1|0|0|2|"},
+        {"$|c|29|5|4|8|0|2|"},
+        {"$|c|29|5|4|0|2|2|"},
+        {"$|c|x|5|4|0|0|2|"},
+        // The empty field is read past: the layer and the sender are off.
+        {"$|c|29|5||0|0|2|", 2},
+        {"$|c|29|5|4|0|0|3|"},
+        {"$|c|29|5|4|0|0|0|"},
+        {"$|c|29|5|4|0|0||"},
+        {"$|f|36|2|"},
+        {"$|f|-1|2|"},
+        {"$|f|1x|2|"},
+        {"$|f|12|3|"},
+        {"$|f|12|x|"},
+        {"$|h|3|"},
+        {"$|p|bad?name|1|"},
+        {"$|y|"},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.text);
