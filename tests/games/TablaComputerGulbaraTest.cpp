@@ -11,74 +11,23 @@
 #include <utility>
 #include <vector>
 
+#include "TablaBoard.h"
 #include "app/Random.h"
 #include "games/tabla/Tabla.h"
 #include "platform/testkit/TestKit.h"
 
 namespace {
 
-std::size_t GulT(int i) {
-    return static_cast<std::size_t>(i);
-}
-
-// A point's checkers bottom to top: '1' player 1's, '2' player 2's.
-struct GulStack {
-    int point;
-    std::string owners;
-};
-
-class GulTable {
-public:
-    GulTable() : t(std::make_unique<CTabla>(2)) {
-        t->NewGame();
-        t->m_LocalGame = true;
-    }
-    CTabla* operator->() { return t.get(); }
-    CTabla& operator*() { return *t; }
-
-    // Places the stacks; every other checker is borne off.
-    void Place(const std::vector<GulStack>& stacks) {
-        std::array<int, 3> next{0, 0, 15};
-        std::array<int, 28> used{};
-        for (const GulStack& s : stacks)
-            for (char o : s.owners) {
-                const int player = o - '0';
-                const int slot = used[GulT(s.point)]++;
-                t->m_CheckerPos[GulT(next[GulT(player)]++)] = t->m_SlotPositions[s.point][slot % 8][slot / 8];
-            }
-        for (int player = 1; player <= 2; ++player) {
-            const int pile = player == 1 ? 26 : 27;
-            while (next[GulT(player)] < player * 15) {
-                const int slot = used[GulT(pile)]++;
-                t->m_CheckerPos[GulT(next[GulT(player)]++)] = t->m_SlotPositions[pile][slot % 8][slot / 8];
-            }
-        }
-        t->m_CheckerDrawPos = t->m_CheckerPos;
-    }
-    // The computer on turn with these dice (rolled order) and moves left.
-    void Roll(std::array<int, 2> dice, std::array<int, 4> moves, int completed = 0) {
-        t->m_Dice = dice;
-        t->m_Moves = moves;
-        t->m_DiceRolled = true;
-        t->m_SeatOnTurn = 2;
-        t->m_CompletedRolls = completed;
-    }
-    std::vector<int> Counts(int player) const {
-        std::vector<int> out;
-        for (int p = 0; p < 28; ++p)
-            out.push_back(t->CountCheckers(p, player));
-        return out;
-    }
-    testkit::TempSettings settings;
-    std::unique_ptr<CTabla> t;
-};
+using tablatest::TablaBoard;
+using tablatest::TablaIx;
+using tablatest::TablaStack;
 
 // The single move that changed player 2's counts, to 27 for a bear-off; (-1, -1) when none did.
 std::pair<int, int> GulMoveMade(const std::vector<int>& before, const std::vector<int>& after) {
     int from = -1, to = -1;
     for (int p = 0; p < 28; ++p) {
-        if (after[GulT(p)] < before[GulT(p)]) from = p;
-        if (after[GulT(p)] > before[GulT(p)]) to = p;
+        if (after[TablaIx(p)] < before[TablaIx(p)]) from = p;
+        if (after[TablaIx(p)] > before[TablaIx(p)]) to = p;
     }
     return {from, to};
 }
@@ -87,9 +36,9 @@ tabla::CandidateBoard GulBoard(const std::vector<std::pair<int, int>>& two,
                                const std::vector<std::pair<int, int>>& one) {
     tabla::CandidateBoard b{};
     for (auto [p, n] : two)
-        b[GulT(p)][1] = n;
+        b[TablaIx(p)][1] = n;
     for (auto [p, n] : one)
-        b[GulT(p)][0] = n;
+        b[TablaIx(p)][0] = n;
     return b;
 }
 
@@ -138,7 +87,7 @@ TEST(TablaComputerGulbara, EvaluationByBandAndCase) {
         {"block 3..8 behind player 1", GulBoard(prime, {{2, 1}}), 200, 200, 0, 1403},
         {"block 3..8 with no one behind", GulBoard(prime, {{1, 1}}), 200, 200, 0, 710},
     };
-    GulTable g;
+    auto g = TablaBoard::LocalAfterNewGame(2);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         g->m_nCpuPips = row.c;
@@ -153,7 +102,7 @@ TEST(TablaComputerGulbara, EvaluationByBandAndCase) {
 TEST(TablaComputerGulbara, NonDoubleTablesAndTies) {
     {
         // The opening: every move leaves the reserve; the head point waits.
-        GulTable g;
+        auto g = TablaBoard::LocalAfterNewGame(2);
         g->SetStartPositions();
         g.Roll({5, 3}, {3, 5, 0, 0});
         g->GenerateCpuGulbaraMoves();
@@ -171,7 +120,7 @@ TEST(TablaComputerGulbara, NonDoubleTablesAndTies) {
     }
     {
         // Band 6, nothing weighs on points 12..23: every candidate scores 0 and the first wins.
-        GulTable g;
+        auto g = TablaBoard::LocalAfterNewGame(2);
         g.Place({{14, "2"}, {15, "2"}, {23, "111111111111111"}});
         g.Roll({1, 2}, {1, 2, 0, 0});
         const auto before = g.Counts(2);
@@ -182,7 +131,7 @@ TEST(TablaComputerGulbara, NonDoubleTablesAndTies) {
     {
         // Both dice singly but not together: the second rolled die's move, though the first
         // die's scores higher.
-        GulTable g;
+        auto g = TablaBoard::LocalAfterNewGame(2);
         g.Place({{12, "22"}, {25, "222222222222"}, {17, "2"}, {14, "1111111111111"}, {15, "1"}, {22, "1"}});
         g.Roll({2, 3}, {2, 3, 0, 0});
         const auto before = g.Counts(2);
@@ -198,7 +147,7 @@ TEST(TablaComputerGulbara, NonDoubleTablesAndTies) {
 TEST(TablaComputerGulbara, LargestPairTableHoldsEveryDistinctBoard) {
     // Fifteen checkers on fifteen points, every landing open: more sequences than 15 x 15, and
     // each distinct board once.
-    GulTable g;
+    auto g = TablaBoard::LocalAfterNewGame(2);
     g.Place({{13, "2"},
              {14, "2"},
              {15, "2"},
@@ -224,15 +173,15 @@ TEST(TablaComputerGulbara, LargestPairTableHoldsEveryDistinctBoard) {
     for (int first = 0; first < 2; ++first) {
         const auto& boards = first == 0 ? g->m_GulbaraBoardsA : g->m_GulbaraBoardsB;
         for (int i = 0; i < 15; ++i) {
-            const tabla::CandidateBoard& b = boards[GulT(i)];
+            const tabla::CandidateBoard& b = boards[TablaIx(i)];
             for (int p = 0; p < 24; ++p) {
-                if (b[GulT(p)][1] <= 0) continue;
+                if (b[TablaIx(p)][1] <= 0) continue;
                 const int t = p >= 12 ? (p + (first == 0 ? 2 : 1)) % 24 : p + (first == 0 ? 2 : 1);
                 if (t > 11 && p < 12) continue;
-                if (b[GulT(t)][0] > 0) continue;
+                if (b[TablaIx(t)][0] > 0) continue;
                 tabla::CandidateBoard n = b;
-                --n[GulT(p)][1];
-                ++n[GulT(t)][1];
+                --n[TablaIx(p)][1];
+                ++n[TablaIx(t)][1];
                 std::vector<int> key;
                 for (const auto& e : n)
                     key.push_back(e[1]);
@@ -246,7 +195,7 @@ TEST(TablaComputerGulbara, LargestPairTableHoldsEveryDistinctBoard) {
     std::set<std::vector<int>> listed;
     for (int i = 0; i < g->m_nGulbaraPairCount; ++i) {
         std::vector<int> key;
-        for (const auto& e : g->m_GulbaraPairBoards[GulT(i)])
+        for (const auto& e : g->m_GulbaraPairBoards[TablaIx(i)])
             key.push_back(e[1]);
         listed.insert(key);
     }
@@ -268,7 +217,7 @@ std::vector<int> GulLiteralCut(std::vector<std::pair<int, int>> recs) { // (scor
 }
 
 TEST(TablaComputerGulbara, CutKeepsTheBestHundredInSwapOrder) {
-    GulTable g;
+    auto g = TablaBoard::LocalAfterNewGame(2);
     g->SetStartPositions();
     g.Roll({1, 1}, {1, 1, 1, 1});
     g->CountPoints();
@@ -312,7 +261,7 @@ TEST(TablaComputerGulbara, CutKeepsTheBestHundredInSwapOrder) {
 }
 
 TEST(TablaComputerGulbara, DeadEndOnlyWhenStrictlyHigher) {
-    GulTable g;
+    auto g = TablaBoard::LocalAfterNewGame(2);
     g->SetStartPositions();
     g.Roll({2, 2}, {2, 2, 2, 2});
     g->CountPoints();
@@ -356,7 +305,7 @@ TEST(TablaComputerGulbara, DoublesSearchRunsThroughRisingDoubles) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        GulTable g;
+        auto g = TablaBoard::LocalAfterNewGame(2);
         g->SetStartPositions();
         g.Roll({row.moves[3], row.moves[3]}, row.moves, row.completed);
         g->CountPoints();
@@ -368,7 +317,7 @@ TEST(TablaComputerGulbara, DoublesSearchRunsThroughRisingDoubles) {
     }
     // From 1-1 after the sixth roll with the checkers spread: 24 dice, every level within its
     // bounds, and the chosen sequence playable from the first move.
-    GulTable g;
+    auto g = TablaBoard::LocalAfterNewGame(2);
     g.Place({{13, "2"},
              {14, "2"},
              {15, "2"},
@@ -388,19 +337,19 @@ TEST(TablaComputerGulbara, DoublesSearchRunsThroughRisingDoubles) {
     EXPECT_EQ(g->m_SeqDice[23], 6);
     int deepest = 0;
     for (int level = 0; level <= 24; ++level) {
-        EXPECT_LE(g->m_nSeqCount[GulT(level)], CTabla::kSeqCutAt + 14) << level;
-        if (g->m_nSeqCount[GulT(level)] > 0) deepest = level;
+        EXPECT_LE(g->m_nSeqCount[TablaIx(level)], CTabla::kSeqCutAt + 14) << level;
+        if (g->m_nSeqCount[TablaIx(level)] > 0) deepest = level;
     }
     EXPECT_LE(g->m_nSeqCount[CTabla::kSeqDeadEnds], CTabla::kSeqCutAt);
     EXPECT_GT(deepest, 4);
     // Scores built up move by move are the evaluation of each record's board.
     int checked = 0;
     for (int level = 0; level < CTabla::kSeqLevels; ++level)
-        for (int i = 0; i < g->m_nSeqCount[GulT(level)]; ++i) {
+        for (int i = 0; i < g->m_nSeqCount[TablaIx(level)]; ++i) {
             const CTabla::SequenceRecord& r = g->SeqRecord(level, i);
             tabla::CandidateBoard b = g->m_PointCounts;
             for (int p = 0; p < 26; ++p)
-                b[GulT(p)][1] = r.own[GulT(p)];
+                b[TablaIx(p)][1] = r.own[TablaIx(p)];
             ASSERT_EQ(r.score, g->EvaluateGulbaraBoard(b)) << level << " " << i;
             ++checked;
         }
@@ -413,7 +362,7 @@ TEST(TablaComputerGulbara, DoublesSearchRunsThroughRisingDoubles) {
 TEST(TablaComputerGulbara, ChosenMoves) {
     struct Row {
         const char* name;
-        std::vector<GulStack> stacks;
+        std::vector<TablaStack> stacks;
         std::array<int, 2> dice;
         std::array<int, 4> moves;
         int completed;
@@ -492,7 +441,7 @@ TEST(TablaComputerGulbara, ChosenMoves) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        GulTable g;
+        auto g = TablaBoard::LocalAfterNewGame(2);
         g.Place(row.stacks);
         g.Roll(row.dice, row.moves, row.completed);
         g->m_MovedThisRoll = row.movedBefore;
@@ -508,7 +457,7 @@ TEST(TablaComputerGulbara, ChosenMoves) {
 // ---- whole games -------------------------------------------------------------------------------
 
 // Player 1's drops that the rules take now, tried and given back.
-std::vector<std::pair<int, CPoint>> GulPlayerOneDrops(GulTable& g) {
+std::vector<std::pair<int, CPoint>> GulPlayerOneDrops(TablaBoard& g) {
     CTabla& t = *g;
     std::vector<std::pair<int, CPoint>> out;
     std::set<int> seen;
@@ -541,7 +490,7 @@ TEST(TablaComputerGulbara, SeededGamesEndWithLegalMovesOnly) {
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         rnd::Seed(seed * 104729u);
-        GulTable g;
+        auto g = TablaBoard::LocalAfterNewGame(2);
         g->SetStartPositions();
         g->m_SeatOnTurn = 1 + rnd::Below(2);
         int rolls = 0;
@@ -557,7 +506,7 @@ TEST(TablaComputerGulbara, SeededGamesEndWithLegalMovesOnly) {
                     g->EndRollBlocked(1);
                     continue;
                 }
-                const auto [c, at] = drops[GulT(rnd::Below(static_cast<int>(drops.size())))];
+                const auto [c, at] = drops[TablaIx(rnd::Below(static_cast<int>(drops.size())))];
                 ASSERT_TRUE(g->DropChecker(c, at.x, at.y));
                 continue;
             }
@@ -576,7 +525,7 @@ TEST(TablaComputerGulbara, SeededGamesEndWithLegalMovesOnly) {
             const auto after = g.Counts(2);
             int changed = 0;
             for (int p = 0; p < 28; ++p)
-                changed += std::abs(after[GulT(p)] - before[GulT(p)]);
+                changed += std::abs(after[TablaIx(p)] - before[TablaIx(p)]);
             if (!couldMove) {
                 ASSERT_EQ(changed, 0);
                 ASSERT_TRUE(g->m_SeatOnTurn == 1 || !g->m_DiceRolled);
@@ -585,7 +534,8 @@ TEST(TablaComputerGulbara, SeededGamesEndWithLegalMovesOnly) {
             ASSERT_EQ(changed, 2) << "one checker a tick, and no tick lost while a move exists";
             int die = 0;
             for (int i = 0; i < 4; ++i)
-                if (movesBefore[GulT(i)] != 0 && g->m_Moves[GulT(i)] == 0) die = movesBefore[GulT(i)];
+                if (movesBefore[TablaIx(i)] != 0 && g->m_Moves[TablaIx(i)] == 0)
+                    die = movesBefore[TablaIx(i)];
             if (die == 0) die = movesBefore[3]; // a double that rose
             const auto [from, to] = GulMoveMade(before, after);
             if (to != 27 && !home) {
@@ -596,7 +546,7 @@ TEST(TablaComputerGulbara, SeededGamesEndWithLegalMovesOnly) {
             }
             int total = 0;
             for (int p = 0; p < 28; ++p)
-                total += after[GulT(p)];
+                total += after[TablaIx(p)];
             ASSERT_EQ(total, 15);
         }
         ASSERT_NE(g->HasWon(1), g->HasWon(2)) << "one winner";

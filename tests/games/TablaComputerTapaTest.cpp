@@ -12,65 +12,27 @@
 #include <utility>
 #include <vector>
 
+#include "TablaBoard.h"
 #include "app/Random.h"
 #include "games/tabla/Tabla.h"
 #include "platform/testkit/TestKit.h"
 
 namespace {
 
-std::size_t TapaTestIdx(int i) {
-    return static_cast<std::size_t>(i);
+using tablatest::TablaBoard;
+using tablatest::TablaIx;
+
+// Checkers of each player so that the pip counts are these (reserves of 24 and one checker).
+void TapaPlaceForPips(TablaBoard& b, int pips1, int pips2) {
+    std::map<int, std::string> stacks;
+    stacks[24] = std::string(TablaIx(pips1 / 24), '1');
+    if (pips1 % 24 != 0) stacks[24 - pips1 % 24] += '1';
+    stacks[25] = std::string(TablaIx(pips2 / 24), '2');
+    if (pips2 % 24 != 0) stacks[pips2 % 24 - 1] += '2';
+    b.PlaceInPointOrder(stacks);
+    ASSERT_EQ(b->GetPipCount(1), pips1);
+    ASSERT_EQ(b->GetPipCount(2), pips2);
 }
-
-// A Tapa board whose checkers stand where the test says; every other checker is borne off.
-class TapaTestBoard {
-public:
-    TapaTestBoard() : t(std::make_unique<CTabla>(1)) {
-        t->NewGame();
-        t->m_LocalGame = true;
-    }
-    CTabla* operator->() { return t.get(); }
-    CTabla& operator*() { return *t; }
-
-    // Point -> the owners of its stack bottom to top ('1' or '2').
-    void Place(const std::map<int, std::string>& stacks) {
-        std::array<int, 3> next{0, 0, 15};
-        std::array<int, 28> used{};
-        auto put = [&](int player, int point) {
-            const int slot = used[TapaTestIdx(point)]++;
-            t->m_CheckerPos[TapaTestIdx(next[TapaTestIdx(player)]++)] =
-                t->m_SlotPositions[point][slot % 8][slot / 8];
-        };
-        for (const auto& [point, owners] : stacks)
-            for (char o : owners)
-                put(o - '0', point);
-        for (int player = 1; player <= 2; ++player)
-            while (next[TapaTestIdx(player)] < player * 15)
-                put(player, player == 1 ? 26 : 27);
-        t->m_CheckerDrawPos = t->m_CheckerPos;
-        t->CountPoints();
-    }
-    // Checkers of each player so that the pip counts are these (reserves of 24 and one checker).
-    void PlaceForPips(int pips1, int pips2) {
-        std::map<int, std::string> stacks;
-        stacks[24] = std::string(TapaTestIdx(pips1 / 24), '1');
-        if (pips1 % 24 != 0) stacks[24 - pips1 % 24] += '1';
-        stacks[25] = std::string(TapaTestIdx(pips2 / 24), '2');
-        if (pips2 % 24 != 0) stacks[pips2 % 24 - 1] += '2';
-        Place(stacks);
-        ASSERT_EQ(t->GetPipCount(1), pips1);
-        ASSERT_EQ(t->GetPipCount(2), pips2);
-    }
-    void Roll(int die0, int die1) { t->RollDice((die0 - 1) * 6 + die1 - 1); }
-    std::vector<int> Points(int player) {
-        std::vector<int> out;
-        for (int p = 0; p < 28; ++p)
-            out.push_back(t->CountCheckers(p, player));
-        return out;
-    }
-    testkit::TempSettings settings;
-    std::unique_ptr<CTabla> t;
-};
 
 // point, player 1's entry, player 2's entry
 struct TapaEntry {
@@ -79,7 +41,7 @@ struct TapaEntry {
 tabla::CandidateBoard TapaBoardOf(const std::vector<TapaEntry>& entries) {
     tabla::CandidateBoard b{};
     for (const TapaEntry& e : entries)
-        b[TapaTestIdx(e.point)] = {e.one, e.two};
+        b[TablaIx(e.point)] = {e.one, e.two};
     return b;
 }
 
@@ -135,14 +97,14 @@ TEST(TablaComputerTapa, EvaluationRowByRow) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        TapaTestBoard b;
-        b.PlaceForPips(row.pips1, row.pips2);
+        auto b = TablaBoard::LocalAfterNewGame(1);
+        TapaPlaceForPips(b, row.pips1, row.pips2);
         EXPECT_EQ(b->EvaluateTapa(TapaBoardOf(row.board)), row.score);
     }
     // A pin on player 1's starting point outweighs everything, in every stage.
     for (int pips : {300, 250, 200, 150, 100}) {
-        TapaTestBoard b;
-        b.PlaceForPips(pips, pips);
+        auto b = TablaBoard::LocalAfterNewGame(1);
+        TapaPlaceForPips(b, pips, pips);
         EXPECT_GE(b->EvaluateTapa(TapaBoardOf({{0, 1, 1}})), 15000) << pips;
     }
 }
@@ -192,7 +154,7 @@ template <class Table> void ExpectFirstMaximum(const Table& table) {
     if (table.count == 0) return;
     int first = 0;
     for (int i = 1; i < table.count; ++i)
-        if (table.entries[TapaTestIdx(i)].score > table.entries[TapaTestIdx(first)].score) first = i;
+        if (table.entries[TablaIx(i)].score > table.entries[TablaIx(first)].score) first = i;
     EXPECT_EQ(table.best, first);
 }
 
@@ -218,9 +180,9 @@ TEST(TablaComputerTapa, TieRules) {
     // No pair: one checker on 12, point 5 held by player 1. The single of Dice[1] is played even
     // though the single of Dice[0] leaves the safer blot.
     for (auto [d0, d1] : {std::pair{5, 2}, std::pair{2, 5}}) {
-        TapaTestBoard b;
-        b.Place({{5, "11"}, {12, "2"}});
-        b.Roll(d0, d1);
+        auto b = TablaBoard::LocalAfterNewGame(1);
+        b.PlaceInPointOrder({{5, "11"}, {12, "2"}});
+        b.RollDice(d0, d1);
         const Plan plan = TapaPlanOf(b->PlanTapaMoves());
         EXPECT_EQ(b->m_TapaPairs.count, 0);
         ASSERT_EQ(b->m_TapaSingles0.count, 1);
@@ -238,12 +200,12 @@ TEST(TablaComputerTapa, TieRules) {
         Plan plan;
     };
     for (const Row& row : std::vector<Row>{{3, 1, {{10, 7}, {7, 6}}}, {1, 3, {{10, 9}, {9, 6}}}}) {
-        TapaTestBoard b;
-        b.Place({{10, "2"}, {11, "2"}, {22, "1"}});
-        b.Roll(row.d0, row.d1);
+        auto b = TablaBoard::LocalAfterNewGame(1);
+        b.PlaceInPointOrder({{10, "2"}, {11, "2"}, {22, "1"}});
+        b.RollDice(row.d0, row.d1);
         EXPECT_EQ(TapaPlanOf(b->PlanTapaMoves()), row.plan);
         for (int i = 0; i < b->m_TapaPairs.count; ++i)
-            EXPECT_EQ(b->m_TapaPairs.entries[TapaTestIdx(i)].score, 0);
+            EXPECT_EQ(b->m_TapaPairs.entries[TablaIx(i)].score, 0);
         EXPECT_EQ(b->m_TapaPairs.best, 0);
     }
     // Doubles: the deepest table wins whatever it scores.
@@ -258,15 +220,15 @@ TEST(TablaComputerTapa, TieRules) {
         {{{12, "2"}, {22, "1"}}, 3, {{12, 9}, {9, 6}, {6, 3}, {3, 0}}},
     };
     for (const DoublesRow& row : doubles) {
-        TapaTestBoard b;
-        b.Place(row.stacks);
-        b.Roll(row.die, row.die);
+        auto b = TablaBoard::LocalAfterNewGame(1);
+        b.PlaceInPointOrder(row.stacks);
+        b.RollDice(row.die, row.die);
         EXPECT_EQ(TapaPlanOf(b->PlanTapaMoves()), row.plan);
     }
     // After one die is used only the other one's single is listed.
-    TapaTestBoard b;
-    b.Place({{12, "2"}, {14, "2"}, {22, "1"}});
-    b.Roll(4, 2);
+    auto b = TablaBoard::LocalAfterNewGame(1);
+    b.PlaceInPointOrder({{12, "2"}, {14, "2"}, {22, "1"}});
+    b.RollDice(4, 2);
     b->m_Moves = {4, 0, 0, 0};
     b->PlanTapaMoves();
     EXPECT_EQ(b->m_TapaSingles0.count, 2);
@@ -284,7 +246,7 @@ std::vector<std::set<TapaColumn2>> TapaOracle(const CTabla& t, const std::vector
     for (std::size_t p = 0; p < 26; ++p)
         start[p] = t.m_PointCounts[p][1];
     auto open = [&](int q) {
-        return q >= 0 && t.m_PointCounts[TapaTestIdx(q)][0] < 2 && t.m_PointCounts[TapaTestIdx(q)][1] != -1;
+        return q >= 0 && t.m_PointCounts[TablaIx(q)][0] < 2 && t.m_PointCounts[TablaIx(q)][1] != -1;
     };
     std::vector<std::set<TapaColumn2>> levels;
     std::set<TapaColumn2> current{start};
@@ -292,13 +254,13 @@ std::vector<std::set<TapaColumn2>> TapaOracle(const CTabla& t, const std::vector
         std::set<TapaColumn2> next;
         for (const TapaColumn2& b : current) {
             for (int p = 1; p <= 25; ++p) {
-                if (p == 24 || b[TapaTestIdx(p)] <= 0) continue;
+                if (p == 24 || b[TablaIx(p)] <= 0) continue;
                 if (p == 23 && b[25] > 0) continue;
                 const int to = (p == 25 ? 23 : p) - d;
                 if (!open(to)) continue;
                 TapaColumn2 after = b;
-                --after[TapaTestIdx(p)];
-                ++after[TapaTestIdx(to)];
+                --after[TablaIx(p)];
+                ++after[TablaIx(to)];
                 next.insert(after);
             }
         }
@@ -313,7 +275,7 @@ template <class Table> std::set<TapaColumn2> TapaBoardsOf(const Table& table) {
     for (int i = 0; i < table.count; ++i) {
         TapaColumn2 c{};
         for (std::size_t p = 0; p < 26; ++p)
-            c[p] = table.entries[TapaTestIdx(i)].own[p];
+            c[p] = table.entries[TablaIx(i)].own[p];
         out.insert(c);
     }
     EXPECT_EQ(static_cast<int>(out.size()), table.count) << "a board listed twice";
@@ -323,9 +285,9 @@ template <class Table> std::set<TapaColumn2> TapaBoardsOf(const Table& table) {
 TEST(TablaComputerTapa, LargestTablesHoldEveryDistinctBoard) {
     {
         // Two checkers, four ones: 2, 3, 4 and 5 boards where the sequences number 2, 4, 8, 16.
-        TapaTestBoard b;
-        b.Place({{10, "2"}, {20, "2"}, {23, "11"}});
-        b.Roll(1, 1);
+        auto b = TablaBoard::LocalAfterNewGame(1);
+        b.PlaceInPointOrder({{10, "2"}, {20, "2"}, {23, "11"}});
+        b.RollDice(1, 1);
         b->PlanTapaMoves();
         EXPECT_EQ(b->m_TapaDoubles1.count, 2);
         EXPECT_EQ(b->m_TapaDoubles2.count, 3);
@@ -338,9 +300,9 @@ TEST(TablaComputerTapa, LargestTablesHoldEveryDistinctBoard) {
         spread[p] = "2";
     for (int die = 1; die <= 6; ++die) {
         SCOPED_TRACE(die);
-        TapaTestBoard b;
-        b.Place(spread);
-        b.Roll(die, die);
+        auto b = TablaBoard::LocalAfterNewGame(1);
+        b.PlaceInPointOrder(spread);
+        b.RollDice(die, die);
         b->PlanTapaMoves();
         const auto levels = TapaOracle(*b, {die, die, die, die});
         EXPECT_EQ(TapaBoardsOf(b->m_TapaDoubles1), levels[0]);
@@ -353,9 +315,9 @@ TEST(TablaComputerTapa, LargestTablesHoldEveryDistinctBoard) {
     }
     for (auto [d0, d1] : {std::pair{2, 1}, std::pair{6, 5}, std::pair{1, 6}}) {
         SCOPED_TRACE(d0 * 10 + d1);
-        TapaTestBoard b;
-        b.Place(spread);
-        b.Roll(d0, d1);
+        auto b = TablaBoard::LocalAfterNewGame(1);
+        b.PlaceInPointOrder(spread);
+        b.RollDice(d0, d1);
         b->PlanTapaMoves();
         const auto first = TapaOracle(*b, {d0, d1});
         const auto second = TapaOracle(*b, {d1, d0});
@@ -460,39 +422,39 @@ TEST(TablaComputerTapa, ChosenMoveForPositionsAndDice) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        TapaTestBoard b;
-        b.Place(row.stacks);
+        auto b = TablaBoard::LocalAfterNewGame(1);
+        b.PlaceInPointOrder(row.stacks);
         b->m_SeatOnTurn = 2;
-        b.Roll(row.d0, row.d1);
-        const auto before = b.Points(2);
+        b.RollDice(row.d0, row.d1);
+        const auto before = b.Counts(2);
         b->ComputerPlayTapa();
         auto want = before;
-        --want[TapaTestIdx(row.from)];
-        ++want[TapaTestIdx(row.to)];
-        EXPECT_EQ(b.Points(2), want);
+        --want[TablaIx(row.from)];
+        ++want[TablaIx(row.to)];
+        EXPECT_EQ(b.Counts(2), want);
         EXPECT_EQ(b->m_Moves, row.movesAfter);
     }
     // The pin above, scored: the pair that pins beats the ones that leave blots.
-    TapaTestBoard b;
-    b.Place({{4, "1"}, {7, "2"}, {9, "2"}, {22, std::string(13, '1')}, {23, "1"}});
-    b.Roll(5, 3);
+    auto b = TablaBoard::LocalAfterNewGame(1);
+    b.PlaceInPointOrder({{4, "1"}, {7, "2"}, {9, "2"}, {22, std::string(13, '1')}, {23, "1"}});
+    b.RollDice(5, 3);
     EXPECT_EQ(TapaPlanOf(b->PlanTapaMoves()), (std::vector<std::pair<int, int>>{{9, 4}, {7, 4}}));
     std::vector<int> scores;
     for (int i = 0; i < b->m_TapaPairs.count; ++i)
-        scores.push_back(b->m_TapaPairs.entries[TapaTestIdx(i)].score);
+        scores.push_back(b->m_TapaPairs.entries[TablaIx(i)].score);
     EXPECT_EQ(scores, (std::vector<int>{-175 + 30, -225 + 30, 2500 + 100 + 50})); // 9 to 1 listed once
 }
 
 TEST(TablaComputerTapa, BlockedComputerPassesAtOnce) {
-    TapaTestBoard b;
+    auto b = TablaBoard::LocalAfterNewGame(1);
     // Both targets of 12 (points 7 and 10) held by player 1.
-    b.Place({{12, "2"}, {7, "11"}, {10, "11"}});
+    b.PlaceInPointOrder({{12, "2"}, {7, "11"}, {10, "11"}});
     b->m_SeatOnTurn = 2;
     b->m_TurnArrow = 2;
-    b.Roll(5, 2);
-    const auto before = b.Points(2);
+    b.RollDice(5, 2);
+    const auto before = b.Counts(2);
     b->ComputerPlayTapa();
-    EXPECT_EQ(b.Points(2), before);
+    EXPECT_EQ(b.Counts(2), before);
     EXPECT_EQ(b->m_SeatOnTurn, 1);
     EXPECT_EQ(b->m_TurnArrow, 3);
     EXPECT_FALSE(b->m_DiceRolled);
@@ -525,13 +487,13 @@ bool TapaSeatOneMoves(CTabla& t) {
         if (!t.CanMoveChecker(c)) continue;
         t.LegalTargets(c);
         for (int i = 0; i < t.m_nTargetsDistinctCount; ++i) {
-            const int to = t.m_TargetsDistinct[TapaTestIdx(i)];
+            const int to = t.m_TargetsDistinct[TablaIx(i)];
             if (to >= 0) options.push_back({c, to > 23 ? 24 : to});
         }
     }
     rnd::Shuffle(options.begin(), options.end());
     for (auto [c, to] : options) {
-        const CRect& r = t.m_PointRects[TapaTestIdx(to)];
+        const CRect& r = t.m_PointRects[TablaIx(to)];
         if (t.DropChecker(c, r.left + 1, r.top + 1)) return true;
     }
     return false;
@@ -541,7 +503,7 @@ TEST(TablaComputerTapa, SeededGamesEndWithLegalMovesOnly) {
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(static_cast<int>(seed));
         rnd::Seed(seed * 104729u);
-        TapaTestBoard b;
+        auto b = TablaBoard::LocalAfterNewGame(1);
         b->SetStartPositions();
         b->m_SeatOnTurn = 1 + rnd::Below(2);
         int rolls = 0, computerMoves = 0;
@@ -567,7 +529,7 @@ TEST(TablaComputerTapa, SeededGamesEndWithLegalMovesOnly) {
             }
             std::array<int, 30> points{};
             for (int c = 0; c < 30; ++c)
-                points[TapaTestIdx(c)] = b->GetCheckerPoint(c);
+                points[TablaIx(c)] = b->GetCheckerPoint(c);
             auto movesBefore = b->m_Moves;
             const bool couldMove = b->CanPlayerMove(2);
             const int pips = b->GetPipCount(2);
@@ -575,7 +537,7 @@ TEST(TablaComputerTapa, SeededGamesEndWithLegalMovesOnly) {
             b->PlayStep();
             std::vector<int> movedCheckers;
             for (int c = 0; c < 30; ++c)
-                if (b->GetCheckerPoint(c) != points[TapaTestIdx(c)]) movedCheckers.push_back(c);
+                if (b->GetCheckerPoint(c) != points[TablaIx(c)]) movedCheckers.push_back(c);
             if (movedCheckers.empty()) {
                 ASSERT_FALSE(couldMove) << "the computer passes only when it cannot move";
                 ASSERT_EQ(b->m_SeatOnTurn, 1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakeGameHost.h"
+#include "TablaBoard.h"
 #include "app/OK.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
@@ -30,11 +31,7 @@
 
 namespace {
 
-// One point's checkers bottom to top: '1' player 1's, '2' player 2's.
-struct TgStack {
-    int point;
-    std::string owners;
-};
+using tablatest::TablaStack;
 
 // A local board on a fake host whose boxes are answered here: every OK box is recorded, the
 // "New Game" question gets `newGame`.
@@ -61,23 +58,7 @@ public:
     CTabla& operator*() { return *t; }
     CTabla* operator->() { return t.get(); }
 
-    // Places the stacks; every checker not named is borne off onto its owner's pile.
-    void Place(const std::vector<TgStack>& stacks) {
-        std::array<int, 3> next{0, 0, 15};
-        std::array<int, 28> used{};
-        auto put = [&](int player, int point) {
-            const int slot = used[static_cast<std::size_t>(point)]++;
-            t->m_CheckerPos[static_cast<std::size_t>(next[static_cast<std::size_t>(player)]++)] =
-                t->m_SlotPositions[point][slot % 8][slot / 8];
-        };
-        for (const TgStack& s : stacks)
-            for (char o : s.owners)
-                put(o - '0', s.point);
-        for (int player = 1; player <= 2; ++player)
-            while (next[static_cast<std::size_t>(player)] < player * 15)
-                put(player, player == 1 ? 26 : 27);
-        t->m_CheckerDrawPos = t->m_CheckerPos;
-    }
+    void Place(const std::vector<TablaStack>& stacks) { tablatest::PlaceTablaStacks(*t, stacks); }
     void Roll(int player, int code) {
         t->m_SeatOnTurn = player;
         t->m_DiceRolled = false;
@@ -100,7 +81,7 @@ TEST(TablaGame, ResultsBookOneRecordUnderTheVariantsKey) {
     struct Row {
         const char* name;
         int variant;
-        std::vector<TgStack> board; // checkers not named are borne off
+        std::vector<TablaStack> board; // checkers not named are borne off
         int reason;
         const char* key;
         const char* record; // after the time stamp
@@ -249,7 +230,7 @@ TEST(TablaGame, CanSurrenderAtItsEdges) {
         const char* name;
         int variant;
         bool online, host, human, watching;
-        std::vector<TgStack> board;
+        std::vector<TablaStack> board;
         bool offered;
     };
     const Row rows[] = {
@@ -425,7 +406,7 @@ TEST(TablaGame, NoToNewGameRetiresFromEveryCaller) {
 TEST(TablaGame, NoToNewGameRetiresFromEachComputer) {
     struct Row {
         int variant;
-        std::vector<TgStack> board; // player 2's last checker one pip from off
+        std::vector<TablaStack> board; // player 2's last checker one pip from off
     };
     const Row rows[] = {{0, {{0, "2"}, {10, "1"}}}, {1, {{0, "2"}, {10, "1"}}}, {2, {{11, "2"}, {5, "1"}}}};
     for (const Row& r : rows) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "TablaBoard.h"
 #include "app/Random.h"
 #include "games/tabla/Tabla.h"
 #include "platform/Profile.h"
@@ -18,72 +19,8 @@
 
 namespace {
 
-// A point's stack bottom to top in fill order: '1' a checker of player 1, '2' of player 2.
-struct Stack {
-    int point;
-    std::string owners;
-};
-
-class TablaBoard {
-public:
-    explicit TablaBoard(int variant) : t(std::make_unique<CTabla>(variant)) { t->NewGame(); }
-    CTabla& operator*() { return *t; }
-    CTabla* operator->() { return t.get(); }
-
-    // Places the stacks; every other checker is borne off, on its owner's pile.
-    void Place(const std::vector<Stack>& stacks) {
-        std::array<int, 3> next{0, 0, 15};
-        std::array<int, 28> used{};
-        for (const Stack& s : stacks) {
-            for (char o : s.owners) {
-                const int player = o - '0';
-                const int slot = used[static_cast<std::size_t>(s.point)]++;
-                t->m_CheckerPos[static_cast<std::size_t>(next[static_cast<std::size_t>(player)]++)] =
-                    t->m_SlotPositions[s.point][slot % 8][slot / 8];
-            }
-        }
-        for (int player = 1; player <= 2; ++player) {
-            const int pile = player == 1 ? 26 : 27;
-            while (next[static_cast<std::size_t>(player)] < player * 15) {
-                const int slot = used[static_cast<std::size_t>(pile)]++;
-                t->m_CheckerPos[static_cast<std::size_t>(next[static_cast<std::size_t>(player)]++)] =
-                    t->m_SlotPositions[pile][slot % 8][slot / 8];
-            }
-        }
-        t->m_CheckerDrawPos = t->m_CheckerPos;
-    }
-    void SetMoves(std::array<int, 4> moves, std::array<int, 2> dice) {
-        t->m_Moves = moves;
-        t->m_Dice = dice;
-        t->m_DiceRolled = true;
-    }
-    // The top checker of the player on the point (-1 when none).
-    int Top(int point, int player) const {
-        int found = -1;
-        for (int l = 0; l < 2; ++l)
-            for (int r = 0; r < 8; ++r) {
-                const int c = t->CheckerOnSlot(point, r, l);
-                if (c >= 0 && tabla::OwnerOf(c) == player) found = c;
-            }
-        return found;
-    }
-    // Where a drop on the point lands: inside its rectangle; 26 is player 1's bear-off area, 27
-    // player 2's.
-    CPoint DropAt(int point) const {
-        if (point == 26) return CPoint(50, 400);
-        if (point == 27) return CPoint(50, 100);
-        return t->m_SlotPositions[point][0][0];
-    }
-    testkit::TempSettings settings; // before the table: no user's options reach the rules
-    std::unique_ptr<CTabla> t;
-};
-
-std::vector<int> Counts(CTabla& t, int player) {
-    std::vector<int> out;
-    for (int p = 0; p < 28; ++p)
-        out.push_back(t.CountCheckers(p, player));
-    return out;
-}
+using tablatest::TablaBoard;
+using tablatest::TablaStack;
 
 // ---- start positions ------------------------------------------------------------------------------
 
@@ -108,8 +45,8 @@ TEST(TablaRules, StartPositionsOfEachVariant) {
             want1[static_cast<std::size_t>(p)] = n;
         for (auto [p, n] : row.two)
             want2[static_cast<std::size_t>(p)] = n;
-        EXPECT_EQ(Counts(*b, 1), want1);
-        EXPECT_EQ(Counts(*b, 2), want2);
+        EXPECT_EQ(b.Counts(1), want1);
+        EXPECT_EQ(b.Counts(2), want2);
         EXPECT_EQ(b->GetPipCount(1), row.pips1);
         EXPECT_EQ(b->GetPipCount(2), row.pips2);
         std::set<std::pair<int, int>> seen;
@@ -152,7 +89,7 @@ TEST(TablaRules, GeometryOfSlotsAndRectangles) {
 struct DropRow {
     const char* name;
     int variant;
-    std::vector<Stack> board;
+    std::vector<TablaStack> board;
     std::array<int, 4> moves;
     std::array<int, 2> dice;
     int from, player; // the top checker of the player on this place
@@ -163,11 +100,11 @@ struct DropRow {
 };
 
 TEST(TablaRules, PickAndDropPerVariant) {
-    const std::vector<Stack> classicStart = {{0, "11"},  {11, "11111"}, {16, "111"}, {18, "11111"},
-                                             {23, "22"}, {12, "22222"}, {7, "222"},  {5, "22222"}};
+    const std::vector<TablaStack> classicStart = {{0, "11"},  {11, "11111"}, {16, "111"}, {18, "11111"},
+                                                  {23, "22"}, {12, "22222"}, {7, "222"},  {5, "22222"}};
     // Player 1 on the bar and on point 2; the 6 enters on 5 but no 1 follows it, the 1 enters on 0
     // and the 6 follows from 2.
-    const std::vector<Stack> enterOnly1 = {{24, "1"}, {2, "1"}, {6, "22"}, {3, "22"}};
+    const std::vector<TablaStack> enterOnly1 = {{24, "1"}, {2, "1"}, {6, "22"}, {3, "22"}};
     const std::vector<DropRow> rows = {
         {"classic start 3-1", 0, classicStart, {1, 3, 0, 0}, {3, 1}, 18, 1, true, 19, true, {0, 3, 0, 0}},
         {"classic closed point", 0, classicStart, {1, 3, 0, 0}, {3, 1}, 0, 1, true, 5, false, {1, 3, 0, 0}},
@@ -558,7 +495,7 @@ TEST(TablaRules, CanPlayerMovePerVariant) {
     struct Row {
         const char* name;
         int variant;
-        std::vector<Stack> board;
+        std::vector<TablaStack> board;
         std::array<int, 4> moves;
         int player;
         bool can;
@@ -649,7 +586,7 @@ TEST(TablaRules, ResultsAndPoints) {
     struct Row {
         const char* name;
         int variant;
-        std::vector<Stack> board;
+        std::vector<TablaStack> board;
         int surrendered;
         int won; // 0 nobody
         const char* text;
@@ -751,7 +688,7 @@ TEST(TablaRules, GeneratorLists) {
     struct Row {
         const char* name;
         int variant;
-        std::vector<Stack> board;
+        std::vector<TablaStack> board;
         std::array<int, 4> moves;
         std::array<int, 2> dice;
         M a, b;
@@ -865,7 +802,7 @@ TEST(TablaRules, LegalTargets) {
     struct Row {
         const char* name;
         int variant;
-        std::vector<Stack> board;
+        std::vector<TablaStack> board;
         std::array<int, 4> moves;
         std::array<int, 2> dice;
         int from;

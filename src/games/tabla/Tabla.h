@@ -55,6 +55,14 @@ struct ReceivedMove {
 inline int OwnerOf(int checker) {
     return checker >= 15 ? 2 : 1;
 }
+// The next word of a splitmix64 stream: fixed random keys that tell the computers' boards apart.
+constexpr std::uint64_t NextKeyWord(std::uint64_t& state) {
+    state += 0x9e3779b97f4a7c15ull;
+    std::uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
 } // namespace tabla
 
 class CTabla : public CGameEntry,

@@ -303,13 +303,8 @@ constexpr ClassicKeys ClassicMakeKeys() {
     std::uint64_t s = 0x9e3779b97f4a7c15ull;
     for (auto& entry : keys.k)
         for (auto& col : entry)
-            for (auto& v : col) {
-                s += 0x9e3779b97f4a7c15ull;
-                std::uint64_t z = s;
-                z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-                z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-                v = z ^ (z >> 31);
-            }
+            for (auto& v : col)
+                v = tabla::NextKeyWord(s);
     return keys;
 }
 constexpr ClassicKeys kClassicKeys = ClassicMakeKeys();

@@ -213,13 +213,8 @@ struct GulbaraKeys {
     constexpr GulbaraKeys() {
         std::uint64_t x = 0x9E3779B97F4A7C15ull;
         for (auto& row : z)
-            for (auto& v : row) {
-                x += 0x9E3779B97F4A7C15ull;
-                std::uint64_t y = x;
-                y = (y ^ (y >> 30)) * 0xBF58476D1CE4E5B9ull;
-                y = (y ^ (y >> 27)) * 0x94D049BB133111EBull;
-                v = y ^ (y >> 31);
-            }
+            for (auto& v : row)
+                v = tabla::NextKeyWord(x);
     }
     std::uint64_t At(int p, int count) const { return z[GulIdx(p)][GulIdx(count & 15)]; }
 };

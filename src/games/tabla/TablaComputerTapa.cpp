@@ -280,19 +280,15 @@ void TapaSplit(const tabla::CandidateBoard& board, std::array<signed char, 26>& 
 
 // ---- merging equal boards ---------------------------------------------------------------------------------
 
-constexpr unsigned long long TapaMix(unsigned long long z) {
-    z += 0x9e3779b97f4a7c15ULL;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
 // One random key per point and count (-1..16): a board's key is the xor of its points' keys.
 struct TapaKeys {
     std::array<std::array<unsigned long long, 18>, 26> z{};
     constexpr TapaKeys() {
         for (std::size_t p = 0; p < 26; ++p)
-            for (std::size_t c = 0; c < 18; ++c)
-                z[p][c] = TapaMix(p * 18 + c + 1);
+            for (std::size_t c = 0; c < 18; ++c) {
+                std::uint64_t seed = p * 18 + c + 1;
+                z[p][c] = tabla::NextKeyWord(seed);
+            }
     }
 };
 constexpr TapaKeys kTapaKeys{};
