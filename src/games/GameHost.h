@@ -89,6 +89,12 @@ public:
     virtual void RefreshPlayerPanel(int seat) = 0;
     virtual std::string GetDefaultPlayerName() const = 0;
     virtual void UpdateTableToolTips() = 0;
+    // The game's own tooltip over one table rectangle (a button of the game); an empty text
+    // removes it. One at a time: a new call replaces the last.
+    virtual void SetGameToolTip(const std::string& text, const CRect& tableRect) {
+        (void)text;
+        (void)tableRect;
+    }
 
     // ---- painting and the mouse -------------------------------------------------------------------
     virtual bool IsWindow() const = 0;

@@ -318,6 +318,7 @@ public:
     int GetPingMeterOffset(int width);
     void DrawPingMeter(CDC* dc);
     void UpdateTableToolTips() override;
+    void SetGameToolTip(const std::string& text, const CRect& tableRect) override;
     // Seat -1: all five panels; 0..4 one panel; anything else is ignored.
     void RefreshPlayerPanel(int seat) override;
     // What RefreshPlayerPanel invalidates (table units): each variant's frame of those panels.
@@ -347,7 +348,9 @@ public:
     std::string m_TablePasswordText; // the dialog's text, kept between runs
     bool m_BannersShown = false;     // the last repaint drew the banners
     std::uint64_t m_PingSentMs = 0;  // the event clock when the pending ping went out
-    CMyToolTipCtrl m_ToolTip, m_WatchersToolTip, m_LockToolTip, m_RoomToolTip;
+    CMyToolTipCtrl m_ToolTip, m_WatchersToolTip, m_LockToolTip, m_RoomToolTip, m_GameToolTip;
+    std::string m_GameTipText;
+    CRect m_GameTipRect;
     bool m_ToolTipsCreated = false;
 
     // ---- menus, settings and information commands, languages, lists and bars -------------------

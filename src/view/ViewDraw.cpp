@@ -253,9 +253,18 @@ void CPlenvoView::InvalidateTableRect(const CRect& tableRect, bool erase) {
 
 void CPlenvoView::CreateToolTips() {
     if (m_ToolTipsCreated || !IsWindow()) return;
-    for (CMyToolTipCtrl* t : {&m_ToolTip, &m_WatchersToolTip, &m_LockToolTip, &m_RoomToolTip})
+    for (CMyToolTipCtrl* t : {&m_ToolTip, &m_WatchersToolTip, &m_LockToolTip, &m_RoomToolTip, &m_GameToolTip})
         t->Create(this);
     m_ToolTipsCreated = true;
+}
+
+void CPlenvoView::SetGameToolTip(const std::string& text, const CRect& tableRect) {
+    CreateToolTips();
+    // Asked at every repaint: a tip that stays as it is keeps showing.
+    if (!m_ToolTipsCreated || (text == m_GameTipText && tableRect == m_GameTipRect)) return;
+    m_GameTipText = text;
+    m_GameTipRect = tableRect;
+    SetRectTip(this, m_GameToolTip, text, tableRect);
 }
 
 void CPlenvoView::UpdateTableToolTips() {

@@ -649,6 +649,10 @@ TEST_F(TablaWiring, EachVariantStartsFromTheSelectionAndTheSpaceBarRolls) {
         view->Invalidate(false);
         testkit::ProcessEvents();
         SaveShot(*view, "tabla-start-" + std::to_string(variant) + ".png");
+        // Locally the give-up button is always offered during a game, with its tooltip.
+        testkit::WindowPixel(*view, 0, 0); // paints
+        EXPECT_EQ(view->m_GameToolTip.TextAt(CPoint(670, 410)), "I give up");
+        EXPECT_EQ(view->m_GameToolTip.TextAt(CPoint(640, 410)), "");
         view->OnKeyDown(VK_SPACE, 1, 0);
         EXPECT_TRUE(t->m_DiceRolled);
         EXPECT_EQ(t->m_TurnArrow, 1);

@@ -76,7 +76,14 @@ void CTabla::Draw(CDC* dc) {
         DrawTurnClock(dc);
     }
     DrawPipCounts(dc);
-    if (CanSurrender()) {
+    const bool canSurrender = CanSurrender();
+    if (m_View) {
+        const CPoint at = m_SurrenderButtonPos;
+        m_View->SetGameToolTip(
+            canSurrender ? Tr("I give up") : "",
+            CRect(at.x, at.y, at.x + m_SurrenderButton.m_Width, at.y + m_SurrenderButton.m_Height));
+    }
+    if (canSurrender) {
         m_SurrenderButton.m_Left = m_SurrenderButtonPos.x;
         m_SurrenderButton.m_Top = m_SurrenderButtonPos.y;
         TablaShowNatural(m_SurrenderButton, dc, m_SurrenderButtonPos);
