@@ -137,18 +137,40 @@ public:
     void SendGame(const std::string& msg);
 
     // ---- drawing, pictures and the mouse (DominoDraw.cpp)
-    void LoadTilePictures(int set) {}
-    void LoadArrowPicture(int n) {}
-    void Draw(CDC* dc) override {}
-    void OnRButtonDown(CGameHost* view, CPoint point) override {}
-    void RepaintHand(int seat) {}
-    void InvalidateBoneyard() {}
-    void InvalidateScoreArea() {}
-    void InvalidateSeatNames() {}
-    // The local player's drag: pick, follow, drop (the drop lays at DropEnd).
-    void OnTilePick(CGameHost* view, CPoint point) {}
-    void OnTileDrag(CGameHost* view, CPoint point) {}
-    void OnTileDrop(CGameHost* view, CPoint point) {}
+    // Every hand and the line are read up to their counts only, whatever a hand has grown to.
+    void LoadTilePictures(int set);
+    void LoadArrowPicture(int n);
+    void Draw(CDC* dc) override;
+    void DrawTurnCountdown(CDC* dc);
+    void DrawLineArrows(CDC* dc);
+    void DrawBoneyard(CDC* dc);
+    void DrawScore(CDC* dc);
+    // A right click on a tile of any hand or of the line takes the next installed tile set.
+    void OnRButtonDown(CGameHost* view, CPoint point) override;
+    void RepaintHand(int seat);
+    void InvalidateBoneyard();
+    void InvalidateScoreArea();
+    void InvalidateSeatNames();
+    // The local player's drag: pick, follow, drop (the drop lays at DropEnd). The pick is the user's
+    // own click: it clears the balloons and opens the page of a hovered player's name.
+    void OnTilePick(CGameHost* view, CPoint point);
+    void OnTileDrag(CGameHost* view, CPoint point);
+    void OnTileDrop(CGameHost* view, CPoint point);
+    // What a click does wherever it falls, without opening any page: for a message that stands for
+    // a click (a watcher's table state), which must never start a browser.
+    void ClearSeatTexts(CGameHost* view);
+    // The pointer over the local hand: a hand on a tile that may be picked, the grab while dragging.
+    CGameHost::HoverCursor HoverAt(CPoint p);
+    // The pause click of the online tables; true when taken.
+    bool TakePause(CPoint point);
+    // A person other than this client sits at the table (or this client joined someone's).
+    bool AnotherPersonSeated() const;
+    // The right-arrow area beyond line entry k.
+    CRect RightArrowArea(int k) const;
+    // Strictly inside a tile of a hand or of the line.
+    bool OnAnyTile(CPoint p) const;
+    // A watcher's point on seat 1's name while the computer holds it (left and top edges inside).
+    bool OnFreeSeatName(CGameHost* host, CPoint p) const;
 
     // ---- online: letters, states, seats (DominoOnline.cpp)
     // The host's deal to the table: the seat on turn for each receiver, and the seat names.
@@ -224,9 +246,9 @@ public:
     void InitSeats();
 
     // ---- the mouse: the drag, then the watcher's seat click or the pause (DominoDraw.cpp)
-    void OnLButtonDown(CGameHost* view, CPoint point) override {}
-    void OnMouseMove(CGameHost* view, CPoint point) override {}
-    void OnLButtonUp(CGameHost* view, CPoint point) override {}
+    void OnLButtonDown(CGameHost* view, CPoint point) override;
+    void OnMouseMove(CGameHost* view, CPoint point) override;
+    void OnLButtonUp(CGameHost* view, CPoint point) override;
 
     // ---- online (DominoOnline.cpp)
     bool OnGameMessage(std::string letter) override { return true; }
@@ -250,9 +272,9 @@ public:
     void InitSeats();
 
     // ---- the mouse (DominoDraw.cpp)
-    void OnLButtonDown(CGameHost* view, CPoint point) override {}
-    void OnMouseMove(CGameHost* view, CPoint point) override {}
-    void OnLButtonUp(CGameHost* view, CPoint point) override {}
+    void OnLButtonDown(CGameHost* view, CPoint point) override;
+    void OnMouseMove(CGameHost* view, CPoint point) override;
+    void OnLButtonUp(CGameHost* view, CPoint point) override;
 
     // No clock without online play.
     void TurnClockTick() override {}
@@ -273,9 +295,9 @@ public:
     void InitSeats();
 
     // ---- the mouse: the drag, then the pause (DominoDraw.cpp)
-    void OnLButtonDown(CGameHost* view, CPoint point) override {}
-    void OnMouseMove(CGameHost* view, CPoint point) override {}
-    void OnLButtonUp(CGameHost* view, CPoint point) override {}
+    void OnLButtonDown(CGameHost* view, CPoint point) override;
+    void OnMouseMove(CGameHost* view, CPoint point) override;
+    void OnLButtonUp(CGameHost* view, CPoint point) override;
 
     // ---- online (DominoOnline.cpp)
     bool OnGameMessage(std::string letter) override { return true; }
