@@ -623,7 +623,12 @@ bool CDC::DrawImage(const CDecodedImage& image, const CRect& dest) {
     Painter p(*m_impl);
     if (!p) return false;
     p->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p->drawImage(r, src, src.rect());
+    // A right edge left of the left edge turns the picture left to right, as a stretch with a
+    // negative width does.
+    if (ToDevice(m_impl->st, dest.right, dest.top).x < ToDevice(m_impl->st, dest.left, dest.top).x)
+        p->drawImage(r, src.mirrored(true, false));
+    else
+        p->drawImage(r, src, src.rect());
     return true;
 }
 

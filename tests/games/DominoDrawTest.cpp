@@ -2,7 +2,7 @@
 // that fits, an unplayable tile is not picked, a release with nothing picked lays nothing; the right
 // click steps through the installed tile sets; a 0-9 hand far past the 24 listed slots is drawn,
 // repainted, picked and right-clicked within its arrays; and a paint of dealt tables (written as
-// PNGs only when MG_SHOT_DIR names a folder).
+// PNGs only when MG_SHOT_DIR names a folder). The left arrow is drawn turned left to right.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,6 +203,7 @@ TEST_F(DominoDraw, AHandPastTheListedSlotsIsDrawnPickedAndRepaintedWithinItsArra
     ASSERT_EQ(d->m_nHandCount[0], 53);
     CMemoryDC dc(800, 600, kFelt);
     d->Draw(&dc);
+    SaveDominoShot(dc, "domino-53-tiles.png");
     // The last tiles lie in the derived rows, on the table and drawn.
     for (int i : {24, 40, 52}) {
         const CPoint at = d->m_HomePos[0][U(i)];
@@ -269,6 +270,15 @@ TEST_F(DominoDraw, DealtTablesShowTheLineTheHandsAndTheBoneyard) {
     const CPoint line = dealt->m_LinePos[0], other = dealt->m_HomePos[1][3];
     EXPECT_EQ(two.GetPixel(line.x + 12, line.y + 11), face.GetPixel(12, 11));
     EXPECT_EQ(two.GetPixel(other.x + 30, other.y + 8), back.GetPixel(30, 8));
+    // The arrow at the left end is the right one turned left to right.
+    const CRect right = dealt->RightArrowArea(0);
+    const int aw = right.Width(), ah = right.Height();
+    ASSERT_GT(aw, 0);
+    int mirrored = 0;
+    for (int y = 0; y < ah; ++y)
+        for (int x = 0; x < aw; ++x)
+            mirrored += two.GetPixel(right.left + x, right.top + y) == two.GetPixel(line.x - 3 - x, line.y + 2 + y);
+    EXPECT_EQ(mirrored, aw * ah);
     EXPECT_TRUE(Inked(two, CRect(128, 85, 228, 165))) << "the boneyard box";
     EXPECT_TRUE(Inked(two, CRect(620, 25, 700, 40))) << "the score";
 
