@@ -95,7 +95,8 @@ TEST_F(DominoDraw, ADraggedTileIsLaidAtTheNearerEndThatFits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto d = Position<CDomino2Players>(0, {{2, 3}, {3, 5}}, {{{2, 6}, {2, 5}, {5, 5}, {1, 1}}, {{0, 0}, {4, 4}}});
+        auto d = Position<CDomino2Players>(0, {{2, 3}, {3, 5}},
+                                           {{{2, 6}, {2, 5}, {5, 5}, {1, 1}}, {{0, 0}, {4, 4}}});
         d->m_TimeoutCount = 2;
         const CPoint home = d->m_HomePos[0][U(c.tile)];
         d->OnLButtonDown(&host, InTile(home));
@@ -163,7 +164,8 @@ TEST_F(DominoDraw, AClickOpensAHoveredPlayersPageOnlyOnline) {
     EXPECT_TRUE(testkit::ShellCalls().opened.empty()) << "a message opens no page";
     d->OnLButtonDown(&host, CPoint(0, 0));
     ASSERT_EQ(testkit::ShellCalls().opened.size(), 1u);
-    EXPECT_NE(testkit::ShellCalls().opened[0].find("show_user.php?username=Ann%20Lee&lang="), std::string::npos);
+    EXPECT_NE(testkit::ShellCalls().opened[0].find("show_user.php?username=Ann%20Lee&lang="),
+              std::string::npos);
     EXPECT_TRUE(d->m_ShowInfo[1]) << "the own name opens nothing";
     EXPECT_FALSE(d->m_ShowInfo[2]);
 }
@@ -277,7 +279,8 @@ TEST_F(DominoDraw, DealtTablesShowTheLineTheHandsAndTheBoneyard) {
     int mirrored = 0;
     for (int y = 0; y < ah; ++y)
         for (int x = 0; x < aw; ++x)
-            mirrored += two.GetPixel(right.left + x, right.top + y) == two.GetPixel(line.x - 3 - x, line.y + 2 + y);
+            mirrored +=
+                two.GetPixel(right.left + x, right.top + y) == two.GetPixel(line.x - 3 - x, line.y + 2 + y);
     EXPECT_EQ(mirrored, aw * ah);
     EXPECT_TRUE(Inked(two, CRect(128, 85, 228, 165))) << "the boneyard box";
     EXPECT_TRUE(Inked(two, CRect(620, 25, 700, 40))) << "the score";
@@ -312,8 +315,8 @@ TEST_F(DominoDraw, TheBoxShowsTwentyForTwentyOrMoreAndTheRepaintsCoverTheirAreas
         d->m_nBoneyardCount = c.left;
         CMemoryDC dc(800, 600, kFelt), box(100, 80, kFelt);
         d->Draw(&dc);
-        d->m_BoxPicture[U(c.picture)].Show(&box, CRect(0, 0, d->m_BoxPicture[U(c.picture)].m_Width,
-                                                       d->m_BoxPicture[U(c.picture)].m_Height));
+        d->m_BoxPicture[U(c.picture)].Show(
+            &box, CRect(0, 0, d->m_BoxPicture[U(c.picture)].m_Width, d->m_BoxPicture[U(c.picture)].m_Height));
         int same = 0;
         for (int y = 0; y < 80; y += 4)
             for (int x = 0; x < 100; x += 4)

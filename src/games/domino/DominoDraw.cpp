@@ -51,16 +51,19 @@ void CDomino::LoadTilePictures(int set) {
     std::size_t n = 0;
     for (int i = 0; i < 10; ++i)
         for (int j = 0; j < 10; ++j)
-            files[n++] = {&m_TilePicture[U(i)][U(j)],
-                          table::PictureSetFile(folder, set, "/" + std::to_string(i) + std::to_string(j) + ".gif")};
+            files[n++] = {
+                &m_TilePicture[U(i)][U(j)],
+                table::PictureSetFile(folder, set, "/" + std::to_string(i) + std::to_string(j) + ".gif")};
     files[n++] = {&m_TileBack, table::PictureSetFile(folder, set, "/0.gif")};
     for (int k = 0; k <= 20; ++k)
-        files[n++] = {&m_BoxPicture[U(k)], table::PictureSetFile(folder, set, "/box/1/" + std::to_string(k) + ".gif")};
+        files[n++] = {&m_BoxPicture[U(k)],
+                      table::PictureSetFile(folder, set, "/box/1/" + std::to_string(k) + ".gif")};
     table::LoadPictureSet(files);
 }
 
 void CDomino::LoadArrowPicture(int n) {
-    const std::array<table::PictureFile, 1> files{{{&m_ArrowPicture, table::PictureSetFile("files/dominoes/arr/", n, ".gif")}}};
+    const std::array<table::PictureFile, 1> files{
+        {{&m_ArrowPicture, table::PictureSetFile("files/dominoes/arr/", n, ".gif")}}};
     table::LoadPictureSet(files);
 }
 
@@ -79,7 +82,8 @@ void CDomino::Draw(CDC* dc) {
     }
     for (int k = 0; k < DominoCount(m_nLineCount); ++k) {
         const domino::TileFace& t = m_Line[U(k)];
-        if (DominoPipShown(t.a) && DominoPipShown(t.b)) DominoShowAt(m_TilePicture[U(t.a)][U(t.b)], dc, m_LinePos[U(k)]);
+        if (DominoPipShown(t.a) && DominoPipShown(t.b))
+            DominoShowAt(m_TilePicture[U(t.a)][U(t.b)], dc, m_LinePos[U(k)]);
     }
     DrawLineArrows(dc);
     for (int i = 0; i < DominoCount(m_nHandCount[0]); ++i) {
@@ -91,8 +95,10 @@ void CDomino::Draw(CDC* dc) {
         for (int i = 0; i < DominoCount(m_nHandCount[U(seat)]); ++i) {
             const domino::HandTile& t = m_Hand[U(seat)][U(i)];
             const CPoint at = m_HomePos[U(seat)][U(i)];
-            if (m_OpenCards != 1) DominoShowAt(m_TileBack, dc, at);
-            else if (DominoPipShown(t.a) && DominoPipShown(t.b)) DominoShowAt(m_TilePicture[U(t.a)][U(t.b)], dc, at);
+            if (m_OpenCards != 1)
+                DominoShowAt(m_TileBack, dc, at);
+            else if (DominoPipShown(t.a) && DominoPipShown(t.b))
+                DominoShowAt(m_TilePicture[U(t.a)][U(t.b)], dc, at);
         }
     }
     DrawBoneyard(dc);
@@ -143,7 +149,8 @@ void CDomino::DrawLineArrows(CDC* dc) {
 
 void CDomino::DrawBoneyard(CDC* dc) {
     CPicture& box = m_BoxPicture[U(std::clamp(m_nBoneyardCount, 0, 20))];
-    box.Show(dc, CRect(kDominoBoxAt.x, kDominoBoxAt.y, kDominoBoxAt.x + box.m_Width, kDominoBoxAt.y + box.m_Height));
+    box.Show(dc, CRect(kDominoBoxAt.x, kDominoBoxAt.y, kDominoBoxAt.x + box.m_Width,
+                       kDominoBoxAt.y + box.m_Height));
     const CPicture& four = m_BoxPicture[4];
     DrawNameBox(dc, IntToStr(m_nBoneyardCount), 122 + four.m_Width / 2, 88 + four.m_Height);
 }
@@ -175,7 +182,8 @@ void CDomino::InvalidateBoneyard() {
     if (!m_pView) return;
     const int w = m_BoxPicture[4].m_Width, h = m_BoxPicture[4].m_Height;
     if (m_nBoneyardCount < 21)
-        m_pView->InvalidateTableRect(CRect(kDominoBoxAt.x, kDominoBoxAt.y, kDominoBoxAt.x + w, kDominoBoxAt.y + h), false);
+        m_pView->InvalidateTableRect(
+            CRect(kDominoBoxAt.x, kDominoBoxAt.y, kDominoBoxAt.x + w, kDominoBoxAt.y + h), false);
     m_pView->InvalidateTableRect(CRect(120 + w / 2, 86 + h, 150 + w / 2, 110 + h), true);
 }
 
@@ -257,7 +265,8 @@ void CDomino::ClearSeatTexts(CGameHost* view) {
 }
 
 void CDomino::OnTileDrag(CGameHost* view, CPoint point) {
-    if (m_Watching || m_SeatOnTurn != 0 || m_nDragTile < 0 || m_nDragTile >= DominoCount(m_nHandCount[0])) return;
+    if (m_Watching || m_SeatOnTurn != 0 || m_nDragTile < 0 || m_nDragTile >= DominoCount(m_nHandCount[0]))
+        return;
     CGameHost* host = view ? view : m_pView;
     CPoint& at = m_CurPos[U(m_nDragTile)];
     if (host) host->InvalidateTableRect(DominoTileRect(at), false);
@@ -285,7 +294,8 @@ void CDomino::OnTileDrop(CGameHost* view, CPoint point) {
         SendGame("L");
         m_bLSent = true;
     }
-    if (host) host->InvalidateTableRect(DominoTileRect(m_CurPos[U(std::min(tile, domino::kMaxTiles - 1))]), true);
+    if (host)
+        host->InvalidateTableRect(DominoTileRect(m_CurPos[U(std::min(tile, domino::kMaxTiles - 1))]), true);
     // The tile springs back to its slot when it was not laid; the slots move up after a lay.
     m_CurPos = m_HomePos[0];
     RepaintHand(0);
@@ -305,7 +315,8 @@ CGameHost::HoverCursor CDomino::HoverAt(CPoint p) {
 // ---- the classes' mouse entry points --------------------------------------------------------------
 
 bool CDomino::TakePause(CPoint point) {
-    if (!m_Online || !AnotherPersonSeated() || m_SeatOnTurn != 0 || m_bPauseUsed != 0 || !m_ExtraTimeRect.PtInRect(point))
+    if (!m_Online || !AnotherPersonSeated() || m_SeatOnTurn != 0 || m_bPauseUsed != 0 ||
+        !m_ExtraTimeRect.PtInRect(point))
         return false;
     m_bPauseUsed = 1;
     m_TurnCountdown = 180;
