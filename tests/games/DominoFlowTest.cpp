@@ -48,7 +48,10 @@ int FlowScoreSum(const CDomino& d) {
 class DominoFlowBench {
 public:
     DominoFlowBench(int players, int set, unsigned seed, int matchesWanted)
-        : host(players == 4 ? "Domino4" : players == 3 ? "Domino3" : "Domino2"), matches(matchesWanted) {
+        : host(players == 4   ? "Domino4"
+               : players == 3 ? "Domino3"
+                              : "Domino2"),
+          matches(matchesWanted) {
         testkit::ResetAll();
         rnd::Seed(seed);
         d = MakeFlowTable(players, set);
@@ -158,8 +161,9 @@ TEST_P(DominoFlowMatches, MatchesRunToSevenWithOneRecordEachAndANoRetires) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DominoSeeds, DominoFlowMatches,
-                         ::testing::Values(FlowCase{2, 0, 1}, FlowCase{2, 0, 2}, FlowCase{2, 1, 3}, FlowCase{2, 1, 4},
-                                           FlowCase{4, 0, 5}, FlowCase{4, 0, 6}, FlowCase{4, 1, 7}, FlowCase{4, 1, 8}));
+                         ::testing::Values(FlowCase{2, 0, 1}, FlowCase{2, 0, 2}, FlowCase{2, 1, 3},
+                                           FlowCase{2, 1, 4}, FlowCase{4, 0, 5}, FlowCase{4, 0, 6},
+                                           FlowCase{4, 1, 7}, FlowCase{4, 1, 8}));
 
 // The opener alternates at two and moves on one seat at four, the first deal included.
 TEST(DominoFlow, EachDealMovesTheOpenerOn) {
@@ -188,7 +192,8 @@ TEST(DominoFlow, ThreePlayersAnnounceTheWinnerOnce) {
     for (const int set : {0, 1}) {
         for (const unsigned seed : {21u, 22u, 23u}) {
             DominoFlowBench b(3, set, seed, 1);
-            while (testkit::Script().messageBoxes.empty() && b.steps < 5000 && !::testing::Test::HasFatalFailure())
+            while (testkit::Script().messageBoxes.empty() && b.steps < 5000 &&
+                   !::testing::Test::HasFatalFailure())
                 b.Step();
             ASSERT_EQ(testkit::Script().messageBoxes.size(), 1u);
             EXPECT_EQ(testkit::Script().messageBoxes[0], "Winner: " + std::to_string(b.d->DealWinner()));
@@ -234,6 +239,87 @@ TEST(DominoFlow, AnUnfitSeatDrawsOneAndPassesOrPassesOnAnEmptyBoneyard) {
     EXPECT_EQ(d.m_nHandCount[0], 1);
     EXPECT_EQ(d.m_SeatOnTurn, 1);
     EXPECT_TRUE(host.sent.empty());
+}
+
+// An online host with a computer seat and a watcher: the deal end reports the totals, the match
+// end its result, the fresh totals only after the yes, and the host deals on at once.
+struct DominoHostTable {
+    explicit DominoHostTable(bool yes) : host("Domino2"), d(0) {
+        testkit::ResetAll();
+        rnd::Seed(5);
+        d.m_SoundOn = 0;
+        d.SetView(&host);
+        d.m_RunDialog = [yes](CDialog& box) {
+            return box.TemplateId() == res::IDD_YESNO && !yes ? IDCANCEL : IDOK;
+        };
+        d.StartOnline(true);
+        d.m_bWatchersPresent = true;
+        host.sent.clear();
+    }
+    // Seat 0 has laid its last tile.
+    void FinishDealForSeat0() {
+        d.ResetTable();
+        ASSERT_TRUE(d.AppendFromBoneyard(3, 3));
+        ASSERT_TRUE(d.TakeFromBoneyard(1, 0, 1));
+        d.m_SeatOnTurn = 0;
+    }
+    FakeGameHost host;
+    testkit::TempSettings settings;
+    CDomino2Players d;
+};
+
+TEST(DominoFlow, OnlineHostReportsTheDealAndTheMatchAndDealsOn) {
+    {
+        DominoHostTable t(true);
+        t.FinishDealForSeat0();
+        t.d.PlayStep();
+        EXPECT_EQ(t.host.sent, (std::vector<std::string>{"L", "X|1 : 0", "$|y"}));
+        EXPECT_EQ(t.d.m_nScore[0], 1);
+        EXPECT_FALSE(t.d.m_bDealEnding);
+        EXPECT_TRUE(t.d.TableConsistent());
+        EXPECT_EQ(t.d.m_nHandCount[0], domino::kDealtTiles);
+    }
+    {
+        DominoHostTable t(true);
+        t.d.m_nScore = {6, 3, 0, 0};
+        t.FinishDealForSeat0();
+        t.d.PlayStep();
+        EXPECT_EQ(t.host.sent, (std::vector<std::string>{"X|7 : 3", "$|n|1|7 : 3", "X|0 : 0", "$|y"}));
+        EXPECT_EQ(t.d.m_nScore[0] + t.d.m_nScore[1], 0);
+        EXPECT_EQ(DominoRecordCount("Domino2"), 1);
+        EXPECT_EQ(t.host.leaves, 0);
+    }
+    {
+        DominoHostTable t(false);
+        t.d.m_nScore = {2, 6, 0, 0};
+        t.d.m_bLSent = true;
+        // Seat 1 has laid its last tile.
+        t.d.ResetTable();
+        ASSERT_TRUE(t.d.AppendFromBoneyard(3, 3));
+        ASSERT_TRUE(t.d.TakeFromBoneyard(0, 0, 1));
+        t.d.m_SeatOnTurn = 1;
+        t.d.PlayStep();
+        EXPECT_EQ(t.host.sent, (std::vector<std::string>{"X|2 : 7", "$|n|0|2 : 7"}));
+        EXPECT_EQ(t.host.leaves, 1);
+        EXPECT_EQ(t.host.selections, 0);
+    }
+}
+
+// The host's computer seat that can neither lay nor draw tells the table with a watcher.
+TEST(DominoFlow, OnlineHostsComputerPassIsToldOnlyToAWatchedTable) {
+    for (const bool watched : {true, false}) {
+        DominoHostTable t(true);
+        t.d.m_bWatchersPresent = watched;
+        t.d.ResetTable();
+        ASSERT_TRUE(t.d.AppendFromBoneyard(6, 6));
+        ASSERT_TRUE(t.d.TakeFromBoneyard(1, 0, 1));
+        while (t.d.m_nBoneyardCount > 0)
+            t.d.TakeFromBoneyard(0, t.d.m_Boneyard[0].a, t.d.m_Boneyard[0].b);
+        t.d.m_SeatOnTurn = 1;
+        t.d.PlayStep();
+        EXPECT_EQ(t.d.m_SeatOnTurn, 0);
+        EXPECT_EQ(t.host.sent, watched ? std::vector<std::string>{"$|m"} : std::vector<std::string>{});
+    }
 }
 
 } // namespace

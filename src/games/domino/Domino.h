@@ -175,6 +175,8 @@ public:
     void ClearForHostDeal();
     // Some seat beyond 0 is held or taken by a person.
     bool AnyPersonSeat() const;
+    // The host's computer seat that passes tells a table with a person or a watcher.
+    bool HostTellsComputerPass() const;
     int RunDialog(CDialog& dialog);
     // Modal boxes go here when set (tests answer them), else they run modally.
     std::function<int(CDialog&)> m_RunDialog;

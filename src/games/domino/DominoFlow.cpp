@@ -52,6 +52,10 @@ bool CDomino::AnyPersonSeat() const {
     return false;
 }
 
+bool CDomino::HostTellsComputerPass() const {
+    return m_Online && m_TableCreator && (AnyPersonSeat() || m_bWatchersPresent);
+}
+
 bool CDomino::NextDealMayStart() const {
     if (!m_bDealEndDone) return false;
     for (int s = 1; s < m_PlayerCount && s < domino::kSeats; ++s)
@@ -66,8 +70,10 @@ void CDomino::StartHostDeal() {
     bool matchOver = false;
     for (int s = 0; s < m_PlayerCount && s < domino::kSeats; ++s)
         matchOver = matchOver || m_nScore[U(s)] >= kDominoMatchTarget;
-    if (matchOver) NewMatch();
-    else NextDeal();
+    if (matchOver)
+        NewMatch();
+    else
+        NextDeal();
     bool tell = false;
     for (int s = 1; s < m_PlayerCount && s < domino::kSeats; ++s)
         tell = tell || m_bSeatHuman[U(s)];
@@ -229,7 +235,10 @@ void CDomino2Players::PlayStep() {
         if (HasPlayableTile(1)) {
             if (ComputerTurn(1) == 0) AdvanceTurn();
         } else {
-            if (BoneyardNotEmpty()) DrawForTurn(1);
+            if (BoneyardNotEmpty())
+                DrawForTurn(1);
+            else if (HostTellsComputerPass())
+                SendGame("$|m");
             AdvanceTurn();
         }
         RepaintHand(1);
@@ -373,7 +382,10 @@ void CDomino4Players::PlayStep() {
         if (HasPlayableTile(seat)) {
             if (ComputerTurn(seat) == 0) AdvanceTurn();
         } else {
-            if (BoneyardNotEmpty()) DrawForTurn(seat);
+            if (BoneyardNotEmpty())
+                DrawForTurn(seat);
+            else if (HostTellsComputerPass())
+                SendGame("$|m|");
             AdvanceTurn();
         }
         RepaintHand(seat);
@@ -408,8 +420,10 @@ void CDomino4Players::PlayStep() {
     }
     if (!m_Online || seat >= domino::kSeats) return;
     if (m_TableCreator) {
-        if (seat == 0) ownTurn(AnyPersonSeat());
-        else if (!m_bSeatHuman[U(seat)]) computerSeat();
+        if (seat == 0)
+            ownTurn(AnyPersonSeat());
+        else if (!m_bSeatHuman[U(seat)])
+            computerSeat();
         return;
     }
     if (seat != 0 || m_Watching) return;
