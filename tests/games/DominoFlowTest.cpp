@@ -322,4 +322,42 @@ TEST(DominoFlow, OnlineHostsComputerPassIsToldOnlyToAWatchedTable) {
     }
 }
 
+// A joined player reports its deal end, empties its table for the host's deal and says it is
+// ready; without a fit and with an empty boneyard it passes the turn and tells the table.
+TEST(DominoFlow, JoinedPlayerClearsForTheHostsDealAndPasses) {
+    testkit::ResetAll();
+    testkit::TempSettings settings;
+    FakeGameHost host("Domino2");
+    CDomino2Players d(0);
+    d.m_SoundOn = 0;
+    d.SetView(&host);
+    d.m_RunDialog = [](CDialog&) { return IDOK; };
+    d.StartOnline(false);
+    EXPECT_EQ(d.m_SeatOnTurn, -1);
+    d.PlayStep(); // nobody is on turn before the host's deal
+    d.ResetTable();
+    ASSERT_TRUE(d.AppendFromBoneyard(6, 6));
+    ASSERT_TRUE(d.TakeFromBoneyard(0, 0, 1));
+    while (d.m_nBoneyardCount > 0)
+        d.TakeFromBoneyard(1, d.m_Boneyard[0].a, d.m_Boneyard[0].b);
+    d.m_SeatOnTurn = 0;
+    host.sent.clear();
+    d.PlayStep();
+    EXPECT_EQ(d.m_SeatOnTurn, 1);
+    EXPECT_EQ(host.sent, std::vector<std::string>{"$|m"});
+
+    d.ResetTable();
+    ASSERT_TRUE(d.AppendFromBoneyard(3, 3));
+    ASSERT_TRUE(d.TakeFromBoneyard(1, 0, 1));
+    d.m_SeatOnTurn = 0;
+    host.sent.clear();
+    d.PlayStep();
+    EXPECT_EQ(host.sent, (std::vector<std::string>{"L", "X|1 : 0", "R"}));
+    EXPECT_EQ(d.m_nLineCount + d.m_nHandCount[0] + d.m_nHandCount[1], 0);
+    EXPECT_EQ(d.m_nBoneyardCount, domino::SetSize(7));
+    EXPECT_TRUE(d.m_bDealEnding);
+    d.PlayStep(); // waits for the host's deal
+    EXPECT_EQ(host.sent.size(), 3u);
+}
+
 } // namespace
