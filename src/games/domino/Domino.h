@@ -11,9 +11,11 @@
 // Files: Domino.cpp (objects, new match, new deal, seat layout), DominoRules.cpp (set, boneyard,
 // hands, line, fits, lays, deal outcome, hand slots), DominoComputer.cpp (the computer's lay).
 #include <array>
+#include <functional>
 #include <string>
 
 #include "games/GameHost.h"
+#include "games/table/GameEnd.h"
 #include "games/table/Index.h"
 #include "view/GameEntry.h"
 
@@ -61,7 +63,7 @@ constexpr int SetSize(int range) {
 }
 } // namespace domino
 
-class CDomino : public CGameEntry {
+class CDomino : public CGameEntry, public table::DealEndGame {
 public:
     CDomino();
     ~CDomino() override;
@@ -179,6 +181,46 @@ public:
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     // In the classes below: PlayStep, TurnClockTick, NextDeal, NewMatch, EndDeal.
+    virtual void NextDeal() {}
+    virtual void NewMatch() {}
+    // The turn to the next seat, with both seats' turn arrows repainted.
+    void AdvanceTurn();
+    // One tile from the boneyard for a seat without a fit, with the tile sound.
+    void DrawForTurn(int seat);
+    // The two- and four-player deal end: the boxes, the score, the match end and its record.
+    table::DealEnd EndScoredDeal();
+    // The host's next online deal (a new match when a score reached the target).
+    void StartHostDeal();
+    // Every person's seat has said it is ready, and this client's deal end is over.
+    bool NextDealMayStart() const;
+    // A joined client empties its table for the host's next deal.
+    void ClearForHostDeal();
+    // Some seat beyond 0 is held or taken by a person.
+    bool AnyPersonSeat() const;
+    // The host's computer seat that passes tells a table with a person or a watcher.
+    bool HostTellsComputerPass() const;
+    int RunDialog(CDialog& dialog);
+    // Modal boxes go here when set (tests answer them), else they run modally.
+    std::function<int(CDialog&)> m_RunDialog;
+    bool m_bDealEndDone = false;
+    int m_nLastDealWinner = -1;
+
+    // table::DealEndGame
+    void SendTableText(const std::string& text) override { SendGame(text); }
+    bool StartMarkDue() const override;
+    void SetStartMarkSent() override { m_bLSent = true; }
+    void BookDeal() override;
+    std::string ScoreLine() const override;
+    void ShowScoredDeal() override;
+    bool GameOver() override;
+    void DealGoesOn() override;
+    std::string StatisticsKey() const override;
+    std::string StatisticsLine(std::int64_t utcSeconds) const override;
+    std::string WinnerText(bool& won) const override;
+    bool ZeroLineFirst() const override { return false; }
+    std::string ZeroScoreLine() const override;
+    int RunBox(const std::string& text, bool question) override;
+    void RestartMatch() override;
 
     // ======================================================================================
     // members
@@ -256,11 +298,11 @@ public:
     void SendHands() override {}
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
-    void PlayStep() override {}
-    void TurnClockTick() override {}
-    void NextDeal() {}
-    void NewMatch() {}
-    void EndDeal() {}
+    void PlayStep() override;
+    void TurnClockTick() override;
+    void NextDeal() override;
+    void NewMatch() override;
+    table::DealEnd EndDeal();
 };
 
 // Three players; built and playable locally, opened by no command yet.
@@ -280,9 +322,10 @@ public:
     void TurnClockTick() override {}
 
     // ---- the turn flow and the deal end (DominoFlow.cpp)
-    void PlayStep() override {}
-    void NextDeal() {}
-    void EndDeal() {}
+    void PlayStep() override;
+    void NextDeal() override;
+    // The one deal's winner box, once.
+    void EndDeal();
 };
 
 // Four players round the table; locally and online (joined only).
@@ -305,9 +348,9 @@ public:
     void SendHands() override {}
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
-    void PlayStep() override {}
-    void TurnClockTick() override {}
-    void NextDeal() {}
-    void NewMatch() {}
-    void EndDeal() {}
+    void PlayStep() override;
+    void TurnClockTick() override;
+    void NextDeal() override;
+    void NewMatch() override;
+    table::DealEnd EndDeal();
 };
