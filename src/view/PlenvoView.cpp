@@ -115,7 +115,7 @@ int CPlenvoView::OnCreate() {
 bool CPlenvoView::SetGame(const std::string& id, std::unique_ptr<CGameEntry> game) {
     if (m_pGame) m_Retired.push_back(std::move(m_pGame));
     // The last game's own tooltip goes with it.
-    SetGameToolTip("", CRect());
+    DropGameToolTip();
     m_LeavingTable = false;
     const GameDescriptor* desc = FindGame(id);
     if (!desc || !game) {
@@ -134,7 +134,7 @@ bool CPlenvoView::SetGame(const std::string& id, std::unique_ptr<CGameEntry> gam
 
 void CPlenvoView::ClearGame() {
     if (m_pGame) m_Retired.push_back(std::move(m_pGame));
-    SetGameToolTip("", CRect());
+    DropGameToolTip();
     m_pGameDesc = nullptr;
     GameId.clear();
     UpdateTimers();

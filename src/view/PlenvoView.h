@@ -319,6 +319,7 @@ public:
     void DrawPingMeter(CDC* dc);
     void UpdateTableToolTips() override;
     void SetGameToolTip(const std::string& text, const CRect& tableRect) override;
+    void DropGameToolTip();
     // Seat -1: all five panels; 0..4 one panel; anything else is ignored.
     void RefreshPlayerPanel(int seat) override;
     // What RefreshPlayerPanel invalidates (table units): each variant's frame of those panels.

@@ -267,6 +267,12 @@ void CPlenvoView::SetGameToolTip(const std::string& text, const CRect& tableRect
     SetRectTip(this, m_GameToolTip, text, tableRect);
 }
 
+void CPlenvoView::DropGameToolTip() {
+    if (m_ToolTipsCreated && !m_GameTipText.empty()) m_GameToolTip.DelTool(0);
+    m_GameTipText.clear();
+    m_GameTipRect = CRect();
+}
+
 void CPlenvoView::UpdateTableToolTips() {
     CreateToolTips();
     const CPicture& room = m_RoomPicture;
