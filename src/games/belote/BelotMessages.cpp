@@ -4,6 +4,7 @@
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/belote/Belot.h"
+#include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
@@ -475,12 +476,7 @@ void CBelot::OnJoinAnswer() {
         box.DoModal();
         InvalidateNameAreas();
     } else if (f == "0" || f == "2") {
-        v.ClearGame();
-        v.ShowChatBar(false);
-        platform::AfxMessageBox(f == "0" ? CMain::Tr("This user refused to join this play") + "!"
-                                         : CMain::Tr("You can't connect to this user"),
-                                MB_OK);
-        v.LeaveTable();
+        table::LeaveRefusedTable(v, f == "0");
     } else {
         ReportToServer(ReportTag() + "join answer out of range: " + Quoted(f));
     }

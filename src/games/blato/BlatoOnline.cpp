@@ -5,6 +5,7 @@
 
 #include "online/ChatBar.h"
 #include "games/belote/Belot.h"
+#include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "games/blato/Blato.h"
 #include "games/table/Senders.h"
@@ -535,12 +536,7 @@ void CBlato::OnTakeoverAnswer() {
         RunBox(Tr("Please wait for the next deal"), false);
         InvalidateNameAreas();
     } else if (*f == "0" || *f == "2") {
-        v.ClearGame();
-        v.ShowChatBar(false);
-        platform::AfxMessageBox(*f == "0" ? Tr("This user refused to join this play") + "!"
-                                          : Tr("You can't connect to this user"),
-                                MB_OK);
-        v.LeaveTable();
+        table::LeaveRefusedTable(v, *f == "0");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/bridge/Bridge.h"
+#include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
@@ -584,12 +585,7 @@ void CBridge::OnJoinAnswer(table::FieldReader& in) {
         RunBox(Tr("Please wait for the next deal"), false);
         InvalidateNameBoxes();
     } else if (f == "0" || f == "2") {
-        v.ClearGame();
-        v.ShowChatBar(false);
-        platform::AfxMessageBox(f == "0" ? Tr("This user refused to join this play") + "!"
-                                         : Tr("You can't connect to this user"),
-                                MB_OK);
-        v.LeaveTable();
+        table::LeaveRefusedTable(v, f == "0");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/belote/Belot.h"
+#include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "games/santase/Santase.h"
 #include "online/ChatBar.h"
@@ -190,12 +191,7 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
         if (f == "1") {
             box(Tr("Please wait for the next deal"));
         } else if (f == "0" || f == "2") {
-            v.ClearGame();
-            v.ShowChatBar(false);
-            platform::AfxMessageBox(f == "0" ? Tr("This user refused to join this play") + "!"
-                                             : Tr("You can't connect to this user") + "!",
-                                    MB_OK);
-            v.LeaveTable();
+            table::LeaveRefusedTable(v, f == "0", "!");
         }
         break;
     }

@@ -9,6 +9,7 @@
 #include "app/YESNO.h"
 #include "games/GameHost.h"
 #include "games/tabla/Tabla.h"
+#include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
@@ -433,12 +434,7 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         if (f == "1") {
             platform::AfxMessageBox(Tr("Please wait for the next game"), MB_OK);
         } else if (f == "0" || f == "2") {
-            v.ClearGame();
-            v.ShowChatBar(false);
-            platform::AfxMessageBox(f == "0" ? Tr("This user refused to join this play") + "!"
-                                             : Tr("You can't connect to this user") + "!",
-                                    MB_OK);
-            v.LeaveTable();
+            table::LeaveRefusedTable(v, f == "0", "!");
         }
         break;
     }

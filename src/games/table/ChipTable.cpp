@@ -133,11 +133,11 @@ void table::RearmSpeedTimers(CGameHost& host) {
         host.RearmSpeedTimer(timer);
 }
 
-void table::LeaveRefusedTable(CGameHost& host, bool refused) {
+void table::LeaveRefusedTable(CGameHost& host, bool refused, const std::string& unreachableMark) {
     host.ClearGame();
     host.ShowChatBar(false);
     platform::AfxMessageBox(refused ? CMain::Tr("This user refused to join this play") + "!"
-                                    : CMain::Tr("You can't connect to this user"),
+                                    : CMain::Tr("You can't connect to this user") + unreachableMark,
                             MB_OK);
     host.LeaveTable();
 }

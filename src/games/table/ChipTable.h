@@ -65,7 +65,8 @@ void StopWatching(CGameHost& host);
 void RearmSpeedTimers(CGameHost& host);
 // The host refused the seat (or could not be reached): the table goes, the box says why, the
 // view leaves the table.
-void LeaveRefusedTable(CGameHost& host, bool refused);
+// `unreachableMark` follows the "could not be reached" text where a game's box adds one ("!").
+void LeaveRefusedTable(CGameHost& host, bool refused, const std::string& unreachableMark = "");
 // A person left: the pause he asked for ends (its box repainted).
 void EndPauseOf(CMain& game, CGameHost* host, const std::string& name);
 // A person left the seat: the player panels that show it.
