@@ -12,11 +12,14 @@
 // hands, line, fits, lays, deal outcome, hand slots), DominoComputer.cpp (the computer's lay).
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "games/GameHost.h"
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
+#include "games/table/Messages.h"
+#include "games/table/TableState.h"
 #include "view/GameEntry.h"
 
 class CDC;
@@ -63,7 +66,10 @@ constexpr int SetSize(int range) {
 }
 } // namespace domino
 
-class CDomino : public CGameEntry, public table::DealEndGame {
+class CDomino : public CGameEntry,
+                public table::DealEndGame,
+                public table::MessageGame,
+                public table::TableStateGame {
 public:
     CDomino();
     ~CDomino() override;
@@ -175,9 +181,61 @@ public:
     bool OnFreeSeatName(CGameHost* host, CPoint p) const;
 
     // ---- online: letters, states, seats (DominoOnline.cpp)
-    // The host's deal to the table: the seat on turn for each receiver, and the seat names.
-    void SendDealMessages() override {}
-    void SendSeatNames(int k) {}
+    // Everything received is hostile until checked: a field out of range, a tile not in the
+    // boneyard, a move out of turn or from a client that does not move the seat on turn is reported
+    // and changes nothing, alike at the host, the players and the watchers.
+    // The host's deal to the table: the seat on turn for each receiver (in its numbering).
+    void SendDealMessages() override;
+    // Four players: the names of the accepted seat number k's seats 2, 3, 4 in its numbering.
+    void SendSeatNames(int k);
+    // The table for a watcher (host's numbering) and for the person taking seat 1 (his numbering).
+    std::string WatcherStateList() const;
+    std::string JoinerStateList() const;
+    void SendTableState(int watcher);
+    void SendJoinerState();
+    // Why the move of the seat on turn from `sender` (1-based, this client's numbering) is refused;
+    // empty when it is taken.
+    std::string RefusedFrom(int sender);
+    // The received forms of the moves, applied to the seat on turn.
+    void ReceiveDealtTile(table::FieldReader& in);
+    void ReceiveDrawnTile(table::FieldReader& in);
+    void ReceivePlayedTile(table::FieldReader& in);
+    void ReceivePass(table::FieldReader& in);
+    void ReceiveJoinAnswer(const std::string& code);
+    void TakeMatchScores(table::FieldReader& in);
+    void RepaintSeatName(int seatNumber);
+
+    // table::MessageGame
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override;
+    std::string MissedTag() const override;
+    void ReportGameMessage(const std::string& text) override;
+    void OnLetter(char letter, table::FieldReader& in) override;
+    // The letters each table reads its own way (the three-player table has none).
+    virtual void OnTableLetter(char letter, table::FieldReader& in);
+    // table::TableStateGame: a watcher's or a joiner's table, staged whole and applied whole.
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override;
+    bool TakeState(const std::string& list, bool joiner);
+
+    struct StagedDominoTable {
+        std::array<std::string, 3> names{};
+        std::array<domino::TileFace, domino::kMaxTiles> line{};
+        int lineCount = 0;
+        std::array<std::array<domino::TileFace, domino::kMaxTiles>, 2> hands{};
+        std::array<int, 2> handCount{};
+        int onTurn = 0;
+        std::array<int, 2> scores{};
+    };
+    StagedDominoTable m_StagedTable;
+    bool m_bStagingJoiner = false;
+    // The user the host is asking about or has accepted, by seat number (2..4).
+    std::array<std::string, 5> m_strPendingJoiner{};
+    // Four players, not the host: the host's seat number as the server gave it with the deal.
+    int m_nHostSeat = 0;
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     // In the classes below: PlayStep, TurnClockTick, NextDeal, NewMatch, EndDeal.
@@ -293,9 +351,12 @@ public:
     void OnLButtonUp(CGameHost* view, CPoint point) override;
 
     // ---- online (DominoOnline.cpp)
-    bool OnGameMessage(std::string letter) override { return true; }
-    bool KnowsGameMessage(const std::string& letter) const override { return false; }
-    void SendHands() override {}
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    void SendHands() override;
+    void OnTableLetter(char letter, table::FieldReader& in) override;
+    void OnUserLeft(const std::string& name);
+    void OnJoinRequest(const std::string& name, const std::string& rating);
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     void PlayStep() override;
@@ -343,9 +404,13 @@ public:
     void OnLButtonUp(CGameHost* view, CPoint point) override;
 
     // ---- online (DominoOnline.cpp)
-    bool OnGameMessage(std::string letter) override { return true; }
-    bool KnowsGameMessage(const std::string& letter) const override { return false; }
-    void SendHands() override {}
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    void SendHands() override;
+    void OnTableLetter(char letter, table::FieldReader& in) override;
+    void OnUserLeft(const std::string& name);
+    void OnJoinRequest(const std::string& name, int seatNumber, const std::string& rating);
+    void OnTablePlayerName(const std::string& name);
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     void PlayStep() override;
