@@ -12,6 +12,7 @@
 // hands, line, fits, lays, deal outcome, hand slots), DominoComputer.cpp (the computer's lay).
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -197,6 +198,9 @@ public:
     // empty when it is taken.
     std::string RefusedFrom(int sender);
     // The received forms of the moves, applied to the seat on turn.
+    void CatchUpOwnTurn();
+    // Two pip fields of the set, with one report when either is not.
+    std::optional<domino::TileFace> ReadTile(table::FieldReader& in);
     void ReceiveDealtTile(table::FieldReader& in);
     void ReceiveDrawnTile(table::FieldReader& in);
     void ReceivePlayedTile(table::FieldReader& in);

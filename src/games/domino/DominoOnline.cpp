@@ -353,10 +353,20 @@ std::string CDomino::RefusedFrom(int sender) {
     return table::RefusedMove(m);
 }
 
+std::optional<domino::TileFace> CDomino::ReadTile(table::FieldReader& in) {
+    const std::string fa = in.Text(), fb = in.Text();
+    const auto a = table::WholeNumber(fa, 0, m_nPipRange - 1), b = table::WholeNumber(fb, 0, m_nPipRange - 1);
+    if (!a || !b) {
+        in.Report("tile out of range: " + table::Quoted(fa) + " " + table::Quoted(fb));
+        return std::nullopt;
+    }
+    return domino::TileFace{*a, *b};
+}
+
 void CDomino::ReceiveDealtTile(table::FieldReader& in) {
-    const auto a = in.Number(0, m_nPipRange - 1, "pip");
-    const auto b = in.Number(0, m_nPipRange - 1, "pip");
-    if (!a || !b) return;
+    const auto tile = ReadTile(in);
+    if (!tile) return;
+    const auto a = &tile->a, b = &tile->b;
     // A deal's tiles can come before this client has looked at the end of the last one.
     if (m_nLineCount > 0 && IsRoundOver() && !m_bDealEnding) PlayStep();
     if (m_nLineCount > 0) {
@@ -379,12 +389,17 @@ void CDomino::ReceiveDealtTile(table::FieldReader& in) {
     if (m_PlayerCount == 2) m_TurnCountdown = m_TurnLimit;
 }
 
+void CDomino::CatchUpOwnTurn() {
+    // This client's own draw or pass may still be due before another seat's move comes in.
+    if (m_SeatOnTurn == 0 && !m_Watching) PlayStep();
+}
+
 void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
-    PlayStep();
-    const auto a = in.Number(0, m_nPipRange - 1, "pip");
-    const auto b = in.Number(0, m_nPipRange - 1, "pip");
+    CatchUpOwnTurn();
+    const auto tile = ReadTile(in);
     const auto sender = in.Number(1, m_PlayerCount, "sender");
-    if (!a || !b || !sender) return;
+    if (!tile || !sender) return;
+    const auto a = &tile->a, b = &tile->b;
     if (const std::string why = RefusedFrom(*sender); !why.empty()) {
         in.Report("draw refused: " + why);
         return;
@@ -406,7 +421,7 @@ void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
 }
 
 void CDomino::ReceivePlayedTile(table::FieldReader& in) {
-    PlayStep();
+    CatchUpOwnTurn();
     const auto index = in.Number(0, domino::kMaxTiles - 1, "tile index");
     const auto end = in.Number(domino::kLeftEnd, domino::kRightEnd, "end");
     const auto sender = in.Number(1, m_PlayerCount, "sender");
@@ -416,7 +431,7 @@ void CDomino::ReceivePlayedTile(table::FieldReader& in) {
         return;
     }
     const int seat = m_SeatOnTurn;
-    if (!PlayTileWithSound(seat, *index + 1, *end)) {
+    if (!CanPlayTileAt(seat, *index, *end) || !PlayTileWithSound(seat, *index + 1, *end)) {
         in.Report("lay refused: tile " + std::to_string(*index) + " of seat " + std::to_string(seat + 1) +
                   " does not go at end " + std::to_string(*end));
         return;
