@@ -402,7 +402,7 @@ TEST_F(DominoWire, HostileMessagesChangeNothingAndAreReported) {
         {2, DominoRole::Host, "$|b|1|"},                   // a deal start at the host
         {4, DominoRole::Player, "$|f|0|1|4|"},             // seat 2 on turn, from seat 4, the host at 3
         {4, DominoRole::Player, "$|s|5|Eve|"},             // a seat name for a seat the table has not
-        {4, DominoRole::Host, "$|p|Eve|1|1500|"},          // a seat request for the host's own seat
+        {4, DominoRole::Host, "$|p|Eve|1|"},               // a seat request for the host's own seat
         {4, DominoRole::Host, "$|f|0|1|2|"},               // seat 2 is the host's computer
     };
     for (const Row& r : rows) {
@@ -470,6 +470,39 @@ TEST_F(DominoWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
     }
 }
 
+TEST_F(DominoWire, AFourPlayerSeatLearnsTheHostFromItsFirstMoveForAComputer) {
+    Make(4, DominoRole::Player);
+    game->m_nHostSeat = 0;
+    Dealt(1);
+    Feed("$|f|0|2|4|"); // seat 4 lays for seat 2: it is the host
+    EXPECT_EQ(game->m_nHostSeat, 4);
+    EXPECT_EQ(game->m_SeatOnTurn, 2);
+    Feed("$|f|0|2|2|"); // seat 2 for seat 3: not the host
+    EXPECT_EQ(game->m_SeatOnTurn, 2);
+    EXPECT_EQ(ReportsNow(), 1u);
+    // Someone left: the host may be another now.
+    Feed("$|g|Zed|$|f|0|1|2|");
+    EXPECT_EQ(game->m_nHostSeat, 2);
+    EXPECT_EQ(game->m_SeatOnTurn, 3);
+}
+
+TEST_F(DominoWire, TheFourPlayerTablesFirstHostDealsOnTheServersWord) {
+    Make(4, DominoRole::Player);
+    EXPECT_LT(game->m_SeatOnTurn, 0);
+    Feed("$|l|1|$|b|0|");
+    EXPECT_TRUE(game->m_TableCreator);
+    EXPECT_GE(game->m_SeatOnTurn, 0);
+    EXPECT_EQ(game->m_nLineCount, 1);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(game->m_nHandCount[Ux(s)], 6);
+    EXPECT_TRUE(game->TableConsistent());
+    // Another one while the deal runs changes nothing.
+    const std::string table = DominoTableText(*game);
+    Feed("$|b|0|");
+    EXPECT_EQ(DominoTableText(*game), table);
+    EXPECT_EQ(ReportsNow(), 1u);
+}
+
 TEST_F(DominoWire, APassAndADrawAreTakenOnlyWhenTheSeatHasNoOtherWay) {
     Make(2, DominoRole::Player);
     Dealt(1);
@@ -505,10 +538,10 @@ TEST_F(DominoWire, AFourPlayerClientTakesTheDealInItsNumberingAndIgnoresAnotherT
     Make(4, DominoRole::Player);
     std::string relayed;
     for (const std::string& s : h.view.sent) {
-        // "$|f|ab" and "$fab" reach seat 3 as "c" of two fields; "$|e|t" as "b" with the host's seat.
+        // "$|f|ab" and "$fab" reach seat 3 as "c" of two fields, "$|e|t" as "b".
         const std::string digits = s.substr(s.size() - 2);
         if (s.rfind("$|e|", 0) == 0)
-            relayed += "$|b|" + s.substr(4) + "|3|";
+            relayed += "$|b|" + s.substr(4) + "|";
         else
             relayed += "$|c|" + digits.substr(0, 1) + "|" + digits.substr(1) + "|";
     }
@@ -525,7 +558,6 @@ TEST_F(DominoWire, AFourPlayerClientTakesTheDealInItsNumberingAndIgnoresAnotherT
     const std::string table = DominoTableText(*game);
     EXPECT_EQ(table.substr(0, table.find(" | bone")), want.str());
     EXPECT_EQ(game->m_SeatOnTurn, ((host.m_SeatOnTurn - 2) % 4 + 4) % 4);
-    EXPECT_EQ(game->m_nHostSeat, 3);
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_nBoneyardCount, 30);
     // A 26th tile, one still in the boneyard: reported and left there.
@@ -595,7 +627,7 @@ TEST_F(DominoWire, TheFourPlayerHostAnswersWhileTheAskerWaitsAndSeatsHimWhenTheS
     Make(4, DominoRole::Host, false);
     game->m_Name = {"", "me", "Computer2", "Computer3", "Computer4"};
     answer = IDOK;
-    auto sent = Feed("$|p|Ann|3|1500|");
+    auto sent = Feed("$|p|Ann|3|");
     EXPECT_EQ(WithPrefix(sent, "$"), (std::vector<std::string>{"$|s|3|1|", "$t|3|Computer4|me|Computer2|"}));
     EXPECT_TRUE(game->m_bSeatJoined[3]);
     EXPECT_FALSE(game->m_bSeatHuman[2]); // the computer plays on until the deal's end
@@ -607,14 +639,14 @@ TEST_F(DominoWire, TheFourPlayerHostAnswersWhileTheAskerWaitsAndSeatsHimWhenTheS
 
     // An accepted person who leaves before he is seated frees the seat; one who asks and leaves
     // while the question is open is not answered.
-    Feed("$|p|Bob|2|1500|");
+    Feed("$|p|Bob|2|");
     EXPECT_TRUE(game->m_bSeatJoined[2]);
     boxes.clear();
     Feed("$|g|Bob|");
     EXPECT_FALSE(game->m_bSeatJoined[2]);
     EXPECT_EQ(boxes.size(), 1u);
     onBox = [this] { static_cast<CDomino4Players*>(game)->OnUserLeft("Cid"); };
-    sent = Feed("$|p|Cid|4|1500|");
+    sent = Feed("$|p|Cid|4|");
     EXPECT_TRUE(WithPrefix(sent, "$").empty());
     EXPECT_FALSE(game->m_bSeatJoined[4]);
 }

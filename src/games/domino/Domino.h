@@ -238,7 +238,8 @@ public:
     bool m_bStagingJoiner = false;
     // The user the host is asking about or has accepted, by seat number (2..4).
     std::array<std::string, 5> m_strPendingJoiner{};
-    // Four players, not the host: the host's seat number as the server gave it with the deal.
+    // Four players, not the host: the host's seat number, as the sender of the last move taken for a
+    // seat other than its own (0: not known since the last departure).
     int m_nHostSeat = 0;
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
@@ -413,7 +414,7 @@ public:
     void SendHands() override;
     void OnTableLetter(char letter, table::FieldReader& in) override;
     void OnUserLeft(const std::string& name);
-    void OnJoinRequest(const std::string& name, int seatNumber, const std::string& rating);
+    void OnJoinRequest(const std::string& name, int seatNumber);
     void OnTablePlayerName(const std::string& name);
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
