@@ -596,6 +596,15 @@ TEST_F(DominoWire, TheTwoPlayerHostGivesRefusesOrForgetsTheComputersSeat) {
     EXPECT_NE(boxes[2].find("Bob"), std::string::npos);
     EXPECT_FALSE(game->m_bSeatHuman[1]);
 
+    // Who held the seat when the match began is taken back without a question.
+    boxes.clear();
+    game->m_strMatchName[2] = "Dan";
+    sent = Feed("$|p|Dan|1200|");
+    EXPECT_EQ(boxes, std::vector<std::string>{"ok"});
+    EXPECT_TRUE(game->m_bSeatHuman[1]);
+    EXPECT_EQ(WithPrefix(sent, "$|j|").size(), 1u);
+    Feed("$|g|Dan|");
+
     // The asker leaves while the question is open: no answer goes out.
     boxes.clear();
     answer = IDOK;

@@ -70,7 +70,8 @@ constexpr int SetSize(int range) {
 class CDomino : public CGameEntry,
                 public table::DealEndGame,
                 public table::MessageGame,
-                public table::TableStateGame {
+                public table::TableStateGame,
+                public CGameHost::HoverAreas {
 public:
     CDomino();
     ~CDomino() override;
@@ -169,7 +170,7 @@ public:
     // a click (a watcher's table state), which must never start a browser.
     void ClearSeatTexts(CGameHost* view);
     // The pointer over the local hand: a hand on a tile that may be picked, the grab while dragging.
-    CGameHost::HoverCursor HoverAt(CPoint p);
+    CGameHost::HoverCursor HoverAt(CPoint p) override;
     // The pause click of the online tables; true when taken.
     bool TakePause(CPoint point);
     // A person other than this client sits at the table (or this client joined someone's).
@@ -241,6 +242,18 @@ public:
     // Four players, not the host: the host's seat number, as the sender of the last move taken for a
     // seat other than its own (0: not known since the last departure).
     int m_nHostSeat = 0;
+
+    // ---- the program's hooks (Register.cpp)
+    // Play sleeps while the person's fitting tile or a finished deal waits; online, letters and the
+    // turn clock may need it at any time.
+    unsigned StepsWithWork() const override;
+    // The pause icon offers its time while it is unused and the deal goes on.
+    bool ExtraTimeReady() const override;
+    // seat is 1-based: a person holds it, or was accepted for it.
+    bool PersonSeated(int seat) const override;
+    // The names at the start of the match by 1-based seat (entries 1 and 2): a player who held
+    // seat 1 then and comes back is taken without a question.
+    std::array<std::string, 3> m_strMatchName;
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     // In the classes below: PlayStep, TurnClockTick, NextDeal, NewMatch, EndDeal.

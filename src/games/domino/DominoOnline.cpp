@@ -702,7 +702,9 @@ void CDomino2Players::OnJoinRequest(const std::string& name, const std::string& 
     }
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[2], name, rating);
-    const bool noChoice = v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
+    // Who held the seat when the match began comes back without a question.
+    const bool noChoice =
+        DominoSameName(m_strMatchName[2], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
     const int answer = RunBox(question, !noChoice);
     // The box ran its own loop: the asker may have left, or another asked, meanwhile.
     if (!m_Online || !m_TableCreator || v.CurrentGame() != this || m_strPendingJoiner[2] != name) return;
