@@ -279,6 +279,12 @@ void CDomino::ApplyStagedState() {
         m_bSeatHuman[1] = true;
     }
     if (!whole || !TableConsistent()) ReportGameMessage(ReportTag() + "table state does not add up");
+    if (m_bStagingJoiner && IsRoundOver()) {
+        // The host has scored this deal already and deals the next one to him at once.
+        m_bDealEnding = true;
+        m_bDealEndDone = true;
+        ClearForHostDeal();
+    }
     m_TurnCountdown = m_TurnLimit;
     if (!m_pView) return;
     if (!m_bStagingJoiner) {
