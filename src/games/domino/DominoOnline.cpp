@@ -462,6 +462,7 @@ void CDomino::ReceivePlayedTile(table::FieldReader& in) {
 }
 
 void CDomino::ReceivePass(table::FieldReader& in) {
+    CatchUpOwnTurn();
     const auto sender = in.Number(1, m_PlayerCount, "sender");
     if (!sender) return;
     if (const std::string why = RefusedFrom(*sender); !why.empty()) {
