@@ -514,6 +514,18 @@ TEST_F(DominoWire, TheFourPlayerTablesFirstHostDealsOnTheServersWord) {
     EXPECT_EQ(ReportsNow(), 1u);
 }
 
+TEST_F(DominoWire, AnotherPlayersPauseShowsUntilTheNextLay) {
+    for (const int players : {2, 4}) {
+        Make(players, DominoRole::Player);
+        Dealt(1);
+        game->m_Pause = "Ann";
+        game->TurnClockTick();
+        EXPECT_EQ(game->m_strPausedBy, "Ann");
+        Feed("$|f|0|2|2|");
+        EXPECT_EQ(game->m_strPausedBy, "") << players;
+    }
+}
+
 TEST_F(DominoWire, APassAndADrawAreTakenOnlyWhenTheSeatHasNoOtherWay) {
     Make(2, DominoRole::Player);
     Dealt(1);

@@ -210,6 +210,8 @@ public:
     void ReceiveJoinAnswer(const std::string& code);
     void TakeMatchScores(table::FieldReader& in);
     void RepaintSeatName(int seatNumber);
+    // Another player's pause, which the view leaves in the table's common field, shown by name.
+    void TakePauseNotice();
 
     // table::MessageGame
     std::span<const table::Letter> GameLetters() const override;

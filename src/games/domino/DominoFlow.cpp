@@ -302,6 +302,7 @@ void CDomino2Players::PlayStep() {
 
 void CDomino2Players::TurnClockTick() {
     if (!m_Online) return;
+    TakePauseNotice();
     if (m_TableCreator && !m_bSeatHuman[1]) return;
     if (m_pView && !m_strPausedBy.empty()) m_pView->InvalidateTableRect(CRect(628, 475, 780, 505), false);
     if (m_TurnCountdown > 0) --m_TurnCountdown;
@@ -436,6 +437,7 @@ void CDomino4Players::PlayStep() {
 
 void CDomino4Players::TurnClockTick() {
     if (!m_Online) return;
+    TakePauseNotice();
     if (m_TableCreator && !AnyPersonSeat()) return;
     if (m_pView && !m_strPausedBy.empty()) m_pView->InvalidateTableRect(CRect(628, 475, 780, 505), false);
     if (m_TurnCountdown > 0) --m_TurnCountdown;

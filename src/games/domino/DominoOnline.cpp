@@ -507,6 +507,13 @@ void CDomino::RepaintSeatName(int seatNumber) {
     m_pView->InvalidateTableRect(table::NamePlate(m_NamePos[U(seatNumber)]), true);
 }
 
+void CDomino::TakePauseNotice() {
+    if (m_Pause.empty()) return;
+    m_strPausedBy = table::CleanName(m_Pause);
+    m_Pause.clear();
+    if (m_pView) m_pView->InvalidateTableRect(kDominoPauseBox, false);
+}
+
 void CDomino::OnLetter(char letter, table::FieldReader& in) {
     switch (letter) {
     case 'c':
