@@ -193,7 +193,7 @@ private:
         }
         ASSERT_GE(winner, 0) << "a deal scored for nobody\n" << run.transcript;
         const std::vector<int> may = now.PossibleWinners();
-        EXPECT_NE(std::find(may.begin(), may.end(), winner), may.end())
+        EXPECT_TRUE(std::find(may.begin(), may.end(), winner) != may.end())
             << "seat " << winner << " won without the fewest tiles\n"
             << run.transcript;
         ++dealsInMatch;
@@ -220,7 +220,8 @@ private:
         const std::string prefix = "Winner: ";
         ASSERT_EQ(boxes[0].rfind(prefix, 0), 0u) << boxes[0];
         const int winner = std::stoi(boxes[0].substr(prefix.size()));
-        EXPECT_NE(std::find(may.begin(), may.end(), winner), may.end()) << boxes[0] << "\n" << run.transcript;
+        EXPECT_TRUE(std::find(may.begin(), may.end(), winner) != may.end()) << boxes[0] << "\n"
+                                                                            << run.transcript;
         ++run.deals;
         Log(dealLine + " = " + std::to_string(winner));
         // The table stands still after its one deal.
@@ -291,7 +292,7 @@ private:
         ASSERT_LT(seat, before.players);
         const bool fits = before.Fits(seat);
         dropEnd = 0;
-        const int scoredBefore = scoreBoxes;
+        const int scoredBefore = scoreBoxes, matchesBefore = run.matches;
         if (!over && seat == 0 && fits)
             DragLay(before);
         else
@@ -314,7 +315,9 @@ private:
         // The deal's end: scored once, then the next deal (after a yes, of a fresh match).
         EXPECT_EQ(scoreBoxes, scoredBefore + 1) << run.transcript;
         if (matchOver) {
-            EXPECT_EQ(run.matches, questions) << "the match reached 7 without its end";
+            ASSERT_EQ(run.matches, matchesBefore + 1) << "a score reached 7 and the match went on\n"
+                                                      << run.transcript;
+            EXPECT_EQ(questions, run.matches);
             for (int s = 0; s < d->m_PlayerCount; ++s)
                 EXPECT_EQ(d->m_nScore[DfgIx(s)], 0) << "a new match starts from nothing";
             matchOver = false;
