@@ -163,14 +163,18 @@ private:
             ScoreDeal(text);
             return IDOK;
         }
-        // The match's end names the seat that reached the target.
+        // The match's end names the seat that reached the target: the last deal's winner.
         EXPECT_TRUE(matchOver) << "a winner box before a score reached " << kDfgTarget << ": " << text;
-        int top = 0;
-        for (int s = 1; s < d->m_PlayerCount; ++s)
-            if (d->m_nScore[DfgIx(s)] > d->m_nScore[DfgIx(top)]) top = s;
-        EXPECT_EQ(text, CMain::Tr("The game profit2") + " " + d->m_Name[DfgIx(top + 1)]) << run.transcript;
+        EXPECT_EQ(text, CMain::Tr("The game profit2") + " " + d->m_Name[DfgIx(lastWinner + 1)])
+            << run.transcript;
+        // Its record is written before the box, won or lost as seat 0 fared.
+        const std::string records = platform::GetOptionString(DfgGameId(d->m_PlayerCount), "");
+        EXPECT_EQ(std::count(records.begin(), records.end(), ';'), run.matches + 1) << "one record a match";
+        EXPECT_TRUE(records.size() >= 2 &&
+                    records.compare(records.size() - 2, 2, lastWinner == 0 ? "w;" : "l;") == 0)
+            << records;
         ++run.matches;
-        Log("match " + std::to_string(top));
+        Log("match " + std::to_string(lastWinner));
         return IDOK;
     }
 
@@ -192,6 +196,7 @@ private:
             sum += now.score[DfgIx(s)];
         }
         ASSERT_GE(winner, 0) << "a deal scored for nobody\n" << run.transcript;
+        lastWinner = winner;
         const std::vector<int> may = now.PossibleWinners();
         EXPECT_TRUE(std::find(may.begin(), may.end(), winner) != may.end())
             << "seat " << winner << " won without the fewest tiles\n"
@@ -438,7 +443,7 @@ private:
     std::string dealLine;
     std::array<int, domino::kSeats> matchScore{};
     int faultsBefore = 0;
-    int dealsInMatch = 0, scoreBoxes = 0, questions = 0, lastStarter = -1, dropEnd = 0;
+    int dealsInMatch = 0, scoreBoxes = 0, questions = 0, lastStarter = -1, dropEnd = 0, lastWinner = -1;
     bool matchOver = false;
 };
 
