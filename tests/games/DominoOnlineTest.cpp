@@ -666,11 +666,27 @@ TEST_F(DominoWire, TheFourPlayerHostAnswersWhileTheAskerWaitsAndSeatsHimWhenTheS
     EXPECT_EQ(WithPrefix(sent, "$"), (std::vector<std::string>{"$|s|3|1|", "$t|3|Computer4|me|Computer2|"}));
     EXPECT_TRUE(game->m_bSeatJoined[3]);
     EXPECT_FALSE(game->m_bSeatHuman[2]); // the computer plays on until the deal's end
-    // The server seats him: the host deals to him from the next deal.
+    // The server seats him at the deal's end: the host deals to him from the next deal.
+    game->m_nHandCount[0] = 0;
     Feed("$|k|6|");
     EXPECT_TRUE(game->m_bSeatHuman[2]);
     EXPECT_EQ(game->m_Name[3], "Ann");
     EXPECT_FALSE(game->m_bSeatJoined[3]);
+
+    // Seated once this host has dealt on: the computer plays that deal out, he the next.
+    Dealt(0);
+    Feed("$|p|Bea|4|");
+    Feed("$|k|7|$|o|7|");
+    EXPECT_FALSE(game->m_bSeatHuman[3]);
+    EXPECT_EQ(game->m_Name[4], "Computer4");
+    game->m_bDealEndDone = true;
+    link.sent.clear();
+    game->StartHostDeal();
+    EXPECT_TRUE(game->m_bSeatHuman[3]);
+    EXPECT_EQ(game->m_Name[4], "Bea");
+    EXPECT_EQ(WithPrefix(link.sent, "$|i|").size(), 1u);
+    EXPECT_EQ(WithPrefix(link.sent, "$i").size(), 24u);
+    game->m_bSeatHuman[3] = false;
 
     // An accepted person who leaves before he is seated frees the seat; one who asks and leaves
     // while the question is open is not answered.
