@@ -154,7 +154,7 @@ QImage FaceWood(std::uint32_t seed) {
 }
 
 QImage BackWood(std::uint32_t seed) {
-    return OkeyWood(QSize(kOkeyTileW, kOkeyTileH), false, QColor(188, 132, 76), QColor(124, 76, 36), seed,
+    return OkeyWood(QSize(kOkeyTileW, kOkeyTileH), false, QColor(214, 152, 84), QColor(162, 100, 44), seed,
                     1.8, 0.8);
 }
 
@@ -227,7 +227,7 @@ QImage DrawOkeyBack(bool okey) {
     QImage img = Canvas(kOkeyTileW, kOkeyTileH);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    PaintTileBody(p, BackWood(okey ? 1001 : 1000), QColor(118, 74, 38), QColor(78, 46, 20),
+    PaintTileBody(p, BackWood(okey ? 1001 : 1000), QColor(150, 98, 48), QColor(104, 64, 28),
                   QColor(58, 34, 14));
     p.setPen(QPen(QColor(60, 34, 12, 150), 1.0));
     p.setBrush(Qt::NoBrush);
@@ -235,7 +235,14 @@ QImage DrawOkeyBack(bool okey) {
     p.setPen(QPen(QColor(236, 196, 140, 90), 1.0));
     p.drawRoundedRect(kOkeyFace.adjusted(4.8, 4.8, -3.2, -3.2), 1.5, 1.5);
     if (okey) {
-        const QPainterPath star = OkeyStar(QPointF(14.5, 19), 9.5);
+        // A dark inlaid disc under the star, so the gold reads on the light back.
+        QRadialGradient disc(QPointF(13.5, 17.5), 11);
+        disc.setColorAt(0, QColor(92, 40, 20));
+        disc.setColorAt(1, QColor(52, 20, 8));
+        p.setPen(QPen(QColor(236, 196, 140, 140), 0.8));
+        p.setBrush(disc);
+        p.drawEllipse(QPointF(14.5, 19), 10.5, 10.5);
+        const QPainterPath star = OkeyStar(QPointF(14.5, 19.5), 9);
         QLinearGradient gold(QPointF(6, 10), QPointF(23, 28));
         gold.setColorAt(0, QColor(255, 240, 150));
         gold.setColorAt(0.5, QColor(236, 184, 40));

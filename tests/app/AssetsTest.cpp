@@ -441,7 +441,7 @@ TEST(Assets, TheOkeyPicturesShowWhatTheTableDraws) {
     int marked = 0;
     for (int y = 0; y < tile.height(); ++y)
         for (int x = 0; x < tile.width(); ++x)
-            if (qGray(back.pixel(x, y)) + 40 < qGray(okey.pixel(x, y))) ++marked;
+            if (std::abs(qGray(back.pixel(x, y)) - qGray(okey.pixel(x, y))) > 40) ++marked;
     EXPECT_GT(marked, 40) << "the okey's mark";
 
     // Labels k and k_ each differ from every other, and lie above (stacks 1-5) or below (6-10)
