@@ -457,7 +457,7 @@ TEST(Assets, TheOkeyPicturesShowWhatTheTableDraws) {
     }
     const QSize label = labels[0].size();
     EXPECT_LE(128 + label.height(), 150 - 4) << "an upper label under its stack's top level";
-    EXPECT_LE(225 - 4 + label.width(), 220 + 50 - 4) << "a label within its stack's column";
+    EXPECT_LE(225 + label.width(), 220 + 50 - 4) << "a label within its stack's column";
 
     auto onTable = [](const QString& name, QPoint at) { return QRect(at, OkeyPicture(name).size()); };
     auto tileRows = [&tile](int y0) {
