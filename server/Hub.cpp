@@ -1390,12 +1390,15 @@ void Hub::KeepTablesOpen() {
                 --k.open;
             }
             if (k.open > 0) continue;
+            // Ids stay within the lobby's 12 characters, each one table's.
+            while (m_nextKept >= 9999999 || FindTable("Table" + std::to_string(m_nextKept + 1)))
+                m_nextKept = m_nextKept >= 9999999 ? 0 : m_nextKept + 1;
             Table t;
             t.id = ++m_nextTable;
             t.game = &g;
             t.room = room.name;
-            // No account's name holds a blank.
-            t.host = "Table " + std::to_string(++m_nextKept);
+            // No account's name holds "table"; the lobby lists only ids that could be a user's.
+            t.host = "Table" + std::to_string(++m_nextKept);
             t.kept = true;
             t.watchers = false;
             t.seats = g.seats;

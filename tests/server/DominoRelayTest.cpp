@@ -165,6 +165,8 @@ protected:
         const std::string rows = Take(lobby);
         ASSERT_EQ(rows.rfind("C|", 0), 0u) << rows;
         table = rows.substr(2, rows.find('|', 2) - 2);
+        // The lobby takes a table id only where it could be a user's name.
+        EXPECT_TRUE(IsValidLoginText(table) && table.size() <= 12) << table;
         EXPECT_EQ(rows, "C|" + table + "|Domino 4 Players|0/4|Wait|30|0|0|General Room|()|-|");
         host = LoggedIn("host");
         Say(host, "O|" + table + "|-|0|0|");
