@@ -1473,6 +1473,8 @@ void Hub::CloseTable(Table& t) {
 void Hub::OnTableOption(Session& s, const std::string& option, const std::string& value) {
     Table* t = TableOf(s);
     if (!t || s.role != Role::Host) return;
+    // The server's own table stays open to everybody, whoever hosts it now.
+    if (t->kept) return Note(s, "*" + option, "table option of " + s.name + " dropped: the table is the server's");
     const RoomInfo& room = RoomOf(*t);
     const Account who = TypeOf(s.name);
     if ((option == "I" && !Allows(room.password, who)) || (value == "4" && !Allows(room.watchers, who))) {

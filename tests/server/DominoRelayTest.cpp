@@ -314,11 +314,16 @@ TEST_F(Domino4Relay, NobodyCreatesOrWatchesSuchATable) {
     EXPECT_NE(Take(other).find("|O|"), std::string::npos);
     Say(other, "P|" + table + "|-|");
     EXPECT_EQ(Take(other), "O|");
+    // Its host locks it for nobody.
+    Say(host, "*|I|secret|*|E|4|");
+    EXPECT_EQ(Take(host) + Take(p2), "");
+    Say(other, "O|" + table + "|-|0|0|");
+    EXPECT_EQ(Games(host), "$|p|other|4|");
     // Nor once its first player hosts it.
     Say(host, "*|F|");
-    Take(other);
-    Say(other, "P|" + table + "|-|");
-    EXPECT_EQ(Take(other), "O|");
+    const int peek = LoggedIn("peek");
+    Say(peek, "P|" + table + "|-|");
+    EXPECT_EQ(Take(peek), "O|");
 }
 
 } // namespace
