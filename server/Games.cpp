@@ -508,6 +508,8 @@ void Domino(GameInfo& g) {
                                                  std::tuple{'m', "d", std::vector<int>{}}}) {
         RelayRule move = Rule(sent, received, To::Others, fields);
         move.appendSender = true;
+        // A seat at four is not told where the host sits, yet takes a computer's move only from it.
+        move.appendHost = four;
         move.emptyField = four && sent == 'm'; // "$|m||" at four
         r.push_back(move);
     }
@@ -577,7 +579,7 @@ void Domino(GameInfo& g) {
     answer.dropFirst = true;
     r.push_back(answer);
     g.received = {
-        {'b', {1}},  {'c', {1, 1}}, {'d', {1}}, {'e', {1, 1, 1}}, {'f', {2, 1, 1}}, {'g', {kName}},
+        {'b', {1}},  {'c', {1, 1}}, {'d', {1, 1}}, {'e', {1, 1, 1, 1}}, {'f', {2, 1, 1, 1}}, {'g', {kName}},
         {'h', {}},   {'i', {}},     {'j', {}},  {'k', {1}},       {'l', {1}},       {'o', {1}},
         {'p', {kName, 1}}, {'q', {1}}, {'s', {1, kName}}, {'t', {}},
     };
