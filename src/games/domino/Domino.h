@@ -124,9 +124,12 @@ public:
 
     // ---- hand slots (DominoRules.cpp)
     // The layout lists 24 slots a seat; a longer hand (the 0-9 set, many draws) goes on in further
-    // rows of twelve, outwards while a row stays on the table, else inwards of the first row. Fills
-    // slots 24 on of the seat from its first 24.
+    // rows of twelve on the felt, outwards while a row stays clear, else inwards of the first row
+    // (a row across the table past the seat's name plate). Fills slots 24 on of the seat from its
+    // first 24 and its name's place.
     void ExtendSlotRows(int seat);
+    // A further slot of the seat lies on the felt, clear of the seat's own name plate.
+    bool SlotIsClear(int seat, CPoint p) const;
 
     // ---- the computer (DominoComputer.cpp)
     // Lays the chosen tile for a computer seat on turn with a fitting tile: 1 when the hand is now

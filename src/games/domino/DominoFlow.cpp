@@ -143,6 +143,8 @@ std::string CDomino::ZeroScoreLine() const {
 }
 
 void CDomino::ShowScoredDeal() {
+    // The table behind the box shows the score the box tells.
+    InvalidateScoreArea();
     RunBox(Tr("scoring") + " : " + DominoJoinedScores(m_nScore, m_PlayerCount, " - "), false);
 }
 
