@@ -490,8 +490,8 @@ TEST_F(DominoWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
 TEST_F(DominoWire, AFourPlayerSeatTakesAComputersMoveOnlyFromTheHostTheServerNames) {
     struct Row {
         const char* what;
-        bool departure; // "g" came first: the host may have left
-        bool stuck;     // seat 2 holds only 11, which fits no end
+        bool departure;   // "g" came first: the host may have left
+        bool stuck;       // seat 2 holds only 11, which fits no end
         const char* move; // for seat 2, a computer's: its sender, then the host
         bool taken;
     };
