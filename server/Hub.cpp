@@ -268,7 +268,7 @@ bool Hub::Send(Session& s, const Message& m) {
 
 // ---- framing -----------------------------------------------------------------------------------------
 
-int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
+int Hub::Needed(Session& s, std::size_t avail, std::string* why, bool* glued) {
     const auto& f = s.in.Fields();
     const std::string& code = f[s.head];
     // A field over its length drops the message (`why`), not the connection.
@@ -289,8 +289,18 @@ int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
         const GameInfo* g = GameOf(s);
         const RelayRule* rule = g && letter.size() == 1 ? g->Find(letter[0]) : nullptr;
         if (!rule) return -2;
-        const std::size_t total = 2 + rule->maxLen.size();
+        const std::size_t total = 2 + rule->maxLen.size() + (rule->emptyField ? 1 : 0);
         return avail < total ? 0 : static_cast<int>(total);
+    }
+    if (code.size() >= 2 && code[0] == '$') {
+        // "$cab": the letter glued to its "$", and the first field to the letter.
+        const GameInfo* g = GameOf(s);
+        const RelayRule* rule = g ? g->Find(code[1]) : nullptr;
+        if (rule && rule->glued && !rule->maxLen.empty()) {
+            *glued = true;
+            const std::size_t total = 1 + rule->maxLen.size() - (code.size() > 2 ? 1 : 0);
+            return avail < total ? 0 : static_cast<int>(total);
+        }
     }
     if (code == "*") {
         if (avail < 2) return 0;
@@ -343,7 +353,8 @@ void Hub::Process(Session& s) {
             }
         }
         std::string why;
-        const int need = Needed(s, f.size() - s.head, &why);
+        bool glued = false;
+        const int need = Needed(s, f.size() - s.head, &why, &glued);
         if (need == 0) break;
         const int cost = need > 0 && why.empty() ? MessageCost(f, s.head) : 1;
         const bool idle = IsIdleCode(f[s.head]);
@@ -360,8 +371,14 @@ void Hub::Process(Session& s) {
             Drop(s, "malformed: " + why, true);
             return;
         } else {
-            const Message m(f.begin() + static_cast<std::ptrdiff_t>(s.head),
-                            f.begin() + static_cast<std::ptrdiff_t>(s.head) + need);
+            Message m(f.begin() + static_cast<std::ptrdiff_t>(s.head),
+                      f.begin() + static_cast<std::ptrdiff_t>(s.head) + need);
+            if (glued) {
+                const std::string code = m[0];
+                m[0] = "$";
+                m.insert(m.begin() + 1, code.substr(1, 1));
+                if (code.size() > 2) m.insert(m.begin() + 2, code.substr(2));
+            }
             s.head += static_cast<std::size_t>(need);
             if (!why.empty()) Refuse(s, m, why);
             else Handle(s, m);
@@ -1436,8 +1453,9 @@ void Hub::OnChat(Session& s, const Message& m) {
     }
 }
 
-void Hub::OnGame(Session& s, const Message& m) {
+void Hub::OnGame(Session& s, const Message& in) {
     Table* t = TableOf(s);
+    Message m = in;
     const char letter = m[1][0];
     auto drop = [&](const std::string& why) {
         // One line a second for each reason: the reasons are a short fixed list, so a flood stays bounded.
@@ -1449,6 +1467,10 @@ void Hub::OnGame(Session& s, const Message& m) {
     if (!rule->key.empty()) {
         rule = m.size() > 2 ? t->game->Find(letter, m[2]) : nullptr;
         if (!rule || rule->key != m[2]) return drop("no such kind");
+    }
+    if (rule->emptyField) {
+        if (m.size() != 3 + rule->maxLen.size() || !m.back().empty()) return drop("its last field is not empty");
+        m.pop_back();
     }
     if (rule->unseated) {
         if (s.role != Role::Member && s.role != Role::Watcher) return drop("only a user without a seat sends it");
@@ -1502,6 +1524,19 @@ void Hub::OnGame(Session& s, const Message& m) {
         return drop("the last field is not " + std::to_string(rule->exactDigits) + " digits");
     if (rule->chunk > 0 && (m.size() < 3 || m.back().size() % static_cast<std::size_t>(rule->chunk) != 0))
         return drop("the last field is not whole");
+    // Two-character items glued by "$" and the letter, each a message of its own.
+    std::vector<std::string> pairs;
+    if (rule->pairs) {
+        const std::string glue = std::string("$") + letter;
+        const std::string& last = m.back();
+        for (std::size_t at = 0;;) {
+            const std::size_t end = std::min(last.find(glue, at), last.size());
+            pairs.push_back(last.substr(at, end - at));
+            if (!IsNumber(pairs.back(), 2) || pairs.back().size() != 2) return drop("an item that is not two digits");
+            if (end == last.size()) break;
+            at = end + glue.size();
+        }
+    }
     if (rule->deals) {
         t->dealt = true;
         for (int i = 1; i <= t->seats; ++i)
@@ -1663,6 +1698,11 @@ void Hub::OnGame(Session& s, const Message& m) {
             if (f.size() < static_cast<std::size_t>(rule->seatWidth))
                 f.insert(0, static_cast<std::size_t>(rule->seatWidth) - f.size(), '0');
         }
+        if (rule->pairs) {
+            for (const std::string& item : pairs)
+                deliver(target, {"$", received, item.substr(0, 1), item.substr(1, 1)});
+            continue;
+        }
         if (rule->split) {
             // The names of the receiver's seats 2, 3, ... one message each.
             for (std::size_t i = 1; i < fields.size(); ++i)
@@ -1713,7 +1753,7 @@ std::vector<std::string> Hub::SeatRequest(const Session& asker, const Table& t, 
     const int rating = asker.guest ? Accounts::kStartRating : m_accounts.GameFigures(asker.name, t.game->title).rating;
     std::vector<std::string> fields{asker.name};
     if (t.game->events.requestNamesSeat) fields.push_back(std::to_string(ToReceiverSeat(from, seat, t.seats)));
-    fields.push_back(std::to_string(rating));
+    if (t.game->events.requestRating) fields.push_back(std::to_string(rating));
     return fields;
 }
 

@@ -249,7 +249,9 @@ private:
     void Refuse(Session& s, const Message& m, const std::string& why);
     void Reap();
     void Process(Session& s);
-    int Needed(Session& s, std::size_t avail, std::string* why);
+    // The fields of the message at the head (0: not all here yet; -1 malformed, -2 an unknown game
+    // letter); `glued`: its code is "$" with the letter (and the first field) glued to it.
+    int Needed(Session& s, std::size_t avail, std::string* why, bool* glued);
     void Handle(Session& s, const Message& m);
     void HandleStar(Session& s, const Message& m);
 

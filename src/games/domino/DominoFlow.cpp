@@ -199,6 +199,8 @@ void CDomino::RestartMatch() {
 void CDomino2Players::NextDeal() {
     m_nStarter = m_nStarter == 0 ? 1 : 0;
     NewDeal();
+    for (std::size_t k = 1; k <= 2; ++k)
+        if (m_strMatchName[k].empty()) m_strMatchName[k] = m_Name[k];
 }
 
 void CDomino2Players::NewMatch() {
@@ -206,6 +208,8 @@ void CDomino2Players::NewMatch() {
     m_bPauseUsed = 0;
     m_strPausedBy.clear();
     m_nScore.fill(0);
+    m_strMatchName[1] = m_Name[1];
+    m_strMatchName[2] = m_Name[2];
 }
 
 table::DealEnd CDomino2Players::EndDeal() {
