@@ -116,7 +116,16 @@ void Erase(std::vector<T>& v, const T& x) {
 } // namespace
 
 Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options, Hasher* hasher)
-    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher) {}
+    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher) {
+    KeepTablesOpen();
+}
+
+int Hub::TableCount() const {
+    int n = 0;
+    for (const auto& [id, t] : m_tables)
+        n += !t.kept || std::any_of(t.seat.begin(), t.seat.end(), [](int p) { return p != 0; });
+    return n;
+}
 
 int Hub::SessionCount() const {
     int n = 0;
@@ -1030,7 +1039,7 @@ void Hub::TableChanged(const Table& t, const char* code) {
 
 void Hub::OnCreate(Session& s, const Message& m) {
     const GameInfo* g = FindGame(m[1], m_opt.testGames);
-    if (s.table || !g) {
+    if (s.table || !g || g->keptOpen) {
         Note(s, "B", "refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name, false);
         Send(s, {"O"});
         return;
@@ -1112,8 +1121,15 @@ void Hub::OnJoin(Session& s, const Message& m) {
     if (!Allows(room.play, TypeOf(s.name))) return refuse("may not play in the room");
     if (m[3] != "0" && m[3] != "1") return refuse("a tournament choice that is neither 0 nor 1");
     const bool chips = t->game->kind == GameKind::Chips;
+    if (t->kept && !t->started) {
+        std::string why;
+        if (!TakesPart(s, room, *t->game, m[3], &why)) return refuse(why.c_str());
+        HostKeptTable(s, *t);
+        return KeepTablesOpen();
+    }
     if (t->game->JoinsRunning() && t->started && !chips) {
         if (!AskHostForSeat(s, *t)) return refuse("no computer seat to ask for");
+        if (t->kept) KeepTablesOpen();
         return;
     }
     if (t->game->kind != GameKind::Chips && t->closed) return refuse("the game has begun");
@@ -1250,6 +1266,8 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     const Role role = s.role;
     const int seat = s.seat;
     const bool shown = std::exchange(s.requestShown, false);
+    const bool kept = t->kept;
+    s.accepted = false;
     s.table = 0;
     s.role = Role::None;
     s.seat = 0;
@@ -1269,7 +1287,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         // from now on, the old host's seat among them.
         const Table before = *t;
         if (seat > 0 && seat <= t->seats) t->seat[static_cast<std::size_t>(seat)] = 0;
-        t->host = heir->name;
+        if (!kept) t->host = heir->name;
         t->hostSeat = heir->seat;
         heir->role = Role::Host;
         const auto left = [&] {
@@ -1279,8 +1297,13 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         if (events.leftBeforeNewHost) left();
         SendEvent(*heir, events.newHost, {"1"});
         if (!events.leftBeforeNewHost) left();
-        // The old host's seat is the computer's now.
-        SendEvent(*heir, events.seatTurned, {kSeatComputer});
+        // The old host's seat is the computer's now; where the seats are told by their place, the
+        // new host hears of every other seat a person holds too.
+        SendEvent(*heir, events.seatTurned, {SeatCode(*t, seat, false)});
+        if (events.seatTurnedByPlace)
+            for (int i = 1; i <= t->seats; ++i)
+                if (i != heir->seat && Get(t->seat[static_cast<std::size_t>(i)]))
+                    SendEvent(*heir, events.seatTurned, {SeatCode(*t, i, true)});
         // Users who asked the old host go; watchers take the table again from the new one.
         for (int& a : t->asker)
             if (Session* p = Get(a)) {
@@ -1294,8 +1317,12 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
                 SendEvent(*heir, events.newWatcher, {std::to_string(number)});
             }
         LogHub(s.name + " left the table; " + heir->name + " is its host now");
-        TableChanged(before, "E");
-        TableChanged(*t, "C");
+        if (kept) {
+            TableChanged(*t, "D");
+        } else {
+            TableChanged(before, "E");
+            TableChanged(*t, "C");
+        }
     } else if (role == Role::Host) {
         CloseTable(*t);
     } else {
@@ -1318,7 +1345,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
             if (role == Role::Player) {
                 ToTable(*t, gone);
                 if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]))
-                    SendEvent(*host, events.seatTurned, {kSeatComputer});
+                    SendEvent(*host, events.seatTurned, {SeatCode(*t, seat, false)});
             } else if (asked) {
                 if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)])) Send(*host, gone);
                 // Watchers who were shown him in the seat hear that he went.
@@ -1329,6 +1356,69 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         }
         TableChanged(*t, "D");
     }
+    if (kept) KeepTablesOpen();
+}
+
+void Hub::KeepTablesOpen() {
+    for (const GameInfo& g : AllGames(m_opt.testGames)) {
+        if (!g.keptOpen) continue;
+        for (const RoomInfo& room : AllRooms()) {
+            int open = 0;
+            std::vector<int> empty;
+            for (const auto& [id, t] : m_tables) {
+                if (t.game != &g || t.room != room.name) continue;
+                int taken = 0;
+                for (int i = 1; i <= t.seats; ++i)
+                    taken += t.seat[static_cast<std::size_t>(i)] != 0 ||
+                             (static_cast<std::size_t>(i) < t.asker.size() && t.asker[static_cast<std::size_t>(i)] != 0);
+                open += taken < t.seats;
+                if (!std::any_of(t.seat.begin(), t.seat.end(), [](int p) { return p != 0; })) empty.push_back(id);
+            }
+            // Nobody sits at these: one of them is enough.
+            for (std::size_t k = 1; k < empty.size(); ++k) {
+                const Table copy = m_tables.at(empty[k]);
+                m_tables.erase(empty[k]);
+                TableChanged(copy, "E");
+                --open;
+            }
+            if (open > 0) continue;
+            Table t;
+            t.id = ++m_nextTable;
+            t.game = &g;
+            t.room = room.name;
+            // No account's name holds a blank.
+            t.host = "Table " + std::to_string(++m_nextKept);
+            t.kept = true;
+            t.watchers = false;
+            t.seats = g.seats;
+            t.seat.assign(static_cast<std::size_t>(t.seats) + 1, 0);
+            const int id = t.id;
+            m_tables.emplace(id, std::move(t));
+            TableChanged(m_tables.at(id), "C");
+        }
+    }
+}
+
+void Hub::HostKeptTable(Session& s, Table& t) {
+    t.level = std::to_string(s.guest ? Accounts::kStartRating : m_accounts.GameFigures(s.name, t.game->title).rating);
+    t.seat[static_cast<std::size_t>(t.hostSeat)] = s.id;
+    t.started = t.closed = true;
+    s.table = t.id;
+    s.role = Role::Host;
+    s.seat = t.hostSeat;
+    s.lastGame = t.game->title;
+    if (s.tournament) m_accounts.CountTournamentGame(s.name, t.game->title);
+    LogHub(s.name + " hosts " + t.host + " of " + t.game->title);
+    // He hosts it from now on, and deals: nobody is on turn before a deal starts.
+    SendEvent(s, t.game->events.newHost, {"1"});
+    SendEvent(s, t.game->events.firstDeal, {"0"});
+    TableChanged(t, "D");
+}
+
+std::string Hub::SeatCode(const Table& t, int seat, bool person) const {
+    if (!t.game->events.seatTurnedByPlace) return person ? kSeatPerson : kSeatComputer;
+    const int place = ToReceiverSeat(t.hostSeat, seat, t.seats);
+    return std::to_string(person ? place + 3 : place);
 }
 
 void Hub::CloseTable(Table& t) {
@@ -1629,9 +1719,14 @@ void Hub::OnGame(Session& s, const Message& in) {
         if (!seat || seat >= static_cast<int>(t->asker.size()) || !t->asker[static_cast<std::size_t>(seat)])
             return drop("nobody asked for that seat");
         seatOrAsker(seat);
-        if (rule->seatsAsker) seatAsker = seat;
-        // A refused user leaves by himself; the seat is free to ask for again.
-        else if (m[rule->seatless ? 2 : 3] != "1") t->asker[static_cast<std::size_t>(seat)] = 0;
+        if (rule->seatsAsker) {
+            seatAsker = seat;
+        } else if (m[rule->seatless ? 2 : 3] != "1") {
+            // A refused user leaves by himself; the seat is free to ask for again.
+            t->asker[static_cast<std::size_t>(seat)] = 0;
+        } else if (t->game->events.seatAtDealEnd) {
+            if (Session* p = Get(t->asker[static_cast<std::size_t>(seat)])) p->accepted = true;
+        }
         break;
     }
     case To::Server:
@@ -1744,8 +1839,12 @@ void Hub::SeatAsker(Table& t, int seat) {
     p->role = Role::Player;
     p->seat = seat;
     p->requestShown = false;
-    if (Session* host = Get(t.seat[static_cast<std::size_t>(t.hostSeat)]))
-        SendEvent(*host, t.game->events.seatTurned, {kSeatPerson});
+    p->accepted = false;
+    if (Session* host = Get(t.seat[static_cast<std::size_t>(t.hostSeat)])) {
+        SendEvent(*host, t.game->events.seatTurned, {SeatCode(t, seat, true)});
+        // He has played no deal to be ready after: the host may deal him the next one.
+        SendEvent(*host, t.game->events.seatReadied, {SeatCode(t, seat, true)});
+    }
     TableChanged(t, "D");
 }
 
@@ -1759,8 +1858,15 @@ std::vector<std::string> Hub::SeatRequest(const Session& asker, const Table& t, 
 
 void Hub::OnDealEnd(Session& s, bool ready) {
     Table* t = TableOf(s);
-    if (!t || !t->game->JoinsRunning() || s.role != Role::Player || s.seat < 1) return;
+    if (!t || !t->game->JoinsRunning() || s.seat < 1) return;
     const TableEvents& events = t->game->events;
+    if (s.role == Role::Host && !ready && events.seatAtDealEnd) {
+        // Those the host accepted sit down between its deals.
+        for (int seat = 1; seat <= t->seats && static_cast<std::size_t>(seat) < t->asker.size(); ++seat)
+            if (const Session* p = Get(t->asker[static_cast<std::size_t>(seat)]); p && p->accepted) SeatAsker(*t, seat);
+        return;
+    }
+    if (s.role != Role::Player) return;
     const int place = ToReceiverSeat(t->hostSeat, s.seat, t->seats);
     if (place < 2 || static_cast<std::size_t>(place - 2) >= events.ready.size()) return;
     Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]);
@@ -1826,6 +1932,7 @@ bool Hub::AskHostForSeat(Session& s, Table& t) {
     s.lastGame = t.game->title;
     s.table = t.id;
     s.role = Role::Pending;
+    s.accepted = false;
     t.pending.push_back(s.id);
     t.asker[static_cast<std::size_t>(seat)] = s.id;
     SendEvent(*host, t.game->events.seatRequest, SeatRequest(s, t, seat, t.hostSeat));

@@ -152,5 +152,171 @@ TEST_F(Domino2Relay, TheHostsLeavingHandsTheTableToThePlayer) {
     EXPECT_EQ(Games(w), "$|j|n?|$|e|1|1|1|");
 }
 
+// The four-seat table the server keeps in the General Room: "host" came first and hosts it; "ptwo" and
+// "pthree" asked for seats 2 and 3, were accepted and sat down when the host's deal ended.
+class Domino4Relay : public RelayTest {
+protected:
+    void SetUp() override {
+        options.registrations = 20;
+        RelayTest::SetUp();
+        game = "Domino 4 Players";
+        lobby = LoggedIn("looker");
+        Say(lobby, "V|Domino 4 Players|General Room|");
+        const std::string rows = Take(lobby);
+        ASSERT_EQ(rows.rfind("C|", 0), 0u) << rows;
+        table = rows.substr(2, rows.find('|', 2) - 2);
+        EXPECT_EQ(rows, "C|" + table + "|Domino 4 Players|0/4|Wait|30|0|0|General Room|()|-|");
+        host = LoggedIn("host");
+        Say(host, "O|" + table + "|-|0|0|");
+        EXPECT_EQ(Games(host), "$|l|1|$|b|0|");
+        p2 = Seated("ptwo", 2, "$|k|5|$|o|5|");
+        p3 = Seated("pthree", 3, "$|k|6|$|o|6|");
+        TakeAll();
+        Take(lobby);
+    }
+    // A user asks for the next free seat, the host accepts him and ends its deal.
+    int Seated(const std::string& name, int seat, const std::string& hostHears) {
+        const int id = LoggedIn(name);
+        Say(id, "O|" + table + "|-|0|0|");
+        const std::string s = std::to_string(seat);
+        EXPECT_EQ(Games(host), "$|p|" + name + "|" + s + "|");
+        Say(host, "$|s|" + s + "|1|");
+        EXPECT_EQ(Games(id), "$|q|1|");
+        // Not his deal yet: the host's deal goes to persons only.
+        Say(host, "$|k|1|2|");
+        EXPECT_EQ(Games(id), "");
+        Say(host, "X|1 : 0 : 0 : 0|");
+        EXPECT_EQ(Games(host), hostHears);
+        return id;
+    }
+    int lobby = 0;
+    std::string table;
+};
+
+TEST_F(Domino4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
+    std::string deal = "$|c|01|", dealt = "$|c|0|1|";
+    for (int i = 1; i < 25; ++i) {
+        deal += "$c" + std::to_string(i % 10) + std::to_string((i * 7) % 10) + "|";
+        dealt += "$|c|" + std::to_string(i % 10) + "|" + std::to_string((i * 7) % 10) + "|";
+    }
+    // Receivers: the host (table seat 1), ptwo (2), pthree (3); seat 4 is the host's computer.
+    const std::vector<Relayed> cases = {
+        {"seat 2's deal", 1, deal, {"", dealt, ""}},
+        {"seat 3's tiles", 1, "$|f|45|$f67|", {"", "", "$|c|4|5|$|c|6|7|"}},
+        {"seat 4's tiles go to the computer", 1, "$|i|45|$i67|", {"", "", ""}},
+        {"seat 2's starter", 1, "$|b|3|", {"", "$|b|3|", ""}},
+        {"seat 3's starter", 1, "$|e|2|", {"", "", "$|b|2|"}},
+        {"seat 2's names",
+         1,
+         "$|t|2|pthree|Computer4|host|",
+         {"", "$|s|2|pthree|$|s|3|Computer4|$|s|4|host|", ""}},
+        {"seat 3's names, glued",
+         1,
+         "$t|3|Computer4|host|ptwo|",
+         {"", "", "$|s|2|Computer4|$|s|3|host|$|s|4|ptwo|"}},
+        // A draw, a lay and a pass end with the sender's seat in each receiver's numbering.
+        {"the host's draw", 1, "$|k|1|2|", {"", "$|e|1|2|4|", "$|e|1|2|3|"}},
+        {"ptwo's lay", 2, "$|l|12|1|", {"$|f|12|1|2|", "", "$|f|12|1|4|"}},
+        {"pthree's pass", 3, "$|m||", {"$|d|3|", "$|d|2|", ""}},
+        {"a deal under way", 2, "$|y|", {"", "", ""}},
+        {"the end of a match", 1, "$|n|0|7 : 1 : 2 : 3|", {"", "", ""}},
+        // The host's letters from a player, and what no client reads.
+        {"a player deals", 2, "$|c|12|", {"", "", ""}},
+        {"a player deals glued", 2, "$c12|", {"", "", ""}},
+        {"a player names the seats", 2, "$|t|2|a|b|c|", {"", "", ""}},
+        {"a player starts the deal", 3, "$|b|0|", {"", "", ""}},
+        {"a pass with something in it", 2, "$|m|x|", {"", "", ""}},
+        {"a tile of one digit", 1, "$|c|1|", {"", "", ""}},
+        {"a long glued tile", 1, "$c123|", {"", "", ""}},
+        {"two tiles in one", 1, "$|c|12$c34|", {"", "", ""}},
+        {"an answer for a seat nobody asked for", 1, "$|s|4|1|", {"", "", ""}},
+        {"a long name", 1, "$|t|2|" + std::string(13, 'n') + "|b|c|", {"", "", ""}},
+    };
+    ExpectRelayed(cases, {0, host, p2, p3}, {host, p2, p3});
+}
+
+TEST_F(Domino4Relay, PlayersEndOfDealAndDeparturesReachTheHost) {
+    Say(p2, "R|");
+    EXPECT_EQ(Games(host), "$|h|");
+    Say(p3, "R|X|0 : 1 : 0 : 0|");
+    EXPECT_EQ(Games(host), "$|i|");
+    Say(p3, "*|F|");
+    EXPECT_EQ(Games(host), "$|g|pthree|$|k|3|");
+    EXPECT_EQ(Games(p2), "$|g|pthree|");
+}
+
+TEST_F(Domino4Relay, AnAskerIsAnsweredAndOnlyAnAcceptedOneSitsDown) {
+    const int p4 = LoggedIn("pfour");
+    Say(p4, "O|" + table + "|-|0|0|");
+    EXPECT_EQ(Games(host), "$|p|pfour|4|");
+    // The table is full: the lobby sees another kept open beside it.
+    const std::string rows = Take(lobby);
+    EXPECT_NE(rows.find("|Domino 4 Players|0/4|Wait|30|0|0|General Room|()|-|"), std::string::npos) << rows;
+    const int p5 = LoggedIn("pfive");
+    Say(p5, "O|" + table + "|-|0|0|");
+    EXPECT_EQ(Take(p5), "O|");
+    Say(host, "$|s|4|0|");
+    EXPECT_EQ(Take(p4), "$|q|0|");
+    Say(host, "X|1 : 0 : 0 : 0|");
+    EXPECT_EQ(Games(host), "") << "a refused asker does not sit down";
+    Say(p4, "*|F|");
+    EXPECT_EQ(Take(p4), "A|");
+    EXPECT_EQ(Games(host), "") << "the host knows";
+    Say(p4, "O|" + table + "|-|0|0|");
+    EXPECT_EQ(Games(host), "$|p|pfour|4|");
+    Say(host, "$|x|pfour|");
+    EXPECT_EQ(Take(p4), "$|q|2|");
+    // An accepted asker who goes before the deal's end is the host's news alone.
+    Say(p5, "*|F|");
+    Take(p5);
+    Say(p5, "O|" + table + "|-|0|0|");
+    EXPECT_EQ(Games(host), "$|p|pfive|4|");
+    Say(host, "$|s|4|1|");
+    Say(p5, "*|F|");
+    EXPECT_EQ(Games(host), "$|g|pfive|");
+    EXPECT_EQ(Games(p2) + Games(p3), "");
+    Say(host, "X|1 : 0 : 0 : 0|");
+    EXPECT_EQ(Games(host), "");
+}
+
+// The first seated player hosts: he hears that the old host's seat is the computer's and which seats
+// persons hold, in his own numbering; those waiting for the old host's answer cannot connect.
+TEST_F(Domino4Relay, TheHostsLeavingHandsTheTableToTheFirstPlayer) {
+    const int p4 = LoggedIn("pfour");
+    Say(p4, "O|" + table + "|-|0|0|");
+    TakeAll();
+    Say(host, "*|F|");
+    EXPECT_EQ(Games(p2), "$|g|host|$|l|1|$|k|4|$|k|5|");
+    EXPECT_EQ(Games(p3), "$|g|host|");
+    EXPECT_EQ(Take(p4), "$|q|2|");
+    // The new host deals to pthree, who is his seat 2.
+    Say(p2, "$|c|12|$|b|0|");
+    EXPECT_EQ(Games(p3), "$|c|1|2|$|b|0|");
+    Say(p3, "$|l|0|2|");
+    EXPECT_EQ(Games(p2), "$|f|0|2|2|");
+    // The last one goes: the table is gone, and one kept open for nobody is enough.
+    Take(lobby);
+    Say(p3, "*|F|");
+    Say(p2, "*|F|");
+    EXPECT_NE(Take(lobby).find("E|" + table + "|"), std::string::npos);
+    Say(lobby, "V|Domino 4 Players|General Room|");
+    const std::string rows = Take(lobby);
+    EXPECT_EQ(rows.find("C|", 1), std::string::npos) << rows;
+    EXPECT_NE(rows.find("|Domino 4 Players|0/4|Wait|30|0|0|General Room|()|-|"), std::string::npos) << rows;
+}
+
+TEST_F(Domino4Relay, NobodyCreatesOrWatchesSuchATable) {
+    const int other = LoggedIn("other");
+    Say(other, "V|Domino 4 Players|General Room|B|Domino 4 Players|-|1|0|0|");
+    EXPECT_NE(Take(other).find("|O|"), std::string::npos);
+    Say(other, "P|" + table + "|-|");
+    EXPECT_EQ(Take(other), "O|");
+    // Nor once its first player hosts it.
+    Say(host, "*|F|");
+    Take(other);
+    Say(other, "P|" + table + "|-|");
+    EXPECT_EQ(Take(other), "O|");
+}
+
 } // namespace
 } // namespace mgserver
