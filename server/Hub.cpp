@@ -298,7 +298,9 @@ int Hub::Needed(Session& s, std::size_t avail, std::string* why, bool* glued) {
         const GameInfo* g = GameOf(s);
         const RelayRule* rule = g && letter.size() == 1 ? g->Find(letter[0]) : nullptr;
         if (!rule) return -2;
-        const std::size_t total = 2 + rule->maxLen.size() + (rule->emptyField ? 1 : 0);
+        std::size_t total = 2 + rule->maxLen.size();
+        // Its empty field, unless what stands there begins the next message.
+        if (rule->emptyField && (avail <= total || !IsClientCode(f[s.head + total]))) ++total;
         return avail < total ? 0 : static_cast<int>(total);
     }
     if (code.size() >= 2 && code[0] == '$') {

@@ -226,6 +226,7 @@ TEST_F(Domino4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a player names the seats", 2, "$|t|2|a|b|c|", {"", "", ""}},
         {"a player starts the deal", 3, "$|b|0|", {"", "", ""}},
         {"a pass with something in it", 2, "$|m|x|", {"", "", ""}},
+        {"a pass without its empty field", 3, "$|m|$|k|3|4|", {"$|e|3|4|3|", "$|e|3|4|2|", ""}},
         {"a tile of one digit", 1, "$|c|1|", {"", "", ""}},
         {"a long glued tile", 1, "$c123|", {"", "", ""}},
         {"two tiles in one", 1, "$|c|12$c34|", {"", "", ""}},
