@@ -250,6 +250,10 @@ public:
     // seat 1 then and comes back is taken without a question.
     std::array<std::string, 3> m_strMatchName;
 
+    // ---- seats the table's start fills in (Domino.cpp)
+    // The host's seat dialog seats a person: the table's own person flag (seat counted from 1).
+    void SetSeatPerson(int seat, bool person) override;
+
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     // In the classes below: PlayStep, TurnClockTick, NextDeal, NewMatch, EndDeal.
     virtual void NextDeal() {}
