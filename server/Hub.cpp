@@ -1388,8 +1388,8 @@ void Hub::KeepTablesOpen() {
             t.id = ++m_nextTable;
             t.game = &g;
             t.room = room.name;
-            // No account's name holds a blank.
-            t.host = "Table " + std::to_string(++m_nextKept);
+            // No account's name holds "table"; the lobby lists only ids that could be a user's.
+            t.host = "Table" + std::to_string(++m_nextKept);
             t.kept = true;
             t.watchers = false;
             t.seats = g.seats;
