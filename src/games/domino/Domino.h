@@ -12,6 +12,7 @@
 // hands, line, fits, lays, deal outcome, hand slots), DominoComputer.cpp (the computer's lay).
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -198,6 +199,9 @@ public:
     // empty when it is taken.
     std::string RefusedFrom(int sender);
     // The received forms of the moves, applied to the seat on turn.
+    void CatchUpOwnTurn();
+    // Two pip fields of the set, with one report when either is not.
+    std::optional<domino::TileFace> ReadTile(table::FieldReader& in);
     void ReceiveDealtTile(table::FieldReader& in);
     void ReceiveDrawnTile(table::FieldReader& in);
     void ReceivePlayedTile(table::FieldReader& in);
@@ -235,7 +239,8 @@ public:
     bool m_bStagingJoiner = false;
     // The user the host is asking about or has accepted, by seat number (2..4).
     std::array<std::string, 5> m_strPendingJoiner{};
-    // Four players, not the host: the host's seat number as the server gave it with the deal.
+    // Four players, not the host: the host's seat number, as the sender of the last move taken for a
+    // seat other than its own (0: not known since the last departure).
     int m_nHostSeat = 0;
 
     // ---- the program's hooks (Register.cpp)
@@ -426,7 +431,7 @@ public:
     void SendHands() override;
     void OnTableLetter(char letter, table::FieldReader& in) override;
     void OnUserLeft(const std::string& name);
-    void OnJoinRequest(const std::string& name, int seatNumber, const std::string& rating);
+    void OnJoinRequest(const std::string& name, int seatNumber);
     void OnTablePlayerName(const std::string& name);
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)

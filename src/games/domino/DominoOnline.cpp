@@ -51,10 +51,11 @@ constexpr table::Letter kDomino2Letters[] = {
     {'t', 0},
 };
 
-// Four players: the deal start also carries the host's seat; a seat request names the seat.
+// Four players: the host hears the first deal's start too (it deals then); a seat request names
+// the seat.
 constexpr table::Letter kDomino4Letters[] = {
     {'a', 1},
-    {'b', 2, table::Receiver::NotHost, "deal start"},
+    {'b', 1},
     {'c', 2, table::Receiver::NotHost, "dealt tile"},
     {'d', 1},
     {'e', 3},
@@ -68,7 +69,7 @@ constexpr table::Letter kDomino4Letters[] = {
     {'m', 0},
     {'n', 0},
     {'o', 1},
-    {'p', 3, table::Receiver::Host, "seat request"},
+    {'p', 2, table::Receiver::Host, "seat request"},
     {'q', 1, table::Receiver::NotHost, "seat answer"},
     {'r', 4},
     {'s', 2, table::Receiver::NotHost, "seat name"},
@@ -344,19 +345,38 @@ std::string CDomino::RefusedFrom(int sender) {
         // The host is the other seat, and a person.
         m.hostSeat = 2;
         m.personOnTurn = true;
+    } else if (m_Watching) {
+        // A watcher may not have heard of every seat change: a seat's own client moves it (the
+        // server names the sender), the computer's only the host.
+        m.hostSeat = 1;
+        m.personOnTurn = seat == 0 || m_bSeatHuman[1] || sender == seat + 1;
     } else {
-        // A watcher or a four-player seat does not know every seat's person for sure: a seat's own
-        // client moves it (the server names the sender), a computer's seat only the host.
-        m.hostSeat = m_Watching ? 1 : m_nHostSeat;
-        m.personOnTurn = seat == 0 || m_bSeatHuman[U(seat)] || sender == seat + 1;
+        // A four-player seat is not told where the host sits or which seats are persons: a seat's
+        // own client moves it; a move for another seat is the host's, for its computer, and the
+        // first one names the host until someone leaves.
+        m.personOnTurn = seat == 0 || sender == seat + 1;
+        m.hostSeat = m_nHostSeat != 0 ? m_nHostSeat : sender;
     }
-    return table::RefusedMove(m);
+    const std::string why = table::RefusedMove(m);
+    if (why.empty() && !m_TableCreator && !m_Watching && m_PlayerCount == 4 && !m.personOnTurn)
+        m_nHostSeat = sender;
+    return why;
+}
+
+std::optional<domino::TileFace> CDomino::ReadTile(table::FieldReader& in) {
+    const std::string fa = in.Text(), fb = in.Text();
+    const auto a = table::WholeNumber(fa, 0, m_nPipRange - 1), b = table::WholeNumber(fb, 0, m_nPipRange - 1);
+    if (!a || !b) {
+        in.Report("tile out of range: " + table::Quoted(fa) + " " + table::Quoted(fb));
+        return std::nullopt;
+    }
+    return domino::TileFace{*a, *b};
 }
 
 void CDomino::ReceiveDealtTile(table::FieldReader& in) {
-    const auto a = in.Number(0, m_nPipRange - 1, "pip");
-    const auto b = in.Number(0, m_nPipRange - 1, "pip");
-    if (!a || !b) return;
+    const auto tile = ReadTile(in);
+    if (!tile) return;
+    const auto a = &tile->a, b = &tile->b;
     // A deal's tiles can come before this client has looked at the end of the last one.
     if (m_nLineCount > 0 && IsRoundOver() && !m_bDealEnding) PlayStep();
     if (m_nLineCount > 0) {
@@ -379,12 +399,17 @@ void CDomino::ReceiveDealtTile(table::FieldReader& in) {
     if (m_PlayerCount == 2) m_TurnCountdown = m_TurnLimit;
 }
 
+void CDomino::CatchUpOwnTurn() {
+    // This client's own draw or pass may still be due before another seat's move comes in.
+    if (m_SeatOnTurn == 0 && !m_Watching) PlayStep();
+}
+
 void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
-    PlayStep();
-    const auto a = in.Number(0, m_nPipRange - 1, "pip");
-    const auto b = in.Number(0, m_nPipRange - 1, "pip");
+    CatchUpOwnTurn();
+    const auto tile = ReadTile(in);
     const auto sender = in.Number(1, m_PlayerCount, "sender");
-    if (!a || !b || !sender) return;
+    if (!tile || !sender) return;
+    const auto a = &tile->a, b = &tile->b;
     if (const std::string why = RefusedFrom(*sender); !why.empty()) {
         in.Report("draw refused: " + why);
         return;
@@ -406,7 +431,7 @@ void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
 }
 
 void CDomino::ReceivePlayedTile(table::FieldReader& in) {
-    PlayStep();
+    CatchUpOwnTurn();
     const auto index = in.Number(0, domino::kMaxTiles - 1, "tile index");
     const auto end = in.Number(domino::kLeftEnd, domino::kRightEnd, "end");
     const auto sender = in.Number(1, m_PlayerCount, "sender");
@@ -416,7 +441,7 @@ void CDomino::ReceivePlayedTile(table::FieldReader& in) {
         return;
     }
     const int seat = m_SeatOnTurn;
-    if (!PlayTileWithSound(seat, *index + 1, *end)) {
+    if (!CanPlayTileAt(seat, *index, *end) || !PlayTileWithSound(seat, *index + 1, *end)) {
         in.Report("lay refused: tile " + std::to_string(*index) + " of seat " + std::to_string(seat + 1) +
                   " does not go at end " + std::to_string(*end));
         return;
@@ -677,7 +702,9 @@ void CDomino2Players::OnJoinRequest(const std::string& name, const std::string& 
     }
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[2], name, rating);
-    const bool noChoice = v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
+    // Who held the seat when the match began comes back without a question.
+    const bool noChoice =
+        DominoSameName(m_strMatchName[2], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
     const int answer = RunBox(question, !noChoice);
     // The box ran its own loop: the asker may have left, or another asked, meanwhile.
     if (!m_Online || !m_TableCreator || v.CurrentGame() != this || m_strPendingJoiner[2] != name) return;
@@ -708,11 +735,18 @@ void CDomino4Players::OnTableLetter(char letter, table::FieldReader& in) {
         OnTablePlayerName(in.Name(12));
         break;
     case 'b': {
+        const std::string f = in.Text();
+        if (m_TableCreator) {
+            // The server's word to the table's first host: it deals the first deal.
+            if (m_SeatOnTurn >= 0) {
+                in.Report("deal start at the host while a deal runs dropped");
+                break;
+            }
+            StartHostDeal();
+            break;
+        }
         if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
         NextDeal();
-        const std::string f = in.Text();
-        const auto host = in.Number(1, domino::kSeats, "host seat");
-        if (host) m_nHostSeat = *host;
         if (const auto seat = table::WholeNumber(f, 0, 3)) {
             m_nFirstSeat = m_nStarter = *seat;
             m_SeatOnTurn = (*seat + 3) % 4;
@@ -758,13 +792,12 @@ void CDomino4Players::OnTableLetter(char letter, table::FieldReader& in) {
     case 'p': {
         const std::string name = in.Name(12);
         const std::string seat = in.Text();
-        const std::string rating = table::CleanName(in.Text(), 30);
         const auto seatNumber = table::WholeNumber(seat, 2, 4);
         if (!seatNumber) {
             in.Report("seat request for seat " + table::Quoted(seat) + " ignored");
             break;
         }
-        OnJoinRequest(name, *seatNumber, rating);
+        OnJoinRequest(name, *seatNumber);
         break;
     }
     case 's': {
@@ -805,6 +838,8 @@ void CDomino4Players::OnUserLeft(const std::string& name) {
         return;
     }
     m_TurnCountdown = m_TurnLimit;
+    // The host may have been the one who left: the next move for a computer names the new one.
+    m_nHostSeat = 0;
     if (DominoSameName(m_strPausedBy, name)) {
         m_strPausedBy.clear();
         v.InvalidateTableRect(kDominoPauseBox, false);
@@ -839,7 +874,7 @@ void CDomino4Players::OnUserLeft(const std::string& name) {
     RunBox(left, false);
 }
 
-void CDomino4Players::OnJoinRequest(const std::string& name, int seatNumber, const std::string& rating) {
+void CDomino4Players::OnJoinRequest(const std::string& name, int seatNumber) {
     if (!m_pView || seatNumber < 2 || seatNumber > 4) return;
     CGameHost& v = *m_pView;
     const auto k = U(seatNumber);
@@ -855,7 +890,10 @@ void CDomino4Players::OnJoinRequest(const std::string& name, int seatNumber, con
     }
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     m_strPendingJoiner[k] = name;
-    const int answer = RunBox(table::ReplaceComputerQuestion(m_Name[k], name, rating), true);
+    // The four-player table's request carries no rating.
+    const std::string question = Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " ) " +
+                                 Tr("with") + " " + Tr("user") + " " + name + " ?";
+    const int answer = RunBox(question, true);
     // Answered only while he still waits: he may have left, or another asked, meanwhile.
     if (!m_Online || !m_TableCreator || v.CurrentGame() != this || m_strPendingJoiner[k] != name ||
         m_bSeatHuman[k - 1])
