@@ -1364,26 +1364,35 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
 void Hub::KeepTablesOpen() {
     for (const GameInfo& g : AllGames(m_opt.testGames)) {
         if (!g.keptOpen) continue;
-        for (const RoomInfo& room : AllRooms()) {
+        // By room: the tables with a seat to ask for, and those nobody sits at.
+        struct Kept {
             int open = 0;
             std::vector<int> empty;
-            for (const auto& [id, t] : m_tables) {
-                if (t.game != &g || t.room != room.name) continue;
-                int taken = 0;
-                for (int i = 1; i <= t.seats; ++i)
-                    taken += t.seat[static_cast<std::size_t>(i)] != 0 ||
-                             (static_cast<std::size_t>(i) < t.asker.size() && t.asker[static_cast<std::size_t>(i)] != 0);
-                open += taken < t.seats;
-                if (!std::any_of(t.seat.begin(), t.seat.end(), [](int p) { return p != 0; })) empty.push_back(id);
-            }
-            // Nobody sits at these: one of them is enough.
-            for (std::size_t k = 1; k < empty.size(); ++k) {
-                const Table copy = m_tables.at(empty[k]);
-                m_tables.erase(empty[k]);
+        };
+        std::map<std::string, Kept> rooms;
+        for (const auto& [id, t] : m_tables) {
+            if (t.game != &g) continue;
+            Kept& k = rooms[t.room];
+            int taken = 0;
+            for (int i = 1; i <= t.seats; ++i)
+                taken += t.seat[static_cast<std::size_t>(i)] != 0 ||
+                         (static_cast<std::size_t>(i) < t.asker.size() && t.asker[static_cast<std::size_t>(i)] != 0);
+            k.open += taken < t.seats;
+            if (taken == 0) k.empty.push_back(id);
+        }
+        for (const RoomInfo& room : AllRooms()) {
+            Kept& k = rooms[room.name];
+            // One of those nobody sits at is enough.
+            for (std::size_t i = 1; i < k.empty.size(); ++i) {
+                const Table copy = m_tables.at(k.empty[i]);
+                m_tables.erase(k.empty[i]);
                 TableChanged(copy, "E");
-                --open;
+                --k.open;
             }
-            if (open > 0) continue;
+            if (k.open > 0) continue;
+            // Ids stay within the lobby's 12 characters, each one table's.
+            while (m_nextKept >= 9999999 || FindTable("Table" + std::to_string(m_nextKept + 1)))
+                m_nextKept = m_nextKept >= 9999999 ? 0 : m_nextKept + 1;
             Table t;
             t.id = ++m_nextTable;
             t.game = &g;
@@ -1464,6 +1473,8 @@ void Hub::CloseTable(Table& t) {
 void Hub::OnTableOption(Session& s, const std::string& option, const std::string& value) {
     Table* t = TableOf(s);
     if (!t || s.role != Role::Host) return;
+    // The server's own table stays open to everybody, whoever hosts it now.
+    if (t->kept) return Note(s, "*" + option, "table option of " + s.name + " dropped: the table is the server's");
     const RoomInfo& room = RoomOf(*t);
     const Account who = TypeOf(s.name);
     if ((option == "I" && !Allows(room.password, who)) || (value == "4" && !Allows(room.watchers, who))) {

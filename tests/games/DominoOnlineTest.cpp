@@ -346,6 +346,17 @@ TEST_F(DominoWire, TheTableStatesAreTakenWholeOnlyWhereTheyBelong) {
     EXPECT_EQ(WithPrefix(sent, "$|"), std::vector<std::string>{"$|y|"});
     EXPECT_TRUE(game->m_bLSent);
 
+    // Joined when the deal is over: the host scored it, and the next deal's tiles find an empty table.
+    DominoFixedPosition(*h.d);
+    h.d->m_nHandCount[1] = 0;
+    Make(2, DominoRole::Player);
+    Feed("$|a|" + h.d->JoinerStateList() + "|");
+    game->PlayStep();
+    EXPECT_EQ(game->m_nScore[0] * 10 + game->m_nScore[1], 52);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(game->m_nLineCount, 0);
+    EXPECT_EQ(game->m_nBoneyardCount, 28);
+
     // A broken state changes nothing and is reported once.
     const std::string names = "me?peer?";
     const std::vector<std::string> broken = {
@@ -501,6 +512,18 @@ TEST_F(DominoWire, TheFourPlayerTablesFirstHostDealsOnTheServersWord) {
     Feed("$|b|0|");
     EXPECT_EQ(DominoTableText(*game), table);
     EXPECT_EQ(ReportsNow(), 1u);
+}
+
+TEST_F(DominoWire, AnotherPlayersPauseShowsUntilTheNextLay) {
+    for (const int players : {2, 4}) {
+        Make(players, DominoRole::Player);
+        Dealt(1);
+        game->m_Pause = "Ann";
+        game->TurnClockTick();
+        EXPECT_EQ(game->m_strPausedBy, "Ann");
+        Feed("$|f|0|2|2|");
+        EXPECT_EQ(game->m_strPausedBy, "") << players;
+    }
 }
 
 TEST_F(DominoWire, APassAndADrawAreTakenOnlyWhenTheSeatHasNoOtherWay) {

@@ -430,30 +430,40 @@ TEST(DominoRules, ADroppedTileGoesToTheNearerEndThatItFits) {
 
 // ---- hand slots ---------------------------------------------------------------------------------
 
-TEST(DominoSlots, LongHandsGoOnInFurtherRowsOnTheTable) {
+TEST(DominoSlots, LongHandsGoOnInFurtherRowsOnTheFelt) {
     struct Case {
         int players, seat;
         std::vector<std::pair<int, CPoint>> spots;
     };
+    // A hand across the table cannot grow into the frame, nor over its own name: seat 0's third
+    // row stands above its name, the top seat's below its own.
     const std::vector<Case> cases{
-        {2, 0, {{0, {340, 445}}, {13, {395, 475}}, {24, {340, 505}}, {53, {505, 565}}}},
-        {2, 1, {{0, {340, 50}}, {12, {340, 20}}, {24, {340, 80}}, {36, {340, 110}}}},
+        {2, 0, {{0, {340, 445}}, {13, {395, 475}}, {24, {340, 355}}, {34, {65, 355}}, {53, {505, 295}}}},
+        {2, 1, {{0, {340, 50}}, {12, {340, 20}}, {24, {340, 140}}, {36, {340, 170}}}},
         {3, 1, {{0, {665, 230}}, {12, {720, 230}}, {24, {610, 230}}}},
-        {3, 2, {{0, {340, 60}}, {12, {340, 30}}, {24, {340, 0}}, {36, {340, 90}}, {48, {340, 120}}}},
+        {3, 2, {{0, {340, 60}}, {12, {340, 30}}, {24, {340, 120}}, {36, {340, 150}}}},
         {4, 1, {{0, {670, 230}}, {23, {721, 410}}, {24, {619, 230}}}},
         {4, 3, {{9, {71, 380}}, {10, {75, 80}}, {22, {20, 80}}, {24, {122, 230}}}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.players) + " players, seat " + std::to_string(c.seat));
         auto d = MakeDomino(c.players, 1);
         const auto& slots = d->m_HomePos[static_cast<std::size_t>(c.seat)];
         for (const auto& [i, p] : c.spots)
-            EXPECT_EQ(slots[static_cast<std::size_t>(i)], p)
-                << c.players << " players, seat " << c.seat << " slot " << i;
+            EXPECT_EQ(slots[static_cast<std::size_t>(i)], p) << "slot " << i;
+        const CPoint name = d->m_NamePos[static_cast<std::size_t>(c.seat + 1)];
+        const bool across = slots[0].x == slots[12].x;
         for (int i = 0; i < domino::kMaxTiles; ++i) {
             const CPoint p = slots[static_cast<std::size_t>(i)];
-            EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + 50 <= 800 && p.y + 25 <= 600) << "slot " << i;
+            EXPECT_TRUE(p.x >= 12 && p.y >= 10 && p.x + 50 <= 775 && p.y + 25 <= 505)
+                << "slot " << i << " on the felt";
             for (int j = 0; j < i; ++j)
                 EXPECT_NE(slots[static_cast<std::size_t>(j)], p) << "slots " << j << " and " << i;
+            if (across && i >= domino::kListedSlots) {
+                EXPECT_FALSE(p.x < name.x + 120 && name.x - 23 < p.x + 50 && p.y < name.y + 23 &&
+                             name.y - 3 < p.y + 25)
+                    << "slot " << i << " over the name";
+            }
         }
     }
     auto d = MakeDomino(2, 1);

@@ -1,7 +1,8 @@
 // The domino tables behind the real view: chosen in the game selection with the start dialog's
 // players and set, the waiting table asleep, the pointer over a fitting tile, a local match played
 // to its end through the view's timers and the table's mouse handlers (the "no" to a new game goes
-// back to the selection), and the hidden three-player choice scripted to the winner's box.
+// back to the selection), the hidden three-player choice scripted to the winner's box, and the
+// score repainted before the box that tells it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "platform/Profile.h"
 #include "platform/testkit/TestKit.h"
 #include "support/Shots.h"
+#include "tests/games/FakeGameHost.h"
 #include "tests/view/FrameFixture.h"
 
 namespace {
@@ -193,6 +195,35 @@ TEST_F(DominoWiring, TheHiddenThreePlayerChoicePlaysItsDealToTheWinnersBox) {
         testkit::ProcessEvents();
         SaveShot(*view, "domino-three-" + std::to_string(set) + ".png");
     }
+}
+
+// The box that tells a deal's score opens over a table that shows the same score.
+TEST(DominoDealBox, TheScoreBehindTheBoxIsRepaintedFirst) {
+    testkit::ResetAll();
+    testkit::TempSettings settings;
+    FakeGameHost host("Domino2");
+    CDomino2Players d(0);
+    d.SetView(&host);
+    d.m_bLocal = true;
+    d.m_SoundOn = 0;
+    d.InitSeats();
+    d.ResetTable();
+    ASSERT_TRUE(d.AppendFromBoneyard(2, 3));
+    ASSERT_TRUE(d.TakeFromBoneyard(0, 3, 4));
+    ASSERT_TRUE(d.TakeFromBoneyard(1, 0, 0));
+    d.m_SeatOnTurn = 0;
+    ASSERT_TRUE(d.PlayTile(0, 0, domino::kRightEnd));
+    host.painted.clear();
+    int boxes = 0;
+    bool scoreRepainted = false;
+    d.m_RunDialog = [&](CDialog&) {
+        if (boxes++ == 0) scoreRepainted = host.Painted(CRect(619, 24, 749, 46));
+        return IDOK;
+    };
+    d.PlayStep();
+    EXPECT_EQ(d.m_nScore[0], 1);
+    ASSERT_GE(boxes, 1);
+    EXPECT_TRUE(scoreRepainted);
 }
 
 } // namespace

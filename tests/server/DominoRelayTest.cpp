@@ -165,6 +165,8 @@ protected:
         const std::string rows = Take(lobby);
         ASSERT_EQ(rows.rfind("C|", 0), 0u) << rows;
         table = rows.substr(2, rows.find('|', 2) - 2);
+        // The lobby takes a table id only where it could be a user's name.
+        EXPECT_TRUE(IsValidLoginText(table) && table.size() <= 12) << table;
         EXPECT_EQ(rows, "C|" + table + "|Domino 4 Players|0/4|Wait|30|0|0|General Room|()|-|");
         host = LoggedIn("host");
         Say(host, "O|" + table + "|-|0|0|");
@@ -312,11 +314,16 @@ TEST_F(Domino4Relay, NobodyCreatesOrWatchesSuchATable) {
     EXPECT_NE(Take(other).find("|O|"), std::string::npos);
     Say(other, "P|" + table + "|-|");
     EXPECT_EQ(Take(other), "O|");
+    // Its host locks it for nobody.
+    Say(host, "*|I|secret|*|E|4|");
+    EXPECT_EQ(Take(host) + Take(p2), "");
+    Say(other, "O|" + table + "|-|0|0|");
+    EXPECT_EQ(Games(host), "$|p|other|4|");
     // Nor once its first player hosts it.
     Say(host, "*|F|");
-    Take(other);
-    Say(other, "P|" + table + "|-|");
-    EXPECT_EQ(Take(other), "O|");
+    const int peek = LoggedIn("peek");
+    Say(peek, "P|" + table + "|-|");
+    EXPECT_EQ(Take(peek), "O|");
 }
 
 } // namespace

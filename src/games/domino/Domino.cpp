@@ -25,6 +25,13 @@ template <class Table> void DominoStartLocal(Table& t) {
     t.NextDeal();
 }
 
+// The further rows of every hand, once all the seats' listed slots and names are placed.
+template <class Table> void DominoExtendHands(Table& t) {
+    for (int s = 0; s < t.m_PlayerCount && s < domino::kSeats; ++s)
+        t.ExtendSlotRows(s);
+    t.m_CurPos = t.m_HomePos[0];
+}
+
 template <class Table> void DominoStartOnline(Table& t, bool host) {
     t.m_TableCreator = host;
     t.m_Online = true;
@@ -141,7 +148,7 @@ void CDomino2Players::InitSeats() {
     m_NamePos[2] = CPoint(360, 90);
     m_BalloonPos[2] = CPoint(340, 72);
     DominoRowSlots(m_HomePos[1], 50, 20);
-    ExtendSlotRows(1);
+    DominoExtendHands(*this);
 }
 
 // ---- three players ------------------------------------------------------------------------------
@@ -163,8 +170,7 @@ void CDomino3Players::InitSeats() {
     m_NamePos[3] = CPoint(340, 90);
     DominoColumnSlots(m_HomePos[1], 665, 720);
     DominoRowSlots(m_HomePos[2], 60, 30);
-    ExtendSlotRows(1);
-    ExtendSlotRows(2);
+    DominoExtendHands(*this);
 }
 
 // ---- four players -------------------------------------------------------------------------------
@@ -205,6 +211,5 @@ void CDomino4Players::InitSeats() {
     // The left seat's two outermost inner slots stand a little further right.
     m_HomePos[3][10].x = 75;
     m_HomePos[3][11].x = 75;
-    for (int s = 1; s <= 3; ++s)
-        ExtendSlotRows(s);
+    DominoExtendHands(*this);
 }

@@ -124,9 +124,12 @@ public:
 
     // ---- hand slots (DominoRules.cpp)
     // The layout lists 24 slots a seat; a longer hand (the 0-9 set, many draws) goes on in further
-    // rows of twelve, outwards while a row stays on the table, else inwards of the first row. Fills
-    // slots 24 on of the seat from its first 24.
+    // rows of twelve on the felt, outwards while a row stays clear, else inwards of the first row
+    // (a row across the table past the seat's name plate). Fills slots 24 on of the seat from its
+    // first 24 and its name's place.
     void ExtendSlotRows(int seat);
+    // A further slot of the seat lies on the felt, clear of the seat's own name plate.
+    bool SlotIsClear(int seat, CPoint p) const;
 
     // ---- the computer (DominoComputer.cpp)
     // Lays the chosen tile for a computer seat on turn with a fitting tile: 1 when the hand is now
@@ -198,10 +201,11 @@ public:
     // Why the move of the seat on turn from `sender` (1-based, this client's numbering) is refused;
     // empty when it is taken.
     std::string RefusedFrom(int sender);
-    // The received forms of the moves, applied to the seat on turn.
+    // This client's own draw or pass that is still due, before another seat's move is taken.
     void CatchUpOwnTurn();
     // Two pip fields of the set, with one report when either is not.
     std::optional<domino::TileFace> ReadTile(table::FieldReader& in);
+    // The received forms of the deal and the moves, each move applied to the seat on turn.
     void ReceiveDealtTile(table::FieldReader& in);
     void ReceiveDrawnTile(table::FieldReader& in);
     void ReceivePlayedTile(table::FieldReader& in);
@@ -209,6 +213,8 @@ public:
     void ReceiveJoinAnswer(const std::string& code);
     void TakeMatchScores(table::FieldReader& in);
     void RepaintSeatName(int seatNumber);
+    // Another player's pause, which the view leaves in the table's common field, shown by name.
+    void TakePauseNotice();
 
     // table::MessageGame
     std::span<const table::Letter> GameLetters() const override;

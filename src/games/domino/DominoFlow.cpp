@@ -142,6 +142,8 @@ std::string CDomino::ZeroScoreLine() const {
 }
 
 void CDomino::ShowScoredDeal() {
+    // The table behind the box shows the score the box tells.
+    InvalidateScoreArea();
     RunBox(Tr("scoring") + " : " + DominoJoinedScores(m_nScore, m_PlayerCount, " - "), false);
 }
 
@@ -302,6 +304,7 @@ void CDomino2Players::PlayStep() {
 
 void CDomino2Players::TurnClockTick() {
     if (!m_Online) return;
+    TakePauseNotice();
     if (m_TableCreator && !m_bSeatHuman[1]) return;
     if (m_pView && !m_strPausedBy.empty()) m_pView->InvalidateTableRect(CRect(628, 475, 780, 505), false);
     if (m_TurnCountdown > 0) --m_TurnCountdown;
@@ -436,6 +439,7 @@ void CDomino4Players::PlayStep() {
 
 void CDomino4Players::TurnClockTick() {
     if (!m_Online) return;
+    TakePauseNotice();
     if (m_TableCreator && !AnyPersonSeat()) return;
     if (m_pView && !m_strPausedBy.empty()) m_pView->InvalidateTableRect(CRect(628, 475, 780, 505), false);
     if (m_TurnCountdown > 0) --m_TurnCountdown;

@@ -279,6 +279,12 @@ void CDomino::ApplyStagedState() {
         m_bSeatHuman[1] = true;
     }
     if (!whole || !TableConsistent()) ReportGameMessage(ReportTag() + "table state does not add up");
+    if (m_bStagingJoiner && IsRoundOver()) {
+        // The host has scored this deal already and deals the next one to him at once.
+        m_bDealEnding = true;
+        m_bDealEndDone = true;
+        ClearForHostDeal();
+    }
     m_TurnCountdown = m_TurnLimit;
     if (!m_pView) return;
     if (!m_bStagingJoiner) {
@@ -456,6 +462,7 @@ void CDomino::ReceivePlayedTile(table::FieldReader& in) {
 }
 
 void CDomino::ReceivePass(table::FieldReader& in) {
+    CatchUpOwnTurn();
     const auto sender = in.Number(1, m_PlayerCount, "sender");
     if (!sender) return;
     if (const std::string why = RefusedFrom(*sender); !why.empty()) {
@@ -498,6 +505,13 @@ void CDomino::RepaintSeatName(int seatNumber) {
     if (!m_pView || seatNumber < 1 || seatNumber >= kSeatSlots) return;
     m_pView->OnSeatPlayerChanged(seatNumber);
     m_pView->InvalidateTableRect(table::NamePlate(m_NamePos[U(seatNumber)]), true);
+}
+
+void CDomino::TakePauseNotice() {
+    if (m_Pause.empty()) return;
+    m_strPausedBy = table::CleanName(m_Pause);
+    m_Pause.clear();
+    if (m_pView) m_pView->InvalidateTableRect(kDominoPauseBox, false);
 }
 
 void CDomino::OnLetter(char letter, table::FieldReader& in) {

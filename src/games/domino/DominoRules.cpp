@@ -9,9 +9,23 @@
 namespace {
 using table::U;
 
-bool DominoSlotOnTable(CPoint p) {
-    return p.x >= 0 && p.y >= 0 && p.x + domino::kTileWidth <= domino::kTableWidth &&
-           p.y + domino::kTileHeight <= domino::kTableHeight;
+// The felt inside the table's frame, and the boneyard box with its count below it.
+constexpr CRect kDominoFelt{12, 10, 775, 505};
+constexpr CRect kDominoBoneyardArea{120, 85, 230, 192};
+// Rows of a hand's steps across the table, more than any hand can need.
+constexpr int kDominoMaxInward = 20;
+
+CRect DominoSlotRect(CPoint p) {
+    return CRect(p.x, p.y, p.x + domino::kTileWidth, p.y + domino::kTileHeight);
+}
+
+bool DominoRectsMeet(const CRect& a, const CRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool DominoSlotOnFelt(CPoint p) {
+    return p.x >= kDominoFelt.left && p.y >= kDominoFelt.top &&
+           p.x + domino::kTileWidth <= kDominoFelt.right && p.y + domino::kTileHeight <= kDominoFelt.bottom;
 }
 } // namespace
 
@@ -273,23 +287,53 @@ int CDomino::DropEnd(int index, CPoint point) {
 
 // ---- hand slots ---------------------------------------------------------------------------------
 
+bool CDomino::SlotIsClear(int seat, CPoint p) const {
+    if (!DominoSlotOnFelt(p)) return false;
+    // The seat's own name plate with the turn arrow before it.
+    const CPoint n = m_NamePos[U(seat + 1)];
+    return !DominoRectsMeet(DominoSlotRect(p), CRect(n.x - 23, n.y - 3, n.x + 120, n.y + 23));
+}
+
 void CDomino::ExtendSlotRows(int seat) {
     if (seat < 0 || seat >= domino::kSeats) return;
     auto& slots = m_HomePos[U(seat)];
     constexpr int kRows = (domino::kMaxTiles + domino::kSlotsPerRow - 1) / domino::kSlotsPerRow;
+    const auto stepOf = [&](int k) {
+        const CPoint a = slots[U(k)], b = slots[U(k + domino::kSlotsPerRow)];
+        return CPoint(b.x - a.x, b.y - a.y);
+    };
+    const auto at = [&](int k, int n) {
+        const CPoint step = stepOf(k);
+        return CPoint(slots[U(k)].x + n * step.x, slots[U(k)].y + n * step.y);
+    };
+    const CPoint step = stepOf(0);
+    // A row across the table (a seat at the top or the bottom) moves as a whole: past its own name
+    // plate, so that a long hand stays one block. A column at a side only keeps to the felt.
+    const bool rows = step.x == 0;
+    const auto clear = [&](int k, int n) {
+        if (!rows) return DominoSlotOnFelt(at(k, n));
+        for (int j = 0; j < domino::kSlotsPerRow; ++j)
+            if (!SlotIsClear(seat, at(j, n))) return false;
+        return true;
+    };
     for (int k = 0; k < domino::kSlotsPerRow; ++k) {
-        const CPoint first = slots[U(k)], second = slots[U(k + domino::kSlotsPerRow)];
-        const CPoint step(second.x - first.x, second.y - first.y);
-        int inwards = 0;
-        bool outwards = true;
+        // Outwards while clear, then inwards of the first row.
+        int out = 2, in = 1;
+        bool outwards = stepOf(k) != CPoint();
         for (int row = 2; row < kRows; ++row) {
             const int i = row * domino::kSlotsPerRow + k;
             if (i >= domino::kMaxTiles) break;
-            const CPoint out(first.x + row * step.x, first.y + row * step.y);
-            outwards = outwards && DominoSlotOnTable(out);
-            ++inwards;
-            if (outwards) inwards = 0;
-            slots[U(i)] = outwards ? out : CPoint(first.x - inwards * step.x, first.y - inwards * step.y);
+            if (outwards && clear(k, out)) {
+                slots[U(i)] = at(k, out++);
+                continue;
+            }
+            outwards = false;
+            int n = in;
+            while (n < kDominoMaxInward && DominoSlotOnFelt(at(k, -n)) && !clear(k, -n))
+                ++n;
+            if (n >= kDominoMaxInward || !DominoSlotOnFelt(at(k, -n))) n = in;
+            slots[U(i)] = at(k, -n);
+            in = n + 1;
         }
     }
 }
