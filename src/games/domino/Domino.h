@@ -201,8 +201,6 @@ public:
     // Why the move of the seat on turn from `sender` (1-based, this client's numbering) is refused;
     // empty when it is taken.
     std::string RefusedFrom(int sender);
-    // This client's own draw or pass that is still due, before another seat's move is taken.
-    void CatchUpOwnTurn();
     // Two pip fields of the set, with one report when either is not.
     std::optional<domino::TileFace> ReadTile(table::FieldReader& in);
     // The received forms of the deal and the moves, each move applied to the seat on turn.

@@ -405,13 +405,7 @@ void CDomino::ReceiveDealtTile(table::FieldReader& in) {
     if (m_PlayerCount == 2) m_TurnCountdown = m_TurnLimit;
 }
 
-void CDomino::CatchUpOwnTurn() {
-    // This client's own draw or pass may still be due before another seat's move comes in.
-    if (m_SeatOnTurn == 0 && !m_Watching) PlayStep();
-}
-
 void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
-    CatchUpOwnTurn();
     const auto tile = ReadTile(in);
     const auto sender = in.Number(1, m_PlayerCount, "sender");
     if (!tile || !sender) return;
@@ -437,7 +431,6 @@ void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
 }
 
 void CDomino::ReceivePlayedTile(table::FieldReader& in) {
-    CatchUpOwnTurn();
     const auto index = in.Number(0, domino::kMaxTiles - 1, "tile index");
     const auto end = in.Number(domino::kLeftEnd, domino::kRightEnd, "end");
     const auto sender = in.Number(1, m_PlayerCount, "sender");
@@ -462,7 +455,6 @@ void CDomino::ReceivePlayedTile(table::FieldReader& in) {
 }
 
 void CDomino::ReceivePass(table::FieldReader& in) {
-    CatchUpOwnTurn();
     const auto sender = in.Number(1, m_PlayerCount, "sender");
     if (!sender) return;
     if (const std::string why = RefusedFrom(*sender); !why.empty()) {
