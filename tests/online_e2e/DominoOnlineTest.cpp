@@ -108,6 +108,22 @@ void ExpectOnePointADeal(const Peer& p) {
     EXPECT_GT(scored, 0) << p.name << " printed:\n" << p.out.constData();
 }
 
+// What a side refused of the game messages it received, in order.
+std::vector<std::string> DominoRefusals(const QString& log) {
+    QFile f(log);
+    std::vector<std::string> lines;
+    if (!f.open(QIODevice::ReadOnly)) return lines;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("[domino] ") && (line.contains(" refused: ") || line.contains("out of range")))
+            lines.push_back(line.toStdString());
+    return lines;
+}
+
+bool DominoHas(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
 std::string DominoLogin(const std::string& who) {
     return "register " + who + " pw" + who + " " + who + "@mail.com\nlogin " + who + " pw" + who + "\n";
 }
@@ -156,9 +172,9 @@ TEST_F(DominoRoad, AHostWhoLeavesMidDealLeavesItToThePlayerAgainstTheComputerAnd
 }
 
 // Sent right after the player's own lay, on the other seat's turn: that seat's lay and draw (legal
-// for it), his own draw just before it is due, lays of no tile, at no end or with long fields, tiles outside the set, the host's
-// letters, broken states and an unknown letter. Each has the fields its letter takes: the server
-// closes a connection whose input it cannot read as messages.
+// for it), his own draw just before it is due, lays of no tile, at no end or with long fields, tiles outside
+// the set, the host's letters, broken states and an unknown letter. Each has the fields its letter takes: the
+// server closes a connection whose input it cannot read as messages.
 const char kDominoHostileTwo[] = "after-lead $|k|!\n"
                                  "after-lead $|l|*\n"
                                  "after-lead $|k|*\n"
@@ -198,6 +214,13 @@ TEST_F(DominoRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNo
     ExpectSameDeals(host, joiner, 10);
     ExpectSameDeals(host, eye, 5);
     ExpectOnePointADeal(host);
+    // The host and the watcher refused the same, for the same reasons.
+    const std::vector<std::string> atHost = DominoRefusals(dir.filePath("host.log"));
+    EXPECT_EQ(DominoRefusals(dir.filePath("eye.log")), atHost);
+    for (const char* why : {"lay refused: seat 2 out of turn", "draw refused: seat 2 out of turn",
+                            "pass refused: seat 2 out of turn", "tile index out of range: 99",
+                            "end out of range: 3", "tile out of range: 9 9"})
+        EXPECT_TRUE(DominoHas(atHost, why)) << why;
 }
 
 // The four-player forms: a pass, seat answers and names, dealt tiles and deal starts are the host's.
@@ -231,6 +254,11 @@ TEST_F(DominoRoad, TwoProgramsAtTheKeptFourPlayerTableBesideComputersAgreeOnEver
         << second.out.constData();
     // He joined in the middle of a match: his scores start later than the host's, the winners agree.
     ExpectSameDeals(first, second, 20, false, false);
+    const std::vector<std::string> atHost = DominoRefusals(dir.filePath("first.log"));
+    for (const char* why :
+         {"lay refused: seat 2 moves for a computer", "draw refused: seat 2 moves for a computer",
+          "pass refused: seat 2 moves for a computer", "tile index out of range: 99"})
+        EXPECT_TRUE(DominoHas(atHost, why)) << why;
 }
 
 } // namespace

@@ -6,9 +6,10 @@
 //   play-domino N SEAT   N > 0: until N deals are over; N < 0: until a deal has had -N moves
 //   record DEAL MOVES L <line> | <hand> / <hand> ... | B <boneyard>
 //   record DEAL 998 scores <score> ...   record DEAL 999 winner <seat>     (not at a watcher)
-// An after-lead line goes out right after the peer's own lay (another seat on turn); "$|l|*" is a
-// lay of a tile that fits for the seat on turn now, "$|k|*" a draw of a tile of the boneyard:
-// legal-looking to a receiver that took them for that seat's.
+// An after-lead line goes out right after the peer's own lay (another seat on turn). Two name a move
+// of the moment and wait for it: "$|l|*", a lay of a tile that fits for the seat on turn, and
+// "$|k|!", a draw of a boneyard tile once neither the seat on turn nor this seat can lay (legal
+// for this seat as soon as the other has drawn).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -43,8 +44,10 @@ public:
     void Use(PeerTable& t) override {
         t.View().m_MakeOnlineGame = nullptr;
         rnd::Seed(static_cast<std::uint32_t>(40 + m_Seats));
-        for (const char* key : {"Speed[2]", "Speed[3]", "Speed[4]"})
-            platform::WriteProfileInt("Options", key, 5);
+        // The computer lays every 150 ms (Speed[3] in steps of 150 ms).
+        platform::WriteProfileInt("Options", "Speed[2]", 5);
+        platform::WriteProfileInt("Options", "Speed[3]", 1);
+        platform::WriteProfileInt("Options", "Speed[4]", 5);
         t.View().RearmSpeedTimers();
     }
     Result Play(PeerTable& t, int deals, int seat, std::string& why) override;
@@ -78,6 +81,8 @@ private:
     // The deal's winner and the match scores, in the table's numbering.
     void Scored(PeerTable& t, const CDomino& g);
     bool LayOne(PeerTable& t, CDomino& g);
+    // Neither the seat on turn nor seat 0 can lay, and the boneyard holds a draw for each.
+    static bool DrawIsNearlyDue(const CDomino& g);
     // The after-lead line as it goes out ("" when it names nothing).
     std::string Hostile(const CDomino& g, const std::string& line) const;
 
@@ -162,7 +167,8 @@ void PeerDomino::Track(PeerTable& t, const CDomino& g) {
     m_Last = moves;
     m_MostMoves = std::max(m_MostMoves, moves);
     t.Report("record " + std::to_string(m_Deal) + " " + std::to_string(moves) + " " + seen);
-    if (Over(g)) DealOver();
+    // A player's deal is over with its scores (the deal end's box); a watcher has no box.
+    if (g.m_Watching && Over(g)) DealOver();
 }
 
 void PeerDomino::Hook(PeerTable& t, CDomino& g) {
@@ -210,6 +216,15 @@ bool PeerDomino::LayOne(PeerTable& t, CDomino& g) {
     return false;
 }
 
+bool PeerDomino::DrawIsNearlyDue(const CDomino& g) {
+    const int seat = g.m_SeatOnTurn;
+    if (seat <= 0 || seat >= g.m_PlayerCount || g.m_nBoneyardCount < 2 || Over(g)) return false;
+    for (const int s : {0, seat})
+        for (int i = 0; i < g.m_nHandCount[U(s)]; ++i)
+            if (DominoPeerFits(g, g.m_Hand[U(s)][U(i)].a, g.m_Hand[U(s)][U(i)].b)) return false;
+    return true;
+}
+
 std::string PeerDomino::Hostile(const CDomino& g, const std::string& line) const {
     const int seat = g.m_SeatOnTurn;
     if (line == "$|l|*") {
@@ -223,7 +238,7 @@ std::string PeerDomino::Hostile(const CDomino& g, const std::string& line) const
     }
     if (line == "$|k|*") {
         if (g.m_nBoneyardCount <= 0) return {};
-        const domino::TileFace& tile = g.m_Boneyard[0];
+        const domino::TileFace& tile = g.m_Boneyard[U(g.m_nBoneyardCount - 1)];
         return "$|k|" + std::to_string(tile.a) + "|" + std::to_string(tile.b);
     }
     return line;
@@ -248,10 +263,26 @@ PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string
     if (!LayOne(t, *g)) return Result::Wait;
     Track(t, *g);
     if (g->m_SeatOnTurn != 0 && !t.afterLead.empty()) {
-        for (const std::string& line : t.afterLead)
-            if (const std::string text = Hostile(*g, line); !text.empty()) t.View().SendGame(text);
-        t.Report("# hostile messages " + std::to_string(t.afterLead.size()));
-        t.afterLead.clear();
+        // A line that names a move of the moment waits for it: "$|l|*" for a fitting tile of the
+        // seat on turn, "$|k|!" for neither the seat on turn nor this one to have one while the
+        // boneyard holds two, so that the next draw of the seat on turn makes this seat's draw due:
+        // a receiver that drew for its own seat before reading it would take it.
+        std::vector<std::string> waiting;
+        int sent = 0;
+        for (const std::string& line : t.afterLead) {
+            const bool early = line == "$|k|!";
+            const std::string text =
+                early ? (DrawIsNearlyDue(*g) ? Hostile(*g, "$|k|*") : "") : Hostile(*g, line);
+            if (text.empty()) {
+                waiting.push_back(line);
+                continue;
+            }
+            t.View().SendGame(text);
+            if (early) t.Report("# hostile draw before its turn: " + text);
+            ++sent;
+        }
+        if (sent > 0) t.Report("# hostile messages " + std::to_string(sent));
+        t.afterLead = waiting;
     }
     return Result::Wait;
 }
