@@ -524,6 +524,13 @@ void CDomino::OnLetter(char letter, table::FieldReader& in) {
         const std::string f = in.Text();
         if (f == "1") {
             m_TableCreator = true;
+            // The table the server keeps has no seat dialog: every seat nobody named is the new
+            // host's computer (a joiner's seat names go out with these).
+            for (int k = 2; k <= m_PlayerCount && k <= domino::kSeats; ++k)
+                if (m_Name[U(k)].empty()) {
+                    m_Name[U(k)] = "Computer" + std::to_string(k);
+                    if (m_pView) m_pView->OnSeatPlayerChanged(k);
+                }
             if (m_pView) m_pView->UpdateTableToolTips();
         } else if (f == "0") {
             m_TableCreator = false;
