@@ -246,7 +246,7 @@ TEST_F(DominoRoad, TwoProgramsAtTheKeptFourPlayerTableBesideComputersAgreeOnEver
                                                         "expect-chat second : recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(first, "# deal 1"));
     Peer& second = Start("second", DominoLogin("second") + "use-domino4\njoin-kept\n" + kDominoHostileFour +
-                                       "play-domino 2 2\nchat recorded\nquit\n");
+                                       "play-domino 2 2\nexpect-seat 4 first\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(first));
     ASSERT_TRUE(Passes(second));
     EXPECT_FALSE(second.Lines("# hostile messages ").empty()) << second.out.constData();

@@ -353,7 +353,7 @@ PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, 
         if (kept ? row < 0 && !CDlgOnline::IsFullTable(list->GetItemText(r, 2))
                  : list->GetItemText(r, 1) == s.args[0])
             row = r;
-    const std::string table = kept ? "a table with a free seat" : "table of " + s.args[0];
+    const std::string table = kept ? "table with a free seat" : "table of " + s.args[0];
     if (row < 0) {
         why = "no " + table + " listed in room \"" + lobby.m_strRoom + "\" (" +
               std::to_string(lobby.TableRowCount()) + " known, " +
