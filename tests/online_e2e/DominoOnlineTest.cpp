@@ -131,11 +131,12 @@ std::string DominoLogin(const std::string& who) {
 TEST_F(DominoRoad, HostPlayerAndAWatcherWhoComesMidDealAgreeOnEveryLayDrawAndScore) {
     stepMs = 60000;
     peerMs = 100000;
-    Peer& host = Start("host", DominoLogin("hoster") +
-                                   "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino 3 1\n"
-                                   "expect-chat Guest1 : recorded\nquit\n");
-    Peer& joiner = Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nplay-domino 3 2\n"
-                                                           "expect-chat Guest1 : recorded\nquit\n");
+    // Host and player play on until the watcher has seen three deals end.
+    Peer& host =
+        Start("host", DominoLogin("hoster") +
+                          "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino 0 1\nquit\n");
+    Peer& joiner =
+        Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nplay-domino 0 2\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# deal 1"));
     Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 3 1\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));
@@ -153,8 +154,9 @@ TEST_F(DominoRoad, AHostWhoLeavesMidDealLeavesItToThePlayerAgainstTheComputerAnd
     Peer& host = Start("host", DominoLogin("hoster") +
                                    "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino -4 1\n"
                                    "expect-watcher Guest1\nplay-domino -9 1\nleave\nquit\n");
-    Peer& joiner = Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nplay-domino 2 2\n"
-                                                           "expect-chat Guest1 : recorded\nquit\n");
+    // Two deals at least, and on until the watcher has seen two end.
+    Peer& joiner = Start("joiner", DominoLogin("joiner") +
+                                       "use-domino2\njoin hoster\nplay-domino 2 2\nplay-domino 0 2\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# deal 1"));
     Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 2 1\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));
@@ -198,12 +200,12 @@ const char kDominoHostileTwo[] = "after-lead $|k|!\n"
 TEST_F(DominoRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
     stepMs = 60000;
     peerMs = 100000;
-    Peer& host = Start("host", DominoLogin("hoster") +
-                                   "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino 2 1\n"
-                                   "expect-chat Guest1 : recorded\nquit\n");
+    Peer& host =
+        Start("host", DominoLogin("hoster") +
+                          "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino 0 1\nquit\n");
     Peer& joiner =
         Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nexpect-watcher Guest1\n" +
-                            kDominoHostileTwo + "play-domino 2 2\nexpect-chat Guest1 : recorded\nquit\n");
+                            kDominoHostileTwo + "play-domino 0 2\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# deal 1"));
     Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 2 1\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));
@@ -240,10 +242,10 @@ const char kDominoHostileFour[] = "after-lead $|l|*\n"
 TEST_F(DominoRoad, TwoProgramsAtTheKeptFourPlayerTableBesideComputersAgreeOnEveryDeal) {
     stepMs = 60000;
     peerMs = 110000;
-    // The first to join hosts the table; the second takes a computer's seat from the next deal on,
-    // and sends what a hostile client might once he plays.
-    Peer& first = Start("first", DominoLogin("first") + "use-domino4\njoin-kept\nplay-domino 3 1\n"
-                                                        "expect-chat second : recorded\nquit\n");
+    // The first to join hosts the table and plays on until the second has played two deals; the
+    // second takes a computer's seat from the next deal on, and sends what a hostile client might
+    // once he plays.
+    Peer& first = Start("first", DominoLogin("first") + "use-domino4\njoin-kept\nplay-domino 0 1\nquit\n");
     ASSERT_TRUE(WaitForLine(first, "# deal 1"));
     Peer& second = Start("second", DominoLogin("second") + "use-domino4\njoin-kept\n" + kDominoHostileFour +
                                        "play-domino 2 2\nexpect-seat 4 first\nchat recorded\nquit\n");

@@ -3,7 +3,9 @@
 // fits onto the line (drawing and passing are the table's own). It records what it saw in the
 // table's numbering (the host's): after every lay or draw the line, each hand and the boneyard's
 // size, keyed by the deal and the number of its moves; at each deal end the scores.
-//   play-domino N SEAT   N > 0: until N deals are over; N < 0: until a deal has had -N moves
+//   play-domino N SEAT   N > 0: until N deals are over; N < 0: until a deal has had -N moves;
+//                        N = 0: until someone says "recorded" in the chat (the table plays on for
+//                        those who came later)
 //   record DEAL MOVES L <line> | <hand> / <hand> ... | B <boneyard>
 //   record DEAL 998 scores <score> ...   record DEAL 999 winner <seat>     (not at a watcher)
 // An after-lead line goes out right after the peer's own lay (another seat on turn). Two name a move
@@ -19,6 +21,7 @@
 #include "app/Random.h"
 #include "app/YESNO.h"
 #include "games/domino/Domino.h"
+#include "online/ChatBar.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
 #include "view/PlenvoView.h"
@@ -251,7 +254,10 @@ PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string
     Hook(t, *g);
     Track(t, *g);
     CDialog* top = PeerTopDialog();
-    const bool done = deals > 0 ? m_Over >= deals : m_MostMoves >= -deals;
+    const CChatBar* bar = t.View().ChatBar();
+    const bool done = deals > 0   ? m_Over >= deals
+                      : deals < 0 ? m_MostMoves >= -deals
+                                  : bar && bar->ChatText().find(" : recorded") != std::string::npos;
     why = std::to_string(m_Over) + " deal(s) over, deal " + std::to_string(m_Deal) + " moves " +
           std::to_string(m_Last) + ", turn " + std::to_string(g->m_SeatOnTurn) + ", hands " +
           std::to_string(g->m_nHandCount[0]) + "/" + std::to_string(g->m_nHandCount[1]) + ", boneyard " +
