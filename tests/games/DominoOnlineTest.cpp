@@ -20,7 +20,7 @@
 
 namespace {
 
-std::size_t Ux(int i) {
+std::size_t DominoIx(int i) {
     return static_cast<std::size_t>(i);
 }
 
@@ -29,12 +29,12 @@ std::string DominoTableText(const CDomino& d, bool turned = false) {
     std::ostringstream o;
     o << "line";
     for (int k = 0; k < d.m_nLineCount; ++k)
-        o << " " << d.m_Line[Ux(k)].a << d.m_Line[Ux(k)].b;
+        o << " " << d.m_Line[DominoIx(k)].a << d.m_Line[DominoIx(k)].b;
     for (int h = 0; h < d.m_PlayerCount; ++h) {
         const int seat = turned && h < 2 ? 1 - h : h;
         o << " | seat" << h << ":";
-        for (int i = 0; i < d.m_nHandCount[Ux(seat)]; ++i)
-            o << " " << d.m_Hand[Ux(seat)][Ux(i)].a << d.m_Hand[Ux(seat)][Ux(i)].b;
+        for (int i = 0; i < d.m_nHandCount[DominoIx(seat)]; ++i)
+            o << " " << d.m_Hand[DominoIx(seat)][DominoIx(i)].a << d.m_Hand[DominoIx(seat)][DominoIx(i)].b;
     }
     const int turn = turned && d.m_SeatOnTurn >= 0 ? 1 - d.m_SeatOnTurn : d.m_SeatOnTurn;
     o << " | bone " << d.m_nBoneyardCount << " | turn " << turn << " | ends " << d.m_nLeftEnd
@@ -155,7 +155,8 @@ TEST(DominoSend, TheTwoPlayerDealGoesOutInTheReceiversNumbering) {
     DominoFakeHost h(2, 11);
     CDomino& d = *h.d;
     const auto tile = [&d](int seat, int i) {
-        return std::to_string(d.m_Hand[Ux(seat)][Ux(i)].a) + std::to_string(d.m_Hand[Ux(seat)][Ux(i)].b);
+        return std::to_string(d.m_Hand[DominoIx(seat)][DominoIx(i)].a) +
+               std::to_string(d.m_Hand[DominoIx(seat)][DominoIx(i)].b);
     };
     // Nobody to tell: nothing goes out.
     d.m_bSeatHuman[1] = false;
@@ -186,7 +187,8 @@ TEST(DominoSend, TheFourPlayerDealRotatesHandsAndTheStartingSeatPerPerson) {
     DominoFakeHost h(4, 12);
     CDomino& d = *h.d;
     const auto tile = [&d](int seat, int i) {
-        return std::to_string(d.m_Hand[Ux(seat)][Ux(i)].a) + std::to_string(d.m_Hand[Ux(seat)][Ux(i)].b);
+        return std::to_string(d.m_Hand[DominoIx(seat)][DominoIx(i)].a) +
+               std::to_string(d.m_Hand[DominoIx(seat)][DominoIx(i)].b);
     };
     d.m_bSeatHuman = {false, false, true, true}; // seat numbers 3 and 4 are persons
     d.SendHands();
@@ -282,16 +284,16 @@ TEST_F(DominoWire, TheRelayedDealAndMovesRebuildTheHostsTableAtPlayerAndWatcher)
             if (!watcher && seat == 1) {
                 if (game->HasPlayableTile(0)) {
                     const domino::ChosenLay c = game->ChooseComputerMove(0);
-                    const domino::HandTile t = game->m_Hand[0][Ux(c.index)];
+                    const domino::HandTile t = game->m_Hand[0][DominoIx(c.index)];
                     ASSERT_TRUE(game->PlayTile(0, c.index, c.end));
                     EXPECT_EQ(link.sent, std::vector<std::string>{"$|l|" + std::to_string(c.index) + "|" +
                                                                   std::to_string(c.end) + "|"});
-                    ASSERT_EQ(host.m_Hand[1][Ux(c.index)].a * 10 + host.m_Hand[1][Ux(c.index)].b,
+                    ASSERT_EQ(host.m_Hand[1][DominoIx(c.index)].a * 10 + host.m_Hand[1][DominoIx(c.index)].b,
                               t.a * 10 + t.b);
                     ASSERT_TRUE(host.PlayTile(1, c.index, c.end));
                 } else if (game->BoneyardNotEmpty()) {
                     game->DrawFromBoneyard(0, false);
-                    const domino::HandTile t = game->m_Hand[0][Ux(game->m_nHandCount[0] - 1)];
+                    const domino::HandTile t = game->m_Hand[0][DominoIx(game->m_nHandCount[0] - 1)];
                     ASSERT_TRUE(host.TakeFromBoneyard(1, t.a, t.b));
                 }
                 game->AdvanceTurn();
@@ -505,7 +507,7 @@ TEST_F(DominoWire, TheFourPlayerTablesFirstHostDealsOnTheServersWord) {
     EXPECT_GE(game->m_SeatOnTurn, 0);
     EXPECT_EQ(game->m_nLineCount, 1);
     for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(game->m_nHandCount[Ux(s)], 6);
+        EXPECT_EQ(game->m_nHandCount[DominoIx(s)], 6);
     EXPECT_TRUE(game->TableConsistent());
     // Another one while the deal runs changes nothing.
     const std::string table = DominoTableText(*game);
@@ -576,7 +578,8 @@ TEST_F(DominoWire, AFourPlayerClientTakesTheDealInItsNumberingAndIgnoresAnotherT
         want << " | seat" << k << ":";
         const int seat = (2 + k) % 4;
         for (int i = 0; i < 6; ++i)
-            want << " " << host.m_Hand[Ux(seat)][Ux(i)].a << host.m_Hand[Ux(seat)][Ux(i)].b;
+            want << " " << host.m_Hand[DominoIx(seat)][DominoIx(i)].a
+                 << host.m_Hand[DominoIx(seat)][DominoIx(i)].b;
     }
     const std::string table = DominoTableText(*game);
     EXPECT_EQ(table.substr(0, table.find(" | bone")), want.str());
@@ -663,11 +666,27 @@ TEST_F(DominoWire, TheFourPlayerHostAnswersWhileTheAskerWaitsAndSeatsHimWhenTheS
     EXPECT_EQ(WithPrefix(sent, "$"), (std::vector<std::string>{"$|s|3|1|", "$t|3|Computer4|me|Computer2|"}));
     EXPECT_TRUE(game->m_bSeatJoined[3]);
     EXPECT_FALSE(game->m_bSeatHuman[2]); // the computer plays on until the deal's end
-    // The server seats him: the host deals to him from the next deal.
+    // The server seats him at the deal's end: the host deals to him from the next deal.
+    game->m_nHandCount[0] = 0;
     Feed("$|k|6|");
     EXPECT_TRUE(game->m_bSeatHuman[2]);
     EXPECT_EQ(game->m_Name[3], "Ann");
     EXPECT_FALSE(game->m_bSeatJoined[3]);
+
+    // Seated once this host has dealt on: the computer plays that deal out, he the next.
+    Dealt(0);
+    Feed("$|p|Bea|4|");
+    Feed("$|k|7|$|o|7|");
+    EXPECT_FALSE(game->m_bSeatHuman[3]);
+    EXPECT_EQ(game->m_Name[4], "Computer4");
+    game->m_bDealEndDone = true;
+    link.sent.clear();
+    game->StartHostDeal();
+    EXPECT_TRUE(game->m_bSeatHuman[3]);
+    EXPECT_EQ(game->m_Name[4], "Bea");
+    EXPECT_EQ(WithPrefix(link.sent, "$|i|").size(), 1u);
+    EXPECT_EQ(WithPrefix(link.sent, "$i").size(), 24u);
+    game->m_bSeatHuman[3] = false;
 
     // An accepted person who leaves before he is seated frees the seat; one who asks and leaves
     // while the question is open is not answered.

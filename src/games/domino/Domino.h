@@ -243,6 +243,11 @@ public:
     bool m_bStagingJoiner = false;
     // The user the host is asking about or has accepted, by seat number (2..4).
     std::array<std::string, 5> m_strPendingJoiner{};
+    // Four players, the host: a person the server seated after this host dealt on, by seat number;
+    // its computer plays that deal out, and he takes the seat at the next (TakeWaitingSeats).
+    std::array<bool, 5> m_bSeatTaken{};
+    void SeatTakenPerson(int seatNumber);
+    void TakeWaitingSeats();
     // Four players, not the host: the host's seat number, as the sender of the last move taken for a
     // seat other than its own (0: not known since the last departure).
     int m_nHostSeat = 0;

@@ -64,6 +64,7 @@ bool CDomino::NextDealMayStart() const {
 }
 
 void CDomino::StartHostDeal() {
+    TakeWaitingSeats();
     for (int s = 1; s < m_PlayerCount && s < domino::kSeats; ++s)
         if (m_bSeatHuman[U(s)]) m_bSeatReady[U(s)] = false;
     m_bDealEndDone = false;

@@ -789,17 +789,17 @@ void CDomino4Players::OnTableLetter(char letter, table::FieldReader& in) {
             m_bSeatReady[seat] = on;
             break;
         }
-        m_bSeatHuman[seat] = on;
-        // The accepted person has taken the seat: the host deals to him from the next deal.
-        if (on && m_TableCreator && m_bSeatJoined[U(seatNumber)]) {
-            m_bSeatJoined[U(seatNumber)] = false;
-            if (!m_strPendingJoiner[U(seatNumber)].empty()) {
-                m_Name[U(seatNumber)] = m_strPendingJoiner[U(seatNumber)];
-                m_strPendingJoiner[U(seatNumber)].clear();
-                m_ShowInfo[U(seatNumber)] = false;
-                RepaintSeatName(seatNumber);
-            }
+        if (!on) {
+            m_bSeatHuman[seat] = false;
+            m_bSeatTaken[U(seatNumber)] = false;
+            break;
         }
+        if (m_TableCreator && m_bSeatJoined[U(seatNumber)] && m_SeatOnTurn >= 0 && !IsRoundOver()) {
+            // Seated after this host dealt on: its computer plays this deal out, the person the next.
+            m_bSeatTaken[U(seatNumber)] = true;
+            break;
+        }
+        SeatTakenPerson(seatNumber);
         break;
     }
     case 'p': {
@@ -829,6 +829,26 @@ void CDomino4Players::OnTableLetter(char letter, table::FieldReader& in) {
         in.Missed(letter);
         break;
     }
+}
+
+void CDomino::SeatTakenPerson(int seatNumber) {
+    if (seatNumber < 2 || seatNumber > 4 || seatNumber >= m_PlayerCount + 1) return;
+    const auto k = U(seatNumber);
+    m_bSeatHuman[k - 1] = true;
+    m_bSeatTaken[k] = false;
+    if (!m_bSeatJoined[k]) return;
+    // The person this host accepted: his name from now on.
+    m_bSeatJoined[k] = false;
+    if (m_strPendingJoiner[k].empty()) return;
+    m_Name[k] = m_strPendingJoiner[k];
+    m_strPendingJoiner[k].clear();
+    m_ShowInfo[k] = false;
+    RepaintSeatName(seatNumber);
+}
+
+void CDomino::TakeWaitingSeats() {
+    for (int k = 2; k <= 4; ++k)
+        if (m_bSeatTaken[U(k)]) SeatTakenPerson(k);
 }
 
 void CDomino4Players::OnTablePlayerName(const std::string& name) {
@@ -877,6 +897,7 @@ void CDomino4Players::OnUserLeft(const std::string& name) {
             if (!DominoSameName(m_strPendingJoiner[U(k)], name)) continue;
             m_strPendingJoiner[U(k)].clear();
             m_bSeatJoined[U(k)] = false;
+            m_bSeatTaken[U(k)] = false;
             RunBox(left, false);
             return;
         }
