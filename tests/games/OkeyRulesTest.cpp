@@ -65,6 +65,21 @@ TEST(OkeyDeal, EveryDealHoldsEachTileOnceWithTheStarterOnFifteen) {
     }
 }
 
+TEST(OkeyDeal, TheNextDealStartsAfterTheSeatThatEndedThisOne) {
+    OkeyTable t;
+    COKEY& g = *t.game;
+    rnd::Seed(3);
+    g.NewDeal();
+    const int starter = g.m_SeatOnTurn;
+    // Two seats on, the seat on turn finishes: the seat after it starts, not the one after the starter.
+    const int finisher = (starter + 1) % 4 + 1;
+    g.m_SeatOnTurn = finisher;
+    g.TakeDealPoints(finisher, 0, okey::kEndPileOut);
+    g.NewDeal();
+    EXPECT_EQ(g.m_SeatOnTurn, finisher % 4 + 1);
+    EXPECT_NE(g.m_SeatOnTurn, starter % 4 + 1);
+}
+
 TEST(OkeyDeal, OneSeedDealsOneTableAndAJoinedClientWaitsForTheHost) {
     auto deal = [](std::uint32_t seed) {
         OkeyTable t;
@@ -575,6 +590,57 @@ TEST(OkeyPoints, TheScoreSheetShowsTheNamesAndPoints) {
     EXPECT_EQ(t.boxes.size(), 1u);
     EXPECT_EQ(g.m_resultDlg.m_strNames[3], "P3");
     EXPECT_EQ(g.m_resultDlg.Rows()[0], (std::vector<std::string>{"11", "12", "13", "14"}));
+}
+
+} // namespace
+
+namespace {
+using okeytest::OkeyTable;
+
+TEST(OkeyMoves, TheAutomaticMoveTakesFromTheLowestStackAndKeepsMarkedTilesLast) {
+    struct Case {
+        const char* what;
+        std::vector<int> row0, row1;
+        bool take;
+        int discarded; // the pile's new tile, or the slot the take filled
+    };
+    const Case cases[] = {
+        {"the take into the first empty column", {101, 0, 102}, {}, true, 1},
+        {"an unmarked tile of row 0 first", {1101, 0, 205}, {301}, false, 205},
+        {"then one of row 1", {1101, 1102}, {0, 301}, false, 301},
+        {"a marked tile only when nothing else is left, row 0 first", {0, 1102}, {1101}, false, 102},
+    };
+    for (const Case& c : cases) {
+        OkeyTable t;
+        COKEY& g = *t.game;
+        t.Row(1, 0, c.row0);
+        t.Row(1, 1, c.row1);
+        t.Stack(1, {401, 402});
+        t.Turn(1, c.take);
+        g.AutoMove();
+        if (c.take) {
+            EXPECT_EQ(g.m_rack[1][0][c.discarded], 402) << c.what;
+            EXPECT_EQ(g.m_stackCount[1], 1);
+        } else {
+            ASSERT_EQ(g.m_discardCount[0], 1) << c.what;
+            EXPECT_EQ(g.m_discard[0][0], c.discarded) << c.what;
+        }
+    }
+    // Nothing while another seat is on turn, a question is open, the deal is over or a tile is held.
+    for (int blocked = 0; blocked < 4; ++blocked) {
+        OkeyTable t;
+        COKEY& g = *t.game;
+        t.Row(1, 0, {101});
+        t.Stack(0, {401});
+        t.Turn(1, true);
+        if (blocked == 0) g.m_SeatOnTurn = 2;
+        if (blocked == 1) g.m_busy = true;
+        if (blocked == 2) g.m_Phase = 2;
+        if (blocked == 3) g.m_picked = 0;
+        const okeytest::OkeySnapshot before(g);
+        g.AutoMove();
+        EXPECT_TRUE(okeytest::OkeySnapshot(g) == before) << blocked;
+    }
 }
 
 } // namespace

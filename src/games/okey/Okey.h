@@ -141,6 +141,9 @@ public:
     // A tile from one slot of the seat's rack to an empty one. Refused when a slot is out of range,
     // the first is empty or the second full.
     bool MoveRackTile(int from, int to, int seat);
+    // The move made for seat 1 when its time ran out: a drag ends first; else the take from the
+    // lowest stack, or the discard of the first unmarked tile (a marked one only when none is left).
+    void AutoMove();
     // The first empty column of a rack row, -1 when the row is full.
     int FirstEmptyColumn(int seat, int row) const;
     // Every one of the 106 tiles once across racks, stacks, piles and the indicator, and the counts
@@ -226,7 +229,6 @@ public:
     void PlayStep() override {}
     void GatherStep() override {}
     void TurnClockTick() override {}
-    void AutoMove() {}
     unsigned StepsWithWork() const override { return kAllStepWork; }
     // The deal is over: its points, then the kit's deal end.
     virtual table::DealEnd ScoreDeal(int seat, int slot, int kind) {

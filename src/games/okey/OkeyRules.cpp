@@ -265,6 +265,31 @@ bool COKEY::MoveRackTile(int from, int to, int seat) {
     return true;
 }
 
+void COKEY::AutoMove() {
+    if (m_picked != -1) {
+        OnLButtonUp(m_pView, CPoint(0, 0));
+        return;
+    }
+    if (m_Phase != 1 || m_SeatOnTurn != 1 || m_busy) return;
+    if (m_mustDraw[0]) {
+        const int k = TakeableStack();
+        const int column = FirstEmptyColumn(1, 0);
+        if (k >= 0 && column >= 0 && TakeTile(k, 1, column)) InvalidateTileAt(m_slotPos[0][column], 2, 3);
+        return;
+    }
+    if (!m_mustDiscard[0]) return;
+    for (bool marked : {false, true})
+        for (int r = 0; r < okey::kRows; ++r)
+            for (int c = 0; c < okey::kColumns; ++c) {
+                int& v = m_rack[1][r][c];
+                if (v == 0 || (v > okey::kMarked) != marked) continue;
+                if (marked) v -= okey::kMarked;
+                const CPoint at = m_slotPos[r][c];
+                if (DiscardTile(okey::SlotCode(r, c), 1)) InvalidateTileAt(at, 2, 3);
+                return;
+            }
+}
+
 // ---- reading a rack ------------------------------------------------------------------------------
 
 void COKEY::WorkingRows(int seat, int excluded, okey::WorkingRow& row0, okey::WorkingRow& row1) const {
