@@ -460,7 +460,7 @@ TEST(OkeyDeals, ComputersPlaySeededDealsToTheirEnd) {
     for (std::uint32_t seed = 1; seed <= 30; ++seed)
         OkeyPlayComputerDeal(seed, finishes);
     // Most deals end with a finish, not with the pile.
-    EXPECT_GT(finishes, 10);
+    EXPECT_GT(finishes, 20);
 }
 
 TEST(OkeyDeals, OneSeedPlaysOneDeal) {

@@ -3,6 +3,7 @@
 #include "games/okey/Okey.h"
 
 #include "app/PlenvoApp.h"
+#include "games/okey/OkeyLeftoverCache.h"
 #include "games/table/Messages.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
@@ -25,7 +26,7 @@ CPoint OkeyStackBase(int k) {
 }
 } // namespace
 
-COKEY::COKEY() {
+COKEY::COKEY() : m_leftoverCache(std::make_unique<okey::LeftoverCache>()) {
     m_indicator = 0;
     for (int s = 2; s <= okey::kSeats; ++s)
         m_SeatPerson[U(s)] = false;

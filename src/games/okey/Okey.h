@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "dialogs/ResultOKEY.h"
@@ -26,6 +27,7 @@ class CDC;
 class CDialog;
 
 namespace okey {
+struct LeftoverCache;
 constexpr int kSeats = 4;
 constexpr int kRows = 2;
 constexpr int kColumns = 17;     // used columns of a rack row
@@ -297,6 +299,8 @@ public:
     int m_finishMeldCount = 0;
     // PlayNormal's copy of a search while it searches again.
     okey::LeftoverTable m_leftoverCopy{};
+    // The search's memory of the sets it has searched (allocated once, with the game).
+    std::unique_ptr<okey::LeftoverCache> m_leftoverCache;
     int m_pileLeft = okey::kDealtPile;
     bool m_pileDirty = false;
     std::array<CPoint, okey::kSeats> m_seatMarkPos{};
@@ -318,6 +322,10 @@ protected:
     void InvalidateTileAt(CPoint pos, int dx, int dy);
     void InvalidateSeatMark(int seat);
     void RecordLeaf(const int* t, int n);
+    // A leaf of the search (`zero`: the tiles are used up): recorded, and remembered for its sets.
+    void EmitLeaf(const int* t, int n, bool zero);
+    // One level of the search on sorted tiles; true when it stopped at a finish.
+    bool SearchLeftovers(int* t, int n);
     // One meld of the search: the rest searched, then the finish list when the stop is due. True
     // when the search is to stop; `searched` is set once the rest was searched.
     bool TryMeld(const int* t, int n, const int* meld, int m, bool& searched);

@@ -2,6 +2,8 @@
 // plan's take and discard or finish, and the search for the fewest tiles left outside melds.
 #include "games/okey/Okey.h"
 
+#include "games/okey/OkeyLeftoverCache.h"
+
 #include <algorithm>
 
 namespace {
@@ -536,21 +538,49 @@ bool COKEY::TryMeld(const int* t, int n, const int* meld, int m, bool& searched)
     return false;
 }
 
+void COKEY::EmitLeaf(const int* t, int n, bool zero) {
+    if (zero) {
+        Best() = 0;
+        m_leftoverSetCount = 1;
+    } else {
+        RecordLeaf(t, n);
+    }
+    m_leftoverCache->Met(t, n, zero);
+}
+
 void COKEY::FindLeftovers(int* t, int n) {
     if (n <= 0) {
-        if (n == 0) {
-            Best() = 0;
-            m_leftoverSetCount = 1;
-        }
+        if (n == 0) EmitLeaf(t, 0, true);
         return;
     }
     n = std::min(n, 15);
     if (n <= 2) {
-        RecordLeaf(t, n);
+        EmitLeaf(t, n, false);
         return;
     }
-    const int wilds = OkeyCountIf(t, n, kWild);
     std::sort(t, t + n);
+    okey::LeftoverCache& cache = *m_leftoverCache;
+    // A set searched before: its leaves again, unless a finish is wanted and it has one (the
+    // finish's melds come from the search itself).
+    if (const okey::LeftoverCache::Entry* e = cache.Find(t, n); e && !(m_stopAtFinish && e->zero)) {
+        const int first = e->first, count = e->count;
+        for (int k = 0; k < count; ++k) {
+            const okey::LeftoverCache::Leaf& leaf = cache.arena[U(first + k)];
+            std::array<int, 15> tiles{};
+            const int size = leaf[0] == okey::LeftoverCache::kZeroLeaf ? 0 : leaf[0];
+            for (int i = 0; i < size; ++i)
+                tiles[U(i)] = leaf[U(i + 1)];
+            EmitLeaf(tiles.data(), size, leaf[0] == okey::LeftoverCache::kZeroLeaf);
+        }
+        return;
+    }
+    cache.Begin();
+    const bool stopped = SearchLeftovers(t, n);
+    cache.End(t, n, !stopped);
+}
+
+bool COKEY::SearchLeftovers(int* t, int n) {
+    const int wilds = OkeyCountIf(t, n, kWild);
     auto among = [&](int v) { return OkeyCountIf(t, n, v) > 0; };
     bool found = false;
     // Melds of at least three from the front of a candidate; true when the search is to stop.
@@ -603,10 +633,10 @@ void COKEY::FindLeftovers(int* t, int n) {
         for (int k = 0; k < len; ++k)
             if (!among(run[U(k)])) run[U(k)] = kWild;
         int from = 0;
-        if (tryPrefixes(run.data(), len)) return;
+        if (tryPrefixes(run.data(), len)) return true;
         for (int drop = 0; drop < 2 && from < len && run[U(from)] == kWild; ++drop) {
             ++from;
-            if (tryPrefixes(run.data() + from, len - from)) return;
+            if (tryPrefixes(run.data() + from, len - from)) return true;
         }
     }
     for (int s = 0; s < n; ++s) {
@@ -624,7 +654,8 @@ void COKEY::FindLeftovers(int* t, int n) {
         }
         for (int k = 0; k < 2 && k < wilds && size < 4; ++k)
             group[U(size++)] = kWild;
-        if (tryPrefixes(group.data(), size)) return;
+        if (tryPrefixes(group.data(), size)) return true;
     }
-    if (!found) RecordLeaf(t, n);
+    if (!found) EmitLeaf(t, n, false);
+    return false;
 }
