@@ -294,6 +294,67 @@ TEST(OkeySearch, LeftoversAndTheFinishingMelds) {
     EXPECT_EQ(g.Best(), 0);
 }
 
+TEST(OkeySearch, ASetSearchedBeforeRecordsWhatASearchFromScratchRecords) {
+    const std::vector<std::vector<int>> hands = {
+        {105, 205, 305, 405, 105, 205, 305, 405, 106, 206, 306, 406, 106, 206, 413},
+        {104, 204, 304, 404, 105, 205, 305, 405, 106, 206, 306, 406, 104, 105, 413},
+        {101, 101, 102, 102, 103, 103, 104, 104, 105, 105, 106, 106, 107, 412, 413},
+        {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 309, 413},
+        {104, 105, 106, 104, 105, 106, 204, 205, 206, 204, 205, 206, 304, 305, 413},
+        {105, 205, 305, 405, 105, 205, 305, 405, 106, 206, 306, 406, 107, 413, W},
+        {101, 101, 102, 102, 103, 103, 104, 104, 105, 105, 106, 106, 107, 107, W},
+    };
+    auto records = [](COKEY& g, std::vector<int> hand, bool finish) {
+        g.Best() = 20;
+        g.m_finishMeldCount = 0;
+        g.m_stopAtFinish = finish;
+        g.FindLeftovers(hand.data(), static_cast<int>(hand.size()));
+        g.m_stopAtFinish = false;
+        std::vector<int> out{g.Best(), g.m_leftoverSetCount, g.m_finishMeldCount};
+        // A record holds its count of tiles; what lies beyond is left from earlier searches.
+        for (int r = 0; r < g.m_leftoverSetCount; ++r) {
+            const auto& record = g.m_leftoverSets[static_cast<std::size_t>(r)];
+            out.insert(out.end(), record.begin(), record.begin() + 1 + record[0]);
+        }
+        out.insert(out.end(), g.m_finishMelds.begin(), g.m_finishMelds.begin() + g.m_finishMeldCount);
+        return out;
+    };
+    OkeyTable warm;
+    for (const auto& hand : hands) {
+        for (bool finish : {false, true})
+            records(*warm.game, hand, finish);
+        // Every hand without each of its tiles, as the finish tries them.
+        for (std::size_t skip = 0; skip < hand.size(); ++skip) {
+            std::vector<int> rest = hand;
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(skip));
+            records(*warm.game, rest, true);
+        }
+    }
+    for (const auto& hand : hands)
+        for (bool finish : {false, true}) {
+            OkeyTable fresh;
+            EXPECT_EQ(records(*warm.game, hand, finish), records(*fresh.game, hand, finish))
+                << hand[0] << finish;
+        }
+}
+
+TEST(OkeySearch, RecordingStopsAtTheTablesEnd) {
+    OkeyTable t;
+    COKEY& g = *t.game;
+    g.Best() = 2;
+    g.m_leftoverSetCount = okey::kLeftoverRecords - 1;
+    std::vector<int> a{101, 305}, b{102, 306};
+    g.FindLeftovers(a.data(), 2);
+    g.FindLeftovers(b.data(), 2);
+    EXPECT_EQ(g.m_leftoverSetCount, okey::kLeftoverRecords);
+    EXPECT_EQ(g.m_leftoverSets[okey::kLeftoverRecords - 1][1], 101);
+    // A smaller leaf still starts the table again.
+    std::vector<int> c{107};
+    g.FindLeftovers(c.data(), 1);
+    EXPECT_EQ(g.m_leftoverSetCount, 2);
+    EXPECT_EQ(g.Best(), 1);
+}
+
 // ---- whole deals -----------------------------------------------------------------------------------
 
 // An independent reading of a finished hand: whether its working values split into melds (or pairs,
