@@ -115,6 +115,63 @@ TEST(OkeyPlan, AComputerShowsTheIndicatorsTwinOnItsFirstTurnOnly) {
     }
 }
 
+// ---- the valuations -------------------------------------------------------------------------------
+
+okey::SeatView OkeyView(const std::vector<int>& held, const std::vector<int>& dead) {
+    okey::SeatView v;
+    for (int x : held)
+        v.hand[static_cast<std::size_t>(v.held++)] = x;
+    for (int x : dead)
+        v.dead[static_cast<std::size_t>(v.gone++)] = x;
+    return v;
+}
+
+TEST(OkeyValuations, EachTermCountsWhatTheDeadAndHeldTilesLeave) {
+    struct Row {
+        const char* what;
+        int (*term)(const okey::SeatView&, int, int);
+        int x, y;
+        std::vector<int> held, dead;
+        int value;
+    };
+    const Row rows[] = {
+        {"take: same number", COKEY::TakeTerm, 105, 205, {}, {}, 4},
+        {"take: same number, one colour gone", COKEY::TakeTerm, 105, 205, {}, {305}, 3},
+        {"take: same number, the others held and gone", COKEY::TakeTerm, 105, 205, {405}, {305}, 2},
+        {"take: the pair's own codes do not count", COKEY::TakeTerm, 105, 205, {105, 205}, {205}, 4},
+        {"take: one above", COKEY::TakeTerm, 106, 105, {}, {104}, 3},
+        {"take: one above, both ends held", COKEY::TakeTerm, 106, 105, {107, 104}, {}, 2},
+        {"take: one below", COKEY::TakeTerm, 104, 105, {}, {103, 106}, 2},
+        {"take: two apart counts nothing", COKEY::TakeTerm, 107, 105, {}, {}, 0},
+        {"take: a wild counts nothing", COKEY::TakeTerm, W, 105, {}, {}, 0},
+        {"pair: 2 after 1", COKEY::PairTerm, 102, 101, {}, {}, 2},
+        {"pair: 1 before 2, the 3 gone", COKEY::PairTerm, 101, 102, {}, {103}, 1},
+        {"pair: one above", COKEY::PairTerm, 106, 105, {}, {107}, 3},
+        {"pair: two above, the middle held", COKEY::PairTerm, 107, 105, {106}, {}, 1},
+        {"pair: two below, the middle gone twice", COKEY::PairTerm, 105, 107, {}, {106, 106}, 0},
+        {"pair: same number", COKEY::PairTerm, 105, 305, {205}, {405}, 2},
+        {"pair: same code", COKEY::PairTerm, 105, 105, {}, {}, 0},
+        {"keep: 2 next to 1 keeps the full 4", COKEY::KeepTerm, 102, 101, {}, {}, 4},
+        {"keep: one below", COKEY::KeepTerm, 104, 105, {}, {106}, 3},
+        {"keep: two above", COKEY::KeepTerm, 107, 105, {}, {}, 2},
+        {"keep: same number", COKEY::KeepTerm, 109, 209, {}, {309, 409}, 2},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.term(OkeyView(r.held, r.dead), r.x, r.y), r.value) << r.what;
+
+    const okey::SeatView v = OkeyView({110, 112, 305}, {});
+    const okey::LeftoverRecord loose{3, 110, 112, 305};
+    EXPECT_EQ(COKEY::RecordScore(v, loose), 2);
+    EXPECT_EQ(COKEY::KeepValue(v, loose, 1), 2);
+    EXPECT_EQ(COKEY::KeepValue(v, loose, 3), 0);
+    const okey::LeftoverRecord repeats{4, 110, 110, 111, W};
+    // With the 111 only (the other 110 has the same code), less the held 112.
+    EXPECT_EQ(COKEY::KeepValue(v, repeats, 1), 3);
+    EXPECT_EQ(COKEY::KeepValue(v, repeats, 2), 0); // a repeat of an earlier tile
+    EXPECT_EQ(COKEY::KeepValue(v, repeats, 4), 1000);
+    EXPECT_EQ(COKEY::RecordScore(v, repeats), 6);
+}
+
 // ---- the layouts -----------------------------------------------------------------------------------
 
 TEST(OkeyLayouts, TheOneColourRunFillsColumnsOneToFourteen) {

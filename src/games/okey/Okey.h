@@ -99,6 +99,14 @@ constexpr int NextSeat(int seat) {
     return seat % kSeats + 1;
 }
 
+// What a computer seat sees: its hand and the tiles gone, working values, sorted.
+struct SeatView {
+    std::array<int, 15> hand{};
+    int held = 0;
+    std::array<int, kTiles> dead{};
+    int gone = 0;
+};
+
 // A rack row of working values: the okey 500 (wild), a false joker the okey's code, the rest plain.
 using WorkingRow = std::array<int, kColumns>;
 // A leftover set of the search: the count, then up to 15 tile values.
@@ -195,6 +203,16 @@ public:
     // The tiles gone for the seat: the piles (the previous pile's top while it must take excluded)
     // and the indicator, working values, sorted.
     int DeadTiles(int seat, std::array<int, okey::kTiles>& dead) const;
+    okey::SeatView ViewOf(int seat) const;
+    // The computer's valuations, term by term. The take: how much a loose tile x of the hand
+    // gains by the previous seat's discard t.
+    static int TakeTerm(const okey::SeatView& v, int x, int t);
+    // A leftover set's score: the terms of each tile a with each later tile b.
+    static int PairTerm(const okey::SeatView& v, int a, int b);
+    static int RecordScore(const okey::SeatView& v, const okey::LeftoverRecord& r);
+    // What tile i (1..count) of a leftover set is worth keeping: the terms with every tile y of it.
+    static int KeepTerm(const okey::SeatView& v, int x, int y);
+    static int KeepValue(const okey::SeatView& v, const okey::LeftoverRecord& r, int i);
     // Tiles in stacks 0..8.
     int PileCount() const;
     // The draw of a computer seat into the first empty column of row 0: the previous pile's top, or

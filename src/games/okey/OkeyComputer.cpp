@@ -52,6 +52,10 @@ struct OkeyTileCounts {
 bool OkeySameNumber(int a, int b) {
     return a != kWild && b != kWild && a != b && okey::Number(a) == okey::Number(b);
 }
+
+OkeyTileCounts OkeyCountsOf(const okey::SeatView& v) {
+    return {v.dead.data(), v.gone, v.hand.data(), v.held};
+}
 } // namespace
 
 // ---- the seat's view -------------------------------------------------------------------------------
@@ -84,6 +88,65 @@ int COKEY::PileCount() const {
     for (int k = 0; k < okey::kStacks - 1; ++k)
         n += m_stackCount[U(k)];
     return n;
+}
+
+okey::SeatView COKEY::ViewOf(int seat) const {
+    okey::SeatView v;
+    v.held = HandOf(seat, v.hand);
+    v.gone = DeadTiles(seat, v.dead);
+    return v;
+}
+
+int COKEY::TakeTerm(const okey::SeatView& v, int x, int t) {
+    const OkeyTileCounts counts = OkeyCountsOf(v);
+    int score = 0;
+    if (OkeySameNumber(x, t)) score += 4 - counts.Number(okey::Number(t), x, t);
+    if (x == t + 1) score += 4 - counts.Either(x + 1, t - 1);
+    if (x == t - 1) score += 4 - counts.Either(x - 1, t + 1);
+    return score;
+}
+
+int COKEY::PairTerm(const okey::SeatView& v, int a, int b) {
+    const OkeyTileCounts counts = OkeyCountsOf(v);
+    int score = 0;
+    if (OkeySameNumber(a, b)) score += 4 - counts.Number(okey::Number(a), a, b);
+    if (a == b + 1) score += (okey::Number(b) == 1 ? 2 : 4) - counts.Either(a + 1, b - 1);
+    if (a == b - 1) score += (okey::Number(a) == 1 ? 2 : 4) - counts.Either(a - 1, b + 1);
+    if (a == b + 2) score += 2 - counts.One(a - 1);
+    if (a == b - 2) score += 2 - counts.One(a + 1);
+    return score;
+}
+
+int COKEY::RecordScore(const okey::SeatView& v, const okey::LeftoverRecord& r) {
+    const int m = std::min(r[0], 15);
+    int score = 0;
+    for (int i = 1; i <= m; ++i)
+        for (int j = i + 1; j <= m; ++j)
+            score += PairTerm(v, r[U(i)], r[U(j)]);
+    return score;
+}
+
+int COKEY::KeepTerm(const okey::SeatView& v, int x, int y) {
+    const OkeyTileCounts counts = OkeyCountsOf(v);
+    int value = 0;
+    if (OkeySameNumber(x, y)) value += 4 - counts.Number(okey::Number(x), x, y);
+    if (x == y + 1) value += 4 - counts.Either(x + 1, y - 1);
+    if (x == y - 1) value += 4 - counts.Either(x - 1, y + 1);
+    if (x == y + 2) value += 2 - counts.One(x - 1);
+    if (x == y - 2) value += 2 - counts.One(x + 1);
+    return value;
+}
+
+int COKEY::KeepValue(const okey::SeatView& v, const okey::LeftoverRecord& r, int i) {
+    const int m = std::min(r[0], 15);
+    const int x = r[U(i)];
+    if (x == kWild) return 1000;
+    for (int k = 1; k < i; ++k)
+        if (r[U(k)] == x) return 0;
+    int value = 0;
+    for (int j = 1; j <= m; ++j)
+        value += KeepTerm(v, x, r[U(j)]);
+    return value;
 }
 
 int COKEY::SlotOfValue(int seat, int v) const {
@@ -353,11 +416,9 @@ void COKEY::PlayPairs(int seat) {
 // ---- normal play -----------------------------------------------------------------------------------
 
 void COKEY::PlayNormal(int seat) {
-    OkeyHand hand{};
-    OkeyDead dead{};
-    const int n = HandOf(seat, hand);
-    const int nd = DeadTiles(seat, dead);
-    const OkeyTileCounts counts{dead.data(), nd, hand.data(), n};
+    const okey::SeatView view = ViewOf(seat);
+    const auto& hand = view.hand;
+    const int n = view.held;
     const int previous = okey::PreviousSeat(seat);
     if (m_mustDraw[U(seat - 1)]) {
         std::array<int, 16> work{};
@@ -384,12 +445,7 @@ void COKEY::PlayNormal(int seat) {
         for (int r = 0; r < recordsA; ++r) {
             const auto& record = m_leftoverCopy[U(r)];
             for (int i = 1; i <= record[0] && i < 16; ++i) {
-                const int x = record[U(i)];
-                int score = 0;
-                if (OkeySameNumber(x, t)) score += 4 - counts.Number(okey::Number(t), x, t);
-                if (x == t + 1) score += 4 - counts.Either(x + 1, t - 1);
-                if (x == t - 1) score += 4 - counts.Either(x - 1, t + 1);
-                if (score >= 4) {
+                if (TakeTerm(view, record[U(i)], t) >= 4) {
                     ComputerTake(seat, true);
                     return;
                 }
@@ -450,18 +506,7 @@ void COKEY::PlayNormal(int seat) {
     int chosen = 0;
     int bestScore = 0;
     for (int r = 0; r < m_leftoverSetCount; ++r) {
-        const auto& record = m_leftoverSets[U(r)];
-        const int m = std::min(record[0], 15);
-        int score = 0;
-        for (int i = 1; i <= m; ++i)
-            for (int j = i + 1; j <= m; ++j) {
-                const int a = record[U(i)], b = record[U(j)];
-                if (OkeySameNumber(a, b)) score += 4 - counts.Number(okey::Number(a), a, b);
-                if (a == b + 1) score += (okey::Number(b) == 1 ? 2 : 4) - counts.Either(a + 1, b - 1);
-                if (a == b - 1) score += (okey::Number(a) == 1 ? 2 : 4) - counts.Either(a - 1, b + 1);
-                if (a == b + 2) score += 2 - counts.One(a - 1);
-                if (a == b - 2) score += 2 - counts.One(a + 1);
-            }
+        const int score = RecordScore(view, m_leftoverSets[U(r)]);
         if (score > bestScore) {
             bestScore = score;
             chosen = r;
@@ -472,22 +517,7 @@ void COKEY::PlayNormal(int seat) {
     int lowest = -1;
     int lowestValue = 0;
     for (int i = 1; i <= m; ++i) {
-        const int x = record[U(i)];
-        int value = 0;
-        bool repeated = false;
-        for (int k = 1; k < i; ++k)
-            repeated = repeated || record[U(k)] == x;
-        if (x == kWild)
-            value = 1000;
-        else if (!repeated)
-            for (int j = 1; j <= m; ++j) {
-                const int y = record[U(j)];
-                if (OkeySameNumber(x, y)) value += 4 - counts.Number(okey::Number(x), x, y);
-                if (x == y + 1) value += 4 - counts.Either(x + 1, y - 1);
-                if (x == y - 1) value += 4 - counts.Either(x - 1, y + 1);
-                if (x == y + 2) value += 2 - counts.One(x - 1);
-                if (x == y - 2) value += 2 - counts.One(x + 1);
-            }
+        const int value = KeepValue(view, record, i);
         if (lowest < 0 || value < lowestValue) {
             lowest = i;
             lowestValue = value;
