@@ -19,6 +19,11 @@ TEST(OkeyTiles, TheOkeyFollowsTheIndicatorAndTheOneFollowsTheThirteen) {
     EXPECT_EQ(okey::OkeyOf(213), 201);
     EXPECT_EQ(okey::OkeyOf(412), 413);
     EXPECT_EQ(okey::OkeyOf(105), 106);
+    // What a message may name: the 106 codes, marked or not, and nothing else.
+    for (int v : {101, 113, 413, 500, 1101, 1413, 1500})
+        EXPECT_TRUE(okey::IsSentTileCode(v)) << v;
+    for (int v : {0, 100, 114, 501, 514, 1000, 1114, 2101, -101, 600})
+        EXPECT_FALSE(okey::IsSentTileCode(v)) << v;
     OkeyTable t(105);
     // The okey is wild, a false joker plays the okey's tile, a mark never counts.
     EXPECT_EQ(t.game->WorkingValue(106), W);

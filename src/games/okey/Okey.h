@@ -10,7 +10,10 @@
 //
 // Files: Okey.cpp (object, new game, new deal, the deal's shuffle, boxes, the score sheet),
 // OkeyRules.cpp (tiles, takes and discards, rack moves, reading a rack, the SHOW, the finish and
-// the deal's points, the deal-end hooks), OkeyComputer.cpp (the computer's plans and search).
+// the deal's points, the deal-end hooks, the automatic move), OkeyComputer.cpp (the computer's
+// plans, valuations and search; OkeyLeftoverCache.h what the search remembers). The blocks marked
+// OkeyDraw.cpp, OkeyOnline.cpp and OkeyFlow.cpp hold empty seams until those files land; the
+// game reaches the program only once its Register.cpp (games::Register_okey) registers it.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -75,6 +78,10 @@ constexpr int OkeyOf(int indicator) {
 // One of the 106 codes (101..113 .. 401..413, 500).
 constexpr bool IsTileCode(int v) {
     return v == kFalseJoker || (Colour(v) >= 1 && Colour(v) <= 4 && Number(v) >= 1 && Number(v) <= 13);
+}
+// A tile as a message may carry it: one of the codes, or one + 1000 (a marked okey of the host).
+constexpr bool IsSentTileCode(int v) {
+    return IsTileCode(v) || (v > kMarked && IsTileCode(v - kMarked));
 }
 constexpr bool IsSlotCode(int slot) {
     return slot >= 0 && slot % 100 < kColumns && slot / 100 < kRows;
@@ -225,7 +232,8 @@ public:
     // Every tile of row 0 to the first empty column of row 1.
     void MoveRowDown(int seat);
 
-    // ---- drawing, pictures and the mouse (OkeyDraw.cpp)
+    // ---- drawing, pictures and the mouse (OkeyDraw.cpp); CGameHost::HoverAreas: the tiles of the
+    // rack, the takeable stack and seat 4's pile
     void LoadTilePictures() {}
     void Draw(CDC* dc) override {}
     void OnLButtonDown(CGameHost* view, CPoint point) override {}
