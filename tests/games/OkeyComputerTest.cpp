@@ -19,7 +19,7 @@ using okeytest::W;
 constexpr int kOkey205 = 206; // the okey under indicator 205, as a rack holds it
 
 // Pile counts of stacks 0..8 summing to n (stack 9, never counted, holds five).
-void SetPileCount(COKEY& g, int n) {
+void OkeySetPileCount(COKEY& g, int n) {
     for (int k = 0; k < 9; ++k) {
         const int c = std::min(5, n);
         g.m_stackCount[static_cast<std::size_t>(k)] = c;
@@ -91,7 +91,7 @@ TEST(OkeyPlan, ThePlanFollowsTheCostsAndThePileCount) {
         // The previous pile's top is still to be had, not dead.
         t.Pile(1, with(c.dead, {412}));
         t.Turn(2, true);
-        SetPileCount(g, c.pile);
+        OkeySetPileCount(g, c.pile);
         EXPECT_EQ(g.ChooseStrategy(2), c.plan) << c.what;
     }
 }
