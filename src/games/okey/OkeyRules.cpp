@@ -378,6 +378,7 @@ int COKEY::CheckRack(int seat, int excluded) const {
 bool COKEY::IsMeldSequence(const int* t, int n) {
     if (n == 0) return true;
     if (n < 0) return false;
+    n = std::min(n, 20); // a rack row holds 17
     // Each level reads its own copy of the rest, as deep as the row is long.
     std::array<int, 20> own{};
     for (int i = 0; i < n && i < 20; ++i)
