@@ -581,7 +581,7 @@ void Domino(GameInfo& g) {
     g.received = {
         {'b', {1}},  {'c', {1, 1}}, {'d', {1, 1}}, {'e', {1, 1, 1, 1}}, {'f', {2, 1, 1, 1}}, {'g', {kName}},
         {'h', {}},   {'i', {}},     {'j', {}},  {'k', {1}},       {'l', {1}},       {'o', {1}},
-        {'p', {kName, 1}}, {'q', {1}}, {'s', {1, kName}}, {'t', {}},
+        {'p', {kName, 1}}, {'q', {1}}, {'r', {2, 2, 2, 2}}, {'s', {1, kName}}, {'t', {}},
     };
     g.keptOpen = true;
     e.requestNamesSeat = true;
@@ -590,6 +590,7 @@ void Domino(GameInfo& g) {
     e.seatTurnedByPlace = true;
     e.seatAtDealEnd = true;
     e.seatReadied = 'o';
+    e.matchScores = 'r';
     e.firstDeal = 'b';
 }
 

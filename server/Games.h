@@ -124,6 +124,9 @@ struct TableEvents {
     // ends (its "X|"); the host hears `seatTurned` and `seatReadied` for it before its next deal.
     bool seatAtDealEnd = false;
     char seatReadied = 0;        // to the host: "<l>|place + 3", that seat is ready for the next deal
+    // To a user seated at a deal's end: "<l>|score|..." in his numbering, read from the host's
+    // score line ("X|a : b : ..."), so that he joins the match with its score.
+    char matchScores = 0;
     char firstDeal = 0;          // to the first person of a table the server keeps: "<l>|0" after `newHost`
 };
 

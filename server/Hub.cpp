@@ -528,7 +528,7 @@ void Hub::Handle(Session& s, const Message& m) {
     if (c == "G") return OnStart(s);
     // "L" (deal progress) needs nothing from this server; "X" (a score line) and "R" (ready for
     // the next deal) tell the host of a game that waits for them.
-    if (c == "R" || c == "X") return OnDealEnd(s, c == "R");
+    if (c == "R" || c == "X") return OnDealEnd(s, c == "R", m);
 }
 
 void Hub::HandleStar(Session& s, const Message& m) {
@@ -1870,14 +1870,43 @@ std::vector<std::string> Hub::SeatRequest(const Session& asker, const Table& t, 
     return fields;
 }
 
-void Hub::OnDealEnd(Session& s, bool ready) {
+// The host's score line "a : b : ..." as numbers of its numbering; empty unless it has one small
+// number a seat.
+static std::vector<std::string> DealEndScoreFields(const Message& m, int seats) {
+    std::vector<std::string> scores;
+    if (m.size() < 2) return scores;
+    const std::string& line = m[1];
+    std::size_t from = 0;
+    while (static_cast<int>(scores.size()) <= seats) {
+        const std::size_t to = line.find(" : ", from);
+        scores.push_back(line.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) break;
+        from = to + 3;
+    }
+    if (static_cast<int>(scores.size()) != seats) return {};
+    for (const std::string& n : scores)
+        if (!IsNumber(n, 3)) return {};
+    return scores;
+}
+
+void Hub::OnDealEnd(Session& s, bool ready, const Message& m) {
     Table* t = TableOf(s);
     if (!t || !t->game->JoinsRunning() || s.seat < 1) return;
     const TableEvents& events = t->game->events;
     if (s.role == Role::Host && !ready && events.seatAtDealEnd) {
-        // Those the host accepted sit down between its deals.
-        for (int seat = 1; seat <= t->seats && static_cast<std::size_t>(seat) < t->asker.size(); ++seat)
-            if (const Session* p = Get(t->asker[static_cast<std::size_t>(seat)]); p && p->accepted) SeatAsker(*t, seat);
+        const std::vector<std::string> scores = events.matchScores ? DealEndScoreFields(m, t->seats) : std::vector<std::string>{};
+        // Those the host accepted sit down between its deals, told the match's score.
+        for (int seat = 1; seat <= t->seats && static_cast<std::size_t>(seat) < t->asker.size(); ++seat) {
+            Session* p = Get(t->asker[static_cast<std::size_t>(seat)]);
+            if (!p || !p->accepted) continue;
+            SeatAsker(*t, seat);
+            if (scores.empty() || p->seat != seat) continue;
+            std::vector<std::string> his;
+            for (int k = 1; k <= t->seats; ++k)
+                his.push_back(scores[static_cast<std::size_t>(
+                    ToReceiverSeat(t->hostSeat, ToTableSeat(seat, k, t->seats), t->seats) - 1)]);
+            SendEvent(*p, events.matchScores, his);
+        }
         return;
     }
     if (s.role != Role::Player) return;

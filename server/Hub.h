@@ -283,7 +283,7 @@ private:
     void OnChat(Session& s, const Message& m);
     void OnGame(Session& s, const Message& m);
     // A player's end of deal ("R" ready, "X" the score line) as the host's ready letters.
-    void OnDealEnd(Session& s, bool ready);
+    void OnDealEnd(Session& s, bool ready, const Message& m);
     // A user asks for a computer's seat at a running table: the host decides.
     bool AskHostForSeat(Session& s, Table& t);
     // The user waiting for `seat` takes it (the host seated him).

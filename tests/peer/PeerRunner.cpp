@@ -157,8 +157,8 @@ void PeerRunner::Tick() {
         if (why != m_lastWhy) {
             const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now() - m_runStart);
-            std::fprintf(stderr, "[peer %6.1f s] %s: %s\n", static_cast<double>(at.count()) / 1000.0, s.line.c_str(),
-                         why.c_str());
+            std::fprintf(stderr, "[peer %6.1f s] %s: %s\n", static_cast<double>(at.count()) / 1000.0,
+                         s.line.c_str(), why.c_str());
             m_lastWhy = why;
         }
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -180,6 +180,7 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     if (v == "create") return Create(s, why);
     if (v == "join") return JoinOrWatch(s, why, false);
     if (v == "watch") return JoinOrWatch(s, why, true);
+    if (v == "join-kept") return JoinOrWatch(s, why, false, true);
     if (v == "seat-when-asked") return SeatWhenAsked(s, why);
     if (v == "chat") return Chat(s, why);
     if (v == "quit") return Quit();
@@ -333,7 +334,7 @@ PeerRunner::Result PeerRunner::Create(const PeerStep& s, std::string& why) {
     return Result::Wait;
 }
 
-PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, bool watch) {
+PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, bool watch, bool kept) {
     if (m_acted & kClicked) {
         for (const char* refusal : {"You can't connect to this game", "This Game Has Started Without You"})
             if (BoxSince(refusal)) return why = refusal, Result::Fail;
@@ -349,16 +350,20 @@ PeerRunner::Result PeerRunner::JoinOrWatch(const PeerStep& s, std::string& why, 
     auto* list = lobby.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
     int row = -1;
     for (int r = 0; list && r < list->GetItemCount(); ++r)
-        if (list->GetItemText(r, 1) == s.args[0]) row = r;
+        if (kept ? row < 0 && !CDlgOnline::IsFullTable(list->GetItemText(r, 2))
+                 : list->GetItemText(r, 1) == s.args[0])
+            row = r;
+    const std::string table = kept ? "table with a free seat" : "table of " + s.args[0];
     if (row < 0) {
-        why = "no table of " + s.args[0] + " listed in room \"" + lobby.m_strRoom + "\" (" +
+        why = "no " + table + " listed in room \"" + lobby.m_strRoom + "\" (" +
               std::to_string(lobby.TableRowCount()) + " known, " +
               std::to_string(list ? list->GetItemCount() : 0) + " shown)";
         return Result::Wait;
     }
     list->SetSelectedItem(row);
     lobby.ClickControl(CDlgOnline::IDC_TABLES);
-    if (lobby.m_strSelTable != s.args[0]) return why = "the row did not select the table", Result::Fail;
+    if (lobby.m_strSelTable != list->GetItemText(row, 1))
+        return why = "the row did not select the table", Result::Fail;
     if (lobby.ClickControl(watch ? CDlgOnline::IDC_WATCH : CDlgOnline::IDC_JOIN))
         m_acted |= kClicked;
     else
@@ -375,7 +380,8 @@ PeerRunner::Result PeerRunner::SeatWhenAsked(const PeerStep& s, std::string& why
         if (!g) return why = "no table after Start", Result::Fail;
         // The computer takes the seat under its own name ("Computer2").
         const bool computer = name == "Computer" && g->m_Name[2].rfind(name, 0) == 0;
-        if (g->m_Name[2] != name && !computer) return why = "seat 2 is \"" + g->m_Name[2] + "\"", Result::Fail;
+        if (g->m_Name[2] != name && !computer)
+            return why = "seat 2 is \"" + g->m_Name[2] + "\"", Result::Fail;
         return Result::Done;
     }
     if (TopId() != CDlg432Players::IDD) return why = "no seat dialog", Result::Wait;

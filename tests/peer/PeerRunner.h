@@ -33,7 +33,8 @@ private:
     Result LogIn(const PeerStep& s, std::string& why, bool guest);
     Result Register(const PeerStep& s, std::string& why);
     Result Create(const PeerStep& s, std::string& why);
-    Result JoinOrWatch(const PeerStep& s, std::string& why, bool watch);
+    // `kept`: the table the server keeps open for the game, the first listed that has a free seat.
+    Result JoinOrWatch(const PeerStep& s, std::string& why, bool watch, bool kept = false);
     Result SeatWhenAsked(const PeerStep& s, std::string& why);
     Result Chat(const PeerStep& s, std::string& why);
     Result Quit();

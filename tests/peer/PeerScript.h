@@ -2,6 +2,7 @@
 // The peer's script: one step a line ("login alice pw1"), "#" starts a comment line. Steps:
 //   register NAME PASS EMAIL   login NAME PASS   guest        the road from the game selection
 //   create B4   join HOST   watch HOST   seat-when-asked NAME    the lobby and the host's seats
+//   join-kept                   the game's table that the server keeps open (no one creates it)
 //   expect-seat N NAME   expect-watcher NAME   chat TEXT   expect-chat TEXT      at the table
 //   leave   expect-lobby   expect-closed   quit
 //   send-game TEXT              the text as the table's own game message

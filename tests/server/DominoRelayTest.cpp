@@ -171,13 +171,15 @@ protected:
         host = LoggedIn("host");
         Say(host, "O|" + table + "|-|0|0|");
         EXPECT_EQ(Games(host), "$|l|1|$|b|0|");
-        p2 = Seated("ptwo", 2, "$|k|5|$|o|5|");
-        p3 = Seated("pthree", 3, "$|k|6|$|o|6|");
+        // Each joins the match with its score, in his own numbering.
+        p2 = Seated("ptwo", 2, "$|k|5|$|o|5|", "X|1 : 0 : 0 : 0|", "$|r|0|0|0|1|");
+        p3 = Seated("pthree", 3, "$|k|6|$|o|6|", "X|1 : 0 : 2 : 0|", "$|r|2|0|1|0|");
         TakeAll();
         Take(lobby);
     }
     // A user asks for the next free seat, the host accepts him and ends its deal.
-    int Seated(const std::string& name, int seat, const std::string& hostHears) {
+    int Seated(const std::string& name, int seat, const std::string& hostHears, const std::string& scoreLine,
+               const std::string& scoresHeard) {
         const int id = LoggedIn(name);
         Say(id, "O|" + table + "|-|0|0|");
         const std::string s = std::to_string(seat);
@@ -187,8 +189,9 @@ protected:
         // Not his deal yet: the host's deal goes to persons only.
         Say(host, "$|k|1|2|");
         EXPECT_EQ(Games(id), "");
-        Say(host, "X|1 : 0 : 0 : 0|");
+        Say(host, scoreLine);
         EXPECT_EQ(Games(host), hostHears);
+        EXPECT_EQ(Games(id), scoresHeard);
         return id;
     }
     int lobby = 0;
@@ -312,6 +315,22 @@ TEST_F(Domino4Relay, TheHostsLeavingHandsTheTableToTheFirstPlayer) {
     const std::string rows = Take(lobby);
     EXPECT_EQ(rows.find("C|", 1), std::string::npos) << rows;
     EXPECT_NE(rows.find("|Domino 4 Players|0/4|Wait|30|0|0|General Room|()|-|"), std::string::npos) << rows;
+}
+
+TEST_F(Domino4Relay, AScoreLineThatIsNoScoreStillSeatsTheAskerButTellsNoScore) {
+    int n = 0;
+    for (const std::string line : {"X|1 : 0 : 0|", "X|1 : 0 : 0 : 0 : 0|", "X|1 : x : 0 : 0|", "X|1:0:0:0|"}) {
+        const int p4 = LoggedIn("pfour" + std::to_string(++n));
+        Say(p4, "O|" + table + "|-|0|0|");
+        Take(host);
+        Say(host, "$|s|4|1|");
+        EXPECT_EQ(Games(p4), "$|q|1|");
+        Say(host, line);
+        EXPECT_EQ(Games(host), "$|k|7|$|o|7|") << line;
+        EXPECT_EQ(Games(p4), "") << line;
+        Say(p4, "*|F|");
+        TakeAll();
+    }
 }
 
 TEST_F(Domino4Relay, NobodyCreatesOrWatchesSuchATable) {

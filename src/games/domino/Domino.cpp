@@ -68,6 +68,11 @@ CDomino::CDomino() {
 
 CDomino::~CDomino() = default;
 
+void CDomino::SetSeatPerson(int seat, bool person) {
+    CGameEntry::SetSeatPerson(seat, person);
+    if (seat >= 2 && seat <= domino::kSeats) m_bSeatHuman[U(seat - 1)] = person;
+}
+
 void CDomino::NewGame() {
     m_SeatOnTurn = -1;
     m_TurnCountdown = 15;

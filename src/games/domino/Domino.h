@@ -207,8 +207,6 @@ public:
     std::optional<MoveFrom> ReadMoveFrom(table::FieldReader& in);
     // Why the move of the seat on turn from `from` is refused; empty when it is taken.
     std::string RefusedFrom(const MoveFrom& from);
-    // This client's own draw or pass that is still due, before another seat's move is taken.
-    void CatchUpOwnTurn();
     // Two pip fields of the set, with one report when either is not.
     std::optional<domino::TileFace> ReadTile(table::FieldReader& in);
     // The received forms of the deal and the moves, each move applied to the seat on turn.
@@ -268,6 +266,10 @@ public:
     // The names at the start of the match by 1-based seat (entries 1 and 2): a player who held
     // seat 1 then and comes back is taken without a question.
     std::array<std::string, 3> m_strMatchName;
+
+    // ---- seats the table's start fills in (Domino.cpp)
+    // The host's seat dialog seats a person: the table's own person flag (seat counted from 1).
+    void SetSeatPerson(int seat, bool person) override;
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     // In the classes below: PlayStep, TurnClockTick, NextDeal, NewMatch, EndDeal.

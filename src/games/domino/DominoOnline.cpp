@@ -410,13 +410,7 @@ void CDomino::ReceiveDealtTile(table::FieldReader& in) {
     if (m_PlayerCount == 2) m_TurnCountdown = m_TurnLimit;
 }
 
-void CDomino::CatchUpOwnTurn() {
-    // This client's own draw or pass may still be due before another seat's move comes in.
-    if (m_SeatOnTurn == 0 && !m_Watching) PlayStep();
-}
-
 void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
-    CatchUpOwnTurn();
     const auto tile = ReadTile(in);
     const auto from = ReadMoveFrom(in);
     if (!tile || !from) return;
@@ -442,7 +436,6 @@ void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
 }
 
 void CDomino::ReceivePlayedTile(table::FieldReader& in) {
-    CatchUpOwnTurn();
     const auto index = in.Number(0, domino::kMaxTiles - 1, "tile index");
     const auto end = in.Number(domino::kLeftEnd, domino::kRightEnd, "end");
     const auto from = ReadMoveFrom(in);
@@ -467,7 +460,6 @@ void CDomino::ReceivePlayedTile(table::FieldReader& in) {
 }
 
 void CDomino::ReceivePass(table::FieldReader& in) {
-    CatchUpOwnTurn();
     const auto from = ReadMoveFrom(in);
     if (!from) return;
     if (const std::string why = RefusedFrom(*from); !why.empty()) {
@@ -537,6 +529,13 @@ void CDomino::OnLetter(char letter, table::FieldReader& in) {
         const std::string f = in.Text();
         if (f == "1") {
             m_TableCreator = true;
+            // The table the server keeps has no seat dialog: every seat nobody named is the new
+            // host's computer (a joiner's seat names go out with these).
+            for (int k = 2; k <= m_PlayerCount && k <= domino::kSeats; ++k)
+                if (m_Name[U(k)].empty()) {
+                    m_Name[U(k)] = "Computer" + std::to_string(k);
+                    if (m_pView) m_pView->OnSeatPlayerChanged(k);
+                }
             if (m_pView) m_pView->UpdateTableToolTips();
         } else if (f == "0") {
             m_TableCreator = false;

@@ -1,0 +1,266 @@
+// Domino across the real server, each client its own process: at a two-player table host, player and
+// a watcher who comes in the middle of a deal agree on every lay, draw and score; a host who leaves
+// hands the deal to the player, who plays on against the computer while the watcher stays; at the
+// four-player table the server keeps, two programs beside two computers agree on every deal; what a
+// hostile player sends (moves out of turn, for another seat, out of range, host letters, broken
+// states) changes nothing on any side.
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <map>
+
+#include "online_e2e/RoadFixture.h"
+
+namespace {
+
+using road::OnlineRoad;
+using road::Peer;
+
+using DominoRoad = OnlineRoad;
+
+// A side's deals: (deal, moves) -> what it saw; moves 998 the scores, 999 the deal's winner.
+using DominoDeals = std::map<int, std::map<int, std::string>>;
+
+// A record with its hands (and scores) in sorted order: the same table in any seat numbering.
+std::string DominoAnyFrame(const std::string& body) {
+    const auto sorted = [](QStringList parts, const QString& sep) {
+        std::sort(parts.begin(), parts.end());
+        return parts.join(sep);
+    };
+    QString text = QString::fromStdString(body);
+    if (text.startsWith("scores ")) return "scores " + sorted(text.mid(7).split(' '), " ").toStdString();
+    if (text.startsWith("winner ")) return "winner";
+    QStringList parts = text.split(" | ");
+    if (parts.size() != 3) return body;
+    QStringList hands = parts[1].split('/');
+    for (QString& h : hands)
+        h = h.trimmed();
+    parts[1] = sorted(hands, " / ");
+    return parts.join(" | ").toStdString();
+}
+
+DominoDeals DominoSeen(const Peer& p, bool anyFrame = false) {
+    DominoDeals deals;
+    static const QRegularExpression re("^record (\\d+) (\\d+) (.*)$");
+    for (const std::string& line : p.Records()) {
+        const QRegularExpressionMatch m = re.match(QString::fromStdString(line));
+        if (!m.hasMatch()) continue;
+        const std::string body = m.captured(3).toStdString();
+        deals[m.captured(1).toInt()][m.captured(2).toInt()] = anyFrame ? DominoAnyFrame(body) : body;
+    }
+    return deals;
+}
+
+// Every state both sides saw of the same deal is the same; at least `least` of them were seen by
+// both. A side that came later counts the deals from its first: its deal d is the other's d + shift
+// for the shift under which the most states agree.
+void ExpectSameDeals(const Peer& a, const Peer& b, std::size_t least, bool anyFrame = false,
+                     bool withScores = true) {
+    const DominoDeals x = DominoSeen(a, anyFrame), y = DominoSeen(b, anyFrame);
+    const auto compare = [&](int shift, std::vector<std::string>* differences) {
+        std::size_t same = 0;
+        for (const auto& [deal, states] : y) {
+            const auto other = x.find(deal + shift);
+            if (other == x.end()) continue;
+            for (const auto& [moves, seen] : states) {
+                if (moves == 998 && !withScores) continue;
+                const auto it = other->second.find(moves);
+                if (it == other->second.end()) continue;
+                if (it->second == seen)
+                    ++same;
+                else if (differences)
+                    differences->push_back("deal " + std::to_string(deal) + " move " + std::to_string(moves) +
+                                           ":\n  " + a.name + ": " + it->second + "\n  " + b.name + ": " +
+                                           seen);
+            }
+        }
+        return same;
+    };
+    int best = 0;
+    std::size_t most = 0;
+    for (int shift = 0; shift <= 3; ++shift)
+        if (const std::size_t n = compare(shift, nullptr); n > most) {
+            most = n;
+            best = shift;
+        }
+    std::vector<std::string> differences;
+    compare(best, &differences);
+    for (const std::string& d : differences)
+        ADD_FAILURE() << d;
+    EXPECT_GE(most, least) << b.name << " printed:\n" << b.out.constData();
+}
+
+// The deal's scores at a player: one point a deal, to its winner.
+void ExpectOnePointADeal(const Peer& p) {
+    const DominoDeals deals = DominoSeen(p);
+    int scored = 0;
+    for (const auto& [deal, states] : deals) {
+        const auto it = states.find(998);
+        if (it == states.end()) continue;
+        ++scored;
+        int sum = 0;
+        for (const QString& n : QString::fromStdString(it->second).mid(7).split(' '))
+            sum += n.toInt();
+        EXPECT_EQ(sum, deal) << p.name << " deal " << deal << ": " << it->second;
+    }
+    EXPECT_GT(scored, 0) << p.name << " printed:\n" << p.out.constData();
+}
+
+// What a side refused of the game messages it received, in order.
+std::vector<std::string> DominoRefusals(const QString& log) {
+    QFile f(log);
+    std::vector<std::string> lines;
+    if (!f.open(QIODevice::ReadOnly)) return lines;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("[domino] ") && (line.contains(" refused: ") || line.contains("out of range")))
+            lines.push_back(line.toStdString());
+    return lines;
+}
+
+bool DominoHas(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+std::string DominoLogin(const std::string& who) {
+    return "register " + who + " pw" + who + " " + who + "@mail.com\nlogin " + who + " pw" + who + "\n";
+}
+
+TEST_F(DominoRoad, HostPlayerAndAWatcherWhoComesMidDealAgreeOnEveryLayDrawAndScore) {
+    stepMs = 60000;
+    peerMs = 100000;
+    // Host and player play on until the watcher has seen three deals end.
+    Peer& host =
+        Start("host", DominoLogin("hoster") +
+                          "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino 0 1\nquit\n");
+    Peer& joiner =
+        Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nplay-domino 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal 1"));
+    Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 3 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    ExpectSameDeals(host, joiner, 20);
+    ExpectSameDeals(host, eye, 10);
+    ExpectOnePointADeal(host);
+    ExpectOnePointADeal(joiner);
+}
+
+TEST_F(DominoRoad, AHostWhoLeavesMidDealLeavesItToThePlayerAgainstTheComputerAndTheWatcherStays) {
+    stepMs = 60000;
+    peerMs = 100000;
+    Peer& host = Start("host", DominoLogin("hoster") +
+                                   "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino -4 1\n"
+                                   "expect-watcher Guest1\nplay-domino -9 1\nleave\nquit\n");
+    // Two deals at least, and on until the watcher has seen two end.
+    Peer& joiner = Start("joiner", DominoLogin("joiner") +
+                                       "use-domino2\njoin hoster\nplay-domino 2 2\nplay-domino 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal 1"));
+    Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 2 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# box: hoster has left the game")) << joiner.out.constData();
+    ExpectSameDeals(host, joiner, 4);
+    // The new host numbers the seats from its own: the watcher's view of them may turn round.
+    ExpectSameDeals(joiner, eye, 8, true);
+    // The deal after the hand-over was played through against the computer, and watched.
+    const DominoDeals played = DominoSeen(joiner), watched = DominoSeen(eye);
+    ASSERT_TRUE(played.count(2)) << joiner.out.constData();
+    EXPECT_TRUE(played.at(2).count(999)) << joiner.out.constData();
+    EXPECT_TRUE(watched.count(2)) << eye.out.constData();
+}
+
+// Sent right after the player's own lay, on the other seat's turn: that seat's lay and draw (legal
+// for it), his own draw just before it is due, lays of no tile, at no end or with long fields, tiles outside
+// the set, the host's letters, broken states and an unknown letter. Each has the fields its letter takes: the
+// server closes a connection whose input it cannot read as messages.
+const char kDominoHostileTwo[] = "after-lead $|k|!\n"
+                                 "after-lead $|l|*\n"
+                                 "after-lead $|k|*\n"
+                                 "after-lead $|m\n"
+                                 "after-lead $|l|99|1\n"
+                                 "after-lead $|l|0|3\n"
+                                 "after-lead $|l|x|1\n"
+                                 "after-lead $|l|-1|2\n"
+                                 "after-lead $|l|0000000000000000000001|1\n"
+                                 "after-lead $|k|9|9\n"
+                                 "after-lead $|k|6|x\n"
+                                 "after-lead $|k|12345678901234567890|0\n"
+                                 "after-lead $|b|1\n"
+                                 "after-lead $|c|0011223344556600112233445\n"
+                                 "after-lead $|j|1?2?3?4?\n"
+                                 "after-lead $|o|0|2?hoster?joiner?0?0?0?0?0?0?\n"
+                                 "after-lead $|*|a|1\n"
+                                 "after-lead $|s|1\n"
+                                 "after-lead $|w|1\n";
+
+TEST_F(DominoRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
+    stepMs = 60000;
+    peerMs = 100000;
+    Peer& host =
+        Start("host", DominoLogin("hoster") +
+                          "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino 0 1\nquit\n");
+    Peer& joiner =
+        Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nexpect-watcher Guest1\n" +
+                            kDominoHostileTwo + "play-domino 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal 1"));
+    Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 2 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
+    EXPECT_FALSE(joiner.Lines("# hostile draw before its turn").empty()) << joiner.out.constData();
+    ExpectSameDeals(host, joiner, 10);
+    ExpectSameDeals(host, eye, 5);
+    ExpectOnePointADeal(host);
+    // The host and the watcher refused the same, for the same reasons.
+    const std::vector<std::string> atHost = DominoRefusals(dir.filePath("host.log"));
+    EXPECT_EQ(DominoRefusals(dir.filePath("eye.log")), atHost);
+    for (const char* why : {"lay refused: seat 2 out of turn", "draw refused: seat 2 out of turn",
+                            "pass refused: seat 2 out of turn", "tile index out of range: 99",
+                            "end out of range: 3", "tile out of range: 9 9"})
+        EXPECT_TRUE(DominoHas(atHost, why)) << why;
+}
+
+// The four-player forms: a pass, seat answers and names, dealt tiles and deal starts are the host's.
+const char kDominoHostileFour[] = "after-lead $|l|*\n"
+                                  "after-lead $|k|*\n"
+                                  "after-lead $|m|\n"
+                                  "after-lead $|l|99|1\n"
+                                  "after-lead $|l|0|0\n"
+                                  "after-lead $|l|123456789012345|2\n"
+                                  "after-lead $|k|1|x\n"
+                                  "after-lead $|k|12|3\n"
+                                  "after-lead $|s|9|1\n"
+                                  "after-lead $|t|7|a|b|c\n"
+                                  "after-lead $|c|00\n"
+                                  "after-lead $|b|9\n";
+
+TEST_F(DominoRoad, TwoProgramsAtTheKeptFourPlayerTableBesideComputersAgreeOnEveryDeal) {
+    stepMs = 60000;
+    peerMs = 110000;
+    // The first to join hosts the table and plays on until the second has played two deals; the
+    // second takes a computer's seat from the next deal on, and sends what a hostile client might
+    // once he plays.
+    Peer& first = Start("first", DominoLogin("first") + "use-domino4\njoin-kept\nplay-domino 0 1\nquit\n");
+    ASSERT_TRUE(WaitForLine(first, "# deal 1"));
+    Peer& second = Start("second", DominoLogin("second") + "use-domino4\njoin-kept\n" + kDominoHostileFour +
+                                       "play-domino 2 2\nexpect-seat 4 first\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(first));
+    ASSERT_TRUE(Passes(second));
+    EXPECT_FALSE(second.Lines("# hostile messages ").empty()) << second.out.constData();
+    EXPECT_TRUE(second.Printed("# box: " + std::string("Please wait for the next deal")))
+        << second.out.constData();
+    // He joined in the middle of a match: his scores start later than the host's, the winners agree.
+    ExpectSameDeals(first, second, 20, false, false);
+    const std::vector<std::string> atHost = DominoRefusals(dir.filePath("first.log"));
+    for (const char* why :
+         {"lay refused: seat 2 moves for a computer", "draw refused: seat 2 moves for a computer",
+          "pass refused: seat 2 moves for a computer", "tile index out of range: 99"})
+        EXPECT_TRUE(DominoHas(atHost, why)) << why;
+}
+
+} // namespace
