@@ -6,12 +6,12 @@
 //    threads and the main thread alone;
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
 //    table waits, and while a local Bridge, Hold'em, Draw Poker or Svara table waits for the person's
-//    call, card or button and a Backgammon board for the roll, from getrusage over a quiet stretch
+//    call, card or button, a Backgammon board for the roll and a Domino table for the tile, from getrusage over a quiet stretch
 //    (the goal is at most 0.5 % of one core), beside a bare Qt window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
-//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla]   (one idle table alone)
+//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2]   (one idle table alone)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -37,6 +37,7 @@
 #include "dialogs/Bidding_Bridge.h"
 #include "dialogs/IgraBJDlg.h"
 #include "dialogs/IgraBridge.h"
+#include "dialogs/IgraDominoDlg.h"
 #include "dialogs/IgraPoker.h"
 #include "dialogs/IgraSvara.h"
 #include "dialogs/IgraTabla.h"
@@ -44,6 +45,7 @@
 #include "dialogs/StartDialog.h"
 #include "games/blackjack/BlackJack.h"
 #include "games/bridge/Bridge.h"
+#include "games/domino/Domino.h"
 #include "games/drawpoker/DrawPoker.h"
 #include "games/poker/Poker.h"
 #include "games/svara/Svara.h"
@@ -193,6 +195,19 @@ IdleGame IdleGameNamed(const std::string& name) {
         };
         // The board waits for the person's roll (a click on the dice would roll).
         g.waits = [](CGameEntry& e) { return e.m_SeatOnTurn == 1 && !e.DiceThrown(); };
+    } else if (name == "Domino2") {
+        g.button = 1197;
+        g.id = "Domino2";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraDominoDlg::IDD) return;
+            d.ClickControl(CIgraDominoDlg::IDC_PLAYERS2); // two players
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The table waits for the person's tile (a fitting one is in the hand).
+        g.waits = [](CGameEntry& e) {
+            auto* d = dynamic_cast<CDomino*>(&e);
+            return d && d->m_SeatOnTurn == 0 && !d->IsRoundOver() && d->HasPlayableTile(0);
+        };
     } else {
         g.button = 1000;
         g.id = "Belot4";
@@ -449,7 +464,8 @@ int Parent(int argc, char** argv) {
                                     {"DrawPoker", "a local Draw Poker table waiting for the person's button"},
                                     {"Svara", "a local ten-seat Svara table waiting for the person's button"},
                                     {"BJ", "a local Black Jack table waiting for the person's bet"},
-                                    {"Tabla", "a local Backgammon board waiting for the person's roll"}};
+                                    {"Tabla", "a local Backgammon board waiting for the person's roll"},
+                                    {"Domino2", "a local two-player Domino table waiting for the person's tile"}};
     for (const auto& [game, what] : games)
         idle(self, {"--idle", QString::number(idleSeconds), "--idle-game", game},
              (std::string(what) + " (goal at most 0.5 %)").c_str());

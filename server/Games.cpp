@@ -492,6 +492,105 @@ void Tabla(GameInfo& g) {
     g.events.leftBeforeNewHost = true;
 }
 
+// Domino for two and for four. The host deals: the tiles reach each seat already in its numbering,
+// one message a tile. A draw, a lay and a pass name no seat: they reach everybody with the sender's
+// seat (watchers: 1 the host, 2 the guest), and every receiver takes them only from the client that
+// moves the seat on turn (the host for its computers).
+void Domino(GameInfo& g) {
+    constexpr int kName = 12;      // a name as the client reads it
+    constexpr int kDeal = 50;      // 13 tiles of two digits glued by "$c"
+    constexpr int kJoiner = 250;   // the running deal for the new seat-2 player
+    constexpr int kWatcher = 300;  // the table state for a watcher, with the names
+    const bool four = g.seats == 4;
+    std::vector<RelayRule>& r = g.relay;
+    for (const auto& [sent, received, fields] : {std::tuple{'k', "e", std::vector<int>{1, 1}},
+                                                 std::tuple{'l', "f", std::vector<int>{2, 1}},
+                                                 std::tuple{'m', "d", std::vector<int>{}}}) {
+        RelayRule move = Rule(sent, received, To::Others, fields);
+        move.appendSender = true;
+        move.emptyField = four && sent == 'm'; // "$|m||" at four
+        r.push_back(move);
+    }
+    r.push_back(Rule('y', "", To::Server, {}, false, false));
+    r.push_back(Rule('n', "", To::Server, {1, 40}, false, false));
+    TableEvents& e = g.events;
+    e.seatRequest = 'p';
+    e.newHost = 'l';
+    e.playerLeft = 'g';
+    e.seatAnswer = 'q';
+    e.refusedAnswer = "2";
+    e.seatTurned = 'k';
+    e.tableClosed = 't';
+    // A player takes the host's role on "g": he must hear it before he is told he hosts.
+    e.leftBeforeNewHost = true;
+    if (!four) {
+        r.push_back(ToSeat('b', "b", 2, {1}));
+        RelayRule starter = Rule('*', "b", To::Watchers, {1, 1}, true);
+        starter.key = "a";
+        starter.dropFirst = true;
+        r.push_back(starter);
+        RelayRule tiles = Rule('c', "c", To::Others, {kDeal}, true);
+        tiles.pairs = true;
+        r.push_back(tiles);
+        // The running deal for the user the host accepts for seat 2: it seats him.
+        RelayRule joiner = Rule('j', "a", To::Asker, {kJoiner}, true, false);
+        joiner.seatless = true;
+        joiner.seatsAsker = true;
+        r.push_back(joiner);
+        RelayRule state = Rule('o', "j", To::Watcher, {3, kWatcher}, true, false);
+        state.dropFirst = true;
+        r.push_back(state);
+        // The host's answer: "0" turns the asker away; "1" shows the watchers who takes seat 2.
+        RelayRule refused = Rule('s', "q", To::Asker, {1}, true, false);
+        refused.key = "0";
+        refused.seatless = true;
+        r.push_back(refused);
+        RelayRule accepted = Rule('s', "p", To::Watchers, {1}, true, false);
+        accepted.key = "1";
+        accepted.seatless = true;
+        accepted.askerRequest = true;
+        r.push_back(accepted);
+        g.received = {
+            {'a', {kJoiner}}, {'b', {1}},  {'c', {1, 1}},  {'d', {1}},          {'e', {1, 1, 1}}, {'f', {2, 1, 1}},
+            {'g', {kName}},   {'h', {}},   {'i', {3}},     {'j', {kWatcher}},   {'k', {1}},       {'l', {1}},
+            {'p', {kName, 30}}, {'q', {1}}, {'t', {}},
+        };
+        e.newWatcher = 'i';
+        e.ready = "h";
+        return;
+    }
+    // Four seats: the host addresses tiles and the starting seat to one seat by its letter.
+    static const char kTileFor[] = "cfi", kStartFor[] = "beh";
+    for (int seat = 2; seat <= 4; ++seat) {
+        RelayRule tile = ToSeat(kTileFor[seat - 2], "c", seat, {2});
+        tile.pairs = true;
+        tile.glued = true;
+        r.push_back(tile);
+        r.push_back(ToSeat(kStartFor[seat - 2], "b", seat, {1}));
+    }
+    RelayRule names = Rule('t', "s", To::FieldSeat, {1, kName, kName, kName}, true, false);
+    names.split = true;
+    names.glued = true;
+    r.push_back(names);
+    // The host's answer on the seat the asker asked for: "1" he takes it at the deal's end.
+    RelayRule answer = Rule('s', "q", To::Asker, {1, 1}, true, false);
+    answer.dropFirst = true;
+    r.push_back(answer);
+    g.received = {
+        {'b', {1}},  {'c', {1, 1}}, {'d', {1}}, {'e', {1, 1, 1}}, {'f', {2, 1, 1}}, {'g', {kName}},
+        {'h', {}},   {'i', {}},     {'j', {}},  {'k', {1}},       {'l', {1}},       {'o', {1}},
+        {'p', {kName, 1}}, {'q', {1}}, {'s', {1, kName}}, {'t', {}},
+    };
+    g.keptOpen = true;
+    e.requestNamesSeat = true;
+    e.requestRating = false;
+    e.ready = "hij";
+    e.seatTurnedByPlace = true;
+    e.seatAtDealEnd = true;
+    e.seatReadied = 'o';
+    e.firstDeal = 'b';
+}
+
 // Only the tests play it: a three-seat table that a user joins while it runs, through the host, with
 // the table options of the games that take a computer's seat this way.
 GameInfo TestSeats() {
@@ -546,6 +645,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         else if (game.joinWithoutFifth) Poker(game);
         else if (t.gameId == "Svara") Svara(game);
         else if (t.gameId == "Tabla") Tabla(game);
+        else if (t.gameId == "Domino2" || t.gameId == "Domino4") Domino(game);
         g.push_back(std::move(game));
     }
     if (testGames) {

@@ -78,6 +78,13 @@ struct RelayRule {
     // Its fields go on as the seat request of the user waiting for seat 2 (`seatless`) or for the
     // seat the first field names: his name, [the seat,] his rating, as the host heard them.
     bool askerRequest = false;
+    // The last field holds two-character items, glued to one another by "$" and the letter ("ab$ccd"):
+    // each goes on as a message of its own with its two characters as two fields.
+    bool pairs = false;
+    // Also taken glued to its "$" ("$cab|", "$t|3|..."): the rest of that field is the first field.
+    bool glued = false;
+    // One more field that must be empty ("$|m||") and does not go on.
+    bool emptyField = false;
 };
 
 // The letters in which the server tells the host and the table of a running table's events; 0 (or
@@ -108,6 +115,15 @@ struct TableEvents {
     char seatTurned = 0;         // to the host: "<l>|5" a computer's seat turned person, "<l>|2" back to the computer
     char tableClosed = 0;        // to those still at a table its host closed, before "T" and "A"
     bool leftBeforeNewHost = false; // the heir of a leaving host hears "<playerLeft>" before "<newHost>"
+    bool requestRating = true;      // the seat request ends with the asker's rating
+    // `seatTurned` names the seat by its place in the host's numbering: 2..N the computer's, 5..N+3
+    // a person's; a new host hears it for every other seat a person holds.
+    bool seatTurnedByPlace = false;
+    // A user the host accepted ("1" in `seatAnswer`'s letter) takes the seat when the host's deal
+    // ends (its "X|"); the host hears `seatTurned` and `seatReadied` for it before its next deal.
+    bool seatAtDealEnd = false;
+    char seatReadied = 0;        // to the host: "<l>|place + 3", that seat is ready for the next deal
+    char firstDeal = 0;          // to the first person of a table the server keeps: "<l>|0" after `newHost`
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };
@@ -124,7 +140,10 @@ struct GameInfo {
     // Seats the table's people take between deals: a user may ask for a computer's seat while the
     // game runs; players leaving, new watchers and the end of each client's deal are told to the host.
     TableEvents events{};
-    bool JoinsRunning() const { return events.newWatcher != 0; }
+    // No client creates or watches such a table: the server keeps one open in every room (another
+    // when one fills) and makes its first person the host.
+    bool keptOpen = false;
+    bool JoinsRunning() const { return events.newWatcher != 0 || keptOpen; }
     const RelayRule* Find(char letter, const std::string& firstField = {}) const {
         for (const RelayRule& r : relay)
             if (r.sent == letter && (r.key.empty() || firstField.empty() || r.key == firstField)) return &r;

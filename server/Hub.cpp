@@ -116,7 +116,16 @@ void Erase(std::vector<T>& v, const T& x) {
 } // namespace
 
 Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options, Hasher* hasher)
-    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher) {}
+    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher) {
+    KeepTablesOpen();
+}
+
+int Hub::TableCount() const {
+    int n = 0;
+    for (const auto& [id, t] : m_tables)
+        n += !t.kept || std::any_of(t.seat.begin(), t.seat.end(), [](int p) { return p != 0; });
+    return n;
+}
 
 int Hub::SessionCount() const {
     int n = 0;
@@ -268,7 +277,7 @@ bool Hub::Send(Session& s, const Message& m) {
 
 // ---- framing -----------------------------------------------------------------------------------------
 
-int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
+int Hub::Needed(Session& s, std::size_t avail, std::string* why, bool* glued) {
     const auto& f = s.in.Fields();
     const std::string& code = f[s.head];
     // A field over its length drops the message (`why`), not the connection.
@@ -289,8 +298,20 @@ int Hub::Needed(Session& s, std::size_t avail, std::string* why) {
         const GameInfo* g = GameOf(s);
         const RelayRule* rule = g && letter.size() == 1 ? g->Find(letter[0]) : nullptr;
         if (!rule) return -2;
-        const std::size_t total = 2 + rule->maxLen.size();
+        std::size_t total = 2 + rule->maxLen.size();
+        // Its empty field, unless what stands there begins the next message.
+        if (rule->emptyField && (avail <= total || !IsClientCode(f[s.head + total]))) ++total;
         return avail < total ? 0 : static_cast<int>(total);
+    }
+    if (code.size() >= 2 && code[0] == '$') {
+        // "$cab": the letter glued to its "$", and the first field to the letter.
+        const GameInfo* g = GameOf(s);
+        const RelayRule* rule = g ? g->Find(code[1]) : nullptr;
+        if (rule && rule->glued && !rule->maxLen.empty()) {
+            *glued = true;
+            const std::size_t total = 1 + rule->maxLen.size() - (code.size() > 2 ? 1 : 0);
+            return avail < total ? 0 : static_cast<int>(total);
+        }
     }
     if (code == "*") {
         if (avail < 2) return 0;
@@ -343,7 +364,8 @@ void Hub::Process(Session& s) {
             }
         }
         std::string why;
-        const int need = Needed(s, f.size() - s.head, &why);
+        bool glued = false;
+        const int need = Needed(s, f.size() - s.head, &why, &glued);
         if (need == 0) break;
         const int cost = need > 0 && why.empty() ? MessageCost(f, s.head) : 1;
         const bool idle = IsIdleCode(f[s.head]);
@@ -360,8 +382,14 @@ void Hub::Process(Session& s) {
             Drop(s, "malformed: " + why, true);
             return;
         } else {
-            const Message m(f.begin() + static_cast<std::ptrdiff_t>(s.head),
-                            f.begin() + static_cast<std::ptrdiff_t>(s.head) + need);
+            Message m(f.begin() + static_cast<std::ptrdiff_t>(s.head),
+                      f.begin() + static_cast<std::ptrdiff_t>(s.head) + need);
+            if (glued) {
+                const std::string code = m[0];
+                m[0] = "$";
+                m.insert(m.begin() + 1, code.substr(1, 1));
+                if (code.size() > 2) m.insert(m.begin() + 2, code.substr(2));
+            }
             s.head += static_cast<std::size_t>(need);
             if (!why.empty()) Refuse(s, m, why);
             else Handle(s, m);
@@ -1013,7 +1041,7 @@ void Hub::TableChanged(const Table& t, const char* code) {
 
 void Hub::OnCreate(Session& s, const Message& m) {
     const GameInfo* g = FindGame(m[1], m_opt.testGames);
-    if (s.table || !g) {
+    if (s.table || !g || g->keptOpen) {
         Note(s, "B", "refused a table of \"" + Printable(m[1], 40) + "\" from " + s.name, false);
         Send(s, {"O"});
         return;
@@ -1095,8 +1123,15 @@ void Hub::OnJoin(Session& s, const Message& m) {
     if (!Allows(room.play, TypeOf(s.name))) return refuse("may not play in the room");
     if (m[3] != "0" && m[3] != "1") return refuse("a tournament choice that is neither 0 nor 1");
     const bool chips = t->game->kind == GameKind::Chips;
+    if (t->kept && !t->started) {
+        std::string why;
+        if (!TakesPart(s, room, *t->game, m[3], &why)) return refuse(why.c_str());
+        HostKeptTable(s, *t);
+        return KeepTablesOpen();
+    }
     if (t->game->JoinsRunning() && t->started && !chips) {
         if (!AskHostForSeat(s, *t)) return refuse("no computer seat to ask for");
+        if (t->kept) KeepTablesOpen();
         return;
     }
     if (t->game->kind != GameKind::Chips && t->closed) return refuse("the game has begun");
@@ -1233,6 +1268,8 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     const Role role = s.role;
     const int seat = s.seat;
     const bool shown = std::exchange(s.requestShown, false);
+    const bool kept = t->kept;
+    s.accepted = false;
     s.table = 0;
     s.role = Role::None;
     s.seat = 0;
@@ -1252,7 +1289,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         // from now on, the old host's seat among them.
         const Table before = *t;
         if (seat > 0 && seat <= t->seats) t->seat[static_cast<std::size_t>(seat)] = 0;
-        t->host = heir->name;
+        if (!kept) t->host = heir->name;
         t->hostSeat = heir->seat;
         heir->role = Role::Host;
         const auto left = [&] {
@@ -1262,8 +1299,13 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         if (events.leftBeforeNewHost) left();
         SendEvent(*heir, events.newHost, {"1"});
         if (!events.leftBeforeNewHost) left();
-        // The old host's seat is the computer's now.
-        SendEvent(*heir, events.seatTurned, {kSeatComputer});
+        // The old host's seat is the computer's now; where the seats are told by their place, the
+        // new host hears of every other seat a person holds too.
+        SendEvent(*heir, events.seatTurned, {SeatCode(*t, seat, false)});
+        if (events.seatTurnedByPlace)
+            for (int i = 1; i <= t->seats; ++i)
+                if (i != heir->seat && Get(t->seat[static_cast<std::size_t>(i)]))
+                    SendEvent(*heir, events.seatTurned, {SeatCode(*t, i, true)});
         // Users who asked the old host go; watchers take the table again from the new one.
         for (int& a : t->asker)
             if (Session* p = Get(a)) {
@@ -1277,8 +1319,12 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
                 SendEvent(*heir, events.newWatcher, {std::to_string(number)});
             }
         LogHub(s.name + " left the table; " + heir->name + " is its host now");
-        TableChanged(before, "E");
-        TableChanged(*t, "C");
+        if (kept) {
+            TableChanged(*t, "D");
+        } else {
+            TableChanged(before, "E");
+            TableChanged(*t, "C");
+        }
     } else if (role == Role::Host) {
         CloseTable(*t);
     } else {
@@ -1301,7 +1347,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
             if (role == Role::Player) {
                 ToTable(*t, gone);
                 if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]))
-                    SendEvent(*host, events.seatTurned, {kSeatComputer});
+                    SendEvent(*host, events.seatTurned, {SeatCode(*t, seat, false)});
             } else if (asked) {
                 if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)])) Send(*host, gone);
                 // Watchers who were shown him in the seat hear that he went.
@@ -1312,6 +1358,78 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         }
         TableChanged(*t, "D");
     }
+    if (kept) KeepTablesOpen();
+}
+
+void Hub::KeepTablesOpen() {
+    for (const GameInfo& g : AllGames(m_opt.testGames)) {
+        if (!g.keptOpen) continue;
+        // By room: the tables with a seat to ask for, and those nobody sits at.
+        struct Kept {
+            int open = 0;
+            std::vector<int> empty;
+        };
+        std::map<std::string, Kept> rooms;
+        for (const auto& [id, t] : m_tables) {
+            if (t.game != &g) continue;
+            Kept& k = rooms[t.room];
+            int taken = 0;
+            for (int i = 1; i <= t.seats; ++i)
+                taken += t.seat[static_cast<std::size_t>(i)] != 0 ||
+                         (static_cast<std::size_t>(i) < t.asker.size() && t.asker[static_cast<std::size_t>(i)] != 0);
+            k.open += taken < t.seats;
+            if (taken == 0) k.empty.push_back(id);
+        }
+        for (const RoomInfo& room : AllRooms()) {
+            Kept& k = rooms[room.name];
+            // One of those nobody sits at is enough.
+            for (std::size_t i = 1; i < k.empty.size(); ++i) {
+                const Table copy = m_tables.at(k.empty[i]);
+                m_tables.erase(k.empty[i]);
+                TableChanged(copy, "E");
+                --k.open;
+            }
+            if (k.open > 0) continue;
+            // Ids stay within the lobby's 12 characters, each one table's.
+            while (m_nextKept >= 9999999 || FindTable("Table" + std::to_string(m_nextKept + 1)))
+                m_nextKept = m_nextKept >= 9999999 ? 0 : m_nextKept + 1;
+            Table t;
+            t.id = ++m_nextTable;
+            t.game = &g;
+            t.room = room.name;
+            // No account's name holds "table"; the lobby lists only ids that could be a user's.
+            t.host = "Table" + std::to_string(++m_nextKept);
+            t.kept = true;
+            t.watchers = false;
+            t.seats = g.seats;
+            t.seat.assign(static_cast<std::size_t>(t.seats) + 1, 0);
+            const int id = t.id;
+            m_tables.emplace(id, std::move(t));
+            TableChanged(m_tables.at(id), "C");
+        }
+    }
+}
+
+void Hub::HostKeptTable(Session& s, Table& t) {
+    t.level = std::to_string(s.guest ? Accounts::kStartRating : m_accounts.GameFigures(s.name, t.game->title).rating);
+    t.seat[static_cast<std::size_t>(t.hostSeat)] = s.id;
+    t.started = t.closed = true;
+    s.table = t.id;
+    s.role = Role::Host;
+    s.seat = t.hostSeat;
+    s.lastGame = t.game->title;
+    if (s.tournament) m_accounts.CountTournamentGame(s.name, t.game->title);
+    LogHub(s.name + " hosts " + t.host + " of " + t.game->title);
+    // He hosts it from now on, and deals: nobody is on turn before a deal starts.
+    SendEvent(s, t.game->events.newHost, {"1"});
+    SendEvent(s, t.game->events.firstDeal, {"0"});
+    TableChanged(t, "D");
+}
+
+std::string Hub::SeatCode(const Table& t, int seat, bool person) const {
+    if (!t.game->events.seatTurnedByPlace) return person ? kSeatPerson : kSeatComputer;
+    const int place = ToReceiverSeat(t.hostSeat, seat, t.seats);
+    return std::to_string(person ? place + 3 : place);
 }
 
 void Hub::CloseTable(Table& t) {
@@ -1355,6 +1473,8 @@ void Hub::CloseTable(Table& t) {
 void Hub::OnTableOption(Session& s, const std::string& option, const std::string& value) {
     Table* t = TableOf(s);
     if (!t || s.role != Role::Host) return;
+    // The server's own table stays open to everybody, whoever hosts it now.
+    if (t->kept) return Note(s, "*" + option, "table option of " + s.name + " dropped: the table is the server's");
     const RoomInfo& room = RoomOf(*t);
     const Account who = TypeOf(s.name);
     if ((option == "I" && !Allows(room.password, who)) || (value == "4" && !Allows(room.watchers, who))) {
@@ -1436,8 +1556,9 @@ void Hub::OnChat(Session& s, const Message& m) {
     }
 }
 
-void Hub::OnGame(Session& s, const Message& m) {
+void Hub::OnGame(Session& s, const Message& in) {
     Table* t = TableOf(s);
+    Message m = in;
     const char letter = m[1][0];
     auto drop = [&](const std::string& why) {
         // One line a second for each reason: the reasons are a short fixed list, so a flood stays bounded.
@@ -1449,6 +1570,10 @@ void Hub::OnGame(Session& s, const Message& m) {
     if (!rule->key.empty()) {
         rule = m.size() > 2 ? t->game->Find(letter, m[2]) : nullptr;
         if (!rule || rule->key != m[2]) return drop("no such kind");
+    }
+    if (rule->emptyField) {
+        if (m.size() != 3 + rule->maxLen.size() || !m.back().empty()) return drop("its last field is not empty");
+        m.pop_back();
     }
     if (rule->unseated) {
         if (s.role != Role::Member && s.role != Role::Watcher) return drop("only a user without a seat sends it");
@@ -1502,6 +1627,19 @@ void Hub::OnGame(Session& s, const Message& m) {
         return drop("the last field is not " + std::to_string(rule->exactDigits) + " digits");
     if (rule->chunk > 0 && (m.size() < 3 || m.back().size() % static_cast<std::size_t>(rule->chunk) != 0))
         return drop("the last field is not whole");
+    // Two-character items glued by "$" and the letter, each a message of its own.
+    std::vector<std::string> pairs;
+    if (rule->pairs) {
+        const std::string glue = std::string("$") + letter;
+        const std::string& last = m.back();
+        for (std::size_t at = 0;;) {
+            const std::size_t end = std::min(last.find(glue, at), last.size());
+            pairs.push_back(last.substr(at, end - at));
+            if (!IsNumber(pairs.back(), 2) || pairs.back().size() != 2) return drop("an item that is not two digits");
+            if (end == last.size()) break;
+            at = end + glue.size();
+        }
+    }
     if (rule->deals) {
         t->dealt = true;
         for (int i = 1; i <= t->seats; ++i)
@@ -1594,9 +1732,14 @@ void Hub::OnGame(Session& s, const Message& m) {
         if (!seat || seat >= static_cast<int>(t->asker.size()) || !t->asker[static_cast<std::size_t>(seat)])
             return drop("nobody asked for that seat");
         seatOrAsker(seat);
-        if (rule->seatsAsker) seatAsker = seat;
-        // A refused user leaves by himself; the seat is free to ask for again.
-        else if (m[rule->seatless ? 2 : 3] != "1") t->asker[static_cast<std::size_t>(seat)] = 0;
+        if (rule->seatsAsker) {
+            seatAsker = seat;
+        } else if (m[rule->seatless ? 2 : 3] != "1") {
+            // A refused user leaves by himself; the seat is free to ask for again.
+            t->asker[static_cast<std::size_t>(seat)] = 0;
+        } else if (t->game->events.seatAtDealEnd) {
+            if (Session* p = Get(t->asker[static_cast<std::size_t>(seat)])) p->accepted = true;
+        }
         break;
     }
     case To::Server:
@@ -1663,6 +1806,11 @@ void Hub::OnGame(Session& s, const Message& m) {
             if (f.size() < static_cast<std::size_t>(rule->seatWidth))
                 f.insert(0, static_cast<std::size_t>(rule->seatWidth) - f.size(), '0');
         }
+        if (rule->pairs) {
+            for (const std::string& item : pairs)
+                deliver(target, {"$", received, item.substr(0, 1), item.substr(1, 1)});
+            continue;
+        }
         if (rule->split) {
             // The names of the receiver's seats 2, 3, ... one message each.
             for (std::size_t i = 1; i < fields.size(); ++i)
@@ -1704,8 +1852,12 @@ void Hub::SeatAsker(Table& t, int seat) {
     p->role = Role::Player;
     p->seat = seat;
     p->requestShown = false;
-    if (Session* host = Get(t.seat[static_cast<std::size_t>(t.hostSeat)]))
-        SendEvent(*host, t.game->events.seatTurned, {kSeatPerson});
+    p->accepted = false;
+    if (Session* host = Get(t.seat[static_cast<std::size_t>(t.hostSeat)])) {
+        SendEvent(*host, t.game->events.seatTurned, {SeatCode(t, seat, true)});
+        // He has played no deal to be ready after: the host may deal him the next one.
+        SendEvent(*host, t.game->events.seatReadied, {SeatCode(t, seat, true)});
+    }
     TableChanged(t, "D");
 }
 
@@ -1713,14 +1865,21 @@ std::vector<std::string> Hub::SeatRequest(const Session& asker, const Table& t, 
     const int rating = asker.guest ? Accounts::kStartRating : m_accounts.GameFigures(asker.name, t.game->title).rating;
     std::vector<std::string> fields{asker.name};
     if (t.game->events.requestNamesSeat) fields.push_back(std::to_string(ToReceiverSeat(from, seat, t.seats)));
-    fields.push_back(std::to_string(rating));
+    if (t.game->events.requestRating) fields.push_back(std::to_string(rating));
     return fields;
 }
 
 void Hub::OnDealEnd(Session& s, bool ready) {
     Table* t = TableOf(s);
-    if (!t || !t->game->JoinsRunning() || s.role != Role::Player || s.seat < 1) return;
+    if (!t || !t->game->JoinsRunning() || s.seat < 1) return;
     const TableEvents& events = t->game->events;
+    if (s.role == Role::Host && !ready && events.seatAtDealEnd) {
+        // Those the host accepted sit down between its deals.
+        for (int seat = 1; seat <= t->seats && static_cast<std::size_t>(seat) < t->asker.size(); ++seat)
+            if (const Session* p = Get(t->asker[static_cast<std::size_t>(seat)]); p && p->accepted) SeatAsker(*t, seat);
+        return;
+    }
+    if (s.role != Role::Player) return;
     const int place = ToReceiverSeat(t->hostSeat, s.seat, t->seats);
     if (place < 2 || static_cast<std::size_t>(place - 2) >= events.ready.size()) return;
     Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]);
@@ -1786,6 +1945,7 @@ bool Hub::AskHostForSeat(Session& s, Table& t) {
     s.lastGame = t.game->title;
     s.table = t.id;
     s.role = Role::Pending;
+    s.accepted = false;
     t.pending.push_back(s.id);
     t.asker[static_cast<std::size_t>(seat)] = s.id;
     SendEvent(*host, t.game->events.seatRequest, SeatRequest(s, t, seat, t.hostSeat));

@@ -124,7 +124,8 @@ public:
     void Disconnected(int session);
 
     int SessionCount() const;
-    int TableCount() const { return static_cast<int>(m_tables.size()); }
+    // Tables someone sits or waits at (a table the server keeps open for nobody does not count).
+    int TableCount() const;
     std::uint64_t Relayed() const { return m_relayed; }
     std::uint64_t Refused() const { return m_refused; }
 
@@ -169,6 +170,8 @@ private:
         bool awaitingState = false;
         // An asker whose request the watchers were shown (RelayRule::askerRequest): they hear if he goes.
         bool requestShown = false;
+        // An asker the host accepted, who takes his seat when the host's deal ends (seatAtDealEnd).
+        bool accepted = false;
         // The other players' moves meanwhile: the host makes its state before it hears of them, so
         // they follow the state (at most kMaxHeldMoves; more cannot be caught up with).
         std::vector<Message> heldMoves;
@@ -229,6 +232,7 @@ private:
         int lastTarget = 0;         // the last FieldSeat message's seat, 0 for the watchers
         std::map<int, int> watcherNo; // number the host's joining state names -> watcher session
         int nextWatcherNo = 0;
+        bool kept = false; // kept open by the server: its name is its own, not its host's
     };
 
     Session* Get(int id);
@@ -249,7 +253,9 @@ private:
     void Refuse(Session& s, const Message& m, const std::string& why);
     void Reap();
     void Process(Session& s);
-    int Needed(Session& s, std::size_t avail, std::string* why);
+    // The fields of the message at the head (0: not all here yet; -1 malformed, -2 an unknown game
+    // letter); `glued`: its code is "$" with the letter (and the first field) glued to it.
+    int Needed(Session& s, std::size_t avail, std::string* why, bool* glued);
     void Handle(Session& s, const Message& m);
     void HandleStar(Session& s, const Message& m);
 
@@ -303,6 +309,13 @@ private:
     bool TakesPart(Session& s, const RoomInfo& room, const GameInfo& game, const std::string& choice,
                    std::string* why);
     void LeaveTable(Session& s, bool backToLobby);
+    // Every room of a game the server keeps tables of has one with a seat to ask for, and only one
+    // that nobody sits at.
+    void KeepTablesOpen();
+    // The first person at a table the server keeps hosts it.
+    void HostKeptTable(Session& s, Table& t);
+    // What the host hears of a seat that a person (or the computer) holds now (TableEvents::seatTurned).
+    std::string SeatCode(const Table& t, int seat, bool person) const;
     void CloseTable(Table& t);
     void StartTable(Table& t);
 
@@ -357,6 +370,7 @@ private:
     int m_depth = 0;
     int m_nextSession = 0;
     int m_nextTable = 0;
+    int m_nextKept = 0;
     int m_nextGuest = 0;
     std::uint64_t m_relayed = 0;
     std::uint64_t m_refused = 0;

@@ -70,5 +70,7 @@ bool MakeBlackJackPictures(const QString& root);
 bool MakeTablaPictures(const QString& root);
 // The domino table's tile sets, boneyard boxes and line arrow (files/dominoes/).
 bool MakeDominoPictures(const QString& root);
+// The OKEY table's racks, tiles and pile stack labels (files/Okey/).
+bool MakeOkeyPictures(const QString& root);
 
 } // namespace gen

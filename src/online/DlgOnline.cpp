@@ -28,7 +28,8 @@ using onlinetext::Lower;
 
 // The lobby's games by game number: the title and the codes the lobby ends with to create, join or
 // watch a table ("" where a chip game is created by its title), with the seats (0: the chosen count).
-// Watching a Domino table for three or four leaves the lobby open.
+// Watching a Domino table for three or four leaves the lobby open, and no client creates one (the
+// server keeps the four-player tables).
 struct LobbyGame {
     const char* title;
     const char* create;
@@ -36,6 +37,7 @@ struct LobbyGame {
     const char* watch;
     int seats;
     bool watchEnds;
+    bool creatable;
 };
 // The lobby's game numbers are the rows of the game facts' tables.
 constexpr std::array<LobbyGame, 21> kLobbyGames = [] {
@@ -44,7 +46,8 @@ constexpr std::array<LobbyGame, 21> kLobbyGames = [] {
     for (std::size_t i = 0; i < games.size(); ++i) {
         const gamefacts::Table& t = gamefacts::kTables[i];
         const bool domino34 = t.gameId == "Domino4" || t.gameId == "Domino3";
-        games[i] = {t.title.data(), t.create.data(), t.join.data(), t.watch.data(), t.seats, !domino34};
+        games[i] = {t.title.data(), t.create.data(), t.join.data(), t.watch.data(),
+                    t.seats,        !domino34,       !domino34};
     }
     return games;
 }();
@@ -61,7 +64,7 @@ constexpr const char* kComboGames[] = {
     "Belote 4 Players", "Belote 3 Players", "Belote 2 Players", "Schnapsen (66)", "Sergeant Major (3-5-8)",
     "Bridge Rubber",    "Duplicate Bridge", "Poker Texas Hold em", "Poker Omaha Hi", "Monopoly",
     "Backgammon",       "Backgammon - Gulbara", "Backgammon - Tapa", "Backgammon 3 in 1", "Domino 2 Players",
-    "OKEY",             "Ludo",             "Svara"};
+    "Domino 4 Players", "OKEY",             "Ludo",             "Svara"};
 
 bool IsChipGame(const std::string& game) {
     return game == "Poker Texas Hold em" || game == "Poker Omaha Hi" || game == "Svara";
@@ -508,6 +511,8 @@ void CDlgOnline::OnCreateTable() {
     if (m_strRoom.empty()) m_strRoom = "General Room";
     UpdateCreateButton();
     if (m_nGame < 0 || m_nGame > 20) return;
+    // A room's double click comes here too.
+    if (!kLobbyGames[m_nGame].creatable) return;
     if (m_nGame == 16 || m_nGame == 19 || m_nGame == 20) {
         CreateChipGame(kLobbyGames[m_nGame].title);
     } else {
@@ -614,8 +619,10 @@ bool CDlgOnline::IsFullTable(const std::string& players) {
 }
 
 bool CDlgOnline::UpdateCreateButton() {
-    if (Alive()) EnableDlgItem(IDC_CREATE, true);
-    return true;
+    const LobbyGame* g = FindLobbyGame(m_strGame);
+    const bool creatable = !g || g->creatable;
+    if (Alive()) EnableDlgItem(IDC_CREATE, creatable);
+    return creatable;
 }
 
 bool CDlgOnline::UpdateWatchersChoice() {

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTransform>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -131,6 +133,29 @@ std::vector<Picture> ExpectedPictures() {
                 {dir + "box/1/" + QString::number(n) + ".gif", "GIF", {100, 80}, true, {50, 40}});
     }
     pictures.push_back({"files/dominoes/arr/1.gif", "GIF", {14, 21}, true, {5, 10}});
+    // The OKEY table: every tile picture 29 x 42, the racks and the pile stacks' labels.
+    for (const char* colour : {"black", "blue", "green", "red"})
+        for (int n = 1; n <= 13; ++n)
+            pictures.push_back(
+                {QString("files/Okey/tiles/wood/") + colour + "/" + QString::number(n) + ".gif",
+                 "GIF",
+                 {29, 42},
+                 true,
+                 {14, 20}});
+    for (const char* tile : {"wood/0", "wood/00", "wood/000"})
+        pictures.push_back({QString("files/Okey/tiles/") + tile + ".gif", "GIF", {29, 42}, true, {14, 20}});
+    pictures.push_back({"files/Okey/tiles/_.gif", "GIF", {29, 42}, true, {1, 20}});
+    pictures.push_back({"files/Okey/board.gif", "GIF", {549, 126}, true, {274, 63}});
+    pictures.push_back({"files/Okey/up_player_t.gif", "GIF", {549, 44}, true, {274, 30}});
+    pictures.push_back({"files/Okey/side_l.gif", "GIF", {40, 290}, true, {20, 145}});
+    pictures.push_back({"files/Okey/side_r.gif", "GIF", {40, 290}, true, {20, 145}});
+    for (int k = 1; k <= 10; ++k)
+        for (const char* variant : {"", "_"})
+            pictures.push_back({"files/Okey/numbers/" + QString::number(k) + variant + ".gif",
+                                "GIF",
+                                {20, 16},
+                                true,
+                                {10, 8}});
     pictures.push_back({"files/icons/128.png", "PNG", {64, 64}, true, {32, 40}});
     pictures.push_back({"files/bitmaps/368.png", "PNG", {20, 20}, false, {10, 10}}); // the pause button
     for (int id : {324, 325, 326}) // the START button
@@ -299,6 +324,171 @@ TEST(Assets, TheDominoPicturesShowWhatTheTableDraws) {
     EXPECT_EQ(CMain::LoadBoardPictures(2, "tiles"), 1);
     EXPECT_EQ(CMain::NextPictureSet(1, "tiles"), 2);
     platform::SetProgramFolder("");
+}
+
+QImage OkeyPicture(const QString& name) {
+    QImage img;
+    img.load(ProgramFolder() + "files/Okey/" + name + ".gif");
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// What a pixel of a tile's face shows: the wood, or the ink of one of the four colours (in the order
+// of the tile codes: 1 black, 2 blue, 3 green, 4 red), or a blend that is neither (-1).
+int OkeyInkColour(QRgb c) {
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    if (r + g + b < 300 && std::max({r, g, b}) - std::min({r, g, b}) < 40) return 1;
+    if (b > r + 40) return 2;
+    if (g > r + 20 && g > b + 20) return 3;
+    if (r > 150 && r - g > 80 && r - b > 80) return 4;
+    if (r >= 190 && g >= 160) return 0;
+    return -1;
+}
+
+// The face's inner part, inside its rim and bevel: how many pixels show each colour, and the figure
+// whatever the ink's colour: 1 where a pixel is mostly ink, 0 mostly wood, -1 the blended edge.
+struct OkeyInk {
+    std::vector<int> mask;
+    int byColour[5] = {};
+};
+OkeyInk ReadOkeyInk(const QImage& tile) {
+    OkeyInk ink;
+    std::vector<QRgb> pixels;
+    double sum[5][3] = {};
+    for (int y = 4; y <= 34; ++y)
+        for (int x = 4; x <= 24; ++x) {
+            const QRgb c = tile.pixel(x, y);
+            pixels.push_back(c);
+            const int colour = OkeyInkColour(c);
+            if (colour < 0) continue;
+            ++ink.byColour[colour];
+            sum[colour][0] += qRed(c);
+            sum[colour][1] += qGreen(c);
+            sum[colour][2] += qBlue(c);
+        }
+    const int main = int(std::max_element(ink.byColour + 1, ink.byColour + 5) - ink.byColour);
+    auto mean = [&](int colour, int channel) {
+        return sum[colour][channel] / std::max(1, ink.byColour[colour]);
+    };
+    auto distance = [&](double r, double g, double b) {
+        return std::hypot(r - mean(0, 0), g - mean(0, 1), b - mean(0, 2));
+    };
+    const double full = distance(mean(main, 0), mean(main, 1), mean(main, 2));
+    for (const QRgb c : pixels) {
+        const double d = distance(qRed(c), qGreen(c), qBlue(c));
+        ink.mask.push_back(d > 0.7 * full ? 1 : d < 0.3 * full ? 0 : -1);
+    }
+    return ink;
+}
+
+// The pixels that are ink in one figure and wood in the other.
+int OkeyMaskDifference(const std::vector<int>& a, const std::vector<int>& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] >= 0 && b[i] >= 0 && a[i] != b[i]) ++differing;
+    return differing;
+}
+
+int OkeyMeanGrey(const QImage& tile) {
+    long sum = 0, n = 0;
+    for (int y = 4; y <= 34; ++y)
+        for (int x = 4; x <= 24; ++x, ++n)
+            sum += qGray(tile.pixel(x, y));
+    return int(sum / n);
+}
+
+// Each face shows its number in its own colour folder's colour, the same figure in every colour and
+// a different one for every number; the face-down tile looks unlike any face, and the okey's mark
+// sets it apart from the plain back. Every tile picture fits the rack's 31-pixel pitch, and a stack's
+// five levels fit between the rows of stacks and their labels. The racks cover their seat's slots
+// and keep clear of the piles, name plates and boxes around them, also at the deal end.
+TEST(Assets, TheOkeyPicturesShowWhatTheTableDraws) {
+    const QImage joker = OkeyPicture("tiles/wood/0");
+    const QSize tile = joker.size();
+    ASSERT_FALSE(tile.isEmpty());
+    EXPECT_LT(tile.width(), 31) << "neighbouring slots";
+    EXPECT_LE(150 + tile.height(), 220 - 4) << "the upper stacks over the lower stacks' top level";
+    EXPECT_LE(220 + tile.height(), 268) << "the lower stacks over their labels";
+    const char* colours[] = {"black", "blue", "green", "red"};
+    std::vector<std::vector<int>> figures(14);
+    for (int colour = 1; colour <= 4; ++colour)
+        for (int n = 1; n <= 13; ++n) {
+            SCOPED_TRACE(std::string(colours[colour - 1]) + " " + std::to_string(n));
+            const QImage face =
+                OkeyPicture(QString("tiles/wood/") + colours[colour - 1] + "/" + QString::number(n));
+            ASSERT_EQ(face.size(), tile);
+            const OkeyInk ink = ReadOkeyInk(face);
+            EXPECT_GT(ink.byColour[colour], 40);
+            for (int other = 1; other <= 4; ++other)
+                if (other != colour) {
+                    EXPECT_LT(ink.byColour[other] * 10, ink.byColour[colour]) << colours[other - 1];
+                }
+            if (colour == 1)
+                figures[std::size_t(n)] = ink.mask;
+            else
+                EXPECT_LT(OkeyMaskDifference(ink.mask, figures[std::size_t(n)]), 5) << "the black " << n;
+        }
+    for (int a = 1; a <= 13; ++a)
+        for (int b = a + 1; b <= 13; ++b)
+            EXPECT_GT(OkeyMaskDifference(figures[std::size_t(a)], figures[std::size_t(b)]), 10)
+                << a << " and " << b;
+    EXPECT_GT(OkeyMaskDifference(ReadOkeyInk(joker).mask, figures[1]), 40) << "the false joker";
+
+    const QImage back = OkeyPicture("tiles/wood/00"), okey = OkeyPicture("tiles/wood/000");
+    ASSERT_EQ(back.size(), tile);
+    ASSERT_EQ(okey.size(), tile);
+    ASSERT_EQ(OkeyPicture("tiles/_").size(), tile);
+    EXPECT_LT(OkeyMeanGrey(back), OkeyMeanGrey(OkeyPicture("tiles/wood/red/1")) - 40) << "a face-down tile";
+    int marked = 0;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            if (std::abs(qGray(back.pixel(x, y)) - qGray(okey.pixel(x, y))) > 40) ++marked;
+    EXPECT_GT(marked, 40) << "the okey's mark";
+
+    // Labels k and k_ each differ from every other, and lie above (stacks 1-5) or below (6-10)
+    // their stack within its column.
+    std::vector<QImage> labels;
+    for (int k = 1; k <= 10; ++k)
+        for (const char* variant : {"", "_"})
+            labels.push_back(OkeyPicture("numbers/" + QString::number(k) + variant));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        ASSERT_EQ(labels[i].size(), labels[0].size());
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_NE(labels[i], labels[j]) << i << " and " << j;
+    }
+    const QSize label = labels[0].size();
+    EXPECT_LE(128 + label.height(), 150 - 4) << "an upper label under its stack's top level";
+    EXPECT_LE(225 + label.width(), 220 + 50 - 4) << "a label within its stack's column";
+
+    auto onTable = [](const QString& name, QPoint at) { return QRect(at, OkeyPicture(name).size()); };
+    auto tileRows = [&tile](int y0) {
+        return QRect(QPoint(125, y0), QPoint(125 + 31 * 16 + tile.width() - 1, y0 + 60 + tile.height() - 1));
+    };
+    const QRect discards[4] = {QRect(QPoint(695, 380), tile), QRect(QPoint(695, 60), tile),
+                               QRect(QPoint(70, 60), tile), QRect(QPoint(70, 380), tile)};
+    for (const QPoint at : {QPoint(113, 370), QPoint(113, 100)}) {
+        const QRect board = onTable("board", at);
+        SCOPED_TRACE(at.y());
+        EXPECT_TRUE(board.contains(tileRows(at.y() + 10))) << "the rows of tiles";
+        for (const QRect& pile : discards)
+            EXPECT_FALSE(board.intersects(pile));
+    }
+    const QRect board = onTable("board", QPoint(113, 370)), opened = onTable("board", QPoint(113, 100));
+    EXPECT_GT(board.top(), 349 + 16) << "seat 1's score box";
+    EXPECT_FALSE(board.intersects(QRect(676, 478, 20, 20))) << "the pause button";
+    EXPECT_LT(opened.bottom(), 230) << "the closing tile";
+    EXPECT_FALSE(opened.intersects(QRect(QPoint(500, 229), tile))) << "the indicator";
+    const QRect up = onTable("up_player_t", QPoint(113, 18));
+    EXPECT_LT(up.bottom(), 65 - 2) << "seat 3's name plate";
+    EXPECT_LT(up.bottom(), opened.top()) << "the opened rack";
+    const QRect left = onTable("side_l", QPoint(25, 80)), right = onTable("side_r", QPoint(740, 80));
+    EXPECT_LT(left.right(), 80 - 3) << "seat 4's name plate";
+    EXPECT_LE(right.right(), 799);
+    for (const QRect& rack : {up, left, right}) {
+        EXPECT_FALSE(rack.intersects(board));
+        EXPECT_FALSE(rack.intersects(opened));
+        for (const QRect& pile : discards)
+            EXPECT_FALSE(rack.intersects(pile));
+    }
 }
 
 // Bridge's crosswise back is the upright back of the same number turned a quarter turn.

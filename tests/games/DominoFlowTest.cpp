@@ -273,7 +273,12 @@ TEST(DominoFlow, OnlineHostReportsTheDealAndTheMatchAndDealsOn) {
         DominoHostTable t(true);
         t.FinishDealForSeat0();
         t.d.PlayStep();
-        EXPECT_EQ(t.host.sent, (std::vector<std::string>{"L", "X|1 : 0", "$|y"}));
+        // The watchers get the next deal: its tiles and its first seat.
+        ASSERT_EQ(t.host.sent.size(), 5u);
+        EXPECT_EQ(std::vector<std::string>(t.host.sent.begin(), t.host.sent.begin() + 3),
+                  (std::vector<std::string>{"L", "X|1 : 0", "$|y"}));
+        EXPECT_EQ(t.host.sent[3].rfind("$|c|", 0), 0u);
+        EXPECT_EQ(t.host.sent[4].rfind("$|*|a|", 0), 0u);
         EXPECT_EQ(t.d.m_nScore[0], 1);
         EXPECT_FALSE(t.d.m_bDealEnding);
         EXPECT_TRUE(t.d.TableConsistent());
@@ -284,7 +289,9 @@ TEST(DominoFlow, OnlineHostReportsTheDealAndTheMatchAndDealsOn) {
         t.d.m_nScore = {6, 3, 0, 0};
         t.FinishDealForSeat0();
         t.d.PlayStep();
-        EXPECT_EQ(t.host.sent, (std::vector<std::string>{"X|7 : 3", "$|n|1|7 : 3", "X|0 : 0", "$|y"}));
+        ASSERT_EQ(t.host.sent.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(t.host.sent.begin(), t.host.sent.begin() + 4),
+                  (std::vector<std::string>{"X|7 : 3", "$|n|1|7 : 3", "X|0 : 0", "$|y"}));
         EXPECT_EQ(t.d.m_nScore[0] + t.d.m_nScore[1], 0);
         EXPECT_EQ(DominoRecordCount("Domino2"), 1);
         EXPECT_EQ(t.host.leaves, 0);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "dialogs/IzborNaIgra.h"
 #include "games/GameFactory.h"
@@ -11,6 +12,7 @@
 #include "games/belote/Belot3Players.h"
 #include "games/belote/Belot4Players.h"
 #include "games/bridge/Bridge.h"
+#include "games/domino/Domino.h"
 #include "games/drawpoker/DrawPoker.h"
 #include "games/poker/Poker.h"
 #include "games/santase/Santase.h"
@@ -32,12 +34,30 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
         const std::string id = d.id;
         const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase" ||
                            id == "Blato" || id == "Bridge" || id == "Poker" || id == "PokerOmaha" ||
-                           id == "DrawPoker" || id == "BJ" || id == "Svara" || id == "Tabla";
+                           id == "DrawPoker" || id == "BJ" || id == "Svara" || id == "Tabla" ||
+                           id == "Domino2" || id == "Domino3" || id == "Domino4";
+        // No lobby code makes a three-player domino table.
+        const bool builtOnline = built && id != "Domino3";
         for (int arg : {0, 1, 2, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
             EXPECT_EQ(l != nullptr, built) << id;
-            EXPECT_EQ(o != nullptr, built) << id;
+            EXPECT_EQ(o != nullptr, builtOnline) << id;
+            if (id.rfind("Domino", 0) == 0) {
+                // The set is the argument: 1 the 0-9 set, anything else the 0-6 set.
+                const auto* local = dynamic_cast<CDomino*>(l.get());
+                ASSERT_NE(local, nullptr);
+                EXPECT_EQ(local->m_nPipRange, arg == 1 ? 10 : 7) << id;
+                EXPECT_EQ(local->m_PlayerCount, id.back() - '0') << id;
+                EXPECT_EQ(dynamic_cast<CDomino2Players*>(l.get()) != nullptr, id == "Domino2");
+                EXPECT_EQ(dynamic_cast<CDomino3Players*>(l.get()) != nullptr, id == "Domino3");
+                EXPECT_EQ(dynamic_cast<CDomino4Players*>(l.get()) != nullptr, id == "Domino4");
+                if (o) {
+                    const CGameEntry& online = *o;
+                    const CGameEntry& made = *l;
+                    EXPECT_EQ(typeid(online), typeid(made)) << id;
+                }
+            }
             if (id == "Belot4") {
                 EXPECT_NE(dynamic_cast<CBelot4Players*>(l.get()), nullptr);
                 EXPECT_NE(dynamic_cast<CBelot4Players*>(o.get()), nullptr);

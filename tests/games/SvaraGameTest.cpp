@@ -22,7 +22,7 @@
 namespace {
 using namespace svaratest;
 
-std::string Joined(const GameRun& run, int hands) {
+std::string Joined(const svaratest::GameRun& run, int hands) {
     std::ostringstream out;
     int seen = 0;
     for (const std::string& line : run.transcript) {
@@ -40,7 +40,7 @@ TEST(SvaraGame, ThreeHundredHandsKeepTheTableWhole) {
     int svaras = 0, showdowns = 0;
     for (const Case c : {Case{4, 11}, Case{10, 12}}) {
         SCOPED_TRACE("seats " + std::to_string(c.seats));
-        const GameRun run = PlayGame(c.seed, c.seats, 300);
+        const svaratest::GameRun run = PlayGame(c.seed, c.seats, 300);
         EXPECT_TRUE(run.faults.empty()) << run.faults.front();
         EXPECT_FALSE(run.stalled) << "a hand did not end after hand " << run.hands;
         EXPECT_GE(run.hands, 300);
@@ -53,14 +53,14 @@ TEST(SvaraGame, ThreeHundredHandsKeepTheTableWhole) {
 }
 
 TEST(SvaraGame, OneSeedPlaysOneGameAtAnyPace) {
-    const GameRun a = PlayGame(7, 6, 40, 5), b = PlayGame(7, 6, 40, 9);
+    const svaratest::GameRun a = PlayGame(7, 6, 40, 5), b = PlayGame(7, 6, 40, 9);
     ASSERT_TRUE(a.faults.empty()) << a.faults.front();
     EXPECT_EQ(a.transcript, b.transcript);
 }
 
 TEST(SvaraGame, PinnedHands) {
     for (const SvaraPin& pin : kSvaraPins) {
-        const GameRun run = PlayGame(pin.seed, pin.seats, pin.hands);
+        const svaratest::GameRun run = PlayGame(pin.seed, pin.seats, pin.hands);
         ExpectPinned("seed " + std::to_string(pin.seed) + " seats " + std::to_string(pin.seats),
                      Joined(run, pin.hands), pin.transcript);
     }

@@ -159,6 +159,34 @@ TEST_F(LobbyTest, SvaraIsChosenInTheGameChoiceAndItsTableCreated) {
     EXPECT_EQ(platform::GetProfileString("Options", "sel_online", ""), "Svara");
 }
 
+// The server keeps the four-player domino tables: the lobby only joins them.
+TEST_F(LobbyTest, DominoForFourIsChosenAndJoinedButNeverCreatedOrWatched) {
+    int result = Run("Belote 4 Players", [&](CDlgOnline& l) {
+        auto* games = l.Item<CComboBox>(CDlgOnline::IDC_GAME);
+        ASSERT_NE(games, nullptr);
+        ASSERT_GE(games->SelectString(-1, "Domino 4 Players"), 0) << "the game choice offers it";
+        l.OnSelchangeGame();
+        EXPECT_EQ(l.m_strGame, "Domino 4 Players");
+        EXPECT_FALSE(l.GetDlgItem(CDlgOnline::IDC_CREATE)->IsWindowEnabled());
+        l.m_strRoom = "General Room";
+        l.OnCreateTable(); // a room's double click
+        EXPECT_TRUE(l.m_bOpen);
+        EXPECT_EQ(l.m_strLobbyCode, "");
+        Row(l, "General Room 1", "2/4");
+        l.OnClickTableList(0);
+        l.ClickControl(CDlgOnline::IDC_WATCH);
+        EXPECT_TRUE(l.m_bOpen) << "watching gives nothing";
+        EXPECT_TRUE(l.GetDlgItem(CDlgOnline::IDC_JOIN)->IsWindowEnabled());
+        l.ClickControl(CDlgOnline::IDC_JOIN);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(lobby().m_strLobbyCode, "CDo4");
+    EXPECT_EQ(lobby().m_nSeats, 4);
+    // Another game's Create is offered again.
+    Run("Domino 2 Players",
+        [&](CDlgOnline& l) { EXPECT_TRUE(l.GetDlgItem(CDlgOnline::IDC_CREATE)->IsWindowEnabled()); });
+}
+
 TEST_F(LobbyTest, CreateRefusesAPasswordWithAnUnacceptableCharacter) {
     const int result = Run("Belote 4 Players", [&](CDlgOnline& l) {
         l.SetDlgItemText(CDlgOnline::IDC_TABLE_PASSWORD, "ab|c");

@@ -12,11 +12,15 @@
 // hands, line, fits, lays, deal outcome, hand slots), DominoComputer.cpp (the computer's lay).
 #include <array>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "games/GameHost.h"
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
+#include "games/table/Messages.h"
+#include "games/table/TableState.h"
 #include "view/GameEntry.h"
 
 class CDC;
@@ -63,7 +67,11 @@ constexpr int SetSize(int range) {
 }
 } // namespace domino
 
-class CDomino : public CGameEntry, public table::DealEndGame {
+class CDomino : public CGameEntry,
+                public table::DealEndGame,
+                public table::MessageGame,
+                public table::TableStateGame,
+                public CGameHost::HoverAreas {
 public:
     CDomino();
     ~CDomino() override;
@@ -162,7 +170,7 @@ public:
     // a click (a watcher's table state), which must never start a browser.
     void ClearSeatTexts(CGameHost* view);
     // The pointer over the local hand: a hand on a tile that may be picked, the grab while dragging.
-    CGameHost::HoverCursor HoverAt(CPoint p);
+    CGameHost::HoverCursor HoverAt(CPoint p) override;
     // The pause click of the online tables; true when taken.
     bool TakePause(CPoint point);
     // A person other than this client sits at the table (or this client joined someone's).
@@ -175,9 +183,85 @@ public:
     bool OnFreeSeatName(CGameHost* host, CPoint p) const;
 
     // ---- online: letters, states, seats (DominoOnline.cpp)
-    // The host's deal to the table: the seat on turn for each receiver, and the seat names.
-    void SendDealMessages() override {}
-    void SendSeatNames(int k) {}
+    // Everything received is hostile until checked: a field out of range, a tile not in the
+    // boneyard, a move out of turn or from a client that does not move the seat on turn is reported
+    // and changes nothing, alike at the host, the players and the watchers.
+    // The host's deal to the table: the seat on turn for each receiver (in its numbering).
+    void SendDealMessages() override;
+    // Four players: the names of the accepted seat number k's seats 2, 3, 4 in its numbering.
+    void SendSeatNames(int k);
+    // The table for a watcher (host's numbering) and for the person taking seat 1 (his numbering).
+    std::string WatcherStateList() const;
+    std::string JoinerStateList() const;
+    void SendTableState(int watcher);
+    void SendJoinerState();
+    // Why the move of the seat on turn from `sender` (1-based, this client's numbering) is refused;
+    // empty when it is taken.
+    std::string RefusedFrom(int sender);
+    // This client's own draw or pass that is still due, before another seat's move is taken.
+    void CatchUpOwnTurn();
+    // Two pip fields of the set, with one report when either is not.
+    std::optional<domino::TileFace> ReadTile(table::FieldReader& in);
+    // The received forms of the deal and the moves, each move applied to the seat on turn.
+    void ReceiveDealtTile(table::FieldReader& in);
+    void ReceiveDrawnTile(table::FieldReader& in);
+    void ReceivePlayedTile(table::FieldReader& in);
+    void ReceivePass(table::FieldReader& in);
+    void ReceiveJoinAnswer(const std::string& code);
+    void TakeMatchScores(table::FieldReader& in);
+    void RepaintSeatName(int seatNumber);
+    // Another player's pause, which the view leaves in the table's common field, shown by name.
+    void TakePauseNotice();
+
+    // table::MessageGame
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override;
+    std::string MissedTag() const override;
+    void ReportGameMessage(const std::string& text) override;
+    void OnLetter(char letter, table::FieldReader& in) override;
+    // The letters each table reads its own way (the three-player table has none).
+    virtual void OnTableLetter(char letter, table::FieldReader& in);
+    // table::TableStateGame: a watcher's or a joiner's table, staged whole and applied whole.
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override;
+    bool TakeState(const std::string& list, bool joiner);
+
+    struct StagedDominoTable {
+        std::array<std::string, 3> names{};
+        std::array<domino::TileFace, domino::kMaxTiles> line{};
+        int lineCount = 0;
+        std::array<std::array<domino::TileFace, domino::kMaxTiles>, 2> hands{};
+        std::array<int, 2> handCount{};
+        int onTurn = 0;
+        std::array<int, 2> scores{};
+    };
+    StagedDominoTable m_StagedTable;
+    bool m_bStagingJoiner = false;
+    // The user the host is asking about or has accepted, by seat number (2..4).
+    std::array<std::string, 5> m_strPendingJoiner{};
+    // Four players, the host: a person the server seated after this host dealt on, by seat number;
+    // its computer plays that deal out, and he takes the seat at the next (TakeWaitingSeats).
+    std::array<bool, 5> m_bSeatTaken{};
+    void SeatTakenPerson(int seatNumber);
+    void TakeWaitingSeats();
+    // Four players, not the host: the host's seat number, as the sender of the last move taken for a
+    // seat other than its own (0: not known since the last departure).
+    int m_nHostSeat = 0;
+
+    // ---- the program's hooks (Register.cpp)
+    // Play sleeps while the person's fitting tile or a finished deal waits; online, letters and the
+    // turn clock may need it at any time.
+    unsigned StepsWithWork() const override;
+    // The pause icon offers its time while it is unused and the deal goes on.
+    bool ExtraTimeReady() const override;
+    // seat is 1-based: a person holds it, or was accepted for it.
+    bool PersonSeated(int seat) const override;
+    // The names at the start of the match by 1-based seat (entries 1 and 2): a player who held
+    // seat 1 then and comes back is taken without a question.
+    std::array<std::string, 3> m_strMatchName;
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     // In the classes below: PlayStep, TurnClockTick, NextDeal, NewMatch, EndDeal.
@@ -293,9 +377,12 @@ public:
     void OnLButtonUp(CGameHost* view, CPoint point) override;
 
     // ---- online (DominoOnline.cpp)
-    bool OnGameMessage(std::string letter) override { return true; }
-    bool KnowsGameMessage(const std::string& letter) const override { return false; }
-    void SendHands() override {}
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    void SendHands() override;
+    void OnTableLetter(char letter, table::FieldReader& in) override;
+    void OnUserLeft(const std::string& name);
+    void OnJoinRequest(const std::string& name, const std::string& rating);
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     void PlayStep() override;
@@ -343,9 +430,13 @@ public:
     void OnLButtonUp(CGameHost* view, CPoint point) override;
 
     // ---- online (DominoOnline.cpp)
-    bool OnGameMessage(std::string letter) override { return true; }
-    bool KnowsGameMessage(const std::string& letter) const override { return false; }
-    void SendHands() override {}
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    void SendHands() override;
+    void OnTableLetter(char letter, table::FieldReader& in) override;
+    void OnUserLeft(const std::string& name);
+    void OnJoinRequest(const std::string& name, int seatNumber);
+    void OnTablePlayerName(const std::string& name);
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     void PlayStep() override;

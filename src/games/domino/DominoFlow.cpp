@@ -64,6 +64,7 @@ bool CDomino::NextDealMayStart() const {
 }
 
 void CDomino::StartHostDeal() {
+    TakeWaitingSeats();
     for (int s = 1; s < m_PlayerCount && s < domino::kSeats; ++s)
         if (m_bSeatHuman[U(s)]) m_bSeatReady[U(s)] = false;
     m_bDealEndDone = false;
@@ -199,6 +200,8 @@ void CDomino::RestartMatch() {
 void CDomino2Players::NextDeal() {
     m_nStarter = m_nStarter == 0 ? 1 : 0;
     NewDeal();
+    for (std::size_t k = 1; k <= 2; ++k)
+        if (m_strMatchName[k].empty()) m_strMatchName[k] = m_Name[k];
 }
 
 void CDomino2Players::NewMatch() {
@@ -206,6 +209,8 @@ void CDomino2Players::NewMatch() {
     m_bPauseUsed = 0;
     m_strPausedBy.clear();
     m_nScore.fill(0);
+    m_strMatchName[1] = m_Name[1];
+    m_strMatchName[2] = m_Name[2];
 }
 
 table::DealEnd CDomino2Players::EndDeal() {
@@ -298,6 +303,7 @@ void CDomino2Players::PlayStep() {
 
 void CDomino2Players::TurnClockTick() {
     if (!m_Online) return;
+    TakePauseNotice();
     if (m_TableCreator && !m_bSeatHuman[1]) return;
     if (m_pView && !m_strPausedBy.empty()) m_pView->InvalidateTableRect(CRect(628, 475, 780, 505), false);
     if (m_TurnCountdown > 0) --m_TurnCountdown;
@@ -432,6 +438,7 @@ void CDomino4Players::PlayStep() {
 
 void CDomino4Players::TurnClockTick() {
     if (!m_Online) return;
+    TakePauseNotice();
     if (m_TableCreator && !AnyPersonSeat()) return;
     if (m_pView && !m_strPausedBy.empty()) m_pView->InvalidateTableRect(CRect(628, 475, 780, 505), false);
     if (m_TurnCountdown > 0) --m_TurnCountdown;

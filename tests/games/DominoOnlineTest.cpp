@@ -1,0 +1,705 @@
+// The domino tables on the wire: the host's deal, seat names and both table states as exact
+// strings; the deal and the moves as the relay delivers them rebuilding the host's table at the
+// player (its own numbering) and the watcher (the host's); hostile messages that change nothing;
+// who may move, decided alike at the host, the player and the watcher; seats asked for, given,
+// refused and left.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FakeGameHost.h"
+#include "app/Random.h"
+#include "app/YESNO.h"
+#include "games/domino/Domino.h"
+#include "res/Resources.h"
+#include "tests/games/GameWireFixture.h"
+
+namespace {
+
+std::size_t DominoIx(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The whole table as a text two clients can compare; `turned` reads seats 0 and 1 the other way.
+std::string DominoTableText(const CDomino& d, bool turned = false) {
+    std::ostringstream o;
+    o << "line";
+    for (int k = 0; k < d.m_nLineCount; ++k)
+        o << " " << d.m_Line[DominoIx(k)].a << d.m_Line[DominoIx(k)].b;
+    for (int h = 0; h < d.m_PlayerCount; ++h) {
+        const int seat = turned && h < 2 ? 1 - h : h;
+        o << " | seat" << h << ":";
+        for (int i = 0; i < d.m_nHandCount[DominoIx(seat)]; ++i)
+            o << " " << d.m_Hand[DominoIx(seat)][DominoIx(i)].a << d.m_Hand[DominoIx(seat)][DominoIx(i)].b;
+    }
+    const int turn = turned && d.m_SeatOnTurn >= 0 ? 1 - d.m_SeatOnTurn : d.m_SeatOnTurn;
+    o << " | bone " << d.m_nBoneyardCount << " | turn " << turn << " | ends " << d.m_nLeftEnd
+      << d.m_nRightEnd;
+    return o.str();
+}
+
+// What the server makes of a host's text for a receiver at the other seat (`sender` the host's
+// seat as the receiver numbers it): the packed tiles one "c" each, a move with its sender.
+std::string DominoRelayed(const std::string& sent, int sender) {
+    std::string s = sent;
+    if (!s.empty() && s.back() == '|') s.pop_back();
+    const auto starts = [&s](const char* p) { return s.rfind(p, 0) == 0; };
+    if (starts("$|c|")) {
+        std::string out, rest = s.substr(4);
+        for (std::size_t i = 0; i + 1 < rest.size();) {
+            out += "$|c|" + rest.substr(i, 1) + "|" + rest.substr(i + 1, 1) + "|";
+            i += 2;
+            if (rest.compare(i, 2, "$c") == 0) i += 2;
+        }
+        return out;
+    }
+    if (starts("$|b|")) return s + "|";
+    if (starts("$|*|a|")) return "$|b|" + s.substr(6) + "|";
+    if (starts("$|k|")) return "$|e|" + s.substr(4) + "|" + std::to_string(sender) + "|";
+    if (starts("$|l|")) return "$|f|" + s.substr(4) + "|" + std::to_string(sender) + "|";
+    if (starts("$|m")) return "$|d|" + std::to_string(sender) + "|";
+    return {};
+}
+
+// A fixed position at the two-player host: line 33 35, seat 0 holds 01 24, seat 1 holds 66,
+// seat 1 on turn, scores 2 : 5.
+void DominoFixedPosition(CDomino& d) {
+    d.ResetTable();
+    ASSERT_TRUE(d.AppendFromBoneyard(3, 3));
+    ASSERT_TRUE(d.AppendFromBoneyard(3, 5));
+    ASSERT_TRUE(d.TakeFromBoneyard(0, 0, 1));
+    ASSERT_TRUE(d.TakeFromBoneyard(0, 2, 4));
+    ASSERT_TRUE(d.TakeFromBoneyard(1, 6, 6));
+    d.m_SeatOnTurn = 1;
+    d.m_nScore = {2, 5, 0, 0};
+    d.m_Name[1] = "me";
+    d.m_Name[2] = "peer";
+}
+
+// A host on a fake view, dealt from `seed`.
+struct DominoFakeHost {
+    DominoFakeHost(int players, unsigned seed) : view(players == 4 ? "Domino4" : "Domino2") {
+        rnd::Seed(seed);
+        if (players == 4)
+            d = std::make_unique<CDomino4Players>(1);
+        else
+            d = std::make_unique<CDomino2Players>(0);
+        d->m_SoundOn = 0;
+        d->SetView(&view);
+        d->m_RunDialog = [](CDialog&) { return IDOK; };
+        d->StartOnline(true);
+        view.sent.clear();
+    }
+    FakeGameHost view;
+    std::unique_ptr<CDomino> d;
+};
+
+enum class DominoRole { Host, Player, Watcher };
+
+class DominoWire : public GameWire<CDomino> {
+protected:
+    void Make(int players, DominoRole role, bool seat1Person = true) {
+        rnd::Seed(3);
+        std::unique_ptr<CDomino> g;
+        if (players == 4)
+            g = std::make_unique<CDomino4Players>(1);
+        else
+            g = std::make_unique<CDomino2Players>(0);
+        ASSERT_NO_FATAL_FAILURE(Open(players == 4 ? "Domino4" : "Domino2", std::move(g)));
+        game->m_SoundOn = 0;
+        game->m_Watching = role == DominoRole::Watcher;
+        game->m_bSeatHuman[1] = seat1Person;
+        game->m_RunDialog = [this](CDialog& box) {
+            const bool question = box.TemplateId() == res::IDD_YESNO;
+            boxes.push_back(question ? static_cast<CYESNO&>(box).m_Text : std::string("ok"));
+            // What happens while the first box is open, once.
+            if (onBox) {
+                const std::function<void()> run = std::move(onBox);
+                onBox = nullptr;
+                run();
+            }
+            return question ? answer : IDOK;
+        };
+        game->StartOnline(role == DominoRole::Host);
+        game->m_Name[1] = "me";
+        game->m_Name[2] = players == 4 || seat1Person ? "peer" : "Computer2";
+        link.sent.clear();
+        link.buffer.clear();
+    }
+    // A dealt position where every seat holds a tile that fits (3x) and one that does not (00 or
+    // 11), the line a single 33 and the boneyard not empty; `onTurn` is on turn.
+    void Dealt(int onTurn) {
+        game->ResetTable();
+        ASSERT_TRUE(game->AppendFromBoneyard(3, 3));
+        for (int s = 0; s < game->m_PlayerCount; ++s) {
+            ASSERT_TRUE(game->TakeFromBoneyard(s, 3, s + 4 > 6 ? 2 : s + 4));
+            ASSERT_TRUE(game->TakeFromBoneyard(s, s % 2, s % 2 == 0 ? 1 + s : s));
+        }
+        game->m_SeatOnTurn = onTurn;
+        link.sent.clear();
+    }
+    std::size_t ReportsNow() const { return WithPrefix(link.sent, "Y|").size(); }
+
+    std::vector<std::string> boxes;
+    std::function<void()> onBox;
+    int answer = IDOK;
+};
+
+// ---- what the host sends ------------------------------------------------------------------------
+
+TEST(DominoSend, TheTwoPlayerDealGoesOutInTheReceiversNumbering) {
+    DominoFakeHost h(2, 11);
+    CDomino& d = *h.d;
+    const auto tile = [&d](int seat, int i) {
+        return std::to_string(d.m_Hand[DominoIx(seat)][DominoIx(i)].a) +
+               std::to_string(d.m_Hand[DominoIx(seat)][DominoIx(i)].b);
+    };
+    // Nobody to tell: nothing goes out.
+    d.m_bSeatHuman[1] = false;
+    d.SendHands();
+    d.SendDealMessages();
+    EXPECT_TRUE(h.view.sent.empty());
+
+    d.m_bSeatHuman[1] = true;
+    d.m_bWatchersPresent = true;
+    d.m_bSeatReady[1] = true;
+    std::string packed = "$|c|" + tile(1, 0);
+    for (int i = 1; i < 6; ++i)
+        packed += "$c" + tile(1, i);
+    for (int i = 0; i < 6; ++i)
+        packed += "$c" + tile(0, i);
+    packed += "$c" + std::to_string(d.m_Line[0].a) + std::to_string(d.m_Line[0].b);
+    d.SendHands();
+    EXPECT_FALSE(d.m_bSeatReady[1]);
+    for (int starter : {0, 1}) {
+        d.m_nStarter = starter;
+        d.SendDealMessages();
+    }
+    EXPECT_EQ(h.view.sent, (std::vector<std::string>{packed, "$|b|1", "$|*|a|0", "$|b|0", "$|*|a|1"}));
+    EXPECT_EQ(packed.size(), 4u + 2 + 12 * 4);
+}
+
+TEST(DominoSend, TheFourPlayerDealRotatesHandsAndTheStartingSeatPerPerson) {
+    DominoFakeHost h(4, 12);
+    CDomino& d = *h.d;
+    const auto tile = [&d](int seat, int i) {
+        return std::to_string(d.m_Hand[DominoIx(seat)][DominoIx(i)].a) +
+               std::to_string(d.m_Hand[DominoIx(seat)][DominoIx(i)].b);
+    };
+    d.m_bSeatHuman = {false, false, true, true}; // seat numbers 3 and 4 are persons
+    d.SendHands();
+    ASSERT_EQ(h.view.sent.size(), 50u);
+    const auto run = [&](int first, char letter) {
+        std::vector<std::string> out;
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < 6; ++i)
+                out.push_back(std::string("$") + letter + tile((first + k) % 4, i));
+        out.push_back(std::string("$") + letter + std::to_string(d.m_Line[0].a) +
+                      std::to_string(d.m_Line[0].b));
+        out[0] = std::string("$|") + letter + "|" + out[0].substr(2);
+        return out;
+    };
+    const std::vector<std::string> three = run(2, 'f'), four = run(3, 'i');
+    EXPECT_EQ(std::vector<std::string>(h.view.sent.begin(), h.view.sent.begin() + 25), three);
+    EXPECT_EQ(std::vector<std::string>(h.view.sent.begin() + 25, h.view.sent.end()), four);
+
+    // The seat on turn as each receiver numbers it: (T - k) mod 4.
+    struct Row {
+        int onTurn;
+        std::vector<std::string> sent;
+    };
+    d.m_bSeatHuman = {false, true, true, true};
+    for (const Row& r : {Row{0, {"$|b|3", "$|e|2", "$|h|1"}}, Row{1, {"$|b|0", "$|e|3", "$|h|2"}},
+                         Row{3, {"$|b|2", "$|e|1", "$|h|0"}}}) {
+        h.view.sent.clear();
+        d.m_SeatOnTurn = r.onTurn;
+        d.SendDealMessages();
+        EXPECT_EQ(h.view.sent, r.sent) << r.onTurn;
+    }
+
+    d.m_Name = {"", "Host", "Ann", "Bob", "Cid"};
+    h.view.sent.clear();
+    for (int k = 1; k <= 5; ++k)
+        d.SendSeatNames(k);
+    EXPECT_EQ(h.view.sent,
+              (std::vector<std::string>{"$|t|2|Bob|Cid|Host", "$t|3|Cid|Host|Ann", "$t|4|Host|Ann|Bob"}));
+}
+
+TEST(DominoSend, BothTableStatesAsTheHostWritesThem) {
+    DominoFakeHost h(2, 13);
+    CDomino& d = *h.d;
+    DominoFixedPosition(d);
+    EXPECT_EQ(d.WatcherStateList(), "me?peer?2?3?3?3?5?2?0?1?2?4?1?6?6?1?2?5?");
+    EXPECT_EQ(d.JoinerStateList(), "2?3?3?3?5?1?6?6?2?0?1?2?4?0?5?2?");
+    d.SendTableState(17);
+    d.SendJoinerState();
+    EXPECT_EQ(h.view.sent, (std::vector<std::string>{"$|o|17|me?peer?2?3?3?3?5?2?0?1?2?4?1?6?6?1?2?5?",
+                                                     "$|j|2?3?3?3?5?1?6?6?2?0?1?2?4?0?5?2?", "$|y"}));
+    // A deal that is over goes without the notice that one runs; the host on turn is "1".
+    d.m_nHandCount[1] = 0;
+    d.m_SeatOnTurn = 0;
+    h.view.sent.clear();
+    d.SendJoinerState();
+    EXPECT_EQ(h.view.sent, (std::vector<std::string>{"$|j|2?3?3?3?5?0?2?0?1?2?4?1?5?2?"}));
+}
+
+// ---- what the others make of it -----------------------------------------------------------------
+
+TEST_F(DominoWire, TheRelayedDealAndMovesRebuildTheHostsTableAtPlayerAndWatcher) {
+    for (const DominoRole role : {DominoRole::Player, DominoRole::Watcher}) {
+        const bool watcher = role == DominoRole::Watcher;
+        SCOPED_TRACE(watcher ? "watcher" : "player");
+        DominoFakeHost h(2, 21);
+        CDomino& host = *h.d;
+        host.m_bSeatHuman[1] = !watcher;
+        host.m_bWatchersPresent = watcher;
+        host.SendHands();
+        host.SendDealMessages();
+        Make(2, role, !watcher);
+        std::string relayed;
+        for (const std::string& s : h.view.sent)
+            if (!(watcher ? s.rfind("$|b|", 0) == 0 : s.rfind("$|*|", 0) == 0))
+                relayed += DominoRelayed(s, 2);
+        // A tile whose second field has not come yet waits.
+        const std::size_t cut = relayed.rfind("$|b|") - 2;
+        Feed(relayed.substr(0, cut));
+        EXPECT_EQ(game->m_nLineCount, 0);
+        Feed(relayed.substr(cut));
+        EXPECT_EQ(game->m_nLineCount, 1);
+        EXPECT_EQ(DominoTableText(*game), DominoTableText(host, !watcher));
+        EXPECT_TRUE(game->TableConsistent());
+        EXPECT_EQ(Reports(), 0u);
+
+        // A whole deal: the host's seats move at the host, the player's at the player (and the
+        // host takes it as the relay would give it); after every move both tables agree.
+        for (int step = 0; step < 200 && !host.IsRoundOver(); ++step) {
+            SCOPED_TRACE(step);
+            h.view.sent.clear();
+            link.sent.clear();
+            const int seat = host.m_SeatOnTurn;
+            if (!watcher && seat == 1) {
+                if (game->HasPlayableTile(0)) {
+                    const domino::ChosenLay c = game->ChooseComputerMove(0);
+                    const domino::HandTile t = game->m_Hand[0][DominoIx(c.index)];
+                    ASSERT_TRUE(game->PlayTile(0, c.index, c.end));
+                    EXPECT_EQ(link.sent, std::vector<std::string>{"$|l|" + std::to_string(c.index) + "|" +
+                                                                  std::to_string(c.end) + "|"});
+                    ASSERT_EQ(host.m_Hand[1][DominoIx(c.index)].a * 10 + host.m_Hand[1][DominoIx(c.index)].b,
+                              t.a * 10 + t.b);
+                    ASSERT_TRUE(host.PlayTile(1, c.index, c.end));
+                } else if (game->BoneyardNotEmpty()) {
+                    game->DrawFromBoneyard(0, false);
+                    const domino::HandTile t = game->m_Hand[0][DominoIx(game->m_nHandCount[0] - 1)];
+                    ASSERT_TRUE(host.TakeFromBoneyard(1, t.a, t.b));
+                }
+                game->AdvanceTurn();
+                host.AdvanceTurn();
+                EXPECT_TRUE(h.view.sent.empty()); // a person's move is never echoed by the host
+            } else {
+                if (host.HasPlayableTile(seat)) {
+                    const domino::ChosenLay c = host.ChooseComputerMove(seat);
+                    ASSERT_TRUE(host.PlayTile(seat, c.index, c.end));
+                } else if (host.BoneyardNotEmpty()) {
+                    host.DrawFromBoneyard(seat, false);
+                } else {
+                    host.SendGame("$|m");
+                }
+                host.AdvanceTurn();
+                ASSERT_EQ(h.view.sent.size(), 1u);
+                Feed(DominoRelayed(h.view.sent[0], watcher ? 1 : 2));
+            }
+            ASSERT_EQ(DominoTableText(*game), DominoTableText(host, !watcher));
+        }
+        EXPECT_TRUE(host.IsRoundOver());
+        EXPECT_EQ(Reports(), 0u);
+    }
+}
+
+TEST_F(DominoWire, TheTableStatesAreTakenWholeOnlyWhereTheyBelong) {
+    DominoFakeHost h(2, 22);
+    DominoFixedPosition(*h.d);
+    const std::string watcherList = h.d->WatcherStateList(), joinerList = h.d->JoinerStateList();
+
+    Make(2, DominoRole::Watcher);
+    Feed("$|a|" + joinerList + "|");
+    EXPECT_EQ(game->m_nLineCount, 0);
+    EXPECT_EQ(Reports(), 1u);
+    Feed("$|j|" + watcherList + "|");
+    EXPECT_EQ(DominoTableText(*game), DominoTableText(*h.d));
+    EXPECT_EQ(game->m_Name[2], "peer");
+    EXPECT_TRUE(game->m_bSeatHuman[1]);
+    EXPECT_EQ(game->m_nScore[0], 2);
+    EXPECT_EQ(game->m_nScore[1], 5);
+    EXPECT_TRUE(game->TableConsistent());
+    EXPECT_TRUE(Games().empty());
+
+    Make(2, DominoRole::Player);
+    Feed("$|j|" + watcherList + "|");
+    EXPECT_EQ(game->m_nLineCount, 0);
+    EXPECT_EQ(Reports(), 1u);
+    const auto sent = Feed("$|a|" + joinerList + "|");
+    EXPECT_EQ(DominoTableText(*game), DominoTableText(*h.d, true));
+    EXPECT_EQ(game->m_nScore[0], 5);
+    EXPECT_EQ(game->m_nScore[1], 2);
+    EXPECT_EQ(WithPrefix(sent, "$|"), std::vector<std::string>{"$|y|"});
+    EXPECT_TRUE(game->m_bLSent);
+
+    // Joined when the deal is over: the host scored it, and the next deal's tiles find an empty table.
+    DominoFixedPosition(*h.d);
+    h.d->m_nHandCount[1] = 0;
+    Make(2, DominoRole::Player);
+    Feed("$|a|" + h.d->JoinerStateList() + "|");
+    game->PlayStep();
+    EXPECT_EQ(game->m_nScore[0] * 10 + game->m_nScore[1], 52);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(game->m_nLineCount, 0);
+    EXPECT_EQ(game->m_nBoneyardCount, 28);
+
+    // A broken state changes nothing and is reported once.
+    const std::string names = "me?peer?";
+    const std::vector<std::string> broken = {
+        names + "2?3?3?3?5?2?3?5?2?4?1?6?6?1?2?5?",   // 35 in the line and a hand
+        names + "2?3?3?4?5?2?0?1?2?4?1?6?6?1?2?5?",   // the line does not join
+        names + "2?3?3?3?7?2?0?1?2?4?1?6?6?1?2?5?",   // a pip beyond the set
+        names + "2?3?3?3?5?2?0?1?2?4?1?6?6?2?2?5?",   // nobody's turn
+        names + "2?3?3?3?5?2?0?1?2?4?1?6?6?1?2?",     // a score missing
+        names + "2?3?3?3?5?2?0?1?2?4?1?6?6?1?2?5?9?", // an item too many
+        names + "29?3?3?3?5?2?0?1?2?4?1?6?6?1?2?5?",  // more line than listed
+        "me?<b>?2?3?3?3?5?2?0?1?2?4?1?6?6?1?2?5?",    // a name that is not clean
+        names + "2?3?3?3?5?2?0?1?2?4?1?x?6?1?2?5?",   // a pip that is no number
+        names + std::string(400, '1'),                // longer than any state
+    };
+    for (const std::string& list : broken) {
+        SCOPED_TRACE(list.substr(0, 60));
+        Make(2, DominoRole::Watcher);
+        Dealt(0);
+        const std::string before = DominoTableText(*game);
+        Feed("$|j|" + list + "|");
+        EXPECT_EQ(DominoTableText(*game), before);
+        EXPECT_EQ(Reports(), 1u);
+    }
+}
+
+TEST_F(DominoWire, HostileMessagesChangeNothingAndAreReported) {
+    struct Row {
+        int players;
+        DominoRole role;
+        const char* text;
+    };
+    // Seat 1 (the host at a player) is on turn with 35 and 11 against a line of 33.
+    const Row rows[] = {
+        {2, DominoRole::Player, "$|f|2|1|2|"},             // no third tile
+        {2, DominoRole::Player, "$|f|1|1|2|"},             // 11 fits no end
+        {2, DominoRole::Player, "$|f|0|3|2|"},             // no end 3
+        {2, DominoRole::Player, "$|f|99|1|2|"},            // an index beyond any hand
+        {2, DominoRole::Player, "$|f|0|1|1|"},             // its own seat's sender
+        {2, DominoRole::Player, "$|f|0|1|3|"},             // a seat the table does not have
+        {2, DominoRole::Player, "$|f|-1|1|2|"},            // a negative index
+        {2, DominoRole::Player, "$|e|5|6|2|"},             // a draw with a fitting tile
+        {2, DominoRole::Player, "$|e|3|3|2|"},             // a tile on the line
+        {2, DominoRole::Player, "$|e|7|1|2|"},             // a pip beyond the set
+        {2, DominoRole::Player, "$|d|2|"},                 // a pass with tiles to draw
+        {2, DominoRole::Player, "$|c|2|5|"},               // a dealt tile after the deal
+        {2, DominoRole::Player, "$|c|9|9|"},               // a dealt tile of no set
+        {2, DominoRole::Player, "$|f|0000000000001|1|2|"}, // a number of more than nine digits
+        {2, DominoRole::Player, "$|z|"},                   // a letter nobody knows
+        {2, DominoRole::Player, "$|i|4|"},                 // a watcher for a client that is not the host
+        {2, DominoRole::Player, "$|p|<bad>|10|"},          // a seat request at a player
+        {2, DominoRole::Watcher, "$|e|4|4|1|"},            // the host's computer draws with a fitting tile
+        {2, DominoRole::Watcher, "$|a|1?|"},               // a joiner's state at a watcher
+        {2, DominoRole::Host, "$|f|0|1|2|"},               // the host's computer's seat, from the player
+        {2, DominoRole::Host, "$|b|1|"},                   // a deal start at the host
+        {4, DominoRole::Player, "$|f|0|1|4|"},             // seat 2 on turn, from seat 4, the host at 3
+        {4, DominoRole::Player, "$|s|5|Eve|"},             // a seat name for a seat the table has not
+        {4, DominoRole::Host, "$|p|Eve|1|"},               // a seat request for the host's own seat
+        {4, DominoRole::Host, "$|f|0|1|2|"},               // seat 2 is the host's computer
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        Make(r.players, r.role, r.role == DominoRole::Player);
+        game->m_nHostSeat = 3;
+        Dealt(1);
+        game->m_Name[2] = r.role == DominoRole::Player ? "peer" : "Computer2";
+        const std::string before = DominoTableText(*game);
+        const auto names = game->m_Name;
+        Feed(r.text);
+        EXPECT_EQ(DominoTableText(*game), before);
+        EXPECT_EQ(game->m_Name, names);
+        EXPECT_EQ(ReportsNow(), 1u);
+        EXPECT_TRUE(WithPrefix(link.sent, "$|").empty());
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(DominoWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
+    struct Row {
+        int players;
+        DominoRole role;
+        bool seat1Person;
+        int onTurn, sender;
+        bool taken;
+    };
+    const Row rows[] = {
+        {2, DominoRole::Host, true, 1, 2, true},     // the player's own seat
+        {2, DominoRole::Host, true, 0, 2, false},    // the host's seat
+        {2, DominoRole::Host, false, 1, 2, false},   // the computer's seat
+        {2, DominoRole::Player, true, 1, 2, true},   // the host's seat
+        {2, DominoRole::Player, true, 0, 2, false},  // the player's own seat
+        {2, DominoRole::Watcher, false, 0, 1, true}, // the host's own
+        {2, DominoRole::Watcher, false, 1, 1, true}, // the host's computer
+        {2, DominoRole::Watcher, false, 0, 2, false},
+        {2, DominoRole::Watcher, true, 1, 2, true},  // the player's own
+        {2, DominoRole::Watcher, true, 1, 1, false}, // the host for its player
+        // Four seats: the host sits at this client's seat 3.
+        {4, DominoRole::Player, false, 2, 3, true},  // the host's own seat
+        {4, DominoRole::Player, false, 1, 3, true},  // a computer's seat, by the host
+        {4, DominoRole::Player, false, 1, 2, true},  // seat 2's own client
+        {4, DominoRole::Player, false, 3, 2, false}, // seat 2 for seat 4
+        {4, DominoRole::Player, false, 0, 3, false}, // this client's own seat
+        {4, DominoRole::Host, true, 1, 2, true},     // a person's seat
+        {4, DominoRole::Host, false, 1, 2, false},   // the host's computer's seat
+        {4, DominoRole::Host, true, 2, 2, false},    // seat 2 for seat 3
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.players) + " role " + std::to_string(static_cast<int>(r.role)) +
+                     " turn " + std::to_string(r.onTurn) + " from " + std::to_string(r.sender));
+        Make(r.players, r.role, r.seat1Person);
+        game->m_nHostSeat = 3;
+        if (r.players == 4 && r.role == DominoRole::Host)
+            game->m_bSeatHuman = {false, r.seat1Person, false, false};
+        Dealt(r.onTurn);
+        const std::string sender = std::to_string(r.sender);
+        // Every seat holds a tile 3x at index 0 that fits the line of 33.
+        Feed("$|f|0|2|" + sender + "|");
+        EXPECT_EQ(game->m_nLineCount, r.taken ? 2 : 1);
+        EXPECT_EQ(game->m_SeatOnTurn, r.taken ? (r.onTurn + 1) % r.players : r.onTurn);
+        EXPECT_EQ(ReportsNow(), r.taken ? 0u : 1u);
+        // A person's move is never echoed by the host.
+        EXPECT_TRUE(WithPrefix(link.sent, "$|l|").empty());
+    }
+}
+
+TEST_F(DominoWire, AFourPlayerSeatLearnsTheHostFromItsFirstMoveForAComputer) {
+    Make(4, DominoRole::Player);
+    game->m_nHostSeat = 0;
+    Dealt(1);
+    Feed("$|f|0|2|4|"); // seat 4 lays for seat 2: it is the host
+    EXPECT_EQ(game->m_nHostSeat, 4);
+    EXPECT_EQ(game->m_SeatOnTurn, 2);
+    Feed("$|f|0|2|2|"); // seat 2 for seat 3: not the host
+    EXPECT_EQ(game->m_SeatOnTurn, 2);
+    EXPECT_EQ(ReportsNow(), 1u);
+    // Someone left: the host may be another now.
+    Feed("$|g|Zed|$|f|0|1|2|");
+    EXPECT_EQ(game->m_nHostSeat, 2);
+    EXPECT_EQ(game->m_SeatOnTurn, 3);
+}
+
+TEST_F(DominoWire, TheFourPlayerTablesFirstHostDealsOnTheServersWord) {
+    Make(4, DominoRole::Player);
+    EXPECT_LT(game->m_SeatOnTurn, 0);
+    Feed("$|l|1|$|b|0|");
+    EXPECT_TRUE(game->m_TableCreator);
+    EXPECT_GE(game->m_SeatOnTurn, 0);
+    EXPECT_EQ(game->m_nLineCount, 1);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(game->m_nHandCount[DominoIx(s)], 6);
+    EXPECT_TRUE(game->TableConsistent());
+    // Another one while the deal runs changes nothing.
+    const std::string table = DominoTableText(*game);
+    Feed("$|b|0|");
+    EXPECT_EQ(DominoTableText(*game), table);
+    EXPECT_EQ(ReportsNow(), 1u);
+}
+
+TEST_F(DominoWire, AnotherPlayersPauseShowsUntilTheNextLay) {
+    for (const int players : {2, 4}) {
+        Make(players, DominoRole::Player);
+        Dealt(1);
+        game->m_Pause = "Ann";
+        game->TurnClockTick();
+        EXPECT_EQ(game->m_strPausedBy, "Ann");
+        Feed("$|f|0|2|2|");
+        EXPECT_EQ(game->m_strPausedBy, "") << players;
+    }
+}
+
+TEST_F(DominoWire, APassAndADrawAreTakenOnlyWhenTheSeatHasNoOtherWay) {
+    Make(2, DominoRole::Player);
+    Dealt(1);
+    // Seat 1 loses its fitting tile: 11 alone against 33.
+    game->m_Hand[1][0] = {1, 1, 0};
+    game->m_nHandCount[1] = 1;
+    const int bone = game->m_nBoneyardCount;
+    Feed("$|d|2|");
+    EXPECT_EQ(game->m_SeatOnTurn, 1);
+    EXPECT_EQ(ReportsNow(), 1u);
+    Feed("$|e|4|4|2|");
+    EXPECT_EQ(game->m_nBoneyardCount, bone - 1);
+    EXPECT_EQ(game->m_nHandCount[1], 2);
+    EXPECT_EQ(game->m_SeatOnTurn, 0);
+    EXPECT_EQ(ReportsNow(), 0u);
+    // With the boneyard empty the same seat passes.
+    game->m_SeatOnTurn = 1;
+    game->m_nHandCount[1] = 1;
+    game->m_nBoneyardCount = 0;
+    // seat 0's tiles leave the deal running
+    Feed("$|d|2|");
+    EXPECT_EQ(game->m_SeatOnTurn, 0);
+    EXPECT_EQ(ReportsNow(), 0u);
+}
+
+TEST_F(DominoWire, AFourPlayerClientTakesTheDealInItsNumberingAndIgnoresAnotherTile) {
+    DominoFakeHost h(4, 31);
+    CDomino& host = *h.d;
+    host.m_bSeatHuman = {false, false, true, false}; // this client is the host's seat number 3
+    host.SendHands();
+    host.SendDealMessages();
+    ASSERT_EQ(h.view.sent.size(), 26u);
+    Make(4, DominoRole::Player);
+    std::string relayed;
+    for (const std::string& s : h.view.sent) {
+        // "$|f|ab" and "$fab" reach seat 3 as "c" of two fields, "$|e|t" as "b".
+        const std::string digits = s.substr(s.size() - 2);
+        if (s.rfind("$|e|", 0) == 0)
+            relayed += "$|b|" + s.substr(4) + "|";
+        else
+            relayed += "$|c|" + digits.substr(0, 1) + "|" + digits.substr(1) + "|";
+    }
+    Feed(relayed);
+    // The host's seat 2 (index 2) is this client's seat 0, then 3, 0 and 1 follow.
+    std::ostringstream want;
+    want << "line " << host.m_Line[0].a << host.m_Line[0].b;
+    for (int k = 0; k < 4; ++k) {
+        want << " | seat" << k << ":";
+        const int seat = (2 + k) % 4;
+        for (int i = 0; i < 6; ++i)
+            want << " " << host.m_Hand[DominoIx(seat)][DominoIx(i)].a
+                 << host.m_Hand[DominoIx(seat)][DominoIx(i)].b;
+    }
+    const std::string table = DominoTableText(*game);
+    EXPECT_EQ(table.substr(0, table.find(" | bone")), want.str());
+    EXPECT_EQ(game->m_SeatOnTurn, ((host.m_SeatOnTurn - 2) % 4 + 4) % 4);
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_nBoneyardCount, 30);
+    // A 26th tile, one still in the boneyard: reported and left there.
+    const domino::TileFace spare = game->m_Boneyard[0];
+    Feed("$|c|" + std::to_string(spare.a) + "|" + std::to_string(spare.b) + "|");
+    EXPECT_EQ(DominoTableText(*game), table);
+    EXPECT_EQ(Reports(), 1u);
+}
+
+// ---- seats asked for, given, refused and left ----------------------------------------------------
+
+TEST_F(DominoWire, TheTwoPlayerHostGivesRefusesOrForgetsTheComputersSeat) {
+    Make(2, DominoRole::Host, false);
+    answer = IDOK;
+    auto sent = Feed("$|p|Ann|1500|");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Computer2"), std::string::npos);
+    EXPECT_NE(boxes[0].find("Ann / "), std::string::npos);
+    EXPECT_TRUE(game->m_bSeatHuman[1]);
+    EXPECT_EQ(game->m_Name[2], "Ann");
+    ASSERT_EQ(WithPrefix(sent, "$|").size(), 2u);
+    EXPECT_EQ(WithPrefix(sent, "$|")[0], "$|j|" + game->JoinerStateList() + "|");
+    EXPECT_EQ(WithPrefix(sent, "$|")[1], "$|y|");
+    // Its player leaves: the computer has the seat again.
+    Feed("$|g|Ann|");
+    EXPECT_FALSE(game->m_bSeatHuman[1]);
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+
+    // Refused twice running: the second time he is offered for the ignore list.
+    boxes.clear();
+    answer = IDCANCEL;
+    sent = Feed("$|p|Bob|1400|");
+    EXPECT_EQ(WithPrefix(sent, "$|"), std::vector<std::string>{"$|s|0|"});
+    Feed("$|p|Bob|1400|");
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_NE(boxes[2].find("Bob"), std::string::npos);
+    EXPECT_FALSE(game->m_bSeatHuman[1]);
+
+    // Who held the seat when the match began is taken back without a question.
+    boxes.clear();
+    game->m_strMatchName[2] = "Dan";
+    sent = Feed("$|p|Dan|1200|");
+    EXPECT_EQ(boxes, std::vector<std::string>{"ok"});
+    EXPECT_TRUE(game->m_bSeatHuman[1]);
+    EXPECT_EQ(WithPrefix(sent, "$|j|").size(), 1u);
+    Feed("$|g|Dan|");
+
+    // The asker leaves while the question is open: no answer goes out.
+    boxes.clear();
+    answer = IDOK;
+    onBox = [this] { static_cast<CDomino2Players*>(game)->OnUserLeft("Cid"); };
+    sent = Feed("$|p|Cid|1300|");
+    // Only the leave's notice that the deal runs on.
+    EXPECT_EQ(WithPrefix(sent, "$|"), std::vector<std::string>{"$|y|"});
+    EXPECT_FALSE(game->m_bSeatHuman[1]);
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+}
+
+TEST_F(DominoWire, ThePlayerWhoseHostLeavesRunsTheTableAgainstTheComputer) {
+    Make(2, DominoRole::Player);
+    game->m_Name[2] = "Hal";
+    Dealt(1);
+    const auto sent = Feed("$|g|Hal|");
+    EXPECT_TRUE(game->m_TableCreator);
+    EXPECT_FALSE(game->m_bSeatHuman[1]);
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+    EXPECT_EQ(WithPrefix(sent, "$|"), std::vector<std::string>{"$|y|"});
+    ASSERT_EQ(boxes.size(), 1u);
+    // Its computer now plays the seat on turn.
+    game->PlayStep();
+    EXPECT_EQ(game->m_SeatOnTurn, 0);
+    EXPECT_EQ(game->m_nLineCount, 2);
+}
+
+TEST_F(DominoWire, TheFourPlayerHostAnswersWhileTheAskerWaitsAndSeatsHimWhenTheServerDoes) {
+    Make(4, DominoRole::Host, false);
+    game->m_Name = {"", "me", "Computer2", "Computer3", "Computer4"};
+    answer = IDOK;
+    auto sent = Feed("$|p|Ann|3|");
+    EXPECT_EQ(WithPrefix(sent, "$"), (std::vector<std::string>{"$|s|3|1|", "$t|3|Computer4|me|Computer2|"}));
+    EXPECT_TRUE(game->m_bSeatJoined[3]);
+    EXPECT_FALSE(game->m_bSeatHuman[2]); // the computer plays on until the deal's end
+    // The server seats him at the deal's end: the host deals to him from the next deal.
+    game->m_nHandCount[0] = 0;
+    Feed("$|k|6|");
+    EXPECT_TRUE(game->m_bSeatHuman[2]);
+    EXPECT_EQ(game->m_Name[3], "Ann");
+    EXPECT_FALSE(game->m_bSeatJoined[3]);
+
+    // Seated once this host has dealt on: the computer plays that deal out, he the next.
+    Dealt(0);
+    Feed("$|p|Bea|4|");
+    Feed("$|k|7|$|o|7|");
+    EXPECT_FALSE(game->m_bSeatHuman[3]);
+    EXPECT_EQ(game->m_Name[4], "Computer4");
+    game->m_bDealEndDone = true;
+    link.sent.clear();
+    game->StartHostDeal();
+    EXPECT_TRUE(game->m_bSeatHuman[3]);
+    EXPECT_EQ(game->m_Name[4], "Bea");
+    EXPECT_EQ(WithPrefix(link.sent, "$|i|").size(), 1u);
+    EXPECT_EQ(WithPrefix(link.sent, "$i").size(), 24u);
+    game->m_bSeatHuman[3] = false;
+
+    // An accepted person who leaves before he is seated frees the seat; one who asks and leaves
+    // while the question is open is not answered.
+    Feed("$|p|Bob|2|");
+    EXPECT_TRUE(game->m_bSeatJoined[2]);
+    boxes.clear();
+    Feed("$|g|Bob|");
+    EXPECT_FALSE(game->m_bSeatJoined[2]);
+    EXPECT_EQ(boxes.size(), 1u);
+    onBox = [this] { static_cast<CDomino4Players*>(game)->OnUserLeft("Cid"); };
+    sent = Feed("$|p|Cid|4|");
+    EXPECT_TRUE(WithPrefix(sent, "$").empty());
+    EXPECT_FALSE(game->m_bSeatJoined[4]);
+}
+
+} // namespace
