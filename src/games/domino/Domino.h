@@ -283,6 +283,14 @@ public:
     table::DealEnd EndScoredDeal();
     // The host's next online deal (a new match when a score reached the target).
     void StartHostDeal();
+    // The match from 0: the next deal, the scores and the pause.
+    void StartMatchOver();
+    // A scored table's play step once the deal is over: the deal end once, then (online) the ready
+    // notice or, at the host, the next deal when every person is ready (at once where
+    // `hostDealsAtOnce`). A retired table is not touched again.
+    void DealEndStep(bool hostDealsAtOnce);
+    // A computer seat on turn: its lay, else a draw, else its pass (`pass` told where due).
+    void ComputerSeatTurn(int seat, const char* pass);
     // Every person's seat has said it is ready, and this client's deal end is over.
     bool NextDealMayStart() const;
     // A joined client empties its table for the host's next deal.
