@@ -44,6 +44,7 @@ struct RelayRule {
     bool dropFirst = false;      // the first field (target or key) does not go on
     std::vector<int> order{};    // the fields that go on, in this order (after dropFirst); empty: all
     bool appendSender = false;   // a last field: the sender's seat as the receiver numbers it
+    bool appendHost = false;     // then the table's host's seat as the receiver numbers it
     bool split = false;          // each field after the first goes as "seat|field", seats 2, 3, ...
     bool seatless = false;       // To::Asker, Act::Seat: no seat field, the seat is seat 2 (a two-seat table)
     Act act = Act::None;         // for To::Server

@@ -1844,6 +1844,7 @@ void Hub::OnGame(Session& s, const Message& in) {
             requester->requestShown = true;
         }
         if (rule->appendSender) fields.push_back(std::to_string(place));
+        if (rule->appendHost) fields.push_back(std::to_string(ToReceiverSeat(target.seat, t->hostSeat, t->seats)));
         if (rule->senderFirst) fields.insert(fields.begin(), std::to_string(place));
         Message out{"$", received};
         out.insert(out.end(), fields.begin(), fields.end());
