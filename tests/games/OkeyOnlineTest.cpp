@@ -132,7 +132,7 @@ struct OkeyWireHost {
     COKEY g;
 };
 
-enum class OkeyRole { Player, Watcher };
+enum class OkeyRole { Player, Watcher, Host };
 
 class OkeyWire : public GameWire<COKEY> {
 protected:
@@ -148,7 +148,10 @@ protected:
             boxes.push_back(question ? static_cast<CYESNO&>(box).m_Text : std::string("ok"));
             return question ? answer : IDOK;
         };
-        game->StartOnline(false);
+        if (role == OkeyRole::Host) {
+            game->m_Name = {"", "Hostname", "Computer2", "Computer3", "Computer4"};
+        }
+        game->StartOnline(role == OkeyRole::Host);
         link.sent.clear();
         link.buffer.clear();
     }
@@ -581,6 +584,99 @@ TEST(OkeySenders, TheHostAPlayerAndAWatcherTakeOrRefuseEachMoveAlike) {
             EXPECT_EQ(why.empty(), row.taken) << what << " at client " << client << ": " << why;
         }
     }
+}
+
+// ---- seats asked for, given, refused and left ------------------------------------------------------
+
+TEST_F(OkeyWire, TheHostSeatsRefusesAndFreesAsker) {
+    ASSERT_NO_FATAL_FAILURE(Make(OkeyRole::Host, 1));
+    game->m_bWatchersPresent = true;
+    ASSERT_EQ(game->m_Phase, 1);
+    // Accepted during a deal: the seat is his at once, not ready; the table and he hear it.
+    Feed("$|p|Dan|3|1500|");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Dan"), std::string::npos);
+    EXPECT_NE(boxes[0].find("Computer3"), std::string::npos);
+    std::vector<std::string> games = Games();
+    ASSERT_EQ(games.size(), 4u);
+    EXPECT_EQ(games[0], "$|s|3|1|");
+    EXPECT_EQ(games[1], "$|w|3|Dan|");
+    EXPECT_EQ(games[2].rfind("$|q|3|Computer4?Hostname?Computer2?1?", 0), 0u);
+    EXPECT_EQ(games[3], "$|t|3|Computer4|Hostname|Computer2|");
+    EXPECT_TRUE(game->m_SeatPerson[3]);
+    EXPECT_FALSE(game->m_bSeatReady[3]);
+    EXPECT_EQ(game->m_Name[3], "Dan");
+    // A taken seat, a seat out of range, a nameless asker: refused or dropped without a box.
+    struct Row {
+        std::string msg;
+        std::vector<std::string> sent;
+    };
+    for (const Row& r :
+         {Row{"$|p|Eve|3|1400|", {"$|s|3|0|"}}, Row{"$|p|Eve|5|1400|", {}}, Row{"$|p|Eve|x|1400|", {}}}) {
+        Feed(r.msg);
+        EXPECT_EQ(Games(), r.sent) << r.msg;
+    }
+    EXPECT_EQ(boxes.size(), 1u);
+    // Refused twice running: the second refusal offers the ignore list.
+    answer = IDCANCEL;
+    Feed("$|p|Eve|2|1400|");
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|s|2|0|"}));
+    Feed("$|p|Eve|2|1400|");
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_NE(boxes[3].find("ignore"), std::string::npos);
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+    // He leaves: his seat is the computer's again, ready, and the host plays it.
+    Feed("$|g|Dan|");
+    EXPECT_FALSE(game->m_SeatPerson[3]);
+    EXPECT_TRUE(game->m_bSeatReady[3]);
+    EXPECT_EQ(game->m_Name[3], "Computer3");
+    EXPECT_EQ(boxes.back(), "ok");
+    // Who held the seat when the game began comes back after an OK box alone.
+    game->m_StartName[4] = "Fay";
+    const std::size_t before = boxes.size();
+    Feed("$|p|Fay|4|1300|");
+    EXPECT_EQ(boxes.size(), before + 1);
+    EXPECT_EQ(boxes.back(), "ok");
+    EXPECT_EQ(game->m_Name[4], "Fay");
+}
+
+TEST_F(OkeyWire, ServerLettersSetFlagsOnlyForTheValuesTheyList) {
+    ASSERT_NO_FATAL_FAILURE(Make(OkeyRole::Player, 2));
+    game->m_Phase = 1;
+    struct Row {
+        std::string msg;
+        std::function<bool()> holds;
+    };
+    const std::vector<Row> rows = {
+        {"$|k|6|", [this] { return game->m_SeatPerson[3]; }},
+        {"$|k|3|", [this] { return !game->m_SeatPerson[3]; }},
+        {"$|o|4|", [this] { return !game->m_bSeatReady[4]; }},
+        {"$|o|7|", [this] { return game->m_bSeatReady[4]; }},
+        {"$|r|20|-3|17|0|",
+         [this] {
+             return game->m_score == std::array<int, 4>{20, -3, 17, 0};
+         }},
+        {"$|r|20|-3|x|0|",
+         [this] {
+             return game->m_score == std::array<int, 4>{20, -3, 17, 0};
+         }},
+        {"$|s|3|Gus|", [this] { return game->m_Name[3] == "Gus"; }},
+        {"$|s|9|Hal|", [this] { return game->m_Name[3] == "Gus"; }},
+        {"$|l|1|", [this] { return game->m_TableCreator; }},
+        {"$|l|0|", [this] { return !game->m_TableCreator; }},
+        {"$|x|", [this] { return !game->m_TableCreator; }},
+    };
+    for (const Row& r : rows) {
+        Feed(r.msg);
+        EXPECT_TRUE(r.holds()) << r.msg;
+        EXPECT_TRUE(link.buffer.empty()) << r.msg;
+    }
+    game->m_Phase = 3;
+    Feed("$|o|4|");
+    EXPECT_TRUE(game->m_bSeatReady[4]);
+    // The asker hears that he waits for the next deal.
+    Feed("$|q|1|");
+    EXPECT_EQ(boxes.back(), "ok");
 }
 
 } // namespace

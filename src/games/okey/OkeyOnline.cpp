@@ -51,7 +51,7 @@ constexpr table::Letter kOkeyLetters[] = {
     {'r', 4},
     {'s', 2},
     {'t', 0},
-    {'u', 1, table::Receiver::Host, "watcher request"},
+    {'u', 1}, // a watcher's request: at the host, or while its seat dialog is open
     {'v', 1, table::Receiver::Watcher, "watcher state"},
     {'w', 1, table::Receiver::Player, "seat state"},
     {'x', 0},
@@ -826,6 +826,11 @@ void COKEY::OnLetter(char letter, table::FieldReader& in) {
     case 'u': {
         const auto n = in.Number(0, 999, "watcher");
         if (!n) break;
+        const bool seating = m_pView && m_pView->SeatDialog() && m_pView->SeatDialog()->m_bOpen;
+        if (!(m_TableCreator || seating) || m_Watching) {
+            in.Report("watcher request at a client that is not the host dropped");
+            break;
+        }
         m_bWatchersPresent = true;
         SendWatcherState(*n);
         break;
