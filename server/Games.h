@@ -157,11 +157,11 @@ struct GameInfo {
             if (r.sent == letter && (r.key.empty() || firstField.empty() || r.key == firstField)) return &r;
         return nullptr;
     }
-    // The rule of a letter with keys, by its fields after the letter.
-    const RelayRule* FindKeyed(char letter, const std::vector<std::string>& fields) const {
+    // The rule of a letter with keys, by the message's fields from `first` on (those after the letter).
+    const RelayRule* FindKeyed(char letter, const std::vector<std::string>& fields, std::size_t first) const {
         for (const RelayRule& r : relay) {
             if (r.sent != letter) continue;
-            const auto k = static_cast<std::size_t>(r.keyField);
+            const std::size_t k = first + static_cast<std::size_t>(r.keyField);
             if (r.key.empty() || (k < fields.size() && fields[k] == r.key)) return &r;
         }
         return nullptr;

@@ -1568,7 +1568,7 @@ void Hub::OnGame(Session& s, const Message& in) {
     const RelayRule* rule = t->game->Find(letter);
     if (!rule) return drop("no such letter");
     if (!rule->key.empty()) {
-        rule = t->game->FindKeyed(letter, std::vector<std::string>(m.begin() + 2, m.end()));
+        rule = t->game->FindKeyed(letter, m, 2);
         if (!rule) return drop("no such kind");
     }
     if (rule->emptyField) {
