@@ -26,6 +26,29 @@ RelayRule ToSeat(char sent, const char* received, int seat, std::vector<int> max
     return r;
 }
 
+// A two-seat table whose host takes a user into seat 2 while it plays: the running game for the
+// user the host accepts (it seats him), the table state for one watcher, and the host's answer ("0"
+// turns the asker away; "1" shows the watchers who takes seat 2).
+void TwoSeatHandOver(std::vector<RelayRule>& r, char game, const char* gameAs, int gameMax, char state,
+                     const char* stateAs, int stateMax) {
+    RelayRule handOver = Rule(game, gameAs, To::Asker, {gameMax}, true, false);
+    handOver.seatless = true;
+    handOver.seatsAsker = true;
+    r.push_back(handOver);
+    RelayRule watcherState = Rule(state, stateAs, To::Watcher, {3, stateMax}, true, false);
+    watcherState.dropFirst = true;
+    r.push_back(watcherState);
+    RelayRule refused = Rule('s', "q", To::Asker, {1}, true, false);
+    refused.key = "0";
+    refused.seatless = true;
+    r.push_back(refused);
+    RelayRule accepted = Rule('s', "p", To::Watchers, {1}, true, false);
+    accepted.key = "1";
+    accepted.seatless = true;
+    accepted.askerRequest = true;
+    r.push_back(accepted);
+}
+
 // The rules of a table with seats and watchers that every such game shares: the score sheet
 // for one seat (1: the watchers), the table state for one watcher (at most `stateSize`), the host's
 // answer to a user who asked for a seat, the seating at the end of a deal, a new deal and the end
@@ -418,6 +441,10 @@ void Svara(GameInfo& g) {
     g.events.joined = 'p';
     g.events.seatList = 'a';
     g.events.seatTakenStack = true;
+    // The host seats a person who came during a hand after it, with its table state to him: the
+    // others hear of him then, just before the next deck, not while the host's last deck may be on
+    // its way.
+    g.events.seatTakenWhenSeated = true;
     g.events.refuseAnswers = true;
     g.events.computerStakes = 1000; // 10 x the buy-in of 100 stakes
 }
@@ -453,24 +480,7 @@ void Tabla(GameInfo& g) {
     r.push_back(giveUp);
     // The guest's end of game readies the host's next one.
     r.push_back(Rule('e', "i", To::Host, {}, false, false));
-    // The running game for the user the host accepts for seat 2: it seats him.
-    RelayRule handOver = Rule('c', "a", To::Asker, {kHandOver}, true, false);
-    handOver.seatless = true;
-    handOver.seatsAsker = true;
-    r.push_back(handOver);
-    RelayRule state = Rule('d', "e", To::Watcher, {3, kState}, true, false);
-    state.dropFirst = true;
-    r.push_back(state);
-    // The host's answer: "0" turns the asker away; "1" shows the watchers who takes seat 2.
-    RelayRule refused = Rule('s', "q", To::Asker, {1}, true, false);
-    refused.key = "0";
-    refused.seatless = true;
-    r.push_back(refused);
-    RelayRule accepted = Rule('s', "p", To::Watchers, {1}, true, false);
-    accepted.key = "1";
-    accepted.seatless = true;
-    accepted.askerRequest = true;
-    r.push_back(accepted);
+    TwoSeatHandOver(r, 'c', "a", kHandOver, 'd', "e", kState);
     // A game under way and the end of a game: for the server only.
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
@@ -508,6 +518,8 @@ void Domino(GameInfo& g) {
                                                  std::tuple{'m', "d", std::vector<int>{}}}) {
         RelayRule move = Rule(sent, received, To::Others, fields);
         move.appendSender = true;
+        // A seat at four is not told where the host sits, yet takes a computer's move only from it.
+        move.appendHost = four;
         move.emptyField = four && sent == 'm'; // "$|m||" at four
         r.push_back(move);
     }
@@ -532,24 +544,7 @@ void Domino(GameInfo& g) {
         RelayRule tiles = Rule('c', "c", To::Others, {kDeal}, true);
         tiles.pairs = true;
         r.push_back(tiles);
-        // The running deal for the user the host accepts for seat 2: it seats him.
-        RelayRule joiner = Rule('j', "a", To::Asker, {kJoiner}, true, false);
-        joiner.seatless = true;
-        joiner.seatsAsker = true;
-        r.push_back(joiner);
-        RelayRule state = Rule('o', "j", To::Watcher, {3, kWatcher}, true, false);
-        state.dropFirst = true;
-        r.push_back(state);
-        // The host's answer: "0" turns the asker away; "1" shows the watchers who takes seat 2.
-        RelayRule refused = Rule('s', "q", To::Asker, {1}, true, false);
-        refused.key = "0";
-        refused.seatless = true;
-        r.push_back(refused);
-        RelayRule accepted = Rule('s', "p", To::Watchers, {1}, true, false);
-        accepted.key = "1";
-        accepted.seatless = true;
-        accepted.askerRequest = true;
-        r.push_back(accepted);
+        TwoSeatHandOver(r, 'j', "a", kJoiner, 'o', "j", kWatcher);
         g.received = {
             {'a', {kJoiner}}, {'b', {1}},  {'c', {1, 1}},  {'d', {1}},          {'e', {1, 1, 1}}, {'f', {2, 1, 1}},
             {'g', {kName}},   {'h', {}},   {'i', {3}},     {'j', {kWatcher}},   {'k', {1}},       {'l', {1}},
@@ -578,7 +573,7 @@ void Domino(GameInfo& g) {
     answer.dropFirst = true;
     r.push_back(answer);
     g.received = {
-        {'b', {1}},  {'c', {1, 1}}, {'d', {1}}, {'e', {1, 1, 1}}, {'f', {2, 1, 1}}, {'g', {kName}},
+        {'b', {1}},  {'c', {1, 1}}, {'d', {1, 1}}, {'e', {1, 1, 1, 1}}, {'f', {2, 1, 1, 1}}, {'g', {kName}},
         {'h', {}},   {'i', {}},     {'j', {}},  {'k', {1}},       {'l', {1}},       {'o', {1}},
         {'p', {kName, 1}}, {'q', {1}}, {'r', {2, 2, 2, 2}}, {'s', {1, kName}}, {'t', {}},
     };

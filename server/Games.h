@@ -44,6 +44,7 @@ struct RelayRule {
     bool dropFirst = false;      // the first field (target or key) does not go on
     std::vector<int> order{};    // the fields that go on, in this order (after dropFirst); empty: all
     bool appendSender = false;   // a last field: the sender's seat as the receiver numbers it
+    bool appendHost = false;     // then the table's host's seat as the receiver numbers it
     bool split = false;          // each field after the first goes as "seat|field", seats 2, 3, ...
     bool seatless = false;       // To::Asker, Act::Seat: no seat field, the seat is seat 2 (a two-seat table)
     Act act = Act::None;         // for To::Server
@@ -105,6 +106,10 @@ struct TableEvents {
     char seatList = 0;           // "<l>|name|stack|..." per seat in the receiver's numbering: to a
                                  // newcomer, and to a seat taker before the first deal
     bool seatTakenStack = false; // the seat-taken letter carries the taker's stack too
+    // A seat taken while a hand runs: the host hears it at once, everybody else only when the host
+    // seats him (its first FieldSeat letter to that seat), so that every client seats him at the
+    // same deal as the host, however the host's last deal and the news crossed.
+    bool seatTakenWhenSeated = false;
     bool refuseAnswers = false;  // a refused user hears the seat answer "0" before he goes
     int computerStakes = 0;      // a computer seat's stack in the seat list, in stakes
     // A user waiting for the host's answer on a seat whom the host turns away ("$|x|") hears the

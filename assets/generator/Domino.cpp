@@ -43,18 +43,9 @@ struct TileLook {
     QColor boxWoodLight, boxWoodDark, lining;
 };
 
-std::uint32_t DominoHash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
-
 // -1..1 from a seed and an index: the small disorder of the tiles lying in the box.
 double DominoJitter(std::uint32_t seed, int index) {
-    return double(DominoHash(seed * 7919u + std::uint32_t(index)) % 2001) / 1000.0 - 1.0;
+    return double(MixBits(seed * 7919u + std::uint32_t(index)) % 2001) / 1000.0 - 1.0;
 }
 
 // A 3 x 3 box blur of the alpha channel (colour stays black): the soft edge of a shadow.
@@ -258,7 +249,7 @@ QImage DrawBox(const TileLook& look, int count, std::uint32_t seed) {
     // The nap of the cloth.
     for (int y = int(floor.top()); y < int(floor.bottom()); ++y)
         for (int x = int(floor.left()); x < int(floor.right()); ++x)
-            if (DominoHash(std::uint32_t(x * 131 + y * 977) + seed) % 5 == 0)
+            if (MixBits(std::uint32_t(x * 131 + y * 977) + seed) % 5 == 0)
                 p.fillRect(QRectF(x, y, 1, 1), QColor(0, 0, 0, 22));
     // The walls' shadow on the cloth along the top and left.
     for (int i = 0; i < 4; ++i) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -42,6 +43,15 @@ QPainterPath ClosedPath(std::initializer_list<QPointF> points);
 
 // A bright gold mark of that outline with a dark edge, on a picture of `size`: the tables' arrows.
 QImage GoldArrow(QSize size, const QPainterPath& outline);
+// A well-mixed 32-bit hash: the fixed-seed grain and disorder of the wooden pictures.
+constexpr std::uint32_t MixBits(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    return x;
+}
 
 // A spade about 18 x 20 around the origin, for emblems.
 QPainterPath SpadePath();

@@ -49,19 +49,10 @@ const OkeyColour kOkeyColours[4] = {{"black", QColor(22, 22, 26)},
                                     {"green", QColor(10, 124, 44)},
                                     {"red", QColor(206, 22, 22)}};
 
-std::uint32_t OkeyHash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
-
 // Smooth value noise over a lattice from a fixed seed: the wobble and patches of the grain.
 double OkeyNoise(double x, double y, std::uint32_t seed) {
     auto lattice = [seed](int ix, int iy) {
-        return double(OkeyHash(std::uint32_t(ix) * 374761393u + std::uint32_t(iy) * 668265263u +
+        return double(MixBits(std::uint32_t(ix) * 374761393u + std::uint32_t(iy) * 668265263u +
                                seed * 2246822519u) &
                       0xFFFF) /
                65535.0;
@@ -337,7 +328,7 @@ QImage DrawRackBack(int length, int thickness, int tiles) {
     const double pitch = 31, first = (length - (tiles - 1) * pitch - (kOkeyTileW - 2)) / 2;
     for (int i = 0; i < tiles; ++i) {
         // Each tile a little higher or lower: they do not stand quite alike.
-        const double lift = 1.5 * (double(OkeyHash(std::uint32_t(length * 7 + i)) % 100) / 100.0);
+        const double lift = 1.5 * (double(MixBits(std::uint32_t(length * 7 + i)) % 100) / 100.0);
         const QRectF tile(first + i * pitch, 1.0 + lift, kOkeyTileW - 2, tops + 6);
         const QPainterPath shape = OkeyRoundedRect(tile, 3);
         PaintWood(p, shape, tileWood);

@@ -413,15 +413,17 @@ TEST_F(DominoWire, HostileMessagesChangeNothingAndAreReported) {
         {2, DominoRole::Watcher, "$|a|1?|"},               // a joiner's state at a watcher
         {2, DominoRole::Host, "$|f|0|1|2|"},               // the host's computer's seat, from the player
         {2, DominoRole::Host, "$|b|1|"},                   // a deal start at the host
-        {4, DominoRole::Player, "$|f|0|1|4|"},             // seat 2 on turn, from seat 4, the host at 3
+        {4, DominoRole::Player, "$|f|0|1|4|3|"},           // seat 2 on turn, from seat 4, the host at 3
+        {4, DominoRole::Player, "$|f|0|1|3|x|"},           // a host of no number
+        {4, DominoRole::Player, "$|f|0|1|3|5|"},           // a host the table does not have
+        {4, DominoRole::Player, "$|d|3|0|"},               // a pass from host 0
         {4, DominoRole::Player, "$|s|5|Eve|"},             // a seat name for a seat the table has not
         {4, DominoRole::Host, "$|p|Eve|1|"},               // a seat request for the host's own seat
-        {4, DominoRole::Host, "$|f|0|1|2|"},               // seat 2 is the host's computer
+        {4, DominoRole::Host, "$|f|0|1|2|1|"},             // seat 2 is the host's computer
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         Make(r.players, r.role, r.role == DominoRole::Player);
-        game->m_nHostSeat = 3;
         Dealt(1);
         game->m_Name[2] = r.role == DominoRole::Player ? "peer" : "Computer2";
         const std::string before = DominoTableText(*game);
@@ -468,13 +470,13 @@ TEST_F(DominoWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         SCOPED_TRACE(std::to_string(r.players) + " role " + std::to_string(static_cast<int>(r.role)) +
                      " turn " + std::to_string(r.onTurn) + " from " + std::to_string(r.sender));
         Make(r.players, r.role, r.seat1Person);
-        game->m_nHostSeat = 3;
         if (r.players == 4 && r.role == DominoRole::Host)
             game->m_bSeatHuman = {false, r.seat1Person, false, false};
         Dealt(r.onTurn);
-        const std::string sender = std::to_string(r.sender);
+        std::string from = std::to_string(r.sender) + "|";
+        if (r.players == 4) from += r.role == DominoRole::Host ? "1|" : "3|";
         // Every seat holds a tile 3x at index 0 that fits the line of 33.
-        Feed("$|f|0|2|" + sender + "|");
+        Feed("$|f|0|2|" + from);
         EXPECT_EQ(game->m_nLineCount, r.taken ? 2 : 1);
         EXPECT_EQ(game->m_SeatOnTurn, r.taken ? (r.onTurn + 1) % r.players : r.onTurn);
         EXPECT_EQ(ReportsNow(), r.taken ? 0u : 1u);
@@ -483,20 +485,48 @@ TEST_F(DominoWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
     }
 }
 
-TEST_F(DominoWire, AFourPlayerSeatLearnsTheHostFromItsFirstMoveForAComputer) {
-    Make(4, DominoRole::Player);
-    game->m_nHostSeat = 0;
-    Dealt(1);
-    Feed("$|f|0|2|4|"); // seat 4 lays for seat 2: it is the host
-    EXPECT_EQ(game->m_nHostSeat, 4);
-    EXPECT_EQ(game->m_SeatOnTurn, 2);
-    Feed("$|f|0|2|2|"); // seat 2 for seat 3: not the host
-    EXPECT_EQ(game->m_SeatOnTurn, 2);
-    EXPECT_EQ(ReportsNow(), 1u);
-    // Someone left: the host may be another now.
-    Feed("$|g|Zed|$|f|0|1|2|");
-    EXPECT_EQ(game->m_nHostSeat, 2);
-    EXPECT_EQ(game->m_SeatOnTurn, 3);
+// A four-player seat takes a computer's move only from the host the server names in it, from the
+// first move it sees on and right after someone left alike.
+TEST_F(DominoWire, AFourPlayerSeatTakesAComputersMoveOnlyFromTheHostTheServerNames) {
+    struct Row {
+        const char* what;
+        bool departure;   // "g" came first: the host may have left
+        bool stuck;       // seat 2 holds only 11, which fits no end
+        const char* move; // for seat 2, a computer's: its sender, then the host
+        bool taken;
+    };
+    const Row rows[] = {
+        {"the host's lay", false, false, "$|f|0|2|3|3|", true},
+        {"another player's lay", false, false, "$|f|0|2|4|3|", false},
+        {"another player's lay after a departure", true, false, "$|f|0|2|4|3|", false},
+        {"the new host's lay", true, false, "$|f|0|2|4|4|", true},
+        {"the old host's lay", true, false, "$|f|0|2|3|4|", false},
+        {"the host's draw", true, true, "$|e|4|4|3|3|", true},
+        {"another player's draw", true, true, "$|e|4|4|4|3|", false},
+        {"another player's pass", true, true, "$|d|4|3|", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Make(4, DominoRole::Player);
+        Dealt(1);
+        if (r.stuck) {
+            game->m_Hand[1][0] = {1, 1, 0};
+            game->m_nHandCount[1] = 1;
+        }
+        if (r.departure) Feed("$|g|Zed|");
+        const std::string before = DominoTableText(*game);
+        link.sent.clear();
+        Feed(r.move);
+        const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
+        if (r.taken) {
+            EXPECT_EQ(game->m_SeatOnTurn, 2);
+            EXPECT_EQ(reports, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(DominoTableText(*game), before);
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].find("moves for a computer"), std::string::npos) << reports[0];
+        }
+    }
 }
 
 TEST_F(DominoWire, TheFourPlayerTablesFirstHostDealsOnTheServersWord) {
@@ -523,7 +553,7 @@ TEST_F(DominoWire, AnotherPlayersPauseShowsUntilTheNextLay) {
         game->m_Pause = "Ann";
         game->TurnClockTick();
         EXPECT_EQ(game->m_strPausedBy, "Ann");
-        Feed("$|f|0|2|2|");
+        Feed(players == 4 ? "$|f|0|2|2|3|" : "$|f|0|2|2|");
         EXPECT_EQ(game->m_strPausedBy, "") << players;
     }
 }

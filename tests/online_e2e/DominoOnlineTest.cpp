@@ -56,8 +56,7 @@ DominoDeals DominoSeen(const Peer& p, bool anyFrame = false) {
 // Every state both sides saw of the same deal is the same; at least `least` of them were seen by
 // both. A side that came later counts the deals from its first: its deal d is the other's d + shift
 // for the shift under which the most states agree.
-void ExpectSameDeals(const Peer& a, const Peer& b, std::size_t least, bool anyFrame = false,
-                     bool withScores = true) {
+void ExpectSameDeals(const Peer& a, const Peer& b, std::size_t least, bool anyFrame = false) {
     const DominoDeals x = DominoSeen(a, anyFrame), y = DominoSeen(b, anyFrame);
     const auto compare = [&](int shift, std::vector<std::string>* differences) {
         std::size_t same = 0;
@@ -65,7 +64,6 @@ void ExpectSameDeals(const Peer& a, const Peer& b, std::size_t least, bool anyFr
             const auto other = x.find(deal + shift);
             if (other == x.end()) continue;
             for (const auto& [moves, seen] : states) {
-                if (moves == 998 && !withScores) continue;
                 const auto it = other->second.find(moves);
                 if (it == other->second.end()) continue;
                 if (it->second == seen)
@@ -254,8 +252,8 @@ TEST_F(DominoRoad, TwoProgramsAtTheKeptFourPlayerTableBesideComputersAgreeOnEver
     EXPECT_FALSE(second.Lines("# hostile messages ").empty()) << second.out.constData();
     EXPECT_TRUE(second.Printed("# box: " + std::string("Please wait for the next deal")))
         << second.out.constData();
-    // He joined in the middle of a match: his scores start later than the host's, the winners agree.
-    ExpectSameDeals(first, second, 20, false, false);
+    // He joined in the middle of a match and was told its score: scores and winners agree.
+    ExpectSameDeals(first, second, 20);
     const std::vector<std::string> atHost = DominoRefusals(dir.filePath("first.log"));
     for (const char* why :
          {"lay refused: seat 2 moves for a computer", "draw refused: seat 2 moves for a computer",

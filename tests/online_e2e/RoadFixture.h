@@ -102,7 +102,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         const QString bin = QCoreApplication::applicationDirPath();
         server.setProgram(bin + "/morvanti-server");
-        server.setArguments({"--port", "0", "--web-port", "0", "--db", dir.filePath("server.sqlite")});
+        // Every client comes from 127.0.0.1: the per-address log limit would hide what a failed run
+        // needs to show.
+        server.setArguments(
+            {"--port", "0", "--web-port", "0", "--db", dir.filePath("server.sqlite"), "--log-every-ms", "0"});
         server.setStandardErrorFile(dir.filePath("server.log"));
         server.start();
         ASSERT_TRUE(server.waitForStarted(kStartMs)) << server.errorString().toStdString();

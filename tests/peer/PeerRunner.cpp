@@ -125,10 +125,15 @@ void PeerRunner::EndStep(Result r, const std::string& why) {
 
 void PeerRunner::Tick() {
     if (m_inTick) {
-        // A modal loop that a step's own action opened: the game answers as a person would, or
-        // the table waits out the turn.
+        // A modal loop that a step's own action opened: in play the game answers as a person
+        // would, or the table waits out the turn; elsewhere a box of the program's own is answered,
+        // so that the step sees it now and not when its count-down has run out.
         CDialog* top = Top();
-        if (top && !m_finished && IsPlayStep(m_steps[m_index])) m_game->AnswerInMove(*this, *top);
+        if (!top || m_finished) return;
+        if (IsPlayStep(m_steps[m_index]))
+            m_game->AnswerInMove(*this, *top);
+        else
+            AnswerOwnBox(top);
         return;
     }
     m_inTick = true;
@@ -320,6 +325,7 @@ PeerRunner::Result PeerRunner::Create(const PeerStep& s, std::string& why) {
     if (m_acted & kClicked) {
         if (BoxSince("You can't connect to this game"))
             return why = "the server refused the table", Result::Fail;
+        if (BoxSince("You don't have enough chips")) return why = "the lobby found no chips", Result::Fail;
         if (TopId() == CDlg432Players::IDD) return Result::Done;
         if (m_game->SeatsThemselves() && m_view.GameId == m_game->GameId() && !m_view.m_DlgOnline->m_bOpen)
             return Result::Done;
@@ -327,6 +333,10 @@ PeerRunner::Result PeerRunner::Create(const PeerStep& s, std::string& why) {
     }
     CDialog* lobby = LobbyWithGame(title);
     if (!lobby) return why = "no lobby of " + title, Result::Wait;
+    // The lobby learns the user's chips from the server after it opened, and refuses a chip table
+    // until then: a person waits to see his money.
+    if (m_game->SeatsThemselves() && static_cast<CDlgOnline*>(lobby)->m_fChips < 2.0f)
+        return why = "the lobby shows no chips yet", Result::Wait;
     if (lobby->ClickControl(CDlgOnline::IDC_CREATE))
         m_acted |= kClicked;
     else

@@ -143,13 +143,14 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
             return IDOK;
         };
         // Every client settles every hand itself: the moment it does is the record's.
-        g->m_Log = [g, &seen](const std::string& line) {
+        g->m_Log = [g, &seen, late = m_Late](const std::string& line) {
             if (line.rfind("report ", 0) == 0 || std::getenv("MG_SVARA_LOG")) {
                 std::printf("# %s\n", line.c_str());
                 std::fflush(stdout);
             }
-            // A late comer records from the first hand it saw dealt.
-            if (g->m_phase < 0) return;
+            // A late comer records from the first hand it saw dealt, and none that it only watched:
+            // it asks for its seat while a hand runs, so it came in during that hand.
+            if (g->m_phase < 0 || (late && g->m_Watching)) return;
             if (line.rfind("pot ", 0) == 0) seen.Add(SvaraSeen::Record(*g, "pot"));
             if (line.rfind("svara", 0) == 0) seen.Add(SvaraSeen::Record(*g, "svara"));
         };

@@ -246,10 +246,11 @@ TEST_F(Domino4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
          1,
          "$t|3|Computer4|host|ptwo|",
          {"", "", "$|s|2|Computer4|$|s|3|host|$|s|4|ptwo|"}},
-        // A draw, a lay and a pass end with the sender's seat in each receiver's numbering.
-        {"the host's draw", 1, "$|k|1|2|", {"", "$|e|1|2|4|", "$|e|1|2|3|"}},
-        {"ptwo's lay", 2, "$|l|12|1|", {"$|f|12|1|2|", "", "$|f|12|1|4|"}},
-        {"pthree's pass", 3, "$|m||", {"$|d|3|", "$|d|2|", ""}},
+        // A draw, a lay and a pass end with the sender's seat and the host's, in each receiver's
+        // numbering.
+        {"the host's draw", 1, "$|k|1|2|", {"", "$|e|1|2|4|4|", "$|e|1|2|3|3|"}},
+        {"ptwo's lay", 2, "$|l|12|1|", {"$|f|12|1|2|1|", "", "$|f|12|1|4|3|"}},
+        {"pthree's pass", 3, "$|m||", {"$|d|3|1|", "$|d|2|4|", ""}},
         {"a deal under way", 2, "$|y|", {"", "", ""}},
         {"the end of a match", 1, "$|n|0|7 : 1 : 2 : 3|", {"", "", ""}},
         // The host's letters from a player, and what no client reads.
@@ -258,7 +259,7 @@ TEST_F(Domino4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a player names the seats", 2, "$|t|2|a|b|c|", {"", "", ""}},
         {"a player starts the deal", 3, "$|b|0|", {"", "", ""}},
         {"a pass with something in it", 2, "$|m|x|", {"", "", ""}},
-        {"a pass without its empty field", 3, "$|m|$|k|3|4|", {"$|e|3|4|3|", "$|e|3|4|2|", ""}},
+        {"a pass without its empty field", 3, "$|m|$|k|3|4|", {"$|e|3|4|3|1|", "$|e|3|4|2|4|", ""}},
         {"a tile of one digit", 1, "$|c|1|", {"", "", ""}},
         {"a long glued tile", 1, "$c123|", {"", "", ""}},
         {"two tiles in one", 1, "$|c|12$c34|", {"", "", ""}},
@@ -325,8 +326,13 @@ TEST_F(Domino4Relay, TheHostsLeavingHandsTheTableToTheFirstPlayer) {
     // The new host deals to pthree, who is his seat 2.
     Say(p2, "$|c|12|$|b|0|");
     EXPECT_EQ(Games(p3), "$|c|1|2|$|b|0|");
+    // Every move names him as the host from now on, his own for the old host's computer too.
     Say(p3, "$|l|0|2|");
-    EXPECT_EQ(Games(p2), "$|f|0|2|2|");
+    EXPECT_EQ(Games(p2), "$|f|0|2|2|1|");
+    Say(p2, "$|k|3|4|");
+    EXPECT_EQ(Games(p3), "$|e|3|4|4|4|");
+    Say(p3, "$|m||");
+    EXPECT_EQ(Games(p2), "$|d|2|1|");
     // The last one goes: the table is gone, and one kept open for nobody is enough.
     Take(lobby);
     Say(p3, "*|F|");

@@ -198,9 +198,15 @@ public:
     std::string JoinerStateList() const;
     void SendTableState(int watcher);
     void SendJoinerState();
-    // Why the move of the seat on turn from `sender` (1-based, this client's numbering) is refused;
-    // empty when it is taken.
-    std::string RefusedFrom(int sender);
+    // A move's last fields: its sender and, at four seats, the table's host (0 at two), 1-based in
+    // this client's numbering.
+    struct MoveFrom {
+        int sender = 0;
+        int host = 0;
+    };
+    std::optional<MoveFrom> ReadMoveFrom(table::FieldReader& in);
+    // Why the move of the seat on turn from `from` is refused; empty when it is taken.
+    std::string RefusedFrom(const MoveFrom& from);
     // Two pip fields of the set, with one report when either is not.
     std::optional<domino::TileFace> ReadTile(table::FieldReader& in);
     // The received forms of the deal and the moves, each move applied to the seat on turn.
@@ -248,9 +254,6 @@ public:
     std::array<bool, 5> m_bSeatTaken{};
     void SeatTakenPerson(int seatNumber);
     void TakeWaitingSeats();
-    // Four players, not the host: the host's seat number, as the sender of the last move taken for a
-    // seat other than its own (0: not known since the last departure).
-    int m_nHostSeat = 0;
 
     // ---- the program's hooks (Register.cpp)
     // Play sleeps while the person's fitting tile or a finished deal waits; online, letters and the
@@ -280,6 +283,14 @@ public:
     table::DealEnd EndScoredDeal();
     // The host's next online deal (a new match when a score reached the target).
     void StartHostDeal();
+    // The match from 0: the next deal, the scores and the pause.
+    void StartMatchOver();
+    // A scored table's play step once the deal is over: the deal end once, then (online) the ready
+    // notice or, at the host, the next deal when every person is ready (at once where
+    // `hostDealsAtOnce`). A retired table is not touched again.
+    void DealEndStep(bool hostDealsAtOnce);
+    // A computer seat on turn: its lay, else a draw, else its pass (`pass` told where due).
+    void ComputerSeatTurn(int seat, const char* pass);
     // Every person's seat has said it is ready, and this client's deal end is over.
     bool NextDealMayStart() const;
     // A joined client empties its table for the host's next deal.

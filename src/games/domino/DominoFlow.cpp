@@ -206,11 +206,45 @@ void CDomino2Players::NextDeal() {
         if (m_strMatchName[k].empty()) m_strMatchName[k] = m_Name[k];
 }
 
-void CDomino2Players::NewMatch() {
+void CDomino::StartMatchOver() {
     NextDeal();
     m_bPauseUsed = 0;
     m_strPausedBy.clear();
     m_nScore.fill(0);
+}
+
+void CDomino::DealEndStep(bool hostDealsAtOnce) {
+    if (!m_bScoring && !m_bDealEnding) {
+        m_bDealEnding = true;
+        if (EndScoredDeal() == table::DealEnd::Retired) return;
+        if (!m_Online) return;
+        if (m_pView) m_pView->Invalidate(false);
+        if (!m_TableCreator) {
+            ClearForHostDeal();
+            if (!m_Watching && m_pView && !m_pView->CurrentGameId().empty()) SendGame("R");
+        } else if (hostDealsAtOnce && NextDealMayStart()) {
+            StartHostDeal();
+        }
+    } else if (m_bDealEnding && m_Online && m_TableCreator && NextDealMayStart()) {
+        StartHostDeal();
+    }
+}
+
+void CDomino::ComputerSeatTurn(int seat, const char* pass) {
+    if (HasPlayableTile(seat)) {
+        if (ComputerTurn(seat) == 0) AdvanceTurn();
+    } else {
+        if (BoneyardNotEmpty())
+            DrawForTurn(seat);
+        else if (HostTellsComputerPass())
+            SendGame(pass);
+        AdvanceTurn();
+    }
+    RepaintHand(seat);
+}
+
+void CDomino2Players::NewMatch() {
+    StartMatchOver();
     m_strMatchName[1] = m_Name[1];
     m_strMatchName[2] = m_Name[2];
 }
@@ -222,34 +256,10 @@ table::DealEnd CDomino2Players::EndDeal() {
 void CDomino2Players::PlayStep() {
     if (m_SeatOnTurn < 0) return;
     if (IsRoundOver()) {
-        if (!m_bScoring && !m_bDealEnding) {
-            m_bDealEnding = true;
-            if (EndDeal() == table::DealEnd::Retired) return;
-            if (!m_Online) return;
-            if (m_pView) m_pView->Invalidate(false);
-            if (!m_TableCreator) {
-                ClearForHostDeal();
-                if (!m_Watching && m_pView && !m_pView->CurrentGameId().empty()) SendGame("R");
-            } else if (NextDealMayStart()) {
-                StartHostDeal();
-            }
-        } else if (m_bDealEnding && m_Online && m_TableCreator && NextDealMayStart()) {
-            StartHostDeal();
-        }
+        DealEndStep(true);
         return;
     }
-    const auto computerSeat1 = [this] {
-        if (HasPlayableTile(1)) {
-            if (ComputerTurn(1) == 0) AdvanceTurn();
-        } else {
-            if (BoneyardNotEmpty())
-                DrawForTurn(1);
-            else if (HostTellsComputerPass())
-                SendGame("$|m");
-            AdvanceTurn();
-        }
-        RepaintHand(1);
-    };
+    const auto computerSeat1 = [this] { ComputerSeatTurn(1, "$|m"); };
     const auto drawForSeat0 = [this] {
         DrawForTurn(0);
         AdvanceTurn();
@@ -358,10 +368,7 @@ void CDomino4Players::NextDeal() {
 }
 
 void CDomino4Players::NewMatch() {
-    NextDeal();
-    m_bPauseUsed = 0;
-    m_strPausedBy.clear();
-    m_nScore.fill(0);
+    StartMatchOver();
 }
 
 table::DealEnd CDomino4Players::EndDeal() {
@@ -371,33 +378,11 @@ table::DealEnd CDomino4Players::EndDeal() {
 void CDomino4Players::PlayStep() {
     if (m_SeatOnTurn < 0) return;
     if (IsRoundOver()) {
-        if (!m_bScoring && !m_bDealEnding) {
-            m_bDealEnding = true;
-            if (EndDeal() == table::DealEnd::Retired) return;
-            if (!m_Online) return;
-            if (m_pView) m_pView->Invalidate(false);
-            if (!m_TableCreator) {
-                ClearForHostDeal();
-                if (!m_Watching && m_pView && !m_pView->CurrentGameId().empty()) SendGame("R");
-            }
-        } else if (m_bDealEnding && m_Online && m_TableCreator && NextDealMayStart()) {
-            StartHostDeal();
-        }
+        DealEndStep(false);
         return;
     }
     const int seat = m_SeatOnTurn;
-    const auto computerSeat = [this, seat] {
-        if (HasPlayableTile(seat)) {
-            if (ComputerTurn(seat) == 0) AdvanceTurn();
-        } else {
-            if (BoneyardNotEmpty())
-                DrawForTurn(seat);
-            else if (HostTellsComputerPass())
-                SendGame("$|m|");
-            AdvanceTurn();
-        }
-        RepaintHand(seat);
-    };
+    const auto computerSeat = [this, seat] { ComputerSeatTurn(seat, "$|m|"); };
     const auto ownTurn = [this](bool limited) {
         if (HasPlayableTile(0)) {
             // The own turn's expiry lays the first fitting tile; nobody is taken off this table.

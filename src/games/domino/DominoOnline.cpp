@@ -2,8 +2,8 @@
 // the letters every client receives, the tables for a watcher and for a person who takes the
 // computer's seat, and the people who come and go. Every client numbers itself seat 0; the host
 // writes what it sends one seat into the receiver's numbering, watchers see the host's. The server
-// adds the sender's seat (as the receiver numbers it) to every move, so the host, the players and
-// the watchers take or refuse each move alike.
+// adds the sender's seat (as the receiver numbers it) to every move, at four seats the host's too,
+// so the host, the players and the watchers take or refuse each move alike.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -52,14 +52,14 @@ constexpr table::Letter kDomino2Letters[] = {
 };
 
 // Four players: the host hears the first deal's start too (it deals then); a seat request names
-// the seat.
+// the seat; a move ends with its sender's seat and the host's.
 constexpr table::Letter kDomino4Letters[] = {
     {'a', 1},
     {'b', 1},
     {'c', 2, table::Receiver::NotHost, "dealt tile"},
-    {'d', 1},
-    {'e', 3},
-    {'f', 3},
+    {'d', 2},
+    {'e', 4},
+    {'f', 4},
     {'g', 1},
     {'h', 0, table::Receiver::Host, "ready notice"},
     {'i', 0, table::Receiver::Host, "ready notice"},
@@ -336,7 +336,16 @@ bool CDomino4Players::KnowsGameMessage(const std::string& letter) const {
     return table::KnowsLetter(*this, letter);
 }
 
-std::string CDomino::RefusedFrom(int sender) {
+std::optional<CDomino::MoveFrom> CDomino::ReadMoveFrom(table::FieldReader& in) {
+    const auto sender = in.Number(1, m_PlayerCount, "sender");
+    // The server names the host to the four seats: none of them is told where it sits.
+    const auto host = m_PlayerCount == 4 ? in.Number(1, m_PlayerCount, "host") : std::optional<int>(0);
+    if (!sender || !host) return std::nullopt;
+    return MoveFrom{*sender, *host};
+}
+
+std::string CDomino::RefusedFrom(const MoveFrom& from) {
+    const int sender = from.sender;
     if (m_SeatOnTurn < 0 || m_SeatOnTurn >= m_PlayerCount || m_SeatOnTurn >= domino::kSeats)
         return "nobody is on turn";
     if (IsRoundOver()) return "the deal is over";
@@ -357,16 +366,12 @@ std::string CDomino::RefusedFrom(int sender) {
         m.hostSeat = 1;
         m.personOnTurn = seat == 0 || m_bSeatHuman[1] || sender == seat + 1;
     } else {
-        // A four-player seat is not told where the host sits or which seats are persons: a seat's
-        // own client moves it; a move for another seat is the host's, for its computer, and the
-        // first one names the host until someone leaves.
+        // A four-player seat is not told which seats are persons: a seat's own client moves it, a
+        // computer's only the host the server names.
         m.personOnTurn = seat == 0 || sender == seat + 1;
-        m.hostSeat = m_nHostSeat != 0 ? m_nHostSeat : sender;
+        m.hostSeat = from.host;
     }
-    const std::string why = table::RefusedMove(m);
-    if (why.empty() && !m_TableCreator && !m_Watching && m_PlayerCount == 4 && !m.personOnTurn)
-        m_nHostSeat = sender;
-    return why;
+    return table::RefusedMove(m);
 }
 
 std::optional<domino::TileFace> CDomino::ReadTile(table::FieldReader& in) {
@@ -407,10 +412,10 @@ void CDomino::ReceiveDealtTile(table::FieldReader& in) {
 
 void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
     const auto tile = ReadTile(in);
-    const auto sender = in.Number(1, m_PlayerCount, "sender");
-    if (!tile || !sender) return;
+    const auto from = ReadMoveFrom(in);
+    if (!tile || !from) return;
     const auto a = &tile->a, b = &tile->b;
-    if (const std::string why = RefusedFrom(*sender); !why.empty()) {
+    if (const std::string why = RefusedFrom(*from); !why.empty()) {
         in.Report("draw refused: " + why);
         return;
     }
@@ -433,9 +438,9 @@ void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
 void CDomino::ReceivePlayedTile(table::FieldReader& in) {
     const auto index = in.Number(0, domino::kMaxTiles - 1, "tile index");
     const auto end = in.Number(domino::kLeftEnd, domino::kRightEnd, "end");
-    const auto sender = in.Number(1, m_PlayerCount, "sender");
-    if (!index || !end || !sender) return;
-    if (const std::string why = RefusedFrom(*sender); !why.empty()) {
+    const auto from = ReadMoveFrom(in);
+    if (!index || !end || !from) return;
+    if (const std::string why = RefusedFrom(*from); !why.empty()) {
         in.Report("lay refused: " + why);
         return;
     }
@@ -455,9 +460,9 @@ void CDomino::ReceivePlayedTile(table::FieldReader& in) {
 }
 
 void CDomino::ReceivePass(table::FieldReader& in) {
-    const auto sender = in.Number(1, m_PlayerCount, "sender");
-    if (!sender) return;
-    if (const std::string why = RefusedFrom(*sender); !why.empty()) {
+    const auto from = ReadMoveFrom(in);
+    if (!from) return;
+    if (const std::string why = RefusedFrom(*from); !why.empty()) {
         in.Report("pass refused: " + why);
         return;
     }
@@ -871,8 +876,6 @@ void CDomino4Players::OnUserLeft(const std::string& name) {
         return;
     }
     m_TurnCountdown = m_TurnLimit;
-    // The host may have been the one who left: the next move for a computer names the new one.
-    m_nHostSeat = 0;
     if (DominoSameName(m_strPausedBy, name)) m_strPausedBy.clear();
     // The clock goes with the last person beside this host, and was reset anyway.
     v.InvalidateTableRect(kDominoPauseBox, false);

@@ -33,12 +33,7 @@ COKEY::COKEY() : m_leftoverCache(std::make_unique<okey::LeftoverCache>()) {
     m_TableCreator = false;
     m_Phase = 0;
     m_SeatOnTurn = 0;
-    m_score.fill(okey::kStartPoints);
-    for (int s = 1; s <= okey::kSeats; ++s)
-        m_resultDlg.m_nTotals[s] = okey::kStartPoints;
-    for (auto& row : m_resultDlg.m_nScores)
-        for (int& v : row)
-            v = CResultOKEY::kEmpty;
+    ResetPoints();
     m_leftoverSets[0][0] = 20;
     m_Title = OkeyTitle();
 }
@@ -208,15 +203,19 @@ void COKEY::ShuffleAndDeal() {
     if (m_pView) m_pView->InvalidateTableRect(CRect(0, 0, okey::kTableWidth, okey::kTableHeight), false);
 }
 
-void COKEY::NewGame() {
-    m_ExtraTimeUsed = 0;
-    m_bLSent = false;
+void COKEY::ResetPoints() {
     m_score.fill(okey::kStartPoints);
     for (int s = 1; s <= okey::kSeats; ++s)
         m_resultDlg.m_nTotals[s] = okey::kStartPoints;
     for (auto& row : m_resultDlg.m_nScores)
         for (int& v : row)
             v = CResultOKEY::kEmpty;
+}
+
+void COKEY::NewGame() {
+    m_ExtraTimeUsed = 0;
+    m_bLSent = false;
+    ResetPoints();
     m_Pause.clear();
     for (int s = 1; s <= okey::kSeats; ++s)
         m_StartName[U(s)] = m_Name[U(s)];

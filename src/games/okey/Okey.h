@@ -134,6 +134,8 @@ public:
     void NewDeal();
     void ShuffleAndDeal();
     void NewGame() override;
+    // Every seat back to the starting points, the score sheet emptied.
+    void ResetPoints();
     // F9: the names and points into the sheet, shown modally.
     void ShowScoreSheet() override;
     int RunDialog(CDialog& dialog);
