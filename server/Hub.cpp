@@ -1581,8 +1581,8 @@ void Hub::OnGame(Session& s, const Message& in) {
     const RelayRule* rule = t->game->Find(letter);
     if (!rule) return drop("no such letter");
     if (!rule->key.empty()) {
-        rule = m.size() > 2 ? t->game->Find(letter, m[2]) : nullptr;
-        if (!rule || rule->key != m[2]) return drop("no such kind");
+        rule = t->game->FindKeyed(letter, m, 2);
+        if (!rule) return drop("no such kind");
     }
     if (rule->emptyField) {
         if (m.size() != 3 + rule->maxLen.size() || !m.back().empty()) return drop("its last field is not empty");
@@ -1672,6 +1672,14 @@ void Hub::OnGame(Session& s, const Message& in) {
         if (requestSeat > 0 && requestSeat < static_cast<int>(t->asker.size()))
             requester = Get(t->asker[static_cast<std::size_t>(requestSeat)]);
         if (!requester) return drop("nobody asked for that seat");
+    }
+    if (!rule->answersAsker.empty()) {
+        const int seat = namedSeat();
+        Session* asker = seat > 0 && seat < static_cast<int>(t->asker.size())
+                             ? Get(t->asker[static_cast<std::size_t>(seat)])
+                             : nullptr;
+        if (!asker) return drop("nobody asked for that seat");
+        SendEvent(*asker, t->game->events.seatAnswer, {rule->answersAsker});
     }
     struct Target {
         Session* session;
@@ -1909,6 +1917,18 @@ void Hub::OnDealEnd(Session& s, bool ready, const Message& m) {
     Table* t = TableOf(s);
     if (!t || !t->game->JoinsRunning() || s.seat < 1) return;
     const TableEvents& events = t->game->events;
+    if (s.role == Role::Host && !ready && events.watcherScores) {
+        const std::vector<std::string> scores = DealEndScoreFields(m, t->seats);
+        if (!scores.empty())
+            for (const int id : t->watcherIds)
+                if (Session* p = Get(id)) {
+                    // One still waiting for the host's state hears it after the state, as a move.
+                    Message out{"$", std::string(1, events.watcherScores)};
+                    out.insert(out.end(), scores.begin(), scores.end());
+                    if (!p->awaitingState) Send(*p, out);
+                    else if (p->heldMoves.size() < kMaxHeldMoves) p->heldMoves.push_back(out);
+                }
+    }
     if (s.role == Role::Host && !ready && events.seatAtDealEnd) {
         const std::vector<std::string> scores = events.matchScores ? DealEndScoreFields(m, t->seats) : std::vector<std::string>{};
         // Those the host accepted sit down between its deals, told the match's score.
