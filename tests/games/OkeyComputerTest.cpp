@@ -199,9 +199,9 @@ TEST(OkeyLayouts, TheOneColourRunFillsColumnsOneToFourteen) {
     const int w = kOkey205;
     const Case cases[] = {
         // A wild for the missing 7; the spare 412 finishes.
-        {{313, 301, 412, 302, 303, 304}, {0, 305, 306, w, 308, 309, 310, 311, 312, 301}, 412, {4, 20, 4, 4}},
+        {{313, 301, 412, 302, 303, 304}, {0, 305, 306, w, 308, 309, 310, 311, 312, 301}, 412, {14, 30, 14, 14}},
         // Everything real and a spare wild: the okey finishes.
-        {{301, 302, 303, 304, 305, 306, 307, 308}, {w, 309, 310, 311, 312, 313, 301}, w, {0, 20, 0, 0}},
+        {{301, 302, 303, 304, 305, 306, 307, 308}, {w, 309, 310, 311, 312, 313, 301}, w, {10, 30, 10, 10}},
     };
     for (const Case& c : cases) {
         OkeyTable t(205);
@@ -209,9 +209,10 @@ TEST(OkeyLayouts, TheOneColourRunFillsColumnsOneToFourteen) {
         t.Row(2, 0, c.row0);
         t.Row(2, 1, c.row1);
         t.Turn(2, false);
+        g.m_score.fill(30); // the game goes on after the okey's loss of 20
         ASSERT_EQ(g.ChooseStrategy(2), 13);
         g.ComputerTurn(2);
-        ASSERT_EQ(g.m_Phase, 2);
+        ASSERT_EQ(g.m_Phase, 3);
         EXPECT_EQ(g.m_endKind, 3);
         EXPECT_EQ(g.m_endSeat, 2);
         EXPECT_EQ(g.RackTile(2, g.m_endSlot), c.finishTile);
@@ -250,7 +251,7 @@ TEST(OkeyLayouts, PairsGoOnlyIntoEmptyColumnsSoNoTileIsLost) {
         t.Row(2, 0, c.row0);
         t.Turn(2, false);
         g.PlayPairs(2);
-        ASSERT_EQ(g.m_Phase, 2) << c.what;
+        ASSERT_EQ(g.m_Phase, 3) << c.what;
         EXPECT_EQ(g.m_endKind, 2);
         EXPECT_EQ(g.TilesInRack(2), 15) << c.what;
         EXPECT_EQ(g.RackTile(2, g.m_endSlot), c.finishTile) << c.what;
@@ -291,7 +292,7 @@ TEST(OkeyNormal, TheFinishTriesTheOkeyFirst) {
     t.Row(4, 1, {kOkey205});
     t.Turn(4, false);
     g.PlayNormal(4);
-    ASSERT_EQ(g.m_Phase, 2);
+    ASSERT_EQ(g.m_Phase, 3);
     EXPECT_EQ(g.m_endKind, 1);
     EXPECT_EQ(g.RackTile(4, g.m_endSlot), kOkey205);
     EXPECT_EQ(g.m_score, (std::array<int, 4>{16, 16, 16, 20}));

@@ -256,17 +256,29 @@ public:
     void SendHands() override {}
 
     // ---- the turn flow and the deal end (OkeyFlow.cpp)
-    void PlayStep() override {}
-    void GatherStep() override {}
-    void TurnClockTick() override {}
-    unsigned StepsWithWork() const override { return kAllStepWork; }
-    // The deal is over: its points, then the kit's deal end.
-    virtual table::DealEnd ScoreDeal(int seat, int slot, int kind) {
-        TakeDealPoints(seat, slot, kind);
-        return table::DealEnd::NextDeal;
-    }
-    void ShowScoredDeal() override {}
-    void DealGoesOn() override {}
+    void PlayStep() override;
+    void GatherStep() override;
+    void TurnClockTick() override;
+    // A local table whose seat 1 is to move sleeps; online the steps keep running.
+    unsigned StepsWithWork() const override;
+    bool AnyPersonSeat() const;
+    // Online, not watching, and a person at the table or this client not the host.
+    bool TurnClockRuns() const;
+    // The slot of seat 1's SHOW when the offer is due now, -1 otherwise.
+    int ShowOfferSlot() const;
+    // The seat on turn must take and every stack is empty.
+    bool PileOutDue() const;
+    // The SHOW question of seat 1's first turn; true when it was asked.
+    bool OfferShow();
+    // Seat 1's clock ran out online: an automatic move, or the table left at the limit (true).
+    bool TimeOut();
+    // The deal is over: its points and box, then the kit's deal end. Retired after a no to a new
+    // game: the view retires this object and every caller returns at once.
+    virtual table::DealEnd ScoreDeal(int seat, int slot, int kind);
+    void ShowScoredDeal() override;
+    void DealGoesOn() override;
+    // Set by a no to a new game: nothing of this object is driven any more.
+    bool m_bRetired = false;
 
     // table::DealEndGame (OkeyRules.cpp, RunBox in Okey.cpp)
     void SendTableText(const std::string& text) override { SendGame(text); }
