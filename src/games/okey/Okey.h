@@ -236,17 +236,34 @@ public:
 
     // ---- drawing, pictures and the mouse (OkeyDraw.cpp); CGameHost::HoverAreas: the tiles of the
     // rack, the takeable stack and seat 4's pile
-    void LoadTilePictures() {}
-    void Draw(CDC* dc) override {}
-    void OnLButtonDown(CGameHost* view, CPoint point) override {}
-    void OnLButtonUp(CGameHost* view, CPoint point) override {}
-    void OnMouseMove(CGameHost* view, CPoint point) override {}
-    void OnRButtonDown(CGameHost* view, CPoint point) override {}
-    void OnLButtonDblClk(CPoint point) override {}
+    void LoadTilePictures();
+    void Draw(CDC* dc) override;
+    // Online: the turn clock, the pause icon and the pause notice.
+    void DrawPauseInfo(CDC* dc);
+    void OnLButtonDown(CGameHost* view, CPoint point) override;
+    void OnLButtonUp(CGameHost* view, CPoint point) override;
+    void OnMouseMove(CGameHost* view, CPoint point) override;
+    void OnRButtonDown(CGameHost* view, CPoint point) override;
+    void OnLButtonDblClk(CPoint point) override;
+    CGameHost::HoverCursor HoverAt(CPoint p) override;
     // The hit-test tile: the false joker's picture.
     CSize TileSize() const { return CSize(m_jokerPic.m_Width, m_jokerPic.m_Height); }
-    void RepaintScores() {}
-    void RepaintNamePlates() {}
+    void RepaintScores();
+    void RepaintNamePlates();
+    // The picture a rack value shows (marks included); null for an empty slot or no tile code.
+    CPicture* RackPicture(int stored);
+    // The face of a tile code, the false joker's for 500; null for no tile code.
+    CPicture* FacePicture(int code);
+    // Strictly inside the tile at `at`.
+    bool InsideTile(CPoint at, CPoint p) const;
+    // Seat 1 is on turn in play and must take.
+    bool TakeDue() const;
+    // The empty rack slot whose home holds the point, row 0 first, the last match winning; -1 none.
+    int EmptySlotAt(CPoint p) const;
+    // After seat 1's own take or discard online: "L" once a deal while every seat has 19 or more.
+    void FirstMoveNotice();
+    // Online: a person holds one of seats 2 to 4, or this client is not the host.
+    bool PauseOffered() const;
 
     // ---- online: letters, states, seats (OkeyOnline.cpp)
     bool OnGameMessage(std::string letter) override { return true; }
