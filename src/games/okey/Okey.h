@@ -18,12 +18,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "dialogs/ResultOKEY.h"
 #include "games/GameHost.h"
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
+#include "games/table/Messages.h"
+#include "games/table/TableState.h"
 #include "view/GameEntry.h"
 
 class CDC;
@@ -121,7 +124,11 @@ using LeftoverRecord = std::array<int, 16>;
 using LeftoverTable = std::array<LeftoverRecord, kLeftoverRecords>;
 } // namespace okey
 
-class COKEY : public CGameEntry, public CGameHost::HoverAreas, public table::DealEndGame {
+class COKEY : public CGameEntry,
+              public CGameHost::HoverAreas,
+              public table::DealEndGame,
+              public table::MessageGame,
+              public table::TableStateGame {
 public:
     COKEY();
     ~COKEY() override;
@@ -266,11 +273,67 @@ public:
     bool PauseOffered() const;
 
     // ---- online: letters, states, seats (OkeyOnline.cpp)
-    bool OnGameMessage(std::string letter) override { return true; }
-    bool KnowsGameMessage(const std::string& letter) const override { return false; }
-    void SendSeatMessages() override {}
-    void SendDealMessages() override {}
-    void SendHands() override {}
+    // A move letter ends with its sender's seat and the host's, as the receiver numbers them.
+    bool OnGameMessage(std::string letter) override;
+    bool KnowsGameMessage(const std::string& letter) const override;
+    void SendSeatMessages() override;
+    void SendDealMessages() override;
+    void SendHands() override;
+    // The state texts: the watcher's in the host's numbering, the seat taker's at host seat r.
+    std::string WatcherStateText() const;
+    std::string SeatStateText(int r) const;
+    void SendWatcherState(int number);
+    void SendSeatState(int r);
+    void SendSeatNames(int r);
+    // A state text read whole, checked, and applied only whole; false when refused.
+    bool ReadWatcherState(const std::string& text);
+    bool ReadSeatState(const std::string& text);
+    // Host seat s as host seat r sees it (r 1: unturned).
+    static int TurnedSeat(int s, int r) { return (s - r + okey::kSeats) % okey::kSeats + 1; }
+    // The index of a tile (marked or not) among the 53 faces, -1 for none.
+    static int FaceIndex(int v);
+    void RepaintNotice();
+    // table::MessageGame
+    std::span<const table::Letter> GameLetters() const override;
+    bool HostsTable() const override { return m_TableCreator; }
+    bool WatchesTable() const override { return m_Watching; }
+    std::string ReportTag() const override { return "okey "; }
+    std::string MissedTag() const override { return "okey"; }
+    void ReportGameMessage(const std::string& text) override;
+    void OnLetter(char letter, table::FieldReader& in) override;
+    // table::TableStateGame
+    bool StageTableState(table::StateItems& items, std::string& why) override;
+    void ApplyStagedState() override;
+    void RefuseTableState(const std::string& why) override;
+    // Received letters, one each.
+    void ReceiveDealtTile(table::FieldReader& in);
+    void ReceiveStarter(table::FieldReader& in);
+    void ReceiveMove(char letter, table::FieldReader& in);
+    void ReceiveSeatName(const std::string& name);
+    void ReceiveSeatRequest(table::FieldReader& in);
+    void ReceiveUserLeft(const std::string& name);
+    void ReceiveSeatAnswer(const std::string& code);
+    void ReceiveScores(table::FieldReader& in);
+    // Why a move of the seat on turn from `sender` is refused (empty: taken).
+    std::string RefusedSender(int sender, int hostSeat) const;
+    struct StagedTable {
+        std::array<std::string, okey::kSeats + 1> names;
+        int phase = 0, onTurn = 0, indicator = 0, discards = 0, endSlot = 0, endSeat = 0;
+        int rack[okey::kSeats + 1][okey::kRows][okey::kColumns] = {};
+        int stack[okey::kStacks][okey::kStackDepth] = {};
+        std::array<int, okey::kStacks> stackCount{};
+        std::array<int, okey::kSeats> discardCount{};
+        int discard[okey::kSeats][okey::kPileSize] = {};
+        std::array<int, okey::kSeats> score{};
+        bool mustDraw = false, mustDiscard = false;
+    };
+    StagedTable m_staged;
+    bool m_stagingWatcher = false;
+    // The deal being received: tiles so far (-1: no deal announced), each face's count.
+    int m_dealtCount = -1;
+    std::array<int, 53> m_dealtFaces{};
+    // The name that last asked for seat 2..4.
+    std::array<std::string, okey::kSeats + 1> m_pendingSeat;
 
     // ---- the turn flow and the deal end (OkeyFlow.cpp)
     void PlayStep() override;

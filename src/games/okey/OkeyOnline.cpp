@@ -1,0 +1,847 @@
+// The OKEY table online: what the host sends each seat and the watchers (names, the starter, the
+// 106 tiles of a deal, the two state texts), the letters every client receives, and the people who
+// ask for a seat, take it and leave. Every seated client is its own seat 1; watchers see the
+// host's numbering. A move arrives with its sender's seat and the host's, so the host, the players
+// and the watchers take or refuse each one alike; nothing from the wire reaches an array unchecked.
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "games/GameHost.h"
+#include "games/okey/Okey.h"
+#include "games/table/ChipTable.h"
+#include "games/table/TableKit.h"
+#include "online/Dlg432Players.h"
+#include "platform/Log.h"
+
+namespace {
+using table::U;
+
+const CRect kOkeyNoticeBox(628, 475, 780, 505);
+const CRect kOkeyWholeTable(0, 0, okey::kTableWidth, okey::kTableHeight);
+
+// A whole state text: four names, 136 rack cells, 48 stack cells, 200 discards, the counts; read
+// whole (no cut at 800 characters).
+constexpr std::size_t kOkeyStateText = 4000;
+constexpr int kOkeyTopScore = 999;
+constexpr int kOkeyDealtTiles = okey::kTiles;
+constexpr int kOkeyRackPlaces = 56;
+constexpr int kOkeyStackPlaces = 48;
+
+constexpr table::Letter kOkeyLetters[] = {
+    {'a', 1, table::Receiver::NotHost, "seat name"},
+    {'b', 1, table::Receiver::NotHost, "deal start"},
+    {'c', 1, table::Receiver::NotHost, "dealt tile"},
+    {'d', 4}, // take: source, slot, sender, host
+    {'e', 3}, // SHOW: slot, sender, host
+    {'f', 3}, // discard: slot, sender, host
+    {'g', 1},
+    {'h', 0, table::Receiver::Host, "ready notice"},
+    {'i', 0, table::Receiver::Host, "ready notice"},
+    {'j', 0, table::Receiver::Host, "ready notice"},
+    {'k', 1},
+    {'l', 1},
+    {'m', 5}, // rack move: from, to, seat, sender, host
+    {'n', 4}, // finish: slot, type, sender, host
+    {'o', 1},
+    {'p', 3},
+    {'q', 1, table::Receiver::NotHost, "seat answer"},
+    {'r', 4},
+    {'s', 2},
+    {'t', 0},
+    {'u', 1, table::Receiver::Host, "watcher request"},
+    {'v', 1, table::Receiver::Watcher, "watcher state"},
+    {'w', 1, table::Receiver::Player, "seat state"},
+    {'x', 0},
+};
+
+bool OkeySameName(const std::string& a, const std::string& b) {
+    return !a.empty() && table::CleanName(a) == table::CleanName(b);
+}
+
+bool OkeyIsComputerName(const std::string& name) {
+    return name == "Computer2" || name == "Computer3" || name == "Computer4";
+}
+
+std::string OkeyComputerName(int seat) {
+    return "Computer" + std::to_string(seat);
+}
+
+// Host seat of the receiver's seat k, for a receiver at host seat r.
+int OkeyHostSeat(int k, int r) {
+    return (r + k - 2) % okey::kSeats + 1;
+}
+
+std::string OkeyItem(int v) {
+    return std::to_string(v) + "?";
+}
+
+// How many of a face the set holds: two of each.
+constexpr int kOkeyFaceCopies = 2;
+} // namespace
+
+int COKEY::FaceIndex(int v) {
+    if (!okey::IsSentTileCode(v)) return -1;
+    const int base = v > okey::kMarked ? v - okey::kMarked : v;
+    if (base == okey::kFalseJoker) return 52;
+    return (okey::Colour(base) - 1) * 13 + okey::Number(base) - 1;
+}
+
+void COKEY::RepaintNotice() {
+    if (m_pView) m_pView->InvalidateTableRect(kOkeyNoticeBox, false);
+}
+
+// ---- the host's deal to the table ---------------------------------------------------------------
+
+void COKEY::SendSeatMessages() {
+    if (!m_TableCreator) return;
+    static const char* const kNameFor[] = {"$|a|", "$|d|", "$|g|"};
+    for (int r = 2; r <= okey::kSeats; ++r) {
+        if (!m_SeatPerson[U(r)]) continue;
+        for (int k = 2; k <= okey::kSeats; ++k)
+            SendGame(kNameFor[r - 2] + table::CleanName(m_Name[U(OkeyHostSeat(k, r))]));
+    }
+    if (m_bWatchersPresent)
+        SendGame("$|t|1|" + table::CleanName(m_Name[2]) + "|" + table::CleanName(m_Name[3]) + "|" +
+                 table::CleanName(m_Name[4]));
+}
+
+void COKEY::SendDealMessages() {
+    if (!m_TableCreator || !okey::IsSeat(m_SeatOnTurn)) return;
+    static const char* const kStartFor[] = {"$|b|", "$|e|", "$|h|"};
+    for (int r = 2; r <= okey::kSeats; ++r)
+        if (m_SeatPerson[U(r)]) SendGame(kStartFor[r - 2] + std::to_string(TurnedSeat(m_SeatOnTurn, r)));
+    if (m_bWatchersPresent) SendGame("$|*|a|" + std::to_string(m_SeatOnTurn));
+}
+
+void COKEY::SendHands() {
+    if (!m_TableCreator || !okey::IsSeat(m_SeatOnTurn)) return;
+    const auto block = [this](const std::string& letter, int r) {
+        for (int k = 1; k <= okey::kSeats; ++k) {
+            const int seat = OkeyHostSeat(k, r);
+            for (int c = 0; c < 14; ++c)
+                SendGame(letter + std::to_string(m_rack[seat][0][c]));
+        }
+        for (int st = 1; st <= okey::kStacks; ++st) {
+            const int stack = st % okey::kStacks;
+            for (int j = 0; j < (stack == 0 ? 3 : okey::kStackDepth); ++j)
+                SendGame(letter + std::to_string(m_stack[stack][j]));
+        }
+        SendGame(letter + std::to_string(m_rack[m_SeatOnTurn][0][14]));
+        SendGame(letter + std::to_string(m_indicator));
+    };
+    static const char* const kTileFor[] = {"$|c|", "$|f|", "$|i|"};
+    for (int r = 2; r <= okey::kSeats; ++r) {
+        if (!m_SeatPerson[U(r)]) continue;
+        m_bSeatReady[U(r)] = false;
+        block(kTileFor[r - 2], r);
+    }
+    if (m_bWatchersPresent) block("$|p|", 1);
+}
+
+// ---- the state texts ----------------------------------------------------------------------------
+
+std::string COKEY::WatcherStateText() const {
+    std::string s;
+    for (int k = 1; k <= okey::kSeats; ++k)
+        s += table::CleanName(m_Name[U(k)]) + "?";
+    s += OkeyItem(m_Phase) + OkeyItem(m_SeatOnTurn);
+    for (int seat = 1; seat <= okey::kSeats; ++seat)
+        for (int r = 0; r < okey::kRows; ++r)
+            for (int c = 0; c < okey::kColumns; ++c)
+                s += OkeyItem(m_rack[seat][r][c]);
+    for (int st = 1; st <= okey::kStacks; ++st)
+        for (int j = 0; j < (st % okey::kStacks == 0 ? 3 : okey::kStackDepth); ++j)
+            s += OkeyItem(m_stack[st % okey::kStacks][j]);
+    s += OkeyItem(m_indicator);
+    for (int st = 0; st < okey::kStacks; ++st)
+        s += OkeyItem(m_stackCount[U(st)]);
+    for (int p = 0; p < okey::kSeats; ++p)
+        s += OkeyItem(m_discardCount[U(p)]);
+    for (int p = 0; p < okey::kSeats; ++p)
+        for (int j = 0; j < std::clamp(m_discardCount[U(p)], 0, okey::kPileSize); ++j)
+            s += OkeyItem(m_discard[p][j]);
+    for (int p = 0; p < okey::kSeats; ++p)
+        s += OkeyItem(m_score[U(p)]);
+    s += OkeyItem(m_discardsThisDeal) + OkeyItem(m_endSlot) + OkeyItem(m_endSeat);
+    return s;
+}
+
+std::string COKEY::SeatStateText(int r) const {
+    if (r < 2 || r > okey::kSeats) return {};
+    std::string s;
+    for (int k = 2; k <= okey::kSeats; ++k)
+        s += table::CleanName(m_Name[U(OkeyHostSeat(k, r))]) + "?";
+    s += OkeyItem(m_Phase) + OkeyItem(okey::IsSeat(m_SeatOnTurn) ? TurnedSeat(m_SeatOnTurn, r) : 0);
+    for (int k = 1; k <= okey::kSeats; ++k)
+        for (int row = 0; row < okey::kRows; ++row)
+            for (int c = 0; c < okey::kColumns; ++c)
+                s += OkeyItem(m_rack[OkeyHostSeat(k, r)][row][c]);
+    for (int st = 1; st <= okey::kStacks; ++st)
+        for (int j = 0; j < (st % okey::kStacks == 0 ? 3 : okey::kStackDepth); ++j)
+            s += OkeyItem(m_stack[st % okey::kStacks][j]);
+    s += OkeyItem(m_indicator);
+    for (int st = 0; st < okey::kStacks; ++st)
+        s += OkeyItem(m_stackCount[U(st)]);
+    for (int k = 1; k <= okey::kSeats; ++k)
+        s += OkeyItem(m_discardCount[U(OkeyHostSeat(k, r) - 1)]);
+    for (int k = 1; k <= okey::kSeats; ++k) {
+        const int p = OkeyHostSeat(k, r) - 1;
+        for (int j = 0; j < std::clamp(m_discardCount[U(p)], 0, okey::kPileSize); ++j)
+            s += OkeyItem(m_discard[p][j]);
+    }
+    for (int k = 1; k <= okey::kSeats; ++k)
+        s += OkeyItem(m_score[U(OkeyHostSeat(k, r) - 1)]);
+    s += OkeyItem(m_discardsThisDeal);
+    const bool onTurn = okey::IsSeat(m_SeatOnTurn);
+    s += OkeyItem(onTurn && m_mustDraw[U(m_SeatOnTurn - 1)] ? 1 : 0);
+    s += OkeyItem(onTurn && m_mustDiscard[U(m_SeatOnTurn - 1)] ? 1 : 0);
+    if (m_Phase == 2) {
+        s += OkeyItem(m_endSlot);
+        if (okey::IsSeat(m_endSeat)) s += OkeyItem(TurnedSeat(m_endSeat, r));
+    }
+    return s;
+}
+
+void COKEY::SendWatcherState(int number) {
+    SendGame("$|z|" + std::to_string(number) + "|" + WatcherStateText());
+}
+
+void COKEY::SendSeatState(int r) {
+    if (r < 2 || r > okey::kSeats) return;
+    SendGame("$|q|" + std::to_string(r) + "|" + SeatStateText(r));
+    SendSeatNames(r);
+}
+
+void COKEY::SendSeatNames(int r) {
+    if (r < 2 || r > okey::kSeats) return;
+    std::string text = "$|t|" + std::to_string(r);
+    for (int k = 2; k <= okey::kSeats; ++k)
+        text += "|" + table::CleanName(m_Name[U(OkeyHostSeat(k, r))]);
+    SendGame(text);
+}
+
+bool COKEY::ReadWatcherState(const std::string& text) {
+    m_stagingWatcher = true;
+    return table::TakeTableState(*this, *this, text);
+}
+
+bool COKEY::ReadSeatState(const std::string& text) {
+    m_stagingWatcher = false;
+    return table::TakeTableState(*this, *this, text);
+}
+
+bool COKEY::StageTableState(table::StateItems& items, std::string& why) {
+    StagedTable st;
+    std::array<int, 53> faces{};
+    int tiles = 0;
+    // A tile or an empty cell; a mark only where `marks` allows it.
+    const auto cell = [&](int& out, bool marks) {
+        const auto item = items.Next();
+        const auto v = item ? table::WholeNumber(*item, 0, okey::kMarked + okey::kFalseJoker) : std::nullopt;
+        items.Require(v.has_value());
+        out = v.value_or(0);
+        if (out == 0) return;
+        const int face = FaceIndex(out);
+        items.Require(face >= 0 && (marks || out < okey::kMarked));
+        if (face < 0) {
+            out = 0;
+            return;
+        }
+        items.Require(++faces[U(face)] <= kOkeyFaceCopies);
+        ++tiles;
+    };
+    if (m_stagingWatcher) {
+        for (int k = 1; k <= okey::kSeats; ++k)
+            st.names[U(k)] = items.NeedName();
+    } else {
+        for (int k = 2; k <= okey::kSeats; ++k)
+            st.names[U(k)] = items.NeedName();
+    }
+    st.phase = items.NeedNumber(0, 3);
+    st.onTurn = items.NeedNumber(st.phase == 1 || st.phase == 2 ? 1 : 0, okey::kSeats);
+    for (int seat = 1; seat <= okey::kSeats && items.Good(); ++seat)
+        for (int r = 0; r < okey::kRows; ++r)
+            for (int c = 0; c < okey::kColumns; ++c)
+                cell(st.rack[seat][r][c], true);
+    for (int s = 1; s <= okey::kStacks && items.Good(); ++s)
+        for (int j = 0; j < (s % okey::kStacks == 0 ? 3 : okey::kStackDepth); ++j)
+            cell(st.stack[s % okey::kStacks][j], false);
+    cell(st.indicator, false);
+    items.Require(st.indicator != okey::kFalseJoker);
+    for (int s = 0; s < okey::kStacks; ++s) {
+        const int depth = s == 0 ? 3 : okey::kStackDepth;
+        st.stackCount[U(s)] = items.NeedNumber(0, depth);
+        // A stack holds its tiles from level 0 up, and nothing above its count.
+        for (int j = 0; j < okey::kStackDepth; ++j)
+            items.Require((j < st.stackCount[U(s)]) == (st.stack[s][j] != 0));
+    }
+    for (int p = 0; p < okey::kSeats; ++p)
+        st.discardCount[U(p)] = items.NeedNumber(0, okey::kPileSize);
+    for (int p = 0; p < okey::kSeats && items.Good(); ++p)
+        for (int j = 0; j < st.discardCount[U(p)]; ++j) {
+            cell(st.discard[p][j], false);
+            items.Require(st.discard[p][j] != 0);
+        }
+    for (int p = 0; p < okey::kSeats; ++p)
+        st.score[U(p)] = items.NeedNumber(-kOkeyTopScore, kOkeyTopScore);
+    st.discards = items.NeedNumber(0, 4 * okey::kTiles);
+    if (m_stagingWatcher) {
+        st.endSlot = items.NeedNumber(0, 116);
+        st.endSeat = items.NeedNumber(0, okey::kSeats);
+    } else {
+        st.mustDraw = items.NeedFlag();
+        st.mustDiscard = items.NeedFlag();
+        if (st.phase == 2) {
+            st.endSlot = items.NeedNumber(0, 116);
+            if (!items.Done()) st.endSeat = items.NeedNumber(1, okey::kSeats);
+        }
+    }
+    if (!items.Good()) {
+        why = "a value out of range or missing, or a tile twice";
+        return false;
+    }
+    if (!items.Done()) {
+        why = "more than one table";
+        return false;
+    }
+    // A deal on the table holds the whole set; a waiting table may hold none.
+    if (tiles != okey::kTiles && !(st.phase == 0 && tiles == 0)) {
+        why = std::to_string(tiles) + " tiles";
+        return false;
+    }
+    if (st.phase == 1) {
+        // The seat on turn holds 15 tiles while it must discard, the others 14.
+        bool fifteen = false;
+        for (int seat = 1; seat <= okey::kSeats; ++seat) {
+            int held = 0;
+            for (const auto& row : st.rack[seat])
+                for (const int v : row)
+                    held += v != 0;
+            if (held == 15 && seat == st.onTurn)
+                fifteen = true;
+            else if (held != 14) {
+                why = "seat " + std::to_string(seat) + " holds " + std::to_string(held) + " tiles";
+                return false;
+            }
+        }
+        if (!m_stagingWatcher && (fifteen != st.mustDiscard || st.mustDraw == st.mustDiscard)) {
+            why = "the turn does not match the racks";
+            return false;
+        }
+        st.mustDiscard = fifteen;
+        st.mustDraw = !fifteen;
+    } else {
+        st.mustDraw = st.mustDiscard = false;
+    }
+    if (st.phase != 2) st.endSlot = st.endSeat = 0;
+    if (st.phase == 2 && !okey::IsSlotCode(st.endSlot)) st.endSlot = 0;
+    m_staged = st;
+    return true;
+}
+
+void COKEY::ApplyStagedState() {
+    const StagedTable& st = m_staged;
+    // A drag in progress ends with the old table.
+    m_picked = -1;
+    m_hoverSlot = -1;
+    NewDeal();
+    if (m_stagingWatcher) {
+        if (!st.names[1].empty()) m_Name[1] = st.names[1];
+        for (int k = 2; k <= okey::kSeats; ++k)
+            m_Name[U(k)] = st.names[U(k)];
+    } else {
+        for (int k = 2; k <= okey::kSeats; ++k) {
+            m_Name[U(k)] = OkeyIsComputerName(st.names[U(k)]) ? OkeyComputerName(k) : st.names[U(k)];
+            if (m_Name[U(k)] != OkeyComputerName(k)) m_StartName[U(k)] = m_Name[U(k)];
+        }
+    }
+    m_Phase = st.phase;
+    m_SeatOnTurn = st.onTurn;
+    for (int seat = 1; seat <= okey::kSeats; ++seat)
+        for (int r = 0; r < okey::kRows; ++r)
+            for (int c = 0; c < okey::kColumns; ++c)
+                m_rack[seat][r][c] = st.rack[seat][r][c];
+    for (int s = 0; s < okey::kStacks; ++s)
+        for (int j = 0; j < okey::kStackDepth; ++j)
+            m_stack[s][j] = st.stack[s][j];
+    m_indicator = st.indicator;
+    m_stackCount = st.stackCount;
+    m_discardCount = st.discardCount;
+    for (int p = 0; p < okey::kSeats; ++p)
+        for (int j = 0; j < okey::kPileSize; ++j)
+            m_discard[p][j] = st.discard[p][j];
+    m_score = st.score;
+    m_discardsThisDeal = st.discards;
+    m_mustDraw.fill(false);
+    m_mustDiscard.fill(false);
+    if (okey::IsSeat(st.onTurn)) {
+        m_mustDraw[U(st.onTurn - 1)] = st.mustDraw;
+        m_mustDiscard[U(st.onTurn - 1)] = st.mustDiscard;
+    }
+    m_endSlot = st.endSlot;
+    m_endSeat = st.endSeat;
+    m_pileDirty = true;
+    m_dealtCount = -1;
+    // A deal under way: no SHOW offer and no first-move notice for it any more.
+    m_showOffered = m_showOffered || st.discards > 0;
+    if (!m_stagingWatcher) m_bLSent = true;
+    if (!m_pView) return;
+    for (int k = 1; k <= okey::kSeats; ++k)
+        m_pView->OnSeatPlayerChanged(k);
+    m_pView->InvalidateTableRect(kOkeyWholeTable, false);
+}
+
+void COKEY::RefuseTableState(const std::string& why) {
+    ReportGameMessage(ReportTag() + (m_stagingWatcher ? "watcher state refused: " : "seat state refused: ") +
+                      why);
+}
+
+// ---- reception ----------------------------------------------------------------------------------
+
+std::span<const table::Letter> COKEY::GameLetters() const {
+    return kOkeyLetters;
+}
+
+void COKEY::ReportGameMessage(const std::string& text) {
+    platform::Log("okey", text);
+    if (m_pView) m_pView->ReportToServer(text);
+}
+
+bool COKEY::OnGameMessage(std::string letter) {
+    return table::ReceiveGameMessage(m_pView, *this, letter);
+}
+
+bool COKEY::KnowsGameMessage(const std::string& letter) const {
+    return table::KnowsLetter(*this, letter);
+}
+
+std::string COKEY::RefusedSender(int sender, int hostSeat) const {
+    if (m_Phase != 1) return "the deal is not in play";
+    if (!okey::IsSeat(m_SeatOnTurn)) return "nobody is on turn";
+    const int seat = m_SeatOnTurn;
+    table::MoveSender m;
+    m.sender = sender;
+    m.onTurn = seat;
+    if (m_TableCreator) {
+        m.hostSeat = 1;
+        m.personOnTurn = seat == 1 || m_SeatPerson[U(seat)];
+    } else {
+        // A seated client or a watcher may not have heard of every seat change: a seat's own client
+        // moves it, the computer's only the host the server names. This client's own seat moves
+        // here, never from the wire.
+        m.hostSeat = m_Watching ? 1 : hostSeat;
+        m.personOnTurn = seat == 1 || seat == m.hostSeat || sender == seat;
+    }
+    return table::RefusedMove(m);
+}
+
+void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
+    std::optional<int> a, b, seat;
+    switch (letter) {
+    case 'd':
+        a = in.Number(0, okey::kFromDiscard, "source");
+        b = in.Number(0, 116, "slot");
+        break;
+    case 'e':
+    case 'f':
+        a = in.Number(0, 116, "slot");
+        b = 0;
+        break;
+    case 'm':
+        a = in.Number(0, 116, "slot");
+        b = in.Number(0, 116, "slot");
+        seat = in.Number(1, okey::kSeats, "seat");
+        break;
+    default: // 'n'
+        a = in.Number(0, 116, "slot");
+        b = in.Number(okey::kEndMelds, okey::kEndArranged, "finish type");
+        break;
+    }
+    const auto sender = in.Number(1, okey::kSeats, "sender");
+    const auto host = in.Number(1, okey::kSeats, "host");
+    if (!a || !b || !sender || !host || (letter == 'm' && !seat)) return;
+    const auto clearNotice = [this] {
+        if (m_Pause.empty()) return;
+        m_Pause.clear();
+        RepaintNotice();
+    };
+    if (letter == 'm') {
+        // Any seat rearranges its own rack at any time; the host those of its computers.
+        const bool own = *seat == *sender;
+        const bool computer = m_TableCreator ? *sender == 1 && *seat != 1 && !m_SeatPerson[U(*seat)]
+                                             : *sender == (m_Watching ? 1 : *host) && *seat != *sender;
+        if (!own && !computer) {
+            in.Report("rack move refused: seat " + std::to_string(*sender) + " moves seat " +
+                      std::to_string(*seat) + "'s tiles");
+            return;
+        }
+        if (!okey::IsSlotCode(*a) || !okey::IsSlotCode(*b)) {
+            in.Report("rack move refused: slot out of range");
+            return;
+        }
+        clearNotice();
+        MoveRackTile(*a, *b, *seat);
+        return;
+    }
+    const char* const name = letter == 'd'   ? "take"
+                             : letter == 'e' ? "SHOW"
+                             : letter == 'f' ? "discard"
+                                             : "finish";
+    if (const std::string why = RefusedSender(*sender, *host); !why.empty()) {
+        in.Report(std::string(name) + " refused: " + why);
+        return;
+    }
+    const int t = m_SeatOnTurn;
+    const int slot = letter == 'd' ? *b : *a;
+    if (!okey::IsSlotCode(slot)) {
+        in.Report(std::string(name) + " refused: slot out of range: " + std::to_string(slot));
+        return;
+    }
+    switch (letter) {
+    case 'd':
+        clearNotice();
+        TakeTile(*a, t, *b);
+        break;
+    case 'f':
+        clearNotice();
+        DiscardTile(*a, t);
+        break;
+    case 'e': {
+        // The indicator's twin, shown once, before the fourth discard.
+        const int v = RackAt(t, slot);
+        if (m_showOffered || m_discardsThisDeal >= 4 || v == 0 || v % okey::kMarked != m_indicator) {
+            in.Report("SHOW refused: seat " + std::to_string(t) + " slot " + std::to_string(slot));
+            return;
+        }
+        clearNotice();
+        m_busy = true;
+        m_showOffered = true;
+        DisplayShow(t, slot);
+        m_busy = false;
+        break;
+    }
+    default: {
+        // A finish is the 15th tile laid on a rack that reads as the kind declared.
+        if (!m_mustDiscard[U(t - 1)] || RackAt(t, slot) == 0 || CheckRack(t, slot) != *b) {
+            in.Report("finish refused: seat " + std::to_string(t) + " slot " + std::to_string(slot) +
+                      " type " + std::to_string(*b));
+            return;
+        }
+        clearNotice();
+        DeclareFinish(t, slot, *b);
+        break;
+    }
+    }
+}
+
+void COKEY::ReceiveStarter(table::FieldReader& in) {
+    const std::string f = in.Text();
+    if (const auto seat = table::WholeNumber(f, 1, okey::kSeats)) {
+        m_SeatOnTurn = *seat;
+        NewDeal();
+        m_mustDiscard[U(*seat - 1)] = true;
+        m_dealtCount = 0;
+        m_dealtFaces.fill(0);
+    } else {
+        in.Report("starting seat out of range: " + table::Quoted(f));
+    }
+    if (m_Watching && m_pView) m_pView->Invalidate(true);
+}
+
+void COKEY::ReceiveDealtTile(table::FieldReader& in) {
+    const std::string f = in.Text();
+    const auto v = table::WholeNumber(f, 1, okey::kMarked + okey::kFalseJoker);
+    const int face = v ? FaceIndex(*v) : -1;
+    if (face < 0) {
+        in.Report("dealt tile out of range: " + table::Quoted(f));
+        return;
+    }
+    if (m_dealtCount < 0 || m_dealtCount >= kOkeyDealtTiles || !okey::IsSeat(m_SeatOnTurn)) {
+        in.Report("dealt tile without a deal: " + table::Quoted(f));
+        return;
+    }
+    const int n = m_dealtCount;
+    const bool rackPlace = n < kOkeyRackPlaces || n == kOkeyRackPlaces + kOkeyStackPlaces;
+    if ((*v > okey::kMarked && !rackPlace) || m_dealtFaces[U(face)] >= kOkeyFaceCopies ||
+        (n == kOkeyDealtTiles - 1 && *v == okey::kFalseJoker)) {
+        in.Report("dealt tile refused: " + table::Quoted(f));
+        return;
+    }
+    ++m_dealtFaces[U(face)];
+    ++m_dealtCount;
+    if (n < kOkeyRackPlaces) {
+        m_rack[n / 14 + 1][0][n % 14] = *v;
+        return;
+    }
+    if (n < kOkeyRackPlaces + kOkeyStackPlaces) {
+        const int k = n - kOkeyRackPlaces;
+        if (k < 45)
+            m_stack[k / okey::kStackDepth + 1][k % okey::kStackDepth] = *v;
+        else
+            m_stack[0][k - 45] = *v;
+        return;
+    }
+    if (n == kOkeyRackPlaces + kOkeyStackPlaces) {
+        m_rack[m_SeatOnTurn][0][14] = *v;
+        return;
+    }
+    m_indicator = *v;
+    m_dealtCount = -1;
+    const int wild = Okey();
+    for (int c = 0; c <= 14; ++c)
+        if (m_rack[1][0][c] == wild) m_rack[1][0][c] += okey::kMarked;
+    m_TurnCountdown = 4 * m_TurnLimit;
+    PlayTileSound(1112);
+    for (int k = 1; k < okey::kStacks; ++k)
+        m_stackCount[U(k)] = okey::kStackDepth;
+    m_stackCount[0] = 3;
+    m_pileLeft = okey::kDealtPile;
+    m_pileDirty = true;
+    m_Phase = 1;
+    if (m_pView) m_pView->InvalidateTableRect(kOkeyWholeTable, false);
+}
+
+void COKEY::ReceiveSeatName(const std::string& name) {
+    if (name.empty()) return;
+    for (int k = 2; k <= okey::kSeats; ++k) {
+        if (!m_Name[U(k)].empty()) continue;
+        const bool computer = OkeyIsComputerName(name);
+        m_Name[U(k)] = computer ? OkeyComputerName(k) : name;
+        if (computer && k == 2 && m_pView) m_pView->RefreshPlayerPanel(3);
+        if (m_pView) m_pView->OnSeatPlayerChanged(k);
+        return;
+    }
+}
+
+void COKEY::ReceiveSeatRequest(table::FieldReader& in) {
+    const std::string name = in.Name(12);
+    const std::string seatText = in.Text();
+    const std::string rating = table::CleanName(in.Text(), 30);
+    const auto seatNumber = table::WholeNumber(seatText, 2, okey::kSeats);
+    if (!seatNumber || name.empty()) {
+        in.Report("seat request for seat " + table::Quoted(seatText) + " dropped");
+        return;
+    }
+    if (!m_pView) return;
+    CGameHost& v = *m_pView;
+    const int n = *seatNumber;
+    const auto k = U(n);
+    m_TurnCountdown = 4 * m_TurnLimit;
+    if (m_Watching) {
+        m_pendingSeat[k] = name;
+        table::NameSeat(*this, m_pView, n, name);
+        m_ShowInfo[k] = false;
+        return;
+    }
+    if (!m_TableCreator) {
+        in.Report("seat request at a client that is not the host dropped");
+        return;
+    }
+    if (m_SeatPerson[k]) {
+        in.Report("seat request for a taken seat: " + name);
+        SendGame("$|s|" + seatText + "|0");
+        return;
+    }
+    m_pendingSeat[k] = name;
+    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
+    const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
+    // Who held the seat when the game began comes back without a question.
+    const bool noChoice = OkeySameName(m_StartName[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
+    const int answer = RunBox(question, !noChoice);
+    // The box ran its own loop: the asker may have left, or another asked, meanwhile.
+    if (!m_Online || !m_TableCreator || m_pendingSeat[k] != name || m_SeatPerson[k]) return;
+    if (noChoice || answer == IDOK) {
+        m_Name[k] = name;
+        m_ShowInfo[k] = false;
+        m_SeatPerson[k] = true;
+        m_bSeatReady[k] = m_Phase != 1;
+        v.OnSeatPlayerChanged(n);
+        v.InvalidateTableRect(table::NamePlate(m_NamePos[k]), true);
+        if (m_bWatchersPresent) SendGame("$|s|" + seatText + "|1");
+        SendGame("$|w|" + std::to_string(n) + "|" + name);
+        SendSeatState(n);
+        return;
+    }
+    SendGame("$|s|" + seatText + "|0");
+    if (CMain* shared = v.Helper())
+        table::OfferIgnoreList(v, shared->m_LastRefused, name,
+                               [this](const std::string& text) { return RunBox(text, true); });
+}
+
+void COKEY::ReceiveUserLeft(const std::string& name) {
+    if (!m_pView || name.empty()) return;
+    CGameHost& v = *m_pView;
+    if (v.SeatDialog() && v.SeatDialog()->m_bOpen) {
+        v.SeatDialog()->RemoveUser(name);
+        return;
+    }
+    m_TurnCountdown = 4 * m_TurnLimit;
+    if (OkeySameName(m_Pause, name)) {
+        m_Pause.clear();
+        RepaintNotice();
+    }
+    const std::string left = name + " " + Tr("has left the game");
+    const auto toComputer = [this, &v](int k) {
+        m_Name[U(k)] = OkeyComputerName(k);
+        if (k == 2) v.RefreshPlayerPanel(3);
+        table::CloseSeatInfo(*this, &v, k, m_NamePos[U(k)]);
+        v.OnSeatPlayerChanged(k);
+        v.InvalidateTableRect(table::NamePlate(m_NamePos[U(k)]), true);
+    };
+    if (m_TableCreator) {
+        for (int k = 2; k <= okey::kSeats; ++k) {
+            if (!OkeySameName(m_Name[U(k)], name)) continue;
+            m_SeatPerson[U(k)] = false;
+            m_bSeatReady[U(k)] = true;
+            toComputer(k);
+            RepaintNotice();
+            RunBox(left, false);
+            return;
+        }
+        for (int k = 2; k <= okey::kSeats; ++k) {
+            if (!OkeySameName(m_pendingSeat[U(k)], name)) continue;
+            m_pendingSeat[U(k)].clear();
+            RepaintNotice();
+            RunBox(left, false);
+            return;
+        }
+        return;
+    }
+    for (int k = 2; k <= okey::kSeats; ++k)
+        if (OkeySameName(m_Name[U(k)], name)) toComputer(k);
+    RunBox(left, false);
+}
+
+void COKEY::ReceiveSeatAnswer(const std::string& code) {
+    if (!m_pView) return;
+    if (code == "1") {
+        RunBox(Tr("Please wait for the next deal"), false);
+        RepaintNamePlates();
+    } else if (code == "0" || code == "2") {
+        table::LeaveRefusedTable(*m_pView, code == "0");
+    }
+}
+
+void COKEY::ReceiveScores(table::FieldReader& in) {
+    std::array<std::optional<int>, okey::kSeats> got{};
+    bool good = true;
+    for (auto& g : got) {
+        g = in.Number(-kOkeyTopScore, kOkeyTopScore, "score");
+        good = good && g.has_value();
+    }
+    if (!good) return;
+    for (int p = 0; p < okey::kSeats; ++p)
+        m_score[U(p)] = *got[U(p)];
+    RepaintScores();
+}
+
+void COKEY::OnLetter(char letter, table::FieldReader& in) {
+    switch (letter) {
+    case 'a':
+        ReceiveSeatName(in.Name(12));
+        break;
+    case 'b':
+        ReceiveStarter(in);
+        break;
+    case 'c':
+        ReceiveDealtTile(in);
+        break;
+    case 'd':
+    case 'e':
+    case 'f':
+    case 'm':
+    case 'n':
+        ReceiveMove(letter, in);
+        break;
+    case 'g':
+        ReceiveUserLeft(in.Name(12));
+        break;
+    case 'h':
+    case 'i':
+    case 'j':
+        m_bSeatReady[U(letter - 'h' + 2)] = true;
+        break;
+    case 'k':
+    case 'o': {
+        const std::string f = in.Text();
+        const auto code = table::WholeNumber(f, 2, 7);
+        if (!code) {
+            in.Report(std::string(1, letter) + " code out of range: " + table::Quoted(f));
+            break;
+        }
+        const int seat = *code <= 4 ? *code : *code - 3;
+        const bool on = *code >= 5;
+        if (letter == 'k')
+            m_SeatPerson[U(seat)] = on;
+        else
+            m_bSeatReady[U(seat)] = on || m_Phase == 3;
+        break;
+    }
+    case 'l': {
+        const std::string f = in.Text();
+        if (f == "1" && !m_Watching) {
+            m_TableCreator = true;
+            for (int k = 2; k <= okey::kSeats; ++k)
+                if (m_Name[U(k)].empty()) m_Name[U(k)] = OkeyComputerName(k);
+            if (m_pView) m_pView->UpdateTableToolTips();
+        } else if (f == "0") {
+            m_TableCreator = false;
+        }
+        RepaintNotice();
+        break;
+    }
+    case 'p':
+        ReceiveSeatRequest(in);
+        break;
+    case 'q':
+        ReceiveSeatAnswer(in.Text());
+        break;
+    case 'r':
+        ReceiveScores(in);
+        break;
+    case 's': {
+        const std::string seat = in.Text();
+        const std::string name = in.Name(12);
+        const auto seatNumber = table::WholeNumber(seat, 1, okey::kSeats);
+        if (!seatNumber || name.empty()) {
+            in.Report("seat name for seat " + table::Quoted(seat) + " ignored");
+            break;
+        }
+        table::NameSeat(*this, m_pView, *seatNumber, name);
+        break;
+    }
+    case 't':
+        if (m_pView) {
+            m_pView->ClearGame();
+            m_pView->ShowChatBar(false);
+        }
+        break;
+    case 'u': {
+        const auto n = in.Number(0, 999, "watcher");
+        if (!n) break;
+        m_bWatchersPresent = true;
+        SendWatcherState(*n);
+        break;
+    }
+    case 'v':
+    case 'w': {
+        const auto text = in.Text(kOkeyStateText);
+        if (!text) break;
+        if (m_TableCreator) {
+            in.Report("state text at the host dropped");
+            break;
+        }
+        if (letter == 'v')
+            ReadWatcherState(*text);
+        else
+            ReadSeatState(*text);
+        break;
+    }
+    case 'x':
+        break;
+    default:
+        in.Missed(letter);
+        break;
+    }
+}
