@@ -583,6 +583,94 @@ void Domino(GameInfo& g) {
     e.firstDeal = 'b';
 }
 
+// OKEY, four seats with the host at seat 1. The host addresses seat names, the starting seat and
+// the 106 tiles of a deal to one seat by its letter, already in that seat's numbering. A take, a
+// discard, a SHOW and a finish name no seat: they reach everybody with the sender's seat and the
+// host's, as the receiver numbers them (watchers: the host's numbering), so that each receiver takes
+// them only for the seat on turn, from its person or, for a computer's seat, from the host. A rack
+// move names its seat, which the server checks and turns for every receiver.
+void Okey(GameInfo& g) {
+    constexpr int kName = 12;   // a name as the client reads it
+    constexpr int kTile = 4;    // a tile code, + 1000 for the host's marked okey
+    constexpr int kSlot = 4;    // row * 100 + column, or a take's source
+    constexpr int kState = 2000; // a state text with every tile and four long names stays below it
+    std::vector<RelayRule>& r = g.relay;
+    static const char kNameFor[] = "adg", kStartFor[] = "beh", kTileFor[] = "cfi";
+    for (int seat = 2; seat <= 4; ++seat) {
+        r.push_back(ToSeat(kNameFor[seat - 2], "a", seat, {kName}));
+        r.push_back(ToSeat(kStartFor[seat - 2], "b", seat, {1}));
+        r.push_back(ToSeat(kTileFor[seat - 2], "c", seat, {kTile}));
+    }
+    RelayRule starter = Rule('*', "b", To::Watchers, {1, 1}, true);
+    starter.key = "a";
+    starter.dropFirst = true;
+    r.push_back(starter);
+    r.push_back(Rule('p', "c", To::Watchers, {kTile}, true));
+    for (const auto& [sent, received, fields] : {std::tuple{'l', "d", std::vector<int>{kSlot, kSlot}},
+                                                 std::tuple{'k', "f", std::vector<int>{kSlot}},
+                                                 std::tuple{'j', "e", std::vector<int>{kSlot}},
+                                                 std::tuple{'o', "n", std::vector<int>{kSlot, kSlot}}}) {
+        RelayRule move = Rule(sent, received, To::Others, fields);
+        move.appendSender = true;
+        move.appendHost = true;
+        r.push_back(move);
+    }
+    RelayRule rack = Rule('m', "m", To::Others, {kSlot, kSlot, 1});
+    rack.seatFields = {2};
+    rack.ownSeatField = 2;
+    r.push_back(rack);
+    // A seat request accepted: the asker hears "1", the others see him at the seat; his state then
+    // reaches him without its seat and seats him. "0" turns him away; "1" tells nobody more.
+    RelayRule shown = Rule('w', "s", To::Others, {1, kName}, true);
+    shown.seatFields = {0};
+    shown.answersAsker = "1";
+    r.push_back(shown);
+    RelayRule seatState = Rule('q', "w", To::Asker, {1, kState}, true, false);
+    seatState.dropFirst = true;
+    seatState.seatsAsker = true;
+    r.push_back(seatState);
+    RelayRule refused = Rule('s', "q", To::Asker, {1, 1}, true, false);
+    refused.key = "0";
+    refused.keyField = 1;
+    refused.dropFirst = true;
+    r.push_back(refused);
+    RelayRule accepted = Rule('s', "", To::Server, {1, 1}, true, false);
+    accepted.key = "1";
+    accepted.keyField = 1;
+    r.push_back(accepted);
+    RelayRule watcherState = Rule('z', "v", To::Watcher, {3, kState}, true, false);
+    watcherState.dropFirst = true;
+    r.push_back(watcherState);
+    // The seat names for the watchers or a new seat's person: nobody reads them (the state holds
+    // them; a received "t" ends the table). A new deal and a game's end are for the server only.
+    r.push_back(Rule('t', "", To::Server, {1, kName, kName, kName}, true, false));
+    r.push_back(Rule('y', "", To::Server, {}, false, false));
+    r.push_back(Rule('n', "", To::Server, {1, 40}, false, false));
+    g.received = {
+        {'a', {kName}},  {'b', {1}},          {'c', {kTile}},      {'d', {kSlot, kSlot, 1, 1}},
+        {'e', {kSlot, 1, 1}}, {'f', {kSlot, 1, 1}}, {'g', {kName}}, {'h', {}},
+        {'i', {}},       {'j', {}},           {'k', {1}},          {'l', {1}},
+        {'m', {kSlot, kSlot, 1}}, {'n', {kSlot, kSlot, 1, 1}}, {'o', {1}}, {'p', {kName, 1, 30}},
+        {'q', {1}},      {'s', {1, kName}},   {'t', {}},           {'u', {3}},
+        {'v', {kState}}, {'w', {kState}},
+    };
+    TableEvents& e = g.events;
+    e.newWatcher = 'u';
+    e.seatRequest = 'p';
+    e.requestNamesSeat = true;
+    e.ready = "hij";
+    // A score line readies the player too: the client takes it only once the deal is over.
+    e.readyOnScoreLine = 'o';
+    e.newHost = 'l';
+    e.playerLeft = 'g';
+    e.seatAnswer = 'q';
+    e.refusedAnswer = "2";
+    e.seatTurned = 'k';
+    e.tableClosed = 't';
+    // A new host hears of every seat a person holds, so that he deals and plays the others.
+    e.seatTurnedByPlace = true;
+}
+
 // Only the tests play it: a three-seat table that a user joins while it runs, through the host, with
 // the table options of the games that take a computer's seat this way.
 GameInfo TestSeats() {
@@ -638,6 +726,7 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         else if (t.gameId == "Svara") Svara(game);
         else if (t.gameId == "Tabla") Tabla(game);
         else if (t.gameId == "Domino2" || t.gameId == "Domino4") Domino(game);
+        else if (t.gameId == "OKEY") Okey(game);
         g.push_back(std::move(game));
     }
     if (testGames) {

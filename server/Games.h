@@ -39,8 +39,9 @@ struct RelayRule {
     bool watchers = true;    // watchers get it too (they see the host as seat 1)
     std::vector<int> maxLen; // one per field after the letter
     std::vector<int> seatFields; // indices into the fields that hold a seat number to rotate
-    // The first field must be this text (letters whose first field picks the meaning); "" any.
+    // The field `keyField` must be this text (letters whose field picks the meaning); "" any.
     std::string key{};
+    int keyField = 0;
     bool dropFirst = false;      // the first field (target or key) does not go on
     std::vector<int> order{};    // the fields that go on, in this order (after dropFirst); empty: all
     bool appendSender = false;   // a last field: the sender's seat as the receiver numbers it
@@ -86,6 +87,9 @@ struct RelayRule {
     bool glued = false;
     // One more field that must be empty ("$|m||") and does not go on.
     bool emptyField = false;
+    // The user waiting for the seat the first field names first hears the seat answer
+    // (`TableEvents::seatAnswer`) with this code; with nobody waiting the letter goes nowhere.
+    std::string answersAsker{};
 };
 
 // The letters in which the server tells the host and the table of a running table's events; 0 (or
@@ -151,6 +155,15 @@ struct GameInfo {
     const RelayRule* Find(char letter, const std::string& firstField = {}) const {
         for (const RelayRule& r : relay)
             if (r.sent == letter && (r.key.empty() || firstField.empty() || r.key == firstField)) return &r;
+        return nullptr;
+    }
+    // The rule of a letter with keys, by the message's fields from `first` on (those after the letter).
+    const RelayRule* FindKeyed(char letter, const std::vector<std::string>& fields, std::size_t first) const {
+        for (const RelayRule& r : relay) {
+            if (r.sent != letter) continue;
+            const std::size_t k = first + static_cast<std::size_t>(r.keyField);
+            if (r.key.empty() || (k < fields.size() && fields[k] == r.key)) return &r;
+        }
         return nullptr;
     }
     const std::vector<int>* ReceivedLayout(char letter) const {

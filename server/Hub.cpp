@@ -1568,8 +1568,8 @@ void Hub::OnGame(Session& s, const Message& in) {
     const RelayRule* rule = t->game->Find(letter);
     if (!rule) return drop("no such letter");
     if (!rule->key.empty()) {
-        rule = m.size() > 2 ? t->game->Find(letter, m[2]) : nullptr;
-        if (!rule || rule->key != m[2]) return drop("no such kind");
+        rule = t->game->FindKeyed(letter, m, 2);
+        if (!rule) return drop("no such kind");
     }
     if (rule->emptyField) {
         if (m.size() != 3 + rule->maxLen.size() || !m.back().empty()) return drop("its last field is not empty");
@@ -1659,6 +1659,14 @@ void Hub::OnGame(Session& s, const Message& in) {
         if (requestSeat > 0 && requestSeat < static_cast<int>(t->asker.size()))
             requester = Get(t->asker[static_cast<std::size_t>(requestSeat)]);
         if (!requester) return drop("nobody asked for that seat");
+    }
+    if (!rule->answersAsker.empty()) {
+        const int seat = namedSeat();
+        Session* asker = seat > 0 && seat < static_cast<int>(t->asker.size())
+                             ? Get(t->asker[static_cast<std::size_t>(seat)])
+                             : nullptr;
+        if (!asker) return drop("nobody asked for that seat");
+        SendEvent(*asker, t->game->events.seatAnswer, {rule->answersAsker});
     }
     struct Target {
         Session* session;

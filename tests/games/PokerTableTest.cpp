@@ -479,6 +479,54 @@ TEST(PokerShowdown, SidePotsGoToTheBestHandThatReachedThemAndAddUp) {
     }
 }
 
+// Every client numbers the seats from its own (the host and the watchers in the table's numbering),
+// yet all must pay the same seat the same cents: ties of what was put in are broken in the table's
+// seat order at each of them.
+TEST(PokerShowdown, EveryClientPaysTheSameShareToEachSeatWhateverItsNumbering) {
+    constexpr int n = 6;
+    // In the table's numbering.
+    const Split cases[] = {
+        // Two equal winners and an odd cent: the later seat of the table takes it.
+        {{50, 0.01f, 20, 50, 0, 0}, {1, -1, 2, 1, -1, -1}, 0, {60, 0, 0, 60.01f, 0, 0}, 0},
+        // Three tie over two layers, each with odd cents; the next rank takes what they did not reach.
+        {{10.01f, 30, 30, 30.02f, 5, 0.01f},
+         {1, 1, 1, 2, -1, -1},
+         0,
+         {15.01f, 44.99f, 45.02f, 0.02f, 0, 0},
+         0},
+        // Ties at two ranks, both with an odd cent, and commission on every share.
+        {{7.78f, 7.78f, 7.78f, 3.33f, 3.33f, 0.04f},
+         {2, 3, 2, 1, 1, -1},
+         2.5f,
+         {6.51f, 0, 6.52f, 8.14f, 8.15f, 0},
+         0.72f},
+        // Chips no hand reached go to the first of the table's seats that put in most.
+        {{5, 5, 0, 0, 0, 10}, {2, 1, -1, -1, -1, -1}, 0, {5, 15, 0, 0, 0, 0}, 0},
+    };
+    for (const Split& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.putIn));
+        for (int own = 1; own <= n; ++own) {
+            SCOPED_TRACE("the client at the table's seat " + std::to_string(own));
+            Table t(n);
+            t.g.m_CommissionPercent = c.commissionPercent;
+            for (int s = 1; s <= n; ++s)
+                t.g.m_HandContribution[U(s)] = c.putIn[U(s - 1)];
+            // A person seated at `own` sees the table from it, and ranks the hands in his numbering.
+            t.g.SeeTableFrom(own);
+            const auto tableSeat = [&](int s) { return (s - 1 + own - 1) % n + 1; };
+            t.g.m_PayoutOrder.fill(-1);
+            t.g.m_PayoutOrder[0] = 0;
+            for (int s = 1; s <= n; ++s)
+                t.g.m_PayoutOrder[U(s)] = c.rank[U(tableSeat(s) - 1)];
+            t.g.SplitPot();
+            for (int s = 1; s <= n; ++s)
+                EXPECT_EQ(Cents(t.g.m_Winnings[U(s)]), Cents(c.won[U(tableSeat(s) - 1)]))
+                    << "table seat " << tableSeat(s);
+            EXPECT_EQ(Cents(t.g.m_Winnings[0]), Cents(c.house));
+        }
+    }
+}
+
 // Cards for a Hold'em table of three: hole cards by seat, then the board.
 void SetCards(CPoker& g, std::initializer_list<int> cards) {
     int slot = 1;

@@ -545,6 +545,11 @@ public:
     StagedSnapshot m_Staged;
     mutable std::array<table::Letter, 22> m_Letters{};
     int m_RequestedSeat = 0; // the free seat this client asked for, in the numbering it watched in
+    // This client's seat in the table's numbering (the host's): 1 at the host and at the watchers.
+    // Every client breaks the pot's ties in that numbering, so that all agree on the odd cents.
+    int m_TableSeat = 1;
+    // Seat `seat` of this client's numbering in the table's.
+    int TableSeatOf(int seat) const;
     bool m_TableSeen = false; // a watcher has the host's table (a seat is asked for only then)
 
     // The receiver's branches, one a letter.

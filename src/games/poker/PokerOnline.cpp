@@ -595,6 +595,7 @@ void CPoker::SeeTableFrom(int seat) {
     rotate(m_SeatIsHuman);
     rotate(m_SeatActive);
     rotate(m_SeatDone);
+    m_TableSeat = TableSeatOf(seat);
     const auto seen = [&](int x) { return x >= 1 && x <= n ? (x - seat + n) % n + 1 : x; };
     m_Dealer = seen(m_Dealer);
     m_SeatOnTurn = seen(m_SeatOnTurn);

@@ -14,6 +14,12 @@ long long ToCents(double amount) {
 }
 } // namespace
 
+int CPoker::TableSeatOf(int seat) const {
+    const int n = m_PlayerCount;
+    if (n < 1 || seat < 1 || seat > n) return seat;
+    return (seat - 1 + m_TableSeat - 1) % n + 1;
+}
+
 void CPoker::BestHand(int seat, poker::PokerHand& best) const {
     best.fill(0);
     if (seat < 1 || seat > m_PlayerCount) return;
@@ -125,7 +131,11 @@ void CPoker::SplitPot() {
         for (int s = 1; s <= n; ++s)
             if (m_PayoutOrder[U(s)] == rank) winners.push_back(s);
         if (winners.empty()) continue;
-        std::stable_sort(winners.begin(), winners.end(), [&](int a, int b) { return c[U(a)] < c[U(b)]; });
+        // By what each put in, equal amounts in the table's seat order: every client numbers the
+        // seats from its own, and all must give the odd cents to the same seat.
+        std::sort(winners.begin(), winners.end(), [&](int a, int b) {
+            return c[U(a)] != c[U(b)] ? c[U(a)] < c[U(b)] : TableSeatOf(a) < TableSeatOf(b);
+        });
         long long odd = 0;
         const std::size_t k = winners.size();
         for (std::size_t i = 0; i < k; ++i) {
@@ -154,7 +164,9 @@ void CPoker::SplitPot() {
         int most = 0;
         for (int s = 1; s <= n; ++s)
             if (m_PayoutOrder[U(s)] > 0 &&
-                (most == 0 || m_HandContribution[U(s)] > m_HandContribution[U(most)]))
+                (most == 0 || ToCents(m_HandContribution[U(s)]) > ToCents(m_HandContribution[U(most)]) ||
+                 (ToCents(m_HandContribution[U(s)]) == ToCents(m_HandContribution[U(most)]) &&
+                  TableSeatOf(s) < TableSeatOf(most))))
                 most = s;
         if (most > 0) won[U(most)] += unclaimed;
     }
