@@ -6,12 +6,14 @@
 //    threads and the main thread alone;
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
 //    table waits, and while a local Bridge, Hold'em, Draw Poker or Svara table waits for the person's
-//    call, card or button, a Backgammon board for the roll and a Domino table for the tile, from getrusage over a quiet stretch
-//    (the goal is at most 0.5 % of one core), beside a bare Qt window with and without one 16 ms timer.
+//    call, card or button, a Backgammon board for the roll, a Domino table for the tile and an OKEY table for
+//    the take, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core), beside a bare Qt
+//    window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
-//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2]   (one idle table alone)
+//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY]
+//       (one idle table alone)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -38,6 +40,7 @@
 #include "dialogs/IgraBJDlg.h"
 #include "dialogs/IgraBridge.h"
 #include "dialogs/IgraDominoDlg.h"
+#include "dialogs/IgraOKEY.h"
 #include "dialogs/IgraPoker.h"
 #include "dialogs/IgraSvara.h"
 #include "dialogs/IgraTabla.h"
@@ -47,6 +50,7 @@
 #include "games/bridge/Bridge.h"
 #include "games/domino/Domino.h"
 #include "games/drawpoker/DrawPoker.h"
+#include "games/okey/Okey.h"
 #include "games/poker/Poker.h"
 #include "games/svara/Svara.h"
 #include "platform/App.h"
@@ -207,6 +211,19 @@ IdleGame IdleGameNamed(const std::string& name) {
         g.waits = [](CGameEntry& e) {
             auto* d = dynamic_cast<CDomino*>(&e);
             return d && d->m_SeatOnTurn == 0 && !d->IsRoundOver() && d->HasPlayableTile(0);
+        };
+    } else if (name == "OKEY") {
+        g.button = 1087;
+        g.id = "OKEY";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraOKEY::IDD) return;
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The table waits for the person's take or discard.
+        g.waits = [](CGameEntry& e) {
+            auto* o = dynamic_cast<COKEY*>(&e);
+            return o && o->m_Phase == 1 && o->m_SeatOnTurn == 1 && !o->m_busy && o->ShowOfferSlot() < 0 &&
+                   !o->PileOutDue();
         };
     } else {
         g.button = 1000;
@@ -459,13 +476,15 @@ int Parent(int argc, char** argv) {
     };
     idle(self, {"--idle-selection", QString::number(idleSeconds)}, "the game selection (goal at most 0.5 %)");
     idle(self, {"--idle", QString::number(idleSeconds)}, "a local Belote table (goal at most 0.5 %)");
-    const char* const games[][2] = {{"Bridge", "a local Bridge table waiting for the person's call or card"},
-                                    {"Poker", "a local Hold'em table waiting for the person's button"},
-                                    {"DrawPoker", "a local Draw Poker table waiting for the person's button"},
-                                    {"Svara", "a local ten-seat Svara table waiting for the person's button"},
-                                    {"BJ", "a local Black Jack table waiting for the person's bet"},
-                                    {"Tabla", "a local Backgammon board waiting for the person's roll"},
-                                    {"Domino2", "a local two-player Domino table waiting for the person's tile"}};
+    const char* const games[][2] = {
+        {"Bridge", "a local Bridge table waiting for the person's call or card"},
+        {"Poker", "a local Hold'em table waiting for the person's button"},
+        {"DrawPoker", "a local Draw Poker table waiting for the person's button"},
+        {"Svara", "a local ten-seat Svara table waiting for the person's button"},
+        {"BJ", "a local Black Jack table waiting for the person's bet"},
+        {"Tabla", "a local Backgammon board waiting for the person's roll"},
+        {"Domino2", "a local two-player Domino table waiting for the person's tile"},
+        {"OKEY", "a local OKEY table waiting for the person's take or discard"}};
     for (const auto& [game, what] : games)
         idle(self, {"--idle", QString::number(idleSeconds), "--idle-game", game},
              (std::string(what) + " (goal at most 0.5 %)").c_str());

@@ -1,4 +1,4 @@
-// The OKEY table for the factory: a local table only for now (online keeps the stand-in).
+// The OKEY table for the factory, local and online.
 #include "games/GameFactory.h"
 #include "games/okey/Okey.h"
 
@@ -10,6 +10,6 @@ std::unique_ptr<CGameEntry> MakeOkeyTable(int) {
 
 namespace games {
 void Register_okey() {
-    RegisterGame({"OKEY", MakeOkeyTable, nullptr});
+    RegisterGame({"OKEY", MakeOkeyTable, MakeOkeyTable});
 }
 } // namespace games

@@ -1,13 +1,32 @@
 #pragma once
 // Whole seeded OKEY games, pinned: a line per deal as the full-game test writes it (the starting
-// seat, the indicator, each turn as seat, "s" or "d" for a take from a stack or the previous pile
-// and the tile discarded, "^" for a SHOW, "!" and the kind for a finish, "=" for the pile run out,
-// then the points).
+// seat and the indicator, then each turn as "s" or "d" for a take from a stack or the previous
+// seat's pile and the tile discarded, "-" for the starter's first turn without a take, "^" for a
+// SHOW, "!" and the kind for a finish, "=" for the pile run out, then the points).
 struct OkeyPin {
     unsigned seed;
     const char* transcript;
 };
 
 inline constexpr OkeyPin kOkeyPins[] = {
-    {3, ""},
+    {5, R"(
+1 [302] -^107 d208 d309 s104 d302 s209 d313 d111 s206 s212 d405 d309 s310 d304 s102 d406 d404 d310 s207 s102 s106 d401 d402 s313 s107 s307 d106 s500 d204 d401 d211 s110 s112 s403 s108 s410 s202 s308 d!1 18 : 17 : 19 : 17
+4 [408] -101 s107 ^s113 d106 s205 d209 d204 d208 d211 d313 s302 d305 d305 d402 d208 s302 d302 d410 s203 d311 s102 d201 s209 s411 d411 s205 s203 s111 s412 s406 s309 s206 d305 s102 d401 d203 d307 s109 s402 d402 d203 d102 s!1 15 : 17 : 16 : 14
+3 [105] -102 d500 ^d304 d101 s109 d207 s309 d403 s302 d204 d201 d201 s103 s212 d500 d412 d113 s206 s213 d209 d313 s210 d105 d309 d309 d!1 13 : 14 : 13 : 13
+1 [310] -203 s102 d113 d208 d106 d112 s202 d212 s408 d411 s310 s305 d305 d404 d411 d403 s113 s500 s500 d110 d104 s409 d303 s408 d207 s413 s103 s113 d412 s106 d307 s!1 11 : 12 : 11 : 13
+1 [313] -212 d209 d307 ^d103 s401 d110 d303 d102 s212 s309 d208 s405 s407 d203 s206 d302 s500 d303 s209 s206 d413 s402 s305 d313 s213 s406 d105 s210 s403 s305 s204 s402 s311 s112 s403 d412 s302 s113 s110 s401 s304 d211 s101 d!1 8 : 9 : 8 : 13
+1 [313] -302 d406 d108 ^d211 s112 d213 s108 d108 s404 s408 d113 d305 d213 s402 d411 d403 d413 s310 s111 d313 s102 s112 s304 s309 s305 d!1 5 : 8 : 5 : 11
+3 [108] -104 s210 d106 d113 d107 d408 s308 s105 d110 s209 d202 d203 d309 s413 d204 d308 s312 d403 s108 s112 s110 s309 d410 d311 s403 s107 s312 s106 s404 s302 s210 s209 s302 s405 s101 d!1 3 : 8 : 3 : 9
+3 [109] -105 s105 d207 ^s109 d203 s202 s404 d113 s212 d209 s102 d201 s408 d313 d111 d205 d!1 0 : 6 : 2 : 6
+)"},
+    {17, R"(
+1 [113] -205 d308 ^d401 d103 d404 s409 d308 d106 d407 s102 d112 s401 s305 s107 s113 s304 s!1 19 : 17 : 18 : 17
+2 [107] -208 s102 d405 d104 d302 d106 s102 s303 d112 s109 d405 d207 s113 d201 s207 s308 s312 s101 d101 s110 d312 s411 d407 d313 s212 s402 d213 s106 d404 d205 s305 d412 s303 s204 s209 d!1 19 : 15 : 16 : 15
+2 [303] -102 ^d112 d109 d207 s110 s202 s208 d109 d205 d401 s307 d105 d212 d408 s307 s106 d301 s113 s310 d!1 18 : 12 : 14 : 12
+2 [311] -313 s211 d206 s107 s409 d402 d301 d404 d303 s110 d500 s413 d204 d112 s112 d301 s404 d204 d402 d302 d201 s411 s110 d!1 18 : 10 : 12 : 10
+2 [409] -212 ^s104 s205 s104 d311 s112 s403 d205 d107 d207 s102 s407 s307 d206 d202 s312 d113 d210 s306 d208 s201 s110 s302 d500 s!1 15 : 9 : 10 : 7
+3 [204] -212 d102 ^d101 d110 d110 d307 s310 s306 s302 d309 d206 s408 d110 s207 s210 d103 s202 s113 d406 d406 s207 s202 d112 d403 s102 s113 s113 d210 s203 s206 s213 s103 s409 s209 s407 d211 d!1 13 : 6 : 9 : 4
+4 [402] -305 ^d105 s108 s112 d112 d206 d306 s202 s410 d209 d209 s205 d202 d308 s113 d311 d401 d203 s413 d410 s500 s112 s212 s113 d102 d312 s102 s312 d213 s103 s302 s107 s208 s310 s207 s108 s412 d406 d209 d!1 11 : 3 : 8 : 1
+4 [206] -103 d106 d111 ^s101 d201 s110 s205 d303 s500 d208 d209 s308 s402 d403 d301 s102 s109 s411 s304 s312 d306 s201 d302 s105 s406 s205 s106 s202 s104 s113 d107 d!1 8 : 0 : 8 : -1
+)"},
 };
