@@ -441,6 +441,10 @@ void Svara(GameInfo& g) {
     g.events.joined = 'p';
     g.events.seatList = 'a';
     g.events.seatTakenStack = true;
+    // The host seats a person who came during a hand after it, with its table state to him: the
+    // others hear of him then, just before the next deck, not while the host's last deck may be on
+    // its way.
+    g.events.seatTakenWhenSeated = true;
     g.events.refuseAnswers = true;
     g.events.computerStakes = 1000; // 10 x the buy-in of 100 stakes
 }

@@ -110,6 +110,10 @@ struct TableEvents {
     char seatList = 0;           // "<l>|name|stack|..." per seat in the receiver's numbering: to a
                                  // newcomer, and to a seat taker before the first deal
     bool seatTakenStack = false; // the seat-taken letter carries the taker's stack too
+    // A seat taken while a hand runs: the host hears it at once, everybody else only when the host
+    // seats him (its first FieldSeat letter to that seat), so that every client seats him at the
+    // same deal as the host, however the host's last deal and the news crossed.
+    bool seatTakenWhenSeated = false;
     bool refuseAnswers = false;  // a refused user hears the seat answer "0" before he goes
     int computerStakes = 0;      // a computer seat's stack in the seat list, in stakes
     // A user waiting for the host's answer on a seat whom the host turns away ("$|x|") hears the

@@ -1268,6 +1268,7 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
     const Role role = s.role;
     const int seat = s.seat;
     const bool shown = std::exchange(s.requestShown, false);
+    const bool unannounced = std::exchange(s.seatUnannounced, false);
     const bool kept = t->kept;
     s.accepted = false;
     s.table = 0;
@@ -1299,6 +1300,12 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         if (events.leftBeforeNewHost) left();
         SendEvent(*heir, events.newHost, {"1"});
         if (!events.leftBeforeNewHost) left();
+        // Those the old host had not seated yet are the new host's to seat; he alone hears of them
+        // now, the others as he seats them.
+        heir->seatUnannounced = false;
+        for (int i = 1; i <= t->seats; ++i)
+            if (Session* p = Get(t->seat[static_cast<std::size_t>(i)]); p && p->seatUnannounced)
+                SendSeatTaken(*heir, *t, *p);
         // The old host's seat is the computer's now; where the seats are told by their place, the
         // new host hears of every other seat a person holds too.
         SendEvent(*heir, events.seatTurned, {SeatCode(*t, seat, false)});
@@ -1344,7 +1351,13 @@ void Hub::LeaveTable(Session& s, bool backToLobby) {
         if (t->game->JoinsRunning() && t->started && events.playerLeft) {
             // The game hands the seat back to the computer; the host forgets a waiting asker.
             const Message gone{"$", std::string(1, events.playerLeft), s.name};
-            if (role == Role::Player) {
+            if (role == Role::Player && unannounced) {
+                // Only the host has heard of him.
+                if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)])) {
+                    Send(*host, gone);
+                    SendEvent(*host, events.seatTurned, {SeatCode(*t, seat, false)});
+                }
+            } else if (role == Role::Player) {
                 ToTable(*t, gone);
                 if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]))
                     SendEvent(*host, events.seatTurned, {SeatCode(*t, seat, false)});
@@ -1710,6 +1723,9 @@ void Hub::OnGame(Session& s, const Message& in) {
         if (!seat) return drop("no seat");
         // Seat 1 of the sender is the sender himself: his copy goes to the watchers.
         t->lastTarget = seat == s.seat ? 0 : seat;
+        // The host seats him with this: the others hear of him before whatever it sends next.
+        if (t->lastTarget && s.role == Role::Host)
+            if (Session* p = Get(t->seat[static_cast<std::size_t>(seat)])) AnnounceSeat(*t, *p);
         if (rule->seatsTarget && t->lastTarget)
             if (Session* p = Get(t->seat[static_cast<std::size_t>(seat)])) {
                 p->waitsForHand = false;
@@ -1962,14 +1978,27 @@ void Hub::TakeFreeSeat(Session& s, Table& t, const std::string& seatField) {
     SendEvent(s, events.seatAnswer, {t.dealt ? kSeatWhilePlaying : kSeatGranted});
     // Before the first deal his table is the seat list in his own numbering.
     if (events.seatList && !t.dealt) SendSeatList(s, t, seat);
-    for (Session* p : Members(t, s.id)) {
-        const int from = p->seat >= 1 && p->role != Role::Watcher && p->role != Role::Member ? p->seat : t.hostSeat;
-        std::vector<std::string> fields{s.name, std::to_string(ToReceiverSeat(from, seat, t.seats))};
-        if (events.seatTakenStack) fields.push_back(TwoDecimals(s.stack));
-        SendEvent(*p, events.seatTaken, fields);
-    }
+    s.seatUnannounced = s.waitsForHand && events.seatTakenWhenSeated;
+    for (Session* p : Members(t, s.id))
+        if (!s.seatUnannounced || p->role == Role::Host) SendSeatTaken(*p, t, s);
     LogHub(s.name + " took seat " + std::to_string(seat) + " at the table of " + t.host);
     TableChanged(t, "D");
+}
+
+void Hub::SendSeatTaken(Session& to, const Table& t, const Session& taker) {
+    const TableEvents& events = t.game->events;
+    const int from =
+        to.seat >= 1 && to.role != Role::Watcher && to.role != Role::Member ? to.seat : t.hostSeat;
+    std::vector<std::string> fields{taker.name, std::to_string(ToReceiverSeat(from, taker.seat, t.seats))};
+    if (events.seatTakenStack) fields.push_back(TwoDecimals(taker.stack));
+    SendEvent(to, events.seatTaken, fields);
+}
+
+void Hub::AnnounceSeat(Table& t, Session& taker) {
+    if (!std::exchange(taker.seatUnannounced, false)) return;
+    // The host heard of him when he sat down.
+    for (Session* p : Members(t, taker.id))
+        if (p->role != Role::Host) SendSeatTaken(*p, t, taker);
 }
 
 bool Hub::AskHostForSeat(Session& s, Table& t) {

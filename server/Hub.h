@@ -166,6 +166,9 @@ private:
         // plays it out (until the host seats him); he has said he is ready for the next deal.
         bool mayBuyIn = false;
         bool waitsForHand = false;
+        // Took his seat while a hand ran, where only the host hears of it at once
+        // (TableEvents::seatTakenWhenSeated): the others hear it as the host seats him.
+        bool seatUnannounced = false;
         bool readied = false;
         bool awaitingState = false;
         // An asker whose request the watchers were shown (RelayRule::askerRequest): they hear if he goes.
@@ -292,6 +295,10 @@ private:
     std::vector<std::string> SeatRequest(const Session& asker, const Table& t, int seat, int from);
     // A user at a chip table without a seat takes a free one (Act::TakeSeat).
     void TakeFreeSeat(Session& s, Table& t, const std::string& seatField);
+    // Tells `to` that `taker` took his seat (TableEvents::seatTaken), in `to`'s numbering.
+    void SendSeatTaken(Session& to, const Table& t, const Session& taker);
+    // The host seats a person who took his seat while a hand ran: the rest of the table hears of him.
+    void AnnounceSeat(Table& t, Session& taker);
     // A table event in the game's letter (nothing where the game has none).
     void SendEvent(Session& s, char letter, const std::vector<std::string>& fields);
     // The names and stacks of every seat in the numbering of the client at table seat `from`.

@@ -223,6 +223,18 @@ TEST_F(OkeyDraw, ADraggedOrDoubleClickedTakeLandsInItsSlot) {
         EXPECT_EQ(g.m_stackCount[1] + g.m_discardCount[3], taken ? 4 : 5);
         EXPECT_EQ(g.TilesInRack(1), taken ? 15 : 14);
         EXPECT_EQ(g.m_stackPos[1][2], StackTop(1, 3)) << "the dragged level back home";
+        if (taken && c.tile == 103) {
+            // The whole label of the stack is repainted, so its new look leaves nothing of the old.
+            const CPoint l = g.m_stackLabelPos[1];
+            const CPicture& label = g.m_numberPic[1];
+            ASSERT_GT(label.m_Width, 15);
+            const bool covered =
+                std::any_of(t.host.painted.begin(), t.host.painted.end(), [&](const CRect& r) {
+                    return r.left <= l.x && r.top <= l.y && r.right >= l.x + label.m_Width &&
+                           r.bottom >= l.y + label.m_Height;
+                });
+            EXPECT_TRUE(covered);
+        }
         EXPECT_EQ(g.m_discardPos[3], kLeftPile);
     }
 }

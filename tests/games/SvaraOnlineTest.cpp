@@ -212,6 +212,93 @@ TEST_F(SvaraWire, TheTableStateIsInTheReceiversNumberingAndLandsWhole) {
     EXPECT_EQ(Snapshot(*game), before);
 }
 
+// A person takes seat 3 while a hand runs (the server tells the host at once, the others as the
+// host seats him): the host, a player and a watcher all leave that hand to the seat's computer and
+// its chips, and seat him at the same next deal with the stack the server named. The hand may end
+// in a svara first, and a watcher may have taken the host's table while the host had only noted him.
+TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
+    enum class At { Host, Player, Watcher };
+    std::string deck;
+    for (int k = 32; k >= 1; --k)
+        deck += std::to_string(svara::CardOfIndex(k));
+    const std::string taken = "$|e|kim|3|900.00|";
+    // The host's table while it has noted him: what a watcher's snapshot takes.
+    Seat(*game, 4);
+    game->m_TableCreator = true;
+    Feed(taken);
+    const std::string noted = game->TableSnapshotText();
+    // The hand's end at each client: the host admits and deals, the others hear of him and the deck.
+    const auto nextHand = [&](At at) {
+        if (at == At::Host) {
+            game->AdmitWaitingPlayers();
+            game->NewHand();
+            return;
+        }
+        game->m_phase = 7;
+        Feed(taken + "$|d|" + deck + "|");
+    };
+    const auto computerSits = [&](const char* what) {
+        EXPECT_EQ(game->m_Name[3], "Computer3") << what;
+        EXPECT_FLOAT_EQ(game->m_money[3], 103.0f) << what;
+        EXPECT_EQ(game->m_controller[3], 2) << what;
+    };
+    struct Case {
+        const char* what;
+        At at;
+        bool svara;    // the hand ends in a tie and is played again first
+        bool snapshot; // a watcher took the host's table meanwhile
+    };
+    const std::vector<Case> cases = {
+        {"the host", At::Host, false, false},
+        {"the host, after a svara", At::Host, true, false},
+        {"a player", At::Player, false, false},
+        {"a player, after a svara", At::Player, true, false},
+        {"a watcher", At::Watcher, false, false},
+        {"a watcher with the host's snapshot, after a svara", At::Watcher, true, true},
+    };
+    for (const Case& c : cases) {
+        Seat(*game, 4);
+        game->m_TableCreator = c.at == At::Host;
+        game->m_Watching = c.at == At::Watcher;
+        game->m_seated = c.at != At::Watcher;
+        game->ClearMessages();
+        if (c.at == At::Host) Feed(taken);
+        if (c.snapshot) {
+            Feed("$|v|" + noted + "|");
+            EXPECT_FALSE(game->m_seatChanged[3]) << c.what; // the note carries no stack
+        }
+        computerSits(c.what);
+        if (c.svara) {
+            for (int s = 1; s <= 4; ++s)
+                game->m_paid[U(s)] = s <= 2;
+            game->NewHand();
+            if (c.at != At::Host) Feed("$|d|" + deck + "|");
+            computerSits(c.what);
+            // The host still knows whom to seat after the replay.
+            EXPECT_EQ(game->m_seatChanged[3], c.at == At::Host) << c.what;
+        }
+        nextHand(c.at);
+        EXPECT_EQ(Reports(), 0u) << c.what;
+        EXPECT_EQ(game->m_Name[3], "kim") << c.what;
+        EXPECT_FLOAT_EQ(game->m_money[3], 900.0f) << c.what;
+        EXPECT_EQ(game->m_seatState[3], 3) << c.what;
+        EXPECT_EQ(game->m_controller[3], 3) << c.what;
+        EXPECT_TRUE(game->m_seatRemote[3]) << c.what;
+        EXPECT_FALSE(game->m_seatChanged[3]) << c.what;
+        EXPECT_FLOAT_EQ(game->m_money[2], 102.0f) << c.what;
+        EXPECT_FLOAT_EQ(game->m_money[4], 104.0f) << c.what;
+    }
+    // Wherever a non-host's new hand seats a noted person (before a late joiner's table state), he
+    // sits with his stack too, not under the computer's.
+    Seat(*game, 4);
+    game->m_phase = 7;
+    Feed(taken);
+    game->NewHand();
+    EXPECT_EQ(game->m_Name[3], "kim");
+    EXPECT_FLOAT_EQ(game->m_money[3], 900.0f);
+    EXPECT_EQ(game->m_seatState[3], 3);
+}
+
 TEST_F(SvaraWire, TheSnapshotCarriesTheHeadTheSeatsAndTheCardsAndAWatcherTakesItWhole) {
     game->m_phase = 2;
     game->m_SeatOnTurn = 4;

@@ -115,20 +115,36 @@ TEST_F(SvaraRelay, NewcomersReadTheLatestStacksAndLateComersWaitForTheNextHand) 
     EXPECT_NE(Take(late).find("$|a|host|1012.25|pthree|1000.00|ptwo|950.50|Computer4|1000.00|"),
               std::string::npos);
     EXPECT_EQ(Games(host), "$|p|late|$|u|4|");
-    // Once the first hand is dealt, a free seat is his from the next hand, with no seat list.
+    // Once the first hand is dealt, a free seat is his from the next hand, with no seat list. Only
+    // the host, who seats him, hears of him now: the others' news must not overtake a deck the
+    // host dealt before it heard of him.
     Say(late, "$|b|4|");
     EXPECT_EQ(Take(late), "$|q|1|");
     EXPECT_EQ(Games(host), "$|e|late|4|1000.00|");
-    EXPECT_EQ(Games(p2), "$|e|late|2|1000.00|");
-    EXPECT_EQ(Games(p3), "$|e|late|3|1000.00|");
-    EXPECT_EQ(Games(w), "$|e|late|4|1000.00|");
+    for (const int id : {p2, p3, w})
+        EXPECT_EQ(Games(id), "");
     // The seat's computer plays the running hand out: the host moves it, its taker does not.
     Say(late, "$|f|0|1|");
     EXPECT_EQ(Games(host), "");
     Say(host, "$|g|3|2.00|4|");
     EXPECT_EQ(Games(late), "$|h|3|2.00|01|");
     EXPECT_EQ(Games(p2), "$|h|3|2.00|02|");
+    EXPECT_EQ(Games(p3), "$|h|3|2.00|03|");
     EXPECT_EQ(Games(w), "$|h|3|2.00|04|");
+    // A deck of that hand to the others still knows nothing of him.
+    Say(host, "$|c|2|" + kSvaraDeck + "|");
+    EXPECT_EQ(Games(p3), "$|d|" + kSvaraDeck + "|");
+    // The host seats him with its table state: the others hear of him first, in their numbering,
+    // and so before the next deck; the host not again.
+    Say(host, "$|a|4|i|6?|");
+    EXPECT_EQ(Games(late), "$|k|i|6?|");
+    EXPECT_EQ(Games(p2), "$|e|late|2|1000.00|");
+    EXPECT_EQ(Games(p3), "$|e|late|3|1000.00|");
+    EXPECT_EQ(Games(w), "$|e|late|4|1000.00|");
+    EXPECT_EQ(Games(host), "");
+    Say(host, "$|a|4|i|6?|");
+    EXPECT_EQ(Games(late), "$|k|i|6?|");
+    EXPECT_EQ(Games(p2), "");
     // Dealt to, the seat is his: his own moves go on, the host's for it no longer.
     Say(host, "$|c|4|" + kSvaraDeck + "|");
     EXPECT_EQ(Games(late), "$|d|" + kSvaraDeck + "|");
@@ -140,6 +156,41 @@ TEST_F(SvaraRelay, NewcomersReadTheLatestStacksAndLateComersWaitForTheNextHand) 
     EXPECT_EQ(Games(w), "$|f|0|4|");
     for (const int id : {host, p2, p3, w, late})
         EXPECT_FALSE(Closed(id));
+}
+
+// A late comer the host has not seated yet: he goes, or the host goes first.
+TEST_F(SvaraRelay, ALateComerNotSeatedYetIsTheHostsAlone) {
+    Say(host, "$|i|1|");
+    TakeAll();
+    const int late = LoggedIn("late");
+    Say(late, "O|host|-|0|0|");
+    Take(late);
+    Games(host);
+    Say(late, "$|b|4|");
+    EXPECT_EQ(Games(host), "$|e|late|4|1000.00|");
+    // He leaves: only the host, who noted him, hears it.
+    Say(late, "*|F|");
+    EXPECT_EQ(Games(host), "$|g|late|");
+    for (const int id : {p2, p3, w})
+        EXPECT_EQ(Games(id), "");
+    // He comes again; the host leaves before it seated him: the heir alone hears of him, after its
+    // host flag, in its numbering, and seats him in turn.
+    Say(late, "O|host|-|0|0|");
+    Take(late);
+    Say(late, "$|b|4|");
+    EXPECT_EQ(Take(late), "$|q|1|");
+    EXPECT_EQ(Games(host), "$|p|late|$|u|5|$|e|late|4|1000.00|");
+    Say(host, "*|F|");
+    EXPECT_EQ(Games(p3), "$|l|1|$|g|host|$|e|late|3|1000.00|$|u|3|");
+    EXPECT_EQ(Games(p2), "$|g|host|");
+    EXPECT_EQ(Games(w), "$|g|host|");
+    EXPECT_EQ(Games(late), "$|g|host|");
+    Say(p3, "$|a|3|i|6?|");
+    EXPECT_EQ(Games(late), "$|k|i|6?|");
+    EXPECT_EQ(Games(p2), "$|e|late|2|1000.00|");
+    // The watchers see the table from the new host's seat.
+    EXPECT_EQ(Games(w), "$|e|late|3|1000.00|");
+    EXPECT_EQ(Games(p3), "");
 }
 
 TEST_F(SvaraRelay, TheHostRefusesAUserWhoCameAndOnlyTheHostMay) {

@@ -253,6 +253,9 @@ public:
     void OnRButtonDown(CGameHost* view, CPoint point) override;
     void OnLButtonDblClk(CPoint point) override;
     CGameHost::HoverCursor HoverAt(CPoint p) override;
+    // The view's hand over the pause icon: in play, with a person at another seat.
+    bool ExtraTimeReady() const override { return m_Phase == 1; }
+    bool PersonSeated(int seat) const override { return okey::IsSeat(seat) && m_SeatPerson[table::U(seat)]; }
     // The hit-test tile: the false joker's picture.
     CSize TileSize() const { return CSize(m_jokerPic.m_Width, m_jokerPic.m_Height); }
     void RepaintScores();

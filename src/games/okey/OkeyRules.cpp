@@ -170,8 +170,12 @@ bool COKEY::TakeTile(int source, int seat, int slot) {
         m_stack[source][level] = 0;
         InvalidateTileAt(m_stackPos[source][level], 2, 3);
         if (m_pView) {
+            // The whole label: the emptied stack's label replaces it.
             const CPoint l = m_stackLabelPos[U(source)];
-            m_pView->InvalidateTableRect(CRect(l.x - 2, l.y - 3, l.x + 15, l.y + 15), false);
+            const CPicture& label = m_numberPic[U(source)];
+            m_pView->InvalidateTableRect(CRect(l.x - 2, l.y - 3, l.x + std::max(label.m_Width, 15) + 2,
+                                               l.y + std::max(label.m_Height, 15) + 3),
+                                         false);
         }
     } else {
         const int p = previous - 1;

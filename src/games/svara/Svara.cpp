@@ -130,6 +130,7 @@ void CSvara::NewHand() {
     m_faceUp.fill(false);
     for (int s = 0; s <= n; ++s) {
         const auto i = U(s);
+        if (!Deals() && m_seatChanged[i]) SeatNotedPerson(s);
         if (m_seatState[i] == 2) m_seatState[i] = 3;
         m_handTotal[i] = 0;
         m_inHand[i] = m_seatState[i] == 3 && m_paid[i];
@@ -137,15 +138,9 @@ void CSvara::NewHand() {
         m_handValue[i] = 0;
         m_raises[i] = 0;
         m_isWinner[i] = false;
-        if (!Deals() && m_seatChanged[i]) {
-            if (!m_seatNewName[i].empty()) m_Name[i] = m_seatNewName[i];
-            m_seatRemote[i] = true;
-            m_SeatDone[i] = false;
-            m_controller[i] = 3;
-            InvalidateSeatMoney(s);
-            InvalidateSeatName(s);
-            if (m_view) m_view->OnSeatPlayerChanged(s);
-        }
+        // The host seats the waiting persons itself after a hand it settled; one noted during a
+        // hand that ended in a svara waits on through the replay.
+        if (m_Online && m_TableCreator && m_seatChanged[i] && !m_seatNewName[i].empty()) continue;
         m_seatNewName[i].clear();
         m_seatChanged[i] = false;
     }

@@ -470,6 +470,9 @@ public:
     int m_requestedSeat = 0;
     // The stack the server named for a person who took a seat during the hand.
     std::array<float, kSeatSlots> m_seatNewMoney{};
+    // Away from the host: the person noted at the seat sits down, with his name and stack at once,
+    // as the host seats him; the note is spent.
+    void SeatNotedPerson(int seat);
 
     struct SvaraStagedSeat {
         int state = 0;

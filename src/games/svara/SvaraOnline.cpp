@@ -212,6 +212,8 @@ void CSvara::OnSeatTaken(table::FieldReader& in) {
     } else {
         // The seat's computer plays the running hand out with its chips at every client; the person
         // sits down with the stack the server gave him at the next deal, at the host and everywhere.
+        // The host hears of him at once and seats him after the hand; the others hear of him only
+        // as the host does that, so that they seat him at the same deal.
         m_seatChanged[s] = true;
         m_seatNewName[s] = name;
         m_seatNewMoney[s] = *stack;
@@ -443,12 +445,10 @@ void CSvara::OnDeck(table::FieldReader& in) {
         m_ante = m_baseStake;
         m_pot = 0;
     }
-    // A person noted during the last hand sits down now with the stack the server gave him.
+    // A person the host has seated sits down here too, at the deal the host seated him for (the
+    // server tells of him only then); a fresh hand is not begun again below.
     for (int s = 2; s <= m_PlayerCount; ++s)
-        if (m_seatChanged[U(s)] && !m_seatNewName[U(s)].empty()) {
-            m_money[U(s)] = m_seatNewMoney[U(s)];
-            m_seatState[U(s)] = 2;
-        }
+        if (m_seatChanged[U(s)]) SeatNotedPerson(s);
     // A fresh hand (after a svara every client has begun it already) is not begun twice.
     if (m_phase != -1 && !FreshHand()) NewHand();
     for (int k = 1; k <= svara::kDeck; ++k)
@@ -864,8 +864,8 @@ void CSvara::ApplyStagedState() {
         m_handTotal[u] = seat.handTotal;
         m_seatPresent[u] = seat.present;
         m_inHand[u] = seat.inHand;
-        m_seatNewName[u] = seat.newName;
-        m_seatChanged[u] = seat.changed;
+        // The host's notes of waiting persons carry no stack: the server tells this client of
+        // each of them, with his stack, as the host seats him.
         m_seatTotal[u] = seat.seatTotal;
         m_Name[u] = seat.name;
         if (t >= 2) {
@@ -914,6 +914,24 @@ void CSvara::ApplyStagedState() {
     if (m_MoveItem > 0 && m_Moving)
         StartMove(m_ItemPos[U(m_MoveItem)], m_itemTarget[U(m_MoveItem)], m_MoveItem);
     InvalidateRect(svara::kTableRect, false);
+}
+
+void CSvara::SeatNotedPerson(int seat) {
+    const std::size_t u = U(seat);
+    if (!m_seatChanged[u]) return;
+    if (!m_seatNewName[u].empty()) {
+        m_Name[u] = m_seatNewName[u];
+        m_money[u] = m_seatNewMoney[u];
+        m_seatState[u] = 2;
+    }
+    m_seatRemote[u] = true;
+    m_SeatDone[u] = false;
+    m_controller[u] = 3;
+    m_seatNewName[u].clear();
+    m_seatChanged[u] = false;
+    InvalidateSeatMoney(seat);
+    InvalidateSeatName(seat);
+    if (m_view) m_view->OnSeatPlayerChanged(seat);
 }
 
 // ---- seats that wait (the table kit's hooks; the host seats them itself between hands) -----------------
