@@ -105,7 +105,7 @@ std::string OkeyRelayed(const std::string& sent, int from, int to, bool watcher)
     if (l == "o") return join("n", 2, who);
     if (l == "m" && f.size() == 5) {
         const int seat = COKEY::TurnedSeat(OkeyHostSeatOf(std::stoi(f[4]), from), r);
-        return "$|m|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|" + who[0] + "|" + who[1] + "|";
+        return "$|m|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|";
     }
     if (watcher && l == "z" && f.size() == 4) return "$|v|" + f[3] + "|";
     if (!watcher && l == "q" && f.size() == 4 && f[2] == std::to_string(to)) return "$|w|" + f[3] + "|";
@@ -119,10 +119,12 @@ struct OkeyWireHost {
         g.m_SoundOn = 0;
         g.SetView(&view);
         g.m_RunDialog = [](CDialog&) { return IDOK; };
-        for (int s : persons)
+        g.m_Name = {"", "Hostname", "Computer2", "Computer3", "Computer4"};
+        for (int s : persons) {
             g.m_SeatPerson[OkeyIx(s)] = true;
+            g.m_Name[OkeyIx(s)] = std::string(1, "ABC"[s - 2]) + "nn";
+        }
         g.m_bWatchersPresent = watchers;
-        g.m_Name = {"", "Hostname", "Ann", "Bob", "Cid"};
         g.StartOnline(true);
         view.sent.clear();
     }
@@ -130,7 +132,7 @@ struct OkeyWireHost {
     COKEY g;
 };
 
-enum class OkeyRole { Player, Watcher };
+enum class OkeyRole { Player, Watcher, Host };
 
 class OkeyWire : public GameWire<COKEY> {
 protected:
@@ -146,7 +148,10 @@ protected:
             boxes.push_back(question ? static_cast<CYESNO&>(box).m_Text : std::string("ok"));
             return question ? answer : IDOK;
         };
-        game->StartOnline(false);
+        if (role == OkeyRole::Host) {
+            game->m_Name = {"", "Hostname", "Computer2", "Computer3", "Computer4"};
+        }
+        game->StartOnline(role == OkeyRole::Host);
         link.sent.clear();
         link.buffer.clear();
     }
@@ -216,9 +221,9 @@ TEST(OkeySend, SeatNamesStarterAndTilesForEachSetOfPersonSeats) {
     // Names and the starter in each receiver's numbering.
     OkeyWireHost h(22, {2, 3, 4}, true);
     h.g.SendSeatMessages();
-    EXPECT_EQ(h.view.sent, (std::vector<std::string>{"$|a|Bob", "$|a|Cid", "$|a|Hostname", "$|d|Cid",
+    EXPECT_EQ(h.view.sent, (std::vector<std::string>{"$|a|Bnn", "$|a|Cnn", "$|a|Hostname", "$|d|Cnn",
                                                      "$|d|Hostname", "$|d|Ann", "$|g|Hostname", "$|g|Ann",
-                                                     "$|g|Bob", "$|t|1|Ann|Bob|Cid"}));
+                                                     "$|g|Bnn", "$|t|1|Ann|Bnn|Cnn"}));
     for (const auto& [t, want] : std::vector<std::pair<int, std::vector<std::string>>>{
              {1, {"$|b|4", "$|e|3", "$|h|2", "$|*|a|1"}}, {4, {"$|b|3", "$|e|2", "$|h|1", "$|*|a|4"}}}) {
         h.view.sent.clear();
@@ -241,8 +246,8 @@ TEST(OkeySend, TheHostsMarkedOkeysGoAsStoredAndTheSeatNamesFollowTheSeatState) {
     h.view.sent.clear();
     g.SendSeatState(3);
     ASSERT_EQ(h.view.sent.size(), 2u);
-    EXPECT_EQ(h.view.sent[0].rfind("$|q|3|Cid?Hostname?Ann?1?", 0), 0u);
-    EXPECT_EQ(h.view.sent[1], "$|t|3|Cid|Hostname|Ann");
+    EXPECT_EQ(h.view.sent[0].rfind("$|q|3|Computer4?Hostname?Computer2?1?", 0), 0u);
+    EXPECT_EQ(h.view.sent[1], "$|t|3|Computer4|Hostname|Computer2");
     h.view.sent.clear();
     g.SendSeatState(1);
     g.SendSeatState(5);
@@ -258,6 +263,8 @@ TEST_F(OkeyWire, APlayerAndAWatcherRebuildTheHostsTableMoveByMove) {
         const int person = seat == 1 ? 3 : seat;
         OkeyWireHost h(31 + static_cast<unsigned>(seat), {person}, role == OkeyRole::Watcher);
         ASSERT_NO_FATAL_FAILURE(Make(role, seat));
+        // A watcher has the names from the table's state, then the next deal.
+        if (role == OkeyRole::Watcher) h.g.SendWatcherState(1);
         h.g.SendSeatMessages();
         h.g.SendDealMessages();
         h.g.SendHands();
@@ -265,7 +272,7 @@ TEST_F(OkeyWire, APlayerAndAWatcherRebuildTheHostsTableMoveByMove) {
         ASSERT_EQ(game->m_Phase, 1);
         EXPECT_EQ(OkeyView(*game, 1), OkeyView(h.g, seat)) << seat;
         if (role == OkeyRole::Player) {
-            EXPECT_EQ(game->m_Name[4], seat == 2 ? "Hostname" : "Bob");
+            EXPECT_EQ(game->m_Name[4], seat == 2 ? "Hostname" : "Computer4");
         }
         for (int turn = 0; turn < 9; ++turn) {
             const int t = h.g.m_SeatOnTurn;
@@ -334,6 +341,342 @@ TEST_F(OkeyWire, TheDealIsCountedAndTheOkeysOfSeatOneMarked) {
     EXPECT_TRUE(game->m_mustDiscard[1]);
     EXPECT_TRUE(game->TilesConsistent());
     EXPECT_EQ(ReportsNow(), 4u); // 1303 (a mark in a stack), 101 (a third), 0, 414
+}
+
+// ---- the state texts ----------------------------------------------------------------------------
+
+// The host of the state tests: 12-character names, `turns` turns played.
+struct OkeyStateHost : OkeyWireHost {
+    OkeyStateHost(unsigned seed, int turns) : OkeyWireHost(seed, {2, 3, 4}, true) {
+        g.m_Name = {"", "Hostname1234", "Annannannann", "Bobbobbobbob", "Cidcidcidcid"};
+        for (int k = 0; k < turns; ++k) {
+            const OkeyTurn m = OkeyNextTurn(g);
+            const int t = g.m_SeatOnTurn;
+            if (m.source >= 0) {
+                EXPECT_TRUE(g.TakeTile(m.source, t, m.takeSlot));
+            }
+            EXPECT_TRUE(g.DiscardTile(m.discardSlot, t));
+        }
+        g.m_score = {-10, -13, 17, -19};
+        g.m_endSlot = 116;
+        g.m_endSeat = 4;
+        // Every tile of the host's rack marked, as the longest text has it.
+        for (auto& row : g.m_rack[1])
+            for (int& v : row)
+                if (v != 0 && v < okey::kMarked) v += okey::kMarked;
+        view.sent.clear();
+    }
+};
+
+TEST_F(OkeyWire, BothStateTextsReadBackAsTheHostsTableTurned) {
+    struct Row {
+        OkeyRole role;
+        int seat;
+        int turns;
+    };
+    for (const Row& row :
+         {Row{OkeyRole::Watcher, 1, 0}, Row{OkeyRole::Player, 2, 5}, Row{OkeyRole::Player, 3, 46},
+          Row{OkeyRole::Player, 4, 1}, Row{OkeyRole::Watcher, 1, 47}}) {
+        OkeyStateHost h(41 + static_cast<unsigned>(row.turns), row.turns);
+        ASSERT_NO_FATAL_FAILURE(Make(row.role, row.seat));
+        game->m_Name[1] = "me";
+        if (row.role == OkeyRole::Watcher)
+            h.g.SendWatcherState(7);
+        else
+            h.g.SendSeatState(row.seat);
+        const std::string text = OkeySplit(h.view.sent[0]).back();
+        // Long names and many discards: beyond the 800 characters a cut would leave.
+        if (row.turns == 47) {
+            EXPECT_GT(text.size(), 800u);
+        }
+        Deliver(h.view);
+        EXPECT_EQ(ReportsNow(), 0u);
+        EXPECT_EQ(OkeyView(*game, 1), OkeyView(h.g, row.seat)) << row.seat << " " << row.turns;
+        for (int k = 2; k <= 4; ++k)
+            EXPECT_EQ(game->m_Name[OkeyIx(k)], h.g.m_Name[OkeyIx(OkeyHostSeatOf(k, row.seat))]);
+        EXPECT_EQ(game->m_Name[1], row.role == OkeyRole::Watcher ? "Hostname1234" : "me");
+        EXPECT_TRUE(game->TilesConsistent());
+    }
+}
+
+TEST(OkeyState, TheSeatFormEndsWithTheDealsEndOnlyInPhaseTwo) {
+    OkeyStateHost h(51, 3);
+    COKEY& g = h.g;
+    const auto tail = [&g](int r) {
+        const std::string s = g.SeatStateText(r);
+        std::vector<std::string> items;
+        std::string cur;
+        for (char c : s)
+            if (c == '?') {
+                items.push_back(cur);
+                cur.clear();
+            } else {
+                cur += c;
+            }
+        return std::vector<std::string>(items.end() - 3, items.end());
+    };
+    g.m_SeatOnTurn = 3;
+    g.m_mustDraw.fill(false);
+    g.m_mustDiscard.fill(false);
+    g.m_mustDraw[2] = true;
+    EXPECT_EQ(tail(2), (std::vector<std::string>{std::to_string(g.m_discardsThisDeal), "1", "0"}));
+    g.m_Phase = 2;
+    g.m_endSlot = 105;
+    g.m_endSeat = 1;
+    EXPECT_EQ(tail(3), (std::vector<std::string>{"0", "105", "3"})); // host seat 1 is seat 3's seat 3
+    g.m_endSeat = 0;
+    EXPECT_EQ(tail(3), (std::vector<std::string>{"1", "0", "105"}));
+}
+
+// ---- hostile messages ---------------------------------------------------------------------------
+
+class OkeyHostile : public OkeyWire {
+protected:
+    // A player at host seat 2 after the deal, a computer seat (not his) on turn.
+    void SetUp() override {
+        OkeyWire::SetUp();
+        host = std::make_unique<OkeyWireHost>(61, std::vector<int>{2}, false);
+        ASSERT_NO_FATAL_FAILURE(Make(OkeyRole::Player, 2));
+        host->g.SendSeatMessages();
+        host->g.SendDealMessages();
+        host->g.SendHands();
+        Deliver(host->view);
+        while (host->g.m_SeatOnTurn == 2 || host->g.m_SeatOnTurn == 1) {
+            const OkeyTurn m = OkeyNextTurn(host->g);
+            const int t = host->g.m_SeatOnTurn;
+            if (t == 2) {
+                if (m.source >= 0) {
+                    ASSERT_TRUE(game->TakeTile(m.source, 1, m.takeSlot));
+                }
+                ASSERT_TRUE(game->DiscardTile(m.discardSlot, 1));
+            }
+            if (m.source >= 0) {
+                ASSERT_TRUE(host->g.TakeTile(m.source, t, m.takeSlot));
+            }
+            ASSERT_TRUE(host->g.DiscardTile(m.discardSlot, t));
+            Deliver(host->view);
+        }
+        ASSERT_EQ(OkeyView(*game, 1), OkeyView(host->g, 2));
+        onTurn = COKEY::TurnedSeat(host->g.m_SeatOnTurn, 2);
+        hostSeat = COKEY::TurnedSeat(1, 2);
+    }
+    std::unique_ptr<OkeyWireHost> host;
+    int onTurn = 0, hostSeat = 0;
+};
+
+TEST_F(OkeyHostile, MalformedOutOfRangeAndUnentitledMessagesChangeNothing) {
+    const std::string h = std::to_string(hostSeat), t = std::to_string(onTurn);
+    const std::string state = host->g.SeatStateText(2);
+    std::string twice = state;
+    // The indicator written again in place of a stack's tile: one tile twice, one missing.
+    const std::string ind = std::to_string(host->g.m_indicator);
+    std::string broken = state.substr(0, state.size() / 2);
+    const std::size_t stackAt = [&] {
+        std::size_t at = 0;
+        for (int i = 0; i < 3 + 2 + 136; ++i)
+            at = twice.find('?', at) + 1;
+        return at;
+    }();
+    twice.replace(stackAt, twice.find('?', stackAt) - stackAt, ind);
+    const std::vector<std::string> hostile = {
+        "$|d|11|100|" + h + "|" + h + "|", // source out of range
+        "$|d|0|117|" + h + "|" + h + "|",  // slot out of range
+        "$|f|0|" + h + "|" + h + "|",      // a discard while the seat must take
+        "$|d|0|100|9|" + h + "|",          // sender out of range
+        "$|d|0|100|" + t + "|" + h + "|",  // a computer's take from a seat, not the host
+        "$|f|abc|" + h + "|" + h + "|",    // not a number
+        "$|f|5|1|" + h + "|",              // this client's own seat moves for the computer
+        "$|e|116|" + h + "|" + h + "|",    // a SHOW without the indicator's twin
+        "$|n|0|3|" + h + "|" + h + "|",    // a false finish
+        "$|n|0|4|" + h + "|" + h + "|",    // finish type out of range
+        "$|m|0|1|1|",                      // this client's rack from the wire
+        "$|m|0|117|3|",                    // slot out of range
+        "$|m|0|1|9|",                      // seat out of range
+        "$|c|105|",                        // a tile without a deal
+        "$|b|5|",                          // a starter out of range
+        "$|v|" + state + "|",              // the watcher's state at a player
+        "$|w|" + broken + "|",             // a cut state
+        "$|w|" + twice + "|",              // a tile twice
+        "$|w|" + state + "1?|",            // one item too many
+        "$|r|1|2|3|x|",                    // a score not a number
+        "$|k|9|",                          // code out of range
+        "$|Z|",                            // a letter nobody knows
+    };
+    const std::string before = OkeyView(*game, 1);
+    const auto names = game->m_Name;
+    for (const std::string& m : hostile) {
+        link.sent.clear();
+        Feed(m);
+        EXPECT_EQ(OkeyView(*game, 1), before) << m;
+        EXPECT_EQ(game->m_Name, names) << m;
+        EXPECT_TRUE(game->TilesConsistent()) << m;
+        EXPECT_GE(ReportsNow(), 1u) << m;
+        EXPECT_TRUE(link.buffer.empty()) << m;
+    }
+}
+
+TEST_F(OkeyHostile, AMoveSplitAcrossReadsWaitsWholeThenApplies) {
+    host->view.sent.clear();
+    const OkeyTurn m = OkeyNextTurn(host->g);
+    const int t = host->g.m_SeatOnTurn;
+    if (m.source >= 0) {
+        ASSERT_TRUE(host->g.TakeTile(m.source, t, m.takeSlot));
+    }
+    std::string text;
+    for (const std::string& s : host->view.sent)
+        text += OkeyRelayed(s, 1, 2, false);
+    host->view.sent.clear();
+    ASSERT_FALSE(text.empty());
+    const std::string before = OkeyView(*game, 1);
+    const std::size_t cut = text.find('|', 4) + 1; // "$|d|<source>|" only
+    Feed(text.substr(0, cut));
+    EXPECT_EQ(OkeyView(*game, 1), before);
+    Feed(text.substr(cut));
+    EXPECT_EQ(OkeyView(*game, 1), OkeyView(host->g, 2));
+}
+
+// ---- who may move -------------------------------------------------------------------------------
+
+TEST(OkeySenders, TheHostAPlayerAndAWatcherTakeOrRefuseEachMoveAlike) {
+    // In the host's numbering: the seat on turn, whether a person holds it, who sent the move.
+    struct Row {
+        int onTurn;
+        bool person;
+        int sender;
+        bool taken;
+    };
+    const Row rows[] = {
+        {3, true, 3, true},   // a person's own move
+        {3, true, 1, false},  // the host for a person
+        {3, true, 4, false},  // another person out of turn
+        {3, false, 1, true},  // the host for its computer
+        {3, false, 4, false}, // a person for the computer
+        {1, true, 1, true},   // the host's own
+        {1, true, 4, false},  // a person for the host
+    };
+    for (const Row& row : rows) {
+        const std::string what = std::to_string(row.onTurn) + "/" + std::to_string(row.sender);
+        FakeGameHost view("OKEY");
+        // The host, the person at host seat 4 (when not on turn) and a watcher.
+        for (int client = 0; client < 3; ++client) {
+            const int r = client == 1 ? 4 : 1;
+            if (client == 1 && (row.onTurn == 4 || row.sender == 4)) continue;
+            COKEY g;
+            g.SetView(&view);
+            g.m_TableCreator = client == 0;
+            g.m_Watching = client == 2;
+            g.m_Phase = 1;
+            g.m_Name = {"", "H", "Computer2", "Computer3", "D"};
+            g.m_SeatPerson[4] = true;
+            if (row.person && row.onTurn != 1) {
+                g.m_Name[OkeyIx(row.onTurn)] = "P";
+                g.m_SeatPerson[OkeyIx(row.onTurn)] = true;
+            }
+            // Names in the client's numbering, a computer's by the client's own seat number.
+            auto names = g.m_Name;
+            for (int k = 1; k <= 4; ++k) {
+                const std::string& n = names[OkeyIx(OkeyHostSeatOf(k, r))];
+                g.m_Name[OkeyIx(k)] = n.rfind("Computer", 0) == 0 ? "Computer" + std::to_string(k) : n;
+            }
+            g.m_SeatOnTurn = COKEY::TurnedSeat(row.onTurn, r);
+            const std::string why =
+                g.RefusedSender(COKEY::TurnedSeat(row.sender, r), COKEY::TurnedSeat(1, r));
+            EXPECT_EQ(why.empty(), row.taken) << what << " at client " << client << ": " << why;
+        }
+    }
+}
+
+// ---- seats asked for, given, refused and left ------------------------------------------------------
+
+TEST_F(OkeyWire, TheHostSeatsRefusesAndFreesAsker) {
+    ASSERT_NO_FATAL_FAILURE(Make(OkeyRole::Host, 1));
+    game->m_bWatchersPresent = true;
+    ASSERT_EQ(game->m_Phase, 1);
+    // Accepted during a deal: the seat is his at once, not ready; the table and he hear it.
+    Feed("$|p|Dan|3|1500|");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Dan"), std::string::npos);
+    EXPECT_NE(boxes[0].find("Computer3"), std::string::npos);
+    std::vector<std::string> games = Games();
+    ASSERT_EQ(games.size(), 4u);
+    EXPECT_EQ(games[0], "$|s|3|1|");
+    EXPECT_EQ(games[1], "$|w|3|Dan|");
+    EXPECT_EQ(games[2].rfind("$|q|3|Computer4?Hostname?Computer2?1?", 0), 0u);
+    EXPECT_EQ(games[3], "$|t|3|Computer4|Hostname|Computer2|");
+    EXPECT_TRUE(game->m_SeatPerson[3]);
+    EXPECT_FALSE(game->m_bSeatReady[3]);
+    EXPECT_EQ(game->m_Name[3], "Dan");
+    // A taken seat, a seat out of range, a nameless asker: refused or dropped without a box.
+    struct Row {
+        std::string msg;
+        std::vector<std::string> sent;
+    };
+    for (const Row& r :
+         {Row{"$|p|Eve|3|1400|", {"$|s|3|0|"}}, Row{"$|p|Eve|5|1400|", {}}, Row{"$|p|Eve|x|1400|", {}}}) {
+        Feed(r.msg);
+        EXPECT_EQ(Games(), r.sent) << r.msg;
+    }
+    EXPECT_EQ(boxes.size(), 1u);
+    // Refused twice running: the second refusal offers the ignore list.
+    answer = IDCANCEL;
+    Feed("$|p|Eve|2|1400|");
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|s|2|0|"}));
+    Feed("$|p|Eve|2|1400|");
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_NE(boxes[3].find("ignore"), std::string::npos);
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+    // He leaves: his seat is the computer's again, ready, and the host plays it.
+    Feed("$|g|Dan|");
+    EXPECT_FALSE(game->m_SeatPerson[3]);
+    EXPECT_TRUE(game->m_bSeatReady[3]);
+    EXPECT_EQ(game->m_Name[3], "Computer3");
+    EXPECT_EQ(boxes.back(), "ok");
+    // Who held the seat when the game began comes back after an OK box alone.
+    game->m_StartName[4] = "Fay";
+    const std::size_t before = boxes.size();
+    Feed("$|p|Fay|4|1300|");
+    EXPECT_EQ(boxes.size(), before + 1);
+    EXPECT_EQ(boxes.back(), "ok");
+    EXPECT_EQ(game->m_Name[4], "Fay");
+}
+
+TEST_F(OkeyWire, ServerLettersSetFlagsOnlyForTheValuesTheyList) {
+    ASSERT_NO_FATAL_FAILURE(Make(OkeyRole::Player, 2));
+    game->m_Phase = 1;
+    struct Row {
+        std::string msg;
+        std::function<bool()> holds;
+    };
+    const std::vector<Row> rows = {
+        {"$|k|6|", [this] { return game->m_SeatPerson[3]; }},
+        {"$|k|3|", [this] { return !game->m_SeatPerson[3]; }},
+        {"$|o|4|", [this] { return !game->m_bSeatReady[4]; }},
+        {"$|o|7|", [this] { return game->m_bSeatReady[4]; }},
+        {"$|r|20|-3|17|0|",
+         [this] {
+             return game->m_score == std::array<int, 4>{20, -3, 17, 0};
+         }},
+        {"$|r|20|-3|x|0|",
+         [this] {
+             return game->m_score == std::array<int, 4>{20, -3, 17, 0};
+         }},
+        {"$|s|3|Gus|", [this] { return game->m_Name[3] == "Gus"; }},
+        {"$|s|9|Hal|", [this] { return game->m_Name[3] == "Gus"; }},
+        {"$|l|1|", [this] { return game->m_TableCreator; }},
+        {"$|l|0|", [this] { return !game->m_TableCreator; }},
+        {"$|x|", [this] { return !game->m_TableCreator; }},
+    };
+    for (const Row& r : rows) {
+        Feed(r.msg);
+        EXPECT_TRUE(r.holds()) << r.msg;
+        EXPECT_TRUE(link.buffer.empty()) << r.msg;
+    }
+    game->m_Phase = 3;
+    Feed("$|o|4|");
+    EXPECT_TRUE(game->m_bSeatReady[4]);
+    // The asker hears that he waits for the next deal.
+    Feed("$|q|1|");
+    EXPECT_EQ(boxes.back(), "ok");
 }
 
 } // namespace

@@ -276,7 +276,8 @@ public:
     bool PauseOffered() const;
 
     // ---- online: letters, states, seats (OkeyOnline.cpp)
-    // A move letter ends with its sender's seat and the host's, as the receiver numbers them.
+    // A take, discard, SHOW or finish ends with its sender's seat and the host's, as the receiver
+    // numbers them.
     bool OnGameMessage(std::string letter) override;
     bool KnowsGameMessage(const std::string& letter) const override;
     void SendSeatMessages() override;

@@ -1,8 +1,10 @@
 // The OKEY table online: what the host sends each seat and the watchers (names, the starter, the
 // 106 tiles of a deal, the two state texts), the letters every client receives, and the people who
 // ask for a seat, take it and leave. Every seated client is its own seat 1; watchers see the
-// host's numbering. A move arrives with its sender's seat and the host's, so the host, the players
-// and the watchers take or refuse each one alike; nothing from the wire reaches an array unchecked.
+// host's numbering. A take, discard, SHOW or finish arrives with its sender's seat and the host's,
+// so the host, the players and the watchers take or refuse each one alike; a rack move names its
+// rack, which the server lets through only from that rack's client or the host for a computer.
+// Nothing from the wire reaches an array unchecked.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -41,7 +43,7 @@ constexpr table::Letter kOkeyLetters[] = {
     {'j', 0, table::Receiver::Host, "ready notice"},
     {'k', 1},
     {'l', 1},
-    {'m', 5}, // rack move: from, to, seat, sender, host
+    {'m', 3}, // rack move: from, to, seat
     {'n', 4}, // finish: slot, type, sender, host
     {'o', 1},
     {'p', 3},
@@ -49,7 +51,7 @@ constexpr table::Letter kOkeyLetters[] = {
     {'r', 4},
     {'s', 2},
     {'t', 0},
-    {'u', 1, table::Receiver::Host, "watcher request"},
+    {'u', 1}, // a watcher's request: at the host, or while its seat dialog is open
     {'v', 1, table::Receiver::Watcher, "watcher state"},
     {'w', 1, table::Receiver::Player, "seat state"},
     {'x', 0},
@@ -358,10 +360,14 @@ void COKEY::ApplyStagedState() {
     }
     m_Phase = st.phase;
     m_SeatOnTurn = st.onTurn;
+    // Only seat 1's okeys carry the mark, and all of them do.
+    const int wild = okey::IsTileCode(st.indicator) ? okey::OkeyOf(st.indicator) : 0;
     for (int seat = 1; seat <= okey::kSeats; ++seat)
         for (int r = 0; r < okey::kRows; ++r)
-            for (int c = 0; c < okey::kColumns; ++c)
-                m_rack[seat][r][c] = st.rack[seat][r][c];
+            for (int c = 0; c < okey::kColumns; ++c) {
+                const int plain = st.rack[seat][r][c] % okey::kMarked;
+                m_rack[seat][r][c] = seat == 1 && plain == wild && wild != 0 ? plain + okey::kMarked : plain;
+            }
     for (int s = 0; s < okey::kStacks; ++s)
         for (int j = 0; j < okey::kStackDepth; ++j)
             m_stack[s][j] = st.stack[s][j];
@@ -427,11 +433,11 @@ std::string COKEY::RefusedSender(int sender, int hostSeat) const {
         m.hostSeat = 1;
         m.personOnTurn = seat == 1 || m_SeatPerson[U(seat)];
     } else {
-        // A seated client or a watcher may not have heard of every seat change: a seat's own client
-        // moves it, the computer's only the host the server names. This client's own seat moves
-        // here, never from the wire.
+        // A person's seat has his name (the host's "s" and the server's "g" rename it), a computer's
+        // its computer name: a person's own client moves it, a computer's only the host the server
+        // names. This client's own seat moves here, never from the wire.
         m.hostSeat = m_Watching ? 1 : hostSeat;
-        m.personOnTurn = seat == 1 || seat == m.hostSeat || sender == seat;
+        m.personOnTurn = seat == 1 || seat == m.hostSeat || m_Name[U(seat)] != OkeyComputerName(seat);
     }
     return table::RefusedMove(m);
 }
@@ -458,22 +464,17 @@ void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
         b = in.Number(okey::kEndMelds, okey::kEndArranged, "finish type");
         break;
     }
-    const auto sender = in.Number(1, okey::kSeats, "sender");
-    const auto host = in.Number(1, okey::kSeats, "host");
-    if (!a || !b || !sender || !host || (letter == 'm' && !seat)) return;
     const auto clearNotice = [this] {
         if (m_Pause.empty()) return;
         m_Pause.clear();
         RepaintNotice();
     };
     if (letter == 'm') {
-        // Any seat rearranges its own rack at any time; the host those of its computers.
-        const bool own = *seat == *sender;
-        const bool computer = m_TableCreator ? *sender == 1 && *seat != 1 && !m_SeatPerson[U(*seat)]
-                                             : *sender == (m_Watching ? 1 : *host) && *seat != *sender;
-        if (!own && !computer) {
-            in.Report("rack move refused: seat " + std::to_string(*sender) + " moves seat " +
-                      std::to_string(*seat) + "'s tiles");
+        if (!a || !b || !seat) return;
+        // The server lets a rack move through only from the rack's own client or, for a computer's
+        // rack, from the host; this client's own rack moves here alone.
+        if (*seat == 1 && !m_Watching) {
+            in.Report("rack move refused: a move of this client's own rack");
             return;
         }
         if (!okey::IsSlotCode(*a) || !okey::IsSlotCode(*b)) {
@@ -484,6 +485,9 @@ void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
         MoveRackTile(*a, *b, *seat);
         return;
     }
+    const auto sender = in.Number(1, okey::kSeats, "sender");
+    const auto host = in.Number(1, okey::kSeats, "host");
+    if (!a || !b || !sender || !host) return;
     const char* const name = letter == 'd'   ? "take"
                              : letter == 'e' ? "SHOW"
                              : letter == 'f' ? "discard"
@@ -570,8 +574,10 @@ void COKEY::ReceiveDealtTile(table::FieldReader& in) {
     }
     ++m_dealtFaces[U(face)];
     ++m_dealtCount;
+    // The host's marks show its own okeys face down; in the racks of other seats they mean nothing.
+    const int plain = *v % okey::kMarked;
     if (n < kOkeyRackPlaces) {
-        m_rack[n / 14 + 1][0][n % 14] = *v;
+        m_rack[n / 14 + 1][0][n % 14] = n < 14 ? *v : plain;
         return;
     }
     if (n < kOkeyRackPlaces + kOkeyStackPlaces) {
@@ -583,7 +589,7 @@ void COKEY::ReceiveDealtTile(table::FieldReader& in) {
         return;
     }
     if (n == kOkeyRackPlaces + kOkeyStackPlaces) {
-        m_rack[m_SeatOnTurn][0][14] = *v;
+        m_rack[m_SeatOnTurn][0][14] = m_SeatOnTurn == 1 ? *v : plain;
         return;
     }
     m_indicator = *v;
@@ -820,6 +826,11 @@ void COKEY::OnLetter(char letter, table::FieldReader& in) {
     case 'u': {
         const auto n = in.Number(0, 999, "watcher");
         if (!n) break;
+        const bool seating = m_pView && m_pView->SeatDialog() && m_pView->SeatDialog()->m_bOpen;
+        if (!(m_TableCreator || seating) || m_Watching) {
+            in.Report("watcher request at a client that is not the host dropped");
+            break;
+        }
         m_bWatchersPresent = true;
         SendWatcherState(*n);
         break;
