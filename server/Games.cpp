@@ -676,6 +676,8 @@ void Okey(GameInfo& g) {
     e.tableClosed = 't';
     // A new host hears of every seat a person holds, so that he deals and plays the others.
     e.seatTurnedByPlace = true;
+    // A seat taken in the middle of a deal: the moves on their way while the host's state travels.
+    e.askersHearMoves = true;
 }
 
 // Only the tests play it: a three-seat table that a user joins while it runs, through the host, with

@@ -115,8 +115,14 @@ TEST_F(OkeyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(p2), "$|s|3|pfour|");
     EXPECT_EQ(Games(p3), "$|s|2|pfour|");
     EXPECT_EQ(Games(w), "$|s|4|pfour|");
+    // A player's discard on its way while the host builds the state may be missing from it: it
+    // follows the state (the receiver refuses it when the state holds it). The host's own do not.
+    Say(p2, "$|k|7|");
+    Say(host, "$|l|3|5|");
+    EXPECT_EQ(Games(p4), "") << "the moves wait for his state";
+    TakeAll();
     Say(host, "$|q|4|" + std::string(1500, '1') + "?|$|t|4|ptwo|pthree|host|");
-    EXPECT_EQ(Games(p4), "$|w|" + std::string(1500, '1') + "?|");
+    EXPECT_EQ(Games(p4), "$|w|" + std::string(1500, '1') + "?|$|f|7|3|2|");
     EXPECT_EQ(Games(host), "$|k|7|");
     Say(host, "$|q|4|again?|");
     EXPECT_EQ(Games(p4), "") << "the state came once";
