@@ -197,7 +197,7 @@ void PeerOkey::Hook(PeerTable& t, COKEY& g) {
         if (auto* ok = dynamic_cast<COK*>(&dialog)) {
             Track(t, g);
             const bool end = OkeyPeerDealEndText(ok->m_Text);
-            if (end && !g.m_Watching) DealOver();
+            if (end) DealOver();
             if (end && g.m_Watching && m_HoldWanted && !m_Holding) {
                 // Left open for the runner's ticks, which close it once the next deal is dealt.
                 m_HoldWanted = false;
@@ -208,10 +208,8 @@ void PeerOkey::Hook(PeerTable& t, COKEY& g) {
                 t.Report("# holding the deal-end box: " + ok->m_Text);
                 const int r = dialog.DoModal();
                 m_Holding = nullptr;
-                DealOver();
                 return r;
             }
-            if (end && g.m_Watching) DealOver();
             t.NoteBox(ok->m_Text);
             t.Report("# box: " + ok->m_Text);
             return IDOK;

@@ -1,0 +1,210 @@
+// OKEY across the real server, each client its own process: a host, a seated player, a person who
+// takes a computer's seat in the middle of a deal and a watcher agree on every rack slot, pile,
+// stack, point and turn after every take and discard, also while the watcher keeps a deal-end box
+// open across the next deal; what a hostile player sends (moves out of turn, for another seat, out
+// of range, with fields too long, the host's letters, broken states) changes nothing on any side.
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <map>
+
+#include "online_e2e/RoadFixture.h"
+
+namespace {
+
+using road::OnlineRoad;
+using road::Peer;
+
+using OkeyRoad = OnlineRoad;
+
+// A side's deals: (deal, moves) -> what it saw.
+using OkeyDeals = std::map<int, std::map<int, std::string>>;
+
+OkeyDeals OkeySeen(const Peer& p) {
+    OkeyDeals deals;
+    static const QRegularExpression re("^record (\\d+) (\\d+) (.*)$");
+    for (const std::string& line : p.Records()) {
+        const QRegularExpressionMatch m = re.match(QString::fromStdString(line));
+        if (m.hasMatch()) deals[m.captured(1).toInt()][m.captured(2).toInt()] = m.captured(3).toStdString();
+    }
+    return deals;
+}
+
+// Every state both sides saw of the same deal at the same move is the same; at least `least` of
+// them were seen by both. A side that came later counts the deals from its first: its deal d is the
+// other's d + shift for the shift under which the most states agree.
+void OkeyExpectSameDeals(const Peer& a, const Peer& b, std::size_t least) {
+    const OkeyDeals x = OkeySeen(a), y = OkeySeen(b);
+    const auto compare = [&](int shift, std::vector<std::string>* differences) {
+        std::size_t same = 0;
+        for (const auto& [deal, states] : y) {
+            const auto other = x.find(deal + shift);
+            if (other == x.end()) continue;
+            for (const auto& [moves, seen] : states) {
+                const auto it = other->second.find(moves);
+                if (it == other->second.end()) continue;
+                if (it->second == seen)
+                    ++same;
+                else if (differences)
+                    differences->push_back("deal " + std::to_string(deal) + " move " + std::to_string(moves) +
+                                           ":\n  " + a.name + ": " + it->second + "\n  " + b.name + ": " +
+                                           seen);
+            }
+        }
+        return same;
+    };
+    int best = 0;
+    std::size_t most = 0;
+    for (int shift = 0; shift <= 4; ++shift)
+        if (const std::size_t n = compare(shift, nullptr); n > most) {
+            most = n;
+            best = shift;
+        }
+    std::vector<std::string> differences;
+    compare(best, &differences);
+    for (std::size_t i = 0; i < differences.size() && i < 5; ++i)
+        ADD_FAILURE() << differences[i];
+    EXPECT_TRUE(differences.empty()) << differences.size() << " states differ";
+    EXPECT_GE(most, least) << b.name << " printed:\n" << b.out.constData();
+}
+
+// Every state a side saw holds 14 tiles in each rack but one of 15 at most (56 or 57 in all), and
+// the stacks of a deal only shrink as its moves go on.
+void OkeyExpectWholeDeals(const Peer& p) {
+    for (const auto& [deal, states] : OkeySeen(p)) {
+        int stacked = 1000;
+        for (const auto& [moves, seen] : states) {
+            const QStringList parts = QString::fromStdString(seen).split(" | ");
+            ASSERT_EQ(parts.size(), 4) << seen;
+            const QStringList racks = parts[1].split('/');
+            ASSERT_EQ(racks.size(), 4) << seen;
+            int held = 0, full = 0;
+            for (const QString& r : racks) {
+                const int n = static_cast<int>(r.split(' ', Qt::SkipEmptyParts).size());
+                EXPECT_TRUE(n == 14 || n == 15)
+                    << p.name << " deal " << deal << " move " << moves << ": " << seen;
+                held += n;
+                full += n == 15;
+            }
+            EXPECT_LE(full, 1) << p.name << " deal " << deal << " move " << moves << ": " << seen;
+            EXPECT_TRUE(held == 56 || held == 57) << p.name << " deal " << deal << " move " << moves;
+            const QStringList stacks =
+                parts[0].mid(parts[0].indexOf(" S ") + 3).split(' ', Qt::SkipEmptyParts);
+            int left = 0;
+            for (const QString& n : stacks)
+                left += n.toInt();
+            EXPECT_LE(left, stacked) << p.name << " deal " << deal << " move " << moves << ": " << seen;
+            stacked = left;
+        }
+    }
+}
+
+// What a side refused of the game messages it received, in order.
+std::vector<std::string> OkeyRefusals(const QString& log) {
+    QFile f(log);
+    std::vector<std::string> lines;
+    if (!f.open(QIODevice::ReadOnly)) return lines;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("[okey] ") && (line.contains(" refused: ") || line.contains("out of range")))
+            lines.push_back(line.toStdString());
+    return lines;
+}
+
+bool OkeyHas(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+std::string OkeyLogin(const std::string& who) {
+    return "register " + who + " pw" + who + " " + who + "@mail.com\nlogin " + who + " pw" + who + "\n";
+}
+
+TEST_F(OkeyRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryMoveAcrossAHeldDealEndBox) {
+    stepMs = 60000;
+    peerMs = 110000;
+    // Host and player play on until the watcher has seen two deals end; the third person takes the
+    // first computer's seat (host seat 3) in the middle of the first deal.
+    Peer& host = Start("host", OkeyLogin("hoster") +
+                                   "use-okey\ncreate OKEY\nseat-when-asked joiner\nplay-okey 0 1\nquit\n");
+    Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey\njoin hoster\nplay-okey 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal 1"));
+    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nafter-lead hold-deal-end-box\nplay-okey 2 1\n"
+                             "chat recorded\nquit\n");
+    Peer& taker = Start("taker", OkeyLogin("taker") + "use-okey\njoin hoster\nplay-okey 0 3\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(taker));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(eye.Printed("# held the deal-end box across the next deal")) << eye.out.constData();
+    // The host let him have the seat (a box or a question, by his account).
+    EXPECT_TRUE(host.out.contains("Would you like to replace the computer ( Computer3 ) with user taker"))
+        << host.out.constData();
+    OkeyExpectSameDeals(host, joiner, 40);
+    OkeyExpectSameDeals(host, taker, 20);
+    OkeyExpectSameDeals(host, eye, 20);
+    for (const Peer* p : {&host, &joiner, &taker, &eye})
+        OkeyExpectWholeDeals(*p);
+}
+
+// Sent right after the player's own discard, on another seat's turn: that seat's take, discard and
+// rack move (legal for it), a SHOW and a finish out of turn, sources, slots, seats and types out of
+// range, fields too long (their rest would read as the next field), the host's letters with tile
+// codes outside the set, broken states and a letter nobody reads. Each has the fields its letter
+// takes: the server closes a connection whose input it cannot read as messages.
+const char kOkeyHostile[] = "after-lead $|l|*\n"
+                            "after-lead $|k|*\n"
+                            "after-lead $|m|*\n"
+                            "after-lead $|j|0\n"
+                            "after-lead $|o|0|1\n"
+                            "after-lead $|l|11|0\n"
+                            "after-lead $|l|-1|0\n"
+                            "after-lead $|l|0|117\n"
+                            "after-lead $|l|0|200\n"
+                            "after-lead $|l|x|y\n"
+                            "after-lead $|k|99\n"
+                            "after-lead $|k|00000000000000000001\n"
+                            "after-lead $|m|0|1|9\n"
+                            "after-lead $|m|0|116|0\n"
+                            "after-lead $|o|0|7\n"
+                            "after-lead $|a|joiner\n"
+                            "after-lead $|b|2\n"
+                            "after-lead $|c|999\n"
+                            "after-lead $|p|1600\n"
+                            "after-lead $|*|a|1\n"
+                            "after-lead $|q|2|1?2?3?\n"
+                            "after-lead $|z|1|9?9?9?\n"
+                            "after-lead $|w|3|joiner\n"
+                            "after-lead $|s|1|1\n"
+                            "after-lead $|y\n";
+
+TEST_F(OkeyRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
+    stepMs = 60000;
+    peerMs = 100000;
+    Peer& host = Start("host", OkeyLogin("hoster") +
+                                   "use-okey\ncreate OKEY\nseat-when-asked joiner\nplay-okey 0 1\nquit\n");
+    Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey\njoin hoster\nexpect-watcher Guest1\n" +
+                                       kOkeyHostile + "play-okey 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal 1"));
+    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
+    OkeyExpectSameDeals(host, joiner, 20);
+    OkeyExpectSameDeals(host, eye, 10);
+    for (const Peer* p : {&host, &joiner, &eye})
+        OkeyExpectWholeDeals(*p);
+    // The host and the watcher refused the same, for the same reasons.
+    const std::vector<std::string> atHost = OkeyRefusals(dir.filePath("host.log"));
+    EXPECT_EQ(OkeyRefusals(dir.filePath("eye.log")), atHost);
+    for (const char* why :
+         {"take refused: seat 2 moves for a computer", "discard refused: seat 2 moves for a computer",
+          "SHOW refused: seat 2 moves for a computer", "finish refused: seat 2 moves for a computer",
+          "source out of range: 11", "source out of range: -1", "slot out of range: 117",
+          "finish type out of range: 7"})
+        EXPECT_TRUE(OkeyHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
+}
+
+} // namespace
