@@ -515,6 +515,33 @@ TEST_F(OkeyHostile, MalformedOutOfRangeAndUnentitledMessagesChangeNothing) {
     }
 }
 
+TEST_F(OkeyHostile, ASHOWCountsOnceADeal) {
+    COKEY& g = *game;
+    const int t = onTurn;
+    // The indicator's twin into the rack of the seat on turn, wherever it was.
+    int* twin = nullptr;
+    for (auto& seat : g.m_rack)
+        for (auto& row : seat)
+            for (int& v : row)
+                if (v % okey::kMarked == g.m_indicator) twin = &v;
+    for (auto& stack : g.m_stack)
+        for (int& v : stack)
+            if (v == g.m_indicator) twin = &v;
+    ASSERT_NE(twin, nullptr);
+    // (Neither tile is the okey, so no mark moves.)
+    std::swap(*twin, g.m_rack[t][0][0]);
+    const std::string h = std::to_string(hostSeat);
+    g.m_showOffered = true; // this client's own offer was asked and declined
+    Feed("$|e|0|" + h + "|" + h + "|");
+    std::array<int, 4> want{19, 19, 19, 19};
+    want[OkeyIx(t - 1)] = 20;
+    EXPECT_EQ(g.m_score, want);
+    EXPECT_EQ(boxes.size(), 1u);
+    Feed("$|e|0|" + h + "|" + h + "|");
+    EXPECT_EQ(g.m_score, want);
+    EXPECT_GE(ReportsNow(), 1u);
+}
+
 TEST_F(OkeyHostile, AMoveSplitAcrossReadsWaitsWholeThenApplies) {
     host->view.sent.clear();
     const OkeyTurn m = OkeyNextTurn(host->g);

@@ -336,6 +336,8 @@ public:
     // The deal being received: tiles so far (-1: no deal announced), each face's count.
     int m_dealtCount = -1;
     std::array<int, 53> m_dealtFaces{};
+    // A SHOW came in this deal (the host's deal messages and a received deal clear it).
+    bool m_showReceived = false;
     // The name that last asked for seat 2..4.
     std::array<std::string, okey::kSeats + 1> m_pendingSeat;
 

@@ -109,6 +109,7 @@ void COKEY::SendSeatMessages() {
 }
 
 void COKEY::SendDealMessages() {
+    m_showReceived = false;
     if (!m_TableCreator || !okey::IsSeat(m_SeatOnTurn)) return;
     static const char* const kStartFor[] = {"$|b|", "$|e|", "$|h|"};
     for (int r = 2; r <= okey::kSeats; ++r)
@@ -389,8 +390,8 @@ void COKEY::ApplyStagedState() {
     m_endSeat = st.endSeat;
     m_pileDirty = true;
     m_dealtCount = -1;
-    // A deal under way: no SHOW offer and no first-move notice for it any more.
-    m_showOffered = m_showOffered || st.discards > 0;
+    m_showReceived = st.discards >= 4;
+    // No first-move notice for a deal joined under way.
     if (!m_stagingWatcher) m_bLSent = true;
     if (!m_pView) return;
     for (int k = 1; k <= okey::kSeats; ++k)
@@ -512,13 +513,15 @@ void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
         DiscardTile(*a, t);
         break;
     case 'e': {
-        // The indicator's twin, shown once, before the fourth discard.
+        // The indicator's twin (the set has one), shown once a deal before the fourth discard. This
+        // client's own offer having been asked does not stop another seat's SHOW.
         const int v = RackAt(t, slot);
-        if (m_showOffered || m_discardsThisDeal >= 4 || v == 0 || v % okey::kMarked != m_indicator) {
+        if (m_showReceived || m_discardsThisDeal >= 4 || v == 0 || v % okey::kMarked != m_indicator) {
             in.Report("SHOW refused: seat " + std::to_string(t) + " slot " + std::to_string(slot));
             return;
         }
         clearNotice();
+        m_showReceived = true;
         m_busy = true;
         m_showOffered = true;
         DisplayShow(t, slot);
@@ -544,6 +547,7 @@ void COKEY::ReceiveStarter(table::FieldReader& in) {
     if (const auto seat = table::WholeNumber(f, 1, okey::kSeats)) {
         m_SeatOnTurn = *seat;
         NewDeal();
+        m_showReceived = false;
         m_mustDiscard[U(*seat - 1)] = true;
         m_dealtCount = 0;
         m_dealtFaces.fill(0);
