@@ -2,7 +2,8 @@
 // takes a computer's seat in the middle of a deal and a watcher agree on every rack slot, pile,
 // stack, point and turn after every take and discard, also while the watcher keeps a deal-end box
 // open across the next deal; what a hostile player sends (moves out of turn, for another seat, out
-// of range, with fields too long, the host's letters, broken states) changes nothing on any side.
+// of range, with fields too long, the host's letters, broken states) changes nothing on any side,
+// nor do a host's tiles outside the set, starting seats out of range and a broken watcher state.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -179,26 +180,49 @@ const char kOkeyHostile[] = "after-lead $|l|*\n"
                             "after-lead $|s|1|1\n"
                             "after-lead $|y\n";
 
+// From a host that sends what it should not once the deal is dealt: a tile outside the set, a
+// further tile, starting seats out of range and a broken watcher state.
+const char kOkeyHostileHost[] = "after-lead $|c|999\n"
+                                "after-lead $|c|101\n"
+                                "after-lead $|b|9\n"
+                                "after-lead $|*|a|0\n"
+                                "after-lead $|p|77\n"
+                                "after-lead $|z|1|9?9?9?\n";
+
 TEST_F(OkeyRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
     stepMs = 60000;
     peerMs = 100000;
     Peer& host = Start("host", OkeyLogin("hoster") +
-                                   "use-okey\ncreate OKEY\nseat-when-asked joiner\nplay-okey 0 1\nquit\n");
+                                   "use-okey\ncreate OKEY\nseat-when-asked joiner\nexpect-watcher Guest1\n" +
+                                   kOkeyHostileHost + "play-okey 0 1\nquit\n");
     Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey\njoin hoster\nexpect-watcher Guest1\n" +
                                        kOkeyHostile + "play-okey 0 2\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "# deal 1"));
+    ASSERT_TRUE(WaitForLine(host, "ok seat-when-asked joiner"));
     Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
+    EXPECT_FALSE(host.Lines("# hostile messages ").empty()) << host.out.constData();
     OkeyExpectSameDeals(host, joiner, 20);
     OkeyExpectSameDeals(host, eye, 10);
     for (const Peer* p : {&host, &joiner, &eye})
         OkeyExpectWholeDeals(*p);
-    // The host and the watcher refused the same, for the same reasons.
+    // The host and the watcher refused the same of the player's, for the same reasons; the player
+    // and the watcher refused the host's tiles and starting seats, the watcher its broken state.
     const std::vector<std::string> atHost = OkeyRefusals(dir.filePath("host.log"));
-    EXPECT_EQ(OkeyRefusals(dir.filePath("eye.log")), atHost);
+    const std::vector<std::string> atJoiner = OkeyRefusals(dir.filePath("joiner.log"));
+    std::vector<std::string> atEye = OkeyRefusals(dir.filePath("eye.log")), ofPlayer;
+    for (const std::string& line : atEye)
+        if (line.find("dealt tile") == std::string::npos && line.find("starting seat") == std::string::npos &&
+            line.find("watcher state") == std::string::npos)
+            ofPlayer.push_back(line);
+    EXPECT_EQ(ofPlayer, atHost);
+    for (const char* why : {"dealt tile out of range: 999", "starting seat out of range: 9"})
+        EXPECT_TRUE(OkeyHas(atJoiner, why)) << why << "\n" << Tail(dir.filePath("joiner.log"));
+    for (const char* why :
+         {"dealt tile out of range: 77", "starting seat out of range: 0", "watcher state refused"})
+        EXPECT_TRUE(OkeyHas(atEye, why)) << why << "\n" << Tail(dir.filePath("eye.log"));
     for (const char* why :
          {"take refused: seat 2 moves for a computer", "discard refused: seat 2 moves for a computer",
           "SHOW refused: seat 2 moves for a computer", "finish refused: seat 2 moves for a computer",
