@@ -23,12 +23,48 @@ using OkeyRoad = OnlineRoad;
 // A side's deals: (deal, moves) -> what it saw.
 using OkeyDeals = std::map<int, std::map<int, std::string>>;
 
-OkeyDeals OkeySeen(const Peer& p) {
+// A record seen from another seat: the table turned by `k` seats.
+std::string OkeyTurned(const std::string& body, int k) {
+    QStringList parts = QString::fromStdString(body).split(" | ");
+    if (parts.size() != 4) return body;
+    QStringList head = parts[0].split(' ');
+    if (head.size() > 3 && head[2] == "T" && head[3] != "-")
+        head[3] = QString::number((head[3].toInt() + 3 - k) % 4 + 1);
+    parts[0] = head.join(' ');
+    for (int i = 1; i <= 2; ++i) {
+        QStringList seats = parts[i].split('/');
+        if (seats.size() != 4) return body;
+        QStringList turned;
+        for (int s = 0; s < 4; ++s)
+            turned << seats[(s + k) % 4].trimmed();
+        parts[i] = turned.join(" / ");
+    }
+    QStringList points = parts[3].split(' ');
+    if (points.size() == 5) {
+        QStringList turned{"X"};
+        for (int s = 0; s < 4; ++s)
+            turned << points[1 + (s + k) % 4];
+        parts[3] = turned.join(' ');
+    }
+    return parts.join(" | ").toStdString();
+}
+
+// The same table in any seat numbering: the least of its four turns.
+std::string OkeyAnyFrame(const std::string& body) {
+    std::string least = OkeyTurned(body, 0);
+    for (int k = 1; k < 4; ++k)
+        least = std::min(least, OkeyTurned(body, k));
+    return least;
+}
+
+OkeyDeals OkeySeen(const Peer& p, bool anyFrame = false) {
     OkeyDeals deals;
     static const QRegularExpression re("^record (\\d+) (\\d+) (.*)$");
     for (const std::string& line : p.Records()) {
         const QRegularExpressionMatch m = re.match(QString::fromStdString(line));
-        if (m.hasMatch()) deals[m.captured(1).toInt()][m.captured(2).toInt()] = m.captured(3).toStdString();
+        if (!m.hasMatch()) continue;
+        const std::string body = m.captured(3).toStdString();
+        deals[m.captured(1).toInt()][m.captured(2).toInt()] = anyFrame ? OkeyAnyFrame(body) : body;
     }
     return deals;
 }
@@ -36,8 +72,8 @@ OkeyDeals OkeySeen(const Peer& p) {
 // Every state both sides saw of the same deal at the same move is the same; at least `least` of
 // them were seen by both. A side that came later counts the deals from its first: its deal d is the
 // other's d + shift for the shift under which the most states agree.
-void OkeyExpectSameDeals(const Peer& a, const Peer& b, std::size_t least) {
-    const OkeyDeals x = OkeySeen(a), y = OkeySeen(b);
+void OkeyExpectSameDeals(const Peer& a, const Peer& b, std::size_t least, bool anyFrame = false) {
+    const OkeyDeals x = OkeySeen(a, anyFrame), y = OkeySeen(b, anyFrame);
     const auto compare = [&](int shift, std::vector<std::string>* differences) {
         std::size_t same = 0;
         for (const auto& [deal, states] : y) {
@@ -146,6 +182,30 @@ TEST_F(OkeyRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryMoveAcrossAHeldDea
     OkeyExpectSameDeals(host, taker, 20);
     OkeyExpectSameDeals(host, eye, 20);
     for (const Peer* p : {&host, &joiner, &taker, &eye})
+        OkeyExpectWholeDeals(*p);
+}
+
+TEST_F(OkeyRoad, AHostWhoLeavesMidDealLeavesItToThePlayerAgainstTheComputersAndTheWatcherStays) {
+    stepMs = 60000;
+    peerMs = 100000;
+    Peer& host = Start("host", OkeyLogin("hoster") +
+                                   "use-okey\ncreate OKEY\nseat-when-asked joiner\nexpect-watcher Guest1\n"
+                                   "play-okey -12 1\nleave\nquit\n");
+    Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey\njoin hoster\nplay-okey 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok seat-when-asked joiner"));
+    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nplay-okey 2 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# box: hoster has left the game")) << joiner.out.constData();
+    OkeyExpectSameDeals(host, joiner, 6);
+    // The new host numbers the seats from its own: the watcher's view of them turns round.
+    OkeyExpectSameDeals(joiner, eye, 20, true);
+    // The deal after the hand-over was dealt by the player and watched.
+    const OkeyDeals played = OkeySeen(joiner), watched = OkeySeen(eye);
+    EXPECT_TRUE(played.count(2)) << joiner.out.constData();
+    EXPECT_TRUE(watched.count(2)) << eye.out.constData();
+    for (const Peer* p : {&host, &joiner, &eye})
         OkeyExpectWholeDeals(*p);
 }
 
