@@ -548,9 +548,10 @@ void Domino(GameInfo& g) {
         g.received = {
             {'a', {kJoiner}}, {'b', {1}},  {'c', {1, 1}},  {'d', {1}},          {'e', {1, 1, 1}}, {'f', {2, 1, 1}},
             {'g', {kName}},   {'h', {}},   {'i', {3}},     {'j', {kWatcher}},   {'k', {1}},       {'l', {1}},
-            {'p', {kName, 30}}, {'q', {1}}, {'t', {}},
+            {'p', {kName, 30}}, {'q', {1}}, {'r', {2, 2}}, {'t', {}},
         };
         e.newWatcher = 'i';
+        e.watcherScores = 'r';
         e.ready = "h";
         return;
     }

@@ -139,6 +139,9 @@ struct TableEvents {
     // To a user seated at a deal's end: "<l>|score|..." in his numbering, read from the host's
     // score line ("X|a : b : ..."), so that he joins the match with its score.
     char matchScores = 0;
+    // To the watchers at each of the host's deal ends: "<l>|score|..." from its score line, in the
+    // host's numbering as they see the table (their own deal end counts nothing).
+    char watcherScores = 0;
     char firstDeal = 0;          // to the first person of a table the server keeps: "<l>|0" after `newHost`
 };
 

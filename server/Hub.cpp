@@ -1924,6 +1924,18 @@ void Hub::OnDealEnd(Session& s, bool ready, const Message& m) {
     Table* t = TableOf(s);
     if (!t || !t->game->JoinsRunning() || s.seat < 1) return;
     const TableEvents& events = t->game->events;
+    if (s.role == Role::Host && !ready && events.watcherScores) {
+        const std::vector<std::string> scores = DealEndScoreFields(m, t->seats);
+        if (!scores.empty())
+            for (const int id : t->watcherIds)
+                if (Session* p = Get(id)) {
+                    // One still waiting for the host's state hears it after the state, as a move.
+                    Message out{"$", std::string(1, events.watcherScores)};
+                    out.insert(out.end(), scores.begin(), scores.end());
+                    if (!p->awaitingState) Send(*p, out);
+                    else if (p->heldMoves.size() < kMaxHeldMoves) p->heldMoves.push_back(out);
+                }
+    }
     if (s.role == Role::Host && !ready && events.seatAtDealEnd) {
         const std::vector<std::string> scores = events.matchScores ? DealEndScoreFields(m, t->seats) : std::vector<std::string>{};
         // Those the host accepted sit down between its deals, told the match's score.

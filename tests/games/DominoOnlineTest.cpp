@@ -688,6 +688,24 @@ TEST_F(DominoWire, ThePlayerWhoseHostLeavesRunsTheTableAgainstTheComputer) {
     EXPECT_EQ(game->m_nLineCount, 2);
 }
 
+// The host on turn when the last person beside it leaves: its clock stops and must not stay drawn.
+TEST(DominoSeats, TheHostsClockIsRepaintedAwayWhenItsLastPersonLeaves) {
+    for (int players : {2, 4}) {
+        DominoFakeHost h(players, 21);
+        CDomino& d = *h.d;
+        d.m_Name[2] = "Ann";
+        d.m_bSeatHuman[1] = true;
+        d.m_SeatOnTurn = 0;
+        h.view.painted.clear();
+        if (players == 4)
+            static_cast<CDomino4Players&>(d).OnUserLeft("Ann");
+        else
+            static_cast<CDomino2Players&>(d).OnUserLeft("Ann");
+        EXPECT_FALSE(d.AnotherPersonSeated()) << players;
+        EXPECT_TRUE(h.view.Painted(CRect(628, 475, 780, 505))) << players << " players";
+    }
+}
+
 TEST_F(DominoWire, TheFourPlayerHostAnswersWhileTheAskerWaitsAndSeatsHimWhenTheServerDoes) {
     Make(4, DominoRole::Host, false);
     game->m_Name = {"", "me", "Computer2", "Computer3", "Computer4"};

@@ -35,7 +35,7 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
         const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase" ||
                            id == "Blato" || id == "Bridge" || id == "Poker" || id == "PokerOmaha" ||
                            id == "DrawPoker" || id == "BJ" || id == "Svara" || id == "Tabla" ||
-                           id == "Domino2" || id == "Domino3" || id == "Domino4";
+                           id == "Domino2" || id == "Domino3" || id == "Domino4" || id == "OKEY";
         // No lobby code makes a three-player domino table.
         const bool builtOnline = built && id != "Domino3";
         for (int arg : {0, 1, 2, 9}) {

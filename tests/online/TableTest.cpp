@@ -24,6 +24,7 @@
 
 namespace games {
 void Register_svara();
+void Register_okey();
 }
 
 namespace {
@@ -381,7 +382,11 @@ TEST_F(TableTest, PokerStakesWithACommissionSayHowMuch) {
 
 TEST_F(TableTest, WithoutTheGameTheUserSitsAtAnEmptyTableAndCanLeave) {
     view->m_MakeOnlineGame = nullptr;
-    Run("OKEY"); // a game the program does not have yet
+    struct OkeyGone {
+        OkeyGone() { games::UnregisterGame("OKEY"); }
+        ~OkeyGone() { games::Register_okey(); }
+    } okeyGone;
+    Run("OKEY"); // a game taken out of the program
     EXPECT_EQ(view->GameId, "OKEY");
     EXPECT_TRUE(view->IsEmptyTable());
     EXPECT_TRUE(view->IsOnlineGame());

@@ -135,6 +135,33 @@ TEST_F(Domino2Relay, TheHostTurnsAnAskerAwayOrIgnoresHim) {
     EXPECT_EQ(Games(w), "");
 }
 
+// A watcher's own deal end counts nothing: the host's score line tells him the match's score, in the
+// host's numbering; only a line of two scores from the host does.
+TEST_F(Domino2Relay, TheHostsScoreLineGivesTheWatchersTheMatchScore) {
+    struct Case {
+        const char* what;
+        int from;
+        std::string line, watcher;
+    };
+    for (const Case& c : {Case{"the host's line", 1, "X|2 : 1|", "$|r|2|1|"},
+                          Case{"a new match", 1, "X|0 : 0|", "$|r|0|0|"},
+                          Case{"the player's line", 2, "X|1 : 2|", ""},
+                          Case{"three scores", 1, "X|1 : 0 : 0|", ""},
+                          Case{"no number", 1, "X|1 : x|", ""}}) {
+        Say(c.from == 1 ? host : p2, c.line);
+        EXPECT_EQ(Games(w), c.watcher) << c.what;
+        EXPECT_EQ(Games(c.from == 1 ? p2 : host), "") << c.what << ": the players count their own";
+    }
+    // A watcher still waiting for the host's state hears the score after it.
+    const int w2 = LoggedIn("watchtwo");
+    Say(w2, "P|host|-|");
+    EXPECT_EQ(Games(host), "$|i|2|");
+    Say(host, "X|3 : 1|");
+    EXPECT_EQ(Games(w2), "");
+    Say(host, "$|o|2|s?|");
+    EXPECT_EQ(Games(w2), "$|j|s?|$|r|3|1|");
+}
+
 // The player hears of the host's leaving first, then that he hosts, that his old seat is the
 // computer's and which watcher waits for his state.
 TEST_F(Domino2Relay, TheHostsLeavingHandsTheTableToThePlayer) {

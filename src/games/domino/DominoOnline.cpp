@@ -876,10 +876,9 @@ void CDomino4Players::OnUserLeft(const std::string& name) {
         return;
     }
     m_TurnCountdown = m_TurnLimit;
-    if (DominoSameName(m_strPausedBy, name)) {
-        m_strPausedBy.clear();
-        v.InvalidateTableRect(kDominoPauseBox, false);
-    }
+    if (DominoSameName(m_strPausedBy, name)) m_strPausedBy.clear();
+    // The clock goes with the last person beside this host, and was reset anyway.
+    v.InvalidateTableRect(kDominoPauseBox, false);
     const std::string left = name + " " + Tr("has left the game");
     const auto toComputer = [this](int k) {
         m_Name[U(k)] = "Computer" + std::to_string(k);
