@@ -593,7 +593,8 @@ void Domino(GameInfo& g) {
 // discard, a SHOW and a finish name no seat: they reach everybody with the sender's seat and the
 // host's, as the receiver numbers them (watchers: the host's numbering), so that each receiver takes
 // them only for the seat on turn, from its person or, for a computer's seat, from the host. A rack
-// move names its seat, which the server checks and turns for every receiver.
+// move names its seat, which the server checks and turns for every receiver; it ends with the
+// sender's and the host's seats too, for the receiver's own check.
 void Okey(GameInfo& g) {
     constexpr int kName = 12;   // a name as the client reads it
     constexpr int kTile = 4;    // a tile code, + 1000 for the host's marked okey
@@ -623,6 +624,8 @@ void Okey(GameInfo& g) {
     RelayRule rack = Rule('m', "m", To::Others, {kSlot, kSlot, 1});
     rack.seatFields = {2};
     rack.ownSeatField = 2;
+    rack.appendSender = true;
+    rack.appendHost = true;
     r.push_back(rack);
     // A seat request accepted: the asker hears "1", the others see him at the seat; his state then
     // reaches him without its seat and seats him. "0" turns him away; "1" tells nobody more.
@@ -655,7 +658,7 @@ void Okey(GameInfo& g) {
         {'a', {kName}},  {'b', {1}},          {'c', {kTile}},      {'d', {kSlot, kSlot, 1, 1}},
         {'e', {kSlot, 1, 1}}, {'f', {kSlot, 1, 1}}, {'g', {kName}}, {'h', {}},
         {'i', {}},       {'j', {}},           {'k', {1}},          {'l', {1}},
-        {'m', {kSlot, kSlot, 1}}, {'n', {kSlot, kSlot, 1, 1}}, {'o', {1}}, {'p', {kName, 1, 30}},
+        {'m', {kSlot, kSlot, 1, 1, 1}}, {'n', {kSlot, kSlot, 1, 1}}, {'o', {1}}, {'p', {kName, 1, 30}},
         {'q', {1}},      {'s', {1, kName}},   {'t', {}},           {'u', {3}},
         {'v', {kState}}, {'w', {kState}},
     };
@@ -674,6 +677,8 @@ void Okey(GameInfo& g) {
     e.tableClosed = 't';
     // A new host hears of every seat a person holds, so that he deals and plays the others.
     e.seatTurnedByPlace = true;
+    // A seat taken in the middle of a deal: the moves on their way while the host's state travels.
+    e.askersHearMoves = true;
 }
 
 // Only the tests play it: a three-seat table that a user joins while it runs, through the host, with

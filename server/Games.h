@@ -131,6 +131,10 @@ struct TableEvents {
     // A user the host accepted ("1" in `seatAnswer`'s letter) takes the seat when the host's deal
     // ends (its "X|"); the host hears `seatTurned` and `seatReadied` for it before its next deal.
     bool seatAtDealEnd = false;
+    // The other players' moves reach a user who asked for a seat from his request on, held until the
+    // host's state has seated him: those the host took before its state are in it, and the receiver
+    // refuses them as out of turn.
+    bool askersHearMoves = false;
     char seatReadied = 0;        // to the host: "<l>|place + 3", that seat is ready for the next deal
     // To a user seated at a deal's end: "<l>|score|..." in his numbering, read from the host's
     // score line ("X|a : b : ..."), so that he joins the match with its score.

@@ -1713,7 +1713,13 @@ void Hub::OnGame(Session& s, const Message& in) {
     int seatAsker = 0; // the seat whose asker the letter seats once it reached him
     switch (rule->to) {
     case To::Others:
-        for (int i = 1; i <= t->seats; ++i) seatTarget(i);
+        for (int i = 1; i <= t->seats; ++i) {
+            seatTarget(i);
+            // The state the host sends him may have been built before this move reached the host.
+            if (t->game->events.askersHearMoves && s.role != Role::Host && !t->seat[static_cast<std::size_t>(i)] &&
+                static_cast<std::size_t>(i) < t->asker.size())
+                if (Session* p = Get(t->asker[static_cast<std::size_t>(i)])) targets.push_back({p, i, true});
+        }
         break;
     case To::Seat: seatTarget(ToTableSeat(s.seat, rule->seat, t->seats)); break;
     case To::Host: seatTarget(t->hostSeat); break;
@@ -1758,6 +1764,7 @@ void Hub::OnGame(Session& s, const Message& in) {
         seatOrAsker(seat);
         if (rule->seatsAsker) {
             seatAsker = seat;
+            if (t->game->events.askersHearMoves) stateReceiver = Get(t->asker[static_cast<std::size_t>(seat)]);
         } else if (m[rule->seatless ? 2 : 3] != "1") {
             // A refused user leaves by himself; the seat is free to ask for again.
             t->asker[static_cast<std::size_t>(seat)] = 0;
@@ -2027,6 +2034,7 @@ bool Hub::AskHostForSeat(Session& s, Table& t) {
     s.accepted = false;
     t.pending.push_back(s.id);
     t.asker[static_cast<std::size_t>(seat)] = s.id;
+    s.heldMoves.clear();
     SendEvent(*host, t.game->events.seatRequest, SeatRequest(s, t, seat, t.hostSeat));
     return true;
 }

@@ -217,7 +217,7 @@ TEST_F(PokerRoad, ACheatMovesNoOtherSeatAndMakesNoChips) {
 }
 
 // The rows of `part` (without their "record K") stand in a row in `all`.
-bool RunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
+bool PokerRunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
     const auto body = [](const std::string& r) { return r.substr(r.find(' ', 7) + 1); };
     for (std::size_t at = 0; at + part.size() <= all.size(); ++at) {
         bool same = true;
@@ -257,7 +257,7 @@ TEST_F(PokerRoad, APersonWhoSitsDownDuringAHandPlaysFromTheNextOne) {
     EXPECT_EQ(joiner.Records(), seen);
     EXPECT_EQ(Stacks(eye.Records()), Stacks(seen));
     ASSERT_EQ(late.Records().size(), 2u);
-    EXPECT_TRUE(RunOf(late.Records(), seen)) << late.out.constData();
+    EXPECT_TRUE(PokerRunOf(late.Records(), seen)) << late.out.constData();
 }
 
 } // namespace

@@ -12,7 +12,7 @@ using road::Peer;
 using SvaraRoad = OnlineRoad;
 
 // The rows of `part` (without their "record K") stand in a row in `all`.
-bool RunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
+bool SvaraRunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
     const auto body = [](const std::string& r) { return r.substr(r.find(' ', 7) + 1); };
     for (std::size_t at = 0; at + part.size() <= all.size(); ++at) {
         bool same = true;
@@ -169,14 +169,14 @@ TEST_F(SvaraRoad, ALateComerPlaysFromTheNextHandAndTheFirstSeatedPlayerDealsWhen
     ASSERT_TRUE(Passes(eye));
     const std::vector<std::string> all = joiner.Records();
     ASSERT_EQ(all.size(), 6u) << joiner.out.constData();
-    EXPECT_TRUE(RunOf(host.Records(), all)) << host.out.constData();
-    EXPECT_TRUE(RunOf(late.Records(), all)) << late.out.constData();
+    EXPECT_TRUE(SvaraRunOf(host.Records(), all)) << host.out.constData();
+    EXPECT_TRUE(SvaraRunOf(late.Records(), all)) << late.out.constData();
     // The watcher takes the table from the new host as it stands: a hand may go by meanwhile.
     const std::vector<std::string> eyed = eye.Records();
     ASSERT_EQ(eyed.size(), 5u);
     EXPECT_TRUE(InOrderIn(eyed, all)) << eye.out.constData();
     // It watched from before the first deal: the first two hands are the old host's first two.
-    EXPECT_TRUE(RunOf({eyed.begin(), eyed.begin() + 2}, host.Records())) << eye.out.constData();
+    EXPECT_TRUE(SvaraRunOf({eyed.begin(), eyed.begin() + 2}, host.Records())) << eye.out.constData();
 }
 
 } // namespace

@@ -65,6 +65,8 @@ public:
     virtual bool KnowsWatchers(PeerTable& table) = 0;
     // A dialog that a move of the play step opened in its own modal loop: answered as a person would.
     virtual void AnswerInMove(PeerTable& table, CDialog& top) {}
+    // A box of the game's own that its play step keeps open for now (a user still reading it).
+    virtual bool HoldsBox(PeerTable& table, CDialog& top) { return false; }
     // A dialog of the game's own deal answered before the table is left.
     virtual void AnswerBeforeLeave(CDialog& top) {}
     // People sit down by themselves (the chip tables): the table stands without the seat dialog,

@@ -144,7 +144,8 @@ void PeerRunner::Tick() {
         m_inTick = false;
         return;
     }
-    if (AnswerOwnBox(top)) {
+    const bool held = top && IsPlayStep(m_steps[m_index]) && m_game->HoldsBox(*this, *top);
+    if (!held && AnswerOwnBox(top)) {
         m_inTick = false;
         return;
     }

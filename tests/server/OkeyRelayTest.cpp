@@ -46,10 +46,16 @@ TEST_F(OkeyRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"pthree's discard", 2, "$|k|113|", {"$|f|113|3|1|", "$|f|113|2|4|", "", "$|f|113|3|1|"}},
         {"the host's SHOW", 0, "$|j|5|", {"", "$|e|5|4|4|", "$|e|5|3|3|", "$|e|5|1|1|"}},
         {"ptwo's finish", 1, "$|o|14|1|", {"$|n|14|1|2|1|", "", "$|n|14|1|4|3|", "$|n|14|1|2|1|"}},
-        // A rack move names its seat: turned for every receiver.
-        {"ptwo's own rack", 1, "$|m|0|101|1|", {"$|m|0|101|2|", "", "$|m|0|101|4|", "$|m|0|101|2|"}},
-        {"the host's rack", 0, "$|m|1|2|1|", {"", "$|m|1|2|4|", "$|m|1|2|3|", "$|m|1|2|1|"}},
-        {"the host's computer's rack", 0, "$|m|3|4|4|", {"", "$|m|3|4|3|", "$|m|3|4|2|", "$|m|3|4|4|"}},
+        // A rack move names its seat: turned for every receiver, then the sender's and the host's.
+        {"ptwo's own rack",
+         1,
+         "$|m|0|101|1|",
+         {"$|m|0|101|2|2|1|", "", "$|m|0|101|4|4|3|", "$|m|0|101|2|2|1|"}},
+        {"the host's rack", 0, "$|m|1|2|1|", {"", "$|m|1|2|4|4|4|", "$|m|1|2|3|3|3|", "$|m|1|2|1|1|1|"}},
+        {"the host's computer's rack",
+         0,
+         "$|m|3|4|4|",
+         {"", "$|m|3|4|3|4|4|", "$|m|3|4|2|3|3|", "$|m|3|4|4|1|1|"}},
         {"the watcher's state, whole", 0, "$|z|1|" + longState + "|", {"", "", "", "$|v|" + longState + "|"}},
         {"seat 2's end of deal", 1, "R|", {"$|h|", "", "", ""}},
         {"seat 3's end of deal", 2, "R|", {"$|i|", "", "", ""}},
@@ -109,8 +115,14 @@ TEST_F(OkeyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(p2), "$|s|3|pfour|");
     EXPECT_EQ(Games(p3), "$|s|2|pfour|");
     EXPECT_EQ(Games(w), "$|s|4|pfour|");
+    // A player's discard on its way while the host builds the state may be missing from it: it
+    // follows the state (the receiver refuses it when the state holds it). The host's own do not.
+    Say(p2, "$|k|7|");
+    Say(host, "$|l|3|5|");
+    EXPECT_EQ(Games(p4), "") << "the moves wait for his state";
+    TakeAll();
     Say(host, "$|q|4|" + std::string(1500, '1') + "?|$|t|4|ptwo|pthree|host|");
-    EXPECT_EQ(Games(p4), "$|w|" + std::string(1500, '1') + "?|");
+    EXPECT_EQ(Games(p4), "$|w|" + std::string(1500, '1') + "?|$|f|7|3|2|");
     EXPECT_EQ(Games(host), "$|k|7|");
     Say(host, "$|q|4|again?|");
     EXPECT_EQ(Games(p4), "") << "the state came once";
@@ -170,7 +182,7 @@ TEST_F(OkeyRelay, TheHostsLeavingHandsTheTableToTheFirstPlayer) {
     Say(p3, "$|k|202|");
     EXPECT_EQ(Games(p2), "$|f|202|2|1|");
     Say(p2, "$|m|0|1|4|$|l|3|5|");
-    EXPECT_EQ(Games(p3), "$|m|0|1|3|$|d|3|5|4|4|") << "the old host's rack is his computer's";
+    EXPECT_EQ(Games(p3), "$|m|0|1|3|4|4|$|d|3|5|4|4|") << "the old host's rack is his computer's";
     EXPECT_EQ(Games(w), "") << "the watcher waits for the new host's state";
     // A player's move meanwhile follows the state; the new host's own are in it.
     Say(p2, "$|z|1|n?|$|k|7|");
