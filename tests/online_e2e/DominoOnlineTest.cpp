@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 
+#include "online_e2e/DealRecords.h"
 #include "online_e2e/RoadFixture.h"
 
 namespace {
@@ -20,10 +21,8 @@ using road::Peer;
 
 using DominoRoad = OnlineRoad;
 
-// A side's deals: (deal, moves) -> what it saw; moves 998 the scores, 999 the deal's winner.
-using DominoDeals = std::map<int, std::map<int, std::string>>;
-
-// A record with its hands (and scores) in sorted order: the same table in any seat numbering.
+// A side's records: moves 998 of a deal are its scores, 999 its winner. A record with its hands
+// (and scores) in sorted order is the same table in any seat numbering.
 std::string DominoAnyFrame(const std::string& body) {
     const auto sorted = [](QStringList parts, const QString& sep) {
         std::sort(parts.begin(), parts.end());
@@ -41,58 +40,11 @@ std::string DominoAnyFrame(const std::string& body) {
     return parts.join(" | ").toStdString();
 }
 
-DominoDeals DominoSeen(const Peer& p, bool anyFrame = false) {
-    DominoDeals deals;
-    static const QRegularExpression re("^record (\\d+) (\\d+) (.*)$");
-    for (const std::string& line : p.Records()) {
-        const QRegularExpressionMatch m = re.match(QString::fromStdString(line));
-        if (!m.hasMatch()) continue;
-        const std::string body = m.captured(3).toStdString();
-        deals[m.captured(1).toInt()][m.captured(2).toInt()] = anyFrame ? DominoAnyFrame(body) : body;
-    }
-    return deals;
-}
-
-// Every state both sides saw of the same deal is the same; at least `least` of them were seen by
-// both. A side that came later counts the deals from its first: its deal d is the other's d + shift
-// for the shift under which the most states agree.
-void ExpectSameDeals(const Peer& a, const Peer& b, std::size_t least, bool anyFrame = false) {
-    const DominoDeals x = DominoSeen(a, anyFrame), y = DominoSeen(b, anyFrame);
-    const auto compare = [&](int shift, std::vector<std::string>* differences) {
-        std::size_t same = 0;
-        for (const auto& [deal, states] : y) {
-            const auto other = x.find(deal + shift);
-            if (other == x.end()) continue;
-            for (const auto& [moves, seen] : states) {
-                const auto it = other->second.find(moves);
-                if (it == other->second.end()) continue;
-                if (it->second == seen)
-                    ++same;
-                else if (differences)
-                    differences->push_back("deal " + std::to_string(deal) + " move " + std::to_string(moves) +
-                                           ":\n  " + a.name + ": " + it->second + "\n  " + b.name + ": " +
-                                           seen);
-            }
-        }
-        return same;
-    };
-    int best = 0;
-    std::size_t most = 0;
-    for (int shift = 0; shift <= 3; ++shift)
-        if (const std::size_t n = compare(shift, nullptr); n > most) {
-            most = n;
-            best = shift;
-        }
-    std::vector<std::string> differences;
-    compare(best, &differences);
-    for (const std::string& d : differences)
-        ADD_FAILURE() << d;
-    EXPECT_GE(most, least) << b.name << " printed:\n" << b.out.constData();
-}
+const road::RecordFrame kDominoAnyFrame = DominoAnyFrame;
 
 // The deal's scores at a player: one point a deal, to its winner.
 void ExpectOnePointADeal(const Peer& p) {
-    const DominoDeals deals = DominoSeen(p);
+    const road::DealRecords deals = road::SeenDeals(p);
     int scored = 0;
     for (const auto& [deal, states] : deals) {
         const auto it = states.find(998);
@@ -140,8 +92,8 @@ TEST_F(DominoRoad, HostPlayerAndAWatcherWhoComesMidDealAgreeOnEveryLayDrawAndSco
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
-    ExpectSameDeals(host, joiner, 20);
-    ExpectSameDeals(host, eye, 10);
+    road::ExpectSameDeals(host, joiner, 20);
+    road::ExpectSameDeals(host, eye, 10);
     ExpectOnePointADeal(host);
     ExpectOnePointADeal(joiner);
 }
@@ -161,11 +113,11 @@ TEST_F(DominoRoad, AHostWhoLeavesMidDealLeavesItToThePlayerAgainstTheComputerAnd
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# box: hoster has left the game")) << joiner.out.constData();
-    ExpectSameDeals(host, joiner, 4);
+    road::ExpectSameDeals(host, joiner, 4);
     // The new host numbers the seats from its own: the watcher's view of them may turn round.
-    ExpectSameDeals(joiner, eye, 8, true);
+    road::ExpectSameDeals(joiner, eye, 8, kDominoAnyFrame);
     // The deal after the hand-over was played through against the computer, and watched.
-    const DominoDeals played = DominoSeen(joiner), watched = DominoSeen(eye);
+    const road::DealRecords played = road::SeenDeals(joiner), watched = road::SeenDeals(eye);
     ASSERT_TRUE(played.count(2)) << joiner.out.constData();
     EXPECT_TRUE(played.at(2).count(999)) << joiner.out.constData();
     EXPECT_TRUE(watched.count(2)) << eye.out.constData();
@@ -211,8 +163,8 @@ TEST_F(DominoRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNo
     ASSERT_TRUE(Passes(eye));
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
     EXPECT_FALSE(joiner.Lines("# hostile draw before its turn").empty()) << joiner.out.constData();
-    ExpectSameDeals(host, joiner, 10);
-    ExpectSameDeals(host, eye, 5);
+    road::ExpectSameDeals(host, joiner, 10);
+    road::ExpectSameDeals(host, eye, 5);
     ExpectOnePointADeal(host);
     // The host and the watcher refused the same, for the same reasons.
     const std::vector<std::string> atHost = DominoRefusals(dir.filePath("host.log"));
@@ -253,7 +205,7 @@ TEST_F(DominoRoad, TwoProgramsAtTheKeptFourPlayerTableBesideComputersAgreeOnEver
     EXPECT_TRUE(second.Printed("# box: " + std::string("Please wait for the next deal")))
         << second.out.constData();
     // He joined in the middle of a match and was told its score: scores and winners agree.
-    ExpectSameDeals(first, second, 20);
+    road::ExpectSameDeals(first, second, 20);
     const std::vector<std::string> atHost = DominoRefusals(dir.filePath("first.log"));
     for (const char* why :
          {"lay refused: seat 2 moves for a computer", "draw refused: seat 2 moves for a computer",

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 
+#include "online_e2e/DealRecords.h"
 #include "online_e2e/RoadFixture.h"
 
 namespace {
@@ -19,9 +20,6 @@ using road::OnlineRoad;
 using road::Peer;
 
 using OkeyRoad = OnlineRoad;
-
-// A side's deals: (deal, moves) -> what it saw.
-using OkeyDeals = std::map<int, std::map<int, std::string>>;
 
 // A record seen from another seat: the table turned by `k` seats.
 std::string OkeyTurned(const std::string& body, int k) {
@@ -57,60 +55,12 @@ std::string OkeyAnyFrame(const std::string& body) {
     return least;
 }
 
-OkeyDeals OkeySeen(const Peer& p, bool anyFrame = false) {
-    OkeyDeals deals;
-    static const QRegularExpression re("^record (\\d+) (\\d+) (.*)$");
-    for (const std::string& line : p.Records()) {
-        const QRegularExpressionMatch m = re.match(QString::fromStdString(line));
-        if (!m.hasMatch()) continue;
-        const std::string body = m.captured(3).toStdString();
-        deals[m.captured(1).toInt()][m.captured(2).toInt()] = anyFrame ? OkeyAnyFrame(body) : body;
-    }
-    return deals;
-}
-
-// Every state both sides saw of the same deal at the same move is the same; at least `least` of
-// them were seen by both. A side that came later counts the deals from its first: its deal d is the
-// other's d + shift for the shift under which the most states agree.
-void OkeyExpectSameDeals(const Peer& a, const Peer& b, std::size_t least, bool anyFrame = false) {
-    const OkeyDeals x = OkeySeen(a, anyFrame), y = OkeySeen(b, anyFrame);
-    const auto compare = [&](int shift, std::vector<std::string>* differences) {
-        std::size_t same = 0;
-        for (const auto& [deal, states] : y) {
-            const auto other = x.find(deal + shift);
-            if (other == x.end()) continue;
-            for (const auto& [moves, seen] : states) {
-                const auto it = other->second.find(moves);
-                if (it == other->second.end()) continue;
-                if (it->second == seen)
-                    ++same;
-                else if (differences)
-                    differences->push_back("deal " + std::to_string(deal) + " move " + std::to_string(moves) +
-                                           ":\n  " + a.name + ": " + it->second + "\n  " + b.name + ": " +
-                                           seen);
-            }
-        }
-        return same;
-    };
-    int best = 0;
-    std::size_t most = 0;
-    for (int shift = 0; shift <= 4; ++shift)
-        if (const std::size_t n = compare(shift, nullptr); n > most) {
-            most = n;
-            best = shift;
-        }
-    std::vector<std::string> differences;
-    compare(best, &differences);
-    for (std::size_t i = 0; i < differences.size() && i < 5; ++i)
-        ADD_FAILURE() << differences[i];
-    EXPECT_TRUE(differences.empty()) << differences.size() << " states differ";
-    EXPECT_GE(most, least) << b.name << " printed:\n" << b.out.constData();
-}
+const road::RecordFrame kOkeyAnyFrame = OkeyAnyFrame;
 
 // Every state a side saw holds 14 tiles in each rack but one of 15 at most (56 or 57 in all), and
 // the stacks of a deal only shrink as its moves go on.
 void OkeyExpectWholeDeals(const Peer& p) {
-    for (const auto& [deal, states] : OkeySeen(p)) {
+    for (const auto& [deal, states] : road::SeenDeals(p)) {
         int stacked = 1000;
         for (const auto& [moves, seen] : states) {
             const QStringList parts = QString::fromStdString(seen).split(" | ");
@@ -178,9 +128,9 @@ TEST_F(OkeyRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryMoveAcrossAHeldDea
     // The host let him have the seat (a box or a question, by his account).
     EXPECT_TRUE(host.out.contains("Would you like to replace the computer ( Computer3 ) with user taker"))
         << host.out.constData();
-    OkeyExpectSameDeals(host, joiner, 40);
-    OkeyExpectSameDeals(host, taker, 20);
-    OkeyExpectSameDeals(host, eye, 20);
+    road::ExpectSameDeals(host, joiner, 40);
+    road::ExpectSameDeals(host, taker, 20);
+    road::ExpectSameDeals(host, eye, 20);
     for (const Peer* p : {&host, &joiner, &taker, &eye})
         OkeyExpectWholeDeals(*p);
 }
@@ -198,11 +148,11 @@ TEST_F(OkeyRoad, AHostWhoLeavesMidDealLeavesItToThePlayerAgainstTheComputersAndT
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# box: hoster has left the game")) << joiner.out.constData();
-    OkeyExpectSameDeals(host, joiner, 6);
+    road::ExpectSameDeals(host, joiner, 6);
     // The new host numbers the seats from its own: the watcher's view of them turns round.
-    OkeyExpectSameDeals(joiner, eye, 20, true);
+    road::ExpectSameDeals(joiner, eye, 20, kOkeyAnyFrame);
     // The deal after the hand-over was dealt by the player and watched.
-    const OkeyDeals played = OkeySeen(joiner), watched = OkeySeen(eye);
+    const road::DealRecords played = road::SeenDeals(joiner), watched = road::SeenDeals(eye);
     EXPECT_TRUE(played.count(2)) << joiner.out.constData();
     EXPECT_TRUE(watched.count(2)) << eye.out.constData();
     for (const Peer* p : {&host, &joiner, &eye})
@@ -264,8 +214,8 @@ TEST_F(OkeyRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNoth
     ASSERT_TRUE(Passes(eye));
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
     EXPECT_FALSE(host.Lines("# hostile messages ").empty()) << host.out.constData();
-    OkeyExpectSameDeals(host, joiner, 20);
-    OkeyExpectSameDeals(host, eye, 10);
+    road::ExpectSameDeals(host, joiner, 20);
+    road::ExpectSameDeals(host, eye, 10);
     for (const Peer* p : {&host, &joiner, &eye})
         OkeyExpectWholeDeals(*p);
     // The host and the watcher refused the same of the player's, for the same reasons; the player
