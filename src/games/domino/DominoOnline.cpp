@@ -609,9 +609,7 @@ void CDomino2Players::OnTableLetter(char letter, table::FieldReader& in) {
     case 'i': {
         const auto n = in.Number(0, 999, "watcher");
         if (!n) break;
-        // A watcher may come while the host still chooses its seats: it is the host already.
-        const bool seating = m_pView && m_pView->SeatDialog() && m_pView->SeatDialog()->m_bOpen;
-        if (!(m_TableCreator || seating) || m_Watching) {
+        if (!table::ServesWatcherState(m_pView, m_TableCreator, m_Watching)) {
             in.Report("table state request at a client that is not the host dropped");
             break;
         }

@@ -830,8 +830,7 @@ void COKEY::OnLetter(char letter, table::FieldReader& in) {
     case 'u': {
         const auto n = in.Number(0, 999, "watcher");
         if (!n) break;
-        const bool seating = m_pView && m_pView->SeatDialog() && m_pView->SeatDialog()->m_bOpen;
-        if (!(m_TableCreator || seating) || m_Watching) {
+        if (!table::ServesWatcherState(m_pView, m_TableCreator, m_Watching)) {
             in.Report("watcher request at a client that is not the host dropped");
             break;
         }

@@ -149,9 +149,7 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
     case 'i': {
         const std::string f = field();
         const auto n = WholeNumber(f, 0, 999);
-        // A watcher may come while the host still chooses its seats: it is the host already.
-        const bool seating = v.SeatDialog() && v.SeatDialog()->m_bOpen;
-        if (!(m_TableCreator || seating) || m_Watching || !n) {
+        if (!table::ServesWatcherState(&v, m_TableCreator, m_Watching) || !n) {
             ReportToServer("Santase - table state request dropped: " + Quoted(f));
             break;
         }

@@ -358,9 +358,7 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
     case 'd': {
         const auto n = in.Number(0, 999, "watcher");
         if (!n) break;
-        // A watcher may come while the host still chooses its seats: it is the host already.
-        const bool seating = v.SeatDialog() && v.SeatDialog()->m_bOpen;
-        if (!(m_TableCreator || seating) || m_Watching) {
+        if (!table::ServesWatcherState(&v, m_TableCreator, m_Watching)) {
             in.Report("table state request at a client that is not the host dropped");
             break;
         }

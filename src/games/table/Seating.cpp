@@ -6,6 +6,7 @@
 #include "games/GameHost.h"
 #include "games/table/TableKit.h"
 #include "online/ChatBar.h"
+#include "online/Dlg432Players.h"
 #include "platform/Types.h"
 #include "view/GameEntry.h"
 
@@ -30,6 +31,11 @@ void table::SeatWaitingPersons(CGameEntry& game, CGameHost* host, WaitingSeats& 
         if (hooks.AnnouncesSeating()) send("$|w|" + std::to_string(s) + "|" + hooks.WaitingName(s));
         hooks.ClearWaiting(s);
     }
+}
+
+bool table::ServesWatcherState(CGameHost* host, bool tableCreator, bool watching) {
+    const bool seating = host && host->SeatDialog() && host->SeatDialog()->m_bOpen;
+    return (tableCreator || seating) && !watching;
 }
 
 bool table::TurnAwayIgnored(CGameHost& host, const std::string& name,

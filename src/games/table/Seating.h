@@ -53,4 +53,9 @@ std::string ReplaceComputerQuestion(const std::string& computer, const std::stri
 void OfferIgnoreList(CGameHost& host, std::string& lastRefused, const std::string& name,
                      const std::function<int(const std::string&)>& ask);
 
+// ---- a watcher's request for the table's state -------------------------------------------------
+// Only the host serves it, never a watcher; a watcher may come while the host still chooses its
+// seats (the seat dialog is open), when it is the host already.
+bool ServesWatcherState(CGameHost* host, bool tableCreator, bool watching);
+
 } // namespace table
