@@ -707,3 +707,34 @@ TEST_F(OkeyWire, ServerLettersSetFlagsOnlyForTheValuesTheyList) {
 }
 
 } // namespace
+
+namespace {
+
+// A watcher's deal-end box still up when the host's next deal starts (and a SHOW of it comes): the
+// old deal is booked first, so the SHOW counts in the new deal and is not undone by the reset to 20.
+TEST_F(OkeyWire, AWatchersHeldDealEndBoxBooksTheOldDealBeforeTheNextOne) {
+    struct Case {
+        std::array<int, 4> before, after;
+        bool booked;
+    };
+    for (const Case& c : {Case{{5, 5, 5, 5}, {4, 3, 4, 4}, true}, Case{{1, 5, 5, 5}, {20, 19, 20, 20}, false}}) {
+        ASSERT_NO_FATAL_FAILURE(Make(OkeyRole::Watcher, 1));
+        game->m_score = c.before;
+        bool nextDealCame = false;
+        game->m_RunDialog = [&](CDialog&) {
+            if (!nextDealCame) {
+                nextDealCame = true;
+                Feed("$|b|2|");
+                --game->m_score[1]; // the new deal's SHOW by seat 2
+            }
+            return IDOK;
+        };
+        EXPECT_EQ(game->ScoreDeal(1, 0, okey::kEndPileOut), table::DealEnd::NextDeal);
+        EXPECT_TRUE(nextDealCame);
+        EXPECT_EQ(game->m_score, c.after);
+        EXPECT_EQ(game->m_resultDlg.m_nScores[1][0], c.booked ? 4 : CResultOKEY::kEmpty);
+        EXPECT_EQ(game->m_resultDlg.m_nScores[2][0], c.booked ? 4 : CResultOKEY::kEmpty);
+    }
+}
+
+} // namespace

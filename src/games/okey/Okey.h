@@ -365,6 +365,11 @@ public:
     void DealGoesOn() override;
     // Set by a no to a new game: nothing of this object is driven any more.
     bool m_bRetired = false;
+    // A watcher books the deal it watched end (the sheet, the game's end, the points back to 20)
+    // when its box closes, or first when the next deal comes while the box is still up.
+    void SettleWatchedDeal();
+    bool m_watchedDealOpen = false;
+    std::string m_watchedWinner;
 
     // table::DealEndGame (OkeyRules.cpp, RunBox in Okey.cpp)
     void SendTableText(const std::string& text) override { SendGame(text); }

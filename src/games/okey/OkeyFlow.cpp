@@ -145,18 +145,20 @@ table::DealEnd COKEY::ScoreDeal(int seat, int slot, int kind) {
         SetStartMarkSent();
     }
     const std::string text = TakeDealPoints(seat, slot, kind);
-    if (!text.empty()) RunBox(text, false);
     if (m_Watching) {
         // A watcher follows: the sheet and the winner's box, nothing sent, nothing asked.
-        RepaintScores();
-        BookDeal();
-        if (GameOver()) {
-            bool won = false;
-            RunBox(WinnerText(won), false);
-            if (*std::min_element(m_score.begin(), m_score.end()) < 1) m_score.fill(okey::kStartPoints);
+        m_watchedDealOpen = true;
+        m_watchedWinner.clear();
+        if (!text.empty()) RunBox(text, false);
+        SettleWatchedDeal();
+        if (!m_watchedWinner.empty()) {
+            const std::string winner = m_watchedWinner;
+            m_watchedWinner.clear();
+            RunBox(winner, false);
         }
         return table::DealEnd::NextDeal;
     }
+    if (!text.empty()) RunBox(text, false);
     const table::DealEnd end = table::EndDeal(*this, m_pView, *this);
     if (end == table::DealEnd::Retired) {
         // The view retires this object: nothing of it may run any more, the callers return.
@@ -167,6 +169,18 @@ table::DealEnd COKEY::ScoreDeal(int seat, int slot, int kind) {
     if (m_Online && !m_TableCreator) SendGame("R");
     if (m_pView) m_pView->InvalidateTableRect(CRect(0, 0, okey::kTableWidth, okey::kTableHeight), true);
     return end;
+}
+
+void COKEY::SettleWatchedDeal() {
+    if (!m_watchedDealOpen) return;
+    m_watchedDealOpen = false;
+    RepaintScores();
+    BookDeal();
+    if (GameOver()) {
+        bool won = false;
+        m_watchedWinner = WinnerText(won);
+        if (*std::min_element(m_score.begin(), m_score.end()) < 1) m_score.fill(okey::kStartPoints);
+    }
 }
 
 void COKEY::ShowScoredDeal() {

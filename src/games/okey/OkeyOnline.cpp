@@ -545,6 +545,8 @@ void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
 void COKEY::ReceiveStarter(table::FieldReader& in) {
     const std::string f = in.Text();
     if (const auto seat = table::WholeNumber(f, 1, okey::kSeats)) {
+        // A watcher whose box of the last deal is still up books that deal before this one starts.
+        SettleWatchedDeal();
         m_SeatOnTurn = *seat;
         NewDeal();
         m_showReceived = false;
