@@ -783,10 +783,10 @@ void CDomino4Players::OnTableLetter(char letter, table::FieldReader& in) {
     case 'k':
     case 'o': {
         const std::string f = in.Text();
-        const auto code = table::WholeNumber(f, 2, 7);
-        if (!code) break;
-        const int seatNumber = *code <= 4 ? *code : *code - 3;
-        const bool on = *code >= 5;
+        const auto notice = table::ReadPlaceNotice(f);
+        if (!notice) break;
+        const int seatNumber = notice->seat;
+        const bool on = notice->person;
         const auto seat = U(seatNumber - 1);
         if (letter == 'o') {
             m_bSeatReady[seat] = on;

@@ -777,13 +777,13 @@ void COKEY::OnLetter(char letter, table::FieldReader& in) {
     case 'k':
     case 'o': {
         const std::string f = in.Text();
-        const auto code = table::WholeNumber(f, 2, 7);
-        if (!code) {
+        const auto notice = table::ReadPlaceNotice(f);
+        if (!notice) {
             in.Report(std::string(1, letter) + " code out of range: " + table::Quoted(f));
             break;
         }
-        const int seat = *code <= 4 ? *code : *code - 3;
-        const bool on = *code >= 5;
+        const int seat = notice->seat;
+        const bool on = notice->person;
         if (letter == 'k')
             m_SeatPerson[U(seat)] = on;
         else

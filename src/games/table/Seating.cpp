@@ -33,6 +33,12 @@ void table::SeatWaitingPersons(CGameEntry& game, CGameHost* host, WaitingSeats& 
     }
 }
 
+std::optional<table::PlaceNotice> table::ReadPlaceNotice(const std::string& field) {
+    const auto code = WholeNumber(field, 2, 7);
+    if (!code) return std::nullopt;
+    return PlaceNotice{*code <= 4 ? *code : *code - 3, *code >= 5};
+}
+
 bool table::ServesWatcherState(CGameHost* host, bool tableCreator, bool watching) {
     const bool seating = host && host->SeatDialog() && host->SeatDialog()->m_bOpen;
     return (tableCreator || seating) && !watching;

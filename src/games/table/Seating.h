@@ -4,6 +4,7 @@
 // history, the "$|v" that seats it and its name plate repainted; then the table hears who sat
 // where ("$|w|<seat>|<name>") and the waiting list is emptied.
 #include <functional>
+#include <optional>
 #include <string>
 
 class CGameEntry;
@@ -52,6 +53,14 @@ std::string ReplaceComputerQuestion(const std::string& computer, const std::stri
 // yes/no box with its text, IDOK adds him); `lastRefused` keeps who was refused last.
 void OfferIgnoreList(CGameHost& host, std::string& lastRefused, const std::string& name,
                      const std::function<int(const std::string&)>& ask);
+
+// ---- the server's notice of a seat by its place ("k", "o") -------------------------------------
+// 2..4: that seat is the computer's; 5..7: seat code - 3 is a person's. Nothing for another code.
+struct PlaceNotice {
+    int seat = 0;
+    bool person = false;
+};
+std::optional<PlaceNotice> ReadPlaceNotice(const std::string& field);
 
 // ---- a watcher's request for the table's state -------------------------------------------------
 // Only the host serves it, never a watcher; a watcher may come while the host still chooses its
