@@ -703,11 +703,18 @@ void Ludo(GameInfo& g) {
     starter.key = "a";
     starter.dropFirst = true;
     r.push_back(starter);
-    r.push_back(Rule('o', "e", To::Others, {1}));
+    // A throw and a move end with the sender's seat and the host's, as the receiver numbers them, so
+    // that every receiver decides alike whose throw or move it takes.
+    RelayRule throwDie = Rule('o', "e", To::Others, {1});
+    throwDie.appendSender = true;
+    throwDie.appendHost = true;
+    r.push_back(throwDie);
     // Piece, finish slot, player: one digit each.
     RelayRule move = Rule('k', "f", To::Others, {1, 1, 1});
     move.seatFields = {2};
     move.ownSeatField = 2;
+    move.appendSender = true;
+    move.appendHost = true;
     r.push_back(move);
     // A seat request accepted: the asker hears "1", the players see him at the seat, the watchers
     // hear his request (a name change to them); his state then reaches him without its seat and
@@ -739,7 +746,7 @@ void Ludo(GameInfo& g) {
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1}, false, false));
     g.received = {
-        {'a', {kName}}, {'b', {1}},  {'c', {1}},         {'e', {1}},  {'f', {4, 4, 1}}, {'g', {kName}},
+        {'a', {kName}}, {'b', {1}},  {'c', {1}},         {'e', {1, 1, 1}}, {'f', {4, 4, 1, 1, 1}}, {'g', {kName}},
         {'h', {}},      {'i', {}},   {'j', {}},          {'k', {1}},  {'l', {1}},       {'p', {kName, 1, 30}},
         {'q', {1}},     {'s', {1, kName}}, {'t', {}},    {'u', {3}},  {'v', {kState}},  {'w', {kState}},
     };

@@ -1,5 +1,5 @@
 // The Ludo tables on the server: the host's seat letters reach one seat each, every throw reaches the
-// others with its die alone, a move only for the sender's own player (or the host's computer's),
+// others with its die and who threw, a move only for the sender's own player (or the host's computer's),
 // turned for every receiver; a person takes a computer's seat through the host, and the first seated
 // player hosts the table when its host leaves.
 #include "HubFixture.h"
@@ -49,14 +49,14 @@ TEST_F(LudoRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"the board colour of seat 3", 0, "$|c|3|1|", {"", "", "$|c|1|", ""}},
         {"the board colour of the computer's seat", 0, "$|c|4|2|", {"", "", "", ""}},
         {"a board colour for the host's own seat", 0, "$|c|1|2|", {"", "", "", ""}},
-        // A throw carries its die alone.
-        {"the host's throw", 0, "$|o|6|", {"", "$|e|6|", "$|e|6|", "$|e|6|"}},
-        {"ptwo's throw", 1, "$|o|3|", {"$|e|3|", "", "$|e|3|", "$|e|3|"}},
+        // A throw and a move end with the sender's seat and the host's, as the receiver numbers them.
+        {"the host's throw", 0, "$|o|6|", {"", "$|e|6|4|4|", "$|e|6|3|3|", "$|e|6|1|1|"}},
+        {"ptwo's throw", 1, "$|o|3|", {"$|e|3|2|1|", "", "$|e|3|4|3|", "$|e|3|2|1|"}},
         // A move's player is turned for every receiver (watchers: the host's numbering).
-        {"the host's own move", 0, "$|k|2|7|1|", {"", "$|f|2|7|4|", "$|f|2|7|3|", "$|f|2|7|1|"}},
-        {"the host's computer's move", 0, "$|k|1|6|4|", {"", "$|f|1|6|3|", "$|f|1|6|2|", "$|f|1|6|4|"}},
-        {"ptwo's own move", 1, "$|k|3|8|1|", {"$|f|3|8|2|", "", "$|f|3|8|4|", "$|f|3|8|2|"}},
-        {"pthree's own move", 2, "$|k|4|9|1|", {"$|f|4|9|3|", "$|f|4|9|2|", "", "$|f|4|9|3|"}},
+        {"the host's own move", 0, "$|k|2|7|1|", {"", "$|f|2|7|4|4|4|", "$|f|2|7|3|3|3|", "$|f|2|7|1|1|1|"}},
+        {"the host's computer's move", 0, "$|k|1|6|4|", {"", "$|f|1|6|3|4|4|", "$|f|1|6|2|3|3|", "$|f|1|6|4|1|1|"}},
+        {"ptwo's own move", 1, "$|k|3|8|1|", {"$|f|3|8|2|2|1|", "", "$|f|3|8|4|4|3|", "$|f|3|8|2|2|1|"}},
+        {"pthree's own move", 2, "$|k|4|9|1|", {"$|f|4|9|3|3|1|", "$|f|4|9|2|2|4|", "", "$|f|4|9|3|3|1|"}},
         {"the watcher's state, whole", 0, "$|z|1|" + longState + "|", {"", "", "", "$|v|" + longState + "|"}},
         {"seat 2 is ready", 1, "R|", {"$|h|", "", "", ""}},
         {"seat 3 is ready", 2, "R|", {"$|i|", "", "", ""}},
@@ -109,11 +109,11 @@ TEST_F(LudoRelay, AMoveSplitAcrossReadsGoesOnWhole) {
     Say(p2, "8");
     EXPECT_EQ(Games(host) + Games(p3) + Games(w), "");
     Say(p2, "|1|$|o");
-    EXPECT_EQ(Games(host), "$|f|3|8|2|");
-    EXPECT_EQ(Games(p3), "$|f|3|8|4|");
-    EXPECT_EQ(Games(w), "$|f|3|8|2|");
+    EXPECT_EQ(Games(host), "$|f|3|8|2|2|1|");
+    EXPECT_EQ(Games(p3), "$|f|3|8|4|4|3|");
+    EXPECT_EQ(Games(w), "$|f|3|8|2|2|1|");
     Say(p2, "|5|");
-    EXPECT_EQ(Games(w), "$|e|5|");
+    EXPECT_EQ(Games(w), "$|e|5|2|1|");
     EXPECT_FALSE(Closed(p2));
 }
 
@@ -148,10 +148,10 @@ TEST_F(LudoRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(p4), "") << "the state came once";
     // From now on he plays seat 4: his throws and moves go on, the host's for it do not.
     Say(p4, "$|o|2|$|k|2|7|1|");
-    EXPECT_EQ(Games(host), "$|e|2|$|f|2|7|4|");
-    EXPECT_EQ(Games(p2), "$|e|2|$|f|2|7|3|");
-    EXPECT_EQ(Games(p3), "$|e|2|$|f|2|7|2|");
-    EXPECT_EQ(Games(w), "$|e|2|$|f|2|7|4|");
+    EXPECT_EQ(Games(host), "$|e|2|4|1|$|f|2|7|4|4|1|");
+    EXPECT_EQ(Games(p2), "$|e|2|3|4|$|f|2|7|3|3|4|");
+    EXPECT_EQ(Games(p3), "$|e|2|2|3|$|f|2|7|2|2|3|");
+    EXPECT_EQ(Games(w), "$|e|2|4|1|$|f|2|7|4|4|1|");
     Say(host, "$|k|1|6|4|");
     EXPECT_EQ(Games(p2) + Games(p4) + Games(w), "");
     Say(p4, "R|");
@@ -208,19 +208,19 @@ TEST_F(LudoRelay, TheHostsLeavingHandsTheTableToTheFirstPlayer) {
     EXPECT_EQ(Games(w), "$|g|host|");
     // The new host plays the old host's seat, his seat 4; the others' moves name it in theirs.
     Say(p2, "$|o|5|$|k|1|6|4|");
-    EXPECT_EQ(Games(p3), "$|e|5|$|f|1|6|3|");
-    EXPECT_EQ(Games(p4), "$|e|5|$|f|1|6|2|");
+    EXPECT_EQ(Games(p3), "$|e|5|4|4|$|f|1|6|3|4|4|");
+    EXPECT_EQ(Games(p4), "$|e|5|3|3|$|f|1|6|2|3|3|");
     EXPECT_EQ(Games(w), "") << "the watcher waits for the new host's state";
     Say(p2, "$|k|1|6|3|");
     EXPECT_EQ(Games(p4), "") << "pfour's seat is his own";
     // A player's move meanwhile follows the state; the new host's own are in it.
     Say(p3, "$|o|4|");
     Say(p2, "$|z|1|n?|");
-    EXPECT_EQ(Games(w), "$|v|n?|$|e|4|");
+    EXPECT_EQ(Games(w), "$|v|n?|$|e|4|2|1|");
     Say(p3, "$|k|2|7|1|");
-    EXPECT_EQ(Games(w), "$|f|2|7|2|") << "the watcher sees the table from the new host's seat";
-    EXPECT_EQ(Games(p2), "$|e|4|$|f|2|7|2|");
-    EXPECT_EQ(Games(p4), "$|e|4|$|f|2|7|4|");
+    EXPECT_EQ(Games(w), "$|f|2|7|2|2|1|") << "the watcher sees the table from the new host's seat";
+    EXPECT_EQ(Games(p2), "$|e|4|2|1|$|f|2|7|2|2|1|");
+    EXPECT_EQ(Games(p4), "$|e|4|4|3|$|f|2|7|4|4|3|");
     // A newcomer asks the new host for the old host's seat; the new host leaves before answering.
     const int p5 = LoggedIn("pfive");
     Say(p5, "O|ptwo|-|0|0|");
