@@ -80,6 +80,9 @@ struct RelayRule {
     // Its fields go on as the seat request of the user waiting for seat 2 (`seatless`) or for the
     // seat the first field names: his name, [the seat,] his rating, as the host heard them.
     bool askerRequest = false;
+    // The watchers get that request (`TableEvents::seatRequest`) in place of the letter, which
+    // reaches the others as it is.
+    bool requestToWatchers = false;
     // The last field holds two-character items, glued to one another by "$" and the letter ("ab$ccd"):
     // each goes on as a message of its own with its two characters as two fields.
     bool pairs = false;

@@ -1664,10 +1664,10 @@ void Hub::OnGame(Session& s, const Message& in) {
         const int k = std::stoi(m[2]);
         return k >= 1 && k <= t->seats ? ToTableSeat(s.seat, k, t->seats) : 0;
     };
-    // The user whose seat request the letter carries on (askerRequest).
+    // The user whose seat request the letter carries on (askerRequest, requestToWatchers).
     Session* requester = nullptr;
     int requestSeat = 0;
-    if (rule->askerRequest) {
+    if (rule->askerRequest || rule->requestToWatchers) {
         requestSeat = rule->seatless ? ToTableSeat(s.seat, 2, t->seats) : namedSeat();
         if (requestSeat > 0 && requestSeat < static_cast<int>(t->asker.size()))
             requester = Get(t->asker[static_cast<std::size_t>(requestSeat)]);
@@ -1821,9 +1821,13 @@ void Hub::OnGame(Session& s, const Message& in) {
     };
     for (const Target& target : targets) {
         const int place = ToReceiverSeat(target.seat, s.seat, t->seats);
-        const std::string received = rule->received.size() >= static_cast<std::size_t>(place)
-                                         ? std::string(1, rule->received[static_cast<std::size_t>(place) - 1])
-                                         : rule->received.substr(0, 1);
+        std::string received = rule->received.size() >= static_cast<std::size_t>(place)
+                                   ? std::string(1, rule->received[static_cast<std::size_t>(place) - 1])
+                                   : rule->received.substr(0, 1);
+        const bool watcher = target.session->role == Role::Watcher || target.session->role == Role::Member;
+        // Who hears the asker's request in place of the letter.
+        const bool request = requester && (rule->askerRequest || (rule->requestToWatchers && watcher));
+        if (request && !rule->askerRequest) received = std::string(1, t->game->events.seatRequest);
         std::vector<std::string> fields(m.begin() + 2, m.end());
         if (rule->chunk > 0 && !fields.empty()) {
             const std::string last = fields.back();
@@ -1854,7 +1858,7 @@ void Hub::OnGame(Session& s, const Message& in) {
             for (const int i : rule->order) ordered.push_back(fields[static_cast<std::size_t>(i)]);
             fields = std::move(ordered);
         }
-        if (requester) {
+        if (request) {
             fields = SeatRequest(*requester, *t, requestSeat, target.seat);
             requester->requestShown = true;
         }
