@@ -146,6 +146,8 @@ struct TableEvents {
     // host's numbering as they see the table (their own deal end counts nothing).
     char watcherScores = 0;
     char firstDeal = 0;          // to the first person of a table the server keeps: "<l>|0" after `newHost`
+    // To the host: "<l>|place", a player at the host's place 2, 3, ... wants the next game (his "M").
+    char nextGame = 0;
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };

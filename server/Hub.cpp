@@ -54,6 +54,7 @@ const InLayout* PlainLayout(const std::string& code) {
         {"X", {1, {100}}},
         {"L", {0, {}}},
         {"R", {0, {}}},
+        {"M", {0, {}}},
         {"$e", {1, {30}}},
     };
     const auto it = layout.find(code);
@@ -529,6 +530,14 @@ void Hub::Handle(Session& s, const Message& m) {
     // "L" (deal progress) needs nothing from this server; "X" (a score line) and "R" (ready for
     // the next deal) tell the host of a game that waits for them.
     if (c == "R" || c == "X") return OnDealEnd(s, c == "R", m);
+    if (c == "M") {
+        // A player's yes to the next game: the host starts it once every seat is ready.
+        const Table* t = TableOf(s);
+        const char letter = t ? t->game->events.nextGame : 0;
+        Session* host = letter && s.role == Role::Player ? Get(t->seat[static_cast<std::size_t>(t->hostSeat)]) : nullptr;
+        if (!host) return Note(s, "M", "\"M\" of " + s.name + " dropped: no player at a table that waits for it");
+        SendEvent(*host, letter, {std::to_string(ToReceiverSeat(t->hostSeat, s.seat, t->seats))});
+    }
 }
 
 void Hub::HandleStar(Session& s, const Message& m) {
