@@ -534,7 +534,8 @@ void Hub::Handle(Session& s, const Message& m) {
         // A player's yes to the next game: the host starts it once every seat is ready.
         const Table* t = TableOf(s);
         const char letter = t ? t->game->events.nextGame : 0;
-        Session* host = letter && s.role == Role::Player ? Get(t->seat[static_cast<std::size_t>(t->hostSeat)]) : nullptr;
+        Session* host =
+            letter && s.role == Role::Player ? Get(t->seat[static_cast<std::size_t>(t->hostSeat)]) : nullptr;
         if (!host) return Note(s, "M", "\"M\" of " + s.name + " dropped: no player at a table that waits for it");
         SendEvent(*host, letter, {std::to_string(ToReceiverSeat(t->hostSeat, s.seat, t->seats))});
     }
