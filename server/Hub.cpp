@@ -536,7 +536,7 @@ void Hub::Handle(Session& s, const Message& m) {
         const char letter = t ? t->game->events.nextGame : 0;
         Session* host =
             letter && s.role == Role::Player ? Get(t->seat[static_cast<std::size_t>(t->hostSeat)]) : nullptr;
-        if (!host) return Note(s, "M", "\"M\" of " + s.name + " dropped: no player at a table that waits for it");
+        if (!host) return Note(s, "M", "\"M\" of " + s.name + " dropped: no player at a table that reads it");
         SendEvent(*host, letter, {std::to_string(ToReceiverSeat(t->hostSeat, s.seat, t->seats))});
     }
 }

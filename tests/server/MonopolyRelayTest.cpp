@@ -74,7 +74,10 @@ TEST_F(MonopolyRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"ptwo's casino draw", 1, "$|f|1|20|", {"$|j|2|20|", "", "$|j|4|20|", "$|j|2|20|"}},
         {"pthree's luck card", 2, "$|g|1|15|", {"$|i|3|15|", "$|i|2|15|", "", "$|i|3|15|"}},
         {"the host's computer's luck card", 0, "$|g|4|7|", {"", "$|i|3|7|", "$|i|2|7|", "$|i|4|7|"}},
-        {"the watcher's snapshot, whole", 0, "$|z|1|" + bigState + "||", {"", "", "", "$|v|" + bigState + "|"}},
+        {"the watcher's snapshot, whole",
+         0,
+         "$|z|1|" + bigState + "||",
+         {"", "", "", "$|v|" + bigState + "|"}},
         // A player's yes to the next game reaches the host with his place.
         {"ptwo wants the next game", 1, "M|", {"$|h|2|", "", "", ""}},
         {"pthree wants the next game", 2, "M|", {"$|h|3|", "", "", ""}},
