@@ -43,7 +43,7 @@ struct MonopolyTable {
     std::vector<std::string> boxes;
     bool answerYes = true;
 
-    // A local game in play, seat `onTurn` to throw.
+    // A local game in play, seat `onTurn` to throw (0: the seat the game drew).
     explicit MonopolyTable(int onTurn = 1) {
         CMonopoly& g = *game;
         g.SetView(&host);
@@ -58,7 +58,7 @@ struct MonopolyTable {
             return IDOK;
         };
         g.StartLocalGame();
-        g.m_SeatOnTurn = onTurn;
+        if (onTurn > 0) g.m_SeatOnTurn = onTurn;
         for (int s = 1; s <= 4; ++s)
             g.m_Name[MtU(s)] = s == 1 ? "Ann" : "Computer" + std::to_string(s);
     }
