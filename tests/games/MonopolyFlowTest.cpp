@@ -619,8 +619,11 @@ TEST(MonopolyClock, AnAbsentPlayersPromptsAreAnsweredAndThirdTimeOutLeaves) {
     EXPECT_EQ(g.m_TurnCountdown, 40 + 4);
     EXPECT_EQ(host.sent.back(), "$|d|10|1|0");
     // Seat 1 again, no prompt: two automatic throws, the third time-out leaves the table.
+    rnd::Seed(9);
     for (int i = 1; i <= 3; ++i) {
         g.m_SeatOnTurn = 1;
+        g.m_nJailTurns[1] = g.m_nMissTurns[1] = 0;
+        g.m_fMoney[1] = Units(2000);
         g.m_Prompt = Prompt{};
         g.m_aPromptQueue.clear();
         g.m_nStepsToGo = 0;

@@ -431,7 +431,8 @@ void CMonopoly::BiddingStep() {
         m_TurnCountdown = m_TurnLimit;
         if (m_pView) m_pView->Invalidate(false);
     }
-    if (m_Phase != 1) return;
+    // While a bankruptcy is carried out (its boxes let the timers run) the turn logic waits.
+    if (m_Phase != 1 || !m_bTurnStepsEnabled) return;
     if (!m_Online) {
         if (m_nStepsToGo > 0) MovePawn(m_SeatOnTurn, m_nStepsToGo);
         if (stepEnded()) return;
@@ -1040,7 +1041,7 @@ void CMonopoly::TransferMoney(int fromSeat, int toSeat, double amount) {
 }
 
 void CMonopoly::BuySquare(int square, int seat, bool send) {
-    if (!IsSquare(square) || !IsSeat(seat)) return;
+    if (GroupOf(square) == 0 || !IsSeat(seat)) return;
     if (send && SendsFor(seat)) SendGame("$|d|1|" + MonopolyInt(seat) + "|" + MonopolyInt(square));
     m_pnOwner[U(square)] = seat;
     ComputeCapital(seat);
@@ -1065,7 +1066,7 @@ void CMonopoly::BuySquare(int square, int seat, bool send) {
 }
 
 void CMonopoly::ReleaseSquare(int square) {
-    if (!IsSquare(square)) return;
+    if (GroupOf(square) == 0) return;
     const int former = m_pnOwner[U(square)];
     const int group = GroupOf(square);
     if (group >= 1 && group <= 8 && GroupHeldWhole(square, former))
