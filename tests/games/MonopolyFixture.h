@@ -162,7 +162,8 @@ inline void ExpectBoardHolds(const CMonopoly& g, const std::string& where = "") 
         } else {
             EXPECT_EQ(g.m_pnPosition[MtU(s)], -1);
         }
-        EXPECT_EQ(g.m_fMoney[MtU(s)], monopoly::RoundedBalance(g.m_fMoney[MtU(s)].Value())) << "a balance off the cent";
+        EXPECT_EQ(g.m_fMoney[MtU(s)], monopoly::RoundedBalance(g.m_fMoney[MtU(s)].Value()))
+            << "a balance off the cent";
     }
 }
 

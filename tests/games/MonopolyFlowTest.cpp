@@ -214,16 +214,24 @@ TEST(MonopolyLanding, EverySquaresEffectOnTheSeatThatStops) {
         const Money cash = t.CashOf(2);
         using monopoly::SquareKind;
         switch (monopoly::KindOf(q)) {
-        case SquareKind::Start: EXPECT_EQ(cash, Units(2100)); break;
+        case SquareKind::Start:
+            EXPECT_EQ(cash, Units(2100));
+            break;
         case SquareKind::Street:
         case SquareKind::Station:
         case SquareKind::Utility:
             EXPECT_EQ(t->m_pnOwner[MtU(q)], 2) << "the computer buys what it can pay";
             EXPECT_EQ(cash, Units(2000) - t->m_fPrice[MtU(q)]);
             break;
-        case SquareKind::NoParking: EXPECT_EQ(cash, Units(1900)); break;
-        case SquareKind::CapitalTax: EXPECT_EQ(cash, Units(1900)); break;
-        case SquareKind::CashTax: EXPECT_EQ(cash, Units(1800)); break;
+        case SquareKind::NoParking:
+            EXPECT_EQ(cash, Units(1900));
+            break;
+        case SquareKind::CapitalTax:
+            EXPECT_EQ(cash, Units(1900));
+            break;
+        case SquareKind::CashTax:
+            EXPECT_EQ(cash, Units(1800));
+            break;
         case SquareKind::Parking:
             EXPECT_EQ(cash, Units(2000));
             EXPECT_EQ(t->m_nMissTurns[2], 1);
@@ -237,7 +245,9 @@ TEST(MonopolyLanding, EverySquaresEffectOnTheSeatThatStops) {
             EXPECT_EQ(cash.cents % 1000, 0);
             EXPECT_TRUE(cash >= Units(1700) && cash <= Units(2200));
             break;
-        case SquareKind::Luck: EXPECT_NE(t->m_nLuckCard, -1); break;
+        case SquareKind::Luck:
+            EXPECT_NE(t->m_nLuckCard, -1);
+            break;
         }
         if (monopoly::KindOf(q) != SquareKind::Luck) {
             EXPECT_EQ(t->m_SeatOnTurn, 3) << "the turn passes";
@@ -256,8 +266,8 @@ TEST(MonopolyLanding, SeatOneIsAskedToldAndChargedByPrompt) {
         bool turnPasses;
     };
     const Case cases[] = {
-        {1, 701, 0, 0, 2100, true},     {9, 1001, 0, 10000, 1900, true}, {13, 1201, 0, 10000, 1900, true},
-        {25, 1101, 0, 20000, 1800, true}, {27, 1501, 0, 0, 2000, true},  {12, 102, 12, 0, 2000, false},
+        {1, 701, 0, 0, 2100, true},       {9, 1001, 0, 10000, 1900, true}, {13, 1201, 0, 10000, 1900, true},
+        {25, 1101, 0, 20000, 1800, true}, {27, 1501, 0, 0, 2000, true},    {12, 102, 12, 0, 2000, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.square);
@@ -429,13 +439,11 @@ TEST(MonopolyJail, TheComputerDecidesByFreeSquaresRankAndCash) {
         bool pays;
     };
     const Case cases[] = {
-        {1, 400, false, false, true},  // many free squares, 100 + 200 < 400
-        {1, 300, false, false, true},  // 100 + 100 < 300 with more than 4 free
-        {3, 301, false, false, true},  // more than 7 free: 300 < 301
-        {3, 300, false, false, false},
-        {2, 600, true, true, true},    // the richest, 600 > 200 + 300
-        {2, 500, true, true, false},
-        {2, 600, true, false, false},
+        {1, 400, false, false, true},                              // many free squares, 100 + 200 < 400
+        {1, 300, false, false, true},                              // 100 + 100 < 300 with more than 4 free
+        {3, 301, false, false, true},                              // more than 7 free: 300 < 301
+        {3, 300, false, false, false}, {2, 600, true, true, true}, // the richest, 600 > 200 + 300
+        {2, 500, true, true, false},   {2, 600, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.turns << " " << c.cash);
@@ -475,16 +483,16 @@ TEST(MonopolyJail, AParkedSeatMissesOneTurn) {
 TEST(MonopolyLuck, EachCardsEffectOnTheSeatAndTheOthers) {
     struct Case {
         int card;
-        std::int64_t cents1;            // seat 1 afterwards
-        std::int64_t cents2;            // seat 2 afterwards
+        std::int64_t cents1; // seat 1 afterwards
+        std::int64_t cents2; // seat 2 afterwards
         int code;
         int b;
     };
     const Case cases[] = {
-        {2, 190000, 200000, 10201, 0},      {3, 180000, 200000, 10301, 0},
-        {4, 104940, 206172, 10401, 18516},  // 1234.56: 61.72 to each of three
-        {5, 206000, 200000, 10501, 6000},   {6, 207000, 200000, 10601, 0},
-        {7, 210000, 200000, 10701, 0},      {8, 220000, 200000, 10801, 0},
+        {2, 190000, 200000, 10201, 0},     {3, 180000, 200000, 10301, 0},
+        {4, 104940, 206172, 10401, 18516}, // 1234.56: 61.72 to each of three
+        {5, 206000, 200000, 10501, 6000},  {6, 207000, 200000, 10601, 0},
+        {7, 210000, 200000, 10701, 0},     {8, 220000, 200000, 10801, 0},
         {9, 215000, 195000, 10901, 15000},
     };
     for (const Case& c : cases) {
@@ -530,8 +538,8 @@ TEST(MonopolyLuck, TheMovingCardsLandAsAnyMoveDoes) {
         std::int64_t bonus;
     };
     const Case cases[] = {
-        {10, 7, 17, 100}, {10, 36, 17, 100}, {11, 7, 23, 0},  {11, 36, 23, 100},
-        {12, 7, 1, 100},  {12, 36, 1, 100},  {13, 7, 19, 0},  {13, 36, 19, 0},
+        {10, 7, 17, 100}, {10, 36, 17, 100}, {11, 7, 23, 0}, {11, 36, 23, 100},
+        {12, 7, 1, 100},  {12, 36, 1, 100},  {13, 7, 19, 0}, {13, 36, 19, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.card << " from " << c.from);
@@ -681,7 +689,8 @@ TEST(MonopolyBankruptcy, ALocalNoRetiresTheGameAndTheCallersReturnAtOnce) {
     t->NextPlayer();
     EXPECT_TRUE(t->m_bRetired);
     EXPECT_EQ(t.host.selections, 1) << "the kit's retirement";
-    EXPECT_EQ(t.boxes, std::vector<std::string>{"YESNO:You had bankrupt. Do you want to start another game?"});
+    EXPECT_EQ(t.boxes,
+              std::vector<std::string>{"YESNO:You had bankrupt. Do you want to start another game?"});
     EXPECT_FALSE(t->m_bInGame[1]);
     const int onTurn = t->m_SeatOnTurn;
     t->NextPlayer();

@@ -19,12 +19,12 @@ TEST(MonopolyMoney, EveryNewBalanceIsWhatTheMoneyTextShows) {
         std::int64_t wantFrom, wantTo; // the receiver starts at 0
     };
     const Case cases[] = {
-        {10000, 10.005, 9000, 1001},   // 89.995 shows 90.00; 10.005 shows 10.01
-        {20000, 500, -30000, 50000},   // a debt
-        {5, 0.10, -5, 10},             // -0.05 stays -0.05
-        {0, 0.004, 0, 0},              // below a cent both ways
+        {10000, 10.005, 9000, 1001}, // 89.995 shows 90.00; 10.005 shows 10.01
+        {20000, 500, -30000, 50000}, // a debt
+        {5, 0.10, -5, 10},           // -0.05 stays -0.05
+        {0, 0.004, 0, 0},            // below a cent both ways
         {123456, 61.7285, 117283, 6173},
-        {100, -25.5, 2650, -2550},     // a negative amount moves the other way
+        {100, -25.5, 2650, -2550}, // a negative amount moves the other way
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
@@ -178,15 +178,17 @@ TEST(MonopolyMoney, BankruptOnlyWhenSellingEverythingFallsShort) {
         {-500, 20, true, 0, true},   // 0.4 x 330 = 132 does not
         {-132, 20, true, 0, false},  // exactly covered
         {-133, 20, true, 0, true},
-        {-200, 2, false, 4, false},  // 90 + 4 x 25 = 190 ... plus the group's others
+        {-200, 2, false, 4, false}, // 90 + 4 x 25 = 190 ... plus the group's others
         {0, 0, false, 0, false},
         {-1, 0, false, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cash);
         MonopolyTable t;
-        if (c.square == 2) t.Give(2, {2, 3, 4});
-        else if (c.square) t.Give(2, {c.square});
+        if (c.square == 2)
+            t.Give(2, {2, 3, 4});
+        else if (c.square)
+            t.Give(2, {c.square});
         t->m_bMortgaged[MtU(c.square)] = c.mortgaged;
         if (c.buildings) t->m_pnBuildings[MtU(c.square)] = c.buildings;
         t.Cash(2, Cents(c.cash * 100));

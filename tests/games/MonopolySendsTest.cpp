@@ -55,8 +55,19 @@ TEST(MonopolySends, TheHostSendsForItsComputerSeatsAndSeatOne) {
     t->ApplyLuckCard(2, 6);
     t->SellSquareToBank(2, 5);
     const std::vector<std::string> want{
-        "$|d|8|1|7", "L", "$|d|8|2|35", "$|d|1|2|5", "$|d|3|2|5", "$|d|4|2|5",
-        "$|d|0|2|" + std::to_string(jailed), "$|d|7|2|2", "$|d|7|2|0", "$|f|2|5", "$|g|2|6", "$|d|10|2|0", "$|d|2|2|5",
+        "$|d|8|1|7",
+        "L",
+        "$|d|8|2|35",
+        "$|d|1|2|5",
+        "$|d|3|2|5",
+        "$|d|4|2|5",
+        "$|d|0|2|" + std::to_string(jailed),
+        "$|d|7|2|2",
+        "$|d|7|2|0",
+        "$|f|2|5",
+        "$|g|2|6",
+        "$|d|10|2|0",
+        "$|d|2|2|5",
     };
     EXPECT_EQ(t.host.sent, want);
 }

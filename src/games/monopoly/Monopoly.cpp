@@ -119,7 +119,8 @@ void CMonopoly::NewGame() {
         if (m_Name[1].empty()) m_Name[1] = "Player1";
         for (int s = 2; s <= kSeats; ++s) {
             const std::string computer = "Computer" + std::to_string(s);
-            m_Name[U(s)] = table::CleanName(platform::GetOptionString("Name[" + std::to_string(s) + "]", computer));
+            m_Name[U(s)] =
+                table::CleanName(platform::GetOptionString("Name[" + std::to_string(s) + "]", computer));
             if (m_Name[U(s)].empty()) m_Name[U(s)] = computer;
         }
     }
@@ -266,17 +267,20 @@ void CMonopoly::InvalidateDice() {
 }
 
 void CMonopoly::InvalidatePrompt() {
-    if (m_Watching) return;
     if (m_nPromptPage > PromptQueueLen() + 1) m_nPromptPage = 1;
-    Repaint(CRect(m_ptPromptText.x - 20, m_ptPromptText.y, m_ptPromptText.x + 220, m_ptPromptText.y + 150), false);
+    if (m_Watching) return;
+    Repaint(CRect(m_ptPromptText.x - 20, m_ptPromptText.y, m_ptPromptText.x + 220, m_ptPromptText.y + 150),
+            false);
 }
 
 void CMonopoly::InvalidatePromptMessage() {
-    Repaint(CRect(m_ptPromptText.x - 20, m_ptPromptText.y, m_ptPromptText.x + 220, m_ptPromptText.y + 70), false);
+    Repaint(CRect(m_ptPromptText.x - 20, m_ptPromptText.y, m_ptPromptText.x + 220, m_ptPromptText.y + 70),
+            false);
 }
 
 void CMonopoly::InvalidateSquareCard() {
-    Repaint(CRect(m_ptCardTitle.x - 90, m_ptCardTitle.y - 14, m_ptCardTitle.x + 90, m_ptCardTitle.y + 300), false);
+    Repaint(CRect(m_ptCardTitle.x - 90, m_ptCardTitle.y - 14, m_ptCardTitle.x + 90, m_ptCardTitle.y + 300),
+            false);
 }
 
 void CMonopoly::InvalidateGroupMarks(int square) {
@@ -289,7 +293,8 @@ void CMonopoly::InvalidateGroupMarks(int square) {
 }
 
 void CMonopoly::InvalidateJailPortrait() {
-    Repaint(CRect(m_ptJailPortrait.x, m_ptJailPortrait.y, m_ptJailPortrait.x + 60, m_ptJailPortrait.y + 72), true);
+    Repaint(CRect(m_ptJailPortrait.x, m_ptJailPortrait.y, m_ptJailPortrait.x + 60, m_ptJailPortrait.y + 72),
+            true);
 }
 
 void CMonopoly::InvalidateSeatNames() {

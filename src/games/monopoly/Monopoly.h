@@ -277,7 +277,9 @@ public:
     // ---- buying and paying (MonopolyRules.cpp)
     // Amount in money units, exact; seat 0 (or below) the bank. Never refuses.
     void TransferMoney(int fromSeat, int toSeat, double amount);
-    void TransferMoney(int fromSeat, int toSeat, Money amount) { TransferMoney(fromSeat, toSeat, amount.Value()); }
+    void TransferMoney(int fromSeat, int toSeat, Money amount) {
+        TransferMoney(fromSeat, toSeat, amount.Value());
+    }
     void BuySquare(int square, int seat, bool send);
     void ReleaseSquare(int square);
 
@@ -356,7 +358,9 @@ public:
     void OnMouseMove(CGameHost* view, CPoint point) override;
     CGameHost::HoverCursor HoverAt(CPoint p) override;
     bool ExtraTimeReady() const override { return m_Phase == 1 && m_SeatOnTurn == 1; }
-    bool PersonSeated(int seat) const override { return monopoly::IsSeat(seat) && m_SeatPerson[table::U(seat)]; }
+    bool PersonSeated(int seat) const override {
+        return monopoly::IsSeat(seat) && m_SeatPerson[table::U(seat)];
+    }
 
     // ---- online: letters, the host's messages, the snapshots (MonopolyOnline.cpp)
     bool OnGameMessage(std::string letter) override;

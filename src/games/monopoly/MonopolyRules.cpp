@@ -16,10 +16,9 @@ namespace {
 using table::U;
 using namespace monopoly;
 
-constexpr std::array<int, kSquares + 1> kMonopolyPrice{0,   0,   100, 110, 130, 150, 140, 0,   190, 0,
-                                                       200, 210, 230, 0,   150, 280, 300, 340, 0,   0,
-                                                       330, 360, 400, 150, 420, 0,   470, 0,   200, 530,
-                                                       550, 580, 150, 0,   600, 650, 0};
+constexpr std::array<int, kSquares + 1> kMonopolyPrice{
+    0, 0,   100, 110, 130, 150, 140, 0,   190, 0,   200, 210, 230, 0,   150, 280, 300, 340, 0,
+    0, 330, 360, 400, 150, 420, 0,   470, 0,   200, 530, 550, 580, 150, 0,   600, 650, 0};
 constexpr std::array<int, 3> kMonopolyGroup1{2, 3, 4};
 constexpr std::array<int, 2> kMonopolyGroup2{6, 8};
 constexpr std::array<int, 2> kMonopolyGroup3{11, 12};
@@ -82,10 +81,12 @@ constexpr std::array<const char*, 19> kMonopolyLuckTexts{
     "Pay (r1) or take another luck!",
     "Pay",
     "Take",
-    "You have made a reconstruction!You have paid (r1) for each shop and (r2) for each supermarket. You paid:(r3)",
+    "You have made a reconstruction!You have paid (r1) for each shop and (r2) for each supermarket. You "
+    "paid:(r3)",
     "You made donation to a hospital (r)!",
     "You bought diamond nackless to your girlfriend! You paid:(r)",
-    "You had lost a poker game with the other players.You paid (pp) of your cash to each one of them.You paid : (r)",
+    "You had lost a poker game with the other players.You paid (pp) of your cash to each one of them.You "
+    "paid : (r)",
     "You won at poker game (r) from (pl)",
     "You have made a good deal! You did increase your capital with (pp).You won (r)",
     "You recieved (r) from your uncle's will!",
@@ -149,23 +150,34 @@ int monopoly::PromptCents(double units) {
 
 SquareKind monopoly::KindOf(int q) {
     switch (q) {
-    case 1: return SquareKind::Start;
+    case 1:
+        return SquareKind::Start;
     case 5:
     case 14:
     case 23:
-    case 32: return SquareKind::Station;
+    case 32:
+        return SquareKind::Station;
     case 10:
-    case 28: return SquareKind::Utility;
+    case 28:
+        return SquareKind::Utility;
     case 7:
-    case 36: return SquareKind::Luck;
-    case 9: return SquareKind::NoParking;
-    case 13: return SquareKind::CapitalTax;
-    case 25: return SquareKind::CashTax;
+    case 36:
+        return SquareKind::Luck;
+    case 9:
+        return SquareKind::NoParking;
+    case 13:
+        return SquareKind::CapitalTax;
+    case 25:
+        return SquareKind::CashTax;
     case 18:
-    case 33: return SquareKind::Casino;
-    case 19: return SquareKind::Jail;
-    case 27: return SquareKind::Parking;
-    default: return SquareKind::Street;
+    case 33:
+        return SquareKind::Casino;
+    case 19:
+        return SquareKind::Jail;
+    case 27:
+        return SquareKind::Parking;
+    default:
+        return SquareKind::Street;
     }
 }
 
@@ -178,17 +190,28 @@ int monopoly::GroupOf(int q) {
 
 std::span<const int> monopoly::GroupSquares(int group) {
     switch (group) {
-    case 1: return kMonopolyGroup1;
-    case 2: return kMonopolyGroup2;
-    case 3: return kMonopolyGroup3;
-    case 4: return kMonopolyGroup4;
-    case 5: return kMonopolyGroup5;
-    case 6: return kMonopolyGroup6;
-    case 7: return kMonopolyGroup7;
-    case 8: return kMonopolyGroup8;
-    case kStationGroup: return kMonopolyStations;
-    case kUtilityGroup: return kMonopolyUtilities;
-    default: return {};
+    case 1:
+        return kMonopolyGroup1;
+    case 2:
+        return kMonopolyGroup2;
+    case 3:
+        return kMonopolyGroup3;
+    case 4:
+        return kMonopolyGroup4;
+    case 5:
+        return kMonopolyGroup5;
+    case 6:
+        return kMonopolyGroup6;
+    case 7:
+        return kMonopolyGroup7;
+    case 8:
+        return kMonopolyGroup8;
+    case kStationGroup:
+        return kMonopolyStations;
+    case kUtilityGroup:
+        return kMonopolyUtilities;
+    default:
+        return {};
     }
 }
 
@@ -221,21 +244,33 @@ void CMonopoly::InitBoardTable() {
 void CMonopoly::InitSquareGeometry() {
     for (int i = 1; i <= kSquares; ++i) {
         CPoint c;
-        if (i == 1) c = CPoint(83, 440);
-        else if (i <= 8) c = CPoint(83, 362 - 34 * (i - 2));
-        else if (i == 9) c = CPoint(82, 80);
-        else if (i <= 18) c = CPoint(164 + 34 * (i - 10), 80);
-        else if (i == 19) c = CPoint(517, 80);
-        else if (i <= 26) c = CPoint(517, 158 + 34 * (i - 20));
-        else if (i == 27) c = CPoint(517, 440);
-        else c = CPoint(435 - 34 * (i - 28), 440);
+        if (i == 1)
+            c = CPoint(83, 440);
+        else if (i <= 8)
+            c = CPoint(83, 362 - 34 * (i - 2));
+        else if (i == 9)
+            c = CPoint(82, 80);
+        else if (i <= 18)
+            c = CPoint(164 + 34 * (i - 10), 80);
+        else if (i == 19)
+            c = CPoint(517, 80);
+        else if (i <= 26)
+            c = CPoint(517, 158 + 34 * (i - 20));
+        else if (i == 27)
+            c = CPoint(517, 440);
+        else
+            c = CPoint(435 - 34 * (i - 28), 440);
         auto& g = m_SquareGeometry[U(i)];
         for (std::size_t k = 0; k < g.size(); ++k) {
             const int d = kMonopolyPawnOffset[k];
-            if (i <= 8) g[k] = CPoint(c.x + d, c.y);
-            else if (i <= 18) g[k] = CPoint(c.x, c.y + d);
-            else if (i <= 26) g[k] = CPoint(c.x - d, c.y);
-            else g[k] = CPoint(c.x, c.y - d);
+            if (i <= 8)
+                g[k] = CPoint(c.x + d, c.y);
+            else if (i <= 18)
+                g[k] = CPoint(c.x, c.y + d);
+            else if (i <= 26)
+                g[k] = CPoint(c.x - d, c.y);
+            else
+                g[k] = CPoint(c.x, c.y - d);
         }
         const MonopolySquareSpots& spot = kMonopolySpots[U(i - 1)];
         m_rcSquare[U(i)] = CRect(spot.l, spot.t, spot.r, spot.b);
@@ -257,8 +292,10 @@ void CMonopoly::ArrangePawns(int square) {
         if (m_pnPosition[U(s)] == square) m_ptPawn[U(s)] = m_SquareGeometry[U(square)][U(first + k++)];
     const CPoint c = m_SquareGeometry[U(square)][0];
     const bool across = square <= 8 || (square >= 19 && square <= 26);
-    if (across) Repaint(CRect(c.x - 52, c.y - 12, c.x + 52, c.y + 12), true);
-    else Repaint(CRect(c.x - 12, c.y - 52, c.x + 12, c.y + 52), true);
+    if (across)
+        Repaint(CRect(c.x - 52, c.y - 12, c.x + 52, c.y + 12), true);
+    else
+        Repaint(CRect(c.x - 12, c.y - 52, c.x + 12, c.y + 52), true);
 }
 
 void CMonopoly::ComputeCapital(int seat) {
@@ -283,8 +320,10 @@ void CMonopoly::UpdateStationRents(int seat) {
                 m_bOfferable[U(s)] = 1;
             }
     for (int s : kMonopolyStations)
-        if (c == 4) m_bOfferable[U(s)] = 0;
-        else if (m_pnOwner[U(s)] > 0) m_bOfferable[U(s)] = 1;
+        if (c == 4)
+            m_bOfferable[U(s)] = 0;
+        else if (m_pnOwner[U(s)] > 0)
+            m_bOfferable[U(s)] = 1;
 }
 
 void CMonopoly::UpdateUtilityRents(int seat) {
@@ -389,8 +428,9 @@ void CMonopoly::ThrowDice(int forcedValue) {
     m_TurnCountdown = m_TurnLimit;
     const int turn = m_SeatOnTurn;
     if (m_Online && !m_Watching) {
-        const bool sent = m_TableCreator ? (turn == 1 && (AnyPersonSeat() || m_bWatchersPresent)) || IsComputerSeat(turn)
-                                         : turn == 1;
+        const bool sent = m_TableCreator
+                              ? (turn == 1 && (AnyPersonSeat() || m_bWatchersPresent)) || IsComputerSeat(turn)
+                              : turn == 1;
         if (sent) SendGame("$|d|8|" + MonopolyInt(turn) + "|" + MonopolyInt(value));
         m_TurnCountdown = m_TurnLimit;
     }
@@ -423,8 +463,8 @@ void CMonopoly::BiddingStep() {
     if (m_bRetired) return;
     const int games = m_nGamesStarted;
     const auto stepEnded = [&] { return m_bRetired || games != m_nGamesStarted; };
-    if (m_Online && m_TableCreator && m_bTurnStepsEnabled && m_Phase == 2 && !m_Watching && m_bComputerSeat[2] &&
-        m_bComputerSeat[3] && m_bComputerSeat[4]) {
+    if (m_Online && m_TableCreator && m_bTurnStepsEnabled && m_Phase == 2 && !m_Watching &&
+        m_bComputerSeat[2] && m_bComputerSeat[3] && m_bComputerSeat[4]) {
         m_bComputerSeat[2] = m_bComputerSeat[3] = m_bComputerSeat[4] = 0;
         StartGame();
         SendDealMessages();
@@ -505,7 +545,9 @@ void CMonopoly::JailAndMissStep() {
     const int seat = m_SeatOnTurn;
     if (!IsSeat(seat) || !m_bInGame[U(seat)] || !ActsFor(seat)) return;
     const std::size_t s = U(seat);
-    const auto mayAct = [&] { return m_SeatOnTurn == seat && m_nStepsToGo == 0 && (seat != 1 || m_Prompt.Empty()); };
+    const auto mayAct = [&] {
+        return m_SeatOnTurn == seat && m_nStepsToGo == 0 && (seat != 1 || m_Prompt.Empty());
+    };
     if (m_nMissTurns[s] > 0 && mayAct()) {
         --m_nMissTurns[s];
         SendEndTurn(seat);
@@ -602,8 +644,10 @@ void CMonopoly::EndTurn() {
 
 void CMonopoly::PostPrompt(int code, int a, int b) {
     if (m_Watching) return;
-    if (m_Prompt.Empty()) m_Prompt = Prompt{code, a, b};
-    else m_aPromptQueue.push_back(Prompt{code, a, b});
+    if (m_Prompt.Empty())
+        m_Prompt = Prompt{code, a, b};
+    else
+        m_aPromptQueue.push_back(Prompt{code, a, b});
     InvalidatePrompt();
 }
 
@@ -722,7 +766,8 @@ bool CMonopoly::AnswerPrompt(int button) {
             NextPrompt();
             RefuseOffersForSquare(v1 % 100);
             break;
-        default: handled = false;
+        default:
+            handled = false;
         }
     } else if (p.Buttons() == 2 && button == 2) {
         switch (p.code) {
@@ -737,7 +782,9 @@ bool CMonopoly::AnswerPrompt(int button) {
         case 302:
         case 402:
         case 502:
-        case 602: NextPrompt(); break;
+        case 602:
+            NextPrompt();
+            break;
         case 1702:
             StayInJail(1);
             m_bJailPayAsked = m_bJailCardAsked = 0;
@@ -766,7 +813,8 @@ bool CMonopoly::AnswerPrompt(int button) {
             DrawLuckCard(1);
             NextPrompt();
             break;
-        default: handled = false;
+        default:
+            handled = false;
         }
     } else {
         handled = false;
@@ -834,7 +882,9 @@ void CMonopoly::MovePawn(int seat, int steps) {
         EndTurn();
     } else {
         switch (KindOf(to)) {
-        case SquareKind::Start: EndTurn(); break;
+        case SquareKind::Start:
+            EndTurn();
+            break;
         case SquareKind::Luck:
             if (ActsFor(seat)) DrawLuckCard(seat);
             cardFollows = false;
@@ -867,11 +917,13 @@ void CMonopoly::MovePawn(int seat, int steps) {
             ParkSeat(seat);
             EndTurn();
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (m_bRetired || games != m_nGamesStarted) return;
-    if (cardFollows && (KindOf(to) == SquareKind::Street || IsStation(m_nSelectedSquare) || IsUtility(m_nSelectedSquare))) {
+    if (cardFollows &&
+        (KindOf(to) == SquareKind::Street || IsStation(m_nSelectedSquare) || IsUtility(m_nSelectedSquare))) {
         m_nSelectedSquare = to;
         InvalidateSquareCard();
     }
@@ -995,7 +1047,8 @@ void CMonopoly::ComputerBuyDecision(int seat, int square) {
 void CMonopoly::ComputerUseJailCard(int seat) {
     const int jail = m_nJailTurns[U(seat)];
     const int rank = CapitalRank(seat);
-    if ((jail >= 1 && FreeSquareCount() >= 3) || (jail >= 2 && rank == 4) || (jail > 2 && SeatsInGame() > 2 && rank == 3)) {
+    if ((jail >= 1 && FreeSquareCount() >= 3) || (jail >= 2 && rank == 4) ||
+        (jail > 2 && SeatsInGame() > 2 && rank == 3)) {
         ReleaseFromJail(seat, true);
         m_nJailCardHolder = 0;
         InvalidateReleaseCard();
@@ -1125,8 +1178,10 @@ void CMonopoly::ApplyLuckCard(int seat, int card) {
     const bool localPlays = m_bInGame[1] != 0;
     switch (card) {
     case 0:
-        if (seat == 1) PostPrompt(10002, 0, 0);
-        else if (ActsFor(seat)) ComputerPayOrDraw(seat);
+        if (seat == 1)
+            PostPrompt(10002, 0, 0);
+        else if (ActsFor(seat))
+            ComputerPayOrDraw(seat);
         return;
     case 15:
         // The fee the seat chose on its own client; a watcher's seat 1 pays it here too.
@@ -1137,7 +1192,8 @@ void CMonopoly::ApplyLuckCard(int seat, int card) {
         Money sum;
         for (int q = 1; q <= kSquares; ++q)
             if (m_pnOwner[U(q)] == seat && m_pnBuildings[U(q)] > 0)
-                sum += m_pnBuildings[U(q)] == 5 ? m_fLuckPerSupermarket : m_fLuckPerShop * m_pnBuildings[U(q)];
+                sum +=
+                    m_pnBuildings[U(q)] == 5 ? m_fLuckPerSupermarket : m_fLuckPerShop * m_pnBuildings[U(q)];
         TransferMoney(seat, 0, sum);
         if (seat == 1) PostPrompt(10101, 0, static_cast<int>(sum.cents));
         break;
@@ -1157,8 +1213,10 @@ void CMonopoly::ApplyLuckCard(int seat, int card) {
                 TransferMoney(seat, o, paid);
                 ++others;
             }
-        if (seat == 1 && localPlays) PostPrompt(10401, 0, static_cast<int>(share.cents) * others);
-        else if (seat != 1 && localPlays) PostPrompt(11501, seat, static_cast<int>(share.cents));
+        if (seat == 1 && localPlays)
+            PostPrompt(10401, 0, static_cast<int>(share.cents) * others);
+        else if (seat != 1 && localPlays)
+            PostPrompt(11501, seat, static_cast<int>(share.cents));
         break;
     }
     case 5: {
@@ -1181,8 +1239,10 @@ void CMonopoly::ApplyLuckCard(int seat, int card) {
                 TransferMoney(o, seat, m_fLuckBirthday);
                 ++others;
             }
-        if (seat == 1 && localPlays) PostPrompt(10901, 0, static_cast<int>((m_fLuckBirthday * others).cents));
-        else if (seat != 1 && localPlays) PostPrompt(11601, seat, 0);
+        if (seat == 1 && localPlays)
+            PostPrompt(10901, 0, static_cast<int>((m_fLuckBirthday * others).cents));
+        else if (seat != 1 && localPlays)
+            PostPrompt(11601, seat, 0);
         break;
     }
     case 10:
@@ -1205,7 +1265,8 @@ void CMonopoly::ApplyLuckCard(int seat, int card) {
         m_nJailCardHolder = seat;
         InvalidateReleaseCard();
         break;
-    default: return;
+    default:
+        return;
     }
     if (ActsFor(seat)) {
         SendEndTurn(seat);
@@ -1368,7 +1429,8 @@ void CMonopoly::ComputerRaiseMoney(int seat) {
     const auto looseStreet = [&](int q) { return street(q) && !IsGroupComplete(q); };
     const auto mortgageRate = m_fMortgageRate;
     if (mortgage([&](int q) { return looseStreet(q) && covers(q, mortgageRate); })) return;
-    if (mortgage([&](int q) { return IsStation(q) && unmortgagedStations == 1 && covers(q, mortgageRate); })) return;
+    if (mortgage([&](int q) { return IsStation(q) && unmortgagedStations == 1 && covers(q, mortgageRate); }))
+        return;
     if (mortgage(looseStreet)) return;
     if (mortgage([&](int q) { return IsStation(q) && unmortgagedStations == 1; })) return;
     if (mortgage([&](int q) { return IsUtility(q) && unmortgagedUtilities == 1; })) return;
@@ -1486,7 +1548,8 @@ void CMonopoly::DeclareBankrupt(int seat) {
 int CMonopoly::GetRichestSeat() const {
     int best = 0;
     for (int s = 1; s <= kSeats; ++s)
-        if (m_bInGame[U(s)] && m_fCapital[U(s)] > Money{} && (best == 0 || m_fCapital[U(s)] > m_fCapital[U(best)]))
+        if (m_bInGame[U(s)] && m_fCapital[U(s)] > Money{} &&
+            (best == 0 || m_fCapital[U(s)] > m_fCapital[U(best)]))
             best = s;
     return best;
 }
@@ -1514,7 +1577,8 @@ void CMonopoly::GameOver(int result) {
     }
     if (result == 2)
         text = CMain::Tr("You had bankrupt") + ". " +
-               (m_Online ? CMain::Tr("Please wait for the next game") : CMain::Tr("Do you want to start another game?"));
+               (m_Online ? CMain::Tr("Please wait for the next game")
+                         : CMain::Tr("Do you want to start another game?"));
     if (m_bGameEndDone) return;
     m_bGameEndDone = 1;
     if (!m_Online) {
@@ -1579,8 +1643,8 @@ void CMonopoly::RememberExchangeOffer(int offerer, int owner, int wantedSquare, 
 
 bool CMonopoly::WasExchangeOffered(int offerer, int owner, int wantedSquare, int offeredSquare) const {
     return std::any_of(m_aOfferMemory.begin(), m_aOfferMemory.end(), [&](const OfferMemoryEntry& e) {
-        return e.offerer == offerer && e.owner == owner && e.wanted == wantedSquare && e.offered == offeredSquare &&
-               e.life > 0;
+        return e.offerer == offerer && e.owner == owner && e.wanted == wantedSquare &&
+               e.offered == offeredSquare && e.life > 0;
     });
 }
 
@@ -1627,9 +1691,12 @@ void CMonopoly::WithdrawSeatOffers(int seat) {
             const OfferEntry& e = list[U(i)];
             const int offered = e.arg / 100;
             const bool made = e.kind == kBuyOffer ? e.arg / 100 == seat
-                                                  : e.kind == kExchangeOffer && IsSquare(offered) && m_pnOwner[U(offered)] == seat;
-            if (made) DropOffer(owner, i, false);
-            else ++i;
+                                                  : e.kind == kExchangeOffer && IsSquare(offered) &&
+                                                        m_pnOwner[U(offered)] == seat;
+            if (made)
+                DropOffer(owner, i, false);
+            else
+                ++i;
         }
     }
 }
@@ -1642,8 +1709,10 @@ void CMonopoly::WithdrawOwnExchanges(int seat) {
             const OfferEntry& e = list[U(i)];
             const int offered = e.arg / 100;
             // Taken back, not refused: the maker gets no refusal notice.
-            if (e.kind == kExchangeOffer && IsSquare(offered) && m_pnOwner[U(offered)] == seat) DropOffer(owner, i, false);
-            else ++i;
+            if (e.kind == kExchangeOffer && IsSquare(offered) && m_pnOwner[U(offered)] == seat)
+                DropOffer(owner, i, false);
+            else
+                ++i;
         }
     }
 }
