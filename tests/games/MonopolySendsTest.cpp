@@ -9,6 +9,7 @@
 
 #include "MonopolyFixture.h"
 #include "app/Random.h"
+#include "platform/Profile.h"
 
 namespace {
 using monotest::MonopolyHost;
@@ -112,6 +113,52 @@ TEST(MonopolySends, AClientSendsOnlyForItsOwnSeat) {
     ASSERT_FALSE(t.host.sent.empty());
     EXPECT_EQ(t.host.sent[0], "$|d|9|1|1");
     EXPECT_EQ(t.host.sent.back(), "$|n|4") << "three others still play with a capital";
+}
+
+TEST(MonopolySends, AnOnlineGameEndBooksTheRecordAndTellsTheTable) {
+    platform::DeleteProfileValue(platform::kOptions, "Monopoly");
+    std::vector<std::string> boxes;
+    const auto answer = [&boxes](bool yes) {
+        return [&boxes, yes](CDialog& d) {
+            if (auto* ask = dynamic_cast<CYESNO*>(&d)) {
+                boxes.push_back("YESNO:" + ask->m_Text);
+                return yes ? IDOK : IDCANCEL;
+            }
+            if (auto* ok = dynamic_cast<COK*>(&d)) boxes.push_back("OK:" + ok->m_Text);
+            return IDOK;
+        };
+    };
+    // A win, and no to another game: the table is left.
+    MsTable won(false, false, 0);
+    won->m_RunDialog = answer(false);
+    for (int s = 1; s <= 4; ++s)
+        won->m_Name[MtU(s)] = "P" + std::to_string(s);
+    won->GameOver(1);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"OK:You win", "YESNO:New Game"}));
+    EXPECT_EQ(won.host.sent, std::vector<std::string>{"$|n|1"});
+    EXPECT_EQ(won.host.leaves, 1);
+    EXPECT_TRUE(won->m_bRetired);
+    const std::string record = platform::GetOptionString("Monopoly", "");
+    ASSERT_NE(record.find("> "), std::string::npos) << record;
+    EXPECT_EQ(record.substr(record.find("> ")), "> P1, P2, P3, P4 w;");
+    EXPECT_EQ(record[0], '<');
+    // A loss: the place, the notice, and the player stays to watch; the record grows by one entry.
+    boxes.clear();
+    MsTable lost(true, false, 2);
+    lost->m_RunDialog = answer(true);
+    lost->m_bInGame[1] = 0;
+    lost->m_fCapital[3] = Units(-5);
+    lost->GameOver(2);
+    EXPECT_EQ(boxes, std::vector<std::string>{"OK:You had bankrupt. Please wait for the next game"});
+    EXPECT_EQ(lost.host.sent, std::vector<std::string>{"$|n|3"});
+    EXPECT_FALSE(lost->m_bRetired);
+    const std::string both = platform::GetOptionString("Monopoly", "");
+    EXPECT_EQ(both.rfind(record, 0), 0u);
+    EXPECT_EQ(both.substr(both.size() - 2), "l;");
+    // Once a game only.
+    lost->GameOver(2);
+    EXPECT_EQ(lost.host.sent.size(), 1u);
+    platform::DeleteProfileValue(platform::kOptions, "Monopoly");
 }
 
 TEST(MonopolySends, TheHostStartsTheNextGameWhenEverySeatIsReady) {
