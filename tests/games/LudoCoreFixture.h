@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,21 @@ class LudoHost : public FakeGameHost {
 public:
     LudoHost() : FakeGameHost("NSSC") {}
     std::vector<std::string> reports;
+    // Called where the view would retire the game (the selection, a leave).
+    std::function<void()> onRetire;
     void ReportToServer(const std::string& text) override { reports.push_back(text); }
+    void OnSelectGame() override {
+        FakeGameHost::OnSelectGame();
+        if (onRetire) onRetire();
+    }
+    void LeaveTable() override {
+        FakeGameHost::LeaveTable();
+        if (onRetire) onRetire();
+    }
+    void LeaveTableOnTimeout() override {
+        FakeGameHost::LeaveTableOnTimeout();
+        if (onRetire) onRetire();
+    }
 };
 
 struct LudoTable {
