@@ -10,8 +10,8 @@
 #include "tests/games/LudoCoreFixture.h"
 
 namespace {
-using ludotest::LtU;
-using ludotest::LudoTable;
+using ludocore::LtU;
+using ludocore::LudoTable;
 
 struct LcPiece {
     int p, k, code;

@@ -17,7 +17,7 @@
 #include "games/nssc/NSSC.h"
 #include "platform/Dialog.h"
 
-namespace ludotest {
+namespace ludocore {
 
 inline std::size_t LtU(int i) {
     return static_cast<std::size_t>(i);
@@ -132,4 +132,4 @@ struct LudoSnapshot {
     bool operator==(const LudoSnapshot&) const = default;
 };
 
-} // namespace ludotest
+} // namespace ludocore

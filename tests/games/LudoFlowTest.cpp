@@ -16,9 +16,9 @@
 #include "tests/games/LudoCoreFixture.h"
 
 namespace {
-using ludotest::LtU;
-using ludotest::LudoSnapshot;
-using ludotest::LudoTable;
+using ludocore::LtU;
+using ludocore::LudoSnapshot;
+using ludocore::LudoTable;
 
 TEST(LudoFlow, PlacesGoByRemainingDistanceAndTiesShareTheBetterPlace) {
     struct Case {

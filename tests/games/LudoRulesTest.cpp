@@ -11,9 +11,9 @@
 #include "tests/games/LudoCoreFixture.h"
 
 namespace {
-using ludotest::LtU;
-using ludotest::LudoSnapshot;
-using ludotest::LudoTable;
+using ludocore::LtU;
+using ludocore::LudoSnapshot;
+using ludocore::LudoTable;
 
 struct LrPiece {
     int p, k, code;
