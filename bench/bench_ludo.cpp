@@ -1,7 +1,8 @@
 // Ludo over seeded local games with the computer on every seat (seat 1 played by the same
-// computer): its time per move, median, 99th percentile and the slowest in microseconds, and whole
-// games per second of four computers (each game's end and record included, the next game started
-// by the New Game answer).
+// computer): its time per decision (the scores of the four pieces and the choice), median, 99th
+// percentile and the slowest in microseconds, and whole games per second of four computers (each
+// game's end and its record in the settings file included, the next game started by the New Game
+// answer).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -44,9 +45,12 @@ public:
             } else if (!g.HasMovablePiece(g.m_SeatOnTurn)) {
                 g.PassUnplayableTurn();
             } else {
+                // The decision alone: the move that follows may end the game with its boxes and record.
+                const int seat = g.m_SeatOnTurn;
                 const auto t0 = Clock::now();
-                g.ComputerMove(g.m_SeatOnTurn);
+                const int piece = g.ChoosePiece(seat);
                 if (moves) moves->push_back(Since(t0));
+                g.MovePiece(piece, seat, -1);
             }
         }
     }
