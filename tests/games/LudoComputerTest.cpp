@@ -11,20 +11,20 @@
 
 namespace {
 using ludocore::LtU;
-using ludocore::LudoTable;
+using ludocore::CoreTable;
 
 struct LcPiece {
     int p, k, code;
 };
 
-void LcLay(LudoTable& t, const std::vector<LcPiece>& board) {
+void LcLay(CoreTable& t, const std::vector<LcPiece>& board) {
     for (const LcPiece& b : board)
         t.game->m_pos[b.p][b.k] = b.code;
     t.game->PlacePieces();
 }
 
 TEST(LudoComputer, RemainingDistancesCountWhatEachPlayerStillHasToGo) {
-    LudoTable t;
+    CoreTable t;
     CNSSC& g = *t.game;
     g.ComputeRemainingDistances();
     EXPECT_EQ(g.m_remaining, (std::array<int, 4>{272, 272, 272, 272}));
@@ -38,7 +38,7 @@ TEST(LudoComputer, RemainingDistancesCountWhatEachPlayerStillHasToGo) {
 }
 
 TEST(LudoComputer, TheOccupancyMapCountsPiecesAndNamesTheFirstPlayerFound) {
-    LudoTable t;
+    CoreTable t;
     LcLay(t, {{4, 1, 45}, {4, 2, 45}, {2, 3, 13}, {3, 1, 5}, {1, 4, 5}});
     const CNSSC::Occupancy occ = t.game->OccupancyMap();
     EXPECT_EQ(occ[45], 24);
@@ -81,7 +81,7 @@ TEST(LudoComputer, SquareValuesFollowTheirRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         LcLay(t, c.board);
         g.ComputeRemainingDistances();
@@ -126,7 +126,7 @@ TEST(LudoComputer, PieceScoresFollowTheirRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         LcLay(t, c.board);
         t.Pending(c.p, c.die);
@@ -149,7 +149,7 @@ TEST(LudoComputer, TheLowestNumberedBestPieceMoves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         LcLay(t, c.board);
         t.Pending(c.p, c.die);

@@ -24,9 +24,9 @@ inline std::size_t LtU(int i) {
 }
 
 // A host that also keeps the diagnostics sent to the server.
-class LudoHost : public FakeGameHost {
+class CoreHost : public FakeGameHost {
 public:
-    LudoHost() : FakeGameHost("NSSC") {}
+    CoreHost() : FakeGameHost("NSSC") {}
     std::vector<std::string> reports;
     // Called where the view would retire the game (the selection, a leave).
     std::function<void()> onRetire;
@@ -45,14 +45,14 @@ public:
     }
 };
 
-struct LudoTable {
-    LudoHost host;
+struct CoreTable {
+    CoreHost host;
     std::unique_ptr<CNSSC> game = std::make_unique<CNSSC>();
     // The boxes shown: "i:" + an information box's text, "?" + a question's, else the OK box's.
     std::vector<std::string> boxes;
     bool yes = true; // the answer to a question
 
-    LudoTable() {
+    CoreTable() {
         CNSSC& g = *game;
         g.SetView(&host);
         g.m_SoundOn = 0;
@@ -105,9 +105,9 @@ struct LudoTable {
 };
 
 // Everything a refused move or throw must leave as it was.
-struct LudoSnapshot {
+struct CoreSnapshot {
     std::vector<int> values;
-    explicit LudoSnapshot(const CNSSC& g) {
+    explicit CoreSnapshot(const CNSSC& g) {
         for (int p = 1; p <= 4; ++p)
             for (int k = 1; k <= 4; ++k) {
                 values.push_back(g.m_pos[p][k]);
@@ -129,7 +129,7 @@ struct LudoSnapshot {
         for (bool r : g.m_bSeatReady)
             values.push_back(r);
     }
-    bool operator==(const LudoSnapshot&) const = default;
+    bool operator==(const CoreSnapshot&) const = default;
 };
 
 } // namespace ludocore

@@ -17,8 +17,8 @@
 
 namespace {
 using ludocore::LtU;
-using ludocore::LudoSnapshot;
-using ludocore::LudoTable;
+using ludocore::CoreSnapshot;
+using ludocore::CoreTable;
 
 TEST(LudoFlow, PlacesGoByRemainingDistanceAndTiesShareTheBetterPlace) {
     struct Case {
@@ -41,7 +41,7 @@ TEST(LudoFlow, PlacesGoByRemainingDistanceAndTiesShareTheBetterPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LudoTable t;
+        CoreTable t;
         for (int p = 1; p <= 4; ++p)
             t.PutAll(p, c.codes[LtU(p - 1)]);
         for (int p = 1; p <= 4; ++p)
@@ -50,7 +50,7 @@ TEST(LudoFlow, PlacesGoByRemainingDistanceAndTiesShareTheBetterPlace) {
 }
 
 TEST(LudoFlow, TheRecordAtAFixedTime) {
-    LudoTable t;
+    CoreTable t;
     CNSSC& g = *t.game;
     std::tm at{};
     at.tm_mday = 1;
@@ -66,7 +66,7 @@ TEST(LudoFlow, TheRecordAtAFixedTime) {
 }
 
 // Seat w needs one step to finish its fourth piece; seat 1 stands ahead of seats 2 and 4 otherwise.
-void LfLastMove(LudoTable& t, int w) {
+void LfLastMove(CoreTable& t, int w) {
     for (int p = 1; p <= 4; ++p)
         if (p == w) t.PutAll(p, {100 + 10 * p + 6, 100 + 10 * p + 7, 100 + 10 * p + 8, 100 + 10 * p + 5});
     if (w != 1) t.Put(1, 1, 0);
@@ -97,7 +97,7 @@ TEST(LudoFlow, TheGameEndAtEachKindOfClient) {
         SCOPED_TRACE(c.what);
         testkit::ResetAll();
         testkit::TempSettings settings;
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         if (c.online) t.Online(c.host, c.watching, c.host ? std::vector<int>{2} : std::vector<int>{});
         t.yes = c.yes;
@@ -149,16 +149,16 @@ TEST(LudoFlow, ANoFromEachCallerRetiresTheTableAndNothingTouchesItAfter) {
         SCOPED_TRACE(c.what);
         testkit::ResetAll();
         testkit::TempSettings settings;
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         if (c.online) t.Online(false);
         t.yes = false;
         LfLastMove(t, c.winner);
         g.m_TurnCountdown = 0;
-        std::unique_ptr<LudoSnapshot> atRetire;
+        std::unique_ptr<CoreSnapshot> atRetire;
         std::size_t sentAtRetire = 0, paintedAtRetire = 0;
         t.host.onRetire = [&] {
-            atRetire = std::make_unique<LudoSnapshot>(g);
+            atRetire = std::make_unique<CoreSnapshot>(g);
             sentAtRetire = t.host.sent.size();
             paintedAtRetire = t.host.painted.size();
         };
@@ -169,14 +169,14 @@ TEST(LudoFlow, ANoFromEachCallerRetiresTheTableAndNothingTouchesItAfter) {
         }
         ASSERT_TRUE(atRetire) << "the no reached the host";
         EXPECT_TRUE(g.m_bRetired);
-        EXPECT_TRUE(LudoSnapshot(g) == *atRetire) << "the caller went on after the retirement";
+        EXPECT_TRUE(CoreSnapshot(g) == *atRetire) << "the caller went on after the retirement";
         EXPECT_EQ(t.host.sent.size(), sentAtRetire);
         EXPECT_EQ(t.host.painted.size(), paintedAtRetire);
         EXPECT_EQ(t.host.selections + t.host.leaves, 1);
         // Whatever still reaches the retired object does nothing.
         g.m_dieValue = 3;
         g.m_throwPending = true;
-        const LudoSnapshot retired(g);
+        const CoreSnapshot retired(g);
         g.PlayStep();
         g.GameFlowStep();
         g.TurnClockTick();
@@ -185,7 +185,7 @@ TEST(LudoFlow, ANoFromEachCallerRetiresTheTableAndNothingTouchesItAfter) {
         EXPECT_FALSE(g.MovePiece(1, 2, -1));
         EXPECT_FALSE(g.ComputerMove(2));
         g.GameOver(2);
-        EXPECT_TRUE(LudoSnapshot(g) == retired);
+        EXPECT_TRUE(CoreSnapshot(g) == retired);
         EXPECT_EQ(t.host.sent.size(), sentAtRetire);
         EXPECT_EQ(g.StepsWithWork(), 0u);
         EXPECT_EQ(t.boxes.size(), 2u) << "no further box";
@@ -199,7 +199,7 @@ TEST(LudoFlow, AThrowNobodyCanUseIsPassedBySixOrNot) {
     };
     for (const Case& c : {Case{6, 2}, Case{5, 3}}) {
         SCOPED_TRACE(c.pending);
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         t.Pending(2, c.pending);
         t.PutAll(2, {126, 127, 128, 122});
@@ -210,7 +210,7 @@ TEST(LudoFlow, AThrowNobodyCanUseIsPassedBySixOrNot) {
         EXPECT_EQ(g.m_lastThrow, c.pending);
         EXPECT_TRUE(t.host.Painted(CRect(287, 387, 313, 413))) << "seat 2's die";
     }
-    LudoTable t;
+    CoreTable t;
     t.Put(2, 1, 20);
     t.Pending(2, 5);
     t.game->PassUnplayableTurn();
@@ -218,7 +218,7 @@ TEST(LudoFlow, AThrowNobodyCanUseIsPassedBySixOrNot) {
 }
 
 TEST(LudoFlow, TheLocalPlayStepThrowsAndMovesForTheComputersAndSeatOneOnlyByTheSetting) {
-    LudoTable t;
+    CoreTable t;
     CNSSC& g = *t.game;
     g.m_AutoDiceThrow = false;
     g.PlayStep();
@@ -240,7 +240,7 @@ TEST(LudoFlow, TheLocalPlayStepThrowsAndMovesForTheComputersAndSeatOneOnlyByTheS
 }
 
 TEST(LudoFlow, TheHostPlaysOnlyItsComputerSeats) {
-    LudoTable t;
+    CoreTable t;
     CNSSC& g = *t.game;
     t.Online(true, false, {3});
     t.Put(3, 1, 30);
@@ -266,7 +266,7 @@ TEST(LudoFlow, TheHostPlaysOnlyItsComputerSeats) {
 }
 
 TEST(LudoFlow, AWatcherOnlyPassesTurnsNobodyCanPlay) {
-    LudoTable t;
+    CoreTable t;
     CNSSC& g = *t.game;
     t.Online(false, true);
     t.Put(2, 1, 20);
@@ -288,7 +288,7 @@ TEST(LudoFlow, AWatcherOnlyPassesTurnsNobodyCanPlay) {
 }
 
 TEST(LudoFlow, SeatOnesTimeRuleThrowsMovesAndLeavesAtTheThirdMiss) {
-    LudoTable t;
+    CoreTable t;
     CNSSC& g = *t.game;
     t.Online(false);
     t.PutAll(1, {30, 10, 211, 212});
@@ -344,7 +344,7 @@ TEST(LudoFlow, TheTurnClockRunsWhereSomeoneWaitsForItAndWarnsAtFive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testkit::ResetAll();
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         if (c.online) t.Online(c.host, c.watching, c.person ? std::vector<int>{2} : std::vector<int>{}, c.watchers);
         g.m_SoundOn = 1;
@@ -372,7 +372,7 @@ TEST(LudoFlow, TheTurnClockRunsWhereSomeoneWaitsForItAndWarnsAtFive) {
     for (const Warn& w : warns) {
         SCOPED_TRACE(w.what);
         testkit::ResetAll();
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         t.Online(false);
         g.m_SoundOn = 1;
@@ -388,7 +388,7 @@ TEST(LudoFlow, TheTurnClockRunsWhereSomeoneWaitsForItAndWarnsAtFive) {
 }
 
 TEST(LudoFlow, TheHostStartsTheNextGameOnceEverySeatIsReady) {
-    LudoTable t;
+    CoreTable t;
     CNSSC& g = *t.game;
     t.Online(true, false, {3});
     g.m_Phase = 3;
@@ -410,7 +410,7 @@ TEST(LudoFlow, TheHostStartsTheNextGameOnceEverySeatIsReady) {
 
     // A client's next game is the host's, and a local table never waits for one.
     for (bool online : {true, false}) {
-        LudoTable c;
+        CoreTable c;
         if (online) c.Online(false);
         c.game->m_Phase = 3;
         c.game->m_bSeatReady = {true, true, true, true, true};
@@ -440,7 +440,7 @@ TEST(LudoFlow, TheStepsSleepWhileALocalTableWaitsForSeatOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         if (c.online) t.Online(c.host);
         g.m_AutoDiceThrow = c.autoThrow;

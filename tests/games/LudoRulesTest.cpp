@@ -12,8 +12,8 @@
 
 namespace {
 using ludocore::LtU;
-using ludocore::LudoSnapshot;
-using ludocore::LudoTable;
+using ludocore::CoreSnapshot;
+using ludocore::CoreTable;
 
 struct LrPiece {
     int p, k, code;
@@ -62,7 +62,7 @@ TEST(LudoRules, EachKindOfMoveTakesThePieceWhereTheRulesSay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         for (const LrPiece& b : c.board)
             g.m_pos[b.p][b.k] = b.code;
@@ -90,7 +90,7 @@ TEST(LudoRules, EachKindOfMoveTakesThePieceWhereTheRulesSay) {
 }
 
 TEST(LudoRules, PiecesOnOneSquareStandAsAStaircase) {
-    LudoTable t;
+    CoreTable t;
     CNSSC& g = *t.game;
     // The third piece to arrive on square 10 stands two steps up and left of the first.
     t.PutAll(1, {10, 10, 7, 211});
@@ -139,27 +139,27 @@ TEST(LudoRules, ARefusedMoveOrThrowChangesNothingAndIsReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         if (c.p >= 1 && c.p <= 4 && c.k >= 1 && c.k <= 4) g.m_pos[c.p][c.k] = c.code;
         t.Put(1, 2, 20);
         t.Pending(c.p >= 1 && c.p <= 4 ? c.p : 1, c.die);
         if (c.die == 0) g.m_throwPending = false;
-        const LudoSnapshot before(*t.game);
+        const CoreSnapshot before(*t.game);
         t.host.painted.clear();
         EXPECT_FALSE(g.MovePiece(c.k, c.p, c.slot));
-        EXPECT_EQ(LudoSnapshot(*t.game), before);
+        EXPECT_EQ(CoreSnapshot(*t.game), before);
         EXPECT_TRUE(t.host.painted.empty());
         ASSERT_EQ(t.host.reports.size(), 1u);
         EXPECT_NE(t.host.reports[0].find("move refused"), std::string::npos) << t.host.reports[0];
     }
     for (int value : {0, 7, 9, -2}) {
         SCOPED_TRACE(value);
-        LudoTable t;
+        CoreTable t;
         t.Online(false);
-        const LudoSnapshot before(*t.game);
+        const CoreSnapshot before(*t.game);
         t.game->ThrowDice(value);
-        EXPECT_EQ(LudoSnapshot(*t.game), before);
+        EXPECT_EQ(CoreSnapshot(*t.game), before);
         EXPECT_TRUE(t.host.sent.empty());
         EXPECT_EQ(t.host.reports.size(), 1u);
     }
@@ -180,7 +180,7 @@ TEST(LudoRules, AThrowNobodyCanUseLapsesAtTheNextThrow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         t.PutAll(1, c.codes);
         t.Pending(1, c.pending);
@@ -194,7 +194,7 @@ TEST(LudoRules, AThrowNobodyCanUseLapsesAtTheNextThrow) {
 }
 
 TEST(LudoRules, SixesKeepTheSeatUntilAnotherThrowIsMoved) {
-    LudoTable t;
+    CoreTable t;
     CNSSC& g = *t.game;
     t.Pending(1, 6);
     ASSERT_TRUE(g.MovePiece(1, 1, -1));
@@ -225,7 +225,7 @@ TEST(LudoRules, APlayerHasFinishedWithFourPiecesInItsFinishSlots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.codes));
-        LudoTable t;
+        CoreTable t;
         t.PutAll(c.p, c.codes);
         EXPECT_EQ(t.game->HasFinished(c.p), c.finished);
     }
@@ -255,7 +255,7 @@ TEST(LudoRules, ThrowsAndMovesAreSentByRole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LudoTable t;
+        CoreTable t;
         CNSSC& g = *t.game;
         if (c.online) t.Online(c.host, c.watching, c.persons, c.watchers);
         t.Put(1, 1, 10);
