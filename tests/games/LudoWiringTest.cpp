@@ -177,6 +177,25 @@ TEST_F(LudoWiring, TheSelectionStartsALocalTableThatSleepsOnThePlayersThrowAndMo
     g->m_SeatOnTurn = 1;
 }
 
+TEST_F(LudoWiring, TheOptionsMenusAutomaticThrowWakesTheWaitingTable) {
+    rnd::Seed(9);
+    testkit::TempSettings settings;
+    CNSSC* g = Start();
+    ASSERT_NE(g, nullptr);
+    Run(*g);
+    ASSERT_TRUE(PlayerWaits(*g) && !g->m_throwPending);
+    ASSERT_EQ(g->StepsWithWork(), 0u);
+    EXPECT_TRUE(view->OnMenuCommand(32819));
+    EXPECT_TRUE(g->m_AutoDiceThrow);
+    EXPECT_EQ(platform::GetOptionInt("automatic_td", 0), 1);
+    EXPECT_EQ(g->StepsWithWork(), unsigned{CGameEntry::kPlayWork});
+    for (int i = 0; i < 20 && !g->m_throwPending && g->m_SeatOnTurn == 1; ++i) {
+        testkit::Clock().Advance(100);
+        view->UpdateTimers();
+    }
+    EXPECT_TRUE(g->m_throwPending || g->m_SeatOnTurn != 1) << "seat 1 threw by itself";
+}
+
 TEST_F(LudoWiring, ALocalGameIsPlayedByTheMouseAndANoGoesBackToTheSelection) {
     rnd::Seed(21);
     testkit::TempSettings settings;
