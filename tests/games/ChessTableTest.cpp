@@ -29,8 +29,9 @@ struct ChessSnapshot {
     std::vector<int> values;
     std::vector<std::string> texts;
     explicit ChessSnapshot(const CChess& g) {
-        values = {g.m_Phase, g.m_SeatOnTurn, g.m_PlayerCount, g.m_ExtraTimeUsed, g.m_TurnCountdown,
-                  g.m_Online ? 1 : 0, g.m_Watching ? 1 : 0, g.m_bLocal ? 1 : 0, g.m_boardPic.m_Width};
+        values = {g.m_Phase,           g.m_SeatOnTurn,     g.m_PlayerCount,      g.m_ExtraTimeUsed,
+                  g.m_TurnCountdown,   g.m_Online ? 1 : 0, g.m_Watching ? 1 : 0, g.m_bLocal ? 1 : 0,
+                  g.m_boardPic.m_Width};
         for (int s = 0; s < kSeatSlots; ++s) {
             values.push_back(g.m_ShowInfo[static_cast<std::size_t>(s)] ? 1 : 0);
             texts.push_back(g.m_Name[static_cast<std::size_t>(s)]);

@@ -54,9 +54,12 @@ int LudoHue(COLORREF c) {
     const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
     if (hi <= 0 || (hi - lo) / hi < 0.18) return hi > 180 ? 0 : -1;
     double h = 0;
-    if (hi == r) h = 60 * (g - b) / (hi - lo);
-    else if (hi == g) h = 120 + 60 * (b - r) / (hi - lo);
-    else h = 240 + 60 * (r - g) / (hi - lo);
+    if (hi == r)
+        h = 60 * (g - b) / (hi - lo);
+    else if (hi == g)
+        h = 120 + 60 * (b - r) / (hi - lo);
+    else
+        h = 240 + 60 * (r - g) / (hi - lo);
     if (h < 0) h += 360;
     if (h < 20 || h > 330) return 1;
     if (h >= 32 && h <= 70) return 3;
@@ -89,7 +92,8 @@ TEST_F(LudoDraw, EachBoardColourLoadsItsBoardAndThePiecesFollowInColourOrder) {
         for (int p = 1; p <= kPlayers; ++p)
             for (int k = 1; k <= kPieces; ++k) {
                 const int colour = (c + p - 2) % kPlayers + 1;
-                EXPECT_TRUE(LudoEndsWith(g.m_piecePic[p][k].m_File, "files/nssc/p" + std::to_string(colour) + ".gif"))
+                EXPECT_TRUE(
+                    LudoEndsWith(g.m_piecePic[p][k].m_File, "files/nssc/p" + std::to_string(colour) + ".gif"))
                     << p << " " << k << " " << g.m_piecePic[p][k].m_File;
                 EXPECT_EQ(g.m_piecePic[p][k].m_Width, 22);
                 EXPECT_EQ(g.m_piecePic[p][k].m_Height, 22);
@@ -215,7 +219,8 @@ TEST_F(LudoDraw, TheTargetStarMarksTheSquareTheHomeSquareOrEachFreeFinishSlot) {
             EXPECT_FALSE(LudoShows(dc, CPoint(at.x - 10, at.y - 10), g.m_starPic, 4)) << code;
         }
         if (c.code == 115) {
-            EXPECT_TRUE(LudoPieceShows(dc, t.Square(116), g.m_piecePic[1][2])) << "a finished piece stays uncovered";
+            EXPECT_TRUE(LudoPieceShows(dc, t.Square(116), g.m_piecePic[1][2]))
+                << "a finished piece stays uncovered";
         }
     }
 }
