@@ -755,7 +755,9 @@ TEST(LudoWireGame, AHostItsPlayersAndAWatcherStayInStepThroughWholeGames) {
         const auto inStep = [&](const std::string& when) {
             for (Client* c : all) {
                 const int r = c->watcher ? 1 : c->seat;
-                ASSERT_EQ(View(c->g, 1), View(host.g, r)) << when << " at seat " << r << " (seed " << seed << ")";
+                const bool playing = host.g.m_Phase == 1;
+                ASSERT_EQ(View(c->g, 1, playing), View(host.g, r, playing))
+                    << when << " at seat " << r << " (seed " << seed << ")";
                 ASSERT_EQ(c->Reports(), 0u) << when << " at seat " << r;
             }
         };
@@ -763,55 +765,80 @@ TEST(LudoWireGame, AHostItsPlayersAndAWatcherStayInStepThroughWholeGames) {
         EXPECT_EQ(ann.g.m_Name[3], "Hostname"); // host seat 1 is Ann's seat 3
         EXPECT_EQ(watcher.g.m_Name[3], "Ann");
         int moves = 0;
-        for (int step = 0; step < 4000 && host.g.m_Phase == 1; ++step) {
-            // Bob takes seat 2 from its computer in the middle of the game.
-            if (!bob && step >= 80 && !host.g.m_throwPending) {
-                bob = std::make_unique<Client>(2, false, false, "Bob");
-                bob->asker = true;
-                all.push_back(bob.get());
-                host.view.Feed("$|p|Bob|2|1500|");
-                Deliver(host, all);
-                bob->asker = false;
-                ASSERT_TRUE(host.g.m_SeatPerson[2]);
-                EXPECT_EQ(bob->boxes, (std::vector<std::string>{"Please wait for the next deal"}));
-                EXPECT_EQ(ann.g.m_Name[4], "Bob");
-                EXPECT_EQ(watcher.g.m_Name[2], "Bob");
-                EXPECT_EQ(bob->g.m_Name[2], "Ann");
-                EXPECT_EQ(bob->g.m_Name[3], "Computer3");
-                EXPECT_EQ(bob->g.m_Name[4], "Hostname");
-                EXPECT_EQ(bob->g.m_boardColour, 2);
-                inStep("Bob seated");
-            }
-            // Whose throw it is: after a lapse that passes the turn, the next seat's.
-            CNSSC& hg = host.g;
-            int t = hg.m_SeatOnTurn;
-            if (hg.m_throwPending && !hg.HasMovablePiece(t) && hg.m_lastThrow != 6 && !hg.HasFinished(t))
-                t = nssc::NextSeat(t);
-            Client& mover = LudoMover(all, t);
-            const int own = &mover == &host ? t : 1;
-            mover.g.ThrowDice(-1);
-            Deliver(mover, all);
-            ASSERT_NO_FATAL_FAILURE(inStep("throw " + std::to_string(step)));
-            for (int k = 1; k <= 4; ++k)
-                if (mover.g.CanMovePiece(own, k)) {
-                    ASSERT_TRUE(mover.g.MovePiece(k, own, -1));
-                    ++moves;
-                    Deliver(mover, all);
-                    ASSERT_NO_FATAL_FAILURE(inStep("move " + std::to_string(step)));
-                    break;
+        // One game: the host's computer plays its seats by its play step, each person's own client
+        // (the host's user too) throws and moves the lowest movable piece.
+        const auto play = [&](const std::string& game) {
+            for (int step = 0; step < 6000 && host.g.m_Phase == 1; ++step) {
+                // Bob takes seat 2 from its computer in the middle of the first game.
+                if (!bob && step >= 80 && !host.g.m_throwPending) {
+                    bob = std::make_unique<Client>(2, false, false, "Bob");
+                    bob->asker = true;
+                    all.push_back(bob.get());
+                    host.view.Feed("$|p|Bob|2|1500|");
+                    Deliver(host, all);
+                    bob->asker = false;
+                    ASSERT_TRUE(host.g.m_SeatPerson[2]);
+                    EXPECT_EQ(bob->boxes, (std::vector<std::string>{"Please wait for the next deal"}));
+                    EXPECT_EQ(ann.g.m_Name[4], "Bob");
+                    EXPECT_EQ(watcher.g.m_Name[2], "Bob");
+                    EXPECT_EQ(bob->g.m_Name[2], "Ann");
+                    EXPECT_EQ(bob->g.m_Name[3], "Computer3");
+                    EXPECT_EQ(bob->g.m_Name[4], "Hostname");
+                    EXPECT_EQ(bob->g.m_boardColour, 2);
+                    ASSERT_NO_FATAL_FAILURE(inStep("Bob seated"));
                 }
-        }
+                // Whose throw it is: after a lapse that passes the turn, the next seat's.
+                CNSSC& hg = host.g;
+                int t = hg.m_SeatOnTurn;
+                if (hg.m_throwPending && !hg.HasMovablePiece(t) && hg.m_lastThrow != 6 && !hg.HasFinished(t))
+                    t = nssc::NextSeat(t);
+                const std::string at = game + " step " + std::to_string(step);
+                if (t != 1 && !hg.m_SeatPerson[Ix(t)]) {
+                    hg.PlayStep();
+                    Deliver(host, all);
+                    ASSERT_NO_FATAL_FAILURE(inStep(at + " computer"));
+                    continue;
+                }
+                Client& mover = LudoMover(all, t);
+                const int own = &mover == &host ? t : 1;
+                mover.g.ThrowDice(-1);
+                Deliver(mover, all);
+                ASSERT_NO_FATAL_FAILURE(inStep(at + " throw"));
+                for (int k = 1; k <= 4; ++k)
+                    if (mover.g.CanMovePiece(own, k)) {
+                        ASSERT_TRUE(mover.g.MovePiece(k, own, -1));
+                        ++moves;
+                        Deliver(mover, all);
+                        ASSERT_NO_FATAL_FAILURE(inStep(at + " move"));
+                        break;
+                    }
+            }
+            // The end's messages ("R" among them) reach the others.
+            for (Client* c : all)
+                Deliver(*c, all);
+            ASSERT_NE(host.g.m_Phase, 1) << game;
+            int finished = 0;
+            for (int p = 1; p <= 4; ++p)
+                finished += host.g.HasFinished(p) ? 1 : 0;
+            EXPECT_EQ(finished, 1) << game;
+            for (Client* c : all) {
+                EXPECT_NE(c->g.m_Phase, 1) << game << " at seat " << c->seat;
+                EXPECT_TRUE(c->g.TableConsistent());
+                // The winner's box, then a yes to the next game (not for a watcher).
+                EXPECT_EQ(c->boxes.back(), c->watcher ? "info" : "New Game") << game;
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(play("first game seed " + std::to_string(seed)));
         ASSERT_TRUE(bob);
-        EXPECT_NE(host.g.m_Phase, 1) << seed;
-        for (Client* c : all) {
-            EXPECT_NE(c->g.m_Phase, 1) << "seat " << c->seat << " seed " << seed;
-            EXPECT_TRUE(c->g.TableConsistent());
-        }
-        int finished = 0;
-        for (int p = 1; p <= 4; ++p)
-            finished += host.g.HasFinished(p) ? 1 : 0;
-        EXPECT_EQ(finished, 1) << seed;
         EXPECT_GT(moves, 100);
+        // Every person said yes: the host starts the next game and everybody follows.
+        EXPECT_EQ(host.g.m_Phase, 3);
+        host.g.GameFlowStep();
+        Deliver(host, all);
+        for (Client* c : all)
+            EXPECT_EQ(c->g.m_Phase, 1) << "seat " << c->seat;
+        ASSERT_NO_FATAL_FAILURE(inStep("second game"));
+        ASSERT_NO_FATAL_FAILURE(play("second game seed " + std::to_string(seed)));
     }
 }
 
