@@ -12,6 +12,7 @@
 #include "app/Main.h"
 #include "app/Random.h"
 #include "platform/testkit/TestKit.h"
+#include "tests/games/GameWireFixture.h"
 #include "tests/games/LudoWireFixture.h"
 
 namespace {
@@ -447,6 +448,41 @@ TEST_F(LudoWireHostile, AMoveSplitAcrossReadsWaitsWholeThenApplies) {
     ASSERT_TRUE(host->g.MovePiece(2, 3, -1));
     EXPECT_EQ(View(player->g, 1), View(host->g, 2));
     EXPECT_TRUE(player->view.buffer.empty());
+}
+
+// The same through the view's own pump: the table is routed to the Ludo object, a move cut short
+// waits in the receive buffer, a bad one is reported to the server.
+class LudoWireView : public GameWire<CNSSC> {};
+
+TEST_F(LudoWireView, TheViewsPumpPutsAnIncompleteMoveBackAndReportsABadOne) {
+    ASSERT_NO_FATAL_FAILURE(Open("NSSC", std::make_unique<CNSSC>()));
+    game->m_SoundOn = 0;
+    game->m_RunDialog = [](CDialog&) { return IDOK; };
+    game->m_Name[1] = "Ann";
+    game->StartOnline(false);
+    rnd::Seed(91);
+    Client host(1, true, false, "Hostname", {{2, "Ann"}});
+    CNSSC& h = host.g;
+    h.m_pos[3][2] = 30;
+    h.m_SeatOnTurn = 3;
+    h.m_lastThrow = h.m_dieValue = 4;
+    h.m_throwPending = true;
+    Feed("$|w|" + h.SeatStateText(2) + "|");
+    EXPECT_EQ(Reports(), 0u);
+    ASSERT_EQ(View(*game, 1), View(h, 2));
+    const std::string before = View(*game, 1);
+    Feed("$|f|2|6|");
+    EXPECT_EQ(View(*game, 1), before);
+    EXPECT_EQ(link.buffer, "$|f|2|6|");
+    Feed("2|");
+    ASSERT_TRUE(h.MovePiece(2, 3, -1));
+    EXPECT_EQ(View(*game, 1), View(h, 2));
+    EXPECT_TRUE(link.buffer.empty());
+    for (const std::string bad : {"$|e|7|", "$|f|9|6|2|"}) {
+        Feed(bad);
+        EXPECT_EQ(Reports(), 1u) << bad;
+        EXPECT_EQ(View(*game, 1), View(h, 2)) << bad;
+    }
 }
 
 // ---- who may throw and move -------------------------------------------------------------------------
