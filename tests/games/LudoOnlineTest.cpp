@@ -407,6 +407,12 @@ TEST_F(LudoWireHostile, AMoveWithoutAThrowAndAThrowForThisClientsOwnSeatAreRefus
     player->view.Feed("$|f|2|6|2|");
     EXPECT_EQ(View(g, 1), before);
     EXPECT_EQ(player->Reports(), 1u);
+    // A letter only the server reads is reported as missed, and what follows is read on.
+    player->view.Feed("$|y|$|f|2|6|2|");
+    EXPECT_EQ(player->view.reports, (std::vector<std::string>{"Izpusnato e saobshtenie!nss4 : y",
+                                                              "nss4 move of piece 2 player 2 refused: seat 2 out "
+                                                              "of turn (seat 3 is on turn)"}));
+    player->view.reports.clear();
     // Seat 1 on turn here: another's throw is not applied.
     g.m_SeatOnTurn = 1;
     player->view.Feed("$|e|3|");

@@ -48,6 +48,10 @@ constexpr table::Letter kLudoLetters[] = {
     {'u', 1}, // a watcher's request: at the host, or while its seat dialog is open
     {'v', 1, table::Receiver::Watcher, "watcher state"},
     {'w', 1, table::Receiver::Player, "seat state"},
+    // Sent forms nobody handles: reported as missed, and the next message read on.
+    {'x', 0},
+    {'y', 0},
+    {'z', 0},
 };
 
 bool LudoSameName(const std::string& a, const std::string& b) {
