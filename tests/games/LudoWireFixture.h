@@ -121,13 +121,16 @@ inline std::string Relayed(const std::string& sent, int from, int to, bool watch
         if (asker && l == "x") return "$|q|2|";
     }
     if (asker || (from == to && !watcher)) return {};
-    if (l == "o" && f.size() == 3) return join("e", 2);
+    // A throw and a move end with the sender's seat and the host's.
+    const std::string who =
+        std::to_string(nssc::TurnedSeat(from, r)) + "|" + std::to_string(nssc::TurnedSeat(1, r)) + "|";
+    if (l == "o" && f.size() == 3) return "$|e|" + f[2] + "|" + who;
     if (l == "k" && f.size() == 5) {
         // The player is the sender's own, or the host's for a computer; turned for the receiver.
         const int player = std::stoi(f[4]);
         if (player != 1 && from != 1) return {};
         const int seat = nssc::TurnedSeat(HostSeatOf(player, from), r);
-        return "$|f|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|";
+        return "$|f|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|" + who;
     }
     return {};
 }
