@@ -785,6 +785,40 @@ TEST(LudoWireSeats, AUserWhoLeavesGivesTheSeatBackOrRenamesIt) {
     EXPECT_EQ(p.boxes.size(), 2u);
 }
 
+TEST(LudoWireSeats, APlayerMadeHostPlaysTheOldHostsSeatAndTheComputers) {
+    // A player at host seat 2: host seat 3 a computer, host seat 4 Dan, host seat 1 the host.
+    rnd::Seed(95);
+    Client h(1, true, false, "Hostname", {{2, "Ann"}, {4, "Dan"}});
+    h.g.m_SeatOnTurn = 3;
+    Client p(2, false, false, "Ann");
+    p.view.Feed("$|w|" + h.g.SeatStateText(2) + "|");
+    ASSERT_EQ(p.g.m_Name[4], "Hostname");
+    // The host leaves: the hub makes Ann host, tells her who left and which seats persons hold.
+    p.view.Feed("$|l|1|$|g|Hostname|$|k|6|");
+    EXPECT_TRUE(p.g.m_TableCreator);
+    EXPECT_EQ(p.g.m_Name[4], "Computer4");
+    EXPECT_FALSE(p.g.m_SeatPerson[4]);
+    EXPECT_TRUE(p.g.m_bSeatReady[4]);
+    EXPECT_TRUE(p.g.m_SeatPerson[3]);
+    EXPECT_FALSE(p.g.m_SeatPerson[2]);
+    EXPECT_EQ(p.boxes, (std::vector<std::string>{"Hostname has left the game"}));
+    // Her play step throws for the computer on turn and tells the table.
+    p.view.sent.clear();
+    p.g.PlayStep();
+    ASSERT_FALSE(p.view.sent.empty());
+    EXPECT_EQ(p.view.sent[0].rfind("$|o|", 0), 0u);
+    EXPECT_TRUE(p.g.m_throwPending);
+    // Dan's moves now come from Dan alone, with Ann as the host: at Ann seat 3.
+    p.g.m_SeatOnTurn = 3;
+    p.g.m_throwPending = false;
+    p.g.m_dieValue = 0;
+    p.view.Feed("$|e|5|1|1|");
+    EXPECT_EQ(p.Reports(), 1u);
+    p.view.Feed("$|e|5|3|1|");
+    EXPECT_EQ(p.Reports(), 0u);
+    EXPECT_EQ(p.g.m_dieValue, 5);
+}
+
 TEST(LudoWireSeats, TheAnswerToOwnRequestWaitsOrLeaves) {
     testkit::Script().Clear();
     Client c(2, false, false, "me");
@@ -836,11 +870,28 @@ TEST(LudoWireGame, AHostItsPlayersAndAWatcherStayInStepThroughWholeGames) {
         inStep("start");
         EXPECT_EQ(ann.g.m_Name[3], "Hostname"); // host seat 1 is Ann's seat 3
         EXPECT_EQ(watcher.g.m_Name[3], "Ann");
-        int moves = 0;
+        int moves = 0, steps = 0;
+        bool annSeated = true;
         // One game: the host's computer plays its seats by its play step, each person's own client
         // (the host's user too) throws and moves the lowest movable piece.
         const auto play = [&](const std::string& game) {
-            for (int step = 0; step < 6000 && host.g.m_Phase == 1; ++step) {
+            for (int step = 0; step < 6000 && host.g.m_Phase == 1; ++step, ++steps) {
+                // In one of the games Ann leaves, whether or not a throw of hers waits: the host's
+                // computer plays her seat from then on, and everybody takes its moves from the host.
+                if (seed == 83 && annSeated && steps == 150) {
+                    annSeated = false;
+                    std::erase(all, &ann);
+                    host.view.Feed("$|g|Ann|$|k|3|");
+                    for (Client* c : all)
+                        if (c != &host) c->view.Feed("$|g|Ann|");
+                    ASSERT_FALSE(host.g.m_SeatPerson[3]);
+                    EXPECT_EQ(host.g.m_Name[3], "Computer3");
+                    EXPECT_EQ(watcher.g.m_Name[3], "Computer3");
+                    if (bob) {
+                        EXPECT_EQ(bob->g.m_Name[2], "Computer2");
+                    }
+                    ASSERT_NO_FATAL_FAILURE(inStep("Ann gone"));
+                }
                 // Bob takes seat 2 from its computer in the middle of the first game.
                 if (!bob && step >= 80 && !host.g.m_throwPending) {
                     bob = std::make_unique<Client>(2, false, false, "Bob");
@@ -851,9 +902,11 @@ TEST(LudoWireGame, AHostItsPlayersAndAWatcherStayInStepThroughWholeGames) {
                     bob->asker = false;
                     ASSERT_TRUE(host.g.m_SeatPerson[2]);
                     EXPECT_EQ(bob->boxes, (std::vector<std::string>{"Please wait for the next deal"}));
-                    EXPECT_EQ(ann.g.m_Name[4], "Bob");
+                    if (annSeated) {
+                        EXPECT_EQ(ann.g.m_Name[4], "Bob");
+                    }
                     EXPECT_EQ(watcher.g.m_Name[2], "Bob");
-                    EXPECT_EQ(bob->g.m_Name[2], "Ann");
+                    EXPECT_EQ(bob->g.m_Name[2], annSeated ? "Ann" : "Computer2");
                     EXPECT_EQ(bob->g.m_Name[3], "Computer3");
                     EXPECT_EQ(bob->g.m_Name[4], "Hostname");
                     EXPECT_EQ(bob->g.m_boardColour, 2);
@@ -911,6 +964,7 @@ TEST(LudoWireGame, AHostItsPlayersAndAWatcherStayInStepThroughWholeGames) {
             EXPECT_EQ(c->g.m_Phase, 1) << "seat " << c->seat;
         ASSERT_NO_FATAL_FAILURE(inStep("second game"));
         ASSERT_NO_FATAL_FAILURE(play("second game seed " + std::to_string(seed)));
+        EXPECT_EQ(annSeated, seed != 83);
     }
 }
 
