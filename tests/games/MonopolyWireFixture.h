@@ -63,7 +63,9 @@ public:
     void ClearGame() override { ++cleared; }
 
     void ReportToServer(const std::string& text) override { reports.push_back(text); }
-    std::string ReceiveString(int maxLength) override { return CPlenvoView::ReceiveStringFrom(buffer, maxLength); }
+    std::string ReceiveString(int maxLength) override {
+        return CPlenvoView::ReceiveStringFrom(buffer, maxLength);
+    }
     bool IsMessageComplete(int separators, const std::string& putBack) override {
         int n = 0;
         for (char c : buffer)
@@ -100,7 +102,8 @@ inline std::string Relayed(const std::string& sent, int from, int to, bool watch
     const std::string& l = f[1];
     const int r = watcher ? 1 : to;
     if (from == 1) {
-        if (!watcher && !asker && (l == "a" || l == "b" || l == "c") && f.size() == 4 && f[2] == std::to_string(to))
+        if (!watcher && !asker && (l == "a" || l == "b" || l == "c") && f.size() == 4 &&
+            f[2] == std::to_string(to))
             return "$|" + l + "|" + f[3] + "|";
         if (watcher && l == "*" && f.size() == 4 && f[2] == "a") return "$|b|" + f[3] + "|";
         // Both snapshots end with their own empty field, which does not go on.
@@ -117,10 +120,13 @@ inline std::string Relayed(const std::string& sent, int from, int to, bool watch
     }
     if (asker || (from == to && !watcher)) return {};
     // Actions: their seats turned for each receiver, the rest as sent.
-    const auto seat = [&](const std::string& s) { return std::to_string(Turned(HostSeatOf(std::stoi(s), from), r)); };
+    const auto seat = [&](const std::string& s) {
+        return std::to_string(Turned(HostSeatOf(std::stoi(s), from), r));
+    };
     if (l == "d" && f.size() == 5) return "$|d|" + f[2] + "|" + seat(f[3]) + "|" + f[4] + "|";
     if (l == "h" && f.size() == 8)
-        return "$|e|" + f[2] + "|" + seat(f[3]) + "|" + seat(f[4]) + "|" + f[5] + "|" + f[6] + "|" + f[7] + "|";
+        return "$|e|" + f[2] + "|" + seat(f[3]) + "|" + seat(f[4]) + "|" + f[5] + "|" + f[6] + "|" + f[7] +
+               "|";
     if (l == "f" && f.size() == 4) return "$|j|" + seat(f[2]) + "|" + f[3] + "|";
     if (l == "g" && f.size() == 4) return "$|i|" + seat(f[2]) + "|" + f[3] + "|";
     return {};
@@ -138,8 +144,9 @@ inline std::string View(const CMonopoly& g, int r) {
         o << "seat " << k << ": " << g.m_fMoney[h].cents << " at " << g.m_pnPosition[h] << " jail "
           << g.m_nJailTurns[h] << " miss " << g.m_nMissTurns[h] << " in " << int{g.m_bInGame[h]} << " offers";
         for (const auto& e : g.m_aOfferList[h])
-            o << " " << e.kind << ":" << (e.kind == monopoly::kBuyOffer ? seat(e.arg / 100) * 100 + e.arg % 100 : e.arg)
-              << ":" << e.cents;
+            o << " " << e.kind << ":"
+              << (e.kind == monopoly::kBuyOffer ? seat(e.arg / 100) * 100 + e.arg % 100 : e.arg) << ":"
+              << e.cents;
         o << "\n";
     }
     for (int q = 1; q <= 36; ++q) {

@@ -146,7 +146,8 @@ void CMonopoly::SendSeatMessages() {
     for (int r = 2; r <= kSeats; ++r) {
         if (!m_SeatPerson[U(r)]) continue;
         for (int k = 2; k <= kSeats; ++k)
-            SendGame("$|a|" + MonopolyOnlineInt(r) + "|" + table::CleanName(m_Name[U(MonopolyOnlineHostSeat(k, r))]));
+            SendGame("$|a|" + MonopolyOnlineInt(r) + "|" +
+                     table::CleanName(m_Name[U(MonopolyOnlineHostSeat(k, r))]));
     }
     if (m_bWatchersPresent)
         SendGame("$|t|1|" + table::CleanName(m_Name[2]) + "|" + table::CleanName(m_Name[3]) + "|" +
@@ -206,8 +207,8 @@ std::string CMonopoly::SnapshotPayload(int r, bool watcher) const {
              (m_bInGame[u] ? "1?" : "0?") + MonopolyOnlineItem(static_cast<int>(m_aOfferList[u].size()));
     }
     for (const OfferMemoryEntry& e : m_aOfferMemory)
-        p += MonopolyOnlineItem(seat(e.offerer)) + MonopolyOnlineItem(seat(e.owner)) + MonopolyOnlineItem(e.wanted) +
-             MonopolyOnlineItem(e.offered) + MonopolyOnlineItem(e.life);
+        p += MonopolyOnlineItem(seat(e.offerer)) + MonopolyOnlineItem(seat(e.owner)) +
+             MonopolyOnlineItem(e.wanted) + MonopolyOnlineItem(e.offered) + MonopolyOnlineItem(e.life);
     for (int k = 1; k <= kSeats; ++k)
         for (const OfferEntry& e : m_aOfferList[U(MonopolyOnlineHostSeat(k, r))]) {
             const int arg = e.kind == kBuyOffer ? seat(e.arg / 100) * 100 + e.arg % 100 : e.arg;
@@ -345,7 +346,8 @@ void CMonopoly::ApplyStagedState() {
         for (int k = 2; k <= kSeats; ++k) {
             const auto u = U(k);
             // The sender's computer names follow its numbering.
-            m_Name[u] = MonopolyOnlineIsComputerName(st.names[u]) ? MonopolyOnlineComputerName(k) : st.names[u];
+            m_Name[u] =
+                MonopolyOnlineIsComputerName(st.names[u]) ? MonopolyOnlineComputerName(k) : st.names[u];
             if (m_Name[u] != MonopolyOnlineComputerName(k)) m_strSeatUser[u] = m_Name[u];
         }
     }
@@ -617,7 +619,8 @@ std::string MonopolyOnlineRefusedLanding(const CMonopoly& g, int seat, SquareKin
     if (std::string why = MonopolyOnlineRefusedSeat(g, seat); !why.empty()) return why;
     const CMonopoly::Due due = g.DueOf(seat);
     const int at = g.m_pnPosition[U(seat)];
-    if ((due == CMonopoly::Due::Landing || due == CMonopoly::Due::Unknown) && IsSquare(at) && KindOf(at) == kind)
+    if ((due == CMonopoly::Due::Landing || due == CMonopoly::Due::Unknown) && IsSquare(at) &&
+        KindOf(at) == kind)
         return {};
     return std::string("no landing on a ") + what + " square waits";
 }
@@ -652,21 +655,25 @@ std::string CMonopoly::RefusedAction(int action, int seat, int value) const {
         if (action == 2 && m_pnBuildings[U(value)] > 0) return "buildings stand on the square";
         if (action == 3 && m_bMortgaged[U(value)]) return "the square is mortgaged already";
         if (action == 4 && !m_bMortgaged[U(value)]) return "the square is not mortgaged";
-        if (action == 4 && cash < Scaled(m_fPrice[U(value)], m_fRedeemRate)) return "not enough cash to redeem";
+        if (action == 4 && cash < Scaled(m_fPrice[U(value)], m_fRedeemRate))
+            return "not enough cash to redeem";
         return {};
     case 5:
-        if (!IsSquare(value) || !CanBuild(value, seat)) return "no building may go on square " + std::to_string(value);
+        if (!IsSquare(value) || !CanBuild(value, seat))
+            return "no building may go on square " + std::to_string(value);
         if (cash < m_fBuildPrice[U(value)]) return "not enough cash to build";
         return {};
     case 6:
         // A bankrupt seat's buildings all go, unevenly as they are sold.
-        if (!IsSquare(value) || !(CanSellBuilding(value, seat) || (owns && m_pnBuildings[U(value)] > 0 && IsBankrupt(seat))))
+        if (!IsSquare(value) ||
+            !(CanSellBuilding(value, seat) || (owns && m_pnBuildings[U(value)] > 0 && IsBankrupt(seat))))
             return "no building may be sold on square " + std::to_string(value);
         return {};
     case 7:
         if (!atTurnStart || m_nJailTurns[s] < 1 || m_nStepsToGo != 0) return "the seat is not in jail";
         if (value < 0 || value > 2) return "jail answer out of range";
-        if (value == 1 && !(m_fJailGuaranty * m_nJailTurns[s] < cash)) return "not enough cash for the guaranty";
+        if (value == 1 && !(m_fJailGuaranty * m_nJailTurns[s] < cash))
+            return "not enough cash for the guaranty";
         if (value == 2 && m_nJailCardHolder != seat) return "the seat holds no release card";
         return {};
     case 8:
@@ -680,7 +687,8 @@ std::string CMonopoly::RefusedAction(int action, int seat, int value) const {
         return {};
     case 10:
         if (value != 0) return "end of turn out of range";
-        if (due == Due::None && m_nMissTurns[s] == 0 && m_nJailTurns[s] == 0) return "the seat has not played its turn";
+        if (due == Due::None && m_nMissTurns[s] == 0 && m_nJailTurns[s] == 0)
+            return "the seat has not played its turn";
         return {};
     default:
         return "action code out of range";
@@ -694,8 +702,8 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     const auto action = table::WholeNumber(actionText, 0, 10);
     const auto seat = table::WholeNumber(seatText, 1, kSeats);
     const auto value = table::WholeNumber(valueText, 0, 99);
-    const std::string what =
-        "action " + table::Quoted(actionText) + " seat " + table::Quoted(seatText) + " value " + table::Quoted(valueText);
+    const std::string what = "action " + table::Quoted(actionText) + " seat " + table::Quoted(seatText) +
+                             " value " + table::Quoted(valueText);
     if (!action || !seat || !value) {
         in.Report(what + " out of range");
         return;
@@ -792,7 +800,8 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     }
 }
 
-std::string CMonopoly::RefusedTrade(int code, int a, int b, std::int64_t cents, int squareA, int squareB) const {
+std::string CMonopoly::RefusedTrade(int code, int a, int b, std::int64_t cents, int squareA,
+                                    int squareB) const {
     if (std::string why = MonopolyOnlineRefusedSeat(*this, a); !why.empty()) return why;
     if (a == b) return "a trade with itself";
     if (!m_bInGame[U(b)]) return "a seat out of the game";
@@ -804,7 +813,8 @@ std::string CMonopoly::RefusedTrade(int code, int a, int b, std::int64_t cents, 
     };
     switch (code) {
     case 0:
-        if (m_pnOwner[U(squareA)] != b) return "the other seat does not own square " + std::to_string(squareA);
+        if (m_pnOwner[U(squareA)] != b)
+            return "the other seat does not own square " + std::to_string(squareA);
         if (!m_bOfferable[U(squareA)] && !m_bMortgaged[U(squareA)]) return "the square is not open to offers";
         if (!CanMakeOffer(a, squareA)) return "an offer for the square waits already";
         if (cents <= 0 || m_fMoney[U(a)] < amount) return "the amount is not the buyer's to offer";
@@ -814,9 +824,11 @@ std::string CMonopoly::RefusedTrade(int code, int a, int b, std::int64_t cents, 
         if (!pending(a, kBuyOffer, b * 100 + squareA)) return code == 2 ? "-" : "no such buy offer waits";
         return {};
     case 3:
-        if (m_pnOwner[U(squareA)] != b) return "the other seat does not own square " + std::to_string(squareA);
+        if (m_pnOwner[U(squareA)] != b)
+            return "the other seat does not own square " + std::to_string(squareA);
         if (m_pnOwner[U(squareB)] != a) return "the seat does not own square " + std::to_string(squareB);
-        if (!m_bOfferable[U(squareA)] && !m_bMortgaged[U(squareA)]) return "the wanted square is not open to offers";
+        if (!m_bOfferable[U(squareA)] && !m_bMortgaged[U(squareA)])
+            return "the wanted square is not open to offers";
         if (!m_bTradeable[U(squareB)] || !m_bMortgageable[U(squareB)]) return "the offered square is tied up";
         if (!CanMakeOffer(a, squareA)) return "an offer for the square waits already";
         if (m_fMoney[U(a)] < Money{} || (cents > 0 && m_fMoney[U(a)] < amount))
@@ -824,7 +836,8 @@ std::string CMonopoly::RefusedTrade(int code, int a, int b, std::int64_t cents, 
         return {};
     case 4:
     case 5:
-        if (!pending(a, kExchangeOffer, squareA + 100 * squareB)) return code == 5 ? "-" : "no such exchange offer waits";
+        if (!pending(a, kExchangeOffer, squareA + 100 * squareB))
+            return code == 5 ? "-" : "no such exchange offer waits";
         if (m_pnOwner[U(squareB)] != b) return "the offerer does not own the offered square";
         return {};
     default:
@@ -1019,7 +1032,8 @@ void CMonopoly::ReceiveSeatRequest(table::FieldReader& in) {
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // The seat's own user comes back, and a host who is no VIP or a guest cannot refuse.
-    const bool noChoice = MonopolyOnlineSameName(m_strSeatUser[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
+    const bool noChoice =
+        MonopolyOnlineSameName(m_strSeatUser[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
     const int answer = RunBox(question, !noChoice);
     // The box ran its own loop: the asker may have left, or another asked, meanwhile.
     if (m_bRetired || !m_Online || !m_TableCreator || m_strJoinRequest[k] != name || m_SeatPerson[k]) return;
