@@ -745,6 +745,10 @@ void MonoWirePlayLocal(CMonopoly& g) {
 // nobody reports anything.
 TEST(MonopolyWireGame, AHostAPlayerAndAWatcherStayInStepAfterEveryStep) {
     int games = 0;
+    // What went out: offers of both kinds, answers, buildings, redeems, jail, cards, casino draws.
+    const std::vector<std::string> kinds{"$|h|0|", "$|h|1|", "$|h|2|", "$|h|3|", "$|h|4|", "$|h|5|",
+                                         "$|d|5|", "$|d|4|", "$|d|0|", "$|g|",   "$|f|",   "$|d|9|"};
+    std::vector<int> seen(kinds.size());
     for (const std::uint32_t seed : {2024u, 7u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         rnd::Seed(seed);
@@ -771,13 +775,19 @@ TEST(MonopolyWireGame, AHostAPlayerAndAWatcherStayInStepAfterEveryStep) {
         for (int step = 0; step < 6000 && !h.g.m_bRetired; ++step) {
             const int before = h.g.m_SeatOnTurn;
             const int inGame = h.g.SeatsInGame();
+            const auto send = [&](Client& c) {
+                for (const std::string& m : c.view.sent)
+                    for (std::size_t k = 0; k < kinds.size(); ++k)
+                        seen[k] += m.rfind(kinds[k], 0) == 0;
+                Deliver(c, all);
+            };
             MonoWirePlayLocal(h.g);
-            Deliver(h, all);
+            send(h);
             MonoWirePlayLocal(p.g);
-            Deliver(p, all);
+            send(p);
             for (Client* c : all) {
                 c->g.BiddingStep();
-                Deliver(*c, all);
+                send(*c);
             }
             turns += before != h.g.m_SeatOnTurn;
             bankruptcies += inGame > h.g.SeatsInGame();
@@ -792,6 +802,8 @@ TEST(MonopolyWireGame, AHostAPlayerAndAWatcherStayInStepAfterEveryStep) {
         games += h.g.m_nGamesStarted - firstGame;
     }
     EXPECT_GT(games, 0) << "a game ended and the host started the next";
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        EXPECT_GT(seen[k], 0) << kinds[k];
 }
 
 } // namespace

@@ -510,7 +510,9 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
     }
     case 'l': {
         const std::string f = in.Text();
-        if (f == "1" && !m_Watching) {
+        if (f == "1" && m_Watching) {
+            // A watcher hosts nothing.
+        } else if (f == "1") {
             m_TableCreator = true;
             // The notices that follow name every seat a person holds; the rest are the computer's.
             for (int k = 2; k <= kSeats; ++k) {
