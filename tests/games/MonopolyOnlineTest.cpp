@@ -510,6 +510,37 @@ TEST(MonopolyWireActions, AnIncompleteMessageWaitsAndIsAppliedWhole) {
     EXPECT_EQ(t.p.Reports(), 0u);
 }
 
+TEST(MonopolyWireActions, APlayerWhoLeavesMidTurnLeavesHisSeatToTheHostsComputer) {
+    MonoWirePlayerTable t;
+    // Ann's turn: she throws onto square 22, free, and leaves while her buy question is up.
+    t.p.g.m_SeatOnTurn = 1;
+    t.h.g.m_SeatOnTurn = 2;
+    t.w.g.m_SeatOnTurn = 2;
+    for (CMonopoly* g : {&t.p.g, &t.h.g, &t.w.g}) {
+        const int ann = g == &t.p.g ? 1 : 2;
+        g->m_pnPosition[Ix(ann)] = 20;
+        g->m_fMoney[Ix(ann)] = Money::Units(500);
+        g->ComputeCapital(ann);
+    }
+    t.p.g.ThrowDice(0);
+    t.p.g.MovePawn(1, t.p.g.m_nStepsToGo);
+    ASSERT_EQ(t.p.g.m_Prompt.code, 102);
+    Deliver(t.p, {&t.h, &t.w});
+    t.ExpectInStep();
+    t.h.view.Feed("$|g|Ann|$|k|2|");
+    t.w.view.Feed("$|g|Ann|");
+    EXPECT_TRUE(t.h.g.IsComputerSeat(2));
+    // The host's computer plays the seat from the start of its turn: its decisions and its throw
+    // reach the watcher, who takes them.
+    for (int i = 0; i < 40 && t.h.g.m_SeatOnTurn == 2; ++i) {
+        t.h.g.BiddingStep();
+        Deliver(t.h, {&t.w});
+    }
+    EXPECT_NE(t.h.g.m_SeatOnTurn, 2);
+    EXPECT_EQ(View(t.w.g, 1), View(t.h.g, 1));
+    EXPECT_EQ(t.h.Reports() + t.w.Reports(), 0u);
+}
+
 // ---- people at the table ----------------------------------------------------------------------------
 
 TEST(MonopolyWireSeats, TheHostGivesRefusesAndDropsSeatRequests) {

@@ -1018,6 +1018,7 @@ void CMonopoly::ReceiveSeatRequest(table::FieldReader& in) {
         v.OnSeatPlayerChanged(n);
         Repaint(MonopolyOnlineNameArea(m_NamePos[k]), true);
         InvalidateJailPortrait();
+        if (m_nDueSeat == n && m_Due != Due::None) m_Due = Due::Unknown;
         return;
     }
     if (!m_TableCreator) {
