@@ -317,6 +317,40 @@ TEST(MonopolyWireSnapshot, BrokenOrOversizedSnapshotsChangeNothing) {
     EXPECT_EQ(View(w.g, 1), View(h.g, 1));
 }
 
+TEST(MonopolyWireSnapshot, OneBuiltInsideABankruptcyLeavesTheWatcherInStep) {
+    rnd::Seed(41);
+    Client h(1, true, false, "Hostname");
+    Client w(1, false, true, "W");
+    // Host seat 3, a computer on turn with a debt nothing covers, goes bankrupt; a watcher comes
+    // while its box is up.
+    h.g.m_SeatOnTurn = 3;
+    h.g.m_fMoney[3] = Money::Units(-5000);
+    h.g.m_bComputerTurnDone = 1;
+    h.g.m_nJailCardHolder = 3;
+    bool came = false;
+    h.g.m_RunDialog = [&](CDialog&) {
+        if (!came) {
+            came = true;
+            h.view.Feed("$|u|1|");
+        }
+        return IDOK;
+    };
+    h.view.sent.clear();
+    h.g.BiddingStep();
+    ASSERT_TRUE(came);
+    ASSERT_FALSE(h.g.m_bInGame[3]);
+    Deliver(h, {&w});
+    EXPECT_EQ(w.Reports(), 1u) << "the bankruptcy reached the watcher before its table";
+    EXPECT_EQ(View(w.g, 1), View(h.g, 1));
+    // The computers play on, and the watcher takes their moves.
+    for (int i = 0; i < 30; ++i) {
+        h.g.BiddingStep();
+        Deliver(h, {&w});
+    }
+    EXPECT_EQ(View(w.g, 1), View(h.g, 1));
+    EXPECT_EQ(w.Reports(), 0u);
+}
+
 // ---- received actions -------------------------------------------------------------------------------
 
 // A player at host seat 2 whose table came by snapshot, host seat 3 (its seat 2, a computer) on

@@ -295,8 +295,6 @@ bool CMonopoly::StageTableState(table::StateItems& items, std::string& why) {
         const int owner = st.squares[U(q)].owner;
         items.Require(owner < 1 || st.seats[U(owner)].inGame);
     }
-    if (st.phase == 1) items.Require(st.seats[U(st.turn)].inGame);
-    if (IsSeat(st.jailCardHolder)) items.Require(st.seats[U(st.jailCardHolder)].inGame);
     // The lists that follow must be there whole before a count sizes anything.
     items.Require(items.Remaining() >= U(5 * memory + 3 * offers));
     if (!items.Good()) {
@@ -400,6 +398,9 @@ void CMonopoly::ApplyStagedState() {
         TakeOverSeatOffers();
     }
     UpdateBuildOptions();
+    // A snapshot built inside a bankruptcy's box has the bankrupt seat on turn: its sender passes
+    // the turn on when the box closes, without a message.
+    if (m_Phase == 1 && IsSeat(m_SeatOnTurn) && !m_bInGame[U(m_SeatOnTurn)]) NextPlayer();
     // Whatever the seat on turn has done of its turn is not known here: its next action decides.
     m_nDueSeat = m_SeatOnTurn;
     m_Due = Due::Unknown;
