@@ -1,0 +1,266 @@
+// Monopoly across the real server, each client its own process: a host, a seated player, a person
+// who takes a computer's seat in the middle of a game and a watcher agree on the cash of every seat,
+// the owners, buildings and mortgages of the squares, the pawns, jail and the offers after every
+// call that changed the table; what a hostile player sends (actions out of turn or for another seat,
+// seats, squares, amounts and cards out of range, fields that are no numbers or too long, the host's
+// letters, broken and oversized snapshots) changes nothing, and the host and the watcher refuse the
+// same of it.
+//
+// A side records the table after each call into it that changed it; a call of one's own may carry
+// several actions that another side takes one message at a time. The watcher takes every action as
+// a message of its own, so every side's records are one run within the watcher's, in order.
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "online_e2e/RoadFixture.h"
+
+namespace {
+
+using road::OnlineRoad;
+using road::Peer;
+
+// A peer records every change, more than a pipe holds: the output of every peer is read until all
+// have ended, so that none waits on a full pipe while the test waits for another.
+class MonopolyRoad : public OnlineRoad {
+protected:
+    bool AllPass() {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            bool running = false;
+            for (auto& p : peers) {
+                p->Read();
+                running = running || p->Running();
+            }
+            if (!running || clock.elapsed() > peerMs + road::kStartMs) break;
+            for (auto& p : peers)
+                if (p->Running()) p->process->waitForReadyRead(5);
+        }
+        bool all = true;
+        for (auto& p : peers) {
+            p->process->waitForFinished(road::kStartMs);
+            p->Read();
+            const bool ok = !p->Running() && p->process->exitStatus() == QProcess::NormalExit &&
+                            p->process->exitCode() == 0;
+            EXPECT_TRUE(ok) << p->name << " printed:\n" << p->out.constData();
+            all = all && ok;
+        }
+        return all;
+    }
+};
+
+// A side's records in the order it saw them (the table only: "T ... | ...").
+std::vector<std::string> MonopolySeen(const Peer& p) {
+    std::vector<std::string> seen;
+    for (const std::string& line : p.Records())
+        seen.push_back(QString::fromStdString(line).section(' ', 3).toStdString());
+    return seen;
+}
+
+// Every record of `a` is one of the watcher's `w`, in the same order, from a's first record that
+// the watcher saw (a side that came earlier) and as far as the watcher went: at least `least` of
+// them, and where a's run stops the watcher has no more than a turn's records left.
+void MonopolyExpectWithin(const Peer& w, const Peer& a, std::size_t least) {
+    const std::vector<std::string> x = MonopolySeen(w), y = MonopolySeen(a);
+    ASSERT_FALSE(x.empty()) << w.name << " printed:\n" << w.out.constData();
+    ASSERT_FALSE(y.empty()) << a.name << " printed:\n" << a.out.constData();
+    std::size_t i = 0;
+    // Where a's records meet the watcher's: the first of them the watcher saw.
+    std::size_t from = 0;
+    std::size_t first = x.size();
+    for (; i < y.size() && first == x.size(); ++i)
+        if (const auto it = std::find(x.begin(), x.end(), y[i]); it != x.end())
+            first = static_cast<std::size_t>(it - x.begin());
+    ASSERT_LT(first, x.size()) << "no record of " << a.name << " is one of " << w.name << "'s\n"
+                               << a.name << " printed:\n"
+                               << a.out.constData();
+    // Before the watcher came, a may have seen what the watcher never did.
+    EXPECT_LT(i, 40u) << a.name << "'s first records are none of " << w.name << "'s";
+    from = first + 1;
+    std::size_t matched = 1;
+    for (; i < y.size(); ++i) {
+        const auto it = std::find(x.begin() + static_cast<std::ptrdiff_t>(from), x.end(), y[i]);
+        if (it == x.end()) break;
+        from = static_cast<std::size_t>(it - x.begin()) + 1;
+        ++matched;
+    }
+    EXPECT_GE(matched, least) << a.name << " printed:\n" << a.out.constData();
+    if (i < y.size()) {
+        EXPECT_LE(x.size() - from, 40u) << "record " << i << " of " << a.name << " is none of " << w.name
+                                        << "'s after its record " << from << ":\n  " << y[i] << "\n  last matched: "
+                                        << (from > 0 ? x[from - 1] : "") << "\n  next of " << w.name << ": "
+                                        << (from < x.size() ? x[from] : "");
+    }
+}
+
+// Every record is a whole table: four purses, pawns, jail turns and in-game flags, 36 squares, four
+// offer lists; no owner out of 0..4, a pawn off the board or a building on an unowned square.
+void MonopolyExpectSoundRecords(const Peer& p) {
+    for (const std::string& body : MonopolySeen(p)) {
+        const QStringList parts = QString::fromStdString(body).split(" | ");
+        ASSERT_EQ(parts.size(), 7) << p.name << ": " << body;
+        for (int k = 1; k <= 4; ++k)
+            ASSERT_EQ(parts[k].split(' ').size(), 4) << p.name << ": " << body;
+        for (const QString& pos : parts[2].split(' '))
+            EXPECT_TRUE(pos.toInt() >= 1 && pos.toInt() <= 36) << p.name << ": " << body;
+        const QStringList squares = parts[5].split(' ');
+        ASSERT_EQ(squares.size(), 36) << p.name << ": " << body;
+        for (const QString& q : squares) {
+            const int owner = q.left(1).toInt();
+            EXPECT_TRUE(owner >= 0 && owner <= 4) << p.name << ": " << body;
+            if (owner == 0) {
+                EXPECT_EQ(q, "0") << p.name << ": " << body;
+            }
+        }
+        EXPECT_EQ(parts[6].count('/'), 3) << p.name << ": " << body;
+    }
+}
+
+// What a side reported of the game messages it received, in order.
+std::vector<std::string> MonopolyReports(const QString& log) {
+    QFile f(log);
+    std::vector<std::string> lines;
+    if (!f.open(QIODevice::ReadOnly)) return lines;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.contains("mon ")) lines.push_back(line.toStdString());
+    return lines;
+}
+
+// What a side refused: the message's report, without the reason (the host knows which seats its
+// computers play, a watcher does not).
+std::vector<std::string> MonopolyRefusals(const QString& log) {
+    std::vector<std::string> lines;
+    for (const std::string& line : MonopolyReports(log)) {
+        if (const std::size_t at = line.find(" refused: "); at != std::string::npos)
+            lines.push_back(line.substr(line.find("mon "), at + 8 - line.find("mon ")));
+        else if (line.find("out of range") != std::string::npos)
+            lines.push_back(line.substr(line.find("mon ")));
+    }
+    return lines;
+}
+
+bool MonopolyHas(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+// The acts a side made by the mouse and by the entry points (its last play step's count).
+int MonopolyOwnActs(const Peer& p) {
+    int n = 0;
+    for (const std::string& line : p.Lines("# own acts: ")) {
+        const int mouse = std::atoi(line.c_str() + 12);
+        const std::size_t comma = line.find(", ");
+        n = std::max(n, mouse + (comma == std::string::npos ? 0 : std::atoi(line.c_str() + comma + 2)));
+    }
+    return n;
+}
+
+std::string MonopolyLogin(const std::string& who) {
+    return "register " + who + " pw" + who + " " + who + "@mail.com\nlogin " + who + " pw" + who + "\n";
+}
+
+// The turn step as often as the timers go (every 10 ms).
+constexpr int kMonopolyPace = 1;
+
+TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
+    stepMs = 100000;
+    peerMs = 150000;
+    pace = kMonopolyPace;
+    // Short purses, so that seats go bankrupt within the run; the watcher is there from the first
+    // throw on, the third person takes the first computer's seat (host seat 3) in the middle.
+    Peer& host = Start("host", MonopolyLogin("hoster") +
+                                   "use-monopoly-short\ncreate Monopoly\nexpect-watcher Guest1\n"
+                                   "seat-when-asked joiner\nplay-monopoly 0 1\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Monopoly"));
+    Peer& eye = Start("eye", "guest\nuse-monopoly-short\nwatch hoster\nplay-monopoly -700 1\nchat recorded\nquit\n");
+    Peer& joiner =
+        Start("joiner", MonopolyLogin("joiner") + "use-monopoly-short\njoin hoster\nplay-monopoly 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "record 1 60 T"));
+    Peer& taker =
+        Start("taker", MonopolyLogin("taker") + "use-monopoly-short\njoin hoster\nplay-monopoly 0 3\nquit\n");
+    ASSERT_TRUE(AllPass());
+    EXPECT_TRUE(host.out.contains("Would you like to replace the computer ( Computer3 ) with user taker"))
+        << host.out.constData();
+    EXPECT_FALSE(taker.Lines("# game 1 (taken in from a state)").empty()) << taker.out.constData();
+    MonopolyExpectWithin(eye, host, 200);
+    MonopolyExpectWithin(eye, joiner, 200);
+    MonopolyExpectWithin(eye, taker, 50);
+    for (const Peer* p : {&host, &joiner, &taker, &eye})
+        MonopolyExpectSoundRecords(*p);
+    for (const Peer* p : {&host, &joiner, &taker})
+        EXPECT_GT(MonopolyOwnActs(*p), 0) << p->name << " printed:\n" << p->out.constData();
+}
+
+// Sent right after the player's own turn passed on: actions out of turn and for the seat on turn,
+// seats, squares, amounts and cards out of range, fields that are no numbers or too long, the host's
+// letters, broken and oversized snapshots and letters nobody reads. Each has the fields its letter
+// takes: the server closes a connection whose input it cannot read as messages.
+const char kMonopolyHostile[] = "after-lead $|d|8|1|5\n"
+                                "after-lead $|d|8|*|5\n"
+                                "after-lead $|d|8|*|36\n"
+                                "after-lead $|d|8|*|-1\n"
+                                "after-lead $|d|8|*|5x\n"
+                                "after-lead $|d|11|1|0\n"
+                                "after-lead $|d|1|1|37\n"
+                                "after-lead $|d|1|1|0\n"
+                                "after-lead $|d|5|1|#\n"
+                                "after-lead $|d|3|*|#\n"
+                                "after-lead $|d|9|1|1\n"
+                                "after-lead $|d|7|1|1\n"
+                                "after-lead $|d|0|1|3\n"
+                                "after-lead $|d|10|*|0\n"
+                                "after-lead $|d|x|y|z\n"
+                                "after-lead $|d|8|000000000000000000001|5\n"
+                                "after-lead $|f|1|21\n"
+                                "after-lead $|f|1|-31\n"
+                                "after-lead $|f|1|5\n"
+                                "after-lead $|g|1|16\n"
+                                "after-lead $|g|1|7\n"
+                                "after-lead $|h|0|1|2|1e5|6|0\n"
+                                "after-lead $|h|0|1|2|12.345|6|0\n"
+                                "after-lead $|h|0|1|2|-5.00|11|0\n"
+                                "after-lead $|h|0|1|2|99999.00|11|0\n"
+                                "after-lead $|h|0|1|1|100.00|11|0\n"
+                                "after-lead $|h|0|1|2|100.00|37|0\n"
+                                "after-lead $|h|6|1|2|100.00|11|0\n"
+                                "after-lead $|h|1|1|2|100.00|#|0\n"
+                                "after-lead $|a|Intruder\n"
+                                "after-lead $|b|2|1\n"
+                                "after-lead $|c|2|3\n"
+                                "after-lead $|q|2|a?b?c?1?1?6?6?1?\n"
+                                "after-lead $|z|1|x?y?z?w?1?1?9?9?0?1?\n"
+                                "after-lead $|n|1\n"
+                                "after-lead $|y\n";
+
+TEST_F(MonopolyRoad, AHostilePlayersActionsOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
+    stepMs = 100000;
+    peerMs = 130000;
+    pace = kMonopolyPace;
+    Peer& host = Start("host", MonopolyLogin("hoster") +
+                                   "use-monopoly\ncreate Monopoly\nexpect-watcher Guest1\n"
+                                   "seat-when-asked joiner\nplay-monopoly 0 1\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Monopoly"));
+    Peer& eye = Start("eye", "guest\nuse-monopoly\nwatch hoster\nplay-monopoly -400 1\nchat recorded\nquit\n");
+    Peer& joiner = Start("joiner", MonopolyLogin("joiner") + "use-monopoly\njoin hoster\n" + kMonopolyHostile +
+                                       "play-monopoly 0 2\nquit\n");
+    ASSERT_TRUE(AllPass());
+    EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
+    MonopolyExpectWithin(eye, host, 150);
+    MonopolyExpectWithin(eye, joiner, 150);
+    for (const Peer* p : {&host, &joiner, &eye})
+        MonopolyExpectSoundRecords(*p);
+    // The host and the watcher refused the same of the player's.
+    const std::vector<std::string> atHost = MonopolyRefusals(dir.filePath("host.log"));
+    EXPECT_EQ(MonopolyRefusals(dir.filePath("eye.log")), atHost) << Tail(dir.filePath("eye.log"));
+    EXPECT_GE(atHost.size(), 20u) << Tail(dir.filePath("host.log"));
+    for (const char* why : {"out of range", " refused"})
+        EXPECT_TRUE(MonopolyHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
+}
+
+} // namespace
