@@ -29,6 +29,22 @@ using road::Peer;
 // have ended, so that none waits on a full pipe while the test waits for another.
 class MonopolyRoad : public OnlineRoad {
 protected:
+    // Reads every peer until `peer` made `n` records (true) or ended before (false).
+    bool WaitForRecords(Peer& peer, std::size_t n) {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            for (auto& p : peers)
+                p->Read();
+            if (peer.Records().size() >= n) return true;
+            if (!peer.Running() || clock.elapsed() > peerMs) {
+                ADD_FAILURE() << peer.name << " made no " << n << " records; it printed:\n" << peer.out.constData();
+                return false;
+            }
+            for (auto& p : peers)
+                if (p->Running()) p->process->waitForReadyRead(5);
+        }
+    }
     bool AllPass() {
         QElapsedTimer clock;
         clock.start();
@@ -100,22 +116,28 @@ void MonopolyExpectWithin(const Peer& w, const Peer& a, std::size_t least) {
 }
 
 // Every record is a whole table: four purses, pawns, jail turns and in-game flags, 36 squares, four
-// offer lists; no owner out of 0..4, a pawn off the board or a building on an unowned square.
+// offer lists; no owner out of range, a pawn off the board or a building on the bank's square.
 void MonopolyExpectSoundRecords(const Peer& p) {
     for (const std::string& body : MonopolySeen(p)) {
         const QStringList parts = QString::fromStdString(body).split(" | ");
         ASSERT_EQ(parts.size(), 7) << p.name << ": " << body;
         for (int k = 1; k <= 4; ++k)
             ASSERT_EQ(parts[k].split(' ').size(), 4) << p.name << ": " << body;
-        for (const QString& pos : parts[2].split(' '))
-            EXPECT_TRUE(pos.toInt() >= 1 && pos.toInt() <= 36) << p.name << ": " << body;
+        // A seat out of the game stands nowhere (-1).
+        const QStringList pawns = parts[2].split(' '), in = parts[4].split(' ');
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(in[k] == "1" ? pawns[k].toInt() >= 1 && pawns[k].toInt() <= 36
+                                     : in[k] == "0" && pawns[k] == "-1")
+                << p.name << ": " << body;
         const QStringList squares = parts[5].split(' ');
         ASSERT_EQ(squares.size(), 36) << p.name << ": " << body;
+        // An owner (-1: a square nobody owns, 0: the bank's), then its buildings and mortgage.
         for (const QString& q : squares) {
-            const int owner = q.left(1).toInt();
-            EXPECT_TRUE(owner >= 0 && owner <= 4) << p.name << ": " << body;
-            if (owner == 0) {
-                EXPECT_EQ(q, "0") << p.name << ": " << body;
+            const QString owner = q.section(QRegularExpression("[+m]"), 0, 0);
+            EXPECT_TRUE(owner == "-1" || (owner.size() == 1 && owner[0] >= '0' && owner[0] <= '4'))
+                << p.name << ": " << body;
+            if (owner == "0" || owner == "-1") {
+                EXPECT_EQ(q, owner) << p.name << ": " << body;
             }
         }
         EXPECT_EQ(parts[6].count('/'), 3) << p.name << ": " << body;
@@ -166,7 +188,7 @@ std::string MonopolyLogin(const std::string& who) {
 }
 
 // The turn step as often as the timers go (every 10 ms).
-constexpr int kMonopolyPace = 1;
+constexpr int kMonopolyPace = 4;
 
 TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
     stepMs = 100000;
@@ -181,7 +203,7 @@ TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
     Peer& eye = Start("eye", "guest\nuse-monopoly-short\nwatch hoster\nplay-monopoly -700 1\nchat recorded\nquit\n");
     Peer& joiner =
         Start("joiner", MonopolyLogin("joiner") + "use-monopoly-short\njoin hoster\nplay-monopoly 0 2\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "record 1 60 T"));
+    ASSERT_TRUE(WaitForRecords(host, 60));
     Peer& taker =
         Start("taker", MonopolyLogin("taker") + "use-monopoly-short\njoin hoster\nplay-monopoly 0 3\nquit\n");
     ASSERT_TRUE(AllPass());

@@ -44,12 +44,17 @@ class MonopolyPeerTable : public CMonopoly {
 public:
     std::function<void()> m_AfterCall;
     std::function<void()> m_GameStarts;
+    // The letter of the message the current call took, else empty.
+    std::string m_Letter;
 
     bool OnGameMessage(std::string letter) override {
         const int games = m_nGamesStarted;
         const bool done = CMonopoly::OnGameMessage(letter);
-        if (games != m_nGamesStarted && m_GameStarts) m_GameStarts();
+        // The host's start message (a snapshot starts a game too, but carries the purses).
+        if (letter == "b" && games != m_nGamesStarted && m_GameStarts) m_GameStarts();
+        m_Letter = done ? letter : "";
         After();
+        m_Letter.clear();
         return done;
     }
     void SendDealMessages() override {
@@ -115,7 +120,7 @@ private:
     int TableSeat(int k) const { return monopoly::IsSeat(k) ? (m_Seat + k - 2) % monopoly::kSeats + 1 : k; }
     std::string Look(const CMonopoly& g) const;
     void Emit(PeerTable& t, const std::string& body);
-    void Watch(PeerTable& t, CMonopoly& g);
+    void Watch(PeerTable& t, MonopolyPeerTable& g);
     void Hook(PeerTable& t, MonopolyPeerTable& g);
     void StartPurses(CMonopoly& g);
     // One act of the own seat on its turn; false when it had nothing to do.
@@ -199,13 +204,13 @@ void PeerMonopoly::StartPurses(CMonopoly& g) {
     g.m_BankBook = Money::Units(monopoly::kStartCash - 600) * monopoly::kSeats;
 }
 
-void PeerMonopoly::Watch(PeerTable& t, CMonopoly& g) {
+void PeerMonopoly::Watch(PeerTable& t, MonopolyPeerTable& g) {
     // The records begin at a game's start (the host's own, or its start message) or at a whole
     // table taken in (a watcher, a seat taker).
     if (g.m_Phase == 0) return;
     if (g.m_nGamesStarted != m_GamesSeen) {
-        // A table that no start of this side's made: a snapshot's.
-        const bool state = g.m_nGamesStarted == 0;
+        // A table taken in whole: a snapshot's.
+        const bool state = g.m_Letter == "v" || g.m_Letter == "w";
         m_GamesSeen = g.m_nGamesStarted;
         m_Synced = true;
         ++m_Game;
@@ -230,8 +235,9 @@ void PeerMonopoly::Hook(PeerTable& t, MonopolyPeerTable& g) {
     g.m_GameStarts = [this, &g] { StartPurses(g); };
     // The boxes and questions of the game, answered as a person would: yes to a new game and to a
     // person for a computer's seat, no to the ignore list.
-    g.m_RunDialog = [this, &t, &g](CDialog& dialog) -> int {
-        Watch(t, g);
+    // (A box comes up in the middle of an action, which this side then finishes: the table is
+    // recorded when the call is over, as every other side records it.)
+    g.m_RunDialog = [&t](CDialog& dialog) -> int {
         if (auto* ok = dynamic_cast<COK*>(&dialog)) {
             t.NoteBox(ok->m_Text);
             t.Report("# box: " + ok->m_Text);
