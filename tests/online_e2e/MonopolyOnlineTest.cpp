@@ -144,6 +144,16 @@ void MonopolyExpectSoundRecords(const Peer& p) {
     }
 }
 
+// Some record of the side holds `text` in its part `part` (0 the turn, 1 the purses, 2 the pawns, 3
+// the jail turns, 4 the seats in the game, 5 the squares, 6 the offers).
+bool MonopolySaw(const Peer& p, int part, const char* text) {
+    for (const std::string& body : MonopolySeen(p)) {
+        const QStringList parts = QString::fromStdString(body).split(" | ");
+        if (parts.size() == 7 && parts[part].contains(text)) return true;
+    }
+    return false;
+}
+
 // What a side reported of the game messages it received, in order.
 std::vector<std::string> MonopolyReports(const QString& log) {
     QFile f(log);
@@ -217,48 +227,62 @@ TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
         MonopolyExpectSoundRecords(*p);
     for (const Peer* p : {&host, &joiner, &taker})
         EXPECT_GT(MonopolyOwnActs(*p), 0) << p->name << " printed:\n" << p->out.constData();
+    // The run held buy offers, buildings, mortgages, jail and a bankruptcy.
+    EXPECT_TRUE(MonopolySaw(eye, 6, "5102:")) << "a buy offer";
+    EXPECT_TRUE(MonopolySaw(eye, 5, "+")) << "a building";
+    EXPECT_TRUE(MonopolySaw(eye, 5, "m")) << "a mortgage";
+    EXPECT_TRUE(MonopolySaw(eye, 3, "1")) << "a jail turn";
+    EXPECT_TRUE(MonopolySaw(eye, 4, "0")) << "a bankruptcy";
 }
 
-// Sent right after the player's own turn passed on: actions out of turn and for the seat on turn,
-// seats, squares, amounts and cards out of range, fields that are no numbers or too long, the host's
-// letters, broken and oversized snapshots and letters nobody reads. Each has the fields its letter
+// Sent right after the player's own turn passed on: his own actions out of turn and one for the seat
+// on turn (the server drops that), squares, amounts, throws and cards out of range, fields that are
+// no numbers or too long, trades nobody offered, the host's letters and broken snapshots (the server
+// lets none of them through). Each has the fields its letter
 // takes: the server closes a connection whose input it cannot read as messages.
 const char kMonopolyHostile[] = "after-lead $|d|8|1|5\n"
-                                "after-lead $|d|8|*|5\n"
-                                "after-lead $|d|8|*|36\n"
-                                "after-lead $|d|8|*|-1\n"
-                                "after-lead $|d|8|*|5x\n"
-                                "after-lead $|d|11|1|0\n"
-                                "after-lead $|d|1|1|37\n"
-                                "after-lead $|d|1|1|0\n"
-                                "after-lead $|d|5|1|#\n"
-                                "after-lead $|d|3|*|#\n"
-                                "after-lead $|d|9|1|1\n"
-                                "after-lead $|d|7|1|1\n"
-                                "after-lead $|d|0|1|3\n"
-                                "after-lead $|d|10|*|0\n"
-                                "after-lead $|d|x|y|z\n"
-                                "after-lead $|d|8|000000000000000000001|5\n"
-                                "after-lead $|f|1|21\n"
-                                "after-lead $|f|1|-31\n"
-                                "after-lead $|f|1|5\n"
-                                "after-lead $|g|1|16\n"
-                                "after-lead $|g|1|7\n"
-                                "after-lead $|h|0|1|2|1e5|6|0\n"
-                                "after-lead $|h|0|1|2|12.345|6|0\n"
-                                "after-lead $|h|0|1|2|-5.00|11|0\n"
-                                "after-lead $|h|0|1|2|99999.00|11|0\n"
-                                "after-lead $|h|0|1|1|100.00|11|0\n"
-                                "after-lead $|h|0|1|2|100.00|37|0\n"
-                                "after-lead $|h|6|1|2|100.00|11|0\n"
-                                "after-lead $|h|1|1|2|100.00|#|0\n"
-                                "after-lead $|a|Intruder\n"
-                                "after-lead $|b|2|1\n"
-                                "after-lead $|c|2|3\n"
-                                "after-lead $|q|2|a?b?c?1?1?6?6?1?\n"
-                                "after-lead $|z|1|x?y?z?w?1?1?9?9?0?1?\n"
-                                "after-lead $|n|1\n"
-                                "after-lead $|y\n";
+"after-lead $|d|8|1|36\n"
+"after-lead $|d|8|1|-1\n"
+"after-lead $|d|8|1|5x\n"
+"after-lead $|d|8|*|5\n"
+"after-lead $|d|11|1|0\n"
+"after-lead $|d|1|1|37\n"
+"after-lead $|d|1|1|0\n"
+"after-lead $|d|1|1|#\n"
+"after-lead $|d|5|1|#\n"
+"after-lead $|d|3|1|#\n"
+"after-lead $|d|2|1|#\n"
+"after-lead $|d|9|1|1\n"
+"after-lead $|d|7|1|1\n"
+"after-lead $|d|0|1|3\n"
+"after-lead $|d|10|1|0\n"
+"after-lead $|d|x|y|z\n"
+"after-lead $|d|8|000000000000000000001|5\n"
+"after-lead $|f|1|21\n"
+"after-lead $|f|1|-31\n"
+"after-lead $|f|1|5\n"
+"after-lead $|f|1|x\n"
+"after-lead $|g|1|16\n"
+"after-lead $|g|1|7\n"
+"after-lead $|g|1|-1\n"
+"after-lead $|h|0|1|2|1e5|6|0\n"
+"after-lead $|h|0|1|2|12.345|6|0\n"
+"after-lead $|h|0|1|2|-5.00|11|0\n"
+"after-lead $|h|0|1|2|99999.00|11|0\n"
+"after-lead $|h|0|1|1|100.00|11|0\n"
+"after-lead $|h|0|1|2|100.00|37|0\n"
+"after-lead $|h|0|1|2|100.00|11|5\n"
+"after-lead $|h|6|1|2|100.00|11|0\n"
+"after-lead $|h|1|1|2|100.00|#|0\n"
+"after-lead $|h|3|1|2|10.00|10|#\n"
+"after-lead $|h|4|1|3|0.00|#|#\n"
+"after-lead $|a|2|Intruder\n"
+"after-lead $|b|2|1\n"
+"after-lead $|c|2|3\n"
+"after-lead $|q|2|a?b?c?1?1?6?6?1?|\n"
+"after-lead $|z|1|x?y?z?w?1?1?9?9?0?1?|\n"
+"after-lead $|n|1\n"
+"after-lead $|y\n";
 
 TEST_F(MonopolyRoad, AHostilePlayersActionsOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
     stepMs = 100000;

@@ -1042,6 +1042,9 @@ void CMonopoly::ReceiveSeatRequest(table::FieldReader& in) {
     // The box ran its own loop: the asker may have left, or another asked, meanwhile.
     if (m_bRetired || !m_Online || !m_TableCreator || m_strJoinRequest[k] != name || m_SeatPerson[k]) return;
     if (noChoice || answer == IDOK) {
+        // A throw of its computer walks first: every other client walked it at the throw's message.
+        if (m_Phase == 1 && m_SeatOnTurn == n && m_nStepsToGo > 0) MovePawn(n, m_nStepsToGo);
+        if (m_bRetired) return;
         m_Name[k] = name;
         InvalidateJailPortrait();
         m_ShowInfo[k] = false;
