@@ -169,6 +169,8 @@ std::vector<std::string> MonopolyReports(const QString& log) {
 std::vector<std::string> MonopolyRefusals(const QString& log) {
     std::vector<std::string> lines;
     for (const std::string& line : MonopolyReports(log)) {
+        // A watcher's snapshot is the watcher's alone.
+        if (line.find("snapshot") != std::string::npos) continue;
         if (const std::size_t at = line.find(" refused: "); at != std::string::npos)
             lines.push_back(line.substr(line.find("mon "), at + 8 - line.find("mon ")));
         else if (line.find("out of range") != std::string::npos)

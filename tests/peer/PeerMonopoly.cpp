@@ -385,7 +385,10 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
     why = std::to_string(m_Over) + " game(s) over, game " + std::to_string(m_Game) + " record " +
           std::to_string(m_InGame) + ", " + std::to_string(m_Records) + " records, phase " +
           std::to_string(g->m_Phase) + ", turn " + std::to_string(g->m_SeatOnTurn) + ", prompt " +
-          std::to_string(g->m_Prompt.code) + (g->m_TableCreator ? ", host" : "") +
+          std::to_string(g->m_Prompt.code) + ", steps " + std::to_string(g->m_nStepsToGo) + ", cash " +
+          std::to_string(g->m_fMoney[1].cents) + ", jail " + std::to_string(g->m_nJailTurns[1]) + ", miss " +
+          std::to_string(g->m_nMissTurns[1]) + (g->m_bTurnStepsEnabled ? "" : ", steps disabled") +
+          (g->m_TableCreator ? ", host" : "") +
           (g->m_Watching ? ", watching" : "") + (top ? ", dialog " + std::to_string(top->TemplateId()) : "") + ", buffer \"" +
           (t.View().OnlineLink() ? t.View().OnlineLink()->ReceiveBuffer().substr(0, 40) : "") + "\"";
     if (done && !top) {
