@@ -114,8 +114,20 @@ public:
         return g && g->m_bWatchersPresent;
     }
     void AnswerInMove(PeerTable& t, CDialog& top) override { t.AnswerOwnBox(&top); }
+    // The host lets a person have a computer's seat on its own turn, when no player's action can be
+    // on its way: one that reaches the host after the seat's snapshot left would never reach the
+    // new player (the server passes him nothing before his snapshot).
+    bool HoldsBox(PeerTable& t, CDialog& top) override {
+        const auto* ok = dynamic_cast<const COK*>(&top);
+        const auto* g = dynamic_cast<const CMonopoly*>(t.View().CurrentGame());
+        if (!ok || !g || !IsSeatQuestion(ok->m_Text)) return false;
+        return g->m_Phase == 1 && (g->m_SeatOnTurn != 1 || g->m_nStepsToGo != 0);
+    }
 
 private:
+    static bool IsSeatQuestion(const std::string& text) {
+        return text.find(CMain::Tr("Would you like to replace the computer")) != std::string::npos;
+    }
     // The own seat's seat k in the table's numbering.
     int TableSeat(int k) const { return monopoly::IsSeat(k) ? (m_Seat + k - 2) % monopoly::kSeats + 1 : k; }
     std::string Look(const CMonopoly& g) const;
@@ -238,6 +250,11 @@ void PeerMonopoly::Hook(PeerTable& t, MonopolyPeerTable& g) {
     // (A box comes up in the middle of an action, which this side then finishes: the table is
     // recorded when the call is over, as every other side records it.)
     g.m_RunDialog = [&t](CDialog& dialog) -> int {
+        if (auto* ok = dynamic_cast<COK*>(&dialog); ok && IsSeatQuestion(ok->m_Text)) {
+            // Read until the host's own turn (HoldsBox), then answered by the runner.
+            t.NoteBox(ok->m_Text);
+            return dialog.DoModal();
+        }
         if (auto* ok = dynamic_cast<COK*>(&dialog)) {
             t.NoteBox(ok->m_Text);
             t.Report("# box: " + ok->m_Text);
