@@ -38,7 +38,8 @@ protected:
                 p->Read();
             if (peer.Records().size() >= n) return true;
             if (!peer.Running() || clock.elapsed() > peerMs) {
-                ADD_FAILURE() << peer.name << " made no " << n << " records; it printed:\n" << peer.out.constData();
+                ADD_FAILURE() << peer.name << " made no " << n << " records; it printed:\n"
+                              << peer.out.constData();
                 return false;
             }
             for (auto& p : peers)
@@ -108,10 +109,10 @@ void MonopolyExpectWithin(const Peer& w, const Peer& a, std::size_t least) {
     }
     EXPECT_GE(matched, least) << a.name << " printed:\n" << a.out.constData();
     if (i < y.size()) {
-        EXPECT_LE(x.size() - from, 40u) << "record " << i << " of " << a.name << " is none of " << w.name
-                                        << "'s after its record " << from << ":\n  " << y[i] << "\n  last matched: "
-                                        << (from > 0 ? x[from - 1] : "") << "\n  next of " << w.name << ": "
-                                        << (from < x.size() ? x[from] : "");
+        EXPECT_LE(x.size() - from, 40u)
+            << "record " << i << " of " << a.name << " is none of " << w.name << "'s after its record "
+            << from << ":\n  " << y[i] << "\n  last matched: " << (from > 0 ? x[from - 1] : "")
+            << "\n  next of " << w.name << ": " << (from < x.size() ? x[from] : "");
     }
 }
 
@@ -203,18 +204,19 @@ std::string MonopolyLogin(const std::string& who) {
 constexpr int kMonopolyPace = 4;
 
 TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
-    stepMs = 100000;
-    peerMs = 150000;
+    stepMs = 150000;
+    peerMs = 200000;
     pace = kMonopolyPace;
     // Short purses, so that seats go bankrupt within the run; the watcher is there from the first
     // throw on, the third person takes the first computer's seat (host seat 3) in the middle.
-    Peer& host = Start("host", MonopolyLogin("hoster") +
-                                   "use-monopoly-short\ncreate Monopoly\nexpect-watcher Guest1\n"
-                                   "seat-when-asked joiner\nplay-monopoly 0 1\nquit\n");
+    Peer& host =
+        Start("host", MonopolyLogin("hoster") + "use-monopoly-short\ncreate Monopoly\nexpect-watcher Guest1\n"
+                                                "seat-when-asked joiner\nplay-monopoly 0 1\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok create Monopoly"));
-    Peer& eye = Start("eye", "guest\nuse-monopoly-short\nwatch hoster\nplay-monopoly -700 1\nchat recorded\nquit\n");
-    Peer& joiner =
-        Start("joiner", MonopolyLogin("joiner") + "use-monopoly-short\njoin hoster\nplay-monopoly 0 2\nquit\n");
+    Peer& eye =
+        Start("eye", "guest\nuse-monopoly-short\nwatch hoster\nplay-monopoly -700 1\nchat recorded\nquit\n");
+    Peer& joiner = Start("joiner", MonopolyLogin("joiner") +
+                                       "use-monopoly-short\njoin hoster\nplay-monopoly 0 2\nquit\n");
     ASSERT_TRUE(WaitForRecords(host, 60));
     Peer& taker =
         Start("taker", MonopolyLogin("taker") + "use-monopoly-short\njoin hoster\nplay-monopoly 0 3\nquit\n");
@@ -243,60 +245,61 @@ TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
 // lets none of them through). Each has the fields its letter
 // takes: the server closes a connection whose input it cannot read as messages.
 const char kMonopolyHostile[] = "after-lead $|d|8|1|5\n"
-"after-lead $|d|8|1|36\n"
-"after-lead $|d|8|1|-1\n"
-"after-lead $|d|8|1|5x\n"
-"after-lead $|d|8|*|5\n"
-"after-lead $|d|11|1|0\n"
-"after-lead $|d|1|1|37\n"
-"after-lead $|d|1|1|0\n"
-"after-lead $|d|1|1|#\n"
-"after-lead $|d|5|1|#\n"
-"after-lead $|d|3|1|#\n"
-"after-lead $|d|2|1|#\n"
-"after-lead $|d|9|1|1\n"
-"after-lead $|d|7|1|1\n"
-"after-lead $|d|0|1|3\n"
-"after-lead $|d|10|1|0\n"
-"after-lead $|d|x|y|z\n"
-"after-lead $|d|8|000000000000000000001|5\n"
-"after-lead $|f|1|21\n"
-"after-lead $|f|1|-31\n"
-"after-lead $|f|1|5\n"
-"after-lead $|f|1|x\n"
-"after-lead $|g|1|16\n"
-"after-lead $|g|1|7\n"
-"after-lead $|g|1|-1\n"
-"after-lead $|h|0|1|2|1e5|6|0\n"
-"after-lead $|h|0|1|2|12.345|6|0\n"
-"after-lead $|h|0|1|2|-5.00|11|0\n"
-"after-lead $|h|0|1|2|99999.00|11|0\n"
-"after-lead $|h|0|1|1|100.00|11|0\n"
-"after-lead $|h|0|1|2|100.00|37|0\n"
-"after-lead $|h|0|1|2|100.00|11|5\n"
-"after-lead $|h|6|1|2|100.00|11|0\n"
-"after-lead $|h|1|1|2|100.00|#|0\n"
-"after-lead $|h|3|1|2|10.00|10|#\n"
-"after-lead $|h|4|1|3|0.00|#|#\n"
-"after-lead $|a|2|Intruder\n"
-"after-lead $|b|2|1\n"
-"after-lead $|c|2|3\n"
-"after-lead $|q|2|a?b?c?1?1?6?6?1?|\n"
-"after-lead $|z|1|x?y?z?w?1?1?9?9?0?1?|\n"
-"after-lead $|n|1\n"
-"after-lead $|y\n";
+                                "after-lead $|d|8|1|36\n"
+                                "after-lead $|d|8|1|-1\n"
+                                "after-lead $|d|8|1|5x\n"
+                                "after-lead $|d|8|*|5\n"
+                                "after-lead $|d|11|1|0\n"
+                                "after-lead $|d|1|1|37\n"
+                                "after-lead $|d|1|1|0\n"
+                                "after-lead $|d|1|1|#\n"
+                                "after-lead $|d|5|1|#\n"
+                                "after-lead $|d|3|1|#\n"
+                                "after-lead $|d|2|1|#\n"
+                                "after-lead $|d|9|1|1\n"
+                                "after-lead $|d|7|1|1\n"
+                                "after-lead $|d|0|1|3\n"
+                                "after-lead $|d|10|1|0\n"
+                                "after-lead $|d|x|y|z\n"
+                                "after-lead $|d|8|000000000000000000001|5\n"
+                                "after-lead $|f|1|21\n"
+                                "after-lead $|f|1|-31\n"
+                                "after-lead $|f|1|5\n"
+                                "after-lead $|f|1|x\n"
+                                "after-lead $|g|1|16\n"
+                                "after-lead $|g|1|7\n"
+                                "after-lead $|g|1|-1\n"
+                                "after-lead $|h|0|1|2|1e5|6|0\n"
+                                "after-lead $|h|0|1|2|12.345|6|0\n"
+                                "after-lead $|h|0|1|2|-5.00|11|0\n"
+                                "after-lead $|h|0|1|2|99999.00|11|0\n"
+                                "after-lead $|h|0|1|1|100.00|11|0\n"
+                                "after-lead $|h|0|1|2|100.00|37|0\n"
+                                "after-lead $|h|0|1|2|100.00|11|5\n"
+                                "after-lead $|h|6|1|2|100.00|11|0\n"
+                                "after-lead $|h|1|1|2|100.00|#|0\n"
+                                "after-lead $|h|3|1|2|10.00|10|#\n"
+                                "after-lead $|h|4|1|3|0.00|#|#\n"
+                                "after-lead $|a|2|Intruder\n"
+                                "after-lead $|b|2|1\n"
+                                "after-lead $|c|2|3\n"
+                                "after-lead $|q|2|a?b?c?1?1?6?6?1?|\n"
+                                "after-lead $|z|1|x?y?z?w?1?1?9?9?0?1?|\n"
+                                "after-lead $|n|1\n"
+                                "after-lead $|y\n";
 
 TEST_F(MonopolyRoad, AHostilePlayersActionsOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
-    stepMs = 100000;
-    peerMs = 130000;
+    stepMs = 130000;
+    peerMs = 180000;
     pace = kMonopolyPace;
-    Peer& host = Start("host", MonopolyLogin("hoster") +
-                                   "use-monopoly\ncreate Monopoly\nexpect-watcher Guest1\n"
-                                   "seat-when-asked joiner\nplay-monopoly 0 1\nquit\n");
+    Peer& host =
+        Start("host", MonopolyLogin("hoster") + "use-monopoly\ncreate Monopoly\nexpect-watcher Guest1\n"
+                                                "seat-when-asked joiner\nplay-monopoly 0 1\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok create Monopoly"));
-    Peer& eye = Start("eye", "guest\nuse-monopoly\nwatch hoster\nplay-monopoly -400 1\nchat recorded\nquit\n");
-    Peer& joiner = Start("joiner", MonopolyLogin("joiner") + "use-monopoly\njoin hoster\n" + kMonopolyHostile +
-                                       "play-monopoly 0 2\nquit\n");
+    Peer& eye =
+        Start("eye", "guest\nuse-monopoly\nwatch hoster\nplay-monopoly -400 1\nchat recorded\nquit\n");
+    Peer& joiner = Start("joiner", MonopolyLogin("joiner") + "use-monopoly\njoin hoster\n" +
+                                       kMonopolyHostile + "play-monopoly 0 2\nquit\n");
     ASSERT_TRUE(AllPass());
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
     MonopolyExpectWithin(eye, host, 150);

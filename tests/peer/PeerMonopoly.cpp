@@ -97,7 +97,8 @@ public:
         m_Registered = dynamic_cast<CMonopoly*>(games::MakeOnlineGame("Monopoly", 0).get()) != nullptr;
         if (!m_Registered) t.Report("# the program makes no Monopoly table: the peer makes it");
         m_View = &t.View();
-        t.View().m_MakeOnlineGame = [this, &t](const std::string& id, int arg) -> std::unique_ptr<CGameEntry> {
+        t.View().m_MakeOnlineGame = [this, &t](const std::string& id,
+                                               int arg) -> std::unique_ptr<CGameEntry> {
             if (id != "Monopoly") return games::MakeOnlineGame(id, arg);
             auto table = std::make_unique<MonopolyPeerTable>();
             Hook(t, *table);
@@ -192,7 +193,8 @@ std::string PeerMonopoly::Look(const CMonopoly& g) const {
     for (int h = 1; h <= monopoly::kSeats; ++h) {
         if (h > 1) o += " /";
         for (const monopoly::OfferEntry& e : g.m_aOfferList[U(at[U(h)])]) {
-            const int arg = e.kind == monopoly::kBuyOffer ? TableSeat(e.arg / 100) * 100 + e.arg % 100 : e.arg;
+            const int arg =
+                e.kind == monopoly::kBuyOffer ? TableSeat(e.arg / 100) * 100 + e.arg % 100 : e.arg;
             o += " " + std::to_string(e.kind) + ":" + std::to_string(arg) + ":" + std::to_string(e.cents);
         }
     }
@@ -322,10 +324,12 @@ bool PeerMonopoly::RaiseMoney(MonopolyPeerTable& g) {
     for (int q = 1; q <= monopoly::kSquares; ++q)
         if (g.m_pnOwner[U(q)] == 1 && g.m_bCanSell[U(q)]) return ByPrompt(g, 302, q);
     for (int q = 1; q <= monopoly::kSquares; ++q)
-        if (g.m_pnOwner[U(q)] == 1 && g.m_bMortgageable[U(q)] && g.m_bTradeable[U(q)] && !g.m_bMortgaged[U(q)])
+        if (g.m_pnOwner[U(q)] == 1 && g.m_bMortgageable[U(q)] && g.m_bTradeable[U(q)] &&
+            !g.m_bMortgaged[U(q)])
             return ByPrompt(g, 402, q);
     for (int q = 1; q <= monopoly::kSquares; ++q)
-        if (g.m_pnOwner[U(q)] == 1 && g.m_bTradeable[U(q)] && g.m_pnBuildings[U(q)] == 0) return ByPrompt(g, 602, q);
+        if (g.m_pnOwner[U(q)] == 1 && g.m_bTradeable[U(q)] && g.m_pnBuildings[U(q)] == 0)
+            return ByPrompt(g, 602, q);
     g.LocalBankruptcyTest();
     g.After();
     return true;
@@ -357,9 +361,12 @@ bool PeerMonopoly::Act(PeerTable& t, MonopolyPeerTable& g) {
         int button = 1;
         if (g.m_Prompt.Buttons() == 2) {
             ++m_Answers;
-            if (code == 102) button = m_Answers % 5 == 0 ? 2 : 1;
-            else if (code == 10002 || g.m_Prompt.IsOffer()) button = m_Answers % 2 + 1;
-            else if (code == 5002 || code == 6002) button = 2;
+            if (code == 102)
+                button = m_Answers % 5 == 0 ? 2 : 1;
+            else if (code == 10002 || g.m_Prompt.IsOffer())
+                button = m_Answers % 2 + 1;
+            else if (code == 5002 || code == 6002)
+                button = 2;
         }
         return Answer(t, g, button);
     }
@@ -405,8 +412,8 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
           std::to_string(g->m_Prompt.code) + ", steps " + std::to_string(g->m_nStepsToGo) + ", cash " +
           std::to_string(g->m_fMoney[1].cents) + ", jail " + std::to_string(g->m_nJailTurns[1]) + ", miss " +
           std::to_string(g->m_nMissTurns[1]) + (g->m_bTurnStepsEnabled ? "" : ", steps disabled") +
-          (g->m_TableCreator ? ", host" : "") +
-          (g->m_Watching ? ", watching" : "") + (top ? ", dialog " + std::to_string(top->TemplateId()) : "") + ", buffer \"" +
+          (g->m_TableCreator ? ", host" : "") + (g->m_Watching ? ", watching" : "") +
+          (top ? ", dialog " + std::to_string(top->TemplateId()) : "") + ", buffer \"" +
           (t.View().OnlineLink() ? t.View().OnlineLink()->ReceiveBuffer().substr(0, 40) : "") + "\"";
     if (done && !top) {
         t.Report("# own acts: " + std::to_string(m_Clicks) + " by the mouse, " + std::to_string(m_Calls) +
@@ -441,7 +448,8 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
     return Result::Wait;
 }
 
-const PeerGameRegistration kMonopolyPeer{{"monopoly", "monopoly", [] { return std::make_unique<PeerMonopoly>(false); }}};
+const PeerGameRegistration kMonopolyPeer{
+    {"monopoly", "monopoly", [] { return std::make_unique<PeerMonopoly>(false); }}};
 const PeerGameRegistration kMonopolyShortPeer{
     {"monopoly-short", "monopoly", [] { return std::make_unique<PeerMonopoly>(true); }}};
 
