@@ -481,6 +481,15 @@ TEST(MonopolyTrade, TheSelectorOpensAtTheLeastOfferOrAtNothingAndStepsWithinItsE
     t->PrepareOfferAmounts(1, 2, 0);
     EXPECT_EQ(t->m_aOfferAmounts.front().amount, 0);
     EXPECT_EQ(t->m_nOfferAmountIndex, 0);
+    // "Make" offers the selected amount and closes the selector with the prompt.
+    t->PostPrompt(5002, 10, 0);
+    t->PrepareOfferAmounts(1, 2, 10);
+    t->NextOfferAmount();
+    ASSERT_TRUE(t->AnswerPrompt(1));
+    EXPECT_FALSE(t->m_bAmountSelectorShown);
+    EXPECT_TRUE(t->m_Prompt.Empty());
+    EXPECT_EQ(t->m_aOfferList[2], (std::vector<OfferEntry>{{5102, 110, 9000}}));
+    EXPECT_EQ(t.CashOf(1), Units(210));
 }
 
 } // namespace
