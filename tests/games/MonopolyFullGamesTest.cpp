@@ -1,6 +1,6 @@
 // Whole seeded local Monopoly games with the computer on seats 2..4 making and answering trade
-// offers, seat 1 played by a script through its prompts (its own buy and exchange offers through the
-// amount selector, its answers to the offers it receives). After every action: the seats' cash and
+// offers, seat 1 played by a script through its prompts (its buildings and redeems, its own buy and
+// exchange offers through the amount selector, its answers to the offers it receives). After every action: the seats' cash and
 // the bank's book (which holds every offer's money) add up to what the game began with, every
 // square has one owner and its marks and rents hold, every offer's maker is in the game and its
 // offered square is its maker's and locked, and the game ends once, with its question. A few seeds'
@@ -76,7 +76,9 @@ struct MfgsGame {
         }
         if (!p.Empty()) {
             int button = p.Buttons() == 1 ? 1 : 2;
-            if (p.code == 102 || p.code == 1702 || p.code == 1802 || p.code == 5002 || p.code == 6002) button = 1;
+            if (p.code == 102 || p.code == 202 || p.code == 502 || p.code == 1702 || p.code == 1802 ||
+                p.code == 5002 || p.code == 6002)
+                button = 1;
             if (p.code == 10002) button = m.m_fMoney[1] > Units(800) ? 1 : 2;
             if (p.code == 5102) button = p.b >= 2 * m.m_fPrice[MtU(p.a % 100)].cents ? 1 : 2;
             if (p.code == 6102) button = p.b >= 10000 ? 1 : 2;
@@ -89,6 +91,20 @@ struct MfgsGame {
                 m.ComputerRaiseMoney(1);
                 m.LocalBankruptcyTest();
                 return;
+            }
+            // Builds and redeems as the click on a square's mark asks, keeping 300 in hand.
+            if (m.m_nStepsToGo == 0) {
+                for (int q = 35; q >= 1; --q)
+                    if (m.CanBuild(q, 1) && m.m_fBuildPrice[MtU(q)] + Units(300) <= m.m_fMoney[1]) {
+                        m.PostPrompt(202, q, 0);
+                        return;
+                    }
+                for (int q = 1; q <= 35; ++q)
+                    if (m.m_pnOwner[MtU(q)] == 1 && m.m_bMortgaged[MtU(q)] && m.m_bTradeable[MtU(q)] &&
+                        monopoly::Scaled(m.m_fPrice[MtU(q)], 0.6) + Units(300) <= m.m_fMoney[1]) {
+                        m.PostPrompt(502, q, 0);
+                        return;
+                    }
             }
             if (!offeredThisTurn && m.m_nStepsToGo == 0) {
                 offeredThisTurn = true;
@@ -193,9 +209,9 @@ struct MfgsGame {
     }
 };
 
-// Some seeds never end: with every colour group split among three seats no offer rule brings one
-// together, and the start bonus outruns rents and taxes. Such a game is left after this many
-// actions (every ending game of the first 200 seeds ends well before it but nine).
+// Some seeds never end: with the colour groups split so that no two seats gain alike from a swap,
+// no offer rule brings one together, and the start bonus outruns rents and taxes. Such a game is
+// left after this many actions: 17 of the first 200 seeds (13 at twice as many).
 constexpr int kMfgsLimit = 20000;
 
 TEST(MonopolyFullGames, TwoHundredSeededGamesKeepMoneyBoardAndOffersAndEndOnce) {
@@ -227,7 +243,7 @@ TEST(MonopolyFullGames, TwoHundredSeededGamesKeepMoneyBoardAndOffersAndEndOnce) 
     EXPECT_GT(accepted, 20);
     EXPECT_GT(refused, 20);
     EXPECT_GT(seatOne, 20);
-    EXPECT_LE(unended, 25) << "games left unended";
+    EXPECT_LE(unended, 20) << "games left unended";
     RecordProperty("longest_game_actions", longest);
     RecordProperty("unended_games", unended);
 }
