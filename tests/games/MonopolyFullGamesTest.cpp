@@ -1,10 +1,10 @@
 // Whole seeded local Monopoly games with the computer on seats 2..4 making and answering trade
 // offers, seat 1 played by a script through its prompts (its buildings and redeems, its own buy and
-// exchange offers through the amount selector, its answers to the offers it receives). After every action: the seats' cash and
-// the bank's book (which holds every offer's money) add up to what the game began with, every
-// square has one owner and its marks and rents hold, every offer's maker is in the game and its
-// offered square is its maker's and locked, and the game ends once, with its question. A few seeds'
-// trades are pinned.
+// exchange offers through the amount selector, its answers to the offers it receives). After every action:
+// the seats' cash and the bank's book (which holds every offer's money) add up to what the game began with,
+// every square has one owner and its marks and rents hold, every offer's maker is in the game and its offered
+// square is its maker's and locked, and the game ends once, with its question. A few seeds' trades are
+// pinned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +38,7 @@ struct MfgsGame {
     int turnsOfSeatOne = 0;
 
     using Key = std::tuple<int, int, int, int>; // owner, kind, arg, cents
-    std::map<Key, int> listed;                 // and the wanted square's owner when it was listed
+    std::map<Key, int> listed;                  // and the wanted square's owner when it was listed
 
     CMonopoly& g() { return *t; }
 
@@ -48,7 +48,8 @@ struct MfgsGame {
         const bool exchange = turnsOfSeatOne % 2 == 0;
         for (int w = 1; w <= 35; ++w) {
             const int owner = m.m_pnOwner[MtU(w)];
-            if (owner < 2 || !(m.m_bOfferable[MtU(w)] || m.m_bMortgaged[MtU(w)]) || !m.CanMakeOffer(1, w)) continue;
+            if (owner < 2 || !(m.m_bOfferable[MtU(w)] || m.m_bMortgaged[MtU(w)]) || !m.CanMakeOffer(1, w))
+                continue;
             if (!exchange) {
                 if (m.m_fMoney[1] < m.LeastBuyOffer(w) + Units(300)) continue;
                 m.PostPrompt(5002, w, 0);
@@ -57,7 +58,8 @@ struct MfgsGame {
                 return true;
             }
             for (int o = 1; o <= 35; ++o) {
-                if (m.m_pnOwner[MtU(o)] != 1 || !m.m_bMortgageable[MtU(o)] || !m.m_bTradeable[MtU(o)]) continue;
+                if (m.m_pnOwner[MtU(o)] != 1 || !m.m_bMortgageable[MtU(o)] || !m.m_bTradeable[MtU(o)])
+                    continue;
                 m.PostPrompt(6002, o * 100 + w, 0);
                 m.PrepareOfferAmounts(1, owner, 0);
                 m.NextOfferAmount();
@@ -148,11 +150,14 @@ struct MfgsGame {
             const bool took = m.m_pnOwner[MtU(wanted)] != owner && m.m_pnOwner[MtU(wanted)] == maker &&
                               (kind == monopoly::kBuyOffer || m.m_pnOwner[MtU(arg / 100)] == owner);
             took ? ++accepted : ++refused;
-            if (took) transcript += std::to_string(actions) + " " + Entry(owner, OfferEntry{kind, arg, cents}) + "\n";
+            if (took)
+                transcript +=
+                    std::to_string(actions) + " " + Entry(owner, OfferEntry{kind, arg, cents}) + "\n";
         }
         listed = std::move(now);
         for (int s = 1; s <= 4; ++s)
-            if (wasIn[MtU(s)] && !m.m_bInGame[MtU(s)]) transcript += std::to_string(actions) + " out " + std::to_string(s) + "\n";
+            if (wasIn[MtU(s)] && !m.m_bInGame[MtU(s)])
+                transcript += std::to_string(actions) + " out " + std::to_string(s) + "\n";
     }
 
     // What the board checks read: they run again only when it changed.
@@ -167,8 +172,9 @@ struct MfgsGame {
     };
     Board Read() const {
         const CMonopoly& m = *t.game;
-        return {m.m_pnOwner,  m.m_pnBuildings, m.m_bMortgaged, m.m_bOfferable, m.m_bTradeable,
-                m.m_bMortgageable, m.m_fRent, m.m_fMoney,   m.m_fCapital,  m.m_bInGame, m.m_aOfferList};
+        return {m.m_pnOwner,    m.m_pnBuildings,   m.m_bMortgaged, m.m_bOfferable,
+                m.m_bTradeable, m.m_bMortgageable, m.m_fRent,      m.m_fMoney,
+                m.m_fCapital,   m.m_bInGame,       m.m_aOfferList};
     }
 
     // Plays to the end (or `limit` actions) checking every state; false at the first failure.
@@ -202,7 +208,9 @@ struct MfgsGame {
             transcript += std::to_string(offersMade) + " offers, " + std::to_string(refused) + " refused\n";
             transcript += "end after " + std::to_string(actions) + ":";
             for (int s = 1; s <= 4; ++s)
-                transcript += " " + (m.m_bInGame[MtU(s)] ? FormatMoney(static_cast<float>(m.m_fMoney[MtU(s)].Value())) : "out");
+                transcript +=
+                    " " + (m.m_bInGame[MtU(s)] ? FormatMoney(static_cast<float>(m.m_fMoney[MtU(s)].Value()))
+                                               : "out");
             transcript += "\n";
         }
         return true;

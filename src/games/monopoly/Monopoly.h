@@ -398,9 +398,9 @@ public:
         bool exchange = false;
         int maker = 0, wanted = 0, offered = 0;
         double amount = 0;
-        double over = 0, keep = 0, buyerGain = 0;      // a buy offer
-        double g1 = 0, g2 = 0, mine = 0, theirs = 0;   // an exchange offer
-        double money = 0;                              // the money figure of the most-money search
+        double over = 0, keep = 0, buyerGain = 0;    // a buy offer
+        double g1 = 0, g2 = 0, mine = 0, theirs = 0; // an exchange offer
+        double money = 0;                            // the money figure of the most-money search
     };
     OfferFigures FigureOffer(int seat, const monopoly::OfferEntry& e, double w) const;
     // The answer ComputerAnswerOffers gives: the entry, accept or refuse, and the tier (1..9).
