@@ -351,7 +351,23 @@ TEST(MonopolyComputer, WhichOfferItMakesAndUnderWhichRule) {
             t.Cash(2, cash);
         };
     };
+    // Seat 2 completes {20, 21, 22} with seat 3's square 22 and gives square 8, which completes
+    // seat 3's {6, 8}; seat 3 also holds the set {34, 35}.
+    const auto richSwap = [](Money otherCash) {
+        return [otherCash](MonopolyTable& t) {
+            t.Give(2, {20, 21, 8});
+            t.Give(3, {22, 6, 34, 35});
+            t.Cash(2, Units(4000));
+            t.Cash(3, otherCash);
+        };
+    };
     const Row rows[] = {
+        {"an exchange for a seat with a set to build",
+         richSwap(Units(2000)),
+         {23, 3, 22, 8, 3 * (1249 - 332) + 2.5 * (400 - 190)}},
+        {"an exchange for a seat that cannot cover its debt by mortgaging",
+         richSwap(Units(-1000)),
+         {9, 3, 22, 8, 1 * (1249 - 332) + 2 * (400 - 190)}},
         {"twice the price from a seat that must sell", shortSeat(Units(1000), false), {1, 3, 16, 0, 600}},
         {"with exactly that much cash, 1.8 times", shortSeat(Units(600), false), {2, 3, 16, 0, 540}},
         {"a mortgaged square: 1.5 times", shortSeat(Units(1000), true), {1, 3, 16, 0, 450}},
