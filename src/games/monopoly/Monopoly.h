@@ -462,6 +462,55 @@ public:
     bool StageTableState(table::StateItems& items, std::string& why) override;
     void ApplyStagedState() override;
     void RefuseTableState(const std::string& why) override;
+    // The snapshot payload for the client at the sender's seat r (watcher: r 1 and the pawn shift).
+    std::string SnapshotPayload(int r, bool watcher) const;
+    // Reads a snapshot whole and applies it only whole; false when it was refused.
+    bool ReadSnapshot(const std::string& payload, bool watcher);
+    // Why a received action is refused ("" when it is taken): the game, the turn, the rule's state.
+    std::string RefusedAction(int action, int seat, int value) const;
+    std::string RefusedTrade(int code, int a, int b, std::int64_t cents, int squareA, int squareB) const;
+    void ReceiveAction(table::FieldReader& in);
+    void ReceiveTrade(table::FieldReader& in);
+    void ReceiveLuckCard(table::FieldReader& in);
+    void ReceiveCasino(table::FieldReader& in);
+    void ReceiveUserLeft(const std::string& name);
+    void ReceiveSeatRequest(table::FieldReader& in);
+    void ReceiveSeatAnswer(const std::string& code);
+    // After a received move: the seat's landing waits for its mover's word, or nothing does.
+    void NoteLanding(int seat);
+    // The user of the latest request for seats 2..4 (an answer applies only to the latest).
+    std::array<std::string, monopoly::kSeats + 1> m_strJoinRequest;
+    // What the mover of the seat on turn still owes, as this client saw its moves arrive: a landing
+    // (a buy, a card, a casino value, jail or its end of turn), only its end of turn, or unknown (a
+    // snapshot, a seat that changed hands): the first action decides.
+    enum class Due : std::uint8_t { None, Landing, TurnEnd, Unknown };
+    int m_nDueSeat = 0;
+    Due m_Due = Due::None;
+    Due DueOf(int seat) const { return seat == m_nDueSeat ? m_Due : Due::None; }
+    // A snapshot read into staging, applied only once it is whole and valid.
+    struct StagedSeat {
+        Money cash;
+        int position = 1, miss = 0, jail = 0;
+        bool inGame = true;
+        std::vector<monopoly::OfferEntry> offers;
+    };
+    struct StagedSquare {
+        int owner = 0, buildings = 0;
+        Money rent;
+        bool mortgaged = false, mortgageable = false, offerable = false, tradeable = true, canBuild = false,
+             canSell = false;
+    };
+    struct StagedTable {
+        std::array<std::string, monopoly::kSeats + 1> names;
+        int phase = 0, turn = 0, die1 = 6, die2 = 6, steps = 0, jailCardHolder = 0, firstSeat = 1;
+        bool stepsEnabled = true, gameEndDone = false;
+        std::array<StagedSquare, monopoly::kSquares + 1> squares{};
+        std::array<StagedSeat, monopoly::kSeats + 1> seats{};
+        std::vector<monopoly::OfferMemoryEntry> memory;
+        int pawnShift = 0; // 0: none carried
+    };
+    StagedTable m_Staged;
+    bool m_bStagingWatcher = false;
 
     // ======================================================================================
     // members (CMain keeps the seat on turn m_SeatOnTurn, the phase m_Phase, the online, host and
