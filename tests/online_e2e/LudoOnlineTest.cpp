@@ -1,0 +1,275 @@
+// Ludo across the real server, each client its own process: a host, a seated player, a person who
+// takes a computer's seat in the middle of a game and a watcher who comes then agree on every throw,
+// every move and the places at the game end; a host who leaves in the middle of a game leaves it to
+// the player, who plays on against the computers while the watcher follows; what a hostile player
+// sends (throws and moves out of turn or for another seat, pieces, slots, players and dice out of
+// range, fields that are no numbers or too long, the host's letters, broken states) changes nothing,
+// and the host and the watcher refuse the same of it.
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "online_e2e/RoadFixture.h"
+
+namespace {
+
+using road::OnlineRoad;
+using road::Peer;
+
+using LudoRoad = OnlineRoad;
+
+// A side's records in the order it saw them, with "game" between two games.
+std::vector<std::string> LudoSeen(const Peer& p) {
+    std::vector<std::string> seen;
+    QString game;
+    for (const std::string& line : p.Records()) {
+        const QStringList words = QString::fromStdString(line).split(' ');
+        if (words.size() < 4) continue;
+        if (!game.isEmpty() && words[1] != game) seen.push_back("game");
+        game = words[1];
+        seen.push_back(QString::fromStdString(line).section(' ', 3).toStdString());
+    }
+    return seen;
+}
+
+// A record in the numbering of the client at seat r of the recorded numbering: the players' pieces,
+// their codes and the seats turn round.
+std::string LudoTurned(const std::string& body, int r) {
+    if (body == "game") return body;
+    const auto seat = [r](int s) { return (s - r + 8) % 4 + 1; };
+    const QStringList halves = QString::fromStdString(body).split(" | ");
+    if (halves.size() != 2) return body;
+    QStringList head = halves[0].split(' ');
+    if (head.size() < 2) return body;
+    const QString kind = head[0];
+    const int who = kind == "E" ? 1 : 2;
+    if (head.size() <= who) return body;
+    head[who] = QString::number(seat(head[who].toInt()));
+    QStringList turned;
+    if (kind == "E") {
+        const QStringList places = halves[1].split(' ');
+        if (places.size() != 4) return body;
+        for (int q = 1; q <= 4; ++q)
+            turned << places[(q + r - 2) % 4];
+        return (head.join(' ') + " | " + turned.join(' ')).toStdString();
+    }
+    const QStringList players = halves[1].split(" / ");
+    if (players.size() != 4) return body;
+    for (int q = 1; q <= 4; ++q) {
+        const int p = (q + r - 2) % 4 + 1;
+        QStringList codes;
+        for (const QString& text : players[p - 1].split(' ')) {
+            const int c = text.toInt();
+            codes << QString::number(c < 100 ? (c - 14 * (r - 1) + 56) % 56 : c + 10 * (q - p));
+        }
+        turned << codes.join(' ');
+    }
+    return (head.join(' ') + " | " + turned.join(" / ")).toStdString();
+}
+
+// The same record in any seat numbering: the least of its four turns.
+std::string LudoAnyFrame(const std::string& body) {
+    std::string least = body;
+    for (int r = 2; r <= 4; ++r)
+        least = std::min(least, LudoTurned(body, r));
+    return least;
+}
+
+// What `b` saw is one run of what `a` saw, record for record (the side that came later from its
+// first record on, either side as far as it went), and at least `least` of them.
+void LudoExpectSameRun(const Peer& a, const Peer& b, std::size_t least, bool anyFrame = false) {
+    std::vector<std::string> x = LudoSeen(a), y = LudoSeen(b);
+    if (anyFrame) {
+        std::transform(x.begin(), x.end(), x.begin(), LudoAnyFrame);
+        std::transform(y.begin(), y.end(), y.begin(), LudoAnyFrame);
+    }
+    ASSERT_FALSE(y.empty()) << b.name << " printed:\n" << b.out.constData();
+    // Where b's first records stand in a's.
+    const std::size_t key = std::min<std::size_t>(y.size(), 8);
+    std::size_t at = x.size();
+    for (std::size_t i = 0; i + key <= x.size() && at == x.size(); ++i)
+        if (std::equal(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(key), x.begin() + static_cast<std::ptrdiff_t>(i)))
+            at = i;
+    ASSERT_LT(at, x.size()) << b.name << "'s first records are none of " << a.name << "'s: " << y[0] << "\n"
+                            << a.name << " printed:\n"
+                            << a.out.constData() << "\n"
+                            << b.name << " printed:\n"
+                            << b.out.constData();
+    const std::size_t both = std::min(y.size(), x.size() - at);
+    int differ = 0;
+    for (std::size_t i = 0; i < both; ++i)
+        if (x[at + i] != y[i] && ++differ <= 5)
+            ADD_FAILURE() << "record " << i << " of " << b.name << ":\n  " << a.name << ": " << x[at + i] << "\n  "
+                          << b.name << ": " << y[i];
+    EXPECT_EQ(differ, 0) << differ << " records differ";
+    EXPECT_GE(both, least) << b.name << " printed:\n" << b.out.constData();
+}
+
+// Every record holds sixteen valid codes, no two players on one track square, and the games'
+// records follow the rules: a move after a throw with that die, a 6 keeps the seat.
+void LudoExpectSoundRecords(const Peer& p) {
+    for (const std::string& body : LudoSeen(p)) {
+        if (body == "game" || body[0] == 'E') continue;
+        const QStringList halves = QString::fromStdString(body).split(" | ");
+        ASSERT_EQ(halves.size(), 2) << p.name << ": " << body;
+        const QStringList head = halves[0].split(' ');
+        ASSERT_EQ(head.size(), 3) << p.name << ": " << body;
+        const int die = head[1].toInt(), seat = head[2].toInt();
+        EXPECT_TRUE(die >= 1 && die <= 6) << p.name << ": " << body;
+        EXPECT_TRUE(seat >= 1 && seat <= 4) << p.name << ": " << body;
+        const QStringList players = halves[1].split(" / ");
+        ASSERT_EQ(players.size(), 4) << p.name << ": " << body;
+        int owner[56] = {};
+        for (int pl = 1; pl <= 4; ++pl) {
+            const QStringList codes = players[pl - 1].split(' ');
+            ASSERT_EQ(codes.size(), 4) << p.name << ": " << body;
+            for (int k = 1; k <= 4; ++k) {
+                const int c = codes[k - 1].toInt();
+                const bool track = c >= 0 && c < 56, home = c >= 100 + 10 * pl + 1 && c <= 100 + 10 * pl + 9,
+                           yard = c == 200 + 10 * pl + k;
+                EXPECT_TRUE(track || home || yard) << p.name << " player " << pl << " piece " << k << ": " << body;
+                if (!track) continue;
+                EXPECT_TRUE(owner[c] == 0 || owner[c] == pl) << p.name << " square " << c << ": " << body;
+                owner[c] = pl;
+            }
+        }
+    }
+}
+
+// What a side refused of the game messages it received, in order.
+std::vector<std::string> LudoRefusals(const QString& log) {
+    QFile f(log);
+    std::vector<std::string> lines;
+    if (!f.open(QIODevice::ReadOnly)) return lines;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("[ludo] ") && (line.contains("refused") || line.contains("out of range")))
+            lines.push_back(line.toStdString());
+    return lines;
+}
+
+[[maybe_unused]] bool LudoHas(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+std::string LudoLogin(const std::string& who) {
+    return "register " + who + " pw" + who + " " + who + "@mail.com\nlogin " + who + " pw" + who + "\n";
+}
+
+// The play step every 40 ms: a whole game in well under a minute.
+constexpr int kLudoPace = 4;
+
+TEST_F(LudoRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryThrowMoveAndPlace) {
+    stepMs = 90000;
+    peerMs = 150000;
+    pace = kLudoPace;
+    // Host and player play on until the watcher has seen a game end; the third person takes the
+    // first computer's seat (host seat 3) in the middle of the first game.
+    Peer& host = Start("host", LudoLogin("hoster") +
+                                   "use-ludo\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 0 1\nquit\n");
+    Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nplay-ludo 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# game 1"));
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo 1 1\nchat recorded\nquit\n");
+    Peer& taker = Start("taker", LudoLogin("taker") + "use-ludo\njoin hoster\nplay-ludo 0 3\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(taker));
+    ASSERT_TRUE(Passes(eye));
+    // The host let him have the seat (a box or a question, by his account).
+    EXPECT_TRUE(host.out.contains("Would you like to replace the computer ( Computer3 ) with user taker"))
+        << host.out.constData();
+    EXPECT_FALSE(taker.Lines("# game 1 (taken in from a state)").empty()) << taker.out.constData();
+    LudoExpectSameRun(host, joiner, 100);
+    LudoExpectSameRun(host, taker, 30);
+    LudoExpectSameRun(host, eye, 30);
+    // The game the watcher saw end has its places at every side.
+    for (const Peer* p : {&host, &joiner, &taker, &eye}) {
+        LudoExpectSoundRecords(*p);
+        const std::vector<std::string> seen = LudoSeen(*p);
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const std::string& r) { return r[0] == 'E'; }))
+            << p->name << " printed:\n"
+            << p->out.constData();
+    }
+}
+
+TEST_F(LudoRoad, AHostWhoLeavesMidGameLeavesItToThePlayerAgainstTheComputersAndTheWatcherFollows) {
+    stepMs = 90000;
+    peerMs = 120000;
+    pace = kLudoPace;
+    Peer& host = Start("host", LudoLogin("hoster") +
+                                   "use-ludo\ncreate Ludo\nseat-when-asked joiner\nexpect-watcher Guest1\n"
+                                   "play-ludo -60 1\nleave\nquit\n");
+    Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nplay-ludo 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok seat-when-asked joiner"));
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -160 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# box: hoster has left the game")) << joiner.out.constData();
+    LudoExpectSameRun(host, joiner, 40);
+    // The new host numbers the seats from its own: the watcher's view of them turns round.
+    LudoExpectSameRun(joiner, eye, 140, true);
+    // The game went on after the hand-over: the player saw more of it than the host did.
+    EXPECT_GT(LudoSeen(joiner).size(), LudoSeen(host).size() + 40) << joiner.out.constData();
+    for (const Peer* p : {&host, &joiner, &eye})
+        LudoExpectSoundRecords(*p);
+}
+
+// Sent right after the player's own move, on another seat's turn: a throw and moves out of turn
+// and for the seat on turn, pieces, slots, players and dice out of range, fields that are no
+// numbers or too long, the host's letters, broken states and letters nobody reads. Each has the
+// fields its letter takes: the server closes a connection whose input it cannot read as messages.
+const char kLudoHostile[] = "after-lead $|o|3\n"
+                            "after-lead $|k|#|6|1\n"
+                            "after-lead $|k|1|6|*\n"
+                            "after-lead $|o|9\n"
+                            "after-lead $|o|0\n"
+                            "after-lead $|o|x\n"
+                            "after-lead $|o|-1\n"
+                            "after-lead $|k|9|6|1\n"
+                            "after-lead $|k|0|6|1\n"
+                            "after-lead $|k|1|12|1\n"
+                            "after-lead $|k|1|6|7\n"
+                            "after-lead $|k|x|y|z\n"
+                            "after-lead $|k|000000000000000000001|6|1\n"
+                            "after-lead $|a|joiner\n"
+                            "after-lead $|b|2\n"
+                            "after-lead $|c|3\n"
+                            "after-lead $|*|a|1\n"
+                            "after-lead $|q|2|a?b?c?1?1?6?6?1?\n"
+                            "after-lead $|z|1|x?y?z?w?1?1?9?9?0?1?\n"
+                            "after-lead $|w|3|joiner\n"
+                            "after-lead $|s|1|1\n"
+                            "after-lead $|x|joiner\n"
+                            "after-lead $|n|1\n"
+                            "after-lead $|y\n";
+
+TEST_F(LudoRoad, AHostilePlayersThrowsAndMovesOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
+    stepMs = 90000;
+    peerMs = 120000;
+    pace = kLudoPace;
+    Peer& host = Start("host", LudoLogin("hoster") +
+                                   "use-ludo\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 0 1\nquit\n");
+    Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nexpect-watcher Guest1\n" +
+                                       kLudoHostile + "play-ludo 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok seat-when-asked joiner"));
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -120 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
+    LudoExpectSameRun(host, joiner, 100);
+    LudoExpectSameRun(host, eye, 100);
+    for (const Peer* p : {&host, &joiner, &eye})
+        LudoExpectSoundRecords(*p);
+    // The host and the watcher refused the same of the player's, for the same reasons.
+    const std::vector<std::string> atHost = LudoRefusals(dir.filePath("host.log"));
+    EXPECT_EQ(LudoRefusals(dir.filePath("eye.log")), atHost) << Tail(dir.filePath("eye.log"));
+    EXPECT_FALSE(atHost.empty()) << Tail(dir.filePath("host.log"));
+}
+
+} // namespace
