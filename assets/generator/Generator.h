@@ -82,5 +82,7 @@ bool MakeTablaPictures(const QString& root);
 bool MakeDominoPictures(const QString& root);
 // The OKEY table's racks, tiles and pile stack labels (files/Okey/).
 bool MakeOkeyPictures(const QString& root);
+// The Ludo table's boards, pieces and target star (files/nssc/) and the chess board (files/chess/).
+bool MakeLudoPictures(const QString& root);
 
 } // namespace gen
