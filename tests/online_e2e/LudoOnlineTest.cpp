@@ -204,17 +204,18 @@ TEST_F(LudoRoad, AHostWhoLeavesMidGameLeavesItToThePlayerAgainstTheComputersAndT
                                    "use-ludo\ncreate Ludo\nseat-when-asked joiner\nexpect-watcher Guest1\n"
                                    "play-ludo -60 1\nleave\nquit\n");
     Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nplay-ludo 0 2\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok seat-when-asked joiner"));
-    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -160 1\nchat recorded\nquit\n");
+    // The watcher is there before the game starts: the host's own turns wait for him only briefly.
+    ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -200 1\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# box: hoster has left the game")) << joiner.out.constData();
-    LudoExpectSameRun(host, joiner, 40);
+    LudoExpectSameRun(host, joiner, 50);
     // The new host numbers the seats from its own: the watcher's view of them turns round.
-    LudoExpectSameRun(joiner, eye, 140, true);
+    LudoExpectSameRun(joiner, eye, 180, true);
     // The game went on after the hand-over: the player saw more of it than the host did.
-    EXPECT_GT(LudoSeen(joiner).size(), LudoSeen(host).size() + 40) << joiner.out.constData();
+    EXPECT_GT(LudoSeen(joiner).size(), LudoSeen(host).size() + 60) << joiner.out.constData();
     for (const Peer* p : {&host, &joiner, &eye})
         LudoExpectSoundRecords(*p);
 }
@@ -238,7 +239,7 @@ const char kLudoHostile[] = "after-lead $|o|3\n"
                             "after-lead $|k|000000000000000000001|6|1\n"
                             "after-lead $|a|joiner\n"
                             "after-lead $|b|2\n"
-                            "after-lead $|c|3\n"
+                            "after-lead $|c|2|3\n"
                             "after-lead $|*|a|1\n"
                             "after-lead $|q|2|a?b?c?1?1?6?6?1?\n"
                             "after-lead $|z|1|x?y?z?w?1?1?9?9?0?1?\n"
@@ -256,8 +257,8 @@ TEST_F(LudoRoad, AHostilePlayersThrowsAndMovesOutOfTurnOutOfRangeAndHostLettersC
                                    "use-ludo\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 0 1\nquit\n");
     Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nexpect-watcher Guest1\n" +
                                        kLudoHostile + "play-ludo 0 2\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok seat-when-asked joiner"));
-    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -120 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -150 1\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
