@@ -134,6 +134,11 @@ public:
     void PassUnplayableTurn();
     // Seat 1's time rule online; true when the table was left.
     bool LocalTimeRule();
+    // One more turn missed; true (and retired) when it was the last one allowed.
+    bool CountMissedTurn();
+    // The computer seat on turn moves its pending throw, then the seat on turn throws where it is a
+    // computer's; false when the game ended or the object was retired meanwhile.
+    bool ComputerSeatSteps();
     // A person at seat 2..4.
     bool AnyPersonSeat() const;
     // Online, not watching, and a person at the table or this client not the host.
@@ -163,7 +168,9 @@ public:
     // ---- the computer (NSSCComputer.cpp)
     // Occupancy of the track: 10 * count + the first piece's player; 0 empty.
     using Occupancy = std::array<int, nssc::kTrack>;
-    void ComputerMove(int player);
+    // Moves the chosen piece; false when nothing moved. The move may end the game: callers look at
+    // m_bRetired and the phase before going on.
+    bool ComputerMove(int player);
     void ComputeRemainingDistances();
     Occupancy OccupancyMap() const;
     int TrackRemainder(int player) const;

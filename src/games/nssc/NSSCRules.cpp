@@ -41,6 +41,11 @@ bool CNSSC::HasFinished(int player) const {
 }
 
 void CNSSC::ThrowDice(int value) {
+    if (m_bRetired) return;
+    if (value != -1 && (value < 1 || value > 6)) {
+        Report("throw refused: " + std::to_string(value));
+        return;
+    }
     // A pending throw nobody can use lapses first; the new throw is the seat's now on turn.
     if (m_throwPending && IsPlayer(m_SeatOnTurn) && !HasMovablePiece(m_SeatOnTurn)) {
         m_throwPending = false;
@@ -90,8 +95,12 @@ void CNSSC::PlacePieces() {
 }
 
 bool CNSSC::MovePiece(int piece, int player, int slot) {
+    if (m_bRetired) return false;
     if (slot == -1) slot = piece + 5;
-    if (!IsPlayer(player) || piece < 1 || piece > kPieces || slot < 6 || slot > 9 || !CanMovePiece(player, piece)) {
+    // Only a received move can bring these: a piece or slot out of range, no throw to move with, a
+    // code its piece cannot have, a move the die does not allow.
+    if (!IsPlayer(player) || piece < 1 || piece > kPieces || slot < 6 || slot > 9 || m_dieValue < 1 ||
+        m_dieValue > 6 || !IsCodeOf(m_pos[player][piece], player, piece) || !CanMovePiece(player, piece)) {
         Report("move refused: piece " + std::to_string(piece) + " player " + std::to_string(player) + " slot " +
                std::to_string(slot) + " die " + std::to_string(m_dieValue));
         return false;
@@ -174,8 +183,9 @@ bool CNSSC::MovePiece(int piece, int player, int slot) {
 }
 
 void CNSSC::AutoMove(int player) {
+    if (m_bRetired) return;
     if (m_SeatOnTurn == 1) OnLButtonUp(m_pView, CPoint(0, 0));
-    if (m_Phase != 1) return;
+    if (m_bRetired || m_Phase != 1) return;
     for (int k = 1; k <= kPieces; ++k)
         if (CanMovePiece(player, k)) {
             MovePiece(k, player, -1);
