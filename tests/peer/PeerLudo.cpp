@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "PeerGame.h"
+#include "app/INFO.h"
 #include "app/OK.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
@@ -266,6 +267,11 @@ void PeerLudo::Hook(PeerTable& t, LudoPeerTable& g) {
         if (auto* ok = dynamic_cast<COK*>(&dialog)) {
             t.NoteBox(ok->m_Text);
             t.Report("# box: " + ok->m_Text);
+            return IDOK;
+        }
+        if (auto* info = dynamic_cast<CINFO*>(&dialog)) {
+            t.NoteBox(info->m_Text);
+            t.Report("# notice: " + info->m_Text);
             return IDOK;
         }
         if (auto* ask = dynamic_cast<CYESNO*>(&dialog)) {
