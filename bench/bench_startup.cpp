@@ -12,7 +12,7 @@
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
-//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY]
+//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY|NSSC]
 //       (one idle table alone)
 #include <sys/resource.h>
 
@@ -40,6 +40,7 @@
 #include "dialogs/IgraBJDlg.h"
 #include "dialogs/IgraBridge.h"
 #include "dialogs/IgraDominoDlg.h"
+#include "dialogs/IgraNSSC.h"
 #include "dialogs/IgraOKEY.h"
 #include "dialogs/IgraPoker.h"
 #include "dialogs/IgraSvara.h"
@@ -50,6 +51,7 @@
 #include "games/bridge/Bridge.h"
 #include "games/domino/Domino.h"
 #include "games/drawpoker/DrawPoker.h"
+#include "games/nssc/NSSC.h"
 #include "games/okey/Okey.h"
 #include "games/poker/Poker.h"
 #include "games/svara/Svara.h"
@@ -224,6 +226,18 @@ IdleGame IdleGameNamed(const std::string& name) {
             auto* o = dynamic_cast<COKEY*>(&e);
             return o && o->m_Phase == 1 && o->m_SeatOnTurn == 1 && !o->m_busy && o->ShowOfferSlot() < 0 &&
                    !o->PileOutDue();
+        };
+    } else if (name == "NSSC") {
+        g.button = 1088;
+        g.id = "NSSC";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraNSSC::IDD) return;
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The table waits for the person's throw (a click on the die would throw).
+        g.waits = [](CGameEntry& e) {
+            auto* n = dynamic_cast<CNSSC*>(&e);
+            return n && n->m_Phase == 1 && n->m_SeatOnTurn == 1 && !n->m_throwPending;
         };
     } else {
         g.button = 1000;
@@ -484,7 +498,8 @@ int Parent(int argc, char** argv) {
         {"BJ", "a local Black Jack table waiting for the person's bet"},
         {"Tabla", "a local Backgammon board waiting for the person's roll"},
         {"Domino2", "a local two-player Domino table waiting for the person's tile"},
-        {"OKEY", "a local OKEY table waiting for the person's take or discard"}};
+        {"OKEY", "a local OKEY table waiting for the person's take or discard"},
+        {"NSSC", "a local Ludo table waiting for the person's throw"}};
     for (const auto& [game, what] : games)
         idle(self, {"--idle", QString::number(idleSeconds), "--idle-game", game},
              (std::string(what) + " (goal at most 0.5 %)").c_str());

@@ -72,19 +72,19 @@ TEST(GameFactory, TheGameFoldersRegisterTheirGames) {
         EXPECT_NE(games::MakeLocalGame(id, 0), nullptr) << id;
         EXPECT_NE(games::MakeOnlineGame(id, 15), nullptr) << id;
     }
-    EXPECT_EQ(games::MakeLocalGame("Chess", 0), nullptr) << "not in the program yet";
+    EXPECT_EQ(games::MakeLocalGame("Monopoly", 0), nullptr) << "not in the program yet";
     EXPECT_EQ(games::MakeLocalGame("", 0), nullptr);
 }
 
 TEST(GameFactory, ATestRegistersAFakeUnderAGameOfTheFactsAndTakesItAway) {
     const auto make = [](int arg) -> std::unique_ptr<CGameEntry> { return std::make_unique<FakeTableGame>(arg); };
-    games::RegisterGame({"Chess", make, nullptr});
-    std::unique_ptr<CGameEntry> g = games::MakeLocalGame("Chess", 7);
+    games::RegisterGame({"Monopoly", make, nullptr});
+    std::unique_ptr<CGameEntry> g = games::MakeLocalGame("Monopoly", 7);
     ASSERT_NE(dynamic_cast<FakeTableGame*>(g.get()), nullptr);
     EXPECT_EQ(dynamic_cast<FakeTableGame*>(g.get())->arg, 7);
-    EXPECT_EQ(games::MakeOnlineGame("Chess", 7), nullptr) << "no online class registered";
-    games::UnregisterGame("Chess");
-    EXPECT_EQ(games::MakeLocalGame("Chess", 7), nullptr);
+    EXPECT_EQ(games::MakeOnlineGame("Monopoly", 7), nullptr) << "no online class registered";
+    games::UnregisterGame("Monopoly");
+    EXPECT_EQ(games::MakeLocalGame("Monopoly", 7), nullptr);
 
     games::RegisterGame({"NoSuchGame", make, make});
     EXPECT_EQ(games::MakeLocalGame("NoSuchGame", 0), nullptr) << "a game needs its facts";

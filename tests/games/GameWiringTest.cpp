@@ -14,6 +14,8 @@
 #include "games/bridge/Bridge.h"
 #include "games/domino/Domino.h"
 #include "games/drawpoker/DrawPoker.h"
+#include "games/nssc/Chess.h"
+#include "games/nssc/NSSC.h"
 #include "games/poker/Poker.h"
 #include "games/santase/Santase.h"
 #include "games/svara/Svara.h"
@@ -35,9 +37,10 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
         const bool built = id == "Belot4" || id == "Belot2" || id == "Belot3" || id == "Santase" ||
                            id == "Blato" || id == "Bridge" || id == "Poker" || id == "PokerOmaha" ||
                            id == "DrawPoker" || id == "BJ" || id == "Svara" || id == "Tabla" ||
-                           id == "Domino2" || id == "Domino3" || id == "Domino4" || id == "OKEY";
-        // No lobby code makes a three-player domino table.
-        const bool builtOnline = built && id != "Domino3";
+                           id == "Domino2" || id == "Domino3" || id == "Domino4" || id == "OKEY" ||
+                           id == "NSSC" || id == "Chess";
+        // No lobby code makes a three-player domino table, and no table start a chess table.
+        const bool builtOnline = built && id != "Domino3" && id != "Chess";
         for (int arg : {0, 1, 2, 9}) {
             std::unique_ptr<CGameEntry> l = games::MakeLocalGame(id, arg);
             std::unique_ptr<CGameEntry> o = games::MakeOnlineGame(id, arg);
@@ -98,6 +101,13 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
             if (id == "Santase") {
                 EXPECT_NE(dynamic_cast<CSantase*>(l.get()), nullptr);
                 EXPECT_NE(dynamic_cast<CSantase*>(o.get()), nullptr);
+            }
+            if (id == "NSSC") {
+                EXPECT_NE(dynamic_cast<CNSSC*>(l.get()), nullptr);
+                EXPECT_NE(dynamic_cast<CNSSC*>(o.get()), nullptr);
+            }
+            if (id == "Chess") {
+                EXPECT_NE(dynamic_cast<CChess*>(l.get()), nullptr);
             }
         }
     }
@@ -168,10 +178,10 @@ TEST_F(Wiring, TheSelectionStartsTheFourPlayerGameLocally) {
 }
 
 TEST_F(Wiring, AGameNotInTheProgramYetSaysSo) {
-    // Ludo is not in the program yet: it says so and the selection returns.
+    // Monopoly is not in the program yet: it says so and the selection returns.
     std::string notice;
-    testkit::Script().Press(CIzborNaIgra::IDD, 1088);
-    testkit::Script().Press(398, 1003);
+    testkit::Script().Press(CIzborNaIgra::IDD, 1090);
+    testkit::Script().Press(429, 1003);
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
         notice = d.GetWindowText();
         d.ClickControl(IDOK);

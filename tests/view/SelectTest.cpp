@@ -137,8 +137,8 @@ TEST_F(SelectRoad, CancelledStartDialogReturnsToTheSelectionWithoutCounting) {
 TEST_F(SelectRoad, GameNotBuiltYetSaysSoAndReturnsToTheSelection) {
     view->m_MakeGame = nullptr;
     std::string message;
-    testkit::Script().Press(CIzborNaIgra::IDD, 1088); // Ludo: not in the program yet
-    testkit::Script().Press(398, 1003);
+    testkit::Script().Press(CIzborNaIgra::IDD, 1090); // Monopoly: not in the program yet
+    testkit::Script().Press(429, 1003);
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
         message = d.GetWindowText();
         d.ClickControl(IDOK);
@@ -146,10 +146,10 @@ TEST_F(SelectRoad, GameNotBuiltYetSaysSoAndReturnsToTheSelection) {
     testkit::Script().Do(CIzborNaIgra::IDD, [](CDialog& d) { d.PressEscape(); });
     view->OnSelectGame();
     EXPECT_EQ(testkit::Script().opened,
-              (std::vector<int>{CIzborNaIgra::IDD, 398, res::IDD_OK, CIzborNaIgra::IDD}));
+              (std::vector<int>{CIzborNaIgra::IDD, 429, res::IDD_OK, CIzborNaIgra::IDD}));
     EXPECT_EQ(message, "This game is not available yet.");
     EXPECT_TRUE(view->GameId.empty());
-    EXPECT_EQ(Counter("igrinssc"), 0);
+    EXPECT_EQ(Counter("igrimonopoly"), 0);
 }
 
 TEST_F(SelectRoad, SchnapsenStartsFromTheSelection) {

@@ -241,6 +241,13 @@ public:
     bool m_stagingWatcher = false;
     // The name that last asked for seat 2..4.
     std::array<std::string, nssc::kPlayers + 1> m_pendingSeat;
+    // The letters that act: a throw ("e"), a move ("f"), a user gone ("g"), a seat request ("p") and
+    // the answer to this client's own ("q").
+    void ReceiveThrow(table::FieldReader& in);
+    void ReceiveMove(table::FieldReader& in);
+    void ReceiveUserLeft(const std::string& name);
+    void ReceiveSeatRequest(table::FieldReader& in);
+    void ReceiveSeatAnswer(const std::string& code);
 
     // ======================================================================================
     // members (the table's own; CMain keeps the seat on turn, the phase, the online, host and

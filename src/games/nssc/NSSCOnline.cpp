@@ -1,38 +1,618 @@
-// Ludo's online table: the letters it handles, the host's seat and start messages, the state texts.
+// Ludo's online table: the letters every client receives, the host's seat, start and colour
+// messages, the two state texts, and the people who ask for a seat, take it and leave. Every seated
+// client is its own seat 1; watchers see the host's numbering. A throw arrives with its die alone
+// and is the seat on turn's; a move names its player, which the server passes only from that seat's
+// own client or, for a computer's seat, from the host, turned into the receiver's numbering. Every
+// receiver takes or refuses a throw and a move by the same board, so the table stays in step, and
+// nothing from the wire reaches an array unchecked.
+#include <optional>
+#include <string>
+
+#include "games/GameHost.h"
 #include "games/nssc/NSSC.h"
+#include "games/table/ChipTable.h"
+#include "games/table/TableKit.h"
+#include "online/Dlg432Players.h"
+
+namespace {
+using table::U;
+using namespace nssc;
+
+const CRect kLudoNoticeBox(648, 475, 790, 505);
+const CRect kLudoWholeTable(0, 0, kTableWidth, kTableHeight);
+
+// The longest state text a table writes stays far below it (four names, 24 numbers).
+constexpr std::size_t kLudoStateText = 300;
+
+constexpr table::Letter kLudoLetters[] = {
+    {'a', 1, table::Receiver::NotHost, "seat name"},
+    {'b', 1, table::Receiver::NotHost, "game start"},
+    {'c', 1, table::Receiver::NotHost, "board colour"},
+    {'d', 0},
+    {'e', 1}, // throw: die
+    {'f', 3}, // move: piece, finish slot, player
+    {'g', 1},
+    {'h', 0, table::Receiver::Host, "ready notice"},
+    {'i', 0, table::Receiver::Host, "ready notice"},
+    {'j', 0, table::Receiver::Host, "ready notice"},
+    {'k', 1},
+    {'l', 1},
+    {'m', 0},
+    {'n', 0},
+    {'o', 1},
+    {'p', 3},
+    {'q', 1, table::Receiver::NotHost, "seat answer"},
+    {'r', 0},
+    {'s', 2},
+    {'t', 0},
+    {'u', 1}, // a watcher's request: at the host, or while its seat dialog is open
+    {'v', 1, table::Receiver::Watcher, "watcher state"},
+    {'w', 1, table::Receiver::Player, "seat state"},
+};
+
+bool LudoSameName(const std::string& a, const std::string& b) {
+    return !a.empty() && table::CleanName(a) == table::CleanName(b);
+}
+
+bool LudoIsComputerName(const std::string& name) {
+    return name == "Computer2" || name == "Computer3" || name == "Computer4";
+}
+
+std::string LudoComputerName(int seat) {
+    return "Computer" + std::to_string(seat);
+}
+
+// Host seat of the receiver's seat k, for a receiver at host seat r.
+int LudoHostSeat(int k, int r) {
+    return (r + k - 2) % kPlayers + 1;
+}
+
+std::string LudoItem(int v) {
+    return std::to_string(v) + "?";
+}
+
+// A seat's name panel.
+CRect LudoNamePanel(CPoint p) {
+    return CRect(p.x - 2, p.y - 2, p.x + 120, p.y + 20);
+}
+} // namespace
+
+// ---- the host's messages ------------------------------------------------------------------------
+
+void CNSSC::SendSeatMessages() {
+    if (!m_TableCreator) return;
+    static const char* const kNameFor[] = {"$|a|", "$|d|", "$|g|"};
+    for (int r = 2; r <= kPlayers; ++r) {
+        if (!m_SeatPerson[U(r)]) continue;
+        for (int k = 2; k <= kPlayers; ++k)
+            SendGame(kNameFor[r - 2] + table::CleanName(m_Name[U(LudoHostSeat(k, r))]));
+    }
+    if (m_bWatchersPresent)
+        SendGame("$|t|1|" + table::CleanName(m_Name[2]) + "|" + table::CleanName(m_Name[3]) + "|" +
+                 table::CleanName(m_Name[4]));
+}
+
+void CNSSC::SendDealMessages() {
+    if (!m_TableCreator || !IsPlayer(m_SeatOnTurn)) return;
+    static const char* const kStartFor[] = {"$|b|", "$|e|", "$|h|"};
+    for (int r = 2; r <= kPlayers; ++r) {
+        if (!m_SeatPerson[U(r)]) continue;
+        m_bSeatReady[U(r)] = false;
+        SendGame(kStartFor[r - 2] + std::to_string(TurnedSeat(m_SeatOnTurn, r)));
+    }
+    if (m_bWatchersPresent) SendGame("$|*|a|" + std::to_string(m_SeatOnTurn));
+}
+
+void CNSSC::SendBoardColour(int seat) {
+    if (seat < 2 || seat > kPlayers) return;
+    const int own = m_boardColour >= 1 && m_boardColour <= kPlayers ? m_boardColour : 1;
+    SendGame("$|c|" + std::to_string(seat) + "|" + std::to_string((own + seat - 2) % kPlayers + 1));
+}
+
+// ---- the state texts ----------------------------------------------------------------------------
+
+int CNSSC::TurnedCode(int code, int p, int r) {
+    if (!IsPlayer(p) || !IsPlayer(r)) return code;
+    if (code >= 0 && code < 100) return ((code - 14 * (r - 1)) % kTrack + kTrack) % kTrack;
+    if (code > 100) return code + 10 * (TurnedSeat(p, r) - p);
+    return code;
+}
+
+std::string CNSSC::WatcherStateText() const {
+    std::string s;
+    for (int k = 1; k <= kPlayers; ++k)
+        s += table::CleanName(m_Name[U(k)]) + "?";
+    s += LudoItem(m_Phase) + LudoItem(m_SeatOnTurn) + LudoItem(m_dieValue) + LudoItem(m_lastThrow) +
+         LudoItem(m_draggedPiece) + (m_throwPending ? "1?" : "0?");
+    for (int p = 1; p <= kPlayers; ++p)
+        for (int k = 1; k <= kPieces; ++k)
+            s += LudoItem(m_pos[p][k]);
+    s += LudoItem(m_boardColour);
+    return s;
+}
+
+std::string CNSSC::SeatStateText(int r) const {
+    if (r < 2 || r > kPlayers) return {};
+    std::string s;
+    for (int k = 2; k <= kPlayers; ++k)
+        s += table::CleanName(m_Name[U(LudoHostSeat(k, r))]) + "?";
+    s += LudoItem(m_Phase) + LudoItem(IsPlayer(m_SeatOnTurn) ? TurnedSeat(m_SeatOnTurn, r) : 0) +
+         LudoItem(m_dieValue) + LudoItem(m_lastThrow) + (m_throwPending ? "1?" : "0?");
+    for (int q = 1; q <= kPlayers; ++q) {
+        const int p = LudoHostSeat(q, r);
+        for (int k = 1; k <= kPieces; ++k)
+            s += LudoItem(TurnedCode(m_pos[p][k], p, r));
+    }
+    s += LudoItem(IsPlayer(m_nStarter) ? TurnedSeat(m_nStarter, r) : 0);
+    return s;
+}
+
+void CNSSC::SendWatcherState(const std::string& number) {
+    SendGame("$|z|" + number + "|" + WatcherStateText());
+}
+
+void CNSSC::SendSeatState(int r) {
+    if (r < 2 || r > kPlayers) return;
+    SendGame("$|q|" + std::to_string(r) + "|" + SeatStateText(r));
+}
+
+bool CNSSC::ReadWatcherState(const std::string& text) {
+    m_stagingWatcher = true;
+    return table::TakeTableState(*this, *this, text);
+}
+
+bool CNSSC::ReadSeatState(const std::string& text) {
+    m_stagingWatcher = false;
+    return table::TakeTableState(*this, *this, text);
+}
+
+bool CNSSC::StageTableState(table::StateItems& items, std::string& why) {
+    StagedTable st;
+    const int firstName = m_stagingWatcher ? 1 : 2;
+    for (int k = firstName; k <= kPlayers; ++k)
+        st.names[U(k)] = items.NeedName();
+    st.phase = items.NeedNumber(0, 3);
+    // Before the first game nobody need be on turn.
+    st.onTurn = items.NeedNumber(st.phase > 0 ? 1 : 0, kPlayers);
+    st.die = items.NeedNumber(0, 6);
+    st.lastThrow = items.NeedNumber(1, 6);
+    if (m_stagingWatcher) st.dragged = items.NeedNumber(0, kPieces);
+    st.pending = items.NeedFlag();
+    // A throw waits for its move with its value on the die, or none does and the die is blank.
+    items.Require(st.pending ? st.die == st.lastThrow : st.die == 0);
+    for (int p = 1; p <= kPlayers; ++p)
+        for (int k = 1; k <= kPieces; ++k) {
+            st.pos[p][k] = items.NeedNumber(0, YardCode(kPlayers, kPieces));
+            items.Require(IsCodeOf(st.pos[p][k], p, k));
+        }
+    if (m_stagingWatcher) {
+        st.hasColour = !items.Done();
+        if (st.hasColour) st.colour = items.NeedNumber(1, kPlayers);
+    } else {
+        st.starter = items.NeedNumber(st.phase > 0 ? 1 : 0, kPlayers);
+    }
+    if (!items.Good()) {
+        why = "a value out of range or missing";
+        return false;
+    }
+    if (!items.Done()) {
+        why = "more than one table";
+        return false;
+    }
+    for (int p = 1; p <= kPlayers; ++p)
+        for (int k = 1; k <= kPieces; ++k) {
+            const int c = st.pos[p][k];
+            if (!OnTrack(c)) continue;
+            for (int q = p + 1; q <= kPlayers; ++q)
+                for (int i = 1; i <= kPieces; ++i)
+                    if (st.pos[q][i] == c) {
+                        why = "two players on square " + std::to_string(c);
+                        return false;
+                    }
+        }
+    m_staged = st;
+    return true;
+}
+
+void CNSSC::ApplyStagedState() {
+    const StagedTable& st = m_staged;
+    if (m_stagingWatcher) {
+        OnLButtonDown(m_pView, CPoint(0, 0));
+        ResetForNewGame();
+        if (!st.names[1].empty()) m_Name[1] = st.names[1];
+        for (int k = 2; k <= kPlayers; ++k)
+            m_Name[U(k)] = st.names[U(k)];
+    } else {
+        ResetForNewGame();
+        for (int k = 2; k <= kPlayers; ++k) {
+            m_Name[U(k)] = LudoIsComputerName(st.names[U(k)]) ? LudoComputerName(k) : st.names[U(k)];
+            if (m_Name[U(k)] != LudoComputerName(k)) m_StartName[U(k)] = m_Name[U(k)];
+        }
+        // A player who joins a running game sends no first-move notice.
+        m_bLSent = true;
+    }
+    // A watched table before its first game shows the names alone.
+    if (!m_stagingWatcher || st.phase > 0) {
+        m_Phase = st.phase;
+        m_SeatOnTurn = st.onTurn;
+        m_dieValue = st.die;
+        m_lastThrow = st.lastThrow;
+        m_throwPending = st.pending;
+        if (m_stagingWatcher) m_draggedPiece = st.dragged;
+        for (int p = 1; p <= kPlayers; ++p)
+            for (int k = 1; k <= kPieces; ++k) {
+                m_pos[p][k] = st.pos[p][k];
+                m_piecePoint[p][k] = PointOfCode(st.pos[p][k]);
+            }
+        if (m_stagingWatcher && st.hasColour) LoadPictures(st.colour);
+        if (!m_stagingWatcher) m_nStarter = st.starter;
+    }
+    if (!m_pView) return;
+    for (int k = 1; k <= kPlayers; ++k)
+        m_pView->OnSeatPlayerChanged(k);
+    if (m_stagingWatcher) m_pView->InvalidateTableRect(kLudoWholeTable, false);
+}
+
+void CNSSC::RefuseTableState(const std::string& why) {
+    Report((m_stagingWatcher ? "watcher state refused: " : "seat state refused: ") + why);
+}
+
+// ---- reception ----------------------------------------------------------------------------------
+
+std::span<const table::Letter> CNSSC::GameLetters() const {
+    return kLudoLetters;
+}
 
 bool CNSSC::OnGameMessage(std::string letter) {
     return table::ReceiveGameMessage(m_pView, *this, letter);
 }
+
 bool CNSSC::KnowsGameMessage(const std::string& letter) const {
     return table::KnowsLetter(*this, letter);
 }
-std::span<const table::Letter> CNSSC::GameLetters() const {
+
+namespace {
+// What the letters below share: the notice box, the seat panels.
+struct LudoOnlineParts {
+    CNSSC& g;
+    void RepaintNotice() const {
+        if (g.m_pView) g.m_pView->InvalidateTableRect(kLudoNoticeBox, false);
+    }
+    void ClearNotice() const {
+        if (g.m_Pause.empty()) return;
+        g.m_Pause.clear();
+        RepaintNotice();
+    }
+    // A seat's new name: the view's update and the panel.
+    void Renamed(int seat) const {
+        if (!g.m_pView) return;
+        g.m_pView->OnSeatPlayerChanged(seat);
+        g.m_pView->InvalidateTableRect(LudoNamePanel(g.m_NamePos[U(seat)]), true);
+    }
+    // The seat is the computer's again (a name-link open closes with its panel).
+    void ToComputer(int seat) const {
+        g.m_Name[U(seat)] = LudoComputerName(seat);
+        table::CloseSeatInfo(g, g.m_pView, seat, g.m_NamePos[U(seat)]);
+        Renamed(seat);
+    }
+};
+
+// Why a received throw or move is refused ("" when it is taken). `player` is the seat the move
+// names (0 for a throw, which carries no seat and is the seat on turn's).
+std::string LudoRefusedPlay(const CNSSC& g, int player) {
+    if (g.m_Phase != 1) return "no game in play";
+    const int t = g.m_SeatOnTurn;
+    if (!IsPlayer(t)) return "nobody is on turn";
+    if (player == 0) {
+        // A pending throw nobody can use lapses with the next throw; any other waits for its move.
+        if (g.m_throwPending && g.HasMovablePiece(t)) return "a throw of seat " + std::to_string(t) + " waits for its move";
+        return {};
+    }
+    // This client's own seat moves here alone.
+    if (player == 1 && !g.m_Watching) return "a move of this client's own seat";
+    // The server passes a move only for its sender's own seat or, from the host, for a computer's:
+    // a computer's seat moves at the host, never from the wire.
+    table::MoveSender m;
+    m.sender = player;
+    m.onTurn = t;
+    m.hostSeat = 1;
+    m.personOnTurn = !g.m_TableCreator || g.m_SeatPerson[U(t)];
+    if (std::string why = table::RefusedMove(m); !why.empty()) return why;
+    if (!g.m_throwPending || g.m_dieValue < 1 || g.m_dieValue > 6) return "no throw waits for the move";
     return {};
 }
-void CNSSC::OnLetter(char, table::FieldReader&) {}
-void CNSSC::SendSeatMessages() {}
-void CNSSC::SendDealMessages() {}
-void CNSSC::SendBoardColour(int) {}
-void CNSSC::SendWatcherState(const std::string&) {}
-void CNSSC::SendSeatState(int) {}
-std::string CNSSC::WatcherStateText() const {
-    return {};
+} // namespace
+
+void CNSSC::OnLetter(char letter, table::FieldReader& in) {
+    const LudoOnlineParts parts{*this};
+    switch (letter) {
+    case 'a': {
+        const std::string name = in.Name(12);
+        if (name.empty()) {
+            in.Report("empty seat name ignored");
+            break;
+        }
+        for (int k = 2; k <= kPlayers; ++k) {
+            if (!m_Name[U(k)].empty()) continue;
+            m_Name[U(k)] = LudoIsComputerName(name) ? LudoComputerName(k) : name;
+            if (m_pView) m_pView->OnSeatPlayerChanged(k);
+            return;
+        }
+        in.Report("seat name with every seat named ignored: " + name);
+        break;
+    }
+    case 'b': {
+        const std::string f = in.Text();
+        if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
+        ResetForNewGame();
+        if (const auto seat = table::WholeNumber(f, 1, kPlayers)) {
+            m_SeatOnTurn = *seat;
+            m_nStarter = *seat;
+            m_Phase = 1;
+        } else {
+            in.Report("starting seat out of range: " + table::Quoted(f));
+        }
+        if (m_Watching && m_pView) m_pView->Invalidate(true);
+        break;
+    }
+    case 'c': {
+        const std::string f = in.Text();
+        const auto colour = table::WholeNumber(f, 1, kPlayers);
+        if (!colour) in.Report("board colour out of range: " + table::Quoted(f));
+        LoadPictures(colour.value_or(1));
+        if (m_pView) m_pView->Invalidate(false);
+        break;
+    }
+    case 'e':
+        ReceiveThrow(in);
+        break;
+    case 'f':
+        ReceiveMove(in);
+        break;
+    case 'g':
+        ReceiveUserLeft(in.Name(12));
+        break;
+    case 'h':
+    case 'i':
+    case 'j':
+        m_bSeatReady[U(letter - 'h' + 2)] = true;
+        break;
+    case 'k':
+    case 'o': {
+        const std::string f = in.Text();
+        const auto notice = table::ReadPlaceNotice(f);
+        if (!notice) {
+            in.Report(std::string(1, letter) + " code out of range: " + table::Quoted(f));
+            break;
+        }
+        if (letter == 'k')
+            m_SeatPerson[U(notice->seat)] = notice->person;
+        else
+            m_bSeatReady[U(notice->seat)] = notice->person || m_Phase == 3;
+        break;
+    }
+    case 'l': {
+        const std::string f = in.Text();
+        if (f == "1" && !m_Watching) {
+            m_TableCreator = true;
+            for (int k = 2; k <= kPlayers; ++k)
+                if (m_Name[U(k)].empty()) m_Name[U(k)] = LudoComputerName(k);
+            if (m_pView) m_pView->UpdateTableToolTips();
+        } else if (f == "0") {
+            m_TableCreator = false;
+        } else {
+            in.Report("host code out of range: " + table::Quoted(f));
+        }
+        parts.RepaintNotice();
+        break;
+    }
+    case 'p':
+        ReceiveSeatRequest(in);
+        break;
+    case 'q':
+        ReceiveSeatAnswer(in.Text());
+        break;
+    case 's': {
+        const std::string seat = in.Text();
+        const std::string name = in.Name(12);
+        const auto n = table::WholeNumber(seat, 1, kPlayers);
+        if (!n || name.empty()) {
+            in.Report("seat name for seat " + table::Quoted(seat) + " ignored");
+            break;
+        }
+        m_Name[U(*n)] = name;
+        parts.Renamed(*n);
+        break;
+    }
+    case 't':
+        if (m_pView) {
+            m_pView->ClearGame();
+            m_pView->ShowChatBar(false);
+        }
+        break;
+    case 'u': {
+        const auto n = in.Number(0, 999, "watcher");
+        if (!n) break;
+        if (!table::ServesWatcherState(m_pView, m_TableCreator, m_Watching)) {
+            in.Report("watcher request at a client that is not the host dropped");
+            break;
+        }
+        m_bWatchersPresent = true;
+        SendWatcherState(std::to_string(*n));
+        break;
+    }
+    case 'v':
+    case 'w': {
+        const auto text = in.Text(kLudoStateText);
+        if (!text) break;
+        if (m_TableCreator) {
+            in.Report("state text at the host dropped");
+            break;
+        }
+        if (letter == 'v')
+            ReadWatcherState(*text);
+        else
+            ReadSeatState(*text);
+        break;
+    }
+    case 'd':
+    case 'm':
+    case 'n':
+    case 'r':
+        break;
+    default:
+        in.Missed(letter);
+        break;
+    }
 }
-std::string CNSSC::SeatStateText(int) const {
-    return {};
+
+void CNSSC::ReceiveThrow(table::FieldReader& in) {
+    const auto die = in.Number(1, 6, "die");
+    if (!die) return;
+    // A throw nobody could use may still wait here for the play step that lets it lapse.
+    if (m_Watching || m_SeatOnTurn == 1) {
+        PlayStep();
+        if (m_bRetired) return;
+    }
+    // The seat the throw is for: after a lapse that passes the turn, the next one.
+    int forSeat = m_SeatOnTurn;
+    if (m_throwPending && IsPlayer(forSeat) && !HasMovablePiece(forSeat) && m_lastThrow != 6 && !HasFinished(forSeat))
+        forSeat = NextSeat(forSeat);
+    if (!m_Watching && forSeat == 1) {
+        ReportGameMessage("Hvarliane na zarovete predi da e svarshil Player1");
+        return;
+    }
+    if (const std::string why = LudoRefusedPlay(*this, 0); !why.empty()) {
+        in.Report("throw refused: " + why);
+        return;
+    }
+    LudoOnlineParts{*this}.ClearNotice();
+    ThrowDice(*die);
 }
-bool CNSSC::ReadWatcherState(const std::string&) {
-    return false;
+
+void CNSSC::ReceiveMove(table::FieldReader& in) {
+    const auto piece = in.Number(1, kPieces, "piece");
+    const auto slot = in.Number(6, 9, "finish slot");
+    const auto player = in.Number(1, kPlayers, "player");
+    if (!piece || !slot || !player) return;
+    const std::string what = "move of piece " + std::to_string(*piece) + " player " + std::to_string(*player);
+    if (const std::string why = LudoRefusedPlay(*this, *player); !why.empty()) {
+        in.Report(what + " refused: " + why);
+        return;
+    }
+    if (!CanMovePiece(*player, *piece)) {
+        in.Report(what + " refused: it cannot move with " + std::to_string(m_dieValue));
+        return;
+    }
+    LudoOnlineParts{*this}.ClearNotice();
+    // The move may end the game, and a no to the next one retires this object.
+    MovePiece(*piece, *player, *slot);
 }
-bool CNSSC::ReadSeatState(const std::string&) {
-    return false;
+
+void CNSSC::ReceiveUserLeft(const std::string& name) {
+    if (!m_pView || name.empty()) return;
+    CGameHost& v = *m_pView;
+    if (v.SeatDialog() && v.SeatDialog()->m_bOpen) {
+        v.SeatDialog()->RemoveUser(name);
+        return;
+    }
+    const LudoOnlineParts parts{*this};
+    m_TurnCountdown = m_TurnLimit;
+    if (LudoSameName(m_Pause, name)) {
+        m_Pause.clear();
+        parts.RepaintNotice();
+    }
+    const std::string left = name + " " + Tr("has left the game");
+    if (m_TableCreator) {
+        for (int k = 2; k <= kPlayers; ++k) {
+            if (!LudoSameName(m_Name[U(k)], name)) continue;
+            m_SeatPerson[U(k)] = false;
+            m_bSeatReady[U(k)] = true;
+            parts.ToComputer(k);
+            parts.RepaintNotice();
+            RunBox(left, false);
+            return;
+        }
+        for (int k = 2; k <= kPlayers; ++k) {
+            if (!LudoSameName(m_pendingSeat[U(k)], name)) continue;
+            m_pendingSeat[U(k)].clear();
+            parts.RepaintNotice();
+            RunBox(left, false);
+            return;
+        }
+        return;
+    }
+    for (int k = 2; k <= kPlayers; ++k)
+        if (LudoSameName(m_Name[U(k)], name)) parts.ToComputer(k);
+    RunBox(left, false);
 }
-int CNSSC::TurnedCode(int code, int, int) {
-    return code;
+
+void CNSSC::ReceiveSeatRequest(table::FieldReader& in) {
+    const std::string name = in.Name(12);
+    const std::string seatText = in.Text();
+    const std::string rating = table::CleanName(in.Text(), 30);
+    const auto seat = table::WholeNumber(seatText, 2, kPlayers);
+    if (!seat || name.empty()) {
+        in.Report("seat request for seat " + table::Quoted(seatText) + " dropped");
+        return;
+    }
+    if (!m_pView) return;
+    CGameHost& v = *m_pView;
+    const LudoOnlineParts parts{*this};
+    const int n = *seat;
+    const auto k = U(n);
+    m_TurnCountdown = m_TurnLimit;
+    if (m_Watching) {
+        m_pendingSeat[k] = name;
+        m_Name[k] = name;
+        m_ShowInfo[k] = false;
+        parts.Renamed(n);
+        return;
+    }
+    if (!m_TableCreator) {
+        in.Report("seat request at a client that is not the host dropped");
+        return;
+    }
+    if (m_SeatPerson[k]) {
+        in.Report("seat request for a taken seat: " + name);
+        SendGame("$|s|" + seatText + "|0");
+        return;
+    }
+    m_pendingSeat[k] = name;
+    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
+    const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
+    // Who held the seat when the game began comes back without a question.
+    const bool noChoice = LudoSameName(m_StartName[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
+    const int answer = RunBox(question, !noChoice);
+    // The box ran its own loop: the asker may have left, or another asked, meanwhile.
+    if (m_bRetired || !m_Online || !m_TableCreator || m_pendingSeat[k] != name || m_SeatPerson[k]) return;
+    if (noChoice || answer == IDOK) {
+        m_Name[k] = name;
+        m_ShowInfo[k] = false;
+        v.OnSeatPlayerChanged(n);
+        m_SeatPerson[k] = true;
+        m_bSeatReady[k] = m_Phase != 1;
+        v.InvalidateTableRect(LudoNamePanel(m_NamePos[k]), true);
+        if (m_bWatchersPresent) SendGame("$|s|" + seatText + "|1");
+        SendGame("$|w|" + std::to_string(n) + "|" + name);
+        SendSeatState(n);
+        SendBoardColour(n);
+        return;
+    }
+    SendGame("$|s|" + seatText + "|0");
+    if (CMain* shared = v.Helper())
+        table::OfferIgnoreList(v, shared->m_LastRefused, name,
+                               [this](const std::string& text) { return RunBox(text, true); });
 }
-bool CNSSC::StageTableState(table::StateItems&, std::string&) {
-    return false;
+
+void CNSSC::ReceiveSeatAnswer(const std::string& code) {
+    if (!m_pView) return;
+    if (code == "1") {
+        RunBox(Tr("Please wait for the next deal"), false);
+        if (!m_bRetired) RepaintNamePanels();
+    } else if (code == "0" || code == "2") {
+        table::LeaveRefusedTable(*m_pView, code == "0");
+    } else {
+        Report("seat answer out of range: " + table::Quoted(code));
+    }
 }
-void CNSSC::ApplyStagedState() {}
-void CNSSC::RefuseTableState(const std::string&) {}

@@ -1,0 +1,818 @@
+// The Ludo table on the wire: what the host sends each set of person seats, both state texts read
+// back turned for every receiving seat, broken states and hostile messages that change nothing,
+// seats asked for, given, refused and left, and whole games relayed between a host, its players and
+// a watcher as the server delivers them, checked to stay in step after every throw and move.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Main.h"
+#include "app/Random.h"
+#include "platform/testkit/TestKit.h"
+#include "tests/games/LudoWireFixture.h"
+
+namespace {
+using ludowire::Client;
+using ludowire::Deliver;
+using ludowire::HostSeatOf;
+using ludowire::Ix;
+using ludowire::View;
+
+// Throws (each followed by the move of the lowest movable piece) at a host that plays alone.
+// `lastUnmoved`: the last throw waits for its move.
+void LudoPlayAlone(CNSSC& g, int throws, bool lastUnmoved = false) {
+    for (int i = 0; i < throws && g.m_Phase == 1; ++i) {
+        g.ThrowDice(-1);
+        if (lastUnmoved && i == throws - 1) return;
+        const int t = g.m_SeatOnTurn;
+        for (int k = 1; k <= 4; ++k)
+            if (g.CanMovePiece(t, k)) {
+                g.MovePiece(k, t, -1);
+                break;
+            }
+    }
+}
+
+std::string LudoItems(const std::vector<std::string>& items) {
+    std::string s;
+    for (const std::string& i : items)
+        s += i + "?";
+    return s;
+}
+
+// A state text with items replaced: (index, new text).
+std::string LudoMutated(const std::string& text, const std::vector<std::pair<int, std::string>>& with) {
+    std::vector<std::string> items = ludowire::Split(text, '?');
+    items.pop_back(); // after the last "?"
+    for (const auto& [i, v] : with)
+        items[Ix(i)] = v;
+    return LudoItems(items);
+}
+
+// ---- what the host sends ------------------------------------------------------------------------
+
+TEST(LudoWireSend, SeatNamesStarterAndColourForEachSetOfPersonSeats) {
+    struct Row {
+        std::vector<int> persons;
+        bool watchers;
+        std::vector<std::string> names, starts; // the starter is host seat 1
+    };
+    const Row rows[] = {
+        {{}, false, {}, {}},
+        {{}, true, {"$|t|1|Computer2|Computer3|Computer4"}, {"$|*|a|1"}},
+        {{3}, false, {"$|d|Computer4", "$|d|Hostname", "$|d|Computer2"}, {"$|e|3"}},
+        {{2, 3, 4},
+         true,
+         {"$|a|Dnn", "$|a|Enn", "$|a|Hostname", "$|d|Enn", "$|d|Hostname", "$|d|Cnn", "$|g|Hostname", "$|g|Cnn",
+          "$|g|Dnn", "$|t|1|Cnn|Dnn|Enn"},
+         {"$|b|4", "$|e|3", "$|h|2", "$|*|a|1"}},
+    };
+    for (const Row& row : rows) {
+        rnd::Seed(11);
+        std::vector<std::pair<int, std::string>> persons;
+        for (int s : row.persons)
+            persons.emplace_back(s, std::string(1, "CDE"[s - 2]) + "nn");
+        Client h(1, true, false, "Hostname", persons);
+        h.g.m_bWatchersPresent = row.watchers;
+        h.g.m_SeatOnTurn = 1;
+        h.view.sent.clear();
+        h.g.SendSeatMessages();
+        EXPECT_EQ(h.view.sent, row.names);
+        h.view.sent.clear();
+        for (int s : row.persons)
+            h.g.m_bSeatReady[Ix(s)] = true;
+        h.g.SendDealMessages();
+        EXPECT_EQ(h.view.sent, row.starts);
+        for (int s : row.persons)
+            EXPECT_FALSE(h.g.m_bSeatReady[Ix(s)]);
+    }
+    // The starter in each receiver's numbering, the watchers' unturned.
+    Client h(1, true, false, "Hostname", {{2, "C"}, {3, "D"}, {4, "E"}});
+    h.g.m_bWatchersPresent = true;
+    for (const auto& [t, want] : std::vector<std::pair<int, std::vector<std::string>>>{
+             {2, {"$|b|1", "$|e|4", "$|h|3", "$|*|a|2"}},
+             {3, {"$|b|2", "$|e|1", "$|h|4", "$|*|a|3"}},
+             {4, {"$|b|3", "$|e|2", "$|h|1", "$|*|a|4"}}}) {
+        h.view.sent.clear();
+        h.g.m_SeatOnTurn = t;
+        h.g.SendDealMessages();
+        EXPECT_EQ(h.view.sent, want) << t;
+    }
+    // Not the host: nothing.
+    Client p(2, false, false, "C");
+    p.g.m_SeatPerson[3] = true;
+    p.g.m_SeatOnTurn = 1;
+    p.view.sent.clear();
+    p.g.SendSeatMessages();
+    p.g.SendDealMessages();
+    EXPECT_TRUE(p.view.sent.empty());
+    // The colour the host's board gives the new seat.
+    struct Colour {
+        int own, seat;
+        std::string sent;
+    };
+    for (const Colour& c : {Colour{1, 2, "$|c|2|2"}, Colour{1, 4, "$|c|4|4"}, Colour{3, 4, "$|c|4|2"},
+                            Colour{4, 2, "$|c|2|1"}, Colour{2, 3, "$|c|3|4"}, Colour{1, 1, ""}, Colour{1, 5, ""}}) {
+        h.view.sent.clear();
+        h.g.m_boardColour = c.own;
+        h.g.SendBoardColour(c.seat);
+        EXPECT_EQ(h.view.sent, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent})
+            << c.own << " " << c.seat;
+    }
+}
+
+// ---- the state texts ----------------------------------------------------------------------------
+
+TEST(LudoWireState, CodesAndSeatsTurnForEachReceiver) {
+    struct Row {
+        int code, player, r, turned;
+    };
+    for (const Row& row : {Row{3, 1, 4, 17}, Row{50, 2, 4, 8}, Row{241, 4, 4, 211}, Row{113, 1, 4, 123},
+                           Row{0, 1, 2, 42}, Row{13, 2, 2, 55}, Row{221, 2, 2, 211}, Row{116, 1, 2, 146},
+                           Row{149, 4, 3, 129}, Row{55, 3, 3, 27}, Row{234, 3, 3, 214}, Row{125, 2, 1, 125}}) {
+        EXPECT_EQ(CNSSC::TurnedCode(row.code, row.player, row.r), row.turned)
+            << row.code << " of " << row.player << " at " << row.r;
+    }
+    const int r3[] = {3, 4, 1, 2};
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_EQ(nssc::TurnedSeat(s, 3), r3[s - 1]);
+}
+
+TEST(LudoWireState, BothFormsReadBackAsTheHostsBoardTurnedForEveryReceiver) {
+    struct Row {
+        unsigned seed;
+        int throws;
+        bool lastUnmoved;
+    };
+    for (const Row& row : {Row{21, 0, false}, Row{22, 1, true}, Row{23, 60, false}, Row{24, 250, true},
+                           Row{25, 700, false}}) {
+        // r 0: a watcher.
+        for (int r : {0, 2, 3, 4}) {
+            const std::string what = std::to_string(row.throws) + " throws, receiver " + std::to_string(r);
+            rnd::Seed(row.seed);
+            Client h(1, true, false, "Hostname1234", {{2, "Annannannann"}, {4, "Cid"}});
+            h.g.m_boardColour = 3;
+            LudoPlayAlone(h.g, row.throws, row.lastUnmoved);
+            h.g.m_draggedPiece = row.lastUnmoved ? 2 : 0;
+            h.view.sent.clear();
+            Client c(r == 0 ? 1 : r, false, r == 0, "me");
+            c.asker = r != 0;
+            if (r == 0)
+                h.g.SendWatcherState("7");
+            else
+                h.g.SendSeatState(r);
+            ASSERT_EQ(h.view.sent.size(), 1u);
+            const std::string sent = h.view.sent[0];
+            EXPECT_EQ(sent.rfind(r == 0 ? "$|z|7|Hostname1234?" : "$|q|" + std::to_string(r) + "|", 0), 0u);
+            Deliver(h, {&c});
+            EXPECT_EQ(c.Reports(), 0u) << what;
+            EXPECT_EQ(View(c.g, 1), View(h.g, r == 0 ? 1 : r)) << what;
+            EXPECT_TRUE(c.g.TableConsistent()) << what;
+            for (const auto& finished : c.g.m_finishTaken)
+                for (int f : finished)
+                    EXPECT_EQ(f, 0) << what;
+            if (r == 0) {
+                EXPECT_EQ(c.g.m_Name, h.g.m_Name) << what;
+                EXPECT_EQ(c.g.m_boardColour, 3);
+                EXPECT_EQ(c.g.m_draggedPiece, h.g.m_draggedPiece);
+                continue;
+            }
+            // A computer's name lands on the receiver's seat of that number.
+            for (int k = 2; k <= 4; ++k) {
+                const std::string& n = h.g.m_Name[Ix(HostSeatOf(k, r))];
+                const bool computer = n.rfind("Computer", 0) == 0;
+                EXPECT_EQ(c.g.m_Name[Ix(k)], computer ? "Computer" + std::to_string(k) : n) << what;
+                if (!computer) {
+                    EXPECT_EQ(c.g.m_StartName[Ix(k)], n);
+                }
+            }
+            EXPECT_EQ(c.g.m_Name[1], "me");
+            EXPECT_EQ(c.g.m_nStarter, nssc::TurnedSeat(h.g.m_nStarter, r)) << what;
+            // A joined game's first throw sends no notice.
+            EXPECT_TRUE(c.g.m_bLSent);
+        }
+    }
+}
+
+TEST(LudoWireState, AWatchedTableBeforeItsFirstGameTakesTheNamesAloneAndNoColourKeepsTheColour) {
+    CNSSC before; // a table whose host still chooses its seats
+    before.m_Name = {"", "Hostname", "Computer2", "Ann", "Computer4"};
+    Client w(1, false, true, "me");
+    w.g.m_pos[1][1] = 5;
+    w.g.m_boardColour = 2;
+    w.view.Feed("$|v|" + before.WatcherStateText() + "|");
+    EXPECT_EQ(w.Reports(), 0u);
+    EXPECT_EQ(w.g.m_Name, before.m_Name);
+    EXPECT_EQ(w.g.m_Phase, 0);
+    EXPECT_EQ(w.g.m_boardColour, 2);
+    // A running table's state without its colour item.
+    rnd::Seed(31);
+    Client h(1, true, false, "Hostname", {{3, "Ann"}});
+    LudoPlayAlone(h.g, 30);
+    h.g.m_boardColour = 4;
+    std::vector<std::string> items = ludowire::Split(h.g.WatcherStateText(), '?');
+    items.pop_back();
+    items.pop_back();
+    w.view.Feed("$|v|" + LudoItems(items) + "|");
+    EXPECT_EQ(w.Reports(), 0u);
+    EXPECT_EQ(View(w.g, 1), View(h.g, 1));
+    EXPECT_EQ(w.g.m_boardColour, 2);
+}
+
+// A host in the middle of a game, no throw waiting; a player at host seat 2 and a watcher.
+struct LudoStateTable {
+    LudoStateTable() {
+        LudoPlayAlone(h.g, 90);
+        h.g.m_throwPending = false;
+        h.g.m_dieValue = 0;
+        h.g.m_Phase = 1;
+        h.view.sent.clear();
+    }
+    int seeded = (rnd::Seed(41), 0);
+    Client h{1, true, false, "Hostname", {{2, "Ann"}}};
+};
+
+TEST(LudoWireState, BrokenStatesAndStatesForAnotherClientChangeNothing) {
+    LudoStateTable t;
+    const std::string seat = t.h.g.SeatStateText(2), watcher = t.h.g.WatcherStateText();
+    // Seat form: 0-2 names, 3 phase, 4 turn, 5 die, 6 last throw, 7 waiting, 8-23 codes, 24 starter.
+    // Watcher form: 0-3 names, 4 phase, 5 turn, 6 die, 7 last, 8 dragged, 9 waiting, 10-25 codes,
+    // 26 colour.
+    struct Row {
+        bool watcherForm;
+        std::vector<std::pair<int, std::string>> with;
+        std::string why;
+    };
+    const Row rows[] = {
+        {false, {{8, "221"}}, "another player's yard place"},
+        {false, {{8, "212"}}, "another piece's yard place"},
+        {false, {{8, "56"}}, "past the track"},
+        {false, {{8, "110"}}, "no home square"},
+        {false, {{8, "120"}}, "no home square"},
+        {false, {{8, "121"}}, "another player's home column"},
+        {false, {{8, "200"}}, "no yard place"},
+        {false, {{8, "-1"}}, "negative"},
+        {false, {{8, "x"}}, "not a number"},
+        {false, {{8, ""}}, "empty"},
+        {false, {{8, "5"}, {12, "5"}}, "two players on one square"},
+        {false, {{5, "7"}, {7, "1"}, {6, "7"}}, "die 7"},
+        {false, {{7, "1"}}, "waiting without a die"},
+        {false, {{5, "3"}}, "a die without a throw waiting"},
+        {false, {{7, "2"}}, "waiting flag 2"},
+        {false, {{4, "5"}}, "turn 5"},
+        {false, {{4, "0"}}, "nobody on turn in a game"},
+        {false, {{3, "4"}}, "phase 4"},
+        {false, {{3, "-1"}}, "phase below 0"},
+        {false, {{6, "0"}}, "last throw 0"},
+        {false, {{0, "Bad<name"}}, "a name with a bracket"},
+        {false, {{0, "Thirteenchars"}}, "a name too long"},
+        {false, {{24, "5"}}, "starter 5"},
+        {true, {{26, "5"}}, "colour 5"},
+        {true, {{8, "5"}}, "dragged piece 5"},
+        {true, {{10, "241"}}, "another player's yard place"},
+        {true, {{5, "9"}}, "turn 9"},
+        {true, {{1, "a;b"}}, "a name with a list separator"},
+    };
+    for (const Row& row : rows) {
+        Client c(row.watcherForm ? 1 : 2, false, row.watcherForm, "me");
+        c.g.m_Name = {"", "me", "A", "B", "C"};
+        const auto names = c.g.m_Name;
+        const std::string before = View(c.g, 1);
+        const std::string text = LudoMutated(row.watcherForm ? watcher : seat, row.with);
+        c.view.Feed(std::string(row.watcherForm ? "$|v|" : "$|w|") + text + "|");
+        EXPECT_EQ(View(c.g, 1), before) << row.why;
+        EXPECT_EQ(c.g.m_Name, names) << row.why;
+        EXPECT_EQ(c.Reports(), 1u) << row.why;
+        EXPECT_TRUE(c.view.buffer.empty()) << row.why;
+        EXPECT_TRUE(c.view.sent.empty()) << row.why; // no reset ran
+    }
+    // Whole states that do not belong where they arrive, cut ones, one too long, one item more.
+    struct Whole {
+        int client; // 0 the host, 1 a player, 2 a watcher
+        std::string msg;
+    };
+    const Whole wholes[] = {
+        {1, "$|v|" + watcher + "|"},
+        {2, "$|w|" + seat + "|"},
+        {0, "$|w|" + seat + "|"},
+        {0, "$|v|" + watcher + "|"},
+        {1, "$|w|" + seat.substr(0, seat.size() / 2) + "|"},
+        {1, "$|w|" + seat.substr(0, seat.size() - 1) + "|"},
+        {1, "$|w|" + seat + "1?|"},
+        {1, "$|w|" + seat + std::string(300, '1') + "|"},
+        {2, "$|v|" + watcher + "1?|"},
+    };
+    for (const Whole& w : wholes) {
+        LudoStateTable host;
+        Client player(2, false, false, "me"), watching(1, false, true, "me");
+        Client& c = w.client == 0 ? host.h : w.client == 1 ? player : watching;
+        c.view.sent.clear();
+        const std::string before = View(c.g, 1);
+        const auto names = c.g.m_Name;
+        c.view.Feed(w.msg);
+        EXPECT_EQ(View(c.g, 1), before) << w.msg;
+        EXPECT_EQ(c.g.m_Name, names) << w.msg;
+        EXPECT_EQ(c.Reports(), 1u) << w.msg;
+        EXPECT_TRUE(c.view.sent.empty()) << w.msg;
+    }
+}
+
+// ---- hostile messages ---------------------------------------------------------------------------
+
+// A player at host seat 2 whose host has seat 3 (a computer) on turn with a 4 waiting: host player
+// 3's piece 1 in its yard, piece 2 on the track.
+class LudoWireHostile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testkit::Script().Clear();
+        rnd::Seed(51);
+        host = std::make_unique<Client>(1, true, false, "Hostname", std::vector<std::pair<int, std::string>>{{2, "Ann"}});
+        CNSSC& h = host->g;
+        h.m_pos[3][2] = 30;
+        h.m_pos[1][1] = 7;
+        h.m_SeatOnTurn = 3;
+        h.m_lastThrow = h.m_dieValue = 4;
+        h.m_throwPending = true;
+        player = std::make_unique<Client>(2, false, false, "Ann");
+        host->view.sent.clear();
+        player->view.Feed("$|w|" + h.SeatStateText(2) + "|");
+        ASSERT_EQ(player->Reports(), 0u);
+        ASSERT_EQ(View(player->g, 1), View(h, 2));
+        player->view.sent.clear();
+    }
+    std::unique_ptr<Client> host, player;
+};
+
+TEST_F(LudoWireHostile, MalformedOutOfRangeAndUnentitledMessagesChangeNothingAndAreReportedOnce) {
+    // At the player host seat 3 is seat 2, host seat 4 seat 3.
+    const std::string bad[] = {
+        "$|f|0|6|2|",         // piece 0
+        "$|f|5|6|2|",         // piece 5
+        "$|f|2|5|2|",         // slot 5
+        "$|f|2|10|2|",        // slot 10
+        "$|f|2|6|9|",         // player 9
+        "$|f|2|6|0|",         // player 0
+        "$|f|x|6|2|",         // not a number
+        "$|f|22222|6|2|",     // an oversized piece
+        "$|f|2|6|3|",         // a move for a seat not on turn
+        "$|f|2|6|1|",         // this client's own seat from the wire
+        "$|f|1|6|2|",         // a yard piece with a 4
+        "$|e|4|",             // a throw while one waits for its move
+        "$|e|0|",             // die 0
+        "$|e|7|",             // die 7
+        "$|e|9|",             // die 9
+        "$|e|x|",             // not a number
+        "$|e|66|",            // an oversized die
+        "$|Z|",               // a letter nobody knows
+        "$|p|Eve|3|1400|",    // a seat request at a client that is not the host
+        "$|h|",               // a ready notice at a client that is not the host
+        "$|s|9|Hal|",         // a seat out of range
+        "$|s|0|Hal|",         // a seat out of range
+        "$|k|9|",             // a code out of range
+        "$|o|1|",             // a code out of range
+        "$|l|7|",             // a code out of range
+        "$|q|5|",             // an answer out of range
+        "$|u|5|",             // a watcher's request at a player
+        "$|a|Extra|",         // a seat name with every seat named
+        "$|u|1234|",          // a watcher number out of range
+    };
+    for (const std::string& m : bad) {
+        const std::string before = View(player->g, 1);
+        const auto names = player->g.m_Name;
+        player->view.Feed(m);
+        EXPECT_EQ(View(player->g, 1), before) << m;
+        EXPECT_EQ(player->g.m_Name, names) << m;
+        EXPECT_EQ(player->Reports(), 1u) << m;
+        EXPECT_TRUE(player->view.buffer.empty()) << m;
+        EXPECT_TRUE(player->view.sent.empty()) << m;
+        EXPECT_TRUE(player->boxes.empty()) << m;
+    }
+    // The right move still goes in after all of them, and the host's board agrees.
+    player->view.Feed("$|f|2|6|2|");
+    EXPECT_EQ(player->Reports(), 0u);
+    ASSERT_TRUE(host->g.MovePiece(2, 3, -1));
+    EXPECT_EQ(View(player->g, 1), View(host->g, 2));
+}
+
+TEST_F(LudoWireHostile, AMoveWithoutAThrowAndAThrowForThisClientsOwnSeatAreRefused) {
+    CNSSC& g = player->g;
+    // The 4 was used: no throw waits.
+    player->view.Feed("$|f|2|6|2|");
+    ASSERT_EQ(g.m_throwPending, false);
+    const std::string before = View(g, 1);
+    player->view.Feed("$|f|2|6|2|");
+    EXPECT_EQ(View(g, 1), before);
+    EXPECT_EQ(player->Reports(), 1u);
+    // Seat 1 on turn here: another's throw is not applied.
+    g.m_SeatOnTurn = 1;
+    player->view.Feed("$|e|3|");
+    EXPECT_EQ(g.m_throwPending, false);
+    ASSERT_EQ(player->view.reports.size(), 1u);
+    EXPECT_EQ(player->view.reports[0], "Hvarliane na zarovete predi da e svarshil Player1");
+    player->view.reports.clear();
+    // Seat 4's unusable 5 lapses into seat 1's turn: not a throw from the wire either.
+    g.m_SeatOnTurn = 4;
+    for (int k = 1; k <= 4; ++k)
+        g.m_pos[4][k] = nssc::YardCode(4, k);
+    g.m_throwPending = true;
+    g.m_lastThrow = g.m_dieValue = 5;
+    player->view.Feed("$|e|3|");
+    EXPECT_EQ(g.m_SeatOnTurn, 4);
+    EXPECT_EQ(g.m_dieValue, 5);
+    EXPECT_EQ(player->Reports(), 1u);
+    // With a 6 it stays seat 4's, which throws again.
+    g.m_lastThrow = g.m_dieValue = 6;
+    g.m_pos[4][2] = nssc::HomeCode(4, 2);
+    g.m_pos[4][3] = g.m_pos[4][4] = nssc::HomeCode(4, 6);
+    g.m_pos[4][1] = nssc::HomeCode(4, 3);
+    player->view.Feed("$|e|3|");
+    EXPECT_EQ(player->Reports(), 0u);
+    EXPECT_EQ(g.m_SeatOnTurn, 4);
+    EXPECT_EQ(g.m_dieValue, 3);
+}
+
+TEST_F(LudoWireHostile, AMoveSplitAcrossReadsWaitsWholeThenApplies) {
+    const std::string before = View(player->g, 1);
+    for (const std::string part : {"$|f|", "2|", "6"}) {
+        player->view.Feed(part);
+        EXPECT_EQ(View(player->g, 1), before) << part;
+    }
+    player->view.Feed("|");
+    EXPECT_EQ(View(player->g, 1), before);
+    player->view.Feed("2|");
+    EXPECT_EQ(player->Reports(), 0u);
+    ASSERT_TRUE(host->g.MovePiece(2, 3, -1));
+    EXPECT_EQ(View(player->g, 1), View(host->g, 2));
+    EXPECT_TRUE(player->view.buffer.empty());
+}
+
+// ---- who may throw and move -------------------------------------------------------------------------
+
+TEST(LudoWireSenders, TheHostAPlayerAndAWatcherTakeOrRefuseEachMoveAlike) {
+    // In the host's numbering: persons at seats 2 and 4; the seat on turn, whether a throw waits, the
+    // move's piece and player.
+    struct Row {
+        int onTurn;
+        bool waiting;
+        int piece, player;
+        bool taken;
+    };
+    const Row rows[] = {
+        {4, true, 2, 4, true},   // a person's own move
+        {4, true, 2, 3, false},  // another seat out of turn
+        {4, false, 2, 4, false}, // no throw waits
+        {4, true, 1, 4, false},  // a yard piece with a 4
+        {3, true, 2, 3, false},  // the computer's move from the wire (at the host; the server passes
+                                 // it only from the host, which never hears its own)
+    };
+    for (const Row& row : rows) {
+        const std::string what = std::to_string(row.onTurn) + " " + std::to_string(row.player);
+        rnd::Seed(61);
+        Client h(1, true, false, "Hostname", {{2, "Ann"}, {4, "Dan"}});
+        CNSSC& g = h.g;
+        for (int p = 2; p <= 4; ++p)
+            g.m_pos[p][2] = 14 * (p - 1) + 3;
+        g.m_SeatOnTurn = row.onTurn;
+        g.m_lastThrow = g.m_dieValue = row.waiting ? 4 : 0;
+        if (!row.waiting) g.m_lastThrow = 4;
+        g.m_throwPending = row.waiting;
+        Client player(2, false, false, "Ann"), watcher(1, false, true, "W");
+        player.view.Feed("$|w|" + g.SeatStateText(2) + "|");
+        watcher.view.Feed("$|v|" + g.WatcherStateText() + "|");
+        h.view.sent.clear();
+        for (Client* c : {&h, &player, &watcher}) {
+            if (row.onTurn == 3 && c != &h) continue;
+            const int r = c->watcher ? 1 : c->seat;
+            const std::string before = View(c->g, 1);
+            c->view.Feed("$|f|" + std::to_string(row.piece) + "|6|" +
+                         std::to_string(nssc::TurnedSeat(row.player, r)) + "|");
+            EXPECT_EQ(View(c->g, 1) != before, row.taken) << what << " at seat " << c->seat;
+            EXPECT_EQ(c->Reports(), row.taken ? 0u : 1u) << what << " at seat " << c->seat;
+        }
+        if (row.taken) {
+            EXPECT_EQ(View(player.g, 1), View(g, 2));
+            EXPECT_EQ(View(watcher.g, 1), View(g, 1));
+        }
+    }
+}
+
+// ---- the letters that set up the table --------------------------------------------------------------
+
+TEST(LudoWireLetters, SeatNamesStartColourAndTheServersNotices) {
+    Client c(2, false, false, "me");
+    // "Computer4" first lands as "Computer2"; a fourth name finds no seat.
+    c.view.Feed("$|a|Computer4|$|a|Bob|$|a|Computer2|$|a|Extra|");
+    EXPECT_EQ(c.g.m_Name[2], "Computer2");
+    EXPECT_EQ(c.g.m_Name[3], "Bob");
+    EXPECT_EQ(c.g.m_Name[4], "Computer4");
+    EXPECT_EQ(c.Reports(), 1u);
+    // A start with a bad seat resets the board but leaves the turn.
+    c.g.m_SeatOnTurn = 3;
+    c.g.m_pos[1][1] = 12;
+    c.view.sent.clear();
+    c.view.Feed("$|b|0|");
+    EXPECT_EQ(c.g.m_SeatOnTurn, 3);
+    EXPECT_EQ(c.g.m_pos[1][1], nssc::YardCode(1, 1));
+    EXPECT_EQ(c.view.sent, (std::vector<std::string>{"$|y"}));
+    EXPECT_EQ(c.Reports(), 1u);
+    c.view.Feed("$|b|2|");
+    EXPECT_EQ(c.g.m_SeatOnTurn, 2);
+    EXPECT_EQ(c.g.m_nStarter, 2);
+    EXPECT_EQ(c.g.m_Phase, 1);
+    EXPECT_EQ(c.Reports(), 0u);
+    c.view.Feed("$|c|3|");
+    EXPECT_EQ(c.g.m_boardColour, 3);
+    c.view.Feed("$|c|7|");
+    EXPECT_EQ(c.g.m_boardColour, 1);
+    c.Reports();
+    // A watcher's start sends nothing.
+    Client w(1, false, true, "w");
+    w.view.sent.clear();
+    w.view.Feed("$|b|4|");
+    EXPECT_TRUE(w.view.sent.empty());
+    EXPECT_EQ(w.g.m_SeatOnTurn, 4);
+
+    // The server's notices at the host, each only for the values it lists.
+    Client h(1, true, false, "Hostname");
+    struct Row {
+        std::string msg;
+        std::function<bool()> holds;
+        std::size_t reports;
+    };
+    CNSSC& g = h.g;
+    g.m_Phase = 1;
+    const std::vector<Row> rows = {
+        {"$|k|6|", [&] { return g.m_SeatPerson[3]; }, 0},
+        {"$|k|3|", [&] { return !g.m_SeatPerson[3]; }, 0},
+        {"$|k|8|", [&] { return !g.m_SeatPerson[3] && !g.m_SeatPerson[4]; }, 1},
+        {"$|o|4|", [&] { return !g.m_bSeatReady[4]; }, 0},
+        {"$|o|7|", [&] { return g.m_bSeatReady[4]; }, 0},
+        {"$|o|2|", [&] { return !g.m_bSeatReady[2]; }, 0},
+        {"$|h|$|i|", [&] { return g.m_bSeatReady[2] && g.m_bSeatReady[3]; }, 0},
+        {"$|s|3|Gus|", [&] { return g.m_Name[3] == "Gus"; }, 0},
+        {"$|s|5|Hal|", [&] { return g.m_Name[3] == "Gus"; }, 1},
+        {"$|d|$|m|$|n|$|r|", [&] { return g.m_Name[3] == "Gus"; }, 0},
+        {"$|l|0|", [&] { return !g.m_TableCreator; }, 0},
+        {"$|l|1|", [&] { return g.m_TableCreator; }, 0},
+    };
+    for (const Row& r : rows) {
+        h.view.Feed(r.msg);
+        EXPECT_TRUE(r.holds()) << r.msg;
+        EXPECT_EQ(h.Reports(), r.reports) << r.msg;
+        EXPECT_TRUE(h.view.buffer.empty()) << r.msg;
+    }
+    g.m_Phase = 3;
+    h.view.Feed("$|o|4|");
+    EXPECT_TRUE(g.m_bSeatReady[4]);
+    // A watcher comes: the host sends its table.
+    h.view.sent.clear();
+    h.view.Feed("$|u|12|");
+    EXPECT_TRUE(g.m_bWatchersPresent);
+    EXPECT_EQ(h.view.sent, (std::vector<std::string>{"$|z|12|" + g.WatcherStateText()}));
+}
+
+// ---- seats asked for, given, refused and left ------------------------------------------------------
+
+TEST(LudoWireSeats, TheHostGivesRefusesAndDropsSeatRequests) {
+    rnd::Seed(71);
+    Client h(1, true, false, "Hostname");
+    CMain shared;
+    h.view.helper = &shared;
+    CNSSC& g = h.g;
+    g.m_bWatchersPresent = true;
+    ASSERT_EQ(g.m_Phase, 1);
+    // Accepted during a game: the seat is his at once, not ready; he hears his table and colour.
+    h.view.sent.clear();
+    h.view.Feed("$|p|Dan|3|1500|");
+    ASSERT_EQ(h.boxes.size(), 1u);
+    EXPECT_NE(h.boxes[0].find("Dan"), std::string::npos);
+    EXPECT_NE(h.boxes[0].find("Computer3"), std::string::npos);
+    EXPECT_NE(h.boxes[0].find("1500"), std::string::npos);
+    EXPECT_EQ(h.view.sent,
+              (std::vector<std::string>{"$|s|3|1", "$|w|3|Dan", "$|q|3|" + g.SeatStateText(3), "$|c|3|3"}));
+    EXPECT_TRUE(g.m_SeatPerson[3]);
+    EXPECT_FALSE(g.m_bSeatReady[3]);
+    EXPECT_EQ(g.m_Name[3], "Dan");
+    // A taken seat is refused; seats out of range and a bad field are dropped, without a box.
+    struct Row {
+        std::string msg;
+        std::vector<std::string> sent;
+    };
+    for (const Row& r : {Row{"$|p|Eve|3|1400|", {"$|s|3|0"}}, Row{"$|p|Eve|5|1400|", {}},
+                         Row{"$|p|Eve|1|1400|", {}}, Row{"$|p|Eve|x|1400|", {}}}) {
+        h.view.sent.clear();
+        h.view.Feed(r.msg);
+        EXPECT_EQ(h.view.sent, r.sent) << r.msg;
+        EXPECT_EQ(h.Reports(), 1u) << r.msg;
+    }
+    EXPECT_EQ(h.boxes.size(), 1u);
+    // Refused twice running: the second refusal offers the ignore list.
+    h.answer = IDCANCEL;
+    h.view.sent.clear();
+    h.view.Feed("$|p|Eve|2|1400|");
+    EXPECT_EQ(h.view.sent, (std::vector<std::string>{"$|s|2|0"}));
+    h.view.Feed("$|p|Eve|2|1400|");
+    ASSERT_EQ(h.boxes.size(), 4u);
+    EXPECT_NE(h.boxes[3].find("ignore"), std::string::npos);
+    EXPECT_EQ(g.m_Name[2], "Computer2");
+    EXPECT_FALSE(g.m_SeatPerson[2]);
+    // Someone on the ignore list is turned away at once.
+    shared.m_IgnoreList.name[0] = "Pest";
+    h.view.sent.clear();
+    h.view.Feed("$|p|Pest|4|100|");
+    EXPECT_EQ(h.view.sent, (std::vector<std::string>{"$|x|Pest"}));
+    EXPECT_EQ(h.boxes.size(), 4u);
+    shared.m_IgnoreList.name[0].clear();
+    // The asker leaves while the box is up: nothing is answered when it closes.
+    h.answer = IDOK;
+    bool left = false;
+    h.g.m_RunDialog = [&](CDialog& box) {
+        h.boxes.push_back(box.TemplateId() == res::IDD_YESNO ? "question" : "ok");
+        if (!left) {
+            left = true;
+            h.view.Feed("$|g|Fay|");
+        }
+        return IDOK;
+    };
+    h.view.sent.clear();
+    h.view.Feed("$|p|Fay|4|1300|");
+    EXPECT_TRUE(h.view.sent.empty());
+    EXPECT_EQ(g.m_Name[4], "Computer4");
+    // The leaving box opened inside the question.
+    ASSERT_GE(h.boxes.size(), 2u);
+    EXPECT_EQ(h.boxes[h.boxes.size() - 2], "question");
+    EXPECT_EQ(h.boxes.back(), "ok");
+    // Who held the seat when the game began comes back after an OK box alone; so does anyone at a
+    // host without a VIP account.
+    g.m_StartName[4] = "Gus";
+    h.view.sent.clear();
+    h.view.Feed("$|p|Gus|4|1300|");
+    EXPECT_EQ(g.m_Name[4], "Gus");
+    EXPECT_EQ(h.boxes.back(), "ok");
+    EXPECT_FALSE(g.m_bSeatReady[4]);
+    // Outside a game a new seat is ready at once.
+    h.view.notVip = true;
+    g.m_Phase = 3;
+    h.view.Feed("$|p|Hal|2|900|");
+    EXPECT_EQ(g.m_Name[2], "Hal");
+    EXPECT_EQ(h.boxes.back(), "ok");
+    EXPECT_TRUE(g.m_bSeatReady[2]);
+}
+
+TEST(LudoWireSeats, AWatcherSeesARequestAsANameAndAPlayerSeesTheNewSeat) {
+    Client w(1, false, true, "W");
+    w.g.m_Name = {"", "Hostname", "Computer2", "Computer3", "Computer4"};
+    w.view.Feed("$|p|Dan|3|1500|");
+    EXPECT_EQ(w.g.m_Name[3], "Dan");
+    EXPECT_TRUE(w.view.sent.empty());
+    EXPECT_TRUE(w.boxes.empty());
+    w.view.Feed("$|p|Dan|1|1500|");
+    EXPECT_EQ(w.g.m_Name[1], "Hostname");
+    EXPECT_EQ(w.Reports(), 1u);
+}
+
+TEST(LudoWireSeats, AUserWhoLeavesGivesTheSeatBackOrRenamesIt) {
+    Client h(1, true, false, "Hostname", {{3, "Dan"}});
+    h.g.m_bSeatReady[3] = false;
+    h.view.Feed("$|g|Dan|");
+    EXPECT_FALSE(h.g.m_SeatPerson[3]);
+    EXPECT_TRUE(h.g.m_bSeatReady[3]);
+    EXPECT_EQ(h.g.m_Name[3], "Computer3");
+    ASSERT_EQ(h.boxes.size(), 1u);
+    EXPECT_NE(h.boxes[0].find("Dan"), std::string::npos);
+    // Nobody of that name: the host shows nothing.
+    h.view.Feed("$|g|Nobody|");
+    EXPECT_EQ(h.boxes.size(), 1u);
+    // The pause of who left ends.
+    h.g.m_Pause = "Eve";
+    h.g.m_pendingSeat[2] = "Eve";
+    h.view.Feed("$|g|Eve|");
+    EXPECT_TRUE(h.g.m_Pause.empty());
+    EXPECT_TRUE(h.g.m_pendingSeat[2].empty());
+    EXPECT_EQ(h.boxes.size(), 2u);
+    // While the host still chooses its seats, only the seat dialog hears it.
+    CDlg432Players dialog;
+    dialog.m_bOpen = true;
+    h.view.seatDialog = &dialog;
+    h.g.m_SeatPerson[2] = true;
+    h.g.m_Name[2] = "Ann";
+    h.view.Feed("$|g|Ann|");
+    EXPECT_EQ(h.g.m_Name[2], "Ann");
+    EXPECT_TRUE(h.g.m_SeatPerson[2]);
+    EXPECT_EQ(h.boxes.size(), 2u);
+    h.view.seatDialog = nullptr;
+    // A player renames the seat and always shows the box.
+    Client p(2, false, false, "me");
+    p.g.m_Name = {"", "me", "Ann", "Bob", "Computer4"};
+    p.view.Feed("$|g|Bob|");
+    EXPECT_EQ(p.g.m_Name[3], "Computer3");
+    p.view.Feed("$|g|Nobody|");
+    EXPECT_EQ(p.boxes.size(), 2u);
+}
+
+TEST(LudoWireSeats, TheAnswerToOwnRequestWaitsOrLeaves) {
+    testkit::Script().Clear();
+    Client c(2, false, false, "me");
+    c.view.Feed("$|q|1|");
+    ASSERT_EQ(c.boxes.size(), 1u);
+    EXPECT_EQ(c.boxes[0], "Please wait for the next deal");
+    EXPECT_EQ(c.view.leaves, 0);
+    c.view.Feed("$|q|0|");
+    c.view.Feed("$|q|2|");
+    EXPECT_EQ(c.view.leaves, 2);
+    EXPECT_EQ(testkit::Script().messageBoxes,
+              (std::vector<std::string>{"This user refused to join this play!", "You can't connect to this user"}));
+    c.view.Feed("$|q|3|");
+    EXPECT_EQ(c.view.leaves, 2);
+    EXPECT_EQ(c.Reports(), 1u);
+}
+
+// ---- whole games through the relay --------------------------------------------------------------
+
+// The client that throws and moves for host seat t: the person's own, else the host.
+Client& LudoMover(std::vector<Client*>& all, int t) {
+    for (Client* c : all)
+        if (!c->watcher && c->seat == t && c->seat != 1) return *c;
+    return *all[0];
+}
+
+TEST(LudoWireGame, AHostItsPlayersAndAWatcherStayInStepThroughWholeGames) {
+    for (unsigned seed : {81u, 82u, 83u}) {
+        rnd::Seed(seed);
+        Client host(1, true, false, "Hostname", {{3, "Ann"}});
+        Client ann(3, false, false, "Ann"), watcher(1, false, true, "Wes");
+        std::unique_ptr<Client> bob;
+        std::vector<Client*> all{&host, &ann, &watcher};
+        host.g.SendSeatMessages();
+        host.g.SendDealMessages();
+        Deliver(host, all);
+        // The watcher arrives after the start.
+        host.view.Feed("$|u|5|");
+        Deliver(host, all);
+        const auto inStep = [&](const std::string& when) {
+            for (Client* c : all) {
+                const int r = c->watcher ? 1 : c->seat;
+                ASSERT_EQ(View(c->g, 1), View(host.g, r)) << when << " at seat " << r << " (seed " << seed << ")";
+                ASSERT_EQ(c->Reports(), 0u) << when << " at seat " << r;
+            }
+        };
+        inStep("start");
+        EXPECT_EQ(ann.g.m_Name[3], "Hostname"); // host seat 1 is Ann's seat 3
+        EXPECT_EQ(watcher.g.m_Name[3], "Ann");
+        int moves = 0;
+        for (int step = 0; step < 4000 && host.g.m_Phase == 1; ++step) {
+            // Bob takes seat 2 from its computer in the middle of the game.
+            if (!bob && step >= 80 && !host.g.m_throwPending) {
+                bob = std::make_unique<Client>(2, false, false, "Bob");
+                bob->asker = true;
+                all.push_back(bob.get());
+                host.view.Feed("$|p|Bob|2|1500|");
+                Deliver(host, all);
+                bob->asker = false;
+                ASSERT_TRUE(host.g.m_SeatPerson[2]);
+                EXPECT_EQ(bob->boxes, (std::vector<std::string>{"Please wait for the next deal"}));
+                EXPECT_EQ(ann.g.m_Name[4], "Bob");
+                EXPECT_EQ(watcher.g.m_Name[2], "Bob");
+                EXPECT_EQ(bob->g.m_Name[2], "Ann");
+                EXPECT_EQ(bob->g.m_Name[3], "Computer3");
+                EXPECT_EQ(bob->g.m_Name[4], "Hostname");
+                EXPECT_EQ(bob->g.m_boardColour, 2);
+                inStep("Bob seated");
+            }
+            // Whose throw it is: after a lapse that passes the turn, the next seat's.
+            CNSSC& hg = host.g;
+            int t = hg.m_SeatOnTurn;
+            if (hg.m_throwPending && !hg.HasMovablePiece(t) && hg.m_lastThrow != 6 && !hg.HasFinished(t))
+                t = nssc::NextSeat(t);
+            Client& mover = LudoMover(all, t);
+            const int own = &mover == &host ? t : 1;
+            mover.g.ThrowDice(-1);
+            Deliver(mover, all);
+            ASSERT_NO_FATAL_FAILURE(inStep("throw " + std::to_string(step)));
+            for (int k = 1; k <= 4; ++k)
+                if (mover.g.CanMovePiece(own, k)) {
+                    ASSERT_TRUE(mover.g.MovePiece(k, own, -1));
+                    ++moves;
+                    Deliver(mover, all);
+                    ASSERT_NO_FATAL_FAILURE(inStep("move " + std::to_string(step)));
+                    break;
+                }
+        }
+        ASSERT_TRUE(bob);
+        EXPECT_NE(host.g.m_Phase, 1) << seed;
+        for (Client* c : all) {
+            EXPECT_NE(c->g.m_Phase, 1) << "seat " << c->seat << " seed " << seed;
+            EXPECT_TRUE(c->g.TableConsistent());
+        }
+        int finished = 0;
+        for (int p = 1; p <= 4; ++p)
+            finished += host.g.HasFinished(p) ? 1 : 0;
+        EXPECT_EQ(finished, 1) << seed;
+        EXPECT_GT(moves, 100);
+    }
+}
+
+} // namespace

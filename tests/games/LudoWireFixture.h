@@ -1,0 +1,205 @@
+#pragma once
+// Ludo tables on the wire without a view: a host object that keeps a receive buffer and reads it as
+// the view's pump does, the relay's mapping of a sent text to what each client receives, and a
+// table's state as one client sees it, so that clients in different seats can be compared.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FakeGameHost.h"
+#include "app/OK.h"
+#include "app/YESNO.h"
+#include "games/nssc/NSSC.h"
+#include "online/Dlg432Players.h"
+#include "res/Resources.h"
+#include "view/PlenvoView.h"
+
+namespace ludowire {
+
+inline std::size_t Ix(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Host seat of seat k for a client at host seat r.
+inline int HostSeatOf(int k, int r) {
+    return (r + k - 2) % 4 + 1;
+}
+
+inline std::vector<std::string> Split(const std::string& s, char by = '|') {
+    std::vector<std::string> f;
+    std::string cur;
+    for (char c : s) {
+        if (c == by) {
+            f.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    f.push_back(cur);
+    return f;
+}
+
+// A fake view with a receive buffer: fields are taken as the view takes them, and a game message
+// is handed to the game with its letter.
+class BufferHost : public FakeGameHost {
+public:
+    BufferHost() : FakeGameHost("NSSC") {}
+    std::string buffer;
+    std::vector<std::string> reports;
+    CNSSC* game = nullptr;
+    CDlg432Players* seatDialog = nullptr;
+    bool notVip = false;
+
+    CDlg432Players* SeatDialog() const override { return seatDialog; }
+    bool IsNotVip(const std::string&) const override { return notVip; }
+
+    void ReportToServer(const std::string& text) override { reports.push_back(text); }
+    std::string ReceiveString(int maxLength) override { return CPlenvoView::ReceiveStringFrom(buffer, maxLength); }
+    bool IsMessageComplete(int separators, const std::string& putBack) override {
+        int n = 0;
+        for (char c : buffer)
+            n += c == '|';
+        if (n >= separators) return true;
+        buffer.insert(0, putBack);
+        return false;
+    }
+    // Feeds text and runs the pump until it waits for more.
+    void Feed(const std::string& text) {
+        buffer += text;
+        while (!buffer.empty()) {
+            if (buffer.back() != '|') return;
+            const std::string code = ReceiveString(1);
+            ASSERT_EQ(code, "$") << buffer;
+            const std::string letter = ReceiveString(1);
+            if (!game->KnowsGameMessage(letter)) {
+                reports.push_back("unknown " + letter);
+                buffer.clear();
+                return;
+            }
+            if (!game->OnGameMessage(letter)) return;
+        }
+    }
+};
+
+// What the relay makes of `sent` (a text the client at host seat `from` sent, without its closing
+// "|") for the client at host seat `to` (`watcher`: a watcher, in the host's numbering). `asker`:
+// the receiver waits for the seat the text names. Empty: it does not go there.
+inline std::string Relayed(const std::string& sent, int from, int to, bool watcher, bool asker = false) {
+    const std::vector<std::string> f = Split(sent);
+    if (f.size() < 2 || f[0] != "$") return {};
+    const std::string& l = f[1];
+    const int r = watcher ? 1 : to;
+    const auto join = [&f](const std::string& letter, std::size_t first) {
+        std::string out = "$|" + letter + "|";
+        for (std::size_t i = first; i < f.size(); ++i)
+            out += f[i] + "|";
+        return out;
+    };
+    if (from == 1) {
+        // The host's letters for one seat, for the watchers, for an asker.
+        static const std::string kPerSeat[3] = {"ab", "de", "gh"};
+        if (!watcher && to >= 2)
+            for (int i = 0; i < 2; ++i)
+                if (l[0] == kPerSeat[to - 2][Ix(i)] && l.size() == 1) return join(std::string(1, "ab"[i]), 2);
+        if (watcher && l == "*" && f.size() == 4 && f[2] == "a") return join("b", 3);
+        if (!watcher && l == "c" && f.size() == 4 && f[2] == std::to_string(to)) return "$|c|" + f[3] + "|";
+        if (watcher && l == "z" && f.size() == 4) return "$|v|" + f[3] + "|";
+        if (l == "w" && f.size() == 4) {
+            if (asker) return "$|q|1|";
+            if (watcher) return "$|p|" + f[3] + "|" + f[2] + "|1500|";
+            if (to == std::stoi(f[2])) return {};
+            return "$|s|" + std::to_string(nssc::TurnedSeat(std::stoi(f[2]), to)) + "|" + f[3] + "|";
+        }
+        if (asker && l == "q" && f.size() == 4) return "$|w|" + f[3] + "|";
+        if (asker && l == "s" && f.size() == 4 && f[3] == "0") return "$|q|0|";
+        if (asker && l == "x") return "$|q|2|";
+    }
+    if (asker || (from == to && !watcher)) return {};
+    if (l == "o" && f.size() == 3) return join("e", 2);
+    if (l == "k" && f.size() == 5) {
+        // The player is the sender's own, or the host's for a computer; turned for the receiver.
+        const int player = std::stoi(f[4]);
+        if (player != 1 && from != 1) return {};
+        const int seat = nssc::TurnedSeat(HostSeatOf(player, from), r);
+        return "$|f|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|";
+    }
+    return {};
+}
+
+// The board as the client at host seat r sees it, from a game in the host's numbering (r 1: as it
+// stands). Two clients agree when View(host, r) == View(client, 1).
+inline std::string View(const CNSSC& g, int r) {
+    std::ostringstream o;
+    for (int q = 1; q <= 4; ++q) {
+        const int p = HostSeatOf(q, r);
+        o << "p" << q << ":";
+        for (int k = 1; k <= 4; ++k)
+            o << " " << CNSSC::TurnedCode(g.m_pos[p][k], p, r);
+        o << " ";
+    }
+    const int t = nssc::IsPlayer(g.m_SeatOnTurn) ? nssc::TurnedSeat(g.m_SeatOnTurn, r) : 0;
+    o << "| turn " << t << " die " << g.m_dieValue << " last " << g.m_lastThrow << " pending " << g.m_throwPending
+      << " phase " << g.m_Phase;
+    return o.str();
+}
+
+// One client of a table: its view, its game, its seat (a watcher: 1, the host's numbering).
+struct Client {
+    // `persons`: the host's seats given to persons when its table opened.
+    Client(int seat_, bool host, bool watcher_, const std::string& name,
+           const std::vector<std::pair<int, std::string>>& persons = {})
+        : seat(seat_), watcher(watcher_) {
+        view.game = &g;
+        g.m_SoundOn = 0;
+        g.SetView(&view);
+        g.m_Watching = watcher;
+        g.m_Name[1] = name;
+        g.m_RunDialog = [this](CDialog& box) {
+            const bool question = box.TemplateId() == res::IDD_YESNO;
+            boxes.push_back(question ? static_cast<CYESNO&>(box).m_Text : static_cast<COK&>(box).m_Text);
+            return question ? answer : IDOK;
+        };
+        if (host) g.m_Name = {"", name, "Computer2", "Computer3", "Computer4"};
+        for (const auto& [s, n] : persons) {
+            g.m_SeatPerson[Ix(s)] = true;
+            g.m_Name[Ix(s)] = n;
+            g.m_StartName[Ix(s)] = n;
+        }
+        g.StartOnline(host);
+        view.sent.clear();
+    }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    // The reports since the last look.
+    std::size_t Reports() {
+        const std::size_t n = view.reports.size();
+        view.reports.clear();
+        return n;
+    }
+    BufferHost view;
+    CNSSC g;
+    int seat;
+    bool watcher;
+    bool asker = false;
+    std::vector<std::string> boxes;
+    int answer = IDOK;
+};
+
+// Everything `from` sent since the last call goes to each of `to` as the relay delivers it.
+inline void Deliver(Client& from, const std::vector<Client*>& to) {
+    const std::vector<std::string> sent = from.view.sent;
+    from.view.sent.clear();
+    for (Client* c : to) {
+        if (c == &from) continue;
+        std::string text;
+        for (const std::string& s : sent)
+            text += Relayed(s, from.seat, c->seat, c->watcher, c->asker);
+        if (!text.empty()) c->view.Feed(text);
+    }
+}
+
+} // namespace ludowire
