@@ -20,7 +20,36 @@ namespace {
 using road::OnlineRoad;
 using road::Peer;
 
-using LudoRoad = OnlineRoad;
+// A peer records every throw and move, more than a pipe holds: the output of every peer is read
+// until all have ended, so that none waits on a full pipe while the test waits for another.
+class LudoRoad : public OnlineRoad {
+protected:
+    bool AllPass() {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            bool running = false;
+            for (auto& p : peers) {
+                p->Read();
+                running = running || p->Running();
+            }
+            if (!running || clock.elapsed() > peerMs + road::kStartMs) break;
+            for (auto& p : peers)
+                if (p->Running()) p->process->waitForReadyRead(5);
+        }
+        bool all = true;
+        for (auto& p : peers) {
+            // Ended by itself with 0: every step passed.
+            p->process->waitForFinished(road::kStartMs);
+            p->Read();
+            const bool ok = !p->Running() && p->process->exitStatus() == QProcess::NormalExit &&
+                            p->process->exitCode() == 0;
+            EXPECT_TRUE(ok) << p->name << " printed:\n" << p->out.constData();
+            all = all && ok;
+        }
+        return all;
+    }
+};
 
 // A side's records in the order it saw them, with "game" between two games.
 std::vector<std::string> LudoSeen(const Peer& p) {
@@ -140,18 +169,23 @@ void LudoExpectSoundRecords(const Peer& p) {
     }
 }
 
-// What a side refused of the game messages it received, in order.
+// What a side refused of the game messages it received, in order: the message, without the reason
+// (the host knows which seats its computers play, a watcher does not).
 std::vector<std::string> LudoRefusals(const QString& log) {
     QFile f(log);
     std::vector<std::string> lines;
     if (!f.open(QIODevice::ReadOnly)) return lines;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("[ludo] ") && (line.contains("refused") || line.contains("out of range")))
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (!line.startsWith("[ludo] ")) continue;
+        if (const int at = line.indexOf(" refused: "); at >= 0)
+            lines.push_back(line.left(at + 8).toStdString());
+        else if (line.contains("out of range"))
             lines.push_back(line.toStdString());
+    }
     return lines;
 }
 
-[[maybe_unused]] bool LudoHas(const std::vector<std::string>& lines, const std::string& text) {
+bool LudoHas(const std::vector<std::string>& lines, const std::string& text) {
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
@@ -160,8 +194,8 @@ std::string LudoLogin(const std::string& who) {
     return "register " + who + " pw" + who + " " + who + "@mail.com\nlogin " + who + " pw" + who + "\n";
 }
 
-// The play step every 40 ms: a whole game in well under a minute.
-constexpr int kLudoPace = 4;
+// The play step as often as the timers go (every 10 ms).
+constexpr int kLudoPace = 1;
 
 TEST_F(LudoRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryThrowMoveAndPlace) {
     stepMs = 90000;
@@ -175,10 +209,7 @@ TEST_F(LudoRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryThrowMoveAndPlace)
     ASSERT_TRUE(WaitForLine(host, "# game 1"));
     Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo 1 1\nchat recorded\nquit\n");
     Peer& taker = Start("taker", LudoLogin("taker") + "use-ludo\njoin hoster\nplay-ludo 0 3\nquit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(taker));
-    ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(AllPass());
     // The host let him have the seat (a box or a question, by his account).
     EXPECT_TRUE(host.out.contains("Would you like to replace the computer ( Computer3 ) with user taker"))
         << host.out.constData();
@@ -207,9 +238,7 @@ TEST_F(LudoRoad, AHostWhoLeavesMidGameLeavesItToThePlayerAgainstTheComputersAndT
     // The watcher is there before the game starts: the host's own turns wait for him only briefly.
     ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
     Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -200 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(AllPass());
     EXPECT_TRUE(joiner.Printed("# box: hoster has left the game")) << joiner.out.constData();
     LudoExpectSameRun(host, joiner, 50);
     // The new host numbers the seats from its own: the watcher's view of them turns round.
@@ -224,8 +253,7 @@ TEST_F(LudoRoad, AHostWhoLeavesMidGameLeavesItToThePlayerAgainstTheComputersAndT
 // and for the seat on turn, pieces, slots, players and dice out of range, fields that are no
 // numbers or too long, the host's letters, broken states and letters nobody reads. Each has the
 // fields its letter takes: the server closes a connection whose input it cannot read as messages.
-const char kLudoHostile[] = "after-lead $|o|3\n"
-                            "after-lead $|k|#|6|1\n"
+const char kLudoHostile[] = "after-lead $|k|#|6|1\n"
                             "after-lead $|k|1|6|*\n"
                             "after-lead $|o|9\n"
                             "after-lead $|o|0\n"
@@ -259,9 +287,7 @@ TEST_F(LudoRoad, AHostilePlayersThrowsAndMovesOutOfTurnOutOfRangeAndHostLettersC
                                        kLudoHostile + "play-ludo 0 2\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
     Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -150 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(AllPass());
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
     LudoExpectSameRun(host, joiner, 100);
     LudoExpectSameRun(host, eye, 100);
@@ -270,7 +296,31 @@ TEST_F(LudoRoad, AHostilePlayersThrowsAndMovesOutOfTurnOutOfRangeAndHostLettersC
     // The host and the watcher refused the same of the player's, for the same reasons.
     const std::vector<std::string> atHost = LudoRefusals(dir.filePath("host.log"));
     EXPECT_EQ(LudoRefusals(dir.filePath("eye.log")), atHost) << Tail(dir.filePath("eye.log"));
-    EXPECT_FALSE(atHost.empty()) << Tail(dir.filePath("host.log"));
+    for (const char* why : {"move of piece 1 player 2 refused", "die out of range: 9", "die out of range: 0",
+                            "die out of range: x", "piece out of range: 9", "piece out of range: 0",
+                            "finish slot out of range: 12"})
+        EXPECT_TRUE(LudoHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
+}
+
+// A throw of the player's while a computer's seat is on turn: the host throws for its computers, so
+// the host and the watcher refuse it alike and the table stays in step.
+TEST_F(LudoRoad, AThrowOfThePlayerOnAComputersTurnChangesNothing) {
+    stepMs = 90000;
+    peerMs = 120000;
+    pace = kLudoPace;
+    Peer& host = Start("host", LudoLogin("hoster") +
+                                   "use-ludo\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 0 1\nquit\n");
+    Peer& joiner = Start("joiner", LudoLogin("joiner") +
+                                       "use-ludo\njoin hoster\nexpect-watcher Guest1\nafter-lead $|o|3\n"
+                                       "play-ludo 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -100 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(AllPass());
+    EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
+    LudoExpectSameRun(host, joiner, 80);
+    LudoExpectSameRun(host, eye, 80);
+    EXPECT_EQ(LudoRefusals(dir.filePath("eye.log")), LudoRefusals(dir.filePath("host.log")))
+        << Tail(dir.filePath("eye.log"));
 }
 
 } // namespace

@@ -221,6 +221,12 @@ void PeerLudo::Watch(PeerTable& t, CNSSC& g, const std::string& letter) {
     // records begin; a state is taken as it stands.
     // The host's table is its own from its first step on.
     const bool state = letter == "v" || letter == "w";
+    if (state && m_Synced) {
+        // The table again (a watcher's new host, in its numbering): the game goes on from it.
+        t.Report("# state taken in again");
+        m_Last = now;
+        return;
+    }
     if (state || (!m_Synced && (letter == "b" || (g.m_TableCreator && g.m_Phase == 1)))) {
         m_Synced = true;
         ++m_Game;
@@ -390,12 +396,10 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
     if (top || g->m_Watching || !m_Synced || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_draggedPiece != 0)
         return Result::Wait;
     std::string failed;
-    if (!g->m_throwPending) {
-        if (!ThrowByClick(t, *g, failed)) return why = failed, Result::Fail;
+    if (!g->m_throwPending && !ThrowByClick(t, *g, failed)) return why = failed, Result::Fail;
+    // A throw no piece can use lapses at the table's next step; one that can is moved at once.
+    if (!g->m_throwPending || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || !g->HasMovablePiece(1))
         return Result::Wait;
-    }
-    // A throw no piece can use lapses at the table's next step.
-    if (!g->HasMovablePiece(1)) return Result::Wait;
     if (!MoveByDrag(t, *g, failed)) return why = failed, Result::Fail;
     if (g->m_SeatOnTurn != 1 && !t.afterLead.empty()) {
         std::vector<std::string> waiting;
