@@ -68,7 +68,7 @@ std::vector<std::string> LudoSeen(const Peer& p) {
 // A record in the numbering of the client at seat r of the recorded numbering: the players' pieces,
 // their codes and the seats turn round.
 std::string LudoTurned(const std::string& body, int r) {
-    if (body == "game") return body;
+    if (body == "game" || body == "S") return body;
     const auto seat = [r](int s) { return (s - r + 8) % 4 + 1; };
     const QStringList halves = QString::fromStdString(body).split(" | ");
     if (halves.size() != 2) return body;
@@ -109,31 +109,44 @@ std::string LudoAnyFrame(const std::string& body) {
 }
 
 // What `b` saw is one run of what `a` saw, record for record (the side that came later from its
-// first record on, either side as far as it went), and at least `least` of them.
+// first record on, either side as far as it went), and at least `least` of them. Where `b` took
+// the table in again ("S") the run may go on later in `a`: the state held what came between.
 void LudoExpectSameRun(const Peer& a, const Peer& b, std::size_t least, bool anyFrame = false) {
     std::vector<std::string> x = LudoSeen(a), y = LudoSeen(b);
     if (anyFrame) {
         std::transform(x.begin(), x.end(), x.begin(), LudoAnyFrame);
         std::transform(y.begin(), y.end(), y.begin(), LudoAnyFrame);
     }
+    x.erase(std::remove(x.begin(), x.end(), "S"), x.end());
     ASSERT_FALSE(y.empty()) << b.name << " printed:\n" << b.out.constData();
-    // Where b's first records stand in a's.
-    const std::size_t key = std::min<std::size_t>(y.size(), 8);
-    std::size_t at = x.size();
-    for (std::size_t i = 0; i + key <= x.size() && at == x.size(); ++i)
-        if (std::equal(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(key), x.begin() + static_cast<std::ptrdiff_t>(i)))
-            at = i;
-    ASSERT_LT(at, x.size()) << b.name << "'s first records are none of " << a.name << "'s: " << y[0] << "\n"
-                            << a.name << " printed:\n"
-                            << a.out.constData() << "\n"
-                            << b.name << " printed:\n"
-                            << b.out.constData();
-    const std::size_t both = std::min(y.size(), x.size() - at);
+    std::size_t from = 0, both = 0;
     int differ = 0;
-    for (std::size_t i = 0; i < both; ++i)
-        if (x[at + i] != y[i] && ++differ <= 5)
-            ADD_FAILURE() << "record " << i << " of " << b.name << ":\n  " << a.name << ": " << x[at + i] << "\n  "
-                          << b.name << ": " << y[i];
+    for (auto run = y.begin(); run != y.end();) {
+        const auto end = std::find(run, y.end(), "S");
+        const std::size_t n = static_cast<std::size_t>(end - run);
+        if (n > 0) {
+            // Where the run's first records stand in a's.
+            const std::size_t key = std::min<std::size_t>(n, 8);
+            std::size_t at = x.size();
+            for (std::size_t i = from; i + key <= x.size() && at == x.size(); ++i)
+                if (std::equal(run, run + static_cast<std::ptrdiff_t>(key), x.begin() + static_cast<std::ptrdiff_t>(i)))
+                    at = i;
+            ASSERT_LT(at, x.size()) << "a run of " << b.name << "'s records is none of " << a.name
+                                    << "'s: " << *run << "\n"
+                                    << a.name << " printed:\n"
+                                    << a.out.constData() << "\n"
+                                    << b.name << " printed:\n"
+                                    << b.out.constData();
+            const std::size_t common = std::min(n, x.size() - at);
+            for (std::size_t i = 0; i < common; ++i)
+                if (x[at + i] != run[static_cast<std::ptrdiff_t>(i)] && ++differ <= 5)
+                    ADD_FAILURE() << "record " << both + i << " of " << b.name << ":\n  " << a.name << ": "
+                                  << x[at + i] << "\n  " << b.name << ": " << run[static_cast<std::ptrdiff_t>(i)];
+            both += common;
+            from = at + common;
+        }
+        run = end == y.end() ? end : end + 1;
+    }
     EXPECT_EQ(differ, 0) << differ << " records differ";
     EXPECT_GE(both, least) << b.name << " printed:\n" << b.out.constData();
 }
@@ -142,7 +155,7 @@ void LudoExpectSameRun(const Peer& a, const Peer& b, std::size_t least, bool any
 // records follow the rules: a move after a throw with that die, a 6 keeps the seat.
 void LudoExpectSoundRecords(const Peer& p) {
     for (const std::string& body : LudoSeen(p)) {
-        if (body == "game" || body[0] == 'E') continue;
+        if (body == "game" || body[0] == 'E' || body[0] == 'S') continue;
         const QStringList halves = QString::fromStdString(body).split(" | ");
         ASSERT_EQ(halves.size(), 2) << p.name << ": " << body;
         const QStringList head = halves[0].split(' ');

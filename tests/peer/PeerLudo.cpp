@@ -8,6 +8,7 @@
 //   record GAME K T <die> <seat> | <codes of player 1> / <player 2> / <player 3> / <player 4>
 //   record GAME K M <die> <seat> | ...        (a move: the die it used, the seat on turn after it)
 //   record GAME K E <winner> | <place of player 1> <2> <3> <4>
+//   record GAME K S                           (the table taken in again: what came before it is in it)
 // A side that comes to a running table records from the state it was given on. The table's own
 // steps, its received messages and the mouse are watched one call at a time, so nothing is missed
 // between two ticks of the runner; a throw that lapsed and came again the same is one record.
@@ -194,7 +195,7 @@ void PeerLudo::Emit(PeerTable& t, const std::string& body) {
     if (body == m_LastBody) return;
     m_LastBody = body;
     ++m_InGame;
-    if (body[0] != 'E') ++m_Events;
+    if (body[0] == 'T' || body[0] == 'M') ++m_Events;
     t.Report("record " + std::to_string(m_Game) + " " + std::to_string(m_InGame) + " " + body);
 }
 
@@ -225,6 +226,7 @@ void PeerLudo::Watch(PeerTable& t, CNSSC& g, const std::string& letter) {
         // The table again (a watcher's new host, in its numbering): the game goes on from it.
         t.Report("# state taken in again");
         m_Last = now;
+        Emit(t, "S");
         return;
     }
     if (state || (!m_Synced && (letter == "b" || (g.m_TableCreator && g.m_Phase == 1)))) {
