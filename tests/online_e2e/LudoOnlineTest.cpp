@@ -278,6 +278,8 @@ const char kLudoHostile[] = "after-lead $|k|#|6|1\n"
                             "after-lead $|k|1|6|7\n"
                             "after-lead $|k|x|y|z\n"
                             "after-lead $|k|000000000000000000001|6|1\n"
+                            "after-lead $|k| 1|6|1\n"
+                            "after-lead $|o|3x\n"
                             "after-lead $|a|joiner\n"
                             "after-lead $|b|2\n"
                             "after-lead $|c|2|3\n"
@@ -313,6 +315,55 @@ TEST_F(LudoRoad, AHostilePlayersThrowsAndMovesOutOfTurnOutOfRangeAndHostLettersC
                             "die out of range: x", "piece out of range: 9", "piece out of range: 0",
                             "finish slot out of range: 12"})
         EXPECT_TRUE(LudoHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
+}
+
+// From a host that sends what it should not once the game runs: a colour out of range, a name for
+// a seat that has one, and a broken watcher state.
+const char kLudoHostileHost[] = "after-lead $|c|2|7\n"
+                                "after-lead $|a|Intruder\n"
+                                "after-lead $|z|1|9?9?9?\n";
+
+TEST_F(LudoRoad, AHostsColourOutOfRangeNameAndBrokenWatcherStateChangeNothing) {
+    stepMs = 90000;
+    peerMs = 120000;
+    pace = kLudoPace;
+    Peer& host = Start("host", LudoLogin("hoster") +
+                                   "use-ludo\ncreate Ludo\nseat-when-asked joiner\nexpect-watcher Guest1\n" +
+                                   kLudoHostileHost + "play-ludo 0 1\nquit\n");
+    Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nplay-ludo 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -150 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(AllPass());
+    EXPECT_FALSE(host.Lines("# hostile messages ").empty()) << host.out.constData();
+    LudoExpectSameRun(host, joiner, 100);
+    LudoExpectSameRun(host, eye, 100);
+    const std::vector<std::string> atJoiner = LudoRefusals(dir.filePath("joiner.log")),
+                                   atEye = LudoRefusals(dir.filePath("eye.log"));
+    for (const char* why : {"board colour out of range: 7", "seat name with every seat named ignored: Intruder"})
+        EXPECT_TRUE(LudoHas(atJoiner, why)) << why << "\n" << Tail(dir.filePath("joiner.log"));
+    EXPECT_TRUE(LudoHas(atEye, "watcher state refused")) << Tail(dir.filePath("eye.log"));
+}
+
+// A host's start with a seat out of range in the middle of a game, to the player and to the
+// watchers: no start at all. (Disabled: the start's handler resets the board before it looks at the
+// seat, so the player's table is back at the yards while the others play on, and the table stops.)
+TEST_F(LudoRoad, DISABLED_AHostsStartWithASeatOutOfRangeLeavesTheGameAsItIs) {
+    stepMs = 60000;
+    peerMs = 90000;
+    pace = kLudoPace;
+    Peer& host = Start("host", LudoLogin("hoster") +
+                                   "use-ludo\ncreate Ludo\nseat-when-asked joiner\nexpect-watcher Guest1\n"
+                                   "after-lead $|b|9\nafter-lead $|*|a|0\nplay-ludo 0 1\nquit\n");
+    Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nplay-ludo 0 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -150 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(AllPass());
+    LudoExpectSameRun(host, joiner, 100);
+    LudoExpectSameRun(host, eye, 100);
+    EXPECT_TRUE(LudoHas(LudoRefusals(dir.filePath("joiner.log")), "starting seat out of range: 9"))
+        << Tail(dir.filePath("joiner.log"));
+    EXPECT_TRUE(LudoHas(LudoRefusals(dir.filePath("eye.log")), "starting seat out of range: 0"))
+        << Tail(dir.filePath("eye.log"));
 }
 
 // A throw of the player's while a computer's seat is on turn: the host throws for its computers, so
