@@ -182,18 +182,25 @@ void LudoExpectSoundRecords(const Peer& p) {
     }
 }
 
-// What a side refused of the game messages it received, in order: the message, without the reason
-// (the host knows which seats its computers play, a watcher does not).
-std::vector<std::string> LudoRefusals(const QString& log) {
+// What a side reported of the game messages it received, in order.
+std::vector<std::string> LudoReports(const QString& log) {
     QFile f(log);
     std::vector<std::string> lines;
     if (!f.open(QIODevice::ReadOnly)) return lines;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (!line.startsWith("[ludo] ")) continue;
-        if (const int at = line.indexOf(" refused: "); at >= 0)
-            lines.push_back(line.left(at + 8).toStdString());
-        else if (line.contains("out of range"))
-            lines.push_back(line.toStdString());
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("[ludo] ")) lines.push_back(line.toStdString());
+    return lines;
+}
+
+// What a side refused of them: the message, without the reason (the host knows which seats its
+// computers play, a watcher does not).
+std::vector<std::string> LudoRefusals(const QString& log) {
+    std::vector<std::string> lines;
+    for (const std::string& line : LudoReports(log)) {
+        if (const std::size_t at = line.find(" refused: "); at != std::string::npos)
+            lines.push_back(line.substr(0, at + 8));
+        else if (line.find("out of range") != std::string::npos)
+            lines.push_back(line);
     }
     return lines;
 }
@@ -337,8 +344,8 @@ TEST_F(LudoRoad, AHostsColourOutOfRangeNameAndBrokenWatcherStateChangeNothing) {
     EXPECT_FALSE(host.Lines("# hostile messages ").empty()) << host.out.constData();
     LudoExpectSameRun(host, joiner, 100);
     LudoExpectSameRun(host, eye, 100);
-    const std::vector<std::string> atJoiner = LudoRefusals(dir.filePath("joiner.log")),
-                                   atEye = LudoRefusals(dir.filePath("eye.log"));
+    const std::vector<std::string> atJoiner = LudoReports(dir.filePath("joiner.log")),
+                                   atEye = LudoReports(dir.filePath("eye.log"));
     for (const char* why : {"board colour out of range: 7", "seat name with every seat named ignored: Intruder"})
         EXPECT_TRUE(LudoHas(atJoiner, why)) << why << "\n" << Tail(dir.filePath("joiner.log"));
     EXPECT_TRUE(LudoHas(atEye, "watcher state refused")) << Tail(dir.filePath("eye.log"));
