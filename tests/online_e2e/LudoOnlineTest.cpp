@@ -151,18 +151,46 @@ void LudoExpectSameRun(const Peer& a, const Peer& b, std::size_t least, bool any
     EXPECT_GE(both, least) << b.name << " printed:\n" << b.out.constData();
 }
 
-// Every record holds sixteen valid codes, no two players on one track square, and the games'
-// records follow the rules: a move after a throw with that die, a 6 keeps the seat.
+// One throw or move as recorded.
+struct LudoStep {
+    char kind = 0;
+    int die = 0, seat = 0;
+    int code[5][5] = {};
+};
+
+// Every record holds sixteen valid codes and no two players on one track square; one after another
+// they follow the rules: a move uses the throw before it and moves one piece of the seat that threw
+// (the pieces it lands on go back to their yards), after a 6 or with every piece home the seat
+// throws again, after any other throw (used or lapsed) the next seat does; at a game end the winner
+// is first, alone.
 void LudoExpectSoundRecords(const Peer& p) {
+    const auto next = [](int s) { return s % 4 + 1; };
+    LudoStep last;
     for (const std::string& body : LudoSeen(p)) {
-        if (body == "game" || body[0] == 'E' || body[0] == 'S') continue;
+        if (body == "game" || body == "S") {
+            last = {};
+            continue;
+        }
         const QStringList halves = QString::fromStdString(body).split(" | ");
         ASSERT_EQ(halves.size(), 2) << p.name << ": " << body;
         const QStringList head = halves[0].split(' ');
+        if (head[0] == "E") {
+            const QStringList places = halves[1].split(' ');
+            ASSERT_EQ(places.size(), 4) << p.name << ": " << body;
+            const int winner = head.value(1).toInt();
+            ASSERT_TRUE(winner >= 1 && winner <= 4) << p.name << ": " << body;
+            EXPECT_EQ(places.count("1"), 1) << p.name << ": " << body;
+            EXPECT_EQ(places[winner - 1], "1") << p.name << ": " << body;
+            last = {};
+            continue;
+        }
         ASSERT_EQ(head.size(), 3) << p.name << ": " << body;
-        const int die = head[1].toInt(), seat = head[2].toInt();
-        EXPECT_TRUE(die >= 1 && die <= 6) << p.name << ": " << body;
-        EXPECT_TRUE(seat >= 1 && seat <= 4) << p.name << ": " << body;
+        LudoStep now;
+        now.kind = head[0] == "M" ? 'M' : 'T';
+        now.die = head[1].toInt();
+        now.seat = head[2].toInt();
+        EXPECT_TRUE(now.die >= 1 && now.die <= 6) << p.name << ": " << body;
+        ASSERT_TRUE(now.seat >= 1 && now.seat <= 4) << p.name << ": " << body;
         const QStringList players = halves[1].split(" / ");
         ASSERT_EQ(players.size(), 4) << p.name << ": " << body;
         int owner[56] = {};
@@ -170,7 +198,7 @@ void LudoExpectSoundRecords(const Peer& p) {
             const QStringList codes = players[pl - 1].split(' ');
             ASSERT_EQ(codes.size(), 4) << p.name << ": " << body;
             for (int k = 1; k <= 4; ++k) {
-                const int c = codes[k - 1].toInt();
+                const int c = now.code[pl][k] = codes[k - 1].toInt();
                 const bool track = c >= 0 && c < 56, home = c >= 100 + 10 * pl + 1 && c <= 100 + 10 * pl + 9,
                            yard = c == 200 + 10 * pl + k;
                 EXPECT_TRUE(track || home || yard) << p.name << " player " << pl << " piece " << k << ": " << body;
@@ -179,6 +207,30 @@ void LudoExpectSoundRecords(const Peer& p) {
                 owner[c] = pl;
             }
         }
+        if (last.kind == 'T' && now.kind == 'M') {
+            EXPECT_EQ(now.die, last.die) << p.name << " a move with another die: " << body;
+            int moved = 0;
+            bool home = true;
+            for (int pl = 1; pl <= 4; ++pl)
+                for (int k = 1; k <= 4; ++k) {
+                    if (pl == last.seat) home = home && now.code[pl][k] >= 106 + 10 * pl && now.code[pl][k] < 200;
+                    if (now.code[pl][k] == last.code[pl][k]) continue;
+                    if (pl == last.seat)
+                        ++moved;
+                    else
+                        EXPECT_EQ(now.code[pl][k], 200 + 10 * pl + k) << p.name << " moved for another seat: " << body;
+                }
+            EXPECT_EQ(moved, 1) << p.name << ": " << body;
+            EXPECT_EQ(now.seat, last.die == 6 || home ? last.seat : next(last.seat)) << p.name << ": " << body;
+        } else if (last.kind == 'M' && now.kind == 'T') {
+            EXPECT_EQ(now.seat, last.seat) << p.name << " threw out of turn: " << body;
+        } else if (last.kind == 'T' && now.kind == 'T') {
+            // The throw before lapsed.
+            EXPECT_EQ(now.seat, last.die == 6 ? last.seat : next(last.seat)) << p.name << ": " << body;
+        } else if (last.kind == 'M' && now.kind == 'M') {
+            ADD_FAILURE() << p.name << " two moves without a throw: " << body;
+        }
+        last = now;
     }
 }
 
@@ -349,6 +401,8 @@ TEST_F(LudoRoad, AHostsColourOutOfRangeNameAndBrokenWatcherStateChangeNothing) {
     for (const char* why : {"board colour out of range: 7", "seat name with every seat named ignored: Intruder"})
         EXPECT_TRUE(LudoHas(atJoiner, why)) << why << "\n" << Tail(dir.filePath("joiner.log"));
     EXPECT_TRUE(LudoHas(atEye, "watcher state refused")) << Tail(dir.filePath("eye.log"));
+    for (const Peer* p : {&host, &joiner, &eye})
+        LudoExpectSoundRecords(*p);
 }
 
 // A host's start with a seat out of range in the middle of a game, to the player and to the
