@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,14 @@ bool LudoHas(const std::vector<std::string>& lines, const std::string& text) {
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
+// The moves a side made with the mouse (as its last play step counted them).
+int LudoOwnMoves(const Peer& p) {
+    int n = 0;
+    for (const std::string& line : p.Lines("# own moves "))
+        n = std::max(n, std::atoi(line.c_str() + 12));
+    return n;
+}
+
 std::string LudoLogin(const std::string& who) {
     return "register " + who + " pw" + who + " " + who + "@mail.com\nlogin " + who + " pw" + who + "\n";
 }
@@ -289,6 +298,9 @@ TEST_F(LudoRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryThrowMoveAndPlace)
     LudoExpectSameRun(host, joiner, 100);
     LudoExpectSameRun(host, taker, 30);
     LudoExpectSameRun(host, eye, 30);
+    // The people played their seats with the mouse.
+    for (const Peer* p : {&host, &joiner, &taker})
+        EXPECT_TRUE(LudoOwnMoves(*p) > 0) << p->name << " printed:\n" << p->out.constData();
     // The game the watcher saw end has its places at every side.
     for (const Peer* p : {&host, &joiner, &taker, &eye}) {
         LudoExpectSoundRecords(*p);

@@ -394,7 +394,10 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
           ", turn " + std::to_string(g->m_SeatOnTurn) + ", die " + std::to_string(g->m_dieValue) +
           (g->m_TableCreator ? ", host" : "") + (g->m_Watching ? ", watching" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
-    if (done && !top) return Result::Done;
+    if (done && !top) {
+        t.Report("# own moves " + std::to_string(m_Moves));
+        return Result::Done;
+    }
     if (top || g->m_Watching || !m_Synced || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_draggedPiece != 0)
         return Result::Wait;
     std::string failed;
