@@ -38,10 +38,42 @@ constexpr QPointF kLudoTrack[56] = {
     {469, 185}, {469, 219}, {498, 219}, {527, 219}, {556, 219}, {585, 219}, {614, 219}, {614, 260},
 };
 constexpr QPointF kLudoHome[4][9] = {
-    {{585, 260}, {556, 260}, {527, 260}, {498, 260}, {469, 260}, {439, 260}, {414, 260}, {439, 235}, {439, 285}},
-    {{394, 451}, {394, 422}, {394, 393}, {394, 364}, {394, 335}, {394, 305}, {394, 280}, {369, 305}, {419, 305}},
-    {{203, 260}, {232, 260}, {261, 260}, {290, 260}, {319, 260}, {349, 260}, {374, 260}, {349, 235}, {349, 285}},
-    {{394, 69}, {394, 98}, {394, 127}, {394, 156}, {394, 185}, {394, 215}, {394, 240}, {369, 215}, {419, 215}},
+    {{585, 260},
+     {556, 260},
+     {527, 260},
+     {498, 260},
+     {469, 260},
+     {439, 260},
+     {414, 260},
+     {439, 235},
+     {439, 285}},
+    {{394, 451},
+     {394, 422},
+     {394, 393},
+     {394, 364},
+     {394, 335},
+     {394, 305},
+     {394, 280},
+     {369, 305},
+     {419, 305}},
+    {{203, 260},
+     {232, 260},
+     {261, 260},
+     {290, 260},
+     {319, 260},
+     {349, 260},
+     {374, 260},
+     {349, 235},
+     {349, 285}},
+    {{394, 69},
+     {394, 98},
+     {394, 127},
+     {394, 156},
+     {394, 185},
+     {394, 215},
+     {394, 240},
+     {369, 215},
+     {419, 215}},
 };
 constexpr QPointF kLudoYard[4][4] = {
     {{588, 432}, {550, 432}, {550, 470}, {588, 470}},
@@ -71,8 +103,9 @@ const LudoColour kLudoColours[4] = {
 };
 
 double LudoLattice(int x, int y, std::uint32_t seed) {
-    return double(MixBits(std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u) &
-                  0xFFFF) /
+    return double(
+               MixBits(std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u) &
+               0xFFFF) /
            65535.0;
 }
 
@@ -111,7 +144,8 @@ void LudoSurface(QImage& img, const QRect& area, QColor light, QColor dark, std:
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
-            const double t = 0.55 * LudoNoise(x / 40.0, y / 40.0, seed) + 0.25 * LudoNoise(x / 6.0, y / 6.0, seed + 5);
+            const double t =
+                0.55 * LudoNoise(x / 40.0, y / 40.0, seed) + 0.25 * LudoNoise(x / 6.0, y / 6.0, seed + 5);
             line[x] = LudoMix(light, dark, t).rgb();
         }
     }
@@ -178,9 +212,9 @@ void LudoDrawWell(QPainter& p, QPointF c, double r, QColor fill, QColor edge) {
 // A small arrow at `at` pointing along `dir` (a unit step).
 void LudoDrawArrow(QPainter& p, QPointF at, QPointF dir, QColor fill, QColor edge) {
     const QPointF n(-dir.y(), dir.x());
-    const QPainterPath arrow = ClosedPath({at + dir * 8, at + n * 6 - dir * 1, at + n * 2.4 - dir * 1,
-                                           at + n * 2.4 - dir * 8, at - n * 2.4 - dir * 8, at - n * 2.4 - dir * 1,
-                                           at - n * 6 - dir * 1});
+    const QPainterPath arrow =
+        ClosedPath({at + dir * 8, at + n * 6 - dir * 1, at + n * 2.4 - dir * 1, at + n * 2.4 - dir * 8,
+                    at - n * 2.4 - dir * 8, at - n * 2.4 - dir * 1, at - n * 6 - dir * 1});
     p.setPen(QPen(edge, 1));
     p.setBrush(fill);
     p.drawPath(arrow);
@@ -192,8 +226,10 @@ QPainterPath LudoStarPath(QPointF c, double outer, double inner) {
         const double a = -M_PI / 2 + i * M_PI / 5;
         const double r = i % 2 == 0 ? outer : inner;
         const QPointF q(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0) path.moveTo(q);
-        else path.lineTo(q);
+        if (i == 0)
+            path.moveTo(q);
+        else
+            path.lineTo(q);
     }
     path.closeSubpath();
     return path;
@@ -206,7 +242,8 @@ QImage LudoDrawBoard(int boardColour) {
     };
     QImage img = Canvas(kLudoBoardSize, kLudoBoardSize, QColor(60, 34, 16));
     // The frame's wood, then the lacquered playing surface.
-    LudoWood(img, QRect(0, 0, kLudoBoardSize, kLudoBoardSize), true, QColor(150, 94, 50), QColor(70, 38, 18), 41);
+    LudoWood(img, QRect(0, 0, kLudoBoardSize, kLudoBoardSize), true, QColor(150, 94, 50), QColor(70, 38, 18),
+             41);
     const QRect surface(7, 7, kLudoBoardSize - 14, kLudoBoardSize - 14);
     LudoSurface(img, surface, QColor(250, 244, 226), QColor(228, 216, 188), 43);
 
@@ -305,8 +342,10 @@ QImage LudoDrawBoard(int boardColour) {
     // The middle: four triangles, each player's pointing in from its home column, with its finish
     // places.
     const QPointF m(kLudoMid, kLudoMid);
-    const QPointF corners[4] = {{kLudoArmHigh, kLudoArmHigh}, {kLudoArmLow, kLudoArmHigh},
-                                {kLudoArmLow, kLudoArmLow}, {kLudoArmHigh, kLudoArmLow}};
+    const QPointF corners[4] = {{kLudoArmHigh, kLudoArmHigh},
+                                {kLudoArmLow, kLudoArmHigh},
+                                {kLudoArmLow, kLudoArmLow},
+                                {kLudoArmHigh, kLudoArmLow}};
     // Player 1's column comes in from the right (between the lower right and upper right corners),
     // 2 from below, 3 from the left, 4 from above.
     const int sides[4][2] = {{3, 0}, {0, 1}, {1, 2}, {2, 3}};
@@ -455,10 +494,11 @@ bool MakeLudoPictures(const QString& root) {
     for (int c = 1; c <= 4; ++c) {
         const QString board = dir + "board" + QString::number(c) + ".gif";
         if (!WriteGif(LudoDrawBoard(c), board) || !WriteFastForm(board)) return false;
-        if (!WriteGif(LudoDrawPiece(kLudoColours[c - 1]), dir + "p" + QString::number(c) + ".gif")) return false;
+        if (!WriteGif(LudoDrawPiece(kLudoColours[c - 1]), dir + "p" + QString::number(c) + ".gif"))
+            return false;
     }
-    return WriteGif(LudoDrawStar(), dir + "star.gif") && WriteGif(LudoDrawChessBoard(), chess + "board.gif") &&
-           WriteFastForm(chess + "board.gif");
+    return WriteGif(LudoDrawStar(), dir + "star.gif") &&
+           WriteGif(LudoDrawChessBoard(), chess + "board.gif") && WriteFastForm(chess + "board.gif");
 }
 
 } // namespace gen

@@ -21,7 +21,7 @@ using ludotest::LudoTable;
 using namespace nssc;
 using table::U;
 
-bool EndsWith(const std::string& s, const std::string& tail) {
+bool LudoEndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
@@ -54,9 +54,12 @@ int LudoHue(COLORREF c) {
     const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
     if (hi <= 0 || (hi - lo) / hi < 0.18) return hi > 180 ? 0 : -1;
     double h = 0;
-    if (hi == r) h = 60 * (g - b) / (hi - lo);
-    else if (hi == g) h = 120 + 60 * (b - r) / (hi - lo);
-    else h = 240 + 60 * (r - g) / (hi - lo);
+    if (hi == r)
+        h = 60 * (g - b) / (hi - lo);
+    else if (hi == g)
+        h = 120 + 60 * (b - r) / (hi - lo);
+    else
+        h = 240 + 60 * (r - g) / (hi - lo);
     if (h < 0) h += 360;
     if (h < 20 || h > 330) return 1;
     if (h >= 32 && h <= 70) return 3;
@@ -84,12 +87,13 @@ TEST_F(LudoDraw, EachBoardColourLoadsItsBoardAndThePiecesFollowInColourOrder) {
         SCOPED_TRACE(c);
         g.LoadPictures(c);
         EXPECT_EQ(g.m_boardColour, c);
-        EXPECT_TRUE(EndsWith(g.m_boardPic.m_File, "files/nssc/board" + std::to_string(c) + ".gif"));
+        EXPECT_TRUE(LudoEndsWith(g.m_boardPic.m_File, "files/nssc/board" + std::to_string(c) + ".gif"));
         EXPECT_GT(g.m_boardPic.m_Width, 400);
         for (int p = 1; p <= kPlayers; ++p)
             for (int k = 1; k <= kPieces; ++k) {
                 const int colour = (c + p - 2) % kPlayers + 1;
-                EXPECT_TRUE(EndsWith(g.m_piecePic[p][k].m_File, "files/nssc/p" + std::to_string(colour) + ".gif"))
+                EXPECT_TRUE(
+                    LudoEndsWith(g.m_piecePic[p][k].m_File, "files/nssc/p" + std::to_string(colour) + ".gif"))
                     << p << " " << k << " " << g.m_piecePic[p][k].m_File;
                 EXPECT_EQ(g.m_piecePic[p][k].m_Width, 22);
                 EXPECT_EQ(g.m_piecePic[p][k].m_Height, 22);
@@ -99,11 +103,11 @@ TEST_F(LudoDraw, EachBoardColourLoadsItsBoardAndThePiecesFollowInColourOrder) {
     g.LoadPictures(3);
     const char* want[] = {"", "p3.gif", "p4.gif", "p1.gif", "p2.gif"};
     for (int p = 1; p <= kPlayers; ++p)
-        EXPECT_TRUE(EndsWith(g.m_piecePic[p][1].m_File, want[p])) << p;
-    EXPECT_TRUE(EndsWith(g.m_starPic.m_File, "files/nssc/star.gif"));
+        EXPECT_TRUE(LudoEndsWith(g.m_piecePic[p][1].m_File, want[p])) << p;
+    EXPECT_TRUE(LudoEndsWith(g.m_starPic.m_File, "files/nssc/star.gif"));
     EXPECT_GT(g.m_starPic.m_Width, 0);
-    EXPECT_TRUE(EndsWith(g.m_dicePic[6].m_File, "files/backgammon/dice/1/6.gif"));
-    EXPECT_TRUE(EndsWith(g.m_diceUsedPic[1].m_File, "files/backgammon/dice/1/_1.gif"));
+    EXPECT_TRUE(LudoEndsWith(g.m_dicePic[6].m_File, "files/backgammon/dice/1/6.gif"));
+    EXPECT_TRUE(LudoEndsWith(g.m_diceUsedPic[1].m_File, "files/backgammon/dice/1/_1.gif"));
     EXPECT_TRUE(g.m_dicePic[0].m_File.empty()) << "no face 0";
     EXPECT_TRUE(testkit::Script().messageBoxes.empty());
 }
@@ -215,7 +219,8 @@ TEST_F(LudoDraw, TheTargetStarMarksTheSquareTheHomeSquareOrEachFreeFinishSlot) {
             EXPECT_FALSE(LudoShows(dc, CPoint(at.x - 10, at.y - 10), g.m_starPic, 4)) << code;
         }
         if (c.code == 115) {
-            EXPECT_TRUE(LudoPieceShows(dc, t.Square(116), g.m_piecePic[1][2])) << "a finished piece stays uncovered";
+            EXPECT_TRUE(LudoPieceShows(dc, t.Square(116), g.m_piecePic[1][2]))
+                << "a finished piece stays uncovered";
         }
     }
 }

@@ -47,7 +47,8 @@ TEST_F(LudoInput, APickUpMarksTheTargetAndADropOnItMovesElseThePieceSpringsBack)
     };
     for (const Case& c : cases) {
         for (const bool onTarget : {true, false}) {
-            SCOPED_TRACE(std::string(c.what) + (onTarget ? ", dropped on the target" : ", dropped beside it"));
+            SCOPED_TRACE(std::string(c.what) +
+                         (onTarget ? ", dropped on the target" : ", dropped beside it"));
             LudoTable t;
             CNSSC& g = *t.game;
             t.Put(1, 1, c.code);
@@ -68,7 +69,8 @@ TEST_F(LudoInput, APickUpMarksTheTargetAndADropOnItMovesElseThePieceSpringsBack)
             EXPECT_EQ(g.m_TimeoutCount, 0);
             // Within 11 pixels of the target's point (of finish slot 7 for a finish).
             const CPoint target = c.target == 116 ? t.Square(117) : t.Square(c.target);
-            const CPoint drop = onTarget ? CPoint(target.x + 7, target.y + 8) : CPoint(target.x + 8, target.y + 8);
+            const CPoint drop =
+                onTarget ? CPoint(target.x + 7, target.y + 8) : CPoint(target.x + 8, target.y + 8);
             g.OnMouseMove(&t.host, drop);
             EXPECT_EQ(t.PieceAt(1, 1), drop);
             g.OnLButtonUp(&t.host, drop);
@@ -222,7 +224,8 @@ TEST_F(LudoInput, WithOnlyTheFirstDiceSetTheRightClickChangesNothing) {
         EXPECT_GT(g.m_dicePic[2].m_Width, 0);
         t.host.painted.clear();
         g.OnRButtonDown(&t.host, CPoint(500, 400));
-        EXPECT_EQ(platform::GetProfileString(platform::kOptions, "dice", "none"), "none") << "nothing written";
+        EXPECT_EQ(platform::GetProfileString(platform::kOptions, "dice", "none"), "none")
+            << "nothing written";
         EXPECT_TRUE(t.host.painted.empty());
         EXPECT_GT(g.m_dicePic[2].m_Width, 0);
     }

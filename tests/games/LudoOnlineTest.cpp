@@ -12,6 +12,7 @@
 #include "app/Main.h"
 #include "app/Random.h"
 #include "platform/testkit/TestKit.h"
+#include "tests/games/GameWireFixture.h"
 #include "tests/games/LudoWireFixture.h"
 
 namespace {
@@ -347,25 +348,31 @@ protected:
 };
 
 TEST_F(LudoWireHostile, MalformedOutOfRangeAndUnentitledMessagesChangeNothingAndAreReportedOnce) {
-    // At the player host seat 3 is seat 2, host seat 4 seat 3.
+    // At the player host seat 3 is seat 2 (a computer's), host seat 4 seat 3, the host seat 4: the
+    // computer's throw and move come from seat 4 with the host at seat 4.
     const std::string bad[] = {
-        "$|f|0|6|2|",         // piece 0
-        "$|f|5|6|2|",         // piece 5
-        "$|f|2|5|2|",         // slot 5
-        "$|f|2|10|2|",        // slot 10
-        "$|f|2|6|9|",         // player 9
-        "$|f|2|6|0|",         // player 0
-        "$|f|x|6|2|",         // not a number
-        "$|f|22222|6|2|",     // an oversized piece
-        "$|f|2|6|3|",         // a move for a seat not on turn
-        "$|f|2|6|1|",         // this client's own seat from the wire
-        "$|f|1|6|2|",         // a yard piece with a 4
-        "$|e|4|",             // a throw while one waits for its move
-        "$|e|0|",             // die 0
-        "$|e|7|",             // die 7
-        "$|e|9|",             // die 9
-        "$|e|x|",             // not a number
-        "$|e|66|",            // an oversized die
+        "$|f|0|6|2|4|4|",     // piece 0
+        "$|f|5|6|2|4|4|",     // piece 5
+        "$|f|2|5|2|4|4|",     // slot 5
+        "$|f|2|10|2|4|4|",    // slot 10
+        "$|f|2|6|9|4|4|",     // player 9
+        "$|f|2|6|0|4|4|",     // player 0
+        "$|f|x|6|2|4|4|",     // not a number
+        "$|f|22222|6|2|4|4|", // an oversized piece
+        "$|f|2|6|2|9|4|",     // sender out of range
+        "$|f|2|6|2|4|5|",     // host out of range
+        "$|f|2|6|3|4|4|",     // a move for a seat not on turn
+        "$|f|2|6|3|3|4|",     // the same from that seat's own client
+        "$|f|2|6|2|3|4|",     // the computer's move from a person
+        "$|f|2|6|1|4|4|",     // this client's own seat from the wire
+        "$|f|1|6|2|4|4|",     // a yard piece with a 4
+        "$|e|4|4|4|",         // a throw while one waits for its move
+        "$|e|0|4|4|",         // die 0
+        "$|e|7|4|4|",         // die 7
+        "$|e|9|4|4|",         // die 9
+        "$|e|x|4|4|",         // not a number
+        "$|e|66|4|4|",        // an oversized die
+        "$|e|3|0|4|",         // sender out of range
         "$|Z|",               // a letter nobody knows
         "$|p|Eve|3|1400|",    // a seat request at a client that is not the host
         "$|h|",               // a ready notice at a client that is not the host
@@ -391,7 +398,7 @@ TEST_F(LudoWireHostile, MalformedOutOfRangeAndUnentitledMessagesChangeNothingAnd
         EXPECT_TRUE(player->boxes.empty()) << m;
     }
     // The right move still goes in after all of them, and the host's board agrees.
-    player->view.Feed("$|f|2|6|2|");
+    player->view.Feed("$|f|2|6|2|4|4|");
     EXPECT_EQ(player->Reports(), 0u);
     ASSERT_TRUE(host->g.MovePiece(2, 3, -1));
     EXPECT_EQ(View(player->g, 1), View(host->g, 2));
@@ -399,36 +406,51 @@ TEST_F(LudoWireHostile, MalformedOutOfRangeAndUnentitledMessagesChangeNothingAnd
 
 TEST_F(LudoWireHostile, AMoveWithoutAThrowAndAThrowForThisClientsOwnSeatAreRefused) {
     CNSSC& g = player->g;
-    // The 4 was used: no throw waits.
-    player->view.Feed("$|f|2|6|2|");
+    // The 4 was used: no throw waits, host seat 4's computer (seat 3 here) is on turn.
+    player->view.Feed("$|f|2|6|2|4|4|");
     ASSERT_EQ(g.m_throwPending, false);
+    ASSERT_EQ(g.m_SeatOnTurn, 3);
     const std::string before = View(g, 1);
-    player->view.Feed("$|f|2|6|2|");
-    EXPECT_EQ(View(g, 1), before);
-    EXPECT_EQ(player->Reports(), 1u);
+    for (const std::string m : {"$|f|2|6|3|4|4|", "$|e|3|3|4|", "$|e|3|2|4|"}) {
+        player->view.Feed(m);
+        EXPECT_EQ(View(g, 1), before) << m;
+        EXPECT_EQ(player->Reports(), 1u) << m;
+    }
+    // A letter only the server reads is reported as missed, and what follows is read on.
+    player->view.Feed("$|y|$|f|2|6|2|4|4|");
+    EXPECT_EQ(player->view.reports, (std::vector<std::string>{"Izpusnato e saobshtenie!nss4 : y",
+                                                              "nss4 move of piece 2 player 2 refused: a move for "
+                                                              "seat 2 out of turn"}));
+    player->view.reports.clear();
+    // The host throws for its computer.
+    player->view.Feed("$|e|3|4|4|");
+    EXPECT_EQ(player->Reports(), 0u);
+    EXPECT_EQ(g.m_dieValue, 3);
     // Seat 1 on turn here: another's throw is not applied.
+    g.m_throwPending = false;
+    g.m_dieValue = 0;
     g.m_SeatOnTurn = 1;
-    player->view.Feed("$|e|3|");
+    player->view.Feed("$|e|3|4|4|");
     EXPECT_EQ(g.m_throwPending, false);
     ASSERT_EQ(player->view.reports.size(), 1u);
     EXPECT_EQ(player->view.reports[0], "Hvarliane na zarovete predi da e svarshil Player1");
     player->view.reports.clear();
-    // Seat 4's unusable 5 lapses into seat 1's turn: not a throw from the wire either.
+    // Seat 4's (the host's) unusable 5 lapses into seat 1's turn: not a throw from the wire either.
     g.m_SeatOnTurn = 4;
     for (int k = 1; k <= 4; ++k)
         g.m_pos[4][k] = nssc::YardCode(4, k);
     g.m_throwPending = true;
     g.m_lastThrow = g.m_dieValue = 5;
-    player->view.Feed("$|e|3|");
+    player->view.Feed("$|e|3|4|4|");
     EXPECT_EQ(g.m_SeatOnTurn, 4);
     EXPECT_EQ(g.m_dieValue, 5);
     EXPECT_EQ(player->Reports(), 1u);
     // With a 6 it stays seat 4's, which throws again.
     g.m_lastThrow = g.m_dieValue = 6;
+    g.m_pos[4][1] = nssc::HomeCode(4, 3);
     g.m_pos[4][2] = nssc::HomeCode(4, 2);
     g.m_pos[4][3] = g.m_pos[4][4] = nssc::HomeCode(4, 6);
-    g.m_pos[4][1] = nssc::HomeCode(4, 3);
-    player->view.Feed("$|e|3|");
+    player->view.Feed("$|e|3|4|4|");
     EXPECT_EQ(player->Reports(), 0u);
     EXPECT_EQ(g.m_SeatOnTurn, 4);
     EXPECT_EQ(g.m_dieValue, 3);
@@ -436,65 +458,115 @@ TEST_F(LudoWireHostile, AMoveWithoutAThrowAndAThrowForThisClientsOwnSeatAreRefus
 
 TEST_F(LudoWireHostile, AMoveSplitAcrossReadsWaitsWholeThenApplies) {
     const std::string before = View(player->g, 1);
-    for (const std::string part : {"$|f|", "2|", "6"}) {
+    for (const std::string part : {"$|f|", "2|", "6", "|", "2|4|"}) {
         player->view.Feed(part);
         EXPECT_EQ(View(player->g, 1), before) << part;
     }
-    player->view.Feed("|");
-    EXPECT_EQ(View(player->g, 1), before);
-    player->view.Feed("2|");
+    player->view.Feed("4|");
     EXPECT_EQ(player->Reports(), 0u);
     ASSERT_TRUE(host->g.MovePiece(2, 3, -1));
     EXPECT_EQ(View(player->g, 1), View(host->g, 2));
     EXPECT_TRUE(player->view.buffer.empty());
 }
 
+// The same through the view's own pump: the table is routed to the Ludo object, a move cut short
+// waits in the receive buffer, a bad one is reported to the server.
+class LudoWireView : public GameWire<CNSSC> {};
+
+TEST_F(LudoWireView, TheViewsPumpPutsAnIncompleteMoveBackAndReportsABadOne) {
+    ASSERT_NO_FATAL_FAILURE(Open("NSSC", std::make_unique<CNSSC>()));
+    game->m_SoundOn = 0;
+    game->m_RunDialog = [](CDialog&) { return IDOK; };
+    game->m_Name[1] = "Ann";
+    game->StartOnline(false);
+    rnd::Seed(91);
+    Client host(1, true, false, "Hostname", {{2, "Ann"}});
+    CNSSC& h = host.g;
+    h.m_pos[3][2] = 30;
+    h.m_SeatOnTurn = 3;
+    h.m_lastThrow = h.m_dieValue = 4;
+    h.m_throwPending = true;
+    Feed("$|w|" + h.SeatStateText(2) + "|");
+    EXPECT_EQ(Reports(), 0u);
+    ASSERT_EQ(View(*game, 1), View(h, 2));
+    const std::string before = View(*game, 1);
+    Feed("$|f|2|6|");
+    EXPECT_EQ(View(*game, 1), before);
+    EXPECT_EQ(link.buffer, "$|f|2|6|");
+    Feed("2|4|4|");
+    ASSERT_TRUE(h.MovePiece(2, 3, -1));
+    EXPECT_EQ(View(*game, 1), View(h, 2));
+    EXPECT_TRUE(link.buffer.empty());
+    for (const std::string bad : {"$|e|7|4|4|", "$|f|9|6|2|4|4|"}) {
+        Feed(bad);
+        EXPECT_EQ(Reports(), 1u) << bad;
+        EXPECT_EQ(View(*game, 1), View(h, 2)) << bad;
+    }
+}
+
 // ---- who may throw and move -------------------------------------------------------------------------
 
-TEST(LudoWireSenders, TheHostAPlayerAndAWatcherTakeOrRefuseEachMoveAlike) {
-    // In the host's numbering: persons at seats 2 and 4; the seat on turn, whether a throw waits, the
-    // move's piece and player.
+TEST(LudoWireSenders, TheHostAPlayerAndAWatcherTakeOrRefuseEachThrowAndMoveAlike) {
+    // In the host's numbering, persons at seats 2 and 4: the seat on turn, whether a 4 waits, a move
+    // (its piece and player; piece 0: a throw of 3 instead), who sent it.
     struct Row {
         int onTurn;
         bool waiting;
-        int piece, player;
+        int piece, player, sender;
         bool taken;
     };
     const Row rows[] = {
-        {4, true, 2, 4, true},   // a person's own move
-        {4, true, 2, 3, false},  // another seat out of turn
-        {4, false, 2, 4, false}, // no throw waits
-        {4, true, 1, 4, false},  // a yard piece with a 4
-        {3, true, 2, 3, false},  // the computer's move from the wire (at the host; the server passes
-                                 // it only from the host, which never hears its own)
+        {4, true, 2, 4, 4, true},   // a person's own move
+        {4, true, 2, 4, 1, false},  // the host for a person
+        {4, true, 2, 4, 2, false},  // another person for him
+        {4, true, 2, 3, 3, false},  // a seat not on turn
+        {4, false, 2, 4, 4, false}, // no throw waits
+        {4, true, 1, 4, 4, false},  // a yard piece with a 4
+        {3, true, 2, 3, 1, true},   // the host for its computer
+        {3, true, 2, 3, 2, false},  // a person for the computer
+        {4, false, 0, 0, 4, true},  // a person's own throw
+        {4, false, 0, 0, 1, false}, // the host throws for a person
+        {4, false, 0, 0, 2, false}, // another person throws for him
+        {3, false, 0, 0, 1, true},  // the host throws for its computer
+        {3, false, 0, 0, 4, false}, // a person throws for the computer
+        {1, false, 0, 0, 1, true},  // the host's own throw
+        {1, false, 0, 0, 4, false}, // a person throws for the host
+        {4, true, 0, 0, 4, false},  // a throw while the 4 waits
     };
     for (const Row& row : rows) {
-        const std::string what = std::to_string(row.onTurn) + " " + std::to_string(row.player);
+        const std::string what = std::to_string(row.onTurn) + " " + std::to_string(row.piece) + " " +
+                                 std::to_string(row.player) + " from " + std::to_string(row.sender);
         rnd::Seed(61);
         Client h(1, true, false, "Hostname", {{2, "Ann"}, {4, "Dan"}});
         CNSSC& g = h.g;
-        for (int p = 2; p <= 4; ++p)
+        for (int p = 1; p <= 4; ++p)
             g.m_pos[p][2] = 14 * (p - 1) + 3;
         g.m_SeatOnTurn = row.onTurn;
-        g.m_lastThrow = g.m_dieValue = row.waiting ? 4 : 0;
-        if (!row.waiting) g.m_lastThrow = 4;
+        g.m_lastThrow = 4;
+        g.m_dieValue = row.waiting ? 4 : 0;
         g.m_throwPending = row.waiting;
         Client player(2, false, false, "Ann"), watcher(1, false, true, "W");
         player.view.Feed("$|w|" + g.SeatStateText(2) + "|");
         watcher.view.Feed("$|v|" + g.WatcherStateText() + "|");
         h.view.sent.clear();
         for (Client* c : {&h, &player, &watcher}) {
-            if (row.onTurn == 3 && c != &h) continue;
+            // Nobody hears his own.
+            if (!c->watcher && c->seat == row.sender) continue;
             const int r = c->watcher ? 1 : c->seat;
+            const auto turned = [r](int s) { return std::to_string(nssc::TurnedSeat(s, r)); };
+            const std::string who = turned(row.sender) + "|" + turned(1) + "|";
             const std::string before = View(c->g, 1);
-            c->view.Feed("$|f|" + std::to_string(row.piece) + "|6|" +
-                         std::to_string(nssc::TurnedSeat(row.player, r)) + "|");
+            c->view.Feed(row.piece == 0 ? "$|e|3|" + who
+                                        : "$|f|" + std::to_string(row.piece) + "|6|" + turned(row.player) + "|" + who);
             EXPECT_EQ(View(c->g, 1) != before, row.taken) << what << " at seat " << c->seat;
             EXPECT_EQ(c->Reports(), row.taken ? 0u : 1u) << what << " at seat " << c->seat;
         }
-        if (row.taken) {
-            EXPECT_EQ(View(player.g, 1), View(g, 2));
-            EXPECT_EQ(View(watcher.g, 1), View(g, 1));
+        // Those who took it agree (the watcher's board is in the host's numbering).
+        if (row.taken && row.sender != 2) {
+            EXPECT_EQ(View(player.g, 1), View(watcher.g, 2)) << what;
+        }
+        if (row.taken && row.sender != 1) {
+            EXPECT_EQ(View(h.g, 1), View(watcher.g, 1)) << what;
         }
     }
 }
@@ -713,6 +785,40 @@ TEST(LudoWireSeats, AUserWhoLeavesGivesTheSeatBackOrRenamesIt) {
     EXPECT_EQ(p.boxes.size(), 2u);
 }
 
+TEST(LudoWireSeats, APlayerMadeHostPlaysTheOldHostsSeatAndTheComputers) {
+    // A player at host seat 2: host seat 3 a computer, host seat 4 Dan, host seat 1 the host.
+    rnd::Seed(95);
+    Client h(1, true, false, "Hostname", {{2, "Ann"}, {4, "Dan"}});
+    h.g.m_SeatOnTurn = 3;
+    Client p(2, false, false, "Ann");
+    p.view.Feed("$|w|" + h.g.SeatStateText(2) + "|");
+    ASSERT_EQ(p.g.m_Name[4], "Hostname");
+    // The host leaves: the hub makes Ann host, tells her who left and which seats persons hold.
+    p.view.Feed("$|l|1|$|g|Hostname|$|k|6|");
+    EXPECT_TRUE(p.g.m_TableCreator);
+    EXPECT_EQ(p.g.m_Name[4], "Computer4");
+    EXPECT_FALSE(p.g.m_SeatPerson[4]);
+    EXPECT_TRUE(p.g.m_bSeatReady[4]);
+    EXPECT_TRUE(p.g.m_SeatPerson[3]);
+    EXPECT_FALSE(p.g.m_SeatPerson[2]);
+    EXPECT_EQ(p.boxes, (std::vector<std::string>{"Hostname has left the game"}));
+    // Her play step throws for the computer on turn and tells the table.
+    p.view.sent.clear();
+    p.g.PlayStep();
+    ASSERT_FALSE(p.view.sent.empty());
+    EXPECT_EQ(p.view.sent[0].rfind("$|o|", 0), 0u);
+    EXPECT_TRUE(p.g.m_throwPending);
+    // Dan's moves now come from Dan alone, with Ann as the host: at Ann seat 3.
+    p.g.m_SeatOnTurn = 3;
+    p.g.m_throwPending = false;
+    p.g.m_dieValue = 0;
+    p.view.Feed("$|e|5|1|1|");
+    EXPECT_EQ(p.Reports(), 1u);
+    p.view.Feed("$|e|5|3|1|");
+    EXPECT_EQ(p.Reports(), 0u);
+    EXPECT_EQ(p.g.m_dieValue, 5);
+}
+
 TEST(LudoWireSeats, TheAnswerToOwnRequestWaitsOrLeaves) {
     testkit::Script().Clear();
     Client c(2, false, false, "me");
@@ -755,63 +861,110 @@ TEST(LudoWireGame, AHostItsPlayersAndAWatcherStayInStepThroughWholeGames) {
         const auto inStep = [&](const std::string& when) {
             for (Client* c : all) {
                 const int r = c->watcher ? 1 : c->seat;
-                ASSERT_EQ(View(c->g, 1), View(host.g, r)) << when << " at seat " << r << " (seed " << seed << ")";
+                const bool playing = host.g.m_Phase == 1;
+                ASSERT_EQ(View(c->g, 1, playing), View(host.g, r, playing))
+                    << when << " at seat " << r << " (seed " << seed << ")";
                 ASSERT_EQ(c->Reports(), 0u) << when << " at seat " << r;
             }
         };
         inStep("start");
         EXPECT_EQ(ann.g.m_Name[3], "Hostname"); // host seat 1 is Ann's seat 3
         EXPECT_EQ(watcher.g.m_Name[3], "Ann");
-        int moves = 0;
-        for (int step = 0; step < 4000 && host.g.m_Phase == 1; ++step) {
-            // Bob takes seat 2 from its computer in the middle of the game.
-            if (!bob && step >= 80 && !host.g.m_throwPending) {
-                bob = std::make_unique<Client>(2, false, false, "Bob");
-                bob->asker = true;
-                all.push_back(bob.get());
-                host.view.Feed("$|p|Bob|2|1500|");
-                Deliver(host, all);
-                bob->asker = false;
-                ASSERT_TRUE(host.g.m_SeatPerson[2]);
-                EXPECT_EQ(bob->boxes, (std::vector<std::string>{"Please wait for the next deal"}));
-                EXPECT_EQ(ann.g.m_Name[4], "Bob");
-                EXPECT_EQ(watcher.g.m_Name[2], "Bob");
-                EXPECT_EQ(bob->g.m_Name[2], "Ann");
-                EXPECT_EQ(bob->g.m_Name[3], "Computer3");
-                EXPECT_EQ(bob->g.m_Name[4], "Hostname");
-                EXPECT_EQ(bob->g.m_boardColour, 2);
-                inStep("Bob seated");
-            }
-            // Whose throw it is: after a lapse that passes the turn, the next seat's.
-            CNSSC& hg = host.g;
-            int t = hg.m_SeatOnTurn;
-            if (hg.m_throwPending && !hg.HasMovablePiece(t) && hg.m_lastThrow != 6 && !hg.HasFinished(t))
-                t = nssc::NextSeat(t);
-            Client& mover = LudoMover(all, t);
-            const int own = &mover == &host ? t : 1;
-            mover.g.ThrowDice(-1);
-            Deliver(mover, all);
-            ASSERT_NO_FATAL_FAILURE(inStep("throw " + std::to_string(step)));
-            for (int k = 1; k <= 4; ++k)
-                if (mover.g.CanMovePiece(own, k)) {
-                    ASSERT_TRUE(mover.g.MovePiece(k, own, -1));
-                    ++moves;
-                    Deliver(mover, all);
-                    ASSERT_NO_FATAL_FAILURE(inStep("move " + std::to_string(step)));
-                    break;
+        int moves = 0, steps = 0;
+        bool annSeated = true;
+        // One game: the host's computer plays its seats by its play step, each person's own client
+        // (the host's user too) throws and moves the lowest movable piece.
+        const auto play = [&](const std::string& game) {
+            for (int step = 0; step < 6000 && host.g.m_Phase == 1; ++step, ++steps) {
+                // In one of the games Ann leaves, whether or not a throw of hers waits: the host's
+                // computer plays her seat from then on, and everybody takes its moves from the host.
+                if (seed == 83 && annSeated && steps == 150) {
+                    annSeated = false;
+                    std::erase(all, &ann);
+                    host.view.Feed("$|g|Ann|$|k|3|");
+                    for (Client* c : all)
+                        if (c != &host) c->view.Feed("$|g|Ann|");
+                    ASSERT_FALSE(host.g.m_SeatPerson[3]);
+                    EXPECT_EQ(host.g.m_Name[3], "Computer3");
+                    EXPECT_EQ(watcher.g.m_Name[3], "Computer3");
+                    if (bob) {
+                        EXPECT_EQ(bob->g.m_Name[2], "Computer2");
+                    }
+                    ASSERT_NO_FATAL_FAILURE(inStep("Ann gone"));
                 }
-        }
+                // Bob takes seat 2 from its computer in the middle of the first game.
+                if (!bob && step >= 80 && !host.g.m_throwPending) {
+                    bob = std::make_unique<Client>(2, false, false, "Bob");
+                    bob->asker = true;
+                    all.push_back(bob.get());
+                    host.view.Feed("$|p|Bob|2|1500|");
+                    Deliver(host, all);
+                    bob->asker = false;
+                    ASSERT_TRUE(host.g.m_SeatPerson[2]);
+                    EXPECT_EQ(bob->boxes, (std::vector<std::string>{"Please wait for the next deal"}));
+                    if (annSeated) {
+                        EXPECT_EQ(ann.g.m_Name[4], "Bob");
+                    }
+                    EXPECT_EQ(watcher.g.m_Name[2], "Bob");
+                    EXPECT_EQ(bob->g.m_Name[2], annSeated ? "Ann" : "Computer2");
+                    EXPECT_EQ(bob->g.m_Name[3], "Computer3");
+                    EXPECT_EQ(bob->g.m_Name[4], "Hostname");
+                    EXPECT_EQ(bob->g.m_boardColour, 2);
+                    ASSERT_NO_FATAL_FAILURE(inStep("Bob seated"));
+                }
+                // Whose throw it is: after a lapse that passes the turn, the next seat's.
+                CNSSC& hg = host.g;
+                int t = hg.m_SeatOnTurn;
+                if (hg.m_throwPending && !hg.HasMovablePiece(t) && hg.m_lastThrow != 6 && !hg.HasFinished(t))
+                    t = nssc::NextSeat(t);
+                const std::string at = game + " step " + std::to_string(step);
+                if (t != 1 && !hg.m_SeatPerson[Ix(t)]) {
+                    hg.PlayStep();
+                    Deliver(host, all);
+                    ASSERT_NO_FATAL_FAILURE(inStep(at + " computer"));
+                    continue;
+                }
+                Client& mover = LudoMover(all, t);
+                const int own = &mover == &host ? t : 1;
+                mover.g.ThrowDice(-1);
+                Deliver(mover, all);
+                ASSERT_NO_FATAL_FAILURE(inStep(at + " throw"));
+                for (int k = 1; k <= 4; ++k)
+                    if (mover.g.CanMovePiece(own, k)) {
+                        ASSERT_TRUE(mover.g.MovePiece(k, own, -1));
+                        ++moves;
+                        Deliver(mover, all);
+                        ASSERT_NO_FATAL_FAILURE(inStep(at + " move"));
+                        break;
+                    }
+            }
+            // The end's messages ("R" among them) reach the others.
+            for (Client* c : all)
+                Deliver(*c, all);
+            ASSERT_NE(host.g.m_Phase, 1) << game;
+            int finished = 0;
+            for (int p = 1; p <= 4; ++p)
+                finished += host.g.HasFinished(p) ? 1 : 0;
+            EXPECT_EQ(finished, 1) << game;
+            for (Client* c : all) {
+                EXPECT_NE(c->g.m_Phase, 1) << game << " at seat " << c->seat;
+                EXPECT_TRUE(c->g.TableConsistent());
+                // The winner's box, then a yes to the next game (not for a watcher).
+                EXPECT_EQ(c->boxes.back(), c->watcher ? "info" : "New Game") << game;
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(play("first game seed " + std::to_string(seed)));
         ASSERT_TRUE(bob);
-        EXPECT_NE(host.g.m_Phase, 1) << seed;
-        for (Client* c : all) {
-            EXPECT_NE(c->g.m_Phase, 1) << "seat " << c->seat << " seed " << seed;
-            EXPECT_TRUE(c->g.TableConsistent());
-        }
-        int finished = 0;
-        for (int p = 1; p <= 4; ++p)
-            finished += host.g.HasFinished(p) ? 1 : 0;
-        EXPECT_EQ(finished, 1) << seed;
         EXPECT_GT(moves, 100);
+        // Every person said yes: the host starts the next game and everybody follows.
+        EXPECT_EQ(host.g.m_Phase, 3);
+        host.g.GameFlowStep();
+        Deliver(host, all);
+        for (Client* c : all)
+            EXPECT_EQ(c->g.m_Phase, 1) << "seat " << c->seat;
+        ASSERT_NO_FATAL_FAILURE(inStep("second game"));
+        ASSERT_NO_FATAL_FAILURE(play("second game seed " + std::to_string(seed)));
+        EXPECT_EQ(annSeated, seed != 83);
     }
 }
 

@@ -89,6 +89,8 @@ public:
 // "|") for the client at host seat `to` (`watcher`: a watcher, in the host's numbering). `asker`:
 // the receiver waits for the seat the text names. Empty: it does not go there.
 inline std::string Relayed(const std::string& sent, int from, int to, bool watcher, bool asker = false) {
+    // A player's "ready for the next game" reaches the host by his seat.
+    if (sent == "R") return from >= 2 && to == 1 && !watcher ? "$|" + std::string(1, "hij"[from - 2]) + "|" : "";
     const std::vector<std::string> f = Split(sent);
     if (f.size() < 2 || f[0] != "$") return {};
     const std::string& l = f[1];
@@ -119,20 +121,24 @@ inline std::string Relayed(const std::string& sent, int from, int to, bool watch
         if (asker && l == "x") return "$|q|2|";
     }
     if (asker || (from == to && !watcher)) return {};
-    if (l == "o" && f.size() == 3) return join("e", 2);
+    // A throw and a move end with the sender's seat and the host's.
+    const std::string who =
+        std::to_string(nssc::TurnedSeat(from, r)) + "|" + std::to_string(nssc::TurnedSeat(1, r)) + "|";
+    if (l == "o" && f.size() == 3) return "$|e|" + f[2] + "|" + who;
     if (l == "k" && f.size() == 5) {
         // The player is the sender's own, or the host's for a computer; turned for the receiver.
         const int player = std::stoi(f[4]);
         if (player != 1 && from != 1) return {};
         const int seat = nssc::TurnedSeat(HostSeatOf(player, from), r);
-        return "$|f|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|";
+        return "$|f|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|" + who;
     }
     return {};
 }
 
 // The board as the client at host seat r sees it, from a game in the host's numbering (r 1: as it
-// stands). Two clients agree when View(host, r) == View(client, 1).
-inline std::string View(const CNSSC& g, int r) {
+// stands). Two clients agree when View(host, r) == View(client, 1). After a game's end each client
+// has its own phase (its end boxes, its answer), so `withPhase` may leave it out.
+inline std::string View(const CNSSC& g, int r, bool withPhase = true) {
     std::ostringstream o;
     for (int q = 1; q <= 4; ++q) {
         const int p = HostSeatOf(q, r);
@@ -142,8 +148,8 @@ inline std::string View(const CNSSC& g, int r) {
         o << " ";
     }
     const int t = nssc::IsPlayer(g.m_SeatOnTurn) ? nssc::TurnedSeat(g.m_SeatOnTurn, r) : 0;
-    o << "| turn " << t << " die " << g.m_dieValue << " last " << g.m_lastThrow << " pending " << g.m_throwPending
-      << " phase " << g.m_Phase;
+    o << "| turn " << t << " die " << g.m_dieValue << " last " << g.m_lastThrow << " pending " << g.m_throwPending;
+    if (withPhase) o << " phase " << g.m_Phase;
     return o.str();
 }
 
@@ -159,8 +165,11 @@ struct Client {
         g.m_Watching = watcher;
         g.m_Name[1] = name;
         g.m_RunDialog = [this](CDialog& box) {
-            const bool question = box.TemplateId() == res::IDD_YESNO;
-            boxes.push_back(question ? static_cast<CYESNO&>(box).m_Text : static_cast<COK&>(box).m_Text);
+            const int id = box.TemplateId();
+            const bool question = id == res::IDD_YESNO;
+            boxes.push_back(question        ? static_cast<CYESNO&>(box).m_Text
+                            : id == res::IDD_OK ? static_cast<COK&>(box).m_Text
+                                                : std::string("info"));
             return question ? answer : IDOK;
         };
         if (host) g.m_Name = {"", name, "Computer2", "Computer3", "Computer4"};

@@ -7,13 +7,13 @@ using table::U;
 using namespace nssc;
 
 // The square k before x, on the ring.
-constexpr int LudoBehind(int x, int k) {
+constexpr int LudoComputerBehind(int x, int k) {
     return ((x - k) % kTrack + kTrack) % kTrack;
 }
 // The bonus for an enemy 1..6 squares ahead of a piece brought out (k 6 gives 14, not 15), and for
 // an enemy 1..6 squares behind the start square that a piece entering its home column leaves (34).
-constexpr int kLudoOutAhead[7] = {0, 20, 19, 18, 17, 16, 14};
-constexpr int kLudoHomeBehind[7] = {0, 40, 39, 38, 37, 36, 34};
+constexpr int kLudoComputerOutAhead[7] = {0, 20, 19, 18, 17, 16, 14};
+constexpr int kLudoComputerHomeBehind[7] = {0, 40, 39, 38, 37, 36, 34};
 } // namespace
 
 void CNSSC::ComputeRemainingDistances() {
@@ -82,7 +82,7 @@ int CNSSC::SquareValue(int square, int player, const Occupancy& occ) const {
         }
     }
     for (int k = 1; k <= 6; ++k) {
-        const int y = LudoBehind(x, k);
+        const int y = LudoComputerBehind(x, k);
         const int e = enemyOn(y);
         if (!e) continue;
         const int eShift = 14 * (5 - e);
@@ -113,8 +113,8 @@ int CNSSC::PieceScore(int player, int piece, const Occupancy& occ, int trackRema
         if (d != 6) return score;
         score += 60 * enemies(s);
         for (int k = 1; k <= 6; ++k) {
-            if (enemies((s + k) % kTrack)) score += kLudoOutAhead[k];
-            if (enemies(LudoBehind(s, k))) score -= kLudoOutAhead[k];
+            if (enemies((s + k) % kTrack)) score += kLudoComputerOutAhead[k];
+            if (enemies(LudoComputerBehind(s, k))) score -= kLudoComputerOutAhead[k];
         }
         if (trackRemainder < 80) score += 3 * (80 - trackRemainder);
         if (own(s)) score -= 120;
@@ -125,7 +125,7 @@ int CNSSC::PieceScore(int player, int piece, const Occupancy& occ, int trackRema
     if (c < s && s <= c + d) {
         score += 100;
         for (int k = 1; k <= 6; ++k)
-            if (enemies(LudoBehind(s, k))) score += kLudoHomeBehind[k];
+            if (enemies(LudoComputerBehind(s, k))) score += kLudoComputerHomeBehind[k];
         return score;
     }
     const int t = (c + d) % kTrack;

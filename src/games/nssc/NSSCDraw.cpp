@@ -38,7 +38,8 @@ void LudoShow(CPicture& picture, CDC* dc, const CRect& r) {
 }
 
 void LudoShowAt(CPicture& picture, CDC* dc, CPoint topLeft) {
-    LudoShow(picture, dc, CRect(topLeft.x, topLeft.y, topLeft.x + picture.m_Width, topLeft.y + picture.m_Height));
+    LudoShow(picture, dc,
+             CRect(topLeft.x, topLeft.y, topLeft.x + picture.m_Width, topLeft.y + picture.m_Height));
 }
 
 // Centred on the point at the picture's own size, halves truncated.
@@ -77,7 +78,8 @@ void CNSSC::LoadPictures(int boardColour) {
     files[n++] = {&m_boardPic, "files/nssc/board" + std::to_string(c) + ".gif"};
     for (int p = 1; p <= kPlayers; ++p)
         for (int k = 1; k <= kPieces; ++k)
-            files[n++] = {&m_piecePic[p][k], "files/nssc/p" + std::to_string((p + c + 2) % kPlayers + 1) + ".gif"};
+            files[n++] = {&m_piecePic[p][k],
+                          "files/nssc/p" + std::to_string((p + c + 2) % kPlayers + 1) + ".gif"};
     files[n++] = {&m_starPic, "files/nssc/star.gif"};
     LudoLoadQuietly(files);
     LoadDicePictures(platform::GetOptionInt("dice", 1));
@@ -86,10 +88,12 @@ void CNSSC::LoadPictures(int boardColour) {
 void CNSSC::LoadDicePictures(int set) {
     std::array<table::PictureFile, 12> files;
     for (int face = 1; face <= 6; ++face) {
-        files[U(face - 1)] = {&m_dicePic[U(face)],
-                              table::PictureSetFile("files/backgammon/dice/", set, "/" + std::to_string(face) + ".gif")};
-        files[U(face + 5)] = {&m_diceUsedPic[U(face)], table::PictureSetFile("files/backgammon/dice/", set,
-                                                                            "/_" + std::to_string(face) + ".gif")};
+        files[U(face - 1)] = {
+            &m_dicePic[U(face)],
+            table::PictureSetFile("files/backgammon/dice/", set, "/" + std::to_string(face) + ".gif")};
+        files[U(face + 5)] = {
+            &m_diceUsedPic[U(face)],
+            table::PictureSetFile("files/backgammon/dice/", set, "/_" + std::to_string(face) + ".gif")};
     }
     LudoLoadQuietly(files);
 }
@@ -142,7 +146,8 @@ void CNSSC::DrawPauseInfo(CDC* dc) {
     if (PauseOffered() && m_Phase == 1 && m_SeatOnTurn == 1) {
         DrawNameBox(dc, std::to_string(m_TurnCountdown), 700, 486);
         if (m_ExtraTimeUsed == 0)
-            LudoShow(m_ExtraTimeBitmap, dc, CRect(kLudoPauseAt.x, kLudoPauseAt.y, kLudoPauseAt.x + 20, kLudoPauseAt.y + 20));
+            LudoShow(m_ExtraTimeBitmap, dc,
+                     CRect(kLudoPauseAt.x, kLudoPauseAt.y, kLudoPauseAt.x + 20, kLudoPauseAt.y + 20));
     }
     if (m_Phase == 1 && m_SeatOnTurn != 1 && !m_Pause.empty() && m_TurnCountdown % 2 == 0)
         DrawNameBox(dc, Tr("Pause") + ": " + m_Pause, 650, 486);
@@ -341,7 +346,8 @@ CGameHost::HoverCursor CNSSC::HoverAt(CPoint p) {
     if (m_draggedPiece != 0) return CGameHost::HoverCursor::Grab;
     for (int k = 1; k <= kPieces; ++k) {
         const int dx = p.x - m_piecePoint[1][k].x, dy = p.y - m_piecePoint[1][k].y;
-        if (dx * dx + dy * dy < 122 && CanMovePiece(1, k) && m_dieValue > 0) return CGameHost::HoverCursor::Hand;
+        if (dx * dx + dy * dy < 122 && CanMovePiece(1, k) && m_dieValue > 0)
+            return CGameHost::HoverCursor::Hand;
     }
     return CGameHost::HoverCursor::None;
 }

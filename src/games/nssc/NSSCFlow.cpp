@@ -10,8 +10,8 @@ namespace {
 using table::U;
 using namespace nssc;
 
-const CRect kLudoNoticeRect(648, 475, 790, 505);
-const CRect kLudoClockRect(676, 475, 732, 505);
+const CRect kLudoFlowNoticeRect(648, 475, 790, 505);
+const CRect kLudoFlowClockRect(676, 475, 732, 505);
 } // namespace
 
 // ---- the game end --------------------------------------------------------------------------------
@@ -167,11 +167,11 @@ void CNSSC::GameFlowStep() {
 
 void CNSSC::TurnClockTick() {
     if (m_bRetired || !TurnClockRuns()) return;
-    if (m_pView && !m_Pause.empty()) m_pView->InvalidateTableRect(kLudoNoticeRect, false);
+    if (m_pView && !m_Pause.empty()) m_pView->InvalidateTableRect(kLudoFlowNoticeRect, false);
     if (m_TurnCountdown > 0) --m_TurnCountdown;
     if (m_TurnCountdown == 5 && m_Phase == 1 && m_SeatOnTurn == 1 && m_SoundOn == 1)
         m_Sound.Play(1113, "center", 0, 0);
-    if (m_pView) m_pView->InvalidateTableRect(kLudoClockRect, false);
+    if (m_pView) m_pView->InvalidateTableRect(kLudoFlowClockRect, false);
 }
 
 unsigned CNSSC::StepsWithWork() const {

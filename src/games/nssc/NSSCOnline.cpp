@@ -1,10 +1,11 @@
 // Ludo's online table: the letters every client receives, the host's seat, start and colour
 // messages, the two state texts, and the people who ask for a seat, take it and leave. Every seated
-// client is its own seat 1; watchers see the host's numbering. A throw arrives with its die alone
-// and is the seat on turn's; a move names its player, which the server passes only from that seat's
-// own client or, for a computer's seat, from the host, turned into the receiver's numbering. Every
-// receiver takes or refuses a throw and a move by the same board, so the table stays in step, and
-// nothing from the wire reaches an array unchecked.
+// client is its own seat 1; watchers see the host's numbering. A throw and a move arrive with their
+// sender's seat and the host's (the receiver's numbering), and a move names its player, turned the
+// same way: every receiver takes them only for the seat on turn, from its person or, for a
+// computer's seat, from the host, and only as the board allows, so the host, the players and the
+// watchers decide alike and the table stays in step. Nothing from the wire reaches an array
+// unchecked.
 #include <optional>
 #include <string>
 
@@ -29,8 +30,8 @@ constexpr table::Letter kLudoLetters[] = {
     {'b', 1, table::Receiver::NotHost, "game start"},
     {'c', 1, table::Receiver::NotHost, "board colour"},
     {'d', 0},
-    {'e', 1}, // throw: die
-    {'f', 3}, // move: piece, finish slot, player
+    {'e', 3}, // throw: die, sender, host
+    {'f', 5}, // move: piece, finish slot, player, sender, host
     {'g', 1},
     {'h', 0, table::Receiver::Host, "ready notice"},
     {'i', 0, table::Receiver::Host, "ready notice"},
@@ -48,6 +49,10 @@ constexpr table::Letter kLudoLetters[] = {
     {'u', 1}, // a watcher's request: at the host, or while its seat dialog is open
     {'v', 1, table::Receiver::Watcher, "watcher state"},
     {'w', 1, table::Receiver::Player, "seat state"},
+    // Sent forms nobody handles: reported as missed, and the next message read on.
+    {'x', 0},
+    {'y', 0},
+    {'z', 0},
 };
 
 bool LudoSameName(const std::string& a, const std::string& b) {
@@ -297,29 +302,36 @@ struct LudoOnlineParts {
     }
 };
 
-// Why a received throw or move is refused ("" when it is taken). `player` is the seat the move
-// names (0 for a throw, which carries no seat and is the seat on turn's).
-std::string LudoRefusedPlay(const CNSSC& g, int player) {
+// Why a received throw or move is refused ("" when it is taken). `seat` is the seat it is for (a
+// throw: the seat on turn once a lapse has passed the turn on); `player` the seat a move names (0
+// for a throw); `sender` and `hostSeat` as the server names them.
+std::string LudoRefusedPlay(const CNSSC& g, int seat, int player, int sender, int hostSeat) {
     if (g.m_Phase != 1) return "no game in play";
+    if (!IsPlayer(seat)) return "nobody is on turn";
     const int t = g.m_SeatOnTurn;
-    if (!IsPlayer(t)) return "nobody is on turn";
     if (player == 0) {
         // A pending throw nobody can use lapses with the next throw; any other waits for its move.
-        if (g.m_throwPending && g.HasMovablePiece(t)) return "a throw of seat " + std::to_string(t) + " waits for its move";
-        return {};
+        if (g.m_throwPending && g.HasMovablePiece(t))
+            return "a throw of seat " + std::to_string(t) + " waits for its move";
+    } else {
+        // This client's own seat moves here alone.
+        if (player == 1 && !g.m_Watching) return "a move of this client's own seat";
+        if (player != seat) return "a move for seat " + std::to_string(player) + " out of turn";
+        if (!g.m_throwPending || g.m_dieValue < 1 || g.m_dieValue > 6) return "no throw waits for the move";
     }
-    // This client's own seat moves here alone.
-    if (player == 1 && !g.m_Watching) return "a move of this client's own seat";
-    // The server passes a move only for its sender's own seat or, from the host, for a computer's:
-    // a computer's seat moves at the host, never from the wire.
     table::MoveSender m;
-    m.sender = player;
-    m.onTurn = t;
-    m.hostSeat = 1;
-    m.personOnTurn = !g.m_TableCreator || g.m_SeatPerson[U(t)];
-    if (std::string why = table::RefusedMove(m); !why.empty()) return why;
-    if (!g.m_throwPending || g.m_dieValue < 1 || g.m_dieValue > 6) return "no throw waits for the move";
-    return {};
+    m.sender = sender;
+    m.onTurn = seat;
+    if (g.m_TableCreator) {
+        m.hostSeat = 1;
+        m.personOnTurn = seat == 1 || g.m_SeatPerson[U(seat)];
+    } else {
+        // A person's seat has his name (the host's "s" and the server's "g" rename it), a
+        // computer's its computer name: a person's own client moves it, a computer's only the host.
+        m.hostSeat = g.m_Watching ? 1 : hostSeat;
+        m.personOnTurn = seat == 1 || seat == m.hostSeat || g.m_Name[U(seat)] != LudoComputerName(seat);
+    }
+    return table::RefusedMove(m);
 }
 } // namespace
 
@@ -468,7 +480,9 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
 
 void CNSSC::ReceiveThrow(table::FieldReader& in) {
     const auto die = in.Number(1, 6, "die");
-    if (!die) return;
+    const auto sender = in.Number(1, kPlayers, "sender");
+    const auto host = in.Number(1, kPlayers, "host");
+    if (!die || !sender || !host) return;
     // A throw nobody could use may still wait here for the play step that lets it lapse.
     if (m_Watching || m_SeatOnTurn == 1) {
         PlayStep();
@@ -482,7 +496,7 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
         ReportGameMessage("Hvarliane na zarovete predi da e svarshil Player1");
         return;
     }
-    if (const std::string why = LudoRefusedPlay(*this, 0); !why.empty()) {
+    if (const std::string why = LudoRefusedPlay(*this, forSeat, 0, *sender, *host); !why.empty()) {
         in.Report("throw refused: " + why);
         return;
     }
@@ -494,9 +508,11 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
     const auto piece = in.Number(1, kPieces, "piece");
     const auto slot = in.Number(6, 9, "finish slot");
     const auto player = in.Number(1, kPlayers, "player");
-    if (!piece || !slot || !player) return;
+    const auto sender = in.Number(1, kPlayers, "sender");
+    const auto host = in.Number(1, kPlayers, "host");
+    if (!piece || !slot || !player || !sender || !host) return;
     const std::string what = "move of piece " + std::to_string(*piece) + " player " + std::to_string(*player);
-    if (const std::string why = LudoRefusedPlay(*this, *player); !why.empty()) {
+    if (const std::string why = LudoRefusedPlay(*this, m_SeatOnTurn, *player, *sender, *host); !why.empty()) {
         in.Report(what + " refused: " + why);
         return;
     }
