@@ -337,7 +337,8 @@ TEST_F(LudoRoad, AHostWhoLeavesMidGameLeavesItToThePlayerAgainstTheComputersAndT
 // and for the seat on turn, pieces, slots, players and dice out of range, fields that are no
 // numbers or too long, the host's letters, broken states and letters nobody reads. Each has the
 // fields its letter takes: the server closes a connection whose input it cannot read as messages.
-const char kLudoHostile[] = "after-lead $|k|#|6|1\n"
+const char kLudoHostile[] = "after-lead $|o|3\n"
+                            "after-lead $|k|#|6|1\n"
                             "after-lead $|k|1|6|*\n"
                             "after-lead $|o|9\n"
                             "after-lead $|o|0\n"
@@ -382,7 +383,7 @@ TEST_F(LudoRoad, AHostilePlayersThrowsAndMovesOutOfTurnOutOfRangeAndHostLettersC
     // The host and the watcher refused the same of the player's, for the same reasons.
     const std::vector<std::string> atHost = LudoRefusals(dir.filePath("host.log"));
     EXPECT_EQ(LudoRefusals(dir.filePath("eye.log")), atHost) << Tail(dir.filePath("eye.log"));
-    for (const char* why : {"move of piece 1 player 2 refused", "die out of range: 9", "die out of range: 0",
+    for (const char* why : {"throw refused", "move of piece 1 player 2 refused", "die out of range: 9", "die out of range: 0",
                             "die out of range: x", "piece out of range: 9", "piece out of range: 0",
                             "finish slot out of range: 12"})
         EXPECT_TRUE(LudoHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
@@ -436,27 +437,6 @@ TEST_F(LudoRoad, DISABLED_AHostsStartWithASeatOutOfRangeLeavesTheGameAsItIs) {
     EXPECT_TRUE(LudoHas(LudoRefusals(dir.filePath("joiner.log")), "starting seat out of range: 9"))
         << Tail(dir.filePath("joiner.log"));
     EXPECT_TRUE(LudoHas(LudoRefusals(dir.filePath("eye.log")), "starting seat out of range: 0"))
-        << Tail(dir.filePath("eye.log"));
-}
-
-// A throw of the player's while a computer's seat is on turn: the host throws for its computers, so
-// the host and the watcher refuse it alike and the table stays in step.
-TEST_F(LudoRoad, AThrowOfThePlayerOnAComputersTurnChangesNothing) {
-    stepMs = 90000;
-    peerMs = 120000;
-    pace = kLudoPace;
-    Peer& host = Start("host", LudoLogin("hoster") +
-                                   "use-ludo\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 0 1\nquit\n");
-    Peer& joiner = Start("joiner", LudoLogin("joiner") +
-                                       "use-ludo\njoin hoster\nexpect-watcher Guest1\nafter-lead $|o|3\n"
-                                       "play-ludo 0 2\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
-    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -100 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(AllPass());
-    EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
-    LudoExpectSameRun(host, joiner, 80);
-    LudoExpectSameRun(host, eye, 80);
-    EXPECT_EQ(LudoRefusals(dir.filePath("eye.log")), LudoRefusals(dir.filePath("host.log")))
         << Tail(dir.filePath("eye.log"));
 }
 
