@@ -294,7 +294,11 @@ TEST_F(LudoRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryThrowMoveAndPlace)
     // The host let him have the seat (a box or a question, by his account).
     EXPECT_TRUE(host.out.contains("Would you like to replace the computer ( Computer3 ) with user taker"))
         << host.out.constData();
-    EXPECT_FALSE(taker.Lines("# game 1 (taken in from a state)").empty()) << taker.out.constData();
+    // Both came to the running game and took it in from the host's state.
+    for (const Peer* p : {&taker, &eye}) {
+        EXPECT_FALSE(p->Lines("# game 1 (taken in from a state)").empty()) << p->out.constData();
+        EXPECT_LT(LudoSeen(*p).size() + 20, LudoSeen(host).size()) << p->name << " printed:\n" << p->out.constData();
+    }
     LudoExpectSameRun(host, joiner, 100);
     LudoExpectSameRun(host, taker, 30);
     LudoExpectSameRun(host, eye, 30);
