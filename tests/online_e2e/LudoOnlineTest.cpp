@@ -130,7 +130,8 @@ void LudoExpectSameRun(const Peer& a, const Peer& b, std::size_t least, bool any
             const std::size_t key = std::min<std::size_t>(n, 8);
             std::size_t at = x.size();
             for (std::size_t i = from; i + key <= x.size() && at == x.size(); ++i)
-                if (std::equal(run, run + static_cast<std::ptrdiff_t>(key), x.begin() + static_cast<std::ptrdiff_t>(i)))
+                if (std::equal(run, run + static_cast<std::ptrdiff_t>(key),
+                               x.begin() + static_cast<std::ptrdiff_t>(i)))
                     at = i;
             ASSERT_LT(at, x.size()) << "a run of " << b.name << "'s records is none of " << a.name
                                     << "'s: " << *run << "\n"
@@ -142,7 +143,8 @@ void LudoExpectSameRun(const Peer& a, const Peer& b, std::size_t least, bool any
             for (std::size_t i = 0; i < common; ++i)
                 if (x[at + i] != run[static_cast<std::ptrdiff_t>(i)] && ++differ <= 5)
                     ADD_FAILURE() << "record " << both + i << " of " << b.name << ":\n  " << a.name << ": "
-                                  << x[at + i] << "\n  " << b.name << ": " << run[static_cast<std::ptrdiff_t>(i)];
+                                  << x[at + i] << "\n  " << b.name << ": "
+                                  << run[static_cast<std::ptrdiff_t>(i)];
             both += common;
             from = at + common;
         }
@@ -202,7 +204,8 @@ void LudoExpectSoundRecords(const Peer& p) {
                 const int c = now.code[pl][k] = codes[k - 1].toInt();
                 const bool track = c >= 0 && c < 56, home = c >= 100 + 10 * pl + 1 && c <= 100 + 10 * pl + 9,
                            yard = c == 200 + 10 * pl + k;
-                EXPECT_TRUE(track || home || yard) << p.name << " player " << pl << " piece " << k << ": " << body;
+                EXPECT_TRUE(track || home || yard)
+                    << p.name << " player " << pl << " piece " << k << ": " << body;
                 if (!track) continue;
                 EXPECT_TRUE(owner[c] == 0 || owner[c] == pl) << p.name << " square " << c << ": " << body;
                 owner[c] = pl;
@@ -214,15 +217,18 @@ void LudoExpectSoundRecords(const Peer& p) {
             bool home = true;
             for (int pl = 1; pl <= 4; ++pl)
                 for (int k = 1; k <= 4; ++k) {
-                    if (pl == last.seat) home = home && now.code[pl][k] >= 106 + 10 * pl && now.code[pl][k] < 200;
+                    if (pl == last.seat)
+                        home = home && now.code[pl][k] >= 106 + 10 * pl && now.code[pl][k] < 200;
                     if (now.code[pl][k] == last.code[pl][k]) continue;
                     if (pl == last.seat)
                         ++moved;
                     else
-                        EXPECT_EQ(now.code[pl][k], 200 + 10 * pl + k) << p.name << " moved for another seat: " << body;
+                        EXPECT_EQ(now.code[pl][k], 200 + 10 * pl + k)
+                            << p.name << " moved for another seat: " << body;
                 }
             EXPECT_EQ(moved, 1) << p.name << ": " << body;
-            EXPECT_EQ(now.seat, last.die == 6 || home ? last.seat : next(last.seat)) << p.name << ": " << body;
+            EXPECT_EQ(now.seat, last.die == 6 || home ? last.seat : next(last.seat))
+                << p.name << ": " << body;
         } else if (last.kind == 'M' && now.kind == 'T') {
             EXPECT_EQ(now.seat, last.seat) << p.name << " threw out of turn: " << body;
         } else if (last.kind == 'T' && now.kind == 'T') {
@@ -297,7 +303,8 @@ TEST_F(LudoRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryThrowMoveAndPlace)
     // Both came to the running game and took it in from the host's state.
     for (const Peer* p : {&taker, &eye}) {
         EXPECT_FALSE(p->Lines("# game 1 (taken in from a state)").empty()) << p->out.constData();
-        EXPECT_LT(LudoSeen(*p).size() + 20, LudoSeen(host).size()) << p->name << " printed:\n" << p->out.constData();
+        EXPECT_LT(LudoSeen(*p).size() + 20, LudoSeen(host).size()) << p->name << " printed:\n"
+                                                                   << p->out.constData();
     }
     LudoExpectSameRun(host, joiner, 100);
     LudoExpectSameRun(host, taker, 30);
@@ -387,9 +394,9 @@ TEST_F(LudoRoad, AHostilePlayersThrowsAndMovesOutOfTurnOutOfRangeAndHostLettersC
     // The host and the watcher refused the same of the player's, for the same reasons.
     const std::vector<std::string> atHost = LudoRefusals(dir.filePath("host.log"));
     EXPECT_EQ(LudoRefusals(dir.filePath("eye.log")), atHost) << Tail(dir.filePath("eye.log"));
-    for (const char* why : {"throw refused", "move of piece 1 player 2 refused", "die out of range: 9", "die out of range: 0",
-                            "die out of range: x", "piece out of range: 9", "piece out of range: 0",
-                            "finish slot out of range: 12"})
+    for (const char* why : {"throw refused", "move of piece 1 player 2 refused", "die out of range: 9",
+                            "die out of range: 0", "die out of range: x", "piece out of range: 9",
+                            "piece out of range: 0", "finish slot out of range: 12"})
         EXPECT_TRUE(LudoHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
 }
 
@@ -415,7 +422,8 @@ TEST_F(LudoRoad, AHostsColourOutOfRangeNameAndBrokenWatcherStateChangeNothing) {
     LudoExpectSameRun(host, eye, 100);
     const std::vector<std::string> atJoiner = LudoReports(dir.filePath("joiner.log")),
                                    atEye = LudoReports(dir.filePath("eye.log"));
-    for (const char* why : {"board colour out of range: 7", "seat name with every seat named ignored: Intruder"})
+    for (const char* why :
+         {"board colour out of range: 7", "seat name with every seat named ignored: Intruder"})
         EXPECT_TRUE(LudoHas(atJoiner, why)) << why << "\n" << Tail(dir.filePath("joiner.log"));
     EXPECT_TRUE(LudoHas(atEye, "watcher state refused")) << Tail(dir.filePath("eye.log"));
     for (const Peer* p : {&host, &joiner, &eye})

@@ -111,7 +111,8 @@ public:
         // has no Ludo table).
         m_Registered = dynamic_cast<CNSSC*>(games::MakeOnlineGame("NSSC", 0).get()) != nullptr;
         m_View = &t.View();
-        t.View().m_MakeOnlineGame = [this, &t](const std::string& id, int arg) -> std::unique_ptr<CGameEntry> {
+        t.View().m_MakeOnlineGame = [this, &t](const std::string& id,
+                                               int arg) -> std::unique_ptr<CGameEntry> {
             if (id != "NSSC" || !m_Registered) return games::MakeOnlineGame(id, arg);
             auto table = std::make_unique<LudoPeerTable>();
             Hook(t, *table);
@@ -218,9 +219,8 @@ void PeerLudo::GameEnd(PeerTable& t, CNSSC& g) {
 
 void PeerLudo::Watch(PeerTable& t, CNSSC& g, const std::string& letter) {
     const LudoPeerSeen now = Look(g);
-    // A start ("b"), or a whole table given to a watcher ("v") or a seat taker ("w"), is where the
-    // records begin; a state is taken as it stands.
-    // The host's table is its own from its first step on.
+    // The records begin at a start ("b"), at a whole table given to a watcher ("v") or a seat
+    // taker ("w"), taken as it stands, or at the host's first step (its table is its own).
     const bool state = letter == "v" || letter == "w";
     if (state && m_Synced) {
         // The table again (a watcher's new host, in its numbering): the game goes on from it.
@@ -237,8 +237,9 @@ void PeerLudo::Watch(PeerTable& t, CNSSC& g, const std::string& letter) {
         m_LastBody.clear();
         t.Report("# game " + std::to_string(m_Game) + (state ? " (taken in from a state)" : ""));
         m_Last = now;
-        if (now.pending) Emit(t, "T " + std::to_string(now.lastThrow) + " " + std::to_string(TableSeat(now.seat)) +
-                                     " | " + Pieces(now));
+        if (now.pending)
+            Emit(t, "T " + std::to_string(now.lastThrow) + " " + std::to_string(TableSeat(now.seat)) + " | " +
+                        Pieces(now));
         GameEnd(t, g);
         return;
     }
@@ -299,7 +300,8 @@ bool PeerLudo::ThrowByClick(PeerTable& t, CNSSC& g, std::string& why) {
     g.OnLButtonDown(&t.View(), die);
     g.OnLButtonUp(&t.View(), die);
     if (!g.m_throwPending && g.m_SeatOnTurn == 1 && g.m_Phase == 1) {
-        why = "a click on the die at (" + std::to_string(die.x) + ", " + std::to_string(die.y) + ") threw nothing";
+        why = "a click on the die at (" + std::to_string(die.x) + ", " + std::to_string(die.y) +
+              ") threw nothing";
         return false;
     }
     return true;
@@ -349,8 +351,8 @@ bool PeerLudo::MoveByDrag(PeerTable& t, CNSSC& g, std::string& why) {
     const CPoint from = g.m_piecePoint[1][piece];
     g.OnLButtonDown(&view, from);
     if (g.m_draggedPiece == 0) {
-        why = "piece " + std::to_string(piece) + " at (" + std::to_string(from.x) + ", " + std::to_string(from.y) +
-              ") was not picked up";
+        why = "piece " + std::to_string(piece) + " at (" + std::to_string(from.x) + ", " +
+              std::to_string(from.y) + ") was not picked up";
         return false;
     }
     g.OnMouseMove(&view, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
@@ -390,15 +392,16 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
                       : games < 0 ? m_Events >= -games
                                   : bar && bar->ChatText().find(" : recorded") != std::string::npos;
     why = std::to_string(m_Over) + " game(s) over, game " + std::to_string(m_Game) + " record " +
-          std::to_string(m_InGame) + ", " + std::to_string(m_Events) + " seen, phase " + std::to_string(g->m_Phase) +
-          ", turn " + std::to_string(g->m_SeatOnTurn) + ", die " + std::to_string(g->m_dieValue) +
-          (g->m_TableCreator ? ", host" : "") + (g->m_Watching ? ", watching" : "") +
-          (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
+          std::to_string(m_InGame) + ", " + std::to_string(m_Events) + " seen, phase " +
+          std::to_string(g->m_Phase) + ", turn " + std::to_string(g->m_SeatOnTurn) + ", die " +
+          std::to_string(g->m_dieValue) + (g->m_TableCreator ? ", host" : "") +
+          (g->m_Watching ? ", watching" : "") + (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
     if (done && !top) {
         t.Report("# own moves " + std::to_string(m_Moves));
         return Result::Done;
     }
-    if (top || g->m_Watching || !m_Synced || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_draggedPiece != 0)
+    if (top || g->m_Watching || !m_Synced || g->m_SeatOnTurn != 1 || g->m_Phase != 1 ||
+        g->m_draggedPiece != 0)
         return Result::Wait;
     std::string failed;
     if (!g->m_throwPending && !ThrowByClick(t, *g, failed)) return why = failed, Result::Fail;
