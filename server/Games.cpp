@@ -681,6 +681,184 @@ void Okey(GameInfo& g) {
     e.askersHearMoves = true;
 }
 
+// Ludo, four seats with the host at seat 1. The host addresses seat names, the starter, a new seat's
+// state and its board colour to one seat, already in that seat's numbering. A throw carries the die
+// alone: every receiver takes it for its seat on turn. A move names its player, which the server
+// checks (the sender's own, from the host also a computer's) and turns for every receiver.
+void Ludo(GameInfo& g) {
+    constexpr int kName = 12;   // a name as the client reads it
+    constexpr int kState = 300; // the longest state text the client reads
+    std::vector<RelayRule>& r = g.relay;
+    static const char kNameFor[] = "adg", kStartFor[] = "beh";
+    for (int seat = 2; seat <= 4; ++seat) {
+        r.push_back(ToSeat(kNameFor[seat - 2], "a", seat, {kName}));
+        r.push_back(ToSeat(kStartFor[seat - 2], "b", seat, {1}));
+        // The board colour of a new seat's person: the seat, then the colour alone.
+        RelayRule colour = ToSeat('c', "c", seat, {1, 1});
+        colour.key = std::to_string(seat);
+        colour.dropFirst = true;
+        r.push_back(colour);
+    }
+    RelayRule starter = Rule('*', "b", To::Watchers, {1, 1}, true);
+    starter.key = "a";
+    starter.dropFirst = true;
+    r.push_back(starter);
+    // A throw and a move end with the sender's seat and the host's, as the receiver numbers them, so
+    // that every receiver decides alike whose throw or move it takes.
+    RelayRule throwDie = Rule('o', "e", To::Others, {1});
+    throwDie.appendSender = true;
+    throwDie.appendHost = true;
+    r.push_back(throwDie);
+    // Piece, finish slot, player: one digit each.
+    RelayRule move = Rule('k', "f", To::Others, {1, 1, 1});
+    move.seatFields = {2};
+    move.ownSeatField = 2;
+    move.appendSender = true;
+    move.appendHost = true;
+    r.push_back(move);
+    // A seat request accepted: the asker hears "1", the players see him at the seat, the watchers
+    // hear his request (a name change to them); his state then reaches him without its seat and
+    // seats him. "0" turns him away; "1" tells nobody more.
+    RelayRule shown = Rule('w', "s", To::Others, {1, kName}, true);
+    shown.seatFields = {0};
+    shown.answersAsker = "1";
+    shown.requestToWatchers = true;
+    r.push_back(shown);
+    RelayRule seatState = Rule('q', "w", To::Asker, {1, kState}, true, false);
+    seatState.dropFirst = true;
+    seatState.seatsAsker = true;
+    r.push_back(seatState);
+    RelayRule refused = Rule('s', "q", To::Asker, {1, 1}, true, false);
+    refused.key = "0";
+    refused.keyField = 1;
+    refused.dropFirst = true;
+    r.push_back(refused);
+    RelayRule accepted = Rule('s', "", To::Server, {1, 1}, true, false);
+    accepted.key = "1";
+    accepted.keyField = 1;
+    r.push_back(accepted);
+    RelayRule watcherState = Rule('z', "v", To::Watcher, {3, kState}, true, false);
+    watcherState.dropFirst = true;
+    r.push_back(watcherState);
+    // The seat names for the watchers: nobody reads them (the state holds them; a received "t" ends
+    // the table). A new game and a game's end are for the server only.
+    r.push_back(Rule('t', "", To::Server, {1, kName, kName, kName}, true, false));
+    r.push_back(Rule('y', "", To::Server, {}, false, false));
+    r.push_back(Rule('n', "", To::Server, {1}, false, false));
+    g.received = {
+        {'a', {kName}}, {'b', {1}},  {'c', {1}},         {'e', {1, 1, 1}}, {'f', {4, 4, 1, 1, 1}}, {'g', {kName}},
+        {'h', {}},      {'i', {}},   {'j', {}},          {'k', {1}},  {'l', {1}},       {'p', {kName, 1, 30}},
+        {'q', {1}},     {'s', {1, kName}}, {'t', {}},    {'u', {3}},  {'v', {kState}},  {'w', {kState}},
+    };
+    TableEvents& e = g.events;
+    e.newWatcher = 'u';
+    e.seatRequest = 'p';
+    e.requestNamesSeat = true;
+    e.ready = "hij";
+    e.newHost = 'l';
+    e.playerLeft = 'g';
+    e.seatAnswer = 'q';
+    e.refusedAnswer = "2";
+    e.seatTurned = 'k';
+    e.tableClosed = 't';
+    // A new host hears of every seat a person holds, so that he plays the others.
+    e.seatTurnedByPlace = true;
+}
+
+// Monopoly, four seats with the host at seat 1; every client runs the game and replays the acting
+// client's moves. The host addresses a seat name, the starter and the pawn colours to one seat by
+// the seat in the first field, already in that seat's numbering. Every action names the seat it acts
+// for: it goes on only for the sender's own seat (from the host also a computer's), its seats turned
+// for every receiver, watchers in the host's numbering.
+void Monopoly(GameInfo& g) {
+    constexpr int kName = 12;      // a name as the client reads it
+    constexpr int kAmount = 20;    // a trade's money text
+    constexpr int kValue = 10;     // a casino draw, -30..20
+    constexpr int kState = 65536;  // a snapshot grows with the offers: the hub's longest field
+    std::vector<RelayRule>& r = g.relay;
+    for (int seat = 2; seat <= 4; ++seat) {
+        for (const auto& [letter, received, max] :
+             {std::tuple{'a', "a", kName}, std::tuple{'b', "b", 1}, std::tuple{'c', "c", 1}}) {
+            RelayRule toSeat = ToSeat(letter, received, seat, {1, max});
+            toSeat.key = std::to_string(seat);
+            toSeat.dropFirst = true;
+            r.push_back(toSeat);
+        }
+    }
+    RelayRule starter = Rule('*', "b", To::Watchers, {1, 1}, true);
+    starter.key = "a";
+    starter.dropFirst = true;
+    r.push_back(starter);
+    // An action: code, seat, value. A trade step: code, the acting seat, the other seat, amount,
+    // wanted square, offered square. A casino draw and a luck card: seat, value.
+    RelayRule action = Rule('d', "d", To::Others, {2, 1, 2});
+    action.seatFields = {1};
+    action.ownSeatField = 1;
+    r.push_back(action);
+    RelayRule trade = Rule('h', "e", To::Others, {2, 1, 1, kAmount, 2, 2});
+    trade.seatFields = {1, 2};
+    trade.ownSeatField = 1;
+    r.push_back(trade);
+    for (const auto& [sent, received, max] : {std::tuple{'f', "j", kValue}, std::tuple{'g', "i", 2}}) {
+        RelayRule draw = Rule(sent, received, To::Others, {1, max});
+        draw.seatFields = {0};
+        draw.ownSeatField = 0;
+        r.push_back(draw);
+    }
+    // A seat request accepted: the asker hears "1", the players see him at the seat, the watchers
+    // hear his request (they show the name at once); the seat snapshot then reaches him without its
+    // seat and seats him. "0" turns him away; "1" (for the watchers) tells nobody more.
+    RelayRule shown = Rule('w', "s", To::Others, {1, kName}, true);
+    shown.seatFields = {0};
+    shown.answersAsker = "1";
+    shown.requestToWatchers = true;
+    r.push_back(shown);
+    // Both snapshots end with an empty field of their own ("...?||").
+    RelayRule seatState = Rule('q', "w", To::Asker, {1, kState}, true, false);
+    seatState.dropFirst = true;
+    seatState.seatsAsker = true;
+    seatState.emptyField = true;
+    r.push_back(seatState);
+    RelayRule watcherState = Rule('z', "v", To::Watcher, {3, kState}, true, false);
+    watcherState.dropFirst = true;
+    watcherState.emptyField = true;
+    r.push_back(watcherState);
+    RelayRule refused = Rule('s', "q", To::Asker, {1, 1}, true, false);
+    refused.key = "0";
+    refused.keyField = 1;
+    refused.dropFirst = true;
+    r.push_back(refused);
+    RelayRule accepted = Rule('s', "", To::Server, {1, 1}, true, false);
+    accepted.key = "1";
+    accepted.keyField = 1;
+    r.push_back(accepted);
+    // The seat names for the watchers: nobody reads them (the snapshot holds them; a received "t"
+    // ends the table). A new game and a game's end are for the server only.
+    r.push_back(Rule('t', "", To::Server, {1, kName, kName, kName}, true, false));
+    r.push_back(Rule('y', "", To::Server, {}, false, false));
+    r.push_back(Rule('n', "", To::Server, {1}, false, false));
+    g.received = {
+        {'a', {kName}}, {'b', {1}},       {'c', {1}}, {'d', {2, 1, 2}}, {'e', {2, 1, 1, kAmount, 2, 2}},
+        {'g', {kName}}, {'h', {2}},       {'i', {1, 2}}, {'j', {1, kValue}}, {'k', {1}},
+        {'l', {1}},     {'p', {kName, 1, 30}}, {'q', {1}}, {'s', {1, kName}}, {'t', {}},
+        {'u', {3}},     {'v', {kState}},  {'w', {kState}},
+    };
+    TableEvents& e = g.events;
+    e.newWatcher = 'u';
+    e.seatRequest = 'p';
+    e.requestNamesSeat = true;
+    e.newHost = 'l';
+    e.playerLeft = 'g';
+    e.seatAnswer = 'q';
+    e.refusedAnswer = "2";
+    e.seatTurned = 'k';
+    e.tableClosed = 't';
+    // A new host hears of every seat a person holds, so that he plays the others.
+    e.seatTurnedByPlace = true;
+    // A player's yes to the next game ("M"): the host hears his place.
+    e.nextGame = 'h';
+}
+
 // Only the tests play it: a three-seat table that a user joins while it runs, through the host, with
 // the table options of the games that take a computer's seat this way.
 GameInfo TestSeats() {
@@ -737,6 +915,8 @@ std::vector<GameInfo> MakeGames(bool testGames) {
         else if (t.gameId == "Tabla") Tabla(game);
         else if (t.gameId == "Domino2" || t.gameId == "Domino4") Domino(game);
         else if (t.gameId == "OKEY") Okey(game);
+        else if (t.gameId == "NSSC") Ludo(game);
+        else if (t.gameId == "Monopoly") Monopoly(game);
         g.push_back(std::move(game));
     }
     if (testGames) {

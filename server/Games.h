@@ -80,6 +80,9 @@ struct RelayRule {
     // Its fields go on as the seat request of the user waiting for seat 2 (`seatless`) or for the
     // seat the first field names: his name, [the seat,] his rating, as the host heard them.
     bool askerRequest = false;
+    // The watchers get that request (`TableEvents::seatRequest`) in place of the letter, which
+    // reaches the others as it is.
+    bool requestToWatchers = false;
     // The last field holds two-character items, glued to one another by "$" and the letter ("ab$ccd"):
     // each goes on as a message of its own with its two characters as two fields.
     bool pairs = false;
@@ -143,6 +146,8 @@ struct TableEvents {
     // host's numbering as they see the table (their own deal end counts nothing).
     char watcherScores = 0;
     char firstDeal = 0;          // to the first person of a table the server keeps: "<l>|0" after `newHost`
+    // To the host: "<l>|place", a player at the host's place 2, 3, ... wants the next game (his "M").
+    char nextGame = 0;
 };
 
 enum class GameKind { Seats, SeatsWithLength, Chips };

@@ -54,6 +54,7 @@ const InLayout* PlainLayout(const std::string& code) {
         {"X", {1, {100}}},
         {"L", {0, {}}},
         {"R", {0, {}}},
+        {"M", {0, {}}},
         {"$e", {1, {30}}},
     };
     const auto it = layout.find(code);
@@ -529,6 +530,15 @@ void Hub::Handle(Session& s, const Message& m) {
     // "L" (deal progress) needs nothing from this server; "X" (a score line) and "R" (ready for
     // the next deal) tell the host of a game that waits for them.
     if (c == "R" || c == "X") return OnDealEnd(s, c == "R", m);
+    if (c == "M") {
+        // A player's yes to the next game: the host starts it once every seat is ready.
+        const Table* t = TableOf(s);
+        const char letter = t ? t->game->events.nextGame : 0;
+        Session* host =
+            letter && s.role == Role::Player ? Get(t->seat[static_cast<std::size_t>(t->hostSeat)]) : nullptr;
+        if (!host) return Note(s, "M", "\"M\" of " + s.name + " dropped: no player at a table that reads it");
+        SendEvent(*host, letter, {std::to_string(ToReceiverSeat(t->hostSeat, s.seat, t->seats))});
+    }
 }
 
 void Hub::HandleStar(Session& s, const Message& m) {
@@ -1664,10 +1674,10 @@ void Hub::OnGame(Session& s, const Message& in) {
         const int k = std::stoi(m[2]);
         return k >= 1 && k <= t->seats ? ToTableSeat(s.seat, k, t->seats) : 0;
     };
-    // The user whose seat request the letter carries on (askerRequest).
+    // The user whose seat request the letter carries on (askerRequest, requestToWatchers).
     Session* requester = nullptr;
     int requestSeat = 0;
-    if (rule->askerRequest) {
+    if (rule->askerRequest || rule->requestToWatchers) {
         requestSeat = rule->seatless ? ToTableSeat(s.seat, 2, t->seats) : namedSeat();
         if (requestSeat > 0 && requestSeat < static_cast<int>(t->asker.size()))
             requester = Get(t->asker[static_cast<std::size_t>(requestSeat)]);
@@ -1821,9 +1831,13 @@ void Hub::OnGame(Session& s, const Message& in) {
     };
     for (const Target& target : targets) {
         const int place = ToReceiverSeat(target.seat, s.seat, t->seats);
-        const std::string received = rule->received.size() >= static_cast<std::size_t>(place)
-                                         ? std::string(1, rule->received[static_cast<std::size_t>(place) - 1])
-                                         : rule->received.substr(0, 1);
+        std::string received = rule->received.size() >= static_cast<std::size_t>(place)
+                                   ? std::string(1, rule->received[static_cast<std::size_t>(place) - 1])
+                                   : rule->received.substr(0, 1);
+        const bool watcher = target.session->role == Role::Watcher || target.session->role == Role::Member;
+        // Who hears the asker's request in place of the letter.
+        const bool request = requester && (rule->askerRequest || (rule->requestToWatchers && watcher));
+        if (request && !rule->askerRequest) received = std::string(1, t->game->events.seatRequest);
         std::vector<std::string> fields(m.begin() + 2, m.end());
         if (rule->chunk > 0 && !fields.empty()) {
             const std::string last = fields.back();
@@ -1854,7 +1868,7 @@ void Hub::OnGame(Session& s, const Message& in) {
             for (const int i : rule->order) ordered.push_back(fields[static_cast<std::size_t>(i)]);
             fields = std::move(ordered);
         }
-        if (requester) {
+        if (request) {
             fields = SeatRequest(*requester, *t, requestSeat, target.seat);
             requester->requestShown = true;
         }

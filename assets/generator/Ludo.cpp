@@ -8,6 +8,7 @@
 //   a dragged piece's target.
 // - files/chess/board.gif: a chess board with its frame, drawn at (150, 18).
 #include "Generator.h"
+#include "games/nssc/LudoBoard.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -28,60 +29,9 @@ constexpr int kLudoPieceSize = 22;
 constexpr int kLudoStarSize = 20;
 
 // The table's points, as the game lays them out.
-constexpr QPointF kLudoTrack[56] = {
-    {614, 301}, {585, 301}, {556, 301}, {527, 301}, {498, 301}, {469, 301}, {469, 335}, {436, 335},
-    {436, 364}, {436, 393}, {436, 422}, {436, 451}, {436, 480}, {394, 480}, {353, 480}, {353, 451},
-    {353, 422}, {353, 393}, {353, 364}, {353, 335}, {319, 335}, {319, 302}, {290, 302}, {261, 302},
-    {232, 302}, {203, 302}, {174, 302}, {174, 260}, {174, 219}, {203, 219}, {232, 219}, {261, 219},
-    {290, 219}, {319, 219}, {319, 185}, {352, 185}, {352, 156}, {352, 127}, {352, 98},  {352, 69},
-    {352, 40},  {394, 40},  {435, 40},  {435, 69},  {435, 98},  {435, 127}, {435, 156}, {435, 185},
-    {469, 185}, {469, 219}, {498, 219}, {527, 219}, {556, 219}, {585, 219}, {614, 219}, {614, 260},
-};
-constexpr QPointF kLudoHome[4][9] = {
-    {{585, 260},
-     {556, 260},
-     {527, 260},
-     {498, 260},
-     {469, 260},
-     {439, 260},
-     {414, 260},
-     {439, 235},
-     {439, 285}},
-    {{394, 451},
-     {394, 422},
-     {394, 393},
-     {394, 364},
-     {394, 335},
-     {394, 305},
-     {394, 280},
-     {369, 305},
-     {419, 305}},
-    {{203, 260},
-     {232, 260},
-     {261, 260},
-     {290, 260},
-     {319, 260},
-     {349, 260},
-     {374, 260},
-     {349, 235},
-     {349, 285}},
-    {{394, 69},
-     {394, 98},
-     {394, 127},
-     {394, 156},
-     {394, 185},
-     {394, 215},
-     {394, 240},
-     {369, 215},
-     {419, 215}},
-};
-constexpr QPointF kLudoYard[4][4] = {
-    {{588, 432}, {550, 432}, {550, 470}, {588, 470}},
-    {{238, 432}, {200, 432}, {200, 470}, {238, 470}},
-    {{238, 48}, {200, 48}, {200, 86}, {238, 86}},
-    {{588, 48}, {550, 48}, {550, 86}, {588, 86}},
-};
-constexpr QPointF kLudoDice[4] = {{500, 400}, {300, 400}, {300, 100}, {500, 100}};
+QPointF LudoPoint(CPoint p) {
+    return QPointF(p.x, p.y);
+}
 
 // The board's middle and the cross of the arms, in board pixels.
 constexpr double kLudoMid = 244;
@@ -171,7 +121,7 @@ enum class LudoCell { AlongX, AlongY, Corner };
 
 LudoCell LudoTrackCell(int square) {
     if (square % 14 == 6) return LudoCell::Corner;
-    const QPointF at = LudoOnBoard(kLudoTrack[square]);
+    const QPointF at = LudoOnBoard(LudoPoint(nssc::board::kTrack[square]));
     const bool sideArm = at.x() < kLudoArmLow || at.x() > kLudoArmHigh;
     return sideArm ? LudoCell::AlongX : LudoCell::AlongY;
 }
@@ -271,8 +221,8 @@ QImage LudoDrawBoard(int boardColour) {
         p.drawPath(field);
         // The yard: a light nest with four places.
         QPointF mid(0, 0);
-        for (const QPointF& q : kLudoYard[seat - 1])
-            mid += LudoOnBoard(q) / 4;
+        for (const CPoint& q : nssc::board::kYard[seat - 1])
+            mid += LudoOnBoard(LudoPoint(q)) / 4;
         const QRectF nest(mid.x() - 40, mid.y() - 40, 80, 80);
         QLinearGradient ng(nest.topLeft(), nest.bottomRight());
         ng.setColorAt(0, QColor(255, 252, 242));
@@ -280,10 +230,10 @@ QImage LudoDrawBoard(int boardColour) {
         p.setPen(QPen(col.dark, 1.2));
         p.setBrush(ng);
         p.drawRoundedRect(nest, 12, 12);
-        for (const QPointF& q : kLudoYard[seat - 1])
-            LudoDrawWell(p, LudoOnBoard(q), 13.5, col.light, col.dark);
+        for (const CPoint& q : nssc::board::kYard[seat - 1])
+            LudoDrawWell(p, LudoOnBoard(LudoPoint(q)), 13.5, col.light, col.dark);
         // The dice tray.
-        const QPointF die = LudoOnBoard(kLudoDice[seat - 1]);
+        const QPointF die = LudoOnBoard(LudoPoint(nssc::board::kDice[seat - 1]));
         const QRectF tray(die.x() - 17, die.y() - 17, 34, 34);
         QRadialGradient tg(die + QPointF(0, 5), 24);
         tg.setColorAt(0, col.dark.lighter(130));
@@ -310,7 +260,7 @@ QImage LudoDrawBoard(int boardColour) {
 
     // The track.
     for (int sq = 0; sq < 56; ++sq) {
-        const QPointF at = LudoOnBoard(kLudoTrack[sq]);
+        const QPointF at = LudoOnBoard(LudoPoint(nssc::board::kTrack[sq]));
         const QRectF r = LudoCellRect(at, LudoTrackCell(sq));
         if (sq % 14 == 0) {
             // A start square in its player's colour, with a white ring.
@@ -328,12 +278,12 @@ QImage LudoDrawBoard(int boardColour) {
         const LudoColour& col = colourOf(player);
         const bool alongX = player == 1 || player == 3;
         for (int j = 0; j < 5; ++j) {
-            const QPointF at = LudoOnBoard(kLudoHome[player - 1][j]);
+            const QPointF at = LudoOnBoard(LudoPoint(nssc::board::kHome[player - 1][j]));
             LudoDrawCell(p, LudoCellRect(at, alongX ? LudoCell::AlongX : LudoCell::AlongY), col.light,
                          col.base, col.dark);
         }
-        const QPointF last = LudoOnBoard(kLudoTrack[(14 * (player - 1) + 55) % 56]);
-        const QPointF first = LudoOnBoard(kLudoHome[player - 1][0]);
+        const QPointF last = LudoOnBoard(LudoPoint(nssc::board::kTrack[(14 * (player - 1) + 55) % 56]));
+        const QPointF first = LudoOnBoard(LudoPoint(nssc::board::kHome[player - 1][0]));
         QPointF dir = first - last;
         dir /= std::hypot(dir.x(), dir.y());
         LudoDrawArrow(p, last, dir, col.base, col.dark);
@@ -362,7 +312,8 @@ QImage LudoDrawBoard(int boardColour) {
     for (int player = 1; player <= 4; ++player) {
         const LudoColour& col = colourOf(player);
         for (int s = 5; s < 9; ++s)
-            LudoDrawWell(p, LudoOnBoard(kLudoHome[player - 1][s]), 11.5, col.light, col.dark);
+            LudoDrawWell(p, LudoOnBoard(LudoPoint(nssc::board::kHome[player - 1][s])), 11.5, col.light,
+                         col.dark);
     }
     // A small gold star where the four meet.
     QLinearGradient gold(m - QPointF(0, 6), m + QPointF(0, 6));

@@ -84,10 +84,6 @@ std::string DominoTileItems(int a, int b) {
     return std::to_string(a) + "?" + std::to_string(b) + "?";
 }
 
-bool DominoSameName(const std::string& a, const std::string& b) {
-    return !a.empty() && table::CleanName(a) == table::CleanName(b);
-}
-
 void DominoRearmPlayTimer(CGameHost* host) {
     if (!host) return;
     host->KillTimer(CGameHost::kPlayTimer);
@@ -668,8 +664,8 @@ void CDomino2Players::OnUserLeft(const std::string& name) {
         RepaintSeatName(2);
     };
     if (m_Watching) {
-        if (DominoSameName(m_Name[2], name)) freeSeat();
-        if (DominoSameName(m_strPendingJoiner[2], name)) m_strPendingJoiner[2].clear();
+        if (table::SameName(m_Name[2], name)) freeSeat();
+        if (table::SameName(m_strPendingJoiner[2], name)) m_strPendingJoiner[2].clear();
         return;
     }
     if (!m_strPausedBy.empty()) m_strPausedBy.clear();
@@ -678,10 +674,10 @@ void CDomino2Players::OnUserLeft(const std::string& name) {
     if (!IsRoundOver()) SendGame("$|y");
     const std::string left = name + " " + Tr("has left the game");
     if (m_TableCreator) {
-        if (DominoSameName(m_Name[2], name)) {
+        if (table::SameName(m_Name[2], name)) {
             freeSeat();
             RunBox(left, false);
-        } else if (DominoSameName(m_strPendingJoiner[2], name)) {
+        } else if (table::SameName(m_strPendingJoiner[2], name)) {
             m_strPendingJoiner[2].clear();
             RunBox(left, false);
         }
@@ -690,7 +686,7 @@ void CDomino2Players::OnUserLeft(const std::string& name) {
     // The host left: this client runs the table, its computer the other seat.
     m_TableCreator = true;
     v.UpdateTableToolTips();
-    if (DominoSameName(m_Name[2], name)) freeSeat();
+    if (table::SameName(m_Name[2], name)) freeSeat();
     RunBox(left, false);
 }
 
@@ -720,7 +716,7 @@ void CDomino2Players::OnJoinRequest(const std::string& name, const std::string& 
     const std::string question = table::ReplaceComputerQuestion(m_Name[2], name, rating);
     // Who held the seat when the match began comes back without a question.
     const bool noChoice =
-        DominoSameName(m_strMatchName[2], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
+        table::SameName(m_strMatchName[2], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
     const int answer = RunBox(question, !noChoice);
     // The box ran its own loop: the asker may have left, or another asked, meanwhile.
     if (!m_Online || !m_TableCreator || v.CurrentGame() != this || m_strPendingJoiner[2] != name) return;
@@ -874,7 +870,7 @@ void CDomino4Players::OnUserLeft(const std::string& name) {
         return;
     }
     m_TurnCountdown = m_TurnLimit;
-    if (DominoSameName(m_strPausedBy, name)) m_strPausedBy.clear();
+    if (table::SameName(m_strPausedBy, name)) m_strPausedBy.clear();
     // The clock goes with the last person beside this host, and was reset anyway.
     v.InvalidateTableRect(kDominoPauseBox, false);
     const std::string left = name + " " + Tr("has left the game");
@@ -886,7 +882,7 @@ void CDomino4Players::OnUserLeft(const std::string& name) {
     };
     if (m_TableCreator) {
         for (int k = 2; k <= 4; ++k) {
-            if (!DominoSameName(m_Name[U(k)], name)) continue;
+            if (!table::SameName(m_Name[U(k)], name)) continue;
             m_bSeatHuman[U(k - 1)] = false;
             m_bSeatReady[U(k - 1)] = true;
             toComputer(k);
@@ -894,7 +890,7 @@ void CDomino4Players::OnUserLeft(const std::string& name) {
             return;
         }
         for (int k = 2; k <= 4; ++k) {
-            if (!DominoSameName(m_strPendingJoiner[U(k)], name)) continue;
+            if (!table::SameName(m_strPendingJoiner[U(k)], name)) continue;
             m_strPendingJoiner[U(k)].clear();
             m_bSeatJoined[U(k)] = false;
             m_bSeatTaken[U(k)] = false;
@@ -904,7 +900,7 @@ void CDomino4Players::OnUserLeft(const std::string& name) {
         return;
     }
     for (int k = 2; k <= 4; ++k)
-        if (DominoSameName(m_Name[U(k)], name)) toComputer(k);
+        if (table::SameName(m_Name[U(k)], name)) toComputer(k);
     RunBox(left, false);
 }
 

@@ -55,23 +55,6 @@ constexpr table::Letter kLudoLetters[] = {
     {'z', 0},
 };
 
-bool LudoSameName(const std::string& a, const std::string& b) {
-    return !a.empty() && table::CleanName(a) == table::CleanName(b);
-}
-
-bool LudoIsComputerName(const std::string& name) {
-    return name == "Computer2" || name == "Computer3" || name == "Computer4";
-}
-
-std::string LudoComputerName(int seat) {
-    return "Computer" + std::to_string(seat);
-}
-
-// Host seat of the receiver's seat k, for a receiver at host seat r.
-int LudoHostSeat(int k, int r) {
-    return (r + k - 2) % kPlayers + 1;
-}
-
 std::string LudoItem(int v) {
     return std::to_string(v) + "?";
 }
@@ -90,7 +73,7 @@ void CNSSC::SendSeatMessages() {
     for (int r = 2; r <= kPlayers; ++r) {
         if (!m_SeatPerson[U(r)]) continue;
         for (int k = 2; k <= kPlayers; ++k)
-            SendGame(kNameFor[r - 2] + table::CleanName(m_Name[U(LudoHostSeat(k, r))]));
+            SendGame(kNameFor[r - 2] + table::CleanName(m_Name[U(table::HostSeatOf(k, r, kPlayers))]));
     }
     if (m_bWatchersPresent)
         SendGame("$|t|1|" + table::CleanName(m_Name[2]) + "|" + table::CleanName(m_Name[3]) + "|" +
@@ -140,11 +123,11 @@ std::string CNSSC::SeatStateText(int r) const {
     if (r < 2 || r > kPlayers) return {};
     std::string s;
     for (int k = 2; k <= kPlayers; ++k)
-        s += table::CleanName(m_Name[U(LudoHostSeat(k, r))]) + "?";
+        s += table::CleanName(m_Name[U(table::HostSeatOf(k, r, kPlayers))]) + "?";
     s += LudoItem(m_Phase) + LudoItem(IsPlayer(m_SeatOnTurn) ? TurnedSeat(m_SeatOnTurn, r) : 0) +
          LudoItem(m_dieValue) + LudoItem(m_lastThrow) + (m_throwPending ? "1?" : "0?");
     for (int q = 1; q <= kPlayers; ++q) {
-        const int p = LudoHostSeat(q, r);
+        const int p = table::HostSeatOf(q, r, kPlayers);
         for (int k = 1; k <= kPieces; ++k)
             s += LudoItem(TurnedCode(m_pos[p][k], p, r));
     }
@@ -230,8 +213,9 @@ void CNSSC::ApplyStagedState() {
     } else {
         ResetForNewGame();
         for (int k = 2; k <= kPlayers; ++k) {
-            m_Name[U(k)] = LudoIsComputerName(st.names[U(k)]) ? LudoComputerName(k) : st.names[U(k)];
-            if (m_Name[U(k)] != LudoComputerName(k)) m_StartName[U(k)] = m_Name[U(k)];
+            m_Name[U(k)] =
+                table::IsComputerSeatName(st.names[U(k)], kPlayers) ? table::ComputerName(k) : st.names[U(k)];
+            if (m_Name[U(k)] != table::ComputerName(k)) m_StartName[U(k)] = m_Name[U(k)];
         }
         // A player who joins a running game sends no first-move notice.
         m_bLSent = true;
@@ -296,7 +280,7 @@ struct LudoOnlineParts {
     }
     // The seat is the computer's again (a name-link open closes with its panel).
     void ToComputer(int seat) const {
-        g.m_Name[U(seat)] = LudoComputerName(seat);
+        g.m_Name[U(seat)] = table::ComputerName(seat);
         table::CloseSeatInfo(g, g.m_pView, seat, g.m_NamePos[U(seat)]);
         Renamed(seat);
     }
@@ -329,7 +313,7 @@ std::string LudoRefusedPlay(const CNSSC& g, int seat, int player, int sender, in
         // A person's seat has his name (the host's "s" and the server's "g" rename it), a
         // computer's its computer name: a person's own client moves it, a computer's only the host.
         m.hostSeat = g.m_Watching ? 1 : hostSeat;
-        m.personOnTurn = seat == 1 || seat == m.hostSeat || g.m_Name[U(seat)] != LudoComputerName(seat);
+        m.personOnTurn = seat == 1 || seat == m.hostSeat || g.m_Name[U(seat)] != table::ComputerName(seat);
     }
     return table::RefusedMove(m);
 }
@@ -346,7 +330,7 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
         }
         for (int k = 2; k <= kPlayers; ++k) {
             if (!m_Name[U(k)].empty()) continue;
-            m_Name[U(k)] = LudoIsComputerName(name) ? LudoComputerName(k) : name;
+            m_Name[U(k)] = table::IsComputerSeatName(name, kPlayers) ? table::ComputerName(k) : name;
             if (m_pView) m_pView->OnSeatPlayerChanged(k);
             return;
         }
@@ -408,7 +392,7 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
         if (f == "1" && !m_Watching) {
             m_TableCreator = true;
             for (int k = 2; k <= kPlayers; ++k)
-                if (m_Name[U(k)].empty()) m_Name[U(k)] = LudoComputerName(k);
+                if (m_Name[U(k)].empty()) m_Name[U(k)] = table::ComputerName(k);
             if (m_pView) m_pView->UpdateTableToolTips();
         } else if (f == "0") {
             m_TableCreator = false;
@@ -490,7 +474,8 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
     }
     // The seat the throw is for: after a lapse that passes the turn, the next one.
     int forSeat = m_SeatOnTurn;
-    if (m_throwPending && IsPlayer(forSeat) && !HasMovablePiece(forSeat) && m_lastThrow != 6 && !HasFinished(forSeat))
+    if (m_throwPending && IsPlayer(forSeat) && !HasMovablePiece(forSeat) && m_lastThrow != 6 &&
+        !HasFinished(forSeat))
         forSeat = NextSeat(forSeat);
     if (!m_Watching && forSeat == 1) {
         ReportGameMessage("Hvarliane na zarovete predi da e svarshil Player1");
@@ -534,14 +519,14 @@ void CNSSC::ReceiveUserLeft(const std::string& name) {
     }
     const LudoOnlineParts parts{*this};
     m_TurnCountdown = m_TurnLimit;
-    if (LudoSameName(m_Pause, name)) {
+    if (table::SameName(m_Pause, name)) {
         m_Pause.clear();
         parts.RepaintNotice();
     }
     const std::string left = name + " " + Tr("has left the game");
     if (m_TableCreator) {
         for (int k = 2; k <= kPlayers; ++k) {
-            if (!LudoSameName(m_Name[U(k)], name)) continue;
+            if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bSeatReady[U(k)] = true;
             parts.ToComputer(k);
@@ -550,7 +535,7 @@ void CNSSC::ReceiveUserLeft(const std::string& name) {
             return;
         }
         for (int k = 2; k <= kPlayers; ++k) {
-            if (!LudoSameName(m_pendingSeat[U(k)], name)) continue;
+            if (!table::SameName(m_pendingSeat[U(k)], name)) continue;
             m_pendingSeat[U(k)].clear();
             parts.RepaintNotice();
             RunBox(left, false);
@@ -559,7 +544,7 @@ void CNSSC::ReceiveUserLeft(const std::string& name) {
         return;
     }
     for (int k = 2; k <= kPlayers; ++k)
-        if (LudoSameName(m_Name[U(k)], name)) parts.ToComputer(k);
+        if (table::SameName(m_Name[U(k)], name)) parts.ToComputer(k);
     RunBox(left, false);
 }
 
@@ -598,7 +583,8 @@ void CNSSC::ReceiveSeatRequest(table::FieldReader& in) {
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // Who held the seat when the game began comes back without a question.
-    const bool noChoice = LudoSameName(m_StartName[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
+    const bool noChoice =
+        table::SameName(m_StartName[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
     const int answer = RunBox(question, !noChoice);
     // The box ran its own loop: the asker may have left, or another asked, meanwhile.
     if (m_bRetired || !m_Online || !m_TableCreator || m_pendingSeat[k] != name || m_SeatPerson[k]) return;

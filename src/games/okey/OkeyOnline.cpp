@@ -57,23 +57,6 @@ constexpr table::Letter kOkeyLetters[] = {
     {'x', 0},
 };
 
-bool OkeySameName(const std::string& a, const std::string& b) {
-    return !a.empty() && table::CleanName(a) == table::CleanName(b);
-}
-
-bool OkeyIsComputerName(const std::string& name) {
-    return name == "Computer2" || name == "Computer3" || name == "Computer4";
-}
-
-std::string OkeyComputerName(int seat) {
-    return "Computer" + std::to_string(seat);
-}
-
-// Host seat of the receiver's seat k, for a receiver at host seat r.
-int OkeyHostSeat(int k, int r) {
-    return (r + k - 2) % okey::kSeats + 1;
-}
-
 std::string OkeyItem(int v) {
     return std::to_string(v) + "?";
 }
@@ -101,7 +84,7 @@ void COKEY::SendSeatMessages() {
     for (int r = 2; r <= okey::kSeats; ++r) {
         if (!m_SeatPerson[U(r)]) continue;
         for (int k = 2; k <= okey::kSeats; ++k)
-            SendGame(kNameFor[r - 2] + table::CleanName(m_Name[U(OkeyHostSeat(k, r))]));
+            SendGame(kNameFor[r - 2] + table::CleanName(m_Name[U(table::HostSeatOf(k, r, okey::kSeats))]));
     }
     if (m_bWatchersPresent)
         SendGame("$|t|1|" + table::CleanName(m_Name[2]) + "|" + table::CleanName(m_Name[3]) + "|" +
@@ -121,7 +104,7 @@ void COKEY::SendHands() {
     if (!m_TableCreator || !okey::IsSeat(m_SeatOnTurn)) return;
     const auto block = [this](const std::string& letter, int r) {
         for (int k = 1; k <= okey::kSeats; ++k) {
-            const int seat = OkeyHostSeat(k, r);
+            const int seat = table::HostSeatOf(k, r, okey::kSeats);
             for (int c = 0; c < 14; ++c)
                 SendGame(letter + std::to_string(m_rack[seat][0][c]));
         }
@@ -174,12 +157,12 @@ std::string COKEY::SeatStateText(int r) const {
     if (r < 2 || r > okey::kSeats) return {};
     std::string s;
     for (int k = 2; k <= okey::kSeats; ++k)
-        s += table::CleanName(m_Name[U(OkeyHostSeat(k, r))]) + "?";
+        s += table::CleanName(m_Name[U(table::HostSeatOf(k, r, okey::kSeats))]) + "?";
     s += OkeyItem(m_Phase) + OkeyItem(okey::IsSeat(m_SeatOnTurn) ? TurnedSeat(m_SeatOnTurn, r) : 0);
     for (int k = 1; k <= okey::kSeats; ++k)
         for (int row = 0; row < okey::kRows; ++row)
             for (int c = 0; c < okey::kColumns; ++c)
-                s += OkeyItem(m_rack[OkeyHostSeat(k, r)][row][c]);
+                s += OkeyItem(m_rack[table::HostSeatOf(k, r, okey::kSeats)][row][c]);
     for (int st = 1; st <= okey::kStacks; ++st)
         for (int j = 0; j < (st % okey::kStacks == 0 ? 3 : okey::kStackDepth); ++j)
             s += OkeyItem(m_stack[st % okey::kStacks][j]);
@@ -187,14 +170,14 @@ std::string COKEY::SeatStateText(int r) const {
     for (int st = 0; st < okey::kStacks; ++st)
         s += OkeyItem(m_stackCount[U(st)]);
     for (int k = 1; k <= okey::kSeats; ++k)
-        s += OkeyItem(m_discardCount[U(OkeyHostSeat(k, r) - 1)]);
+        s += OkeyItem(m_discardCount[U(table::HostSeatOf(k, r, okey::kSeats) - 1)]);
     for (int k = 1; k <= okey::kSeats; ++k) {
-        const int p = OkeyHostSeat(k, r) - 1;
+        const int p = table::HostSeatOf(k, r, okey::kSeats) - 1;
         for (int j = 0; j < std::clamp(m_discardCount[U(p)], 0, okey::kPileSize); ++j)
             s += OkeyItem(m_discard[p][j]);
     }
     for (int k = 1; k <= okey::kSeats; ++k)
-        s += OkeyItem(m_score[U(OkeyHostSeat(k, r) - 1)]);
+        s += OkeyItem(m_score[U(table::HostSeatOf(k, r, okey::kSeats) - 1)]);
     s += OkeyItem(m_discardsThisDeal);
     const bool onTurn = okey::IsSeat(m_SeatOnTurn);
     s += OkeyItem(onTurn && m_mustDraw[U(m_SeatOnTurn - 1)] ? 1 : 0);
@@ -220,7 +203,7 @@ void COKEY::SendSeatNames(int r) {
     if (r < 2 || r > okey::kSeats) return;
     std::string text = "$|t|" + std::to_string(r);
     for (int k = 2; k <= okey::kSeats; ++k)
-        text += "|" + table::CleanName(m_Name[U(OkeyHostSeat(k, r))]);
+        text += "|" + table::CleanName(m_Name[U(table::HostSeatOf(k, r, okey::kSeats))]);
     SendGame(text);
 }
 
@@ -355,8 +338,9 @@ void COKEY::ApplyStagedState() {
             m_Name[U(k)] = st.names[U(k)];
     } else {
         for (int k = 2; k <= okey::kSeats; ++k) {
-            m_Name[U(k)] = OkeyIsComputerName(st.names[U(k)]) ? OkeyComputerName(k) : st.names[U(k)];
-            if (m_Name[U(k)] != OkeyComputerName(k)) m_StartName[U(k)] = m_Name[U(k)];
+            m_Name[U(k)] = table::IsComputerSeatName(st.names[U(k)], okey::kSeats) ? table::ComputerName(k)
+                                                                                   : st.names[U(k)];
+            if (m_Name[U(k)] != table::ComputerName(k)) m_StartName[U(k)] = m_Name[U(k)];
         }
     }
     m_Phase = st.phase;
@@ -438,7 +422,7 @@ std::string COKEY::RefusedSender(int sender, int hostSeat) const {
         // its computer name: a person's own client moves it, a computer's only the host the server
         // names. This client's own seat moves here, never from the wire.
         m.hostSeat = m_Watching ? 1 : hostSeat;
-        m.personOnTurn = seat == 1 || seat == m.hostSeat || m_Name[U(seat)] != OkeyComputerName(seat);
+        m.personOnTurn = seat == 1 || seat == m.hostSeat || m_Name[U(seat)] != table::ComputerName(seat);
     }
     return table::RefusedMove(m);
 }
@@ -618,8 +602,8 @@ void COKEY::ReceiveSeatName(const std::string& name) {
     if (name.empty()) return;
     for (int k = 2; k <= okey::kSeats; ++k) {
         if (!m_Name[U(k)].empty()) continue;
-        const bool computer = OkeyIsComputerName(name);
-        m_Name[U(k)] = computer ? OkeyComputerName(k) : name;
+        const bool computer = table::IsComputerSeatName(name, okey::kSeats);
+        m_Name[U(k)] = computer ? table::ComputerName(k) : name;
         if (computer && k == 2 && m_pView) m_pView->RefreshPlayerPanel(3);
         if (m_pView) m_pView->OnSeatPlayerChanged(k);
         return;
@@ -659,7 +643,8 @@ void COKEY::ReceiveSeatRequest(table::FieldReader& in) {
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // Who held the seat when the game began comes back without a question.
-    const bool noChoice = OkeySameName(m_StartName[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
+    const bool noChoice =
+        table::SameName(m_StartName[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
     const int answer = RunBox(question, !noChoice);
     // The box ran its own loop: the asker may have left, or another asked, meanwhile.
     if (!m_Online || !m_TableCreator || m_pendingSeat[k] != name || m_SeatPerson[k]) return;
@@ -689,13 +674,13 @@ void COKEY::ReceiveUserLeft(const std::string& name) {
         return;
     }
     m_TurnCountdown = 4 * m_TurnLimit;
-    if (OkeySameName(m_Pause, name)) {
+    if (table::SameName(m_Pause, name)) {
         m_Pause.clear();
         RepaintNotice();
     }
     const std::string left = name + " " + Tr("has left the game");
     const auto toComputer = [this, &v](int k) {
-        m_Name[U(k)] = OkeyComputerName(k);
+        m_Name[U(k)] = table::ComputerName(k);
         if (k == 2) v.RefreshPlayerPanel(3);
         table::CloseSeatInfo(*this, &v, k, m_NamePos[U(k)]);
         v.OnSeatPlayerChanged(k);
@@ -703,7 +688,7 @@ void COKEY::ReceiveUserLeft(const std::string& name) {
     };
     if (m_TableCreator) {
         for (int k = 2; k <= okey::kSeats; ++k) {
-            if (!OkeySameName(m_Name[U(k)], name)) continue;
+            if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bSeatReady[U(k)] = true;
             toComputer(k);
@@ -712,7 +697,7 @@ void COKEY::ReceiveUserLeft(const std::string& name) {
             return;
         }
         for (int k = 2; k <= okey::kSeats; ++k) {
-            if (!OkeySameName(m_pendingSeat[U(k)], name)) continue;
+            if (!table::SameName(m_pendingSeat[U(k)], name)) continue;
             m_pendingSeat[U(k)].clear();
             RepaintNotice();
             RunBox(left, false);
@@ -721,7 +706,7 @@ void COKEY::ReceiveUserLeft(const std::string& name) {
         return;
     }
     for (int k = 2; k <= okey::kSeats; ++k)
-        if (OkeySameName(m_Name[U(k)], name)) toComputer(k);
+        if (table::SameName(m_Name[U(k)], name)) toComputer(k);
     RunBox(left, false);
 }
 
@@ -795,7 +780,7 @@ void COKEY::OnLetter(char letter, table::FieldReader& in) {
         if (f == "1" && !m_Watching) {
             m_TableCreator = true;
             for (int k = 2; k <= okey::kSeats; ++k)
-                if (m_Name[U(k)].empty()) m_Name[U(k)] = OkeyComputerName(k);
+                if (m_Name[U(k)].empty()) m_Name[U(k)] = table::ComputerName(k);
             if (m_pView) m_pView->UpdateTableToolTips();
         } else if (f == "0") {
             m_TableCreator = false;

@@ -71,3 +71,13 @@ void table::OfferIgnoreList(CGameHost& host, std::string& lastRefused, const std
     }
     lastRefused = name;
 }
+
+bool table::SameName(const std::string& a, const std::string& b) {
+    return !a.empty() && CleanName(a) == CleanName(b);
+}
+
+bool table::IsComputerSeatName(const std::string& name, int seats) {
+    for (int s = 2; s <= seats; ++s)
+        if (name == "Computer" + std::to_string(s)) return true;
+    return false;
+}

@@ -62,6 +62,16 @@ struct PlaceNotice {
 };
 std::optional<PlaceNotice> ReadPlaceNotice(const std::string& field);
 
+// ---- names and seats at a four-seat host's table -----------------------------------------------
+// The same person: both names clean alike and not empty.
+bool SameName(const std::string& a, const std::string& b);
+// "Computer2" .. "Computer<seats>": a seat the host's computer plays.
+bool IsComputerSeatName(const std::string& name, int seats);
+// The host's seat of seat k of the client that sits at host seat r (1..seats).
+constexpr int HostSeatOf(int k, int r, int seats) {
+    return (r + k - 2) % seats + 1;
+}
+
 // ---- a watcher's request for the table's state -------------------------------------------------
 // Only the host serves it, never a watcher; a watcher may come while the host still chooses its
 // seats (the seat dialog is open), when it is the host already.
