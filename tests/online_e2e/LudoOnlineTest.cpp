@@ -357,7 +357,7 @@ const char kLudoHostile[] = "after-lead $|o|3\n"
                             "after-lead $|o|-1\n"
                             "after-lead $|k|9|6|1\n"
                             "after-lead $|k|0|6|1\n"
-                            "after-lead $|k|1|12|1\n"
+                            "after-lead $|k|1|5|1\n"
                             "after-lead $|k|1|6|7\n"
                             "after-lead $|k|x|y|z\n"
                             "after-lead $|k|000000000000000000001|6|1\n"
@@ -396,7 +396,7 @@ TEST_F(LudoRoad, AHostilePlayersThrowsAndMovesOutOfTurnOutOfRangeAndHostLettersC
     EXPECT_EQ(LudoRefusals(dir.filePath("eye.log")), atHost) << Tail(dir.filePath("eye.log"));
     for (const char* why : {"throw refused", "move of piece 1 player 2 refused", "die out of range: 9",
                             "die out of range: 0", "die out of range: x", "piece out of range: 9",
-                            "piece out of range: 0", "finish slot out of range: 12"})
+                            "piece out of range: 0", "finish slot out of range: 5"})
         EXPECT_TRUE(LudoHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
 }
 
