@@ -350,7 +350,7 @@ TEST_F(LudoRoad, AHostWhoLeavesMidGameLeavesItToThePlayerAgainstTheComputersAndT
 // fields its letter takes: the server closes a connection whose input it cannot read as messages.
 const char kLudoHostile[] = "after-lead $|o|3\n"
                             "after-lead $|k|#|6|1\n"
-                            "after-lead $|k|1|6|*\n"
+                            "after-lead $|k|1|6|@\n"
                             "after-lead $|o|9\n"
                             "after-lead $|o|0\n"
                             "after-lead $|o|x\n"

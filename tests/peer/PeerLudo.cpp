@@ -12,7 +12,7 @@
 // A side that comes to a running table records from the state it was given on. The table's own
 // steps, its received messages and the mouse are watched one call at a time, so nothing is missed
 // between two ticks of the runner; a throw that lapsed and came again the same is one record.
-// An after-lead line goes out right after the peer's own move (another seat on turn); "*" in it is
+// An after-lead line goes out right after the peer's own move (another seat on turn); "@" in it is
 // the seat on turn, "#" a piece of the own that stands on the track (in the sender's numbering).
 #include <algorithm>
 #include <array>
@@ -369,7 +369,7 @@ bool PeerLudo::MoveByDrag(PeerTable& t, CNSSC& g, std::string& why) {
 
 std::string PeerLudo::Hostile(const CNSSC& g, const std::string& line) const {
     std::string text = line;
-    for (std::size_t at = text.find('*'); at != std::string::npos; at = text.find('*'))
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@'))
         text.replace(at, 1, std::to_string(g.m_SeatOnTurn));
     for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#')) {
         int piece = 0;
