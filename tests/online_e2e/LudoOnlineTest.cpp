@@ -4,7 +4,8 @@
 // the player, who plays on against the computers while the watcher follows; what a hostile player
 // sends (throws and moves out of turn or for another seat, pieces, slots, players and dice out of
 // range, fields that are no numbers or too long, the host's letters, broken states) changes nothing,
-// and the host and the watcher refuse the same of it.
+// and the host and the watcher refuse the same of it; nor does what a hostile host sends (a colour
+// out of range, a name for a named seat, a broken watcher state).
 #include <QFile>
 #include <QString>
 #include <QStringList>
