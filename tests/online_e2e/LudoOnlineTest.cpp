@@ -432,9 +432,8 @@ TEST_F(LudoRoad, AHostsColourOutOfRangeNameAndBrokenWatcherStateChangeNothing) {
 }
 
 // A host's start with a seat out of range in the middle of a game, to the player and to the
-// watchers: no start at all. (Disabled: the start's handler resets the board before it looks at the
-// seat, so the player's table is back at the yards while the others play on, and the table stops.)
-TEST_F(LudoRoad, DISABLED_AHostsStartWithASeatOutOfRangeLeavesTheGameAsItIs) {
+// watchers: no start at all (a reset would put that client's pieces home while the others play on).
+TEST_F(LudoRoad, AHostsStartWithASeatOutOfRangeLeavesTheGameAsItIs) {
     stepMs = 60000;
     peerMs = 90000;
     pace = kLudoPace;
