@@ -20,7 +20,8 @@ using monotest::Units;
 void MfgAct(MonopolyTable& t) {
     CMonopoly& g = *t;
     const monopoly::Prompt p = g.m_Prompt;
-    if (!p.Empty()) {
+    // A trade offer waits for seat 1's own turn.
+    if (!p.Empty() && (!p.IsOffer() || g.m_SeatOnTurn == 1)) {
         int button = p.Buttons() == 1 ? 1 : 2;
         if (p.code == 102 || p.code == 1702 || p.code == 1802) button = 1;
         if (p.code == 10002) button = g.m_fMoney[1] > Units(800) ? 1 : 2;

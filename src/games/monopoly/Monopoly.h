@@ -312,19 +312,54 @@ public:
     // The statistics entry of a game that ended now (seconds since 1970 UTC).
     std::string StatisticsLine(std::int64_t utcSeconds, bool won) const;
 
-    // ---- trades: the lists and their bookkeeping (MonopolyRules.cpp); the offer actions, their
-    // prompts and the amount selector are a later step's
+    // ---- trades: the offers, their answers and the amount selector (MonopolyTrades.cpp)
+    // An offer's amount is what its message text carries (FormatMoney), in cents, on every client;
+    // an answer finds its offer by those exact cents. The actions do nothing for seats, squares or
+    // amounts the rules would not allow (a seat out of the game, a square of another owner, more
+    // than the maker's cash, a second offer for the square, an offered square already offered).
     void OfferToBuy(int buyer, int owner, double amount, int square);
     void AcceptBuyOffer(int buyer, int seller, double amount, int square);
     void RefuseBuyOffer(int buyer, int seller, double amount, int square);
     void OfferExchange(int offerer, int owner, double amount, int wantedSquare, int offeredSquare);
     void AcceptExchange(int offerer, int owner, double amount, int wantedSquare, int offeredSquare);
     void RefuseExchange(int offerer, int owner, double amount, int wantedSquare, int offeredSquare);
+    // Seat 1's offer prompts for the square, shown or queued, refused and dropped.
     void RefuseOffersForSquare(int square);
     void CloseOffersForSquare(int seat, int square, int acceptedIndex);
+    // The cents of the amount's money text.
+    static Money OfferMoney(double amount);
+    // The least buy offer for the square: what the bank would pay for it.
+    Money LeastBuyOffer(int square) const;
+    // Index of the entry in the owner's list, or -1.
+    int FindOffer(int owner, int kind, int arg, Money amount) const;
+    // The maker of a listed offer: the buyer, or the owner of the offered square; 0 when none.
+    int OfferMaker(const monopoly::OfferEntry& e) const;
+    // The offer can still be carried out: its squares belong to its parties, neither is offered in
+    // another pending exchange (the wanted one) and no building stands in their groups. An answer to
+    // one that cannot is its refusal.
+    bool OfferStands(int owner, const monopoly::OfferEntry& e) const;
+    // Entry `index` of the owner's list answered, with its message; the prompts are the caller's.
+    void AcceptOfferAt(int owner, int index);
+    void RefuseOfferAt(int owner, int index);
+    // Every square offered in a pending exchange is its maker's and marked untradeable, and every
+    // untradeable square is offered in exactly one: what the refunds rely on.
+    bool OffersConsistent(std::string* why = nullptr) const;
+    // The amount selector: the ladder of amounts (amount, knob position), the selected entry.
+    void PrepareOfferAmounts(int offerer, int other, int square);
+    void BuildAmountList(double low, double high, double price);
+    void SelectOfferAmount(int index);
+    void NextOfferAmount();
+    void PrevOfferAmount();
+    struct OfferAmountStep {
+        double amount = 0;
+        double knob = 0;
+    };
+    std::vector<OfferAmountStep> m_aOfferAmounts;
+    int m_nOfferAmountIndex = 0;
+
+    // ---- trades: the lists and their bookkeeping (MonopolyRules.cpp)
     void RemoveOffer(int seat, int index);
     bool CanMakeOffer(int seat, int square) const;
-    void PrepareOfferAmounts(int offerer, int other, int square);
     void RememberExchangeOffer(int offerer, int owner, int wantedSquare, int offeredSquare);
     bool WasExchangeOffered(int offerer, int owner, int wantedSquare, int offeredSquare) const;
     // Every offer to or from the seat answered as refused, its held money back and its offered
@@ -339,8 +374,52 @@ public:
     // ---- the computer (MonopolyComputer.cpp)
     // One decision a tick; sets m_bComputerTurnDone when nothing is left.
     void ComputerTurn(int seat);
+    // Accepts or refuses exactly one of the seat's offers.
     void ComputerAnswerOffers(int seat);
+    // 1 when it made an offer.
     int ComputerMakeOffer(int seat);
+    // A seat's money situation in money units: positive, that much is missing.
+    struct ReserveFigures {
+        double developNeed = 0, setNeed = 0, shortAfterLooseMortgage = 0, shortAfterFullMortgage = 0,
+               shortAfterLooseSale = 0, shortAfterFullSale = 0;
+    };
+    ReserveFigures ComputeReserveFigures(int seat) const;
+    // What the square earns for its holder, would earn for the seat after gaining it, and what the
+    // seat's other squares of its group earn after giving it away.
+    double HeldValue(int seat, int square) const;
+    double GainValue(int seat, int square) const;
+    double RemainderValue(int seat, int square) const;
+    // The top worth of a colour group: its rents with five buildings less half a building price each.
+    double TopWorth(int group) const;
+    bool IsSameGroup(int squareA, int squareB) const;
+    bool GroupHasFreeSquare(int square) const;
+    // The answering seat's figures of one listed offer (exchange figures with weight w).
+    struct OfferFigures {
+        bool exchange = false;
+        int maker = 0, wanted = 0, offered = 0;
+        double amount = 0;
+        double over = 0, keep = 0, buyerGain = 0;      // a buy offer
+        double g1 = 0, g2 = 0, mine = 0, theirs = 0;   // an exchange offer
+        double money = 0;                              // the money figure of the most-money search
+    };
+    OfferFigures FigureOffer(int seat, const monopoly::OfferEntry& e, double w) const;
+    // The answer ComputerAnswerOffers gives: the entry, accept or refuse, and the tier (1..9).
+    struct OfferAnswer {
+        int index = -1;
+        bool accept = false;
+        int tier = 0;
+    };
+    OfferAnswer ChooseOfferAnswer(int seat) const;
+    // The offer ComputerMakeOffer makes: its rule (1..34, 0 none), the other seat, the squares, the
+    // amount.
+    struct OfferChoice {
+        int rule = 0;
+        int other = 0;
+        int wanted = 0;
+        int offered = 0;
+        double amount = 0;
+    };
+    OfferChoice ChooseOffer(int seat) const;
 
     // ---- pictures, texts, drawing, the mouse (MonopolyDraw.cpp)
     void LoadPictures();

@@ -1716,15 +1716,3 @@ void CMonopoly::WithdrawOwnExchanges(int seat) {
         }
     }
 }
-
-// The offer actions, their answers and the amount selector are the trades' step; until it lands
-// nothing makes an offer, and these seams leave the lists as they are.
-void CMonopoly::OfferToBuy(int, int, double, int) {}
-void CMonopoly::AcceptBuyOffer(int, int, double, int) {}
-void CMonopoly::RefuseBuyOffer(int, int, double, int) {}
-void CMonopoly::OfferExchange(int, int, double, int, int) {}
-void CMonopoly::AcceptExchange(int, int, double, int, int) {}
-void CMonopoly::RefuseExchange(int, int, double, int, int) {}
-void CMonopoly::RefuseOffersForSquare(int) {}
-void CMonopoly::CloseOffersForSquare(int, int, int) {}
-void CMonopoly::PrepareOfferAmounts(int, int, int) {}
