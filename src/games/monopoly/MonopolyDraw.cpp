@@ -226,8 +226,11 @@ void CMonopoly::LoadMessages() {
 
 // ---- the table ----------------------------------------------------------------------------------
 
+// Heights as a LOGFONT gives them: negative a character height, positive a cell height, which
+// Arial's line (1.15 of its letters) turns into a character height. The shared font reads a
+// positive height as points, so a cell height goes to it as the character height it means.
 void CMonopoly::SelectFontHeight(CDC* dc, int height) {
-    SelectFontSize(dc, height);
+    SelectFontSize(dc, height > 0 ? -static_cast<int>(height / 1.15 + 0.5) : height);
 }
 
 void CMonopoly::Draw(CDC* dc) {
