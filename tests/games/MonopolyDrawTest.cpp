@@ -110,7 +110,8 @@ TEST_F(MonopolyDraw, ThePicturesLoadFromTheirFilesAndThePawnsFollowTheShift) {
     // Shift 3: seats 1..4 take pawns 3, 4, 1, 2 and their colours.
     g.LoadPawnPictures(3);
     const int pawn[] = {0, 3, 4, 1, 2};
-    const monopoly::SeatColour colour[] = {{}, {0, 170, 255}, {0, 180, 0}, {200, 200, 0}, {200, 0, 0}};
+    // The colours follow the pawn pictures' hues: 1 red, 2 green, 3 yellow, 4 blue.
+    const monopoly::SeatColour colour[] = {{}, {200, 200, 0}, {0, 170, 255}, {200, 0, 0}, {0, 180, 0}};
     for (int s = 1; s <= 4; ++s) {
         EXPECT_TRUE(MdEndsWith(g.m_picPawn[MtU(s)].m_File, "files/nssc/p" + std::to_string(pawn[s]) + ".gif"));
         EXPECT_EQ(g.m_picPanelPawn[MtU(s)].m_File, g.m_picPawn[MtU(s)].m_File);

@@ -177,7 +177,9 @@ void CMonopoly::LoadBoardContentImage() {
 
 void CMonopoly::LoadPawnPictures(int shift) {
     m_nPawnShift = shift >= 1 && shift <= kSeats ? shift : 1;
-    constexpr std::array<SeatColour, 5> colours{{{0, 0, 0}, {200, 200, 0}, {200, 0, 0}, {0, 170, 255}, {0, 180, 0}}};
+    // The table's four colours, each given to the pawn picture of its hue (red, green, yellow, blue),
+    // so that a seat's marks have its pawn's colour.
+    constexpr std::array<SeatColour, 5> colours{{{0, 0, 0}, {200, 0, 0}, {0, 180, 0}, {200, 200, 0}, {0, 170, 255}}};
     std::array<table::PictureFile, 2 * kSeats> files;
     for (int i = 1; i <= kSeats; ++i) {
         const int c = (i + m_nPawnShift + 2) % kSeats + 1;
