@@ -218,6 +218,11 @@ TEST_F(MonopolyInput, TheChangeButtonPicksTheWantedSquareByItsCheckMark) {
     EXPECT_FALSE(g.m_bPickingExchangeSquare);
     EXPECT_TRUE(g.m_bAmountSelectorShown);
     EXPECT_NEAR(g.m_fOfferAmount, 0, 0.001) << "an exchange opens at no money";
+    // Make sends the offer and closes the prompt and its selector.
+    Yes();
+    EXPECT_TRUE(g.m_Prompt.Empty());
+    EXPECT_FALSE(g.m_bAmountSelectorShown);
+    EXPECT_EQ(g.OfferCount(3), 1);
 }
 
 TEST_F(MonopolyInput, TheSquareSelectionThePagerAndThePanelSeat) {

@@ -958,9 +958,15 @@ void CMonopoly::OnLButtonDown(CGameHost* view, CPoint point) {
             if (m_Prompt.Buttons() == 1 && OnPicture(point, m_ptPromptOk, m_picOkButton)) button = 1;
             if (m_Prompt.Buttons() == 2 && OnPicture(point, m_ptPromptYes, m_picOkButton)) button = 1;
             if (m_Prompt.Buttons() == 2 && OnPicture(point, m_ptPromptNo, m_picOkButton)) button = 2;
+            const int answered = m_Prompt.code;
             if (button != 0 && AnswerPrompt(button)) {
                 // The answer ran the bankruptcy test already; it may have ended the game.
                 if (m_bRetired) return;
+                // The offer prompt closed, made or cancelled: its selector goes with it.
+                if ((answered == 5002 || answered == 6002) && m_bAmountSelectorShown) {
+                    m_bAmountSelectorShown = 0;
+                    InvalidatePrompt();
+                }
                 if (m_nSelectedSquare != remembered) InvalidateSquareCard();
                 return;
             }
