@@ -35,25 +35,58 @@ const QColor kMonoPaper(246, 238, 214);
 const QColor kMonoInk(30, 30, 30);
 
 // The square names as the game shows them in English.
-const std::array<const char*, 37> kMonoNames{
-    "",           "Start",           "Press",         "Copy center",     "Bookshop",
-    "Railway station west",          "Cafe",          "Fortune Slip",    "Lunch room",
-    "Don't Park Here",               "Power station", "Bar",             "Restaurant",
-    "Tax",        "Railway station north",            "Fitness",         "Swimming pool",
-    "Sauna",      "Casino",          "Jail",          "Holiday home",    "Motel",
-    "Hotel",      "Railway station east",             "Solarium",        "Tax",
-    "Beauty parlor",                 "Parking",       "Water works",     "Motor-cycle truck",
-    "Showroom",   "Airport",         "Railway station south",            "Casino",
-    "Change bureau",                 "Bussines center",                  "Fortune Slip"};
+const std::array<const char*, 37> kMonoNames{"",
+                                             "Start",
+                                             "Press",
+                                             "Copy center",
+                                             "Bookshop",
+                                             "Railway station west",
+                                             "Cafe",
+                                             "Fortune Slip",
+                                             "Lunch room",
+                                             "Don't Park Here",
+                                             "Power station",
+                                             "Bar",
+                                             "Restaurant",
+                                             "Tax",
+                                             "Railway station north",
+                                             "Fitness",
+                                             "Swimming pool",
+                                             "Sauna",
+                                             "Casino",
+                                             "Jail",
+                                             "Holiday home",
+                                             "Motel",
+                                             "Hotel",
+                                             "Railway station east",
+                                             "Solarium",
+                                             "Tax",
+                                             "Beauty parlor",
+                                             "Parking",
+                                             "Water works",
+                                             "Motor-cycle truck",
+                                             "Showroom",
+                                             "Airport",
+                                             "Railway station south",
+                                             "Casino",
+                                             "Change bureau",
+                                             "Bussines center",
+                                             "Fortune Slip"};
 constexpr std::array<int, 37> kMonoPrice{0,   0,   100, 110, 130, 150, 140, 0,   190, 0,   200, 210, 230,
-                                         0,   150, 280, 300, 340, 0,   0,   330, 360, 400, 150, 420,
-                                         0,   470, 0,   200, 530, 550, 580, 150, 0,   600, 650, 0};
+                                         0,   150, 280, 300, 340, 0,   0,   330, 360, 400, 150, 420, 0,
+                                         470, 0,   200, 530, 550, 580, 150, 0,   600, 650, 0};
 // The colour of each street's group (0: not a street).
 constexpr std::array<int, 37> kMonoGroup{0, 0, 1, 1, 1, 0, 2, 0, 2, 0, 0, 3, 3, 0, 0, 4, 4, 4, 0,
                                          0, 5, 5, 5, 0, 6, 0, 6, 0, 0, 7, 7, 7, 0, 0, 8, 8, 0};
-const QColor kMonoGroupColour[9] = {QColor(),           QColor(140, 86, 52),  QColor(120, 200, 236),
-                                    QColor(214, 60, 150), QColor(244, 146, 30), QColor(222, 36, 40),
-                                    QColor(246, 214, 30), QColor(30, 160, 80),  QColor(30, 70, 170)};
+const QColor kMonoGroupColour[9] = {QColor(),
+                                    QColor(140, 86, 52),
+                                    QColor(120, 200, 236),
+                                    QColor(214, 60, 150),
+                                    QColor(244, 146, 30),
+                                    QColor(222, 36, 40),
+                                    QColor(246, 214, 30),
+                                    QColor(30, 160, 80),
+                                    QColor(30, 70, 170)};
 
 // A square's rectangle in table pixels (what is printed; the click rectangles also hold the marks).
 QRect MonoSquareRect(int i) {
@@ -80,7 +113,8 @@ QFont MonoFont(double px, bool bold = false) {
 
 void MonoWriteJpg(const QImage& picture, const QString& path, bool& ok) {
     if (!ok) return;
-    if (!picture.convertToFormat(QImage::Format_RGB32).save(path, "JPG", 94)) ok = Fail("cannot write " + path);
+    if (!picture.convertToFormat(QImage::Format_RGB32).save(path, "JPG", 94))
+        ok = Fail("cannot write " + path);
 }
 
 void MonoWriteGif(const QImage& picture, const QString& path, bool& ok) {
@@ -252,8 +286,12 @@ void MonoDrawCorner(QPainter& p, int i, const QRectF& cell) {
         g.setColorAt(0, QColor(240, 70, 50));
         g.setColorAt(1, QColor(170, 20, 20));
         p.setBrush(g);
-        p.drawPath(ClosedPath({{c.x() - 12, c.y() + 44}, {c.x() - 12, c.y() - 6}, {c.x() - 26, c.y() - 6},
-                               {c.x(), c.y() - 42}, {c.x() + 26, c.y() - 6}, {c.x() + 12, c.y() - 6},
+        p.drawPath(ClosedPath({{c.x() - 12, c.y() + 44},
+                               {c.x() - 12, c.y() - 6},
+                               {c.x() - 26, c.y() - 6},
+                               {c.x(), c.y() - 42},
+                               {c.x() + 26, c.y() - 6},
+                               {c.x() + 12, c.y() - 6},
                                {c.x() + 12, c.y() + 44}}));
         p.setFont(MonoFont(20, true));
         p.setPen(kMonoInk);
@@ -270,14 +308,15 @@ void MonoDrawCorner(QPainter& p, int i, const QRectF& cell) {
         p.drawText(QRectF(c.x() - 24, c.y() - 32, 48, 48), Qt::AlignCenter, "P");
         p.setPen(QPen(QColor(220, 20, 20), 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(c.x() - 26, c.y() - 34), QPointF(c.x() + 26, c.y() + 18));
-        MonoCellText(p, QRectF(cell.left() + 4, cell.bottom() - 34, cell.width() - 8, 30), "Don't Park Here", 11,
-                     true);
+        MonoCellText(p, QRectF(cell.left() + 4, cell.bottom() - 34, cell.width() - 8, 30), "Don't Park Here",
+                     11, true);
     } else if (i == 19) {
         // Jail: a stone wall round the window the bars picture closes.
         for (int row = 0; row < 12; ++row)
             for (int col = -1; col < 8; ++col) {
                 const double w = 18, h = 10;
-                const QRectF brick(cell.left() + col * w + (row % 2 ? 9 : 0), cell.top() + row * h, w - 1, h - 1);
+                const QRectF brick(cell.left() + col * w + (row % 2 ? 9 : 0), cell.top() + row * h, w - 1,
+                                   h - 1);
                 const int shade = 150 + int(MixBits(std::uint32_t(row * 31 + col + 900)) % 30);
                 p.setBrush(QColor(shade, shade - 6, shade - 16));
                 p.drawRect(brick.intersected(cell));
@@ -295,7 +334,8 @@ void MonoDrawCorner(QPainter& p, int i, const QRectF& cell) {
         p.setFont(MonoFont(36, true));
         p.setPen(Qt::white);
         p.drawText(QRectF(c.x() - 24, c.y() - 34, 48, 48), Qt::AlignCenter, "P");
-        MonoCellText(p, QRectF(cell.left() + 4, cell.bottom() - 32, cell.width() - 8, 28), "Parking", 13, true);
+        MonoCellText(p, QRectF(cell.left() + 4, cell.bottom() - 32, cell.width() - 8, 28), "Parking", 13,
+                     true);
     }
     p.restore();
 }
@@ -539,8 +579,9 @@ QImage MonoDrawReleaseCard() {
 }
 
 QImage MonoDrawTurnArrow() {
-    return Matte(GoldArrow(QSize(18, 14), ClosedPath({{1, 7}, {8, 1}, {8, 4}, {17, 4}, {17, 10}, {8, 10}, {8, 13}})),
-                 kMonoPaper);
+    return Matte(
+        GoldArrow(QSize(18, 14), ClosedPath({{1, 7}, {8, 1}, {8, 4}, {17, 4}, {17, 10}, {8, 10}, {8, 13}})),
+        kMonoPaper);
 }
 
 } // namespace
@@ -559,9 +600,9 @@ bool MakeMonopolyPictures(const QString& root) {
     MonoWriteGif(MonoDrawButton(82, 18, QColor(255, 244, 200), QColor(226, 196, 110), QColor(120, 90, 30),
                                 QColor(250, 246, 230)),
                  dir + "button_ok.gif", ok);
-    MonoWriteGif(MonoDrawButton(80, 17, QColor(250, 250, 252), QColor(196, 204, 214), QColor(80, 90, 110),
-                                kMonoPaper),
-                 dir + "button_for_black.gif", ok);
+    MonoWriteGif(
+        MonoDrawButton(80, 17, QColor(250, 250, 252), QColor(196, 204, 214), QColor(80, 90, 110), kMonoPaper),
+        dir + "button_for_black.gif", ok);
     MonoWriteJpg(MonoDrawTrack(), dir + "scrooler.jpg", ok);
     MonoWriteJpg(MonoDrawKnob(), dir + "scroolerline.jpg", ok);
     MonoWriteGif(MonoDrawArrowButton(false), dir + "scrooler_l.gif", ok);

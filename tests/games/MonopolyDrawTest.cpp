@@ -113,7 +113,8 @@ TEST_F(MonopolyDraw, ThePicturesLoadFromTheirFilesAndThePawnsFollowTheShift) {
     // The colours follow the pawn pictures' hues: 1 red, 2 green, 3 yellow, 4 blue.
     const monopoly::SeatColour colour[] = {{}, {200, 200, 0}, {0, 170, 255}, {200, 0, 0}, {0, 180, 0}};
     for (int s = 1; s <= 4; ++s) {
-        EXPECT_TRUE(MdEndsWith(g.m_picPawn[MtU(s)].m_File, "files/nssc/p" + std::to_string(pawn[s]) + ".gif"));
+        EXPECT_TRUE(
+            MdEndsWith(g.m_picPawn[MtU(s)].m_File, "files/nssc/p" + std::to_string(pawn[s]) + ".gif"));
         EXPECT_EQ(g.m_picPanelPawn[MtU(s)].m_File, g.m_picPawn[MtU(s)].m_File);
         EXPECT_EQ(g.m_SeatColour[MtU(s)].r, colour[s].r);
         EXPECT_EQ(g.m_SeatColour[MtU(s)].b, colour[s].b);
@@ -297,9 +298,12 @@ TEST_F(MonopolyDraw, ThePromptTextsAreComposedAsTheirRowsSay) {
         {{1301, 0, 10000}, "You had good luck you won : 100.00" + cur + "!", ""},
         {{1301, 0, 10001}, "You had great luck you won : 100.00" + cur + "!", ""},
         {{1601, 0, 1}, "You go to Jail for 1 turn !", ""},
-        {{801, 128, 702}, "You did paid tax to 'Computer2' for staying at 'Water works':84.00" + cur + "!", ""},
-        {{801, 402, 2}, "You did paid tax to 'Computer2' for staying at 'Press'with 3 Shops:" +
-                            FormatMoney(static_cast<float>(g.m_fRentTable[2][4].Value())) + cur + "!",
+        {{801, 128, 702},
+         "You did paid tax to 'Computer2' for staying at 'Water works':84.00" + cur + "!",
+         ""},
+        {{801, 402, 2},
+         "You did paid tax to 'Computer2' for staying at 'Press'with 3 Shops:" +
+             FormatMoney(static_cast<float>(g.m_fRentTable[2][4].Value())) + cur + "!",
          ""},
         {{5102, 202, 15000}, "Computer2 want to buy Press for 150.00" + cur, "Accept"},
         {{5301, 2, 102}, "Computer2 refused your offer for Press Mortgaged", ""},

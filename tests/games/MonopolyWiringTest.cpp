@@ -88,7 +88,9 @@ protected:
     void Answer(CMonopoly& g) {
         const monopoly::Prompt p = g.m_Prompt;
         bool yes = true;
-        if (p.code == 102) yes = g.m_fMoney[1] > g.m_fPrice[static_cast<std::size_t>(p.a % 100)] + monopoly::Money::Units(300);
+        if (p.code == 102)
+            yes =
+                g.m_fMoney[1] > g.m_fPrice[static_cast<std::size_t>(p.a % 100)] + monopoly::Money::Units(300);
         if (p.IsOffer()) yes = (++offers % 2) == 1;
         if (p.Buttons() == 1)
             Click(MwMid(g.m_ptPromptOk, g.m_picOkButton));

@@ -58,20 +58,60 @@ bool MonoDrawComputerName(const std::string& name) {
 }
 
 // The square names' keys; a station is "Railway station" and its direction.
-constexpr std::array<const char*, kSquares + 1> kMonoDrawSquareKeys{
-    "",           "Start",          "Press",          "Copy center",   "Bookshop",
-    "west",       "Cafe",           "Fortune Slip",   "Lunch room",    "Don't Park Here",
-    "Power station", "Bar",         "Restaurant",     "Tax",           "north",
-    "Fitness",    "Swimming pool",  "Sauna",          "Casino",        "Jail",
-    "Holiday home", "Motel",        "Hotel",          "east",          "Solarium",
-    "Tax",        "Beauty parlor",  "Parking",        "Water works",   "Motor-cycle truck",
-    "Showroom",   "Airport",        "south",          "Casino",        "Change bureau",
-    "Bussines center", "Fortune Slip"};
+constexpr std::array<const char*, kSquares + 1> kMonoDrawSquareKeys{"",
+                                                                    "Start",
+                                                                    "Press",
+                                                                    "Copy center",
+                                                                    "Bookshop",
+                                                                    "west",
+                                                                    "Cafe",
+                                                                    "Fortune Slip",
+                                                                    "Lunch room",
+                                                                    "Don't Park Here",
+                                                                    "Power station",
+                                                                    "Bar",
+                                                                    "Restaurant",
+                                                                    "Tax",
+                                                                    "north",
+                                                                    "Fitness",
+                                                                    "Swimming pool",
+                                                                    "Sauna",
+                                                                    "Casino",
+                                                                    "Jail",
+                                                                    "Holiday home",
+                                                                    "Motel",
+                                                                    "Hotel",
+                                                                    "east",
+                                                                    "Solarium",
+                                                                    "Tax",
+                                                                    "Beauty parlor",
+                                                                    "Parking",
+                                                                    "Water works",
+                                                                    "Motor-cycle truck",
+                                                                    "Showroom",
+                                                                    "Airport",
+                                                                    "south",
+                                                                    "Casino",
+                                                                    "Change bureau",
+                                                                    "Bussines center",
+                                                                    "Fortune Slip"};
 
-constexpr std::array<const char*, 16> kMonoDrawLabelKeys{
-    "",      "Owner", "Price",       "Price of shop",    "Current income",   "Basic income",
-    "Trade center", "Shop", "Shops", "Supermarket",      "Railway station",  "Railway stations",
-    "Power station", "Water station", "Power & Water stations", "Water & Power stations"};
+constexpr std::array<const char*, 16> kMonoDrawLabelKeys{"",
+                                                         "Owner",
+                                                         "Price",
+                                                         "Price of shop",
+                                                         "Current income",
+                                                         "Basic income",
+                                                         "Trade center",
+                                                         "Shop",
+                                                         "Shops",
+                                                         "Supermarket",
+                                                         "Railway station",
+                                                         "Railway stations",
+                                                         "Power station",
+                                                         "Water station",
+                                                         "Power & Water stations",
+                                                         "Water & Power stations"};
 
 constexpr std::array<const char*, 59> kMonoDrawMessageKeys{
     "",
@@ -166,20 +206,23 @@ void CMonopoly::LoadPictures() {
 
 void CMonopoly::LoadBoardContentImage() {
     const std::string own = "files/monopoly/board_content_" + CMain::GetLanguage() + ".jpg";
-    std::FILE* f = IsSafeFileName(CMain::GetLanguage()) ? std::fopen((CMain::GetAppDir() + own).c_str(), "rb") : nullptr;
+    std::FILE* f =
+        IsSafeFileName(CMain::GetLanguage()) ? std::fopen((CMain::GetAppDir() + own).c_str(), "rb") : nullptr;
     if (f) {
         std::fclose(f);
         MonoDrawLoadQuietly(std::array<table::PictureFile, 1>{{{&m_picBoardContent, own}}});
         return;
     }
-    MonoDrawLoadQuietly(std::array<table::PictureFile, 1>{{{&m_picBoardContent, "files/monopoly/board_content.jpg"}}});
+    MonoDrawLoadQuietly(
+        std::array<table::PictureFile, 1>{{{&m_picBoardContent, "files/monopoly/board_content.jpg"}}});
 }
 
 void CMonopoly::LoadPawnPictures(int shift) {
     m_nPawnShift = shift >= 1 && shift <= kSeats ? shift : 1;
     // The table's four colours, each given to the pawn picture of its hue (red, green, yellow, blue),
     // so that a seat's marks have its pawn's colour.
-    constexpr std::array<SeatColour, 5> colours{{{0, 0, 0}, {200, 0, 0}, {0, 180, 0}, {200, 200, 0}, {0, 170, 255}}};
+    constexpr std::array<SeatColour, 5> colours{
+        {{0, 0, 0}, {200, 0, 0}, {0, 180, 0}, {200, 200, 0}, {0, 170, 255}}};
     std::array<table::PictureFile, 2 * kSeats> files;
     for (int i = 1; i <= kSeats; ++i) {
         const int c = (i + m_nPawnShift + 2) % kSeats + 1;
@@ -196,8 +239,9 @@ void CMonopoly::LoadDicePictures(int set) {
     for (int face = 1; face <= 6; ++face) {
         files[U(face - 1)] = {&m_picDie[U(face)], table::PictureSetFile("files/backgammon/dice/", set,
                                                                         "/" + std::to_string(face) + ".gif")};
-        files[U(face + 5)] = {&m_picDieIdle[U(face)], table::PictureSetFile("files/backgammon/dice/", set,
-                                                                            "/_" + std::to_string(face) + ".gif")};
+        files[U(face + 5)] = {
+            &m_picDieIdle[U(face)],
+            table::PictureSetFile("files/backgammon/dice/", set, "/_" + std::to_string(face) + ".gif")};
     }
     MonoDrawLoadQuietly(files);
 }
@@ -206,9 +250,9 @@ void CMonopoly::LoadDicePictures(int set) {
 
 void CMonopoly::LoadSquareNames() {
     for (int i = 1; i <= kSquares; ++i)
-        m_strSquareName[U(i)] = IsStation(i)
-                                    ? CMain::Tr("Railway station") + " " + CMain::Tr(kMonoDrawSquareKeys[U(i)])
-                                    : CMain::Tr(kMonoDrawSquareKeys[U(i)]);
+        m_strSquareName[U(i)] =
+            IsStation(i) ? CMain::Tr("Railway station") + " " + CMain::Tr(kMonoDrawSquareKeys[U(i)])
+                         : CMain::Tr(kMonoDrawSquareKeys[U(i)]);
     m_strSquareName[0].clear();
     for (int i = 0; i <= kSquares; ++i)
         m_strSquareLabel[U(2 * i + 1)] = m_strSquareName[U(i)];
@@ -332,7 +376,8 @@ void CMonopoly::DrawOwnerMarks(CDC* dc) {
         dc->SetTextColor(MonoDrawColour(m_SeatColour[U(owner)]));
         const CPoint p = m_pptOwnerMark[U(q)];
         dc->TextOut(p.x, p.y, CMain::IntToStr(m_pnBuildings[U(q)]));
-        if (m_bMortgaged[U(q)] && owner > 0) DrawLine(p.x - 2, p.y + 7, p.x + 7, p.y + 7, dc, m_SeatColour[U(owner)]);
+        if (m_bMortgaged[U(q)] && owner > 0)
+            DrawLine(p.x - 2, p.y + 7, p.x + 7, p.y + 7, dc, m_SeatColour[U(owner)]);
     }
 }
 
@@ -395,7 +440,8 @@ void CMonopoly::DrawSquareCard(CDC* dc) {
         colour(3);
         row(4, "1 " + m_strLabel[10] + ": " + money(m_fRentTable[U(s)][0]));
         for (int k = 2; k <= 4; ++k)
-            row(3 + k, CMain::IntToStr(k) + " " + m_strLabel[11] + ": " + money(m_fRentTable[U(s)][U(k - 1)]));
+            row(3 + k,
+                CMain::IntToStr(k) + " " + m_strLabel[11] + ": " + money(m_fRentTable[U(s)][U(k - 1)]));
         dots(4);
     }
     if (IsUtility(s)) {
@@ -487,7 +533,9 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
     const auto label = [&](int i) { return m_strLabel[U(i)]; };
     const auto plain = [&](int q) { return IsSquare(q) ? m_strSquareName[U(q)] : std::string(); };
     const auto quoted = [&](int q) { return "'" + plain(q) + "'"; };
-    const auto mark = [&](int q) { return IsSquare(q) && m_bMortgaged[U(q)] ? " " + msg(50) : std::string(); };
+    const auto mark = [&](int q) {
+        return IsSquare(q) && m_bMortgaged[U(q)] ? " " + msg(50) : std::string();
+    };
     const auto seatName = [&](int s) { return IsSeat(s) ? m_Name[U(s)] : std::string(); };
     const auto ownerName = [&](int q) { return IsSquare(q) ? seatName(m_pnOwner[U(q)]) : std::string(); };
     const auto rep = [](std::string text, const std::string& what, const std::string& with) {
@@ -547,15 +595,16 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
         t.message = rep(msg(buildings < 4 ? 8 : 9), "(m)", quoted(q)) + "!";
         break;
     case 302:
-        t.message = rep(msg(buildings < 5 ? 10 : 11), "(m)", quoted(q)) + " " + money(build.Value() / 2) + "?";
+        t.message =
+            rep(msg(buildings < 5 ? 10 : 11), "(m)", quoted(q)) + " " + money(build.Value() / 2) + "?";
         break;
     case 402:
         t.message = rep(msg(17), "(m)", quoted(q)) + "?" + "\n" + label(2) + " : " +
                     money(price.Value() * m_fMortgageRate);
         break;
     case 502:
-        t.message =
-            rep(msg(18), "(m)", quoted(q)) + "?" + "\n" + label(2) + " : " + money(price.Value() * m_fRedeemRate);
+        t.message = rep(msg(18), "(m)", quoted(q)) + "?" + "\n" + label(2) + " : " +
+                    money(price.Value() * m_fRedeemRate);
         break;
     case 501:
         t.message = rep(msg(19), "(m)", quoted(q)) + "!";
@@ -605,7 +654,8 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
         t.message = msg(34) + "!";
         break;
     case 1601:
-        t.message = rep(rep(msg(35), "(r)", msg(m_nJailTurns[one] == 1 ? 36 : 37)), "(m)", CMain::IntToStr(v2));
+        t.message =
+            rep(rep(msg(35), "(r)", msg(m_nJailTurns[one] == 1 ? 36 : 37)), "(m)", CMain::IntToStr(v2));
         break;
     case 1701:
         t.message = msg(38);
@@ -619,8 +669,8 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
         t.message = msg(40);
         break;
     case 5002:
-        t.message = rep(rep(rep(rep(msg(41), "(money)", money(m_fOfferAmount)), "(place)", plain(v1)), "(player)",
-                            ownerName(v1)),
+        t.message = rep(rep(rep(rep(msg(41), "(money)", money(m_fOfferAmount)), "(place)", plain(v1)),
+                            "(player)", ownerName(v1)),
                         "(m)", mark(v1));
         t.first = msg(42);
         t.second = msg(43);
@@ -630,8 +680,8 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
         break;
     case 5102:
         if (m_SeatOnTurn == 1) {
-            t.message = rep(rep(rep(rep(msg(45), "(money)", money(v2 / 100.0)), "(place)", plain(q)), "(player)",
-                                seatName(v1 / 100)),
+            t.message = rep(rep(rep(rep(msg(45), "(money)", money(v2 / 100.0)), "(place)", plain(q)),
+                                "(player)", seatName(v1 / 100)),
                             "(m)", mark(q));
             t.first = msg(46);
             t.second = msg(47);
@@ -693,13 +743,27 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
             text = rep(text, "(pp)", pct);
             std::string r;
             switch (kind) {
-            case 102: r = money(m_fLuckDonation.Value()); break;
-            case 103: r = money(m_fLuckNecklace.Value()); break;
-            case 106: r = money(m_fLuckWill.Value()); break;
-            case 107: r = money(m_fLuckLottery.Value()); break;
-            case 108: r = money(m_fLuckPrize.Value()); break;
-            case 116: r = money(m_fLuckBirthday.Value()); break;
-            default: r = money(v2 / 100.0); break;
+            case 102:
+                r = money(m_fLuckDonation.Value());
+                break;
+            case 103:
+                r = money(m_fLuckNecklace.Value());
+                break;
+            case 106:
+                r = money(m_fLuckWill.Value());
+                break;
+            case 107:
+                r = money(m_fLuckLottery.Value());
+                break;
+            case 108:
+                r = money(m_fLuckPrize.Value());
+                break;
+            case 116:
+                r = money(m_fLuckBirthday.Value());
+                break;
+            default:
+                r = money(v2 / 100.0);
+                break;
             }
             text = rep(text, "(r)", r);
             text = rep(text, "(pl)", seatName(v1));
@@ -734,7 +798,9 @@ void CMonopoly::DrawPrompt(CDC* dc) {
 std::vector<std::string> CMonopoly::WrapLines(CDC* dc, const std::string& text, int width) const {
     std::vector<std::string> lines(1);
     std::string word;
-    const auto fits = [&](const std::string& line) { return dc->GetTextExtent(line + " " + word).cx <= width; };
+    const auto fits = [&](const std::string& line) {
+        return dc->GetTextExtent(line + " " + word).cx <= width;
+    };
     const auto place = [&](bool lineBreak) {
         if (lines.size() > 10) return;
         std::string& line = lines.back();
@@ -761,7 +827,8 @@ std::vector<std::string> CMonopoly::WrapLines(CDC* dc, const std::string& text, 
     return lines;
 }
 
-void CMonopoly::DrawWrappedText(CDC* dc, const std::string& text, CPoint at, int width, int fontHeight, int align) {
+void CMonopoly::DrawWrappedText(CDC* dc, const std::string& text, CPoint at, int width, int fontHeight,
+                                int align) {
     if (!dc || (align != 1 && align != 2)) return;
     SelectFontHeight(dc, fontHeight);
     dc->SetTextColor(RGB(0, 0, 0));
@@ -862,7 +929,8 @@ void CMonopoly::OnLButtonDown(CGameHost* view, CPoint point) {
         for (int s = m_Watching ? 1 : 2; s <= kSeats; ++s) {
             if (!m_ShowInfo[U(s)]) continue;
             m_ShowInfo[U(s)] = false;
-            platform::OpenWebPage(onlinetext::UserPage(CMain::Tr("domain"), m_Name[U(s)], CMain::GetLanguage()));
+            platform::OpenWebPage(
+                onlinetext::UserPage(CMain::Tr("domain"), m_Name[U(s)], CMain::GetLanguage()));
         }
     }
     const int remembered = m_nSelectedSquare;
@@ -888,8 +956,9 @@ void CMonopoly::OnLButtonDown(CGameHost* view, CPoint point) {
         if (m_Prompt.code == 6001 && m_bPickingExchangeSquare) {
             for (int q = 1; q <= kSquares && !acted; ++q) {
                 const int owner = m_pnOwner[U(q)];
-                if (OnPicture(point, m_ptCheckMark[U(q)], m_picCheck) && (m_bOfferable[U(q)] || m_bMortgaged[U(q)]) &&
-                    m_SeatOnTurn == 1 && owner > 1 && CanMakeOffer(1, q)) {
+                if (OnPicture(point, m_ptCheckMark[U(q)], m_picCheck) &&
+                    (m_bOfferable[U(q)] || m_bMortgaged[U(q)]) && m_SeatOnTurn == 1 && owner > 1 &&
+                    CanMakeOffer(1, q)) {
                     m_bPickingExchangeSquare = 0;
                     m_Prompt = Prompt{6002, m_Prompt.a * 100 + q, 0};
                     PrepareOfferAmounts(1, owner, 0);
@@ -931,7 +1000,8 @@ void CMonopoly::OnLButtonDown(CGameHost* view, CPoint point) {
                     InvalidatePrompt();
                     acted = true;
                 }
-                if (!acted && m_fMoney[one] >= Money{} && OnPicture(point, m_ptCardButton[3], m_picDarkButton)) {
+                if (!acted && m_fMoney[one] >= Money{} &&
+                    OnPicture(point, m_ptCardButton[3], m_picDarkButton)) {
                     m_bPickingExchangeSquare = 1;
                     m_Prompt = Prompt{6001, s, 0};
                     InvalidatePrompt();
@@ -942,7 +1012,8 @@ void CMonopoly::OnLButtonDown(CGameHost* view, CPoint point) {
                 if (m_Prompt.code == 402) acted = true;
             }
             if (!acted && IsSquare(s) && (m_bOfferable[U(s)] || m_bMortgaged[U(s)]) && m_SeatOnTurn == 1 &&
-                m_pnOwner[U(s)] > 1 && CanMakeOffer(1, s) && OnPicture(point, m_ptCardButton[0], m_picDarkButton)) {
+                m_pnOwner[U(s)] > 1 && CanMakeOffer(1, s) &&
+                OnPicture(point, m_ptCardButton[0], m_picDarkButton)) {
                 if (m_fMoney[one] >= LeastBuyOffer(s)) {
                     m_Prompt = Prompt{5002, s, 0};
                     PrepareOfferAmounts(1, m_pnOwner[U(s)], s);
@@ -1033,7 +1104,8 @@ void CMonopoly::OnMouseMove(CGameHost*, CPoint point) {
     int seat = 0;
     for (int s = 1; s <= m_PlayerCount && s <= kSeats && seat == 0; ++s) {
         const CPoint at = m_NamePos[U(s)];
-        if (point.x >= at.x && point.x < at.x + NameWidth(s) && point.y >= at.y && point.y < at.y + 20) seat = s;
+        if (point.x >= at.x && point.x < at.x + NameWidth(s) && point.y >= at.y && point.y < at.y + 20)
+            seat = s;
     }
     if (seat == 0) seat = m_SeatOnTurn;
     if (IsSeat(seat) && seat != m_nPanelSeat) SetPanelSeat(seat);
@@ -1067,7 +1139,8 @@ CGameHost::HoverCursor CMonopoly::HoverAt(CPoint p) {
     if (m_bSliderDragging) return HC::Grab;
     if (m_Phase != 1) return HC::None;
     const bool myTurn = m_SeatOnTurn == 1;
-    if (m_Online && (AnyPersonSeat() || !m_TableCreator) && myTurn && m_rcClockBox.PtInRect(p) && m_ExtraTimeUsed == 0)
+    if (m_Online && (AnyPersonSeat() || !m_TableCreator) && myTurn && m_rcClockBox.PtInRect(p) &&
+        m_ExtraTimeUsed == 0)
         return HC::Hand;
     if (PromptQueueLen() > 0 && myTurn &&
         (OnPicture(p, m_ptPageNext, m_picPageNext) || OnPicture(p, m_ptPagePrev, m_picPagePrev)))
@@ -1091,7 +1164,8 @@ CGameHost::HoverCursor CMonopoly::HoverAt(CPoint p) {
         if (IsSquare(s)) {
             const std::size_t q = U(s);
             if (m_bMortgageable[q] && m_pnOwner[q] == 1 && m_bTradeable[q] &&
-                (OnPicture(p, m_ptCardButton[1], m_picDarkButton) || OnPicture(p, m_ptCardButton[2], m_picDarkButton) ||
+                (OnPicture(p, m_ptCardButton[1], m_picDarkButton) ||
+                 OnPicture(p, m_ptCardButton[2], m_picDarkButton) ||
                  (m_fMoney[1] >= Money{} && OnPicture(p, m_ptCardButton[3], m_picDarkButton))))
                 return HC::Hand;
             if ((m_bOfferable[q] || m_bMortgaged[q]) && m_pnOwner[q] > 1 &&
