@@ -65,6 +65,9 @@ TEST_F(MonopolyInput, AClickOnTheDiceThrowsOnlyWhenSeatOneMay) {
         f.m_Prompt = c.prompt;
         f.m_fMoney[1] = c.cash;
         f.m_nJailTurns[1] = c.jail;
+        // In debt, not bankrupt: a square to sell keeps the game (else the click ends it, and what
+        // the next game's first throw does depends on the engine's draws before).
+        if (c.cash < monopoly::Money{}) f.m_pnOwner[2] = 1;
         f.m_TimeoutCount = 2;
         f.OnLButtonDown(&fresh.host, f.m_ptDie[1]);
         // A throw starts the missed-turn count again.
