@@ -7,12 +7,12 @@
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
 //    table waits, and while a local Bridge, Hold'em, Draw Poker or Svara table waits for the person's
 //    call, card or button, a Backgammon board for the roll, a Domino table for the tile and an OKEY table for
-//    the take, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core), beside a bare Qt
+//    the take, a Ludo and a Monopoly table for the throw, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core), beside a bare Qt
 //    window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
-//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY|NSSC]
+//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY|NSSC|Monopoly]
 //       (one idle table alone)
 #include <sys/resource.h>
 
@@ -40,6 +40,7 @@
 #include "dialogs/IgraBJDlg.h"
 #include "dialogs/IgraBridge.h"
 #include "dialogs/IgraDominoDlg.h"
+#include "dialogs/IgraMonopoly.h"
 #include "dialogs/IgraNSSC.h"
 #include "dialogs/IgraOKEY.h"
 #include "dialogs/IgraPoker.h"
@@ -51,6 +52,7 @@
 #include "games/bridge/Bridge.h"
 #include "games/domino/Domino.h"
 #include "games/drawpoker/DrawPoker.h"
+#include "games/monopoly/Monopoly.h"
 #include "games/nssc/NSSC.h"
 #include "games/okey/Okey.h"
 #include "games/poker/Poker.h"
@@ -238,6 +240,18 @@ IdleGame IdleGameNamed(const std::string& name) {
         g.waits = [](CGameEntry& e) {
             auto* n = dynamic_cast<CNSSC*>(&e);
             return n && n->m_Phase == 1 && n->m_SeatOnTurn == 1 && !n->m_throwPending;
+        };
+    } else if (name == "Monopoly") {
+        g.button = 1090;
+        g.id = "Monopoly";
+        g.startDialog = [](CDialog& d) {
+            if (d.TemplateId() != CIgraMonopoly::IDD) return;
+            d.ClickControl(startdlg::IDC_LOCAL_GAME);
+        };
+        // The table waits for the person's throw or answer (seat 1 on turn, no pawn walking).
+        g.waits = [](CGameEntry& e) {
+            auto* m = dynamic_cast<CMonopoly*>(&e);
+            return m && m->m_Phase == 1 && m->m_SeatOnTurn == 1 && m->m_nStepsToGo == 0 && m->StepsWithWork() == 0;
         };
     } else {
         g.button = 1000;
@@ -499,7 +513,8 @@ int Parent(int argc, char** argv) {
         {"Tabla", "a local Backgammon board waiting for the person's roll"},
         {"Domino2", "a local two-player Domino table waiting for the person's tile"},
         {"OKEY", "a local OKEY table waiting for the person's take or discard"},
-        {"NSSC", "a local Ludo table waiting for the person's throw"}};
+        {"NSSC", "a local Ludo table waiting for the person's throw"},
+        {"Monopoly", "a local Monopoly table waiting for the person's throw"}};
     for (const auto& [game, what] : games)
         idle(self, {"--idle", QString::number(idleSeconds), "--idle-game", game},
              (std::string(what) + " (goal at most 0.5 %)").c_str());

@@ -763,6 +763,9 @@ void Ludo(GameInfo& g) {
     e.tableClosed = 't';
     // A new host hears of every seat a person holds, so that he plays the others.
     e.seatTurnedByPlace = true;
+    // A seat taken in the middle of a game: the throws and moves on their way while the host's state
+    // travels.
+    e.askersHearMoves = true;
 }
 
 // Monopoly, four seats with the host at seat 1; every client runs the game and replays the acting

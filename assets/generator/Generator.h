@@ -84,5 +84,7 @@ bool MakeDominoPictures(const QString& root);
 bool MakeOkeyPictures(const QString& root);
 // The Ludo table's boards, pieces and target star (files/nssc/) and the chess board (files/chess/).
 bool MakeLudoPictures(const QString& root);
+// The Monopoly table's board, its printed squares, marks, buttons and amount selector (files/monopoly/).
+bool MakeMonopolyPictures(const QString& root);
 
 } // namespace gen

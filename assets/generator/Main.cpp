@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
                     gen::MakeChatBarPictures(root) && gen::MakePokerPictures(root) &&
                     gen::MakeSvaraPictures(root) &&
                     gen::MakeBlackJackPictures(root) && gen::MakeTablaPictures(root) && gen::MakeDominoPictures(root) &&
-                    gen::MakeOkeyPictures(root) && gen::MakeLudoPictures(root) &&
+                    gen::MakeOkeyPictures(root) && gen::MakeLudoPictures(root) && gen::MakeMonopolyPictures(root) &&
                     gen::MakeSounds(root);
     return ok ? 0 : 1;
 }

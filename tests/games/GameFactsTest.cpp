@@ -61,6 +61,12 @@ TEST(GameFacts, TheSeatHelpersAndTheStatisticsKeysOfTheVariants) {
     for (const Key& k : keys) EXPECT_EQ(gamefacts::StatisticsKey(k.id, k.arg), k.key) << k.id << " " << k.arg;
 }
 
+} // namespace
+namespace games {
+void Register_monopoly();
+}
+namespace {
+
 class FakeTableGame : public CGameEntry {
 public:
     explicit FakeTableGame(int arg) : arg(arg) {}
@@ -68,11 +74,10 @@ public:
 };
 
 TEST(GameFactory, TheGameFoldersRegisterTheirGames) {
-    for (const char* id : {"Belot2", "Belot3", "Belot4", "Santase", "Blato"}) {
+    for (const char* id : {"Belot2", "Belot3", "Belot4", "Santase", "Blato", "Monopoly"}) {
         EXPECT_NE(games::MakeLocalGame(id, 0), nullptr) << id;
         EXPECT_NE(games::MakeOnlineGame(id, 15), nullptr) << id;
     }
-    EXPECT_EQ(games::MakeLocalGame("Monopoly", 0), nullptr) << "not in the program yet";
     EXPECT_EQ(games::MakeLocalGame("", 0), nullptr);
 }
 
@@ -85,6 +90,9 @@ TEST(GameFactory, ATestRegistersAFakeUnderAGameOfTheFactsAndTakesItAway) {
     EXPECT_EQ(games::MakeOnlineGame("Monopoly", 7), nullptr) << "no online class registered";
     games::UnregisterGame("Monopoly");
     EXPECT_EQ(games::MakeLocalGame("Monopoly", 7), nullptr);
+    // Every game of the facts is built now: the real one comes back for the tests that follow.
+    games::Register_monopoly();
+    EXPECT_NE(games::MakeLocalGame("Monopoly", 0), nullptr);
 
     games::RegisterGame({"NoSuchGame", make, make});
     EXPECT_EQ(games::MakeLocalGame("NoSuchGame", 0), nullptr) << "a game needs its facts";

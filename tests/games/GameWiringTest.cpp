@@ -14,6 +14,7 @@
 #include "games/bridge/Bridge.h"
 #include "games/domino/Domino.h"
 #include "games/drawpoker/DrawPoker.h"
+#include "games/monopoly/Monopoly.h"
 #include "games/nssc/Chess.h"
 #include "games/nssc/NSSC.h"
 #include "games/poker/Poker.h"
@@ -38,7 +39,7 @@ TEST(GameFactory, TheBuiltGamesAndNoOthers) {
                            id == "Blato" || id == "Bridge" || id == "Poker" || id == "PokerOmaha" ||
                            id == "DrawPoker" || id == "BJ" || id == "Svara" || id == "Tabla" ||
                            id == "Domino2" || id == "Domino3" || id == "Domino4" || id == "OKEY" ||
-                           id == "NSSC" || id == "Chess";
+                           id == "NSSC" || id == "Chess" || id == "Monopoly";
         // No lobby code makes a three-player domino table, and no table start a chess table.
         const bool builtOnline = built && id != "Domino3" && id != "Chess";
         for (int arg : {0, 1, 2, 9}) {
@@ -177,19 +178,13 @@ TEST_F(Wiring, TheSelectionStartsTheFourPlayerGameLocally) {
     EXPECT_EQ(view->GameId, "Belot2");
 }
 
-TEST_F(Wiring, AGameNotInTheProgramYetSaysSo) {
-    // Monopoly is not in the program yet: it says so and the selection returns.
-    std::string notice;
+TEST_F(Wiring, MonopolyStartsFromTheSelection) {
+    // The last game of the selection to land: its Local Game button makes the table.
     testkit::Script().Press(CIzborNaIgra::IDD, 1090);
     testkit::Script().Press(429, 1003);
-    testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
-        notice = d.GetWindowText();
-        d.ClickControl(IDOK);
-    });
-    testkit::Script().Do(CIzborNaIgra::IDD, [](CDialog& d) { d.PressEscape(); });
     view->OnSelectGame();
-    EXPECT_EQ(notice, "This game is not available yet.");
-    EXPECT_TRUE(view->GameId.empty());
+    EXPECT_EQ(view->GameId, "Monopoly");
+    EXPECT_NE(view->GameAs<CMonopoly>(), nullptr);
 }
 
 TEST_F(Wiring, OnlineTablesOfBeloteForFourGetTheGameInEachRole) {

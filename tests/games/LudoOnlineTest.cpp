@@ -67,8 +67,8 @@ TEST(LudoWireSend, SeatNamesStarterAndColourForEachSetOfPersonSeats) {
         {{3}, false, {"$|d|Computer4", "$|d|Hostname", "$|d|Computer2"}, {"$|e|3"}},
         {{2, 3, 4},
          true,
-         {"$|a|Dnn", "$|a|Enn", "$|a|Hostname", "$|d|Enn", "$|d|Hostname", "$|d|Cnn", "$|g|Hostname", "$|g|Cnn",
-          "$|g|Dnn", "$|t|1|Cnn|Dnn|Enn"},
+         {"$|a|Dnn", "$|a|Enn", "$|a|Hostname", "$|d|Enn", "$|d|Hostname", "$|d|Cnn", "$|g|Hostname",
+          "$|g|Cnn", "$|g|Dnn", "$|t|1|Cnn|Dnn|Enn"},
          {"$|b|4", "$|e|3", "$|h|2", "$|*|a|1"}},
     };
     for (const Row& row : rows) {
@@ -93,10 +93,10 @@ TEST(LudoWireSend, SeatNamesStarterAndColourForEachSetOfPersonSeats) {
     // The starter in each receiver's numbering, the watchers' unturned.
     Client h(1, true, false, "Hostname", {{2, "C"}, {3, "D"}, {4, "E"}});
     h.g.m_bWatchersPresent = true;
-    for (const auto& [t, want] : std::vector<std::pair<int, std::vector<std::string>>>{
-             {2, {"$|b|1", "$|e|4", "$|h|3", "$|*|a|2"}},
-             {3, {"$|b|2", "$|e|1", "$|h|4", "$|*|a|3"}},
-             {4, {"$|b|3", "$|e|2", "$|h|1", "$|*|a|4"}}}) {
+    for (const auto& [t, want] :
+         std::vector<std::pair<int, std::vector<std::string>>>{{2, {"$|b|1", "$|e|4", "$|h|3", "$|*|a|2"}},
+                                                               {3, {"$|b|2", "$|e|1", "$|h|4", "$|*|a|3"}},
+                                                               {4, {"$|b|3", "$|e|2", "$|h|1", "$|*|a|4"}}}) {
         h.view.sent.clear();
         h.g.m_SeatOnTurn = t;
         h.g.SendDealMessages();
@@ -115,8 +115,9 @@ TEST(LudoWireSend, SeatNamesStarterAndColourForEachSetOfPersonSeats) {
         int own, seat;
         std::string sent;
     };
-    for (const Colour& c : {Colour{1, 2, "$|c|2|2"}, Colour{1, 4, "$|c|4|4"}, Colour{3, 4, "$|c|4|2"},
-                            Colour{4, 2, "$|c|2|1"}, Colour{2, 3, "$|c|3|4"}, Colour{1, 1, ""}, Colour{1, 5, ""}}) {
+    for (const Colour& c :
+         {Colour{1, 2, "$|c|2|2"}, Colour{1, 4, "$|c|4|4"}, Colour{3, 4, "$|c|4|2"}, Colour{4, 2, "$|c|2|1"},
+          Colour{2, 3, "$|c|3|4"}, Colour{1, 1, ""}, Colour{1, 5, ""}}) {
         h.view.sent.clear();
         h.g.m_boardColour = c.own;
         h.g.SendBoardColour(c.seat);
@@ -131,9 +132,10 @@ TEST(LudoWireState, CodesAndSeatsTurnForEachReceiver) {
     struct Row {
         int code, player, r, turned;
     };
-    for (const Row& row : {Row{3, 1, 4, 17}, Row{50, 2, 4, 8}, Row{241, 4, 4, 211}, Row{113, 1, 4, 123},
-                           Row{0, 1, 2, 42}, Row{13, 2, 2, 55}, Row{221, 2, 2, 211}, Row{116, 1, 2, 146},
-                           Row{149, 4, 3, 129}, Row{55, 3, 3, 27}, Row{234, 3, 3, 214}, Row{125, 2, 1, 125}}) {
+    for (const Row& row :
+         {Row{3, 1, 4, 17}, Row{50, 2, 4, 8}, Row{241, 4, 4, 211}, Row{113, 1, 4, 123}, Row{0, 1, 2, 42},
+          Row{13, 2, 2, 55}, Row{221, 2, 2, 211}, Row{116, 1, 2, 146}, Row{149, 4, 3, 129}, Row{55, 3, 3, 27},
+          Row{234, 3, 3, 214}, Row{125, 2, 1, 125}}) {
         EXPECT_EQ(CNSSC::TurnedCode(row.code, row.player, row.r), row.turned)
             << row.code << " of " << row.player << " at " << row.r;
     }
@@ -148,8 +150,8 @@ TEST(LudoWireState, BothFormsReadBackAsTheHostsBoardTurnedForEveryReceiver) {
         int throws;
         bool lastUnmoved;
     };
-    for (const Row& row : {Row{21, 0, false}, Row{22, 1, true}, Row{23, 60, false}, Row{24, 250, true},
-                           Row{25, 700, false}}) {
+    for (const Row& row :
+         {Row{21, 0, false}, Row{22, 1, true}, Row{23, 60, false}, Row{24, 250, true}, Row{25, 700, false}}) {
         // r 0: a watcher.
         for (int r : {0, 2, 3, 4}) {
             const std::string what = std::to_string(row.throws) + " throws, receiver " + std::to_string(r);
@@ -330,7 +332,8 @@ protected:
     void SetUp() override {
         testkit::Script().Clear();
         rnd::Seed(51);
-        host = std::make_unique<Client>(1, true, false, "Hostname", std::vector<std::pair<int, std::string>>{{2, "Ann"}});
+        host = std::make_unique<Client>(1, true, false, "Hostname",
+                                        std::vector<std::pair<int, std::string>>{{2, "Ann"}});
         CNSSC& h = host->g;
         h.m_pos[3][2] = 30;
         h.m_pos[1][1] = 7;
@@ -418,9 +421,10 @@ TEST_F(LudoWireHostile, AMoveWithoutAThrowAndAThrowForThisClientsOwnSeatAreRefus
     }
     // A letter only the server reads is reported as missed, and what follows is read on.
     player->view.Feed("$|y|$|f|2|6|2|4|4|");
-    EXPECT_EQ(player->view.reports, (std::vector<std::string>{"Izpusnato e saobshtenie!nss4 : y",
-                                                              "nss4 move of piece 2 player 2 refused: a move for "
-                                                              "seat 2 out of turn"}));
+    EXPECT_EQ(player->view.reports,
+              (std::vector<std::string>{"Izpusnato e saobshtenie!nss4 : y",
+                                        "nss4 move of piece 2 player 2 refused: a move for "
+                                        "seat 2 out of turn"}));
     player->view.reports.clear();
     // The host throws for its computer.
     player->view.Feed("$|e|3|4|4|");
@@ -556,8 +560,9 @@ TEST(LudoWireSenders, TheHostAPlayerAndAWatcherTakeOrRefuseEachThrowAndMoveAlike
             const auto turned = [r](int s) { return std::to_string(nssc::TurnedSeat(s, r)); };
             const std::string who = turned(row.sender) + "|" + turned(1) + "|";
             const std::string before = View(c->g, 1);
-            c->view.Feed(row.piece == 0 ? "$|e|3|" + who
-                                        : "$|f|" + std::to_string(row.piece) + "|6|" + turned(row.player) + "|" + who);
+            c->view.Feed(row.piece == 0
+                             ? "$|e|3|" + who
+                             : "$|f|" + std::to_string(row.piece) + "|6|" + turned(row.player) + "|" + who);
             EXPECT_EQ(View(c->g, 1) != before, row.taken) << what << " at seat " << c->seat;
             EXPECT_EQ(c->Reports(), row.taken ? 0u : 1u) << what << " at seat " << c->seat;
         }
@@ -581,15 +586,17 @@ TEST(LudoWireLetters, SeatNamesStartColourAndTheServersNotices) {
     EXPECT_EQ(c.g.m_Name[3], "Bob");
     EXPECT_EQ(c.g.m_Name[4], "Computer4");
     EXPECT_EQ(c.Reports(), 1u);
-    // A start with a bad seat resets the board but leaves the turn.
+    // A start with a bad seat is dropped whole: the game on the board goes on.
     c.g.m_SeatOnTurn = 3;
     c.g.m_pos[1][1] = 12;
     c.view.sent.clear();
-    c.view.Feed("$|b|0|");
-    EXPECT_EQ(c.g.m_SeatOnTurn, 3);
-    EXPECT_EQ(c.g.m_pos[1][1], nssc::YardCode(1, 1));
-    EXPECT_EQ(c.view.sent, (std::vector<std::string>{"$|y"}));
-    EXPECT_EQ(c.Reports(), 1u);
+    for (const char* bad : {"$|b|0|", "$|b|9|", "$|b|x|"}) {
+        c.view.Feed(bad);
+        EXPECT_EQ(c.g.m_SeatOnTurn, 3) << bad;
+        EXPECT_EQ(c.g.m_pos[1][1], 12) << bad;
+        EXPECT_TRUE(c.view.sent.empty()) << bad;
+        EXPECT_EQ(c.Reports(), 1u) << bad;
+    }
     c.view.Feed("$|b|2|");
     EXPECT_EQ(c.g.m_SeatOnTurn, 2);
     EXPECT_EQ(c.g.m_nStarter, 2);
@@ -829,8 +836,9 @@ TEST(LudoWireSeats, TheAnswerToOwnRequestWaitsOrLeaves) {
     c.view.Feed("$|q|0|");
     c.view.Feed("$|q|2|");
     EXPECT_EQ(c.view.leaves, 2);
-    EXPECT_EQ(testkit::Script().messageBoxes,
-              (std::vector<std::string>{"This user refused to join this play!", "You can't connect to this user"}));
+    EXPECT_EQ(
+        testkit::Script().messageBoxes,
+        (std::vector<std::string>{"This user refused to join this play!", "You can't connect to this user"}));
     c.view.Feed("$|q|3|");
     EXPECT_EQ(c.view.leaves, 2);
     EXPECT_EQ(c.Reports(), 1u);

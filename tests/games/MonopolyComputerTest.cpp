@@ -28,20 +28,40 @@ TEST(MonopolyComputer, WhatASquareEarnsHeldGainedAndLeftBehind) {
     };
     const Row rows[] = {
         {"a street alone", [](MonopolyTable& t) { t.Give(2, {12}); }, 2, 12, 230 / 11, 230 / 11, 0},
-        {"a street of a whole group", [](MonopolyTable& t) { t.Give(2, {11, 12}); }, 2, 12, 283 + 300 - 100,
-         283 + 300 - 100, 210 / 11},
+        {"a street of a whole group",
+         [](MonopolyTable& t) {
+             t.Give(2, {11, 12});
+         },
+         2, 12, 283 + 300 - 100, 283 + 300 - 100, 210 / 11},
         {"the group 20..22, its own rents and building price",
-         [](MonopolyTable& t) { t.Give(2, {20, 21, 22}); }, 2, 21, 460 + 489 + 542 - 3 * 150 / 2,
-         460 + 489 + 542 - 3 * 150 / 2, 330 / 11 + 400 / 11},
-        {"the group 15..17", [](MonopolyTable& t) { t.Give(3, {15, 16, 17}); }, 3, 15, 375 + 404 + 445 - 3 * 100 / 2,
-         375 + 404 + 445 - 3 * 100 / 2, 300 / 11 + 340 / 11},
-        {"gain and remainder do not ask who holds the square", [](MonopolyTable& t) { t.Give(3, {11}); }, 3, 12, 230 / 11,
-         283 + 300 - 100, 210 / 11},
-        {"two stations", [](MonopolyTable& t) { t.Give(2, {5, 14}); }, 2, 5, 50, 100, 25},
-        {"four stations", [](MonopolyTable& t) { t.Give(2, {5, 14, 23, 32}); }, 2, 23, 200, 0, 100},
+         [](MonopolyTable& t) {
+             t.Give(2, {20, 21, 22});
+         },
+         2, 21, 460 + 489 + 542 - 3 * 150 / 2, 460 + 489 + 542 - 3 * 150 / 2, 330 / 11 + 400 / 11},
+        {"the group 15..17",
+         [](MonopolyTable& t) {
+             t.Give(3, {15, 16, 17});
+         },
+         3, 15, 375 + 404 + 445 - 3 * 100 / 2, 375 + 404 + 445 - 3 * 100 / 2, 300 / 11 + 340 / 11},
+        {"gain and remainder do not ask who holds the square", [](MonopolyTable& t) { t.Give(3, {11}); }, 3,
+         12, 230 / 11, 283 + 300 - 100, 210 / 11},
+        {"two stations",
+         [](MonopolyTable& t) {
+             t.Give(2, {5, 14});
+         },
+         2, 5, 50, 100, 25},
+        {"four stations",
+         [](MonopolyTable& t) {
+             t.Give(2, {5, 14, 23, 32});
+         },
+         2, 23, 200, 0, 100},
         {"no station", [](MonopolyTable&) {}, 2, 32, 0, 25, 0},
         {"one utility", [](MonopolyTable& t) { t.Give(2, {10}); }, 2, 10, 35, 84, 0},
-        {"both utilities", [](MonopolyTable& t) { t.Give(2, {10, 28}); }, 2, 28, 84, 0, 35},
+        {"both utilities",
+         [](MonopolyTable& t) {
+             t.Give(2, {10, 28});
+         },
+         2, 28, 84, 0, 35},
         {"a square of no group", [](MonopolyTable&) {}, 2, 9, 0, 0, 0},
     };
     for (const Row& r : rows) {
@@ -73,7 +93,9 @@ TEST(MonopolyComputer, TheReserveFiguresOfASeatsMoney) {
         double figures[6];
     };
     const Row rows[] = {
-        {"cash only", [](MonopolyTable& t) { t.Cash(2, Units(1000)); }, {-800, -1000, -1000, -1000, -1000, -1000}},
+        {"cash only",
+         [](MonopolyTable& t) { t.Cash(2, Units(1000)); },
+         {-800, -1000, -1000, -1000, -1000, -1000}},
         {"a loose street and a mortgaged station",
          [](MonopolyTable& t) {
              t.Give(2, {2, 5});
@@ -109,9 +131,9 @@ TEST(MonopolyComputer, TheReserveFiguresOfASeatsMoney) {
         MonopolyTable t(2);
         r.setUp(t);
         const CMonopoly::ReserveFigures f = t->ComputeReserveFigures(2);
-        const double got[6] = {f.developNeed,           f.setNeed,
-                               f.shortAfterLooseMortgage, f.shortAfterFullMortgage,
-                               f.shortAfterLooseSale,     f.shortAfterFullSale};
+        const double got[6] = {
+            f.developNeed,         f.setNeed,           f.shortAfterLooseMortgage, f.shortAfterFullMortgage,
+            f.shortAfterLooseSale, f.shortAfterFullSale};
         for (int i = 0; i < 6; ++i)
             EXPECT_NEAR(got[i], r.figures[i], 1e-9) << "figure " << i;
     }
@@ -140,87 +162,135 @@ TEST(MonopolyComputer, WhichOfferItAcceptsOrRefusesAndInWhichTier) {
              t->m_bMortgaged[10] = 1;
              t.Cash(2, Units(-5000));
          },
-         {{5102, 302, 30000}, {5102, 410, 25000}}, 0, true, 1},
-        {"the best is kept as a whole number", broke(std::vector<int>{2, 3, 4}),
-         {{5102, 302, 30070}, {5102, 403, 30950}, {5102, 304, 32700}}, 1, true, 1},
-        {"an offer of no gain is never the best", broke(std::vector<int>{2}), {{5102, 302, 9000}}, 0, false, 8},
+         {{5102, 302, 30000}, {5102, 410, 25000}},
+         0,
+         true,
+         1},
+        {"the best is kept as a whole number",
+         broke(std::vector<int>{2, 3, 4}),
+         {{5102, 302, 30070}, {5102, 403, 30950}, {5102, 304, 32700}},
+         1,
+         true,
+         1},
+        {"an offer of no gain is never the best",
+         broke(std::vector<int>{2}),
+         {{5102, 302, 9000}},
+         0,
+         false,
+         8},
         {"an exchange counts the square it brings",
          [](MonopolyTable& t) {
              t.Give(2, {2});
              t.Give(3, {16});
              t.Cash(2, Units(-5000));
          },
-         {{6102, 2 + 1600, 0}}, 0, true, 1},
+         {{6102, 2 + 1600, 0}},
+         0,
+         true,
+         1},
         {"mortgaging everything falls short: 2.2 times the price, at least",
          [](MonopolyTable& t) {
              t.Give(2, {2});
              t.Cash(2, Units(-60));
          },
-         {{5102, 302, 22000}}, 0, true, 3},
+         {{5102, 302, 22000}},
+         0,
+         true,
+         3},
         {"a cent less is refused",
          [](MonopolyTable& t) {
              t.Give(2, {2});
              t.Cash(2, Units(-60));
          },
-         {{5102, 302, 21999}}, 0, false, 8},
+         {{5102, 302, 21999}},
+         0,
+         false,
+         8},
         {"a mortgaged square: 1.7 times its price",
          [](MonopolyTable& t) {
              t.Give(2, {2, 4});
              t->m_bMortgaged[4] = 1;
              t.Cash(2, Units(-60));
          },
-         {{5102, 304, 22100}}, 0, true, 3},
+         {{5102, 304, 22100}},
+         0,
+         true,
+         3},
         {"the first buy offer is refused before any exchange",
          [](MonopolyTable& t) {
              t.Give(2, {2, 12});
              t.Give(3, {16});
          },
-         {{6102, 12 + 1600, -50000}, {5102, 302, 10000}}, 1, false, 8},
+         {{6102, 12 + 1600, -50000}, {5102, 302, 10000}},
+         1,
+         false,
+         8},
         {"two stations: the same-group rule of the last tier",
          [](MonopolyTable& t) {
              t.Give(2, {5});
              t.Give(3, {14});
          },
-         {{6102, 5 + 1400, 0}}, 0, true, 9},
+         {{6102, 5 + 1400, 0}},
+         0,
+         true,
+         9},
         {"two stations, asking 100: refused",
          [](MonopolyTable& t) {
              t.Give(2, {5});
              t.Give(3, {14});
          },
-         {{6102, 5 + 1400, -10000}}, 0, false, 9},
+         {{6102, 5 + 1400, -10000}},
+         0,
+         false,
+         9},
         {"a seat with sets to build answers a same-group exchange now: refused for too little",
          [](MonopolyTable& t) {
              t.Give(2, {5, 34, 35});
              t.Give(3, {14});
              t.Cash(2, Units(1500));
          },
-         {{6102, 5 + 1400, 0}}, 0, false, 6},
+         {{6102, 5 + 1400, 0}},
+         0,
+         false,
+         6},
         {"and accepted for enough",
          [](MonopolyTable& t) {
              t.Give(2, {5, 34, 35});
              t.Give(3, {14});
              t.Cash(2, Units(1500));
          },
-         {{6102, 5 + 1400, 15000}}, 0, true, 6},
+         {{6102, 5 + 1400, 15000}},
+         0,
+         true,
+         6},
         {"a group with the bank: too little is refused",
          [](MonopolyTable& t) {
              t.Give(2, {2});
              t.Give(3, {16});
          },
-         {{6102, 2 + 1600, 0}}, 0, false, 9},
+         {{6102, 2 + 1600, 0}},
+         0,
+         false,
+         9},
         {"a group with the bank: enough money is accepted",
          [](MonopolyTable& t) {
              t.Give(2, {2});
              t.Give(3, {16});
          },
-         {{6102, 2 + 1600, 60000}}, 0, true, 9},
+         {{6102, 2 + 1600, 60000}},
+         0,
+         true,
+         9},
         {"a group all owned: a fair swap is accepted",
          [](MonopolyTable& t) {
              t.Give(2, {2, 3});
              t.Give(4, {4});
              t.Give(3, {16});
          },
-         {{6102, 2 + 1600, 0}}, 0, true, 9},
+         {{6102, 2 + 1600, 0}},
+         0,
+         true,
+         9},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -281,7 +351,23 @@ TEST(MonopolyComputer, WhichOfferItMakesAndUnderWhichRule) {
             t.Cash(2, cash);
         };
     };
+    // Seat 2 completes {20, 21, 22} with seat 3's square 22 and gives square 8, which completes
+    // seat 3's {6, 8}; seat 3 also holds the set {34, 35}.
+    const auto richSwap = [](Money otherCash) {
+        return [otherCash](MonopolyTable& t) {
+            t.Give(2, {20, 21, 8});
+            t.Give(3, {22, 6, 34, 35});
+            t.Cash(2, Units(4000));
+            t.Cash(3, otherCash);
+        };
+    };
     const Row rows[] = {
+        {"an exchange for a seat with a set to build",
+         richSwap(Units(2000)),
+         {23, 3, 22, 8, 3 * (1249 - 332) + 2.5 * (400 - 190)}},
+        {"an exchange for a seat that cannot cover its debt by mortgaging",
+         richSwap(Units(-1000)),
+         {9, 3, 22, 8, 1 * (1249 - 332) + 2 * (400 - 190)}},
         {"twice the price from a seat that must sell", shortSeat(Units(1000), false), {1, 3, 16, 0, 600}},
         {"with exactly that much cash, 1.8 times", shortSeat(Units(600), false), {2, 3, 16, 0, 540}},
         {"a mortgaged square: 1.5 times", shortSeat(Units(1000), true), {1, 3, 16, 0, 450}},

@@ -1,10 +1,10 @@
 // Whole seeded local Monopoly games with the computer on seats 2..4 making and answering trade
-// offers, seat 1 played by a script through its prompts (its own buy and exchange offers through the
-// amount selector, its answers to the offers it receives). After every action: the seats' cash and
-// the bank's book (which holds every offer's money) add up to what the game began with, every
-// square has one owner and its marks and rents hold, every offer's maker is in the game and its
-// offered square is its maker's and locked, and the game ends once, with its question. A few seeds'
-// trades are pinned.
+// offers, seat 1 played by a script through its prompts (its buildings and redeems, its own buy and
+// exchange offers through the amount selector, its answers to the offers it receives). After every action:
+// the seats' cash and the bank's book (which holds every offer's money) add up to what the game began with,
+// every square has one owner and its marks and rents hold, every offer's maker is in the game and its offered
+// square is its maker's and locked, and the game ends once, with its question. A few seeds' trades are
+// pinned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +38,7 @@ struct MfgsGame {
     int turnsOfSeatOne = 0;
 
     using Key = std::tuple<int, int, int, int>; // owner, kind, arg, cents
-    std::map<Key, int> listed;                 // and the wanted square's owner when it was listed
+    std::map<Key, int> listed;                  // and the wanted square's owner when it was listed
 
     CMonopoly& g() { return *t; }
 
@@ -48,7 +48,8 @@ struct MfgsGame {
         const bool exchange = turnsOfSeatOne % 2 == 0;
         for (int w = 1; w <= 35; ++w) {
             const int owner = m.m_pnOwner[MtU(w)];
-            if (owner < 2 || !(m.m_bOfferable[MtU(w)] || m.m_bMortgaged[MtU(w)]) || !m.CanMakeOffer(1, w)) continue;
+            if (owner < 2 || !(m.m_bOfferable[MtU(w)] || m.m_bMortgaged[MtU(w)]) || !m.CanMakeOffer(1, w))
+                continue;
             if (!exchange) {
                 if (m.m_fMoney[1] < m.LeastBuyOffer(w) + Units(300)) continue;
                 m.PostPrompt(5002, w, 0);
@@ -57,7 +58,8 @@ struct MfgsGame {
                 return true;
             }
             for (int o = 1; o <= 35; ++o) {
-                if (m.m_pnOwner[MtU(o)] != 1 || !m.m_bMortgageable[MtU(o)] || !m.m_bTradeable[MtU(o)]) continue;
+                if (m.m_pnOwner[MtU(o)] != 1 || !m.m_bMortgageable[MtU(o)] || !m.m_bTradeable[MtU(o)])
+                    continue;
                 m.PostPrompt(6002, o * 100 + w, 0);
                 m.PrepareOfferAmounts(1, owner, 0);
                 m.NextOfferAmount();
@@ -76,7 +78,9 @@ struct MfgsGame {
         }
         if (!p.Empty()) {
             int button = p.Buttons() == 1 ? 1 : 2;
-            if (p.code == 102 || p.code == 1702 || p.code == 1802 || p.code == 5002 || p.code == 6002) button = 1;
+            if (p.code == 102 || p.code == 202 || p.code == 502 || p.code == 1702 || p.code == 1802 ||
+                p.code == 5002 || p.code == 6002)
+                button = 1;
             if (p.code == 10002) button = m.m_fMoney[1] > Units(800) ? 1 : 2;
             if (p.code == 5102) button = p.b >= 2 * m.m_fPrice[MtU(p.a % 100)].cents ? 1 : 2;
             if (p.code == 6102) button = p.b >= 10000 ? 1 : 2;
@@ -89,6 +93,20 @@ struct MfgsGame {
                 m.ComputerRaiseMoney(1);
                 m.LocalBankruptcyTest();
                 return;
+            }
+            // Builds and redeems as the click on a square's mark asks, keeping 300 in hand.
+            if (m.m_nStepsToGo == 0) {
+                for (int q = 35; q >= 1; --q)
+                    if (m.CanBuild(q, 1) && m.m_fBuildPrice[MtU(q)] + Units(300) <= m.m_fMoney[1]) {
+                        m.PostPrompt(202, q, 0);
+                        return;
+                    }
+                for (int q = 1; q <= 35; ++q)
+                    if (m.m_pnOwner[MtU(q)] == 1 && m.m_bMortgaged[MtU(q)] && m.m_bTradeable[MtU(q)] &&
+                        monopoly::Scaled(m.m_fPrice[MtU(q)], 0.6) + Units(300) <= m.m_fMoney[1]) {
+                        m.PostPrompt(502, q, 0);
+                        return;
+                    }
             }
             if (!offeredThisTurn && m.m_nStepsToGo == 0) {
                 offeredThisTurn = true;
@@ -132,11 +150,14 @@ struct MfgsGame {
             const bool took = m.m_pnOwner[MtU(wanted)] != owner && m.m_pnOwner[MtU(wanted)] == maker &&
                               (kind == monopoly::kBuyOffer || m.m_pnOwner[MtU(arg / 100)] == owner);
             took ? ++accepted : ++refused;
-            if (took) transcript += std::to_string(actions) + " " + Entry(owner, OfferEntry{kind, arg, cents}) + "\n";
+            if (took)
+                transcript +=
+                    std::to_string(actions) + " " + Entry(owner, OfferEntry{kind, arg, cents}) + "\n";
         }
         listed = std::move(now);
         for (int s = 1; s <= 4; ++s)
-            if (wasIn[MtU(s)] && !m.m_bInGame[MtU(s)]) transcript += std::to_string(actions) + " out " + std::to_string(s) + "\n";
+            if (wasIn[MtU(s)] && !m.m_bInGame[MtU(s)])
+                transcript += std::to_string(actions) + " out " + std::to_string(s) + "\n";
     }
 
     // What the board checks read: they run again only when it changed.
@@ -151,8 +172,9 @@ struct MfgsGame {
     };
     Board Read() const {
         const CMonopoly& m = *t.game;
-        return {m.m_pnOwner,  m.m_pnBuildings, m.m_bMortgaged, m.m_bOfferable, m.m_bTradeable,
-                m.m_bMortgageable, m.m_fRent, m.m_fMoney,   m.m_fCapital,  m.m_bInGame, m.m_aOfferList};
+        return {m.m_pnOwner,    m.m_pnBuildings,   m.m_bMortgaged, m.m_bOfferable,
+                m.m_bTradeable, m.m_bMortgageable, m.m_fRent,      m.m_fMoney,
+                m.m_fCapital,   m.m_bInGame,       m.m_aOfferList};
     }
 
     // Plays to the end (or `limit` actions) checking every state; false at the first failure.
@@ -186,16 +208,18 @@ struct MfgsGame {
             transcript += std::to_string(offersMade) + " offers, " + std::to_string(refused) + " refused\n";
             transcript += "end after " + std::to_string(actions) + ":";
             for (int s = 1; s <= 4; ++s)
-                transcript += " " + (m.m_bInGame[MtU(s)] ? FormatMoney(static_cast<float>(m.m_fMoney[MtU(s)].Value())) : "out");
+                transcript +=
+                    " " + (m.m_bInGame[MtU(s)] ? FormatMoney(static_cast<float>(m.m_fMoney[MtU(s)].Value()))
+                                               : "out");
             transcript += "\n";
         }
         return true;
     }
 };
 
-// Some seeds never end: with every colour group split among three seats no offer rule brings one
-// together, and the start bonus outruns rents and taxes. Such a game is left after this many
-// actions (every ending game of the first 200 seeds ends well before it but nine).
+// Some seeds never end: with the colour groups split so that no two seats gain alike from a swap,
+// no offer rule brings one together, and the start bonus outruns rents and taxes. Such a game is
+// left after this many actions: 17 of the first 200 seeds (13 at twice as many).
 constexpr int kMfgsLimit = 20000;
 
 TEST(MonopolyFullGames, TwoHundredSeededGamesKeepMoneyBoardAndOffersAndEndOnce) {
@@ -227,7 +251,7 @@ TEST(MonopolyFullGames, TwoHundredSeededGamesKeepMoneyBoardAndOffersAndEndOnce) 
     EXPECT_GT(accepted, 20);
     EXPECT_GT(refused, 20);
     EXPECT_GT(seatOne, 20);
-    EXPECT_LE(unended, 25) << "games left unended";
+    EXPECT_LE(unended, 20) << "games left unended";
     RecordProperty("longest_game_actions", longest);
     RecordProperty("unended_games", unended);
 }

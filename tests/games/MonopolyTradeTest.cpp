@@ -217,8 +217,8 @@ TEST(MonopolyTrade, EveryActionSendsItsMessageFromTheActingSeatOnly) {
     g.OfferExchange(3, 2, 10, 16, 20);
     g.RefuseExchange(3, 2, 10, 16, 20);
     const std::vector<std::string> want{
-        "$|h|0|2|3|250.00|12|0", "$|h|3|2|3|-75.00|16|20", "$|h|0|1|2|199.99|20|0", "$|h|2|3|2|250.00|12|0",
-        "$|h|4|3|2|-75.00|16|20", "$|h|3|3|2|10.00|16|20", "$|h|5|2|3|10.00|16|20",
+        "$|h|0|2|3|250.00|12|0",  "$|h|3|2|3|-75.00|16|20", "$|h|0|1|2|199.99|20|0", "$|h|2|3|2|250.00|12|0",
+        "$|h|4|3|2|-75.00|16|20", "$|h|3|3|2|10.00|16|20",  "$|h|5|2|3|10.00|16|20",
     };
     EXPECT_EQ(t.host.sent, want);
     // A person's seat acts on its own client, and a watcher sends nothing.
@@ -331,9 +331,9 @@ TEST(MonopolyTrade, BankruptcyGivesBackEveryOfferToAndFromTheSeat) {
     t.Give(4, {29});
     t.Give(1, {34});
     const Money total = t.Total();
-    t->OfferToBuy(3, 2, 300, 12);     // to the seat
+    t->OfferToBuy(3, 2, 300, 12);       // to the seat
     t->OfferExchange(4, 2, 60, 20, 29); // to the seat, with money held
-    t->OfferToBuy(2, 3, 500, 24);     // from the seat
+    t->OfferToBuy(2, 3, 500, 24);       // from the seat
     t->OfferExchange(2, 1, 70, 34, 12); // from the seat to seat 1: a prompt
     EXPECT_FALSE(t->m_Prompt.Empty());
     t.Cash(2, t.CashOf(2) - Units(9000));
@@ -430,20 +430,30 @@ TEST(MonopolyTrade, TheAmountLaddersOfTheOfferSelector) {
     CMonopoly& g = *t;
     EXPECT_EQ(MtrLadder(g, 90, 250, 100), MtrJoin({{90}, MtrSteps(100, 10, 250), {250}}));
     EXPECT_EQ(MtrLadder(g, 108, 250, 120), MtrJoin({{108}, MtrSteps(110, 10, 250), {250}}));
-    EXPECT_EQ(MtrLadder(g, 108, 250, 125),
-              MtrJoin({{108, 110, 120, 125}, MtrSteps(130, 10, 250), {250}}));
+    EXPECT_EQ(MtrLadder(g, 108, 250, 125), MtrJoin({{108, 110, 120, 125}, MtrSteps(130, 10, 250), {250}}));
     EXPECT_EQ(MtrLadder(g, -35, 12, 0), (std::vector<double>{-35, -30, -20, -10, 0, 10, 12}));
     EXPECT_EQ(g.m_aOfferAmounts[3].knob, 93);
     EXPECT_EQ(g.m_aOfferAmounts[0].knob, 0);
     EXPECT_EQ(g.m_aOfferAmounts[6].knob, 175);
-    EXPECT_EQ(MtrLadder(g, 0, 15000, 0),
-              MtrJoin({{0}, MtrSteps(10, 10, 1000), MtrSteps(1020, 20, 2000), MtrSteps(2000, 40, 15000), {15000}}));
-    EXPECT_EQ(MtrLadder(g, -6000, 5000, 0),
-              MtrJoin({{-6000}, MtrSteps(-6000, 20, -2000), MtrSteps(-2000, 20, -1000), MtrSteps(-1000, 10, 0), {0},
-                       MtrSteps(0, 10, 5000), {5000}}));
-    EXPECT_EQ(MtrLadder(g, -8000, 9000, 0),
-              MtrJoin({{-8000}, MtrSteps(-8000, 20, -2000), MtrSteps(-2000, 20, -1000), MtrSteps(-1000, 10, 0), {0},
-                       MtrSteps(10, 10, 1000), MtrSteps(1000, 20, 2000), MtrSteps(2000, 20, 9000), {9000}}));
+    EXPECT_EQ(
+        MtrLadder(g, 0, 15000, 0),
+        MtrJoin({{0}, MtrSteps(10, 10, 1000), MtrSteps(1020, 20, 2000), MtrSteps(2000, 40, 15000), {15000}}));
+    EXPECT_EQ(MtrLadder(g, -6000, 5000, 0), MtrJoin({{-6000},
+                                                     MtrSteps(-6000, 20, -2000),
+                                                     MtrSteps(-2000, 20, -1000),
+                                                     MtrSteps(-1000, 10, 0),
+                                                     {0},
+                                                     MtrSteps(0, 10, 5000),
+                                                     {5000}}));
+    EXPECT_EQ(MtrLadder(g, -8000, 9000, 0), MtrJoin({{-8000},
+                                                     MtrSteps(-8000, 20, -2000),
+                                                     MtrSteps(-2000, 20, -1000),
+                                                     MtrSteps(-1000, 10, 0),
+                                                     {0},
+                                                     MtrSteps(10, 10, 1000),
+                                                     MtrSteps(1000, 20, 2000),
+                                                     MtrSteps(2000, 20, 9000),
+                                                     {9000}}));
     // Less than ten apart: the two ends, with 0 between them below 0.
     EXPECT_EQ(MtrLadder(g, 95, 101, 100), (std::vector<double>{95, 101}));
     EXPECT_EQ(MtrLadder(g, -5, 3, 0), (std::vector<double>{-5, 0, 3}));
@@ -481,6 +491,15 @@ TEST(MonopolyTrade, TheSelectorOpensAtTheLeastOfferOrAtNothingAndStepsWithinItsE
     t->PrepareOfferAmounts(1, 2, 0);
     EXPECT_EQ(t->m_aOfferAmounts.front().amount, 0);
     EXPECT_EQ(t->m_nOfferAmountIndex, 0);
+    // "Make" offers the selected amount and closes the selector with the prompt.
+    t->PostPrompt(5002, 10, 0);
+    t->PrepareOfferAmounts(1, 2, 10);
+    t->NextOfferAmount();
+    ASSERT_TRUE(t->AnswerPrompt(1));
+    EXPECT_FALSE(t->m_bAmountSelectorShown);
+    EXPECT_TRUE(t->m_Prompt.Empty());
+    EXPECT_EQ(t->m_aOfferList[2], (std::vector<OfferEntry>{{5102, 110, 9000}}));
+    EXPECT_EQ(t.CashOf(1), Units(210));
 }
 
 } // namespace

@@ -142,7 +142,8 @@ TEST_F(LudoRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(host), "");
     const std::string state = std::string(250, '1') + "?";
     Say(host, "$|q|4|" + state + "|$|c|4|3|");
-    EXPECT_EQ(Games(p4), "$|w|" + state + "|$|c|3|");
+    // The player's throw that crossed the state follows it (the receiver refuses what it holds).
+    EXPECT_EQ(Games(p4), "$|w|" + state + "|$|e|3|3|2|$|c|3|");
     EXPECT_EQ(Games(host), "$|k|7|") << "seat 4 is a person's now";
     Say(host, "$|q|4|again?|");
     EXPECT_EQ(Games(p4), "") << "the state came once";

@@ -135,9 +135,10 @@ TEST_F(SelectRoad, CancelledStartDialogReturnsToTheSelectionWithoutCounting) {
 }
 
 TEST_F(SelectRoad, GameNotBuiltYetSaysSoAndReturnsToTheSelection) {
-    view->m_MakeGame = nullptr;
+    // Every game of the selection is built now: a maker that makes nothing stands for one that is not.
+    view->m_MakeGame = [](const CPlenvoView::LocalStart&) { return std::unique_ptr<CGameEntry>(); };
     std::string message;
-    testkit::Script().Press(CIzborNaIgra::IDD, 1090); // Monopoly: not in the program yet
+    testkit::Script().Press(CIzborNaIgra::IDD, 1090);
     testkit::Script().Press(429, 1003);
     testkit::Script().Do(res::IDD_OK, [&](CDialog& d) {
         message = d.GetWindowText();

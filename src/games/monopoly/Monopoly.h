@@ -398,9 +398,9 @@ public:
         bool exchange = false;
         int maker = 0, wanted = 0, offered = 0;
         double amount = 0;
-        double over = 0, keep = 0, buyerGain = 0;      // a buy offer
-        double g1 = 0, g2 = 0, mine = 0, theirs = 0;   // an exchange offer
-        double money = 0;                              // the money figure of the most-money search
+        double over = 0, keep = 0, buyerGain = 0;    // a buy offer
+        double g1 = 0, g2 = 0, mine = 0, theirs = 0; // an exchange offer
+        double money = 0;                            // the money figure of the most-money search
     };
     OfferFigures FigureOffer(int seat, const monopoly::OfferEntry& e, double w) const;
     // The answer ComputerAnswerOffers gives: the entry, accept or refuse, and the tier (1..9).
@@ -440,6 +440,48 @@ public:
     bool PersonSeated(int seat) const override {
         return monopoly::IsSeat(seat) && m_SeatPerson[table::U(seat)];
     }
+    void SelectFontHeight(CDC* dc, int height);
+    void DrawMoneyTexts(CDC* dc, int seat);
+    void DrawDice(CDC* dc);
+    void DrawTurnClock(CDC* dc);
+    void DrawOwnerMarks(CDC* dc);
+    void DrawBuildMarks(CDC* dc);
+    void DrawSquareCard(CDC* dc);
+    void DrawSquareButtons(CDC* dc);
+    void DrawRentDot(CDC* dc, int row);
+    void DrawLine(int x1, int y1, int x2, int y2, CDC* dc, const monopoly::SeatColour& colour);
+    void DrawJailPortrait(CDC* dc);
+    void DrawPrompt(CDC* dc);
+    // align 1 left, 2 centred; other values draw nothing.
+    void DrawWrappedText(CDC* dc, const std::string& text, CPoint at, int width, int fontHeight, int align);
+    // The lines DrawWrappedText draws (at most ten, empty ones keeping their place).
+    std::vector<std::string> WrapLines(CDC* dc, const std::string& text, int width) const;
+    void DrawAmountSelector(CDC* dc);
+    void DrawExchangeMarks(CDC* dc);
+    void DrawPromptPager(CDC* dc);
+    void ShowNextPrompt();
+    void ShowPreviousPrompt();
+    // The shown prompt's message and captions, in the current language.
+    struct PromptTexts {
+        std::string message, single, first, second;
+    };
+    PromptTexts ComposePrompt() const;
+    // The knob's drag: the pointer's position on the track, and the entry it snaps to.
+    int SliderPosition(CPoint point) const;
+    int SnapOfferAmount(int position) const;
+    bool OnPicture(CPoint p, CPoint at, const CPicture& picture) const;
+    bool OnDie(CPoint p) const;
+    bool OnKnob(CPoint p) const;
+    // The square under the point (20 before the others), 0 when none.
+    int SquareAt(CPoint p) const;
+    // The width of a seat's name in the view's default font.
+    int NameWidth(int seat) const;
+    CPicture m_picBoard, m_picBoardContent, m_picJailBars, m_picJailPortrait, m_picPlus, m_picMinus, m_picArrow,
+        m_picGreenDot, m_picOkButton, m_picDarkButton, m_picScroller, m_picScrollerLine, m_picScrollerLeft,
+        m_picScrollerRight, m_picCheck, m_picPagePrev, m_picPageNext;
+    std::array<CPicture, monopoly::kSeats + 1> m_picPawn, m_picPanelPawn;
+    std::string m_strJailPortraitFile;
+    std::uint8_t m_bSliderDragging = 0;
 
     // ---- online: letters, the host's messages, the snapshots (MonopolyOnline.cpp)
     bool OnGameMessage(std::string letter) override;

@@ -92,11 +92,11 @@ constexpr std::array<MonopolyComputerExchangeRule, 18> kMonopolyComputerExchange
 }};
 
 constexpr std::array<MonopolyComputerRule, 34> kMonopolyComputerRuleOrder{{
-    {false, 0}, {false, 1}, {false, 2}, {false, 3}, {false, 4},  {false, 5},  {false, 6},
-    {false, 7}, {true, 0},  {true, 1},  {true, 2},  {false, 8},  {false, 9},  {false, 10},
-    {false, 11}, {true, 3}, {true, 4},  {true, 5},  {false, 12}, {false, 13}, {false, 14},
-    {false, 15}, {true, 6}, {true, 7},  {true, 8},  {true, 9},   {true, 10},  {true, 11},
-    {true, 12}, {true, 13}, {true, 14}, {true, 15}, {true, 16},  {true, 17},
+    {false, 0},  {false, 1}, {false, 2}, {false, 3}, {false, 4},  {false, 5},  {false, 6},
+    {false, 7},  {true, 0},  {true, 1},  {true, 2},  {false, 8},  {false, 9},  {false, 10},
+    {false, 11}, {true, 3},  {true, 4},  {true, 5},  {false, 12}, {false, 13}, {false, 14},
+    {false, 15}, {true, 6},  {true, 7},  {true, 8},  {true, 9},   {true, 10},  {true, 11},
+    {true, 12},  {true, 13}, {true, 14}, {true, 15}, {true, 16},  {true, 17},
 }};
 
 bool MonopolyComputerFigureHolds(MonopolyComputerFigure f, const CMonopoly::ReserveFigures& b,
@@ -209,8 +209,8 @@ CMonopoly::ReserveFigures CMonopoly::ComputeReserveFigures(int seat) const {
     if (!IsSeat(seat)) return f;
     const double c = m_fMoney[U(seat)].Value();
     f.developNeed = 200 - c;
-    f.setNeed = f.shortAfterLooseMortgage = f.shortAfterFullMortgage = f.shortAfterLooseSale = f.shortAfterFullSale =
-        -c;
+    f.setNeed = f.shortAfterLooseMortgage = f.shortAfterFullMortgage = f.shortAfterLooseSale =
+        f.shortAfterFullSale = -c;
     const double mortgage = m_fMortgageRate, redeem = m_fRedeemRate, sell = m_fSellRate;
     const int stations = MonopolyComputerHeld(*this, seat, kStationGroup);
     const int utilities = MonopolyComputerHeld(*this, seat, kUtilityGroup);
@@ -387,8 +387,9 @@ CMonopoly::OfferAnswer CMonopoly::ChooseOfferAnswer(int seat) const {
             return answer;
         if (r.setNeed > 300) {
             if (exchangeLine(5, f6, [&](const OfferFigures& f, int) {
-                    return !GroupHasFreeSquare(f.wanted) && !IsSameGroup(f.wanted, f.offered) && f.g1 >= -30 &&
-                           f.mine >= 0 && f.amount > 100 && f.theirs - 200 <= f.mine && f.g2 - 40 <= f.g1;
+                    return !GroupHasFreeSquare(f.wanted) && !IsSameGroup(f.wanted, f.offered) &&
+                           f.g1 >= -30 && f.mine >= 0 && f.amount > 100 && f.theirs - 200 <= f.mine &&
+                           f.g2 - 40 <= f.g1;
                 }))
                 return answer;
             if (buyLine(5, [&](const OfferFigures& f, int i) {
@@ -406,8 +407,8 @@ CMonopoly::OfferAnswer CMonopoly::ChooseOfferAnswer(int seat) const {
             for (int i = 0; i < n; ++i) {
                 const OfferFigures& f = f10[U(i)];
                 if (!isExchange(i) || !IsSameGroup(f.wanted, f.offered)) continue;
-                const bool refused = f.g1 < -20 || f.mine < 0 || aPlusCash(i) <= 0 || f.amount <= 100 ||
-                                     f.mine < f.theirs;
+                const bool refused =
+                    f.g1 < -20 || f.mine < 0 || aPlusCash(i) <= 0 || f.amount <= 100 || f.mine < f.theirs;
                 return {i, !refused, 6};
             }
             if (exchangeLine(6, f10, [&](const OfferFigures& f, int i) {
@@ -446,9 +447,9 @@ CMonopoly::OfferAnswer CMonopoly::ChooseOfferAnswer(int seat) const {
     for (int i = 0; i < n; ++i) {
         const OfferFigures& f = f10[U(i)];
         if (!isExchange(i)) continue;
-        const bool accepted = (f.g1 >= 0 && f.mine >= 0 && aPlusCash(i) > 0 && f.mine >= f.theirs &&
-                               f.g1 >= f.g2 + 20) ||
-                              (f.g1 >= 0 && f.mine >= 500 && f.amount > 500 && free >= 6 && f.g2 <= 30);
+        const bool accepted =
+            (f.g1 >= 0 && f.mine >= 0 && aPlusCash(i) > 0 && f.mine >= f.theirs && f.g1 >= f.g2 + 20) ||
+            (f.g1 >= 0 && f.mine >= 500 && f.amount > 500 && free >= 6 && f.g2 <= 30);
         return {i, accepted, 9};
     }
     // Only offers of no known kind: the first is refused.
@@ -509,13 +510,14 @@ CMonopoly::OfferChoice CMonopoly::ChooseOffer(int me) const {
         if (!order.exchange) {
             const MonopolyComputerBuyRule& rule = kMonopolyComputerBuyRules[U(order.index)];
             for (int b = 1; b <= kSeats; ++b) {
-                if (b == me || !m_bInGame[U(b)] || !MonopolyComputerFigureHolds(rule.figure, figures[U(b)], mine))
+                if (b == me || !m_bInGame[U(b)] ||
+                    !MonopolyComputerFigureHolds(rule.figure, figures[U(b)], mine))
                     continue;
                 for (int w = 1; w <= 35; ++w) {
                     if (m_pnOwner[U(w)] != b) continue;
                     const Money amount = Scaled(m_fPrice[U(w)], rule.k - 0.5 * m_bMortgaged[U(w)]);
-                    if (!(amount + Money::Units(rule.margin) < m_fMoney[U(me)]) || !(GainValue(me, w) > rule.gain) ||
-                        !open(w) || !CanMakeOffer(me, w))
+                    if (!(amount + Money::Units(rule.margin) < m_fMoney[U(me)]) ||
+                        !(GainValue(me, w) > rule.gain) || !open(w) || !CanMakeOffer(me, w))
                         continue;
                     return {rule.rule, b, w, 0, amount.Value()};
                 }

@@ -746,11 +746,13 @@ bool CMonopoly::AnswerPrompt(int button) {
             break;
         case 5002:
             OfferToBuy(1, m_pnOwner[U(std::clamp(v1, 0, kSquares))], m_fOfferAmount, v1);
+            m_bAmountSelectorShown = 0;
             NextPrompt();
             InvalidateSquareCard();
             break;
         case 6002:
             OfferExchange(1, m_pnOwner[U(v1 % 100)], m_fOfferAmount, v1 % 100, v1 / 100);
+            m_bAmountSelectorShown = 0;
             NextPrompt();
             InvalidateSquareCard();
             break;

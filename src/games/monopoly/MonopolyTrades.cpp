@@ -41,7 +41,8 @@ int CMonopoly::FindOffer(int owner, int kind, int arg, Money amount) const {
     if (!IsSeat(owner)) return -1;
     const auto& list = m_aOfferList[U(owner)];
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].kind == kind && list[i].arg == arg && list[i].cents == amount.cents) return static_cast<int>(i);
+        if (list[i].kind == kind && list[i].arg == arg && list[i].cents == amount.cents)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -86,15 +87,15 @@ void CMonopoly::OfferToBuy(int buyer, int owner, double amount, int square) {
     m_aOfferList[U(owner)].push_back(e);
     if (owner == 1) PostPrompt(e.kind, e.arg, e.cents);
     if (SendsFor(buyer))
-        SendGame("$|h|0|" + MonopolyTradeInt(buyer) + "|" + MonopolyTradeInt(owner) + "|" + MonopolyTradeText(held) +
-                 "|" + MonopolyTradeInt(square) + "|0");
+        SendGame("$|h|0|" + MonopolyTradeInt(buyer) + "|" + MonopolyTradeInt(owner) + "|" +
+                 MonopolyTradeText(held) + "|" + MonopolyTradeInt(square) + "|0");
 }
 
 void CMonopoly::OfferExchange(int offerer, int owner, double amount, int wantedSquare, int offeredSquare) {
-    if (!IsSeat(offerer) || !IsSeat(owner) || offerer == owner || !m_bInGame[U(offerer)] || !m_bInGame[U(owner)] ||
-        !IsSquare(wantedSquare) || !IsSquare(offeredSquare) || m_pnOwner[U(wantedSquare)] != owner ||
-        m_pnOwner[U(offeredSquare)] != offerer || !m_bTradeable[U(offeredSquare)] ||
-        !CanMakeOffer(offerer, wantedSquare))
+    if (!IsSeat(offerer) || !IsSeat(owner) || offerer == owner || !m_bInGame[U(offerer)] ||
+        !m_bInGame[U(owner)] || !IsSquare(wantedSquare) || !IsSquare(offeredSquare) ||
+        m_pnOwner[U(wantedSquare)] != owner || m_pnOwner[U(offeredSquare)] != offerer ||
+        !m_bTradeable[U(offeredSquare)] || !CanMakeOffer(offerer, wantedSquare))
         return;
     const Money money = OfferMoney(amount);
     if (money > m_fMoney[U(offerer)] && money > Money{}) return;
@@ -165,7 +166,8 @@ void CMonopoly::RefuseOfferAt(int owner, int index) {
     const std::string text = MonopolyTradeText(Money{e.cents});
     if (IsSeat(maker) && held > Money{}) TransferMoney(0, maker, held);
     if (e.kind == kBuyOffer) {
-        if (maker == 1 && IsSquare(wanted)) PostPrompt(5301, wanted, owner + (m_bMortgaged[U(wanted)] ? 100 : 0));
+        if (maker == 1 && IsSquare(wanted))
+            PostPrompt(5301, wanted, owner + (m_bMortgaged[U(wanted)] ? 100 : 0));
         if (SendsFor(owner))
             SendGame("$|h|2|" + MonopolyTradeInt(owner) + "|" + MonopolyTradeInt(maker) + "|" + text + "|" +
                      MonopolyTradeInt(wanted) + "|0");
@@ -195,18 +197,21 @@ void CMonopoly::RefuseBuyOffer(int buyer, int seller, double amount, int square)
 // The exchange is found by its squares and amount; its maker is the offered square's owner.
 void CMonopoly::AcceptExchange(int, int owner, double amount, int wantedSquare, int offeredSquare) {
     if (!IsSquare(wantedSquare) || !IsSquare(offeredSquare)) return;
-    AcceptOfferAt(owner, FindOffer(owner, kExchangeOffer, wantedSquare + 100 * offeredSquare, OfferMoney(amount)));
+    AcceptOfferAt(owner,
+                  FindOffer(owner, kExchangeOffer, wantedSquare + 100 * offeredSquare, OfferMoney(amount)));
 }
 
 void CMonopoly::RefuseExchange(int, int owner, double amount, int wantedSquare, int offeredSquare) {
     if (!IsSquare(wantedSquare) || !IsSquare(offeredSquare)) return;
-    RefuseOfferAt(owner, FindOffer(owner, kExchangeOffer, wantedSquare + 100 * offeredSquare, OfferMoney(amount)));
+    RefuseOfferAt(owner,
+                  FindOffer(owner, kExchangeOffer, wantedSquare + 100 * offeredSquare, OfferMoney(amount)));
 }
 
 void CMonopoly::CloseOffersForSquare(int seat, int square, int acceptedIndex) {
     if (!IsSeat(seat)) return;
     auto& list = m_aOfferList[U(seat)];
-    if (acceptedIndex >= 0 && acceptedIndex < static_cast<int>(list.size())) list.erase(list.begin() + acceptedIndex);
+    if (acceptedIndex >= 0 && acceptedIndex < static_cast<int>(list.size()))
+        list.erase(list.begin() + acceptedIndex);
     std::vector<OfferEntry> others;
     for (const OfferEntry& e : list)
         if ((e.kind == kBuyOffer || e.kind == kExchangeOffer) && e.arg % 100 == square) others.push_back(e);
@@ -242,8 +247,8 @@ bool CMonopoly::OffersConsistent(std::string* why) const {
     std::array<int, kSquares + 1> offeredIn{};
     for (int owner = 1; owner <= kSeats; ++owner)
         for (const OfferEntry& e : m_aOfferList[U(owner)]) {
-            const std::string what = "offer " + MonopolyTradeInt(e.kind) + "/" + MonopolyTradeInt(e.arg) + "/" +
-                                     MonopolyTradeInt(e.cents) + " to seat " + MonopolyTradeInt(owner);
+            const std::string what = "offer " + MonopolyTradeInt(e.kind) + "/" + MonopolyTradeInt(e.arg) +
+                                     "/" + MonopolyTradeInt(e.cents) + " to seat " + MonopolyTradeInt(owner);
             if (e.kind != kBuyOffer && e.kind != kExchangeOffer) return fail(what + ": no offer kind");
             const int maker = OfferMaker(e);
             if (!m_bInGame[U(owner)] || !IsSeat(maker) || !m_bInGame[U(maker)] || maker == owner)
@@ -257,8 +262,8 @@ bool CMonopoly::OffersConsistent(std::string* why) const {
         }
     for (int q = 1; q <= kSquares; ++q) {
         if (!m_bTradeable[U(q)] && offeredIn[U(q)] != 1)
-            return fail("square " + MonopolyTradeInt(q) + " marked but offered " + MonopolyTradeInt(offeredIn[U(q)]) +
-                        " times");
+            return fail("square " + MonopolyTradeInt(q) + " marked but offered " +
+                        MonopolyTradeInt(offeredIn[U(q)]) + " times");
     }
     return true;
 }
@@ -320,9 +325,10 @@ void CMonopoly::BuildAmountList(double low, double high, double price) {
     add(high);
     const int width = m_nSliderWidth;
     for (std::size_t i = 0; i < list.size(); ++i)
-        list[i].knob = i == 0                 ? 0.0
-                       : i + 1 == list.size() ? static_cast<double>(width)
-                                              : static_cast<double>(whole((list[i].amount - low) * width / span));
+        list[i].knob = i == 0 ? 0.0
+                       : i + 1 == list.size()
+                           ? static_cast<double>(width)
+                           : static_cast<double>(whole((list[i].amount - low) * width / span));
 }
 
 void CMonopoly::SelectOfferAmount(int index) {
@@ -353,7 +359,8 @@ void CMonopoly::PrepareOfferAmounts(int offerer, int other, int square) {
 }
 
 void CMonopoly::NextOfferAmount() {
-    if (m_nOfferAmountIndex + 1 < static_cast<int>(m_aOfferAmounts.size())) SelectOfferAmount(m_nOfferAmountIndex + 1);
+    if (m_nOfferAmountIndex + 1 < static_cast<int>(m_aOfferAmounts.size()))
+        SelectOfferAmount(m_nOfferAmountIndex + 1);
     InvalidatePrompt();
 }
 

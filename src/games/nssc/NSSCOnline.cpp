@@ -339,15 +339,17 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
     }
     case 'b': {
         const std::string f = in.Text();
+        // A bad seat is dropped whole: the reset would put this client's pieces home mid-game.
+        const auto seat = table::WholeNumber(f, 1, kPlayers);
+        if (!seat) {
+            in.Report("starting seat out of range: " + table::Quoted(f));
+            break;
+        }
         if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
         ResetForNewGame();
-        if (const auto seat = table::WholeNumber(f, 1, kPlayers)) {
-            m_SeatOnTurn = *seat;
-            m_nStarter = *seat;
-            m_Phase = 1;
-        } else {
-            in.Report("starting seat out of range: " + table::Quoted(f));
-        }
+        m_SeatOnTurn = *seat;
+        m_nStarter = *seat;
+        m_Phase = 1;
         if (m_Watching && m_pView) m_pView->Invalidate(true);
         break;
     }

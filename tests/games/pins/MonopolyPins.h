@@ -9,46 +9,75 @@ inline constexpr Pin kMonopolyPins[] = {
     {3, 0, R"(
 62 exchange 4 for 2 of 2 10.00
 792 exchange 2 for 3 of 3 10.00
-6693 4 buys 26 of 1 1175.00
-7264 2 buys 16 of 1 750.00
-7522 exchange 3 for 2 of 3 10.00
-7741 4 buys 34 of 3 900.00
-7779 4 buys 11 of 3 315.00
-7780 4 buys 23 of 3 225.00
-7792 out 3
-7802 4 buys 12 of 1 506.00
-7891 2 buys 3 of 1 220.00
-742 offers, 731 refused
-end after 7917: out -359.72 out 3885.25
+814 exchange 3 for 2 of 3 10.00
+18898 2 buys 16 of 1 750.00
+18906 4 buys 26 of 1 1175.00
+1721 offers, 1715 refused
+end after 19195: out 489.55 834.60 4901.60
 )"},
     {8, 0, R"(
 61 exchange 4 for 2 of 2 10.00
-572 exchange 4 for 11 of 1 643.00
-949 2 buys 4 of 1 286.00
-1066 exchange 32 for 4 of 2 10.00
-1140 exchange 34 for 2 of 4 10.00
-1305 2 buys 14 of 4 300.00
-1306 2 buys 10 of 4 340.00
-1341 2 buys 4 of 1 260.00
-1352 exchange 2 for 3 of 2 10.00
-1371 2 buys 30 of 4 935.00
-1381 exchange 3 for 2 of 2 10.00
-1402 exchange 2 for 3 of 2 10.00
-1424 exchange 3 for 2 of 2 10.00
-131 offers, 117 refused
-end after 1435: out 1996.10 1240.82 47.91
+1893 exchange 4 for 11 of 1 538.00
+2402 exchange 14 for 5 of 2 10.00
+2420 exchange 5 for 14 of 2 10.00
+2431 out 4
+2437 exchange 14 for 5 of 2 10.00
+2452 exchange 5 for 14 of 2 10.00
+2476 exchange 14 for 5 of 2 10.00
+2492 exchange 5 for 14 of 2 10.00
+2510 exchange 14 for 5 of 2 10.00
+2530 exchange 5 for 14 of 2 10.00
+2547 exchange 14 for 5 of 2 10.00
+2562 exchange 5 for 14 of 2 10.00
+2575 exchange 14 for 5 of 2 10.00
+2593 exchange 5 for 14 of 2 10.00
+2611 exchange 14 for 5 of 2 10.00
+2630 exchange 5 for 14 of 2 10.00
+2645 exchange 14 for 5 of 2 10.00
+2659 exchange 5 for 14 of 2 10.00
+2673 exchange 14 for 5 of 2 10.00
+2679 exchange 24 for 34 of 1 1821.00
+2715 exchange 5 for 14 of 2 10.00
+2730 exchange 14 for 5 of 2 10.00
+2748 exchange 5 for 14 of 2 10.00
+2772 exchange 14 for 5 of 2 10.00
+2789 exchange 5 for 14 of 2 10.00
+2834 exchange 14 for 5 of 2 10.00
+2847 exchange 5 for 14 of 2 10.00
+2862 exchange 14 for 5 of 2 10.00
+2883 exchange 5 for 14 of 2 10.00
+2902 exchange 14 for 5 of 2 10.00
+2922 exchange 5 for 14 of 2 10.00
+2941 exchange 14 for 5 of 2 10.00
+2960 exchange 5 for 14 of 2 10.00
+2980 exchange 14 for 5 of 2 10.00
+2998 exchange 5 for 14 of 2 10.00
+3015 exchange 14 for 5 of 2 10.00
+3035 exchange 5 for 14 of 2 10.00
+3053 exchange 14 for 5 of 2 10.00
+3072 exchange 5 for 14 of 2 10.00
+3115 exchange 14 for 5 of 2 10.00
+3133 exchange 5 for 14 of 2 10.00
+3153 exchange 14 for 5 of 2 10.00
+3172 exchange 5 for 14 of 2 10.00
+3541 exchange 14 for 5 of 2 10.00
+4344 1 buys 6 of 3 150.00
+4633 exchange 5 for 12 of 2 10.00
+4636 out 2
+382 offers, 336 refused
+end after 4670: 836.00 out out out
 )"},
     {21, 0, R"(
 26 exchange 11 for 3 of 4 10.00
 481 4 buys 31 of 3 580.00
 482 4 buys 8 of 3 190.00
 527 4 buys 17 of 1 850.00
-532 4 buys 10 of 2 200.00
-533 4 buys 28 of 2 200.00
-535 out 2
-536 4 buys 6 of 3 182.00
-538 out 3
-58 offers, 50 refused
-end after 757: out out out 109.61
+536 4 buys 10 of 2 200.00
+537 4 buys 28 of 2 200.00
+539 out 2
+540 4 buys 6 of 3 182.00
+542 out 3
+56 offers, 48 refused
+end after 755: out out out 109.61
 )"},
 };
