@@ -185,13 +185,14 @@ bool MonopolyHas(const std::vector<std::string>& lines, const std::string& text)
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
-// The acts a side made by the mouse and by the entry points (its last play step's count).
-int MonopolyOwnActs(const Peer& p) {
+// The acts a side made by the mouse (`mouse`) or by the entry points (its last play step's count).
+int MonopolyOwnActs(const Peer& p, bool mouse) {
     int n = 0;
     for (const std::string& line : p.Lines("# own acts: ")) {
-        const int mouse = std::atoi(line.c_str() + 12);
         const std::size_t comma = line.find(", ");
-        n = std::max(n, mouse + (comma == std::string::npos ? 0 : std::atoi(line.c_str() + comma + 2)));
+        n = std::max(n, mouse                        ? std::atoi(line.c_str() + 12)
+                        : comma == std::string::npos ? 0
+                                                     : std::atoi(line.c_str() + comma + 2));
     }
     return n;
 }
@@ -229,8 +230,9 @@ TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
     MonopolyExpectWithin(eye, taker, 50);
     for (const Peer* p : {&host, &joiner, &taker, &eye})
         MonopolyExpectSoundRecords(*p);
+    // The people played their seats with the mouse: the throws and the prompts' buttons.
     for (const Peer* p : {&host, &joiner, &taker})
-        EXPECT_GT(MonopolyOwnActs(*p), 0) << p->name << " printed:\n" << p->out.constData();
+        EXPECT_GT(MonopolyOwnActs(*p, true), 10) << p->name << " printed:\n" << p->out.constData();
     // The run held buy offers, buildings, mortgages, jail and a bankruptcy.
     EXPECT_TRUE(MonopolySaw(eye, 6, "5102:")) << "a buy offer";
     EXPECT_TRUE(MonopolySaw(eye, 5, "+")) << "a building";

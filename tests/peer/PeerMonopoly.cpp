@@ -93,13 +93,13 @@ public:
         if (m_View) m_View->m_MakeOnlineGame = nullptr;
     }
     void Use(PeerTable& t) override {
-        // The program's own class, watched call by call from its making on.
+        // The program's own class, watched call by call from its making on (a program without it
+        // has no Monopoly table).
         m_Registered = dynamic_cast<CMonopoly*>(games::MakeOnlineGame("Monopoly", 0).get()) != nullptr;
-        if (!m_Registered) t.Report("# the program makes no Monopoly table: the peer makes it");
         m_View = &t.View();
         t.View().m_MakeOnlineGame = [this, &t](const std::string& id,
                                                int arg) -> std::unique_ptr<CGameEntry> {
-            if (id != "Monopoly") return games::MakeOnlineGame(id, arg);
+            if (id != "Monopoly" || !m_Registered) return games::MakeOnlineGame(id, arg);
             auto table = std::make_unique<MonopolyPeerTable>();
             Hook(t, *table);
             return table;
@@ -399,6 +399,7 @@ std::string PeerMonopoly::Hostile(const CMonopoly& g, const std::string& line) c
 
 PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::string& why) {
     m_Seat = std::clamp(seat, 1, monopoly::kSeats);
+    if (!m_Registered) return why = "the program has no Monopoly table", Result::Fail;
     auto* g = dynamic_cast<MonopolyPeerTable*>(t.View().CurrentGame());
     if (!g) return why = "no Monopoly table", Result::Wait;
     CDialog* top = PeerTopDialog();
