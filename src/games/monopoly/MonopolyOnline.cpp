@@ -63,23 +63,6 @@ int MonopolyOnlineTurned(int s, int r) {
     return ((s - r + 2 * kSeats) % kSeats) + 1;
 }
 
-// The sender's seat of the receiver's seat k, for a receiver at the sender's seat r.
-int MonopolyOnlineHostSeat(int k, int r) {
-    return (r + k - 2) % kSeats + 1;
-}
-
-std::string MonopolyOnlineComputerName(int seat) {
-    return "Computer" + std::to_string(seat);
-}
-
-bool MonopolyOnlineIsComputerName(const std::string& name) {
-    return name == "Computer2" || name == "Computer3" || name == "Computer4";
-}
-
-bool MonopolyOnlineSameName(const std::string& a, const std::string& b) {
-    return !a.empty() && table::CleanName(a) == table::CleanName(b);
-}
-
 // Money as the messages carry it: two decimals, exact from the cents ("-0.05", "2000.00").
 std::string MonopolyOnlineMoney(Money m) {
     const std::int64_t c = m.cents < 0 ? -m.cents : m.cents;
@@ -147,7 +130,7 @@ void CMonopoly::SendSeatMessages() {
         if (!m_SeatPerson[U(r)]) continue;
         for (int k = 2; k <= kSeats; ++k)
             SendGame("$|a|" + MonopolyOnlineInt(r) + "|" +
-                     table::CleanName(m_Name[U(MonopolyOnlineHostSeat(k, r))]));
+                     table::CleanName(m_Name[U(table::HostSeatOf(k, r, kSeats))]));
     }
     if (m_bWatchersPresent)
         SendGame("$|t|1|" + table::CleanName(m_Name[2]) + "|" + table::CleanName(m_Name[3]) + "|" +
@@ -186,7 +169,7 @@ std::string CMonopoly::SnapshotPayload(int r, bool watcher) const {
             p += table::CleanName(m_Name[U(k)]) + "?";
     else
         for (int k = 2; k <= kSeats; ++k)
-            p += table::CleanName(m_Name[U(MonopolyOnlineHostSeat(k, r))]) + "?";
+            p += table::CleanName(m_Name[U(table::HostSeatOf(k, r, kSeats))]) + "?";
     p += MonopolyOnlineItem(m_Phase) + MonopolyOnlineItem(seat(m_SeatOnTurn)) + MonopolyOnlineItem(m_nDie1) +
          MonopolyOnlineItem(m_nDie2) + MonopolyOnlineItem(m_nStepsToGo) +
          MonopolyOnlineItem(m_bTurnStepsEnabled ? 1 : 0) + MonopolyOnlineItem(m_bGameEndDone ? 1 : 0) +
@@ -201,7 +184,7 @@ std::string CMonopoly::SnapshotPayload(int r, bool watcher) const {
             p += f ? "1?" : "0?";
     }
     for (int k = 1; k <= kSeats; ++k) {
-        const auto u = U(MonopolyOnlineHostSeat(k, r));
+        const auto u = U(table::HostSeatOf(k, r, kSeats));
         p += MonopolyOnlineMoney(m_fMoney[u]) + "?" + MonopolyOnlineItem(m_pnPosition[u]) +
              MonopolyOnlineItem(m_nMissTurns[u]) + MonopolyOnlineItem(m_nJailTurns[u]) +
              (m_bInGame[u] ? "1?" : "0?") + MonopolyOnlineItem(static_cast<int>(m_aOfferList[u].size()));
@@ -210,7 +193,7 @@ std::string CMonopoly::SnapshotPayload(int r, bool watcher) const {
         p += MonopolyOnlineItem(seat(e.offerer)) + MonopolyOnlineItem(seat(e.owner)) +
              MonopolyOnlineItem(e.wanted) + MonopolyOnlineItem(e.offered) + MonopolyOnlineItem(e.life);
     for (int k = 1; k <= kSeats; ++k)
-        for (const OfferEntry& e : m_aOfferList[U(MonopolyOnlineHostSeat(k, r))]) {
+        for (const OfferEntry& e : m_aOfferList[U(table::HostSeatOf(k, r, kSeats))]) {
             const int arg = e.kind == kBuyOffer ? seat(e.arg / 100) * 100 + e.arg % 100 : e.arg;
             p += MonopolyOnlineItem(e.kind) + MonopolyOnlineItem(arg) + MonopolyOnlineItem(e.cents);
         }
@@ -344,9 +327,8 @@ void CMonopoly::ApplyStagedState() {
         for (int k = 2; k <= kSeats; ++k) {
             const auto u = U(k);
             // The sender's computer names follow its numbering.
-            m_Name[u] =
-                MonopolyOnlineIsComputerName(st.names[u]) ? MonopolyOnlineComputerName(k) : st.names[u];
-            if (m_Name[u] != MonopolyOnlineComputerName(k)) m_strSeatUser[u] = m_Name[u];
+            m_Name[u] = table::IsComputerSeatName(st.names[u], kSeats) ? table::ComputerName(k) : st.names[u];
+            if (m_Name[u] != table::ComputerName(k)) m_strSeatUser[u] = m_Name[u];
         }
     }
     m_bStartNoticeSent = true;
@@ -438,7 +420,7 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
         }
         for (int k = 2; k <= kSeats; ++k) {
             if (!m_Name[U(k)].empty()) continue;
-            m_Name[U(k)] = MonopolyOnlineIsComputerName(name) ? MonopolyOnlineComputerName(k) : name;
+            m_Name[U(k)] = table::IsComputerSeatName(name, kSeats) ? table::ComputerName(k) : name;
             if (m_pView) m_pView->OnSeatPlayerChanged(k);
             return;
         }
@@ -519,7 +501,7 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
             for (int k = 2; k <= kSeats; ++k) {
                 m_SeatPerson[U(k)] = false;
                 m_bComputerSeat[U(k)] = 1;
-                if (m_Name[U(k)].empty()) m_Name[U(k)] = MonopolyOnlineComputerName(k);
+                if (m_Name[U(k)].empty()) m_Name[U(k)] = table::ComputerName(k);
             }
             if (m_Due != Due::None) m_Due = Due::Unknown;
             if (m_pView) m_pView->UpdateTableToolTips();
@@ -959,12 +941,12 @@ void CMonopoly::ReceiveUserLeft(const std::string& name) {
         return;
     }
     m_TurnCountdown = m_TurnLimit;
-    if (MonopolyOnlineSameName(m_Pause, name)) {
+    if (table::SameName(m_Pause, name)) {
         m_Pause.clear();
         Repaint(kMonopolyOnlinePauseBox, false);
     }
     const auto toComputer = [&](int k) {
-        m_Name[U(k)] = MonopolyOnlineComputerName(k);
+        m_Name[U(k)] = table::ComputerName(k);
         InvalidateJailPortrait();
         table::CloseSeatInfo(*this, m_pView, k, m_NamePos[U(k)]);
         v.OnSeatPlayerChanged(k);
@@ -975,7 +957,7 @@ void CMonopoly::ReceiveUserLeft(const std::string& name) {
     const std::string left = name + " " + Tr("has left the game");
     if (m_TableCreator) {
         for (int k = 2; k <= kSeats; ++k) {
-            if (!MonopolyOnlineSameName(m_Name[U(k)], name)) continue;
+            if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bComputerSeat[U(k)] = 1;
             toComputer(k);
@@ -984,7 +966,7 @@ void CMonopoly::ReceiveUserLeft(const std::string& name) {
             return;
         }
         for (int k = 2; k <= kSeats; ++k) {
-            if (!MonopolyOnlineSameName(m_strJoinRequest[U(k)], name)) continue;
+            if (!table::SameName(m_strJoinRequest[U(k)], name)) continue;
             m_strJoinRequest[U(k)].clear();
             Repaint(kMonopolyOnlinePauseBox, false);
             RunBox(left, false);
@@ -993,7 +975,7 @@ void CMonopoly::ReceiveUserLeft(const std::string& name) {
         return;
     }
     for (int k = 2; k <= kSeats; ++k)
-        if (MonopolyOnlineSameName(m_Name[U(k)], name)) toComputer(k);
+        if (table::SameName(m_Name[U(k)], name)) toComputer(k);
     RunBox(left, false);
 }
 
@@ -1037,7 +1019,7 @@ void CMonopoly::ReceiveSeatRequest(table::FieldReader& in) {
     const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // The seat's own user comes back, and a host who is no VIP or a guest cannot refuse.
     const bool noChoice =
-        MonopolyOnlineSameName(m_strSeatUser[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
+        table::SameName(m_strSeatUser[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
     const int answer = RunBox(question, !noChoice);
     // The box ran its own loop: the asker may have left, or another asked, meanwhile.
     if (m_bRetired || !m_Online || !m_TableCreator || m_strJoinRequest[k] != name || m_SeatPerson[k]) return;
