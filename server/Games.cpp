@@ -595,6 +595,67 @@ void Domino(GameInfo& g) {
 // them only for the seat on turn, from its person or, for a computer's seat, from the host. A rack
 // move names its seat, which the server checks and turns for every receiver; it ends with the
 // sender's and the host's seats too, for the receiver's own check.
+// What the four-seat tables whose host seats a person through its state share (OKEY, Ludo,
+// Monopoly): the host's starter for the watchers ("*|a" as "b"); a seat request accepted ("w": the
+// asker hears "1", the others see him at the seat, the watchers where `watchersSeeAsker` hear his
+// request), his state ("q" as "w", which seats him), a refusal ("s" "0" as "q" "0"; "s" "1" tells
+// nobody more), the watcher's state ("z" as "v"); the seat names for the watchers, a new game and
+// a game's end for the server alone ("t", "y", "n"); and the table's events.
+struct HostSeating {
+    int name = 12;                 // a name as the client reads it
+    int state = 0;                 // the longest state text the client reads
+    bool watchersSeeAsker = false; // the watchers hear an accepted asker's request ("p")
+    bool stateEndsEmpty = false;   // both states end with an empty field of their own
+    std::vector<int> endFields{1}; // the fields of the game's end ("n")
+};
+
+void HostSeatingRules(GameInfo& g, const HostSeating& o) {
+    std::vector<RelayRule>& r = g.relay;
+    RelayRule starter = Rule('*', "b", To::Watchers, {1, 1}, true);
+    starter.key = "a";
+    starter.dropFirst = true;
+    r.push_back(starter);
+    RelayRule shown = Rule('w', "s", To::Others, {1, o.name}, true);
+    shown.seatFields = {0};
+    shown.answersAsker = "1";
+    shown.requestToWatchers = o.watchersSeeAsker;
+    r.push_back(shown);
+    RelayRule seatState = Rule('q', "w", To::Asker, {1, o.state}, true, false);
+    seatState.dropFirst = true;
+    seatState.seatsAsker = true;
+    seatState.emptyField = o.stateEndsEmpty;
+    r.push_back(seatState);
+    RelayRule refused = Rule('s', "q", To::Asker, {1, 1}, true, false);
+    refused.key = "0";
+    refused.keyField = 1;
+    refused.dropFirst = true;
+    r.push_back(refused);
+    RelayRule accepted = Rule('s', "", To::Server, {1, 1}, true, false);
+    accepted.key = "1";
+    accepted.keyField = 1;
+    r.push_back(accepted);
+    RelayRule watcherState = Rule('z', "v", To::Watcher, {3, o.state}, true, false);
+    watcherState.dropFirst = true;
+    watcherState.emptyField = o.stateEndsEmpty;
+    r.push_back(watcherState);
+    // Nobody reads the names (the state holds them; a received "t" ends the table).
+    r.push_back(Rule('t', "", To::Server, {1, o.name, o.name, o.name}, true, false));
+    r.push_back(Rule('y', "", To::Server, {}, false, false));
+    r.push_back(Rule('n', "", To::Server, o.endFields, false, false));
+    TableEvents& e = g.events;
+    e.newWatcher = 'u';
+    e.seatRequest = 'p';
+    e.requestNamesSeat = true;
+    e.newHost = 'l';
+    e.playerLeft = 'g';
+    e.seatAnswer = 'q';
+    e.refusedAnswer = "2";
+    e.seatTurned = 'k';
+    e.tableClosed = 't';
+    // A new host hears of every seat a person holds, so that he plays the others.
+    e.seatTurnedByPlace = true;
+}
+
 void Okey(GameInfo& g) {
     constexpr int kName = 12;   // a name as the client reads it
     constexpr int kTile = 4;    // a tile code, + 1000 for the host's marked okey
@@ -607,10 +668,7 @@ void Okey(GameInfo& g) {
         r.push_back(ToSeat(kStartFor[seat - 2], "b", seat, {1}));
         r.push_back(ToSeat(kTileFor[seat - 2], "c", seat, {kTile}));
     }
-    RelayRule starter = Rule('*', "b", To::Watchers, {1, 1}, true);
-    starter.key = "a";
-    starter.dropFirst = true;
-    r.push_back(starter);
+    HostSeatingRules(g, {kName, kState, false, false, {1, 40}});
     r.push_back(Rule('p', "c", To::Watchers, {kTile}, true));
     for (const auto& [sent, received, fields] : {std::tuple{'l', "d", std::vector<int>{kSlot, kSlot}},
                                                  std::tuple{'k', "f", std::vector<int>{kSlot}},
@@ -627,33 +685,6 @@ void Okey(GameInfo& g) {
     rack.appendSender = true;
     rack.appendHost = true;
     r.push_back(rack);
-    // A seat request accepted: the asker hears "1", the others see him at the seat; his state then
-    // reaches him without its seat and seats him. "0" turns him away; "1" tells nobody more.
-    RelayRule shown = Rule('w', "s", To::Others, {1, kName}, true);
-    shown.seatFields = {0};
-    shown.answersAsker = "1";
-    r.push_back(shown);
-    RelayRule seatState = Rule('q', "w", To::Asker, {1, kState}, true, false);
-    seatState.dropFirst = true;
-    seatState.seatsAsker = true;
-    r.push_back(seatState);
-    RelayRule refused = Rule('s', "q", To::Asker, {1, 1}, true, false);
-    refused.key = "0";
-    refused.keyField = 1;
-    refused.dropFirst = true;
-    r.push_back(refused);
-    RelayRule accepted = Rule('s', "", To::Server, {1, 1}, true, false);
-    accepted.key = "1";
-    accepted.keyField = 1;
-    r.push_back(accepted);
-    RelayRule watcherState = Rule('z', "v", To::Watcher, {3, kState}, true, false);
-    watcherState.dropFirst = true;
-    r.push_back(watcherState);
-    // The seat names for the watchers or a new seat's person: nobody reads them (the state holds
-    // them; a received "t" ends the table). A new deal and a game's end are for the server only.
-    r.push_back(Rule('t', "", To::Server, {1, kName, kName, kName}, true, false));
-    r.push_back(Rule('y', "", To::Server, {}, false, false));
-    r.push_back(Rule('n', "", To::Server, {1, 40}, false, false));
     g.received = {
         {'a', {kName}},  {'b', {1}},          {'c', {kTile}},      {'d', {kSlot, kSlot, 1, 1}},
         {'e', {kSlot, 1, 1}}, {'f', {kSlot, 1, 1}}, {'g', {kName}}, {'h', {}},
@@ -663,28 +694,17 @@ void Okey(GameInfo& g) {
         {'v', {kState}}, {'w', {kState}},
     };
     TableEvents& e = g.events;
-    e.newWatcher = 'u';
-    e.seatRequest = 'p';
-    e.requestNamesSeat = true;
     e.ready = "hij";
     // A score line readies the player too: the client takes it only once the deal is over.
     e.readyOnScoreLine = 'o';
-    e.newHost = 'l';
-    e.playerLeft = 'g';
-    e.seatAnswer = 'q';
-    e.refusedAnswer = "2";
-    e.seatTurned = 'k';
-    e.tableClosed = 't';
-    // A new host hears of every seat a person holds, so that he deals and plays the others.
-    e.seatTurnedByPlace = true;
     // A seat taken in the middle of a deal: the moves on their way while the host's state travels.
     e.askersHearMoves = true;
 }
 
 // Ludo, four seats with the host at seat 1. The host addresses seat names, the starter, a new seat's
-// state and its board colour to one seat, already in that seat's numbering. A throw carries the die
-// alone: every receiver takes it for its seat on turn. A move names its player, which the server
-// checks (the sender's own, from the host also a computer's) and turns for every receiver.
+// state and its board colour to one seat, already in that seat's numbering. A throw and a move end
+// with the sender's seat and the host's; a move names its player, which the server checks (the
+// sender's own, from the host also a computer's) and turns for every receiver.
 void Ludo(GameInfo& g) {
     constexpr int kName = 12;   // a name as the client reads it
     constexpr int kState = 300; // the longest state text the client reads
@@ -699,10 +719,7 @@ void Ludo(GameInfo& g) {
         colour.dropFirst = true;
         r.push_back(colour);
     }
-    RelayRule starter = Rule('*', "b", To::Watchers, {1, 1}, true);
-    starter.key = "a";
-    starter.dropFirst = true;
-    r.push_back(starter);
+    HostSeatingRules(g, {kName, kState, true, false, {1}});
     // A throw and a move end with the sender's seat and the host's, as the receiver numbers them, so
     // that every receiver decides alike whose throw or move it takes.
     RelayRule throwDie = Rule('o', "e", To::Others, {1});
@@ -716,53 +733,13 @@ void Ludo(GameInfo& g) {
     move.appendSender = true;
     move.appendHost = true;
     r.push_back(move);
-    // A seat request accepted: the asker hears "1", the players see him at the seat, the watchers
-    // hear his request (a name change to them); his state then reaches him without its seat and
-    // seats him. "0" turns him away; "1" tells nobody more.
-    RelayRule shown = Rule('w', "s", To::Others, {1, kName}, true);
-    shown.seatFields = {0};
-    shown.answersAsker = "1";
-    shown.requestToWatchers = true;
-    r.push_back(shown);
-    RelayRule seatState = Rule('q', "w", To::Asker, {1, kState}, true, false);
-    seatState.dropFirst = true;
-    seatState.seatsAsker = true;
-    r.push_back(seatState);
-    RelayRule refused = Rule('s', "q", To::Asker, {1, 1}, true, false);
-    refused.key = "0";
-    refused.keyField = 1;
-    refused.dropFirst = true;
-    r.push_back(refused);
-    RelayRule accepted = Rule('s', "", To::Server, {1, 1}, true, false);
-    accepted.key = "1";
-    accepted.keyField = 1;
-    r.push_back(accepted);
-    RelayRule watcherState = Rule('z', "v", To::Watcher, {3, kState}, true, false);
-    watcherState.dropFirst = true;
-    r.push_back(watcherState);
-    // The seat names for the watchers: nobody reads them (the state holds them; a received "t" ends
-    // the table). A new game and a game's end are for the server only.
-    r.push_back(Rule('t', "", To::Server, {1, kName, kName, kName}, true, false));
-    r.push_back(Rule('y', "", To::Server, {}, false, false));
-    r.push_back(Rule('n', "", To::Server, {1}, false, false));
     g.received = {
         {'a', {kName}}, {'b', {1}},  {'c', {1}},         {'e', {1, 1, 1}}, {'f', {4, 4, 1, 1, 1}}, {'g', {kName}},
         {'h', {}},      {'i', {}},   {'j', {}},          {'k', {1}},  {'l', {1}},       {'p', {kName, 1, 30}},
         {'q', {1}},     {'s', {1, kName}}, {'t', {}},    {'u', {3}},  {'v', {kState}},  {'w', {kState}},
     };
     TableEvents& e = g.events;
-    e.newWatcher = 'u';
-    e.seatRequest = 'p';
-    e.requestNamesSeat = true;
     e.ready = "hij";
-    e.newHost = 'l';
-    e.playerLeft = 'g';
-    e.seatAnswer = 'q';
-    e.refusedAnswer = "2";
-    e.seatTurned = 'k';
-    e.tableClosed = 't';
-    // A new host hears of every seat a person holds, so that he plays the others.
-    e.seatTurnedByPlace = true;
     // A seat taken in the middle of a game: the throws and moves on their way while the host's state
     // travels.
     e.askersHearMoves = true;
@@ -788,10 +765,8 @@ void Monopoly(GameInfo& g) {
             r.push_back(toSeat);
         }
     }
-    RelayRule starter = Rule('*', "b", To::Watchers, {1, 1}, true);
-    starter.key = "a";
-    starter.dropFirst = true;
-    r.push_back(starter);
+    // Both snapshots end with an empty field of their own ("...?||").
+    HostSeatingRules(g, {kName, kState, true, true, {1}});
     // An action: code, seat, value. A trade step: code, the acting seat, the other seat, amount,
     // wanted square, offered square. A casino draw and a luck card: seat, value.
     RelayRule action = Rule('d', "d", To::Others, {2, 1, 2});
@@ -808,38 +783,6 @@ void Monopoly(GameInfo& g) {
         draw.ownSeatField = 0;
         r.push_back(draw);
     }
-    // A seat request accepted: the asker hears "1", the players see him at the seat, the watchers
-    // hear his request (they show the name at once); the seat snapshot then reaches him without its
-    // seat and seats him. "0" turns him away; "1" (for the watchers) tells nobody more.
-    RelayRule shown = Rule('w', "s", To::Others, {1, kName}, true);
-    shown.seatFields = {0};
-    shown.answersAsker = "1";
-    shown.requestToWatchers = true;
-    r.push_back(shown);
-    // Both snapshots end with an empty field of their own ("...?||").
-    RelayRule seatState = Rule('q', "w", To::Asker, {1, kState}, true, false);
-    seatState.dropFirst = true;
-    seatState.seatsAsker = true;
-    seatState.emptyField = true;
-    r.push_back(seatState);
-    RelayRule watcherState = Rule('z', "v", To::Watcher, {3, kState}, true, false);
-    watcherState.dropFirst = true;
-    watcherState.emptyField = true;
-    r.push_back(watcherState);
-    RelayRule refused = Rule('s', "q", To::Asker, {1, 1}, true, false);
-    refused.key = "0";
-    refused.keyField = 1;
-    refused.dropFirst = true;
-    r.push_back(refused);
-    RelayRule accepted = Rule('s', "", To::Server, {1, 1}, true, false);
-    accepted.key = "1";
-    accepted.keyField = 1;
-    r.push_back(accepted);
-    // The seat names for the watchers: nobody reads them (the snapshot holds them; a received "t"
-    // ends the table). A new game and a game's end are for the server only.
-    r.push_back(Rule('t', "", To::Server, {1, kName, kName, kName}, true, false));
-    r.push_back(Rule('y', "", To::Server, {}, false, false));
-    r.push_back(Rule('n', "", To::Server, {1}, false, false));
     g.received = {
         {'a', {kName}}, {'b', {1}},       {'c', {1}}, {'d', {2, 1, 2}}, {'e', {2, 1, 1, kAmount, 2, 2}},
         {'g', {kName}}, {'h', {2}},       {'i', {1, 2}}, {'j', {1, kValue}}, {'k', {1}},
@@ -847,17 +790,6 @@ void Monopoly(GameInfo& g) {
         {'u', {3}},     {'v', {kState}},  {'w', {kState}},
     };
     TableEvents& e = g.events;
-    e.newWatcher = 'u';
-    e.seatRequest = 'p';
-    e.requestNamesSeat = true;
-    e.newHost = 'l';
-    e.playerLeft = 'g';
-    e.seatAnswer = 'q';
-    e.refusedAnswer = "2";
-    e.seatTurned = 'k';
-    e.tableClosed = 't';
-    // A new host hears of every seat a person holds, so that he plays the others.
-    e.seatTurnedByPlace = true;
     // A player's yes to the next game ("M"): the host hears his place.
     e.nextGame = 'h';
 }
