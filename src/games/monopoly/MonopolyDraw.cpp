@@ -27,16 +27,6 @@ constexpr CPoint kMonoDrawContentAt{26, 21};
 constexpr CPoint kMonoDrawJailBarsAt{452, 21};
 constexpr CRect kMonoDrawExchangeArea{100, 100, 600, 450};
 
-// A missing or unreadable picture stays empty and draws nothing, without a message.
-void MonoDrawLoadQuietly(std::span<const table::PictureFile> files) {
-    const std::string dir = CMain::GetAppDir();
-    for (const table::PictureFile& item : files) {
-        if (item.picture == nullptr) continue;
-        item.picture->m_File = dir + item.file;
-        item.picture->Load(item.picture->m_File);
-    }
-}
-
 void MonoDrawShowAt(CPicture& picture, CDC* dc, CPoint at) {
     if (picture.m_Width > 0)
         picture.Show(dc, CRect(at.x, at.y, at.x + picture.m_Width, at.y + picture.m_Height));
@@ -180,7 +170,8 @@ constexpr std::array<const char*, 59> kMonoDrawMessageKeys{
 
 void CMonopoly::LoadPictures() {
     const std::string dir = "files/monopoly/";
-    MonoDrawLoadQuietly(std::array<table::PictureFile, 1>{{{&m_picReleaseCard, dir + "pr_card.jpg"}}});
+    table::LoadPictureSetQuietly(
+        std::array<table::PictureFile, 1>{{{&m_picReleaseCard, dir + "pr_card.jpg"}}});
     LoadDicePictures(1);
     LoadPawnPictures(1);
     const std::array<table::PictureFile, 6> first{{{&m_picJailBars, dir + "prison_break_resh.gif"},
@@ -189,7 +180,7 @@ void CMonopoly::LoadPictures() {
                                                    {&m_picMinus, dir + "minus.gif"},
                                                    {&m_picArrow, dir + "arrow.gif"},
                                                    {nullptr, ""}}};
-    MonoDrawLoadQuietly(first);
+    table::LoadPictureSetQuietly(first);
     LoadBoardContentImage();
     const std::array<table::PictureFile, 10> rest{{{&m_picGreenDot, dir + "green_dot.gif"},
                                                    {&m_picOkButton, dir + "button_ok.gif"},
@@ -201,7 +192,7 @@ void CMonopoly::LoadPictures() {
                                                    {&m_picCheck, dir + "check.jpg"},
                                                    {&m_picPageNext, dir + "scrooler_r.gif"},
                                                    {&m_picPagePrev, dir + "scrooler_l.gif"}}};
-    MonoDrawLoadQuietly(rest);
+    table::LoadPictureSetQuietly(rest);
 }
 
 void CMonopoly::LoadBoardContentImage() {
@@ -210,10 +201,10 @@ void CMonopoly::LoadBoardContentImage() {
         IsSafeFileName(CMain::GetLanguage()) ? std::fopen((CMain::GetAppDir() + own).c_str(), "rb") : nullptr;
     if (f) {
         std::fclose(f);
-        MonoDrawLoadQuietly(std::array<table::PictureFile, 1>{{{&m_picBoardContent, own}}});
+        table::LoadPictureSetQuietly(std::array<table::PictureFile, 1>{{{&m_picBoardContent, own}}});
         return;
     }
-    MonoDrawLoadQuietly(
+    table::LoadPictureSetQuietly(
         std::array<table::PictureFile, 1>{{{&m_picBoardContent, "files/monopoly/board_content.jpg"}}});
 }
 
@@ -231,7 +222,7 @@ void CMonopoly::LoadPawnPictures(int shift) {
         files[U(2 * i - 1)] = {&m_picPanelPawn[U(i)], file};
         m_SeatColour[U(i)] = colours[U(c)];
     }
-    MonoDrawLoadQuietly(files);
+    table::LoadPictureSetQuietly(files);
 }
 
 void CMonopoly::LoadDicePictures(int set) {
@@ -243,7 +234,7 @@ void CMonopoly::LoadDicePictures(int set) {
             &m_picDieIdle[U(face)],
             table::PictureSetFile("files/backgammon/dice/", set, "/_" + std::to_string(face) + ".gif")};
     }
-    MonoDrawLoadQuietly(files);
+    table::LoadPictureSetQuietly(files);
 }
 
 // ---- texts --------------------------------------------------------------------------------------

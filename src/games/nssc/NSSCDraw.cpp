@@ -23,16 +23,6 @@ constexpr CPoint kLudoPauseAt{676, 484};
 constexpr int kLudoDieHalf = 12;
 constexpr int kLudoPieceHalf = 11;
 
-// A missing or unreadable picture stays empty and is drawn as nothing, without a message.
-void LudoLoadQuietly(std::span<const table::PictureFile> files) {
-    const std::string dir = CMain::GetAppDir();
-    for (const table::PictureFile& item : files) {
-        if (item.picture == nullptr) continue;
-        item.picture->m_File = dir + item.file;
-        item.picture->Load(item.picture->m_File);
-    }
-}
-
 void LudoShow(CPicture& picture, CDC* dc, const CRect& r) {
     if (picture.m_Width > 0) picture.Show(dc, r);
 }
@@ -81,7 +71,7 @@ void CNSSC::LoadPictures(int boardColour) {
             files[n++] = {&m_piecePic[p][k],
                           "files/nssc/p" + std::to_string((p + c + 2) % kPlayers + 1) + ".gif"};
     files[n++] = {&m_starPic, "files/nssc/star.gif"};
-    LudoLoadQuietly(files);
+    table::LoadPictureSetQuietly(files);
     LoadDicePictures(platform::GetOptionInt("dice", 1));
 }
 
@@ -95,7 +85,7 @@ void CNSSC::LoadDicePictures(int set) {
             &m_diceUsedPic[U(face)],
             table::PictureSetFile("files/backgammon/dice/", set, "/_" + std::to_string(face) + ".gif")};
     }
-    LudoLoadQuietly(files);
+    table::LoadPictureSetQuietly(files);
 }
 
 void CNSSC::InvalidateDice() {

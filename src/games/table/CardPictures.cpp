@@ -41,7 +41,7 @@ std::string table::PictureSetFile(const std::string& folder, int set, const std:
     return folder + std::to_string(set) + rest;
 }
 
-bool table::LoadPictureSet(std::span<const PictureFile> set) {
+bool table::LoadPictureSetQuietly(std::span<const PictureFile> set) {
     const std::string dir = CMain::GetAppDir();
     bool failed = false;
     for (const PictureFile& item : set) {
@@ -49,6 +49,11 @@ bool table::LoadPictureSet(std::span<const PictureFile> set) {
         item.picture->m_File = dir + item.file;
         if (!item.picture->Load(item.picture->m_File)) failed = true;
     }
-    if (failed) platform::AfxMessageBox("Error Loading pictures", MB_OK);
     return !failed;
+}
+
+bool table::LoadPictureSet(std::span<const PictureFile> set) {
+    const bool loaded = LoadPictureSetQuietly(set);
+    if (!loaded) platform::AfxMessageBox("Error Loading pictures", MB_OK);
+    return loaded;
 }

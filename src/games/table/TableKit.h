@@ -72,6 +72,8 @@ std::string PictureSetFile(const std::string& folder, int set, const std::string
 // Loads every picture of a set in order; one that fails stays empty and the rest still load. A set
 // with a failure is reported once with the program's box. False when one failed.
 bool LoadPictureSet(std::span<const PictureFile> set);
+// The same without the box, for tables whose missing pictures draw nothing and say nothing.
+bool LoadPictureSetQuietly(std::span<const PictureFile> set);
 
 // The rectangle a seat's name plate covers, from the name's position (table units).
 CRect NamePlate(CPoint namePos);
