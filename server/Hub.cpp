@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Connections.h"
+#include "app/TrKey.h"
 
 namespace mgserver {
 
@@ -24,8 +25,8 @@ constexpr const char* kSeatComputer = "2";
 constexpr const char* kSeatNoHost = "2";
 constexpr std::size_t kMaxHeldMoves = 512; // moves a watcher's state may be late by (a deal is about 60)
 // A translation key: the client shows it in its own language.
-constexpr const char* kHostClosedTable = "The host has closed the table";
-constexpr const char* kServerBusy = "The server is busy, please wait.";
+constexpr const char* kHostClosedTable = TrKey("The host has closed the table");
+constexpr const char* kServerBusy = TrKey("The server is busy, please wait.");
 
 struct InLayout {
     int fields;            // after the code (and the star letter)
@@ -1030,7 +1031,7 @@ Message Hub::Row(const Table& t, const char* code) {
             t.host,
             t.game->title,
             std::to_string(seated) + "/" + std::to_string(t.seats),
-            t.started ? "Play" : "Wait",
+            t.started ? TrKey("Play") : TrKey("Wait"),
             t.game->kind == GameKind::Chips ? t.stake : t.level,
             t.watchers ? "1" : "0",
             t.password.empty() ? "0" : "1",

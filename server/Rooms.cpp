@@ -2,6 +2,7 @@
 
 #include "common/EmoticonCodes.h"
 
+#include "app/TrKey.h"
 #include <array>
 
 namespace mgserver {
@@ -28,30 +29,30 @@ const std::vector<RoomInfo>& AllRooms() {
     static const std::vector<RoomInfo> rooms = [] {
         std::vector<RoomInfo> r;
         RoomInfo tournament;
-        tournament.name = "Tournament Room";
+        tournament.name = TrKey("Tournament Room");
         tournament.tournament = "OPTION";
         tournament.play = "NOVIP";
-        tournament.description = "Tournament games for registered users";
+        tournament.description = TrKey("Tournament games for registered users");
         tournament.icons = "NOVIP"; // everybody chats, the chat icons are for registered users
         tournament.password = "VIP";
         tournament.watchers = "VIP";
         tournament.tip = "Take part in the tournament of this game and climb the ranking.";
         r.push_back(tournament);
         RoomInfo vip;
-        vip.name = "Vip Room";
+        vip.name = TrKey("Vip Room");
         vip.play = vip.chat = vip.icons = vip.password = vip.watchers = "VIP";
-        vip.description = "For VIP users";
+        vip.description = TrKey("For VIP users");
         vip.tip = "Only VIP users play and chat in this room.";
         r.push_back(vip);
         RoomInfo players;
-        players.name = "Players Room";
+        players.name = TrKey("Players Room");
         players.play = players.chat = players.icons = players.password = players.watchers = "NOVIP";
-        players.description = "For users with a username";
+        players.description = TrKey("For users with a username");
         players.tip = "Log in with your username to play in this room.";
         r.push_back(players);
         RoomInfo general;
         general.name = kGeneralRoom;
-        general.description = "Open to everybody";
+        general.description = TrKey("Open to everybody");
         general.tip = "Everybody plays here, guests too.";
         r.push_back(general);
         return r;

@@ -1,6 +1,7 @@
 #pragma once
 // The rooms every game has, with the account level each of their features needs, and the tests the
 // hub makes against them. The same rooms for every game; the tournament room runs one tournament per game.
+#include "app/TrKey.h"
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct RoomInfo {
     std::string tip;
 };
 
-constexpr const char* kGeneralRoom = "General Room";
+constexpr const char* kGeneralRoom = TrKey("General Room");
 
 // In the order the lobby is sent them; it lists each new row on top, so the last one stands first.
 const std::vector<RoomInfo>& AllRooms();

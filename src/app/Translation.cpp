@@ -13,6 +13,7 @@
 #include "app/Languages.h"
 #include "app/Main.h"
 #include "app/SafeName.h"
+#include "app/TrKey.h"
 #include "online/OnlineText.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -214,10 +215,10 @@ std::string CMain::StateTitle(const std::string& text) {
     onlinetext::ReplaceAll(t, "<Begin Game>", "<" + Tr("Begin Game") + ">");
     onlinetext::ReplaceAll(t, "<Watch Table", "<" + Tr("Watch Table"));
     // The two backgammon variants go before the plain "Backgammon".
-    static const char* const kTitles[] = {
+    static constexpr auto kTitles = TrKeys(
         "Belote 4 Players", "Belote 3 Players", "Belote 2 Players", "Domino 4 Players", "Domino 3 Players",
         "Domino 2 Players", "Schnapsen (66)", "Backgammon - Tapa", "Backgammon - Gulbara", "Bridge Rubber",
-        "Duplicate Bridge", "Chess", "Poker", "OKEY", "Ludo", "Sergeant Major (3-5-8)", "Backgammon"};
+        "Duplicate Bridge", "Chess", "Poker", "OKEY", "Ludo", "Sergeant Major (3-5-8)", "Backgammon");
     for (const char* title : kTitles)
         onlinetext::ReplaceAll(t, std::string(": ") + title, ": " + Tr(title));
     return t;
@@ -244,10 +245,10 @@ void CMain::RefreshWindowTitle() {
 // ---- names of bids ------------------------------------------------------------------------------
 
 std::string CMain::BidName(int code) const {
-    static const char* const kSingle[] = {"Pass", "Club",  "Diamond", "Heart",   "Spade",
-                                          "No Trump", "Trumps", "Double", "Redouble"};
-    static const char* const kStrain[] = {"Club", "Diamond", "Heart", "Spade", "No Trump"};
-    static const char* const kStrains[] = {"Clubs", "Diamonds", "Hearts", "Spades", "No Trumps"};
+    static constexpr auto kSingle =
+        TrKeys("Pass", "Club", "Diamond", "Heart", "Spade", "No Trump", "Trumps", "Double", "Redouble");
+    static constexpr auto kStrain = TrKeys("Club", "Diamond", "Heart", "Spade", "No Trump");
+    static constexpr auto kStrains = TrKeys("Clubs", "Diamonds", "Hearts", "Spades", "No Trumps");
     if (code >= 0 && code <= 8) return Tr(kSingle[code]);
     const int strain = code / 10;
     const int level = code % 10;

@@ -1,6 +1,7 @@
 #pragma once
 // The facts of each game, stated once: the program's registry, the online table code, the lobby and
 // the stand-in server all read them here. Plain constexpr data, no Qt, so the server compiles it too.
+#include "app/TrKey.h"
 #include <string_view>
 
 namespace gamefacts {
@@ -55,27 +56,27 @@ struct Table {
 };
 
 inline constexpr Table kTables[] = {
-    {"Belote 4 Players", "Belot4", 0, 4, "B4", "CB4", "WB4", "", false},
-    {"Belote 3 Players", "Belot3", 0, 3, "B3", "CB3", "WB3", "", false},
-    {"Belote 2 Players", "Belot2", 0, 2, "B2", "CB2", "WB2", "", false},
-    {"Schnapsen (66)", "Santase", 0, 2, "S", "CS", "WS", "", false},
-    {"Backgammon", "Tabla", 0, 2, "Ba1", "CBa1", "WBa1", "", false},
-    {"Backgammon - Tapa", "Tabla", 1, 2, "Ba2", "CBa2", "WBa2", "Backgammon - Tapa", false},
-    {"Backgammon - Gulbara", "Tabla", 2, 2, "Ba3", "CBa3", "WBa3", "Backgammon - Gulbara", false},
-    {"Domino 4 Players", "Domino4", 1, 4, "Do4", "CDo4", "WDo4", "", false},
-    {"Domino 3 Players", "Domino3", 1, 3, "Do3", "CDo3", "WDo3", "", false},
-    {"Domino 2 Players", "Domino2", 0, 2, "Do2", "CDo2", "WDo2", "", false},
-    {"Bridge Rubber", "Bridge", 1, 4, "Br1", "CBr1", "WBr1", "Bridge Rubber", false},
-    {"Duplicate Bridge", "Bridge", 2, 4, "Br2", "CBr2", "WBr2", "Duplicate Bridge", false},
-    {"OKEY", "OKEY", 0, 4, "OKEY", "COKEY", "WOKEY", "", false},
-    {"Ludo", "NSSC", 0, 4, "Ludo", "CLudo", "WLudo", "", false},
-    {"Sergeant Major (3-5-8)", "Blato", kLobbyLength, 3, "358", "C358", "W358", "", false},
-    {"Chess", "Chess", 0, 2, "Chess", "CChess", "WChess", "", false},
-    {"Poker Texas Hold em", "Poker", 0, 0, "", "CPT", "WPT", "", true},
-    {"Backgammon 3 in 1", "Tabla", 3, 2, "Ba31", "CBa31", "WBa31", "Backgammon 3 in 1", false},
-    {"Monopoly", "Monopoly", 0, 4, "Monopoly", "CMonopoly", "WMonopoly", "", false},
-    {"Svara", "Svara", 0, 0, "", "CSV", "WSV", "", true},
-    {"Poker Omaha Hi", "PokerOmaha", 0, 0, "", "CPO", "WPO", "", true},
+    {TrKey("Belote 4 Players"), "Belot4", 0, 4, "B4", "CB4", "WB4", "", false},
+    {TrKey("Belote 3 Players"), "Belot3", 0, 3, "B3", "CB3", "WB3", "", false},
+    {TrKey("Belote 2 Players"), "Belot2", 0, 2, "B2", "CB2", "WB2", "", false},
+    {TrKey("Schnapsen (66)"), "Santase", 0, 2, "S", "CS", "WS", "", false},
+    {TrKey("Backgammon"), "Tabla", 0, 2, "Ba1", "CBa1", "WBa1", "", false},
+    {TrKey("Backgammon - Tapa"), "Tabla", 1, 2, "Ba2", "CBa2", "WBa2", "Backgammon - Tapa", false},
+    {TrKey("Backgammon - Gulbara"), "Tabla", 2, 2, "Ba3", "CBa3", "WBa3", "Backgammon - Gulbara", false},
+    {TrKey("Domino 4 Players"), "Domino4", 1, 4, "Do4", "CDo4", "WDo4", "", false},
+    {TrKey("Domino 3 Players"), "Domino3", 1, 3, "Do3", "CDo3", "WDo3", "", false},
+    {TrKey("Domino 2 Players"), "Domino2", 0, 2, "Do2", "CDo2", "WDo2", "", false},
+    {TrKey("Bridge Rubber"), "Bridge", 1, 4, "Br1", "CBr1", "WBr1", "Bridge Rubber", false},
+    {TrKey("Duplicate Bridge"), "Bridge", 2, 4, "Br2", "CBr2", "WBr2", "Duplicate Bridge", false},
+    {TrKey("OKEY"), "OKEY", 0, 4, "OKEY", "COKEY", "WOKEY", "", false},
+    {TrKey("Ludo"), "NSSC", 0, 4, "Ludo", "CLudo", "WLudo", "", false},
+    {TrKey("Sergeant Major (3-5-8)"), "Blato", kLobbyLength, 3, "358", "C358", "W358", "", false},
+    {TrKey("Chess"), "Chess", 0, 2, "Chess", "CChess", "WChess", "", false},
+    {TrKey("Poker Texas Hold em"), "Poker", 0, 0, "", "CPT", "WPT", "", true},
+    {TrKey("Backgammon 3 in 1"), "Tabla", 3, 2, "Ba31", "CBa31", "WBa31", "Backgammon 3 in 1", false},
+    {TrKey("Monopoly"), "Monopoly", 0, 4, "Monopoly", "CMonopoly", "WMonopoly", "", false},
+    {TrKey("Svara"), "Svara", 0, 0, "", "CSV", "WSV", "", true},
+    {TrKey("Poker Omaha Hi"), "PokerOmaha", 0, 0, "", "CPO", "WPO", "", true},
 };
 inline constexpr int kTableCount = static_cast<int>(sizeof kTables / sizeof kTables[0]);
 

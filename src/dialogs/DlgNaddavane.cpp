@@ -4,10 +4,11 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "app/TrKey.h"
 
 namespace {
-const char* const kCaptions[CDlgNaddavane::kButtons] = {"Club",   "Diamond", "Heart",    "Spade", "No Trump",
-                                                        "Trumps", "Double",  "Redouble", "Pass"};
+constexpr auto kCaptions =
+    TrKeys("Club", "Diamond", "Heart", "Spade", "No Trump", "Trumps", "Double", "Redouble", "Pass");
 } // namespace
 
 CDlgNaddavane::CDlgNaddavane(CWnd* parent) : CDialog(IDD, parent) {

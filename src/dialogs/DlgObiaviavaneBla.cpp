@@ -4,9 +4,10 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "app/TrKey.h"
 
 namespace {
-const char* const kContractCaptions[5] = {"Club", "Diamond", "Heart", "Spade", "No Trump"};
+constexpr auto kContractCaptions = TrKeys("Club", "Diamond", "Heart", "Spade", "No Trump");
 } // namespace
 
 CDlgObiaviavaneBla::CDlgObiaviavaneBla(CWnd* parent) : CDialog(IDD, parent) {

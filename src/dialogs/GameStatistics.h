@@ -1,6 +1,7 @@
 #pragma once
 // The history of finished games: one "Options" text per game (its statistics key), the entries of
 // its games appended oldest first. An entry is "<DD.MM.YYYY hh:mm> " + the game text + "w" or "l" + ";".
+#include "app/TrKey.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -65,23 +66,23 @@ struct StatisticsGame {
     const char* title; // nullptr: composed ("Backgammon 3 in 1")
 };
 constexpr std::array<StatisticsGame, 17> kStatisticsGames = {{
-    {"Belot4", "Belote 4 Players"},
-    {"Bridge Rubber", "Bridge Rubber"},
-    {"Duplicate Bridge", "Duplicate Bridge"},
-    {"Domino4", "Domino 4 Players"},
-    {"Domino3", "Domino 3 Players"},
-    {"Domino2", "Domino 2 Players"},
-    {"Belot3", "Belote 3 Players"},
-    {"Belot2", "Belote 2 Players"},
-    {"Santase", "Schnapsen (66)"},
-    {"Tabla", "Backgammon"},
-    {"Backgammon - Tapa", "Backgammon - Tapa"},
-    {"Backgammon - Gulbara", "Backgammon - Gulbara"},
+    {"Belot4", TrKey("Belote 4 Players")},
+    {"Bridge Rubber", TrKey("Bridge Rubber")},
+    {"Duplicate Bridge", TrKey("Duplicate Bridge")},
+    {"Domino4", TrKey("Domino 4 Players")},
+    {"Domino3", TrKey("Domino 3 Players")},
+    {"Domino2", TrKey("Domino 2 Players")},
+    {"Belot3", TrKey("Belote 3 Players")},
+    {"Belot2", TrKey("Belote 2 Players")},
+    {"Santase", TrKey("Schnapsen (66)")},
+    {"Tabla", TrKey("Backgammon")},
+    {"Backgammon - Tapa", TrKey("Backgammon - Tapa")},
+    {"Backgammon - Gulbara", TrKey("Backgammon - Gulbara")},
     {"Backgammon 3 in 1", nullptr},
-    {"Blato", "Sergeant Major (3-5-8)"},
-    {"OKEY", "OKEY"},
-    {"Ludo", "Ludo"},
-    {"Monopoly", "Monopoly"},
+    {"Blato", TrKey("Sergeant Major (3-5-8)")},
+    {"OKEY", TrKey("OKEY")},
+    {"Ludo", TrKey("Ludo")},
+    {"Monopoly", TrKey("Monopoly")},
 }};
 // The translated title of a listed game.
 std::string StatisticsTitle(const StatisticsGame& game);

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "app/TrKey.h"
 #include "platform/Profile.h"
 
 namespace {
@@ -10,20 +11,20 @@ constexpr int kOnlineButton = 1086;
 
 const std::array<CIzborNaIgra::GameButton, 14>& CIzborNaIgra::Buttons() {
     static const std::array<GameButton, 14> buttons{{
-        {1000, "Belote", 1},
-        {1084, "Bridge", 6},
-        {1004, "Schnapsen (66)", 2},
-        {1030, "Sergeant Major (3-5-8)", 3},
-        {1085, "Poker", 7},
-        {1091, "Svara", 14},
-        {1092, "Black Jack", 15},
-        {1083, "Backgammon", 5},
-        {1088, "Ludo", 11},
-        {1087, "OKEY", 10},
-        {1197, "Domino", 9},
-        {1090, "Monopoly", 13},
-        {kOnlineButton, "Online Game", 8},
-        {IDC_CHESS, "Chess", 12},
+        {1000, TrKey("Belote"), 1},
+        {1084, TrKey("Bridge"), 6},
+        {1004, TrKey("Schnapsen (66)"), 2},
+        {1030, TrKey("Sergeant Major (3-5-8)"), 3},
+        {1085, TrKey("Poker"), 7},
+        {1091, TrKey("Svara"), 14},
+        {1092, TrKey("Black Jack"), 15},
+        {1083, TrKey("Backgammon"), 5},
+        {1088, TrKey("Ludo"), 11},
+        {1087, TrKey("OKEY"), 10},
+        {1197, TrKey("Domino"), 9},
+        {1090, TrKey("Monopoly"), 13},
+        {kOnlineButton, TrKey("Online Game"), 8},
+        {IDC_CHESS, TrKey("Chess"), 12},
     }};
     return buttons;
 }

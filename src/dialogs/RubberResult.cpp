@@ -4,6 +4,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "app/TrKey.h"
 
 namespace {
 constexpr int IDC_LIST_TRICKS = 1046;
@@ -67,8 +68,8 @@ void CRubberResult::SetFinalResult() {
 }
 
 std::string CRubberResult::ContractText(int code) {
-    static const char* singular[6] = {"", "Club", "Diamond", "Heart", "Spade", "No Trump"};
-    static const char* plural[6] = {"", "Clubs", "Diamonds", "Hearts", "Spades", "No Trump"};
+    static constexpr auto singular = TrKeys("", "Club", "Diamond", "Heart", "Spade", "No Trump");
+    static constexpr auto plural = TrKeys("", "Clubs", "Diamonds", "Hearts", "Spades", "No Trump");
     int level = code % 10, strain = (code / 10) % 10, doubling = code / 100;
     std::string name;
     if (strain >= 1 && strain <= 5) name = CMain::Tr(level == 1 ? singular[strain] : plural[strain]);
@@ -109,12 +110,18 @@ std::string CRubberResult::BonusText(int code) {
     };
     switch (code) {
     case 10: return CMain::Tr("Rubber Bonus");
-    case 20: return slam("Small slam", false);
-    case 21: return slam("Small slam", true);
-    case 30: return slam("Giant slam", false);
-    case 31: return slam("Giant slam", true);
-    case 40: return slam("doubled", false);
-    case 50: return slam("redoubled", false);
+    case 20:
+        return slam(TrKey("Small slam"), false);
+    case 21:
+        return slam(TrKey("Small slam"), true);
+    case 30:
+        return slam(TrKey("Giant slam"), false);
+    case 31:
+        return slam(TrKey("Giant slam"), true);
+    case 40:
+        return slam(TrKey("doubled"), false);
+    case 50:
+        return slam(TrKey("redoubled"), false);
     case 60: return CMain::Tr("Honour bonus");
     default: break;
     }

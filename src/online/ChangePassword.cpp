@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "app/TrKey.h"
 #include "platform/MessageBox.h"
 
 CChangePassword::CChangePassword(CWnd* parent) : CDialog(IDD, parent) {}
@@ -33,10 +34,11 @@ bool CChangePassword::OnInitDialog() {
 std::string CChangePassword::CheckPasswords(const std::string& oldPassword, const std::string& newPassword,
                                             const std::string& retype) {
     // An empty old password can never be right; the server would only refuse it later.
-    if (oldPassword.empty()) return "Please enter your old password";
-    if (newPassword.size() < 3) return "The password must be greater than 2 chars";
-    if (!CMain::IsValidLoginText(newPassword)) return "Unacceptable characters in the password";
-    if (retype != newPassword) return "The second password that you provided is different from the first one";
+    if (oldPassword.empty()) return TrKey("Please enter your old password");
+    if (newPassword.size() < 3) return TrKey("The password must be greater than 2 chars");
+    if (!CMain::IsValidLoginText(newPassword)) return TrKey("Unacceptable characters in the password");
+    if (retype != newPassword)
+        return TrKey("The second password that you provided is different from the first one");
     return "";
 }
 

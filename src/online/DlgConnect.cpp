@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "app/TrKey.h"
 #include "platform/Keyring.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
@@ -19,10 +20,10 @@ CDlgConnect::CDlgConnect() : CDialog(IDD) {}
 CDlgConnect::~CDlgConnect() = default;
 
 std::string CDlgConnect::CheckLogin(const std::string& username, const std::string& password) {
-    if (username.empty()) return "Please enter a Username";
-    if (password.empty()) return "Please enter a Password";
-    if (!CMain::IsValidLoginText(username)) return "Unacceptable characters in the username";
-    if (!CMain::IsValidLoginText(password)) return "Unacceptable characters in the password";
+    if (username.empty()) return TrKey("Please enter a Username");
+    if (password.empty()) return TrKey("Please enter a Password");
+    if (!CMain::IsValidLoginText(username)) return TrKey("Unacceptable characters in the username");
+    if (!CMain::IsValidLoginText(password)) return TrKey("Unacceptable characters in the password");
     return "";
 }
 

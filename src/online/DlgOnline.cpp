@@ -8,20 +8,21 @@
 #include <cstdlib>
 
 #include "app/Main.h"
-#include "common/GameFacts.h"
+#include "app/OK.h"
 #include "app/PlenvoApp.h"
 #include "app/SafeName.h"
-#include "app/OK.h"
+#include "app/TrKey.h"
 #include "app/YESNO.h"
 #include "app/YESNOChips.h"
+#include "common/GameFacts.h"
 #include "online/DlgConnect.h"
 #include "online/ViewServerMessages.h"
-#include "view/PlenvoView.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
 #include "platform/System.h"
+#include "view/PlenvoView.h"
 
 namespace {
 using onlinetext::Lower;
@@ -60,11 +61,11 @@ const LobbyGame* FindLobbyGame(const std::string& title) {
 
 // The games the game choice offers, in its order. Svara comes last: its start dialog has no online
 // button, so the choice here is the player's only way to its tables.
-constexpr const char* kComboGames[] = {
-    "Belote 4 Players", "Belote 3 Players", "Belote 2 Players", "Schnapsen (66)", "Sergeant Major (3-5-8)",
-    "Bridge Rubber",    "Duplicate Bridge", "Poker Texas Hold em", "Poker Omaha Hi", "Monopoly",
-    "Backgammon",       "Backgammon - Gulbara", "Backgammon - Tapa", "Backgammon 3 in 1", "Domino 2 Players",
-    "Domino 4 Players", "OKEY",             "Ludo",             "Svara"};
+constexpr auto kComboGames =
+    TrKeys("Belote 4 Players", "Belote 3 Players", "Belote 2 Players", "Schnapsen (66)",
+           "Sergeant Major (3-5-8)", "Bridge Rubber", "Duplicate Bridge", "Poker Texas Hold em",
+           "Poker Omaha Hi", "Monopoly", "Backgammon", "Backgammon - Gulbara", "Backgammon - Tapa",
+           "Backgammon 3 in 1", "Domino 2 Players", "Domino 4 Players", "OKEY", "Ludo", "Svara");
 
 bool IsChipGame(const std::string& game) {
     return game == "Poker Texas Hold em" || game == "Poker Omaha Hi" || game == "Svara";
@@ -294,7 +295,7 @@ bool CDlgOnline::OnInitDialog() {
         rooms->SetBkColor(listBk);
         rooms->SetTextBkColor(listTextBk);
         rooms->SetTextColor(RGB(0, 0, 0));
-        const char* heads[6] = {"Room", "Tables", "Players", "Tournament", "Bet", "Description"};
+        constexpr auto heads = TrKeys("Room", "Tables", "Players", "Tournament", "Bet", "Description");
         const int widths[6] = {110, 65, 70, 85, 0, 215};
         // Column 14, hidden like 6 to 13, keeps the room's English key.
         for (int c = 0; c <= kRoomKeyColumn; ++c)
@@ -305,7 +306,7 @@ bool CDlgOnline::OnInitDialog() {
         tables->SetBkColor(listBk);
         tables->SetTextBkColor(listTextBk);
         tables->SetTextColor(RGB(0, 0, 0));
-        const char* heads[6] = {"Status", "Username", "Players", "Rating", "Other players", "Type"};
+        constexpr auto heads = TrKeys("Status", "Username", "Players", "Rating", "Other players", "Type");
         const int widths[6] = {50, 125, 59, 55, 230, 90};
         for (int c = 0; c < 6; ++c) tables->InsertColumn(c, CMain::Tr(heads[c]), LVCFMT_LEFT, widths[c]);
         tables->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
@@ -403,26 +404,27 @@ bool CDlgOnline::OnInitDialog() {
     auto rect = [this](CMyToolTipCtrl& t, const CPicture& p, const char* text) {
         RectTip(t, kOwnTip, CMain::Tr(text), Square(p));
     };
-    const char* money = "How many chips are available to the user in the account.";
+    const char* money = TrKey("How many chips are available to the user in the account.");
     window(m_ttMoney, IDC_FUN_MONEY, money);
     rect(m_ttMoney, m_picMoney, money);
-    rect(m_ttFriends, m_picFriends, "Make a list of your friends to find them more easily.");
-    window(m_ttFriends, IDC_ADD_FRIENDS, "Make a list of your friends to find them more easily.");
-    window(m_ttFriendsOnly, IDC_FRIENDS_ONLY, "Show only games with your friends.");
-    window(m_ttFriendsOnly, IDC_SHOW_FRIENDS, "Show only games with your friends.");
-    window(m_ttFindUser, IDC_FIND_USER, "Type a username or part of it to find a specific user.");
+    rect(m_ttFriends, m_picFriends, TrKey("Make a list of your friends to find them more easily."));
+    window(m_ttFriends, IDC_ADD_FRIENDS, TrKey("Make a list of your friends to find them more easily."));
+    window(m_ttFriendsOnly, IDC_FRIENDS_ONLY, TrKey("Show only games with your friends."));
+    window(m_ttFriendsOnly, IDC_SHOW_FRIENDS, TrKey("Show only games with your friends."));
+    window(m_ttFindUser, IDC_FIND_USER, TrKey("Type a username or part of it to find a specific user."));
     window(m_ttTablePassword, IDC_TABLE_PASSWORD,
-           "You can set a password for your game. Only users who know it can enter your game.");
-    window(m_ttWatchers, IDC_EYE_CLOSED, "You can allow or deny the entry of watchers into your game.");
-    window(m_ttWatchers, IDC_EYE_OPEN, "You can allow or deny the entry of watchers into your game.");
-    window(m_ttOnlinePlayers, IDC_ONLINE_PLAYERS, "List of all online users.");
-    window(m_ttRegistrations, IDC_REGISTRATIONS, "List of all registered users.");
-    rect(m_ttRating, m_picRating, "Monthly rating ranking.");
-    window(m_ttRating, IDC_RATING, "Monthly rating ranking.");
-    rect(m_ttStatistics, m_picStatistics, "Statistics from the played games.");
-    rect(m_ttDeleteScores, m_picDeleteScores, "Delete all your scores for this game.");
-    rect(m_ttAddVip, m_picAddVip, "Add 30 days VIP to your account.");
-    rect(m_ttEditProfile, m_picEditProfile, "Edit Profile.");
+           TrKey("You can set a password for your game. Only users who know it can enter your game."));
+    window(m_ttWatchers, IDC_EYE_CLOSED,
+           TrKey("You can allow or deny the entry of watchers into your game."));
+    window(m_ttWatchers, IDC_EYE_OPEN, TrKey("You can allow or deny the entry of watchers into your game."));
+    window(m_ttOnlinePlayers, IDC_ONLINE_PLAYERS, TrKey("List of all online users."));
+    window(m_ttRegistrations, IDC_REGISTRATIONS, TrKey("List of all registered users."));
+    rect(m_ttRating, m_picRating, TrKey("Monthly rating ranking."));
+    window(m_ttRating, IDC_RATING, TrKey("Monthly rating ranking."));
+    rect(m_ttStatistics, m_picStatistics, TrKey("Statistics from the played games."));
+    rect(m_ttDeleteScores, m_picDeleteScores, TrKey("Delete all your scores for this game."));
+    rect(m_ttAddVip, m_picAddVip, TrKey("Add 30 days VIP to your account."));
+    rect(m_ttEditProfile, m_picEditProfile, TrKey("Edit Profile."));
     RectTip(m_ttMyDetails, kOwnTip, CMain::Tr("My Details"),
             CRect(m_nUserFrameX, m_nUserFrameY, m_nUserFrameX + 110, m_nUserFrameY + 130));
 
@@ -1409,14 +1411,15 @@ bool CDlgOnline::ConfirmPurchase(const std::string& caption, const std::string& 
 
 void CDlgOnline::BuyVip() {
     const float price = m_pView && m_pView->m_pHelper ? static_cast<float>(m_pView->m_pHelper->m_VipPrice) : 0.0f;
-    if (ConfirmPurchase("Become a VIP.", "Add 30 days VIP to your account.", price) && m_pView)
+    if (ConfirmPurchase(TrKey("Become a VIP."), TrKey("Add 30 days VIP to your account."), price) && m_pView)
         m_pView->SendGame("*|R|" + LoginName());
 }
 
 void CDlgOnline::DeleteResults() {
     const float price =
         m_pView && m_pView->m_pHelper ? static_cast<float>(m_pView->m_pHelper->m_DeleteStatisticPrice) : 0.0f;
-    if (ConfirmPurchase("Delete results.", "Are you sure you want to delete all results from this game?", price) &&
+    if (ConfirmPurchase(TrKey("Delete results."),
+                        TrKey("Are you sure you want to delete all results from this game?"), price) &&
         m_pView)
         m_pView->SendGame("*|Q|" + m_strGame);
 }

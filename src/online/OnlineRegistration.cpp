@@ -4,6 +4,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
+#include "app/TrKey.h"
 #include "online/OnlineText.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -76,14 +77,15 @@ bool COnlineRegistration::OnInitDialog() {
     m_ToolTip = std::make_unique<CMyToolTipCtrl>();
     m_ToolTip->Create(this);
     const std::pair<int, const char*> tips[] = {
-        {IDC_FIRST_NAME, "Names are optional fields"},
-        {IDC_LAST_NAME, "Names are optional fields"},
-        {IDC_EMAIL, "Please enter a valid email address"},
-        {IDC_USERNAME, "The username can be up to 10 characters long. May contain only the following "
-                       "characters: A-Z, a-z, 0-9, -, _"},
-        {IDC_PASSWORD, "The password can be up to 10 characters. May contain only the following characters: "
-                       "A-Z, a-z, 0-9, -,"},
-        {IDC_RETYPE, "Please repeat the password"},
+        {IDC_FIRST_NAME, TrKey("Names are optional fields")},
+        {IDC_LAST_NAME, TrKey("Names are optional fields")},
+        {IDC_EMAIL, TrKey("Please enter a valid email address")},
+        {IDC_USERNAME, TrKey("The username can be up to 10 characters long. May contain only the following "
+                             "characters: A-Z, a-z, 0-9, -, _")},
+        {IDC_PASSWORD,
+         TrKey("The password can be up to 10 characters. May contain only the following characters: "
+               "A-Z, a-z, 0-9, -,")},
+        {IDC_RETYPE, TrKey("Please repeat the password")},
     };
     for (const auto& [id, text] : tips)
         if (CControl* c = GetDlgItem(id)) m_ToolTip->AddWindowTool(c, CMain::Tr(text));
@@ -97,18 +99,19 @@ std::string COnlineRegistration::CheckEntries(std::string& firstName, std::strin
     lastName = WithoutBars(lastName);
     if (firstName.empty()) firstName = "-";
     if (lastName.empty()) lastName = "-";
-    if (email.empty()) return "Please enter a Email";
-    if (!IsValidEmail(email)) return "Please enter a valid Email";
-    if (username.empty()) return "Please enter a Username";
-    if (password.empty()) return "Please enter a Password";
-    if (password != retype) return "The second password that you provided is different from the first one";
-    if (!CMain::IsValidLoginText(username)) return "Unacceptable characters in the username";
-    if (!CMain::IsValidLoginText(password)) return "Unacceptable characters in the password";
-    if (password.size() < 3) return "The password must be greater than 2 chars";
-    if (username.size() < 3) return "The username must be greater than 2 chars";
+    if (email.empty()) return TrKey("Please enter a Email");
+    if (!IsValidEmail(email)) return TrKey("Please enter a valid Email");
+    if (username.empty()) return TrKey("Please enter a Username");
+    if (password.empty()) return TrKey("Please enter a Password");
+    if (password != retype)
+        return TrKey("The second password that you provided is different from the first one");
+    if (!CMain::IsValidLoginText(username)) return TrKey("Unacceptable characters in the username");
+    if (!CMain::IsValidLoginText(password)) return TrKey("Unacceptable characters in the password");
+    if (password.size() < 3) return TrKey("The password must be greater than 2 chars");
+    if (username.size() < 3) return TrKey("The username must be greater than 2 chars");
     const std::string lower = Lower(username);
     for (const char* taken : {"www", "computer", "admin", "table"})
-        if (lower.find(taken) != std::string::npos) return "This User name is not free";
+        if (lower.find(taken) != std::string::npos) return TrKey("This User name is not free");
     return "";
 }
 

@@ -5,6 +5,7 @@
 #include "app/Languages.h"
 #include "app/MainFrame.h"
 #include "app/PlenvoApp.h"
+#include "app/TrKey.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
@@ -25,8 +26,11 @@ struct MenuTitle {
     int position;
     const char* key;
 };
-constexpr MenuTitle kMenuTitles[] = {
-    {0, "New Game"}, {1, "Options"}, {2, "Information"}, {4, "Online Game"}, {5, "Help"}};
+constexpr MenuTitle kMenuTitles[] = {{0, TrKey("New Game")},
+                                     {1, TrKey("Options")},
+                                     {2, TrKey("Information")},
+                                     {4, TrKey("Online Game")},
+                                     {5, TrKey("Help")}};
 
 std::string StatusText() {
     return platform::GetProfileString(platform::kOptions, "title2", CMain::Tr("Title2"));
@@ -91,7 +95,8 @@ void CPlenvoView::ApplyLanguageTexts() {
         else if (id == "Monopoly") title = StandardTitle("Monopoly");
         else if (id == "NSSC") title = StandardTitle("Ludo");
         else if (id == "Tabla") {
-            static const char* const kVariant[] = {"Backgammon", "Backgammon - Tapa", "Backgammon - Gulbara"};
+            static constexpr auto kVariant =
+                TrKeys("Backgammon", "Backgammon - Tapa", "Backgammon - Gulbara");
             const char* variant = kVariant[f.variant >= 0 && f.variant <= 2 ? f.variant : 0];
             title = f.threeInOne ? StandardTitle("Backgammon") + " 3 " + CMain::Tr("in") + " 1" + " ( " +
                                        CMain::Tr(variant) + ")"

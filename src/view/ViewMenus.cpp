@@ -6,6 +6,7 @@
 
 #include "app/Languages.h"
 #include "app/MainFrame.h"
+#include "app/TrKey.h"
 #include "common/GameFacts.h"
 #include "platform/Frame.h"
 #include "platform/Profile.h"
@@ -32,21 +33,21 @@ struct PlainItem {
     const char* suffix;
 };
 constexpr PlainItem kPlainItems[] = {
-    {32771, "Select a Game", "...\tF2"},
-    {res::ID_APP_EXIT, "Exit", "\tAlt+F4"},
-    {32772, "Players Names", "..."},
-    {32773, "Speed", "..."},
-    {32774, "Cards", "..."},
-    {32778, "Screen", "..."},
-    {32779, "Sound", "..."},
-    {32777, "Web Site", "\tF6"},
-    {res::ID_APP_ABOUT, "Author", "..."},
-    {32798, "Help", "\tF1"},
-    {32822, "Rules", ""},
-    {32823, "About The Game", "..."},
-    {32826, "Vip User", ""},
-    {32831, "Instructions", ""},
-    {32833, "Tournaments", ""},
+    {32771, TrKey("Select a Game"), "...\tF2"},
+    {res::ID_APP_EXIT, TrKey("Exit"), "\tAlt+F4"},
+    {32772, TrKey("Players Names"), "..."},
+    {32773, TrKey("Speed"), "..."},
+    {32774, TrKey("Cards"), "..."},
+    {32778, TrKey("Screen"), "..."},
+    {32779, TrKey("Sound"), "..."},
+    {32777, TrKey("Web Site"), "\tF6"},
+    {res::ID_APP_ABOUT, TrKey("Author"), "..."},
+    {32798, TrKey("Help"), "\tF1"},
+    {32822, TrKey("Rules"), ""},
+    {32823, TrKey("About The Game"), "..."},
+    {32826, TrKey("Vip User"), ""},
+    {32831, TrKey("Instructions"), ""},
+    {32833, TrKey("Tournaments"), ""},
 };
 } // namespace
 
@@ -431,18 +432,18 @@ std::string CPlenvoView::RulesPageKey() const {
         const char* key;
     };
     static constexpr Row kRules[] = {
-        {"Belot4", "rules_belot4_online"},       {"Belot3", "rules_belot3_online"},
-        {"Belot2", "rules_belot2_online"},       {"Blato", "rules_swamp_online"},
-        {"Santase", "rules_santase_online"},     {"Bridge", "rules_bridge_online"},
-        {"Svara", "rules_svara_online"},         {"Tabla", "rules_backgammon_online"},
-        {"Chess", "rules_chess_online"},         {"OKEY", "rules_okey_online"},
-        {"Monopoly", "rules_monopoly_online"},   {"NSSC", "rules_nssc_online"},
-        {"Poker", "rules_poker_online"},         {"PokerOmaha", "rules_poker_omaha_online"},
-        {"DrawPoker", "rules_draw_poker_online"}, {"BJ", "rules_blackjack_online"},
-        {"Domino2", "rules_domino_online"},      {"Domino3", "rules_domino_online"},
-        {"Domino4", "rules_domino_online"},
+        {"Belot4", TrKey("rules_belot4_online")},        {"Belot3", TrKey("rules_belot3_online")},
+        {"Belot2", TrKey("rules_belot2_online")},        {"Blato", TrKey("rules_swamp_online")},
+        {"Santase", TrKey("rules_santase_online")},      {"Bridge", TrKey("rules_bridge_online")},
+        {"Svara", TrKey("rules_svara_online")},          {"Tabla", TrKey("rules_backgammon_online")},
+        {"Chess", TrKey("rules_chess_online")},          {"OKEY", TrKey("rules_okey_online")},
+        {"Monopoly", TrKey("rules_monopoly_online")},    {"NSSC", TrKey("rules_nssc_online")},
+        {"Poker", TrKey("rules_poker_online")},          {"PokerOmaha", TrKey("rules_poker_omaha_online")},
+        {"DrawPoker", TrKey("rules_draw_poker_online")}, {"BJ", TrKey("rules_blackjack_online")},
+        {"Domino2", TrKey("rules_domino_online")},       {"Domino3", TrKey("rules_domino_online")},
+        {"Domino4", TrKey("rules_domino_online")},
     };
     for (const Row& r : kRules)
         if (GameId == r.id) return r.key;
-    return "about_games_online";
+    return TrKey("about_games_online");
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TrKey.h"
 #include "games/belote/Belot.h"
 
 namespace {
@@ -108,9 +109,9 @@ std::string CBelot::GetAnnouncementName(int code) {
     static const char* const kFive[] = {" J", " D", " K", " A"};
     static const char* const kKind[] = {" D", " K", " 10", " A", " 9", " J"};
     auto run = [](const char* word, const char* top) { return Tr(word) + " " + Tr("to") + top; };
-    if (code >= 1 && code <= 6) return run("Twenty", kThree[code - 1]);
-    if (code >= 11 && code <= 15) return run("Fifty", kFour[code - 11]);
-    if (code >= 21 && code <= 24) return run("Hundred", kFive[code - 21]);
+    if (code >= 1 && code <= 6) return run(TrKey("Twenty"), kThree[code - 1]);
+    if (code >= 11 && code <= 15) return run(TrKey("Fifty"), kFour[code - 11]);
+    if (code >= 21 && code <= 24) return run(TrKey("Hundred"), kFive[code - 21]);
     if (code >= 31 && code <= 36) return Tr("Four") + kKind[code - 31];
     return {};
 }

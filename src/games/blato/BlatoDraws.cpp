@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/INFO.h"
+#include "app/TrKey.h"
 #include "games/blato/Blato.h"
 
 namespace {
@@ -256,8 +257,8 @@ void CBlato::ChooseDrawRequests(int seat, DrawPlan& plan, int contract) {
 }
 
 std::string CBlato::DrawNoticeText() const {
-    static const char* const kOne[5] = {"", "Club", "Diamond", "Heart", "Spade"};
-    static const char* const kMany[5] = {"", "Clubs", "Diamonds", "Hearts", "Spades"};
+    static constexpr auto kOne = TrKeys("", "Club", "Diamond", "Heart", "Spade");
+    static constexpr auto kMany = TrKeys("", "Clubs", "Diamonds", "Hearts", "Spades");
     std::string text;
     for (int seat = 2; seat <= 3; ++seat) {
         const DrawPlan& plan = m_DrawRequest[U(seat)];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/INFO.h"
+#include "app/TrKey.h"
 #include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/bridge/Bridge.h"
@@ -20,8 +21,8 @@ using table::U;
 constexpr std::string_view kRubberKey = gamefacts::StatisticsKey("Bridge", 1);
 constexpr std::string_view kDuplicateKey = gamefacts::StatisticsKey("Bridge", 2);
 
-const char* const kSingular[6] = {"", "Club", "Diamond", "Heart", "Spade", "No Trump"};
-const char* const kPlural[6] = {"", "Clubs", "Diamonds", "Hearts", "Spades", "No Trump"};
+constexpr auto kSingular = TrKeys("", "Club", "Diamond", "Heart", "Spade", "No Trump");
+constexpr auto kPlural = TrKeys("", "Clubs", "Diamonds", "Hearts", "Spades", "No Trump");
 
 // The kit's side of the end of a deal, over the table's own members.
 class BridgeDealEnd final : public table::DealEndGame {

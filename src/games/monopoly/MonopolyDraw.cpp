@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/SafeName.h"
+#include "app/TrKey.h"
 #include "games/GameHost.h"
 #include "games/monopoly/Monopoly.h"
 #include "games/table/TableKit.h"
@@ -48,122 +49,43 @@ bool MonoDrawComputerName(const std::string& name) {
 }
 
 // The square names' keys; a station is "Railway station" and its direction.
-constexpr std::array<const char*, kSquares + 1> kMonoDrawSquareKeys{"",
-                                                                    "Start",
-                                                                    "Press",
-                                                                    "Copy center",
-                                                                    "Bookshop",
-                                                                    "west",
-                                                                    "Cafe",
-                                                                    "Fortune Slip",
-                                                                    "Lunch room",
-                                                                    "Don't Park Here",
-                                                                    "Power station",
-                                                                    "Bar",
-                                                                    "Restaurant",
-                                                                    "Tax",
-                                                                    "north",
-                                                                    "Fitness",
-                                                                    "Swimming pool",
-                                                                    "Sauna",
-                                                                    "Casino",
-                                                                    "Jail",
-                                                                    "Holiday home",
-                                                                    "Motel",
-                                                                    "Hotel",
-                                                                    "east",
-                                                                    "Solarium",
-                                                                    "Tax",
-                                                                    "Beauty parlor",
-                                                                    "Parking",
-                                                                    "Water works",
-                                                                    "Motor-cycle truck",
-                                                                    "Showroom",
-                                                                    "Airport",
-                                                                    "south",
-                                                                    "Casino",
-                                                                    "Change bureau",
-                                                                    "Bussines center",
-                                                                    "Fortune Slip"};
+constexpr std::array<const char*, kSquares + 1> kMonoDrawSquareKeys =
+    TrKeys("", "Start", "Press", "Copy center", "Bookshop", "west", "Cafe", "Fortune Slip", "Lunch room",
+           "Don't Park Here", "Power station", "Bar", "Restaurant", "Tax", "north", "Fitness",
+           "Swimming pool", "Sauna", "Casino", "Jail", "Holiday home", "Motel", "Hotel", "east", "Solarium",
+           "Tax", "Beauty parlor", "Parking", "Water works", "Motor-cycle truck", "Showroom", "Airport",
+           "south", "Casino", "Change bureau", "Bussines center", "Fortune Slip");
 
-constexpr std::array<const char*, 16> kMonoDrawLabelKeys{"",
-                                                         "Owner",
-                                                         "Price",
-                                                         "Price of shop",
-                                                         "Current income",
-                                                         "Basic income",
-                                                         "Trade center",
-                                                         "Shop",
-                                                         "Shops",
-                                                         "Supermarket",
-                                                         "Railway station",
-                                                         "Railway stations",
-                                                         "Power station",
-                                                         "Water station",
-                                                         "Power & Water stations",
-                                                         "Water & Power stations"};
+constexpr std::array<const char*, 16> kMonoDrawLabelKeys =
+    TrKeys("", "Owner", "Price", "Price of shop", "Current income", "Basic income", "Trade center", "Shop",
+           "Shops", "Supermarket", "Railway station", "Railway stations", "Power station", "Water station",
+           "Power & Water stations", "Water & Power stations");
 
-constexpr std::array<const char*, 59> kMonoDrawMessageKeys{
-    "",
-    "Yes",
-    "No",
-    "Do you want to buy (m)",
-    "OK",
-    "You haven't got enought money to buy (m)",
-    "Do you want to build a Shop at (m)",
-    "Do you want to build Supermarket at (m)",
+constexpr std::array<const char*, 59> kMonoDrawMessageKeys = TrKeys(
+    "", "Yes", "No", "Do you want to buy (m)", "OK", "You haven't got enought money to buy (m)",
+    "Do you want to build a Shop at (m)", "Do you want to build Supermarket at (m)",
     "You have no enough money to build a Shop at (m)",
-    "You have no enough money to build a Supermarket at (m)",
-    "Do you want to sell a Shop from (m) for",
-    "Do you want to replace Supermarket with 4 Shops at (m) for",
-    "Buy",
-    "Sell",
-    "Change",
-    "Mortgage",
-    "Rebuy",
-    "Do you want to mortgage (m) for",
-    "Do you want to rebuy (m) for",
-    "You have no enough money to rebuy (m)",
-    "Do you want to sell (m)(mo) for",
-    "You have recieved Start Bonus ",
-    "(r) paid you tax for staying at (m)",
-    "with",
-    "You did paid tax to (r) for staying at (m)",
-    "You had parked incorrectly. You paid tax",
-    "You paid tax of (p)% of your cash ",
-    "You paid tax of (p)% of your capital ",
-    "You had (w) luck you won",
-    "You had (w) luck you lose",
-    "great",
-    "good",
-    "bad",
-    "terrible",
-    "You are parking here. \n You are missing one turn!",
-    "You go to Jail for (m) (r) !",
-    "turn",
-    "turns",
+    "You have no enough money to build a Supermarket at (m)", "Do you want to sell a Shop from (m) for",
+    "Do you want to replace Supermarket with 4 Shops at (m) for", "Buy", "Sell", "Change", "Mortgage",
+    "Rebuy", "Do you want to mortgage (m) for", "Do you want to rebuy (m) for",
+    "You have no enough money to rebuy (m)", "Do you want to sell (m)(mo) for",
+    "You have recieved Start Bonus ", "(r) paid you tax for staying at (m)", "with",
+    "You did paid tax to (r) for staying at (m)", "You had parked incorrectly. You paid tax",
+    "You paid tax of (p)% of your cash ", "You paid tax of (p)% of your capital ", "You had (w) luck you won",
+    "You had (w) luck you lose", "great", "good", "bad", "terrible",
+    "You are parking here. \n You are missing one turn!", "You go to Jail for (m) (r) !", "turn", "turns",
     "You don't have enough money to pay your guaranty.",
     "Do you want to pay (m) your guaranty to go out of Jail?",
-    "Do you want to use your card for going out of Jail?",
-    "Make Offer to (player) for (place)(m) \n (money)",
-    "Make",
-    "Cancel",
-    "You have no enough money to make offer for (place)(m)",
-    "(player) want to buy (place)(m) for (money)",
-    "Accept",
-    "Refuse",
-    "(player) accept your offer for (place)(m)",
-    "(player) refused your offer for (place)(m)",
-    "Mortgaged",
+    "Do you want to use your card for going out of Jail?", "Make Offer to (player) for (place)(m) \n (money)",
+    "Make", "Cancel", "You have no enough money to make offer for (place)(m)",
+    "(player) want to buy (place)(m) for (money)", "Accept", "Refuse",
+    "(player) accept your offer for (place)(m)", "(player) refused your offer for (place)(m)", "Mortgaged",
     "Please select object which you want to replace for (place)(m)!",
     "Make Offer to (player2) for changin of (place1)(m1) (end1)(money1) for (place2)(m2) (end2)(money2).",
-    "and",
-    "(player2) accept your offer for change to (place1)(m1) (place2)(m2)",
+    "and", "(player2) accept your offer for change to (place1)(m1) (place2)(m2)",
     "(player2) refused your offer for change of (place1)(m1) (place2)(m2)",
     "(player2) makes you an offer to change (place1)(m1) (end1)(money1) for (place2)(m2) (end2)(money2).",
-    "with1",
-    "You have debts to pay off!\nYou can't throw dice!",
-};
+    "with1", "You have debts to pay off!\nYou can't throw dice!");
 } // namespace
 
 // ---- pictures -----------------------------------------------------------------------------------
@@ -388,7 +310,7 @@ void CMonopoly::DrawSquareCard(CDC* dc) {
     dc->SetBkMode(TRANSPARENT);
     const auto colour = [&](int k) { dc->SetTextColor(MonoDrawColour(m_SeatColour[U(k)])); };
     colour(0);
-    const std::string title = CMain::Tr(m_strSquareLabel[U(2 * s + 1)]);
+    const std::string& title = m_strSquareLabel[U(2 * s + 1)]; // translated with the names
     SelectFontHeight(dc, 16);
     const CSize ext = dc->GetTextExtent(title);
     dc->TextOut(m_ptCardTitle.x - ext.cx / 2, m_ptCardTitle.y - ext.cy / 2, title);
@@ -397,7 +319,7 @@ void CMonopoly::DrawSquareCard(CDC* dc) {
     const std::string currency = " " + CMain::Tr("{currency}");
     const auto money = [&](Money m) { return FormatMoney(static_cast<float>(m.Value())) + currency; };
     const auto row = [&](int r, const std::string& text) {
-        dc->TextOut(m_ptCardRow[U(r)].x, m_ptCardRow[U(r)].y, CMain::Tr(text));
+        dc->TextOut(m_ptCardRow[U(r)].x, m_ptCardRow[U(r)].y, text); // labels come translated
     };
     const auto dots = [&](int levels) {
         for (int k = 0; k < levels; ++k)

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/Main.h"
+#include "app/TrKey.h"
 #include "dialogs/GameStatistics.h"
 #include "games/monopoly/Monopoly.h"
 #include "platform/System.h"
@@ -77,29 +78,22 @@ constexpr std::array<MonopolySquareSpots, kSquares> kMonopolySpots{{
 constexpr std::array<int, 10> kMonopolyPawnOffset{0, -13, 13, -26, 0, 26, -39, -13, 13, 39};
 
 // The luck cards' English texts, in text order.
-constexpr std::array<const char*, 19> kMonopolyLuckTexts{
-    "Pay (r1) or take another luck!",
-    "Pay",
-    "Take",
+constexpr std::array<const char*, 19> kMonopolyLuckTexts = TrKeys(
+    "Pay (r1) or take another luck!", "Pay", "Take",
     "You have made a reconstruction!You have paid (r1) for each shop and (r2) for each supermarket. You "
     "paid:(r3)",
-    "You made donation to a hospital (r)!",
-    "You bought diamond nackless to your girlfriend! You paid:(r)",
+    "You made donation to a hospital (r)!", "You bought diamond nackless to your girlfriend! You paid:(r)",
     "You had lost a poker game with the other players.You paid (pp) of your cash to each one of them.You "
     "paid : (r)",
     "You won at poker game (r) from (pl)",
     "You have made a good deal! You did increase your capital with (pp).You won (r)",
-    "You recieved (r) from your uncle's will!",
-    "You won from the LOTTO (r)!",
+    "You recieved (r) from your uncle's will!", "You won from the LOTTO (r)!",
     "You won a prize for a businessman of the year.You won (r).",
     "You have a birthday!Each player make's you a gift of (r1).You won (r2)",
     "You make a birthdaygift to (pl) of (r)!",
     "You are going to the sauna to lose some weight! You are receiving Start Bonus!",
-    "You missed your train station and now you are going to Rail Station East.",
-    "Go to Start.",
-    "You have unpaid tax duty.You are going to the Jail!",
-    "You won card for going out of Jail",
-};
+    "You missed your train station and now you are going to Rail Station East.", "Go to Start.",
+    "You have unpaid tax duty.You are going to the Jail!", "You won card for going out of Jail");
 
 // The one-button prompts the OK button closes.
 bool MonopolyClosesWithOk(int code) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/TrKey.h"
 #include "dialogs/GameStatistics.h"
 
 namespace {
@@ -542,21 +543,31 @@ std::string COKEY::TakeDealPoints(int seat, int slot, int kind) {
     if (!okey::IsSeat(seat) || kind < okey::kEndMelds || kind > okey::kEndArranged) return {};
     const bool okeyTile = okey::IsSlotCode(slot) && RackAt(seat, slot) % okey::kMarked == Okey();
     const int loss = FinishLoss(kind, okeyTile);
-    static const char* const kWords[] = {"normally", "with doubles", "with arranged"};
-    const std::string how = std::string(kWords[kind - 1]) + (okeyTile ? " with OKAY" : "");
+    // Each case's box is its own text, as the translations hold them: by finish (normally, with
+    // doubles, arranged) and with or without the okey tile, its loss written in.
+    static constexpr auto kYou =
+        TrKeys("You finnished the game normally \n Points of other players are reduced by 2",
+               "You finnished the game normally with OKAY \n Points of other players are reduced by 4",
+               "You finnished the game with doubles \n Points of other players are reduced by 8",
+               "You finnished the game with doubles with OKAY \n Points of other players are reduced by 12",
+               "You finnished the game with arranged \n Points of other players are reduced by 16",
+               "You finnished the game with arranged with OKAY \n Points of other players are reduced by 20");
+    static constexpr auto kOther =
+        TrKeys("(username) finnished the game normally \n Your points are reduced by 2",
+               "(username) finnished the game normally with OKAY \n Your points reduced by 4",
+               "(username) finnished the game with doubles \n Your points reduced by 8",
+               "(username) finnished the game with doubles with OKAY \n Your points are reduced by 12",
+               "(username) finnished the game with arranged \n Your points are reduced by 16",
+               "(username) finnished the game with arranged with OKAY \n Your points are reduced by 20");
+    const std::size_t which = U(2 * (kind - okey::kEndMelds) + (okeyTile ? 1 : 0));
     if (seat == 1 && !m_Watching) {
         for (int s = 2; s <= okey::kSeats; ++s)
             m_score[U(s - 1)] -= loss;
-        return Tr("You finnished the game " + how + " \n Points of other players are reduced by " +
-                  std::to_string(loss));
+        return Tr(kYou[which]);
     }
     for (int s = 1; s <= okey::kSeats; ++s)
         if (s != seat) m_score[U(s - 1)] -= loss;
-    // The wording of these boxes differs by case, as the translations hold them.
-    std::string tail = " \n Your points are reduced by ";
-    if ((okeyTile && kind == okey::kEndMelds) || (!okeyTile && kind == okey::kEndPairs))
-        tail = " \n Your points reduced by ";
-    std::string text = Tr("(username) finnished the game " + how + tail + std::to_string(loss));
+    std::string text = Tr(kOther[which]);
     const std::string key = "(username)";
     if (const auto at = text.find(key); at != std::string::npos)
         text.replace(at, key.size(), m_Name[U(seat)]);
