@@ -26,8 +26,7 @@ namespace {
 // The routines whose string arguments are all keys.
 const std::set<std::string> kTranslating = {"Tr",        "TrKey",       "TrKeys",
                                             "InitTexts", "StandardBox", "StandardTitle",
-                                            "Translate", "RoomAllows",  "WatcherButtonAllowed",
-                                            "OpenPage"};
+                                            "Translate", "RoomAllows",  "WatcherButtonAllowed"};
 
 struct Token {
     enum Kind { Ident, String, Punct } kind;

@@ -224,7 +224,8 @@ void CMain::Init() {
     m_Red[2] = ReadColour("R[2]", 0);
     m_Green[2] = ReadColour("G[2]", 128);
     m_Blue[2] = ReadColour("B[2]", 0);
-    m_Title2 = Tr(platform::GetOptionString("title2", "Title2"));
+    const std::string statusKey = platform::GetOptionString("title2", "Title2");
+    m_Title2 = Tr(statusKey);
     m_CardWidth = 57;
     m_CardHeight = 80;
     // 15.

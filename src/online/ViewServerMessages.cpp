@@ -431,14 +431,16 @@ bool OnRegistrationResult(CPlenvoView& v) {
     if (r != "0" && r != "1" && r != "2" && r != "3") return true;
     CMessageTargets& t = v.MessageTargets();
     if (r == "1" || r == "2") {
-        t.ShowMessageBox(CMain::Tr(r == "1" ? "This User name is not free" : "The registration is not successful"));
+        const bool nameTaken = r == "1";
+        t.ShowMessageBox(CMain::Tr(nameTaken ? "This User name is not free" : "The registration is not successful"));
         if (v.m_GoOnline) v.m_GoOnline();
         return true;
     }
     const COnlineRegistration& reg = *v.m_DlgRegistration;
     // The login is stored only for a registration this program sent.
     if (reg.m_strUsername.empty()) return DropServerMessage("M", "no registration was sent"), true;
-    t.ShowMessageBox(CMain::Tr(r == "0" ? "The registration is successful" : "There is a registration from this disk!"));
+    const bool registered = r == "0";
+    t.ShowMessageBox(CMain::Tr(registered ? "The registration is successful" : "There is a registration from this disk!"));
     v.m_DlgConnect->m_strMode = "noinit";
     platform::WriteProfileInt(platform::kOptions, "or",
                               platform::GetProfileInt(platform::kOptions, "or", 0) + 1);

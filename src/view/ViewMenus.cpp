@@ -417,13 +417,13 @@ void CPlenvoView::OpenPage(const std::string& key) {
     platform::OpenWebPage(CMain::Tr(key));
 }
 
-void CPlenvoView::OnWebSite() { OpenPage("domain"); }
-void CPlenvoView::OnAppAbout() { OpenPage("about_author_online"); }
-void CPlenvoView::OnHelp() { OpenPage("online_game_help"); }
-void CPlenvoView::OnInstructions() { OpenPage("online_game_help"); }
-void CPlenvoView::OnAboutGame() { OpenPage("about_games_online"); }
-void CPlenvoView::OnRegistration() { OpenPage("registration_online"); }
-void CPlenvoView::OnTournaments() { OpenPage("tournaments_online"); }
+void CPlenvoView::OnWebSite() { OpenPage(TrKey("domain")); }
+void CPlenvoView::OnAppAbout() { OpenPage(TrKey("about_author_online")); }
+void CPlenvoView::OnHelp() { OpenPage(TrKey("online_game_help")); }
+void CPlenvoView::OnInstructions() { OpenPage(TrKey("online_game_help")); }
+void CPlenvoView::OnAboutGame() { OpenPage(TrKey("about_games_online")); }
+void CPlenvoView::OnRegistration() { OpenPage(TrKey("registration_online")); }
+void CPlenvoView::OnTournaments() { OpenPage(TrKey("tournaments_online")); }
 void CPlenvoView::OnRule() { OpenPage(RulesPageKey()); }
 
 std::string CPlenvoView::RulesPageKey() const {
