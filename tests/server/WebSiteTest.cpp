@@ -266,7 +266,7 @@ protected:
 };
 
 TEST_F(SitePagesTest, EveryRulesAddressGivesItsGamesPageInEveryLanguage) {
-    const auto rules = Addresses("rules_[a-z_]+_online");
+    const auto rules = Addresses("rules_[a-z0-9_]+_online");
     ASSERT_EQ(rules.size(), 17);
     const QStringList languages = Languages();
     ASSERT_EQ(languages.size(), 24);
