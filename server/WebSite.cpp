@@ -1,7 +1,12 @@
 #include "WebSite.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -44,6 +49,80 @@ QByteArray ContentType(const QString& file) {
     if (suffix == "gz") return "application/gzip";
     if (suffix == "exe" || suffix == "bin") return "application/octet-stream";
     return "text/plain; charset=utf-8"; // the notice, the server list, the digests
+}
+
+// The pages the program opens with a query: the file is chosen by the query's game and language.
+struct PageByQuery {
+    const char* path;   // as the program asks for it
+    const char* folder; // under the site's root
+    bool byGame;        // html/rules/GAME/LANGUAGE.html, else FOLDER/LANGUAGE.html
+};
+constexpr PageByQuery kPagesByQuery[] = {
+    {"/html/rules.php", "html/rules", true},
+    {"/html/online_game_help.php", "html/online_game_help", false},
+    {"/html/about_games.php", "html/about_games", false},
+};
+
+// The program's languages; a page is looked for under these names only.
+constexpr const char* kLanguages[] = {
+    "Arabic",    "Bulgarian", "Croatian", "Czech",   "Danish",     "Dutch",   "English",  "French",
+    "German",    "Greek",     "Hebrew",   "Hungarian", "Italian",  "Japanese", "Macedonian", "Polish",
+    "Portuguese", "Romanian", "Russian",  "Serbian", "Slovenian",  "Spanish", "Swedish",  "Turkish",
+};
+constexpr const char* kFallbackLanguage = "English";
+
+const PageByQuery* FindPageByQuery(const QString& path) {
+    for (const PageByQuery& p : kPagesByQuery)
+        if (path == QLatin1String(p.path)) return &p;
+    return nullptr;
+}
+
+// One query parameter, percent-decoded ("+" is a space, as forms send it). Empty when missing;
+// nullopt when it is given twice with different values, which picks no page.
+std::optional<QString> QueryValue(const QByteArray& query, const QByteArray& name) {
+    std::optional<QString> found;
+    for (const QByteArray& pair : query.split('&')) {
+        const qsizetype eq = pair.indexOf('=');
+        QByteArray key = eq < 0 ? pair : pair.left(eq);
+        QByteArray value = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+        key.replace('+', ' ');
+        value.replace('+', ' ');
+        if (QByteArray::fromPercentEncoding(key) != name) continue;
+        const QString decoded = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+        if (found && *found != decoded) return std::nullopt;
+        found = decoded;
+    }
+    return found ? *found : QString();
+}
+
+bool IsGameName(const QString& game) {
+    static const QRegularExpression kName("^[a-z0-9_]{1,32}$");
+    return kName.match(game).hasMatch();
+}
+
+// The files that may hold the page, under the root, best first; none for "not found": an unknown
+// or malformed game or language, or a query that names one twice over. No language reads as English.
+QStringList PagePaths(const PageByQuery& page, const QByteArray& query) {
+    const std::optional<QString> lang = QueryValue(query, "lang");
+    if (!lang) return {};
+    QString language = QLatin1String(kFallbackLanguage);
+    if (!lang->isEmpty()) {
+        const auto* it = std::find_if(std::begin(kLanguages), std::end(kLanguages), [&](const char* l) {
+            return lang->compare(QLatin1String(l), Qt::CaseInsensitive) == 0;
+        });
+        if (it == std::end(kLanguages)) return {};
+        language = QLatin1String(*it);
+    }
+    QString folder = QLatin1String(page.folder);
+    if (page.byGame) {
+        const std::optional<QString> game = QueryValue(query, "game");
+        if (!game || !IsGameName(*game)) return {};
+        folder += "/" + *game;
+    }
+    QStringList paths{folder + "/" + language + ".html"};
+    if (language != QLatin1String(kFallbackLanguage))
+        paths << folder + "/" + QLatin1String(kFallbackLanguage) + ".html";
+    return paths;
 }
 
 } // namespace
@@ -96,8 +175,12 @@ quint16 WebSite::Port() const {
 
 int WebSite::Resolve(const QString& root, const QByteArray& target, QString* file) {
     QByteArray raw = target;
+    QByteArray query;
     const qsizetype cut = raw.indexOf('?');
-    if (cut >= 0) raw.truncate(cut);
+    if (cut >= 0) {
+        query = raw.mid(cut + 1);
+        raw.truncate(cut);
+    }
     if (!raw.startsWith('/') || Unsafe(raw)) return 400;
     const QByteArray path = QByteArray::fromPercentEncoding(raw);
     if (Unsafe(path) || path.contains('\0')) return 400;
@@ -105,15 +188,26 @@ int WebSite::Resolve(const QString& root, const QByteArray& target, QString* fil
     const QString base = QFileInfo(root).canonicalFilePath();
     if (base.isEmpty()) return 404;
     QString relative = QString::fromUtf8(path);
-    while (relative.startsWith('/'))
-        relative.remove(0, 1);
-    QFileInfo info(base + "/" + relative);
-    if (info.isDir()) info.setFile(info.filePath() + "/index.html");
-    const QString real = info.canonicalFilePath(); // empty when missing; links resolved
-    if (real.isEmpty() || !QFileInfo(real).isFile()) return 404;
-    if (!real.startsWith(base + "/")) return 400;
-    if (file) *file = real;
-    return 200;
+    // A page chosen by its query: the language's own file, else the English one.
+    QStringList candidates;
+    if (const PageByQuery* page = FindPageByQuery(relative)) {
+        candidates = PagePaths(*page, query);
+        if (candidates.isEmpty()) return 404;
+    } else {
+        candidates << relative;
+    }
+    for (QString& candidate : candidates) {
+        while (candidate.startsWith('/'))
+            candidate.remove(0, 1);
+        QFileInfo info(base + "/" + candidate);
+        if (info.isDir()) info.setFile(info.filePath() + "/index.html");
+        const QString real = info.canonicalFilePath(); // empty when missing; links resolved
+        if (real.isEmpty() || !QFileInfo(real).isFile()) continue;
+        if (!real.startsWith(base + "/")) return 400;
+        if (file) *file = real;
+        return 200;
+    }
+    return 404;
 }
 
 void WebSite::OnNewConnection() {
@@ -205,9 +299,17 @@ void WebSite::Answer(QTcpSocket* socket, Client& client) {
 
 void WebSite::Error(QTcpSocket* socket, Client& client, int status, const char* reason) {
     client.answered = true;
-    const QByteArray body = QByteArray::number(status) + " " + reason + "\n";
-    socket->write("HTTP/1.1 " + QByteArray::number(status) + " " + reason +
-                  "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+    QByteArray body = QByteArray::number(status) + " " + reason + "\n";
+    QByteArray type = "text/plain; charset=utf-8";
+    if (status == 404) { // the browser the program opens shows a page, not a bare line
+        body = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Not found</title>"
+               "<link rel=\"stylesheet\" href=\"/html/rules/rules.css\"></head>\n<body><main>"
+               "<h1>Not found</h1>\n<p>404: there is no page at this address. The rules of every game are "
+               "listed on <a href=\"/html/rules/index.html\">the rules page</a>.</p>\n</main></body></html>\n";
+        type = "text/html; charset=utf-8";
+    }
+    socket->write("HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\nContent-Type: " + type +
+                  "\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }

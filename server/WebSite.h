@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in web site: a small HTTP/1.1 server on the loopback address that serves the files of
 // one folder (the new-version notice, the server list, banners, pictures, the update package and
-// its SHA-256). Only GET and HEAD; every response closes its connection.
+// its SHA-256, the rules and help pages). Only GET and HEAD; every response closes its connection.
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -35,6 +35,10 @@ public:
     // The file that a request target names inside `root`: 200 with the file, 404 when there is no
     // such file, 400 when the target is refused (not a path from "/", "..", NUL, a backslash or a
     // control character, before or after percent-decoding, or a link out of the root).
+    // The rules, help and "about" pages go by their query instead: html/rules.php?game=G&lang=L is
+    // html/rules/G/L.html, html/online_game_help.php?lang=L is html/online_game_help/L.html and
+    // html/about_games.php?lang=L is html/about_games/L.html; a language of the program without its
+    // page gets the English one; an unknown game or language is 404.
     static int Resolve(const QString& root, const QByteArray& target, QString* file);
 
 private:

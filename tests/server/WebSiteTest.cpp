@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -230,6 +231,154 @@ TEST(WebSiteExample, EveryPageTheTranslationsNameAndEveryDownloadIsThere) {
         QString file;
         EXPECT_EQ(mgserver::WebSite::Resolve(site, t.toUtf8(), &file), 200) << t.toStdString();
     }
+}
+
+// The rules, help and "about" pages the program opens, from the site laid out beside the server.
+class SitePagesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(site.Listen(0)); }
+    Response Fetch(const QByteArray& target) {
+        Client c(site.Port(), "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        EXPECT_TRUE(PumpUntil([&] { return c.closed; })) << target.constData();
+        return Parse(c.raw);
+    }
+    static QByteArray Source(const QString& relative) {
+        QFile f(QStringLiteral(MG_SOURCE_DIR) + "/server/site/" + relative);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QStringList Languages() {
+        return QDir(QStringLiteral(MG_SOURCE_DIR) + "/assets/translations").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    // The paths of the program's addresses named `pattern` in the English translations.
+    static QList<std::pair<QString, QByteArray>> Addresses(const QString& pattern) {
+        QFile js(QStringLiteral(MG_SOURCE_DIR) + "/assets/translations/English/translations.js");
+        EXPECT_TRUE(js.open(QIODevice::ReadOnly));
+        QList<std::pair<QString, QByteArray>> found;
+        const QRegularExpression row("\"(" + pattern + ")\": \"http://127\\.0\\.0\\.1:12280(/[^\"]+)\"");
+        for (auto it = row.globalMatch(QString::fromUtf8(js.readAll())); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            found.append({m.captured(1), m.captured(2).toUtf8()});
+        }
+        return found;
+    }
+
+    mgserver::WebSite site{QCoreApplication::applicationDirPath() + "/site"};
+};
+
+TEST_F(SitePagesTest, EveryRulesAddressGivesItsGamesPageInEveryLanguage) {
+    const auto rules = Addresses("rules_[a-z0-9_]+_online");
+    ASSERT_EQ(rules.size(), 17);
+    const QStringList languages = Languages();
+    ASSERT_EQ(languages.size(), 24);
+    const QRegularExpression gameOf("game=([a-z0-9_]+)");
+    for (const auto& [key, english] : rules) {
+        const QString game = gameOf.match(QString::fromUtf8(english)).captured(1);
+        const QByteArray pageEnglish = Source("html/rules/" + game + "/English.html");
+        const QByteArray pageBulgarian = Source("html/rules/" + game + "/Bulgarian.html");
+        for (const char* needle : {"<h1>", "<section id=\"deal\"", "<section id=\"scoring\"", "class=\"example\""}) {
+            EXPECT_TRUE(pageEnglish.contains(needle)) << game.toStdString() << " English " << needle;
+            EXPECT_TRUE(pageBulgarian.contains(needle)) << game.toStdString() << " Bulgarian " << needle;
+        }
+        EXPECT_TRUE(pageEnglish.contains("<html lang=\"en\">")) << game.toStdString();
+        EXPECT_TRUE(pageBulgarian.contains("<html lang=\"bg\">")) << game.toStdString();
+        for (const QString& language : languages) {
+            QByteArray target = english;
+            target.replace("lang=English", "lang=" + language.toUtf8());
+            SCOPED_TRACE(target.constData());
+            const Response r = Fetch(target);
+            EXPECT_EQ(r.status, 200);
+            EXPECT_TRUE(r.headers.contains("Content-Type: text/html; charset=utf-8"));
+            // Bulgarian has its own pages; every other language of the list reads the English one.
+            EXPECT_TRUE(r.body == (language == "Bulgarian" ? pageBulgarian : pageEnglish));
+        }
+    }
+}
+
+TEST_F(SitePagesTest, HelpAndAboutGamePagesFollowTheLanguage) {
+    const auto pages = Addresses("online_game_help|about_games_online");
+    ASSERT_EQ(pages.size(), 2);
+    for (const auto& [key, english] : pages) {
+        const QString folder = key == "online_game_help" ? "online_game_help" : "about_games";
+        const QByteArray pageEnglish = Source("html/" + folder + "/English.html");
+        const QByteArray pageBulgarian = Source("html/" + folder + "/Bulgarian.html");
+        EXPECT_TRUE(pageEnglish.contains("<h1>") && pageBulgarian.contains("<h1>")) << folder.toStdString();
+        for (const QString& language : Languages()) {
+            QByteArray target = english;
+            target.replace("lang=English", "lang=" + language.toUtf8());
+            SCOPED_TRACE(target.constData());
+            const Response r = Fetch(target);
+            EXPECT_EQ(r.status, 200);
+            EXPECT_TRUE(r.body == (language == "Bulgarian" ? pageBulgarian : pageEnglish));
+        }
+    }
+    // The "forgotten password" link of the login names the help page with no language at all.
+    const Response help = Fetch("/html/online_game_help.php");
+    EXPECT_EQ(help.status, 200);
+    EXPECT_TRUE(help.body.contains("id=\"t171\""));
+}
+
+TEST_F(SitePagesTest, QueriesThatNameNoPageAreNotFound) {
+    const QByteArray belote = Source("html/rules/belot4/English.html");
+    const struct {
+        QByteArray target;
+        int status;
+    } cases[] = {
+        {"/html/rules.php?game=go&lang=English", 404},
+        {"/html/rules.php?game=belot4&lang=Klingon", 404},
+        {"/html/rules.php?game=belot4&lang=", 200}, // no language reads as English
+        {"/html/rules.php?game=belot4", 200},
+        {"/html/rules.php?lang=english&game=bel%6Ft4", 200}, // decoded, any order, any case of language
+        {"/html/rules.php?game=belot4&game=belot4&lang=English", 200},
+        {"/html/rules.php?game=belot4&game=belot3&lang=English", 404},
+        {"/html/rules.php?game=belot4&lang=English&lang=Bulgarian", 404},
+        {"/html/rules.php?lang=English", 404},
+        {"/html/rules.php", 404},
+        {"/html/rules.php?game=&lang=English", 404},
+        {"/html/rules.php?game=BELOT4&lang=English", 404},
+        {"/html/rules.php?game=../../newveralert&lang=English", 404},
+        {"/html/rules.php?game=..%2F..%2F..%2Fserver.inp%00&lang=English", 404},
+        {"/html/rules.php?game=belot4%2F..%2Fbelot3&lang=English", 404},
+        {"/html/rules.php?game=belot4&lang=..%2F..%2Fbelot3%2FEnglish", 404},
+        {"/html/rules.php?game=belot4&lang=English%00", 404},
+        {"/html/rules.php?game=belot4&lang=Eng+lish", 404},
+        {"/html/rules.php?game=rules.css&lang=English", 404},
+        {"/html/rules.php?game=" + QByteArray(5000, 'a') + "&lang=English", 404},
+        {"/html/rules.php?game=belot4&lang=English&%%%=%zz", 200}, // a broken stray parameter is ignored
+        {"/html/about_games.php?lang=Martian", 404},
+        {"/html/online_game_help.php?lang=../English", 404},
+        {"/html/rules/../../newveralert", 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.left(120).constData());
+        const Response r = Fetch(c.target);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.length, r.body.size());
+        if (c.status == 200) {
+            EXPECT_TRUE(r.body == belote);
+        } else if (c.status == 404) {
+            EXPECT_TRUE(r.body.contains("<h1>Not found</h1>"));
+        }
+    }
+    EXPECT_EQ(Fetch("/html/rules.php?game=belot4&lang=English").status, 200); // still serving
+}
+
+TEST(SitePages, EveryLinkOfThePagesLeadsToAPage) {
+    const QString root = QCoreApplication::applicationDirPath() + "/site";
+    const QRegularExpression link("(?:href|src)=\"(/[^\"#]*)");
+    int links = 0;
+    for (const QString folder : {"html/rules", "html/online_game_help", "html/about_games"}) {
+        QDirIterator it(root + "/" + folder, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            for (auto m = link.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext(); ++links) {
+                const QString target = m.next().captured(1).replace("&amp;", "&");
+                EXPECT_EQ(mgserver::WebSite::Resolve(root, target.toUtf8(), nullptr), 200)
+                    << f.fileName().toStdString() << ": " << target.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(links, 40);
 }
 
 TEST(WebSiteProgram, ServesItsRootOnTheWebPort) {
