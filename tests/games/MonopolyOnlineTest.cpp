@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Main.h"
@@ -349,6 +350,44 @@ TEST(MonopolyWireSnapshot, OneBuiltInsideABankruptcyLeavesTheWatcherInStep) {
     }
     EXPECT_EQ(View(w.g, 1), View(h.g, 1));
     EXPECT_EQ(w.Reports(), 0u);
+}
+
+// A snapshot built between a throw and its walk (the host walks its own and its computers' throws
+// on its next step): the reader walks it as every other client did at the throw's message, and
+// takes the moves after it.
+TEST(MonopolyWireSnapshot, AThrowNotWalkedYetIsWalkedByItsReader) {
+    for (const auto& [walker, r, watcher] : std::vector<std::tuple<int, int, bool>>{
+             {3, 1, true}, {1, 1, true}, {3, 2, false}, {1, 2, false}, {4, 3, false}}) {
+        SCOPED_TRACE("host seat " + std::to_string(walker) + " walks, reader at " + std::to_string(r));
+        rnd::Seed(3);
+        Client h(1, true, false, "Hostname", {{2, "Ann"}});
+        Client c(r, false, watcher, "Reader");
+        h.g.m_SeatOnTurn = walker;
+        h.g.ThrowDice(8); // 2 and 3: from Start to square 6
+        ASSERT_EQ(h.g.m_nStepsToGo, 5);
+        h.view.sent.clear();
+        if (watcher) {
+            h.view.Feed("$|u|1|");
+            Deliver(h, {&c});
+        } else {
+            c.asker = true;
+            c.view.Feed(MonoWireSeatSnapshot(h, r));
+            c.asker = false;
+        }
+        // (A watcher's seat 1, the host's, walks with the host's next message.)
+        if (monowire::Turned(walker, r) != 1) {
+            EXPECT_EQ(c.g.m_nStepsToGo, 0);
+            EXPECT_EQ(c.g.m_pnPosition[Ix(monowire::Turned(walker, r))], 6);
+        }
+        for (int i = 0; i < 6; ++i) {
+            h.g.BiddingStep();
+            if (h.g.m_SeatOnTurn == 1 && !h.g.m_Prompt.Empty()) h.g.AnswerPrompt(1);
+            Deliver(h, {&c});
+        }
+        EXPECT_EQ(View(c.g, 1), View(h.g, r));
+        EXPECT_EQ(h.g.m_pnOwner[6], walker) << "the walker bought the square it reached";
+        EXPECT_EQ(c.Reports(), 0u);
+    }
 }
 
 // ---- received actions -------------------------------------------------------------------------------

@@ -407,6 +407,14 @@ void CMonopoly::ApplyStagedState() {
     // Whatever the seat on turn has done of its turn is not known here: its next action decides.
     m_nDueSeat = m_SeatOnTurn;
     m_Due = Due::Unknown;
+    // A throw its sender had not walked yet (its own or its computer's): every other client walked
+    // it as the throw's message came, so this one does now. Its own seat walks on its turn step.
+    if (m_Phase == 1 && m_nStepsToGo > 0 && IsSeat(m_SeatOnTurn) && m_SeatOnTurn != 1) {
+        const int walker = m_SeatOnTurn;
+        MovePawn(walker, m_nStepsToGo);
+        if (m_bRetired) return;
+        NoteLanding(walker);
+    }
     if (!m_pView) return;
     for (int k = 1; k <= kSeats; ++k)
         m_pView->OnSeatPlayerChanged(k);
