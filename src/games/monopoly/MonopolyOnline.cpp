@@ -579,8 +579,8 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
             break;
         }
         m_bWatchersPresent = true;
-        // Before the first game (the host still chooses its seats) there is no table to send: it
-        // goes out as the game starts, and the server keeps the watcher's moves until then.
+        // Before the first game (the host still chooses its seats) there is no table to send yet:
+        // it goes out as the game starts.
         if (m_nGamesStarted == 0) {
             if (std::find(m_aWaitingWatchers.begin(), m_aWaitingWatchers.end(), *n) ==
                     m_aWaitingWatchers.end() &&
