@@ -792,6 +792,9 @@ void Monopoly(GameInfo& g) {
     TableEvents& e = g.events;
     // A player's yes to the next game ("M"): the host hears his place.
     e.nextGame = 'h';
+    // A seat taken in the middle of a game: the players' moves on their way while the host's
+    // snapshot travels follow it (the snapshot says how many of them it holds already).
+    e.askersHearMoves = true;
 }
 
 // Only the tests play it: a three-seat table that a user joins while it runs, through the host, with

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Main.h"
@@ -349,6 +350,44 @@ TEST(MonopolyWireSnapshot, OneBuiltInsideABankruptcyLeavesTheWatcherInStep) {
     }
     EXPECT_EQ(View(w.g, 1), View(h.g, 1));
     EXPECT_EQ(w.Reports(), 0u);
+}
+
+// A snapshot built between a throw and its walk (the host walks its own and its computers' throws
+// on its next step): the reader walks it as every other client did at the throw's message, and
+// takes the moves after it.
+TEST(MonopolyWireSnapshot, AThrowNotWalkedYetIsWalkedByItsReader) {
+    for (const auto& [walker, r, watcher] : std::vector<std::tuple<int, int, bool>>{
+             {3, 1, true}, {1, 1, true}, {3, 2, false}, {1, 2, false}, {4, 3, false}}) {
+        SCOPED_TRACE("host seat " + std::to_string(walker) + " walks, reader at " + std::to_string(r));
+        rnd::Seed(3);
+        Client h(1, true, false, "Hostname", {{2, "Ann"}});
+        Client c(r, false, watcher, "Reader");
+        h.g.m_SeatOnTurn = walker;
+        h.g.ThrowDice(8); // 2 and 3: from Start to square 6
+        ASSERT_EQ(h.g.m_nStepsToGo, 5);
+        h.view.sent.clear();
+        if (watcher) {
+            h.view.Feed("$|u|1|");
+            Deliver(h, {&c});
+        } else {
+            c.asker = true;
+            c.view.Feed(MonoWireSeatSnapshot(h, r));
+            c.asker = false;
+        }
+        // (A watcher's seat 1, the host's, walks with the host's next message.)
+        if (monowire::Turned(walker, r) != 1) {
+            EXPECT_EQ(c.g.m_nStepsToGo, 0);
+            EXPECT_EQ(c.g.m_pnPosition[Ix(monowire::Turned(walker, r))], 6);
+        }
+        for (int i = 0; i < 6; ++i) {
+            h.g.BiddingStep();
+            if (h.g.m_SeatOnTurn == 1 && !h.g.m_Prompt.Empty()) h.g.AnswerPrompt(1);
+            Deliver(h, {&c});
+        }
+        EXPECT_EQ(View(c.g, 1), View(h.g, r));
+        EXPECT_EQ(h.g.m_pnOwner[6], walker) << "the walker bought the square it reached";
+        EXPECT_EQ(c.Reports(), 0u);
+    }
 }
 
 // ---- received actions -------------------------------------------------------------------------------
@@ -804,6 +843,176 @@ void MonoWirePlayLocal(CMonopoly& g) {
     bool ends = false;
     g.m_TimeoutCount = 0;
     g.TimeOutActions(ends);
+}
+
+// A request that the host answers while another person's moves are on their way: those the host
+// took before its snapshot are in it, those it takes after reach the new player after it (the
+// server keeps them all for him until then). Then the four play on in step.
+TEST(MonopolyWireSeats, ANewPlayerTakesTheMovesOnTheirWayOnceEach) {
+    rnd::Seed(12);
+    Client h(1, true, false, "Hostname", {{2, "Ann"}});
+    Client p(2, false, false, "Ann");
+    Client w(1, false, true, "W");
+    Client a(3, false, false, "Dan");
+    a.asker = true;
+    h.g.SendSeatMessages();
+    h.g.SendDealMessages();
+    h.g.SendPawnShift(2);
+    Deliver(h, {&p, &w});
+    h.view.Feed("$|u|1|");
+    Deliver(h, {&p, &w});
+    std::vector<Client*> all{&h, &p, &w};
+    const auto step = [&] {
+        MonoWirePlayLocal(h.g);
+        Deliver(h, all);
+        MonoWirePlayLocal(p.g);
+        Deliver(p, all);
+        if (!a.asker) {
+            MonoWirePlayLocal(a.g);
+            Deliver(a, all);
+        }
+        for (Client* c : all) {
+            c->g.BiddingStep();
+            Deliver(*c, all);
+        }
+    };
+    // Until Ann's turn begins.
+    for (int i = 0; i < 400 && !(h.g.m_SeatOnTurn == 2 && p.g.m_nStepsToGo == 0 && p.g.m_Prompt.Empty()); ++i)
+        step();
+    ASSERT_EQ(h.g.m_SeatOnTurn, 2);
+    ASSERT_EQ(View(p.g, 1), View(h.g, 2));
+    // What the server keeps for Dan: Ann's moves since he asked, as seat 3 numbers them.
+    std::string held;
+    const auto annMoves = [&] {
+        for (int i = 0; i < 50 && p.view.sent.empty(); ++i) {
+            MonoWirePlayLocal(p.g);
+            if (p.view.sent.empty()) p.g.BiddingStep();
+        }
+        ASSERT_FALSE(p.view.sent.empty());
+        for (const std::string& m : p.view.sent)
+            held += Relayed(m, 2, 3, false);
+        Deliver(p, {&h, &w});
+    };
+    // Ann throws while the host reads the question; her next move reaches the host after its
+    // snapshot went out.
+    const auto boxes = h.g.m_RunDialog;
+    h.g.m_RunDialog = [&](CDialog&) {
+        annMoves();
+        return IDOK;
+    };
+    h.view.sent.clear();
+    h.view.Feed("$|p|Dan|3|1500|");
+    h.g.m_RunDialog = boxes;
+    ASSERT_TRUE(h.g.m_SeatPerson[3]);
+    const std::vector<std::string> answer = h.view.sent;
+    const std::size_t heard = held.size();
+    Deliver(h, {&p, &w});
+    annMoves();
+    ASSERT_GT(held.size(), heard);
+    std::string toDan;
+    for (const std::string& m : answer)
+        toDan += Relayed(m, 1, 3, false, m.rfind("$|c|", 0) != 0);
+    const std::size_t afterSnapshot = toDan.find("$|c|");
+    ASSERT_NE(afterSnapshot, std::string::npos);
+    toDan.insert(afterSnapshot, held);
+    a.view.Feed(toDan);
+    a.asker = false;
+    EXPECT_EQ(a.g.m_nMovesToDrop, 0);
+    EXPECT_EQ(View(a.g, 1), View(h.g, 3));
+    EXPECT_EQ(View(p.g, 1), View(h.g, 2));
+    EXPECT_EQ(View(w.g, 1), View(h.g, 1));
+    EXPECT_EQ(h.Reports() + p.Reports() + w.Reports() + a.Reports(), 0u);
+    all.push_back(&a);
+    for (int i = 0; i < 1500 && !h.g.m_bRetired; ++i) {
+        step();
+        if (h.g.m_nStepsToGo > 0) continue;
+        ASSERT_EQ(View(a.g, 1), View(h.g, 3)) << "step " << i;
+        ASSERT_EQ(View(p.g, 1), View(h.g, 2)) << "step " << i;
+        ASSERT_EQ(h.Reports() + p.Reports() + w.Reports() + a.Reports(), 0u) << "step " << i;
+    }
+}
+
+// The seat snapshot says how many of the moves that follow it it holds: at most what the server
+// can keep; a watcher's says nothing of it.
+TEST(MonopolyWireSnapshot, TheMovesASeatSnapshotHoldsAreCountedAndBounded) {
+    rnd::Seed(8);
+    Client h(1, true, false, "Hostname");
+    h.view.Feed("$|p|Dan|3|1500|$|d|8|4|5|");
+    const std::string payload = h.g.SnapshotPayload(3, false);
+    EXPECT_EQ(payload.substr(payload.size() - 2), "1?") << "the move after the request";
+    std::vector<std::string> items = monowire::Split(payload, '?');
+    items.pop_back();
+    for (const auto& [count, taken] : std::vector<std::pair<std::string, int>>{
+             {"3", 3}, {"100000", 100000}, {"100001", -1}, {"-1", -1}, {"x", -1}, {"", -1}}) {
+        SCOPED_TRACE("count " + count);
+        Client a(3, false, false, "Dan");
+        std::vector<std::string> v = items;
+        v.back() = count;
+        std::string text;
+        for (const std::string& i : v)
+            text += i + "?";
+        a.view.Feed("$|w|" + text + "|");
+        EXPECT_EQ(a.Reports(), taken < 0 ? 1u : 0u);
+        EXPECT_EQ(a.g.m_nMovesToDrop, std::max(taken, 0));
+    }
+    // Without it, the seat snapshot is short.
+    Client a(3, false, false, "Dan");
+    a.view.Feed("$|w|" + payload.substr(0, payload.size() - 2) + "|");
+    EXPECT_EQ(a.Reports(), 1u);
+    // The dropped moves are read whole: the next message reads as usual.
+    Client b(3, false, false, "Dan");
+    b.g.m_nMovesToDrop = 2;
+    b.view.Feed("$|d|8|9|99|$|e|0|9|9|x|99|99|$|s|2|Eve|");
+    EXPECT_EQ(b.g.m_nMovesToDrop, 0);
+    EXPECT_EQ(b.g.m_Name[2], "Eve");
+    EXPECT_TRUE(b.view.buffer.empty());
+    EXPECT_EQ(b.Reports(), 0u);
+}
+
+// A watcher who comes while the host still chooses its seats hears the table once its first game
+// starts, names and all.
+TEST(MonopolyWireSnapshot, AWatcherBeforeTheFirstGameHearsTheTableAsItStarts) {
+    rnd::Seed(4);
+    monowire::BufferHost view;
+    CMonopoly g;
+    view.game = &g;
+    g.m_SoundOn = 0;
+    g.SetView(&view);
+    CDlg432Players dialog;
+    dialog.m_bOpen = true;
+    view.seatDialog = &dialog;
+    view.Feed("$|u|4|$|u|4|$|u|9|");
+    EXPECT_TRUE(view.sent.empty()) << "no table yet";
+    EXPECT_TRUE(g.m_bWatchersPresent);
+    EXPECT_TRUE(view.reports.empty());
+    view.seatDialog = nullptr;
+    g.m_Name = {"", "Hostname", "Ann", "Computer3", "Computer4"};
+    g.SetSeatPerson(2, true);
+    g.StartOnline(true);
+    g.SendSeatMessages();
+    g.SendDealMessages();
+    std::vector<std::string> snapshots;
+    for (const std::string& m : view.sent)
+        if (m.rfind("$|z|", 0) == 0) snapshots.push_back(m);
+    ASSERT_EQ(snapshots.size(), 2u) << "once for each watcher";
+    EXPECT_EQ(snapshots[0], "$|z|4|" + g.SnapshotPayload(1, true) + "|");
+    EXPECT_EQ(snapshots[1].rfind("$|z|9|", 0), 0u);
+    EXPECT_EQ(view.sent.back(), snapshots[1]) << "after the game's start";
+    // Before the start the watcher hears the host's start too, then the table.
+    Client w(1, false, true, "W");
+    std::string toWatcher;
+    for (const std::string& m : view.sent)
+        toWatcher += Relayed(m, 1, 1, true);
+    EXPECT_EQ(toWatcher.rfind("$|b|", 0), 0u);
+    w.view.Feed(toWatcher);
+    EXPECT_EQ(w.Reports(), 0u);
+    EXPECT_EQ(View(w.g, 1), View(g, 1));
+    EXPECT_EQ(w.g.m_Phase, 1);
+    EXPECT_EQ(w.g.m_Name, g.m_Name);
+    // Later games send nothing more.
+    view.sent.clear();
+    g.SendDealMessages();
+    EXPECT_EQ(WithPrefixCount(view.sent, "$|z|"), 0u);
 }
 
 // Seats go bankrupt, games end and the next begins: the three clients agree after every step and

@@ -208,8 +208,9 @@ TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
     stepMs = 150000;
     peerMs = 200000;
     pace = kMonopolyPace;
-    // Short purses, so that seats go bankrupt within the run; the watcher is there from the first
-    // throw on, the third person takes the first computer's seat (host seat 3) in the middle.
+    // Short purses, so that seats go bankrupt within the run; the watcher comes while the host
+    // still chooses its seats, the third person takes the first computer's seat (host seat 3) in
+    // the middle, while the player's moves are on their way.
     Peer& host =
         Start("host", MonopolyLogin("hoster") + "use-monopoly-short\ncreate Monopoly\nexpect-watcher Guest1\n"
                                                 "seat-when-asked joiner\nplay-monopoly 0 1\nquit\n");
@@ -218,13 +219,27 @@ TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
         Start("eye", "guest\nuse-monopoly-short\nwatch hoster\nplay-monopoly -700 1\nchat recorded\nquit\n");
     Peer& joiner = Start("joiner", MonopolyLogin("joiner") +
                                        "use-monopoly-short\njoin hoster\nplay-monopoly 0 2\nquit\n");
-    ASSERT_TRUE(WaitForRecords(host, 60));
+    ASSERT_TRUE(WaitForRecords(host, 40));
     Peer& taker =
         Start("taker", MonopolyLogin("taker") + "use-monopoly-short\njoin hoster\nplay-monopoly 0 3\nquit\n");
     ASSERT_TRUE(AllPass());
     EXPECT_TRUE(host.out.contains("Would you like to replace the computer ( Computer3 ) with user taker"))
         << host.out.constData();
     EXPECT_FALSE(taker.Lines("# game 1 (taken in from a state)").empty()) << taker.out.constData();
+    // The host gave the seat in the player's turn: the snapshot holds some of his moves that the
+    // server passed on to the taker after it, and the taker took those only once.
+    EXPECT_TRUE(host.out.contains("# seat given in another person's turn")) << host.out.constData();
+    const std::vector<std::string> held = taker.Lines("# moves the snapshot holds: ");
+    ASSERT_EQ(held.size(), 1u) << taker.out.constData();
+    EXPECT_GT(std::atoi(held[0].c_str() + std::string("# moves the snapshot holds: ").size()), 0);
+    // The watcher came before the first game and took it in whole, names and all, at its start.
+    const std::vector<std::string> eyeGames = eye.Lines("# game ");
+    EXPECT_TRUE(std::any_of(
+        eyeGames.begin(), eyeGames.begin() + std::min<std::ptrdiff_t>(2, std::ssize(eyeGames)),
+        [](const std::string& l) { return l.find("(taken in from a state)") != std::string::npos; }))
+        << eye.out.constData();
+    EXPECT_FALSE(MonopolyHas(MonopolyReports(dir.filePath("eye.log")), "snapshot refused"))
+        << Tail(dir.filePath("eye.log"));
     MonopolyExpectWithin(eye, host, 200);
     MonopolyExpectWithin(eye, joiner, 200);
     MonopolyExpectWithin(eye, taker, 50);

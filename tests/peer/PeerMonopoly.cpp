@@ -16,6 +16,7 @@
 // turn, "#" a square the own seat owns (both in the sender's numbering).
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -115,15 +116,11 @@ public:
         return g && g->m_bWatchersPresent;
     }
     void AnswerInMove(PeerTable& t, CDialog& top) override { t.AnswerOwnBox(&top); }
-    // The host lets a person have a computer's seat on its own turn, when no player's action can be
-    // on its way: one that reaches the host after the seat's snapshot left would never reach the
-    // new player (the server passes him nothing before his snapshot).
-    bool HoldsBox(PeerTable& t, CDialog& top) override {
-        const auto* ok = dynamic_cast<const COK*>(&top);
-        const auto* g = dynamic_cast<const CMonopoly*>(t.View().CurrentGame());
-        if (!ok || !g || !IsSeatQuestion(ok->m_Text)) return false;
-        return g->m_Phase == 1 && (g->m_SeatOnTurn != 1 || g->m_nStepsToGo != 0);
-    }
+    // The host gives a person a computer's seat in the middle of another person's turn, once that
+    // person's moves came since the request: the new player's snapshot holds those, and the moves
+    // on their way while it travels follow it. Meanwhile the host plays its own turns, so that the
+    // table does not wait on the question.
+    bool HoldsBox(PeerTable& t, CDialog& top) override;
 
 private:
     static bool IsSeatQuestion(const std::string& text) {
@@ -164,7 +161,37 @@ private:
     bool m_OfferTried = false;
     int m_LastTurn = 0;
     const CMonopoly* m_Hooked = nullptr;
+    const CDialog* m_HeldBox = nullptr;
+    std::chrono::steady_clock::time_point m_HeldSince;
 };
+
+// How long the host reads the seat question at most, waiting for another person's moves.
+constexpr int kMonopolyPeerHoldMs = 8000;
+
+bool PeerMonopoly::HoldsBox(PeerTable& t, CDialog& top) {
+    const auto* ok = dynamic_cast<const COK*>(&top);
+    const auto* g = dynamic_cast<const CMonopoly*>(t.View().CurrentGame());
+    if (!ok || !g || !IsSeatQuestion(ok->m_Text)) return false;
+    if (m_HeldBox != &top) {
+        m_HeldBox = &top;
+        m_HeldSince = std::chrono::steady_clock::now();
+    }
+    const int turn = g->m_SeatOnTurn;
+    const auto release = [&](const char* line) {
+        t.Report(line);
+        m_HeldBox = nullptr;
+        return false;
+    };
+    bool moved = false;
+    for (int k = 2; k <= monopoly::kSeats; ++k)
+        moved = moved || (!g->m_strJoinRequest[U(k)].empty() && !g->m_SeatPerson[U(k)] &&
+                          g->m_nMovesSinceAsked[U(k)] > 0);
+    if (g->m_Phase == 1 && monopoly::IsSeat(turn) && turn != 1 && g->m_SeatPerson[U(turn)] && moved)
+        return release("# seat given in another person's turn");
+    if (std::chrono::steady_clock::now() - m_HeldSince > std::chrono::milliseconds(kMonopolyPeerHoldMs))
+        return release("# seat given without another person's move");
+    return true;
+}
 
 std::string PeerMonopoly::Look(const CMonopoly& g) const {
     std::array<int, monopoly::kSeats + 1> at{}; // local seat of host seat h
@@ -232,6 +259,7 @@ void PeerMonopoly::Watch(PeerTable& t, MonopolyPeerTable& g) {
         m_Ended = false;
         m_LastBody.clear();
         t.Report("# game " + std::to_string(m_Game) + (state ? " (taken in from a state)" : ""));
+        if (g.m_Letter == "w") t.Report("# moves the snapshot holds: " + std::to_string(g.m_nMovesToDrop));
     }
     if (!m_Synced) return;
     Emit(t, Look(g));
@@ -253,7 +281,7 @@ void PeerMonopoly::Hook(PeerTable& t, MonopolyPeerTable& g) {
     // recorded when the call is over, as every other side records it.)
     g.m_RunDialog = [&t](CDialog& dialog) -> int {
         if (auto* ok = dynamic_cast<COK*>(&dialog); ok && IsSeatQuestion(ok->m_Text)) {
-            // Read until the host's own turn (HoldsBox), then answered by the runner.
+            // Read while HoldsBox says so, then answered by the runner.
             t.NoteBox(ok->m_Text);
             return dialog.DoModal();
         }
@@ -421,7 +449,8 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
                  " by the entry points");
         return Result::Done;
     }
-    if (top || g->m_Watching || !m_Synced || g->m_Phase != 1 || !g->m_bTurnStepsEnabled) return Result::Wait;
+    if ((top && top != m_HeldBox) || g->m_Watching || !m_Synced || g->m_Phase != 1 || !g->m_bTurnStepsEnabled)
+        return Result::Wait;
     if (g->m_SeatOnTurn != m_LastTurn) {
         m_LastTurn = g->m_SeatOnTurn;
         if (m_LastTurn == 1) {

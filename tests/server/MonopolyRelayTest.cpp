@@ -191,7 +191,7 @@ TEST_F(MonopolyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Take(p5), "O|");
     Say(p2, "$|d|8|1|5|");
     Say(host, "$|d|8|4|5|");
-    EXPECT_EQ(Games(p4), "") << "he has no seat yet";
+    EXPECT_EQ(Games(p4), "") << "he has no seat yet: a player's move waits for his snapshot";
     TakeAll();
     Say(p4, "$|d|8|1|5|$|f|1|5|M|");
     EXPECT_EQ(Games(host) + Games(p2) + Games(w), "") << "nor does he act";
@@ -199,7 +199,8 @@ TEST_F(MonopolyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(p4) + Games(p2) + Games(w), "") << "a name too long seats nobody";
     // The host accepts: he hears "1", the players see him at the seat in their numbering, the
     // watchers hear his request as the host did; his snapshot reaches him without its seat and
-    // seats him, then his pawn shift.
+    // seats him, then the players' moves since he asked (not the host's: the snapshot holds them),
+    // then his pawn shift.
     Say(host, "$|s|4|1|$|w|4|pfour|");
     EXPECT_EQ(Games(p4), "$|q|1|");
     EXPECT_EQ(Games(p2), "$|s|3|pfour|");
@@ -208,7 +209,7 @@ TEST_F(MonopolyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(host), "");
     const std::string state = std::string(4000, '1') + "?";
     Say(host, "$|q|4|" + state + "||$|c|4|3|");
-    EXPECT_EQ(Games(p4), "$|w|" + state + "|$|c|3|");
+    EXPECT_EQ(Games(p4), "$|w|" + state + "|$|d|8|3|5|$|c|3|");
     EXPECT_EQ(Games(host), "$|k|7|") << "seat 4 is a person's now";
     Say(host, "$|q|4|again?||");
     EXPECT_EQ(Games(p4), "") << "the snapshot came once";

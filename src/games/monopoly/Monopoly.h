@@ -518,6 +518,16 @@ public:
     void ReceiveUserLeft(const std::string& name);
     void ReceiveSeatRequest(table::FieldReader& in);
     void ReceiveSeatAnswer(const std::string& code);
+    // The server holds every player's move for an asker until his seat snapshot reached him, then
+    // passes them on: the host counts those it took since the request (they are in the snapshot),
+    // and the new player drops that many of the first that follow the snapshot.
+    std::array<int, monopoly::kSeats + 1> m_nMovesSinceAsked{};
+    int m_nMovesToDrop = 0;
+    // True when the move of this letter is one the snapshot holds already (its fields are read).
+    bool DropsHeldMove(char letter, table::FieldReader& in);
+    // Watchers who came before the table's first game: their snapshot goes out when it starts.
+    std::vector<int> m_aWaitingWatchers;
+    void SendWaitingWatcherSnapshots();
     // After a received move: the seat's landing waits for its mover's word, or nothing does.
     void NoteLanding(int seat);
     // The user of the latest request for seats 2..4 (an answer applies only to the latest).
@@ -550,6 +560,7 @@ public:
         std::array<StagedSeat, monopoly::kSeats + 1> seats{};
         std::vector<monopoly::OfferMemoryEntry> memory;
         int pawnShift = 0; // 0: none carried
+        int movesTaken = 0; // seat snapshot: the held moves it holds already
     };
     StagedTable m_Staged;
     bool m_bStagingWatcher = false;

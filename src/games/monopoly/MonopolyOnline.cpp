@@ -4,8 +4,10 @@
 // (from the host also for a seat no person holds), and every receiver (host, players, watchers)
 // takes it only for the seat on turn, never for a seat it plays itself, and only where the rule
 // allows it, so the table stays in step. Nothing from the wire reaches an array unchecked.
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "games/GameHost.h"
 #include "games/monopoly/Monopoly.h"
@@ -27,6 +29,11 @@ constexpr int kMonopolyOnlineMaxOffers = 1000;
 constexpr int kMonopolyOnlineMaxMemory = 1000;
 // The largest amount a trade may name: its cents fit the offer list's int.
 constexpr std::int64_t kMonopolyOnlineMaxCents = 1'000'000'000;
+// The moves a seat snapshot may say it holds of those the server keeps for the new player (the
+// server keeps far fewer).
+constexpr int kMonopolyOnlineMaxHeld = 100'000;
+// Watchers waiting for the first game (their numbers are three digits).
+constexpr std::size_t kMonopolyOnlineMaxWaiting = 1000;
 
 constexpr table::Letter kMonopolyOnlineLetters[] = {
     {'a', 1, table::Receiver::NotHost, "seat name"},
@@ -146,6 +153,15 @@ void CMonopoly::SendDealMessages() {
         SendGame("$|b|" + MonopolyOnlineInt(r) + "|" + MonopolyOnlineInt(MonopolyOnlineTurned(t, r)));
     }
     if (m_bWatchersPresent) SendGame("$|*|a|" + MonopolyOnlineInt(t));
+    SendWaitingWatcherSnapshots();
+}
+
+void CMonopoly::SendWaitingWatcherSnapshots() {
+    if (!m_TableCreator || m_Watching || m_nGamesStarted == 0) return;
+    const std::vector<int> waiting = std::move(m_aWaitingWatchers);
+    m_aWaitingWatchers.clear();
+    for (const int n : waiting)
+        SendWatcherSnapshot(n);
 }
 
 void CMonopoly::SendPawnShift(int seat) {
@@ -197,7 +213,10 @@ std::string CMonopoly::SnapshotPayload(int r, bool watcher) const {
             const int arg = e.kind == kBuyOffer ? seat(e.arg / 100) * 100 + e.arg % 100 : e.arg;
             p += MonopolyOnlineItem(e.kind) + MonopolyOnlineItem(arg) + MonopolyOnlineItem(e.cents);
         }
-    if (watcher) p += MonopolyOnlineItem(m_nPawnShift);
+    if (watcher)
+        p += MonopolyOnlineItem(m_nPawnShift);
+    else
+        p += MonopolyOnlineItem(m_nMovesSinceAsked[U(r)]);
     return p;
 }
 
@@ -303,6 +322,7 @@ bool CMonopoly::StageTableState(table::StateItems& items, std::string& why) {
                                        static_cast<int>(kMonopolyOnlineMaxCents));
         }
     if (watcher && !items.Done()) st.pawnShift = items.NeedNumber(1, kSeats);
+    if (!watcher) st.movesTaken = items.NeedNumber(0, kMonopolyOnlineMaxHeld);
     if (!items.Good()) {
         why = "an offer out of range or missing";
         return false;
@@ -374,6 +394,7 @@ void CMonopoly::ApplyStagedState() {
     // What the seats hold less than they began with is the bank's (held offers, rents, taxes).
     m_BankBook = Money::Units(kStartCash) * kSeats - cash;
     m_aOfferMemory = st.memory;
+    m_nMovesToDrop = watcher ? 0 : st.movesTaken;
     if (watcher) {
         if (st.pawnShift > 0) LoadPawnPictures(st.pawnShift);
     } else {
@@ -386,6 +407,14 @@ void CMonopoly::ApplyStagedState() {
     // Whatever the seat on turn has done of its turn is not known here: its next action decides.
     m_nDueSeat = m_SeatOnTurn;
     m_Due = Due::Unknown;
+    // A throw its sender had not walked yet (its own or its computer's): every other client walked
+    // it as the throw's message came, so this one does now. Its own seat walks on its turn step.
+    if (m_Phase == 1 && m_nStepsToGo > 0 && IsSeat(m_SeatOnTurn) && m_SeatOnTurn != 1) {
+        const int walker = m_SeatOnTurn;
+        MovePawn(walker, m_nStepsToGo);
+        if (m_bRetired) return;
+        NoteLanding(walker);
+    }
     if (!m_pView) return;
     for (int k = 1; k <= kSeats; ++k)
         m_pView->OnSeatPlayerChanged(k);
@@ -452,16 +481,16 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'd':
-        ReceiveAction(in);
+        if (!DropsHeldMove(letter, in)) ReceiveAction(in);
         break;
     case 'e':
-        ReceiveTrade(in);
+        if (!DropsHeldMove(letter, in)) ReceiveTrade(in);
         break;
     case 'i':
-        ReceiveLuckCard(in);
+        if (!DropsHeldMove(letter, in)) ReceiveLuckCard(in);
         break;
     case 'j':
-        ReceiveCasino(in);
+        if (!DropsHeldMove(letter, in)) ReceiveCasino(in);
         break;
     case 'g':
         ReceiveUserLeft(in.Name(12));
@@ -550,6 +579,15 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
             break;
         }
         m_bWatchersPresent = true;
+        // Before the first game (the host still chooses its seats) there is no table to send yet:
+        // it goes out as the game starts.
+        if (m_nGamesStarted == 0) {
+            if (std::find(m_aWaitingWatchers.begin(), m_aWaitingWatchers.end(), *n) ==
+                    m_aWaitingWatchers.end() &&
+                m_aWaitingWatchers.size() < kMonopolyOnlineMaxWaiting)
+                m_aWaitingWatchers.push_back(*n);
+            break;
+        }
         SendWatcherSnapshot(*n);
         break;
     }
@@ -576,6 +614,20 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
 }
 
 // ---- the actions --------------------------------------------------------------------------------
+
+bool CMonopoly::DropsHeldMove(char letter, table::FieldReader& in) {
+    // Every move the host takes may be held for an asker; his snapshot says how many it holds.
+    if (m_TableCreator)
+        for (int& n : m_nMovesSinceAsked)
+            n = std::min(n + 1, kMonopolyOnlineMaxHeld);
+    if (m_nMovesToDrop <= 0) return false;
+    --m_nMovesToDrop;
+    for (const table::Letter& l : kMonopolyOnlineLetters)
+        if (l.letter == letter)
+            for (int i = 0; i < l.separators; ++i)
+                in.Text();
+    return true;
+}
 
 void CMonopoly::NoteLanding(int seat) {
     if (m_Phase == 1 && m_SeatOnTurn == seat && m_nStepsToGo == 0 && m_bInGame[U(seat)] &&
@@ -1015,6 +1067,8 @@ void CMonopoly::ReceiveSeatRequest(table::FieldReader& in) {
         return;
     }
     m_strJoinRequest[k] = name;
+    // The server keeps the moves from here on for the asker, until his snapshot reached him.
+    m_nMovesSinceAsked[k] = 0;
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // The seat's own user comes back, and a host who is no VIP or a guest cannot refuse.
