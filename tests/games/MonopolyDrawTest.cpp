@@ -302,7 +302,7 @@ TEST_F(MonopolyDraw, ThePromptTextsAreComposedAsTheirRowsSay) {
          "You did paid tax to 'Computer2' for staying at 'Water works':84.00" + cur + "!",
          ""},
         {{801, 402, 2},
-         "You did paid tax to 'Computer2' for staying at 'Press'with 3 Shops:" +
+         "You did paid tax to 'Computer2' for staying at 'Press' with 3 Shops:" +
              FormatMoney(static_cast<float>(g.m_fRentTable[2][4].Value())) + cur + "!",
          ""},
         {{5102, 202, 15000}, "Computer2 want to buy Press for 150.00" + cur, "Accept"},

@@ -487,8 +487,9 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
         return rep(text, "(money2)", money2);
     };
     const auto withShops = [&](int n) {
-        if (n >= 1 && n <= 4) return msg(23) + CMain::IntToStr(n) + " " + label(n == 1 ? 7 : 8);
-        if (n >= 5) return msg(57) + label(9);
+        // A blank after the square's name, which the message ends with.
+        if (n >= 1 && n <= 4) return " " + msg(23) + CMain::IntToStr(n) + " " + label(n == 1 ? 7 : 8);
+        if (n >= 5) return " " + msg(57) + label(9);
         return std::string();
     };
     const double rentFactor = IsUtility(q) ? static_cast<double>(v2 / 100) : 1.0;
