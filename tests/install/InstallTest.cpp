@@ -350,11 +350,13 @@ TEST_F(Installed, TheEntrysCommandPlaysALocalGameAndWritesOnlyToTheUsersFolders)
     QSettings settings(home.filePath("config/Morvanti Games/Morvanti Games.ini"), QSettings::IniFormat);
     EXPECT_EQ(settings.value("Options/igri").toInt(), 1);
     ExpectPrefixUnchanged();
-    if (HasFailure()) {
-        QFile log(home.filePath("program.log"));
-        if (log.open(QIODevice::ReadOnly))
-            std::printf("---- the program printed:\n%s\n", log.readAll().right(6000).constData());
-    }
+    // It found its folder through the launcher: the translation and the cursors were there.
+    QFile log(home.filePath("program.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray printed = log.readAll();
+    EXPECT_FALSE(printed.contains("no translation file"));
+    EXPECT_FALSE(printed.contains("cannot load"));
+    if (HasFailure()) std::printf("---- the program printed:\n%s\n", printed.right(6000).constData());
 }
 
 // The installed server serves the site beside it and keeps its accounts in the user's data folder.
