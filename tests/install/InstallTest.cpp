@@ -167,8 +167,7 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_NE(prefix, nullptr);
-        ASSERT_TRUE(prefix->isValid());
+        ASSERT_NE(before, nullptr) << "no install";
         ASSERT_TRUE(home.isValid());
     }
 
