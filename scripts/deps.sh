@@ -1,14 +1,27 @@
-# Debian packages the project builds, runs and tests with. Sourced by scripts/run and scripts/test.
-MG_PACKAGES=(
+# Debian packages the project builds, runs and tests with. Sourced by scripts/run and scripts/test;
+# the build reads the run-time list too: it is the Debian package's Depends.
+MG_BUILD_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6 libgl-dev
-  libqt6sql6-sqlite
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgif-dev
   qtkeychain-qt6-dev libargon2-dev libasio-dev
-  gnome-cards-data espeak-ng fonts-liberation fonts-noto-color-emoji fonts-dejavu-core
-  xvfb xdotool imagemagick
+  gnome-cards-data espeak-ng
 )
+# What the installed program and server need to run.
+MG_RUNTIME_PACKAGES=(
+  libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6network6 libqt6dbus6
+  libqt6sql6 libqt6sql6-sqlite qt6-qpa-plugins qt6-image-formats-plugins
+  libqt6keychain1 libargon2-1 libfontconfig1
+  fonts-liberation fonts-dejavu-core fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
+)
+# The tests': a private X server and its input, pictures, and the validators of the desktop entry
+# and of the AppStream file.
+MG_TEST_PACKAGES=(
+  xvfb xdotool imagemagick
+  desktop-file-utils appstream
+)
+MG_PACKAGES=("${MG_BUILD_PACKAGES[@]}" "${MG_RUNTIME_PACKAGES[@]}" "${MG_TEST_PACKAGES[@]}")
 
 mg_install_deps() {
   local missing=()

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QHostAddress>
 #include <QStandardPaths>
 #include <QStringList>
@@ -84,11 +83,11 @@ int Usage() {
     return 2;
 }
 
-// Beside the program when that folder is writable, else in the user's data folder.
+// In the user's data folder: the program's own folder may be an installed one, which stays as
+// installed (root may write to it all the same).
 QString DefaultDatabase() {
-    const QString beside = QCoreApplication::applicationDirPath();
-    if (QFileInfo(beside).isWritable()) return beside + "/morvanti-server.sqlite";
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty()) data = QDir::homePath() + "/.local/share/morvanti-server";
     QDir().mkpath(data);
     return data + "/morvanti-server.sqlite";
 }

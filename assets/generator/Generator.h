@@ -86,5 +86,7 @@ bool MakeOkeyPictures(const QString& root);
 bool MakeLudoPictures(const QString& root);
 // The Monopoly table's board, its printed squares, marks, buttons and amount selector (files/monopoly/).
 bool MakeMonopolyPictures(const QString& root);
+// The desktop icon of the installed program (icons/: 48, 64, 128 and 256 PNG, scalable.svg).
+bool MakeDesktopIcons(const QString& root);
 
 } // namespace gen

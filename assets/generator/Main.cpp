@@ -1,5 +1,6 @@
 // mg_assetgen <program folder> <face deck>...
-// Renders the pictures and sounds of the program into files/ and Sound/ of the program folder.
+// Renders the pictures and sounds of the program into files/ and Sound/ of the program folder, and
+// the desktop icons of an install into icons/.
 // Face set cards_<n> comes from the n-th deck given.
 #include "Generator.h"
 
@@ -39,6 +40,6 @@ int main(int argc, char** argv) {
                     gen::MakeSvaraPictures(root) &&
                     gen::MakeBlackJackPictures(root) && gen::MakeTablaPictures(root) && gen::MakeDominoPictures(root) &&
                     gen::MakeOkeyPictures(root) && gen::MakeLudoPictures(root) && gen::MakeMonopolyPictures(root) &&
-                    gen::MakeSounds(root);
+                    gen::MakeSounds(root) && gen::MakeDesktopIcons(root);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,469 @@
+// The program as installed: `cmake --install` into a temporary prefix made read-only, the installed
+// program and server started from it, the desktop files checked by their validators, and the Debian
+// package compared with the install. The build installed is the user's one when CI names it
+// (MG_USER_PROGRAM), else this build.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/PlenvoApp.h"
+#include "support/ServerPort.h"
+
+namespace {
+
+constexpr int kToolMs = 120000;
+constexpr int kStartMs = 20000;
+constexpr int kDealMs = 60000;
+const QString kAppId = "io.github.morvanti.Games";
+const QString kFolder = "lib/morvanti-games";
+
+QString InstalledBuild() {
+    const QString user = qEnvironmentVariable("MG_USER_PROGRAM");
+    if (!user.isEmpty()) {
+        const QString dir = QFileInfo(user).absolutePath();
+        if (QFile::exists(dir + "/cmake_install.cmake")) return dir;
+    }
+    return MG_BUILD_DIR;
+}
+
+struct ToolRun {
+    int code = -1;
+    QString out;
+};
+
+// A tool run to its end; its output (both streams) for the failure messages.
+ToolRun RunTool(const QString& program, const QStringList& args, const QProcessEnvironment& env = {}) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    if (!env.isEmpty()) p.setProcessEnvironment(env);
+    p.start(program, args);
+    ToolRun r;
+    if (!p.waitForStarted(kStartMs)) {
+        r.out = program + " did not start";
+        return r;
+    }
+    if (!p.waitForFinished(kToolMs)) {
+        p.kill();
+        p.waitForFinished(kStartMs);
+        r.out = program + " did not end";
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAll());
+    return r;
+}
+
+// A link's target as written in the link.
+QString LinkTarget(const QString& link) {
+    std::error_code ec;
+    return QString::fromStdString(std::filesystem::read_symlink(link.toStdString(), ec).string());
+}
+
+// What a tree holds, path by path: its kind, size, time, mode and link target.
+struct Entry {
+    QString kind, target;
+    qint64 size = 0, mtime = 0;
+    int mode = 0;
+    bool operator==(const Entry&) const = default;
+};
+using Tree = std::map<QString, Entry>;
+
+Tree Snapshot(const QString& root) {
+    Tree tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        Entry e;
+        e.kind = info.isSymLink() ? "l" : info.isDir() ? "d" : "-";
+        if (info.isSymLink()) e.target = LinkTarget(info.filePath());
+        else {
+            e.size = info.isDir() ? 0 : info.size();
+            e.mtime = info.lastModified().toMSecsSinceEpoch();
+            e.mode = static_cast<int>(info.permissions());
+        }
+        tree[QDir(root).relativeFilePath(info.filePath())] = e;
+    }
+    return tree;
+}
+
+std::string Differences(const Tree& before, const Tree& after) {
+    std::string text;
+    for (const auto& [path, e] : after) {
+        const auto old = before.find(path);
+        if (old == before.end()) text += "added " + path.toStdString() + "\n";
+        else if (!(old->second == e)) text += "changed " + path.toStdString() + "\n";
+    }
+    for (const auto& [path, e] : before)
+        if (!after.count(path)) text += "removed " + path.toStdString() + "\n";
+    return text;
+}
+
+void SetWritable(const QString& root, bool writable) {
+    const auto write = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup |
+                       QFileDevice::WriteOther;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList paths{root};
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.isSymLink()) continue;
+        QFile::setPermissions(path, writable ? info.permissions() | QFileDevice::WriteOwner
+                                             : info.permissions() & ~write);
+    }
+}
+
+// The value of `key` in the [Desktop Entry] group.
+QString DesktopKey(const QString& file, const QString& key) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key.toUtf8() + "=")) return QString::fromUtf8(line.mid(key.size() + 1)).trimmed();
+    return {};
+}
+
+class Installed : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        prefix = new QTemporaryDir;
+        ASSERT_TRUE(prefix->isValid());
+        const ToolRun install = RunTool(MG_CMAKE_COMMAND, {"--install", InstalledBuild(), "--prefix", prefix->path()});
+        ASSERT_EQ(install.code, 0) << install.out.toStdString();
+        SetWritable(prefix->path(), false);
+        before = new Tree(Snapshot(prefix->path()));
+    }
+
+    static void TearDownTestSuite() {
+        if (prefix) SetWritable(prefix->path(), true);
+        delete prefix;
+        delete before;
+        prefix = nullptr;
+        before = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(before, nullptr) << "no install";
+        ASSERT_TRUE(home.isValid());
+    }
+
+    static QString Path(const QString& rel) { return prefix->filePath(rel); }
+
+    // The user's folders of a run: everything it may write goes below `home`.
+    QProcessEnvironment UserEnvironment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("MORVANTI_SETTINGS");
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("PATH", Path("bin") + ":" + env.value("PATH"));
+        // A sanitized build: the one leak kept on purpose (the application) is no fault.
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        env.insert("BROWSER", "true");
+        return env;
+    }
+
+    void ExpectPrefixUnchanged() const {
+        EXPECT_EQ(Differences(*before, Snapshot(prefix->path())), "") << "written under the prefix";
+    }
+
+    static QTemporaryDir* prefix;
+    static Tree* before;
+    QTemporaryDir home;
+};
+
+QTemporaryDir* Installed::prefix = nullptr;
+Tree* Installed::before = nullptr;
+
+TEST_F(Installed, TheProgramFolderLaunchersIconsAndEntryAreInPlace) {
+    // The launchers lead into the program folder, where the program reads its files and sounds.
+    for (const char* program : {"morvanti-games", "morvanti-server"}) {
+        const QFileInfo launcher(Path(QString("bin/") + program));
+        EXPECT_TRUE(launcher.isExecutable()) << program;
+        EXPECT_EQ(launcher.canonicalFilePath(), QFileInfo(Path(kFolder + "/" + program)).canonicalFilePath());
+    }
+    for (const char* file : {"files/translations/english/translations.js", "files/cards/cards_1/102.gif",
+                             "Sound/effects", "Sound/English", "site/index.html"})
+        EXPECT_TRUE(QFileInfo::exists(Path(kFolder + "/" + file))) << file;
+
+    const QString entry = Path("share/applications/" + kAppId + ".desktop");
+    ASSERT_TRUE(QFile::exists(entry));
+    const QStringList command = DesktopKey(entry, "Exec").split(' ', Qt::SkipEmptyParts);
+    ASSERT_FALSE(command.isEmpty());
+    EXPECT_EQ(QFileInfo(command[0]).absoluteFilePath(), QFileInfo(Path("bin/morvanti-games")).absoluteFilePath());
+    EXPECT_EQ(DesktopKey(entry, "Icon"), kAppId);
+
+    for (const int size : {48, 64, 128, 256}) {
+        const QString file = Path(QString("share/icons/hicolor/%1x%1/apps/").arg(size) + kAppId + ".png");
+        const QImage icon(file);
+        EXPECT_EQ(icon.size(), QSize(size, size)) << file.toStdString();
+        // Drawn, and transparent at the corners.
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+    }
+    QSvgRenderer scalable(Path("share/icons/hicolor/scalable/apps/" + kAppId + ".svg"));
+    EXPECT_TRUE(scalable.isValid());
+
+    QFile metainfo(Path("share/metainfo/" + kAppId + ".metainfo.xml"));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(metainfo.readAll().contains(QByteArray("<release version=\"") + GetVersionText() + "\""))
+        << "the release is not the program's version " << GetVersionText();
+}
+
+TEST_F(Installed, TheDesktopEntryAndTheAppStreamFileValidate) {
+    const ToolRun entry = RunTool("desktop-file-validate", {Path("share/applications/" + kAppId + ".desktop")});
+    EXPECT_EQ(entry.code, 0) << entry.out.toStdString();
+    EXPECT_EQ(entry.out.trimmed(), "");
+    const ToolRun metainfo = RunTool("appstreamcli", {"validate", "--no-net", "--explain",
+                                                  Path("share/metainfo/" + kAppId + ".metainfo.xml")});
+    EXPECT_EQ(metainfo.code, 0) << metainfo.out.toStdString();
+}
+
+// The desktop entry's command starts the program from the read-only prefix in a window of a private
+// X server (driven by xdotool, as a person would): a local Belote deal, then New Game → Exit.
+TEST_F(Installed, TheEntrysCommandPlaysALocalGameAndWritesOnlyToTheUsersFolders) {
+    for (const char* tool : {"Xvfb", "xdotool"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool << " is not installed";
+    QProcess xserver;
+    xserver.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xserver.waitForStarted(kStartMs));
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.contains('\n') && clock.elapsed() < kStartMs && xserver.state() == QProcess::Running) {
+        xserver.waitForReadyRead(100);
+        number += xserver.readAllStandardOutput();
+    }
+    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display";
+    const QString display = ":" + QString::fromLatin1(number).trimmed();
+
+    QProcess program;
+    QProcessEnvironment env = UserEnvironment();
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    program.setProcessEnvironment(env);
+    program.setStandardOutputFile(home.filePath("program.log"));
+    program.setStandardErrorFile(home.filePath("program.log"), QIODevice::Append);
+    const QStringList command = DesktopKey(Path("share/applications/" + kAppId + ".desktop"), "Exec").split(' ');
+    program.start(command[0], command.mid(1));
+    ASSERT_TRUE(program.waitForStarted(kStartMs));
+
+    const auto xdo = [&](const QStringList& args) {
+        QProcess x;
+        QProcessEnvironment xenv = QProcessEnvironment::systemEnvironment();
+        xenv.insert("DISPLAY", display);
+        x.setProcessEnvironment(xenv);
+        x.start("xdotool", args);
+        x.waitForFinished(kStartMs);
+        return QString::fromUtf8(x.readAllStandardOutput());
+    };
+    // The program's visible windows, by title.
+    const auto windows = [&] {
+        std::vector<std::pair<QString, QString>> list;
+        const QString ids = xdo({"search", "--onlyvisible", "--pid", QString::number(program.processId())});
+        for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+            list.emplace_back(id, xdo({"getwindowname", id}).trimmed());
+        return list;
+    };
+    const auto waitFor = [&](const QString& title, int ms) {
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < ms && program.state() == QProcess::Running) {
+            for (const auto& [id, name] : windows())
+                if (name.startsWith(title)) return id;
+            QThread::msleep(200);
+        }
+        return QString();
+    };
+    const auto click = [&](const QString& window, int x, int y) {
+        xdo({"mousemove", "--sync", "--window", window, QString::number(x), QString::number(y)});
+        QThread::msleep(150);
+        xdo({"click", "1"});
+    };
+
+    const QString selection = waitFor("Select a Game", kStartMs);
+    EXPECT_FALSE(selection.isEmpty()) << "no game selection";
+    if (!selection.isEmpty()) {
+        click(selection, 86, 20); // Belote
+        const QString start = waitFor("Belote", kStartMs);
+        ASSERT_FALSE(start.isEmpty()) << "no Belote start dialog";
+        click(start, 88, 20); // Local Game
+        const QString bidding = waitFor("Bidding", kDealMs);
+        EXPECT_FALSE(bidding.isEmpty()) << "the bidding never asked the user";
+        // New Game → Exit once no dialog is open; a bidding box is answered with Pass.
+        clock.restart();
+        while (clock.elapsed() < kDealMs && program.state() == QProcess::Running) {
+            const auto open = windows();
+            if (open.size() == 1) {
+                click(open[0].first, 40, 8);
+                QThread::msleep(500);
+                if (windows().size() == 2) {
+                    xdo({"key", "Up"});
+                    QThread::msleep(200);
+                    xdo({"key", "Return"});
+                    if (program.waitForFinished(3000)) break;
+                }
+            } else {
+                for (const auto& [id, name] : open)
+                    if (name.startsWith("Bidding")) click(id, 42, 252); // Pass
+            }
+            QThread::msleep(300);
+        }
+    }
+    if (program.state() != QProcess::NotRunning && !program.waitForFinished(kStartMs)) {
+        ADD_FAILURE() << "the program did not end";
+        program.kill();
+        program.waitForFinished(kStartMs);
+    }
+    xserver.kill();
+    xserver.waitForFinished(kStartMs);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    // The settings went to the user's configuration folder: the count of starts is there.
+    QSettings settings(home.filePath("config/Morvanti Games/Morvanti Games.ini"), QSettings::IniFormat);
+    EXPECT_EQ(settings.value("Options/igri").toInt(), 1);
+    ExpectPrefixUnchanged();
+    // It found its folder through the launcher: the translation and the cursors were there.
+    QFile log(home.filePath("program.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray printed = log.readAll();
+    EXPECT_FALSE(printed.contains("no translation file"));
+    EXPECT_FALSE(printed.contains("cannot load"));
+    if (HasFailure()) std::printf("---- the program printed:\n%s\n", printed.right(6000).constData());
+}
+
+// The installed server serves the site beside it and keeps its accounts in the user's data folder.
+TEST_F(Installed, TheServerServesItsSiteAndKeepsItsAccountsInTheUsersDataFolder) {
+    QProcess server;
+    server.setProcessEnvironment(UserEnvironment());
+    server.start(Path("bin/morvanti-server"), {"--port", "0", "--web-port", "0"});
+    ASSERT_TRUE(server.waitForStarted(kStartMs));
+    QByteArray out;
+    ASSERT_NE(ListeningPort(server, kStartMs, &out), 0) << out.constData();
+    const QRegularExpression site("web site on 127\\.0\\.0\\.1:(\\d+) serving ([^\n]+)\n");
+    QRegularExpressionMatch m;
+    QElapsedTimer clock;
+    clock.start();
+    while (!(m = site.match(QString::fromUtf8(out))).hasMatch() && clock.elapsed() < kStartMs &&
+           server.state() == QProcess::Running) {
+        server.waitForReadyRead(100);
+        out += server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(m.hasMatch()) << out.constData();
+    EXPECT_EQ(QFileInfo(m.captured(2).trimmed()).canonicalFilePath(), QFileInfo(Path(kFolder + "/site")).canonicalFilePath());
+
+    QTcpSocket web;
+    web.connectToHost("127.0.0.1", static_cast<quint16>(m.captured(1).toUInt()));
+    ASSERT_TRUE(web.waitForConnected(kStartMs));
+    web.write("GET /index.html HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray page;
+    clock.restart();
+    while (web.state() == QAbstractSocket::ConnectedState && clock.elapsed() < kStartMs) {
+        web.waitForReadyRead(100);
+        page += web.readAll();
+    }
+    page += web.readAll();
+    QFile index(Path(kFolder + "/site/index.html"));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.startsWith("HTTP/1.")) << page.left(200).constData();
+    EXPECT_TRUE(page.contains(" 200 ")) << page.left(200).constData();
+    EXPECT_TRUE(page.endsWith(index.readAll()));
+
+    ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
+    EXPECT_TRUE(server.waitForFinished(kStartMs));
+    EXPECT_TRUE(QFile::exists(home.filePath("data/morvanti-server/morvanti-server.sqlite")));
+    ExpectPrefixUnchanged();
+}
+
+// Each path below `root` as "<kind> <path>", a link's as "l <path> -> <target>", as dpkg-deb lists them.
+std::set<QString> Listing(const QString& root) {
+    std::set<QString> list;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString rel = QDir(root).relativeFilePath(info.filePath());
+        if (info.isSymLink()) list.insert("l " + rel + " -> " + LinkTarget(info.filePath()));
+        else list.insert((info.isDir() ? "d " : "- ") + rel);
+    }
+    return list;
+}
+
+TEST_F(Installed, ThePackageHoldsTheInstallAndDependsOnTheRunTimePackages) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const ToolRun pack = RunTool(MG_CPACK_COMMAND, {"-G", "DEB", "--config", InstalledBuild() + "/CPackConfig.cmake", "-B",
+                                                out.path()});
+    ASSERT_EQ(pack.code, 0) << pack.out.toStdString();
+    const QStringList debs = QDir(out.path()).entryList({"*.deb"}, QDir::Files);
+    ASSERT_EQ(debs.size(), 1) << pack.out.toStdString();
+    const QString deb = out.filePath(debs[0]);
+
+    // The package's paths are those below /usr; links keep their (relative) targets.
+    const ToolRun contents = RunTool("dpkg-deb", {"-c", deb});
+    ASSERT_EQ(contents.code, 0) << contents.out.toStdString();
+    const QRegularExpression row("^(.)\\S*\\s+\\S+\\s+\\d+\\s+\\S+\\s+\\S+\\s+\\./usr/(.+?)/?$");
+    std::set<QString> packaged;
+    for (const QString& line : contents.out.split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (!m.hasMatch()) continue; // ./ and ./usr/
+        packaged.insert(m.captured(1) + " " + m.captured(2));
+    }
+    const std::set<QString> installed = Listing(prefix->path());
+    std::string missing, extra;
+    for (const QString& p : installed)
+        if (!packaged.count(p)) missing += p.toStdString() + "\n";
+    for (const QString& p : packaged)
+        if (!installed.count(p)) extra += p.toStdString() + "\n";
+    EXPECT_EQ(missing, "") << "installed, not packaged";
+    EXPECT_EQ(extra, "") << "packaged, not installed";
+
+    const ToolRun fields = RunTool("dpkg-deb", {"-f", deb, "Package", "Version", "Depends"});
+    ASSERT_EQ(fields.code, 0) << fields.out.toStdString();
+    const ToolRun runtime =
+        RunTool("bash", {"-c", QString(". '%1/scripts/deps.sh' && printf '%s\\n' \"${MG_RUNTIME_PACKAGES[@]}\"")
+                                   .arg(MG_SOURCE_DIR)});
+    ASSERT_EQ(runtime.code, 0) << runtime.out.toStdString();
+    QStringList wanted = runtime.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(wanted.isEmpty());
+    QStringList depends;
+    QString package, version;
+    for (const QString& line : fields.out.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith("Depends: ")) depends = line.mid(9).split(", ", Qt::SkipEmptyParts);
+        if (line.startsWith("Package: ")) package = line.mid(9).trimmed();
+        if (line.startsWith("Version: ")) version = line.mid(9).trimmed();
+    }
+    wanted.sort();
+    depends.sort();
+    EXPECT_EQ(depends, wanted);
+    EXPECT_EQ(package, "morvanti-games");
+    EXPECT_EQ(version, GetVersionText());
+}
+
+} // namespace
