@@ -2,8 +2,12 @@
 // ticker, the status texts of the server and the names of bids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Languages.h"
 #include "app/Main.h"
@@ -412,4 +416,106 @@ TEST_F(ShippedTranslations, BulgarianTranslatesEveryFoundationText) {
     platform::SetSystemCodePage(platform::kCodePageUtf8);
 }
 
+
+// A shipped file's entries, one a line as the format has them; what is not an entry is a problem.
+struct ShippedEntries {
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::string> problems;
+};
+
+ShippedEntries ReadShippedEntries(const std::string& raw) {
+    ShippedEntries out;
+    std::set<std::string> seen;
+    std::size_t pos = 0;
+    int line = 0;
+    while (pos <= raw.size()) {
+        std::size_t end = raw.find('\n', pos);
+        if (end == std::string::npos) end = raw.size();
+        std::string s = raw.substr(pos, end - pos);
+        pos = end + 1;
+        ++line;
+        while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
+        std::size_t b = 0;
+        while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
+        s.erase(0, b);
+        if (s.empty() || s == "{" || s == "}") continue;
+        if (s.back() == ',') s.pop_back();
+        const std::size_t mid = s.find("\": \"");
+        if (s.size() < 7 || s.front() != '"' || s.back() != '"' || mid == std::string::npos ||
+            s.find('"', 1) != mid || s.find('"', mid + 4) != s.size() - 1) {
+            out.problems.push_back("line " + std::to_string(line) + " is not one entry: " + s);
+            continue;
+        }
+        std::string key = s.substr(1, mid - 1), value = s.substr(mid + 4, s.size() - mid - 5);
+        if (value.empty()) out.problems.push_back("empty value of " + key);
+        for (std::size_t k = value.find('\\'); k != std::string::npos; k = value.find('\\', k + 2))
+            if (k + 1 >= value.size() || value[k + 1] != 'n') out.problems.push_back("a backslash in " + key);
+        if (!seen.insert(key).second) out.problems.push_back("twice: " + key);
+        out.entries.emplace_back(std::move(key), std::move(value));
+    }
+    return out;
+}
+
+// The program's placeholders in a text: "(m)", "(place1)", "(ver)" and the like, in sorted order.
+std::vector<std::string> Placeholders(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        std::size_t k = open + 1;
+        if (k >= text.size() || !std::islower(static_cast<unsigned char>(text[k]))) continue;
+        while (k < text.size() && (std::islower(static_cast<unsigned char>(text[k])) ||
+                                   std::isdigit(static_cast<unsigned char>(text[k]))))
+            ++k;
+        if (k < text.size() && text[k] == ')') out.push_back(text.substr(open, k - open + 1));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Every file holds every text the program translates (English only its addresses and the texts
+// that are not their own key), nothing that nothing asks for, and each value the placeholders of
+// its key.
+TEST_F(ShippedTranslations, EveryLanguageTranslatesEveryKeyOfTheProgramsList) {
+    std::string list;
+    ASSERT_TRUE(platform::ReadFile(MG_TRANSLATION_KEYS, list));
+    std::set<std::string> keys;
+    for (std::size_t pos = 0, end; pos < list.size(); pos = end + 1) {
+        end = list.find('\n', pos);
+        if (end == std::string::npos) end = list.size();
+        if (end > pos) keys.insert(list.substr(pos, end - pos));
+    }
+    ASSERT_GT(keys.size(), 500u);
+    const auto readLanguage = [](const std::string& name) {
+        std::string folder = name, raw;
+        for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        platform::ReadFile(platform::ProgramFolder() + "files/translations/" + folder + "/translations.js", raw);
+        return ReadShippedEntries(raw);
+    };
+    const ShippedEntries english = readLanguage("English");
+    ASSERT_TRUE(english.problems.empty()) << english.problems.front();
+    std::set<std::string> own; // the keys that are not English texts: addresses, the welcome line, the money sign
+    for (const auto& [key, value] : english.entries) own.insert(key);
+    for (const auto& l : kLanguages) {
+        SCOPED_TRACE(l.name);
+        const ShippedEntries file = readLanguage(l.name);
+        for (const std::string& p : file.problems) ADD_FAILURE() << p;
+        std::set<std::string> held;
+        int same = 0;
+        for (const auto& [key, value] : file.entries) {
+            held.insert(key);
+            EXPECT_TRUE(keys.count(key)) << "nothing asks for " << key;
+            if (!own.count(key)) {
+                EXPECT_EQ(Placeholders(value), Placeholders(key)) << key << " -> " << value;
+                same += value == key;
+            }
+        }
+        const bool isEnglish = std::string(l.name) == "English";
+        for (const std::string& key : isEnglish ? own : keys) {
+            EXPECT_TRUE(held.count(key)) << "missing " << key;
+        }
+        // A language is written, not copied: most of its texts differ from the English ones.
+        if (!isEnglish) {
+            EXPECT_LT(same * 4, static_cast<int>(keys.size())) << same << " texts left in English";
+        }
+    }
+}
 } // namespace
