@@ -124,7 +124,7 @@
 "Clubs": "Sinek",
 "Colors": "Renkler",
 "Connect": "Bağlan",
-"Connect to": "Bağlan",
+"Connect to": "Bağlan:",
 "Connect to Server": "Sunucuya bağlan",
 "Contract": "Kontrat",
 "Copy center": "Fotokopi merkezi",
