@@ -241,7 +241,8 @@ struct LudoStateTable {
 TEST(LudoWireState, BrokenStatesAndStatesForAnotherClientChangeNothing) {
     LudoStateTable t;
     const std::string seat = t.h.g.SeatStateText(2), watcher = t.h.g.WatcherStateText();
-    // Seat form: 0-2 names, 3 phase, 4 turn, 5 die, 6 last throw, 7 waiting, 8-23 codes, 24 starter.
+    // Seat form: 0-2 names, 3 phase, 4 turn, 5 die, 6 last throw, 7 waiting, 8-23 codes, 24 starter,
+    // 25 the held moves it holds.
     // Watcher form: 0-3 names, 4 phase, 5 turn, 6 die, 7 last, 8 dragged, 9 waiting, 10-25 codes,
     // 26 colour.
     struct Row {
@@ -273,6 +274,9 @@ TEST(LudoWireState, BrokenStatesAndStatesForAnotherClientChangeNothing) {
         {false, {{0, "Bad<name"}}, "a name with a bracket"},
         {false, {{0, "Thirteenchars"}}, "a name too long"},
         {false, {{24, "5"}}, "starter 5"},
+        {false, {{25, "-1"}}, "held moves below 0"},
+        {false, {{25, "100001"}}, "more held moves than the server keeps"},
+        {false, {{25, "1x"}}, "held moves not a number"},
         {true, {{26, "5"}}, "colour 5"},
         {true, {{8, "5"}}, "dragged piece 5"},
         {true, {{10, "241"}}, "another player's yard place"},
@@ -842,6 +846,64 @@ TEST(LudoWireSeats, TheAnswerToOwnRequestWaitsOrLeaves) {
     c.view.Feed("$|q|3|");
     EXPECT_EQ(c.view.leaves, 2);
     EXPECT_EQ(c.Reports(), 1u);
+}
+
+// Ann (host seat 3) throws a 6, moves out, throws a 3 and moves on while the host's question on
+// seat 2 is up. The host takes the first `inBox` of the four before it sends Bob his state; the
+// server holds all four for Bob from his request on and passes them on after his state.
+TEST(LudoWireSeats, ALateSeatTakerTakesTheMovesOnTheirWayOnceEach) {
+    for (int inBox = 0; inBox <= 4; ++inBox) {
+        rnd::Seed(91);
+        Client host(1, true, false, "Hostname", {{3, "Ann"}});
+        Client ann(3, false, false, "Ann"), bob(2, false, false, "Bob");
+        host.g.m_SeatOnTurn = 3;
+        ann.view.Feed("$|w|" + host.g.SeatStateText(3) + "|");
+        ann.view.sent.clear();
+        ASSERT_EQ(View(ann.g, 1), View(host.g, 3));
+        // Ann's four messages as the host and as Bob receive them.
+        std::vector<std::string> toHost, toBob;
+        const auto said = [&] {
+            for (const std::string& s : ann.view.sent) {
+                toHost.push_back(ludowire::Relayed(s, 3, 1, false));
+                toBob.push_back(ludowire::Relayed(s, 3, 2, false));
+            }
+            ann.view.sent.clear();
+        };
+        for (const int die : {6, 3}) {
+            ann.g.ThrowDice(die);
+            said();
+            int k = 1;
+            while (k <= 4 && !ann.g.CanMovePiece(1, k))
+                ++k;
+            ASSERT_LE(k, 4) << die;
+            ASSERT_TRUE(ann.g.MovePiece(k, 1, -1));
+            said();
+        }
+        ASSERT_EQ(toHost.size(), 4u);
+        ASSERT_EQ(ann.g.m_SeatOnTurn, 2) << "the turn passed on to host seat 4";
+        std::size_t fed = 0;
+        host.g.m_RunDialog = [&](CDialog& box) {
+            if (box.TemplateId() == res::IDD_YESNO)
+                for (; fed < static_cast<std::size_t>(inBox); ++fed)
+                    host.view.Feed(toHost[fed]);
+            return IDOK;
+        };
+        host.view.sent.clear();
+        host.view.Feed("$|p|Bob|2|1500|");
+        ASSERT_TRUE(host.g.m_SeatPerson[2]);
+        EXPECT_EQ(fed, static_cast<std::size_t>(inBox));
+        for (; fed < toHost.size(); ++fed)
+            host.view.Feed(toHost[fed]);
+        bob.asker = true;
+        Deliver(host, {&bob});
+        for (const std::string& m : toBob)
+            bob.view.Feed(m);
+        const std::string at = std::to_string(inBox) + " taken in the box";
+        EXPECT_EQ(View(bob.g, 1), View(host.g, 2)) << at;
+        EXPECT_EQ(View(ann.g, 1), View(host.g, 3)) << at;
+        EXPECT_EQ(host.Reports() + bob.Reports(), 0u) << at;
+        EXPECT_EQ(bob.g.m_nMovesToDrop, 0) << at;
+    }
 }
 
 // ---- whole games through the relay --------------------------------------------------------------

@@ -4,6 +4,7 @@
 // and who may move, decided alike at the host, a player and a watcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "app/YESNO.h"
 #include "games/okey/Okey.h"
 #include "res/Resources.h"
+#include "view/PlenvoView.h"
 #include "tests/games/GameWireFixture.h"
 
 namespace {
@@ -399,7 +401,7 @@ TEST_F(OkeyWire, BothStateTextsReadBackAsTheHostsTableTurned) {
     }
 }
 
-TEST(OkeyState, TheSeatFormEndsWithTheDealsEndOnlyInPhaseTwo) {
+TEST(OkeyState, TheSeatFormEndsWithTheHeldMovesThenTheDealsEndOnlyInPhaseTwo) {
     OkeyStateHost h(51, 3);
     COKEY& g = h.g;
     const auto tail = [&g](int r) {
@@ -413,19 +415,22 @@ TEST(OkeyState, TheSeatFormEndsWithTheDealsEndOnlyInPhaseTwo) {
             } else {
                 cur += c;
             }
-        return std::vector<std::string>(items.end() - 3, items.end());
+        return std::vector<std::string>(items.end() - 4, items.end());
     };
     g.m_SeatOnTurn = 3;
     g.m_mustDraw.fill(false);
     g.m_mustDiscard.fill(false);
     g.m_mustDraw[2] = true;
-    EXPECT_EQ(tail(2), (std::vector<std::string>{std::to_string(g.m_discardsThisDeal), "1", "0"}));
+    // The moves taken since the seat's request, by seat.
+    g.m_nMovesSinceAsked = {0, 0, 7, 0, 0};
+    EXPECT_EQ(tail(2), (std::vector<std::string>{std::to_string(g.m_discardsThisDeal), "1", "0", "7"}));
     g.m_Phase = 2;
     g.m_endSlot = 105;
     g.m_endSeat = 1;
-    EXPECT_EQ(tail(3), (std::vector<std::string>{"0", "105", "3"})); // host seat 1 is seat 3's seat 3
+    // host seat 1 is seat 3's seat 3
+    EXPECT_EQ(tail(3), (std::vector<std::string>{"0", "0", "105", "3"}));
     g.m_endSeat = 0;
-    EXPECT_EQ(tail(3), (std::vector<std::string>{"1", "0", "105"}));
+    EXPECT_EQ(tail(3), (std::vector<std::string>{"1", "0", "0", "105"}));
 }
 
 // ---- hostile messages ---------------------------------------------------------------------------
@@ -478,6 +483,8 @@ TEST_F(OkeyHostile, MalformedOutOfRangeAndUnentitledMessagesChangeNothing) {
         return at;
     }();
     twice.replace(stackAt, twice.find('?', stackAt) - stackAt, ind);
+    // In a deal the state ends with the held moves it holds.
+    const std::string heldless = state.substr(0, state.rfind('?', state.size() - 2) + 1);
     const std::vector<std::string> hostile = {
         "$|d|11|100|" + h + "|" + h + "|", // source out of range
         "$|d|0|117|" + h + "|" + h + "|",  // slot out of range
@@ -498,6 +505,9 @@ TEST_F(OkeyHostile, MalformedOutOfRangeAndUnentitledMessagesChangeNothing) {
         "$|w|" + broken + "|",             // a cut state
         "$|w|" + twice + "|",              // a tile twice
         "$|w|" + state + "1?|",            // one item too many
+        "$|w|" + heldless + "-1?|",        // held moves below 0
+        "$|w|" + heldless + "100001?|",    // more held moves than the server keeps
+        "$|w|" + heldless + "|",           // no held moves
         "$|r|1|2|3|x|",                    // a score not a number
         "$|k|9|",                          // code out of range
         "$|Z|",                            // a letter nobody knows
@@ -665,6 +675,89 @@ TEST_F(OkeyWire, TheHostSeatsRefusesAndFreesAsker) {
     EXPECT_EQ(boxes.size(), before + 1);
     EXPECT_EQ(boxes.back(), "ok");
     EXPECT_EQ(game->m_Name[4], "Fay");
+}
+
+// A client on a fake view that reads what it is fed as the view's pump does.
+class OkeyReadingHost : public FakeGameHost {
+public:
+    OkeyReadingHost() : FakeGameHost("OKEY") {}
+    std::string buffer;
+    std::vector<std::string> reports;
+    COKEY* game = nullptr;
+    void ReportToServer(const std::string& text) override { reports.push_back(text); }
+    std::string ReceiveString(int maxLength) override { return CPlenvoView::ReceiveStringFrom(buffer, maxLength); }
+    bool IsMessageComplete(int separators, const std::string& putBack) override {
+        if (std::count(buffer.begin(), buffer.end(), '|') >= separators) return true;
+        buffer.insert(0, putBack);
+        return false;
+    }
+    void Feed(const std::string& text) {
+        buffer += text;
+        while (!buffer.empty() && buffer.back() == '|') {
+            ASSERT_EQ(ReceiveString(1), "$") << buffer;
+            if (!game->OnGameMessage(ReceiveString(1))) return;
+        }
+    }
+};
+
+// Ann (host seat 3) swaps two tiles of her rack through an empty place while the host's question
+// on seat 2 is up. The host takes the first `inBox` of her three moves before it sends Bob his
+// state; the server holds all three for Bob from his request on and passes them on after his state.
+TEST(OkeySeats, ALateSeatTakerTakesTheMovesOnTheirWayOnceEach) {
+    for (int inBox = 0; inBox <= 3; ++inBox) {
+        rnd::Seed(71);
+        OkeyReadingHost hostView, bobView;
+        COKEY host, bob;
+        hostView.game = &host;
+        bobView.game = &bob;
+        for (COKEY* g : {&host, &bob}) {
+            g->m_SoundOn = 0;
+            g->m_RunDialog = [](CDialog&) { return IDOK; };
+        }
+        host.SetView(&hostView);
+        bob.SetView(&bobView);
+        host.m_Name = {"", "Hostname", "Computer2", "Ann", "Computer4"};
+        host.m_SeatPerson[3] = true;
+        host.StartOnline(true);
+        bob.m_Name[1] = "Bob";
+        bob.StartOnline(false);
+        ASSERT_EQ(host.m_Phase, 1);
+        // Two tiles of Ann's rack and an empty place.
+        std::vector<int> tiles, empty;
+        for (int row = 0; row < okey::kRows; ++row)
+            for (int c = 0; c < okey::kColumns; ++c)
+                (host.m_rack[3][row][c] != 0 ? tiles : empty).push_back(okey::SlotCode(row, c));
+        ASSERT_GE(tiles.size(), 2u);
+        ASSERT_FALSE(empty.empty());
+        const int a = tiles[0], d = tiles[1], e = empty[0];
+        std::vector<std::string> toHost, toBob;
+        for (const auto& [from, to] : {std::pair{a, e}, std::pair{d, a}, std::pair{e, d}}) {
+            const std::string sent = "$|m|" + std::to_string(from) + "|" + std::to_string(to) + "|1";
+            toHost.push_back(OkeyRelayed(sent, 3, 1, false));
+            toBob.push_back(OkeyRelayed(sent, 3, 2, false));
+        }
+        std::size_t fed = 0;
+        host.m_RunDialog = [&](CDialog& box) {
+            if (box.TemplateId() == res::IDD_YESNO)
+                for (; fed < static_cast<std::size_t>(inBox); ++fed)
+                    hostView.Feed(toHost[fed]);
+            return IDOK;
+        };
+        hostView.sent.clear();
+        hostView.Feed("$|p|Bob|2|1500|");
+        ASSERT_TRUE(host.m_SeatPerson[2]);
+        EXPECT_EQ(fed, static_cast<std::size_t>(inBox));
+        for (; fed < toHost.size(); ++fed)
+            hostView.Feed(toHost[fed]);
+        for (const std::string& s : hostView.sent)
+            bobView.Feed(OkeyRelayed(s, 1, 2, false));
+        for (const std::string& m : toBob)
+            bobView.Feed(m);
+        const std::string at = std::to_string(inBox) + " taken in the box";
+        EXPECT_EQ(OkeyView(bob, 1), OkeyView(host, 2)) << at;
+        EXPECT_EQ(hostView.reports.size() + bobView.reports.size(), 0u) << at;
+        EXPECT_EQ(bob.m_nMovesToDrop, 0) << at;
+    }
 }
 
 TEST_F(OkeyWire, ServerLettersSetFlagsOnlyForTheValuesTheyList) {

@@ -290,7 +290,8 @@ TEST_F(LudoRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryThrowMoveAndPlace)
     peerMs = 150000;
     pace = kLudoPace;
     // Host and player play on until the watcher has seen a game end; the third person takes the
-    // first computer's seat (host seat 3) in the middle of the first game.
+    // first computer's seat (host seat 3) in the middle of the first game, while the player's
+    // throws and moves are on their way.
     Peer& host = Start("host", LudoLogin("hoster") +
                                    "use-ludo\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 0 1\nquit\n");
     Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nplay-ludo 0 2\nquit\n");
@@ -307,6 +308,14 @@ TEST_F(LudoRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryThrowMoveAndPlace)
         EXPECT_LT(LudoSeen(*p).size() + 20, LudoSeen(host).size()) << p->name << " printed:\n"
                                                                    << p->out.constData();
     }
+    // The host gave the seat in the player's turn: the state holds some of his throws and moves
+    // that the server passed on to the taker after it, and the taker took those only once.
+    EXPECT_TRUE(host.out.contains("# seat given in another person's turn")) << host.out.constData();
+    const std::string heldLine = "# moves the state holds: ";
+    const std::vector<std::string> held = taker.Lines(heldLine.c_str());
+    ASSERT_EQ(held.size(), 1u) << taker.out.constData();
+    EXPECT_GT(std::atoi(held[0].c_str() + heldLine.size()), 0) << taker.out.constData();
+    EXPECT_TRUE(LudoRefusals(dir.filePath("taker.log")).empty()) << Tail(dir.filePath("taker.log"));
     LudoExpectSameRun(host, joiner, 100);
     LudoExpectSameRun(host, taker, 30);
     LudoExpectSameRun(host, eye, 30);

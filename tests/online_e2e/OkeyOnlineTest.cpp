@@ -88,14 +88,22 @@ void OkeyExpectWholeDeals(const Peer& p) {
     }
 }
 
-// What a side refused of the game messages it received, in order.
-std::vector<std::string> OkeyRefusals(const QString& log) {
+// What a side reported of the game messages it received, in order.
+std::vector<std::string> OkeyReports(const QString& log) {
     QFile f(log);
     std::vector<std::string> lines;
     if (!f.open(QIODevice::ReadOnly)) return lines;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("[okey] ") && (line.contains(" refused: ") || line.contains("out of range")))
-            lines.push_back(line.toStdString());
+        if (line.startsWith("[okey] ")) lines.push_back(line.toStdString());
+    return lines;
+}
+
+// What a side refused of them.
+std::vector<std::string> OkeyRefusals(const QString& log) {
+    std::vector<std::string> lines;
+    for (const std::string& line : OkeyReports(log))
+        if (line.find(" refused: ") != std::string::npos || line.find("out of range") != std::string::npos)
+            lines.push_back(line);
     return lines;
 }
 
@@ -112,7 +120,8 @@ TEST_F(OkeyRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryMoveAcrossAHeldDea
     stepMs = 60000;
     peerMs = 110000;
     // Host and player play on until the watcher has seen two deals end; the third person takes the
-    // first computer's seat (host seat 3) in the middle of the first deal.
+    // first computer's seat (host seat 3) in the middle of the first deal, while the player's moves
+    // are on their way.
     Peer& host = Start("host", OkeyLogin("hoster") +
                                    "use-okey\ncreate OKEY\nseat-when-asked joiner\nplay-okey 0 1\nquit\n");
     Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey\njoin hoster\nplay-okey 0 2\nquit\n");
@@ -128,6 +137,11 @@ TEST_F(OkeyRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryMoveAcrossAHeldDea
     // The host let him have the seat (a box or a question, by his account).
     EXPECT_TRUE(host.out.contains("Would you like to replace the computer ( Computer3 ) with user taker"))
         << host.out.constData();
+    // The host gave the seat in the player's turn: the state holds some of his moves that the
+    // server passed on to the taker after it, and the taker took those only once (a second time
+    // would be refused, or move a rack tile again).
+    EXPECT_TRUE(host.out.contains("# seat given in another person's turn")) << host.out.constData();
+    EXPECT_FALSE(OkeyHas(OkeyReports(dir.filePath("taker.log")), "refused")) << Tail(dir.filePath("taker.log"));
     road::ExpectSameDeals(host, joiner, 40);
     road::ExpectSameDeals(host, taker, 20);
     road::ExpectSameDeals(host, eye, 20);

@@ -16,6 +16,7 @@
 // the seat on turn, "#" a piece of the own that stands on the track (in the sender's numbering).
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,6 +132,10 @@ public:
         return g && g->m_bWatchersPresent;
     }
     void AnswerInMove(PeerTable& t, CDialog& top) override { t.AnswerOwnBox(&top); }
+    // The host gives a person a computer's seat in the middle of another person's turn, once that
+    // person's throws or moves came since the request: the new player's state holds those, and the
+    // server passes them on to him after it. Meanwhile the host plays its own turns.
+    bool HoldsBox(PeerTable& t, CDialog& top) override;
 
 private:
     static LudoPeerSeen Look(const CNSSC& g) {
@@ -162,6 +167,18 @@ private:
     // Where piece k of player 1 goes with the pending throw; false when nowhere.
     static bool Target(const CNSSC& g, int k, CPoint& at);
     std::string Hostile(const CNSSC& g, const std::string& line) const;
+    // The host's box or question on a seat for a person in a game: read while HoldsBox says so.
+    static bool HeldSeatBox(const CNSSC& g, const std::string& text) {
+        return g.m_TableCreator && g.m_Phase == 1 &&
+               text.find(CMain::Tr("Would you like to replace the computer")) != std::string::npos;
+    }
+    int HoldSeatBox(CDialog& dialog) {
+        m_HeldQuestion = &dialog;
+        m_HeldSince = std::chrono::steady_clock::now();
+        const int answer = dialog.DoModal();
+        if (m_HeldQuestion == &dialog) m_HeldQuestion = nullptr;
+        return answer;
+    }
 
     bool m_Registered = false;
     CPlenvoView* m_View = nullptr;
@@ -176,7 +193,35 @@ private:
     bool m_Ended = false;
     int m_Moves = 0; // own moves made
     const CNSSC* m_Hooked = nullptr;
+    CDialog* m_HeldQuestion = nullptr; // the host's seat box or question, read while HoldsBox says so
+    std::chrono::steady_clock::time_point m_HeldSince;
 };
+
+// How long the host reads the seat question at most, waiting for another person's throw or move.
+constexpr int kLudoPeerHoldMs = 8000;
+
+bool PeerLudo::HoldsBox(PeerTable& t, CDialog& top) {
+    if (&top != m_HeldQuestion) return false;
+    const auto* g = dynamic_cast<const CNSSC*>(t.View().CurrentGame());
+    if (!g) return false;
+    bool moved = false;
+    for (int k = 2; k <= nssc::kPlayers; ++k)
+        moved = moved ||
+                (!g->m_pendingSeat[U(k)].empty() && !g->m_SeatPerson[U(k)] && g->m_nMovesSinceAsked[U(k)] > 0);
+    const int turn = g->m_SeatOnTurn;
+    const bool given = g->m_Phase == 1 && nssc::IsPlayer(turn) && turn != 1 && g->m_SeatPerson[U(turn)] && moved;
+    const bool late =
+        std::chrono::steady_clock::now() - m_HeldSince > std::chrono::milliseconds(kLudoPeerHoldMs);
+    if (!given && !late) return true;
+    t.Report(given ? "# seat given in another person's turn" : "# seat given without another person's move");
+    m_HeldQuestion = nullptr;
+    // A box is answered by the runner; a question says yes here.
+    auto* ask = dynamic_cast<CYESNO*>(&top);
+    if (!ask) return false;
+    t.Report("# question (answered Yes): " + ask->m_Text);
+    ask->OnYes();
+    return true;
+}
 
 std::string PeerLudo::Pieces(const LudoPeerSeen& s) const {
     std::array<std::string, nssc::kPlayers + 1> players;
@@ -236,6 +281,7 @@ void PeerLudo::Watch(PeerTable& t, CNSSC& g, const std::string& letter) {
         m_Ended = false;
         m_LastBody.clear();
         t.Report("# game " + std::to_string(m_Game) + (state ? " (taken in from a state)" : ""));
+        if (letter == "w") t.Report("# moves the state holds: " + std::to_string(g.m_nMovesToDrop));
         m_Last = now;
         if (now.pending)
             Emit(t, "T " + std::to_string(now.lastThrow) + " " + std::to_string(TableSeat(now.seat)) + " | " +
@@ -273,6 +319,10 @@ void PeerLudo::Hook(PeerTable& t, LudoPeerTable& g) {
     g.m_RunDialog = [this, &t, &g](CDialog& dialog) -> int {
         // A box of the game end comes up inside the winning move: its state first.
         Watch(t, g, "");
+        if (auto* ok = dynamic_cast<COK*>(&dialog); ok && HeldSeatBox(g, ok->m_Text)) {
+            t.NoteBox(ok->m_Text);
+            return HoldSeatBox(dialog);
+        }
         if (auto* ok = dynamic_cast<COK*>(&dialog)) {
             t.NoteBox(ok->m_Text);
             t.Report("# box: " + ok->m_Text);
@@ -285,6 +335,7 @@ void PeerLudo::Hook(PeerTable& t, LudoPeerTable& g) {
         }
         if (auto* ask = dynamic_cast<CYESNO*>(&dialog)) {
             t.NoteBox(ask->m_Text);
+            if (HeldSeatBox(g, ask->m_Text)) return HoldSeatBox(dialog);
             const bool yes =
                 ask->m_Text.find(CMain::Tr("New Game")) != std::string::npos ||
                 ask->m_Text.find(CMain::Tr("Would you like to replace the computer")) != std::string::npos;
@@ -400,8 +451,8 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
         t.Report("# own moves " + std::to_string(m_Moves));
         return Result::Done;
     }
-    if (top || g->m_Watching || !m_Synced || g->m_SeatOnTurn != 1 || g->m_Phase != 1 ||
-        g->m_draggedPiece != 0)
+    if ((top && top != m_HeldQuestion) || g->m_Watching || !m_Synced || g->m_SeatOnTurn != 1 ||
+        g->m_Phase != 1 || g->m_draggedPiece != 0)
         return Result::Wait;
     std::string failed;
     if (!g->m_throwPending && !ThrowByClick(t, *g, failed)) return why = failed, Result::Fail;

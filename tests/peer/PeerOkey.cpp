@@ -32,6 +32,8 @@ namespace {
 using table::U;
 
 constexpr int kOkeyPeerHoldMs = 40000;
+// How long the host reads the seat question at most, waiting for another person's move.
+constexpr int kOkeyPeerSeatHoldMs = 8000;
 
 bool OkeyPeerHas(const std::string& text, const char* part) {
     return text.find(CMain::Tr(part)) != std::string::npos;
@@ -117,6 +119,22 @@ private:
     int m_HeldDeal = 0;
     bool m_HeldSawEmpty = false;
     std::chrono::steady_clock::time_point m_HeldSince;
+    // The host gives a person a computer's seat in a deal once another person's moves came since
+    // the request: the new player's state holds those, and the server passes them on to him after
+    // it. Meanwhile the host plays its own turns.
+    CDialog* m_SeatBox = nullptr;
+    std::chrono::steady_clock::time_point m_SeatBoxSince;
+    static bool SeatBox(const COKEY& g, const std::string& text) {
+        return g.m_TableCreator && g.m_Phase == 1 && OkeyPeerHas(text, "Would you like to replace the computer");
+    }
+    int HoldSeatBox(CDialog& dialog) {
+        m_SeatBox = &dialog;
+        m_SeatBoxSince = std::chrono::steady_clock::now();
+        const int answer = dialog.DoModal();
+        if (m_SeatBox == &dialog) m_SeatBox = nullptr;
+        return answer;
+    }
+    bool HoldsSeatBox(PeerTable& t, CDialog& top);
 };
 
 std::string PeerOkey::Body(const COKEY& g) const {
@@ -194,6 +212,14 @@ void PeerOkey::Hook(PeerTable& t, COKEY& g) {
     // The boxes and questions of the game, answered as a person would: yes to a new game, to the
     // SHOW and to a person for a computer's seat, no to the ignore list.
     g.m_RunDialog = [this, &t, &g](CDialog& dialog) -> int {
+        if (auto* ok = dynamic_cast<COK*>(&dialog); ok && SeatBox(g, ok->m_Text)) {
+            t.NoteBox(ok->m_Text);
+            return HoldSeatBox(dialog);
+        }
+        if (auto* ask = dynamic_cast<CYESNO*>(&dialog); ask && SeatBox(g, ask->m_Text)) {
+            t.NoteBox(ask->m_Text);
+            return HoldSeatBox(dialog);
+        }
         if (auto* ok = dynamic_cast<COK*>(&dialog)) {
             Track(t, g);
             const bool end = OkeyPeerDealEndText(ok->m_Text);
@@ -226,7 +252,30 @@ void PeerOkey::Hook(PeerTable& t, COKEY& g) {
     };
 }
 
+bool PeerOkey::HoldsSeatBox(PeerTable& t, CDialog& top) {
+    const auto* g = dynamic_cast<const COKEY*>(t.View().CurrentGame());
+    if (!g) return false;
+    bool moved = false;
+    for (int k = 2; k <= okey::kSeats; ++k)
+        moved = moved ||
+                (!g->m_pendingSeat[U(k)].empty() && !g->m_SeatPerson[U(k)] && g->m_nMovesSinceAsked[U(k)] > 0);
+    const int turn = g->m_SeatOnTurn;
+    const bool given = g->m_Phase == 1 && okey::IsSeat(turn) && turn != 1 && g->m_SeatPerson[U(turn)] && moved;
+    const bool late =
+        std::chrono::steady_clock::now() - m_SeatBoxSince > std::chrono::milliseconds(kOkeyPeerSeatHoldMs);
+    if (!given && !late) return true;
+    t.Report(given ? "# seat given in another person's turn" : "# seat given without another person's move");
+    m_SeatBox = nullptr;
+    // A box is answered by the runner; a question says yes here.
+    auto* ask = dynamic_cast<CYESNO*>(&top);
+    if (!ask) return false;
+    t.Report("# question (answered Yes): " + ask->m_Text);
+    ask->OnYes();
+    return true;
+}
+
 bool PeerOkey::HoldsBox(PeerTable& t, CDialog& top) {
+    if (&top == m_SeatBox) return HoldsSeatBox(t, top);
     if (&top != m_Holding) return false;
     auto* g = dynamic_cast<COKEY*>(t.View().CurrentGame());
     if (g) Track(t, *g);
@@ -368,7 +417,8 @@ PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& 
           (g->m_Watching ? ", watching" : "") + (m_Holding ? ", holding the box" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
     if (done && !top && !m_Holding && !m_HoldWanted) return Result::Done;
-    if (top || g->m_Watching || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_busy || !Dealt(*g))
+    if ((top && top != m_SeatBox) || g->m_Watching || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_busy ||
+        !Dealt(*g))
         return Result::Wait;
     if (g->m_mustDraw[0]) {
         if (Take(t, *g) && m_Arranged != m_Deal) {

@@ -6,6 +6,7 @@
 // computer's seat, from the host, and only as the board allows, so the host, the players and the
 // watchers decide alike and the table stays in step. Nothing from the wire reaches an array
 // unchecked.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ const CRect kLudoWholeTable(0, 0, kTableWidth, kTableHeight);
 
 // The longest state text a table writes stays far below it (four names, 24 numbers).
 constexpr std::size_t kLudoStateText = 300;
+// The held throws and moves a seat state may say it holds (the server keeps far fewer).
+constexpr int kLudoMaxHeld = 100'000;
 
 constexpr table::Letter kLudoLetters[] = {
     {'a', 1, table::Receiver::NotHost, "seat name"},
@@ -132,6 +135,7 @@ std::string CNSSC::SeatStateText(int r) const {
             s += LudoItem(TurnedCode(m_pos[p][k], p, r));
     }
     s += LudoItem(IsPlayer(m_nStarter) ? TurnedSeat(m_nStarter, r) : 0);
+    s += LudoItem(m_nMovesSinceAsked[U(r)]);
     return s;
 }
 
@@ -178,6 +182,7 @@ bool CNSSC::StageTableState(table::StateItems& items, std::string& why) {
         if (st.hasColour) st.colour = items.NeedNumber(1, kPlayers);
     } else {
         st.starter = items.NeedNumber(st.phase > 0 ? 1 : 0, kPlayers);
+        st.movesTaken = items.NeedNumber(0, kLudoMaxHeld);
     }
     if (!items.Good()) {
         why = "a value out of range or missing";
@@ -236,6 +241,7 @@ void CNSSC::ApplyStagedState() {
         if (m_stagingWatcher && st.hasColour) LoadPictures(st.colour);
         if (!m_stagingWatcher) m_nStarter = st.starter;
     }
+    m_nMovesToDrop = m_stagingWatcher ? 0 : st.movesTaken;
     if (!m_pView) return;
     for (int k = 1; k <= kPlayers; ++k)
         m_pView->OnSeatPlayerChanged(k);
@@ -362,10 +368,10 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'e':
-        ReceiveThrow(in);
+        if (!DropsHeldMove(letter, in)) ReceiveThrow(in);
         break;
     case 'f':
-        ReceiveMove(in);
+        if (!DropsHeldMove(letter, in)) ReceiveMove(in);
         break;
     case 'g':
         ReceiveUserLeft(in.Name(12));
@@ -462,6 +468,20 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
         in.Missed(letter);
         break;
     }
+}
+
+bool CNSSC::DropsHeldMove(char letter, table::FieldReader& in) {
+    // Every throw and move the host takes may be held for an asker; his state says how many it holds.
+    if (m_TableCreator)
+        for (int& n : m_nMovesSinceAsked)
+            n = std::min(n + 1, kLudoMaxHeld);
+    if (m_nMovesToDrop <= 0) return false;
+    --m_nMovesToDrop;
+    for (const table::Letter& l : kLudoLetters)
+        if (l.letter == letter)
+            for (int i = 0; i < l.separators; ++i)
+                in.Text();
+    return true;
 }
 
 void CNSSC::ReceiveThrow(table::FieldReader& in) {
@@ -582,6 +602,8 @@ void CNSSC::ReceiveSeatRequest(table::FieldReader& in) {
         return;
     }
     m_pendingSeat[k] = name;
+    // The server keeps the throws and moves from here on for the asker, until his state reached him.
+    m_nMovesSinceAsked[k] = 0;
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // Who held the seat when the game began comes back without a question.

@@ -330,6 +330,7 @@ public:
         int discard[okey::kSeats][okey::kPileSize] = {};
         std::array<int, okey::kSeats> score{};
         bool mustDraw = false, mustDiscard = false;
+        int movesTaken = 0; // seat state: the held moves it holds already
     };
     StagedTable m_staged;
     bool m_stagingWatcher = false;
@@ -340,6 +341,13 @@ public:
     bool m_showReceived = false;
     // The name that last asked for seat 2..4.
     std::array<std::string, okey::kSeats + 1> m_pendingSeat;
+    // The server holds the players' moves for an asker until his seat state reached him, then
+    // passes them on: the host counts those it took since the request (the state holds them), and
+    // the new player drops that many of the first that follow his state.
+    std::array<int, okey::kSeats + 1> m_nMovesSinceAsked{};
+    int m_nMovesToDrop = 0;
+    // True when this move is one the state holds already (its fields are read past).
+    bool DropsHeldMove(char letter, table::FieldReader& in);
 
     // ---- the turn flow and the deal end (OkeyFlow.cpp)
     void PlayStep() override;

@@ -29,6 +29,8 @@ constexpr int kOkeyTopScore = 999;
 constexpr int kOkeyDealtTiles = okey::kTiles;
 constexpr int kOkeyRackPlaces = 56;
 constexpr int kOkeyStackPlaces = 48;
+// The held moves a seat state may say it holds (the server keeps far fewer).
+constexpr int kOkeyMaxHeld = 100'000;
 
 constexpr table::Letter kOkeyLetters[] = {
     {'a', 1, table::Receiver::NotHost, "seat name"},
@@ -182,6 +184,7 @@ std::string COKEY::SeatStateText(int r) const {
     const bool onTurn = okey::IsSeat(m_SeatOnTurn);
     s += OkeyItem(onTurn && m_mustDraw[U(m_SeatOnTurn - 1)] ? 1 : 0);
     s += OkeyItem(onTurn && m_mustDiscard[U(m_SeatOnTurn - 1)] ? 1 : 0);
+    s += OkeyItem(m_nMovesSinceAsked[U(r)]);
     if (m_Phase == 2) {
         s += OkeyItem(m_endSlot);
         if (okey::IsSeat(m_endSeat)) s += OkeyItem(TurnedSeat(m_endSeat, r));
@@ -278,6 +281,7 @@ bool COKEY::StageTableState(table::StateItems& items, std::string& why) {
     } else {
         st.mustDraw = items.NeedFlag();
         st.mustDiscard = items.NeedFlag();
+        st.movesTaken = items.NeedNumber(0, kOkeyMaxHeld);
         if (st.phase == 2) {
             st.endSlot = items.NeedNumber(0, 116);
             if (!items.Done()) st.endSeat = items.NeedNumber(1, okey::kSeats);
@@ -377,6 +381,7 @@ void COKEY::ApplyStagedState() {
     m_showReceived = st.discards >= 4;
     // No first-move notice for a deal joined under way.
     if (!m_stagingWatcher) m_bLSent = true;
+    m_nMovesToDrop = m_stagingWatcher ? 0 : st.movesTaken;
     if (!m_pView) return;
     for (int k = 1; k <= okey::kSeats; ++k)
         m_pView->OnSeatPlayerChanged(k);
@@ -425,6 +430,20 @@ std::string COKEY::RefusedSender(int sender, int hostSeat) const {
         m.personOnTurn = seat == 1 || seat == m.hostSeat || m_Name[U(seat)] != table::ComputerName(seat);
     }
     return table::RefusedMove(m);
+}
+
+bool COKEY::DropsHeldMove(char letter, table::FieldReader& in) {
+    // Every move the host takes may be held for an asker; his state says how many it holds.
+    if (m_TableCreator)
+        for (int& n : m_nMovesSinceAsked)
+            n = std::min(n + 1, kOkeyMaxHeld);
+    if (m_nMovesToDrop <= 0) return false;
+    --m_nMovesToDrop;
+    for (const table::Letter& l : kOkeyLetters)
+        if (l.letter == letter)
+            for (int i = 0; i < l.separators; ++i)
+                in.Text();
+    return true;
 }
 
 void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
@@ -640,6 +659,8 @@ void COKEY::ReceiveSeatRequest(table::FieldReader& in) {
         return;
     }
     m_pendingSeat[k] = name;
+    // The server keeps the moves from here on for the asker, until his state reached him.
+    m_nMovesSinceAsked[k] = 0;
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // Who held the seat when the game began comes back without a question.
@@ -749,7 +770,7 @@ void COKEY::OnLetter(char letter, table::FieldReader& in) {
     case 'f':
     case 'm':
     case 'n':
-        ReceiveMove(letter, in);
+        if (!DropsHeldMove(letter, in)) ReceiveMove(letter, in);
         break;
     case 'g':
         ReceiveUserLeft(in.Name(12));
