@@ -308,6 +308,25 @@ TEST(MonopolyComputer, WhichOfferItAcceptsOrRefusesAndInWhichTier) {
          0,
          false,
          8},
+        {"a whole group without a building is still stalled",
+         [](MonopolyTable& t) {
+             MctStalled(t);
+             t.Give(4, {2, 3});
+         },
+         {{5102, 311, 36000}},
+         0,
+         true,
+         2},
+        {"a building on the board: no longer stalled",
+         [](MonopolyTable& t) {
+             MctStalled(t);
+             t.Give(4, {2, 3});
+             t->AddBuilding(4, 2);
+         },
+         {{5102, 311, 36000}},
+         0,
+         false,
+         8},
         {"a group all owned: a fair swap is accepted",
          [](MonopolyTable& t) {
              t.Give(2, {2, 3});

@@ -384,8 +384,9 @@ public:
                shortAfterLooseSale = 0, shortAfterFullSale = 0;
     };
     ReserveFigures ComputeReserveFigures(int seat) const;
-    // Every ownable square is held and no seat holds a whole colour group: no rent can grow and no
-    // other rule brings a group together, so the trades read every seat as one that must sell.
+    // Every ownable square is held and no street carries a building: with the groups split no other
+    // rule brings one together and no seat ever has to sell, so the trades read every seat as one
+    // that must.
     bool IsTradeStalled() const;
     // What the square earns for its holder, would earn for the seat after gaining it, and what the
     // seat's other squares of its group earn after giving it away.

@@ -261,7 +261,7 @@ CMonopoly::ReserveFigures CMonopoly::ComputeReserveFigures(int seat) const {
 bool CMonopoly::IsTradeStalled() const {
     if (FreeSquareCount() > 0) return false;
     for (int s = 1; s <= 35; ++s)
-        if (m_bBuildable[U(s)] && IsGroupComplete(s)) return false;
+        if (m_pnBuildings[U(s)] > 0) return false;
     return true;
 }
 
