@@ -292,19 +292,30 @@ TEST(MonopolyComputer, WhichOfferItAcceptsOrRefusesAndInWhichTier) {
          0,
          true,
          9},
-        {"a stalled board: the most money above the bank's price",
+        {"a stalled board: the most money above the bank's price, twice the price at least",
          MctStalled,
-         {{5102, 421, 40000}, {5102, 311, 36000}, {5102, 111, 19000}},
+         {{5102, 421, 84000}, {5102, 311, 76000}, {5102, 111, 50000}},
          1,
          true,
          2},
-        {"a stalled board: the bank's price is not enough", MctStalled, {{5102, 311, 18900}}, 0, false, 8},
+        {"a stalled board: a cent below twice the price is not enough",
+         MctStalled,
+         {{5102, 311, 41999}, {5102, 105, 30000}},
+         1,
+         true,
+         2},
+        {"a stalled board: an exchange is answered as before",
+         MctStalled,
+         {{6102, 2021, 200000}},
+         0,
+         false,
+         9},
         {"a square back with the bank: no longer stalled",
          [](MonopolyTable& t) {
              MctStalled(t);
              t->ReleaseSquare(6);
          },
-         {{5102, 311, 36000}},
+         {{5102, 311, 76000}},
          0,
          false,
          8},
@@ -313,7 +324,7 @@ TEST(MonopolyComputer, WhichOfferItAcceptsOrRefusesAndInWhichTier) {
              MctStalled(t);
              t.Give(4, {2, 3});
          },
-         {{5102, 311, 36000}},
+         {{5102, 311, 76000}},
          0,
          true,
          2},
@@ -323,7 +334,7 @@ TEST(MonopolyComputer, WhichOfferItAcceptsOrRefusesAndInWhichTier) {
              t.Give(4, {2, 3});
              t->AddBuilding(4, 2);
          },
-         {{5102, 311, 36000}},
+         {{5102, 311, 76000}},
          0,
          false,
          8},

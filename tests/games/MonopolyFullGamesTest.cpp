@@ -217,7 +217,7 @@ struct MfgsGame {
     }
 };
 
-// A bound for a game that stalls after all: the longest of the 200 games takes under 6,000 actions.
+// A bound for a game that stalls after all: the longest of the 200 games takes about 8,400 actions.
 constexpr int kMfgsLimit = 20000;
 
 TEST(MonopolyFullGames, TwoHundredSeededGamesKeepMoneyBoardAndOffersAndEndOnce) {

@@ -348,13 +348,17 @@ CMonopoly::OfferAnswer CMonopoly::ChooseOfferAnswer(int seat) const {
             consider(i, f10[U(i)].money);
         if (chosen >= 0) return {chosen, true, 1};
     }
-    if (r.shortAfterLooseSale > 0.001 || IsTradeStalled()) {
+    // On a stalled board a seat sells as one that must, though not below the least it would pay
+    // such a seat itself (twice the price); exchanges wait for their own tiers.
+    const bool mustSell = r.shortAfterLooseSale > 0.001;
+    if (mustSell || IsTradeStalled()) {
         best = 0;
         chosen = -1;
         for (int i = 0; i < n; ++i)
-            if (isBuy(i) && f10[U(i)].keep > -70) consider(i, f10[U(i)].over);
+            if (isBuy(i) && f10[U(i)].keep > -70 && (mustSell || atLeast(i, 2.0)))
+                consider(i, f10[U(i)].over);
         for (int i = 0; i < n; ++i)
-            if (isExchange(i) && f10[U(i)].g1 > -80) consider(i, f10[U(i)].over);
+            if (mustSell && isExchange(i) && f10[U(i)].g1 > -80) consider(i, f10[U(i)].over);
         if (chosen >= 0) return {chosen, true, 2};
     }
     if (r.shortAfterFullMortgage > 0.001 || r.developNeed > 1400) {

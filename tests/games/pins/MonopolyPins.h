@@ -9,12 +9,17 @@ inline constexpr Pin kMonopolyPins[] = {
     {3, 0, R"(
 62 exchange 4 for 2 of 2 10.00
 446 3 buys 6 of 2 350.00
-449 1 buys 3 of 3 120.00
-3861 3 buys 32 of 1 300.00
-3862 4 buys 26 of 1 1175.00
-4298 3 buys 12 of 1 506.00
-384 offers, 377 refused
-end after 4415: out 129.63 5588.86 1734.06
+2861 3 buys 32 of 1 300.00
+3118 exchange 12 for 3 of 3 10.00
+3155 exchange 16 for 4 of 2 10.00
+3181 exchange 4 for 2 of 3 10.00
+3250 3 buys 20 of 2 561.00
+3251 3 buys 28 of 2 340.00
+3292 3 buys 2 of 1 200.00
+3295 3 buys 21 of 1 900.00
+3337 exchange 26 for 2 of 3 10.00
+308 offers, 296 refused
+end after 3522: out 274.37 2201.93 391.36
 )"},
     {8, 0, R"(
 61 exchange 4 for 2 of 2 10.00
