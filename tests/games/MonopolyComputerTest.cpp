@@ -19,6 +19,17 @@ using monotest::Units;
 
 using MctSetUp = std::function<void(MonopolyTable&)>;
 
+// Every ownable square held, every colour group split between seats, every seat with cash to
+// spare: no rent can grow and no seat has to sell.
+void MctStalled(MonopolyTable& t) {
+    t.Give(1, {6, 17, 24, 29, 35});
+    t.Give(2, {5, 10, 11, 21, 31, 32});
+    t.Give(3, {2, 3, 12, 16, 20, 22, 34});
+    t.Give(4, {4, 8, 14, 15, 23, 26, 28, 30});
+    for (int s = 1; s <= 4; ++s)
+        t.Cash(s, Units(2000));
+}
+
 TEST(MonopolyComputer, WhatASquareEarnsHeldGainedAndLeftBehind) {
     struct Row {
         const char* what;
@@ -281,6 +292,52 @@ TEST(MonopolyComputer, WhichOfferItAcceptsOrRefusesAndInWhichTier) {
          0,
          true,
          9},
+        {"a stalled board: the most money above the bank's price, twice the price at least",
+         MctStalled,
+         {{5102, 421, 84000}, {5102, 311, 76000}, {5102, 111, 50000}},
+         1,
+         true,
+         2},
+        {"a stalled board: a cent below twice the price is not enough",
+         MctStalled,
+         {{5102, 311, 41999}, {5102, 105, 30000}},
+         1,
+         true,
+         2},
+        {"a stalled board: an exchange is answered as before",
+         MctStalled,
+         {{6102, 2021, 200000}},
+         0,
+         false,
+         9},
+        {"a square back with the bank: no longer stalled",
+         [](MonopolyTable& t) {
+             MctStalled(t);
+             t->ReleaseSquare(6);
+         },
+         {{5102, 311, 76000}},
+         0,
+         false,
+         8},
+        {"a whole group without a building is still stalled",
+         [](MonopolyTable& t) {
+             MctStalled(t);
+             t.Give(4, {2, 3});
+         },
+         {{5102, 311, 76000}},
+         0,
+         true,
+         2},
+        {"a building on the board: no longer stalled",
+         [](MonopolyTable& t) {
+             MctStalled(t);
+             t.Give(4, {2, 3});
+             t->AddBuilding(4, 2);
+         },
+         {{5102, 311, 76000}},
+         0,
+         false,
+         8},
         {"a group all owned: a fair swap is accepted",
          [](MonopolyTable& t) {
              t.Give(2, {2, 3});
@@ -361,7 +418,26 @@ TEST(MonopolyComputer, WhichOfferItMakesAndUnderWhichRule) {
             t.Cash(3, otherCash);
         };
     };
+    const auto stalled = [](Money cash) {
+        return [cash](MonopolyTable& t) {
+            MctStalled(t);
+            t.Cash(2, cash);
+        };
+    };
     const Row rows[] = {
+        // Square 12 completes seat 2's {11, 12}.
+        {"a stalled board: every seat is read as one that must sell",
+         stalled(Units(2000)),
+         {6, 3, 12, 0, 575}},
+        {"a stalled board, with exactly that much: a loose square at twice its price",
+         stalled(Units(575)),
+         {8, 3, 2, 0, 200}},
+        {"once the bank holds a square, only the swap both gain from alike",
+         [stalled](MonopolyTable& t) {
+             stalled(Units(2000))(t);
+             t->ReleaseSquare(6);
+         },
+         {34, 4, 14, 10, 4 * ((100 - 35) - (84 + 25 - 50)) + 4 * (150 - 200)}},
         {"an exchange for a seat with a set to build",
          richSwap(Units(2000)),
          {23, 3, 22, 8, 3 * (1249 - 332) + 2.5 * (400 - 190)}},

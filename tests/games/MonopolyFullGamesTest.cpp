@@ -217,13 +217,11 @@ struct MfgsGame {
     }
 };
 
-// Some seeds never end: with the colour groups split so that no two seats gain alike from a swap,
-// no offer rule brings one together, and the start bonus outruns rents and taxes. Such a game is
-// left after this many actions: 17 of the first 200 seeds (13 at twice as many).
+// A bound for a game that stalls after all: the longest of the 200 games takes about 8,400 actions.
 constexpr int kMfgsLimit = 20000;
 
 TEST(MonopolyFullGames, TwoHundredSeededGamesKeepMoneyBoardAndOffersAndEndOnce) {
-    int offers = 0, accepted = 0, refused = 0, seatOne = 0, longest = 0, unended = 0;
+    int offers = 0, accepted = 0, refused = 0, seatOne = 0, longest = 0;
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         rnd::Seed(seed);
@@ -233,9 +231,8 @@ TEST(MonopolyFullGames, TwoHundredSeededGamesKeepMoneyBoardAndOffersAndEndOnce) 
         for (const std::string& b : game.t.boxes)
             if (b.rfind("YESNO:", 0) == 0) ++questions;
         if (!game.g().m_bRetired) {
-            ++unended;
-            EXPECT_EQ(questions, 0);
-            continue;
+            ADD_FAILURE() << "the game did not end in " << kMfgsLimit << " actions";
+            break;
         }
         EXPECT_EQ(game.t.host.selections, 1);
         EXPECT_EQ(questions, 1) << "one game end";
@@ -251,9 +248,7 @@ TEST(MonopolyFullGames, TwoHundredSeededGamesKeepMoneyBoardAndOffersAndEndOnce) 
     EXPECT_GT(accepted, 20);
     EXPECT_GT(refused, 20);
     EXPECT_GT(seatOne, 20);
-    EXPECT_LE(unended, 20) << "games left unended";
     RecordProperty("longest_game_actions", longest);
-    RecordProperty("unended_games", unended);
 }
 
 TEST(MonopolyFullGames, PinnedGames) {

@@ -384,6 +384,10 @@ public:
                shortAfterLooseSale = 0, shortAfterFullSale = 0;
     };
     ReserveFigures ComputeReserveFigures(int seat) const;
+    // Every ownable square is held and no street carries a building: with the groups split no other
+    // rule brings one together and no seat ever has to sell, so the computer asks for squares as
+    // from a seat that must sell, and sells its own for twice the price or more.
+    bool IsTradeStalled() const;
     // What the square earns for its holder, would earn for the seat after gaining it, and what the
     // seat's other squares of its group earn after giving it away.
     double HeldValue(int seat, int square) const;

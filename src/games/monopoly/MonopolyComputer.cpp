@@ -100,12 +100,12 @@ constexpr std::array<MonopolyComputerRule, 34> kMonopolyComputerRuleOrder{{
 }};
 
 bool MonopolyComputerFigureHolds(MonopolyComputerFigure f, const CMonopoly::ReserveFigures& b,
-                                 const CMonopoly::ReserveFigures& me) {
+                                 const CMonopoly::ReserveFigures& me, bool stalled) {
     switch (f) {
     case MonopolyComputerFigure::FullSale:
         return b.shortAfterFullSale > 0;
     case MonopolyComputerFigure::LooseSale:
-        return b.shortAfterLooseSale > 0;
+        return b.shortAfterLooseSale > 0 || stalled;
     case MonopolyComputerFigure::FullMortgage:
         return b.shortAfterFullMortgage > 0;
     case MonopolyComputerFigure::LooseMortgage:
@@ -258,6 +258,13 @@ CMonopoly::ReserveFigures CMonopoly::ComputeReserveFigures(int seat) const {
     return f;
 }
 
+bool CMonopoly::IsTradeStalled() const {
+    if (FreeSquareCount() > 0) return false;
+    for (int s = 1; s <= 35; ++s)
+        if (m_pnBuildings[U(s)] > 0) return false;
+    return true;
+}
+
 // ---- answering offers --------------------------------------------------------------------------
 
 CMonopoly::OfferFigures CMonopoly::FigureOffer(int seat, const OfferEntry& e, double w) const {
@@ -341,13 +348,17 @@ CMonopoly::OfferAnswer CMonopoly::ChooseOfferAnswer(int seat) const {
             consider(i, f10[U(i)].money);
         if (chosen >= 0) return {chosen, true, 1};
     }
-    if (r.shortAfterLooseSale > 0.001) {
+    // On a stalled board a seat sells as one that must, though not below the least it would pay
+    // such a seat itself (twice the price); exchanges wait for their own tiers.
+    const bool mustSell = r.shortAfterLooseSale > 0.001;
+    if (mustSell || IsTradeStalled()) {
         best = 0;
         chosen = -1;
         for (int i = 0; i < n; ++i)
-            if (isBuy(i) && f10[U(i)].keep > -70) consider(i, f10[U(i)].over);
+            if (isBuy(i) && f10[U(i)].keep > -70 && (mustSell || atLeast(i, 2.0)))
+                consider(i, f10[U(i)].over);
         for (int i = 0; i < n; ++i)
-            if (isExchange(i) && f10[U(i)].g1 > -80) consider(i, f10[U(i)].over);
+            if (mustSell && isExchange(i) && f10[U(i)].g1 > -80) consider(i, f10[U(i)].over);
         if (chosen >= 0) return {chosen, true, 2};
     }
     if (r.shortAfterFullMortgage > 0.001 || r.developNeed > 1400) {
@@ -474,6 +485,7 @@ CMonopoly::OfferChoice CMonopoly::ChooseOffer(int me) const {
     for (int s = 1; s <= kSeats; ++s)
         figures[U(s)] = ComputeReserveFigures(s);
     const ReserveFigures& mine = figures[U(me)];
+    const bool stalled = IsTradeStalled();
     const double cash = m_fMoney[U(me)].Value();
     const auto open = [&](int q) { return m_bOfferable[U(q)] || m_bMortgaged[U(q)]; };
     std::vector<int> myLots;
@@ -511,7 +523,7 @@ CMonopoly::OfferChoice CMonopoly::ChooseOffer(int me) const {
             const MonopolyComputerBuyRule& rule = kMonopolyComputerBuyRules[U(order.index)];
             for (int b = 1; b <= kSeats; ++b) {
                 if (b == me || !m_bInGame[U(b)] ||
-                    !MonopolyComputerFigureHolds(rule.figure, figures[U(b)], mine))
+                    !MonopolyComputerFigureHolds(rule.figure, figures[U(b)], mine, stalled))
                     continue;
                 for (int w = 1; w <= 35; ++w) {
                     if (m_pnOwner[U(w)] != b) continue;
@@ -527,7 +539,7 @@ CMonopoly::OfferChoice CMonopoly::ChooseOffer(int me) const {
         const MonopolyComputerExchangeRule& rule = kMonopolyComputerExchangeRules[U(order.index)];
         if (!pairsBuilt) buildPairs();
         for (const Pair& p : pairs) {
-            if (!MonopolyComputerFigureHolds(rule.when, figures[U(p.b)], mine)) continue;
+            if (!MonopolyComputerFigureHolds(rule.when, figures[U(p.b)], mine, stalled)) continue;
             if (!(p.gme > rule.gme) || !(p.gb > rule.gb)) continue;
             const double x = rule.wG * (p.gme - p.gb) + rule.wP * p.priceGap;
             const double amount = x - p.mortgagedW;

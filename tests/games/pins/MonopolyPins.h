@@ -8,12 +8,18 @@
 inline constexpr Pin kMonopolyPins[] = {
     {3, 0, R"(
 62 exchange 4 for 2 of 2 10.00
-792 exchange 2 for 3 of 3 10.00
-814 exchange 3 for 2 of 3 10.00
-18898 2 buys 16 of 1 750.00
-18906 4 buys 26 of 1 1175.00
-1721 offers, 1715 refused
-end after 19195: out 489.55 834.60 4901.60
+446 3 buys 6 of 2 350.00
+2861 3 buys 32 of 1 300.00
+3118 exchange 12 for 3 of 3 10.00
+3155 exchange 16 for 4 of 2 10.00
+3181 exchange 4 for 2 of 3 10.00
+3250 3 buys 20 of 2 561.00
+3251 3 buys 28 of 2 340.00
+3292 3 buys 2 of 1 200.00
+3295 3 buys 21 of 1 900.00
+3337 exchange 26 for 2 of 3 10.00
+308 offers, 296 refused
+end after 3522: out 274.37 2201.93 391.36
 )"},
     {8, 0, R"(
 61 exchange 4 for 2 of 2 10.00
