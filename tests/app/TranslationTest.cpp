@@ -456,9 +456,12 @@ ShippedEntries ReadShippedEntries(const std::string& raw) {
     return out;
 }
 
-// The program's placeholders in a text: "(m)", "(place1)", "(ver)" and the like, in sorted order.
+// The program's placeholders in a text: "(m)", "(place1)", "(ver)" and the like, and "%d", in sorted
+// order.
 std::vector<std::string> Placeholders(const std::string& text) {
     std::vector<std::string> out;
+    for (std::size_t p = text.find('%'); p != std::string::npos; p = text.find('%', p + 1))
+        if (p + 1 < text.size() && (text[p + 1] == 'd' || text[p + 1] == 's')) out.push_back(text.substr(p, 2));
     for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
         std::size_t k = open + 1;
         if (k >= text.size() || !std::islower(static_cast<unsigned char>(text[k]))) continue;
