@@ -170,8 +170,8 @@ void CProgressExDlg::OnProgress(std::uint64_t done, std::uint64_t total) {
     SetDlgItemText(res::IDC_UPDATE_RATE, FormatRate(f.rate) + "kb/sec");
     SetWindowText(UpdateTitle(m_displayName, f));
     SetDlgItemText(res::IDC_UPDATE_PERCENT, std::to_string(f.percent) + "%");
-    SetDlgItemText(res::IDC_UPDATE_AMOUNT, CMain::Tr("Downloaded") + " : " + std::to_string(f.doneKb) + "kb/" +
-                                               std::to_string(f.totalKb) + "kb");
+    SetDlgItemText(res::IDC_UPDATE_AMOUNT, CMain::Tr("Downloaded") + " : " + std::to_string(f.doneKb) +
+                                               "kb/" + std::to_string(f.totalKb) + "kb");
 }
 
 void CProgressExDlg::OnPackage(const platform::DownloadResult& result) {

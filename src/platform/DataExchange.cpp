@@ -134,7 +134,8 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
     if (!c) return;
     if (pDX->m_bSaveAndValidate) {
         int v = 0;
-        if (!ParseWholeInt(c->GetWindowText(), v)) FailWith(pDX, platform::Translate("Please enter an integer."));
+        if (!ParseWholeInt(c->GetWindowText(), v))
+            FailWith(pDX, platform::Translate("Please enter an integer."));
         value = v;
     } else {
         c->SetWindowText(std::to_string(value));
@@ -146,7 +147,8 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
     if (!c) return;
     if (pDX->m_bSaveAndValidate) {
         double v = 0;
-        if (!ParseWholeDouble(c->GetWindowText(), v)) FailWith(pDX, platform::Translate("Please enter a number."));
+        if (!ParseWholeDouble(c->GetWindowText(), v))
+            FailWith(pDX, platform::Translate("Please enter a number."));
         value = v;
     } else {
         c->SetWindowText(FormatDouble(value));
@@ -229,7 +231,8 @@ void DDX_Slider(CDataExchange* pDX, int id, int& value) {
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int lo, int hi) {
     if (!pDX->m_bSaveAndValidate) return;
-    if (value < lo || value > hi) FailWith(pDX, Fill(platform::Translate("Please enter an integer between %d and %d."),
+    if (value < lo || value > hi)
+        FailWith(pDX, Fill(platform::Translate("Please enter an integer between %d and %d."),
                            {std::to_string(lo), std::to_string(hi)}));
 }
 
@@ -247,5 +250,7 @@ void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int max) {
             if (auto* e = dynamic_cast<CEdit*>(c)) e->SetLimitText(max);
         return;
     }
-    if (CharCount(value) > max) FailWith(pDX, Fill(platform::Translate("Please enter no more than %d characters."), {std::to_string(max)}));
+    if (CharCount(value) > max)
+        FailWith(pDX, Fill(platform::Translate("Please enter no more than %d characters."),
+                           {std::to_string(max)}));
 }

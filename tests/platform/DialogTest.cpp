@@ -250,8 +250,8 @@ TEST_F(Dialogs, DataExchangeWarningsAreTranslated) {
     platform::SetTextTranslator(&Pseudo);
     TestDialog d(kValues);
     testkit::Script().Do(kValues, [](CDialog& dlg) {
-        for (auto [number, message] : {std::pair{"42", "Zahl von 1 bis 10, nicht %s!"},
-                                       std::pair{"x", "Ganze Zahl bitte."}}) {
+        for (auto [number, message] :
+             {std::pair{"42", "Zahl von 1 bis 10, nicht %s!"}, std::pair{"x", "Ganze Zahl bitte."}}) {
             testkit::Script().messageBoxes.clear();
             dlg.SetDlgItemText(1100, number);
             dlg.SetDlgItemText(1101, "ok");

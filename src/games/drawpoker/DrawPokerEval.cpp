@@ -210,9 +210,8 @@ std::string CDrawPoker::HandName(Hand& h) {
         return TrKey("One pair");
     }
     RankOrder(h);
-    static const char* const kHigh[15] = {"", "", "", "", "", "", "", TrKey("Seven high"), TrKey("Eight high"),
-                                          TrKey("Nine high"), TrKey("Ten high"), TrKey("Jack high"),
-                                          TrKey("Queen high"), TrKey("King high"), TrKey("Ace high")};
+    static constexpr auto kHigh = TrKeys("Seven high", "Eight high", "Nine high", "Ten high", "Jack high",
+                                         "Queen high", "King high", "Ace high");
     const int top = Rank(h[1]);
-    return top >= 7 && top <= 14 ? kHigh[top] : TrKey("High card");
+    return top >= 7 && top <= 14 ? kHigh[static_cast<std::size_t>(top - 7)] : TrKey("High card");
 }

@@ -6,8 +6,8 @@
 #include <numeric>
 
 #include "app/PlenvoApp.h"
-#include "app/TrKey.h"
 #include "app/Random.h"
+#include "app/TrKey.h"
 
 namespace {
 using table::U;

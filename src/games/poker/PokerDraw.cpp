@@ -245,7 +245,8 @@ void CPoker::DrawControls(CDC* dc) {
     if (m_OfferEnterBigBlind == 1 && m_SeatOnTurn == 1 && answering) {
         DrawButton(dc, m_PicButton, m_BigBlindButtonPos, Tr("Post Big Blind"), 5);
         DrawButton(dc, m_PicButton, m_SitOutButtonPos, Tr("Sit Out"), 2);
-        if (m_PlayerCount > 2) DrawButton(dc, m_PicButton, m_WaitBigBlindButtonPos, Tr("Wait For Big Blind"), 2);
+        if (m_PlayerCount > 2)
+            DrawButton(dc, m_PicButton, m_WaitBigBlindButtonPos, Tr("Wait For Big Blind"), 2);
     }
     if (m_AwaitingBuyIn == 1 && !m_Watching) {
         const CPoint at = m_BuyInPanelPos;
