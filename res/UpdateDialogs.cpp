@@ -8,7 +8,7 @@ void RegisterUpdateDialogs() {
     using K = ControlKind;
     platform::RegisterDialogTemplate(
         {IDD_PROGRESSEX, 233, 63, "Morvanti-Games Update Downloader", "MS Sans Serif", 8, dlg::Caption | dlg::SysMenu,
-         {{-1, K::Static, 3, 7, 16, 8, "File:", 0},
+         {{IDC_UPDATE_FILE_LABEL, K::Static, 3, 7, 16, 8, "File:", 0},
           {IDC_UPDATE_FILE, K::Edit, 20, 7, 206, 12, "", ctl::Disabled | ctl::HScroll | ctl::Border},
           {IDC_UPDATE_ICON, K::Picture, 13, 24, 20, 20, "", ctl::OwnerDraw},
           {IDC_UPDATE_RATE, K::Static, 50, 24, 55, 11, "0kb/sec", 0},

@@ -14,6 +14,7 @@ constexpr int IDC_UPDATE_AMOUNT = 1325;
 constexpr int IDC_UPDATE_EXIT = 1326;     // hidden and disabled; nothing shows them
 constexpr int IDC_UPDATE_GETFILE = 1327;
 constexpr int IDC_UPDATE_ICON = 1328;    // the application icon, painted by the dialog
+constexpr int IDC_UPDATE_FILE_LABEL = 1329; // "File:", set in the language when the dialog opens
 
 void RegisterUpdateDialogs();
 

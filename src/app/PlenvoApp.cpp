@@ -15,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
+#include "platform/TextTranslator.h"
 #include "res/Resources.h"
 #include "view/PlenvoView.h"
 
@@ -88,6 +89,7 @@ CPlenvoApp::~CPlenvoApp() = default;
 
 bool CPlenvoApp::InitInstance() {
     res::RegisterAll();
+    platform::SetTextTranslator(&CMain::Tr);
     platform::SetAppTitle(res::String(res::IDS_APP_TITLE));
     platform::SetRegistryKey("Morvanti Games");
     platform::SetProfileName(res::String(res::IDS_APP_TITLE));

@@ -94,6 +94,7 @@ void CProgressExDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CProgressExDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    SetDlgItemText(res::IDC_UPDATE_FILE_LABEL, CMain::Tr("File:"));
     SetDlgItemText(res::IDC_UPDATE_FILE, m_address);
     OnGetFile();
     return true;
@@ -115,7 +116,7 @@ template <class F> void CProgressExDlg::Later(F fn) {
 }
 
 void CProgressExDlg::OnGetFile() {
-    SetDlgItemText(res::IDC_UPDATE_STATUS, "Requesting file");
+    SetDlgItemText(res::IDC_UPDATE_STATUS, CMain::Tr("Requesting file"));
     m_fileName = FileNameOf(m_address);
     if (!IsSafeFileName(m_fileName)) {
         m_fileName.clear();
@@ -147,7 +148,7 @@ void CProgressExDlg::OnDigest(const platform::DownloadResult& result) {
         Fail("the update's checksum file holds no SHA-256");
         return;
     }
-    SetDlgItemText(res::IDC_UPDATE_STATUS, "Downloading...");
+    SetDlgItemText(res::IDC_UPDATE_STATUS, CMain::Tr("Downloading..."));
     m_startMs = platform::TickCount();
     m_announced = 0;
     platform::DownloadRequest request;
@@ -169,8 +170,8 @@ void CProgressExDlg::OnProgress(std::uint64_t done, std::uint64_t total) {
     SetDlgItemText(res::IDC_UPDATE_RATE, FormatRate(f.rate) + "kb/sec");
     SetWindowText(UpdateTitle(m_displayName, f));
     SetDlgItemText(res::IDC_UPDATE_PERCENT, std::to_string(f.percent) + "%");
-    SetDlgItemText(res::IDC_UPDATE_AMOUNT,
-                   "Downloaded : " + std::to_string(f.doneKb) + "kb/" + std::to_string(f.totalKb) + "kb");
+    SetDlgItemText(res::IDC_UPDATE_AMOUNT, CMain::Tr("Downloaded") + " : " + std::to_string(f.doneKb) +
+                                               "kb/" + std::to_string(f.totalKb) + "kb");
 }
 
 void CProgressExDlg::OnPackage(const platform::DownloadResult& result) {
@@ -196,7 +197,7 @@ void CProgressExDlg::OnPackage(const platform::DownloadResult& result) {
 }
 
 void CProgressExDlg::ResetDisplay() {
-    SetDlgItemText(res::IDC_UPDATE_AMOUNT, "Downloaded : ");
+    SetDlgItemText(res::IDC_UPDATE_AMOUNT, CMain::Tr("Downloaded") + " : ");
     SetWindowText(kTitle);
     SetDlgItemText(res::IDC_UPDATE_PERCENT, "0%");
     SetDlgItemText(res::IDC_UPDATE_RATE, "0kb/sec");
@@ -225,7 +226,7 @@ void CProgressExDlg::Fail(const std::string& why) {
 
 void CProgressExDlg::Succeed() {
     ResetDisplay();
-    SetDlgItemText(res::IDC_UPDATE_STATUS, "Download complete");
+    SetDlgItemText(res::IDC_UPDATE_STATUS, CMain::Tr("Download complete"));
     m_verified = PackagePath();
     platform::Log("update", "verified " + m_verified);
     // Nothing downloaded is started: the user installs the checked package.

@@ -169,8 +169,8 @@ bool CRubberResult::OnInitDialog() {
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
     for (CListCtrl* list : {&m_ListBonus, &m_ListTricks}) {
-        list->InsertColumn(0, "S/N", LVCFMT_LEFT, 40);
-        list->InsertColumn(1, "E/W", LVCFMT_LEFT, 40);
+        list->InsertColumn(0, CMain::Tr("S/N"), LVCFMT_LEFT, 40);
+        list->InsertColumn(1, CMain::Tr("E/W"), LVCFMT_LEFT, 40);
         list->InsertColumn(2, "", LVCFMT_LEFT, 325);
     }
     ExplainDealScore();

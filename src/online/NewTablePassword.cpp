@@ -16,6 +16,9 @@ bool CNewTablePassword::OnInitDialog() {
     if (m_password.size() > 15) m_password.resize(15);
     CDialog::OnInitDialog();
     SetFontOnChildren(g_DialogFont.GetFont());
+    SetWindowText(CMain::Tr("New Table Password"));
+    SetDlgItemText(IDOK, CMain::Tr("OK"));
+    SetDlgItemText(IDCANCEL, CMain::Tr("Cancel"));
     if (auto* e = Item<CEdit>(IDC_PASSWORD)) e->SetLimitText(15);
     EnableDlgItem(IDOK, !m_password.empty());
     return true;

@@ -8,12 +8,27 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "platform/TextTranslator.h"
 #include "platform/qt/QtWnd.h"
 
 using namespace platform::qt;
+
+namespace {
+platform::TextTranslator g_translator = nullptr;
+}
+
+void platform::SetTextTranslator(TextTranslator translator) {
+    g_translator = translator;
+}
+
+std::string platform::Translate(const std::string& english) {
+    return g_translator ? g_translator(english) : english;
+}
 
 void CDataExchange::Fail() {
     throw DataExchangeFailure{};
@@ -90,16 +105,17 @@ int CharCount(const std::string& s) {
     return n;
 }
 
-std::string Format(const char* fmt, int a) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, fmt, a);
-    return buf;
-}
-
-std::string Format(const char* fmt, int a, int b) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, fmt, a, b);
-    return buf;
+// Fills each "%d" of a translated text in turn; the text comes from a language file, so it is never
+// handed to printf as a format.
+std::string Fill(std::string text, std::initializer_list<std::string> values) {
+    std::size_t from = 0;
+    for (const std::string& v : values) {
+        const std::size_t at = text.find("%d", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, v);
+        from = at + v.size();
+    }
+    return text;
 }
 
 } // namespace
@@ -118,7 +134,8 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
     if (!c) return;
     if (pDX->m_bSaveAndValidate) {
         int v = 0;
-        if (!ParseWholeInt(c->GetWindowText(), v)) FailWith(pDX, "Please enter an integer.");
+        if (!ParseWholeInt(c->GetWindowText(), v))
+            FailWith(pDX, platform::Translate("Please enter an integer."));
         value = v;
     } else {
         c->SetWindowText(std::to_string(value));
@@ -130,7 +147,8 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
     if (!c) return;
     if (pDX->m_bSaveAndValidate) {
         double v = 0;
-        if (!ParseWholeDouble(c->GetWindowText(), v)) FailWith(pDX, "Please enter a number.");
+        if (!ParseWholeDouble(c->GetWindowText(), v))
+            FailWith(pDX, platform::Translate("Please enter a number."));
         value = v;
     } else {
         c->SetWindowText(FormatDouble(value));
@@ -213,13 +231,16 @@ void DDX_Slider(CDataExchange* pDX, int id, int& value) {
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int lo, int hi) {
     if (!pDX->m_bSaveAndValidate) return;
-    if (value < lo || value > hi) FailWith(pDX, Format("Please enter an integer between %d and %d.", lo, hi));
+    if (value < lo || value > hi)
+        FailWith(pDX, Fill(platform::Translate("Please enter an integer between %d and %d."),
+                           {std::to_string(lo), std::to_string(hi)}));
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double lo, double hi) {
     if (!pDX->m_bSaveAndValidate) return;
     if (value < lo || value > hi)
-        FailWith(pDX, "Please enter a number between " + FormatDouble(lo) + " and " + FormatDouble(hi) + ".");
+        FailWith(pDX, Fill(platform::Translate("Please enter a number between %d and %d."),
+                           {FormatDouble(lo), FormatDouble(hi)}));
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int max) {
@@ -229,5 +250,7 @@ void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int max) {
             if (auto* e = dynamic_cast<CEdit*>(c)) e->SetLimitText(max);
         return;
     }
-    if (CharCount(value) > max) FailWith(pDX, Format("Please enter no more than %d characters.", max));
+    if (CharCount(value) > max)
+        FailWith(pDX, Fill(platform::Translate("Please enter no more than %d characters."),
+                           {std::to_string(max)}));
 }

@@ -13,7 +13,9 @@
 
 #include "app/Random.h"
 #include "games/blackjack/BlackJack.h"
+#include "games/drawpoker/DrawPoker.h"
 #include "platform/DC.h"
+#include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 #include "tests/games/FakeGameHost.h"
 #include "tests/games/TablePixels.h"
@@ -615,6 +617,34 @@ TEST_F(BlackJackDraw, TheActionLabelIsAWhiteBalloonRepaintedUntilHidden) {
 }
 
 // ---- whole tables ---------------------------------------------------------------------------------
+
+// The table texts kept in English inside the games are shown in the chosen language; the amount
+// stays as it is written.
+TEST(TableTextsInALanguage, LabelsAndHandNamesAreShownTranslated) {
+    testkit::TempDir dir;
+    platform::SetProgramFolder(dir.path());
+    platform::MakeDirectories(dir.path() + "files/translations/testish");
+    dir.Write("files/translations/testish/translations.js",
+              "{\n\"Bet\": \"Setzen\",\n\"Pass\": \"Passe\",\n\"Double\": \"Doppeln\",\n"
+              "\"Get In\": \"Einsteigen\",\n\"Full house\": \"Full House\"\n}\n");
+    CMain::SetLanguage("Testish");
+    struct Case {
+        std::string shown, expected;
+    };
+    CDrawPoker::Hand full{0, 102, 202, 302, 105, 205};
+    const std::string english = CDrawPoker::HandName(full);
+    const Case cases[] = {{CBlackJack::LabelText(1, 12.5f), "Setzen 12.50"},
+                          {CBlackJack::LabelText(4, 0), "Passe"},
+                          {CBlackJack::LabelText(8, 0), "Doppeln"},
+                          {CDrawPoker::LabelText(1, 0), "Einsteigen"},
+                          {CDrawPoker::LabelText(6, 3), "Setzen 3.00"},
+                          {english, "Full house"}, // compared and logged in English
+                          {CMain::Tr(english), "Full House"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown, c.expected);
+    CMain::SetLanguage("");
+    platform::SetProgramFolder("");
+}
 
 TEST_F(BlackJackDraw, ADealtTableShowsCardsPanelsStakesAndTheSeatOnTurn) {
     g->m_Phase = 2;

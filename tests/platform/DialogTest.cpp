@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/Dialog.h"
+#include "platform/TextTranslator.h"
 #include "platform/testkit/TestKit.h"
 
 namespace {
@@ -235,6 +236,33 @@ TEST_F(Dialogs, FailedDataExchangeKeepsTheDialogOpenAndFocusesTheControl) {
     EXPECT_EQ(d.DoModal(), IDOK);
     EXPECT_EQ(d.n, 7);
     EXPECT_EQ(d.s, "fine");
+}
+
+// The warnings go through the application's translation; a translated text is filled in, never
+// used as a printf format (a stray "%s" in a language file stays as it is).
+std::string Pseudo(const std::string& english) {
+    if (english == "Please enter an integer between %d and %d.") return "Zahl von %d bis %d, nicht %s!";
+    if (english == "Please enter an integer.") return "Ganze Zahl bitte.";
+    return english;
+}
+
+TEST_F(Dialogs, DataExchangeWarningsAreTranslated) {
+    platform::SetTextTranslator(&Pseudo);
+    TestDialog d(kValues);
+    testkit::Script().Do(kValues, [](CDialog& dlg) {
+        for (auto [number, message] :
+             {std::pair{"42", "Zahl von 1 bis 10, nicht %s!"}, std::pair{"x", "Ganze Zahl bitte."}}) {
+            testkit::Script().messageBoxes.clear();
+            dlg.SetDlgItemText(1100, number);
+            dlg.SetDlgItemText(1101, "ok");
+            EXPECT_FALSE(dlg.UpdateData(true));
+            ASSERT_FALSE(testkit::Script().messageBoxes.empty());
+            EXPECT_EQ(testkit::Script().messageBoxes[0], message);
+        }
+        dlg.PressEscape();
+    });
+    d.DoModal();
+    platform::SetTextTranslator(nullptr);
 }
 
 TEST_F(Dialogs, TheBaseInitShowsTheMembersAndFocusesTheFirstTabStop) {

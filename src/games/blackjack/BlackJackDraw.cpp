@@ -190,13 +190,13 @@ void CBlackJack::DrawLine(CPoint from, CPoint to, CDC* dc, COLORREF colour) {
 std::string CBlackJack::LabelText(int kind, float amount) {
     switch (kind) {
     case 1:
-        return "Bet " + FormatMoney(amount);
+        return Tr("Bet") + " " + FormatMoney(amount);
     case 2:
         return Tr("Sit Out");
     case 3:
         return Tr("Pay Insurance") + " " + FormatMoney(amount);
     case 4:
-        return "Pass";
+        return Tr("Pass");
     case 5:
         return Tr("Split");
     case 6:
@@ -204,7 +204,7 @@ std::string CBlackJack::LabelText(int kind, float amount) {
     case 7:
         return Tr("Stand");
     case 8:
-        return "Double";
+        return Tr("Double");
     default:
         return "";
     }

@@ -135,7 +135,7 @@ void CBlackJack::DrawButtons(CDC* dc) {
         if (pic.m_Width > 0) pic.Show(dc, CRect(at.x, at.y, at.x + pic.m_Width, at.y + pic.m_Height));
     };
     if (CanBetNow()) {
-        DrawButton(dc, m_buttonPoint[0], "Bet " + FormatMoney(m_chosenBet));
+        DrawButton(dc, m_buttonPoint[0], Tr("Bet") + " " + FormatMoney(m_chosenBet));
         DrawButton(dc, m_buttonPoint[1], Tr("Sit Out"));
     }
     if (CanComeBackNow()) DrawButton(dc, m_buttonPoint[2], Tr("I'm Back"));
@@ -147,13 +147,13 @@ void CBlackJack::DrawButtons(CDC* dc) {
     }
     if (CanInsureNow()) {
         DrawButton(dc, m_buttonPoint[3], Tr("Pay Insurance"));
-        DrawButton(dc, m_buttonPoint[4], "Pass");
+        DrawButton(dc, m_buttonPoint[4], Tr("Pass"));
     }
     if (CanPlayNow()) {
         const PlayLayout l = PlayButtons();
         DrawButton(dc, l.hit, Tr("Hit"));
         DrawButton(dc, l.stand, Tr("Stand"));
-        if (l.doubleShown) DrawButton(dc, l.doubled, "Double");
+        if (l.doubleShown) DrawButton(dc, l.doubled, Tr("Double"));
         if (l.splitShown) DrawButton(dc, l.split, Tr("Split"));
     }
 }

@@ -39,7 +39,7 @@ void CBlato::Draw(CDC* dc) {
             dc->SetTextColor(m_ButtonState == 0 ? RGB(200, 0, 0) : RGB(0, 140, 0));
             dc->SetBkColor(RGB(192, 192, 192));
             SelectFontSize(dc, -11);
-            dc->DrawText("START", r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            dc->DrawText(Tr("START"), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             dc->SetBkColor(RGB(m_Red[2], m_Green[2], m_Blue[2]));
         }
     }

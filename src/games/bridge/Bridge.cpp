@@ -299,7 +299,7 @@ void CBridge::LoadCardImages() {
                              std::to_string(platform::GetProfileInt("Options", "grabnew", 1) + 8) + ".gif";
     m_SidewaysBack.m_File = back;
     // The kit has already said so when one of its pictures failed: one box for all of them.
-    if (!m_SidewaysBack.Load(back) && ok) platform::AfxMessageBox("Error Loading cards", MB_OK);
+    if (!m_SidewaysBack.Load(back) && ok) platform::AfxMessageBox(CMain::Tr("Error Loading cards"), MB_OK);
 }
 
 std::string CBridge::ContractTitle(int seat) const {

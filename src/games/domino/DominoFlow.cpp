@@ -333,7 +333,7 @@ void CDomino3Players::NextDeal() {
 void CDomino3Players::EndDeal() {
     if (m_bDealEnding) return;
     m_bDealEnding = true;
-    platform::MessageBox(nullptr, "Winner: " + std::to_string(DealWinner()), m_Title, MB_OK);
+    platform::MessageBox(nullptr, Tr("Winner") + ": " + std::to_string(DealWinner()), m_Title, MB_OK);
 }
 
 void CDomino3Players::PlayStep() {

@@ -320,21 +320,21 @@ void CDrawPoker::DrawTurnHighlight(CDC* dc) {
 std::string CDrawPoker::LabelText(int kind, float amount) {
     switch (kind) {
     case 1:
-        return "Get In";
+        return Tr("Get In");
     case 2:
-        return "Sit Out";
+        return Tr("Sit Out");
     case 5:
-        return "Fold";
+        return Tr("Fold");
     case 6:
-        return "Bet " + FormatMoney(amount);
+        return Tr("Bet") + " " + FormatMoney(amount);
     case 7:
-        return "Call";
+        return Tr("Call");
     case 8:
-        return "Raise " + FormatMoney(amount);
+        return Tr("Raise") + " " + FormatMoney(amount);
     case 9:
-        return "Check";
+        return Tr("Check");
     case 10:
-        return "Pass";
+        return Tr("Pass");
     case 11: {
         const int n = static_cast<int>(amount + 0.001f);
         return IntToStr(n) + " " + Tr(n == 1 ? "Card" : "Cards");
@@ -371,7 +371,7 @@ void CDrawPoker::DrawHandName(int seat, CDC* dc) {
     if (seat < 1 || seat > m_PlayerCount) return;
     Hand h = SeatHand(seat);
     if (h[1] == 0) return;
-    const std::string name = HandName(h);
+    const std::string name = Tr(HandName(h));
     const CSize size = dc->GetTextExtent(name);
     const int x = m_itemTarget[U(FirstSlot(seat) + 2)].x + m_CardWidth / 2;
     const int fifth = m_itemTarget[U(FirstSlot(seat) + 4)].y;
@@ -416,20 +416,20 @@ void CDrawPoker::DrawButtonBar(CDC* dc) {
     const auto& b = m_buttonPos;
     const float amount = static_cast<float>(m_sliderAmount);
     if (CanShowCards()) {
-        DrawButton(dc, b[1], "Show", 1);
-        DrawButton(dc, b[2], "Muck", 1);
+        DrawButton(dc, b[1], Tr("Show"), 1);
+        DrawButton(dc, b[2], Tr("Muck"), 1);
     }
-    if (CanPayAnte()) DrawButton(dc, b[1], "Pay Ante " + FormatMoney(static_cast<float>(m_ante)), 1);
-    if (CanSitOut()) DrawButton(dc, b[2], "Sit Out", 1);
-    if (IsSittingOut()) DrawButton(dc, b[0], "I'm Back", 1);
-    if (CanStart()) DrawButton(dc, b[0], "Start", 1);
-    if (CanBet()) DrawButton(dc, b[3], "Bet " + FormatMoney(amount), 1);
-    if (CanCheck()) DrawButton(dc, b[4], "Check", 1);
-    if (CanRaise()) DrawButton(dc, b[3], "Raise " + FormatMoney(amount), 1);
-    if (CanCallWithoutRaise()) DrawButton(dc, b[1], "Call", 1);
-    if (CanFoldWithoutRaise()) DrawButton(dc, b[2], "Fold", 2);
-    if (CanCall()) DrawButton(dc, b[4], "Call", 1);
-    if (CanFold()) DrawButton(dc, b[5], "Fold", 2);
+    if (CanPayAnte()) DrawButton(dc, b[1], Tr("Pay Ante") + " " + FormatMoney(static_cast<float>(m_ante)), 1);
+    if (CanSitOut()) DrawButton(dc, b[2], Tr("Sit Out"), 1);
+    if (IsSittingOut()) DrawButton(dc, b[0], Tr("I'm Back"), 1);
+    if (CanStart()) DrawButton(dc, b[0], Tr("Start"), 1);
+    if (CanBet()) DrawButton(dc, b[3], Tr("Bet") + " " + FormatMoney(amount), 1);
+    if (CanCheck()) DrawButton(dc, b[4], Tr("Check"), 1);
+    if (CanRaise()) DrawButton(dc, b[3], Tr("Raise") + " " + FormatMoney(amount), 1);
+    if (CanCallWithoutRaise()) DrawButton(dc, b[1], Tr("Call"), 1);
+    if (CanFoldWithoutRaise()) DrawButton(dc, b[2], Tr("Fold"), 2);
+    if (CanCall()) DrawButton(dc, b[4], Tr("Call"), 1);
+    if (CanFold()) DrawButton(dc, b[5], Tr("Fold"), 2);
     if (CanChangeCards()) DrawButton(dc, b[0], DrawButtonText(), 1);
 }
 

@@ -4,6 +4,8 @@
 
 #include "games/drawpoker/DrawPoker.h"
 
+#include "app/TrKey.h"
+
 using drawpoker::Rank;
 using drawpoker::Suit;
 
@@ -177,40 +179,39 @@ std::string CDrawPoker::HandName(Hand& h) {
     h[0] = 0;
     if (const int top = StraightFlushValue(h)) {
         StraightOrder(h, top);
-        return "Straight Flush";
+        return TrKey("Straight Flush");
     }
     if (FourOfAKindValue(h)) {
         GroupOrder(h);
-        return "Four of a kind";
+        return TrKey("Four of a kind");
     }
     if (FullHouseValue(h)) {
         GroupOrder(h);
-        return "Full house";
+        return TrKey("Full house");
     }
     if (FlushValue(h)) {
         RankOrder(h);
-        return "Flush";
+        return TrKey("Flush");
     }
     if (const int top = StraightValue(h)) {
         StraightOrder(h, top);
-        return "Straight";
+        return TrKey("Straight");
     }
     if (ThreeOfAKindValue(h)) {
         GroupOrder(h);
-        return "Three of a kind";
+        return TrKey("Three of a kind");
     }
     if (TwoPairValue(h)) {
         GroupOrder(h);
-        return "Two pair";
+        return TrKey("Two pair");
     }
     if (OnePairValue(h)) {
         GroupOrder(h);
-        return "One pair";
+        return TrKey("One pair");
     }
     RankOrder(h);
-    static const char* const kHigh[15] = {"",         "",          "",           "",           "",
-                                          "",         "",          "Seven high", "Eight high", "Nine high",
-                                          "Ten high", "Jack high", "Queen high", "King high",  "Ace high"};
+    static constexpr auto kHigh = TrKeys("Seven high", "Eight high", "Nine high", "Ten high", "Jack high",
+                                         "Queen high", "King high", "Ace high");
     const int top = Rank(h[1]);
-    return top >= 7 && top <= 14 ? kHigh[top] : "High card";
+    return top >= 7 && top <= 14 ? kHigh[static_cast<std::size_t>(top - 7)] : TrKey("High card");
 }

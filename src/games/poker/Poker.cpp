@@ -7,6 +7,7 @@
 
 #include "app/PlenvoApp.h"
 #include "app/Random.h"
+#include "app/TrKey.h"
 
 namespace {
 using table::U;
@@ -19,11 +20,11 @@ float poker::Cents(double amount) {
 std::string poker::ActionLabelText(int label, float amount) {
     switch (label) {
     case 1:
-        return "Fold";
+        return TrKey("Fold");
     case 2:
-        return "Check";
+        return TrKey("Check");
     case 3:
-        return "Call";
+        return TrKey("Call");
     case 4:
         return "All In " + FormatMoney(amount);
     case 5:
@@ -31,9 +32,9 @@ std::string poker::ActionLabelText(int label, float amount) {
     case 6:
         return "Raise " + FormatMoney(amount);
     case 7:
-        return "Small Blind";
+        return TrKey("Small Blind");
     case 8:
-        return "Big Blind";
+        return TrKey("Big Blind");
     default:
         return {};
     }

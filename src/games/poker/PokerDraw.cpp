@@ -217,49 +217,50 @@ void CPoker::DrawControls(CDC* dc) {
     }
 
     if (ActionBarOpen()) {
-        if (m_OfferFold == 1) DrawButton(dc, m_PicButtonRed, m_FoldButtonPos, "Fold", 0);
+        if (m_OfferFold == 1) DrawButton(dc, m_PicButtonRed, m_FoldButtonPos, Tr("Fold"), 0);
         if (m_OfferBetRaise == 1)
-            DrawButton(dc, m_PicButton, m_BetButtonPos, "Bet " + FormatMoney(m_SliderAmount), 1);
+            DrawButton(dc, m_PicButton, m_BetButtonPos, Tr("Bet") + " " + FormatMoney(m_SliderAmount), 1);
         if (m_OfferBetRaise == 2)
-            DrawButton(dc, m_PicButton, m_RaiseButtonPos, "Raise " + FormatMoney(m_SliderAmount), 2);
+            DrawButton(dc, m_PicButton, m_RaiseButtonPos, Tr("Raise") + " " + FormatMoney(m_SliderAmount), 2);
         if (m_OfferCallCheck == 1)
-            DrawButton(dc, m_PicButton, m_CallButtonPos, "Call " + FormatMoney(AmountToCall()), 3);
-        if (m_OfferCallCheck == 2) DrawButton(dc, m_PicButton, m_CheckButtonPos, "Check", 4);
-        if (m_OfferAllIn == 1) DrawButton(dc, m_PicButton, m_AllInButtonPos, "All in", 5);
+            DrawButton(dc, m_PicButton, m_CallButtonPos, Tr("Call") + " " + FormatMoney(AmountToCall()), 3);
+        if (m_OfferCallCheck == 2) DrawButton(dc, m_PicButton, m_CheckButtonPos, Tr("Check"), 4);
+        if (m_OfferAllIn == 1) DrawButton(dc, m_PicButton, m_AllInButtonPos, Tr("All in"), 5);
     }
 
     const bool answering = !m_Watching && !m_Newcomer;
     if (m_OfferShowMuck == 1 && m_SeatOnTurn == 1 && answering) {
-        DrawButton(dc, m_PicButton, m_ShowButtonPos, "Show", 5);
-        DrawButton(dc, m_PicButton, m_MuckButtonPos, "Muck", 2);
+        DrawButton(dc, m_PicButton, m_ShowButtonPos, Tr("Show"), 5);
+        DrawButton(dc, m_PicButton, m_MuckButtonPos, Tr("Muck"), 2);
     }
-    if (m_OfferImBack == 1 && answering) DrawButton(dc, m_PicButton, m_ImBackButtonPos, "I'm Back", 5);
+    if (m_OfferImBack == 1 && answering) DrawButton(dc, m_PicButton, m_ImBackButtonPos, Tr("I'm Back"), 5);
     if (m_OfferSmallBlind == 1 && m_SeatOnTurn == 1 && m_Phase < 10 && answering) {
-        DrawButton(dc, m_PicButton, m_SmallBlindButtonPos, "Post Small Blind", 5);
-        DrawButton(dc, m_PicButton, m_SitOutButtonPos, "Sit Out", 2);
+        DrawButton(dc, m_PicButton, m_SmallBlindButtonPos, Tr("Post Small Blind"), 5);
+        DrawButton(dc, m_PicButton, m_SitOutButtonPos, Tr("Sit Out"), 2);
     }
     if (m_OfferBigBlind == 1 && m_SeatOnTurn == 1 && m_Phase < 10 && answering) {
-        DrawButton(dc, m_PicButton, m_BigBlindButtonPos, "Post Big Blind", 5);
-        DrawButton(dc, m_PicButton, m_SitOutButtonPos, "Sit Out", 2);
+        DrawButton(dc, m_PicButton, m_BigBlindButtonPos, Tr("Post Big Blind"), 5);
+        DrawButton(dc, m_PicButton, m_SitOutButtonPos, Tr("Sit Out"), 2);
     }
     if (m_OfferEnterBigBlind == 1 && m_SeatOnTurn == 1 && answering) {
-        DrawButton(dc, m_PicButton, m_BigBlindButtonPos, "Post Big Blind", 5);
-        DrawButton(dc, m_PicButton, m_SitOutButtonPos, "Sit Out", 2);
-        if (m_PlayerCount > 2) DrawButton(dc, m_PicButton, m_WaitBigBlindButtonPos, "Wait For Big Blind", 2);
+        DrawButton(dc, m_PicButton, m_BigBlindButtonPos, Tr("Post Big Blind"), 5);
+        DrawButton(dc, m_PicButton, m_SitOutButtonPos, Tr("Sit Out"), 2);
+        if (m_PlayerCount > 2)
+            DrawButton(dc, m_PicButton, m_WaitBigBlindButtonPos, Tr("Wait For Big Blind"), 2);
     }
     if (m_AwaitingBuyIn == 1 && !m_Watching) {
         const CPoint at = m_BuyInPanelPos;
-        DrawButton(dc, m_PicButton, at, "Buy In " + FormatMoney(m_SliderAmount), 2);
+        DrawButton(dc, m_PicButton, at, Tr("Buy In") + " " + FormatMoney(m_SliderAmount), 2);
         const int w = m_PicBlinds.m_Width, h = m_PicBlinds.m_Height;
         m_PicBlinds.Show(dc, CRect(at.x + 12, at.y - 50, at.x + 16 + w, at.y - 50 + h));
-        dc->TextOut(at.x + 50, at.y - 46, "Blinds");
+        dc->TextOut(at.x + 50, at.y - 46, Tr("Blinds"));
         const std::string stakes = FormatMoney(m_SmallBlind) + "/" + FormatMoney(m_BigBlind);
         const CSize size = dc->GetTextExtent(stakes);
         dc->TextOut(at.x + 12 + w / 2 - size.cx / 2, at.y - 28, stakes);
     }
     if (m_Online && m_TableCreator && m_CanStartTable && m_Phase == -1 && !m_Watching)
-        DrawButton(dc, m_PicButton, m_BuyInPanelPos, "Start", 2);
-    if (CanShowCards()) DrawButton(dc, m_PicButton, m_ImBackButtonPos, "Ready", 5);
+        DrawButton(dc, m_PicButton, m_BuyInPanelPos, Tr("Start"), 2);
+    if (CanShowCards()) DrawButton(dc, m_PicButton, m_ImBackButtonPos, Tr("Ready"), 5);
 }
 
 void CPoker::Draw(CDC* dc) {
@@ -522,13 +523,29 @@ void CPoker::DrawPotChips(CDC* dc) {
 
 // ---- labels, the clock and the hand names ---------------------------------------------------
 
+// The label kept in English for the log, translated here word by word (the amount stays as it is).
+static std::string ShownActionLabel(int label, float amount) {
+    switch (label) {
+    case 4:
+        return CMain::Tr("All In") + " " + FormatMoney(amount);
+    case 5:
+        return CMain::Tr("Bet") + " " + FormatMoney(amount);
+    case 6:
+        return CMain::Tr("Raise") + " " + FormatMoney(amount);
+    default: {
+        const std::string english = poker::ActionLabelText(label, amount);
+        return english.empty() ? english : CMain::Tr(english);
+    }
+    }
+}
+
 void CPoker::ShowActionLabel(CDC* dc, int seat, int label, float amount) {
     m_ActionLabelShown = true;
     m_ActionLabelSeat = seat;
     m_ActionLabel = label;
     m_ActionLabelAmount = amount;
     if (!dc || seat < 1 || seat > 10) return;
-    const std::string text = poker::ActionLabelText(label, amount);
+    const std::string text = ShownActionLabel(label, amount);
     if (text.empty()) return;
     SelectFontSize(dc, -11);
     dc->SetBkColor(kWhite);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/Main.h"
+
 namespace poker {
 
 namespace {
@@ -46,7 +48,7 @@ void DrawHandName(CDC* dc, std::string_view gameId, const PokerHand& seatCards, 
     SetColours(dc, colour);
     PokerHand best{};
     BestHand(gameId, seatCards, best);
-    const std::string name = HandName(best);
+    const std::string name = CMain::Tr(HandName(best));
     const CSize size = dc->GetTextExtent(name);
     const HandNamePlace place = HandNamePosition(seatX, seatY);
     dc->TextOut(place.x + (stripWidth - size.cx) / 2, place.y, name);

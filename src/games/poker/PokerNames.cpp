@@ -1,4 +1,5 @@
 // The name of a shown hand and its five cards in the order they are shown under it.
+#include "app/TrKey.h"
 #include "games/poker/PokerEval.h"
 
 namespace poker {
@@ -53,17 +54,17 @@ void TakeDescending(const PokerHand& hand, Ordered& out) {
 const char* HighCardName(int rank) {
     switch (rank) {
     case 14:
-        return "Ace high";
+        return TrKey("Ace high");
     case 13:
-        return "King high";
+        return TrKey("King high");
     case 12:
-        return "Queen high";
+        return TrKey("Queen high");
     case 11:
-        return "Jack high";
+        return TrKey("Jack high");
     case 10:
-        return "Ten high";
+        return TrKey("Ten high");
     case 9:
-        return "Nine high";
+        return TrKey("Nine high");
     default:
         return "";
     }
@@ -75,34 +76,34 @@ std::string HandName(PokerHand& hand) {
     Ordered out;
     std::string name;
     if (const int high = StraightFlushHigh(hand); high >= 1) {
-        name = "Straight Flush";
+        name = TrKey("Straight Flush");
         TakeRun(hand, out, high);
     } else if (const int quads = FourOfAKindScore(hand); quads >= 1) {
-        name = "Four of a kind";
+        name = TrKey("Four of a kind");
         TakeBySuit(hand, out, quads / 100);
         TakeAllOfRank(hand, out, quads % 100);
     } else if (const int full = FullHouseScore(hand); full >= 1) {
-        name = "Full house";
+        name = TrKey("Full house");
         TakeBySuit(hand, out, full / 100);
         TakeAllOfRank(hand, out, full % 100);
     } else if (IsFlush(hand) >= 1) {
-        name = "Flush";
+        name = TrKey("Flush");
         TakeDescending(hand, out);
     } else if (const int straight = StraightHigh(hand); straight >= 1) {
-        name = "Straight";
+        name = TrKey("Straight");
         TakeRun(hand, out, straight);
     } else if (const int trips = ThreeOfAKindScore(hand); trips >= 1) {
-        name = "Three of a kind";
+        name = TrKey("Three of a kind");
         TakeBySuit(hand, out, trips / 10000);
         TakeRank(hand, out, trips / 100 % 100);
         TakeRank(hand, out, trips % 100);
     } else if (const int two = TwoPairScore(hand); two >= 1) {
-        name = "Two pair";
+        name = TrKey("Two pair");
         TakeBySuit(hand, out, two / 10000);
         TakeBySuit(hand, out, two / 100 % 100);
         TakeRank(hand, out, two % 100);
     } else if (const int pair = OnePairScore(hand); pair >= 1) {
-        name = "One pair";
+        name = TrKey("One pair");
         TakeBySuit(hand, out, pair / 1000000);
         TakeRank(hand, out, pair / 10000 % 100);
         TakeRank(hand, out, pair / 100 % 100);

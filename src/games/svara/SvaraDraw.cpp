@@ -276,7 +276,7 @@ std::string CSvara::ActionLabelText(int kind, float amount) const {
     case 5:
         return Tr("Fold");
     case 6:
-        return "Bet " + FormatMoney(amount);
+        return Tr("Bet") + " " + FormatMoney(amount);
     case 7:
         return Tr("Call");
     case 8:

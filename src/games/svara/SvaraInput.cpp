@@ -79,7 +79,7 @@ std::vector<CSvara::TableButton> CSvara::OfferedButtons() const {
     case 1: {
         // Short of the minimum bet the button offers what the seat holds.
         const float amount = m_minBet + 0.001f <= c ? m_sliderAmount : std::min(m_minBet, c);
-        add(ButtonKind::Bet, m_btnMain, m_picButton, "Bet " + FormatMoney(amount), amount);
+        add(ButtonKind::Bet, m_btnMain, m_picButton, Tr("Bet") + " " + FormatMoney(amount), amount);
         add(ButtonKind::Fold, m_btnFold, m_picButtonRed, Tr("Fold"));
         break;
     }
@@ -106,7 +106,7 @@ std::vector<CSvara::TableButton> CSvara::OfferedButtons() const {
     }
     // "I'm Back" takes the click where "Start" would be: "Start" shows once seat 1 plays.
     if (m_Online && m_TableCreator && m_stakesSet && m_phase == -1 && m_seatState[1] != 1)
-        add(ButtonKind::Start, m_btnBack, m_picButton, "Start");
+        add(ButtonKind::Start, m_btnBack, m_picButton, Tr("Start"));
     return out;
 }
 

@@ -33,7 +33,7 @@ bool table::LoadCardPictures(std::span<CPicture> pictures, int lowestRank) {
     const std::string backs = SetFolder("backnew", "back_1");
     const int back = platform::GetProfileInt("Options", "grabnew", 1);
     load(0, cards + backs + "/" + std::to_string(back) + ".gif");
-    if (failed) platform::AfxMessageBox("Error Loading cards", MB_OK);
+    if (failed) platform::AfxMessageBox(CMain::Tr("Error Loading cards"), MB_OK);
     return !failed;
 }
 
@@ -54,6 +54,6 @@ bool table::LoadPictureSetQuietly(std::span<const PictureFile> set) {
 
 bool table::LoadPictureSet(std::span<const PictureFile> set) {
     const bool loaded = LoadPictureSetQuietly(set);
-    if (!loaded) platform::AfxMessageBox("Error Loading pictures", MB_OK);
+    if (!loaded) platform::AfxMessageBox(CMain::Tr("Error Loading pictures"), MB_OK);
     return loaded;
 }
