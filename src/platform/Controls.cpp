@@ -450,11 +450,12 @@ CaptionRoom RoomOf(const Bridge& b) {
         // A few pixels stay clear of the button's frame on each side.
         room.width = contents(QStyle::SE_PushButtonContents).width() - 4;
         break;
+    // A check box's or radio button's text runs from beside its mark to the control's edge.
     case ControlKind::CheckBox:
-        room.width = contents(QStyle::SE_CheckBoxContents).width();
+        room.width = w->width() - contents(QStyle::SE_CheckBoxContents).left();
         break;
     case ControlKind::RadioButton:
-        room.width = contents(QStyle::SE_RadioButtonContents).width();
+        room.width = w->width() - contents(QStyle::SE_RadioButtonContents).left();
         break;
     case ControlKind::GroupBox:
         // The title sits on the frame, indented from both corners.
@@ -492,8 +493,9 @@ bool CaptionFits(const QFont& font, const QString& text, const CaptionRoom& room
         // first line even where it is lower than the font.
         return br.width() <= room.width && br.height() <= std::max(room.height, fm.height()) + 2;
     }
+    // A line's advance ends in the last glyph's side bearing: one pixel past the room cuts no ink.
     const QSize size = fm.size(mnemonic, text);
-    if (size.width() > room.width) return false;
+    if (size.width() > room.width + 1) return false;
     return room.height <= 0 || size.height() <= std::max(room.height, fm.height()) + 2;
 }
 
