@@ -76,4 +76,13 @@ CFont SelectFittingFont(CDC* dc, const std::string& text, int width) {
     return usual;
 }
 
+void DrawButtonCaption(CDC* dc, const CRect& box, const std::string& caption) {
+    if (!dc || caption.empty()) return;
+    constexpr int kMargin = 2; // each side, clear of the picture's rounded edge
+    const CFont usual = SelectFittingFont(dc, caption, box.Width() - 2 * kMargin);
+    const CSize size = dc->GetTextExtent(caption);
+    dc->TextOut(box.left + box.Width() / 2 - size.cx / 2, box.top + box.Height() / 2 - size.cy / 2, caption);
+    dc->SelectFont(usual);
+}
+
 } // namespace tabledraw

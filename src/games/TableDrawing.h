@@ -23,4 +23,8 @@ void DrawWhiteBalloon(CDC* dc, CPoint at, const std::string& text, int bkMode);
 CFont FitFont(CDC* dc, const CFont& font, const std::string& text, int width);
 // Selects FitFont of the selected font; returns the font that was selected, to select back.
 CFont SelectFittingFont(CDC* dc, const std::string& text, int width);
+// Writes the caption of a button drawn on the table centred on its picture `box` (each half of
+// the centring truncated), in the selected font or, where the caption is wider than the picture
+// less a small margin, a smaller size of it. The DC's font is left as it was.
+void DrawButtonCaption(CDC* dc, const CRect& box, const std::string& caption);
 } // namespace tabledraw
