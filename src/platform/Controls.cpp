@@ -434,6 +434,7 @@ struct CaptionRoom {
     int width = 0;
     int height = 0; // statics only: 0 for one line whatever the control's height
     bool wrap = false;
+    bool ink = false; // measured by the ink of the text (left-aligned captions), else by its advance
 };
 
 CaptionRoom RoomOf(const Bridge& b) {
@@ -453,9 +454,11 @@ CaptionRoom RoomOf(const Bridge& b) {
     // A check box's or radio button's text runs from beside its mark to the control's edge.
     case ControlKind::CheckBox:
         room.width = w->width() - contents(QStyle::SE_CheckBoxContents).left();
+        room.ink = true;
         break;
     case ControlKind::RadioButton:
         room.width = w->width() - contents(QStyle::SE_RadioButtonContents).left();
+        room.ink = true;
         break;
     case ControlKind::GroupBox:
         // The title sits on the frame, indented from both corners.
@@ -493,9 +496,16 @@ bool CaptionFits(const QFont& font, const QString& text, const CaptionRoom& room
         // first line even where it is lower than the font.
         return br.width() <= room.width && br.height() <= std::max(room.height, fm.height()) + 2;
     }
-    // A line's advance ends in the last glyph's side bearing: one pixel past the room cuts no ink.
     const QSize size = fm.size(mnemonic, text);
-    if (size.width() > room.width + 1) return false;
+    if (room.ink) {
+        // Left-aligned captions: what must fit is the ink of each line, not its advance.
+        QString plain = text;
+        if (mnemonic) plain.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+        for (const QString& line : plain.split('\n'))
+            if (!line.isEmpty() && fm.boundingRect(line).right() + 1 > room.width) return false;
+    } else if (size.width() > room.width) {
+        return false;
+    }
     return room.height <= 0 || size.height() <= std::max(room.height, fm.height()) + 2;
 }
 
