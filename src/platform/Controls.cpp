@@ -498,11 +498,12 @@ bool CaptionFits(const QFont& font, const QString& text, const CaptionRoom& room
     }
     const QSize size = fm.size(mnemonic, text);
     if (room.ink) {
-        // Left-aligned captions: what must fit is the ink of each line, not its advance.
+        // Left-aligned captions: what must fit is the ink of each line, not its advance; its last
+        // column is the faint edge of a smoothed letter, which may touch the control's edge.
         QString plain = text;
         if (mnemonic) plain.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
         for (const QString& line : plain.split('\n'))
-            if (!line.isEmpty() && fm.boundingRect(line).right() + 1 > room.width) return false;
+            if (!line.isEmpty() && fm.boundingRect(line).right() > room.width) return false;
     } else if (size.width() > room.width) {
         return false;
     }
