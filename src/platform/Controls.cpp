@@ -639,10 +639,11 @@ QWidget* CreateControl(CDialog* dlg, int index, const ControlTemplate& t, QWidge
             if (t.style & ctl::Password) x->setEchoMode(QLineEdit::Password);
             if (t.style & ctl::Number)
                 x->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), x));
-            if (t.style & ctl::Center)
-                x->setAlignment(Qt::AlignHCenter);
-            else if (t.style & ctl::Right)
-                x->setAlignment(Qt::AlignRight);
+            // Absolute, as statics: a right-to-left text keeps the side the template gives it.
+            const Qt::Alignment h = (t.style & ctl::Center)  ? Qt::AlignHCenter
+                                    : (t.style & ctl::Right) ? Qt::AlignRight
+                                                             : Qt::AlignLeft;
+            x->setAlignment(h | Qt::AlignVCenter | Qt::AlignAbsolute);
             QObject::connect(x, &QLineEdit::textChanged, x, [x] { NotifyChanged(x); });
             take(x);
         }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kCaptions = 9201;
 constexpr int kButton = 1001, kCheck = 1002, kRadio = 1003, kGroup = 1004, kLine = 1005, kWrapped = 1006;
-constexpr int kOwner = 1007;
+constexpr int kOwner = 1007, kEdit = 1008;
 
 void RegisterTemplate() {
     using K = ControlKind;
@@ -26,7 +26,8 @@ void RegisterTemplate() {
                                        {kGroup, K::GroupBox, 7, 52, 70, 30, "Players", 0},
                                        {kLine, K::Static, 7, 88, 70, 8, "Score", ctl::VCenter},
                                        {kWrapped, K::Static, 90, 7, 80, 24, "Short text", 0},
-                                       {kOwner, K::PushButton, 90, 40, 30, 14, "Draw", ctl::OwnerDraw}}});
+                                       {kOwner, K::PushButton, 90, 40, 30, 14, "Draw", ctl::OwnerDraw},
+                                       {kEdit, K::Edit, 90, 60, 80, 12, "", ctl::ReadOnly}}});
 }
 
 struct CaptionDialog : CDialog {
@@ -119,12 +120,13 @@ TEST_F(CaptionFit, ACaptionTooLongForAnySizeStopsAtTheSmallestAndOwnerDrawnOnesK
     EXPECT_EQ(Pixels(owner->GetFont()), Pixels(base));
 }
 
-// A right-to-left caption reads as its script does: the closing "!" at its left end, as the same
-// letters after a left-to-right mark show it, in the place the control aligns its text to.
+// A right-to-left caption (or an edit's text) reads as its script does: the closing "!" at its left
+// end, as the same letters after a left-to-right mark show it, in the place the control aligns its
+// text to.
 TEST_F(CaptionFit, RightToLeftCaptionsPutTheirNeutralsOnTheReadersSide) {
     const std::string hebrew = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D!";                   // shalom!
     const std::string shown = "\xE2\x80\x8E!\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"; // LRM !shalom
-    for (int id : {kLine, kCheck, kButton}) {
+    for (int id : {kLine, kCheck, kButton, kEdit}) {
         SCOPED_TRACE(id);
         CWnd* c = d.GetDlgItem(id);
         const CRect r = c->GetClientRect();
