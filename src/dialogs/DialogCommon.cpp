@@ -11,28 +11,6 @@ namespace dialogs {
 
 void SetDialogFont(CDialog* dlg) { dlg->SetFontOnChildren(g_DialogFont.GetFont()); }
 
-void FitButtonCaption(CDialog* dlg, int id) {
-    CControl* button = dlg->GetDlgItem(id);
-    if (!button) return;
-    const std::string text = button->GetWindowText();
-    // The button's frame and the style's margins take a few pixels on each side.
-    constexpr int kMargins = 8;
-    constexpr int kSmallest = 8; // pixels of character height
-    const int room = button->GetClientRect().Width() - kMargins;
-    CFont font = g_DialogFont.GetFont();
-    CMemoryDC dc(1, 1);
-    int height = font.height < 0 ? -font.height : font.height > 0 ? font.height : 13;
-    dc.SelectFont(font);
-    if (dc.GetTextExtent(text).cx <= room) return;
-    while (height > kSmallest) {
-        --height;
-        font.height = -height;
-        dc.SelectFont(font);
-        if (dc.GetTextExtent(text).cx <= room) break;
-    }
-    button->SetFont(font);
-}
-
 void FitLabelHeight(CDialog* dlg, int id) {
     CControl* label = dlg->GetDlgItem(id);
     const DialogTemplate* t = platform::FindDialogTemplate(dlg->TemplateId());

@@ -11,9 +11,6 @@ void SetDialogFont(CDialog* dlg);
 // platform measured it (6 x 13 pixels for 4 x 8 units), for dialogs that draw pictures at fixed
 // pixel places among their controls.
 void LayOutAtReferenceUnits(CDialog* dlg);
-// Makes a push button's caption fit its button: a translation wider than the button is shown in a
-// smaller size of the dialog font instead of being cut at both ends.
-void FitButtonCaption(CDialog* dlg, int id);
 // Makes a one-line label at least as high as a line of the dialog font, growing it downwards, so
 // that its descenders are not cut off (templates sized for a smaller font hold 8 units).
 void FitLabelHeight(CDialog* dlg, int id);

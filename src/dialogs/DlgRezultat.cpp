@@ -49,7 +49,6 @@ bool CDlgRezultat::OnInitDialog() {
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
     SetDlgItemText(resultdlg::IDC_DETAILS, CMain::Tr("Details"));
-    dialogs::FitButtonCaption(this, resultdlg::IDC_DETAILS);
     SetDlgItemText(rezultat::IDC_TOTAL1, CMain::Tr("Total"));
     SetDlgItemText(rezultat::IDC_TOTAL2, CMain::Tr("Total"));
     SetDlgItemText(rezultat::IDC_RESULT_LABEL, CMain::Tr("Scoring") + " :");

@@ -37,7 +37,6 @@ bool CDlgRezultatB2P::OnInitDialog() {
     dialogs::FitLabelHeight(this, rezultatb2p::IDC_RESULT_LABEL);
     SetDlgItemText(IDOK, CMain::Tr("OK"));
     SetDlgItemText(resultdlg::IDC_DETAILS, CMain::Tr("Details"));
-    dialogs::FitButtonCaption(this, resultdlg::IDC_DETAILS);
     GreyAnnouncements(m_bAnnounceCounts, rezultatb2p::kAnnounceBoxes, 2);
     m_bDetailsOpen = false;
     // The focus starts on OK, the one default button, so Enter closes the sheet.

@@ -39,7 +39,6 @@ bool CDlgRezultatB3P::OnInitDialog() {
     SetFontOnChildren(g_DialogFont.GetFont());
     SetWindowText(CMain::Tr("Scoring"));
     SetDlgItemText(resultdlg::IDC_DETAILS, CMain::Tr("Details"));
-    dialogs::FitButtonCaption(this, resultdlg::IDC_DETAILS);
     SetDlgItemText(resultdlg::IDC_TOTAL, CMain::Tr("Total"));
     SetDlgItemText(rezultatb3p::IDC_RESULT_GROUP, CMain::Tr("Scoring"));
     SetDlgItemText(IDOK, CMain::Tr("OK"));

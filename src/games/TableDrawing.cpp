@@ -53,4 +53,36 @@ void DrawWhiteBalloon(CDC* dc, CPoint at, const std::string& text, int bkMode) {
     DrawBalloon(dc, at, text);
 }
 
+CFont FitFont(CDC* dc, const CFont& font, const std::string& text, int width) {
+    if (!dc || text.empty()) return font;
+    constexpr int kSmallest = 8; // pixels of height
+    const CFont selected = dc->SelectFont(font);
+    CFont fitted = font;
+    // A negative height is a character height, a positive one a cell height: each shrinks as itself.
+    const int sign = font.height > 0 ? 1 : -1;
+    int size = font.height == 0 ? 13 : font.height * sign;
+    while (dc->GetTextExtent(text).cx > width && size > kSmallest) {
+        fitted.height = --size * sign;
+        dc->SelectFont(fitted);
+    }
+    dc->SelectFont(selected);
+    return fitted;
+}
+
+CFont SelectFittingFont(CDC* dc, const std::string& text, int width) {
+    if (!dc) return {};
+    const CFont usual = dc->GetFont();
+    dc->SelectFont(FitFont(dc, usual, text, width));
+    return usual;
+}
+
+void DrawButtonCaption(CDC* dc, const CRect& box, const std::string& caption) {
+    if (!dc || caption.empty()) return;
+    constexpr int kMargin = 2; // each side, clear of the picture's rounded edge
+    const CFont usual = SelectFittingFont(dc, caption, box.Width() - 2 * kMargin);
+    const CSize size = dc->GetTextExtent(caption);
+    dc->TextOut(box.left + box.Width() / 2 - size.cx / 2, box.top + box.Height() / 2 - size.cy / 2, caption);
+    dc->SelectFont(usual);
+}
+
 } // namespace tabledraw

@@ -21,12 +21,15 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <cstdlib>
 #include <type_traits>
@@ -158,6 +161,7 @@ protected:
     }
     void resizeEvent(QResizeEvent* e) override {
         Base::resizeEvent(e);
+        FitCaption(*this);
         QWidget* t = PaintTarget();
         DispatchSize(*this, t->width(), t->height());
     }
@@ -402,19 +406,145 @@ void SetControlText(Bridge& b, const std::string& text) {
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
         m->setPlainText(ToMultiline(text));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(StaticText(text));
+        l->setText(ShownText(StaticText(text)));
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        g->setTitle(ToQ(text).remove('\r'));
+        g->setTitle(ShownText(ToQ(text).remove('\r')));
     } else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) {
         c->setEditText(ToQ(text));
     } else if (auto* a = qobject_cast<QAbstractButton*>(w)) {
-        a->setText(ToQ(text).remove('\r'));
+        a->setText(ShownText(ToQ(text).remove('\r')));
     }
+    FitCaption(b);
     if (b.Paints()) {
         QWidget* t = b.PaintTarget();
         b.surface.dirty = QRegion(t->rect());
         t->update();
     }
+}
+
+namespace {
+
+bool HasCaption(ControlKind k) {
+    return k == ControlKind::PushButton || k == ControlKind::CheckBox || k == ControlKind::RadioButton ||
+           k == ControlKind::GroupBox || k == ControlKind::Static;
+}
+
+// Where a control shows its caption, in pixels, and whether the text wraps in it.
+struct CaptionRoom {
+    int width = 0;
+    int height = 0; // statics only: 0 for one line whatever the control's height
+    bool wrap = false;
+    bool ink = false; // measured by the ink of the text (left-aligned captions), else by its advance
+};
+
+CaptionRoom RoomOf(const Bridge& b) {
+    QWidget* w = b.widget;
+    CaptionRoom room;
+    auto contents = [w](QStyle::SubElement element) {
+        QStyleOptionButton opt;
+        opt.initFrom(w);
+        opt.rect = w->rect();
+        return w->style()->subElementRect(element, &opt, w);
+    };
+    switch (b.kind) {
+    case ControlKind::PushButton:
+        // A few pixels stay clear of the button's frame on each side.
+        room.width = contents(QStyle::SE_PushButtonContents).width() - 4;
+        break;
+    // A check box's or radio button's text runs from beside its mark to the control's edge.
+    case ControlKind::CheckBox:
+        room.width = w->width() - contents(QStyle::SE_CheckBoxContents).left();
+        room.ink = true;
+        break;
+    case ControlKind::RadioButton:
+        room.width = w->width() - contents(QStyle::SE_RadioButtonContents).left();
+        room.ink = true;
+        break;
+    case ControlKind::GroupBox:
+        // The title sits on the frame, indented from both corners.
+        room.width = w->width() - 16;
+        break;
+    case ControlKind::Static:
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const int m = l->margin();
+            const QRect r = l->contentsRect().adjusted(m, m, -m, -m);
+            room.width = r.width();
+            room.height = r.height();
+            room.wrap = l->wordWrap();
+        }
+        break;
+    default:
+        break;
+    }
+    return room;
+}
+
+QString CaptionOf(const Bridge& b) {
+    QWidget* w = b.widget;
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* a = qobject_cast<QAbstractButton*>(w)) return a->text();
+    return {};
+}
+
+bool CaptionFits(const QFont& font, const QString& text, const CaptionRoom& room, int mnemonic) {
+    QFontMetrics fm(font);
+    if (room.wrap) {
+        const QRect br = fm.boundingRect(QRect(0, 0, room.width, 1 << 20),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | mnemonic, text);
+        // A word longer than the line widens the text; a line always fits, as a label shows its
+        // first line even where it is lower than the font.
+        return br.width() <= room.width && br.height() <= std::max(room.height, fm.height()) + 2;
+    }
+    const QSize size = fm.size(mnemonic, text);
+    if (room.ink) {
+        // Left-aligned captions: what must fit is the ink of each line, not its advance; its last
+        // column is the faint edge of a smoothed letter, which may touch the control's edge.
+        QString plain = text;
+        if (mnemonic) plain.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+        for (const QString& line : plain.split('\n'))
+            if (!line.isEmpty() && fm.boundingRect(line).right() > room.width) return false;
+    } else if (size.width() > room.width) {
+        return false;
+    }
+    return room.height <= 0 || size.height() <= std::max(room.height, fm.height()) + 2;
+}
+
+int PixelSizeOf(const QFont& f) {
+    if (f.pixelSize() > 0) return f.pixelSize();
+    return static_cast<int>(std::lround(f.pointSizeF() * 96 / 72));
+}
+
+} // namespace
+
+void SetControlFont(Bridge& b, const QFont& font) {
+    b.baseFont = font;
+    b.hasBaseFont = true;
+    b.widget->setFont(font);
+    FitCaption(b);
+}
+
+void FitCaption(Bridge& b) {
+    QWidget* w = b.widget;
+    if (!w || !b.isControl || !HasCaption(b.kind)) return;
+    if (!b.hasBaseFont) {
+        b.baseFont = w->font();
+        b.hasBaseFont = true;
+    }
+    QFont chosen = b.baseFont;
+    const QString text = CaptionOf(b);
+    const CaptionRoom room = RoomOf(b);
+    // Controls that the program paints itself draw with the font it gave them.
+    if (!b.Paints() && !text.isEmpty() && room.width > 0) {
+        const int mnemonic = b.kind == ControlKind::Static ? 0 : int(Qt::TextShowMnemonic);
+        if (!CaptionFits(chosen, text, room, mnemonic)) {
+            for (int px = PixelSizeOf(b.baseFont) - 1; px >= kSmallestFontPixels; --px) {
+                chosen.setPixelSize(px);
+                if (CaptionFits(chosen, text, room, mnemonic)) break;
+            }
+        }
+    }
+    if (w->font() != chosen) w->setFont(chosen);
 }
 
 std::string ControlText(const Bridge& b) {
@@ -473,7 +603,8 @@ QWidget* CreateControl(CDialog* dlg, int index, const ControlTemplate& t, QWidge
                           : (t.style & ctl::Right) ? Qt::AlignRight
                                                    : Qt::AlignLeft;
         Qt::Alignment v = (t.style & ctl::VCenter) ? Qt::AlignVCenter : Qt::AlignTop;
-        x->setAlignment(h | v);
+        // Absolute: a line in a right-to-left script keeps the side the template gives it.
+        x->setAlignment(h | v | Qt::AlignAbsolute);
         x->setWordWrap(!(t.style & ctl::VCenter));
         if (t.style & ctl::Sunken)
             x->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -508,10 +639,11 @@ QWidget* CreateControl(CDialog* dlg, int index, const ControlTemplate& t, QWidge
             if (t.style & ctl::Password) x->setEchoMode(QLineEdit::Password);
             if (t.style & ctl::Number)
                 x->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), x));
-            if (t.style & ctl::Center)
-                x->setAlignment(Qt::AlignHCenter);
-            else if (t.style & ctl::Right)
-                x->setAlignment(Qt::AlignRight);
+            // Absolute, as statics: a right-to-left text keeps the side the template gives it.
+            const Qt::Alignment h = (t.style & ctl::Center)  ? Qt::AlignHCenter
+                                    : (t.style & ctl::Right) ? Qt::AlignRight
+                                                             : Qt::AlignLeft;
+            x->setAlignment(h | Qt::AlignVCenter | Qt::AlignAbsolute);
             QObject::connect(x, &QLineEdit::textChanged, x, [x] { NotifyChanged(x); });
             take(x);
         }
@@ -601,6 +733,8 @@ QWidget* CreateControl(CDialog* dlg, int index, const ControlTemplate& t, QWidge
     b->surface.background = parent->palette().color(QPalette::Window);
     {
         Silent quiet(b);
+        b->baseFont = font;
+        b->hasBaseFont = true;
         w->setFont(font);
         SetControlText(*b, t.text);
     }
@@ -608,6 +742,7 @@ QWidget* CreateControl(CDialog* dlg, int index, const ControlTemplate& t, QWidge
     if (t.kind == ControlKind::ComboBox)
         r.setHeight(std::min(rect.height(), w->sizeHint().height())); // closed height
     w->setGeometry(r);
+    FitCaption(*b); // a hidden widget hears of its size only when shown
     w->setFocusPolicy(!focusable ? Qt::NoFocus : tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     b->PaintTarget()->setMouseTracking(true);
     if (t.style & ctl::Disabled) w->setEnabled(false);
@@ -663,6 +798,7 @@ void CControl::SetOwnerPaint(bool own) {
     Bridge* b = B(this);
     if (!b) return;
     b->ownerPaint = own;
+    FitCaption(*b);
     Invalidate(true);
 }
 

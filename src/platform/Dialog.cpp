@@ -532,8 +532,12 @@ void CDialog::SetFontOnChildren(const CFont& font) {
     QFont f = ToQFont(font);
     for (auto& c : m_state->controls) {
         if (!c.widget) continue;
-        c.widget->setFont(f);
-        if (Bridge* b = BridgeOf(c.widget); b && b->Paints()) {
+        Bridge* b = BridgeOf(c.widget);
+        if (b && b->isControl)
+            SetControlFont(*b, f);
+        else
+            c.widget->setFont(f);
+        if (b && b->Paints()) {
             b->surface.dirty = QRegion(b->PaintTarget()->rect());
             b->PaintTarget()->update();
         }

@@ -676,6 +676,7 @@ void CWnd::MoveWindow(int x, int y, int cx, int cy, bool repaint) {
         w->move(x, y);
     } else {
         w->setGeometry(x, y, cx, cy);
+        if (Bridge* b = m_impl->bridge(); b && b->isControl) FitCaption(*b);
     }
     if (repaint) w->update();
 }
@@ -733,11 +734,21 @@ bool CWnd::HasFocus() const {
 void CWnd::SetFont(const CFont& font, bool redraw) {
     QWidget* w = m_impl->widget;
     if (!w) return;
-    w->setFont(ToQFont(font));
+    if (Bridge* b = m_impl->bridge(); b && b->isControl)
+        SetControlFont(*b, ToQFont(font));
+    else
+        w->setFont(ToQFont(font));
     if (Bridge* b = m_impl->bridge(); b && b->Paints())
         Invalidate(true);
     else if (redraw)
         w->update();
+}
+
+CFont CWnd::GetFont() const {
+    QWidget* w = m_impl->widget;
+    if (!w) return {};
+    const QFont f = w->font();
+    return CFont(FromQ(f.family()), f.pixelSize() > 0 ? -f.pixelSize() : 0, f.weight(), f.italic(), f.underline());
 }
 
 void CWnd::Invalidate(bool erase) {

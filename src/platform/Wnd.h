@@ -65,6 +65,9 @@ public:
     void SetFocus();
     bool HasFocus() const;
     void SetFont(const CFont& font, bool redraw = true);
+    // The font the window shows its text in: a control's caption that does not fit in the font it
+    // was given shows in a smaller size of it.
+    CFont GetFont() const;
 
     // Drawing: Invalidate asks for OnPaint; GetDC draws straight onto what the window shows until
     // its next OnPaint (the window keeps a backing store).

@@ -12,6 +12,7 @@
 
 #include "FakeGameHost.h"
 #include "TablaBoard.h"
+#include "TablePixels.h"
 #include "app/OK.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
@@ -23,6 +24,7 @@
 #include "games/tabla/Tabla.h"
 #include "platform/App.h"
 #include "platform/Profile.h"
+#include "platform/System.h"
 #include "platform/Types.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
@@ -557,6 +559,36 @@ TEST(TablaGame, DoubleClickPlaysToTheSecondTarget) {
     b->OnLButtonDblClk(b->m_CheckerDrawPos[0]);
     EXPECT_EQ(b->GetCheckerPoint(0), second);
     EXPECT_EQ(b->m_SelectedChecker, -1);
+}
+
+// A pip count plate in a longer language is written smaller and stays on the felt, inside what
+// its repaint covers; in English it keeps the usual size.
+TEST(TablaGame, APipCountPlateKeepsToItsPlaceInEveryLanguage) {
+    testkit::TempDir dir;
+    platform::MakeDirectories(dir.path() + "files/translations/greek");
+    dir.Write("files/translations/greek/translations.js",
+              "{\n\"Pipcount\": \"\xCE\xA0\xCF\x8C\xCE\xBD\xCF\x84\xCE\xBF\xCE\xB9 "
+              "\xCE\xB4\xCE\xB9\xCE\xB1\xCE\xB4\xCF\x81\xCE\xBF\xCE\xBC\xCE\xAE\xCF\x82\"\n}\n");
+    platform::SetProgramFolder(dir.path());
+    TablaGameBench b(1);
+    const CPoint at = b->m_PipLabelPositions[1];
+    auto plate = [&](const char* language) {
+        CMain::SetLanguage(language);
+        auto dc = std::make_unique<CMemoryDC>(1024, 740, kFelt);
+        b->SelectFontSize(dc.get(), -13);
+        b->DrawPipCounts(dc.get());
+        return dc;
+    };
+    const auto english = plate("English");
+    const auto greek = plate("Greek");
+    CMain::SetLanguage("English");
+    platform::SetProgramFolder("");
+    const CRect beyond(at.x + 120, at.y - 3, at.x + 200, at.y + 23);
+    EXPECT_TRUE(Inked(*greek, CRect(at.x, at.y, at.x + 100, at.y + 16)));
+    EXPECT_FALSE(Inked(*greek, beyond));
+    EXPECT_FALSE(Inked(*english, beyond));
+    EXPECT_EQ(english->GetFont().height, -13);
+    EXPECT_EQ(greek->GetFont().height, -13);
 }
 
 TEST(TablaGame, TargetAnchors) {

@@ -12,6 +12,7 @@
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/GameHost.h"
+#include "games/TableDrawing.h"
 #include "games/table/TableKit.h"
 #include "platform/Profile.h"
 #include "platform/System.h"
@@ -31,6 +32,58 @@ std::string Tail(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::size_t before = slash == std::string::npos || slash == 0 ? std::string::npos : path.rfind('/', slash - 1);
     return before == std::string::npos ? path : path.substr(before + 1);
+}
+
+// A text drawn in a place of fixed width: the usual size when it fits, else the largest smaller
+// size at which it fits, never below a readable smallest; a button's caption stays centred.
+TEST(TableKitText, ATextWiderThanItsPlaceGetsTheLargestSizeThatFits) {
+    CMemoryDC dc(400, 60);
+    const CFont usual("Arial", -13, FW_BOLD);
+    dc.SelectFont(usual);
+    const std::string text = "Zwei Karten tauschen";
+    const int natural = dc.GetTextExtent(text).cx;
+    struct Case {
+        int width;
+        bool shrinks;
+    };
+    for (const Case c : {Case{natural, false}, Case{natural + 40, false}, Case{natural - 20, true}}) {
+        SCOPED_TRACE(c.width);
+        const CFont f = tabledraw::FitFont(&dc, usual, text, c.width);
+        EXPECT_EQ(f.face, usual.face);
+        EXPECT_EQ(f.weight, usual.weight);
+        EXPECT_EQ(f.height < -13, false);
+        EXPECT_EQ(f.height > -13, c.shrinks);
+        dc.SelectFont(f);
+        EXPECT_LE(dc.GetTextExtent(text).cx, c.width);
+        if (c.shrinks) { // one pixel larger would not fit
+            dc.SelectFont(CFont(usual.face, f.height - 1, usual.weight));
+            EXPECT_GT(dc.GetTextExtent(text).cx, c.width);
+        }
+        dc.SelectFont(usual);
+    }
+    // No size fits: the smallest; a cell height (positive) shrinks as a cell height.
+    EXPECT_EQ(tabledraw::FitFont(&dc, usual, text, 10).height, -8);
+    EXPECT_EQ(tabledraw::FitFont(&dc, CFont("Arial", 16), text, 10).height, 8);
+    EXPECT_EQ(dc.GetFont().height, -13); // the DC's font is left as it was
+}
+
+TEST(TableKitText, AButtonCaptionShrinksToItsPictureAndStaysCentred) {
+    CMemoryDC dc(300, 40, RGB(255, 255, 255));
+    dc.SelectFont(CFont("Arial", -13));
+    dc.SetBkMode(TRANSPARENT);
+    const CRect box(50, 5, 150, 35);
+    tabledraw::DrawButtonCaption(&dc, box, "Ein sehr langer Knopftext");
+    int left = 300, right = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (dc.GetPixel(x, y) != RGB(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+    EXPECT_GE(left, box.left);
+    EXPECT_LE(right, box.right);
+    EXPECT_NEAR((left + right) / 2.0, (box.left + box.right) / 2.0, 3);
+    EXPECT_EQ(dc.GetFont().height, -13);
 }
 
 TEST(TableKitPictures, TheBackThenEachSuitsFacesFromTheLowestRankUp) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/DC.h"
 #include "platform/Image.h"
@@ -340,6 +341,45 @@ TEST(DC, OpaqueModeFillsTheTextBox) {
     tr.TextOut(10, 10, "Hi");
     EXPECT_EQ(CountColour(tr, kGreen), 0);
     EXPECT_FALSE(InkBounds(tr).IsRectEmpty());
+}
+
+// A line in a right-to-left script reads as such: its closing "!" stands at its left end, as the
+// same letters after a left-to-right mark put it, and where the line is placed does not change.
+TEST(DC, RightToLeftLinesPutTheirNeutralsOnTheReadersSideInTheirPlace) {
+    const std::string hebrew = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D!";     // shalom!
+    const std::string shown = "\xE2\x80\x8E!\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"; // LRM !shalom
+    auto draw = [](const std::string& text, int how) {
+        auto dc = std::make_unique<CMemoryDC>(200, 40);
+        dc->SelectFont(CFont("Arial", -20));
+        dc->SetBkMode(TRANSPARENT);
+        if (how == 0) {
+            dc->TextOut(10, 5, text);
+        } else if (how == 1) {
+            dc->SetTextAlign(TA_RIGHT | TA_TOP);
+            dc->TextOut(190, 5, text);
+        } else {
+            CRect r(0, 0, 190, 40);
+            dc->DrawText(text, r, (how == 2 ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_VCENTER);
+        }
+        return dc;
+    };
+    for (int how = 0; how < 4; ++how) {
+        SCOPED_TRACE(how);
+        auto a = draw(hebrew, how), b = draw(shown, how);
+        const CRect ink = InkBounds(*a);
+        ASSERT_FALSE(ink.IsRectEmpty());
+        EXPECT_EQ(ink, InkBounds(*b));
+        int differing = 0;
+        for (int y = ink.top; y < ink.bottom; ++y)
+            for (int x = ink.left; x < ink.right; ++x)
+                differing += a->GetPixel(x, y) != b->GetPixel(x, y);
+        EXPECT_EQ(differing, 0);
+        if (how == 0 || how == 2) {
+            EXPECT_LE(ink.left, 14);
+        } else {
+            EXPECT_GE(ink.right, 184);
+        }
+    }
 }
 
 TEST(DC, TextAlignPlacesTextAroundThePoint) {

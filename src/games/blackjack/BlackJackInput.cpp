@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/TableDrawing.h"
 #include "games/blackjack/BlackJack.h"
 
 using namespace blackjack;
@@ -123,8 +124,7 @@ void CBlackJack::DrawButton(CDC* dc, CPoint at, const std::string& text) {
     if (m_buttonPicture.m_Width > 0) m_buttonPicture.Show(dc, r);
     // The shared button picture is dark: its caption is white, where a black one would not read.
     dc->SetTextColor(kWhite);
-    const CSize ts = dc->GetTextExtent(text);
-    dc->TextOut(r.left + r.Width() / 2 - ts.cx / 2, r.top + r.Height() / 2 - ts.cy / 2, text);
+    tabledraw::DrawButtonCaption(dc, r, text);
     dc->SetTextColor(kBlack);
 }
 

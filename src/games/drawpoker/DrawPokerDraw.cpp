@@ -439,7 +439,6 @@ void CDrawPoker::DrawButton(CDC* dc, CPoint at, const std::string& text, int sty
     if (picture.m_Width > 0) picture.Show(dc, r);
     // The button pictures are dark: their captions are white.
     const COLORREF before = dc->SetTextColor(kWhite);
-    const CSize ts = dc->GetTextExtent(text);
-    dc->TextOut(at.x + r.Width() / 2 - ts.cx / 2, at.y + r.Height() / 2 - ts.cy / 2, text);
+    tabledraw::DrawButtonCaption(dc, r, text);
     dc->SetTextColor(before);
 }

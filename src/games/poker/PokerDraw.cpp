@@ -190,8 +190,7 @@ void CPoker::DrawCards(CDC* dc) {
 void CPoker::DrawButton(CDC* dc, CPicture& picture, CPoint at, const std::string& caption, int colourSlot) {
     ShowNatural(picture, dc, at);
     dc->SetTextColor(m_ButtonTextColour[U(colourSlot)]);
-    const CSize size = dc->GetTextExtent(caption);
-    dc->TextOut(at.x + picture.m_Width / 2 - size.cx / 2, at.y + picture.m_Height / 2 - size.cy / 2, caption);
+    tabledraw::DrawButtonCaption(dc, CRect(at.x, at.y, at.x + picture.m_Width, at.y + picture.m_Height), caption);
 }
 
 bool CPoker::SliderShouldShow() const {

@@ -175,9 +175,8 @@ void CSvara::DrawButton(CDC* dc, const TableButton& b) {
     if (b.caption.empty()) return;
     // Our buttons are dark: their captions are light, as at the poker tables.
     dc->SetTextColor(b.picture == &m_picButtonRed ? kWhite : RGB(255, 236, 170));
-    const CSize size = dc->GetTextExtent(b.caption);
-    dc->TextOut(b.at.x + b.picture->m_Width / 2 - size.cx / 2, b.at.y + b.picture->m_Height / 2 - size.cy / 2,
-                b.caption);
+    tabledraw::DrawButtonCaption(
+        dc, CRect(b.at.x, b.at.y, b.at.x + b.picture->m_Width, b.at.y + b.picture->m_Height), b.caption);
 }
 
 void CSvara::Draw(CDC* dc) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/GameHost.h"
+#include "games/TableDrawing.h"
 #include "games/tabla/Tabla.h"
 #include "games/table/TableKit.h"
 #include "platform/DC.h"
@@ -111,10 +112,16 @@ void CTabla::DrawTurnClock(CDC* dc) {
 }
 
 void CTabla::DrawPipCounts(CDC* dc) {
-    for (int s = 1; s <= m_PlayerCount && s <= 2; ++s)
-        if (!m_Name[U(s)].empty())
-            DrawNameBox(dc, Tr("Pipcount") + ": " + IntToStr(GetPipCount(s)), m_PipLabelPositions[U(s)].x,
-                        m_PipLabelPositions[U(s)].y);
+    // The plate stays on the felt, inside what InvalidatePipCount repaints (x - 3 to x + 120): a
+    // longer translation is written smaller.
+    constexpr int kPipTextWidth = 114;
+    for (int s = 1; s <= m_PlayerCount && s <= 2; ++s) {
+        if (m_Name[U(s)].empty()) continue;
+        const std::string text = Tr("Pipcount") + ": " + IntToStr(GetPipCount(s));
+        const CFont usual = tabledraw::SelectFittingFont(dc, text, kPipTextWidth);
+        DrawNameBox(dc, text, m_PipLabelPositions[U(s)].x, m_PipLabelPositions[U(s)].y);
+        dc->SelectFont(usual);
+    }
 }
 
 void CTabla::DrawDice(CDC* dc) {

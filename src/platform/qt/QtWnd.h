@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -31,6 +32,18 @@ inline QString ToQ(const std::string& s) {
 }
 inline std::string FromQ(const QString& s) {
     return s.toStdString();
+}
+
+// Buttons lay their caption out left to right whatever its script: a line whose first strong
+// character reads right to left (Arabic, Hebrew) goes in as a right-to-left embedding, so that its
+// neutral characters (a closing colon, the parts between numbers) stand where a reader of that
+// script expects them. Where the line is placed stays.
+inline QString ShownText(const QString& s) {
+    if (!s.isRightToLeft() && !s.contains(QLatin1Char('\n'))) return s;
+    QStringList lines = s.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.isRightToLeft()) line = QChar(0x202B) + line + QChar(0x202C);
+    return lines.join(QLatin1Char('\n'));
 }
 
 // A window's backing store: what OnPaint drew last, plus what GetDC drew since.
@@ -65,6 +78,9 @@ public:
     int spinLo = 0, spinHi = 100, spinPos = 0;
     int editLimit = 30000;
     std::vector<int> listFormats; // list views: column alignment
+    // The font the program gave the control; its caption may be shown smaller to fit (FitCaption).
+    QFont baseFont;
+    bool hasBaseFont = false;
 
     // The widget that paints and gets the mouse (a scroll area's viewport).
     virtual QWidget* PaintTarget() { return widget; }
@@ -205,6 +221,14 @@ void NotifyDoubleClicked(Bridge* b);
 // Radio buttons of the group that the control at `index` belongs to, in template order.
 std::vector<QWidget*> RadioGroup(CDialog* dlg, int index);
 void SetControlText(Bridge& b, const std::string& text);
+// Gives a control its font; the caption is then fitted to the control.
+void SetControlFont(Bridge& b, const QFont& font);
+// A caption (button, check box, radio button, group box, static) wider than its control, or a
+// wrapped static text taller than it, is shown in a smaller size of the control's font down to a
+// readable smallest; a text that fits gets the control's own font back.
+void FitCaption(Bridge& b);
+// Captions shrink no further than this character height in pixels.
+constexpr int kSmallestFontPixels = 8;
 std::string ControlText(const Bridge& b);
 // The control of a dialog by id (first in template order), or null.
 CDialog::State::Control* FindControl(CDialog& d, int id);
