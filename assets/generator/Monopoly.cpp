@@ -11,15 +11,19 @@
 //   pr_card.jpg (the jail release card).
 #include "Generator.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace gen {
 namespace {
@@ -35,7 +39,7 @@ const QColor kMonoPaper(246, 238, 214);
 const QColor kMonoInk(30, 30, 30);
 
 // The square names as the game shows them in English.
-const std::array<const char*, 37> kMonoNames{"",
+const std::array<const char*, 37> kMonoEnglishNames{"",
                                              "Start",
                                              "Press",
                                              "Copy center",
@@ -72,6 +76,18 @@ const std::array<const char*, 37> kMonoNames{"",
                                              "Change bureau",
                                              "Bussines center",
                                              "Fortune Slip"};
+// The texts printed on the board: the English ones, or a language's from its translation file.
+struct MonoBoardTexts {
+    std::array<QString, 37> names;
+    QString title = "MONOPOLY";
+};
+MonoBoardTexts MonoEnglishTexts() {
+    MonoBoardTexts t;
+    for (std::size_t i = 0; i < t.names.size(); ++i)
+        t.names[i] = kMonoEnglishNames[i];
+    return t;
+}
+MonoBoardTexts g_monoTexts = MonoEnglishTexts();
 constexpr std::array<int, 37> kMonoPrice{0,   0,   100, 110, 130, 150, 140, 0,   190, 0,   200, 210, 230,
                                          0,   150, 280, 300, 340, 0,   0,   330, 360, 400, 150, 420, 0,
                                          470, 0,   200, 530, 550, 580, 150, 0,   600, 650, 0};
@@ -123,8 +139,17 @@ void MonoWriteGif(const QImage& picture, const QString& path, bool& ok) {
 
 // The text of a square in a box of w x h at the origin, in up to three lines.
 void MonoCellText(QPainter& p, const QRectF& box, const QString& text, double px, bool bold) {
-    // A name that does not fit on one line takes a smaller letter.
+    // A name that does not fit on one line takes a smaller letter, and a long one (in some languages)
+    // smaller still until its wrapped lines fit the box.
     if (QFontMetricsF(MonoFont(px, bold)).horizontalAdvance(text) > box.width() - 2 && px > 9) px = 9;
+    const auto fits = [&](double size) {
+        const QFontMetricsF m(MonoFont(size, bold));
+        for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+            if (m.horizontalAdvance(word) > box.width()) return false;
+        return m.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text).height() <= box.height();
+    };
+    while (px > 6 && !fits(px))
+        px -= 0.5;
     p.setFont(MonoFont(px, bold));
     p.setPen(kMonoInk);
     p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
@@ -243,7 +268,7 @@ void MonoDrawSideSquare(QPainter& p, int i, const QRectF& cell) {
             p.drawEllipse(QPointF(len - 15, wid / 2) + d, 1.6, 1.6);
         textRight = len - 26;
     }
-    const QString name = kMonoNames[std::size_t(i)];
+    const QString name = g_monoTexts.names[std::size_t(i)];
     const int price = kMonoPrice[std::size_t(i)];
     if (i >= 20 && i <= 26) {
         // Back to an unmirrored frame for the texts: the box mirrored in x.
@@ -295,7 +320,8 @@ void MonoDrawCorner(QPainter& p, int i, const QRectF& cell) {
                                {c.x() + 12, c.y() + 44}}));
         p.setFont(MonoFont(20, true));
         p.setPen(kMonoInk);
-        p.drawText(QRectF(cell.left(), cell.top() + 4, cell.width(), 24), Qt::AlignCenter, "START");
+        p.drawText(QRectF(cell.left(), cell.top() + 4, cell.width(), 24), Qt::AlignCenter,
+                   g_monoTexts.names[1].toUpper());
         p.setFont(MonoFont(10, true));
         p.drawText(QRectF(cell.left(), cell.bottom() - 22, cell.width(), 18), Qt::AlignCenter, "+100");
     } else if (i == 9) {
@@ -308,7 +334,7 @@ void MonoDrawCorner(QPainter& p, int i, const QRectF& cell) {
         p.drawText(QRectF(c.x() - 24, c.y() - 32, 48, 48), Qt::AlignCenter, "P");
         p.setPen(QPen(QColor(220, 20, 20), 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(c.x() - 26, c.y() - 34), QPointF(c.x() + 26, c.y() + 18));
-        MonoCellText(p, QRectF(cell.left() + 4, cell.bottom() - 34, cell.width() - 8, 30), "Don't Park Here",
+        MonoCellText(p, QRectF(cell.left() + 4, cell.bottom() - 34, cell.width() - 8, 30), g_monoTexts.names[9],
                      11, true);
     } else if (i == 19) {
         // Jail: a stone wall round the window the bars picture closes.
@@ -325,7 +351,8 @@ void MonoDrawCorner(QPainter& p, int i, const QRectF& cell) {
         p.drawRect(QRectF(cell.left() + 29, cell.top() + 9, 60, 72));
         p.setFont(MonoFont(13, true));
         p.setPen(Qt::white);
-        p.drawText(QRectF(cell.left(), cell.top() + 82, cell.width(), 18), Qt::AlignCenter, "JAIL");
+        p.drawText(QRectF(cell.left(), cell.top() + 82, cell.width(), 18), Qt::AlignCenter,
+                   g_monoTexts.names[19].toUpper());
     } else {
         // Parking: a blue parking sign.
         p.setPen(QPen(QColor(20, 40, 120), 2));
@@ -334,7 +361,7 @@ void MonoDrawCorner(QPainter& p, int i, const QRectF& cell) {
         p.setFont(MonoFont(36, true));
         p.setPen(Qt::white);
         p.drawText(QRectF(c.x() - 24, c.y() - 34, 48, 48), Qt::AlignCenter, "P");
-        MonoCellText(p, QRectF(cell.left() + 4, cell.bottom() - 32, cell.width() - 8, 28), "Parking", 13,
+        MonoCellText(p, QRectF(cell.left() + 4, cell.bottom() - 32, cell.width() - 8, 28), g_monoTexts.names[27], 13,
                      true);
     }
     p.restore();
@@ -364,7 +391,7 @@ QImage MonoDrawContent() {
     p.rotate(-18);
     p.setFont(MonoFont(40, true));
     p.setPen(QColor(238, 228, 200));
-    p.drawText(QRectF(-150, -30, 300, 60), Qt::AlignCenter, "MONOPOLY");
+    p.drawText(QRectF(-150, -30, 300, 60), Qt::AlignCenter, g_monoTexts.title);
     p.restore();
     for (int i = 1; i <= 36; ++i) {
         const QRectF cell = MonoOnContent(MonoSquareRect(i));
@@ -584,6 +611,44 @@ QImage MonoDrawTurnArrow() {
         kMonoPaper);
 }
 
+// A language's board, where its translation file has every name the board prints: the squares'
+// names as the game shows them (a station is "Railway station" and its direction) and the title.
+void MonoWriteLanguageBoards(const QString& root, const QString& dir, bool& ok) {
+    const QDir translations(root + "/files/translations");
+    const QRegularExpression entry(R"re(^\s*"([^"]*)": "([^"]*)")re");
+    for (const QString& folder : translations.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (folder == "english" || folder.isEmpty()) continue;
+        QFile file(translations.filePath(folder + "/translations.js"));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        std::map<QString, QString> tr;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QRegularExpressionMatch m = entry.match(QString::fromUtf8(line));
+            if (m.hasMatch() && !tr.count(m.captured(1))) tr[m.captured(1)] = m.captured(2);
+        }
+        const auto has = [&](const QString& key) { return tr.count(key) > 0; };
+        MonoBoardTexts t;
+        bool complete = has("Railway station") && has("Monopoly");
+        for (std::size_t i = 0; i < t.names.size() && complete; ++i) {
+            QString english = kMonoEnglishNames[i];
+            if (english.isEmpty()) continue;
+            if (english.startsWith("Railway station ")) {
+                const QString direction = english.mid(16);
+                complete = has(direction);
+                if (complete) t.names[i] = tr["Railway station"] + " " + tr[direction];
+            } else {
+                complete = has(english);
+                if (complete) t.names[i] = tr[english];
+            }
+        }
+        if (!complete) continue;
+        t.title = tr["Monopoly"].toUpper();
+        g_monoTexts = t;
+        // The game asks for the language by its name: "Russian", the folder "russian".
+        const QString language = folder.left(1).toUpper() + folder.mid(1);
+        MonoWriteJpg(MonoDrawContent(), dir + "board_content_" + language + ".jpg", ok);
+    }
+}
+
 } // namespace
 
 bool MakeMonopolyPictures(const QString& root) {
@@ -591,7 +656,10 @@ bool MakeMonopolyPictures(const QString& root) {
     if (!MakeDir(dir)) return false;
     bool ok = true;
     MonoWriteGif(MonoDrawFrame(), dir + "board.gif", ok);
+    g_monoTexts = MonoEnglishTexts();
     MonoWriteJpg(MonoDrawContent(), dir + "board_content.jpg", ok);
+    MonoWriteLanguageBoards(root, dir, ok);
+    g_monoTexts = MonoEnglishTexts();
     MonoWriteGif(MonoDrawBars(), dir + "prison_break_resh.gif", ok);
     MonoWriteGif(MonoDrawMark(true), dir + "plus.gif", ok);
     MonoWriteGif(MonoDrawMark(false), dir + "minus.gif", ok);
