@@ -71,6 +71,23 @@ protected:
     }
 };
 
+// Every language that translates the squares gets the board printed in it; the English board is
+// the one for a language without.
+TEST_F(MonopolyDraw, TheBoardIsPrintedInTheTablesLanguage) {
+    for (const char* language : {"Russian", "Japanese", "Arabic", "Nowhere"}) {
+        SCOPED_TRACE(language);
+        CMain::SetLanguage(language);
+        MonopolyTable t;
+        const std::string expected = std::string(language) == "Nowhere"
+                                         ? "files/monopoly/board_content.jpg"
+                                         : "files/monopoly/board_content_" + std::string(language) + ".jpg";
+        EXPECT_TRUE(MdEndsWith(t->m_picBoardContent.m_File, expected)) << t->m_picBoardContent.m_File;
+        EXPECT_EQ(t->m_picBoardContent.m_Width, 548);
+        EXPECT_EQ(t->m_picBoardContent.m_Height, 480);
+    }
+    CMain::SetLanguage("English");
+}
+
 TEST_F(MonopolyDraw, ThePicturesLoadFromTheirFilesAndThePawnsFollowTheShift) {
     MonopolyTable t;
     CMonopoly& g = *t;
