@@ -198,6 +198,37 @@ TEST_F(MonopolyDraw, TheTableShowsBoardPawnsArrowMarksAndTheSquareCard) {
     auto outDc = Paint(g);
     CMemoryDC& out = *outDc;
     EXPECT_FALSE(MdShows(out, CPoint(g.m_NamePos[4].x - 30, g.m_NamePos[4].y - 5), g.m_picPanelPawn[4]));
+    // Nor an arrow, though the last bankrupt keeps the turn when the game ends.
+    g.m_SeatOnTurn = 4;
+    auto lastDc = Paint(g);
+    EXPECT_FALSE(MdShows(*lastDc, g.m_ptSeatArrow[4], g.m_picArrow));
+}
+
+TEST_F(MonopolyDraw, TheCardWritesALightSeatColourDarkerAndTheBoardKeepsIt) {
+    MonopolyTable t;
+    CMonopoly& g = *t;
+    const monopoly::SeatColour yellow = g.m_SeatColour[3];
+    ASSERT_EQ(yellow.r, 200);
+    ASSERT_EQ(yellow.g, 200);
+    ASSERT_EQ(yellow.b, 0);
+    t.Give(3, {6});
+    g.m_nSelectedSquare = 2;
+    auto dcDc = Paint(g);
+    CMemoryDC& dc = *dcDc;
+    MdSave(dc, "monopoly-card-ink.png");
+    // The rent rows written in seat 3's colour: olive, not the pale yellow.
+    for (int r = 5; r <= 10; ++r) {
+        const CPoint p = g.m_ptCardRow[MtU(r)];
+        const CRect row(p.x, p.y - 2, p.x + 160, p.y + 16);
+        EXPECT_FALSE(MdHasColour(dc, row, RGB(200, 200, 0), 30)) << r;
+        EXPECT_TRUE(MdHasColour(dc, row, RGB(118, 118, 0), 30)) << r;
+    }
+    // The darker colours are written as they are.
+    const CPoint price = g.m_ptCardRow[1];
+    EXPECT_TRUE(MdHasColour(dc, CRect(price.x, price.y - 2, price.x + 160, price.y + 16),
+                            RGB(g.m_SeatColour[2].r, g.m_SeatColour[2].g, g.m_SeatColour[2].b), 30));
+    const CPoint mark = g.m_pptOwnerMark[6];
+    EXPECT_TRUE(MdHasColour(dc, CRect(mark.x, mark.y, mark.x + 9, mark.y + 14), RGB(200, 200, 0), 40));
 }
 
 TEST_F(MonopolyDraw, BeforeTheGameAndToAWatcherTheTableLeavesOutWhatIsNotTheirs) {

@@ -37,6 +37,16 @@ COLORREF MonoDrawColour(const SeatColour& c) {
     return RGB(c.r, c.g, c.b);
 }
 
+// The square card is pale: a light seat colour (the yellow) is written there a darker shade of
+// itself, so that its rows stay readable; the marks on the board keep the colour as it is.
+COLORREF MonoDrawCardInk(const SeatColour& c) {
+    const int luma = (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+    constexpr int kTooLight = 150, kReadable = 105;
+    if (luma <= kTooLight) return MonoDrawColour(c);
+    const auto dim = [&](int v) { return v * kReadable / luma; };
+    return RGB(dim(c.r), dim(c.g), dim(c.b));
+}
+
 std::string MonoDrawReplace(std::string text, const std::string& what, const std::string& with) {
     if (what.empty()) return text;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -210,7 +220,9 @@ void CMonopoly::Draw(CDC* dc) {
     }
     if (m_Online) DrawRatingBars(dc);
     if (m_Phase > 0) {
-        if (IsSeat(m_SeatOnTurn)) MonoDrawShowAt(m_picArrow, dc, m_ptSeatArrow[U(m_SeatOnTurn)]);
+        // No arrow for a seat out of the game: the last bankrupt keeps the turn at the end.
+        if (IsSeat(m_SeatOnTurn) && m_bInGame[U(m_SeatOnTurn)])
+            MonoDrawShowAt(m_picArrow, dc, m_ptSeatArrow[U(m_SeatOnTurn)]);
         if (m_Online) DrawTurnClock(dc);
         DrawMoneyTexts(dc, m_nPanelSeat);
         DrawOwnerMarks(dc);
@@ -308,7 +320,7 @@ void CMonopoly::DrawRentDot(CDC* dc, int row) {
 void CMonopoly::DrawSquareCard(CDC* dc) {
     const int s = std::clamp(m_nSelectedSquare, 0, kSquares);
     dc->SetBkMode(TRANSPARENT);
-    const auto colour = [&](int k) { dc->SetTextColor(MonoDrawColour(m_SeatColour[U(k)])); };
+    const auto colour = [&](int k) { dc->SetTextColor(MonoDrawCardInk(m_SeatColour[U(k)])); };
     colour(0);
     const std::string& title = m_strSquareLabel[U(2 * s + 1)]; // translated with the names
     SelectFontHeight(dc, 16);

@@ -1494,6 +1494,7 @@ void CMonopoly::DeclareBankrupt(int seat) {
     Repaint(CRect(pawn.x - 20, pawn.y - 20, pawn.x + 20, pawn.y + 20), true);
     const CPoint name = m_NamePos[s];
     Repaint(CRect(name.x - 50, name.y - 30, name.x + 120, name.y + 30), true);
+    InvalidateSeatArrow(seat); // the name's area ends before the arrow's
     if (!m_Watching) {
         int left = 0, survivor = 0, persons = 0;
         for (int o = 1; o <= kSeats; ++o)
