@@ -440,8 +440,7 @@ QImage MonoDrawFrame() {
     p.drawLine(QPointF(566, 432), QPointF(740, 432));
     p.setPen(QColor(130, 110, 70));
     p.setFont(MonoFont(9));
-    p.drawText(QRectF(580, 6, 60, 12), Qt::AlignLeft, "Cash");
-    p.drawText(QRectF(661, 6, 60, 12), Qt::AlignLeft, "Capital");
+    // "Cash" and "Capital" above the figures are the game's own texts, in its language.
     // The dice tray.
     p.setPen(QPen(QColor(90, 60, 30), 1));
     p.setBrush(QColor(40, 110, 60));

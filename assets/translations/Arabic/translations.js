@@ -637,5 +637,7 @@
 "Three of a kind": "ثلاثة متشابهة",
 "Two pair": "زوجان",
 "Wait For Big Blind": "انتظار البلايند الكبير",
-"Winner": "الفائز"
+"Winner": "الفائز",
+"Cash": "النقد",
+"Capital": "رأس المال"
 }

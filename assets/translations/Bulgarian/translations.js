@@ -637,5 +637,7 @@
 "Three of a kind": "Тройка",
 "Two pair": "Два чифта",
 "Wait For Big Blind": "Изчакай големия блайнд",
-"Winner": "Победител"
+"Winner": "Победител",
+"Cash": "Пари",
+"Capital": "Капитал"
 }

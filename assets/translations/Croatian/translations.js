@@ -637,5 +637,7 @@
 "Three of a kind": "Tris",
 "Two pair": "Dva para",
 "Wait For Big Blind": "Čekaj veliki blind",
-"Winner": "Pobjednik"
+"Winner": "Pobjednik",
+"Cash": "Gotovina",
+"Capital": "Kapital"
 }

@@ -637,5 +637,7 @@
 "Three of a kind": "Trojice",
 "Two pair": "Dva páry",
 "Wait For Big Blind": "Čekat na velký blind",
-"Winner": "Vítěz"
+"Winner": "Vítěz",
+"Cash": "Hotovost",
+"Capital": "Kapitál"
 }

@@ -637,5 +637,7 @@
 "Three of a kind": "Tre ens",
 "Two pair": "To par",
 "Wait For Big Blind": "Vent på big blind",
-"Winner": "Vinder"
+"Winner": "Vinder",
+"Cash": "Kontanter",
+"Capital": "Kapital"
 }

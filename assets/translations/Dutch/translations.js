@@ -637,5 +637,7 @@
 "Three of a kind": "Drie gelijke",
 "Two pair": "Twee paar",
 "Wait For Big Blind": "Wachten op big blind",
-"Winner": "Winnaar"
+"Winner": "Winnaar",
+"Cash": "Contant",
+"Capital": "Kapitaal"
 }

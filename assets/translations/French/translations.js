@@ -637,5 +637,7 @@
 "Three of a kind": "Brelan",
 "Two pair": "Deux paires",
 "Wait For Big Blind": "Attendre la grosse blinde",
-"Winner": "Gagnant"
+"Winner": "Gagnant",
+"Cash": "Espèces",
+"Capital": "Capital"
 }

@@ -637,5 +637,7 @@
 "Three of a kind": "Drilling",
 "Two pair": "Zwei Paare",
 "Wait For Big Blind": "Auf Big Blind warten",
-"Winner": "Gewinner"
+"Winner": "Gewinner",
+"Cash": "Bargeld",
+"Capital": "Kapital"
 }

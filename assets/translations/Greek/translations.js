@@ -637,5 +637,7 @@
 "Three of a kind": "Τριάδα",
 "Two pair": "Δύο ζευγάρια",
 "Wait For Big Blind": "Αναμονή για μεγάλο blind",
-"Winner": "Νικητής"
+"Winner": "Νικητής",
+"Cash": "Μετρητά",
+"Capital": "Κεφάλαιο"
 }

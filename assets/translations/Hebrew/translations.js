@@ -637,5 +637,7 @@
 "Three of a kind": "שלישייה",
 "Two pair": "שני זוגות",
 "Wait For Big Blind": "המתן לבליינד גדול",
-"Winner": "מנצח"
+"Winner": "מנצח",
+"Cash": "מזומן",
+"Capital": "הון"
 }

@@ -637,5 +637,7 @@
 "Three of a kind": "Drill",
 "Two pair": "Két pár",
 "Wait For Big Blind": "Várok a nagy vakra",
-"Winner": "Győztes"
+"Winner": "Győztes",
+"Cash": "Készpénz",
+"Capital": "Tőke"
 }

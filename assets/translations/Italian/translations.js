@@ -637,5 +637,7 @@
 "Three of a kind": "Tris",
 "Two pair": "Doppia coppia",
 "Wait For Big Blind": "Attendi il big blind",
-"Winner": "Vincitore"
+"Winner": "Vincitore",
+"Cash": "Contanti",
+"Capital": "Capitale"
 }

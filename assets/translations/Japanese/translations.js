@@ -637,5 +637,7 @@
 "Three of a kind": "スリーカード",
 "Two pair": "ツーペア",
 "Wait For Big Blind": "ビッグブラインドを待つ",
-"Winner": "勝者"
+"Winner": "勝者",
+"Cash": "現金",
+"Capital": "資産"
 }

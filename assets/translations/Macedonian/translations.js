@@ -637,5 +637,7 @@
 "Three of a kind": "Трилинг",
 "Two pair": "Два пара",
 "Wait For Big Blind": "Чекај голем блајнд",
-"Winner": "Победник"
+"Winner": "Победник",
+"Cash": "Готовина",
+"Capital": "Капитал"
 }

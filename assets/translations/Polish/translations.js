@@ -637,5 +637,7 @@
 "Three of a kind": "Trójka",
 "Two pair": "Dwie pary",
 "Wait For Big Blind": "Czekaj na dużą ciemną",
-"Winner": "Zwycięzca"
+"Winner": "Zwycięzca",
+"Cash": "Gotówka",
+"Capital": "Kapitał"
 }

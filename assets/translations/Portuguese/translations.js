@@ -637,5 +637,7 @@
 "Three of a kind": "Trio",
 "Two pair": "Dois pares",
 "Wait For Big Blind": "Esperar pela big blind",
-"Winner": "Vencedor"
+"Winner": "Vencedor",
+"Cash": "Dinheiro",
+"Capital": "Capital"
 }

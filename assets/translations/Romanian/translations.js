@@ -637,5 +637,7 @@
 "Three of a kind": "Trei de un fel",
 "Two pair": "Două perechi",
 "Wait For Big Blind": "Aștept blind mare",
-"Winner": "Câștigător"
+"Winner": "Câștigător",
+"Cash": "Numerar",
+"Capital": "Capital"
 }

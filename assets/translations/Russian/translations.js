@@ -637,5 +637,7 @@
 "Three of a kind": "Тройка",
 "Two pair": "Две пары",
 "Wait For Big Blind": "Ждать большой блайнд",
-"Winner": "Победитель"
+"Winner": "Победитель",
+"Cash": "Наличные",
+"Capital": "Капитал"
 }

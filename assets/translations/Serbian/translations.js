@@ -637,5 +637,7 @@
 "Three of a kind": "Triling",
 "Two pair": "Dva para",
 "Wait For Big Blind": "Čekaj veliki blajnd",
-"Winner": "Pobednik"
+"Winner": "Pobednik",
+"Cash": "Gotovina",
+"Capital": "Kapital"
 }

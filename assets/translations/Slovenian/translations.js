@@ -637,5 +637,7 @@
 "Three of a kind": "Tris",
 "Two pair": "Dva para",
 "Wait For Big Blind": "Počakam na veliki blind",
-"Winner": "Zmagovalec"
+"Winner": "Zmagovalec",
+"Cash": "Gotovina",
+"Capital": "Kapital"
 }

@@ -637,5 +637,7 @@
 "Three of a kind": "Trío",
 "Two pair": "Doble pareja",
 "Wait For Big Blind": "Esperar ciega grande",
-"Winner": "Ganador"
+"Winner": "Ganador",
+"Cash": "Efectivo",
+"Capital": "Capital"
 }

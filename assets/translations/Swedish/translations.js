@@ -637,5 +637,7 @@
 "Three of a kind": "Triss",
 "Two pair": "Två par",
 "Wait For Big Blind": "Vänta på big blind",
-"Winner": "Vinnare"
+"Winner": "Vinnare",
+"Cash": "Kontanter",
+"Capital": "Kapital"
 }

@@ -637,5 +637,7 @@
 "Three of a kind": "Üçlü",
 "Two pair": "Döper",
 "Wait For Big Blind": "Büyük blindi bekle",
-"Winner": "Kazanan"
+"Winner": "Kazanan",
+"Cash": "Nakit",
+"Capital": "Sermaye"
 }

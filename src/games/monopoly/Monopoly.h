@@ -445,6 +445,7 @@ public:
         return monopoly::IsSeat(seat) && m_SeatPerson[table::U(seat)];
     }
     void SelectFontHeight(CDC* dc, int height);
+    void DrawMoneyLabels(CDC* dc); // "Cash" and "Capital" over the panel's figures
     void DrawMoneyTexts(CDC* dc, int seat);
     void DrawDice(CDC* dc);
     void DrawTurnClock(CDC* dc);

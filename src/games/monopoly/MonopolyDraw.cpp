@@ -209,6 +209,7 @@ void CMonopoly::Draw(CDC* dc) {
     DrawJailPortrait(dc);
     MonoDrawShowAt(m_picJailBars, dc, kMonoDrawJailBarsAt);
     DrawPlayerNames(dc);
+    DrawMoneyLabels(dc);
     SelectFontHeight(dc, -13);
     DrawDice(dc);
     for (int s = 1; s <= kSeats; ++s) {
@@ -249,6 +250,14 @@ void CMonopoly::DrawPlayerNames(CDC* dc) {
     SelectFontHeight(dc, -11);
     for (int s = 1; s <= m_PlayerCount && s <= kSeats; ++s)
         if (!m_Name[U(s)].empty()) dc->TextOut(m_NamePos[U(s)].x, m_NamePos[U(s)].y, m_Name[U(s)]);
+}
+
+void CMonopoly::DrawMoneyLabels(CDC* dc) {
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(130, 110, 70));
+    SelectFontHeight(dc, -9);
+    dc->TextOut(604, 25, CMain::Tr("Cash"));
+    dc->TextOut(685, 25, CMain::Tr("Capital"));
 }
 
 void CMonopoly::DrawMoneyTexts(CDC* dc, int seat) {
