@@ -617,16 +617,7 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
 
 bool CMonopoly::DropsHeldMove(char letter, table::FieldReader& in) {
     // Every move the host takes may be held for an asker; his snapshot says how many it holds.
-    if (m_TableCreator)
-        for (int& n : m_nMovesSinceAsked)
-            n = std::min(n + 1, kMonopolyOnlineMaxHeld);
-    if (m_nMovesToDrop <= 0) return false;
-    --m_nMovesToDrop;
-    for (const table::Letter& l : kMonopolyOnlineLetters)
-        if (l.letter == letter)
-            for (int i = 0; i < l.separators; ++i)
-                in.Text();
-    return true;
+    return table::DropHeldMove(m_TableCreator, m_nMovesSinceAsked, kMonopolyOnlineMaxHeld, m_nMovesToDrop, letter, kMonopolyOnlineLetters, in);
 }
 
 void CMonopoly::NoteLanding(int seat) {

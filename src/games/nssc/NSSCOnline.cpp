@@ -472,16 +472,7 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
 
 bool CNSSC::DropsHeldMove(char letter, table::FieldReader& in) {
     // Every throw and move the host takes may be held for an asker; his state says how many it holds.
-    if (m_TableCreator)
-        for (int& n : m_nMovesSinceAsked)
-            n = std::min(n + 1, kLudoMaxHeld);
-    if (m_nMovesToDrop <= 0) return false;
-    --m_nMovesToDrop;
-    for (const table::Letter& l : kLudoLetters)
-        if (l.letter == letter)
-            for (int i = 0; i < l.separators; ++i)
-                in.Text();
-    return true;
+    return table::DropHeldMove(m_TableCreator, m_nMovesSinceAsked, kLudoMaxHeld, m_nMovesToDrop, letter, kLudoLetters, in);
 }
 
 void CNSSC::ReceiveThrow(table::FieldReader& in) {

@@ -434,16 +434,7 @@ std::string COKEY::RefusedSender(int sender, int hostSeat) const {
 
 bool COKEY::DropsHeldMove(char letter, table::FieldReader& in) {
     // Every move the host takes may be held for an asker; his state says how many it holds.
-    if (m_TableCreator)
-        for (int& n : m_nMovesSinceAsked)
-            n = std::min(n + 1, kOkeyMaxHeld);
-    if (m_nMovesToDrop <= 0) return false;
-    --m_nMovesToDrop;
-    for (const table::Letter& l : kOkeyLetters)
-        if (l.letter == letter)
-            for (int i = 0; i < l.separators; ++i)
-                in.Text();
-    return true;
+    return table::DropHeldMove(m_TableCreator, m_nMovesSinceAsked, kOkeyMaxHeld, m_nMovesToDrop, letter, kOkeyLetters, in);
 }
 
 void COKEY::ReceiveMove(char letter, table::FieldReader& in) {

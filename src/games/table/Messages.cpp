@@ -1,5 +1,7 @@
 #include "games/table/Messages.h"
 
+#include <algorithm>
+
 #include "games/GameHost.h"
 
 namespace {
@@ -100,5 +102,19 @@ bool table::ReceiveGameMessage(CGameHost* host, MessageGame& game, const std::st
     }
     FieldReader in(*host, game);
     game.OnLetter(l->letter, in);
+    return true;
+}
+
+bool table::DropHeldMove(bool host, std::span<int> sinceAsked, int maxHeld, int& toDrop, char letter,
+                         std::span<const Letter> letters, FieldReader& in) {
+    if (host)
+        for (int& n : sinceAsked)
+            n = std::min(n + 1, maxHeld);
+    if (toDrop <= 0) return false;
+    --toDrop;
+    for (const Letter& l : letters)
+        if (l.letter == letter)
+            for (int i = 0; i < l.separators; ++i)
+                in.Text();
     return true;
 }

@@ -73,6 +73,13 @@ private:
     MessageGame& m_game;
 };
 
+// A new seat taker's state holds the moves the host took after his request reached it, and the
+// server still delivers those moves after the state: the host counts, for each asking seat, every
+// move it takes (up to maxHeld), and the new player drops that many, their fields read. True when
+// this move is one to drop.
+bool DropHeldMove(bool host, std::span<int> sinceAsked, int maxHeld, int& toDrop, char letter,
+                  std::span<const Letter> letters, FieldReader& in);
+
 // The game knows this letter (the pump drops what no game knows).
 bool KnowsLetter(const MessageGame& game, const std::string& letter);
 // The frame, for CGameEntry::OnGameMessage: false while the message is not whole yet (its
