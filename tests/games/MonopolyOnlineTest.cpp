@@ -96,11 +96,11 @@ TEST(MonopolyWireSend, SeatNamesStarterAndPawnShiftForEachSetOfPersonSeats) {
     const Row rows[] = {
         {{}, false, {}, {}},
         {{}, true, {"$|t|1|Computer2|Computer3|Computer4"}, {"$|*|a|2"}},
-        {{3}, false, {"$|a|3|Computer4", "$|a|3|Hostname", "$|a|3|Computer2"}, {"$|b|3|4"}},
+        {{3}, false, {"$|a|3|Computer4", "$|a|3|Hostname", "$|a|3|Computer2", "$|c|3|3"}, {"$|b|3|4"}},
         {{2, 3, 4},
          true,
-         {"$|a|2|Dnn", "$|a|2|Enn", "$|a|2|Hostname", "$|a|3|Enn", "$|a|3|Hostname", "$|a|3|Cnn",
-          "$|a|4|Hostname", "$|a|4|Cnn", "$|a|4|Dnn", "$|t|1|Cnn|Dnn|Enn"},
+         {"$|a|2|Dnn", "$|a|2|Enn", "$|a|2|Hostname", "$|c|2|2", "$|a|3|Enn", "$|a|3|Hostname", "$|a|3|Cnn",
+          "$|c|3|3", "$|a|4|Hostname", "$|a|4|Cnn", "$|a|4|Dnn", "$|c|4|4", "$|t|1|Cnn|Dnn|Enn"},
          {"$|b|2|1", "$|b|3|4", "$|b|4|3", "$|*|a|2"}},
     };
     for (const Row& row : rows) {
@@ -152,7 +152,6 @@ TEST(MonopolyWireSend, ThePlayersTakeTheHostsStartMessages) {
     h.g.m_nPawnShift = 2;
     h.g.SendSeatMessages();
     h.g.SendDealMessages();
-    h.g.SendPawnShift(3);
     Deliver(h, {&d, &w});
     EXPECT_EQ(d.g.m_Name[2], "Computer2");
     EXPECT_EQ(d.g.m_Name[3], "Hostname");
@@ -170,6 +169,34 @@ TEST(MonopolyWireSend, ThePlayersTakeTheHostsStartMessages) {
     EXPECT_EQ(d.g.m_SeatOnTurn, 2);
     EXPECT_EQ(d.g.m_nPawnShift, 1);
     EXPECT_EQ(d.Reports(), 3u);
+}
+
+// Persons seated from the start, and a watcher, see every seat with the pawn picture and colour
+// that the host shows for it, their own seat included.
+TEST(MonopolyWireSend, EveryClientShowsEachSeatsPawnAsTheHostDoes) {
+    Client h(1, true, false, "Hostname", {{2, "Ann"}, {3, "Dan"}, {4, "Eve"}});
+    Client ann(2, false, false, "Ann");
+    Client dan(3, false, false, "Dan");
+    Client eve(4, false, false, "Eve");
+    Client w(1, false, true, "W");
+    h.g.m_SeatOnTurn = 1;
+    h.g.SendSeatMessages();
+    h.g.SendDealMessages();
+    Deliver(h, {&ann, &dan, &eve, &w});
+    h.view.Feed("$|u|1|");
+    Deliver(h, {&ann, &dan, &eve, &w});
+    for (const Client* c : {&ann, &dan, &eve, &w}) {
+        SCOPED_TRACE("seat " + std::to_string(c->seat));
+        for (int k = 1; k <= 4; ++k) {
+            const std::size_t mine = Ix(k), hosts = Ix(c->watcher ? k : HostSeatOf(k, c->seat));
+            EXPECT_EQ(c->g.m_picPawn[mine].m_File, h.g.m_picPawn[hosts].m_File) << k;
+            EXPECT_EQ(c->g.m_picPanelPawn[mine].m_File, h.g.m_picPawn[hosts].m_File) << k;
+            const auto& a = c->g.m_SeatColour[mine];
+            const auto& b = h.g.m_SeatColour[hosts];
+            EXPECT_EQ(std::tie(a.r, a.g, a.b), std::tie(b.r, b.g, b.b)) << k;
+        }
+    }
+    EXPECT_EQ(ann.Reports() + dan.Reports() + eve.Reports() + w.Reports(), 0u);
 }
 
 // ---- the snapshots --------------------------------------------------------------------------------
@@ -857,7 +884,6 @@ TEST(MonopolyWireSeats, ANewPlayerTakesTheMovesOnTheirWayOnceEach) {
     a.asker = true;
     h.g.SendSeatMessages();
     h.g.SendDealMessages();
-    h.g.SendPawnShift(2);
     Deliver(h, {&p, &w});
     h.view.Feed("$|u|1|");
     Deliver(h, {&p, &w});
@@ -1032,7 +1058,6 @@ TEST(MonopolyWireGame, AHostAPlayerAndAWatcherStayInStepAfterEveryStep) {
         const std::vector<Client*> all{&h, &p, &w};
         h.g.SendSeatMessages();
         h.g.SendDealMessages();
-        h.g.SendPawnShift(2);
         Deliver(h, all);
         h.view.Feed("$|u|1|");
         Deliver(h, all);

@@ -138,6 +138,9 @@ void CMonopoly::SendSeatMessages() {
         for (int k = 2; k <= kSeats; ++k)
             SendGame("$|a|" + MonopolyOnlineInt(r) + "|" +
                      table::CleanName(m_Name[U(table::HostSeatOf(k, r, kSeats))]));
+        // Every client numbers the seats from itself: without its shift a person seated from the
+        // start would see his own pawn in the host's seat-1 colour.
+        SendPawnShift(r);
     }
     if (m_bWatchersPresent)
         SendGame("$|t|1|" + table::CleanName(m_Name[2]) + "|" + table::CleanName(m_Name[3]) + "|" +
