@@ -188,9 +188,10 @@ TEST_F(Controls, ChatEditDrawsPicturesOnlyOnceTheFirstLineIsLongerThanEightChara
         edit.SetSymbolText("");
         edit.Invalidate(true);
         int count = 0;
+        const testkit::WindowPixels shown = testkit::GrabWindow(edit);
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 200; ++x)
-                if (IsRed(testkit::WindowPixel(edit, x, y))) ++count;
+                if (IsRed(shown.At(x, y))) ++count;
         return count;
     };
     EXPECT_EQ(redPixels("hi :)"), 0);
@@ -208,9 +209,10 @@ struct PixelCount {
 PixelCount Count(CNewLabel& label) {
     PixelCount pc;
     CRect r = label.GetClientRect();
+    const testkit::WindowPixels shown = testkit::GrabWindow(label);
     for (int y = 0; y < r.Height(); ++y)
         for (int x = 0; x < r.Width(); ++x) {
-            COLORREF c = testkit::WindowPixel(label, x, y);
+            COLORREF c = shown.At(x, y);
             int R = GetRValue(c), G = GetGValue(c), B = GetBValue(c);
             if (R > 200 && G > 200 && B < 100) ++pc.text; // yellow
             if (std::abs(R - G) < 12 && std::abs(G - B) < 12 && R > 80 && R < 150) ++pc.grey;
@@ -264,9 +266,10 @@ TEST_F(Controls, LabelTakesAlignmentAndTextFromItsTemplateAndDialog) {
     CRect r = centred.GetClientRect();
     EXPECT_EQ(testkit::WindowPixel(centred, 1, 1), RGB(255, 255, 255));
     int left = r.Width(), right = -1;
+    const testkit::WindowPixels shown = testkit::GrabWindow(centred);
     for (int x = 0; x < r.Width(); ++x)
         for (int y = 0; y < r.Height(); ++y)
-            if (GetRValue(testkit::WindowPixel(centred, x, y)) < 100) {
+            if (GetRValue(shown.At(x, y)) < 100) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }

@@ -132,10 +132,11 @@ TEST_F(CaptionFit, RightToLeftCaptionsPutTheirNeutralsOnTheReadersSide) {
         const CRect r = c->GetClientRect();
         auto grab = [&](const std::string& text) {
             c->SetWindowText(text);
+            const testkit::WindowPixels shown = testkit::GrabWindow(*c);
             std::vector<COLORREF> pixels;
             for (int y = 0; y < r.Height(); ++y)
                 for (int x = 0; x < r.Width(); ++x)
-                    pixels.push_back(testkit::WindowPixel(*c, x, y));
+                    pixels.push_back(shown.At(x, y));
             return pixels;
         };
         const auto read = grab(hebrew);

@@ -284,9 +284,10 @@ TEST_F(DrawTest, LocalStripInTheCornerIsNotABareBox) {
     ASSERT_GT(strip.m_Width, 8);
     ASSERT_GT(strip.m_Height, 8);
     bool marked = false;
+    const testkit::WindowPixels shown = testkit::GrabWindow(*view);
     for (int y = 4; y < strip.m_Height - 4 && !marked; y += 2)
         for (int x = 6; x < strip.m_Width - 4 && !marked; x += 2)
-            marked = testkit::WindowPixel(*view, x, y) != testkit::WindowPixel(*view, 4, y);
+            marked = shown.At(x, y) != shown.At(4, y);
     EXPECT_TRUE(marked);
 }
 

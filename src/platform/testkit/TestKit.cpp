@@ -500,6 +500,24 @@ COLORREF WindowPixel(CWnd& wnd, int x, int y) {
     return RGB(c.red(), c.green(), c.blue());
 }
 
+WindowPixels GrabWindow(CWnd& wnd) {
+    WindowPixels out;
+    QWidget* w = wnd.impl()->widget;
+    if (Bridge* b = wnd.impl()->bridge()) w = b->PaintTarget();
+    if (!w) return out;
+    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (img.isNull()) return out;
+    out.width = img.width();
+    out.height = img.height();
+    out.pixels.reserve(static_cast<std::size_t>(out.width * out.height));
+    for (int y = 0; y < out.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < out.width; ++x)
+            out.pixels.push_back(RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+    }
+    return out;
+}
+
 CPoint ListScroll(CListCtrl& list) {
     auto* t = qobject_cast<QTreeWidget*>(list.impl()->widget);
     if (!t) return CPoint(0, -1);

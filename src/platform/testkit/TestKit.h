@@ -205,6 +205,17 @@ bool WaitFor(const std::function<bool()>& done, int realMs);
 bool SaveWindowPng(CWnd& wnd, const std::string& path);
 // A pixel of what the window shows (its children included); 0xFFFFFFFF outside.
 COLORREF WindowPixel(CWnd& wnd, int x, int y);
+// What the window shows, rendered once, for reading many pixels (each WindowPixel renders anew).
+struct WindowPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels; // row by row
+    COLORREF At(int x, int y) const {
+        return x < 0 || y < 0 || x >= width || y >= height ? 0xFFFFFFFFu
+                                                           : pixels[static_cast<std::size_t>(y * width + x)];
+    }
+};
+WindowPixels GrabWindow(CWnd& wnd);
 
 // A list view's scroll position: x the pixels scrolled sideways, y the top row in view (-1: none).
 CPoint ListScroll(CListCtrl& list);
