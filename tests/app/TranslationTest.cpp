@@ -1,5 +1,5 @@
 // The translation files and their lookup, the languages, received texts, the window title with its
-// ticker, the status texts of the server and the names of bids.
+// ticker, the status texts of the server, the names of bids and the plural forms of counted words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
