@@ -30,7 +30,7 @@
 "tricks|few": "vzetke",
 "tricks|other": "vzetkov",
 "overtricks|two": "presežna vzetka",
-"overtricks|few": "presežne vzetke",
+"overtricks|few": "presežni vzetki",
 "overtricks|other": "presežnih vzetkov",
 "Belotes|two": "belota",
 "Belotes|few": "beloti",
