@@ -6,6 +6,10 @@
 // its texts, plus the few routines that pass their text arguments to Tr themselves. Adjacent
 // literals are one key, as the compiler joins them; comments are skipped.
 //
+// A plural word read after a count (the second text of a TrCount call, every text of a TrCountKeys
+// table) also brings its forms for the languages that have more than two: the word, "|" and the
+// form's name ("Cards|few"); the translation files hold those their language has.
+//
 // Usage: mg_collectkeys OUT.txt FOLDER... (every .cpp and .h below the folders).
 // A literal that no translation file can hold (a double quote, a backslash other than \n, a
 // control character) stops the build with its place.
@@ -24,9 +28,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // The routines whose string arguments are all keys.
-const std::set<std::string> kTranslating = {"Tr",        "TrKey",       "TrKeys",
-                                            "InitTexts", "StandardBox", "StandardTitle",
-                                            "Translate", "RoomAllows",  "WatcherButtonAllowed"};
+const std::set<std::string> kTranslating = {
+    "Tr",          "TrKey",         "TrKeys",    "TrCount",    "TrCountKeys",         "InitTexts",
+    "StandardBox", "StandardTitle", "Translate", "RoomAllows", "WatcherButtonAllowed"};
+
+// The plural forms beyond "one" of every language the program speaks.
+const char* const kPluralForms[] = {"zero", "two", "few", "many", "other"};
 
 struct Token {
     enum Kind { Ident, String, Punct } kind;
@@ -143,7 +150,8 @@ bool CollectFile(const fs::path& path, const std::string& shown, std::map<std::s
         if (t[i + 1].kind != Token::Punct || t[i + 1].text != "(") continue;
         // A declaration or definition of the routine itself holds no literal; a call's
         // arguments run to the matching parenthesis.
-        int depth = 0;
+        const std::string& routine = t[i].text;
+        int depth = 0, literal = 0;
         std::size_t k = i + 1;
         for (; k < t.size(); ++k) {
             if (t[k].kind == Token::Punct && (t[k].text == "(" || t[k].text == "[" || t[k].text == "{"))
@@ -175,7 +183,12 @@ bool CollectFile(const fs::path& path, const std::string& shown, std::map<std::s
                     ok = false;
                     continue;
                 }
-                if (!joined.empty()) keys.emplace(joined, Place{shown, line});
+                if (joined.empty()) continue;
+                keys.emplace(joined, Place{shown, line});
+                ++literal;
+                if (routine == "TrCountKeys" || (routine == "TrCount" && literal == 2))
+                    for (const char* form : kPluralForms)
+                        keys.emplace(joined + "|" + form, Place{shown, line});
             }
         }
         i = k;

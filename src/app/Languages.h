@@ -4,6 +4,7 @@
 // write in, and the command of the "Language" menu.
 #include <array>
 #include <string>
+#include <vector>
 
 enum class LanguageAdvice {
     None,      // the script is Latin: nothing to check
@@ -25,3 +26,16 @@ extern const std::array<LanguageInfo, kLanguageCount> kLanguages;
 const LanguageInfo* FindLanguage(const std::string& name);
 // The entry of a "Language" menu command, or nullptr.
 const LanguageInfo* FindLanguageByCommand(int commandId);
+
+// The plural categories of the Unicode plural rules, as far as whole counts need them.
+enum class PluralCategory { Zero, One, Two, Few, Many, Other };
+
+// The category a whole count (its absolute value) falls in for a language. A language whose words
+// have only a singular and a plural answers One or Other; a name outside the list counts as English.
+PluralCategory PluralCategoryOf(const std::string& language, long long count);
+// The categories besides One whose forms a language's translation file holds as keys of their own:
+// the plural key followed by "|" and the category's name ("Cards|few"). Empty for a language whose
+// singular and plural keys say it all.
+std::vector<PluralCategory> PluralFormsOf(const std::string& language);
+// "zero", "one", "two", "few", "many", "other".
+const char* PluralCategoryName(PluralCategory category);

@@ -141,6 +141,9 @@ public:
     static void LoadTranslations();
     static std::string Tr(const std::string& english);
     static std::string Lookup(const std::string& key);
+    // The word after a count: the singular key for the language's "one", else the plural key, or
+    // the language's own form of it ("Cards|few") where it has more than two forms.
+    static std::string TrCount(long long count, const std::string& one, const std::string& other);
     static int LanguageCodePage();
     static int LanguageCodePageOf(const std::string& name);
     static std::string ConvertFromLanguage(const std::string& text);

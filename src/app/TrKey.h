@@ -13,3 +13,10 @@ constexpr const char* TrKey(const char* english) {
 template <typename... Texts> constexpr std::array<const char*, sizeof...(Texts)> TrKeys(Texts... english) {
     return {english...};
 }
+
+// A table of plural words read after a count (CMain::TrCount): the collector also lists each one's
+// forms for the languages that have more than a singular and a plural.
+template <typename... Texts>
+constexpr std::array<const char*, sizeof...(Texts)> TrCountKeys(Texts... english) {
+    return {english...};
+}

@@ -6,9 +6,11 @@
 // what the system's character set can show (platform::ToSystemCharset), which here is all of
 // Unicode, so the "???" test at start-up and in the language commands fires only on a system set
 // up with a narrower character set.
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "app/Languages.h"
 #include "app/Main.h"
@@ -160,6 +162,17 @@ std::string CMain::Tr(const std::string& english) {
     return value;
 }
 
+std::string CMain::TrCount(long long count, const std::string& one, const std::string& other) {
+    const PluralCategory category = PluralCategoryOf(g_language, count);
+    if (category == PluralCategory::One) return Tr(one);
+    const std::vector<PluralCategory> forms = PluralFormsOf(g_language);
+    if (std::find(forms.begin(), forms.end(), category) == forms.end()) return Tr(other);
+    const std::string key = other + "|" + PluralCategoryName(category);
+    const std::string form = Tr(key);
+    // A file that lacks the form still shows the plural.
+    return form == key ? Tr(other) : form;
+}
+
 // ---- code pages and received texts -------------------------------------------------------------
 
 int CMain::LanguageCodePageOf(const std::string& name) {
@@ -248,10 +261,10 @@ std::string CMain::BidName(int code) const {
     static constexpr auto kSingle =
         TrKeys("Pass", "Club", "Diamond", "Heart", "Spade", "No Trump", "Trumps", "Double", "Redouble");
     static constexpr auto kStrain = TrKeys("Club", "Diamond", "Heart", "Spade", "No Trump");
-    static constexpr auto kStrains = TrKeys("Clubs", "Diamonds", "Hearts", "Spades", "No Trumps");
+    static constexpr auto kStrains = TrCountKeys("Clubs", "Diamonds", "Hearts", "Spades", "No Trumps");
     if (code >= 0 && code <= 8) return Tr(kSingle[code]);
     const int strain = code / 10;
     const int level = code % 10;
     if (code < 11 || strain > 5 || level < 1 || level > 7) return "";
-    return std::to_string(level) + " " + Tr(level == 1 ? kStrain[strain - 1] : kStrains[strain - 1]);
+    return std::to_string(level) + " " + TrCount(level, kStrain[strain - 1], kStrains[strain - 1]);
 }

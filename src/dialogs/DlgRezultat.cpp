@@ -15,7 +15,7 @@ constexpr int kAnnounceBoxes[5][2] = {{0, 0}, {1030, 1031}, {1036, 1037}, {1033,
 
 std::string BeloteText(int count) {
     if (count <= 0) return "";
-    return std::to_string(count) + " " + CMain::Tr(count == 1 ? "Belote" : "Belotes");
+    return std::to_string(count) + " " + CMain::TrCount(count, "Belote", "Belotes");
 }
 
 CDlgRezultat::CDlgRezultat(CWnd* parent) : CDlgRezultatBase(IDD, parent) {}

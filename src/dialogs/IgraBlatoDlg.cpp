@@ -23,8 +23,8 @@ bool CIgraBlatoDlg::OnInitDialog() {
                                          {startdlg::IDC_PLAYERS_BOX, "Type"},
                                          {startdlg::IDC_PLAYERS_2 + 2, "To 21 Points"},
                                          {IDCANCEL, "Exit"}});
-    SetDlgItemText(startdlg::IDC_PLAYERS_2, "15 " + CMain::Tr("Round"));
-    SetDlgItemText(startdlg::IDC_PLAYERS_2 + 1, "9 " + CMain::Tr("Round"));
+    SetDlgItemText(startdlg::IDC_PLAYERS_2, "15 " + CMain::TrCount(15, "Round", "Round"));
+    SetDlgItemText(startdlg::IDC_PLAYERS_2 + 1, "9 " + CMain::TrCount(9, "Round", "Round"));
     m_nType = TypeOf(platform::GetProfileInt(platform::kOptions, "blato_type", 15));
     m_nRounds = RoundsOf(m_nType);
     UpdateData(false);

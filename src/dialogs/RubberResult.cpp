@@ -69,10 +69,10 @@ void CRubberResult::SetFinalResult() {
 
 std::string CRubberResult::ContractText(int code) {
     static constexpr auto singular = TrKeys("", "Club", "Diamond", "Heart", "Spade", "No Trump");
-    static constexpr auto plural = TrKeys("", "Clubs", "Diamonds", "Hearts", "Spades", "No Trump");
+    static constexpr auto plural = TrCountKeys("", "Clubs", "Diamonds", "Hearts", "Spades", "No Trump");
     int level = code % 10, strain = (code / 10) % 10, doubling = code / 100;
     std::string name;
-    if (strain >= 1 && strain <= 5) name = CMain::Tr(level == 1 ? singular[strain] : plural[strain]);
+    if (strain >= 1 && strain <= 5) name = CMain::TrCount(level, singular[strain], plural[strain]);
     std::string note;
     if (doubling == 1) note = " (" + CMain::Tr("doubled") + ")";
     else if (doubling == 2) note = " (" + CMain::Tr("redoubled") + ")";
@@ -82,7 +82,7 @@ std::string CRubberResult::ContractText(int code) {
 std::string CRubberResult::OvertrickText(int code) {
     int n = code % 10, v = (code / 10) % 10, d = code / 100;
     if (n == 0) return "";
-    std::string t = std::to_string(n) + " " + CMain::Tr(n == 1 ? "overtrick" : "overtricks");
+    std::string t = std::to_string(n) + " " + CMain::TrCount(n, "overtrick", "overtricks");
     if (v == 1) t += " ," + CMain::Tr("vulnerable");
     return t + DoublingNote(d);
 }
@@ -98,7 +98,7 @@ std::string CRubberResult::UndertrickText(int code) {
     }
     if (n == 0) return "";
     std::string t = CMain::Tr("Bonus for defeating contract by") + " " + std::to_string(n) + " " +
-                    CMain::Tr(n == 1 ? "trick" : "tricks");
+                    CMain::TrCount(n, "trick", "tricks");
     if (v == 1) t += " ," + CMain::Tr("vulnerable");
     return t + DoublingNote(d);
 }

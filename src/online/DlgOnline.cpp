@@ -737,8 +737,8 @@ int CDlgOnline::TableStatusIcon(const std::string& players, const std::string& s
 }
 
 std::string CDlgOnline::GameTypeText(const std::string& type) {
-    if (type == "9") return "9 " + CMain::Tr("Round");
-    if (type == "15") return "15 " + CMain::Tr("Round");
+    if (type == "9") return "9 " + CMain::TrCount(9, "Round", "Round");
+    if (type == "15") return "15 " + CMain::TrCount(15, "Round", "Round");
     if (type == "21") return CMain::Tr("To 21 Points");
     return type;
 }
@@ -1055,8 +1055,8 @@ void CDlgOnline::SetupGameOptions(const std::string& title) {
     }
     if (blato) {
         if (players) {
-            players->AddString("15 " + CMain::Tr("Round"));
-            players->AddString("9 " + CMain::Tr("Round"));
+            players->AddString("15 " + CMain::TrCount(15, "Round", "Round"));
+            players->AddString("9 " + CMain::TrCount(9, "Round", "Round"));
             players->AddString(CMain::Tr("To 21 Points"));
             const int length = platform::GetProfileInt(platform::kOptions, "blato_type", 15);
             players->SetCurSel(length == 15 ? 0 : length == 9 ? 1 : length == 21 ? 2 : -1);
@@ -1597,7 +1597,7 @@ void CDlgOnline::WindowTip(CMyToolTipCtrl& tip, int control, const std::string& 
 std::string CDlgOnline::VipTimeText(int m) {
     const int d = m / 1440, h = (m - d * 1440) / 60, r = m % 60;
     std::string text = CMain::Tr("Time Left") + ": ";
-    if (d >= 1) text += IntToStr(d) + " " + CMain::Tr(d == 1 ? "day" : "days");
+    if (d >= 1) text += IntToStr(d) + " " + CMain::TrCount(d, "day", "days");
     if (d >= 1 && d < 100) text += " " + CMain::Tr("and") + " " + IntToStr(h) + " " + CMain::Tr("h.");
     if (d < 1)
         text += IntToStr(h) + " " + CMain::Tr("h.") + " " + CMain::Tr("and") + " " + IntToStr(r) + " " +

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/App.h"
+#include "platform/TextTranslator.h"
 #include "platform/Wnd.h"
 #include "platform/qt/QtWnd.h"
 
@@ -18,6 +19,34 @@ MessageBoxBackend* g_messageBoxBackend = nullptr;
 std::string& Title() {
     static auto* title = new std::string("Morvanti Games");
     return *title;
+}
+
+// Qt's texts for its standard buttons are English wherever its own translations lack the language
+// (and they are not loaded at all): the buttons take the program's words instead.
+const char* ButtonKey(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return "OK";
+    case QMessageBox::Cancel:
+        return "Cancel";
+    case QMessageBox::Yes:
+        return "Yes";
+    case QMessageBox::No:
+        return "No";
+    case QMessageBox::Abort:
+        return "Abort";
+    case QMessageBox::Retry:
+        return "Retry";
+    case QMessageBox::Ignore:
+        return "Ignore";
+    default:
+        return "";
+    }
+}
+
+// A translated "&" is a letter, not a shortcut mark.
+QString ButtonText(const char* key) {
+    return ToQ(Translate(key)).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 int DesktopBox(CWnd* owner, const std::string& text, const std::string& caption, unsigned flags) {
@@ -73,6 +102,8 @@ int DesktopBox(CWnd* owner, const std::string& text, const std::string& caption,
     for (const Choice& c : choices)
         buttons |= c.button;
     box.setStandardButtons(buttons);
+    for (const Choice& c : choices)
+        if (QAbstractButton* b = box.button(c.button)) b->setText(ButtonText(ButtonKey(c.button)));
     box.setDefaultButton(choices.front().button);
     int escape = choices.size() == 1 ? IDOK : IDCANCEL;
     if ((flags & 0xFu) == MB_YESNO) escape = IDNO;

@@ -1,10 +1,18 @@
 // The program's own message boxes: count-down, answers, texts.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "app/INFO.h"
+#include "app/Main.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "app/YESNOChips.h"
+#include "platform/MessageBox.h"
+#include "platform/TextTranslator.h"
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 
@@ -146,6 +154,46 @@ TEST_F(MessageBoxes, ChipsBoxWaitsForAnAnswerAndShowsTheAmountAsMoney) {
     EXPECT_EQ(question, "Buy 30 days of VIP?");
     EXPECT_EQ(amount, "250.00");
     EXPECT_EQ(deducted, "will be deducted from your account.");
+}
+
+// The desktop's own box (start-up and picture failures) shows its standard buttons in the
+// program's words for them, here Arabic, and answers by the button pressed.
+TEST(DesktopMessageBox, StandardButtonsShowTheProgramsTranslations) {
+    CMain::SetLanguage("Arabic");
+    platform::SetTextTranslator(&CMain::Tr);
+    platform::SetMessageBoxBackend(nullptr); // the next test's start puts the double back
+    const struct {
+        unsigned flags;
+        std::vector<std::string> texts; // in the box's order
+        int press;                      // index of the button pressed
+        int expected;
+    } cases[] = {
+        {MB_OK, {"موافق"}, 0, IDOK},
+        {MB_OKCANCEL | MB_ICONQUESTION, {"موافق", "إلغاء"}, 1, IDCANCEL},
+        {MB_YESNO | MB_ICONWARNING, {"نعم", "لا"}, 0, IDYES},
+        {MB_YESNO, {"نعم", "لا"}, 1, IDNO},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> shown;
+        // Posted before the box's loop starts: runs inside it, once the box is up.
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            std::vector<QAbstractButton*> buttons;
+            for (QMessageBox::StandardButton b :
+                 {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                if (QAbstractButton* button = box->button(b)) buttons.push_back(button);
+            for (QAbstractButton* button : buttons)
+                shown.push_back(button->text().toStdString());
+            if (c.press < static_cast<int>(buttons.size()))
+                buttons[static_cast<std::size_t>(c.press)]->click();
+        });
+        EXPECT_EQ(platform::MessageBox(nullptr, "Error Loading cards", "Morvanti Games", c.flags), c.expected)
+            << c.flags;
+        EXPECT_EQ(shown, c.texts) << c.flags;
+    }
+    platform::SetTextTranslator(nullptr);
+    CMain::SetLanguage("");
 }
 
 } // namespace

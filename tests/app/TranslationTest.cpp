@@ -1,5 +1,5 @@
 // The translation files and their lookup, the languages, received texts, the window title with its
-// ticker, the status texts of the server and the names of bids.
+// ticker, the status texts of the server, the names of bids and the plural forms of counted words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,10 @@
 
 #include "app/Languages.h"
 #include "app/Main.h"
+#include "dialogs/DlgRezultat.h"
+#include "dialogs/RubberResult.h"
+#include "games/bridge/BridgeScoring.h"
+#include "online/DlgOnline.h"
 #include "platform/App.h"
 #include "platform/System.h"
 #include "platform/TextCodec.h"
@@ -416,6 +420,228 @@ TEST_F(ShippedTranslations, BulgarianTranslatesEveryFoundationText) {
     platform::SetSystemCodePage(platform::kCodePageUtf8);
 }
 
+// Every language's plural rule, over the counts where the rules part ways; letters: zero, one,
+// two, few, many, other.
+TEST(PluralRules, EachLanguageSortsEveryCountIntoItsForm) {
+    const long long counts[] = {0, 1, 2, 3, 5, 11, 12, 21, 22, 25, 100, 101, 102, 111, -1, -22};
+    const struct {
+        const char* language;
+        const char* forms; // one letter per count above
+    } rows[] = {
+        {"English", "xoxxxxxxxxxxxxox"},  {"German", "xoxxxxxxxxxxxxox"},
+        {"Japanese", "xxxxxxxxxxxxxxxx"}, {"Turkish", "xoxxxxxxxxxxxxox"},
+        {"Hebrew", "xoxxxxxxxxxxxxox"},   {"Bulgarian", "xoxxxxxxxxxxxxox"},
+        {"French", "ooxxxxxxxxxxxxox"},   {"Macedonian", "xoxxxxxoxxxoxxox"},
+        {"Russian", "moffmmmofmmofmof"},  {"Polish", "moffmmmmfmmmfmof"},
+        {"Czech", "xoffxxxxxxxxxxox"},    {"Croatian", "xoffxxxofxxofxof"},
+        {"Serbian", "xoffxxxofxxofxof"},  {"Slovenian", "xotfxxxxxxxotxox"},
+        {"Romanian", "fofffffxxxxfffox"}, {"Arabic", "zotffmmmmmxxxmom"},
+        {"Nowhere", "xoxxxxxxxxxxxxox"},
+    };
+    const std::map<PluralCategory, char> letter = {{PluralCategory::Zero, 'z'}, {PluralCategory::One, 'o'},
+                                                   {PluralCategory::Two, 't'},  {PluralCategory::Few, 'f'},
+                                                   {PluralCategory::Many, 'm'}, {PluralCategory::Other, 'x'}};
+    for (const auto& row : rows) {
+        std::string got;
+        for (long long n : counts)
+            got += letter.at(PluralCategoryOf(row.language, n));
+        EXPECT_EQ(got, row.forms) << row.language;
+        // Every category a count reaches is one the file writes, or the singular or plural key.
+        std::vector<PluralCategory> forms = PluralFormsOf(row.language);
+        for (long long n : counts) {
+            const PluralCategory c = PluralCategoryOf(row.language, n);
+            EXPECT_TRUE(c == PluralCategory::One || c == PluralCategory::Other ||
+                        std::find(forms.begin(), forms.end(), c) != forms.end())
+                << row.language << " " << n;
+        }
+    }
+    EXPECT_EQ(PluralCategoryOf("Russian", -9223372036854775807LL - 1), PluralCategory::Many);
+}
+
+// The word after a count, as the program composes it (the count, a blank, the word; the Draw Poker
+// button "Change " before the count), in the shipped files, at counts that take every form.
+TEST_F(ShippedTranslations, ACountReadsInTheFormItsLanguageGivesIt) {
+    const int counts[] = {0, 1, 2, 5, 11, 21, 22, 25, 101};
+    const struct {
+        const char* language;
+        const char* prefix; // a key before the count, or nullptr for none
+        const char* one;
+        const char* other;
+        std::array<const char*, 9> texts;
+    } rows[] = {
+        {"Russian",
+         "Change ",
+         " Card",
+         " Cards",
+         {"Сменить 0 карт", "Сменить 1 карту", "Сменить 2 карты", "Сменить 5 карт", "Сменить 11 карт",
+          "Сменить 21 карту", "Сменить 22 карты", "Сменить 25 карт", "Сменить 101 карту"}},
+        {"Russian",
+         nullptr,
+         "trick",
+         "tricks",
+         {"0 взяток", "1 взятку", "2 взятки", "5 взяток", "11 взяток", "21 взятку", "22 взятки", "25 взяток",
+          "101 взятку"}},
+        {"Russian",
+         nullptr,
+         "Club",
+         "Clubs",
+         {"0 Треф", "1 Трефа", "2 Трефы", "5 Треф", "11 Треф", "21 Трефа", "22 Трефы", "25 Треф",
+          "101 Трефа"}},
+        {"Polish",
+         "Change ",
+         " Card",
+         " Cards",
+         {"Wymień 0 kart", "Wymień 1 kartę", "Wymień 2 karty", "Wymień 5 kart", "Wymień 11 kart",
+          "Wymień 21 kart", "Wymień 22 karty", "Wymień 25 kart", "Wymień 101 kart"}},
+        {"Polish",
+         nullptr,
+         "Card",
+         "Cards",
+         {"0 kart", "1 karta", "2 karty", "5 kart", "11 kart", "21 kart", "22 karty", "25 kart", "101 kart"}},
+        {"Czech",
+         nullptr,
+         "Card",
+         "Cards",
+         {"0 karet", "1 karta", "2 karty", "5 karet", "11 karet", "21 karet", "22 karet", "25 karet",
+          "101 karet"}},
+        {"Czech",
+         nullptr,
+         "Club",
+         "Clubs",
+         {"0 Trefů", "1 Tref", "2 Trefy", "5 Trefů", "11 Trefů", "21 Trefů", "22 Trefů", "25 Trefů",
+          "101 Trefů"}},
+        {"Croatian",
+         nullptr,
+         "trick",
+         "tricks",
+         {"0 štihova", "1 štih", "2 štiha", "5 štihova", "11 štihova", "21 štih", "22 štiha", "25 štihova",
+          "101 štih"}},
+        {"Serbian",
+         nullptr,
+         "day",
+         "days",
+         {"0 dana", "1 dan", "2 dana", "5 dana", "11 dana", "21 dan", "22 dana", "25 dana", "101 dan"}},
+        {"Slovenian",
+         nullptr,
+         "Card",
+         "Cards",
+         {"0 kart", "1 karta", "2 karti", "5 kart", "11 kart", "21 kart", "22 kart", "25 kart", "101 karta"}},
+        {"Romanian",
+         nullptr,
+         "Card",
+         "Cards",
+         {"0 cărți", "1 carte", "2 cărți", "5 cărți", "11 cărți", "21 de cărți", "22 de cărți", "25 de cărți",
+          "101 cărți"}},
+        {"Arabic",
+         nullptr,
+         "day",
+         "days",
+         {"0 يوم", "1 يوم", "2 يومان", "5 أيام", "11 يومًا", "21 يومًا", "22 يومًا", "25 يومًا", "101 يوم"}},
+        {"Arabic",
+         nullptr,
+         "Round",
+         "Round",
+         {"0 جولة", "1 جولة", "2 جولتان", "5 جولات", "11 جولة", "21 جولة", "22 جولة", "25 جولة", "101 جولة"}},
+        {"French",
+         nullptr,
+         "Card",
+         "Cards",
+         {"0 Carte", "1 Carte", "2 Cartes", "5 Cartes", "11 Cartes", "21 Cartes", "22 Cartes", "25 Cartes",
+          "101 Cartes"}},
+        {"Macedonian",
+         nullptr,
+         "Card",
+         "Cards",
+         {"0 Карти", "1 карта", "2 Карти", "5 Карти", "11 Карти", "21 карта", "22 Карти", "25 Карти",
+          "101 карта"}},
+        // The languages with a singular and a plural read as before.
+        {"English",
+         "Change ",
+         " Card",
+         " Cards",
+         {"Change 0 Cards", "Change 1 Card", "Change 2 Cards", "Change 5 Cards", "Change 11 Cards",
+          "Change 21 Cards", "Change 22 Cards", "Change 25 Cards", "Change 101 Cards"}},
+        {"Bulgarian",
+         nullptr,
+         "Card",
+         "Cards",
+         {"0 Карти", "1 карта", "2 Карти", "5 Карти", "11 Карти", "21 Карти", "22 Карти", "25 Карти",
+          "101 Карти"}},
+        // Japanese counts cards with a counter word, where "Cards" names them.
+        {"Japanese",
+         nullptr,
+         "Card",
+         "Cards",
+         {"0 枚", "1 枚", "2 枚", "5 枚", "11 枚", "21 枚", "22 枚", "25 枚", "101 枚"}},
+    };
+    for (const auto& row : rows) {
+        CMain::SetLanguage(row.language);
+        for (std::size_t i = 0; i < 9; ++i) {
+            const int n = counts[i];
+            const std::string text =
+                (row.prefix ? CMain::Tr(row.prefix) + std::to_string(n) : std::to_string(n) + " ") +
+                CMain::TrCount(n, row.one, row.other);
+            EXPECT_EQ(text, row.texts[i]) << row.language << " " << row.other << " " << n;
+        }
+    }
+}
+
+// The program's own compositions take the forms: bids, the rubber's over- and undertricks, the
+// Belotes of a result, the Sergeant Major lengths and the VIP days.
+TEST_F(ShippedTranslations, TheComposedCountsOfTheGamesTakeTheForms) {
+    CMain game;
+    CMain::SetLanguage("Russian");
+    EXPECT_EQ(game.BidName(11), "1 Трефа");
+    EXPECT_EQ(game.BidName(13), "3 Трефы");
+    EXPECT_EQ(game.BidName(15), "5 Треф");
+    EXPECT_EQ(game.BidName(27), "7 Бубен");
+    EXPECT_EQ(game.BidName(36), "6 Червей");
+    EXPECT_EQ(game.BidName(45), "5 Пик");
+    EXPECT_EQ(game.BidName(55), "5 Без козырей");
+    EXPECT_EQ(CRubberResult::UndertrickText(bridge::UndertrickCode(5, false, 0)),
+              "Премия за подсад на 5 взяток");
+    EXPECT_EQ(CRubberResult::UndertrickText(bridge::UndertrickCode(11, false, 0)),
+              "Премия за подсад на 11 взяток");
+    EXPECT_EQ(CRubberResult::UndertrickText(bridge::UndertrickCode(3, false, 0)),
+              "Премия за подсад на 3 взятки");
+    EXPECT_EQ(BeloteText(2), "2 белота");
+    EXPECT_EQ(BeloteText(5), "5 белотов");
+    EXPECT_EQ(CDlgOnline::GameTypeText("9"), "9 раундов");
+    EXPECT_EQ(CDlgOnline::VipTimeText(5 * 1440 + 60), "Осталось: 5 дней и 1 ч.");
+    EXPECT_EQ(CDlgOnline::VipTimeText(22 * 1440), "Осталось: 22 дня и 0 ч.");
+    EXPECT_EQ(CDlgOnline::VipTimeText(101 * 1440), "Осталось: 101 день");
+
+    CMain::SetLanguage("Polish");
+    EXPECT_EQ(game.BidName(15), "5 Trefli");
+    EXPECT_EQ(game.BidName(22), "2 Kara");
+    EXPECT_EQ(CRubberResult::OvertrickText(bridge::OvertrickCode(2, false, 0)), "2 nadróbki");
+    EXPECT_EQ(CRubberResult::OvertrickText(bridge::OvertrickCode(5, false, 0)), "5 nadróbek");
+
+    CMain::SetLanguage("Czech");
+    EXPECT_EQ(game.BidName(25), "5 Kár");
+    EXPECT_EQ(CDlgOnline::GameTypeText("15"), "15 kol");
+
+    CMain::SetLanguage("Arabic");
+    EXPECT_EQ(CDlgOnline::GameTypeText("9"), "9 جولات");
+    EXPECT_EQ(CDlgOnline::GameTypeText("15"), "15 جولة");
+
+    CMain::SetLanguage("English");
+    EXPECT_EQ(game.BidName(15), "5 Clubs");
+    EXPECT_EQ(game.BidName(11), "1 Club");
+    EXPECT_EQ(CRubberResult::UndertrickText(bridge::UndertrickCode(1, false, 0)),
+              "Bonus for defeating contract by 1 trick");
+    EXPECT_EQ(CDlgOnline::GameTypeText("9"), "9 Round");
+}
+
+// A file without a language's form shows the plural key rather than the form's key.
+TEST_F(Translations, AMissingPluralFormFallsBackToThePlural) {
+    WriteTranslation("russian", "\"Card\": \"карта\",\"Cards\": \"карты\",\"Cards|many\": \"карт\"");
+    CMain::SetLanguage("Russian");
+    EXPECT_EQ(CMain::TrCount(1, "Card", "Cards"), "карта");
+    EXPECT_EQ(CMain::TrCount(3, "Card", "Cards"), "карты"); // no "Cards|few"
+    EXPECT_EQ(CMain::TrCount(7, "Card", "Cards"), "карт");
+    EXPECT_EQ(CMain::TrCount(7, "Trick", "Tricks"), "Tricks");
+}
 
 // A shipped file's entries, one a line as the format has them; what is not an entry is a problem.
 struct ShippedEntries {
@@ -474,6 +700,16 @@ std::vector<std::string> Placeholders(const std::string& text) {
     return out;
 }
 
+// The plural form a key names ("Cards|few" names "few"), or empty for a key of its own.
+std::string FormOfKey(const std::string& key) {
+    const std::size_t bar = key.rfind('|');
+    if (bar == std::string::npos) return "";
+    const std::string form = key.substr(bar + 1);
+    for (const char* name : {"zero", "two", "few", "many", "other"})
+        if (form == name) return form;
+    return "";
+}
+
 // Every file holds every text the program translates (English only its addresses and the texts
 // that are not their own key), nothing that nothing asks for, and each value the placeholders of
 // its key.
@@ -512,8 +748,16 @@ TEST_F(ShippedTranslations, EveryLanguageTranslatesEveryKeyOfTheProgramsList) {
             }
         }
         const bool isEnglish = std::string(l.name) == "English";
+        std::set<std::string> forms; // the plural forms this language writes as keys of their own
+        for (PluralCategory c : PluralFormsOf(l.name))
+            forms.insert(PluralCategoryName(c));
         for (const std::string& key : isEnglish ? own : keys) {
-            EXPECT_TRUE(held.count(key)) << "missing " << key;
+            const std::string form = FormOfKey(key);
+            if (form.empty() || forms.count(form)) {
+                EXPECT_TRUE(held.count(key)) << "missing " << key;
+            } else {
+                EXPECT_FALSE(held.count(key)) << "not a form of this language: " << key;
+            }
         }
         // A language is written, not copied: most of its texts differ from the English ones.
         if (!isEnglish) {

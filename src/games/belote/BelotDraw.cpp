@@ -19,12 +19,12 @@ std::string LabelText(const CBelot& g, int code) {
     if (code >= 0 && code <= 8) return g.BidName(code);
     if (code == 10) return CMain::Tr("Belote");
     if (code >= 101 && code <= 106) return CMain::Tr("Run of three");
-    if (code == 107) return "2 " + CMain::Tr("Run of threes");
+    if (code == 107) return "2 " + CMain::TrCount(2, "Run of three", "Run of threes");
     if (code >= 111 && code <= 115) return "50";
     if (code == 116) return "2*50";
     if (code >= 121 && code <= 129) return "100";
     if (code >= 131 && code <= 136) return CMain::Tr("Four of a kind");
-    if (code == 137) return "2 " + CMain::Tr("Four of a kind");
+    if (code == 137) return "2 " + CMain::TrCount(2, "Four of a kind", "Four of a kind");
     return {};
 }
 

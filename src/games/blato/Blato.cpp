@@ -67,8 +67,8 @@ CBlato::~CBlato() = default;
 void CBlato::SetView(CGameHost* view) { m_pView = view; }
 
 std::string CBlato::GetGameLengthText() const {
-    if (m_GameLength == 9) return "9 " + Tr("Round");
-    if (m_GameLength == 15) return "15 " + Tr("Round");
+    if (m_GameLength == 9) return "9 " + CMain::TrCount(9, "Round", "Round");
+    if (m_GameLength == 15) return "15 " + CMain::TrCount(15, "Round", "Round");
     return Tr("To 21 Points");
 }
 

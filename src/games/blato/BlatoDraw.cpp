@@ -118,7 +118,7 @@ void CBlato::DrawAnnouncementBalloon(CDC* dc, int seat, int code) {
 
 void CBlato::DrawQuotaBalloons(CDC* dc) {
     const int second = blato::NextSeat(m_Dealer), third = blato::NextSeat(second);
-    DrawBalloon(dc, m_QuotaLabelPos[U(second)], "3 " + Tr("Hands"));
-    DrawBalloon(dc, m_QuotaLabelPos[U(third)], "5 " + Tr("Hands"));
-    DrawBalloon(dc, m_QuotaLabelPos[U(m_Dealer)], "8 " + Tr("Hands"));
+    DrawBalloon(dc, m_QuotaLabelPos[U(second)], "3 " + CMain::TrCount(3, "Hands", "Hands"));
+    DrawBalloon(dc, m_QuotaLabelPos[U(third)], "5 " + CMain::TrCount(5, "Hands", "Hands"));
+    DrawBalloon(dc, m_QuotaLabelPos[U(m_Dealer)], "8 " + CMain::TrCount(8, "Hands", "Hands"));
 }

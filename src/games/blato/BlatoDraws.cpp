@@ -258,7 +258,7 @@ void CBlato::ChooseDrawRequests(int seat, DrawPlan& plan, int contract) {
 
 std::string CBlato::DrawNoticeText() const {
     static constexpr auto kOne = TrKeys("", "Club", "Diamond", "Heart", "Spade");
-    static constexpr auto kMany = TrKeys("", "Clubs", "Diamonds", "Hearts", "Spades");
+    static constexpr auto kMany = TrCountKeys("", "Clubs", "Diamonds", "Hearts", "Spades");
     std::string text;
     for (int seat = 2; seat <= 3; ++seat) {
         const DrawPlan& plan = m_DrawRequest[U(seat)];
@@ -269,7 +269,7 @@ std::string CBlato::DrawNoticeText() const {
             for (int suit = 1; suit <= 4; ++suit) {
                 const int n = plan[U(suit)][1];
                 if (n <= 0) continue;
-                text += IntToStr(n) + " " + Tr(n == 1 ? kOne[suit] : kMany[suit]) + "  ";
+                text += IntToStr(n) + " " + CMain::TrCount(n, kOne[suit], kMany[suit]) + "  ";
             }
         }
         if (seat == 2) text += "\n";

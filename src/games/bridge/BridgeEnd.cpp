@@ -22,7 +22,7 @@ constexpr std::string_view kRubberKey = gamefacts::StatisticsKey("Bridge", 1);
 constexpr std::string_view kDuplicateKey = gamefacts::StatisticsKey("Bridge", 2);
 
 constexpr auto kSingular = TrKeys("", "Club", "Diamond", "Heart", "Spade", "No Trump");
-constexpr auto kPlural = TrKeys("", "Clubs", "Diamonds", "Hearts", "Spades", "No Trump");
+constexpr auto kPlural = TrCountKeys("", "Clubs", "Diamonds", "Hearts", "Spades", "No Trump");
 
 // The kit's side of the end of a deal, over the table's own members.
 class BridgeDealEnd final : public table::DealEndGame {
@@ -136,21 +136,22 @@ void CBridge::BuildDealResultText() {
     std::string names = pair, clause;
     const int n = tricks - d.level - 6;
     if (n > 0)
-        clause = Tr("Made") + " " + IntToStr(n) + " " + Tr(n == 1 ? "overtrick" : "overtricks");
+        clause = Tr("Made") + " " + IntToStr(n) + " " + CMain::TrCount(n, "overtrick", "overtricks");
     else if (n == 0)
         clause = Tr("Made the contract");
     else
-        clause = Tr("Were set by") + " " + IntToStr(-n) + " " + Tr(n == -1 ? "trick" : "tricks");
+        clause = Tr("Were set by") + " " + IntToStr(-n) + " " + CMain::TrCount(n, "trick", "tricks");
     std::string contract;
     if (d.passedOut) {
         contract = Tr("Contract") + ":" + Tr("Pass");
         names.clear();
         clause.clear();
     } else {
-        const char* strain =
-            d.strain >= 1 && d.strain <= 5 ? (d.level == 1 ? kSingular : kPlural)[d.strain] : "";
+        const std::string strain = d.strain >= 1 && d.strain <= 5
+                                       ? CMain::TrCount(d.level, kSingular[d.strain], kPlural[d.strain])
+                                       : "";
         contract =
-            Tr("Contract") + ":" + IntToStr(d.level) + " " + Tr(strain) + " " + Tr("said by") + " " + names;
+            Tr("Contract") + ":" + IntToStr(d.level) + " " + strain + " " + Tr("said by") + " " + names;
     }
     m_DealResultText = contract + "\n" + names + " " + clause;
     if (m_Kind != 2) return;
@@ -159,12 +160,13 @@ void CBridge::BuildDealResultText() {
     m_DealImps = bridge::DealImps(m_DealScore, duty);
     m_DealResultText += "\n" + Tr("Duty") + ":" + IntToStr(duty) + "\n" + Tr("Made") + ":" +
                         IntToStr(m_DealScore) + "\n" + Tr("Write") + ":" + IntToStr(m_DealImps) + " " +
-                        Tr(m_DealImps == 1 || m_DealImps == -1 ? "Imp" : "Imps");
+                        CMain::TrCount(m_DealImps, "Imp", "Imps");
     m_ImpBalance += d.side == 1 ? m_DealImps : -m_DealImps;
     CImpResult& list = m_ImpResult;
     const int row = m_DealNumber - 1;
     if (!list.EnsureRow(row)) return;
-    list.m_strResult[U(row)] = pair + " " + Tr("Made") + ": " + IntToStr(m_DealImps) + " " + Tr("Imps");
+    list.m_strResult[U(row)] = pair + " " + Tr("Made") + ": " + IntToStr(m_DealImps) + " " +
+                               CMain::TrCount(m_DealImps, "Imps", "Imps");
     const int b = m_ImpBalance;
     list.m_strSN[U(row)] = b > 0 ? IntToStr(b) : "0";
     list.m_strEW[U(row)] = b < 0 ? IntToStr(-b) : "0";

@@ -337,7 +337,7 @@ std::string CDrawPoker::LabelText(int kind, float amount) {
         return Tr("Pass");
     case 11: {
         const int n = static_cast<int>(amount + 0.001f);
-        return IntToStr(n) + " " + Tr(n == 1 ? "Card" : "Cards");
+        return IntToStr(n) + " " + CMain::TrCount(n, "Card", "Cards");
     }
     case 12:
         return Tr("Muck");
@@ -409,7 +409,7 @@ std::string CDrawPoker::DrawButtonText() const {
     for (int k = 1; k <= 5; ++k)
         if (m_drawMark[U(k)]) ++n;
     if (n == 0) return Tr("Change 0 Cards");
-    return Tr("Change ") + IntToStr(n) + Tr(n == 1 ? " Card" : " Cards");
+    return Tr("Change ") + IntToStr(n) + CMain::TrCount(n, " Card", " Cards");
 }
 
 void CDrawPoker::DrawButtonBar(CDC* dc) {

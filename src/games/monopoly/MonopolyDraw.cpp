@@ -366,7 +366,8 @@ void CMonopoly::DrawSquareCard(CDC* dc) {
         row(5, m_strLabel[6] + ": " + money(levels[1]));
         row(6, "1 " + m_strLabel[7] + ": " + money(levels[2]));
         for (int k = 2; k <= 4; ++k)
-            row(5 + k, CMain::IntToStr(k) + " " + m_strLabel[8] + ": " + money(levels[U(k + 1)]));
+            row(5 + k, CMain::IntToStr(k) + " " + CMain::TrCount(k, "Shop", "Shops") + ": " +
+                           money(levels[U(k + 1)]));
         row(10, m_strLabel[9] + ": " + money(levels[6]));
         dots(7);
     }
@@ -374,8 +375,8 @@ void CMonopoly::DrawSquareCard(CDC* dc) {
         colour(3);
         row(4, "1 " + m_strLabel[10] + ": " + money(m_fRentTable[U(s)][0]));
         for (int k = 2; k <= 4; ++k)
-            row(3 + k,
-                CMain::IntToStr(k) + " " + m_strLabel[11] + ": " + money(m_fRentTable[U(s)][U(k - 1)]));
+            row(3 + k, CMain::IntToStr(k) + " " + CMain::TrCount(k, "Railway station", "Railway stations") +
+                           ": " + money(m_fRentTable[U(s)][U(k - 1)]));
         dots(4);
     }
     if (IsUtility(s)) {
@@ -509,7 +510,8 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
     };
     const auto withShops = [&](int n) {
         // A blank after the square's name, which the message ends with.
-        if (n >= 1 && n <= 4) return " " + msg(23) + CMain::IntToStr(n) + " " + label(n == 1 ? 7 : 8);
+        if (n >= 1 && n <= 4)
+            return " " + msg(23) + CMain::IntToStr(n) + " " + CMain::TrCount(n, "Shop", "Shops");
         if (n >= 5) return " " + msg(57) + label(9);
         return std::string();
     };
@@ -589,8 +591,8 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
         t.message = msg(34) + "!";
         break;
     case 1601:
-        t.message =
-            rep(rep(msg(35), "(r)", msg(m_nJailTurns[one] == 1 ? 36 : 37)), "(m)", CMain::IntToStr(v2));
+        t.message = rep(rep(msg(35), "(r)", CMain::TrCount(m_nJailTurns[one] == 1 ? 1 : v2, "turn", "turns")),
+                        "(m)", CMain::IntToStr(v2));
         break;
     case 1701:
         t.message = msg(38);
