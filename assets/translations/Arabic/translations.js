@@ -174,6 +174,7 @@
 "Don't Double": "بلا مضاعفة",
 "Don't Park Here": "ممنوع الوقوف",
 "Double": "دبل",
+"Double the bet": "مضاعفة",
 "Double Blind": "مضاعفة الأعمى",
 "Double to": "مضاعفة إلى",
 "Download": "تنزيل",

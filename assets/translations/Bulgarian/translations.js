@@ -173,6 +173,7 @@
 "Don't Double": "Не удвоявам",
 "Don't Park Here": "Забранено паркиране",
 "Double": "Контра",
+"Double the bet": "Удвояване",
 "Double Blind": "Двойно тъмно",
 "Double to": "Удвоявам до",
 "Download": "Изтегляне",

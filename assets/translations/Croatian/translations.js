@@ -173,6 +173,7 @@
 "Don't Double": "Ne udvostručujem",
 "Don't Park Here": "Zabranjeno parkiranje",
 "Double": "Kontra",
+"Double the bet": "Udvostruči",
 "Double Blind": "Dvostruko na slijepo",
 "Double to": "Udvostruči na",
 "Download": "Preuzmi",

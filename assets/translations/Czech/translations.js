@@ -174,6 +174,7 @@
 "Don't Double": "Nezdvojovat",
 "Don't Park Here": "Zákaz parkování",
 "Double": "Kontra",
+"Double the bet": "Zdvojnásobit",
 "Double Blind": "Dvojitý blind",
 "Double to": "Zdvojit na",
 "Download": "Stáhnout",

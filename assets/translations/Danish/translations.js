@@ -174,6 +174,7 @@
 "Don't Double": "Fordobl ikke",
 "Don't Park Here": "Parkering forbudt",
 "Double": "Dobling",
+"Double the bet": "Fordobl",
 "Double Blind": "Dobbelt blind",
 "Double to": "Fordobl til",
 "Download": "Hent",

@@ -174,6 +174,7 @@
 "Don't Double": "Niet verdubbelen",
 "Don't Park Here": "Parkeerverbod",
 "Double": "Doublet",
+"Double the bet": "Verdubbelen",
 "Double Blind": "Blind verdubbelen",
 "Double to": "Verdubbelen tot",
 "Download": "Downloaden",

@@ -174,6 +174,7 @@
 "Don't Double": "Ne pas doubler",
 "Don't Park Here": "Stationnement interdit",
 "Double": "Contre",
+"Double the bet": "Doubler",
 "Double Blind": "Doubler à l'aveugle",
 "Double to": "Doubler à",
 "Download": "Télécharger",

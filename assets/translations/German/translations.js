@@ -174,6 +174,7 @@
 "Don't Double": "Nicht verdoppeln",
 "Don't Park Here": "Parkverbot",
 "Double": "Kontra",
+"Double the bet": "Verdoppeln",
 "Double Blind": "Blind verdoppeln",
 "Double to": "Verdoppeln auf",
 "Download": "Herunterladen",

@@ -173,6 +173,7 @@
 "Don't Double": "Χωρίς κόντρα",
 "Don't Park Here": "Απαγόρευση στάθμευσης",
 "Double": "Κόντρα",
+"Double the bet": "Διπλασιασμός",
 "Double Blind": "Διπλό στα τυφλά",
 "Double to": "Διπλασιάζω σε",
 "Download": "Λήψη",

@@ -174,6 +174,7 @@
 "Don't Double": "בלי הכפלה",
 "Don't Park Here": "אין חניה",
 "Double": "דאבל",
+"Double the bet": "הכפלה",
 "Double Blind": "הכפל עיוור",
 "Double to": "הכפל ל-",
 "Download": "הורד",

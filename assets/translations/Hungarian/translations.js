@@ -173,6 +173,7 @@
 "Don't Double": "Nincs kontra",
 "Don't Park Here": "Parkolni tilos",
 "Double": "Kontra",
+"Double the bet": "Duplázás",
 "Double Blind": "Dupla vak",
 "Double to": "Duplázás:",
 "Download": "Letöltés",

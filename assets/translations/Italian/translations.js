@@ -174,6 +174,7 @@
 "Don't Double": "Non raddoppiare",
 "Don't Park Here": "Divieto di sosta",
 "Double": "Contro",
+"Double the bet": "Raddoppia",
 "Double Blind": "Raddoppia al buio",
 "Double to": "Raddoppia a",
 "Download": "Scarica",

@@ -174,6 +174,7 @@
 "Don't Double": "ダブルしない",
 "Don't Park Here": "駐車禁止",
 "Double": "ダブル",
+"Double the bet": "ダブルダウン",
 "Double Blind": "ダブルブラインド",
 "Double to": "ダブル:",
 "Download": "ダウンロード",

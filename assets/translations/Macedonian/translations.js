@@ -173,6 +173,7 @@
 "Don't Double": "Не удвојувам",
 "Don't Park Here": "Забрането паркирање",
 "Double": "Контра",
+"Double the bet": "Удвојување",
 "Double Blind": "Двојно темно",
 "Double to": "Удвојувам до",
 "Download": "Преземи",

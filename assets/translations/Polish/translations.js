@@ -174,6 +174,7 @@
 "Don't Double": "Nie podwajaj",
 "Don't Park Here": "Zakaz parkowania",
 "Double": "Kontra",
+"Double the bet": "Podwój",
 "Double Blind": "Podwójna ciemna",
 "Double to": "Podwój do",
 "Download": "Pobierz",

@@ -174,6 +174,7 @@
 "Don't Double": "Não dobrar",
 "Don't Park Here": "Proibido estacionar",
 "Double": "Contra",
+"Double the bet": "Dobrar",
 "Double Blind": "Dobrar às cegas",
 "Double to": "Dobrar para",
 "Download": "Transferir",

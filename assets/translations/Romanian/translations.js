@@ -173,6 +173,7 @@
 "Don't Double": "Fără contră",
 "Don't Park Here": "Parcarea interzisă",
 "Double": "Contră",
+"Double the bet": "Dublare",
 "Double Blind": "Dublu orb",
 "Double to": "Dublez la",
 "Download": "Descarcă",

@@ -173,6 +173,7 @@
 "Don't Double": "Не удваивать",
 "Don't Park Here": "Стоянка запрещена",
 "Double": "Контра",
+"Double the bet": "Удвоить",
 "Double Blind": "Удвоить втёмную",
 "Double to": "Удвоить до",
 "Download": "Скачать",

@@ -173,6 +173,7 @@
 "Don't Double": "Ne dupliram",
 "Don't Park Here": "Zabranjeno parkiranje",
 "Double": "Kontra",
+"Double the bet": "Udvostruči",
 "Double Blind": "Duplo na slepo",
 "Double to": "Dupliram na",
 "Download": "Preuzmi",

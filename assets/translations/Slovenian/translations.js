@@ -173,6 +173,7 @@
 "Don't Double": "Ne podvojim",
 "Don't Park Here": "Prepovedano parkiranje",
 "Double": "Kontra",
+"Double the bet": "Podvoji",
 "Double Blind": "Dvojno na slepo",
 "Double to": "Podvojim na",
 "Download": "Prenesi",

@@ -174,6 +174,7 @@
 "Don't Double": "No doblar",
 "Don't Park Here": "Prohibido aparcar",
 "Double": "Doblo",
+"Double the bet": "Doblar",
 "Double Blind": "Doblar a ciegas",
 "Double to": "Doblar a",
 "Download": "Descargar",

@@ -174,6 +174,7 @@
 "Don't Double": "Dubbla inte",
 "Don't Park Here": "Parkering förbjuden",
 "Double": "Dubbling",
+"Double the bet": "Dubbla",
 "Double Blind": "Dubbel blind",
 "Double to": "Dubbla till",
 "Download": "Ladda ner",

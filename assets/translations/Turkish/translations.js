@@ -173,6 +173,7 @@
 "Don't Double": "Kontr yok",
 "Don't Park Here": "Park yapılmaz",
 "Double": "Kontr",
+"Double the bet": "İkiye katla",
 "Double Blind": "Çift kör",
 "Double to": "Katla:",
 "Download": "İndir",
