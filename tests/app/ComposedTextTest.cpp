@@ -9,6 +9,8 @@
 #include "app/Main.h"
 #include "assets/generator/Capitals.h"
 #include "games/table/Seating.h"
+#include "platform/System.h"
+#include "platform/testkit/TestKit.h"
 
 namespace {
 
@@ -69,6 +71,24 @@ TEST_F(ComposedTexts, ContractTitleTakesTheDoublesCase) {
         CMain::SetLanguage(c.language);
         EXPECT_EQ(game.ContractText(game.BidName(3), c.doubleBid, "Ana"), c.title) << c.language;
     }
+}
+
+// A translation file that lacks a sentence's own key still shows it, composed from its words; a name
+// that holds a placeholder's letters is left as it is.
+TEST_F(ComposedTexts, AFileWithoutTheSentenceComposesItFromItsWords) {
+    testkit::TempDir dir;
+    platform::SetProgramFolder(dir.path());
+    platform::MakeDirectories(dir.path() + "files/translations/bulgarian");
+    dir.Write(
+        "files/translations/bulgarian/translations.js",
+        "\"Would you like to replace the computer\": \"Искате ли да смените компютъра\",\"with\": \"с\","
+        "\"user\": \"потребителя\",\"Rating\": \"Рейтинг\",\"Backgammon\": \"Табла\",\"in\": \"в\"");
+    CMain::SetLanguage("Bulgarian");
+    EXPECT_EQ(table::ReplaceComputerQuestion("Computer2", "(user)", "1500"),
+              "Искате ли да смените компютъра ( Computer2 ) с потребителя (user) / Рейтинг: 1500?");
+    EXPECT_EQ(CMain::ThreeInOneName(), "Табла 3 в 1");
+    CMain::SetLanguage("");
+    platform::SetProgramFolder("");
 }
 
 TEST_F(ComposedTexts, ThreeInOneIsTheLanguagesOwnName) {
