@@ -632,13 +632,12 @@ void MonoWriteLanguageBoards(const QString& root, const QString& dir, bool& ok) 
         for (std::size_t i = 0; i < t.names.size() && complete; ++i) {
             QString english = kMonoEnglishNames[i];
             if (english.isEmpty()) continue;
-            if (english.startsWith("Railway station ")) {
-                const QString direction = english.mid(16);
-                complete = has(direction);
-                if (complete) t.names[i] = tr["Railway station"] + " " + tr[direction];
+            if (has(english)) {
+                t.names[i] = tr[english]; // a station too, where the language names it whole
+            } else if (english.startsWith("Railway station ") && has(english.mid(16))) {
+                t.names[i] = tr["Railway station"] + " " + tr[english.mid(16)];
             } else {
-                complete = has(english);
-                if (complete) t.names[i] = tr[english];
+                complete = false;
             }
         }
         if (!complete) continue;
