@@ -9,6 +9,7 @@
 //   buttons), button_for_black.gif (square card buttons), scrooler.jpg, scroolerline.jpg,
 //   scrooler_l.gif, scrooler_r.gif (the amount selector), check.jpg (a square one may ask for),
 //   pr_card.jpg (the jail release card).
+#include "Capitals.h"
 #include "Generator.h"
 
 #include <QDir>
@@ -80,6 +81,7 @@ const std::array<const char*, 37> kMonoEnglishNames{"",
 struct MonoBoardTexts {
     std::array<QString, 37> names;
     QString title = "MONOPOLY";
+    QString language; // the translation folder's name; empty for English
 };
 MonoBoardTexts MonoEnglishTexts() {
     MonoBoardTexts t;
@@ -321,7 +323,7 @@ void MonoDrawCorner(QPainter& p, int i, const QRectF& cell) {
         p.setFont(MonoFont(20, true));
         p.setPen(kMonoInk);
         p.drawText(QRectF(cell.left(), cell.top() + 4, cell.width(), 24), Qt::AlignCenter,
-                   g_monoTexts.names[1].toUpper());
+                   LanguageUpper(g_monoTexts.names[1], g_monoTexts.language));
         p.setFont(MonoFont(10, true));
         p.drawText(QRectF(cell.left(), cell.bottom() - 22, cell.width(), 18), Qt::AlignCenter, "+100");
     } else if (i == 9) {
@@ -352,7 +354,7 @@ void MonoDrawCorner(QPainter& p, int i, const QRectF& cell) {
         p.setFont(MonoFont(13, true));
         p.setPen(Qt::white);
         p.drawText(QRectF(cell.left(), cell.top() + 82, cell.width(), 18), Qt::AlignCenter,
-                   g_monoTexts.names[19].toUpper());
+                   LanguageUpper(g_monoTexts.names[19], g_monoTexts.language));
     } else {
         // Parking: a blue parking sign.
         p.setPen(QPen(QColor(20, 40, 120), 2));
@@ -630,17 +632,17 @@ void MonoWriteLanguageBoards(const QString& root, const QString& dir, bool& ok) 
         for (std::size_t i = 0; i < t.names.size() && complete; ++i) {
             QString english = kMonoEnglishNames[i];
             if (english.isEmpty()) continue;
-            if (english.startsWith("Railway station ")) {
-                const QString direction = english.mid(16);
-                complete = has(direction);
-                if (complete) t.names[i] = tr["Railway station"] + " " + tr[direction];
+            if (has(english)) {
+                t.names[i] = tr[english]; // a station too, where the language names it whole
+            } else if (english.startsWith("Railway station ") && has(english.mid(16))) {
+                t.names[i] = tr["Railway station"] + " " + tr[english.mid(16)];
             } else {
-                complete = has(english);
-                if (complete) t.names[i] = tr[english];
+                complete = false;
             }
         }
         if (!complete) continue;
-        t.title = tr["Monopoly"].toUpper();
+        t.language = folder;
+        t.title = LanguageUpper(tr["Monopoly"], folder);
         g_monoTexts = t;
         // The game asks for the language by its name: "Russian", the folder "russian".
         const QString language = folder.left(1).toUpper() + folder.mid(1);

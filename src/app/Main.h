@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Picture.h"
@@ -144,6 +145,17 @@ public:
     // The word after a count: the singular key for the language's "one", else the plural key, or
     // the language's own form of it ("Cards|few") where it has more than two forms.
     static std::string TrCount(long long count, const std::string& one, const std::string& other);
+    // A sentence that a language cannot put together from its words: its own key, the English
+    // sentence with placeholders ("(user)") that values fills in; a file without the key gives
+    // the sentence composed from the words.
+    static std::string TrSentence(const std::string& key,
+                                  const std::vector<std::pair<std::string, std::string>>& values,
+                                  const std::string& composed);
+    // The three Backgammon games in one ("Backgammon 3 in 1").
+    static std::string ThreeInOneName();
+    // A contract in the window title: "A game of", the contract, for a double (bid 7) or redouble
+    // (bid 8) "with" and its name, "declared by" and the name; the name first in Turkish.
+    std::string ContractText(const std::string& contract, int doubleBid, const std::string& name) const;
     static int LanguageCodePage();
     static int LanguageCodePageOf(const std::string& name);
     static std::string ConvertFromLanguage(const std::string& text);

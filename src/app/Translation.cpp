@@ -173,6 +173,46 @@ std::string CMain::TrCount(long long count, const std::string& one, const std::s
     return form == key ? Tr(other) : form;
 }
 
+std::string CMain::TrSentence(const std::string& key,
+                              const std::vector<std::pair<std::string, std::string>>& values,
+                              const std::string& composed) {
+    std::string value;
+    if (!FindEntry(key, value)) return composed;
+    onlinetext::ReplaceAll(value, "\\n", "\n");
+    // One pass, so that a name holding a placeholder's letters stays as it is.
+    std::string out;
+    for (std::size_t i = 0; i < value.size();) {
+        bool replaced = false;
+        for (const auto& [mark, text] : values)
+            if (!mark.empty() && value.compare(i, mark.size(), mark) == 0) {
+                out += text;
+                i += mark.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced) out += value[i++];
+    }
+    return out;
+}
+
+std::string CMain::ThreeInOneName() {
+    return TrSentence(TrKey("Backgammon 3 in 1"), {}, Tr("Backgammon") + " 3 " + Tr("in") + " 1");
+}
+
+std::string CMain::ContractText(const std::string& contract, int doubleBid, const std::string& name) const {
+    const std::string doubled = doubleBid == 7 || doubleBid == 8 ? BidName(doubleBid) : std::string();
+    if (GetLanguage() == "Turkish")
+        return name + " " + Tr("declared by") + " " + (doubled.empty() ? "" : doubled + " ") + contract;
+    const std::string composed = Tr("A game of") + " " + contract + " " +
+                                 (doubled.empty() ? "" : Tr("with") + " " + doubled + " ") +
+                                 Tr("declared by") + " " + name;
+    if (doubled.empty()) return composed;
+    // "with" takes its own case of the double's name in many languages: a sentence of its own.
+    return TrSentence(doubleBid == 7 ? TrKey("A game of (contract) with Double declared by (name)")
+                                     : TrKey("A game of (contract) with Redouble declared by (name)"),
+                      {{"(contract)", contract}, {"(name)", name}}, composed);
+}
+
 // ---- code pages and received texts -------------------------------------------------------------
 
 int CMain::LanguageCodePageOf(const std::string& name) {

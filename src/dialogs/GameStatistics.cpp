@@ -161,5 +161,5 @@ void ListStatistics(const std::string& value, const std::string& title, Statisti
 
 std::string StatisticsTitle(const StatisticsGame& game) {
     if (game.title) return CMain::Tr(game.title);
-    return CMain::Tr("Backgammon") + " 3 " + CMain::Tr("in") + " 1";
+    return CMain::ThreeInOneName();
 }

@@ -31,7 +31,7 @@ bool CIgraTabla::OnInitDialog() {
                              {IDC_CLASSIC + 1, "Backgammon - Tapa"},
                              {IDC_CLASSIC + 2, "Backgammon - Gulbara"},
                              {IDCANCEL, "Exit"}});
-    SetDlgItemText(IDC_CLASSIC + 3, CMain::Tr("Backgammon") + " 3 " + CMain::Tr("in") + " 1");
+    SetDlgItemText(IDC_CLASSIC + 3, CMain::ThreeInOneName());
     m_nType = VariantOf(platform::GetProfileString(platform::kOptions, "sel_tabla", "Backgammon"));
     UpdateData(false);
     m_nResult = m_nType + 1;

@@ -104,24 +104,27 @@ std::string CRubberResult::UndertrickText(int code) {
 }
 
 std::string CRubberResult::BonusText(int code) {
-    auto slam = [](const char* which, bool vulnerable) {
-        std::string t = CMain::Tr("Bonus for made") + " " + CMain::Tr(which) + " " + CMain::Tr("Contract");
+    // The made contract's words stand in another order, or another form, in many languages: each
+    // bonus is a sentence of its own.
+    auto slam = [](const char* sentence, const char* which, bool vulnerable) {
+        const std::string t = CMain::TrSentence(
+            sentence, {}, CMain::Tr("Bonus for made") + " " + CMain::Tr(which) + " " + CMain::Tr("Contract"));
         return vulnerable ? t + "," + CMain::Tr("vulnerable") : t;
     };
     switch (code) {
     case 10: return CMain::Tr("Rubber Bonus");
     case 20:
-        return slam(TrKey("Small slam"), false);
+        return slam(TrKey("Bonus for made Small slam Contract"), TrKey("Small slam"), false);
     case 21:
-        return slam(TrKey("Small slam"), true);
+        return slam(TrKey("Bonus for made Small slam Contract"), TrKey("Small slam"), true);
     case 30:
-        return slam(TrKey("Giant slam"), false);
+        return slam(TrKey("Bonus for made Giant slam Contract"), TrKey("Giant slam"), false);
     case 31:
-        return slam(TrKey("Giant slam"), true);
+        return slam(TrKey("Bonus for made Giant slam Contract"), TrKey("Giant slam"), true);
     case 40:
-        return slam(TrKey("doubled"), false);
+        return slam(TrKey("Bonus for made doubled Contract"), TrKey("doubled"), false);
     case 50:
-        return slam(TrKey("redoubled"), false);
+        return slam(TrKey("Bonus for made redoubled Contract"), TrKey("redoubled"), false);
     case 60: return CMain::Tr("Honour bonus");
     default: break;
     }

@@ -98,8 +98,8 @@ void CPlenvoView::ApplyLanguageTexts() {
             static constexpr auto kVariant =
                 TrKeys("Backgammon", "Backgammon - Tapa", "Backgammon - Gulbara");
             const char* variant = kVariant[f.variant >= 0 && f.variant <= 2 ? f.variant : 0];
-            title = f.threeInOne ? StandardTitle("Backgammon") + " 3 " + CMain::Tr("in") + " 1" + " ( " +
-                                       CMain::Tr(variant) + ")"
+            title = f.threeInOne ? std::string("Morvanti Games: ") + GetVersionText() + " " +
+                                       CMain::ThreeInOneName() + " ( " + CMain::Tr(variant) + ")"
                                  : StandardTitle(variant);
         } else if (id == "Belot2") title = StandardTitle("Belote");
         else if (id == "Belot3" || id == "Belot4") title = CMain::Tr("Belote") + " " + GetVersionText();

@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -379,6 +381,69 @@ TEST(SitePages, EveryLinkOfThePagesLeadsToAPage) {
         }
     }
     EXPECT_GT(links, 40);
+}
+
+// What the pages call the program's buttons and menu items is what the program shows: in English its
+// own texts (the keys it translates), in Bulgarian their Bulgarian texts, never the English ones.
+QString ReadText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(SitePages, PagesNameTheProgramsButtonsAndMenusInTheirLanguage) {
+    const QString build = QCoreApplication::applicationDirPath();
+    QSet<QString> keys;
+    for (const QString& line : ReadText(build + "/translation_keys.txt").split('\n'))
+        if (!line.isEmpty()) keys.insert(line);
+    ASSERT_GT(keys.size(), 500);
+    QMap<QString, QString> bulgarian;
+    const QRegularExpression entry(R"re(^\s*"([^"]*)": "([^"]*)")re", QRegularExpression::MultilineOption);
+    for (auto m = entry.globalMatch(ReadText(build + "/files/translations/bulgarian/translations.js"));
+         m.hasNext();) {
+        const QRegularExpressionMatch e = m.next();
+        if (!bulgarian.contains(e.captured(1))) bulgarian.insert(e.captured(1), e.captured(2));
+    }
+    ASSERT_GT(bulgarian.size(), 500);
+    QSet<QString> shownInBulgarian(bulgarian.begin(), bulgarian.end());
+
+    // The Help page's table of menus: each item as the menu shows it (a note in brackets aside); the
+    // Language menu keeps its English name.
+    const QRegularExpression row("<tr><td>([^<]*)</td><td>(.*)</td></tr>");
+    for (const auto& [language, known] :
+         {std::pair{"English", &keys}, std::pair{"Bulgarian", &shownInBulgarian}}) {
+        const QString page = ReadText(build + "/site/html/online_game_help/" + language + ".html");
+        int items = 0;
+        for (auto m = row.globalMatch(page); m.hasNext();) {
+            const QRegularExpressionMatch r = m.next();
+            if (r.captured(1) == "Language") continue;
+            EXPECT_TRUE(known->contains(r.captured(1)))
+                << language << " menu " << r.captured(1).toStdString();
+            QString list = r.captured(2);
+            list.remove(QRegularExpression(R"( ?\([^)]*\))"));
+            for (const QString& item : list.split(", ")) {
+                ++items;
+                EXPECT_TRUE(known->contains(item)) << language << " menu item " << item.toStdString();
+            }
+        }
+        EXPECT_GT(items, 20) << language;
+    }
+
+    // A Bulgarian page never quotes a button by its English text.
+    const QRegularExpression named("„([^“”]{1,60})[“”]|<b>([^<]{1,60})</b>|\\(([A-Z][^()]{1,40})\\)");
+    QDirIterator it(build + "/site/html", {"Bulgarian.html"}, QDir::Files, QDirIterator::Subdirectories);
+    int pages = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        ++pages;
+        for (auto m = named.globalMatch(ReadText(path)); m.hasNext();) {
+            const QRegularExpressionMatch n = m.next();
+            const QString text = n.captured(1) + n.captured(2) + n.captured(3);
+            EXPECT_FALSE(bulgarian.contains(text) && bulgarian.value(text) != text)
+                << path.toStdString() << ": \"" << text.toStdString() << "\" reads \""
+                << bulgarian.value(text).toStdString() << "\" in the program";
+        }
+    }
+    EXPECT_GT(pages, 15);
 }
 
 TEST(WebSiteProgram, ServesItsRootOnTheWebPort) {

@@ -216,20 +216,15 @@ std::string CBelot::ContractPhrase() const {
     const int n = std::clamp(m_PlayerCount, 1, belot::kSeats - 1);
     auto valid = [n](int s) { return s >= 1 && s <= n; };
     int seat = ContractSeat();
-    std::string doubled;
+    int doubleBid = 0;
     if (valid(m_RedoubledBy)) {
         seat = m_RedoubledBy;
-        doubled = BidName(belot::kRedouble);
+        doubleBid = belot::kRedouble;
     } else if (valid(m_DoubledBy)) {
         seat = m_DoubledBy;
-        doubled = BidName(belot::kDouble);
+        doubleBid = belot::kDouble;
     }
-    const std::string contract = BidName(m_Contract);
-    const std::string& name = m_Name[static_cast<std::size_t>(seat)];
-    if (GetLanguage() == "Turkish")
-        return name + " " + Tr("declared by") + " " + (doubled.empty() ? "" : doubled + " ") + contract;
-    return Tr("A game of") + " " + contract + " " + (doubled.empty() ? "" : Tr("with") + " " + doubled + " ") +
-           Tr("declared by") + " " + name;
+    return ContractText(BidName(m_Contract), doubleBid, m_Name[static_cast<std::size_t>(seat)]);
 }
 
 void CBelot::ShowContractTitle() {

@@ -189,16 +189,8 @@ void CBelot4Players::ApplyStagedTitle() {
             m_DeclarerSeat = m_DoubledBy % 4 + 1;
     }
 
-    const bool turkish = CMain::GetLanguage() == "Turkish";
     const std::string who = m_Name[U(titleSeat)], contract = BidName(m_Contract);
-    const auto title =
-        [&](int doubleBid) {
-            const std::string by = CMain::Tr("declared by");
-            if (turkish)
-                return who + " " + by + " " + (doubleBid ? BidName(doubleBid) + " " : std::string()) + contract;
-            return CMain::Tr("A game of") + " " + contract + " " +
-                   (doubleBid ? CMain::Tr("with") + " " + BidName(doubleBid) + " " : std::string()) + by + " " + who;
-        };
+    const auto title = [&](int doubleBid) { return ContractText(contract, doubleBid, who); };
     if (m_Contract >= 1 && m_Contract <= 6) SetWindowTitle(title(0), m_Title2);
     if (m_DoubledBy > 0) SetWindowTitle(title(belot::kDouble), m_Title2);
     if (m_RedoubledBy > 0) SetWindowTitle(title(belot::kRedouble), m_Title2);

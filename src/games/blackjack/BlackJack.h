@@ -317,6 +317,9 @@ public:
     CPicture* HandBadge(int seat, int hand);
     static void DrawLine(CPoint from, CPoint to, CDC* dc, COLORREF colour);
     static std::string LabelText(int kind, float amount);
+    // The button and label that double a hand's bet: not the bidding games' double, which most
+    // languages name otherwise.
+    static std::string DoubleText();
 
     // The controls (BlackJackInput.cpp): their rectangles, the places of the play buttons, the
     // control under a point (what a click runs and the cursor shows), the knob's stop choice.

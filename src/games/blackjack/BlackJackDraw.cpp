@@ -3,6 +3,7 @@
 // label.
 #include <string>
 
+#include "app/TrKey.h"
 #include "games/TableDrawing.h"
 #include "games/blackjack/BlackJack.h"
 
@@ -204,10 +205,14 @@ std::string CBlackJack::LabelText(int kind, float amount) {
     case 7:
         return Tr("Stand");
     case 8:
-        return Tr("Double");
+        return DoubleText();
     default:
         return "";
     }
+}
+
+std::string CBlackJack::DoubleText() {
+    return TrSentence(TrKey("Double the bet"), {}, Tr("Double"));
 }
 
 void CBlackJack::DrawActionLabel(CDC* dc, int seat, int kind, float amount) {

@@ -153,7 +153,7 @@ void CBlackJack::DrawButtons(CDC* dc) {
         const PlayLayout l = PlayButtons();
         DrawButton(dc, l.hit, Tr("Hit"));
         DrawButton(dc, l.stand, Tr("Stand"));
-        if (l.doubleShown) DrawButton(dc, l.doubled, Tr("Double"));
+        if (l.doubleShown) DrawButton(dc, l.doubled, DoubleText());
         if (l.splitShown) DrawButton(dc, l.split, Tr("Split"));
     }
 }

@@ -305,15 +305,7 @@ void CBridge::LoadCardImages() {
 std::string CBridge::ContractTitle(int seat) const {
     const std::string contract = BidName(m_contract * 10 + m_contractLevel);
     const std::string name = seat >= 1 && seat <= 4 ? m_Name[U(seat)] : std::string();
-    std::string with;
-    if (m_redoubled)
-        with = BidName(8);
-    else if (m_doubled)
-        with = BidName(7);
-    if (GetLanguage() == "Turkish")
-        return name + " " + Tr("declared by") + " " + (with.empty() ? "" : with + " ") + contract;
-    return Tr("A game of") + " " + contract + " " + (with.empty() ? "" : Tr("with") + " " + with + " ") +
-           Tr("declared by") + " " + name;
+    return ContractText(contract, m_redoubled ? 8 : m_doubled ? 7 : 0, name);
 }
 
 void CBridge::ApplyLanguageTexts() {

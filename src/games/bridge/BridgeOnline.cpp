@@ -549,9 +549,7 @@ void CBridge::OnJoinRequest(table::FieldReader& in) {
         SendGame("$|s|" + seatField + "|0");
         return;
     }
-    const std::string question = Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " )" +
-                                 " " + Tr("with") + " " + Tr("user") + " " + name + " / " + Tr("Rating") +
-                                 ": " + rating + "?";
+    const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     bool accepted = true;
     if (m_StartName[k] == name || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]))
         RunBox(question, false);

@@ -921,8 +921,7 @@ void CDomino4Players::OnJoinRequest(const std::string& name, int seatNumber) {
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     m_strPendingJoiner[k] = name;
     // The four-player table's request carries no rating.
-    const std::string question = Tr("Would you like to replace the computer") + " ( " + m_Name[k] + " ) " +
-                                 Tr("with") + " " + Tr("user") + " " + name + " ?";
+    const std::string question = table::ReplaceComputerQuestionUnrated(m_Name[k], name);
     const int answer = RunBox(question, true);
     // Answered only while he still waits: he may have left, or another asked, meanwhile.
     if (!m_Online || !m_TableCreator || v.CurrentGame() != this || m_strPendingJoiner[k] != name ||

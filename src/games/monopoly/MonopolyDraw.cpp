@@ -66,6 +66,11 @@ constexpr std::array<const char*, kSquares + 1> kMonoDrawSquareKeys =
            "Tax", "Beauty parlor", "Parking", "Water works", "Motor-cycle truck", "Showroom", "Airport",
            "south", "Casino", "Change bureau", "Bussines center", "Fortune Slip");
 
+// A station's name as one text, which most languages word otherwise than "Railway station" and the
+// direction: west, north, east, south.
+constexpr auto kMonoDrawStationNames =
+    TrKeys("Railway station west", "Railway station north", "Railway station east", "Railway station south");
+
 constexpr std::array<const char*, 16> kMonoDrawLabelKeys =
     TrKeys("", "Owner", "Price", "Price of shop", "Current income", "Basic income", "Trade center", "Shop",
            "Shops", "Supermarket", "Railway station", "Railway stations", "Power station", "Water station",
@@ -172,10 +177,16 @@ void CMonopoly::LoadDicePictures(int set) {
 // ---- texts --------------------------------------------------------------------------------------
 
 void CMonopoly::LoadSquareNames() {
-    for (int i = 1; i <= kSquares; ++i)
-        m_strSquareName[U(i)] =
-            IsStation(i) ? CMain::Tr("Railway station") + " " + CMain::Tr(kMonoDrawSquareKeys[U(i)])
-                         : CMain::Tr(kMonoDrawSquareKeys[U(i)]);
+    for (int i = 1; i <= kSquares; ++i) {
+        const std::string key = kMonoDrawSquareKeys[U(i)];
+        if (!IsStation(i)) {
+            m_strSquareName[U(i)] = CMain::Tr(key);
+            continue;
+        }
+        const std::size_t way = key == "west" ? 0 : key == "north" ? 1 : key == "east" ? 2 : 3;
+        m_strSquareName[U(i)] = CMain::TrSentence(kMonoDrawStationNames[way], {},
+                                                  CMain::Tr("Railway station") + " " + CMain::Tr(key));
+    }
     m_strSquareName[0].clear();
     for (int i = 0; i <= kSquares; ++i)
         m_strSquareLabel[U(2 * i + 1)] = m_strSquareName[U(i)];

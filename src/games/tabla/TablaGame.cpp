@@ -76,8 +76,8 @@ void CTabla::StartGame() {
     m_Moves = {0, 0, 0, 0};
     SetStartPositions();
     if (m_ThreeInOne)
-        m_Title = std::string("Morvanti Games: ") + GetVersionText() + " " + Tr("Backgammon") + " 3 " +
-                  Tr("in") + " 1" + " (" + Tr(TablaVariantTitle(m_Variant)) + ")";
+        m_Title = std::string("Morvanti Games: ") + GetVersionText() + " " + ThreeInOneName() + " (" +
+                  Tr(TablaVariantTitle(m_Variant)) + ")";
     if (m_Online) {
         if (!m_Watching) SendGame("$|y");
         m_GameBegun = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Main.h"
+#include "app/TrKey.h"
 #include "games/GameHost.h"
 #include "games/table/TableKit.h"
 #include "online/ChatBar.h"
@@ -57,9 +58,20 @@ bool table::TurnAwayIgnored(CGameHost& host, const std::string& name,
 
 std::string table::ReplaceComputerQuestion(const std::string& computer, const std::string& name,
                                            const std::string& rating) {
-    return CMain::Tr("Would you like to replace the computer") + " ( " + computer + " )" + " " +
-           CMain::Tr("with") + " " + CMain::Tr("user") + " " + name + " / " + CMain::Tr("Rating") + ": " +
-           rating + "?";
+    return CMain::TrSentence(
+        TrKey("Would you like to replace the computer ( (computer) ) with user (user) / Rating: (rating)?"),
+        {{"(computer)", computer}, {"(user)", name}, {"(rating)", rating}},
+        CMain::Tr("Would you like to replace the computer") + " ( " + computer + " )" + " " +
+            CMain::Tr("with") + " " + CMain::Tr("user") + " " + name + " / " + CMain::Tr("Rating") + ": " +
+            rating + "?");
+}
+
+std::string table::ReplaceComputerQuestionUnrated(const std::string& computer, const std::string& name) {
+    return CMain::TrSentence(
+        TrKey("Would you like to replace the computer ( (computer) ) with user (user) ?"),
+        {{"(computer)", computer}, {"(user)", name}},
+        CMain::Tr("Would you like to replace the computer") + " ( " + computer + " ) " + CMain::Tr("with") +
+            " " + CMain::Tr("user") + " " + name + " ?");
 }
 
 void table::OfferIgnoreList(CGameHost& host, std::string& lastRefused, const std::string& name,

@@ -49,6 +49,8 @@ bool TurnAwayIgnored(CGameHost& host, const std::string& name,
 // <name> / Rating: <rating>?").
 std::string ReplaceComputerQuestion(const std::string& computer, const std::string& name,
                                     const std::string& rating);
+// The same without the rating, as Domino asks when a person picks a seat by its number.
+std::string ReplaceComputerQuestionUnrated(const std::string& computer, const std::string& name);
 // After a refusal: a user refused twice running is offered for the ignore list (`ask` runs the
 // yes/no box with its text, IDOK adds him); `lastRefused` keeps who was refused last.
 void OfferIgnoreList(CGameHost& host, std::string& lastRefused, const std::string& name,
