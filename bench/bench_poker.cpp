@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/poker/PokerEval.h"
+#include "games/poker/PokerEval7.h"
 #include "games/poker/PokerTables.h"
 
 namespace {
@@ -36,34 +37,60 @@ const std::vector<std::vector<int>>& Decks() {
     return decks;
 }
 
-// Random seven-card hands, one after the other.
-void Evaluate7Random(benchmark::State& state) {
-    constexpr int kHands = 1 << 16;
-    std::vector<int> pool;
-    std::mt19937 rng(1);
-    for (int h = 0; h < kHands; ++h) {
-        const auto deck = Deck(static_cast<unsigned>(rng()));
-        pool.insert(pool.end(), deck.begin(), deck.begin() + 7);
-    }
+// Random seven-card hands, one after the other, prepared before the timing.
+const std::vector<int>& RandomPool() {
+    static const std::vector<int> pool = [] {
+        std::vector<int> out;
+        std::mt19937 rng(1);
+        for (int h = 0; h < (1 << 16); ++h) {
+            const auto deck = Deck(static_cast<unsigned>(rng()));
+            out.insert(out.end(), deck.begin(), deck.begin() + 7);
+        }
+        return out;
+    }();
+    return pool;
+}
+
+// The evaluator of the showdowns (Evaluate7), and the fast tables' seven-card lookup it replaced,
+// kept as the baseline: both on the same hands in one run.
+template <bool Baseline> void Evaluate7Random(benchmark::State& state) {
+    const std::vector<int>& pool = RandomPool();
+    const int hands = static_cast<int>(pool.size() / 7);
+    const fast::Tables& old = fast::GetTables();
     Evaluate7(pool.data());
     std::uint32_t sum = 0;
     for (auto _ : state) {
-        for (int h = 0; h < kHands; ++h)
-            sum += Evaluate7(&pool[static_cast<std::size_t>(h) * 7]);
+        for (int h = 0; h < hands; ++h) {
+            const int* seven = &pool[static_cast<std::size_t>(h) * 7];
+            if constexpr (Baseline) {
+                const std::uint64_t packed = old.packed[seven[0]] + old.packed[seven[1]] + old.packed[seven[2]] +
+                                             old.packed[seven[3]] + old.packed[seven[4]] + old.packed[seven[5]] +
+                                             old.packed[seven[6]];
+                sum += old.Value7(packed, seven);
+            } else {
+                sum += Evaluate7(seven);
+            }
+        }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kHands);
+    state.SetItemsProcessed(state.iterations() * hands);
 }
-BENCHMARK(Evaluate7Random)->Unit(benchmark::kMillisecond);
+BENCHMARK(Evaluate7Random<false>)->Name("Evaluate7Random")->Unit(benchmark::kMillisecond);
+BENCHMARK(Evaluate7Random<true>)->Name("Evaluate7RandomBaseline")->Unit(benchmark::kMillisecond);
 
 // All C(52, 7) hands, the card keys summed as the enumerations sum them (five cards fixed, two
-// varying).
-void Evaluate7AllHands(benchmark::State& state) {
+// varying). Check: the evaluator against the baseline on every hand (mismatches are counted).
+enum class Walk { kEvaluator, kBaseline, kCheck };
+template <Walk Mode> void Evaluate7AllHands(benchmark::State& state) {
     const fast::Tables& t = fast::GetTables();
+    const seven::Tables& n = seven::Get();
     std::array<fast::CardKeys, 52> keys;
-    for (int c = 0; c < 52; ++c)
-        keys[static_cast<std::size_t>(c)] = t.card[(c / 13 + 1) * 100 + c % 13 + 2];
-    long long hands = 0;
+    std::array<int, 52> codes;
+    for (int c = 0; c < 52; ++c) {
+        codes[static_cast<std::size_t>(c)] = (c / 13 + 1) * 100 + c % 13 + 2;
+        keys[static_cast<std::size_t>(c)] = t.card[codes[static_cast<std::size_t>(c)]];
+    }
+    long long hands = 0, mismatches = 0;
     std::uint32_t sum = 0;
     for (auto _ : state) {
         hands = 0;
@@ -80,12 +107,27 @@ void Evaluate7AllHands(benchmark::State& state) {
                             const std::uint32_t r5 = ka.rank + kb.rank + kc.rank + kd.rank + ke.rank;
                             const std::uint32_t s5 = ka.suit + kb.suit + kc.suit + kd.suit + ke.suit;
                             const std::uint64_t b5 = ka.bit | kb.bit | kc.bit | kd.bit | ke.bit;
+                            seven::Sum n5;
+                            for (const int x : {a, b, c, d, e})
+                                n5 = seven::Add(n, n5, codes[static_cast<std::size_t>(x)]);
                             for (int f = e + 1; f < 52; ++f) {
                                 const auto& kf = keys[f];
+                                const seven::Sum n6 = seven::Add(n, n5, codes[static_cast<std::size_t>(f)]);
                                 for (int g = f + 1; g < 52; ++g) {
                                     const auto& kg = keys[g];
-                                    sum += t.Value7(r5 + kf.rank + kg.rank, s5 + kf.suit + kg.suit,
-                                                    b5 | kf.bit | kg.bit);
+                                    if constexpr (Mode == Walk::kEvaluator) {
+                                        sum += seven::Value(n, seven::Add(n, n6, codes[static_cast<std::size_t>(g)]));
+                                    } else {
+                                        const HandValue old = t.Value7(r5 + kf.rank + kg.rank, s5 + kf.suit + kg.suit,
+                                                                       b5 | kf.bit | kg.bit);
+                                        sum += old;
+                                        if constexpr (Mode == Walk::kCheck) {
+                                            const int seven[7] = {codes[a], codes[b], codes[c], codes[d],
+                                                                  codes[e], codes[f], codes[g]};
+                                            mismatches += old != Evaluate7(seven);
+                                            mismatches += old != seven::Value(n, seven::Add(n, n6, codes[g]));
+                                        }
+                                    }
                                 }
                                 hands += 51 - f;
                             }
@@ -93,8 +135,28 @@ void Evaluate7AllHands(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * hands);
+    if constexpr (Mode == Walk::kCheck) {
+        state.counters["hands"] = static_cast<double>(hands);
+        state.counters["mismatches"] = static_cast<double>(mismatches);
+        if (mismatches != 0 || hands != 133784560) state.SkipWithError("the evaluator differs from the baseline");
+    }
 }
-BENCHMARK(Evaluate7AllHands)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Evaluate7AllHands<Walk::kEvaluator>)->Name("Evaluate7AllHands")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Evaluate7AllHands<Walk::kBaseline>)
+    ->Name("Evaluate7AllHandsBaseline")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(Evaluate7AllHands<Walk::kCheck>)->Name("Evaluate7ExactOnEveryHand")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The first evaluation builds the tables.
+void Evaluate7TableBuild(benchmark::State& state) {
+    for (auto _ : state) {
+        seven::gBuilt.store(false);
+        seven::Build();
+    }
+    state.counters["bytes"] = static_cast<double>(sizeof(seven::Tables));
+}
+BENCHMARK(Evaluate7TableBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The Hold'em flop: 47 unseen cards (a big blind below 0.02 leaves the whole deck in the list).
 template <bool Literal> void HoldemFlop(benchmark::State& state) {

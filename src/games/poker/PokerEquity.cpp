@@ -165,22 +165,16 @@ void HoldemRiverEquity(const int* list, int n, const PokerHand& hand, int& wins,
     const int hole[2] = {hand[1], hand[2]};
     const int board[5] = {hand[3], hand[4], hand[5], hand[6], hand[7]};
     if (n < 0 || n > 52 || !DistinctCards(list, n, hole, 2, board, 5)) return;
-    const fast::Tables& t = fast::GetTables();
+    const seven::Tables& t = seven::Get();
     const int own[7] = {hole[0], hole[1], board[0], board[1], board[2], board[3], board[4]};
-    const HandValue mine = Evaluate7(own);
-    std::uint32_t boardRank = 0, boardSuit = 0;
-    std::uint64_t boardBits = 0;
-    for (const int code : board) {
-        boardRank += t.card[code].rank;
-        boardSuit += t.card[code].suit;
-        boardBits |= t.card[code].bit;
-    }
+    const HandValue mine = seven::Value(t, own);
+    seven::Sum boardSum;
+    for (const int code : board)
+        boardSum = seven::Add(t, boardSum, code);
     for (int i = 0; i < n; ++i) {
-        const fast::CardKeys& a = t.card[list[i]];
+        const seven::Sum withA = seven::Add(t, boardSum, list[i]);
         for (int j = i + 1; j < n; ++j) {
-            const fast::CardKeys& b = t.card[list[j]];
-            const HandValue theirs =
-                t.Value7(boardRank + a.rank + b.rank, boardSuit + a.suit + b.suit, boardBits | a.bit | b.bit);
+            const HandValue theirs = seven::Value(t, seven::Add(t, withA, list[j]));
             if (mine > theirs)
                 ++wins;
             else if (mine < theirs)

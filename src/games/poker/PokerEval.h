@@ -165,12 +165,8 @@ void CountOmahaOpponents(const int* list, int m, const int* board5, const PokerH
 } // namespace poker
 
 // The seven-card evaluation is inline: the showdowns and estimators call it in their inner loops.
-#include "games/poker/PokerTables.h"
+#include "games/poker/PokerEval7.h"
 
 inline poker::HandValue poker::Evaluate7(const int* seven) {
-    const fast::Tables& t = fast::GetTables();
-    const std::uint64_t sum = t.packed[seven[0]] + t.packed[seven[1]] + t.packed[seven[2]] +
-                              t.packed[seven[3]] + t.packed[seven[4]] + t.packed[seven[5]] +
-                              t.packed[seven[6]];
-    return t.Value7(sum, seven);
+    return seven::Value(seven::Get(), seven);
 }

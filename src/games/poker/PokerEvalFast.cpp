@@ -88,7 +88,8 @@ int StraightTop(unsigned mask) {
     return (mask & wheel) == wheel ? 5 : 0;
 }
 
-// The best five-card value of a multiset of five or seven ranks that holds no flush.
+} // namespace
+
 HandValue ValueFromCounts(const int* count) {
     unsigned present = 0;
     for (int r = 2; r <= 14; ++r)
@@ -122,6 +123,8 @@ HandValue ValueFromCounts(const int* count) {
     top(1, 0, 0, 5, k);
     return Pack({k[0], k[1], k[2], k[3], k[4]});
 }
+
+namespace {
 
 std::uint32_t TopFiveRanks(unsigned mask) {
     int k[5]{};
@@ -157,6 +160,8 @@ template <class Visit> void ForEachMultiset(int size, Visit visit) {
     rec(rec, 2, size);
 }
 
+} // namespace
+
 std::uint32_t RankSum(const int* count) {
     std::uint32_t sum = 0;
     std::uint32_t power = 1;
@@ -165,7 +170,14 @@ std::uint32_t RankSum(const int* count) {
     return sum;
 }
 
-} // namespace
+void ForEachRankMultiset(int size, void (*visit)(const int* count, void* context), void* context) {
+    ForEachMultiset(size, [&](const int* count) { visit(count, context); });
+}
+
+HandValue FlushMaskValue(unsigned mask) {
+    const int high = StraightTop(mask);
+    return high ? (8u << 20) | Pack({high}) : (5u << 20) | TopFiveRanks(mask);
+}
 
 const Tables* BuildTables() {
     auto* t = new Tables;
@@ -214,8 +226,7 @@ const Tables* BuildTables() {
     for (unsigned mask = 0; mask < 8192; ++mask) {
         const int bits = std::popcount(mask);
         if (bits < 5) continue;
-        const int high = StraightTop(mask);
-        t->flushValue[mask] = high ? (8u << 20) | Pack({high}) : (5u << 20) | TopFiveRanks(mask);
+        t->flushValue[mask] = FlushMaskValue(mask);
         t->flushJudge[mask] = (5u << 24) | TopFiveRanks(mask);
         if (bits == 5) {
             int six[6]{};

@@ -6,6 +6,7 @@
 // mix) maps the sums of all seven-card and all five-card multisets into small dense tables. The
 // suits are summed as four-bit counters, so a flush shows as a counter of five or more; each
 // suit's ranks are a 13-bit mask that indexes the flush tables.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
         return (static_cast<std::uint32_t>(h >> 16) + offset_[h >> rowShift_]) & mask_;
     }
     std::uint32_t Size() const { return mask_ + 1; }
+    std::uint64_t Mix() const { return mix_; }
+    std::uint16_t Offset(std::size_t row) const { return offset_[row]; }
 
 private:
     std::uint64_t mix_ = 0;
@@ -89,6 +92,14 @@ inline const Tables& GetTables() {
     static const Tables* const tables = BuildTables();
     return *tables;
 }
+
+// The best five-card value of a multiset of five or seven ranks (count by rank 2..14) that holds
+// no flush, and of a suit's ranks (bit r-2 for rank r, five or more bits) as a flush.
+HandValue ValueFromCounts(const int* count);
+HandValue FlushMaskValue(unsigned mask);
+// Each multiset of `size` ranks, at most four of a rank, as counts by rank 2..14, and its key.
+void ForEachRankMultiset(int size, void (*visit)(const int* count, void* context), void* context);
+std::uint32_t RankSum(const int* count);
 
 // The judgement key of the literal tie-breaks from a side's seven cards and its classification.
 std::uint32_t JudgeKey(int category, const int* rankCount, int straightLow, int straightFlushLow,
