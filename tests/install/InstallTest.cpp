@@ -446,6 +446,11 @@ TEST_F(Installed, AnotherUserPlaysALocalGameWithEveryPicture) {
     const QStringList runAs{setpriv, QString("--reuid=%1").arg(nobody->pw_uid),
                             QString("--regid=%1").arg(nobody->pw_gid), "--clear-groups", "--"};
 
+    QProcess reach;
+    reach.start(runAs[0], runAs.mid(1) + QStringList{"test", "-x", prefix->path()});
+    ASSERT_TRUE(reach.waitForFinished(kToolMs));
+    if (reach.exitCode() != 0) GTEST_SKIP() << "nobody cannot reach the temporary folder " << qPrintable(prefix->path());
+
     QProcess find;
     find.setWorkingDirectory(home.path());
     find.setProcessChannelMode(QProcess::MergedChannels);
