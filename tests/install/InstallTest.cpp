@@ -534,6 +534,10 @@ TEST_F(Installed, ThePackageHoldsTheInstallDependsOnItsLibrariesAndPassesLintian
     const QStringList debs = QDir(out.path()).entryList({"*.deb"}, QDir::Files);
     ASSERT_EQ(debs.size(), 1) << pack.out.toStdString();
     const QString deb = out.filePath(debs[0]);
+    // The files in an xz member: Debian 12's tools but dpkg itself reject zstd ones (cpack writes the
+    // control member with gzip, which every tool reads).
+    const ToolRun members = RunTool("ar", {"t", deb});
+    EXPECT_EQ(members.out.toStdString(), "debian-binary\ncontrol.tar.gz\ndata.tar.xz\n");
 
     // The package's paths are those below /usr, the game's launcher in games/ (the install's in
     // bin/); links keep their (relative) targets. Every entry is root's, with the modes of the install.
