@@ -229,6 +229,9 @@ protected:
         // A sanitized build: the one leak kept on purpose (the application) is no fault.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         env.insert("BROWSER", "true");
+        // No session bus here: without one libdbus forks to start one, and a sanitized program's
+        // child can hang on an allocator lock held at the fork (seen as nobody).
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         return env;
     }
 
