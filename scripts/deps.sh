@@ -15,11 +15,11 @@ MG_RUNTIME_PACKAGES=(
   libqt6keychain1 libargon2-1 libfontconfig1
   fonts-liberation fonts-dejavu-core fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
 )
-# The tests': a private X server and its input, pictures, and the validators of the desktop entry
-# and of the AppStream file.
+# The tests': a private X server and its input, pictures, the validators of the desktop entry and
+# of the AppStream file, and Debian's checker of the package.
 MG_TEST_PACKAGES=(
   xvfb xdotool imagemagick
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
 )
 MG_PACKAGES=("${MG_BUILD_PACKAGES[@]}" "${MG_RUNTIME_PACKAGES[@]}" "${MG_TEST_PACKAGES[@]}")
 

@@ -4,10 +4,18 @@
 file(COPY ${SRC}/ DESTINATION ${OUT})
 file(MAKE_DIRECTORY ${OUT}/download)
 file(GLOB _files RELATIVE ${PACKAGE} ${PACKAGE}/*)
+# gzip -n: cmake's own gzip stamps the time of packing into the header, so the same package
+# would differ at every build.
+find_program(_gzip gzip REQUIRED)
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E tar czf ${OUT}/download/mg_update.tar.gz.tmp --mtime=2026-01-01 ${_files}
-  WORKING_DIRECTORY ${PACKAGE}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${OUT}/download/mg_update.tar --mtime=2026-01-01 ${_files}
+  COMMAND_ERROR_IS_FATAL ANY
+  WORKING_DIRECTORY ${PACKAGE})
+execute_process(
+  COMMAND ${_gzip} -9 -n -c ${OUT}/download/mg_update.tar
+  OUTPUT_FILE ${OUT}/download/mg_update.tar.gz.tmp
   RESULT_VARIABLE _rc)
+file(REMOVE ${OUT}/download/mg_update.tar)
 if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "cannot pack the example update")
 endif()

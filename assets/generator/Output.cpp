@@ -7,6 +7,9 @@
 
 #include <gif_lib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -164,9 +167,16 @@ bool WriteGif(const QImage& picture, const QString& path) {
         colours[std::size_t(i)] = GifColorType{GifByteType(qRed(palette[i])), GifByteType(qGreen(palette[i])),
                                                GifByteType(qBlue(palette[i]))};
 
+    // giflib's EGifOpenFileName creates its files 0600, which no other user can read once
+    // installed: the file is created here as every other writer does (0666 less the umask).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return Fail("cannot write " + path);
     int error = 0;
-    GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
-    if (!gif) return Fail("cannot write " + path + ": " + GifErrorString(error));
+    GifFileType* gif = EGifOpenFileHandle(fd, &error); // owns fd once it returns a file
+    if (!gif) {
+        ::close(fd);
+        return Fail("cannot write " + path + ": " + GifErrorString(error));
+    }
     ColorMapObject* map = GifMakeMapObject(1 << bits, colours.data());
     bool ok = map && EGifPutScreenDesc(gif, w, h, bits, 0, map) == GIF_OK;
     if (ok && transparent) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -186,6 +188,8 @@ bool CPicture::Load(const std::string& path) {
             return true;
         }
         in.open(file, std::ios::binary);
+        // A picture there that cannot be read (its mode, most often) is a fault of the install.
+        if (!in.is_open()) platform::Log("picture", "cannot load " + path + ": " + std::strerror(errno));
     }
     if (in.is_open()) {
         in.seekg(0, std::ios::end);

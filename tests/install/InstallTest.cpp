@@ -1,7 +1,9 @@
-// The program as installed: `cmake --install` into a temporary prefix made read-only, the installed
-// program and server started from it, the desktop files checked by their validators, and the Debian
-// package compared with the install. The build installed is the user's one when CI names it
-// (MG_USER_PROGRAM), else this build.
+// The program as installed: `cmake --install` (under a umask that would keep every file private)
+// into a temporary prefix made read-only, the modes of what it installed, the installed program and
+// server started from it (the program by another user too, when the test is root), the desktop
+// files checked by their validators, and the Debian package compared with the install and checked
+// by lintian. The build installed is the user's one when CI names it (MG_USER_PROGRAM), else this
+// build.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,6 +21,10 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -54,10 +60,16 @@ struct ToolRun {
 };
 
 // A tool run to its end; its output (both streams) for the failure messages.
-ToolRun RunTool(const QString& program, const QStringList& args, const QProcessEnvironment& env = {}) {
+// A umask that leaves every file it creates to its owner alone: what the install makes readable by
+// everyone, it makes so itself.
+constexpr mode_t kPrivateUmask = 077;
+
+ToolRun RunTool(const QString& program, const QStringList& args, const QProcessEnvironment& env = {},
+                bool privateUmask = false) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     if (!env.isEmpty()) p.setProcessEnvironment(env);
+    if (privateUmask) p.setChildProcessModifier([] { ::umask(kPrivateUmask); });
     p.start(program, args);
     ToolRun r;
     if (!p.waitForStarted(kStartMs)) {
@@ -79,6 +91,28 @@ ToolRun RunTool(const QString& program, const QStringList& args, const QProcessE
 QString LinkTarget(const QString& link) {
     std::error_code ec;
     return QString::fromStdString(std::filesystem::read_symlink(link.toStdString(), ec).string());
+}
+
+// The two programs; everything else installed is data.
+bool IsProgram(const QString& rel) {
+    return rel == kFolder + "/morvanti-games" || rel == kFolder + "/morvanti-server";
+}
+
+// Each path below `root` whose mode is not 0755 (folders, programs) or 0644 (files), with its mode.
+std::string WrongModes(const QString& root) {
+    std::string wrong;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+        const QString rel = QDir(root).relativeFilePath(path);
+        const mode_t want = S_ISDIR(st.st_mode) || IsProgram(rel) ? 0755 : 0644;
+        if ((st.st_mode & 07777) != want)
+            wrong += QString("%1 %2\n").arg(st.st_mode & 07777, 4, 8, QChar('0')).arg(rel).toStdString();
+    }
+    return wrong;
 }
 
 // What a tree holds, path by path: its kind, size, time, mode and link target.
@@ -152,8 +186,14 @@ protected:
     static void SetUpTestSuite() {
         prefix = new QTemporaryDir;
         ASSERT_TRUE(prefix->isValid());
-        const ToolRun install = RunTool(MG_CMAKE_COMMAND, {"--install", InstalledBuild(), "--prefix", prefix->path()});
+        const ToolRun install =
+            RunTool(MG_CMAKE_COMMAND, {"--install", InstalledBuild(), "--prefix", prefix->path()}, {}, true);
         ASSERT_EQ(install.code, 0) << install.out.toStdString();
+        wrongModes = new std::string(WrongModes(prefix->path()));
+        // Another user reaches the prefix (the temporary folder is its owner's alone).
+        QFile::setPermissions(prefix->path(), QFile::permissions(prefix->path()) | QFileDevice::ExeOther |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeGroup |
+                                                  QFileDevice::ReadGroup);
         SetWritable(prefix->path(), false);
         before = new Tree(Snapshot(prefix->path()));
     }
@@ -162,8 +202,10 @@ protected:
         if (prefix) SetWritable(prefix->path(), true);
         delete prefix;
         delete before;
+        delete wrongModes;
         prefix = nullptr;
         before = nullptr;
+        wrongModes = nullptr;
     }
 
     void SetUp() override {
@@ -172,6 +214,8 @@ protected:
     }
 
     static QString Path(const QString& rel) { return prefix->filePath(rel); }
+
+    void PlayALocalGame(const QStringList& runAs);
 
     // The user's folders of a run: everything it may write goes below `home`.
     QProcessEnvironment UserEnvironment() const {
@@ -185,6 +229,9 @@ protected:
         // A sanitized build: the one leak kept on purpose (the application) is no fault.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         env.insert("BROWSER", "true");
+        // No session bus here: without one libdbus forks to start one, and a sanitized program's
+        // child can hang on an allocator lock held at the fork (seen as nobody).
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         return env;
     }
 
@@ -194,11 +241,18 @@ protected:
 
     static QTemporaryDir* prefix;
     static Tree* before;
+    static std::string* wrongModes; // as installed, before the prefix was made read-only
     QTemporaryDir home;
 };
 
 QTemporaryDir* Installed::prefix = nullptr;
 Tree* Installed::before = nullptr;
+std::string* Installed::wrongModes = nullptr;
+
+// Whatever the umask and whatever a tool created a file with (giflib makes its pictures 0600).
+TEST_F(Installed, EveryUserCanReadWhatIsInstalled) {
+    EXPECT_EQ(*wrongModes, "") << "not 0755 (folders, programs) or 0644 (files)";
+}
 
 TEST_F(Installed, TheProgramFolderLaunchersIconsAndEntryAreInPlace) {
     // The launchers lead into the program folder, where the program reads its files and sounds.
@@ -229,6 +283,17 @@ TEST_F(Installed, TheProgramFolderLaunchersIconsAndEntryAreInPlace) {
     QSvgRenderer scalable(Path("share/icons/hicolor/scalable/apps/" + kAppId + ".svg"));
     EXPECT_TRUE(scalable.isValid());
 
+    // Debian's documents: the copyright in its machine-readable form, the changelog of this version
+    // (compressed, as the manual pages).
+    QFile copyright(Path("share/doc/morvanti-games/copyright"));
+    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copyright.readLine().startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    const ToolRun changelog = RunTool("gzip", {"-dc", Path("share/doc/morvanti-games/changelog.gz")});
+    EXPECT_TRUE(changelog.out.startsWith(QString("morvanti-games (%1) ").arg(GetVersionText())))
+        << changelog.out.left(200).toStdString();
+    for (const char* page : {"man6/morvanti-games.6.gz", "man1/morvanti-server.1.gz"})
+        EXPECT_TRUE(QFileInfo::exists(Path(QString("share/man/") + page))) << page;
+
     QFile metainfo(Path("share/metainfo/" + kAppId + ".metainfo.xml"));
     ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(metainfo.readAll().contains(QByteArray("<release version=\"") + GetVersionText() + "\""))
@@ -245,8 +310,9 @@ TEST_F(Installed, TheDesktopEntryAndTheAppStreamFileValidate) {
 }
 
 // The desktop entry's command starts the program from the read-only prefix in a window of a private
-// X server (driven by xdotool, as a person would): a local Belote deal, then New Game → Exit.
-TEST_F(Installed, TheEntrysCommandPlaysALocalGameAndWritesOnlyToTheUsersFolders) {
+// X server (driven by xdotool, as a person would): a local Belote deal, then New Game → Exit. The
+// command runs through `runAs` (another user's) when given.
+void Installed::PlayALocalGame(const QStringList& runAs) {
     for (const char* tool : {"Xvfb", "xdotool"})
         ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool << " is not installed";
     QProcess xserver;
@@ -269,7 +335,9 @@ TEST_F(Installed, TheEntrysCommandPlaysALocalGameAndWritesOnlyToTheUsersFolders)
     program.setProcessEnvironment(env);
     program.setStandardOutputFile(home.filePath("program.log"));
     program.setStandardErrorFile(home.filePath("program.log"), QIODevice::Append);
-    const QStringList command = DesktopKey(Path("share/applications/" + kAppId + ".desktop"), "Exec").split(' ');
+    program.setWorkingDirectory(home.path());
+    const QStringList command =
+        runAs + DesktopKey(Path("share/applications/" + kAppId + ".desktop"), "Exec").split(' ');
     program.start(command[0], command.mid(1));
     ASSERT_TRUE(program.waitForStarted(kStartMs));
 
@@ -290,10 +358,15 @@ TEST_F(Installed, TheEntrysCommandPlaysALocalGameAndWritesOnlyToTheUsersFolders)
             list.emplace_back(id, xdo({"getwindowname", id}).trimmed());
         return list;
     };
+    // A picture that did not load ends the run at once: its message box would hold the deal.
+    const auto pictureFailed = [&] {
+        QFile log(home.filePath("program.log"));
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("[picture] cannot load");
+    };
     const auto waitFor = [&](const QString& title, int ms) {
         QElapsedTimer wait;
         wait.start();
-        while (wait.elapsed() < ms && program.state() == QProcess::Running) {
+        while (wait.elapsed() < ms && program.state() == QProcess::Running && !pictureFailed()) {
             for (const auto& [id, name] : windows())
                 if (name.startsWith(title)) return id;
             QThread::msleep(200);
@@ -317,7 +390,7 @@ TEST_F(Installed, TheEntrysCommandPlaysALocalGameAndWritesOnlyToTheUsersFolders)
         EXPECT_FALSE(bidding.isEmpty()) << "the bidding never asked the user";
         // New Game → Exit once no dialog is open; a bidding box is answered with Pass.
         clock.restart();
-        while (clock.elapsed() < kDealMs && program.state() == QProcess::Running) {
+        while (clock.elapsed() < kDealMs && program.state() == QProcess::Running && !pictureFailed()) {
             const auto open = windows();
             if (open.size() == 1) {
                 click(open[0].first, 40, 8);
@@ -335,6 +408,7 @@ TEST_F(Installed, TheEntrysCommandPlaysALocalGameAndWritesOnlyToTheUsersFolders)
             QThread::msleep(300);
         }
     }
+    if (pictureFailed()) program.kill();
     if (program.state() != QProcess::NotRunning && !program.waitForFinished(kStartMs)) {
         ADD_FAILURE() << "the program did not end";
         program.kill();
@@ -349,13 +423,47 @@ TEST_F(Installed, TheEntrysCommandPlaysALocalGameAndWritesOnlyToTheUsersFolders)
     QSettings settings(home.filePath("config/Morvanti Games/Morvanti Games.ini"), QSettings::IniFormat);
     EXPECT_EQ(settings.value("Options/igri").toInt(), 1);
     ExpectPrefixUnchanged();
-    // It found its folder through the launcher: the translation and the cursors were there.
+    // It found its folder through the launcher: the translation, the cursors and every picture it
+    // loaded were there and readable.
     QFile log(home.filePath("program.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray printed = log.readAll();
     EXPECT_FALSE(printed.contains("no translation file"));
     EXPECT_FALSE(printed.contains("cannot load"));
     if (HasFailure()) std::printf("---- the program printed:\n%s\n", printed.right(6000).constData());
+}
+
+TEST_F(Installed, TheEntrysCommandPlaysALocalGameAndWritesOnlyToTheUsersFolders) {
+    PlayALocalGame({});
+}
+
+// Installed by root, played by a user who owns none of it: every file is readable to him, and the
+// cards and every other picture of a local game load.
+TEST_F(Installed, AnotherUserPlaysALocalGameWithEveryPicture) {
+    if (::geteuid() != 0) GTEST_SKIP() << "not root: a run as another user (nobody) needs root";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) GTEST_SKIP() << "there is no user nobody";
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (setpriv.isEmpty()) GTEST_SKIP() << "setpriv (util-linux) is not installed";
+    ASSERT_EQ(::chown(QFile::encodeName(home.path()).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    const QStringList runAs{setpriv, QString("--reuid=%1").arg(nobody->pw_uid),
+                            QString("--regid=%1").arg(nobody->pw_gid), "--clear-groups", "--"};
+
+    QProcess reach;
+    reach.start(runAs[0], runAs.mid(1) + QStringList{"test", "-x", prefix->path()});
+    ASSERT_TRUE(reach.waitForFinished(kToolMs));
+    if (reach.exitCode() != 0) GTEST_SKIP() << "nobody cannot reach the temporary folder " << qPrintable(prefix->path());
+
+    QProcess find;
+    find.setWorkingDirectory(home.path());
+    find.setProcessChannelMode(QProcess::MergedChannels);
+    find.start(runAs[0], runAs.mid(1) + QStringList{"find", prefix->path(), "!", "-readable", "-print"});
+    ASSERT_TRUE(find.waitForFinished(kToolMs));
+    const QString unreadable = QString::fromUtf8(find.readAll());
+    EXPECT_EQ(find.exitCode(), 0) << unreadable.toStdString();
+    EXPECT_EQ(unreadable.toStdString(), "") << "not readable by nobody";
+
+    PlayALocalGame(runAs);
 }
 
 // The installed server serves the site beside it and keeps its accounts in the user's data folder.
@@ -415,27 +523,51 @@ std::set<QString> Listing(const QString& root) {
     return list;
 }
 
-TEST_F(Installed, ThePackageHoldsTheInstallAndDependsOnTheRunTimePackages) {
+// The package: the install's files with Debian's paths and modes, what dpkg-shlibdeps finds and
+// the run-time list of scripts/deps.sh as its dependencies, and no error from lintian.
+TEST_F(Installed, ThePackageHoldsTheInstallDependsOnItsLibrariesAndPassesLintian) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    const ToolRun pack = RunTool(MG_CPACK_COMMAND, {"-G", "DEB", "--config", InstalledBuild() + "/CPackConfig.cmake", "-B",
-                                                out.path()});
+    // Under a private umask too; at most a few cores of the machine pack it.
+    const ToolRun pack = RunTool(MG_CPACK_COMMAND,
+                                 {"-G", "DEB", "--config", InstalledBuild() + "/CPackConfig.cmake", "-B", out.path(),
+                                  "-D", "CPACK_THREADS=-4"},
+                                 {}, true);
     ASSERT_EQ(pack.code, 0) << pack.out.toStdString();
     const QStringList debs = QDir(out.path()).entryList({"*.deb"}, QDir::Files);
     ASSERT_EQ(debs.size(), 1) << pack.out.toStdString();
     const QString deb = out.filePath(debs[0]);
+    // The files in an xz member: Debian 12's tools but dpkg itself reject zstd ones (cpack writes the
+    // control member with gzip, which every tool reads).
+    const ToolRun members = RunTool("ar", {"t", deb});
+    EXPECT_EQ(members.out.toStdString(), "debian-binary\ncontrol.tar.gz\ndata.tar.xz\n");
 
-    // The package's paths are those below /usr; links keep their (relative) targets.
+    // The package's paths are those below /usr, the game's launcher in games/ (the install's in
+    // bin/); links keep their (relative) targets. Every entry is root's, with the modes of the install.
     const ToolRun contents = RunTool("dpkg-deb", {"-c", deb});
     ASSERT_EQ(contents.code, 0) << contents.out.toStdString();
-    const QRegularExpression row("^(.)\\S*\\s+\\S+\\s+\\d+\\s+\\S+\\s+\\S+\\s+\\./usr/(.+?)/?$");
+    const QRegularExpression row("^(\\S+)\\s+(\\S+)\\s+\\d+\\s+\\S+\\s+\\S+\\s+\\./(.*?)/?$");
     std::set<QString> packaged;
+    std::string wrongModes;
     for (const QString& line : contents.out.split('\n', Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch m = row.match(line);
-        if (!m.hasMatch()) continue; // ./ and ./usr/
-        packaged.insert(m.captured(1) + " " + m.captured(2));
+        ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+        const QString mode = m.captured(1), path = m.captured(3);
+        const QString rel = path.startsWith("usr/") ? path.mid(4) : QString();
+        const QString want = mode.startsWith('l')   ? "lrwxrwxrwx"
+                             : mode.startsWith('d') ? "drwxr-xr-x"
+                             : IsProgram(rel)       ? "-rwxr-xr-x"
+                                                    : "-rw-r--r--";
+        if (mode != want || m.captured(2) != "root/root") wrongModes += line.toStdString() + "\n";
+        if (rel.isEmpty() || rel == "games") continue; // ./, ./usr/ and ./usr/games/
+        packaged.insert(mode.left(1) + " " + rel);
     }
-    const std::set<QString> installed = Listing(prefix->path());
+    EXPECT_EQ(wrongModes, "");
+    std::set<QString> installed;
+    for (QString p : Listing(prefix->path())) {
+        if (p.startsWith("l bin/morvanti-games ")) p.replace("l bin/", "l games/");
+        installed.insert(p);
+    }
     std::string missing, extra;
     for (const QString& p : installed)
         if (!packaged.count(p)) missing += p.toStdString() + "\n";
@@ -444,26 +576,54 @@ TEST_F(Installed, ThePackageHoldsTheInstallAndDependsOnTheRunTimePackages) {
     EXPECT_EQ(missing, "") << "installed, not packaged";
     EXPECT_EQ(extra, "") << "packaged, not installed";
 
-    const ToolRun fields = RunTool("dpkg-deb", {"-f", deb, "Package", "Version", "Depends"});
+    // The desktop entry follows the launcher.
+    const ToolRun entry = RunTool("bash", {"-c", QString("dpkg-deb --fsys-tarfile '%1' | tar -xOf - "
+                                                         "./usr/share/applications/%2.desktop")
+                                                     .arg(deb, kAppId)});
+    EXPECT_TRUE(entry.out.contains("\nExec=/usr/games/morvanti-games\n")) << entry.out.toStdString();
+
+    const ToolRun fields = RunTool("dpkg-deb", {"-f", deb, "Package", "Version", "Maintainer", "Depends"});
     ASSERT_EQ(fields.code, 0) << fields.out.toStdString();
     const ToolRun runtime =
         RunTool("bash", {"-c", QString(". '%1/scripts/deps.sh' && printf '%s\\n' \"${MG_RUNTIME_PACKAGES[@]}\"")
                                    .arg(MG_SOURCE_DIR)});
     ASSERT_EQ(runtime.code, 0) << runtime.out.toStdString();
-    QStringList wanted = runtime.out.split('\n', Qt::SkipEmptyParts);
+    const QStringList wanted = runtime.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(wanted.isEmpty());
     QStringList depends;
-    QString package, version;
+    QString package, version, maintainer;
     for (const QString& line : fields.out.split('\n', Qt::SkipEmptyParts)) {
         if (line.startsWith("Depends: ")) depends = line.mid(9).split(", ", Qt::SkipEmptyParts);
         if (line.startsWith("Package: ")) package = line.mid(9).trimmed();
         if (line.startsWith("Version: ")) version = line.mid(9).trimmed();
+        if (line.startsWith("Maintainer: ")) maintainer = line.mid(12).trimmed();
     }
-    wanted.sort();
-    depends.sort();
-    EXPECT_EQ(depends, wanted);
+    // Each package once, with the least version the libraries need where dpkg-shlibdeps gave one.
+    std::map<QString, QString> byName;
+    for (const QString& d : depends) {
+        const QString name = d.section(' ', 0, 0);
+        EXPECT_EQ(byName.count(name), 0u) << "twice: " << name.toStdString();
+        byName[name] = d;
+    }
+    for (const QString& w : wanted)
+        EXPECT_EQ(byName.count(w), 1u) << "no dependency on " << w.toStdString();
+    for (const char* library : {"libc6", "libstdc++6", "libqt6core6", "libqt6widgets6"})
+        EXPECT_TRUE(byName[library].startsWith(QString(library) + " (>= ")) << library << ": " << byName[library].toStdString();
     EXPECT_EQ(package, "morvanti-games");
     EXPECT_EQ(version, GetVersionText());
+    EXPECT_TRUE(QRegularExpression("^[^<>]+ <[^@<>\\s]+@[^@<>\\s]+\\.[a-z]+>$").match(maintainer).hasMatch())
+        << maintainer.toStdString();
+
+    // lintian: no error (the warnings left are printed for the log).
+    ASSERT_FALSE(QStandardPaths::findExecutable("lintian").isEmpty()) << "lintian is not installed";
+    const ToolRun lintian = RunTool("lintian", {"--allow-root", "--tag-display-limit", "0", deb});
+    std::string errors;
+    for (const QString& line : lintian.out.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith("E: ")) errors += line.toStdString() + "\n";
+        else if (line.startsWith("W: ")) std::printf("lintian %s\n", qPrintable(line));
+    }
+    EXPECT_EQ(errors, "");
+    EXPECT_NE(lintian.code, -1) << lintian.out.toStdString();
 }
 
 } // namespace
