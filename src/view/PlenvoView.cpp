@@ -355,6 +355,10 @@ void CPlenvoView::OnTurnClockTimer() {
     if (!d) return;
     const CGameEntry& g = *m_pGame;
     if (g.m_Online || (d->clockAfterHand && g.m_Phase > 49)) Dispatch(Entry::TurnClockTick);
+    // The count fell or the turn moved on: every seat's bar is drawn again (each covers its frame).
+    if (CGameEntry* now = CurrentGame(); now && now->m_Online && now->m_TurnTimersShown)
+        for (int seat = 1; seat < kSeatSlots; ++seat)
+            if (const CRect r = now->TurnTimerRect(seat); !r.IsRectEmpty()) InvalidateTableRect(r, false);
 }
 
 unsigned CPlenvoView::SpeedTimerPeriod(unsigned timer) {
