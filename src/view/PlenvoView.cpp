@@ -498,19 +498,18 @@ bool CPlenvoView::TakesDoubleClick(Entry e) const {
 }
 
 // The second press of two quick clicks arrives as a double click: a game without a double-click
-// handler gets the press it is, so every click on a button counts.
+// handler, or with one that does nothing, gets the press it is, so every click on a button counts.
 void CPlenvoView::OnLButtonDblClk(unsigned flags, CPoint p) {
     if (!TakesDoubleClick(Entry::LButtonDblClk)) return OnLButtonDown(flags, p);
     HandlerScope scope(*this);
     Dispatch(Entry::LButtonDblClk, ToTableUnits(p));
-    CWnd::OnLButtonDblClk(flags, p);
+    if (const GameDescriptor* d = CurrentDescriptor(); d && d->doubleClickIsPress) OnLButtonDown(flags, p);
 }
 
 void CPlenvoView::OnRButtonDblClk(unsigned flags, CPoint p) {
     if (!TakesDoubleClick(Entry::RButtonDblClk)) return OnRButtonDown(flags, p);
     HandlerScope scope(*this);
     Dispatch(Entry::RButtonDblClk, ToTableUnits(p));
-    CWnd::OnRButtonDblClk(flags, p);
 }
 
 void CPlenvoView::OnKeyDown(unsigned vk, unsigned repeat, unsigned flags) {
