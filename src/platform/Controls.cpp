@@ -109,8 +109,10 @@ protected:
     // an arrow or a clickable static it is the press it also is, so that every click counts.
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         m_ownPress = true;
-        const bool clickKind = IsStaticLike(kind) || qobject_cast<QAbstractButton*>(this) || kind == ControlKind::Spin;
-        if (Subclassed() && !DispatchDoubleClick(*this, e) && clickKind) DispatchMouse(*this, e, MouseKind::Down);
+        const bool clickKind =
+            IsStaticLike(kind) || qobject_cast<QAbstractButton*>(this) || kind == ControlKind::Spin;
+        if (Subclassed() && !DispatchDoubleClick(*this, e) && clickKind)
+            DispatchMouse(*this, e, MouseKind::Down);
         if (IsStaticLike(kind)) {
             if (Clickable()) {
                 e->accept();

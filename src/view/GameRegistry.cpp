@@ -13,7 +13,8 @@ constexpr Form N = Form::WithCount;
 constexpr GameDescriptor Row(std::string_view id, std::array<Form, kEntryCount> forms, Keys keys,
                              bool clockAfterHand, int computerRating, bool doubleClickIsPress = false) {
     const gamefacts::Game& facts = gamefacts::GameOf(id);
-    return GameDescriptor{facts.id.data(), forms, keys, clockAfterHand, computerRating, &facts, doubleClickIsPress};
+    return GameDescriptor{facts.id.data(),   forms, keys, clockAfterHand, computerRating, &facts,
+                          doubleClickIsPress};
 }
 
 // Columns: Draw, LButtonDown, RButtonDown, LButtonUp, MouseMove, LButtonDblClk, RButtonDblClk,

@@ -133,11 +133,13 @@ TEST_F(FirstDrag, ADominoTileIsTakenTheMomentTheTurnComes) {
         d->m_SoundOn = 0;
         const auto fitting = [d] {
             for (int i = 0; i < d->m_nHandCount[0]; ++i)
-                if (d->CanPlayTileAt(0, i, domino::kLeftEnd) || d->CanPlayTileAt(0, i, domino::kRightEnd)) return i;
+                if (d->CanPlayTileAt(0, i, domino::kLeftEnd) || d->CanPlayTileAt(0, i, domino::kRightEnd))
+                    return i;
             return -1;
         };
         for (int lay = 0; lay < 5 && !HasFatalFailure(); ++lay) {
-            if (!RunUntil(*d, 100, [&] { return d->m_SeatOnTurn == 0 && !d->IsRoundOver() && fitting() >= 0; }))
+            if (!RunUntil(*d, 100,
+                          [&] { return d->m_SeatOnTurn == 0 && !d->IsRoundOver() && fitting() >= 0; }))
                 break;
             const int tile = fitting();
             const int line = d->m_nLineCount, hand = d->m_nHandCount[0];

@@ -141,7 +141,8 @@ TEST_F(TurnTimers, TheSeatOnTurnFillsItsShareOfTheCountAndTheOthersStayEmpty) {
         int left, filled; // of a 30 s count
         COLORREF fill;
     };
-    const Clock clocks[] = {{30, 50, kPlenty}, {12, 20, kPlenty}, {5, 8, kLow}, {0, 0, kLow}, {180, 50, kPlenty}};
+    const Clock clocks[] = {
+        {30, 50, kPlenty}, {12, 20, kPlenty}, {5, 8, kLow}, {0, 0, kLow}, {180, 50, kPlenty}};
     for (const Table& t : kTables)
         for (const Clock& c : clocks) {
             int seat = 0;

@@ -432,21 +432,22 @@ void QuickPair(CDialog& d, CPoint at) {
 
 TEST_F(Dialogs, TheSecondOfTwoQuickPressesIsAClickOnEveryButtonArrowAndSpin) {
     using K = ControlKind;
-    platform::RegisterDialogTemplate({kQuick,
-                                      200,
-                                      100,
-                                      "Quick",
-                                      "MS Sans Serif",
-                                      8,
-                                      dlg::Caption | dlg::SysMenu,
-                                      {{1201, K::PushButton, 7, 7, 50, 14, "Push", ctl::TabStop},
-                                       {1202, K::PushButton, 7, 25, 50, 14, "Drawn", ctl::OwnerDraw},
-                                       {1203, K::PushButton, 7, 43, 50, 14, "Notify", ctl::Notify},
-                                       {1204, K::Static, 70, 7, 40, 10, "Link", ctl::Notify},
-                                       {1205, K::Picture, 70, 25, 20, 20, "", ctl::Notify},
-                                       {1206, K::Static, 70, 50, 40, 10, "Own", ctl::Notify},
-                                       {1207, K::Edit, 120, 7, 40, 12, "0", ctl::TabStop},
-                                       {1208, K::Spin, 160, 7, 10, 24, "", ctl::AutoBuddy | ctl::SetBuddyInt}}});
+    platform::RegisterDialogTemplate(
+        {kQuick,
+         200,
+         100,
+         "Quick",
+         "MS Sans Serif",
+         8,
+         dlg::Caption | dlg::SysMenu,
+         {{1201, K::PushButton, 7, 7, 50, 14, "Push", ctl::TabStop},
+          {1202, K::PushButton, 7, 25, 50, 14, "Drawn", ctl::OwnerDraw},
+          {1203, K::PushButton, 7, 43, 50, 14, "Notify", ctl::Notify},
+          {1204, K::Static, 70, 7, 40, 10, "Link", ctl::Notify},
+          {1205, K::Picture, 70, 25, 20, 20, "", ctl::Notify},
+          {1206, K::Static, 70, 50, 40, 10, "Own", ctl::Notify},
+          {1207, K::Edit, 120, 7, 40, 12, "0", ctl::TabStop},
+          {1208, K::Spin, 160, 7, 10, 24, "", ctl::AutoBuddy | ctl::SetBuddyInt}}});
     TestDialog d(kQuick);
     ASSERT_TRUE(d.CreateModeless(nullptr));
     d.ShowWindow(SW_SHOW); // lays out the spin's arrows

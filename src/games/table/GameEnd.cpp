@@ -1,7 +1,7 @@
 #include "games/table/GameEnd.h"
 
-#include "app/Main.h"
 #include "app/INFO.h"
+#include "app/Main.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "dialogs/GameStatistics.h"
