@@ -276,6 +276,23 @@ public:
     void DrawArrowAt(CDC* dc, int x, int y);
     void DrawTurnArrow(CDC* dc, int seat);
     void DrawPlayerInfo(CDC* dc, std::string gameId);
+    // The seats' turn-time bars at an online table, above the rating bars, while the "Options" key
+    // "TurnTimers" is not 0: the seat on turn's bar filled by the share of its count that is left,
+    // every other occupied seat's bar empty.
+    void DrawTurnTimers(CDC* dc);
+    static bool TurnTimersOn();
+    // Set once the game has drawn them: the view's turn clock then repaints them every second.
+    bool m_TurnTimersShown = false;
+    static constexpr int kTurnTimerWidth = 50;
+    // A seat's bar with its frame (empty for a seat without a name plate), and the pixels filled.
+    CRect TurnTimerRect(int seat) const;
+    int TurnTimerFill(int seat) const;
+    // What the bars show: the seat on turn (1 to the player count; 0 none), the seconds its count
+    // has left and the count's full length. The count is the one that decides that seat's
+    // time-out; a game whose turn or count is kept elsewhere overrides these.
+    virtual int TurnTimerSeat() const { return m_SeatOnTurn; }
+    virtual int TurnTimeLeft() const { return m_TurnCountdown; }
+    virtual int TurnTimeLimit() const { return m_TurnLimit; }
     // The lines of a chat balloon (1 to 4), broken as DrawTextLines breaks them.
     static std::vector<std::string> BalloonLines(const std::string& text);
     void SetWindowTitle(const std::string& title, const std::string& status);

@@ -181,6 +181,45 @@ void CMain::DrawRatingBars(CDC* dc) {
     dc->SelectPen(m_Pen[kPenBlack]);
 }
 
+// The bar sits above the rating bar ((x - 2, y - 5) to (x + 50, y - 2)) with one row between.
+CRect CMain::TurnTimerRect(int seat) const {
+    if (seat < 1 || seat > LastSeat(m_PlayerCount) || m_Name[seat].empty()) return CRect();
+    const int x = m_NamePos[seat].x, y = m_NamePos[seat].y;
+    return CRect(x - 2, y - 11, x + kTurnTimerWidth, y - 6);
+}
+
+int CMain::TurnTimerFill(int seat) const {
+    if (seat < 1 || seat != TurnTimerSeat() || TurnTimerRect(seat).IsRectEmpty()) return 0;
+    const int limit = TurnTimeLimit();
+    if (limit <= 0) return 0;
+    // A pause or a longer first count shows as a full bar until the count falls below the limit.
+    return kTurnTimerWidth * std::clamp(TurnTimeLeft(), 0, limit) / limit;
+}
+
+bool CMain::TurnTimersOn() {
+    return platform::GetOptionInt("TurnTimers", 1) != 0;
+}
+
+void CMain::DrawTurnTimers(CDC* dc) {
+    if (!dc || !m_Online || !TurnTimersOn()) return;
+    constexpr COLORREF kFrame = RGB(0, 0, 0), kEmpty = RGB(96, 96, 96);
+    constexpr COLORREF kPlenty = RGB(255, 200, 0), kLow = RGB(230, 0, 0);
+    // The last seconds, when the warning sounds.
+    constexpr int kLowSeconds = 5;
+    m_TurnTimersShown = true;
+    for (int seat = 1; seat <= LastSeat(m_PlayerCount); ++seat) {
+        const CRect r = TurnTimerRect(seat);
+        if (r.IsRectEmpty()) continue;
+        dc->FillSolidRect(r, kFrame);
+        const CRect inner(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
+        dc->FillSolidRect(inner, kEmpty);
+        const int fill = TurnTimerFill(seat);
+        if (fill > 0)
+            dc->FillSolidRect(CRect(inner.left, inner.top, inner.left + fill, inner.bottom),
+                              TurnTimeLeft() <= kLowSeconds ? kLow : kPlenty);
+    }
+}
+
 std::vector<std::string> CMain::BalloonLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string rest = text;

@@ -76,6 +76,8 @@ public:
     // Leaving the online table while staying logged in; on the turn clock's expiry.
     virtual void LeaveTable() = 0;
     virtual void LeaveTableOnTimeout() = 0;
+    // A watcher left to take the computer's seat: the name of the player it watched in seat 1.
+    virtual void SetSeatTakeoverName(const std::string& name) = 0;
     // The account checks of a host's choices, and the ignore list.
     virtual bool IsGuest(const std::string& user) const = 0;
     virtual bool IsNotVip(const std::string& user) const = 0;

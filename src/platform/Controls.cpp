@@ -77,7 +77,8 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override {
         m_ownPress = true;
-        if (Subclassed()) DispatchMouse(*this, e, MouseKind::Down);
+        // The second press of a quick pair already went to the handle as what it takes.
+        if (Subclassed() && !m_doubleClickPress) DispatchMouse(*this, e, MouseKind::Down);
         if (IsStaticLike(kind)) {
             m_pressed = Clickable() && e->button() == Qt::LeftButton;
             if (Clickable())
@@ -104,19 +105,27 @@ protected:
         }
         Base::mouseReleaseEvent(e);
     }
+    // The second press of a quick pair: a handle that takes double clicks gets one; to a button,
+    // an arrow or a clickable static it is the press it also is, so that every click counts.
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         m_ownPress = true;
-        if (Subclassed()) DispatchMouse(*this, e, MouseKind::DoubleClick);
+        const bool clickKind =
+            IsStaticLike(kind) || qobject_cast<QAbstractButton*>(this) || kind == ControlKind::Spin;
+        if (Subclassed() && !DispatchDoubleClick(*this, e) && clickKind)
+            DispatchMouse(*this, e, MouseKind::Down);
         if (IsStaticLike(kind)) {
             if (Clickable()) {
                 e->accept();
+                m_pressed = e->button() == Qt::LeftButton;
                 NotifyDoubleClicked(this);
             } else {
                 e->ignore();
             }
             return;
         }
+        m_doubleClickPress = true;
         Base::mouseDoubleClickEvent(e);
+        m_doubleClickPress = false;
         if ((style & ctl::Notify) && qobject_cast<QAbstractButton*>(this)) NotifyDoubleClicked(this);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -169,6 +178,7 @@ protected:
 
 private:
     bool m_ownPress = false; // a button went down on this control and is still down
+    bool m_doubleClickPress = false; // the widget's own double click is turning into its press
     bool DialogKey(QKeyEvent* e) {
         CDialog* d = dialog;
         if (!d) return false;

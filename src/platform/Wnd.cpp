@@ -210,6 +210,23 @@ bool DispatchMouse(Bridge& b, QMouseEvent* e, MouseKind kind) {
     return true;
 }
 
+namespace {
+// Set by CWnd's own double-click handlers: the handle that was called does not take double clicks.
+thread_local bool t_doubleClickUntaken = false;
+} // namespace
+
+void NoteDoubleClickUntaken() {
+    t_doubleClickUntaken = true;
+}
+
+bool DispatchDoubleClick(Bridge& b, QMouseEvent* e) {
+    t_doubleClickUntaken = false;
+    if (!DispatchMouse(b, e, MouseKind::DoubleClick)) return false;
+    const bool taken = !t_doubleClickUntaken;
+    t_doubleClickUntaken = false;
+    return taken;
+}
+
 void DispatchSetCursor(Bridge& b) {
     QWidget* w = b.PaintTarget();
     platform::MouseScope scope(w);
@@ -536,6 +553,14 @@ QWidget* PaintTargetOf(const CWnd& w) {
 } // namespace
 
 CWnd::CWnd() : m_impl(std::make_unique<Impl>()) {}
+
+void CWnd::OnLButtonDblClk(unsigned, CPoint) {
+    platform::qt::NoteDoubleClickUntaken();
+}
+
+void CWnd::OnRButtonDblClk(unsigned, CPoint) {
+    platform::qt::NoteDoubleClickUntaken();
+}
 
 CWnd::~CWnd() {
     platform::Events().StopTimers(this);

@@ -90,10 +90,12 @@ public:
     virtual void OnTimer(unsigned id) {}
     virtual void OnLButtonDown(unsigned flags, CPoint p) {}
     virtual void OnLButtonUp(unsigned flags, CPoint p) {}
-    virtual void OnLButtonDblClk(unsigned flags, CPoint p) {}
+    // A window that keeps these does not take double clicks: on a control the second press of a
+    // quick pair then comes as the press it also is.
+    virtual void OnLButtonDblClk(unsigned flags, CPoint p);
     virtual void OnRButtonDown(unsigned flags, CPoint p) {}
     virtual void OnRButtonUp(unsigned flags, CPoint p) {}
-    virtual void OnRButtonDblClk(unsigned flags, CPoint p) {}
+    virtual void OnRButtonDblClk(unsigned flags, CPoint p);
     virtual void OnMouseMove(unsigned flags, CPoint p) {}
     // The mouse came over the window / left it.
     virtual void OnMouseEnter() {}

@@ -11,9 +11,10 @@ constexpr Form N = Form::WithCount;
 
 // The id comes from the game's facts row, so a registry row names no game the facts do not know.
 constexpr GameDescriptor Row(std::string_view id, std::array<Form, kEntryCount> forms, Keys keys,
-                             bool clockAfterHand, int computerRating) {
+                             bool clockAfterHand, int computerRating, bool doubleClickIsPress = false) {
     const gamefacts::Game& facts = gamefacts::GameOf(id);
-    return GameDescriptor{facts.id.data(), forms, keys, clockAfterHand, computerRating, &facts};
+    return GameDescriptor{facts.id.data(),   forms, keys, clockAfterHand, computerRating, &facts,
+                          doubleClickIsPress};
 }
 
 // Columns: Draw, LButtonDown, RButtonDown, LButtonUp, MouseMove, LButtonDblClk, RButtonDblClk,
@@ -36,7 +37,7 @@ constexpr std::array<GameDescriptor, kGameCount> kGames{{
     Row("OKEY", {Y, V, V, V, V, Y, _, Y, Y, Y, Y, Y, Y, _, Y, Y}, Keys::None, false, 30),
     Row("NSSC", {Y, V, V, V, V, Y, _, Y, Y, Y, Y, Y, Y, _, Y, Y}, Keys::None, false, 30),
     Row("Chess", {Y, V, V, V, V, _, _, Y, _, Y, _, Y, Y, _, Y, _}, Keys::None, false, 40),
-    Row("Monopoly", {Y, V, V, V, V, Y, _, Y, Y, Y, _, Y, Y, _, Y, Y}, Keys::None, false, 25),
+    Row("Monopoly", {Y, V, V, V, V, Y, _, Y, Y, Y, _, Y, Y, _, Y, Y}, Keys::None, false, 25, true),
     Row("Svara", {Y, Y, V, V, Y, _, _, Y, Y, Y, Y, Y, Y, Y, N, N}, Keys::None, false, 40),
     Row("BJ", {Y, Y, Y, V, Y, _, _, Y, Y, Y, Y, Y, Y, Y, N, _}, Keys::None, false, 40),
 }};

@@ -47,6 +47,8 @@ struct GameDescriptor {
     int computerRating;
     // The game's facts (seats, statistics key).
     const gamefacts::Game* facts;
+    // Its left double-click handler does nothing: the second press of a quick pair is a press too.
+    bool doubleClickIsPress = false;
 
     Form FormOf(Entry e) const { return forms[static_cast<int>(e)]; }
 };

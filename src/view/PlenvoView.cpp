@@ -355,6 +355,10 @@ void CPlenvoView::OnTurnClockTimer() {
     if (!d) return;
     const CGameEntry& g = *m_pGame;
     if (g.m_Online || (d->clockAfterHand && g.m_Phase > 49)) Dispatch(Entry::TurnClockTick);
+    // The count fell or the turn moved on: every seat's bar is drawn again (each covers its frame).
+    if (CGameEntry* now = CurrentGame(); now && now->m_Online && now->m_TurnTimersShown)
+        for (int seat = 1; seat < kSeatSlots; ++seat)
+            if (const CRect r = now->TurnTimerRect(seat); !r.IsRectEmpty()) InvalidateTableRect(r, false);
 }
 
 unsigned CPlenvoView::SpeedTimerPeriod(unsigned timer) {
@@ -494,19 +498,18 @@ bool CPlenvoView::TakesDoubleClick(Entry e) const {
 }
 
 // The second press of two quick clicks arrives as a double click: a game without a double-click
-// handler gets the press it is, so every click on a button counts.
+// handler, or with one that does nothing, gets the press it is, so every click on a button counts.
 void CPlenvoView::OnLButtonDblClk(unsigned flags, CPoint p) {
     if (!TakesDoubleClick(Entry::LButtonDblClk)) return OnLButtonDown(flags, p);
     HandlerScope scope(*this);
     Dispatch(Entry::LButtonDblClk, ToTableUnits(p));
-    CWnd::OnLButtonDblClk(flags, p);
+    if (const GameDescriptor* d = CurrentDescriptor(); d && d->doubleClickIsPress) OnLButtonDown(flags, p);
 }
 
 void CPlenvoView::OnRButtonDblClk(unsigned flags, CPoint p) {
     if (!TakesDoubleClick(Entry::RButtonDblClk)) return OnRButtonDown(flags, p);
     HandlerScope scope(*this);
     Dispatch(Entry::RButtonDblClk, ToTableUnits(p));
-    CWnd::OnRButtonDblClk(flags, p);
 }
 
 void CPlenvoView::OnKeyDown(unsigned vk, unsigned repeat, unsigned flags) {

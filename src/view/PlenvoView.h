@@ -167,6 +167,9 @@ public:
     // Leaving the current online table while staying logged in ("*|F" / "*|H").
     void LeaveTable() override;
     void LeaveTableOnTimeout() override;
+    void SetSeatTakeoverName(const std::string& name) override { m_SeatTakeoverName = name; }
+    // Kept as the game sets it; nothing reads it yet.
+    std::string m_SeatTakeoverName;
     // The diagnostic report "Y|", only when the server's settings ask for reports.
     void ReportToServer(const std::string& text) override;
     // Ends every open online window (seat dialog, lobby, bidding boxes) as a close path needs.

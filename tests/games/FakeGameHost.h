@@ -40,6 +40,8 @@ public:
     bool IsMessageComplete(int, const std::string&) override { return true; }
     void LeaveTable() override { ++leaves; }
     void LeaveTableOnTimeout() override { ++timeoutLeaves; }
+    void SetSeatTakeoverName(const std::string& name) override { takeoverName = name; }
+    std::string takeoverName;
     bool IsGuest(const std::string&) const override { return false; }
     bool IsNotVip(const std::string&) const override { return false; }
     bool AddToIgnoreList(const std::string&) override { return true; }

@@ -9,10 +9,21 @@
 #include <vector>
 
 #include "FakeGameHost.h"
+#include "app/INFO.h"
+#include "app/OK.h"
+#include "app/YESNO.h"
 #include "games/okey/Okey.h"
 #include "platform/Dialog.h"
 
 namespace okeytest {
+
+// A box as the player meets it: its kind ("info", "ok", "yes/no") and its text.
+inline std::string BoxOf(CDialog& d) {
+    if (auto* b = dynamic_cast<CINFO*>(&d)) return "info: " + b->m_Text;
+    if (auto* b = dynamic_cast<COK*>(&d)) return "ok: " + b->m_Text;
+    if (auto* b = dynamic_cast<CYESNO*>(&d)) return "yes/no: " + b->m_Text;
+    return "dialog " + std::to_string(d.TemplateId());
+}
 
 constexpr int W = okey::kWild;
 
@@ -35,8 +46,8 @@ struct OkeyTable {
         g.SetView(&host);
         g.m_SoundOn = 0;
         g.m_bLocal = true;
-        g.m_RunDialog = [this](CDialog&) {
-            boxes.push_back("box");
+        g.m_RunDialog = [this](CDialog& d) {
+            boxes.push_back(BoxOf(d));
             return IDOK;
         };
         g.SetUpPlayers();

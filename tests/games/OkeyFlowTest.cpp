@@ -15,6 +15,7 @@
 #include "tests/games/OkeyFixture.h"
 
 namespace {
+using okeytest::BoxOf;
 using okeytest::OkeyTable;
 
 std::size_t OfU(int i) {
@@ -277,12 +278,8 @@ TEST(OkeyFlow, EachClientTellsTheTableItsDealEndAndGameEnd) {
         t.Turn(2, false);
         std::vector<std::string> boxes;
         g.m_RunDialog = [&](CDialog& d) {
-            if (auto* ask = dynamic_cast<CYESNO*>(&d)) {
-                boxes.push_back("?" + ask->m_Text);
-                return c.yes ? IDOK : IDCANCEL;
-            }
-            if (auto* box = dynamic_cast<COK*>(&d)) boxes.push_back(box->m_Text);
-            return IDOK;
+            boxes.push_back(BoxOf(d));
+            return dynamic_cast<CYESNO*>(&d) && !c.yes ? IDCANCEL : IDOK;
         };
         t.host.sent.clear();
         EXPECT_EQ(g.ScoreDeal(2, 15, okey::kEndMelds),
@@ -291,12 +288,16 @@ TEST(OkeyFlow, EachClientTellsTheTableItsDealEndAndGameEnd) {
         EXPECT_EQ(g.m_Phase, c.phase);
         EXPECT_EQ(g.m_score, c.after);
         ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes[0], "P2 finnished the game normally \n Your points are reduced by 2");
+        // The deal's result is a notice with its text above the button; the winner stays an OK box.
+        EXPECT_EQ(boxes[0], "info: P2 finnished the game normally \n Your points are reduced by 2");
         const bool over = c.before[0] == 2;
         EXPECT_EQ(boxes.size(), over ? (c.watching ? 2u : 3u) : 1u)
             << "the deal's box, the winner's, the question";
         if (over) {
-            EXPECT_EQ(boxes[1], CMain::Tr("The game profit2") + " P2");
+            EXPECT_EQ(boxes[1], "ok: " + CMain::Tr("The game profit2") + " P2");
+            if (!c.watching) {
+                EXPECT_EQ(boxes[2], "yes/no: " + CMain::Tr("New Game"));
+            }
         }
     }
 }

@@ -429,7 +429,12 @@ TEST(OkeyPoints, AShowTakesAPointFromEverySeatWithThreeOrMore) {
         g.m_score = c.before;
         g.DisplayShow(c.seat, 4);
         EXPECT_EQ(g.m_score, c.after) << c.seat;
-        EXPECT_EQ(t.boxes.size(), 1u);
+        // A notice with its text above the button, whoever showed.
+        const std::string notice =
+            c.seat == 1
+                ? CMain::Tr("You displayed a SHOW \n Points of other players are reduced by 1")
+                : "A SHOW was displayed by P" + std::to_string(c.seat) + ". Your points are reduced by 1";
+        EXPECT_EQ(t.boxes, std::vector<std::string>{"info: " + notice}) << c.seat;
         for (int s = 1; s <= 4; ++s)
             EXPECT_EQ(g.m_resultDlg.m_nScores[s][0], c.after[static_cast<std::size_t>(s - 1)]);
     }

@@ -52,7 +52,7 @@ struct OwAnswers {
             return IDOK;
         }
         ++boxes;
-        if (auto* box = dynamic_cast<COK*>(&d)) texts.push_back(box->m_Text);
+        texts.push_back(okeytest::BoxOf(d));
         return IDOK;
     }
 };
@@ -190,9 +190,10 @@ TEST_F(OkeyWiring, TheShowIsAskedOnceInThePlayersFirstTurn) {
     ASSERT_TRUE(g->TilesConsistent());
     Run(*g);
     EXPECT_EQ(answers.shows, 1);
-    EXPECT_EQ(std::count(answers.texts.begin(), answers.texts.end(),
-                         CMain::Tr("You displayed a SHOW \n Points of other players are reduced by 1")),
-              1);
+    EXPECT_EQ(
+        std::count(answers.texts.begin(), answers.texts.end(),
+                   "info: " + CMain::Tr("You displayed a SHOW \n Points of other players are reduced by 1")),
+        1);
     EXPECT_TRUE(g->m_showOffered);
     ASSERT_TRUE(PlayerMoves(*g));
     Move(*g);

@@ -231,6 +231,7 @@ public:
     }
     void LeaveTable() override {}
     void LeaveTableOnTimeout() override {}
+    void SetSeatTakeoverName(const std::string&) override {}
     bool IsGuest(const std::string&) const override { return false; }
     bool IsNotVip(const std::string&) const override { return false; }
     bool AddToIgnoreList(const std::string&) override { return true; }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "PeerGame.h"
+#include "app/INFO.h"
 #include "app/OK.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
@@ -220,9 +221,13 @@ void PeerOkey::Hook(PeerTable& t, COKEY& g) {
             t.NoteBox(ask->m_Text);
             return HoldSeatBox(dialog);
         }
-        if (auto* ok = dynamic_cast<COK*>(&dialog)) {
+        // The notices (the SHOW, each deal's result) come in the information box, the rest in OK boxes.
+        const auto* info = dynamic_cast<CINFO*>(&dialog);
+        const auto* ok = dynamic_cast<COK*>(&dialog);
+        if (ok || info) {
+            const std::string& text = ok ? ok->m_Text : info->m_Text;
             Track(t, g);
-            const bool end = OkeyPeerDealEndText(ok->m_Text);
+            const bool end = OkeyPeerDealEndText(text);
             if (end) DealOver();
             if (end && g.m_Watching && m_HoldWanted && !m_Holding) {
                 // Left open for the runner's ticks, which close it once the next deal is dealt.
@@ -231,13 +236,13 @@ void PeerOkey::Hook(PeerTable& t, COKEY& g) {
                 m_HeldDeal = m_Deal;
                 m_HeldSawEmpty = false;
                 m_HeldSince = std::chrono::steady_clock::now();
-                t.Report("# holding the deal-end box: " + ok->m_Text);
+                t.Report("# holding the deal-end box: " + text);
                 const int r = dialog.DoModal();
                 m_Holding = nullptr;
                 return r;
             }
-            t.NoteBox(ok->m_Text);
-            t.Report("# box: " + ok->m_Text);
+            t.NoteBox(text);
+            t.Report("# box: " + text);
             return IDOK;
         }
         if (auto* ask = dynamic_cast<CYESNO*>(&dialog)) {
@@ -284,7 +289,13 @@ bool PeerOkey::HoldsBox(PeerTable& t, CDialog& top) {
         std::chrono::steady_clock::now() - m_HeldSince > std::chrono::milliseconds(kOkeyPeerHoldMs);
     if (dealt) t.Report("# held the deal-end box across the next deal");
     if (late) t.Report("# the next deal did not come while the box was held");
-    return !dealt && !late;
+    if (!dealt && !late) return true;
+    // The runner answers the OK boxes; the deal's result is an information box, closed here.
+    if (auto* info = dynamic_cast<CINFO*>(&top)) {
+        info->ClickControl(IDOK);
+        return true;
+    }
+    return false;
 }
 
 int PeerOkey::Neighbours(const COKEY& g, int v) {

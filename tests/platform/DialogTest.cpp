@@ -421,6 +421,64 @@ TEST_F(Dialogs, ASubclassedControlTakesItsPaintAndMouseAndLetsGoWhenDestroyed) {
     d.DestroyWindow();
 }
 
+constexpr int kQuick = 9103; // one of each control a player clicks in quick succession
+
+// Two quick clicks as the window system delivers them: the second press comes as a double click.
+void QuickPair(CDialog& d, CPoint at) {
+    using M = testkit::Mouse;
+    for (M m : {M::LeftDown, M::LeftUp, M::LeftDoubleClick, M::LeftUp})
+        testkit::SendMouse(d, m, at);
+}
+
+TEST_F(Dialogs, TheSecondOfTwoQuickPressesIsAClickOnEveryButtonArrowAndSpin) {
+    using K = ControlKind;
+    platform::RegisterDialogTemplate(
+        {kQuick,
+         200,
+         100,
+         "Quick",
+         "MS Sans Serif",
+         8,
+         dlg::Caption | dlg::SysMenu,
+         {{1201, K::PushButton, 7, 7, 50, 14, "Push", ctl::TabStop},
+          {1202, K::PushButton, 7, 25, 50, 14, "Drawn", ctl::OwnerDraw},
+          {1203, K::PushButton, 7, 43, 50, 14, "Notify", ctl::Notify},
+          {1204, K::Static, 70, 7, 40, 10, "Link", ctl::Notify},
+          {1205, K::Picture, 70, 25, 20, 20, "", ctl::Notify},
+          {1206, K::Static, 70, 50, 40, 10, "Own", ctl::Notify},
+          {1207, K::Edit, 120, 7, 40, 12, "0", ctl::TabStop},
+          {1208, K::Spin, 160, 7, 10, 24, "", ctl::AutoBuddy | ctl::SetBuddyInt}}});
+    TestDialog d(kQuick);
+    ASSERT_TRUE(d.CreateModeless(nullptr));
+    d.ShowWindow(SW_SHOW); // lays out the spin's arrows
+    struct Case {
+        int id;
+        int x, y, cx, cy;
+    };
+    for (const Case& c : {Case{1201, 7, 7, 50, 14}, Case{1202, 7, 25, 50, 14}, Case{1203, 7, 43, 50, 14},
+                          Case{1204, 70, 7, 40, 10}, Case{1205, 70, 25, 20, 20}}) {
+        d.events.clear();
+        QuickPair(d, CenterOf(d, c.x, c.y, c.cx, c.cy));
+        const std::string clicked = "clicked " + std::to_string(c.id);
+        EXPECT_EQ(std::count(d.events.begin(), d.events.end(), clicked), 2) << c.id;
+    }
+    // A control of the program's own that takes the presses itself counts both as well.
+    auto own = std::make_unique<Label>();
+    ASSERT_TRUE(own->SubclassDlgItem(1206, &d));
+    QuickPair(d, CenterOf(d, 70, 50, 40, 10));
+    EXPECT_EQ(own->downs, 2);
+    // Each arrow of the spin steps twice.
+    auto* spin = d.Item<CSpinButtonCtrl>(1208);
+    spin->SetRange(0, 10);
+    spin->SetPos(5);
+    QuickPair(d, CenterOf(d, 160, 7, 10, 6));
+    EXPECT_EQ(spin->GetPos(), 7);
+    QuickPair(d, CenterOf(d, 160, 25, 10, 6));
+    EXPECT_EQ(spin->GetPos(), 5);
+    own.reset();
+    d.DestroyWindow();
+}
+
 TEST_F(Dialogs, OwnerDrawnControlsPaintThroughOnDrawItem) {
     TestDialog d(kValues);
     ASSERT_TRUE(d.CreateModeless(nullptr));

@@ -220,13 +220,17 @@ TEST_F(ViewTest, EveryHandlerReachesExactlyTheEntryPointsOfTheContract) {
                 else if (cells[press] == "v")
                     expected = what + "view," + xy;
             }
+            std::vector<std::string> alsoPress;
+            if (name == "LButtonDblClk" && FindGame(id)->doubleClickIsPress)
+                alsoPress.push_back(cells[1] == "v" ? "OnLButtonDown(view,30,40)" : "OnLButtonDown(30,40)");
 
             Start(id);
             view->OnTimer(CPlenvoView::kFlowTimer); // lets the previous game go
             log.clear();
             handler.drive(*view);
-            const std::vector<std::string> want =
+            std::vector<std::string> want =
                 expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected};
+            want.insert(want.end(), alsoPress.begin(), alsoPress.end());
             EXPECT_EQ(log, want) << id << " / " << handler.name;
         }
     }
@@ -248,7 +252,10 @@ TEST_F(ViewTest, QuickClicksAreTwoPressesWhereTheGameTakesNoDoubleClick) {
                                  [&](const std::string& l) { return l.rfind(start, 0) == 0; });
         };
         const bool takesDouble = cells[5] != "-";
-        EXPECT_EQ(count("OnLButtonDown("), takesDouble ? 1 : 2) << id;
+        // Monopoly's double-click handler does nothing: its second press counts as well.
+        const bool alsoPress = FindGame(id)->doubleClickIsPress;
+        EXPECT_EQ(alsoPress, id == "Monopoly") << id;
+        EXPECT_EQ(count("OnLButtonDown("), takesDouble && !alsoPress ? 1 : 2) << id;
         EXPECT_EQ(count("OnLButtonDblClk("), takesDouble ? 1 : 0) << id;
         log.clear();
         for (M m : {M::RightDown, M::RightUp, M::RightDoubleClick, M::RightUp})

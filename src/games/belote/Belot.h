@@ -341,6 +341,10 @@ public:
     void Draw(CDC* dc) override;
     void DrawScoreBox(CDC* dc);
     void DrawTurnClock(CDC* dc);
+    // The turn-time bars: in the auction the seat that bids is on turn (0 while seat 1's box is up).
+    int TurnTimerSeat() const override {
+        return m_Phase == 2 ? (m_Bidder == 0 ? 1 : m_Bidder) : m_SeatOnTurn;
+    }
     void DrawFirstPlayerArrow(CDC* dc);
     void DrawBidLabel(CDC* dc, int seat, int code, int index);
     void ShowAnnouncement(int seat, int code, int index, CDC* dc, bool voice);

@@ -59,7 +59,10 @@ void CBelot::Draw(CDC* dc) {
     DrawSeatNames(dc);
     if (m_Online) DrawTurnClock(dc);
     DrawScoreBox(dc);
-    if (m_Online) DrawRatingBars(dc);
+    if (m_Online) {
+        DrawRatingBars(dc);
+        DrawTurnTimers(dc);
+    }
 
     if (!(m_Phase == 6 && !m_DealFirstPending)) {
         dc->SetBkColor(RGB(m_Red[2], m_Green[2], m_Blue[2]));

@@ -28,7 +28,10 @@ void CBlato::Draw(CDC* dc) {
     if (m_Phase > 0) DrawBalances(dc);
     if (m_Online) DrawTurnCountdown(dc);
     DrawScoring(dc);
-    if (m_Online) DrawRatingBars(dc);
+    if (m_Online) {
+        DrawRatingBars(dc);
+        DrawTurnTimers(dc);
+    }
 
     if (m_Phase == 4 && m_Dealer == 1 && !m_Watching) {
         CPicture& button = m_ButtonBitmap[U(m_ButtonState >= 0 && m_ButtonState <= 2 ? m_ButtonState : 0)];

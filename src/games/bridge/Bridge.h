@@ -273,6 +273,12 @@ public:
     void AskPlayerCall();
     void TurnClockTick() override;
     void DrawTurnCountdown(CDC* dc);
+    // The turn-time bars: in the auction the seat that calls is on turn (0 while seat 1's box is
+    // up), and a call has half as long again as a card.
+    int TurnTimerSeat() const override {
+        return m_Phase == 2 ? (m_biddingSeat == 0 ? 1 : m_biddingSeat) : m_SeatOnTurn;
+    }
+    int TurnTimeLimit() const override { return m_Phase == 2 ? m_TurnLimit * 3 / 2 : m_TurnLimit; }
     // Seat 2, 3 or 4 is a person or about to be one, or this client is not the host.
     bool OtherPersonAtTable() const;
     // The user plays a card now (his own hand, or the partner's as the dummy) / calls now (the box

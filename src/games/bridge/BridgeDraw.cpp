@@ -53,6 +53,7 @@ void CBridge::Draw(CDC* dc) {
     if (m_Online) {
         DrawTurnCountdown(dc);
         DrawRatingBars(dc);
+        DrawTurnTimers(dc);
     }
     if (m_Watching && m_Phase == 9) return;
 

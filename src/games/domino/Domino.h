@@ -155,6 +155,12 @@ public:
     void LoadArrowPicture(int n);
     void Draw(CDC* dc) override;
     void DrawTurnCountdown(CDC* dc);
+    // The turn-time bars: the turn is counted from 0 here, the name plates from 1; the count is the
+    // one that decides the time-out of the seat on turn.
+    int TurnTimerSeat() const override {
+        return m_SeatOnTurn >= 0 && m_SeatOnTurn < m_PlayerCount ? m_SeatOnTurn + 1 : 0;
+    }
+    int TurnTimeLeft() const override { return m_TurnCountdown; }
     void DrawLineArrows(CDC* dc);
     void DrawBoneyard(CDC* dc);
     void DrawScore(CDC* dc);

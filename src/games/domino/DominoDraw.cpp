@@ -79,6 +79,7 @@ void CDomino::Draw(CDC* dc) {
     if (m_Online) {
         DrawTurnCountdown(dc);
         DrawRatingBars(dc);
+        DrawTurnTimers(dc);
     }
     for (int k = 0; k < DominoCount(m_nLineCount); ++k) {
         const domino::TileFace& t = m_Line[U(k)];

@@ -236,3 +236,7 @@ int COKEY::RunDialog(CDialog& dialog) {
 int COKEY::RunBox(const std::string& text, bool question) {
     return table::RunTextBox(text, question, [this](CDialog& box) { return RunDialog(box); });
 }
+
+int COKEY::RunNotice(const std::string& text) {
+    return table::RunInfoBox(text, [this](CDialog& box) { return RunDialog(box); });
+}

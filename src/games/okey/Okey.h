@@ -392,6 +392,8 @@ public:
     std::string WinnerMark(bool won) const override;
     std::string ZeroScoreLine() const override { return "20 : 20 : 20 : 20"; }
     int RunBox(const std::string& text, bool question) override;
+    // The SHOW notices and each deal's result: the "Information" box.
+    int RunNotice(const std::string& text);
     void RestartMatch() override { NewGame(); }
 
     // ======================================================================================

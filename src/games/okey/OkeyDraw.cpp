@@ -64,7 +64,8 @@ void COKEY::LoadTilePictures() {
         files[n++] = {&m_numberPic[U(k - 1)], dir + "numbers/" + std::to_string(k) + ".gif"};
         files[n++] = {&m_numberPic[U(k + 9)], dir + "numbers/" + std::to_string(k) + "_.gif"};
     }
-    table::LoadPictureSet(files);
+    // A missing picture leaves its place empty; no box interrupts the table.
+    table::LoadPictureSetQuietly(files);
 }
 
 CPicture* COKEY::FacePicture(int code) {

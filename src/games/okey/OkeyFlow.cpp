@@ -149,7 +149,7 @@ table::DealEnd COKEY::ScoreDeal(int seat, int slot, int kind) {
         // A watcher follows: the sheet and the winner's box, nothing sent, nothing asked.
         m_watchedDealOpen = true;
         m_watchedWinner.clear();
-        if (!text.empty()) RunBox(text, false);
+        if (!text.empty()) RunNotice(text);
         SettleWatchedDeal();
         if (!m_watchedWinner.empty()) {
             const std::string winner = m_watchedWinner;
@@ -158,7 +158,7 @@ table::DealEnd COKEY::ScoreDeal(int seat, int slot, int kind) {
         }
         return table::DealEnd::NextDeal;
     }
-    if (!text.empty()) RunBox(text, false);
+    if (!text.empty()) RunNotice(text);
     const table::DealEnd end = table::EndDeal(*this, m_pView, *this);
     if (end == table::DealEnd::Retired) {
         // The view retires this object: nothing of it may run any more, the callers return.

@@ -483,7 +483,7 @@ void COKEY::DisplayShow(int seat, int slot) {
             if (m_score[U(s - 1)] >= 3) --m_score[U(s - 1)];
         if (m_Online && !m_Watching) SendGame("X|" + PointsLine());
         RepaintScores();
-        RunBox(Tr("You displayed a SHOW \n Points of other players are reduced by 1"), false);
+        RunNotice(Tr("You displayed a SHOW \n Points of other players are reduced by 1"));
     } else {
         if (seat != 1 && MoveIsSent(seat, false)) SendGame("$|j|" + std::to_string(slot));
         for (int s = 1; s <= okey::kSeats; ++s)
@@ -493,7 +493,7 @@ void COKEY::DisplayShow(int seat, int slot) {
         const std::string key = "(username)";
         if (const auto at = text.find(key); at != std::string::npos)
             text.replace(at, key.size(), m_Name[U(seat)]);
-        RunBox(text, false);
+        RunNotice(text);
         if (m_Online && !m_Watching) SendGame("X|" + PointsLine());
     }
     RecordHistory();

@@ -21,7 +21,10 @@ void CSantase::Draw(CDC* dc) {
     DrawSeatNames(dc);
     DrawTurnCountdown(dc);
     DrawScores(dc);
-    if (m_Online) DrawRatingBars(dc);
+    if (m_Online) {
+        DrawRatingBars(dc);
+        DrawTurnTimers(dc);
+    }
 
     const CPoint talon = santase::kTalonHome;
     const bool allFaces = m_Watching && m_pView && m_pView->IsTournamentTable();

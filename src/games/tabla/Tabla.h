@@ -203,6 +203,8 @@ public:
     // ---- drawing (TablaDraw.cpp)
     void Draw(CDC* dc) override;
     void DrawTurnClock(CDC* dc);
+    // The count that decides the time-out of the seat on turn, as the turn-time bars show it.
+    int TurnTimeLeft() const override { return m_TurnCountdown; }
     void DrawPipCounts(CDC* dc);
     void DrawDice(CDC* dc);
     void DrawCheckers(CDC* dc);

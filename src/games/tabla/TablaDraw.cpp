@@ -75,6 +75,7 @@ void CTabla::Draw(CDC* dc) {
     DrawSeatNames(dc);
     if (m_Online) {
         DrawTurnClock(dc);
+        DrawTurnTimers(dc);
     }
     DrawPipCounts(dc);
     const bool canSurrender = CanSurrender();

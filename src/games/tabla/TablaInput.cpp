@@ -171,7 +171,9 @@ void CTabla::OnRButtonDown(CGameHost* view, CPoint p) {
         const CPoint at = m_NamePos[2];
         if (p.x >= at.x && p.x <= at.x + w && p.y >= at.y && p.y <= at.y + 20) {
             // The watcher leaves to take the computer's seat; the view asks for it by name.
+            const std::string watched = m_Name[1]; // leaving may clear the table's names
             host->LeaveTable();
+            host->SetSeatTakeoverName(watched);
         }
     }
     if (OnDie(p)) {

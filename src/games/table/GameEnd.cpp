@@ -1,5 +1,6 @@
 #include "games/table/GameEnd.h"
 
+#include "app/INFO.h"
 #include "app/Main.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
@@ -18,6 +19,12 @@ int table::RunTextBox(const std::string& text, bool question, const std::functio
     COK box;
     box.SetText(text);
     return runIt(box);
+}
+
+int table::RunInfoBox(const std::string& text, const std::function<int(CDialog&)>& run) {
+    CINFO box;
+    box.SetText(text);
+    return run ? run(box) : box.DoModal();
 }
 
 table::DealEnd table::EndDeal(CMain& game, CGameHost* host, DealEndGame& hooks) {

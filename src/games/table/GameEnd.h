@@ -69,6 +69,9 @@ enum class DealEnd : std::uint8_t {
 // The usual RunBox: an OK box with the text, or a yes/no box where `question`, run by `run` (the
 // game's seam for modal boxes; DoModal where it is empty). IDOK for yes.
 int RunTextBox(const std::string& text, bool question, const std::function<int(CDialog&)>& run);
+// A notice in the "Information" box, the text above its OK button (a box without a title bar
+// still shows it), run the same way.
+int RunInfoBox(const std::string& text, const std::function<int(CDialog&)>& run);
 
 // The end of a scored deal at a seat that plays (a watcher books its rows from the host's lines).
 DealEnd EndDeal(CMain& game, CGameHost* host, DealEndGame& hooks);

@@ -105,6 +105,10 @@ void EnsureSurfaceSize(Bridge& b, QWidget* device);
 // Event dispatch shared by every widget kind. Each returns true when the event went to a handler.
 enum class MouseKind { Down, Up, DoubleClick, Move };
 bool DispatchMouse(Bridge& b, QMouseEvent* e, MouseKind kind);
+// The double click to the attached handle; false when it has no handle or the handle does not take
+// double clicks (it kept CWnd's handlers).
+bool DispatchDoubleClick(Bridge& b, QMouseEvent* e);
+void NoteDoubleClickUntaken();
 void DispatchSetCursor(Bridge& b);
 void DispatchKey(Bridge& b, QKeyEvent* e);
 void DispatchFocus(Bridge& b, bool in);
