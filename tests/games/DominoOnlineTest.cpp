@@ -17,6 +17,7 @@
 #include "games/domino/Domino.h"
 #include "res/Resources.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/ServerRelay.h"
 
 namespace {
 
@@ -42,27 +43,10 @@ std::string DominoTableText(const CDomino& d, bool turned = false) {
     return o.str();
 }
 
-// What the server makes of a host's text for a receiver at the other seat (`sender` the host's
-// seat as the receiver numbers it): the packed tiles one "c" each, a move with its sender.
-std::string DominoRelayed(const std::string& sent, int sender) {
-    std::string s = sent;
-    if (!s.empty() && s.back() == '|') s.pop_back();
-    const auto starts = [&s](const char* p) { return s.rfind(p, 0) == 0; };
-    if (starts("$|c|")) {
-        std::string out, rest = s.substr(4);
-        for (std::size_t i = 0; i + 1 < rest.size();) {
-            out += "$|c|" + rest.substr(i, 1) + "|" + rest.substr(i + 1, 1) + "|";
-            i += 2;
-            if (rest.compare(i, 2, "$c") == 0) i += 2;
-        }
-        return out;
-    }
-    if (starts("$|b|")) return s + "|";
-    if (starts("$|*|a|")) return "$|b|" + s.substr(6) + "|";
-    if (starts("$|k|")) return "$|e|" + s.substr(4) + "|" + std::to_string(sender) + "|";
-    if (starts("$|l|")) return "$|f|" + s.substr(4) + "|" + std::to_string(sender) + "|";
-    if (starts("$|m")) return "$|d|" + std::to_string(sender) + "|";
-    return {};
+// What the server's relay makes of a text the two-player host sends, for the player at seat 2 or
+// for a watcher; `from` 2: of the player's own text, for himself.
+std::string DominoRelayed(const std::string& sent, bool watcher, int from = 1) {
+    return serverrelay::Relayed("Domino2", sent, from, 2, watcher);
 }
 
 // A fixed position at the two-player host: line 33 35, seat 0 holds 01 24, seat 1 holds 66,
@@ -263,7 +247,7 @@ TEST_F(DominoWire, TheRelayedDealAndMovesRebuildTheHostsTableAtPlayerAndWatcher)
         std::string relayed;
         for (const std::string& s : h.view.sent)
             if (!(watcher ? s.rfind("$|b|", 0) == 0 : s.rfind("$|*|", 0) == 0))
-                relayed += DominoRelayed(s, 2);
+                relayed += DominoRelayed(s, watcher);
         // A tile whose second field has not come yet waits.
         const std::size_t cut = relayed.rfind("$|b|") - 2;
         Feed(relayed.substr(0, cut));
@@ -299,6 +283,12 @@ TEST_F(DominoWire, TheRelayedDealAndMovesRebuildTheHostsTableAtPlayerAndWatcher)
                 game->AdvanceTurn();
                 host.AdvanceTurn();
                 EXPECT_TRUE(h.view.sent.empty()); // a person's move is never echoed by the host
+                // The server's copy of his own move comes back to him.
+                std::string own;
+                for (const std::string& m : link.sent)
+                    own += DominoRelayed(m, false, 2);
+                EXPECT_FALSE(own.empty());
+                Feed(own);
             } else {
                 if (host.HasPlayableTile(seat)) {
                     const domino::ChosenLay c = host.ChooseComputerMove(seat);
@@ -310,7 +300,7 @@ TEST_F(DominoWire, TheRelayedDealAndMovesRebuildTheHostsTableAtPlayerAndWatcher)
                 }
                 host.AdvanceTurn();
                 ASSERT_EQ(h.view.sent.size(), 1u);
-                Feed(DominoRelayed(h.view.sent[0], watcher ? 1 : 2));
+                Feed(DominoRelayed(h.view.sent[0], watcher));
             }
             ASSERT_EQ(DominoTableText(*game), DominoTableText(host, !watcher));
         }

@@ -18,6 +18,7 @@
 #include "res/Resources.h"
 #include "view/PlenvoView.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/ServerRelay.h"
 
 namespace {
 
@@ -75,43 +76,10 @@ std::vector<std::string> OkeySplit(const std::string& s) {
     return f;
 }
 
-// What the relay makes of a text sent by the client at host seat `from` for the client at host
-// seat `to` (`watcher`: the watchers, in the host's numbering): the letters received, a move with
-// its sender's seat and the host's in the receiver's numbering. Empty: it does not go there.
+// What the server's relay makes of a text sent by the client at host seat `from` for the client at
+// host seat `to` (`watcher`: the watchers, in the host's numbering). Empty: it does not go there.
 std::string OkeyRelayed(const std::string& sent, int from, int to, bool watcher) {
-    const std::vector<std::string> f = OkeySplit(sent);
-    if (f.size() < 2 || f[0] != "$") return {};
-    const std::string& l = f[1];
-    const int r = watcher ? 1 : to;
-    const auto join = [&f](const std::string& letter, std::size_t first,
-                           const std::vector<std::string>& more) {
-        std::string out = "$|" + letter + "|";
-        for (std::size_t i = first; i < f.size(); ++i)
-            out += f[i] + "|";
-        for (const std::string& m : more)
-            out += m + "|";
-        return out;
-    };
-    const std::vector<std::string> who = {std::to_string(COKEY::TurnedSeat(from, r)),
-                                          std::to_string(COKEY::TurnedSeat(1, r))};
-    static const std::string kPerSeat[3] = {"abc", "def", "ghi"};
-    if (!watcher && to >= 2 && from == 1)
-        for (int i = 0; i < 3; ++i)
-            if (l[0] == kPerSeat[to - 2][OkeyIx(i)]) return join(std::string(1, "abc"[i]), 2, {});
-    if (watcher && l == "*" && f.size() > 2 && f[2] == "a") return join("b", 3, {});
-    if (watcher && l == "p") return join("c", 2, {});
-    if (from == to && !watcher) return {};
-    if (l == "l") return join("d", 2, who);
-    if (l == "k") return join("f", 2, who);
-    if (l == "j") return join("e", 2, who);
-    if (l == "o") return join("n", 2, who);
-    if (l == "m" && f.size() == 5) {
-        const int seat = COKEY::TurnedSeat(OkeyHostSeatOf(std::stoi(f[4]), from), r);
-        return "$|m|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|";
-    }
-    if (watcher && l == "z" && f.size() == 4) return "$|v|" + f[3] + "|";
-    if (!watcher && l == "q" && f.size() == 4 && f[2] == std::to_string(to)) return "$|w|" + f[3] + "|";
-    return {};
+    return serverrelay::Relayed("OKEY", sent, from, to, watcher);
 }
 
 // The host: an online table on a fake view, dealt from `seed`, persons at `persons`.
@@ -166,6 +134,13 @@ protected:
         if (!text.empty()) Feed(text);
     }
     std::size_t ReportsNow() const { return WithPrefix(link.sent, "Y|").size(); }
+    // What this client sent comes back to it from the server: its own moves, at their place.
+    void EchoOwn() {
+        std::string text;
+        for (const std::string& s : link.sent)
+            text += OkeyRelayed(s, mySeat, mySeat, false);
+        if (!text.empty()) Feed(text);
+    }
 
     int mySeat = 1;
     bool watcher = false;
@@ -281,11 +256,13 @@ TEST_F(OkeyWire, APlayerAndAWatcherRebuildTheHostsTableMoveByMove) {
             const OkeyTurn m = OkeyNextTurn(h.g);
             ASSERT_GE(m.discardSlot, 0);
             if (t == person && role == OkeyRole::Player) {
-                // The player's own turn at his client; the host hears it (no echo).
+                // The player's own turn at his client; the host hears it, he his own back.
+                link.sent.clear();
                 if (m.source >= 0) {
                     ASSERT_TRUE(game->TakeTile(m.source, 1, m.takeSlot));
                 }
                 ASSERT_TRUE(game->DiscardTile(m.discardSlot, 1));
+                EchoOwn();
             }
             if (m.source >= 0) {
                 ASSERT_TRUE(h.g.TakeTile(m.source, t, m.takeSlot));
@@ -450,10 +427,12 @@ protected:
             const OkeyTurn m = OkeyNextTurn(host->g);
             const int t = host->g.m_SeatOnTurn;
             if (t == 2) {
+                link.sent.clear();
                 if (m.source >= 0) {
                     ASSERT_TRUE(game->TakeTile(m.source, 1, m.takeSlot));
                 }
                 ASSERT_TRUE(game->DiscardTile(m.discardSlot, 1));
+                EchoOwn();
             }
             if (m.source >= 0) {
                 ASSERT_TRUE(host->g.TakeTile(m.source, t, m.takeSlot));
@@ -492,13 +471,14 @@ TEST_F(OkeyHostile, MalformedOutOfRangeAndUnentitledMessagesChangeNothing) {
         "$|d|0|100|9|" + h + "|",          // sender out of range
         "$|d|0|100|" + t + "|" + h + "|",  // a computer's take from a seat, not the host
         "$|f|abc|" + h + "|" + h + "|",    // not a number
-        "$|f|5|1|" + h + "|",              // this client's own seat moves for the computer
+        "$|f|5|1|" + h + "|",              // this client's own move back, never sent
         "$|e|116|" + h + "|" + h + "|",    // a SHOW without the indicator's twin
         "$|n|0|3|" + h + "|" + h + "|",    // a false finish
         "$|n|0|4|" + h + "|" + h + "|",    // finish type out of range
-        "$|m|0|1|1|",                      // this client's rack from the wire
-        "$|m|0|117|3|",                    // slot out of range
-        "$|m|0|1|9|",                      // seat out of range
+        "$|m|0|1|1|" + h + "|" + h + "|",  // this client's rack from the wire
+        "$|m|0|117|3|3|" + h + "|",        // slot out of range
+        "$|m|0|1|9|" + h + "|" + h + "|",  // seat out of range
+        "$|m|0|1|2|3|" + h + "|",          // another seat than the host moves a computer's rack
         "$|c|105|",                        // a tile without a deal
         "$|b|5|",                          // a starter out of range
         "$|v|" + state + "|",              // the watcher's state at a player
