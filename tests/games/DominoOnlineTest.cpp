@@ -309,6 +309,57 @@ TEST_F(DominoWire, TheRelayedDealAndMovesRebuildTheHostsTableAtPlayerAndWatcher)
     }
 }
 
+// Every table the two-player host can write, at every step of seeded matches (before the first
+// deal, between the moves, at a deal's end, across a match's end), is one a fresh watcher and a
+// fresh seat taker take whole and show as the host does (the taker in his own numbering).
+TEST(DominoStates, EveryStateTheHostWritesIsTakenWholeByAFreshReader) {
+    for (const unsigned seed : {5u}) {
+        SCOPED_TRACE(seed);
+        DominoFakeHost h(2, seed);
+        CDomino& host = *h.d;
+        host.m_bWatchersPresent = true;
+        host.m_Name[1] = "hoster";
+        host.m_Name[2] = "Computer2";
+        int steps = 0;
+        const auto check = [&] {
+            ++steps;
+            for (const bool joiner : {false, true}) {
+                FakeGameHost view("Domino2");
+                CDomino2Players reader(0);
+                reader.m_SoundOn = 0;
+                reader.SetView(&view);
+                reader.m_RunDialog = [](CDialog&) { return IDOK; };
+                reader.m_Watching = !joiner;
+                reader.StartOnline(false);
+                const std::string list = joiner ? host.JoinerStateList() : host.WatcherStateList();
+                ASSERT_TRUE(reader.TakeState(list, joiner)) << (joiner ? "joiner " : "watcher ") << list;
+                EXPECT_TRUE(reader.TableConsistent()) << list;
+                // A seat taker at a deal's end waits for the next deal, which the host deals him.
+                if (joiner && host.IsRoundOver()) continue;
+                ASSERT_EQ(DominoTableText(reader), DominoTableText(host, joiner)) << list;
+                EXPECT_EQ(reader.m_nScore[0], host.m_nScore[joiner ? 1 : 0]);
+                EXPECT_EQ(reader.m_nScore[1], host.m_nScore[joiner ? 0 : 1]);
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(check());
+        host.StartHostDeal();
+        int deals = 0;
+        for (int step = 0; step < 3000 && deals < 9 && !HasFatalFailure(); ++step) {
+            const bool over = host.IsRoundOver();
+            if (!over && host.m_SeatOnTurn == 0 && host.HasPlayableTile(0)) {
+                host.AutoPlayFirstTile(0);
+                host.AdvanceTurn();
+            } else {
+                host.PlayStep();
+            }
+            if (over && !host.IsRoundOver()) ++deals;
+            ASSERT_NO_FATAL_FAILURE(check());
+        }
+        EXPECT_GE(deals, 9) << "a match's end passed";
+        EXPECT_GT(steps, 100);
+    }
+}
+
 TEST_F(DominoWire, TheTableStatesAreTakenWholeOnlyWhereTheyBelong) {
     DominoFakeHost h(2, 22);
     DominoFixedPosition(*h.d);
