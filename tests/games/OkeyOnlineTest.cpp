@@ -45,8 +45,10 @@ std::string OkeyView(const COKEY& g, int r) {
         o << " | pile:";
         for (int j = 0; j < g.m_discardCount[OkeyIx(s - 1)]; ++j)
             o << " " << g.m_discard[s - 1][j];
-        o << " | score " << g.m_score[OkeyIx(s - 1)] << " draw " << g.m_mustDraw[OkeyIx(s - 1)] << " discard "
-          << g.m_mustDiscard[OkeyIx(s - 1)] << "\n";
+        // The turn's flags mean something only while the deal is in play.
+        const bool play = g.m_Phase == 1;
+        o << " | score " << g.m_score[OkeyIx(s - 1)] << " draw " << (play && g.m_mustDraw[OkeyIx(s - 1)])
+          << " discard " << (play && g.m_mustDiscard[OkeyIx(s - 1)]) << "\n";
     }
     o << "stacks:";
     for (int k = 0; k < okey::kStacks; ++k) {
@@ -408,6 +410,93 @@ TEST(OkeyState, TheSeatFormEndsWithTheHeldMovesThenTheDealsEndOnlyInPhaseTwo) {
     EXPECT_EQ(tail(3), (std::vector<std::string>{"0", "0", "105", "3"}));
     g.m_endSeat = 0;
     EXPECT_EQ(tail(3), (std::vector<std::string>{"1", "0", "0", "105"}));
+}
+
+// Every table the host can write, at every step of a seeded game (before the first deal, between a
+// seat's take and its discard, at a deal's end and while the next waits), is one a fresh watcher and
+// a fresh seat taker at each seat take whole and show as the host does, in their own numbering.
+TEST(OkeyStates, EveryStateTheHostWritesIsTakenWholeByAFreshReader) {
+    OkeyWireHost h(71, {}, true);
+    COKEY& g = h.g;
+    int steps = 0;
+    const auto check = [&] {
+        ++steps;
+        for (int r = 1; r <= okey::kSeats; ++r) {
+            FakeGameHost view("OKEY");
+            COKEY reader;
+            reader.m_SoundOn = 0;
+            reader.SetView(&view);
+            reader.m_RunDialog = [](CDialog&) { return IDOK; };
+            reader.m_Watching = r == 1;
+            reader.StartOnline(false);
+            const std::string text = r == 1 ? g.WatcherStateText() : g.SeatStateText(r);
+            ASSERT_TRUE(r == 1 ? reader.ReadWatcherState(text) : reader.ReadSeatState(text))
+                << "seat " << r << ", phase " << g.m_Phase << ": " << text;
+            ASSERT_EQ(OkeyView(reader, 1), OkeyView(g, r)) << "seat " << r << ": " << text;
+            EXPECT_TRUE(reader.TilesConsistent() || g.m_Phase == 0) << r;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(check());
+    g.SendDealMessages();
+    g.SendHands();
+    int deals = 0;
+    for (int step = 0; step < 3000 && deals < 2 && !HasFatalFailure(); ++step) {
+        const int phase = g.m_Phase;
+        if (phase == 3) {
+            g.GatherStep();
+            ++deals;
+        } else if (phase == 1 && g.m_SeatOnTurn == 1 && !g.PileOutDue()) {
+            // The host's own seat: its take and its discard one at a time.
+            const OkeyTurn m = OkeyNextTurn(g);
+            if (m.source >= 0) {
+                ASSERT_TRUE(g.TakeTile(m.source, 1, m.takeSlot));
+                ASSERT_NO_FATAL_FAILURE(check());
+            }
+            ASSERT_TRUE(g.DiscardTile(m.discardSlot, 1));
+        } else {
+            g.PlayStep();
+        }
+        ASSERT_NO_FATAL_FAILURE(check());
+    }
+    EXPECT_GE(deals, 2);
+    EXPECT_GT(steps, 100);
+}
+
+// The one rule of a take, for every caller and receiver: from the lowest stack that holds a tile or
+// the previous seat's pile, into an empty slot, when the seat must take; nothing once every stack is
+// empty, whatever a pile holds (the deal ends there).
+TEST(OkeyRules, ATakeComesFromTheLowestStackOrThePileAndNoneOnceTheStacksAreEmpty) {
+    OkeyWireHost h(41, {}, false);
+    COKEY& g = h.g;
+    ASSERT_EQ(g.m_Phase, 1);
+    const int t = g.m_SeatOnTurn;
+    const OkeyTurn m = OkeyNextTurn(g);
+    ASSERT_TRUE(g.DiscardTile(m.discardSlot, t));
+    const int s = g.m_SeatOnTurn, free = okey::SlotCode(1, g.FirstEmptyColumn(s, 1));
+    const auto why = [&](int source, int seat, int slot) {
+        const char* w = g.TakeRefusal(source, seat, slot);
+        return std::string(w ? w : "");
+    };
+    struct Case {
+        const char* what;
+        int source, seat, slot;
+        std::string refused;
+    };
+    g.m_stackCount[0] = 0; // stack 1 is the lowest now
+    for (int j = 0; j < okey::kStackDepth; ++j)
+        g.m_stack[0][j] = 0;
+    for (const Case& c : {Case{"the lowest stack", 1, s, free, ""}, Case{"a stack above it", 2, s, free, "not the lowest stack"},
+                          Case{"the emptied stack", 0, s, free, "empty stack"},
+                          Case{"the previous seat's pile", okey::kFromDiscard, s, free, ""},
+                          Case{"a seat that need not take", 1, t, free, "take not due"},
+                          Case{"a full slot", 1, s, g.FirstTileSlot(s), "slot taken"},
+                          Case{"no source", 11, s, free, "source"}, Case{"no slot", 1, s, 117, "slot"}})
+        EXPECT_EQ(why(c.source, c.seat, c.slot), c.refused) << c.what;
+    for (int k = 0; k < okey::kStacks; ++k)
+        g.m_stackCount[OkeyIx(k)] = 0;
+    EXPECT_EQ(why(okey::kFromDiscard, s, free), "the pile is out");
+    EXPECT_FALSE(g.TakeTile(okey::kFromDiscard, s, free));
+    EXPECT_TRUE(g.PileOutDue());
 }
 
 // ---- hostile messages ---------------------------------------------------------------------------
