@@ -641,6 +641,43 @@ TEST_F(OkeyHostile, AMoveSplitAcrossReadsWaitsWholeThenApplies) {
     EXPECT_EQ(OkeyView(*game, 1), OkeyView(host->g, 2));
 }
 
+// The server puts a person's early take before the host's own discard that makes it his turn: the
+// watchers and the other players refuse it there, and so does the host, though it has made that
+// discard already; the same take after the host's discard came back is his.
+TEST_F(OkeyWire, AMoveThatTheServerPutsBeforeAnOwnMoveIsRefusedAsEveryoneElseRefusesIt) {
+    for (unsigned seed = 81; seed <= 88; ++seed) {
+        SCOPED_TRACE(seed);
+        OkeyWireHost same(seed, {}, true); // the host's table without its pump, moved by hand
+        const int t = same.g.m_SeatOnTurn, p = okey::NextSeat(t);
+        if (p == 1) continue;
+        rnd::Seed(seed);
+        ASSERT_NO_FATAL_FAILURE(Make(OkeyRole::Host, 1));
+        game->m_bWatchersPresent = true;
+        game->m_SeatPerson[OkeyIx(p)] = same.g.m_SeatPerson[OkeyIx(p)] = true;
+        ASSERT_EQ(OkeyView(*game, 1), OkeyView(same.g, 1));
+        const int slot = same.g.FirstTileSlot(t);
+        link.sent.clear();
+        ASSERT_TRUE(game->DiscardTile(slot, t));
+        ASSERT_TRUE(same.g.DiscardTile(slot, t));
+        const std::vector<std::string> discard = Games();
+        ASSERT_EQ(discard.size(), 1u);
+        const OkeyTurn take = OkeyNextTurn(same.g);
+        const std::string sent = "$|l|" + std::to_string(take.source) + "|" + std::to_string(take.takeSlot) + "|";
+        // Before the host's discard came back: refused, as the server put it before the discard.
+        Feed(OkeyRelayed(sent, p, 1, false));
+        EXPECT_EQ(OkeyView(*game, 1), OkeyView(same.g, 1));
+        EXPECT_EQ(ReportsNow(), 1u);
+        Feed(OkeyRelayed(discard[0], 1, 1, false));
+        EXPECT_EQ(OkeyView(*game, 1), OkeyView(same.g, 1)) << "its own discard is not made twice";
+        EXPECT_EQ(ReportsNow(), 0u);
+        // After it: his take.
+        Feed(OkeyRelayed(sent, p, 1, false));
+        ASSERT_TRUE(same.g.TakeTile(take.source, p, take.takeSlot));
+        EXPECT_EQ(OkeyView(*game, 1), OkeyView(same.g, 1));
+        EXPECT_EQ(ReportsNow(), 0u);
+    }
+}
+
 // ---- who may move -------------------------------------------------------------------------------
 
 TEST(OkeySenders, TheHostAPlayerAndAWatcherTakeOrRefuseEachMoveAlike) {
