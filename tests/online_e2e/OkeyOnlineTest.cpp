@@ -173,12 +173,16 @@ TEST_F(OkeyRoad, AHostWhoLeavesMidDealLeavesItToThePlayerAgainstTheComputersAndT
         OkeyExpectWholeDeals(*p);
 }
 
-// Sent right after the player's own discard, on another seat's turn: that seat's take, discard and
+// Sent while the seat before the player is on turn, racing its take and discard through the server: his
+// own take, three times, takes from every other stack and into taken slots, a discard. Sent right
+// after the player's own discard, on another seat's turn: that seat's take, discard and
 // rack move (legal for it), a SHOW and a finish out of turn, sources, slots, seats and types out of
 // range, fields too long (their rest would read as the next field), the host's letters with tile
 // codes outside the set, broken states and a letter nobody reads. Each has the fields its letter
 // takes: the server closes a connection whose input it cannot read as messages.
-const char kOkeyHostile[] = "after-lead $|l|*\n"
+const char kOkeyHostile[] = "after-lead ~$|l|every\n"
+                            "after-lead ~$|k|0\n"
+                            "after-lead $|l|*\n"
                             "after-lead $|k|*\n"
                             "after-lead $|m|*\n"
                             "after-lead $|j|0\n"
@@ -227,6 +231,7 @@ TEST_F(OkeyRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNoth
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
+    EXPECT_FALSE(joiner.Lines("# hostile early messages ").empty()) << joiner.out.constData();
     EXPECT_FALSE(host.Lines("# hostile messages ").empty()) << host.out.constData();
     road::ExpectSameDeals(host, joiner, 20);
     road::ExpectSameDeals(host, eye, 10);
