@@ -678,6 +678,36 @@ TEST_F(OkeyWire, AMoveThatTheServerPutsBeforeAnOwnMoveIsRefusedAsEveryoneElseRef
     }
 }
 
+// A person who leaves between his take and his discard leaves the turn to the host's computer, which
+// plays it on from where it stands: the discard, and the next seat's turn.
+TEST_F(OkeyWire, AComputerThatTakesASeatMidTurnPlaysTheTurnOn) {
+    rnd::Seed(91);
+    ASSERT_NO_FATAL_FAILURE(Make(OkeyRole::Host, 1));
+    COKEY& g = *game;
+    g.m_SeatPerson[2] = true;
+    g.m_Name[2] = "Ann";
+    // The computers and the host play on to the person's turn, then he takes.
+    for (int n = 0; n < 8 && g.m_SeatOnTurn != 2; ++n) {
+        const int t = g.m_SeatOnTurn;
+        const OkeyTurn m = OkeyNextTurn(g);
+        if (m.source >= 0) {
+            ASSERT_TRUE(g.TakeTile(m.source, t, m.takeSlot));
+        }
+        ASSERT_TRUE(g.DiscardTile(m.discardSlot, t));
+    }
+    ASSERT_EQ(g.m_SeatOnTurn, 2);
+    const OkeyTurn m = OkeyNextTurn(g);
+    ASSERT_TRUE(g.TakeTile(m.source, 2, m.takeSlot));
+    ASSERT_EQ(g.TilesInRack(2), 15);
+    Feed("$|g|Ann|$|k|2|");
+    EXPECT_FALSE(g.m_SeatPerson[2]);
+    g.PlayStep();
+    EXPECT_EQ(g.m_Phase, 1);
+    EXPECT_EQ(g.TilesInRack(2), 14) << "the computer discarded for him";
+    EXPECT_EQ(g.m_SeatOnTurn, 3);
+    EXPECT_TRUE(g.TilesConsistent());
+}
+
 // ---- who may move -------------------------------------------------------------------------------
 
 TEST(OkeySenders, TheHostAPlayerAndAWatcherTakeOrRefuseEachMoveAlike) {
