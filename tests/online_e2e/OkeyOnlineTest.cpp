@@ -226,10 +226,16 @@ TEST_F(OkeyRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNoth
     Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey\njoin hoster\nexpect-watcher Guest1\n" +
                                        kOkeyHostile + "play-okey 0 2\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok seat-when-asked joiner"));
-    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nchat recorded\nquit\n");
+    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nquit\n");
+    // A second watcher comes in the middle of the first deal, between the seats' moves; the table
+    // plays on until he has seen a deal end.
+    ASSERT_TRUE(WaitForLine(host, "# hostile messages 6"));
+    Peer& late = Start("late", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(Passes(late));
+    road::ExpectSameDeals(host, late, 5);
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
     EXPECT_FALSE(joiner.Lines("# hostile early messages ").empty()) << joiner.out.constData();
     EXPECT_FALSE(host.Lines("# hostile messages ").empty()) << host.out.constData();
