@@ -521,6 +521,7 @@ void Domino(GameInfo& g) {
         // A seat at four is not told where the host sits, yet takes a computer's move only from it.
         move.appendHost = four;
         move.emptyField = four && sent == 'm'; // "$|m||" at four
+        move.echo = true;
         r.push_back(move);
     }
     r.push_back(Rule('y', "", To::Server, {}, false, false));
@@ -677,6 +678,7 @@ void Okey(GameInfo& g) {
         RelayRule move = Rule(sent, received, To::Others, fields);
         move.appendSender = true;
         move.appendHost = true;
+        move.echo = true;
         r.push_back(move);
     }
     RelayRule rack = Rule('m', "m", To::Others, {kSlot, kSlot, 1});
@@ -684,6 +686,7 @@ void Okey(GameInfo& g) {
     rack.ownSeatField = 2;
     rack.appendSender = true;
     rack.appendHost = true;
+    rack.echo = true;
     r.push_back(rack);
     g.received = {
         {'a', {kName}},  {'b', {1}},          {'c', {kTile}},      {'d', {kSlot, kSlot, 1, 1}},
@@ -896,6 +899,66 @@ int ToTableSeat(int senderSeat, int seat, int seats) {
 
 int ToReceiverSeat(int receiverSeat, int tableSeat, int seats) {
     return ((tableSeat - receiverSeat) % seats + seats) % seats + 1;
+}
+
+std::vector<std::vector<std::string>> RelayedTo(const GameInfo& game, const RelayRule& rule,
+                                                const std::vector<std::string>& m, int senderSeat,
+                                                int receiverSeat, int hostSeat, int seats, bool watcher,
+                                                const std::vector<std::string>* request) {
+    using Out = std::vector<std::string>;
+    std::vector<Out> out;
+    const int place = ToReceiverSeat(receiverSeat, senderSeat, seats);
+    std::string received = rule.received.size() >= static_cast<std::size_t>(place)
+                               ? std::string(1, rule.received[static_cast<std::size_t>(place) - 1])
+                               : rule.received.substr(0, 1);
+    const bool asRequest = request && (rule.askerRequest || (rule.requestToWatchers && watcher));
+    if (asRequest && !rule.askerRequest) received = std::string(1, game.events.seatRequest);
+    std::vector<std::string> fields(m.begin() + 2, m.end());
+    if (rule.chunk > 0 && !fields.empty()) {
+        const std::string last = fields.back();
+        fields.pop_back();
+        for (std::size_t i = 0; i < last.size(); i += static_cast<std::size_t>(rule.chunk))
+            fields.push_back(last.substr(i, static_cast<std::size_t>(rule.chunk)));
+    }
+    for (const int i : rule.seatFields) {
+        std::string& f = fields[static_cast<std::size_t>(i)];
+        f = std::to_string(ToReceiverSeat(receiverSeat, ToTableSeat(senderSeat, std::stoi(f), seats), seats));
+        if (f.size() < static_cast<std::size_t>(rule.seatWidth))
+            f.insert(0, static_cast<std::size_t>(rule.seatWidth) - f.size(), '0');
+    }
+    if (rule.pairs && !fields.empty()) {
+        // Two-character items glued by "$" and the letter, each a message of its own.
+        const std::string glue = std::string("$") + m[1];
+        const std::string& last = fields.back();
+        for (std::size_t at = 0;;) {
+            const std::size_t end = std::min(last.find(glue, at), last.size());
+            const std::string item = last.substr(at, end - at);
+            out.push_back({"$", received, item.substr(0, 1), item.substr(1, 1)});
+            if (end == last.size()) break;
+            at = end + glue.size();
+        }
+        return out;
+    }
+    if (rule.split) {
+        // The names of the receiver's seats 2, 3, ... one message each.
+        for (std::size_t i = 1; i < fields.size(); ++i)
+            out.push_back({"$", received, std::to_string(i + 1), fields[i]});
+        return out;
+    }
+    if (rule.dropFirst && !fields.empty()) fields.erase(fields.begin());
+    if (!rule.order.empty()) {
+        std::vector<std::string> ordered;
+        for (const int i : rule.order) ordered.push_back(fields[static_cast<std::size_t>(i)]);
+        fields = std::move(ordered);
+    }
+    if (asRequest) fields = *request;
+    if (rule.appendSender) fields.push_back(std::to_string(place));
+    if (rule.appendHost) fields.push_back(std::to_string(ToReceiverSeat(receiverSeat, hostSeat, seats)));
+    if (rule.senderFirst) fields.insert(fields.begin(), std::to_string(place));
+    Out one{"$", received};
+    one.insert(one.end(), fields.begin(), fields.end());
+    out.push_back(std::move(one));
+    return out;
 }
 
 } // namespace mgserver

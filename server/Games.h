@@ -93,6 +93,10 @@ struct RelayRule {
     // The user waiting for the seat the first field names first hears the seat answer
     // (`TableEvents::seatAnswer`) with this code; with nobody waiting the letter goes nowhere.
     std::string answersAsker{};
+    // To::Others: the sender hears it too, as his own seat 1 (and the host's seat as he numbers
+    // it), at its place among the others' letters: every client then knows where the server put
+    // its own moves among everybody else's.
+    bool echo = false;
 };
 
 // The letters in which the server tells the host and the table of a running table's events; 0 (or
@@ -201,6 +205,16 @@ const std::vector<GameInfo>& AllGames(bool testGames);
 
 // The host refuses a user who asked to join or watch: "$|x|" and the name, for every game.
 constexpr char kRefuseLetter = 'x';
+
+// What the receiver at table seat `receiverSeat` (watchers: the host's) hears of the checked game
+// message `m` ("$", the letter, its fields) that `rule` passes from the client at table seat
+// `senderSeat`, the table's host at `hostSeat`: one message or more (`pairs`, `split`). With
+// `request` its fields are that seat request, under the game's request letter where the rule
+// says so.
+std::vector<std::vector<std::string>> RelayedTo(const GameInfo& game, const RelayRule& rule,
+                                                const std::vector<std::string>& m, int senderSeat,
+                                                int receiverSeat, int hostSeat, int seats, bool watcher,
+                                                const std::vector<std::string>* request = nullptr);
 
 // The seat `seat` of the sender's numbering in the table's numbering (the host's), for N seats.
 int ToTableSeat(int senderSeat, int seat, int seats);

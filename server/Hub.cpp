@@ -1724,6 +1724,7 @@ void Hub::OnGame(Session& s, const Message& in) {
     int seatAsker = 0; // the seat whose asker the letter seats once it reached him
     switch (rule->to) {
     case To::Others:
+        if (rule->echo) targets.push_back({&s, s.seat});
         for (int i = 1; i <= t->seats; ++i) {
             seatTarget(i);
             // The state the host sends him may have been built before this move reached the host.
@@ -1831,54 +1832,17 @@ void Hub::OnGame(Session& s, const Message& in) {
         else Note(*target.session, "held", "a move for " + target.session->name + " dropped: too many wait for the state", false);
     };
     for (const Target& target : targets) {
-        const int place = ToReceiverSeat(target.seat, s.seat, t->seats);
-        std::string received = rule->received.size() >= static_cast<std::size_t>(place)
-                                   ? std::string(1, rule->received[static_cast<std::size_t>(place) - 1])
-                                   : rule->received.substr(0, 1);
         const bool watcher = target.session->role == Role::Watcher || target.session->role == Role::Member;
         // Who hears the asker's request in place of the letter.
         const bool request = requester && (rule->askerRequest || (rule->requestToWatchers && watcher));
-        if (request && !rule->askerRequest) received = std::string(1, t->game->events.seatRequest);
-        std::vector<std::string> fields(m.begin() + 2, m.end());
-        if (rule->chunk > 0 && !fields.empty()) {
-            const std::string last = fields.back();
-            fields.pop_back();
-            for (std::size_t i = 0; i < last.size(); i += static_cast<std::size_t>(rule->chunk))
-                fields.push_back(last.substr(i, static_cast<std::size_t>(rule->chunk)));
-        }
-        for (const int i : rule->seatFields) {
-            std::string& f = fields[static_cast<std::size_t>(i)];
-            f = std::to_string(ToReceiverSeat(target.seat, ToTableSeat(s.seat, std::stoi(f), t->seats), t->seats));
-            if (f.size() < static_cast<std::size_t>(rule->seatWidth))
-                f.insert(0, static_cast<std::size_t>(rule->seatWidth) - f.size(), '0');
-        }
-        if (rule->pairs) {
-            for (const std::string& item : pairs)
-                deliver(target, {"$", received, item.substr(0, 1), item.substr(1, 1)});
-            continue;
-        }
-        if (rule->split) {
-            // The names of the receiver's seats 2, 3, ... one message each.
-            for (std::size_t i = 1; i < fields.size(); ++i)
-                deliver(target, {"$", received, std::to_string(i + 1), fields[i]});
-            continue;
-        }
-        if (rule->dropFirst && !fields.empty()) fields.erase(fields.begin());
-        if (!rule->order.empty()) {
-            std::vector<std::string> ordered;
-            for (const int i : rule->order) ordered.push_back(fields[static_cast<std::size_t>(i)]);
-            fields = std::move(ordered);
-        }
+        std::vector<std::string> asked;
         if (request) {
-            fields = SeatRequest(*requester, *t, requestSeat, target.seat);
+            asked = SeatRequest(*requester, *t, requestSeat, target.seat);
             requester->requestShown = true;
         }
-        if (rule->appendSender) fields.push_back(std::to_string(place));
-        if (rule->appendHost) fields.push_back(std::to_string(ToReceiverSeat(target.seat, t->hostSeat, t->seats)));
-        if (rule->senderFirst) fields.insert(fields.begin(), std::to_string(place));
-        Message out{"$", received};
-        out.insert(out.end(), fields.begin(), fields.end());
-        deliver(target, out);
+        for (const Message& out : RelayedTo(*t->game, *rule, m, s.seat, target.seat, t->hostSeat, t->seats, watcher,
+                                            request ? &asked : nullptr))
+            deliver(target, out);
     }
     if (stateReceiver) {
         std::vector<Message> held = std::move(stateReceiver->heldMoves);

@@ -17,6 +17,7 @@
 #include "games/domino/Domino.h"
 #include "res/Resources.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/ServerRelay.h"
 
 namespace {
 
@@ -42,27 +43,10 @@ std::string DominoTableText(const CDomino& d, bool turned = false) {
     return o.str();
 }
 
-// What the server makes of a host's text for a receiver at the other seat (`sender` the host's
-// seat as the receiver numbers it): the packed tiles one "c" each, a move with its sender.
-std::string DominoRelayed(const std::string& sent, int sender) {
-    std::string s = sent;
-    if (!s.empty() && s.back() == '|') s.pop_back();
-    const auto starts = [&s](const char* p) { return s.rfind(p, 0) == 0; };
-    if (starts("$|c|")) {
-        std::string out, rest = s.substr(4);
-        for (std::size_t i = 0; i + 1 < rest.size();) {
-            out += "$|c|" + rest.substr(i, 1) + "|" + rest.substr(i + 1, 1) + "|";
-            i += 2;
-            if (rest.compare(i, 2, "$c") == 0) i += 2;
-        }
-        return out;
-    }
-    if (starts("$|b|")) return s + "|";
-    if (starts("$|*|a|")) return "$|b|" + s.substr(6) + "|";
-    if (starts("$|k|")) return "$|e|" + s.substr(4) + "|" + std::to_string(sender) + "|";
-    if (starts("$|l|")) return "$|f|" + s.substr(4) + "|" + std::to_string(sender) + "|";
-    if (starts("$|m")) return "$|d|" + std::to_string(sender) + "|";
-    return {};
+// What the server's relay makes of a text the two-player host sends, for the player at seat 2 or
+// for a watcher; `from` 2: of the player's own text, for himself.
+std::string DominoRelayed(const std::string& sent, bool watcher, int from = 1) {
+    return serverrelay::Relayed("Domino2", sent, from, 2, watcher);
 }
 
 // A fixed position at the two-player host: line 33 35, seat 0 holds 01 24, seat 1 holds 66,
@@ -263,7 +247,7 @@ TEST_F(DominoWire, TheRelayedDealAndMovesRebuildTheHostsTableAtPlayerAndWatcher)
         std::string relayed;
         for (const std::string& s : h.view.sent)
             if (!(watcher ? s.rfind("$|b|", 0) == 0 : s.rfind("$|*|", 0) == 0))
-                relayed += DominoRelayed(s, 2);
+                relayed += DominoRelayed(s, watcher);
         // A tile whose second field has not come yet waits.
         const std::size_t cut = relayed.rfind("$|b|") - 2;
         Feed(relayed.substr(0, cut));
@@ -299,6 +283,12 @@ TEST_F(DominoWire, TheRelayedDealAndMovesRebuildTheHostsTableAtPlayerAndWatcher)
                 game->AdvanceTurn();
                 host.AdvanceTurn();
                 EXPECT_TRUE(h.view.sent.empty()); // a person's move is never echoed by the host
+                // The server's copy of his own move comes back to him.
+                std::string own;
+                for (const std::string& m : link.sent)
+                    own += DominoRelayed(m, false, 2);
+                EXPECT_FALSE(own.empty());
+                Feed(own);
             } else {
                 if (host.HasPlayableTile(seat)) {
                     const domino::ChosenLay c = host.ChooseComputerMove(seat);
@@ -310,12 +300,63 @@ TEST_F(DominoWire, TheRelayedDealAndMovesRebuildTheHostsTableAtPlayerAndWatcher)
                 }
                 host.AdvanceTurn();
                 ASSERT_EQ(h.view.sent.size(), 1u);
-                Feed(DominoRelayed(h.view.sent[0], watcher ? 1 : 2));
+                Feed(DominoRelayed(h.view.sent[0], watcher));
             }
             ASSERT_EQ(DominoTableText(*game), DominoTableText(host, !watcher));
         }
         EXPECT_TRUE(host.IsRoundOver());
         EXPECT_EQ(Reports(), 0u);
+    }
+}
+
+// Every table the two-player host can write, at every step of seeded matches (before the first
+// deal, between the moves, at a deal's end, across a match's end), is one a fresh watcher and a
+// fresh seat taker take whole and show as the host does (the taker in his own numbering).
+TEST(DominoStates, EveryStateTheHostWritesIsTakenWholeByAFreshReader) {
+    for (const unsigned seed : {5u}) {
+        SCOPED_TRACE(seed);
+        DominoFakeHost h(2, seed);
+        CDomino& host = *h.d;
+        host.m_bWatchersPresent = true;
+        host.m_Name[1] = "hoster";
+        host.m_Name[2] = "Computer2";
+        int steps = 0;
+        const auto check = [&] {
+            ++steps;
+            for (const bool joiner : {false, true}) {
+                FakeGameHost view("Domino2");
+                CDomino2Players reader(0);
+                reader.m_SoundOn = 0;
+                reader.SetView(&view);
+                reader.m_RunDialog = [](CDialog&) { return IDOK; };
+                reader.m_Watching = !joiner;
+                reader.StartOnline(false);
+                const std::string list = joiner ? host.JoinerStateList() : host.WatcherStateList();
+                ASSERT_TRUE(reader.TakeState(list, joiner)) << (joiner ? "joiner " : "watcher ") << list;
+                EXPECT_TRUE(reader.TableConsistent()) << list;
+                // A seat taker at a deal's end waits for the next deal, which the host deals him.
+                if (joiner && host.IsRoundOver()) continue;
+                ASSERT_EQ(DominoTableText(reader), DominoTableText(host, joiner)) << list;
+                EXPECT_EQ(reader.m_nScore[0], host.m_nScore[joiner ? 1 : 0]);
+                EXPECT_EQ(reader.m_nScore[1], host.m_nScore[joiner ? 0 : 1]);
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(check());
+        host.StartHostDeal();
+        int deals = 0;
+        for (int step = 0; step < 3000 && deals < 9 && !HasFatalFailure(); ++step) {
+            const bool over = host.IsRoundOver();
+            if (!over && host.m_SeatOnTurn == 0 && host.HasPlayableTile(0)) {
+                host.AutoPlayFirstTile(0);
+                host.AdvanceTurn();
+            } else {
+                host.PlayStep();
+            }
+            if (over && !host.IsRoundOver()) ++deals;
+            ASSERT_NO_FATAL_FAILURE(check());
+        }
+        EXPECT_GE(deals, 9) << "a match's end passed";
+        EXPECT_GT(steps, 100);
     }
 }
 

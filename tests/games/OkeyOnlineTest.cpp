@@ -18,6 +18,7 @@
 #include "res/Resources.h"
 #include "view/PlenvoView.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/ServerRelay.h"
 
 namespace {
 
@@ -44,8 +45,10 @@ std::string OkeyView(const COKEY& g, int r) {
         o << " | pile:";
         for (int j = 0; j < g.m_discardCount[OkeyIx(s - 1)]; ++j)
             o << " " << g.m_discard[s - 1][j];
-        o << " | score " << g.m_score[OkeyIx(s - 1)] << " draw " << g.m_mustDraw[OkeyIx(s - 1)] << " discard "
-          << g.m_mustDiscard[OkeyIx(s - 1)] << "\n";
+        // The turn's flags mean something only while the deal is in play.
+        const bool play = g.m_Phase == 1;
+        o << " | score " << g.m_score[OkeyIx(s - 1)] << " draw " << (play && g.m_mustDraw[OkeyIx(s - 1)])
+          << " discard " << (play && g.m_mustDiscard[OkeyIx(s - 1)]) << "\n";
     }
     o << "stacks:";
     for (int k = 0; k < okey::kStacks; ++k) {
@@ -75,43 +78,10 @@ std::vector<std::string> OkeySplit(const std::string& s) {
     return f;
 }
 
-// What the relay makes of a text sent by the client at host seat `from` for the client at host
-// seat `to` (`watcher`: the watchers, in the host's numbering): the letters received, a move with
-// its sender's seat and the host's in the receiver's numbering. Empty: it does not go there.
+// What the server's relay makes of a text sent by the client at host seat `from` for the client at
+// host seat `to` (`watcher`: the watchers, in the host's numbering). Empty: it does not go there.
 std::string OkeyRelayed(const std::string& sent, int from, int to, bool watcher) {
-    const std::vector<std::string> f = OkeySplit(sent);
-    if (f.size() < 2 || f[0] != "$") return {};
-    const std::string& l = f[1];
-    const int r = watcher ? 1 : to;
-    const auto join = [&f](const std::string& letter, std::size_t first,
-                           const std::vector<std::string>& more) {
-        std::string out = "$|" + letter + "|";
-        for (std::size_t i = first; i < f.size(); ++i)
-            out += f[i] + "|";
-        for (const std::string& m : more)
-            out += m + "|";
-        return out;
-    };
-    const std::vector<std::string> who = {std::to_string(COKEY::TurnedSeat(from, r)),
-                                          std::to_string(COKEY::TurnedSeat(1, r))};
-    static const std::string kPerSeat[3] = {"abc", "def", "ghi"};
-    if (!watcher && to >= 2 && from == 1)
-        for (int i = 0; i < 3; ++i)
-            if (l[0] == kPerSeat[to - 2][OkeyIx(i)]) return join(std::string(1, "abc"[i]), 2, {});
-    if (watcher && l == "*" && f.size() > 2 && f[2] == "a") return join("b", 3, {});
-    if (watcher && l == "p") return join("c", 2, {});
-    if (from == to && !watcher) return {};
-    if (l == "l") return join("d", 2, who);
-    if (l == "k") return join("f", 2, who);
-    if (l == "j") return join("e", 2, who);
-    if (l == "o") return join("n", 2, who);
-    if (l == "m" && f.size() == 5) {
-        const int seat = COKEY::TurnedSeat(OkeyHostSeatOf(std::stoi(f[4]), from), r);
-        return "$|m|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|";
-    }
-    if (watcher && l == "z" && f.size() == 4) return "$|v|" + f[3] + "|";
-    if (!watcher && l == "q" && f.size() == 4 && f[2] == std::to_string(to)) return "$|w|" + f[3] + "|";
-    return {};
+    return serverrelay::Relayed("OKEY", sent, from, to, watcher);
 }
 
 // The host: an online table on a fake view, dealt from `seed`, persons at `persons`.
@@ -166,6 +136,13 @@ protected:
         if (!text.empty()) Feed(text);
     }
     std::size_t ReportsNow() const { return WithPrefix(link.sent, "Y|").size(); }
+    // What this client sent comes back to it from the server: its own moves, at their place.
+    void EchoOwn() {
+        std::string text;
+        for (const std::string& s : link.sent)
+            text += OkeyRelayed(s, mySeat, mySeat, false);
+        if (!text.empty()) Feed(text);
+    }
 
     int mySeat = 1;
     bool watcher = false;
@@ -281,11 +258,13 @@ TEST_F(OkeyWire, APlayerAndAWatcherRebuildTheHostsTableMoveByMove) {
             const OkeyTurn m = OkeyNextTurn(h.g);
             ASSERT_GE(m.discardSlot, 0);
             if (t == person && role == OkeyRole::Player) {
-                // The player's own turn at his client; the host hears it (no echo).
+                // The player's own turn at his client; the host hears it, he his own back.
+                link.sent.clear();
                 if (m.source >= 0) {
                     ASSERT_TRUE(game->TakeTile(m.source, 1, m.takeSlot));
                 }
                 ASSERT_TRUE(game->DiscardTile(m.discardSlot, 1));
+                EchoOwn();
             }
             if (m.source >= 0) {
                 ASSERT_TRUE(h.g.TakeTile(m.source, t, m.takeSlot));
@@ -433,6 +412,93 @@ TEST(OkeyState, TheSeatFormEndsWithTheHeldMovesThenTheDealsEndOnlyInPhaseTwo) {
     EXPECT_EQ(tail(3), (std::vector<std::string>{"1", "0", "0", "105"}));
 }
 
+// Every table the host can write, at every step of a seeded game (before the first deal, between a
+// seat's take and its discard, at a deal's end and while the next waits), is one a fresh watcher and
+// a fresh seat taker at each seat take whole and show as the host does, in their own numbering.
+TEST(OkeyStates, EveryStateTheHostWritesIsTakenWholeByAFreshReader) {
+    OkeyWireHost h(71, {}, true);
+    COKEY& g = h.g;
+    int steps = 0;
+    const auto check = [&] {
+        ++steps;
+        for (int r = 1; r <= okey::kSeats; ++r) {
+            FakeGameHost view("OKEY");
+            COKEY reader;
+            reader.m_SoundOn = 0;
+            reader.SetView(&view);
+            reader.m_RunDialog = [](CDialog&) { return IDOK; };
+            reader.m_Watching = r == 1;
+            reader.StartOnline(false);
+            const std::string text = r == 1 ? g.WatcherStateText() : g.SeatStateText(r);
+            ASSERT_TRUE(r == 1 ? reader.ReadWatcherState(text) : reader.ReadSeatState(text))
+                << "seat " << r << ", phase " << g.m_Phase << ": " << text;
+            ASSERT_EQ(OkeyView(reader, 1), OkeyView(g, r)) << "seat " << r << ": " << text;
+            EXPECT_TRUE(reader.TilesConsistent() || g.m_Phase == 0) << r;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(check());
+    g.SendDealMessages();
+    g.SendHands();
+    int deals = 0;
+    for (int step = 0; step < 3000 && deals < 2 && !HasFatalFailure(); ++step) {
+        const int phase = g.m_Phase;
+        if (phase == 3) {
+            g.GatherStep();
+            ++deals;
+        } else if (phase == 1 && g.m_SeatOnTurn == 1 && !g.PileOutDue()) {
+            // The host's own seat: its take and its discard one at a time.
+            const OkeyTurn m = OkeyNextTurn(g);
+            if (m.source >= 0) {
+                ASSERT_TRUE(g.TakeTile(m.source, 1, m.takeSlot));
+                ASSERT_NO_FATAL_FAILURE(check());
+            }
+            ASSERT_TRUE(g.DiscardTile(m.discardSlot, 1));
+        } else {
+            g.PlayStep();
+        }
+        ASSERT_NO_FATAL_FAILURE(check());
+    }
+    EXPECT_GE(deals, 2);
+    EXPECT_GT(steps, 100);
+}
+
+// The one rule of a take, for every caller and receiver: from the lowest stack that holds a tile or
+// the previous seat's pile, into an empty slot, when the seat must take; nothing once every stack is
+// empty, whatever a pile holds (the deal ends there).
+TEST(OkeyRules, ATakeComesFromTheLowestStackOrThePileAndNoneOnceTheStacksAreEmpty) {
+    OkeyWireHost h(41, {}, false);
+    COKEY& g = h.g;
+    ASSERT_EQ(g.m_Phase, 1);
+    const int t = g.m_SeatOnTurn;
+    const OkeyTurn m = OkeyNextTurn(g);
+    ASSERT_TRUE(g.DiscardTile(m.discardSlot, t));
+    const int s = g.m_SeatOnTurn, free = okey::SlotCode(1, g.FirstEmptyColumn(s, 1));
+    const auto why = [&](int source, int seat, int slot) {
+        const char* w = g.TakeRefusal(source, seat, slot);
+        return std::string(w ? w : "");
+    };
+    struct Case {
+        const char* what;
+        int source, seat, slot;
+        std::string refused;
+    };
+    g.m_stackCount[0] = 0; // stack 1 is the lowest now
+    for (int j = 0; j < okey::kStackDepth; ++j)
+        g.m_stack[0][j] = 0;
+    for (const Case& c : {Case{"the lowest stack", 1, s, free, ""}, Case{"a stack above it", 2, s, free, "not the lowest stack"},
+                          Case{"the emptied stack", 0, s, free, "empty stack"},
+                          Case{"the previous seat's pile", okey::kFromDiscard, s, free, ""},
+                          Case{"a seat that need not take", 1, t, free, "take not due"},
+                          Case{"a full slot", 1, s, g.FirstTileSlot(s), "slot taken"},
+                          Case{"no source", 11, s, free, "source"}, Case{"no slot", 1, s, 117, "slot"}})
+        EXPECT_EQ(why(c.source, c.seat, c.slot), c.refused) << c.what;
+    for (int k = 0; k < okey::kStacks; ++k)
+        g.m_stackCount[OkeyIx(k)] = 0;
+    EXPECT_EQ(why(okey::kFromDiscard, s, free), "the pile is out");
+    EXPECT_FALSE(g.TakeTile(okey::kFromDiscard, s, free));
+    EXPECT_TRUE(g.PileOutDue());
+}
+
 // ---- hostile messages ---------------------------------------------------------------------------
 
 class OkeyHostile : public OkeyWire {
@@ -450,10 +516,12 @@ protected:
             const OkeyTurn m = OkeyNextTurn(host->g);
             const int t = host->g.m_SeatOnTurn;
             if (t == 2) {
+                link.sent.clear();
                 if (m.source >= 0) {
                     ASSERT_TRUE(game->TakeTile(m.source, 1, m.takeSlot));
                 }
                 ASSERT_TRUE(game->DiscardTile(m.discardSlot, 1));
+                EchoOwn();
             }
             if (m.source >= 0) {
                 ASSERT_TRUE(host->g.TakeTile(m.source, t, m.takeSlot));
@@ -492,13 +560,14 @@ TEST_F(OkeyHostile, MalformedOutOfRangeAndUnentitledMessagesChangeNothing) {
         "$|d|0|100|9|" + h + "|",          // sender out of range
         "$|d|0|100|" + t + "|" + h + "|",  // a computer's take from a seat, not the host
         "$|f|abc|" + h + "|" + h + "|",    // not a number
-        "$|f|5|1|" + h + "|",              // this client's own seat moves for the computer
+        "$|f|5|1|" + h + "|",              // this client's own move back, never sent
         "$|e|116|" + h + "|" + h + "|",    // a SHOW without the indicator's twin
         "$|n|0|3|" + h + "|" + h + "|",    // a false finish
         "$|n|0|4|" + h + "|" + h + "|",    // finish type out of range
-        "$|m|0|1|1|",                      // this client's rack from the wire
-        "$|m|0|117|3|",                    // slot out of range
-        "$|m|0|1|9|",                      // seat out of range
+        "$|m|0|1|1|" + h + "|" + h + "|",  // this client's rack from the wire
+        "$|m|0|117|3|3|" + h + "|",        // slot out of range
+        "$|m|0|1|9|" + h + "|" + h + "|",  // seat out of range
+        "$|m|0|1|2|3|" + h + "|",          // another seat than the host moves a computer's rack
         "$|c|105|",                        // a tile without a deal
         "$|b|5|",                          // a starter out of range
         "$|v|" + state + "|",              // the watcher's state at a player
@@ -570,6 +639,73 @@ TEST_F(OkeyHostile, AMoveSplitAcrossReadsWaitsWholeThenApplies) {
     EXPECT_EQ(OkeyView(*game, 1), before);
     Feed(text.substr(cut));
     EXPECT_EQ(OkeyView(*game, 1), OkeyView(host->g, 2));
+}
+
+// The server puts a person's early take before the host's own discard that makes it his turn: the
+// watchers and the other players refuse it there, and so does the host, though it has made that
+// discard already; the same take after the host's discard came back is his.
+TEST_F(OkeyWire, AMoveThatTheServerPutsBeforeAnOwnMoveIsRefusedAsEveryoneElseRefusesIt) {
+    for (unsigned seed = 81; seed <= 88; ++seed) {
+        SCOPED_TRACE(seed);
+        OkeyWireHost same(seed, {}, true); // the host's table without its pump, moved by hand
+        const int t = same.g.m_SeatOnTurn, p = okey::NextSeat(t);
+        if (p == 1) continue;
+        rnd::Seed(seed);
+        ASSERT_NO_FATAL_FAILURE(Make(OkeyRole::Host, 1));
+        game->m_bWatchersPresent = true;
+        game->m_SeatPerson[OkeyIx(p)] = same.g.m_SeatPerson[OkeyIx(p)] = true;
+        ASSERT_EQ(OkeyView(*game, 1), OkeyView(same.g, 1));
+        const int slot = same.g.FirstTileSlot(t);
+        link.sent.clear();
+        ASSERT_TRUE(game->DiscardTile(slot, t));
+        ASSERT_TRUE(same.g.DiscardTile(slot, t));
+        const std::vector<std::string> discard = Games();
+        ASSERT_EQ(discard.size(), 1u);
+        const OkeyTurn take = OkeyNextTurn(same.g);
+        const std::string sent = "$|l|" + std::to_string(take.source) + "|" + std::to_string(take.takeSlot) + "|";
+        // Before the host's discard came back: refused, as the server put it before the discard.
+        Feed(OkeyRelayed(sent, p, 1, false));
+        EXPECT_EQ(OkeyView(*game, 1), OkeyView(same.g, 1));
+        EXPECT_EQ(ReportsNow(), 1u);
+        Feed(OkeyRelayed(discard[0], 1, 1, false));
+        EXPECT_EQ(OkeyView(*game, 1), OkeyView(same.g, 1)) << "its own discard is not made twice";
+        EXPECT_EQ(ReportsNow(), 0u);
+        // After it: his take.
+        Feed(OkeyRelayed(sent, p, 1, false));
+        ASSERT_TRUE(same.g.TakeTile(take.source, p, take.takeSlot));
+        EXPECT_EQ(OkeyView(*game, 1), OkeyView(same.g, 1));
+        EXPECT_EQ(ReportsNow(), 0u);
+    }
+}
+
+// A person who leaves between his take and his discard leaves the turn to the host's computer, which
+// plays it on from where it stands: the discard, and the next seat's turn.
+TEST_F(OkeyWire, AComputerThatTakesASeatMidTurnPlaysTheTurnOn) {
+    rnd::Seed(91);
+    ASSERT_NO_FATAL_FAILURE(Make(OkeyRole::Host, 1));
+    COKEY& g = *game;
+    g.m_SeatPerson[2] = true;
+    g.m_Name[2] = "Ann";
+    // The computers and the host play on to the person's turn, then he takes.
+    for (int n = 0; n < 8 && g.m_SeatOnTurn != 2; ++n) {
+        const int t = g.m_SeatOnTurn;
+        const OkeyTurn m = OkeyNextTurn(g);
+        if (m.source >= 0) {
+            ASSERT_TRUE(g.TakeTile(m.source, t, m.takeSlot));
+        }
+        ASSERT_TRUE(g.DiscardTile(m.discardSlot, t));
+    }
+    ASSERT_EQ(g.m_SeatOnTurn, 2);
+    const OkeyTurn m = OkeyNextTurn(g);
+    ASSERT_TRUE(g.TakeTile(m.source, 2, m.takeSlot));
+    ASSERT_EQ(g.TilesInRack(2), 15);
+    Feed("$|g|Ann|$|k|2|");
+    EXPECT_FALSE(g.m_SeatPerson[2]);
+    g.PlayStep();
+    EXPECT_EQ(g.m_Phase, 1);
+    EXPECT_EQ(g.TilesInRack(2), 14) << "the computer discarded for him";
+    EXPECT_EQ(g.m_SeatOnTurn, 3);
+    EXPECT_TRUE(g.TilesConsistent());
 }
 
 // ---- who may move -------------------------------------------------------------------------------

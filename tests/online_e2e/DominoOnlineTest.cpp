@@ -123,11 +123,14 @@ TEST_F(DominoRoad, AHostWhoLeavesMidDealLeavesItToThePlayerAgainstTheComputerAnd
     EXPECT_TRUE(watched.count(2)) << eye.out.constData();
 }
 
-// Sent right after the player's own lay, on the other seat's turn: that seat's lay and draw (legal
+// On his own turn while a tile fits, before his lay: a draw and a pass. Sent right after the
+// player's own lay, on the other seat's turn: that seat's lay and draw (legal
 // for it), his own draw just before it is due, lays of no tile, at no end or with long fields, tiles outside
 // the set, the host's letters, broken states and an unknown letter. Each has the fields its letter takes: the
 // server closes a connection whose input it cannot read as messages.
-const char kDominoHostileTwo[] = "after-lead $|k|!\n"
+const char kDominoHostileTwo[] = "after-lead ~$|k|*\n"
+                                 "after-lead ~$|m\n"
+                                 "after-lead $|k|!\n"
                                  "after-lead $|l|*\n"
                                  "after-lead $|k|*\n"
                                  "after-lead $|m\n"
@@ -170,13 +173,17 @@ TEST_F(DominoRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNo
     const std::vector<std::string> atHost = DominoRefusals(dir.filePath("host.log"));
     EXPECT_EQ(DominoRefusals(dir.filePath("eye.log")), atHost);
     for (const char* why : {"lay refused: seat 2 out of turn", "draw refused: seat 2 out of turn",
+                            "draw refused: seat 2 has a tile that fits", "pass refused: seat 2 can lay or draw",
                             "pass refused: seat 2 out of turn", "tile index out of range: 99",
                             "end out of range: 3", "tile out of range: 9 9"})
         EXPECT_TRUE(DominoHas(atHost, why)) << why;
 }
 
-// The four-player forms: a pass, seat answers and names, dealt tiles and deal starts are the host's.
-const char kDominoHostileFour[] = "after-lead $|l|*\n"
+// The four-player forms: a pass, seat answers and names, dealt tiles and deal starts are the host's;
+// on his own turn, holding a tile that fits, a draw and a pass.
+const char kDominoHostileFour[] = "after-lead ~$|k|*\n"
+                                  "after-lead ~$|m|\n"
+                                  "after-lead $|l|*\n"
                                   "after-lead $|k|*\n"
                                   "after-lead $|m|\n"
                                   "after-lead $|l|99|1\n"
@@ -208,7 +215,8 @@ TEST_F(DominoRoad, TwoProgramsAtTheKeptFourPlayerTableBesideComputersAgreeOnEver
     road::ExpectSameDeals(first, second, 20);
     const std::vector<std::string> atHost = DominoRefusals(dir.filePath("first.log"));
     for (const char* why :
-         {"lay refused: seat 2 moves for a computer", "draw refused: seat 2 moves for a computer",
+         {"lay refused: seat 2 moves for a computer", "draw refused: seat 2 moves for a computer", "has a tile that fits",
+          "can lay or draw",
           "pass refused: seat 2 moves for a computer", "tile index out of range: 99"})
         EXPECT_TRUE(DominoHas(atHost, why)) << why;
 }

@@ -173,12 +173,16 @@ TEST_F(OkeyRoad, AHostWhoLeavesMidDealLeavesItToThePlayerAgainstTheComputersAndT
         OkeyExpectWholeDeals(*p);
 }
 
-// Sent right after the player's own discard, on another seat's turn: that seat's take, discard and
+// Sent while the seat before the player is on turn, racing its take and discard through the server: his
+// own take, three times, takes from every other stack and into taken slots, a discard. Sent right
+// after the player's own discard, on another seat's turn: that seat's take, discard and
 // rack move (legal for it), a SHOW and a finish out of turn, sources, slots, seats and types out of
 // range, fields too long (their rest would read as the next field), the host's letters with tile
 // codes outside the set, broken states and a letter nobody reads. Each has the fields its letter
 // takes: the server closes a connection whose input it cannot read as messages.
-const char kOkeyHostile[] = "after-lead $|l|*\n"
+const char kOkeyHostile[] = "after-lead ~$|l|every\n"
+                            "after-lead ~$|k|0\n"
+                            "after-lead $|l|*\n"
                             "after-lead $|k|*\n"
                             "after-lead $|m|*\n"
                             "after-lead $|j|0\n"
@@ -222,11 +226,18 @@ TEST_F(OkeyRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNoth
     Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey\njoin hoster\nexpect-watcher Guest1\n" +
                                        kOkeyHostile + "play-okey 0 2\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok seat-when-asked joiner"));
-    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nchat recorded\nquit\n");
+    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nquit\n");
+    // A second watcher comes in the middle of the first deal, between the seats' moves; the table
+    // plays on until he has seen a deal end.
+    ASSERT_TRUE(WaitForLine(host, "# hostile messages 6"));
+    Peer& late = Start("late", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nchat recorded\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(Passes(late));
+    road::ExpectSameDeals(host, late, 5);
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
+    EXPECT_FALSE(joiner.Lines("# hostile early messages ").empty()) << joiner.out.constData();
     EXPECT_FALSE(host.Lines("# hostile messages ").empty()) << host.out.constData();
     road::ExpectSameDeals(host, joiner, 20);
     road::ExpectSameDeals(host, eye, 10);

@@ -125,6 +125,12 @@ protected:
             server.kill();
             server.waitForFinished(kStartMs);
         }
+        // A letter a client did not know, or read short so that its rest stood for a letter,
+        // is a fault even where the tables still agree.
+        const std::vector<std::string> unknown = ServerLogLines("Izpusnato e saobshtenie!");
+        if (!unknown.empty())
+            ADD_FAILURE() << unknown.size() << " unknown-message report(s) in the server's log, the first: "
+                          << unknown.front();
         if (HasFailure()) {
             for (auto& p : peers) {
                 p->Read();
@@ -134,6 +140,16 @@ protected:
             }
             std::printf("---- server logged:\n%s\n", Tail(dir.filePath("server.log")).c_str());
         }
+    }
+
+    // The lines of the server's log that hold `text`.
+    std::vector<std::string> ServerLogLines(const char* text) const {
+        std::vector<std::string> lines;
+        QFile f(dir.filePath("server.log"));
+        if (!f.open(QIODevice::ReadOnly)) return lines;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.contains(text)) lines.push_back(line.toStdString());
+        return lines;
     }
 
     static std::string Tail(const QString& path) {

@@ -11,7 +11,8 @@
 // An after-lead line goes out right after the peer's own lay (another seat on turn). Two name a move
 // of the moment and wait for it: "$|l|*", a lay of a tile that fits for the seat on turn, and
 // "$|k|!", a draw of a boneyard tile once neither the seat on turn nor this seat can lay (legal
-// for this seat as soon as the other has drawn).
+// for this seat as soon as the other has drawn). A "~" line goes out on the own turn while a tile
+// fits, before the lay (SendOnTurn).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -88,6 +89,9 @@ private:
     static bool DrawIsNearlyDue(const CDomino& g);
     // The after-lead line as it goes out ("" when it names nothing).
     std::string Hostile(const CDomino& g, const std::string& line) const;
+    // The "~" lines go out on this seat's own turn while it holds a tile that fits, before its lay:
+    // "~$|k|*" a draw of a boneyard tile, "~$|m|" a pass, each refused for the tile that fits.
+    void SendOnTurn(PeerTable& t, const CDomino& g);
 
     int m_Seats;
     int m_Seat = 1;
@@ -247,6 +251,30 @@ std::string PeerDomino::Hostile(const CDomino& g, const std::string& line) const
     return line;
 }
 
+void PeerDomino::SendOnTurn(PeerTable& t, const CDomino& g) {
+    bool fits = false;
+    for (int i = 0; i < g.m_nHandCount[0]; ++i)
+        fits = fits || DominoPeerFits(g, g.m_Hand[0][U(i)].a, g.m_Hand[0][U(i)].b);
+    if (!fits || g.m_nBoneyardCount <= 0) return;
+    std::vector<std::string> waiting;
+    int sent = 0;
+    for (const std::string& line : t.afterLead) {
+        if (line.empty() || line[0] != '~') {
+            waiting.push_back(line);
+            continue;
+        }
+        std::string text = line.substr(1);
+        if (text == "$|k|*") {
+            const domino::TileFace& tile = g.m_Boneyard[U(g.m_nBoneyardCount - 1)];
+            text = "$|k|" + std::to_string(tile.a) + "|" + std::to_string(tile.b);
+        }
+        t.View().SendGame(text);
+        ++sent;
+    }
+    t.afterLead = waiting;
+    if (sent > 0) t.Report("# hostile on-turn messages " + std::to_string(sent));
+}
+
 PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string& why) {
     m_Seat = std::max(seat, 1);
     auto* g = dynamic_cast<CDomino*>(t.View().CurrentGame());
@@ -266,6 +294,7 @@ PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string
     if (done && !top) return Result::Done;
     if (top || g->m_Watching || g->m_SeatOnTurn != 0 || !Dealt(*g) || Over(*g) || g->m_bScoring)
         return Result::Wait;
+    SendOnTurn(t, *g);
     if (!LayOne(t, *g)) return Result::Wait;
     Track(t, *g);
     if (g->m_SeatOnTurn != 0 && !t.afterLead.empty()) {
@@ -276,6 +305,10 @@ PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string
         std::vector<std::string> waiting;
         int sent = 0;
         for (const std::string& line : t.afterLead) {
+            if (!line.empty() && line[0] == '~') {
+                waiting.push_back(line);
+                continue;
+            }
             const bool early = line == "$|k|!";
             const std::string text =
                 early ? (DrawIsNearlyDue(*g) ? Hostile(*g, "$|k|*") : "") : Hostile(*g, line);

@@ -9,7 +9,8 @@
 //   record DEAL MOVES I <indicator> T <turn> S <stacks> | <rack> / <rack> ... | <pile> / ... | X <points>
 // An after-lead line goes out right after the peer's own discard (another seat on turn). Some name
 // a move of the moment: "$|l|*" a take for the seat on turn, "$|k|*" a discard of its first tile,
-// "$|m|*" a move within its rack, in the sender's numbering. "hold-deal-end-box" at a watcher keeps
+// "$|m|*" a move within its rack, in the sender's numbering; a line after "~" goes out once the seat
+// before this one is on turn, racing its take and discard. "hold-deal-end-box" at a watcher keeps
 // its next deal-end box open until the following deal has been dealt.
 #include <algorithm>
 #include <chrono>
@@ -102,8 +103,13 @@ private:
     // Tiles of the rack next to v (same colour one or two apart, same number): what a person keeps.
     static int Neighbours(const COKEY& g, int v);
     std::string Hostile(const COKEY& g, const std::string& line) const;
+    // The "~" lines, once the seat before this one is on turn: they race its take and discard
+    // through the server. "~$|l|every" is this seat's own coming take three times, then takes from every other
+    // stack and into every taken slot of the upper row (the own take follows from the stack too).
+    void SendEarly(PeerTable& t, COKEY& g);
 
     int m_Seat = 1;
+    bool m_StackTakeDue = false; // the own take that follows an early one comes from the stack
     int m_Deal = 0;
     int m_Over = 0;
     bool m_DealOver = true;
@@ -330,7 +336,9 @@ bool PeerOkey::Take(PeerTable& t, COKEY& g) {
     const int before = g.TilesInRack(1);
     // The previous seat's discard when it sits beside two tiles of the rack, else the stack.
     const int pile = g.m_discardCount[3];
-    if (pile > 0 && Neighbours(g, g.m_discard[3][pile - 1]) >= 2 &&
+    const bool stackDue = m_StackTakeDue;
+    m_StackTakeDue = false;
+    if (!stackDue && pile > 0 && Neighbours(g, g.m_discard[3][pile - 1]) >= 2 &&
         g.m_discard[3][pile - 1] != okey::kFalseJoker) {
         Drag(t, g, Centre(g, g.m_discardPos[3]), to);
         if (g.TilesInRack(1) == before + 1) return true;
@@ -405,6 +413,35 @@ std::string PeerOkey::Hostile(const COKEY& g, const std::string& line) const {
     return line;
 }
 
+void PeerOkey::SendEarly(PeerTable& t, COKEY& g) {
+    const int k = g.TakeableStack(), column = g.FirstEmptyColumn(1, 0);
+    if (k < 0 || column < 0) return;
+    std::vector<std::string> waiting, texts;
+    for (const std::string& line : t.afterLead) {
+        if (line.empty() || line[0] != '~') {
+            waiting.push_back(line);
+            continue;
+        }
+        if (line != "~$|l|every") {
+            texts.push_back(line.substr(1));
+            continue;
+        }
+        const std::string own = "$|l|" + std::to_string(k) + "|" + std::to_string(column);
+        for (int n = 0; n < 3; ++n)
+            texts.push_back(own);
+        for (int source = 0; source < okey::kStacks; ++source)
+            if (source != k) texts.push_back("$|l|" + std::to_string(source) + "|" + std::to_string(column));
+        for (int c = 0; c < okey::kColumns; ++c)
+            if (g.m_rack[1][0][c] != 0) texts.push_back("$|l|" + std::to_string(k) + "|" + std::to_string(c));
+        m_StackTakeDue = true;
+    }
+    if (texts.empty()) return;
+    for (const std::string& text : texts)
+        t.View().SendGame(text);
+    t.afterLead = waiting;
+    t.Report("# hostile early messages " + std::to_string(texts.size()));
+}
+
 PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& why) {
     m_Seat = std::max(seat, 1);
     auto* g = dynamic_cast<COKEY*>(t.View().CurrentGame());
@@ -428,6 +465,7 @@ PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& 
           (g->m_Watching ? ", watching" : "") + (m_Holding ? ", holding the box" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
     if (done && !top && !m_Holding && !m_HoldWanted) return Result::Done;
+    if (!g->m_Watching && g->m_Phase == 1 && g->m_SeatOnTurn == okey::kSeats && Dealt(*g)) SendEarly(t, *g);
     if ((top && top != m_SeatBox) || g->m_Watching || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_busy ||
         !Dealt(*g))
         return Result::Wait;
@@ -445,7 +483,7 @@ PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& 
         std::vector<std::string> waiting;
         int sent = 0;
         for (const std::string& line : t.afterLead) {
-            const std::string text = Hostile(*g, line);
+            const std::string text = line.empty() || line[0] == '~' ? std::string() : Hostile(*g, line);
             if (text.empty()) {
                 waiting.push_back(line);
                 continue;

@@ -45,13 +45,14 @@ TEST_F(Domino2Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"the starting seat for the watchers", 1, "$|*|a|1|", {"", "", "$|b|1|"}},
         {"the deal", 1, deal.sent, {"", deal.received, deal.received}},
         {"one tile", 1, "$|c|66|", {"", "$|c|6|6|", "$|c|6|6|"}},
-        // A draw, a lay and a pass end with the sender's seat: watchers number the host 1.
-        {"the host's draw", 1, "$|k|3|5|", {"", "$|e|3|5|2|", "$|e|3|5|1|"}},
-        {"the player's draw", 2, "$|k|0|6|", {"$|e|0|6|2|", "", "$|e|0|6|2|"}},
-        {"the host's lay", 1, "$|l|10|2|", {"", "$|f|10|2|2|", "$|f|10|2|1|"}},
-        {"the player's lay", 2, "$|l|0|1|", {"$|f|0|1|2|", "", "$|f|0|1|2|"}},
-        {"the player's pass", 2, "$|m|", {"$|d|2|", "", "$|d|2|"}},
-        {"the host's pass", 1, "$|m|", {"", "$|d|2|", "$|d|1|"}},
+        // A draw, a lay and a pass end with the sender's seat: watchers number the host 1; the
+        // sender hears his own as seat 1, at its place among the others' moves.
+        {"the host's draw", 1, "$|k|3|5|", {"$|e|3|5|1|", "$|e|3|5|2|", "$|e|3|5|1|"}},
+        {"the player's draw", 2, "$|k|0|6|", {"$|e|0|6|2|", "$|e|0|6|1|", "$|e|0|6|2|"}},
+        {"the host's lay", 1, "$|l|10|2|", {"$|f|10|2|1|", "$|f|10|2|2|", "$|f|10|2|1|"}},
+        {"the player's lay", 2, "$|l|0|1|", {"$|f|0|1|2|", "$|f|0|1|1|", "$|f|0|1|2|"}},
+        {"the player's pass", 2, "$|m|", {"$|d|2|", "$|d|1|", "$|d|2|"}},
+        {"the host's pass", 1, "$|m|", {"$|d|1|", "$|d|2|", "$|d|1|"}},
         {"the state for the watcher", 1, "$|o|1|a?b?|", {"", "", "$|j|a?b?|"}},
         {"a deal under way", 2, "$|y|", {"", "", ""}},
         {"the end of a match", 1, "$|n|1|7 : 3|", {"", "", ""}},
@@ -91,6 +92,7 @@ TEST_F(Domino2Relay, APersonTakesTheComputersSeatThroughTheHost) {
     // Against the computer the host's moves still reach the watchers.
     Say(host, "$|k|2|5|");
     EXPECT_EQ(Games(w), "$|e|2|5|1|");
+    EXPECT_EQ(Games(host), "$|e|2|5|1|");
     p3 = Asker("pthree");
     // One request at a time.
     const int p4 = LoggedIn("pfour");
@@ -99,6 +101,7 @@ TEST_F(Domino2Relay, APersonTakesTheComputersSeatThroughTheHost) {
     // The host accepts: the watchers rename seat 2, the joiner's state seats him.
     Say(host, "$|s|1|");
     EXPECT_EQ(Games(w), "$|p|pthree|30|");
+    EXPECT_EQ(Games(host), "");
     Say(host, "$|l|0|1|");
     EXPECT_EQ(Games(p3), "") << "not his deal yet";
     TakeAll();
@@ -106,6 +109,7 @@ TEST_F(Domino2Relay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(p3), "$|a|1?2?3?|");
     EXPECT_EQ(Games(host), "$|k|5|");
     Say(p3, "$|l|3|2|");
+    EXPECT_EQ(Games(p3), "$|f|3|2|1|");
     EXPECT_EQ(Games(host), "$|f|3|2|2|");
     EXPECT_EQ(Games(w), "$|f|3|2|2|");
     Say(host, "$|j|again|");
@@ -177,6 +181,7 @@ TEST_F(Domino2Relay, TheHostsLeavingHandsTheTableToThePlayer) {
     EXPECT_EQ(Games(w), "") << "the watcher waits for the new host's state";
     Say(p2, "$|o|1|n?|$|k|1|1|");
     EXPECT_EQ(Games(w), "$|j|n?|$|e|1|1|1|");
+    EXPECT_EQ(Games(p2), "$|e|1|1|1|$|e|1|1|1|");
 }
 
 // The four-seat table the server keeps in the General Room: "host" came first and hosts it; "ptwo" and
@@ -216,6 +221,7 @@ protected:
         // Not his deal yet: the host's deal goes to persons only.
         Say(host, "$|k|1|2|");
         EXPECT_EQ(Games(id), "");
+        EXPECT_EQ(Games(host), "$|e|1|2|1|1|");
         Say(host, scoreLine);
         EXPECT_EQ(Games(host), hostHears);
         EXPECT_EQ(Games(id), scoresHeard);
@@ -248,9 +254,9 @@ TEST_F(Domino4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
          {"", "", "$|s|2|Computer4|$|s|3|host|$|s|4|ptwo|"}},
         // A draw, a lay and a pass end with the sender's seat and the host's, in each receiver's
         // numbering.
-        {"the host's draw", 1, "$|k|1|2|", {"", "$|e|1|2|4|4|", "$|e|1|2|3|3|"}},
-        {"ptwo's lay", 2, "$|l|12|1|", {"$|f|12|1|2|1|", "", "$|f|12|1|4|3|"}},
-        {"pthree's pass", 3, "$|m||", {"$|d|3|1|", "$|d|2|4|", ""}},
+        {"the host's draw", 1, "$|k|1|2|", {"$|e|1|2|1|1|", "$|e|1|2|4|4|", "$|e|1|2|3|3|"}},
+        {"ptwo's lay", 2, "$|l|12|1|", {"$|f|12|1|2|1|", "$|f|12|1|1|4|", "$|f|12|1|4|3|"}},
+        {"pthree's pass", 3, "$|m||", {"$|d|3|1|", "$|d|2|4|", "$|d|1|3|"}},
         {"a deal under way", 2, "$|y|", {"", "", ""}},
         {"the end of a match", 1, "$|n|0|7 : 1 : 2 : 3|", {"", "", ""}},
         // The host's letters from a player, and what no client reads.
@@ -259,7 +265,7 @@ TEST_F(Domino4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a player names the seats", 2, "$|t|2|a|b|c|", {"", "", ""}},
         {"a player starts the deal", 3, "$|b|0|", {"", "", ""}},
         {"a pass with something in it", 2, "$|m|x|", {"", "", ""}},
-        {"a pass without its empty field", 3, "$|m|$|k|3|4|", {"$|e|3|4|3|1|", "$|e|3|4|2|4|", ""}},
+        {"a pass without its empty field", 3, "$|m|$|k|3|4|", {"$|e|3|4|3|1|", "$|e|3|4|2|4|", "$|e|3|4|1|3|"}},
         {"a tile of one digit", 1, "$|c|1|", {"", "", ""}},
         {"a long glued tile", 1, "$c123|", {"", "", ""}},
         {"two tiles in one", 1, "$|c|12$c34|", {"", "", ""}},
@@ -329,10 +335,13 @@ TEST_F(Domino4Relay, TheHostsLeavingHandsTheTableToTheFirstPlayer) {
     // Every move names him as the host from now on, his own for the old host's computer too.
     Say(p3, "$|l|0|2|");
     EXPECT_EQ(Games(p2), "$|f|0|2|2|1|");
+    EXPECT_EQ(Games(p3), "$|f|0|2|1|4|");
     Say(p2, "$|k|3|4|");
     EXPECT_EQ(Games(p3), "$|e|3|4|4|4|");
+    EXPECT_EQ(Games(p2), "$|e|3|4|1|1|");
     Say(p3, "$|m||");
     EXPECT_EQ(Games(p2), "$|d|2|1|");
+    EXPECT_EQ(Games(p3), "$|d|1|4|");
     // The last one goes: the table is gone, and one kept open for nobody is enough.
     Take(lobby);
     Say(p3, "*|F|");

@@ -40,22 +40,23 @@ TEST_F(OkeyRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a tile for seat 3", 0, "$|f|413|", {"", "", "$|c|413|", ""}},
         {"a tile for seat 4", 0, "$|i|500|", {"", "", "", ""}},
         {"the host's marked okey for the watchers", 0, "$|p|1212|", {"", "", "", "$|c|1212|"}},
-        // A take, a discard, a SHOW and a finish end with the sender's seat, then the host's.
-        {"the host's take", 0, "$|l|3|104|", {"", "$|d|3|104|4|4|", "$|d|3|104|3|3|", "$|d|3|104|1|1|"}},
-        {"ptwo's take of the pile", 1, "$|l|10|0|", {"$|d|10|0|2|1|", "", "$|d|10|0|4|3|", "$|d|10|0|2|1|"}},
-        {"pthree's discard", 2, "$|k|113|", {"$|f|113|3|1|", "$|f|113|2|4|", "", "$|f|113|3|1|"}},
-        {"the host's SHOW", 0, "$|j|5|", {"", "$|e|5|4|4|", "$|e|5|3|3|", "$|e|5|1|1|"}},
-        {"ptwo's finish", 1, "$|o|14|1|", {"$|n|14|1|2|1|", "", "$|n|14|1|4|3|", "$|n|14|1|2|1|"}},
+        // A take, a discard, a SHOW and a finish end with the sender's seat, then the host's; the
+        // sender hears his own as seat 1, at its place among the others' moves.
+        {"the host's take", 0, "$|l|3|104|", {"$|d|3|104|1|1|", "$|d|3|104|4|4|", "$|d|3|104|3|3|", "$|d|3|104|1|1|"}},
+        {"ptwo's take of the pile", 1, "$|l|10|0|", {"$|d|10|0|2|1|", "$|d|10|0|1|4|", "$|d|10|0|4|3|", "$|d|10|0|2|1|"}},
+        {"pthree's discard", 2, "$|k|113|", {"$|f|113|3|1|", "$|f|113|2|4|", "$|f|113|1|3|", "$|f|113|3|1|"}},
+        {"the host's SHOW", 0, "$|j|5|", {"$|e|5|1|1|", "$|e|5|4|4|", "$|e|5|3|3|", "$|e|5|1|1|"}},
+        {"ptwo's finish", 1, "$|o|14|1|", {"$|n|14|1|2|1|", "$|n|14|1|1|4|", "$|n|14|1|4|3|", "$|n|14|1|2|1|"}},
         // A rack move names its seat: turned for every receiver, then the sender's and the host's.
         {"ptwo's own rack",
          1,
          "$|m|0|101|1|",
-         {"$|m|0|101|2|2|1|", "", "$|m|0|101|4|4|3|", "$|m|0|101|2|2|1|"}},
-        {"the host's rack", 0, "$|m|1|2|1|", {"", "$|m|1|2|4|4|4|", "$|m|1|2|3|3|3|", "$|m|1|2|1|1|1|"}},
+         {"$|m|0|101|2|2|1|", "$|m|0|101|1|1|4|", "$|m|0|101|4|4|3|", "$|m|0|101|2|2|1|"}},
+        {"the host's rack", 0, "$|m|1|2|1|", {"$|m|1|2|1|1|1|", "$|m|1|2|4|4|4|", "$|m|1|2|3|3|3|", "$|m|1|2|1|1|1|"}},
         {"the host's computer's rack",
          0,
          "$|m|3|4|4|",
-         {"", "$|m|3|4|3|4|4|", "$|m|3|4|2|3|3|", "$|m|3|4|4|1|1|"}},
+         {"$|m|3|4|4|1|1|", "$|m|3|4|3|4|4|", "$|m|3|4|2|3|3|", "$|m|3|4|4|1|1|"}},
         {"the watcher's state, whole", 0, "$|z|1|" + longState + "|", {"", "", "", "$|v|" + longState + "|"}},
         {"seat 2's end of deal", 1, "R|", {"$|h|", "", "", ""}},
         {"seat 3's end of deal", 2, "R|", {"$|i|", "", "", ""}},
@@ -105,6 +106,7 @@ TEST_F(OkeyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Take(p5), "O|");
     Say(host, "$|l|1|2|");
     EXPECT_EQ(Games(p4), "") << "he has no seat yet";
+    EXPECT_EQ(Games(host), "$|d|1|2|1|1|") << "his own move back";
     TakeAll();
     Say(host, "$|w|4|" + std::string(13, 'n') + "|");
     EXPECT_EQ(Games(p4) + Games(p2), "") << "a name too long seats nobody";
@@ -120,6 +122,8 @@ TEST_F(OkeyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     Say(p2, "$|k|7|");
     Say(host, "$|l|3|5|");
     EXPECT_EQ(Games(p4), "") << "the moves wait for his state";
+    EXPECT_EQ(Games(p2), "$|f|7|1|4|$|d|3|5|4|4|");
+    EXPECT_EQ(Games(host), "$|f|7|2|1|$|d|3|5|1|1|");
     TakeAll();
     Say(host, "$|q|4|" + std::string(1500, '1') + "?|$|t|4|ptwo|pthree|host|");
     EXPECT_EQ(Games(p4), "$|w|" + std::string(1500, '1') + "?|$|f|7|3|2|");
@@ -128,11 +132,12 @@ TEST_F(OkeyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(p4), "") << "the state came once";
     // From now on he plays seat 4: his moves go on, the host's for it do not.
     Say(p4, "$|k|101|");
+    EXPECT_EQ(Games(p4), "$|f|101|1|2|");
     EXPECT_EQ(Games(host), "$|f|101|4|1|");
     EXPECT_EQ(Games(p2), "$|f|101|3|4|");
     EXPECT_EQ(Games(w), "$|f|101|4|1|");
     Say(host, "$|m|0|1|4|");
-    EXPECT_EQ(Games(p2) + Games(p4), "");
+    EXPECT_EQ(Games(p2) + Games(p4) + Games(host), "");
     Say(host, "$|i|101|$|h|2|");
     EXPECT_EQ(Games(p4), "$|c|101|$|b|2|");
     // He leaves: everybody hears it, the host that the seat is the computer's again.
@@ -181,12 +186,15 @@ TEST_F(OkeyRelay, TheHostsLeavingHandsTheTableToTheFirstPlayer) {
     EXPECT_EQ(Games(p3), "$|c|101|$|b|1|");
     Say(p3, "$|k|202|");
     EXPECT_EQ(Games(p2), "$|f|202|2|1|");
+    EXPECT_EQ(Games(p3), "$|f|202|1|4|");
     Say(p2, "$|m|0|1|4|$|l|3|5|");
     EXPECT_EQ(Games(p3), "$|m|0|1|3|4|4|$|d|3|5|4|4|") << "the old host's rack is his computer's";
+    EXPECT_EQ(Games(p2), "$|m|0|1|4|1|1|$|d|3|5|1|1|");
     EXPECT_EQ(Games(w), "") << "the watcher waits for the new host's state";
     // A player's move meanwhile follows the state; the new host's own are in it.
     Say(p2, "$|z|1|n?|$|k|7|");
     EXPECT_EQ(Games(w), "$|v|n?|$|f|202|2|1|$|f|7|1|1|");
+    EXPECT_EQ(Games(p2), "$|f|7|1|1|");
     // With nobody seated the table closes.
     Say(p3, "*|F|");
     EXPECT_EQ(Games(p2), "$|g|pthree|$|k|2|");

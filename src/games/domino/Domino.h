@@ -20,6 +20,7 @@
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
+#include "games/table/Senders.h"
 #include "games/table/TableState.h"
 #include "view/GameEntry.h"
 
@@ -113,6 +114,12 @@ public:
     // position is 1-based (index + 1); plays the tile sound after a lay.
     bool PlayTileWithSound(int seat, int position, int end);
     bool HasPlayableTile(int seat);
+    // The one rule of each move, for every receiver alike: why the seat on turn may not draw that
+    // tile (it has one that fits, or the tile is not in the boneyard), lay that tile at that end, or
+    // pass (it can lay or draw). Empty: the move may be made.
+    std::string DrawRefusal(int seat, int a, int b);
+    std::string LayRefusal(int seat, int index, int end);
+    std::string PassRefusal(int seat);
     bool IsRoundOver();
     int DealWinner();
     void AutoPlayFirstTile(int seat);
@@ -211,8 +218,14 @@ public:
         int host = 0;
     };
     std::optional<MoveFrom> ReadMoveFrom(table::FieldReader& in);
-    // Why the move of the seat on turn from `from` is refused; empty when it is taken.
+    // Why the move of the seat on turn from `from` is refused; empty when it is taken. A move of
+    // another client that came before an own one came back is judged where the server put it.
     std::string RefusedFrom(const MoveFrom& from);
+    // This client's own move came back from the server (reported when none was on its way): the
+    // table holds it already.
+    bool OwnMoveBack(const MoveFrom& from, table::FieldReader& in);
+    // The own draws, lays and passes on their way through the server.
+    table::MovesOnTheirWay m_OwnMoves;
     // Two pip fields of the set, with one report when either is not.
     std::optional<domino::TileFace> ReadTile(table::FieldReader& in);
     // The received forms of the deal and the moves, each move applied to the seat on turn.

@@ -308,8 +308,8 @@ void CDomino2Players::PlayStep() {
     } else if (BoneyardNotEmpty()) {
         drawForSeat0();
     } else {
-        AdvanceTurn();
         SendGame("$|m");
+        AdvanceTurn();
     }
 }
 

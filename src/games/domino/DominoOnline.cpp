@@ -340,12 +340,19 @@ std::optional<CDomino::MoveFrom> CDomino::ReadMoveFrom(table::FieldReader& in) {
     return MoveFrom{*sender, *host};
 }
 
+bool CDomino::OwnMoveBack(const MoveFrom& from, table::FieldReader& in) {
+    if (m_Watching || from.sender != 1) return false;
+    if (!m_OwnMoves.CameBack()) in.Report("own move back that was never sent dropped");
+    return true;
+}
+
 std::string CDomino::RefusedFrom(const MoveFrom& from) {
     const int sender = from.sender;
-    if (m_SeatOnTurn < 0 || m_SeatOnTurn >= m_PlayerCount || m_SeatOnTurn >= domino::kSeats)
-        return "nobody is on turn";
-    if (IsRoundOver()) return "the deal is over";
-    const int seat = m_SeatOnTurn;
+    // Before an own move the seat on turn was one this client moves.
+    const bool before = !m_Watching && m_OwnMoves.Any();
+    const int seat = before ? m_OwnMoves.SeatOnTurn() : m_SeatOnTurn;
+    if (seat < 0 || seat >= m_PlayerCount || seat >= domino::kSeats) return "nobody is on turn";
+    if (!before && IsRoundOver()) return "the deal is over";
     table::MoveSender m;
     m.sender = sender;
     m.onTurn = seat + 1;
@@ -367,7 +374,8 @@ std::string CDomino::RefusedFrom(const MoveFrom& from) {
         m.personOnTurn = seat == 0 || sender == seat + 1;
         m.hostSeat = from.host;
     }
-    return table::RefusedMove(m);
+    const std::string why = table::RefusedMove(m);
+    return why.empty() && before ? "seat " + std::to_string(sender) + " before this client's own move" : why;
 }
 
 std::optional<domino::TileFace> CDomino::ReadTile(table::FieldReader& in) {
@@ -409,21 +417,18 @@ void CDomino::ReceiveDealtTile(table::FieldReader& in) {
 void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
     const auto tile = ReadTile(in);
     const auto from = ReadMoveFrom(in);
-    if (!tile || !from) return;
+    if (!tile || !from || OwnMoveBack(*from, in)) return;
     const auto a = &tile->a, b = &tile->b;
     if (const std::string why = RefusedFrom(*from); !why.empty()) {
         in.Report("draw refused: " + why);
         return;
     }
     const int seat = m_SeatOnTurn;
-    if (HasPlayableTile(seat)) {
-        in.Report("draw refused: seat " + std::to_string(seat + 1) + " has a tile that fits");
+    if (const std::string why = DrawRefusal(seat, *a, *b); !why.empty()) {
+        in.Report("draw refused: " + why);
         return;
     }
-    if (!TakeFromBoneyard(seat, *a, *b)) {
-        in.Report("draw refused: not in the boneyard: " + std::to_string(*a) + std::to_string(*b));
-        return;
-    }
+    TakeFromBoneyard(seat, *a, *b);
     if (m_SoundOn == 1) m_Sound.Play(0, "center", 0, 0);
     RepaintHand(seat);
     DominoRearmPlayTimer(m_pView);
@@ -435,15 +440,15 @@ void CDomino::ReceivePlayedTile(table::FieldReader& in) {
     const auto index = in.Number(0, domino::kMaxTiles - 1, "tile index");
     const auto end = in.Number(domino::kLeftEnd, domino::kRightEnd, "end");
     const auto from = ReadMoveFrom(in);
-    if (!index || !end || !from) return;
+    if (!index || !end || !from || OwnMoveBack(*from, in)) return;
     if (const std::string why = RefusedFrom(*from); !why.empty()) {
         in.Report("lay refused: " + why);
         return;
     }
     const int seat = m_SeatOnTurn;
-    if (!CanPlayTileAt(seat, *index, *end) || !PlayTileWithSound(seat, *index + 1, *end)) {
-        in.Report("lay refused: tile " + std::to_string(*index) + " of seat " + std::to_string(seat + 1) +
-                  " does not go at end " + std::to_string(*end));
+    if (const std::string why = LayRefusal(seat, *index, *end); !why.empty() ||
+                                                              !PlayTileWithSound(seat, *index + 1, *end)) {
+        in.Report("lay refused: " + why);
         return;
     }
     if (!m_strPausedBy.empty()) {
@@ -457,13 +462,13 @@ void CDomino::ReceivePlayedTile(table::FieldReader& in) {
 
 void CDomino::ReceivePass(table::FieldReader& in) {
     const auto from = ReadMoveFrom(in);
-    if (!from) return;
+    if (!from || OwnMoveBack(*from, in)) return;
     if (const std::string why = RefusedFrom(*from); !why.empty()) {
         in.Report("pass refused: " + why);
         return;
     }
-    if (HasPlayableTile(m_SeatOnTurn) || BoneyardNotEmpty()) {
-        in.Report("pass refused: seat " + std::to_string(m_SeatOnTurn + 1) + " can lay or draw");
+    if (const std::string why = PassRefusal(m_SeatOnTurn); !why.empty()) {
+        in.Report("pass refused: " + why);
         return;
     }
     DominoRearmPlayTimer(m_pView);

@@ -232,6 +232,30 @@ bool CDomino::HasPlayableTile(int seat) {
     return false;
 }
 
+std::string CDomino::DrawRefusal(int seat, int a, int b) {
+    const std::string who = "seat " + std::to_string(seat + 1);
+    if (IsRoundOver()) return "the deal is over";
+    if (HasPlayableTile(seat)) return who + " has a tile that fits";
+    if (!CanTakeInto(seat)) return who + " holds no more";
+    for (int r = 0; r < m_nBoneyardCount; ++r) {
+        const domino::TileFace& t = m_Boneyard[U(r)];
+        if ((t.a == a && t.b == b) || (t.a == b && t.b == a)) return {};
+    }
+    return "not in the boneyard: " + std::to_string(a) + std::to_string(b);
+}
+
+std::string CDomino::LayRefusal(int seat, int index, int end) {
+    if (IsRoundOver()) return "the deal is over";
+    if (CanPlayTileAt(seat, index, end)) return {};
+    return "tile " + std::to_string(index) + " of seat " + std::to_string(seat + 1) + " does not go at end " +
+           std::to_string(end);
+}
+
+std::string CDomino::PassRefusal(int seat) {
+    if (HasPlayableTile(seat) || BoneyardNotEmpty()) return "seat " + std::to_string(seat + 1) + " can lay or draw";
+    return {};
+}
+
 bool CDomino::IsRoundOver() {
     bool anyFits = false;
     for (int seat = 0; seat < m_PlayerCount && seat < domino::kSeats; ++seat) {
@@ -341,5 +365,9 @@ void CDomino::ExtendSlotRows(int seat) {
 // ---- messages out -------------------------------------------------------------------------------
 
 void CDomino::SendGame(const std::string& msg) {
-    if (m_pView) m_pView->SendGame(msg);
+    if (!m_pView) return;
+    // A draw, a lay or a pass comes back from the server at its place among the others' moves.
+    if (!m_Watching && (msg.rfind("$|k|", 0) == 0 || msg.rfind("$|l|", 0) == 0 || msg == "$|m" || msg == "$|m|"))
+        m_OwnMoves.Sent(m_SeatOnTurn);
+    m_pView->SendGame(msg);
 }

@@ -26,6 +26,7 @@
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
+#include "games/table/Senders.h"
 #include "games/table/TableState.h"
 #include "view/GameEntry.h"
 
@@ -161,6 +162,13 @@ public:
     // its rack. Refused, reported and nothing changes when the deal is not in play, the seat does
     // not have to take, the source or slot is out of range, the source is empty or the slot full.
     bool TakeTile(int source, int seat, int slot);
+    // Why that take may not be made (null: it may): the one rule of a take, for the seat's own
+    // input, its computer, the automatic move and every receiver alike. A take comes from the
+    // lowest stack that holds a tile or the previous seat's pile, and none once every stack is
+    // empty (the deal ends there).
+    const char* TakeRefusal(int source, int seat, int slot) const;
+    // The same for a discard.
+    const char* DiscardRefusal(int slot, int seat) const;
     // The seat lays the tile of a slot on its own pile and the turn passes. Refused like a take
     // when the seat does not have to discard, the slot is empty or the pile is full.
     bool DiscardTile(int slot, int seat);
@@ -320,6 +328,14 @@ public:
     void ReceiveScores(table::FieldReader& in);
     // Why a move of the seat on turn from `sender` is refused (empty: taken).
     std::string RefusedSender(int sender, int hostSeat) const;
+    // The own takes, discards, SHOWs and finishes on their way through the server; a move of
+    // another client that comes before one of them came back is judged where the server put it.
+    table::MovesOnTheirWay m_ownMoves;
+    // A move from this client itself, back from the server (a turn's move counts off the own
+    // moves on their way); false for another's, which the host counts for a waiting asker.
+    bool OwnMoveBack(int sender, bool turnMove, table::FieldReader& in);
+    // Empty when the rack of `seat` may be moved by `sender`: its own client, or the host for a computer.
+    std::string RefusedRackMover(int seat, int sender, int hostSeat) const;
     struct StagedTable {
         std::array<std::string, okey::kSeats + 1> names;
         int phase = 0, onTurn = 0, indicator = 0, discards = 0, endSlot = 0, endSeat = 0;

@@ -45,7 +45,7 @@ constexpr table::Letter kOkeyLetters[] = {
     {'j', 0, table::Receiver::Host, "ready notice"},
     {'k', 1},
     {'l', 1},
-    {'m', 3}, // rack move: from, to, seat
+    {'m', 5}, // rack move: from, to, seat, sender, host
     {'n', 4}, // finish: slot, type, sender, host
     {'o', 1},
     {'p', 3},
@@ -413,9 +413,11 @@ bool COKEY::KnowsGameMessage(const std::string& letter) const {
 }
 
 std::string COKEY::RefusedSender(int sender, int hostSeat) const {
-    if (m_Phase != 1) return "the deal is not in play";
-    if (!okey::IsSeat(m_SeatOnTurn)) return "nobody is on turn";
-    const int seat = m_SeatOnTurn;
+    // Before an own move the seat on turn was one this client moves.
+    const bool before = !m_Watching && m_ownMoves.Any();
+    if (!before && m_Phase != 1) return "the deal is not in play";
+    const int seat = before ? m_ownMoves.SeatOnTurn() : m_SeatOnTurn;
+    if (!okey::IsSeat(seat)) return "nobody is on turn";
     table::MoveSender m;
     m.sender = sender;
     m.onTurn = seat;
@@ -429,12 +431,34 @@ std::string COKEY::RefusedSender(int sender, int hostSeat) const {
         m.hostSeat = m_Watching ? 1 : hostSeat;
         m.personOnTurn = seat == 1 || seat == m.hostSeat || m_Name[U(seat)] != table::ComputerName(seat);
     }
-    return table::RefusedMove(m);
+    const std::string why = table::RefusedMove(m);
+    return why.empty() && before ? "seat " + std::to_string(sender) + " before this client's own move" : why;
+}
+
+std::string COKEY::RefusedRackMover(int seat, int sender, int hostSeat) const {
+    if (sender == seat) return {};
+    const int host = m_TableCreator || m_Watching ? 1 : hostSeat;
+    const bool person = m_TableCreator ? m_SeatPerson[U(seat)] : m_Name[U(seat)] != table::ComputerName(seat);
+    if (sender == host && !person) return {};
+    return "seat " + std::to_string(sender) + " moves the rack of seat " + std::to_string(seat);
 }
 
 bool COKEY::DropsHeldMove(char letter, table::FieldReader& in) {
-    // Every move the host takes may be held for an asker; his state says how many it holds.
-    return table::DropHeldMove(m_TableCreator, m_nMovesSinceAsked, kOkeyMaxHeld, m_nMovesToDrop, letter, kOkeyLetters, in);
+    // The host counts the moves it hears when it reads their sender (its own come back too).
+    return table::DropHeldMove(false, m_nMovesSinceAsked, kOkeyMaxHeld, m_nMovesToDrop, letter, kOkeyLetters, in);
+}
+
+bool COKEY::OwnMoveBack(int sender, bool turnMove, table::FieldReader& in) {
+    if (m_Watching) return false;
+    if (sender != 1) {
+        // Every move another sends may be held for an asker; his state says how many it holds.
+        if (m_TableCreator)
+            for (int& n : m_nMovesSinceAsked)
+                n = std::min(n + 1, kOkeyMaxHeld);
+        return false;
+    }
+    if (turnMove && !m_ownMoves.CameBack()) in.Report("own move back that was never sent dropped");
+    return true;
 }
 
 void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
@@ -465,11 +489,17 @@ void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
         RepaintNotice();
     };
     if (letter == 'm') {
-        if (!a || !b || !seat) return;
+        const auto sender = in.Number(1, okey::kSeats, "sender");
+        const auto host = in.Number(1, okey::kSeats, "host");
+        if (!sender || !host || OwnMoveBack(*sender, false, in) || !a || !b || !seat) return;
         // The server lets a rack move through only from the rack's own client or, for a computer's
         // rack, from the host; this client's own rack moves here alone.
         if (*seat == 1 && !m_Watching) {
             in.Report("rack move refused: a move of this client's own rack");
+            return;
+        }
+        if (const std::string why = RefusedRackMover(*seat, *sender, *host); !why.empty()) {
+            in.Report("rack move refused: " + why);
             return;
         }
         if (!okey::IsSlotCode(*a) || !okey::IsSlotCode(*b)) {
@@ -482,7 +512,7 @@ void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
     }
     const auto sender = in.Number(1, okey::kSeats, "sender");
     const auto host = in.Number(1, okey::kSeats, "host");
-    if (!a || !b || !sender || !host) return;
+    if (!sender || !host || OwnMoveBack(*sender, true, in) || !a || !b) return;
     const char* const name = letter == 'd'   ? "take"
                              : letter == 'e' ? "SHOW"
                              : letter == 'f' ? "discard"

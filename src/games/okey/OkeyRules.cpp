@@ -109,7 +109,12 @@ bool COKEY::MoveIsSent(int seat, bool quietAlone) const {
 }
 
 void COKEY::SendGame(const std::string& msg) {
-    if (m_pView) m_pView->SendGame(msg);
+    if (!m_pView) return;
+    // A take, discard, SHOW or finish comes back from the server at its place among the others'.
+    if (!m_Watching && msg.size() > 4 && msg.compare(0, 2, "$|") == 0 && msg[3] == '|' &&
+        std::string("lkjo").find(msg[2]) != std::string::npos)
+        m_ownMoves.Sent(m_SeatOnTurn);
+    m_pView->SendGame(msg);
 }
 
 void COKEY::Report(const std::string& what) {
@@ -139,24 +144,24 @@ void COKEY::InvalidateSeatMark(int seat) {
 
 // ---- takes, discards, rack moves -----------------------------------------------------------------
 
-bool COKEY::TakeTile(int source, int seat, int slot) {
-    const char* why = nullptr;
+const char* COKEY::TakeRefusal(int source, int seat, int slot) const {
     const int previous = okey::IsSeat(seat) ? okey::PreviousSeat(seat) : 0;
-    if (!okey::IsSeat(seat))
-        why = "seat";
-    else if (source < 0 || source > okey::kFromDiscard)
-        why = "source";
-    else if (!okey::IsSlotCode(slot))
-        why = "slot";
-    else if (m_Phase != 1 || !m_mustDraw[U(seat - 1)])
-        why = "take not due";
-    else if (RackAt(seat, slot) != 0)
-        why = "slot taken";
-    else if (source < okey::kFromDiscard && m_stackCount[U(source)] <= 0)
-        why = "empty stack";
-    else if (source == okey::kFromDiscard && m_discardCount[U(previous - 1)] <= 0)
-        why = "empty pile";
-    if (why) {
+    if (!okey::IsSeat(seat)) return "seat";
+    if (source < 0 || source > okey::kFromDiscard) return "source";
+    if (!okey::IsSlotCode(slot)) return "slot";
+    if (m_Phase != 1 || !m_mustDraw[U(seat - 1)]) return "take not due";
+    if (RackAt(seat, slot) != 0) return "slot taken";
+    // With every stack empty the deal ends at the seat that must draw, whatever the piles hold.
+    if (TakeableStack() < 0) return "the pile is out";
+    if (source < okey::kFromDiscard && m_stackCount[U(source)] <= 0) return "empty stack";
+    if (source < okey::kFromDiscard && source != TakeableStack()) return "not the lowest stack";
+    if (source == okey::kFromDiscard && m_discardCount[U(previous - 1)] <= 0) return "empty pile";
+    return nullptr;
+}
+
+bool COKEY::TakeTile(int source, int seat, int slot) {
+    const int previous = okey::IsSeat(seat) ? okey::PreviousSeat(seat) : 0;
+    if (const char* why = TakeRefusal(source, seat, slot)) {
         Report(std::string("take refused (") + why + "): " + OkeyNumberText(source) + " " +
                OkeyNumberText(slot) + " " + OkeyNumberText(seat));
         return false;
@@ -205,19 +210,17 @@ bool COKEY::TakeTile(int source, int seat, int slot) {
     return true;
 }
 
+const char* COKEY::DiscardRefusal(int slot, int seat) const {
+    if (!okey::IsSeat(seat)) return "seat";
+    if (!okey::IsSlotCode(slot)) return "slot";
+    if (m_Phase != 1 || !m_mustDiscard[U(seat - 1)]) return "discard not due";
+    if (RackAt(seat, slot) == 0) return "empty slot";
+    if (m_discardCount[U(seat - 1)] >= okey::kPileSize) return "full pile";
+    return nullptr;
+}
+
 bool COKEY::DiscardTile(int slot, int seat) {
-    const char* why = nullptr;
-    if (!okey::IsSeat(seat))
-        why = "seat";
-    else if (!okey::IsSlotCode(slot))
-        why = "slot";
-    else if (m_Phase != 1 || !m_mustDiscard[U(seat - 1)])
-        why = "discard not due";
-    else if (RackAt(seat, slot) == 0)
-        why = "empty slot";
-    else if (m_discardCount[U(seat - 1)] >= okey::kPileSize)
-        why = "full pile";
-    if (why) {
+    if (const char* why = DiscardRefusal(slot, seat)) {
         Report(std::string("discard refused (") + why + "): " + OkeyNumberText(slot) + " " +
                OkeyNumberText(seat));
         return false;

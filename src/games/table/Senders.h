@@ -3,6 +3,7 @@
 // the receiver's numbering) and lets a letter that names a seat through only from that seat's own
 // client or, for a seat no person holds, from the host; every receiver (host, players, watchers)
 // then takes a move alike: only for the seat on turn and only from the client that moves it.
+#include <deque>
 #include <string>
 
 namespace table {
@@ -17,5 +18,28 @@ struct MoveSender {
 
 // Empty when the move may be taken, else why not (for the report).
 std::string RefusedMove(const MoveSender& m);
+
+// This client's own moves on their way: the server sends each back to its sender at its place
+// among everybody's moves. A move of another client that reaches here before an own one came back
+// was put before it, where the seat on turn was one this client moves: every other client refuses
+// it there, and so does this one, though its own table has moved on already.
+class MovesOnTheirWay {
+public:
+    // An own move went out while `seatOnTurn` was on turn.
+    void Sent(int seatOnTurn) { m_seats.push_back(seatOnTurn); }
+    // An own move came back; false when none was on its way.
+    bool CameBack() {
+        if (m_seats.empty()) return false;
+        m_seats.pop_front();
+        return true;
+    }
+    bool Any() const { return !m_seats.empty(); }
+    // The seat on turn where the server put another's move that reached here now (Any() first).
+    int SeatOnTurn() const { return m_seats.empty() ? 0 : m_seats.front(); }
+    void Clear() { m_seats.clear(); }
+
+private:
+    std::deque<int> m_seats;
+};
 
 } // namespace table
