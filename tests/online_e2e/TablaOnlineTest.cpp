@@ -155,12 +155,15 @@ TEST_F(TablaRoad, AHostileGuestsMovesAndRollsChangeNothing) {
     ExpectSameBoards(host, joiner, 10);
     ExpectSameBoards(host, eye, 3);
     EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
-    // The watcher had them and refused them as the host did.
-    QFile log(dir.filePath("eye.log"));
+    // The host refused them; the watcher never heard the guest but through the host.
+    QFile log(dir.filePath("host.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray logged = log.readAll();
-    EXPECT_TRUE(logged.contains("Tabla - roll refused: seat 2 out of turn"));
-    EXPECT_TRUE(logged.contains("Tabla - move refused: seat 2 out of turn"));
+    EXPECT_TRUE(logged.contains("Hvarliane na zarovete predi da e svarshil Player1"));
+    EXPECT_TRUE(logged.contains("Tabla - move refused: player 1 is still on turn"));
+    QFile eyeLog(dir.filePath("eye.log"));
+    ASSERT_TRUE(eyeLog.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(eyeLog.readAll().contains("Tabla - "));
 }
 
 } // namespace

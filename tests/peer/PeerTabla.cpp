@@ -11,6 +11,7 @@
 #include "app/Random.h"
 #include "app/YESNO.h"
 #include "games/tabla/Tabla.h"
+#include "online/Dlg432Players.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
 #include "view/PlenvoView.h"
@@ -106,6 +107,8 @@ void PeerTabla::Track(PeerTable& t, const CTabla& g) {
         GameEnded(g, true);
         return;
     }
+    // A board before the game's start (or the watcher's state) has reached this side is no game's.
+    if (g.m_WaitingFlag) return;
     // The next game came before this side looked at the end of the last one.
     if (g.m_CompletedRolls < m_Rolls && !m_EndSeen) GameEnded(g, false);
     m_EndSeen = false;
@@ -179,8 +182,9 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
             return dialog.DoModal();
         };
     }
-    Track(t, *g);
     CDialog* top = PeerTopDialog();
+    // The host still choosing its seats shows a board no game has begun on.
+    if (!top || top->TemplateId() != CDlg432Players::IDD) Track(t, *g);
     const bool done = games > 0 ? m_Games >= games : (!g->m_GameOver && g->m_CompletedRolls >= -games);
     if (done && !top) {
         for (auto it = m_Boards.begin(); it != m_Boards.end(); ++it) {
