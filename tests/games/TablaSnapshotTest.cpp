@@ -16,14 +16,14 @@
 
 namespace {
 
-// What a watcher shows of the table.
+// What a watcher shows of the table (nobody on turn before the first game shows as seat 1).
 std::string TsnTable(const CTabla& g) {
     std::ostringstream o;
     o << g.m_Name[1] << "/" << g.m_Name[2] << "|" << g.m_Variant << "|" << g.m_MatchScores[0] << ":"
       << g.m_MatchScores[1] << "|";
     for (const CPoint& p : g.m_CheckerPos)
         o << p.x << "," << p.y << ";";
-    o << "|" << g.m_SeatOnTurn << "|" << g.m_Dice[0] << g.m_Dice[1] << "|";
+    o << "|" << (g.m_SeatOnTurn == 2 ? 2 : 1) << "|" << g.m_Dice[0] << g.m_Dice[1] << "|";
     for (int m : g.m_Moves)
         o << m;
     o << "|" << g.m_DiceRolled << g.m_MovedThisRoll << g.m_GulbaraExtraTurn << g.m_CompletedRolls;
@@ -39,10 +39,11 @@ struct TsnTable2 {
         g.m_Online = true;
         g.m_LocalGame = false;
         g.m_Watching = watching;
-        g.m_TableCreator = !watching;
         g.m_RunDialog = [](CDialog&) { return IDOK; };
         g.SetView(&host);
+        // As the table is made: online, the host's role not yet given.
         g.NewGame();
+        g.m_TableCreator = !watching;
     }
 };
 

@@ -5,6 +5,12 @@
 //   play-tabla N SEAT   N > 0: plays N games; N < 0: until -N rolls of the game are complete
 // An after-lead line "$|l|*" goes out as a move of one of the host's checkers one pip on, written as
 // the guest writes his own: legal-looking to a receiver that took it for the host's.
+// Classic tables of other kinds of player (use-NAME):
+//   tabla-leaver  "play-tabla -N 2" ends in the middle of his own roll once N rolls are complete
+//                 (one move made, the rest of the dice not), so that the next step leaves there;
+//   tabla-forger  "play-tabla -N 2" sends a roll of his own ("$|p|7") once N rolls are complete and
+//                 his turn comes, which his own game never hears of, and goes silent;
+//   tabla-quick   a host whose turn time is 3 seconds, so that its clock of the guest runs out soon.
 #include <map>
 
 #include "PeerGame.h"
@@ -20,7 +26,8 @@ namespace {
 
 class PeerTabla : public PeerGame {
 public:
-    explicit PeerTabla(int variant) : m_Variant(variant) {}
+    enum class Kind { Plain, Leaver, Forger, Quick };
+    explicit PeerTabla(int variant, Kind kind = Kind::Plain) : m_Variant(variant), m_Kind(kind) {}
     std::string LobbyTitle() const override {
         static const char* const kTitles[] = {"Backgammon", "Backgammon - Tapa", "Backgammon - Gulbara",
                                               "Backgammon 3 in 1"};
@@ -58,6 +65,7 @@ private:
     std::string HostLikeMove(const CTabla& g) const;
 
     int m_Variant;
+    Kind m_Kind;
     int m_Seat = 1;
     int m_Games = 0;                                     // games ended
     bool m_EndSeen = false;                              // the end of the current game is counted
@@ -171,6 +179,7 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
     if (m_Hooked != g) {
         // A person who has played a game through wants the next one at the same table.
         m_Hooked = g;
+        if (m_Kind == Kind::Quick) g->SetTurnTime(3);
         g->m_RunDialog = [this, &t, g](CDialog& dialog) -> int {
             if (g->m_GameOver) GameEnded(*g, true);
             auto* ask = dynamic_cast<CYESNO*>(&dialog);
@@ -185,7 +194,27 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
     CDialog* top = PeerTopDialog();
     // The host still choosing its seats shows a board no game has begun on.
     if (!top || top->TemplateId() != CDlg432Players::IDD) Track(t, *g);
-    const bool done = games > 0 ? m_Games >= games : (!g->m_GameOver && g->m_CompletedRolls >= -games);
+    const bool due = games < 0 && !g->m_GameOver && g->m_CompletedRolls >= -games;
+    const bool ownTurn = !top && !g->m_Watching && !g->m_WaitingFlag && !g->m_GameOver && g->m_SeatOnTurn == 1;
+    bool done = games > 0 ? m_Games >= games : due;
+    if (m_Kind == Kind::Forger && due) {
+        done = false;
+        if (ownTurn && !g->m_DiceRolled) {
+            t.View().SendGame("$|p|7");
+            // His own game never rolled: it waits, and its clock with it.
+            g->m_WaitingFlag = true;
+            t.Report("# forged a roll");
+            done = true;
+        }
+    }
+    if (m_Kind == Kind::Leaver && due) {
+        done = false;
+        if (ownTurn && g->m_DiceRolled && g->m_Moves != std::array<int, 4>{} && MoveOne(t, *g) &&
+            g->m_SeatOnTurn == 1 && g->m_DiceRolled) {
+            t.Report("# stopped in the middle of a roll");
+            done = true;
+        }
+    }
     if (done && !top) {
         for (auto it = m_Boards.begin(); it != m_Boards.end(); ++it) {
             if (static_cast<std::size_t>(std::distance(m_Boards.begin(), it)) < m_Printed) continue;
@@ -218,5 +247,11 @@ const PeerGameRegistration kTablaTapa{{"tabla-tapa", "tabla", [] { return std::m
 const PeerGameRegistration kTablaGulbara{
     {"tabla-gulbara", "tabla", [] { return std::make_unique<PeerTabla>(2); }}};
 const PeerGameRegistration kTablaMatch{{"tabla31", "tabla", [] { return std::make_unique<PeerTabla>(3); }}};
+const PeerGameRegistration kTablaLeaver{
+    {"tabla-leaver", "tabla", [] { return std::make_unique<PeerTabla>(0, PeerTabla::Kind::Leaver); }}};
+const PeerGameRegistration kTablaForger{
+    {"tabla-forger", "tabla", [] { return std::make_unique<PeerTabla>(0, PeerTabla::Kind::Forger); }}};
+const PeerGameRegistration kTablaQuick{
+    {"tabla-quick", "tabla", [] { return std::make_unique<PeerTabla>(0, PeerTabla::Kind::Quick); }}};
 
 } // namespace

@@ -122,7 +122,9 @@ std::string CTabla::GameState(bool turned) const {
         num(row);
         num(layer);
     }
-    num(turned ? (m_SeatOnTurn == 1 ? 2 : 1) : m_SeatOnTurn);
+    // Before the first game (the host still chooses its seats) nobody is on turn: seat 1 then.
+    const int onTurn = m_SeatOnTurn == 2 ? 2 : 1;
+    num(turned ? 3 - onTurn : onTurn);
     num(m_Dice[0]);
     num(m_Dice[1]);
     for (int m : m_Moves)
@@ -742,8 +744,9 @@ int CTabla::CountedSeat() const {
     return m_SeatOnTurn == 2 ? 2 : 0;
 }
 
-void CTabla::TimeOutSeat(int seat, int) {
+void CTabla::TimeOutSeat(int seat, int count) {
     if (seat != 2 || CountedSeat() != 2) return;
+    platform::Log("tabla", "the time of seat 2 ran out (" + TablaNum(count) + "): the host plays for it");
     if (!m_DiceRolled) {
         const int code = Random(36);
         SendGame("$|z|" + TablaNum(code));
@@ -774,6 +777,7 @@ void CTabla::RemoveSeat(int seat) {
     if (seat != 2 || !m_OpponentHuman) return;
     // His seat goes to the computer, which plays the turn on from where it stands; the server
     // takes him off the table.
+    platform::Log("tabla", "seat 2 taken from " + m_Name[2] + " at the last time-out");
     SendGame("$|x|" + table::CleanName(m_Name[2]));
     m_OpponentHuman = false;
     m_OpponentReady = true;
