@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/table/SeatClock.h"
+#include "LudoCoreFixture.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ struct SeatClockLog : table::SeatClockGame {
     }
     void RemoveSeat(int seat) override { acts.push_back("remove " + std::to_string(seat)); }
 };
+
+std::vector<std::string> WithPrefixOf(const std::vector<std::string>& sent, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& s : sent)
+        if (s.rfind(prefix, 0) == 0) out.push_back(s);
+    return out;
+}
 
 // Ticks `seconds` times and gives what the clock did.
 std::vector<std::string> SeatClockRun(table::SeatClock& clock, SeatClockLog& log, int seconds) {
@@ -77,6 +85,61 @@ TEST(SeatClock, TheSeatsOwnActionEndsItsRunAndAnotherSeatStartsAFullCount) {
     clock.Follow(99);
     EXPECT_EQ(clock.Seat(), 0);
     EXPECT_TRUE(SeatClockRun(clock, log, 100).empty());
+}
+
+// The watch of the games whose every client judges the moves: only a turn that stands still for
+// the limit and the grace takes the seat, once, with the person's name.
+TEST(SeatWatch, ATurnThatStandsStillTakesTheSeatAndAnyProgressStartsTheCountAgain) {
+    table::SeatWatch watch;
+    std::vector<int> removed;
+    const std::function<void(int)> remove = [&removed](int seat) { removed.push_back(seat); };
+    const int whole = 10 + table::SeatClock::kGrace;
+    for (int i = 0; i < whole - 1; ++i)
+        watch.Tick(2, "a", 10, remove);
+    EXPECT_TRUE(removed.empty());
+    // The table moved on (his own time-out move, say): a whole count again.
+    for (int i = 0; i < whole - 1; ++i)
+        watch.Tick(2, "b", 10, remove);
+    EXPECT_TRUE(removed.empty());
+    watch.Tick(2, "b", 10, remove);
+    EXPECT_EQ(removed, std::vector<int>{2});
+    EXPECT_EQ(watch.Clock().Seat(), 0);
+    // The next turn of his, or nobody's, starts afresh; a longer limit (a pause) waits longer.
+    removed.clear();
+    for (int i = 0; i < 3 * whole; ++i)
+        watch.Tick(0, "c", 10, remove);
+    for (int i = 0; i < whole; ++i)
+        watch.Tick(3, "d", 180, remove);
+    EXPECT_TRUE(removed.empty());
+    EXPECT_EQ(watch.Clock().Seat(), 3);
+    EXPECT_EQ(table::RemoveSeatText("ann"), "$|x|ann");
+}
+
+TEST(SeatWatch, TheLudoHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
+    testkit::ResetAll();
+    ludocore::CoreTable t;
+    CNSSC& g = *t.game;
+    t.Online(true, false, {2});
+    g.m_Phase = 1;
+    g.m_SeatOnTurn = 2;
+    g.m_TurnLimit = g.m_TurnCountdown = 5;
+    const int whole = 5 + table::SeatClock::kGrace;
+    const auto ticks = [&](int n) {
+        t.host.sent.clear();
+        for (int i = 0; i < n; ++i)
+            g.TurnClockTick();
+        return WithPrefixOf(t.host.sent, "$|x|");
+    };
+    EXPECT_TRUE(ticks(whole - 1).empty());
+    // His throw came: the count starts again.
+    t.Pending(2, 3);
+    EXPECT_TRUE(ticks(whole - 1).empty());
+    EXPECT_EQ(ticks(1), std::vector<std::string>{"$|x|P2"});
+    // A computer's seat, or the host's own, is never taken.
+    g.m_SeatPerson[2] = false;
+    EXPECT_TRUE(ticks(3 * whole).empty());
+    g.m_SeatOnTurn = 1;
+    EXPECT_TRUE(ticks(3 * whole).empty());
 }
 
 } // namespace

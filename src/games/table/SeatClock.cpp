@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <string>
 
 namespace table {
 
@@ -61,6 +63,28 @@ void SeatClock::Tick(SeatClockGame& game) {
         return;
     }
     game.TimeOutSeat(seat, count);
+}
+
+void SeatWatch::Tick(int seat, const std::string& progress, int limit, const std::function<void(int)>& remove) {
+    // One run out takes the seat: the person's own time-outs are moves, and any move moves the table.
+    m_Clock.Configure(limit, 1);
+    const std::size_t stamp = std::hash<std::string>{}(progress);
+    if (stamp != m_Progress || seat != m_Clock.Seat()) {
+        m_Progress = stamp;
+        m_Clock.Follow(0);
+    }
+    m_Clock.Follow(seat);
+    m_Remove = &remove;
+    m_Clock.Tick(*this);
+    m_Remove = nullptr;
+}
+
+void SeatWatch::RemoveSeat(int seat) {
+    if (m_Remove && *m_Remove) (*m_Remove)(seat);
+}
+
+std::string RemoveSeatText(const std::string& name) {
+    return "$|x|" + name;
 }
 
 } // namespace table

@@ -7,6 +7,9 @@
 // a clock for another person's seat. An honest client's own time-out comes first and restarts the
 // count, since the host restarts it whenever it takes an action of that seat.
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
 
 namespace table {
 
@@ -55,5 +58,29 @@ private:
     int m_Remaining = 0;
     std::array<int, kMaxSeats + 1> m_Timeouts{};
 };
+
+// The host's watch of a person's seat where the table's own game judges every client's moves alike:
+// the seat's own program plays its time-outs, and every action taken moves the table on; a seat
+// whose turn stands still for the limit and the grace is taken from its person through the server
+// ("$|x|" + his name), whose word that he left reaches every client in the same order, and the
+// host's computer plays on. Once a second at the host.
+class SeatWatch : private SeatClockGame {
+public:
+    // `seat`: the person's seat on turn in the host's numbering (0: none); `progress`: a text that
+    // changes with every action taken at the table (its state for watchers); `limit`: the turn's
+    // time in seconds; `remove`: sends the removal of the seat's person.
+    void Tick(int seat, const std::string& progress, int limit, const std::function<void(int)>& remove);
+    const SeatClock& Clock() const { return m_Clock; }
+
+private:
+    void TimeOutSeat(int, int) override {}
+    void RemoveSeat(int seat) override;
+    SeatClock m_Clock;
+    std::size_t m_Progress = 0;
+    const std::function<void(int)>* m_Remove = nullptr;
+};
+
+// The removal of a seat's person by the host, as SeatWatch sends it.
+std::string RemoveSeatText(const std::string& name);
 
 } // namespace table
