@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Log.h"
+
 namespace table {
 
 namespace {
@@ -80,6 +82,7 @@ void SeatWatch::Tick(int seat, const std::string& progress, int limit, const std
 }
 
 void SeatWatch::RemoveSeat(int seat) {
+    platform::Log("table", "seat " + std::to_string(seat) + " taken from its person: the turn stood still");
     if (m_Remove && *m_Remove) (*m_Remove)(seat);
 }
 
