@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "games/table/SeatClock.h"
 #include "LudoCoreFixture.h"
+#include "MonopolyFixture.h"
+#include "games/table/SeatClock.h"
+#include "tests/games/OkeyFixture.h"
 
 namespace {
 
@@ -140,6 +142,61 @@ TEST(SeatWatch, TheLudoHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
     EXPECT_TRUE(ticks(3 * whole).empty());
     g.m_SeatOnTurn = 1;
     EXPECT_TRUE(ticks(3 * whole).empty());
+}
+
+// OKEY and Monopoly wire the same watch: a person's turn that stands still costs the seat; the same
+// turn while the table moves, or a computer's seat, never does.
+TEST(SeatWatch, TheOkeyAndMonopolyHostsTakeTheSeatOfAPersonWhoseTurnStandsStill) {
+    {
+        okeytest::OkeyTable t(205);
+        COKEY& g = *t.game;
+        g.m_Online = true;
+        g.m_bLocal = false;
+        g.m_TableCreator = true;
+        g.m_SeatPerson[2] = true;
+        g.m_Name[2] = "ann";
+        g.m_Phase = 1;
+        g.m_SeatOnTurn = 2;
+        g.m_TurnLimit = 2;
+        g.m_TurnCountdown = 0;
+        const int whole = 4 * 2 + table::SeatClock::kGrace;
+        t.host.sent.clear();
+        for (int i = 0; i < whole - 1; ++i)
+            g.TurnClockTick();
+        EXPECT_TRUE(WithPrefixOf(t.host.sent, "$|x|").empty());
+        g.TurnClockTick();
+        EXPECT_EQ(WithPrefixOf(t.host.sent, "$|x|"), std::vector<std::string>{"$|x|ann"});
+        g.m_SeatPerson[2] = false;
+        t.host.sent.clear();
+        for (int i = 0; i < 3 * whole; ++i)
+            g.TurnClockTick();
+        EXPECT_TRUE(WithPrefixOf(t.host.sent, "$|x|").empty());
+    }
+    {
+        monotest::MonopolyHost host;
+        CMonopoly g;
+        g.SetView(&host);
+        g.m_SoundOn = 0;
+        g.StartOnline(true);
+        g.m_SeatPerson[3] = true;
+        g.m_Name[3] = "bob";
+        g.m_Phase = 1;
+        g.m_SeatOnTurn = 3;
+        g.m_TurnLimit = 2;
+        g.m_TurnCountdown = 0;
+        const int whole = 2 + table::SeatClock::kGrace;
+        host.sent.clear();
+        for (int i = 0; i < whole - 1; ++i) {
+            // His own time-out moves him on each time: nothing is taken.
+            g.m_pnPosition[3] = (g.m_pnPosition[3] + 1) % 40;
+            g.TurnClockTick();
+            g.TurnClockTick();
+        }
+        EXPECT_TRUE(WithPrefixOf(host.sent, "$|x|").empty());
+        for (int i = 0; i < whole; ++i)
+            g.TurnClockTick();
+        EXPECT_EQ(WithPrefixOf(host.sent, "$|x|"), std::vector<std::string>{"$|x|bob"});
+    }
 }
 
 } // namespace
