@@ -549,8 +549,12 @@ TEST_F(TablaWire, TheHostsClockPlaysTheGuestsTimeOutsThroughItsStreamAndThenTake
             game->TurnClockTick();
         return Games();
     };
-    // The guest's own time-out comes first: his roll restarts the host's count.
+    // The guest's own time-out comes first: his roll restarts the host's count. A bar reads the
+    // count that decides.
     EXPECT_TRUE(tick(whole - 1).empty());
+    EXPECT_EQ(game->DecidingTurnTime().seat, 2);
+    EXPECT_EQ(game->DecidingTurnTime().remaining, 1);
+    EXPECT_EQ(game->DecidingTurnTime().whole, whole);
     Feed("$|f|12|2|");
     EXPECT_EQ(Games(), std::vector<std::string>{"$|u|12|"});
     EXPECT_TRUE(tick(whole - 1).empty());

@@ -291,6 +291,9 @@ public:
     void RemoveSeat(int seat) override;
     // The seat the host's clock counts now: 2 while a person holds it and is on turn, else 0.
     int CountedSeat() const;
+    // For a turn-time bar: the guest's seat at the host (the host's clock), this client's own seat
+    // while its own clock runs (the turn's countdown and limit), else nobody.
+    table::TurnTime DecidingTurnTime() const;
     // Set while this client applies what another sent it: nothing of it goes out again.
     bool m_Replaying = false;
     // Set while DropChecker has paid the die of the move it executes.

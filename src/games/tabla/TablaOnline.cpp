@@ -744,6 +744,14 @@ int CTabla::CountedSeat() const {
     return m_SeatOnTurn == 2 ? 2 : 0;
 }
 
+table::TurnTime CTabla::DecidingTurnTime() const {
+    if (m_SeatClock.Seat() != 0) return m_SeatClock.Counted();
+    const bool ownClock = m_Online && !m_Watching && !m_GameOver && !m_WaitingFlag && m_SeatOnTurn == 1 &&
+                          (!m_TableCreator || m_OpponentHuman) && !HasWon(1) && !HasWon(2);
+    if (!ownClock) return {};
+    return {1, m_TurnCountdown, m_TurnLimit};
+}
+
 void CTabla::TimeOutSeat(int seat, int count) {
     if (seat != 2 || CountedSeat() != 2) return;
     platform::Log("tabla", "the time of seat 2 ran out (" + TablaNum(count) + "): the host plays for it");

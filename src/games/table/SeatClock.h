@@ -13,6 +13,14 @@
 
 namespace table {
 
+// The turn time of the seat on turn as a bar shows it: the countdown that decides its time-out at
+// this table and the whole of it (seat 0: nobody's time is counted).
+struct TurnTime {
+    int seat = 0;
+    int remaining = 0;
+    int whole = 0;
+};
+
 // The game's side: what the host does when a person's seat ran out of time.
 class SeatClockGame {
 public:
@@ -50,6 +58,7 @@ public:
     int Remaining() const { return m_Remaining; }
     int Whole() const { return m_Limit + kGrace; }
     int Timeouts(int seat) const;
+    TurnTime Counted() const { return {m_Seat, m_Remaining, m_Seat ? Whole() : 0}; }
 
 private:
     int m_Limit = 30;
