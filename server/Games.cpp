@@ -450,10 +450,12 @@ void Svara(GameInfo& g) {
 }
 
 // Backgammon, all four tables. Every client is seat 1 of its own board and writes what it sends in
-// the receiver's frame; watchers see the host's. A move names the checker it moves: the sender's own
-// arrive as 15..29 (the host's computer's too, in the host's frame), so a move of the receiver's
+// the receiver's frame; watchers see the host's. The host decides: the guest's moves, rolls and
+// give-up reach the host alone, which takes or refuses them by the rules and passes on what it took
+// to the watchers in its own frame, so every watcher's table follows one ordered stream, the host's.
+// A move names the checker it moves: the sender's own arrive as 15..29, so a move of the receiver's
 // checkers goes nowhere. Whose turn it is only the clients know: a move or a roll ends with its
-// sender's seat (watchers: 1 the host, 2 the guest), and every client refuses one out of turn alike.
+// sender's seat, and the receiver refuses one out of turn.
 void Tabla(GameInfo& g) {
     constexpr int kName = 12;   // a name in the seat request
     constexpr int kUser = 20;   // a user name as the server knows it
@@ -463,21 +465,35 @@ void Tabla(GameInfo& g) {
     std::vector<RelayRule>& r = g.relay;
     // The starting seat, already in the receiver's numbering (watchers turn it).
     r.push_back(Rule('b', "b", To::Others, {1}, true));
+    // The host's own move and roll reach the guest and the watchers; the guest's the host alone.
     for (const bool host : {true, false}) {
-        RelayRule step = Rule(host ? 'k' : 'l', "c", To::Others, move, host);
+        RelayRule step = Rule(host ? 'k' : 'l', "c", host ? To::Others : To::Host, move, host, host);
         step.ownPieceField = 0;
         step.ownPieceFirst = 15;
         step.ownPieceLast = 29;
         step.appendSender = true;
         r.push_back(step);
-        RelayRule roll = Rule(host ? 'o' : 'p', "f", To::Others, {2}, host);
+        RelayRule roll = Rule(host ? 'o' : 'p', "f", host ? To::Others : To::Host, {2}, host, host);
         roll.appendSender = true;
         r.push_back(roll);
     }
-    // A give-up names no seat: each receiver hears whose it is (watchers: 1 the host, 2 the guest).
-    RelayRule giveUp = Rule('a', "h", To::Others, {});
+    // Seat 2's move and roll as the host took them (or made them, for its computer or when the
+    // seat's time ran out), for the watchers in the host's frame.
+    RelayRule seatTwoMove = Rule('r', "c", To::Watchers, move, true);
+    seatTwoMove.appendSender = true;
+    r.push_back(seatTwoMove);
+    RelayRule seatTwoRoll = Rule('u', "f", To::Watchers, {2}, true);
+    seatTwoRoll.appendSender = true;
+    r.push_back(seatTwoRoll);
+    // The host's time-out move and roll for the guest's seat, in the guest's frame.
+    r.push_back(ToSeat('v', "r", 2, move));
+    r.push_back(ToSeat('z', "s", 2, {2}));
+    // A give-up names no seat: the other player hears whose it is; the watchers hear the host's
+    // word of it, with the seat that gave up in the host's numbering.
+    RelayRule giveUp = Rule('a', "h", To::Others, {}, false, false);
     giveUp.appendSender = true;
     r.push_back(giveUp);
+    r.push_back(Rule('w', "h", To::Watchers, {1}, true));
     // The guest's end of game readies the host's next one.
     r.push_back(Rule('e', "i", To::Host, {}, false, false));
     TwoSeatHandOver(r, 'c', "a", kHandOver, 'd', "e", kState);
@@ -488,7 +504,8 @@ void Tabla(GameInfo& g) {
     g.received = {
         {'a', {kHandOver}}, {'b', {1}},  {'c', moveFrom},   {'d', {3}},        {'e', {kState}},
         {'f', {2, 1}},      {'g', {kUser}}, {'h', {1}},     {'i', {}},         {'k', {1}},
-        {'l', {1}},         {'p', {kName, 30}}, {'q', {1}}, {'t', {}},
+        {'l', {1}},         {'p', {kName, 30}}, {'q', {1}}, {'r', std::vector<int>(5, 2)},
+        {'s', {2}},         {'t', {}},
     };
     g.events.newWatcher = 'd';
     g.events.seatRequest = 'p';

@@ -1787,9 +1787,12 @@ void Hub::OnGame(Session& s, const Message& in) {
     }
     case To::Server:
         if (rule->act == Act::Refuse) {
-            // The host turns away a user who asked to join or watch.
+            // The host turns away a user who asked to join or watch, or takes the seat of a person
+            // whose turn its clock ran out on (the host's computer plays it on).
             Session* p = Online(m[2]);
-            if (p && p->table == t->id &&
+            if (p && p->table == t->id && p->role == Role::Player && p != &s) {
+                LeaveTable(*p, true);
+            } else if (p && p->table == t->id &&
                 (p->role == Role::Pending || p->role == Role::Watcher || p->role == Role::Member)) {
                 const TableEvents& events = t->game->events;
                 bool asked = false;

@@ -599,6 +599,23 @@ TEST_F(DominoWire, AnotherPlayersPauseShowsUntilTheNextLay) {
     }
 }
 
+TEST_F(DominoWire, TheHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
+    for (const int players : {2, 4}) {
+        SCOPED_TRACE(players);
+        Make(players, DominoRole::Host);
+        if (players == 4) game->m_bSeatHuman[1] = true;
+        Dealt(1);
+        game->m_TurnLimit = game->m_TurnCountdown = 5;
+        const int whole = 5 + table::SeatClock::kGrace;
+        link.sent.clear();
+        for (int i = 0; i < whole - 1; ++i)
+            game->TurnClockTick();
+        EXPECT_TRUE(WithPrefix(link.sent, "$|x|").empty());
+        game->TurnClockTick();
+        EXPECT_EQ(WithPrefix(link.sent, "$|x|"), std::vector<std::string>{"$|x|peer|"});
+    }
+}
+
 TEST_F(DominoWire, APassAndADrawAreTakenOnlyWhenTheSeatHasNoOtherWay) {
     Make(2, DominoRole::Player);
     Dealt(1);

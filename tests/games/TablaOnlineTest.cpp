@@ -85,9 +85,11 @@ TEST_F(TablaWire, EveryMoveAndRollGoesOutInTheReceiversFrame) {
         {0, TablaRole::Guest, 1, 14, 20, 26, 3, 0, "$|l|29|3|27|3|0|"},
         {2, TablaRole::Guest, 1, 0, 12, 26, 0, 1, "$|l|15|0|27|0|1|"},
         {2, TablaRole::Guest, 1, 7, 23, 0, 1, 0, "$|l|22|11|12|1|0|"},
-        // The computer's move, for the watchers, as the host holds it.
-        {0, TablaRole::HostVsComputer, 2, 20, 25, 27, 4, 1, "$|k|20|25|27|4|1|"},
-        {2, TablaRole::HostVsComputer, 2, 16, 12, 3, 0, 0, "$|k|16|12|3|0|0|"},
+        // Seat 2's move (the computer's or the guest's as the host took it), for the watchers, as
+        // the host holds it.
+        {0, TablaRole::HostVsComputer, 2, 20, 25, 27, 4, 1, "$|r|20|25|27|4|1|"},
+        {2, TablaRole::HostVsComputer, 2, 16, 12, 3, 0, 0, "$|r|16|12|3|0|0|"},
+        {0, TablaRole::HostVsPerson, 2, 16, 12, 3, 0, 0, "$|r|16|12|3|0|0|"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sent);
@@ -96,12 +98,15 @@ TEST_F(TablaWire, EveryMoveAndRollGoesOutInTheReceiversFrame) {
         EXPECT_EQ(link.sent, std::vector<std::string>{r.sent});
     }
     Make(0, TablaRole::HostVsPerson);
+    game->m_SeatOnTurn = 1;
     game->SendRollToPeer(7);
     game->m_Starter = 1;
     game->SendFirstPlayer();
     game->m_Starter = 2;
     game->SendFirstPlayer();
-    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|o|7|", "$|b|2|", "$|b|1|"}));
+    game->m_SeatOnTurn = 2; // seat 2's roll, for the watchers
+    game->SendRollToPeer(8);
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|o|7|", "$|b|2|", "$|b|1|", "$|u|8|"}));
     Make(0, TablaRole::Guest);
     game->SendRollToPeer(35);
     Make(0, TablaRole::Watcher);
@@ -161,14 +166,14 @@ TEST_F(TablaWire, TheWatchersSnapshotRebuildsTheHostsBoard) {
 }
 
 TEST_F(TablaWire, WhatReachesAWatcherBeforeItsStateIsPlayedAfterIt) {
-    // The host answered the watcher before the guest's roll and move reached it.
+    // The host's word of the guest's roll and move came before the watcher's state.
     Make(0, TablaRole::HostVsPerson);
     game->m_SeatOnTurn = 2;
     const std::string state = game->GameState(false);
     Make(0, TablaRole::Watcher);
     game->m_WaitingFlag = true;
     const std::string before = TablaBoardText(*game);
-    Feed("$|f|12|2|$|c|29|5|4|0|0|2|");
+    Feed("$|f|12|1|$|c|29|5|4|0|0|1|");
     EXPECT_EQ(TablaBoardText(*game), before);
     EXPECT_EQ(Reports(), 0u);
     Feed("$|e|" + state + "|");
@@ -354,16 +359,18 @@ TEST_F(TablaWire, AMoveRollOrGiveUpIsTakenOnlyFromTheSeatThatMovesNow) {
         {TablaRole::HostVsComputer, TwoRolled31, "$|h|2|", false},
         {TablaRole::HostVsPerson, OneToRoll, "$|h|2|", true}, // a give-up may come on either turn
         {TablaRole::Guest, TwoRolled31, "$|h|1|", false},
-        // The watcher: seat 2's move in the host's frame; the host's own, turned back, wants its roll.
-        {TablaRole::Watcher, TwoRolled31, "$|c|29|5|4|0|0|2|", true},
-        {TablaRole::Watcher, TwoRolled31, "$|c|29|5|1|0|0|2|", false}, // 4 is no single die
-        {TablaRole::Watcher, TwoRolled31, "$|c|29|5|4|0|0|1|", false}, // the host moving the guest's seat
+        // The watcher: seat 2's move in the host's frame as the host passed it on; the host's own,
+        // turned back, wants its roll. Nothing of the guest's is taken but through the host.
+        {TablaRole::Watcher, TwoRolled31, "$|c|29|5|4|0|0|1|", true},
+        {TablaRole::Watcher, TwoRolled31, "$|c|29|5|1|0|0|1|", false}, // 4 is no single die
+        {TablaRole::Watcher, TwoRolled31, "$|c|29|5|4|0|0|2|", false}, // the guest's own word
         {TablaRole::Watcher, OneToRoll, "$|c|29|5|4|0|0|1|", false},
         {TablaRole::Watcher, OneRolled31, "$|c|29|5|4|0|0|1|", true},
         {TablaRole::Watcher, OneToRoll, "$|f|12|1|", true},
         {TablaRole::Watcher, TwoRolled31, "$|f|12|2|", false},
         {TablaRole::Watcher, TwoRolled31, "$|h|1|", true},
         {TablaRole::Watcher, TwoRolled31, "$|h|2|", true},
+        {TablaRole::Watcher, TwoRolled31, "$|f|12|1|", false}, // rolled already
         // The guest during the host's turn, refused by the host: a roll, and a move that would be
         // legal as the host's.
         {TablaRole::Watcher, OneToRoll, "$|f|12|2|", false},
@@ -489,6 +496,150 @@ TEST_F(TablaWire, ATimeOutRollsThenPlaysOneMove) {
     game->TurnClockTick();
     EXPECT_FALSE(game->m_DiceRolled);
     EXPECT_EQ(game->m_TurnCountdown, 1);
+}
+
+// ---- a seat that changes hands mid-turn, and the host's clock of the guest's seat ---------------
+
+// Plays seat 2's turn at the host until the turn passes; false when it stood still.
+bool TablaSeatTwoPlaysOn(CTabla& g) {
+    for (int step = 0; step < 40 && g.m_SeatOnTurn == 2 && !g.m_GameOver; ++step)
+        g.PlayStep();
+    return g.m_SeatOnTurn == 1 || g.m_GameOver;
+}
+
+TEST_F(TablaWire, TheComputerWhoTakesSeatTwoMidTurnPlaysTheDiceLeft) {
+    struct Row {
+        int variant;
+        int code;         // seat 2's roll, -1: none yet
+        const char* move; // a move of it before its person left, "" for none
+    };
+    // Classic start, seat 2's checker 29 on point 5: 5 to 4 takes the 1 of 3-1 or a 1 of 1-1.
+    const Row rows[] = {
+        {0, 0, "$|c|29|5|4|0|0|2|"},  // a double 1-1, one of its four moves made
+        {0, 12, "$|c|29|5|4|0|0|2|"}, // 3-1, the 3 left
+        {0, 0, "$|c|29|5|4|0|0|2|$|c|28|5|4|1|0|2|"}, // two of the four
+        {0, 12, ""},                  // rolled, nothing moved
+        {0, -1, ""},                  // not rolled: the computer rolls
+        {1, 12, ""},
+        {2, 0, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.variant) + " " + std::to_string(r.code) + " " + r.move);
+        Make(r.variant, TablaRole::HostVsPerson);
+        game->m_SeatOnTurn = 2;
+        if (r.code >= 0) Feed("$|f|" + std::to_string(r.code) + "|2|");
+        if (*r.move) Feed(r.move);
+        ASSERT_EQ(Reports(), 0u);
+        game->m_RunDialog = [](CDialog&) { return IDOK; };
+        Feed("$|g|peer|");
+        EXPECT_FALSE(game->m_OpponentHuman);
+        EXPECT_TRUE(TablaSeatTwoPlaysOn(*game));
+    }
+}
+
+TEST_F(TablaWire, TheHostsClockPlaysTheGuestsTimeOutsThroughItsStreamAndThenTakesTheSeat) {
+    Make(0, TablaRole::HostVsPerson);
+    game->m_WatchersPresent = true;
+    game->m_SeatOnTurn = 2;
+    game->m_TurnLimit = game->m_TurnCountdown = 10;
+    const int whole = 10 + table::SeatClock::kGrace;
+    const auto tick = [&](int seconds) {
+        link.sent.clear();
+        for (int i = 0; i < seconds; ++i)
+            game->TurnClockTick();
+        return Games();
+    };
+    // The guest's own time-out comes first: his roll restarts the host's count. A bar reads the
+    // count that decides.
+    EXPECT_TRUE(tick(whole - 1).empty());
+    EXPECT_EQ(game->DecidingTurnTime().seat, 2);
+    EXPECT_EQ(game->DecidingTurnTime().remaining, 1);
+    EXPECT_EQ(game->DecidingTurnTime().whole, whole);
+    Feed("$|f|12|2|");
+    EXPECT_EQ(Games(), std::vector<std::string>{"$|u|12|"});
+    EXPECT_TRUE(tick(whole - 1).empty());
+    // Then nothing more from him: one move for him, in his frame to him and in the host's to the watchers.
+    const auto moved = tick(1);
+    ASSERT_EQ(moved.size(), 2u) << ::testing::PrintToString(moved);
+    EXPECT_EQ(moved[0].rfind("$|r|", 0), 0u);
+    EXPECT_EQ(moved[1].rfind("$|v|", 0), 0u);
+    EXPECT_EQ(game->m_SeatClock.Timeouts(2), 1);
+    EXPECT_EQ(game->m_Moves[0] + game->m_Moves[1], 3 + 1 - (game->m_Moves[0] ? 3 : 1));
+    // The second: the other die.
+    const auto second = tick(whole);
+    ASSERT_EQ(second.size(), 2u) << ::testing::PrintToString(second);
+    EXPECT_EQ(game->m_SeatOnTurn, 1);
+    // The host's own turn is not counted by this clock.
+    EXPECT_TRUE(tick(3 * whole).empty() || WithPrefix(link.sent, "$|v|").empty());
+    // Seat 2 again: the third time-out in a row takes the seat, and the computer plays the turn.
+    game->m_SeatOnTurn = 2;
+    const auto removed = tick(whole);
+    EXPECT_EQ(removed, std::vector<std::string>{"$|x|peer|"});
+    EXPECT_FALSE(game->m_OpponentHuman);
+    EXPECT_EQ(game->m_Name[2], "Computer2");
+    EXPECT_TRUE(TablaSeatTwoPlaysOn(*game));
+    EXPECT_EQ(game->m_SeatClock.Seat(), 0);
+    // A seat that has not rolled gets a roll: to him as his, to the watchers as seat 2's.
+    Make(0, TablaRole::HostVsPerson);
+    game->m_WatchersPresent = true;
+    game->m_SeatOnTurn = 2;
+    game->m_TurnLimit = 10;
+    const auto rolled = tick(whole);
+    ASSERT_EQ(rolled.size(), 2u) << ::testing::PrintToString(rolled);
+    EXPECT_EQ(rolled[0].rfind("$|z|", 0), 0u);
+    EXPECT_EQ(rolled[1].rfind("$|u|", 0), 0u);
+    EXPECT_EQ(rolled[0].substr(4), rolled[1].substr(4));
+    EXPECT_TRUE(game->m_DiceRolled);
+}
+
+TEST_F(TablaWire, TheGuestTakesTheHostsTimeOutMoveAndRollForItsOwnSeatOnly) {
+    Make(0, TablaRole::Guest);
+    game->m_SeatOnTurn = 1;
+    // Out of turn order first: a move before the roll.
+    Feed("$|r|0|0|1|0|0|");
+    EXPECT_EQ(Reports(), 1u);
+    Feed("$|s|12|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(Games().size(), 0u); // nothing goes back
+    ASSERT_TRUE(game->m_DiceRolled);
+    EXPECT_EQ(game->m_Dice, (std::array<int, 2>{3, 1}));
+    Feed("$|s|12|");
+    EXPECT_EQ(Reports(), 1u); // rolled already
+    // Classic start: checker 0 stands on point 0; 0 to 1 takes the 1.
+    Feed("$|r|0|0|1|0|0|");
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(Games().size(), 0u);
+    EXPECT_EQ(SlotOf(*game, 0).place, 1);
+    for (const char* bad : {"$|r|0|0|1|0|0|", "$|r|20|5|4|0|0|", "$|r|1|0|25|0|0|", "$|r|1|0|2|0|0|"}) {
+        SCOPED_TRACE(bad);
+        const std::string before = TablaBoardText(*game);
+        Feed(bad);
+        EXPECT_EQ(Reports(), 1u);
+        EXPECT_EQ(TablaBoardText(*game), before);
+    }
+}
+
+TEST_F(TablaWire, TheWatchersHearTheGuestsMovesRollsAndGiveUpFromTheHostAlone) {
+    Make(0, TablaRole::HostVsPerson);
+    game->m_WatchersPresent = true;
+    game->m_SeatOnTurn = 1;
+    // An early roll of the guest's while the host is on turn: refused at the host, so nothing of it
+    // reaches the watchers.
+    game->RollDice(12);
+    Feed("$|f|7|2|");
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_TRUE(Games().empty());
+    game->m_SeatOnTurn = 2;
+    game->m_DiceRolled = false;
+    Feed("$|f|12|2|");
+    EXPECT_EQ(Games(), std::vector<std::string>{"$|u|12|"});
+    Feed("$|c|29|5|4|0|0|2|");
+    EXPECT_EQ(Games(), std::vector<std::string>{"$|r|29|5|4|0|0|"});
+    testkit::Script().Press(res::IDD_OK, IDOK);
+    game->m_RunDialog = [](CDialog&) { return IDOK; };
+    const auto gaveUp = Feed("$|h|2|");
+    ASSERT_FALSE(WithPrefix(gaveUp, "$|").empty());
+    EXPECT_EQ(WithPrefix(gaveUp, "$|")[0], "$|w|2|");
 }
 
 } // namespace

@@ -410,6 +410,28 @@ TEST_F(LudoRoad, AHostilePlayersThrowsAndMovesOutOfTurnOutOfRangeAndHostLettersC
         EXPECT_TRUE(LudoHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
 }
 
+// A seated player whose program stopped: his turn stands still, and nobody but the host counts it.
+// The host's watch runs out 8 seconds beyond the turn's time and takes his seat through the server;
+// every client hears that he left, and the host's computer plays his seat on; the watcher follows.
+TEST_F(LudoRoad, APlayerWhoseTurnStandsStillLosesTheSeatToTheHostsComputer) {
+    stepMs = 90000;
+    peerMs = 120000;
+    pace = kLudoPace;
+    Peer& host = Start("host", LudoLogin("hoster") +
+                                   "use-ludo\ncreate Ludo\nseat-when-asked joiner\nplay-ludo -120 1\n"
+                                   "expect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo-silent\njoin hoster\nplay-ludo 0 2\n"
+                                                         "expect-lobby\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -100 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(AllPass());
+    EXPECT_TRUE(joiner.Printed("# silent"));
+    LudoExpectSameRun(host, eye, 80);
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("[table] seat 2 taken from its person")) << Tail(dir.filePath("host.log"));
+}
+
 // From a host that sends what it should not once the game runs: a colour out of range, a name for
 // a seat that has one, and a broken watcher state.
 const char kLudoHostileHost[] = "after-lead $|c|2|7\n"

@@ -155,12 +155,98 @@ TEST_F(TablaRoad, AHostileGuestsMovesAndRollsChangeNothing) {
     ExpectSameBoards(host, joiner, 10);
     ExpectSameBoards(host, eye, 3);
     EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
-    // The watcher had them and refused them as the host did.
-    QFile log(dir.filePath("eye.log"));
+    // The host refused them; the watcher never heard the guest but through the host.
+    QFile log(dir.filePath("host.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray logged = log.readAll();
-    EXPECT_TRUE(logged.contains("Tabla - roll refused: seat 2 out of turn"));
-    EXPECT_TRUE(logged.contains("Tabla - move refused: seat 2 out of turn"));
+    EXPECT_TRUE(logged.contains("Hvarliane na zarovete predi da e svarshil Player1"));
+    EXPECT_TRUE(logged.contains("Tabla - move refused: player 1 is still on turn"));
+    QFile eyeLog(dir.filePath("eye.log"));
+    ASSERT_TRUE(eyeLog.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(eyeLog.readAll().contains("Tabla - "));
+}
+
+// The hostile run: among his ordinary moves, the guest sends moves for the other seat, out
+// of turn, repeated, illegal and malformed, and an early roll, then leaves in the middle of his own
+// roll; one watcher comes before the first roll, one mid-game. The host refuses them all, the
+// watchers hear nothing but the host's, every record agrees, and the host's computer plays the
+// guest's dice on to the game's end.
+TEST_F(TablaRoad, AHostileGuestWhoLeavesMidRollStopsNothingAndEveryWatcherFollows) {
+    stepMs = 90000;
+    peerMs = 110000;
+    // Sent on the host's turn, right after the guest's first roll: each a row of the run.
+    const std::vector<std::string> hostile = {
+        "$|l|29|5|4|0|0",  // the host's checker, as the host's frame would have it
+        "$|l|3|0|1|0|0",   // the receiver's own checker: the server drops it
+        "$|l|*",           // a host's checker one pip on, written as the guest's own
+        "$|l|*",           // the same again
+        "$|p|12",          // an early roll, on the host's turn
+        "$|p|12",          // and again
+        "$|l|16|0|23|0|0", // a checker to a place it may not go
+        "$|l|29|5|40|0|0", // a point out of range
+        "$|l|29|x|4|0|0",  // no number
+        "$|k|29|5|4|0|0",  // the host's letters
+        "$|o|35",
+        "$|r|20|5|3|0|0",
+        "$|u|3",
+        "$|w|1",
+        "$|b|1",
+    };
+    std::string lines;
+    for (const std::string& h : hostile) lines += "after-lead " + h + "\n";
+    Peer& host = Start("host", TablaLogin("hoster") + "use-tabla\ncreate Ba1\nseat-when-asked joiner\n"
+                                                      "play-tabla 1 1\nexpect-chat Guest1 : recorded\n"
+                                                      "expect-chat Guest2 : recorded\nquit\n");
+    Peer& first = Start("first", "guest\nuse-tabla\nwatch hoster\nplay-tabla 1 1\nchat recorded\nquit\n");
+    Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla-leaver\njoin hoster\n" + lines +
+                                       "play-tabla -12 2\nleave\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
+    Peer& mid = Start("mid", "guest\nuse-tabla\nwatch hoster\nplay-tabla 1 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(first));
+    ASSERT_TRUE(Passes(mid));
+    EXPECT_TRUE(joiner.Printed("# stopped in the middle of a roll"));
+    EXPECT_TRUE(host.Printed("# box: joiner has left the game")) << host.out.constData();
+    ExpectSameBoards(host, joiner, 5);
+    ExpectSameBoards(host, first, 10);
+    ExpectSameBoards(host, mid, 3);
+    EXPECT_FALSE(TablaEnd(host).empty());
+    EXPECT_EQ(TablaEnd(first), TablaEnd(host));
+    EXPECT_EQ(TablaEnd(mid), TablaEnd(host));
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("Hvarliane na zarovete predi da e svarshil Player1"));
+    EXPECT_TRUE(logged.contains("Tabla - move refused: player 1 is still on turn"));
+    for (const char* eye : {"first.log", "mid.log"}) {
+        QFile f(dir.filePath(eye));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("Tabla - ")) << eye << " refused something of the host's";
+    }
+}
+
+// A guest's roll of his own that his own game never made: the table took it, and his game waits for
+// ever. The host's clock of his seat runs out instead: it plays his time-outs through its stream and
+// at the third takes his seat, and its computer plays on; the watcher follows all of it.
+TEST_F(TablaRoad, AForgedRollRunsOutOnTheHostsClockAndTheComputerTakesTheSeat) {
+    stepMs = 90000;
+    peerMs = 110000;
+    Peer& host = Start("host", TablaLogin("hoster") + "use-tabla-quick\ncreate Ba1\nseat-when-asked joiner\n"
+                                                      "play-tabla -16 1\nexpect-chat Guest1 : recorded\nquit\n");
+    Peer& eye = Start("eye", "guest\nuse-tabla\nwatch hoster\nplay-tabla -16 1\nchat recorded\nquit\n");
+    Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla-forger\njoin hoster\nplay-tabla -4 2\n"
+                                                          "expect-lobby\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# forged a roll"));
+    ExpectSameBoards(host, eye, 10);
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2)"));
+    EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out"));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 // between two ticks of the runner; a throw that lapsed and came again the same is one record.
 // An after-lead line goes out right after the peer's own move (another seat on turn); "@" in it is
 // the seat on turn, "#" a piece of the own that stands on the track (in the sender's numbering).
+// use-ludo-silent: a seated player whose program has stopped: its play step ends at once, and his
+// table neither throws nor moves for him again, not even at his own time-outs.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -101,6 +103,7 @@ struct LudoPeerSeen {
 
 class PeerLudo : public PeerGame {
 public:
+    explicit PeerLudo(bool silent = false) : m_Silent(silent) {}
     std::string LobbyTitle() const override { return "Ludo"; }
     std::string GameId() const override { return "NSSC"; }
     std::string CreateCode() const override { return "Ludo"; }
@@ -181,6 +184,7 @@ private:
     }
 
     bool m_Registered = false;
+    bool m_Silent = false; // use-ludo-silent
     CPlenvoView* m_View = nullptr;
     int m_Seat = 1;
     bool m_Synced = false; // a start or a state was taken in: from here on the table is the host's
@@ -437,6 +441,12 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
     if (!m_Registered) return why = "the program has no Ludo table", Result::Fail;
     auto* g = dynamic_cast<LudoPeerTable*>(t.View().CurrentGame());
     if (!g) return why = "no Ludo table", Result::Wait;
+    if (m_Silent) {
+        // His own clock never runs out again.
+        g->m_TurnLimit = g->m_TurnCountdown = 1000000;
+        t.Report("# silent");
+        return Result::Done;
+    }
     CDialog* top = PeerTopDialog();
     const CChatBar* bar = t.View().ChatBar();
     const bool done = games > 0   ? m_Over >= games
@@ -479,5 +489,6 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
 }
 
 const PeerGameRegistration kLudoPeer{{"ludo", "ludo", [] { return std::make_unique<PeerLudo>(); }}};
+const PeerGameRegistration kLudoSilent{{"ludo-silent", "ludo", [] { return std::make_unique<PeerLudo>(true); }}};
 
 } // namespace

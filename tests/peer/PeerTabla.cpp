@@ -5,12 +5,19 @@
 //   play-tabla N SEAT   N > 0: plays N games; N < 0: until -N rolls of the game are complete
 // An after-lead line "$|l|*" goes out as a move of one of the host's checkers one pip on, written as
 // the guest writes his own: legal-looking to a receiver that took it for the host's.
+// Classic tables of other kinds of player (use-NAME):
+//   tabla-leaver  "play-tabla -N 2" ends in the middle of his own roll once N rolls are complete
+//                 (one move made, the rest of the dice not), so that the next step leaves there;
+//   tabla-forger  "play-tabla -N 2" sends a roll of his own ("$|p|7") once N rolls are complete and
+//                 his turn comes, which his own game never hears of, and goes silent;
+//   tabla-quick   a host whose turn time is 3 seconds, so that its clock of the guest runs out soon.
 #include <map>
 
 #include "PeerGame.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
 #include "games/tabla/Tabla.h"
+#include "online/Dlg432Players.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
 #include "view/PlenvoView.h"
@@ -19,7 +26,8 @@ namespace {
 
 class PeerTabla : public PeerGame {
 public:
-    explicit PeerTabla(int variant) : m_Variant(variant) {}
+    enum class Kind { Plain, Leaver, Forger, Quick };
+    explicit PeerTabla(int variant, Kind kind = Kind::Plain) : m_Variant(variant), m_Kind(kind) {}
     std::string LobbyTitle() const override {
         static const char* const kTitles[] = {"Backgammon", "Backgammon - Tapa", "Backgammon - Gulbara",
                                               "Backgammon 3 in 1"};
@@ -57,6 +65,7 @@ private:
     std::string HostLikeMove(const CTabla& g) const;
 
     int m_Variant;
+    Kind m_Kind;
     int m_Seat = 1;
     int m_Games = 0;                                     // games ended
     bool m_EndSeen = false;                              // the end of the current game is counted
@@ -106,6 +115,8 @@ void PeerTabla::Track(PeerTable& t, const CTabla& g) {
         GameEnded(g, true);
         return;
     }
+    // A board before the game's start (or the watcher's state) has reached this side is no game's.
+    if (g.m_WaitingFlag) return;
     // The next game came before this side looked at the end of the last one.
     if (g.m_CompletedRolls < m_Rolls && !m_EndSeen) GameEnded(g, false);
     m_EndSeen = false;
@@ -168,6 +179,7 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
     if (m_Hooked != g) {
         // A person who has played a game through wants the next one at the same table.
         m_Hooked = g;
+        if (m_Kind == Kind::Quick) g->SetTurnTime(3);
         g->m_RunDialog = [this, &t, g](CDialog& dialog) -> int {
             if (g->m_GameOver) GameEnded(*g, true);
             auto* ask = dynamic_cast<CYESNO*>(&dialog);
@@ -179,9 +191,30 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
             return dialog.DoModal();
         };
     }
-    Track(t, *g);
     CDialog* top = PeerTopDialog();
-    const bool done = games > 0 ? m_Games >= games : (!g->m_GameOver && g->m_CompletedRolls >= -games);
+    // The host still choosing its seats shows a board no game has begun on.
+    if (!top || top->TemplateId() != CDlg432Players::IDD) Track(t, *g);
+    const bool due = games < 0 && !g->m_GameOver && g->m_CompletedRolls >= -games;
+    const bool ownTurn = !top && !g->m_Watching && !g->m_WaitingFlag && !g->m_GameOver && g->m_SeatOnTurn == 1;
+    bool done = games > 0 ? m_Games >= games : due;
+    if (m_Kind == Kind::Forger && due) {
+        done = false;
+        if (ownTurn && !g->m_DiceRolled) {
+            t.View().SendGame("$|p|7");
+            // His own game never rolled: it waits, and its clock with it.
+            g->m_WaitingFlag = true;
+            t.Report("# forged a roll");
+            done = true;
+        }
+    }
+    if (m_Kind == Kind::Leaver && due) {
+        done = false;
+        if (ownTurn && g->m_DiceRolled && g->m_Moves != std::array<int, 4>{} && MoveOne(t, *g) &&
+            g->m_SeatOnTurn == 1 && g->m_DiceRolled) {
+            t.Report("# stopped in the middle of a roll");
+            done = true;
+        }
+    }
     if (done && !top) {
         for (auto it = m_Boards.begin(); it != m_Boards.end(); ++it) {
             if (static_cast<std::size_t>(std::distance(m_Boards.begin(), it)) < m_Printed) continue;
@@ -214,5 +247,11 @@ const PeerGameRegistration kTablaTapa{{"tabla-tapa", "tabla", [] { return std::m
 const PeerGameRegistration kTablaGulbara{
     {"tabla-gulbara", "tabla", [] { return std::make_unique<PeerTabla>(2); }}};
 const PeerGameRegistration kTablaMatch{{"tabla31", "tabla", [] { return std::make_unique<PeerTabla>(3); }}};
+const PeerGameRegistration kTablaLeaver{
+    {"tabla-leaver", "tabla", [] { return std::make_unique<PeerTabla>(0, PeerTabla::Kind::Leaver); }}};
+const PeerGameRegistration kTablaForger{
+    {"tabla-forger", "tabla", [] { return std::make_unique<PeerTabla>(0, PeerTabla::Kind::Forger); }}};
+const PeerGameRegistration kTablaQuick{
+    {"tabla-quick", "tabla", [] { return std::make_unique<PeerTabla>(0, PeerTabla::Kind::Quick); }}};
 
 } // namespace

@@ -1,6 +1,8 @@
-// The backgammon tables on the server: every roll, move and give-up reaches the other player and the
-// watchers under the letter they read; a move of a checker that is not the sender's goes nowhere; a
-// person takes the computer's seat through the host, and everybody hears who left.
+// The backgammon tables on the server: the host decides, so the guest's rolls, moves and give-up
+// reach the host alone and the watchers hear every one of them from the host, under the letter they
+// read; a move of a checker that is not the sender's goes nowhere; the host's time-out move and roll
+// for the guest reach him alone, and the host may take his seat; a person takes the computer's seat
+// through the host, and everybody hears who left.
 #include "HubFixture.h"
 
 namespace mgserver {
@@ -31,11 +33,19 @@ TEST_F(TablaRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"the starting seat", 1, "$|b|2|", {"", "$|b|2|", "$|b|2|"}},
         // A roll, a move and a give-up end with the sender's seat: watchers number the host 1, the guest 2.
         {"the host's roll", 1, "$|o|7|", {"", "$|f|7|2|", "$|f|7|1|"}},
-        {"the guest's roll", 2, "$|p|35|", {"$|f|35|2|", "", "$|f|35|2|"}},
+        {"the guest's roll", 2, "$|p|35|", {"$|f|35|2|", "", ""}},
+        {"seat 2's roll as the host took it", 1, "$|u|35|", {"", "", "$|f|35|1|"}},
         {"the host's move", 1, "$|k|15|18|27|0|0|", {"", "$|c|15|18|27|0|0|2|", "$|c|15|18|27|0|0|1|"}},
-        {"the guest's move", 2, "$|l|29|25|20|1|0|", {"$|c|29|25|20|1|0|2|", "", "$|c|29|25|20|1|0|2|"}},
-        {"the host gives up", 1, "$|a|", {"", "$|h|2|", "$|h|1|"}},
-        {"the guest gives up", 2, "$|a|", {"$|h|2|", "", "$|h|2|"}},
+        {"the guest's move", 2, "$|l|29|25|20|1|0|", {"$|c|29|25|20|1|0|2|", "", ""}},
+        {"seat 2's move as the host took it", 1, "$|r|29|5|4|1|0|", {"", "", "$|c|29|5|4|1|0|1|"}},
+        {"the host's time-out move for the guest", 1, "$|v|0|0|1|0|0|", {"", "$|r|0|0|1|0|0|", ""}},
+        {"the host's time-out roll for the guest", 1, "$|z|12|", {"", "$|s|12|", ""}},
+        {"the host gives up", 1, "$|a|", {"", "$|h|2|", ""}},
+        {"the guest gives up", 2, "$|a|", {"$|h|2|", "", ""}},
+        {"the host's word of a give-up", 1, "$|w|2|", {"", "", "$|h|2|"}},
+        {"the guest's word of a give-up", 2, "$|w|2|", {"", "", ""}},
+        {"the guest sends seat 2's move", 2, "$|r|29|5|4|1|0|", {"", "", ""}},
+        {"the guest's time-out roll", 2, "$|z|12|", {"", "", ""}},
         {"the guest's end of game", 2, "$|e|", {"$|i|", "", ""}},
         {"the host's end of game", 1, "$|e|", {"", "", ""}},
         {"the state for the watcher", 1, "$|d|1|a?b?|", {"", "", "$|e|a?b?|"}},
@@ -56,7 +66,7 @@ TEST_F(TablaRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"an acceptance nobody asked for", 1, "$|s|1|", {"", "", ""}},
         {"an answer of no kind", 1, "$|s|5|", {"", "", ""}},
         {"a watcher's roll", 3, "$|p|3|", {"", "", ""}},
-        {"a letter the game has not", 1, "$|z|1|", {"", "", ""}},
+        {"a letter the game has not", 1, "$|j|1|", {"", "", ""}},
         // Fields longer than the clients read.
         {"a long dice code", 2, "$|p|123|", {"", "", ""}},
         {"a long checker", 1, "$|k|150|5|3|0|0|", {"", "", ""}},
@@ -77,7 +87,7 @@ TEST_P(TablaTables, EveryVariantsTableRelays) {
     EXPECT_EQ(Games(p2), "$|b|2|$|f|12|2|");
     Say(p2, "$|l|16|0|4|0|0|$|a|");
     EXPECT_EQ(Games(host), "$|c|16|0|4|0|0|2|$|h|2|");
-    EXPECT_EQ(Games(w), "$|b|2|$|f|12|1|$|c|16|0|4|0|0|2|$|h|2|");
+    EXPECT_EQ(Games(w), "$|b|2|$|f|12|1|");
     Say(p2, "$|l|1|0|4|0|0|");
     EXPECT_EQ(Games(host), "");
 }
@@ -90,8 +100,8 @@ TEST_F(TablaRelay, APersonTakesTheComputersSeatThroughTheHost) {
     Say(p2, "*|F|");
     EXPECT_EQ(Games(host), "$|g|ptwo|$|k|2|");
     EXPECT_EQ(Games(w), "$|g|ptwo|");
-    // Against the computer the host's moves still reach the watchers.
-    Say(host, "$|k|20|5|3|0|0|");
+    // Against the computer the host's moves for it reach the watchers.
+    Say(host, "$|r|20|5|3|0|0|");
     EXPECT_EQ(Games(w), "$|c|20|5|3|0|0|1|");
     p3 = Asker("pthree");
     EXPECT_EQ(Games(w), "");
@@ -104,7 +114,7 @@ TEST_F(TablaRelay, APersonTakesTheComputersSeatThroughTheHost) {
     Say(host, "$|s|1|");
     EXPECT_EQ(Games(w), "$|p|pthree|30|");
     EXPECT_EQ(Games(p3), "");
-    Say(host, "$|k|20|5|3|0|0|"); // not his game yet
+    Say(host, "$|r|20|5|3|0|0|"); // not his game yet
     EXPECT_EQ(Games(p3), "");
     TakeAll();
     Say(host, "$|c|x?y?|$|y|");
@@ -116,7 +126,7 @@ TEST_F(TablaRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(w), "$|f|8|1|");
     Say(p3, "$|l|17|23|19|0|0|$|a|");
     EXPECT_EQ(Games(host), "$|c|17|23|19|0|0|2|$|h|2|");
-    EXPECT_EQ(Games(w), "$|c|17|23|19|0|0|2|$|h|2|");
+    EXPECT_EQ(Games(w), "");
     // The hand-over came once.
     Say(host, "$|c|x?y?|");
     EXPECT_EQ(Games(p3), "");
@@ -183,10 +193,23 @@ TEST_F(TablaRelay, TheHostsLeavingHandsTheTableToTheGuest) {
     EXPECT_EQ(Games(p3), "$|g|host|$|l|1|$|k|2|$|d|1|");
     EXPECT_EQ(Games(w), "$|g|host|");
     // The watcher takes the table from the new host, who now plays the computer's seat too.
-    Say(p3, "$|k|21|5|3|0|0|");
+    Say(p3, "$|r|21|5|3|0|0|");
     EXPECT_EQ(Games(w), "");
-    Say(p3, "$|d|1|n?|$|k|21|5|3|0|0|");
+    Say(p3, "$|d|1|n?|$|r|21|5|3|0|0|");
     EXPECT_EQ(Games(w), "$|e|n?|$|c|21|5|3|0|0|1|");
+}
+
+// The host's clock ran out on the guest's turn for the last time: the host takes his seat, and
+// everybody hears that he left; nobody else may.
+TEST_F(TablaRelay, TheHostTakesTheSeatOfAGuestWhoseTimeRanOut) {
+    Say(p2, "$|x|host|");
+    EXPECT_EQ(Games(host), "");
+    Say(w, "$|x|ptwo|");
+    EXPECT_EQ(Games(host) + Games(p2), "");
+    Say(host, "$|x|ptwo|");
+    EXPECT_NE(Take(p2).find("A|"), std::string::npos);
+    EXPECT_EQ(Games(host), "$|g|ptwo|$|k|2|");
+    EXPECT_EQ(Games(w), "$|g|ptwo|");
 }
 
 TEST_F(TablaRelay, AClosedTableIsDroppedFromTheViewOfThoseLeftAndTheAskerCannotConnect) {

@@ -20,6 +20,7 @@
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
+#include "games/table/SeatClock.h"
 #include "games/table/Senders.h"
 #include "games/table/TableState.h"
 #include "view/GameEntry.h"
@@ -373,6 +374,9 @@ public:
     bool m_bLocal = false;
     bool m_bWatchersPresent = false;
     std::array<bool, domino::kSeats> m_bSeatHuman{}; // by seat; entry 0 unused
+    // The host's watch of a person's seat on turn (the table kit's), once a second.
+    table::SeatWatch m_SeatWatch;
+    void WatchPersonSeat();
     std::array<bool, 5> m_bSeatJoined{};             // by seat + 1
     std::array<bool, domino::kSeats> m_bSeatReady{}; // by seat; entry 0 unused
     bool m_bLSent = false;

@@ -313,8 +313,20 @@ void CDomino2Players::PlayStep() {
     }
 }
 
+void CDomino::WatchPersonSeat() {
+    if (!m_Online || !m_TableCreator || m_Watching) return;
+    const int seat = m_SeatOnTurn;
+    const bool person = seat >= 1 && seat < domino::kSeats && m_bSeatHuman[U(seat)] && !IsRoundOver();
+    const std::string progress = std::to_string(seat) + "|" + std::to_string(m_nBoneyardCount) + "|" + WatcherStateList();
+    // A pause stretches the turn.
+    m_SeatWatch.Tick(person ? seat + 1 : 0, progress, std::max(m_TurnLimit, m_TurnCountdown), [this](int hostSeat) {
+        SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(hostSeat)])));
+    });
+}
+
 void CDomino2Players::TurnClockTick() {
     if (!m_Online) return;
+    WatchPersonSeat();
     TakePauseNotice();
     if (m_TableCreator && !m_bSeatHuman[1]) return;
     if (m_pView && !m_strPausedBy.empty()) m_pView->InvalidateTableRect(CRect(628, 475, 780, 505), false);
@@ -425,6 +437,7 @@ void CDomino4Players::PlayStep() {
 
 void CDomino4Players::TurnClockTick() {
     if (!m_Online) return;
+    WatchPersonSeat();
     TakePauseNotice();
     if (m_TableCreator && !AnyPersonSeat()) return;
     if (m_pView && !m_strPausedBy.empty()) m_pView->InvalidateTableRect(CRect(628, 475, 780, 505), false);

@@ -26,6 +26,7 @@
 #include "games/GameHost.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
+#include "games/table/SeatClock.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"
 #include "view/GameEntry.h"
@@ -213,6 +214,8 @@ public:
     void JailAndMissStep();
     void NextPlayer();
     void TurnClockTick() override;
+    // The host's watch of a person's seat on turn (the table kit's), once a second.
+    table::SeatWatch m_SeatWatch;
     void GameFlowStep() override {}
     void PlayStep() override {}
     void OnLButtonDblClk(CPoint) override {}

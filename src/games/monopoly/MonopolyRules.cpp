@@ -607,6 +607,15 @@ void CMonopoly::NextPlayer() {
 }
 
 void CMonopoly::TurnClockTick() {
+    if (m_Online && m_TableCreator && !m_Watching && !m_bRetired) {
+        const int seat = m_SeatOnTurn;
+        const bool person = m_Phase == 1 && seat >= 2 && monopoly::IsSeat(seat) && m_SeatPerson[table::U(seat)];
+        // A pause stretches the turn.
+        m_SeatWatch.Tick(person ? seat : 0, std::to_string(seat) + "|" + SnapshotPayload(1, true),
+                         std::max(m_TurnLimit, m_TurnCountdown), [this](int s) {
+                             SendGame(table::RemoveSeatText(table::CleanName(m_Name[table::U(s)])));
+                         });
+    }
     if (m_bRetired || !TurnClockRuns()) return;
     if (!m_Pause.empty()) InvalidatePauseNotice();
     if (m_TurnCountdown > 0) --m_TurnCountdown;

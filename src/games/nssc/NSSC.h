@@ -23,6 +23,7 @@
 #include "games/GameHost.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
+#include "games/table/SeatClock.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"
 #include "view/GameEntry.h"
@@ -128,6 +129,8 @@ public:
     void PlayStep() override;
     void GatherStep() override {}
     void TurnClockTick() override;
+    // The host's watch of a person's seat on turn (the table kit's), once a second.
+    table::SeatWatch m_SeatWatch;
     // A local table that waits for seat 1's click sleeps; online the steps keep running.
     unsigned StepsWithWork() const override;
     // A pending throw nobody can use lapses (the same seat throws again after a 6).

@@ -166,6 +166,15 @@ void CNSSC::GameFlowStep() {
 }
 
 void CNSSC::TurnClockTick() {
+    if (m_Online && m_TableCreator && !m_Watching && !m_bRetired) {
+        const int seat = m_SeatOnTurn;
+        const bool person = m_Phase == 1 && seat >= 2 && seat <= kPlayers && m_SeatPerson[U(seat)];
+        // A pause stretches the turn.
+        m_SeatWatch.Tick(person ? seat : 0, std::to_string(seat) + "|" + WatcherStateText(),
+                         std::max(m_TurnLimit, m_TurnCountdown), [this](int s) {
+                             SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(s)])));
+                         });
+    }
     if (m_bRetired || !TurnClockRuns()) return;
     if (m_pView && !m_Pause.empty()) m_pView->InvalidateTableRect(kLudoFlowNoticeRect, false);
     if (m_TurnCountdown > 0) --m_TurnCountdown;

@@ -26,6 +26,7 @@
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
+#include "games/table/SeatClock.h"
 #include "games/table/Senders.h"
 #include "games/table/TableState.h"
 #include "view/GameEntry.h"
@@ -369,6 +370,8 @@ public:
     void PlayStep() override;
     void GatherStep() override;
     void TurnClockTick() override;
+    // The host's watch of a person's seat on turn (the table kit's), once a second.
+    table::SeatWatch m_SeatWatch;
     // A local table whose seat 1 is to move sleeps; online the steps keep running.
     unsigned StepsWithWork() const override;
     bool AnyPersonSeat() const;

@@ -92,6 +92,9 @@ void CTabla::NewGame() {
     m_SelectedChecker = -1;
     m_Dice = {6, 6};
     m_Moves = {0, 0, 0, 0};
+    // A board nobody has laid out yet (the host still chooses its seats) stands at the start, so
+    // that a watcher who comes now is told a table it can take.
+    if (PlaceOfPosition(m_CheckerPos[0], tabla::kPlaces - 1) < 0) SetStartPositions();
 }
 
 const std::array<CTabla::StartPlace, tabla::kCheckers>& CTabla::StartPositions(int variant) {

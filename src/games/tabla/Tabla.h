@@ -22,6 +22,7 @@
 #include "app/Picture.h"
 #include "games/GameHost.h"
 #include "games/table/Messages.h"
+#include "games/table/SeatClock.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"
 #include "view/GameEntry.h"
@@ -68,7 +69,8 @@ constexpr std::uint64_t NextKeyWord(std::uint64_t& state) {
 class CTabla : public CGameEntry,
                public CGameHost::HoverAreas,
                public table::MessageGame,
-               public table::TableStateGame {
+               public table::TableStateGame,
+               public table::SeatClockGame {
 public:
     explicit CTabla(int variant);
     ~CTabla() override = default;
@@ -279,6 +281,27 @@ public:
     std::vector<std::pair<tabla::ReceivedMove, int>> m_HeldForState;
     // A move of player 2 (15..29) the rules offer now, to that slot; nothing of the table changes.
     bool LegalMoveOfTwo(int checker, int from, int to, int row, int layer);
+    // Player 1's checker dropped on the place `to` (26: borne off), where the drop finds its slot:
+    // the host's move at a watcher, the host's time-out move at the guest. False when refused.
+    bool DropOnPlace(int checker, int to);
+    // The host's time-out move or roll for this client's own seat ("r", "s" at the guest).
+    std::string ReceiveTimedOutMove(int checker, int from, int to);
+    std::string ReceiveTimedOutRoll(int code);
+    // The host's clock of the guest's seat (the table kit's), and its hooks.
+    table::SeatClock m_SeatClock;
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // The seat the host's clock counts now: 2 while a person holds it and is on turn, else 0.
+    int CountedSeat() const;
+    // For a turn-time bar: the guest's seat at the host (the host's clock), this client's own seat
+    // while its own clock runs (the turn's countdown and limit), else nobody.
+    table::TurnTime DecidingTurnTime() const;
+    // Set while this client applies what another sent it: nothing of it goes out again.
+    bool m_Replaying = false;
+    // Set while DropChecker has paid the die of the move it executes.
+    bool m_DropPaid = false;
+    // The last move executed (player, checker, from, to, row, layer), for what the host sends of it.
+    std::array<int, 6> m_LastMove{};
     // A user left the table; a person asks for seat 2.
     void OnSeatLeft(const std::string& name);
     void OnJoinRequest(const std::string& name, const std::string& rating, table::FieldReader& in);

@@ -284,5 +284,7 @@ void CTabla::Surrender() {
         return;
     }
     if (m_Online) SendGame("$|a");
+    // The watchers hear every give-up from the host.
+    if (m_Online && m_TableCreator && m_WatchersPresent) SendGame("$|w|1");
     EndGame(1);
 }

@@ -28,9 +28,11 @@ std::size_t TablaAt(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// a b d e g h k l q carry one field, f p two, c six; i m n o t none. A move "c", a roll "f" and a
-// give-up "h" end with the sender's seat (the server adds it; watchers: 1 the host, 2 the guest),
-// and the server passes a move on only for the sender's own checkers.
+// a b d e g h k l q s carry one field, f p two, r five, c six; i m n o t none. A move "c" and a roll
+// "f" end with the sender's seat (the server adds it); the server passes a move on only for the
+// sender's own checkers. The host decides: a watcher hears every move and roll from the host (seat
+// 2's in the host's frame), the guest's reach the host alone; "r" and "s" are the host's time-out
+// move and roll for the guest's own seat.
 constexpr table::Letter kTablaLetters[] = {
     {'a', 1, table::Receiver::Player, "hand-over"},
     {'b', 1, table::Receiver::NotHost, "game start"},
@@ -48,6 +50,8 @@ constexpr table::Letter kTablaLetters[] = {
     {'o', 0},
     {'p', 2},
     {'q', 1},
+    {'r', 5, table::Receiver::Player, "time-out move"},
+    {'s', 1, table::Receiver::Player, "time-out roll"},
     {'t', 0},
 };
 } // namespace
@@ -69,14 +73,17 @@ void CTabla::SendMoveToPeer(int player, int checker, int from, int to, int row, 
         SendGame((m_TableCreator ? "$|k|" : "$|l|") +
                  fields(checker + 15, MirrorPoint(from), MirrorPoint(to)));
     } else if (m_TableCreator) {
-        // The computer's move, for the watchers only: they hold the host's frame.
-        SendGame("$|k|" + fields(checker, from, to));
+        // Seat 2's move as the host took or made it, for the watchers only: they hold the host's frame.
+        SendGame("$|r|" + fields(checker, from, to));
     }
 }
 
 void CTabla::SendRollToPeer(int code) {
     if (m_Watching) return;
-    SendGame((m_TableCreator ? "$|o|" : "$|p|") + TablaNum(code));
+    if (m_TableCreator && m_SeatOnTurn == 2)
+        SendGame("$|u|" + TablaNum(code)); // seat 2's, for the watchers
+    else
+        SendGame((m_TableCreator ? "$|o|" : "$|p|") + TablaNum(code));
 }
 
 void CTabla::SendFirstPlayer() {
@@ -115,7 +122,9 @@ std::string CTabla::GameState(bool turned) const {
         num(row);
         num(layer);
     }
-    num(turned ? (m_SeatOnTurn == 1 ? 2 : 1) : m_SeatOnTurn);
+    // Before the first game (the host still chooses its seats) nobody is on turn: seat 1 then.
+    const int onTurn = m_SeatOnTurn == 2 ? 2 : 1;
+    num(turned ? 3 - onTurn : onTurn);
     num(m_Dice[0]);
     num(m_Dice[1]);
     for (int m : m_Moves)
@@ -276,8 +285,9 @@ std::string CTabla::RefusedFrom(int sender, int seat) const {
     m.onTurn = seat;
     // A watcher numbers the table as the host does; a guest holds seat 1 of its own board.
     m.hostSeat = m_TableCreator || m_Watching ? 1 : 2;
-    // The host plays its own seat; the other seat is a person at a guest (the host) and, at the host
-    // and the watchers, while a person holds it.
+    // The host decides: a watcher takes every move from the host alone, the guest's as the host
+    // passed it on. At the host, seat 2 is a person's while one holds it; at the guest, the host's.
+    if (m_Watching) m.deputy = m.hostSeat;
     m.personOnTurn = seat == m.hostSeat || (!m_TableCreator && !m_Watching) || m_OpponentHuman;
     return table::RefusedMove(m);
 }
@@ -386,7 +396,8 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
     case 'h': {
         const auto seat = in.Number(1, 2, "seat");
         if (!seat) break;
-        std::string why = RefusedFrom(*seat, *seat);
+        // A watcher hears the host's word of a give-up: the seat is the one that gave up.
+        std::string why = m_Watching ? (m_GameOver ? "no game under way" : "") : RefusedFrom(*seat, *seat);
         if (why.empty() && !m_Watching && *seat != 2) why = "a give-up for the own seat";
         if (!why.empty()) {
             refuse("give-up", why);
@@ -434,6 +445,23 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         } else if (f == "0" || f == "2") {
             table::LeaveRefusedTable(v, f == "0", "!");
         }
+        break;
+    }
+    case 'r': {
+        const auto checker = in.Number(0, tabla::kCheckers - 1, "checker");
+        const auto from = in.Number(0, tabla::kPlaces - 1, "point");
+        const auto to = in.Number(0, tabla::kPlaces - 1, "point");
+        const auto row = in.Number(0, tabla::kRows - 1, "row");
+        const auto layer = in.Number(0, tabla::kLayers - 1, "layer");
+        if (!checker || !from || !to || !row || !layer) break;
+        if (const std::string why = ReceiveTimedOutMove(*checker, *from, *to); !why.empty())
+            ReportGameMessage(why);
+        break;
+    }
+    case 's': {
+        const auto code = in.Number(0, 35, "dice code");
+        if (!code) break;
+        if (const std::string why = ReceiveTimedOutRoll(*code); !why.empty()) ReportGameMessage(why);
         break;
     }
     case 't':
@@ -484,6 +512,10 @@ std::string CTabla::ReceiveRoll(int code, int sender) {
     const int seat = m_SeatOnTurn;
     if (const std::string why = RefusedFrom(sender, seat); !why.empty()) return refused + why;
     if (m_DiceRolled) return refused + "the dice are rolled already";
+    if (m_TableCreator) {
+        m_SeatClock.Restart();
+        m_SeatClock.ClearTimeouts(2);
+    }
     RollDice(code);
     if (!m_Watching) {
         m_Pause.clear();
@@ -509,6 +541,10 @@ std::string CTabla::ReceiveMove(const tabla::ReceivedMove& mv) {
         if (const std::string why = RefusedFrom(mv.sender, 2); !why.empty()) return refused + why;
         if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer))
             return refused + "not a legal move";
+        if (m_TableCreator) {
+            m_SeatClock.Restart();
+            m_SeatClock.ClearTimeouts(2);
+        }
         ExecuteMove(2, mv.checker, mv.from, mv.to, mv.row, mv.layer);
         return {};
     }
@@ -526,10 +562,45 @@ std::string CTabla::ReceiveMove(const tabla::ReceivedMove& mv) {
     if (mv.checker < 15 || mv.to == 24 || mv.to == 25 || mv.to == 26)
         return refused + "not the host's checker or point";
     const int c = mv.checker - 15;
-    const int t = mv.to == 27 ? 24 : MirrorPoint(mv.to);
     if (GetCheckerPoint(c) != MirrorPoint(mv.from)) return refused + "not where the checker stands";
-    const CRect& r = m_PointRects[TablaAt(t)];
-    if (!DropChecker(c, r.right - 10, r.bottom - 10)) return refused + "not a legal move";
+    if (!DropOnPlace(c, MirrorPoint(mv.to))) return refused + "not a legal move";
+    return {};
+}
+
+bool CTabla::DropOnPlace(int checker, int to) {
+    if (checker < 0 || checker >= tabla::kCheckers) return false;
+    const int rect = to == 26 ? 24 : to == 27 ? 25 : to;
+    if (rect < 0 || rect > 25) return false;
+    const CRect& r = m_PointRects[TablaAt(rect)];
+    return DropChecker(checker, r.right - 10, r.bottom - 10);
+}
+
+std::string CTabla::ReceiveTimedOutMove(int checker, int from, int to) {
+    const std::string refused = ReportTag() + "time-out move refused: ";
+    if (m_GameOver) return refused + "no game under way";
+    PlayStep();
+    if (m_SeatOnTurn != 1 || !m_DiceRolled) return refused + "not this seat's move now";
+    if (tabla::OwnerOf(checker) != 1 || to == 24 || to == 25 || to == 27) return refused + "not this seat's checker or point";
+    if (GetCheckerPoint(checker) != from) return refused + "not where the checker stands";
+    // The host's clock ran out on this seat: its move is taken as the own, and not sent back.
+    m_Replaying = true;
+    const bool taken = DropOnPlace(checker, to);
+    m_Replaying = false;
+    return taken ? std::string() : refused + "not a legal move";
+}
+
+std::string CTabla::ReceiveTimedOutRoll(int code) {
+    const std::string refused = ReportTag() + "time-out roll refused: ";
+    if (m_GameOver) return refused + "no game under way";
+    PlayStep();
+    if (m_SeatOnTurn != 1) return refused + "not this seat's turn";
+    if (m_DiceRolled) return refused + "the dice are rolled already";
+    m_Replaying = true;
+    RollDice(code);
+    m_Replaying = false;
+    m_TurnArrow = 1;
+    InvalidateDie(3);
+    InvalidateDie(1);
     return {};
 }
 
@@ -538,6 +609,8 @@ void CTabla::ReceiveSurrender(int seat) {
         EndGame(seat == 1 ? 1 : 2);
         return;
     }
+    // The watchers hear it from the host, in the host's stream.
+    if (m_TableCreator && m_WatchersPresent) SendGame("$|w|2");
     m_WaitingFlag = true;
     std::string text = Tr("User (username) surrendered.");
     if (const std::size_t p = text.find("(username)"); p != std::string::npos) text.replace(p, 10, m_Name[2]);
@@ -664,12 +737,72 @@ void CTabla::OnJoinRequest(const std::string& rawName, const std::string& rating
 
 // ---- the turn clock and the pause --------------------------------------------------------------
 
+int CTabla::CountedSeat() const {
+    if (!m_Online || !m_TableCreator || m_Watching || !m_OpponentHuman || m_GameOver || m_WaitingFlag ||
+        m_Retired || HasWon(1) || HasWon(2))
+        return 0;
+    return m_SeatOnTurn == 2 ? 2 : 0;
+}
+
+table::TurnTime CTabla::DecidingTurnTime() const {
+    if (m_SeatClock.Seat() != 0) return m_SeatClock.Counted();
+    const bool ownClock = m_Online && !m_Watching && !m_GameOver && !m_WaitingFlag && m_SeatOnTurn == 1 &&
+                          (!m_TableCreator || m_OpponentHuman) && !HasWon(1) && !HasWon(2);
+    if (!ownClock) return {};
+    return {1, m_TurnCountdown, m_TurnLimit};
+}
+
+void CTabla::TimeOutSeat(int seat, int count) {
+    if (seat != 2 || CountedSeat() != 2) return;
+    platform::Log("tabla", "the time of seat 2 ran out (" + TablaNum(count) + "): the host plays for it");
+    if (!m_DiceRolled) {
+        const int code = Random(36);
+        SendGame("$|z|" + TablaNum(code));
+        RollDice(code); // the watchers hear it as seat 2's roll
+        m_TurnArrow = 2;
+        InvalidateDie(1);
+        InvalidateDie(2);
+        return;
+    }
+    // One move, as the seat's own time-out plays it: the first checker in index order to the first
+    // place that takes it (the bear-off last).
+    for (int c = 15; c < tabla::kCheckers; ++c) {
+        if (m_CheckerDrawPos[TablaAt(c)].x < 0) continue;
+        for (int place = 0; place <= 24; ++place) {
+            const int to = place == 24 ? 27 : place;
+            const int from = GetCheckerPoint(c);
+            if (!DropOnPlace(c, to)) continue;
+            const auto& mv = m_LastMove;
+            // The guest's frame: his checker 0..14, the points mirrored.
+            SendGame("$|v|" + TablaNum(c - 15) + "|" + TablaNum(MirrorPoint(from)) + "|" +
+                     TablaNum(MirrorPoint(mv[3])) + "|" + TablaNum(mv[4]) + "|" + TablaNum(mv[5]));
+            return;
+        }
+    }
+}
+
+void CTabla::RemoveSeat(int seat) {
+    if (seat != 2 || !m_OpponentHuman) return;
+    // His seat goes to the computer, which plays the turn on from where it stands; the server
+    // takes him off the table.
+    platform::Log("tabla", "seat 2 taken from " + m_Name[2] + " at the last time-out");
+    SendGame("$|x|" + table::CleanName(m_Name[2]));
+    m_OpponentHuman = false;
+    m_OpponentReady = true;
+    FreeSeatTwo();
+}
+
 void CTabla::TurnClockTick() {
     // The view keeps another player's pause in the table's common field.
     if (!m_Pause.empty()) {
         m_PauseText = m_Pause;
         m_Pause.clear();
+        m_SeatClock.Pause(180);
     }
+    // The host counts the guest's turn too, beyond its limit, and acts for the seat when it runs out.
+    m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
+    m_SeatClock.Follow(CountedSeat());
+    m_SeatClock.Tick(*this);
     if (!m_Online || m_Watching || m_GameOver || (m_TableCreator && !m_OpponentHuman) || !m_View) return;
     if (m_TurnCountdown > 0) --m_TurnCountdown;
     if (!m_PauseText.empty()) m_View->InvalidateTableRect(kTablaPauseArea, false);

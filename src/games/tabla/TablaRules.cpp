@@ -483,7 +483,9 @@ bool CTabla::DropChecker(int checker, int x, int y) {
             const int c = CheckerOnSlot(target, r, l);
             const bool taken = c >= 0 && c != checker && (!ownOnly || tabla::OwnerOf(c) == owner);
             if (taken) continue;
+            m_DropPaid = true;
             ExecuteMove(owner, checker, from, target, r, l);
+            m_DropPaid = false;
             InvalidateArea(at);
             return true;
         }
@@ -501,8 +503,9 @@ void CTabla::ExecuteMove(int player, int checker, int from, int to, int row, int
         return;
     if (to < 26) HitChecker(to, player);
     const CPoint slot = m_SlotPositions[to][row][layer];
-    if (m_Online && player == 2 && (m_OpponentHuman || !m_TableCreator))
-        (void)UseDieForDrop(checker, slot.x + 1, slot.y + 1);
+    // A received move pays its die here; a drop has paid it already.
+    if (m_Online && player == 2 && !m_DropPaid) (void)UseDieForDrop(checker, slot.x + 1, slot.y + 1);
+    m_LastMove = {player, checker, from, to, row, layer};
     const std::size_t ci = TablaIdx(checker);
     InvalidateArea(m_CheckerDrawPos[ci]);
     m_CheckerDrawPos[ci] = slot;
@@ -515,10 +518,10 @@ void CTabla::ExecuteMove(int player, int checker, int from, int to, int row, int
     bool restartClock = true;
     if (m_Online) {
         const int other = 3 - player;
-        if (player == 1 && !m_Watching && (!m_TableCreator || m_OpponentHuman || m_WatchersPresent))
+        if (player == 1 && !m_Watching && !m_Replaying && (!m_TableCreator || m_OpponentHuman || m_WatchersPresent))
             SendMoveToPeer(player, checker, from, to, row, layer);
-        if (player == 2 && m_TableCreator && !m_OpponentHuman && m_WatchersPresent)
-            SendMoveToPeer(player, checker, from, to, row, layer);
+        // Seat 2's moves as the host took or made them: the watchers follow the host alone.
+        if (player == 2 && m_TableCreator && m_WatchersPresent) SendMoveToPeer(player, checker, from, to, row, layer);
         if (HasWon(player)) {
             if (!m_WaitingFlag) EndGame(0);
             restartClock = false;
@@ -631,10 +634,9 @@ void CTabla::RollDice(int code) {
             m_TurnArrow = 1;
             InvalidateDie(3);
             InvalidateDie(1);
-        } else if (!m_Watching && m_SeatOnTurn == 1) {
+        } else if (!m_Watching && m_SeatOnTurn == 1 && !m_Replaying) {
             if (!m_TableCreator || m_OpponentHuman || m_WatchersPresent) SendRollToPeer(r);
-        } else if (!m_Watching && m_SeatOnTurn == 2 && m_TableCreator && !m_OpponentHuman &&
-                   m_WatchersPresent) {
+        } else if (!m_Watching && m_SeatOnTurn == 2 && m_TableCreator && m_WatchersPresent) {
             SendRollToPeer(r);
         }
     }

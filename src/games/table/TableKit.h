@@ -12,6 +12,8 @@
 // - Index.h: U, a seat, slot or card number as an array index;
 // - ChipTable.h: what the chip tables share (the strict money reader, seat lists and names);
 // - Senders.h: who may make the move of the seat on turn (its person, the host for a computer);
+// - SeatClock.h: the host's count of a person's turn, with a grace, and its time-out move and
+//   removal through the host's stream (the game's hooks);
 // - below: the card pictures, a numbered picture set (the board games' boards, pieces and dice)
 //   and a seat named by the host.
 //
@@ -46,6 +48,7 @@
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
 #include "games/table/Seating.h"
+#include "games/table/SeatClock.h"
 #include "games/table/Senders.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"

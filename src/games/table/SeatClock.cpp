@@ -1,0 +1,93 @@
+#include "games/table/SeatClock.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace table {
+
+namespace {
+bool SeatClockSeat(int seat) {
+    return seat >= 1 && seat <= SeatClock::kMaxSeats;
+}
+} // namespace
+
+void SeatClock::Configure(int limit, int timeouts) {
+    limit = std::max(1, limit);
+    timeouts = std::max(1, timeouts);
+    if (limit == m_Limit && timeouts == m_MaxTimeouts) return;
+    m_Limit = limit;
+    m_MaxTimeouts = timeouts;
+    if (m_Seat) m_Remaining = Whole();
+}
+
+void SeatClock::Follow(int seat) {
+    if (!SeatClockSeat(seat)) seat = 0;
+    if (seat == m_Seat) return;
+    m_Seat = seat;
+    m_Remaining = seat ? Whole() : 0;
+}
+
+void SeatClock::Restart() {
+    if (m_Seat) m_Remaining = Whole();
+}
+
+void SeatClock::ClearTimeouts(int seat) {
+    if (SeatClockSeat(seat)) m_Timeouts[static_cast<std::size_t>(seat)] = 0;
+}
+
+void SeatClock::Pause(int seconds) {
+    if (m_Seat) m_Remaining = std::max(m_Remaining, seconds + kGrace);
+}
+
+int SeatClock::Timeouts(int seat) const {
+    return SeatClockSeat(seat) ? m_Timeouts[static_cast<std::size_t>(seat)] : 0;
+}
+
+void SeatClock::Tick(SeatClockGame& game) {
+    if (!m_Seat) return;
+    if (m_Remaining > 0) --m_Remaining;
+    if (m_Remaining > 0) return;
+    const int seat = m_Seat;
+    int& count = m_Timeouts[static_cast<std::size_t>(seat)];
+    ++count;
+    // The hooks may hand the turn on (Follow) or take the seat; a count that was not moved on by
+    // them starts again, so that a time-out that changed nothing comes back a whole turn later.
+    m_Remaining = Whole();
+    if (count >= m_MaxTimeouts) {
+        count = 0;
+        m_Seat = 0;
+        m_Remaining = 0;
+        game.RemoveSeat(seat);
+        return;
+    }
+    game.TimeOutSeat(seat, count);
+}
+
+void SeatWatch::Tick(int seat, const std::string& progress, int limit, const std::function<void(int)>& remove) {
+    // One run out takes the seat: the person's own time-outs are moves, and any move moves the table.
+    m_Clock.Configure(limit, 1);
+    const std::size_t stamp = std::hash<std::string>{}(progress);
+    if (stamp != m_Progress || seat != m_Clock.Seat()) {
+        m_Progress = stamp;
+        m_Clock.Follow(0);
+    }
+    m_Clock.Follow(seat);
+    m_Remove = &remove;
+    m_Clock.Tick(*this);
+    m_Remove = nullptr;
+}
+
+void SeatWatch::RemoveSeat(int seat) {
+    platform::Log("table", "seat " + std::to_string(seat) + " taken from its person: the turn stood still");
+    if (m_Remove && *m_Remove) (*m_Remove)(seat);
+}
+
+std::string RemoveSeatText(const std::string& name) {
+    return "$|x|" + name;
+}
+
+} // namespace table

@@ -1,0 +1,95 @@
+#pragma once
+// The host's clock for the seats that persons hold. Each person's own program counts his turn and
+// acts when it runs out; the table may not depend on that program being honest, so one party (the
+// host) counts the same turn with a grace beyond the limit, and when even that runs out it acts for
+// the seat through its own ordered stream (the game's time-out move, a hook); at the last time-out
+// the seat is taken from the person (a hook), and the host's computer plays on. Nobody else acts on
+// a clock for another person's seat. An honest client's own time-out comes first and restarts the
+// count, since the host restarts it whenever it takes an action of that seat.
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace table {
+
+// The turn time of the seat on turn as a bar shows it: the countdown that decides its time-out at
+// this table and the whole of it (seat 0: nobody's time is counted).
+struct TurnTime {
+    int seat = 0;
+    int remaining = 0;
+    int whole = 0;
+};
+
+// The game's side: what the host does when a person's seat ran out of time.
+class SeatClockGame {
+public:
+    virtual ~SeatClockGame() = default;
+    // The time-out move of `seat` (a roll, a move, a draw, a pass), made by the host for it and
+    // sent through the stream as the host's moves are; `count` is the seat's time-outs so far.
+    virtual void TimeOutSeat(int seat, int count) = 0;
+    // The last time-out: the seat goes to the host's computer, and its person off the table.
+    virtual void RemoveSeat(int seat) = 0;
+};
+
+class SeatClock {
+public:
+    // Beyond the turn's limit: the person's own time-out normally reaches the host well before.
+    static constexpr int kGrace = 8;
+    static constexpr int kMaxSeats = 8;
+
+    // The turn's limit in seconds and the time-outs that take the seat.
+    void Configure(int limit, int timeouts = 3);
+    // The seat whose person is on turn and counted (0: nobody, a computer's or the host's own seat).
+    // A new seat starts a full count; the same seat keeps its count.
+    void Follow(int seat);
+    // The host took an action of the counted seat: its count starts again.
+    void Restart();
+    // The seat's person acted by himself (not by the clock): its run of time-outs is over.
+    void ClearTimeouts(int seat);
+    // One second; acts through the hooks when the count runs out.
+    void Tick(SeatClockGame& game);
+    // A pause of `seconds` for everybody (the pause notice).
+    void Pause(int seconds);
+
+    // For the turn-time bar: the seat counted, the seconds left that decide its time-out at this
+    // table, and the whole (limit plus grace).
+    int Seat() const { return m_Seat; }
+    int Remaining() const { return m_Remaining; }
+    int Whole() const { return m_Limit + kGrace; }
+    int Timeouts(int seat) const;
+    TurnTime Counted() const { return {m_Seat, m_Remaining, m_Seat ? Whole() : 0}; }
+
+private:
+    int m_Limit = 30;
+    int m_MaxTimeouts = 3;
+    int m_Seat = 0;
+    int m_Remaining = 0;
+    std::array<int, kMaxSeats + 1> m_Timeouts{};
+};
+
+// The host's watch of a person's seat where the table's own game judges every client's moves alike:
+// the seat's own program plays its time-outs, and every action taken moves the table on; a seat
+// whose turn stands still for the limit and the grace is taken from its person through the server
+// ("$|x|" + his name), whose word that he left reaches every client in the same order, and the
+// host's computer plays on. Once a second at the host.
+class SeatWatch : private SeatClockGame {
+public:
+    // `seat`: the person's seat on turn in the host's numbering (0: none); `progress`: a text that
+    // changes with every action taken at the table (its state for watchers); `limit`: the turn's
+    // time in seconds; `remove`: sends the removal of the seat's person.
+    void Tick(int seat, const std::string& progress, int limit, const std::function<void(int)>& remove);
+    const SeatClock& Clock() const { return m_Clock; }
+
+private:
+    void TimeOutSeat(int, int) override {}
+    void RemoveSeat(int seat) override;
+    SeatClock m_Clock;
+    std::size_t m_Progress = 0;
+    const std::function<void(int)>* m_Remove = nullptr;
+};
+
+// The removal of a seat's person by the host, as SeatWatch sends it.
+std::string RemoveSeatText(const std::string& name);
+
+} // namespace table

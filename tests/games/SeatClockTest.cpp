@@ -1,0 +1,202 @@
+// The host's clock of a person's seat: it acts only after the limit and its grace, a taken action
+// starts the count again, the seat's own actions end its run of time-outs, and the last time-out
+// takes the seat; a seat nobody counts never acts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LudoCoreFixture.h"
+#include "MonopolyFixture.h"
+#include "games/table/SeatClock.h"
+#include "tests/games/OkeyFixture.h"
+
+namespace {
+
+struct SeatClockLog : table::SeatClockGame {
+    std::vector<std::string> acts;
+    void TimeOutSeat(int seat, int count) override {
+        acts.push_back("time-out " + std::to_string(seat) + " " + std::to_string(count));
+    }
+    void RemoveSeat(int seat) override { acts.push_back("remove " + std::to_string(seat)); }
+};
+
+std::vector<std::string> WithPrefixOf(const std::vector<std::string>& sent, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& s : sent)
+        if (s.rfind(prefix, 0) == 0) out.push_back(s);
+    return out;
+}
+
+// Ticks `seconds` times and gives what the clock did.
+std::vector<std::string> SeatClockRun(table::SeatClock& clock, SeatClockLog& log, int seconds) {
+    log.acts.clear();
+    for (int i = 0; i < seconds; ++i)
+        clock.Tick(log);
+    return log.acts;
+}
+
+TEST(SeatClock, ActsOnlyAfterTheLimitAndItsGraceAndTakesTheSeatAtTheLastTimeOut) {
+    table::SeatClock clock;
+    SeatClockLog log;
+    clock.Configure(20, 3);
+    const int whole = 20 + table::SeatClock::kGrace;
+    EXPECT_EQ(clock.Whole(), whole);
+    EXPECT_TRUE(SeatClockRun(clock, log, 100).empty()); // nobody counted
+    clock.Follow(3);
+    EXPECT_EQ(clock.Seat(), 3);
+    EXPECT_EQ(clock.Remaining(), whole);
+    EXPECT_TRUE(SeatClockRun(clock, log, whole - 1).empty());
+    EXPECT_EQ(clock.Remaining(), 1);
+    EXPECT_EQ(SeatClockRun(clock, log, 1), std::vector<std::string>{"time-out 3 1"});
+    EXPECT_EQ(clock.Remaining(), whole);
+    // A taken action of the seat starts the count again, without ending the run of time-outs.
+    SeatClockRun(clock, log, whole - 2);
+    clock.Restart();
+    EXPECT_TRUE(SeatClockRun(clock, log, whole - 1).empty());
+    EXPECT_EQ(SeatClockRun(clock, log, 1), std::vector<std::string>{"time-out 3 2"});
+    // The same seat again keeps its count; the third takes the seat and stops the clock.
+    clock.Follow(3);
+    EXPECT_EQ(SeatClockRun(clock, log, whole), std::vector<std::string>{"remove 3"});
+    EXPECT_EQ(clock.Seat(), 0);
+    EXPECT_EQ(clock.Timeouts(3), 0);
+    EXPECT_TRUE(SeatClockRun(clock, log, 3 * whole).empty());
+}
+
+TEST(SeatClock, TheSeatsOwnActionEndsItsRunAndAnotherSeatStartsAFullCount) {
+    table::SeatClock clock;
+    SeatClockLog log;
+    clock.Configure(5, 3);
+    const int whole = 5 + table::SeatClock::kGrace;
+    clock.Follow(2);
+    SeatClockRun(clock, log, 2 * whole);
+    EXPECT_EQ(clock.Timeouts(2), 2);
+    clock.ClearTimeouts(2);
+    EXPECT_EQ(SeatClockRun(clock, log, whole), std::vector<std::string>{"time-out 2 1"});
+    // The turn goes to seat 4 with 3 seconds left: it gets the whole count; seat 2 keeps its run.
+    SeatClockRun(clock, log, whole - 3);
+    clock.Follow(4);
+    EXPECT_EQ(clock.Remaining(), whole);
+    EXPECT_EQ(clock.Timeouts(2), 1);
+    // A pause holds the count at least that long, the grace beyond it.
+    clock.Pause(180);
+    EXPECT_EQ(clock.Remaining(), 180 + table::SeatClock::kGrace);
+    // A changed limit starts the count again; seats out of range are nobody.
+    clock.Configure(9, 3);
+    EXPECT_EQ(clock.Remaining(), 9 + table::SeatClock::kGrace);
+    clock.Follow(99);
+    EXPECT_EQ(clock.Seat(), 0);
+    EXPECT_TRUE(SeatClockRun(clock, log, 100).empty());
+}
+
+// The watch of the games whose every client judges the moves: only a turn that stands still for
+// the limit and the grace takes the seat, once, with the person's name.
+TEST(SeatWatch, ATurnThatStandsStillTakesTheSeatAndAnyProgressStartsTheCountAgain) {
+    table::SeatWatch watch;
+    std::vector<int> removed;
+    const std::function<void(int)> remove = [&removed](int seat) { removed.push_back(seat); };
+    const int whole = 10 + table::SeatClock::kGrace;
+    for (int i = 0; i < whole - 1; ++i)
+        watch.Tick(2, "a", 10, remove);
+    EXPECT_TRUE(removed.empty());
+    // The table moved on (his own time-out move, say): a whole count again.
+    for (int i = 0; i < whole - 1; ++i)
+        watch.Tick(2, "b", 10, remove);
+    EXPECT_TRUE(removed.empty());
+    watch.Tick(2, "b", 10, remove);
+    EXPECT_EQ(removed, std::vector<int>{2});
+    EXPECT_EQ(watch.Clock().Seat(), 0);
+    // The next turn of his, or nobody's, starts afresh; a longer limit (a pause) waits longer.
+    removed.clear();
+    for (int i = 0; i < 3 * whole; ++i)
+        watch.Tick(0, "c", 10, remove);
+    for (int i = 0; i < whole; ++i)
+        watch.Tick(3, "d", 180, remove);
+    EXPECT_TRUE(removed.empty());
+    EXPECT_EQ(watch.Clock().Seat(), 3);
+    EXPECT_EQ(table::RemoveSeatText("ann"), "$|x|ann");
+}
+
+TEST(SeatWatch, TheLudoHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
+    testkit::ResetAll();
+    ludocore::CoreTable t;
+    CNSSC& g = *t.game;
+    t.Online(true, false, {2});
+    g.m_Phase = 1;
+    g.m_SeatOnTurn = 2;
+    g.m_TurnLimit = g.m_TurnCountdown = 5;
+    const int whole = 5 + table::SeatClock::kGrace;
+    const auto ticks = [&](int n) {
+        t.host.sent.clear();
+        for (int i = 0; i < n; ++i)
+            g.TurnClockTick();
+        return WithPrefixOf(t.host.sent, "$|x|");
+    };
+    EXPECT_TRUE(ticks(whole - 1).empty());
+    // His throw came: the count starts again.
+    t.Pending(2, 3);
+    EXPECT_TRUE(ticks(whole - 1).empty());
+    EXPECT_EQ(ticks(1), std::vector<std::string>{"$|x|P2"});
+    // A computer's seat, or the host's own, is never taken.
+    g.m_SeatPerson[2] = false;
+    EXPECT_TRUE(ticks(3 * whole).empty());
+    g.m_SeatOnTurn = 1;
+    EXPECT_TRUE(ticks(3 * whole).empty());
+}
+
+// OKEY and Monopoly wire the same watch: a person's turn that stands still costs the seat; the same
+// turn while the table moves, or a computer's seat, never does.
+TEST(SeatWatch, TheOkeyAndMonopolyHostsTakeTheSeatOfAPersonWhoseTurnStandsStill) {
+    {
+        okeytest::OkeyTable t(205);
+        COKEY& g = *t.game;
+        g.m_Online = true;
+        g.m_bLocal = false;
+        g.m_TableCreator = true;
+        g.m_SeatPerson[2] = true;
+        g.m_Name[2] = "ann";
+        g.m_Phase = 1;
+        g.m_SeatOnTurn = 2;
+        g.m_TurnLimit = 2;
+        g.m_TurnCountdown = 0;
+        const int whole = 4 * 2 + table::SeatClock::kGrace;
+        t.host.sent.clear();
+        for (int i = 0; i < whole - 1; ++i)
+            g.TurnClockTick();
+        EXPECT_TRUE(WithPrefixOf(t.host.sent, "$|x|").empty());
+        g.TurnClockTick();
+        EXPECT_EQ(WithPrefixOf(t.host.sent, "$|x|"), std::vector<std::string>{"$|x|ann"});
+        g.m_SeatPerson[2] = false;
+        t.host.sent.clear();
+        for (int i = 0; i < 3 * whole; ++i)
+            g.TurnClockTick();
+        EXPECT_TRUE(WithPrefixOf(t.host.sent, "$|x|").empty());
+    }
+    {
+        monotest::MonopolyHost host;
+        CMonopoly g;
+        g.SetView(&host);
+        g.m_SoundOn = 0;
+        g.StartOnline(true);
+        g.m_SeatPerson[3] = true;
+        g.m_Name[3] = "bob";
+        g.m_Phase = 1;
+        g.m_SeatOnTurn = 3;
+        g.m_TurnLimit = 2;
+        g.m_TurnCountdown = 0;
+        const int whole = 2 + table::SeatClock::kGrace;
+        host.sent.clear();
+        for (int i = 0; i < whole - 1; ++i) {
+            // His own time-out moves him on each time: nothing is taken.
+            g.m_pnPosition[3] = (g.m_pnPosition[3] + 1) % 40;
+            g.TurnClockTick();
+            g.TurnClockTick();
+        }
+        EXPECT_TRUE(WithPrefixOf(host.sent, "$|x|").empty());
+        for (int i = 0; i < whole; ++i)
+            g.TurnClockTick();
+        EXPECT_EQ(WithPrefixOf(host.sent, "$|x|"), std::vector<std::string>{"$|x|bob"});
+    }
+}
+
+} // namespace
