@@ -168,7 +168,15 @@ public:
     int TurnTimerSeat() const override {
         return m_SeatOnTurn >= 0 && m_SeatOnTurn < m_PlayerCount ? m_SeatOnTurn + 1 : 0;
     }
-    int TurnTimeLeft() const override { return m_TurnCountdown; }
+    // At the host a person's turn is decided by its watch (the turn's limit and a grace).
+    int TurnTimeLeft() const override {
+        const table::TurnTime t = m_SeatWatch.Clock().Counted();
+        return t.seat ? t.remaining : m_TurnCountdown;
+    }
+    int TurnTimeLimit() const override {
+        const table::TurnTime t = m_SeatWatch.Clock().Counted();
+        return t.seat ? t.whole : m_TurnLimit;
+    }
     void DrawLineArrows(CDC* dc);
     void DrawBoneyard(CDC* dc);
     void DrawScore(CDC* dc);

@@ -205,8 +205,11 @@ public:
     // ---- drawing (TablaDraw.cpp)
     void Draw(CDC* dc) override;
     void DrawTurnClock(CDC* dc);
-    // The count that decides the time-out of the seat on turn, as the turn-time bars show it.
-    int TurnTimeLeft() const override { return m_TurnCountdown; }
+    // The count that decides the time-out of the seat on turn, as the turn-time bars show it: the
+    // host's for the guest's turn, a client's own for its own.
+    int TurnTimerSeat() const override { return DecidingTurnTime().seat; }
+    int TurnTimeLeft() const override { return DecidingTurnTime().remaining; }
+    int TurnTimeLimit() const override { return DecidingTurnTime().whole; }
     void DrawPipCounts(CDC* dc);
     void DrawDice(CDC* dc);
     void DrawCheckers(CDC* dc);
