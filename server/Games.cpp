@@ -720,18 +720,31 @@ void Ludo(GameInfo& g) {
         r.push_back(colour);
     }
     HostSeatingRules(g, {kName, kState, true, false, {1}});
-    // A throw and a move end with the sender's seat and the host's, as the receiver numbers them, so
-    // that every receiver decides alike whose throw or move it takes.
+    // The host decides: a person's throw and move reach the host alone, which sends on what it took,
+    // so that every other client follows the host's one order. They end with the sender's seat and
+    // the host's, as the receiver numbers them.
     RelayRule throwDie = Rule('o', "e", To::Others, {1});
     throwDie.appendSender = true;
     throwDie.appendHost = true;
+    throwDie.toHostFromPlayers = true;
     r.push_back(throwDie);
-    // Piece, finish slot, player: one digit each.
+    // A person's throw the host took: the seat (which does not go on: its person threw it), the die.
+    RelayRule passedThrow = Rule('r', "e", To::Others, {1, 1}, true);
+    passedThrow.seatFields = {0};
+    passedThrow.ownSeatField = 0;
+    passedThrow.hostForAnySeat = true;
+    passedThrow.order = {1};
+    passedThrow.appendSender = true;
+    passedThrow.appendHost = true;
+    r.push_back(passedThrow);
+    // Piece, finish slot, player: one digit each. From the host also a person's move it took.
     RelayRule move = Rule('k', "f", To::Others, {1, 1, 1});
     move.seatFields = {2};
     move.ownSeatField = 2;
     move.appendSender = true;
     move.appendHost = true;
+    move.toHostFromPlayers = true;
+    move.hostForAnySeat = true;
     r.push_back(move);
     g.received = {
         {'a', {kName}}, {'b', {1}},  {'c', {1}},         {'e', {1, 1, 1}}, {'f', {4, 4, 1, 1, 1}}, {'g', {kName}},
@@ -740,9 +753,6 @@ void Ludo(GameInfo& g) {
     };
     TableEvents& e = g.events;
     e.ready = "hij";
-    // A seat taken in the middle of a game: the throws and moves on their way while the host's state
-    // travels.
-    e.askersHearMoves = true;
 }
 
 // Monopoly, four seats with the host at seat 1; every client runs the game and replays the acting

@@ -42,6 +42,9 @@ public:
     void NotReading() { m_reading = nullptr; }
     // The after-lead steps' game messages, sent by the play step right after its next lead.
     std::vector<std::string> afterLead;
+    // The end-mid-turn step: the next play step ends in the middle of the own turn (a game that
+    // has one), so that the step after it leaves the table there.
+    bool endMidTurn = false;
 
 private:
     const CDialog* m_reading = nullptr;

@@ -1,11 +1,10 @@
 // Ludo's online table: the letters every client receives, the host's seat, start and colour
 // messages, the two state texts, and the people who ask for a seat, take it and leave. Every seated
-// client is its own seat 1; watchers see the host's numbering. A throw and a move arrive with their
-// sender's seat and the host's (the receiver's numbering), and a move names its player, turned the
-// same way: every receiver takes them only for the seat on turn, from its person or, for a
-// computer's seat, from the host, and only as the board allows, so the host, the players and the
-// watchers decide alike and the table stays in step. Nothing from the wire reaches an array
-// unchecked.
+// client is its own seat 1; watchers see the host's numbering. The host decides: a person's throw
+// and move reach the host alone, which takes them only for the seat on turn and only as the board
+// allows, and sends on what it took; every other client takes throws and moves from the host alone,
+// so all follow the host's one order and the table stays in step whatever a client sends. Nothing
+// from the wire reaches an array unchecked.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -25,7 +24,8 @@ const CRect kLudoWholeTable(0, 0, kTableWidth, kTableHeight);
 
 // The longest state text a table writes stays far below it (four names, 24 numbers).
 constexpr std::size_t kLudoStateText = 300;
-// The held throws and moves a seat state may say it holds (the server keeps far fewer).
+// The last item of a seat state: the throws and moves it holds of those the server kept for the
+// new player. The host sends every move itself after the state, so its own count is 0.
 constexpr int kLudoMaxHeld = 100'000;
 
 constexpr table::Letter kLudoLetters[] = {
@@ -135,7 +135,7 @@ std::string CNSSC::SeatStateText(int r) const {
             s += LudoItem(TurnedCode(m_pos[p][k], p, r));
     }
     s += LudoItem(IsPlayer(m_nStarter) ? TurnedSeat(m_nStarter, r) : 0);
-    s += LudoItem(m_nMovesSinceAsked[U(r)]);
+    s += LudoItem(0);
     return s;
 }
 
@@ -241,7 +241,6 @@ void CNSSC::ApplyStagedState() {
         if (m_stagingWatcher && st.hasColour) LoadPictures(st.colour);
         if (!m_stagingWatcher) m_nStarter = st.starter;
     }
-    m_nMovesToDrop = m_stagingWatcher ? 0 : st.movesTaken;
     if (!m_pView) return;
     for (int k = 1; k <= kPlayers; ++k)
         m_pView->OnSeatPlayerChanged(k);
@@ -292,9 +291,9 @@ struct LudoOnlineParts {
     }
 };
 
-// Why a received throw or move is refused ("" when it is taken). `seat` is the seat it is for (a
-// throw: the seat on turn once a lapse has passed the turn on); `player` the seat a move names (0
-// for a throw); `sender` and `hostSeat` as the server names them.
+// Why a received throw or move is refused ("" when it is taken): the one rule of every receiver.
+// `seat` is the seat it is for (a throw: the seat on turn once a lapse has passed the turn on);
+// `player` the seat a move names (0 for a throw); `sender` and `hostSeat` as the server names them.
 std::string LudoRefusedPlay(const CNSSC& g, int seat, int player, int sender, int hostSeat) {
     if (g.m_Phase != 1) return "no game in play";
     if (!IsPlayer(seat)) return "nobody is on turn";
@@ -309,18 +308,17 @@ std::string LudoRefusedPlay(const CNSSC& g, int seat, int player, int sender, in
         if (player != seat) return "a move for seat " + std::to_string(player) + " out of turn";
         if (!g.m_throwPending || g.m_dieValue < 1 || g.m_dieValue > 6) return "no throw waits for the move";
     }
+    if (!g.m_TableCreator) {
+        // The host sends every throw and move it took, a person's too: nobody else's is taken.
+        const int host = g.m_Watching ? 1 : hostSeat;
+        if (sender != host) return "seat " + std::to_string(sender) + " is not the host";
+        return {};
+    }
     table::MoveSender m;
     m.sender = sender;
     m.onTurn = seat;
-    if (g.m_TableCreator) {
-        m.hostSeat = 1;
-        m.personOnTurn = seat == 1 || g.m_SeatPerson[U(seat)];
-    } else {
-        // A person's seat has his name (the host's "s" and the server's "g" rename it), a
-        // computer's its computer name: a person's own client moves it, a computer's only the host.
-        m.hostSeat = g.m_Watching ? 1 : hostSeat;
-        m.personOnTurn = seat == 1 || seat == m.hostSeat || g.m_Name[U(seat)] != table::ComputerName(seat);
-    }
+    m.hostSeat = 1;
+    m.personOnTurn = seat == 1 || g.m_SeatPerson[U(seat)];
     return table::RefusedMove(m);
 }
 } // namespace
@@ -368,10 +366,10 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'e':
-        if (!DropsHeldMove(letter, in)) ReceiveThrow(in);
+        ReceiveThrow(in);
         break;
     case 'f':
-        if (!DropsHeldMove(letter, in)) ReceiveMove(in);
+        ReceiveMove(in);
         break;
     case 'g':
         ReceiveUserLeft(in.Name(12));
@@ -470,11 +468,6 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
     }
 }
 
-bool CNSSC::DropsHeldMove(char letter, table::FieldReader& in) {
-    // Every throw and move the host takes may be held for an asker; his state says how many it holds.
-    return table::DropHeldMove(m_TableCreator, m_nMovesSinceAsked, kLudoMaxHeld, m_nMovesToDrop, letter, kLudoLetters, in);
-}
-
 void CNSSC::ReceiveThrow(table::FieldReader& in) {
     const auto die = in.Number(1, 6, "die");
     const auto sender = in.Number(1, kPlayers, "sender");
@@ -499,6 +492,8 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
+    // A person's throw the host took goes on to the others before anything it leads to.
+    if (m_TableCreator) SendGame("$|r|" + std::to_string(forSeat) + "|" + std::to_string(*die));
     ThrowDice(*die);
 }
 
@@ -519,6 +514,8 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
+    if (m_TableCreator)
+        SendGame("$|k|" + std::to_string(*piece) + "|" + std::to_string(*slot) + "|" + std::to_string(*player));
     // The move may end the game, and a no to the next one retires this object.
     MovePiece(*piece, *player, *slot);
 }
@@ -593,8 +590,6 @@ void CNSSC::ReceiveSeatRequest(table::FieldReader& in) {
         return;
     }
     m_pendingSeat[k] = name;
-    // The server keeps the throws and moves from here on for the asker, until his state reached him.
-    m_nMovesSinceAsked[k] = 0;
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // Who held the seat when the game began comes back without a question.
