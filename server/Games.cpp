@@ -778,7 +778,8 @@ void Monopoly(GameInfo& g) {
     // Both snapshots end with an empty field of their own ("...?||").
     HostSeatingRules(g, {kName, kState, true, true, {1}});
     // An action: code, seat, value. A trade step: code, the acting seat, the other seat, amount,
-    // wanted square, offered square. A casino draw and a luck card: seat, value.
+    // wanted square, offered square. A casino draw and a luck card: seat, value. The host decides:
+    // a person's reaches the host alone, which sends on what it took for his seat.
     RelayRule action = Rule('d', "d", To::Others, {2, 1, 2});
     action.seatFields = {1};
     action.ownSeatField = 1;
@@ -793,6 +794,10 @@ void Monopoly(GameInfo& g) {
         draw.ownSeatField = 0;
         r.push_back(draw);
     }
+    for (std::size_t i = r.size() - 4; i < r.size(); ++i) {
+        r[i].toHostFromPlayers = true;
+        r[i].hostForAnySeat = true;
+    }
     g.received = {
         {'a', {kName}}, {'b', {1}},       {'c', {1}}, {'d', {2, 1, 2}}, {'e', {2, 1, 1, kAmount, 2, 2}},
         {'g', {kName}}, {'h', {2}},       {'i', {1, 2}}, {'j', {1, kValue}}, {'k', {1}},
@@ -802,9 +807,6 @@ void Monopoly(GameInfo& g) {
     TableEvents& e = g.events;
     // A player's yes to the next game ("M"): the host hears his place.
     e.nextGame = 'h';
-    // A seat taken in the middle of a game: the players' moves on their way while the host's
-    // snapshot travels follow it (the snapshot says how many of them it holds already).
-    e.askersHearMoves = true;
 }
 
 // Only the tests play it: a three-seat table that a user joins while it runs, through the host, with

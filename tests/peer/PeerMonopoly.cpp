@@ -7,7 +7,9 @@
 // It records what it saw in the table's numbering (the host's) after every call into the table
 // that changed it:
 //   play-monopoly N SEAT   N > 0: until N games are over; N < 0: until -N records were made;
-//                          N = 0: until someone says "recorded" in the chat
+//                          N = 0: until someone says "recorded" in the chat; after end-mid-turn it
+//                          then goes on to its own next throw that leaves a question, and ends
+//                          before the answer
 //   record GAME K T <turn> | <cash 1..4 in cents> | <squares 1..4> | <jail turns> | <in game> |
 //                 <owner/buildings/mortgaged of squares 1..36> | <offers of seat 1> / <2> / <3> / <4>
 // use-monopoly-short: every game starts with 600 in every purse, so that seats go bankrupt and
@@ -163,6 +165,7 @@ private:
     const CMonopoly* m_Hooked = nullptr;
     const CDialog* m_HeldBox = nullptr;
     std::chrono::steady_clock::time_point m_HeldSince;
+    int m_HeldRecords = 0; // records seen when the seat box came up
 };
 
 // How long the host reads the seat question at most, waiting for another person's moves.
@@ -175,6 +178,7 @@ bool PeerMonopoly::HoldsBox(PeerTable& t, CDialog& top) {
     if (m_HeldBox != &top) {
         m_HeldBox = &top;
         m_HeldSince = std::chrono::steady_clock::now();
+        m_HeldRecords = m_Records;
     }
     const int turn = g->m_SeatOnTurn;
     const auto release = [&](const char* line) {
@@ -182,10 +186,7 @@ bool PeerMonopoly::HoldsBox(PeerTable& t, CDialog& top) {
         m_HeldBox = nullptr;
         return false;
     };
-    bool moved = false;
-    for (int k = 2; k <= monopoly::kSeats; ++k)
-        moved = moved || (!g->m_strJoinRequest[U(k)].empty() && !g->m_SeatPerson[U(k)] &&
-                          g->m_nMovesSinceAsked[U(k)] > 0);
+    const bool moved = m_Records > m_HeldRecords;
     if (g->m_Phase == 1 && monopoly::IsSeat(turn) && turn != 1 && g->m_SeatPerson[U(turn)] && moved)
         return release("# seat given in another person's turn");
     if (std::chrono::steady_clock::now() - m_HeldSince > std::chrono::milliseconds(kMonopolyPeerHoldMs))
@@ -259,7 +260,6 @@ void PeerMonopoly::Watch(PeerTable& t, MonopolyPeerTable& g) {
         m_Ended = false;
         m_LastBody.clear();
         t.Report("# game " + std::to_string(m_Game) + (state ? " (taken in from a state)" : ""));
-        if (g.m_Letter == "w") t.Report("# moves the snapshot holds: " + std::to_string(g.m_nMovesToDrop));
     }
     if (!m_Synced) return;
     Emit(t, Look(g));
@@ -444,9 +444,12 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
           (g->m_TableCreator ? ", host" : "") + (g->m_Watching ? ", watching" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "") + ", buffer \"" +
           (t.View().OnlineLink() ? t.View().OnlineLink()->ReceiveBuffer().substr(0, 40) : "") + "\"";
-    if (done && !top) {
+    const auto ownActs = [&] {
         t.Report("# own acts: " + std::to_string(m_Clicks) + " by the mouse, " + std::to_string(m_Calls) +
                  " by the entry points");
+    };
+    if (done && !top && !t.endMidTurn) {
+        ownActs();
         return Result::Done;
     }
     if ((top && top != m_HeldBox) || g->m_Watching || !m_Synced || g->m_Phase != 1 || !g->m_bTurnStepsEnabled)
@@ -460,6 +463,13 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
     }
     if (g->m_SeatOnTurn != 1 || g->m_nStepsToGo != 0) return Result::Wait;
     Act(t, *g);
+    if (done && t.endMidTurn && g->m_SeatOnTurn == 1 && g->m_nStepsToGo == 0 && !g->m_Prompt.Empty()) {
+        // Thrown, the landing's question not answered: the step after this one leaves the table here.
+        t.endMidTurn = false;
+        ownActs();
+        t.Report("# ended in the own turn, prompt " + std::to_string(g->m_Prompt.code));
+        return Result::Done;
+    }
     if (g->m_SeatOnTurn != 1 && !t.afterLead.empty()) {
         std::vector<std::string> waiting;
         int sent = 0;

@@ -1,9 +1,10 @@
 // Monopoly's online table: the letters every client receives, the host's start messages, the two
 // snapshots, and the people who ask for a seat, take it and leave. Every client runs the game and
-// replays the acting client's moves: the server passes an action only for its sender's own seat
-// (from the host also for a seat no person holds), and every receiver (host, players, watchers)
-// takes it only for the seat on turn, never for a seat it plays itself, and only where the rule
-// allows it, so the table stays in step. Nothing from the wire reaches an array unchecked.
+// replays the acting client's moves, in the host's order: a person's action reaches the host alone
+// (only for his own seat), which takes it only for the seat on turn and where the rule allows it,
+// and sends on what it took; every other client hears actions from the host alone and replays them
+// by the same rule, never for a seat it plays itself, so the table stays in step whatever a client
+// sends. Nothing from the wire reaches an array unchecked.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -29,8 +30,8 @@ constexpr int kMonopolyOnlineMaxOffers = 1000;
 constexpr int kMonopolyOnlineMaxMemory = 1000;
 // The largest amount a trade may name: its cents fit the offer list's int.
 constexpr std::int64_t kMonopolyOnlineMaxCents = 1'000'000'000;
-// The moves a seat snapshot may say it holds of those the server keeps for the new player (the
-// server keeps far fewer).
+// The last item of a seat snapshot: the moves it holds of those the server kept for the new
+// player. The host sends every move itself after the snapshot, so its own count is 0.
 constexpr int kMonopolyOnlineMaxHeld = 100'000;
 // Watchers waiting for the first game (their numbers are three digits).
 constexpr std::size_t kMonopolyOnlineMaxWaiting = 1000;
@@ -219,7 +220,7 @@ std::string CMonopoly::SnapshotPayload(int r, bool watcher) const {
     if (watcher)
         p += MonopolyOnlineItem(m_nPawnShift);
     else
-        p += MonopolyOnlineItem(m_nMovesSinceAsked[U(r)]);
+        p += MonopolyOnlineItem(0);
     return p;
 }
 
@@ -397,7 +398,6 @@ void CMonopoly::ApplyStagedState() {
     // What the seats hold less than they began with is the bank's (held offers, rents, taxes).
     m_BankBook = Money::Units(kStartCash) * kSeats - cash;
     m_aOfferMemory = st.memory;
-    m_nMovesToDrop = watcher ? 0 : st.movesTaken;
     if (watcher) {
         if (st.pawnShift > 0) LoadPawnPictures(st.pawnShift);
     } else {
@@ -484,16 +484,16 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'd':
-        if (!DropsHeldMove(letter, in)) ReceiveAction(in);
+        ReceiveAction(in);
         break;
     case 'e':
-        if (!DropsHeldMove(letter, in)) ReceiveTrade(in);
+        ReceiveTrade(in);
         break;
     case 'i':
-        if (!DropsHeldMove(letter, in)) ReceiveLuckCard(in);
+        ReceiveLuckCard(in);
         break;
     case 'j':
-        if (!DropsHeldMove(letter, in)) ReceiveCasino(in);
+        ReceiveCasino(in);
         break;
     case 'g':
         ReceiveUserLeft(in.Name(12));
@@ -618,9 +618,8 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
 
 // ---- the actions --------------------------------------------------------------------------------
 
-bool CMonopoly::DropsHeldMove(char letter, table::FieldReader& in) {
-    // Every move the host takes may be held for an asker; his snapshot says how many it holds.
-    return table::DropHeldMove(m_TableCreator, m_nMovesSinceAsked, kMonopolyOnlineMaxHeld, m_nMovesToDrop, letter, kMonopolyOnlineLetters, in);
+void CMonopoly::PassOn(const std::string& sent) {
+    if (m_TableCreator && !m_Watching) SendGame(sent);
 }
 
 void CMonopoly::NoteLanding(int seat) {
@@ -749,6 +748,8 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
         in.Report(what + " refused: " + why);
         return;
     }
+    // A person's action the host took goes on to the others before anything it leads to.
+    PassOn("$|d|" + actionText + "|" + seatText + "|" + valueText);
     const int s = *seat, v = *value;
     const auto u = U(s);
     switch (*action) {
@@ -904,6 +905,7 @@ void CMonopoly::ReceiveTrade(table::FieldReader& in) {
         if (why != "-") in.Report(what + " refused: " + why);
         return;
     }
+    PassOn("$|h|" + codeText + "|" + aText + "|" + bText + "|" + amountText + "|" + squareAText + "|" + squareBText);
     const double amount = static_cast<double>(*cents) / 100.0;
     switch (*code) {
     case 0:
@@ -945,6 +947,7 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
         in.Report(what + " refused: " + why);
         return;
     }
+    PassOn("$|g|" + seatText + "|" + cardText);
     const int s = *seat;
     ApplyLuckCard(s, *card);
     if (m_bRetired) return;
@@ -970,6 +973,7 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
         in.Report(what + " refused: " + why);
         return;
     }
+    PassOn("$|f|" + seatText + "|" + valueText);
     PlayCasino(*seat, *value);
     NextPlayer();
     m_nStepsToGo = 0;
@@ -1061,8 +1065,6 @@ void CMonopoly::ReceiveSeatRequest(table::FieldReader& in) {
         return;
     }
     m_strJoinRequest[k] = name;
-    // The server keeps the moves from here on for the asker, until his snapshot reached him.
-    m_nMovesSinceAsked[k] = 0;
     if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
     const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // The seat's own user comes back, and a host who is no VIP or a guest cannot refuse.
