@@ -993,6 +993,68 @@ TEST(MonopolyWireSnapshot, AWatcherBeforeTheFirstGameHearsTheTableAsItStarts) {
     EXPECT_EQ(WithPrefixCount(view.sent, "$|z|"), 0u);
 }
 
+// Every snapshot the host writes through seeded games, whatever stands (a throw, a question, a walk,
+// a bankruptcy, a game's end and the next game's start), reads back into a fresh watcher and a fresh
+// seat taker without a report; where no pawn walks, each equals the host.
+TEST(MonopolyWireSnapshot, EverySnapshotTheHostWritesThroughSeededGamesReadsBackIntoFreshReaders) {
+    rnd::Seed(2024);
+    Client h(1, true, false, "Hostname");
+    h.g.m_bWatchersPresent = true;
+    // Short purses, so that seats go bankrupt and the game ends within the run.
+    for (int k = 1; k <= 4; ++k) {
+        h.g.m_fMoney[Ix(k)] = Money::Units(300);
+        h.g.ComputeCapital(k);
+    }
+    const int firstGame = h.g.m_nGamesStarted;
+    int read = 0, equal = 0, inBoxes = 0;
+    // The watcher's and one seat's snapshot in turn, written now.
+    const auto readBack = [&](const std::string& at) {
+        const int r = read % 4 + 1; // 1: the watcher's
+        Client c(r, false, r == 1, "C");
+        const std::vector<std::string> before = h.view.sent;
+        h.view.sent.clear();
+        if (r == 1) {
+            h.g.SendWatcherSnapshot(1);
+            ASSERT_EQ(h.view.sent.size(), 1u) << at;
+            c.view.Feed(Relayed(h.view.sent[0], 1, 1, true));
+        } else {
+            c.asker = true;
+            c.view.Feed(MonoWireSeatSnapshot(h, r));
+        }
+        h.view.sent = before;
+        ASSERT_EQ(c.Reports(), 0u) << at << " reader " << r << ": " << c.view.reports.front();
+        ++read;
+        // A reader walks a throw not walked yet at once, and passes a bankrupt seat's turn on as
+        // the host does once the bankruptcy's box is closed.
+        const int t = h.g.m_SeatOnTurn;
+        if (h.g.m_nStepsToGo > 0 || h.g.m_Phase != 1 || (monopoly::IsSeat(t) && !h.g.m_bInGame[Ix(t)])) return;
+        ASSERT_EQ(View(c.g, 1), View(h.g, r)) << at << " reader " << r;
+        ++equal;
+    };
+    // In the boxes of a bankruptcy and of the game's end too.
+    const auto boxes = h.g.m_RunDialog;
+    h.g.m_RunDialog = [&](CDialog& box) {
+        ++inBoxes;
+        readBack("in box " + std::to_string(inBoxes));
+        return boxes(box);
+    };
+    std::string last;
+    for (int step = 0; step < 8000 && !h.g.m_bRetired && h.g.m_nGamesStarted == firstGame; ++step) {
+        MonoWirePlayLocal(h.g);
+        h.g.BiddingStep();
+        h.view.sent.clear();
+        // Each step that changed the table.
+        const std::string now = MonoWireWhole(h.g) + " steps " + std::to_string(h.g.m_nStepsToGo);
+        if (now == last) continue;
+        last = now;
+        ASSERT_NO_FATAL_FAILURE(readBack("step " + std::to_string(step)));
+    }
+    EXPECT_GT(h.g.m_nGamesStarted, firstGame) << "the game ended and the next began";
+    ASSERT_NO_FATAL_FAILURE(readBack("the next game"));
+    EXPECT_GT(inBoxes, 0);
+    EXPECT_GT(equal, 100);
+}
+
 // Seats go bankrupt, games end and the next begins: the three clients agree after every step and
 // nobody reports anything.
 TEST(MonopolyWireGame, AHostAPlayerAndAWatcherStayInStepAfterEveryStep) {
