@@ -830,6 +830,53 @@ TEST(LudoWireSeats, AWatcherSeesARequestAsANameAndAPlayerSeesTheNewSeat) {
     EXPECT_EQ(w.Reports(), 1u);
 }
 
+// A person who leaves in his own turn: the host's computer plays the seat on from where it stands
+// (his throw still to move, a throw no piece can use, or a new throw), and a player and a watcher
+// follow it.
+TEST(LudoWireSeats, APersonWhoLeavesInHisTurnLeavesItToTheComputerAsItStands) {
+    struct Row {
+        const char* what;
+        int die; // 0: he had not thrown
+        bool movable;
+    };
+    for (const Row& row : {Row{"a throw to move", 4, true}, Row{"a throw no piece can use", 4, false},
+                           Row{"no throw yet", 0, true}}) {
+        rnd::Seed(17);
+        Client h(1, true, false, "Hostname", {{2, "Ann"}, {3, "Bob"}});
+        CNSSC& g = h.g;
+        for (int p = 1; p <= 4; ++p)
+            g.m_pos[p][1] = row.movable || p != 2 ? 14 * (p - 1) + 5 : nssc::YardCode(2, 1);
+        g.m_Phase = 1;
+        g.m_SeatOnTurn = 2;
+        g.m_lastThrow = row.die == 0 ? 3 : row.die;
+        g.m_dieValue = row.die;
+        g.m_throwPending = row.die != 0;
+        Client bob(3, false, false, "Bob"), w(1, false, true, "W");
+        bob.view.Feed("$|w|" + g.SeatStateText(3) + "|");
+        w.view.Feed("$|v|" + g.WatcherStateText() + "|");
+        h.view.sent.clear();
+        h.view.Feed("$|g|Ann|$|k|2|");
+        bob.view.Feed("$|g|Ann|");
+        w.view.Feed("$|g|Ann|");
+        ASSERT_FALSE(g.m_SeatPerson[2]) << row.what;
+        const int before = g.m_pos[2][1];
+        for (int i = 0; i < 4 && g.m_SeatOnTurn == 2; ++i) {
+            g.PlayStep();
+            Deliver(h, {&bob, &w});
+        }
+        if (row.die != 0 && row.movable) {
+            EXPECT_EQ(g.m_pos[2][1], before + row.die) << row.what << ": the throw he left was moved";
+        }
+        EXPECT_NE(g.m_SeatOnTurn, 2) << row.what;
+        // A throw nobody can use lapses at every client's own play step.
+        bob.g.PassUnplayableTurn();
+        w.g.PassUnplayableTurn();
+        EXPECT_EQ(View(bob.g, 1), View(g, 3)) << row.what;
+        EXPECT_EQ(View(w.g, 1), View(g, 1)) << row.what;
+        EXPECT_EQ(h.Reports() + bob.Reports() + w.Reports(), 0u) << row.what;
+    }
+}
+
 TEST(LudoWireSeats, AUserWhoLeavesGivesTheSeatBackOrRenamesIt) {
     Client h(1, true, false, "Hostname", {{3, "Dan"}});
     h.g.m_bSeatReady[3] = false;
