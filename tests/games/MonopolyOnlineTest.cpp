@@ -592,6 +592,21 @@ TEST(MonopolyWireActions, HostileMessagesChangeNothingAndAreReportedOnce) {
     EXPECT_EQ(t.w.Reports(), 1u);
 }
 
+// A start naming no seat, in the middle of a game, from a broken host: no start at all (a new game
+// on this client alone would leave it apart from the table).
+TEST(MonopolyWireActions, AStartWithASeatOutOfRangeLeavesTheGameAsItIs) {
+    MonoWirePlayerTable t;
+    for (Client* c : {&t.p, &t.w})
+        for (const char* m : {"$|b|9|", "$|b|0|", "$|b|x|"}) {
+            SCOPED_TRACE(m);
+            const std::string before = MonoWireWhole(c->g);
+            c->view.Feed(m);
+            EXPECT_EQ(MonoWireWhole(c->g), before);
+            EXPECT_EQ(c->Reports(), 1u);
+        }
+    t.ExpectInStep();
+}
+
 TEST(MonopolyWireActions, AnIncompleteMessageWaitsAndIsAppliedWhole) {
     MonoWirePlayerTable t;
     const std::string before = MonoWireWhole(t.p.g);

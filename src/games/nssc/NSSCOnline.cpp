@@ -341,30 +341,22 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
         in.Report("seat name with every seat named ignored: " + name);
         break;
     }
-    case 'b': {
-        const std::string f = in.Text();
-        // A bad seat is dropped whole: the reset would put this client's pieces home mid-game.
-        const auto seat = table::WholeNumber(f, 1, kPlayers);
-        if (!seat) {
-            in.Report("starting seat out of range: " + table::Quoted(f));
-            break;
-        }
-        if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
-        ResetForNewGame();
-        m_SeatOnTurn = *seat;
-        m_nStarter = *seat;
-        m_Phase = 1;
-        if (m_Watching && m_pView) m_pView->Invalidate(true);
+    case 'b':
+        table::ReceiveStarter(in, kPlayers, [this](int seat) {
+            if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
+            ResetForNewGame();
+            m_SeatOnTurn = seat;
+            m_nStarter = seat;
+            m_Phase = 1;
+            if (m_Watching && m_pView) m_pView->Invalidate(true);
+        });
         break;
-    }
-    case 'c': {
-        const std::string f = in.Text();
-        const auto colour = table::WholeNumber(f, 1, kPlayers);
-        if (!colour) in.Report("board colour out of range: " + table::Quoted(f));
-        LoadPictures(colour.value_or(1));
-        if (m_pView) m_pView->Invalidate(false);
+    case 'c':
+        table::ReceiveColours(in, kPlayers, "board colour", [this](int colour) {
+            LoadPictures(colour);
+            if (m_pView) m_pView->Invalidate(false);
+        });
         break;
-    }
     case 'e':
         ReceiveThrow(in);
         break;
@@ -558,63 +550,39 @@ void CNSSC::ReceiveUserLeft(const std::string& name) {
     RunBox(left, false);
 }
 
-void CNSSC::ReceiveSeatRequest(table::FieldReader& in) {
-    const std::string name = in.Name(12);
-    const std::string seatText = in.Text();
-    const std::string rating = table::CleanName(in.Text(), 30);
-    const auto seat = table::WholeNumber(seatText, 2, kPlayers);
-    if (!seat || name.empty()) {
-        in.Report("seat request for seat " + table::Quoted(seatText) + " dropped");
-        return;
+namespace {
+// Ludo's steps of the host's answer to a seat request.
+struct LudoSeatRequests : table::SeatRequests {
+    CNSSC& g;
+    explicit LudoSeatRequests(CNSSC& game) : g(game) {}
+    int Seats() const override { return kPlayers; }
+    void SendTableText(const std::string& text) override { g.SendGame(text); }
+    int AskHost(const std::string& text, bool question) override { return g.RunBox(text, question); }
+    std::string& Asker(int seat) override { return g.m_pendingSeat[U(seat)]; }
+    void OnSeatRequest() override { g.m_TurnCountdown = g.m_TurnLimit; }
+    void ShowAsker(int seat) override {
+        if (g.m_pView) g.m_pView->InvalidateTableRect(LudoNamePanel(g.m_NamePos[U(seat)]), true);
     }
-    if (!m_pView) return;
-    CGameHost& v = *m_pView;
-    const LudoOnlineParts parts{*this};
-    const int n = *seat;
-    const auto k = U(n);
-    m_TurnCountdown = m_TurnLimit;
-    if (m_Watching) {
-        m_pendingSeat[k] = name;
-        m_Name[k] = name;
-        m_ShowInfo[k] = false;
-        parts.Renamed(n);
-        return;
-    }
-    if (!m_TableCreator) {
-        in.Report("seat request at a client that is not the host dropped");
-        return;
-    }
-    if (m_SeatPerson[k]) {
-        in.Report("seat request for a taken seat: " + name);
-        SendGame("$|s|" + seatText + "|0");
-        return;
-    }
-    m_pendingSeat[k] = name;
-    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
-    const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // Who held the seat when the game began comes back without a question.
-    const bool noChoice =
-        table::SameName(m_StartName[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
-    const int answer = RunBox(question, !noChoice);
-    // The box ran its own loop: the asker may have left, or another asked, meanwhile.
-    if (m_bRetired || !m_Online || !m_TableCreator || m_pendingSeat[k] != name || m_SeatPerson[k]) return;
-    if (noChoice || answer == IDOK) {
-        m_Name[k] = name;
-        m_ShowInfo[k] = false;
-        v.OnSeatPlayerChanged(n);
-        m_SeatPerson[k] = true;
-        m_bSeatReady[k] = m_Phase != 1;
-        v.InvalidateTableRect(LudoNamePanel(m_NamePos[k]), true);
-        if (m_bWatchersPresent) SendGame("$|s|" + seatText + "|1");
-        SendGame("$|w|" + std::to_string(n) + "|" + name);
-        SendSeatState(n);
-        SendBoardColour(n);
-        return;
+    bool OwnUserReturns(int seat, const std::string& name) const override {
+        return table::SameName(g.m_StartName[U(seat)], name);
     }
-    SendGame("$|s|" + seatText + "|0");
-    if (CMain* shared = v.Helper())
-        table::OfferIgnoreList(v, shared->m_LastRefused, name,
-                               [this](const std::string& text) { return RunBox(text, true); });
+    bool StillAnswering() const override { return !g.m_bRetired; }
+    void Seated(int seat) override {
+        g.m_bSeatReady[U(seat)] = g.m_Phase != 1;
+        ShowAsker(seat);
+    }
+    bool WatchersPresent() const override { return g.m_bWatchersPresent; }
+    void SendAskerState(int seat) override {
+        g.SendSeatState(seat);
+        g.SendBoardColour(seat);
+    }
+};
+} // namespace
+
+void CNSSC::ReceiveSeatRequest(table::FieldReader& in) {
+    LudoSeatRequests hooks(*this);
+    table::AnswerSeatRequest(*this, m_pView, hooks, in);
 }
 
 void CNSSC::ReceiveSeatAnswer(const std::string& code) {
