@@ -77,6 +77,25 @@ public:
     virtual bool SeatsThemselves() const { return false; }
 };
 
+// The host's box or question on a seat for a person, held open while the table plays on (the
+// nested loop's steps go on) until another person's move came since it came up, so that the seat
+// is given in that person's turn, or until a while has passed.
+class PeerHeldSeatBox {
+public:
+    // Holds `box`; `seen` counts what the peer has seen of the table so far.
+    void Hold(const CDialog* box, int seen);
+    bool Holds(const CDialog* box) const { return box && box == m_box; }
+    // True while it stays up (a question it lets go of is answered yes here); false when the runner
+    // answers the box now. `personOnTurn`: another person's seat is on turn in a game.
+    bool KeepsUp(PeerTable& t, CDialog& top, int seen, bool personOnTurn, int holdMs);
+    void Clear() { m_box = nullptr; }
+
+private:
+    const CDialog* m_box = nullptr;
+    std::chrono::steady_clock::time_point m_since;
+    int m_seen = 0;
+};
+
 struct PeerGameEntry {
     std::string name; // use-NAME
     std::string play; // play-VERB (one verb may serve a family: belote, belote3, belote2)

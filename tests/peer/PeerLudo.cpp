@@ -175,11 +175,9 @@ private:
                text.find(CMain::Tr("Would you like to replace the computer")) != std::string::npos;
     }
     int HoldSeatBox(CDialog& dialog) {
-        m_HeldQuestion = &dialog;
-        m_HeldSince = std::chrono::steady_clock::now();
-        m_HeldEvents = m_Events;
+        m_Held.Hold(&dialog, m_Events);
         const int answer = dialog.DoModal();
-        if (m_HeldQuestion == &dialog) m_HeldQuestion = nullptr;
+        if (m_Held.Holds(&dialog)) m_Held.Clear();
         return answer;
     }
 
@@ -196,32 +194,18 @@ private:
     bool m_Ended = false;
     int m_Moves = 0; // own moves made
     const CNSSC* m_Hooked = nullptr;
-    CDialog* m_HeldQuestion = nullptr; // the host's seat box or question, read while HoldsBox says so
-    std::chrono::steady_clock::time_point m_HeldSince;
-    int m_HeldEvents = 0; // throws and moves seen when the seat question came up
+    PeerHeldSeatBox m_Held; // the host's seat box or question, read while HoldsBox says so
 };
 
 // How long the host reads the seat question at most, waiting for another person's throw or move.
 constexpr int kLudoPeerHoldMs = 8000;
 
 bool PeerLudo::HoldsBox(PeerTable& t, CDialog& top) {
-    if (&top != m_HeldQuestion) return false;
     const auto* g = dynamic_cast<const CNSSC*>(t.View().CurrentGame());
-    if (!g) return false;
-    const bool moved = m_Events > m_HeldEvents;
+    if (!g || !m_Held.Holds(&top)) return false;
     const int turn = g->m_SeatOnTurn;
-    const bool given = g->m_Phase == 1 && nssc::IsPlayer(turn) && turn != 1 && g->m_SeatPerson[U(turn)] && moved;
-    const bool late =
-        std::chrono::steady_clock::now() - m_HeldSince > std::chrono::milliseconds(kLudoPeerHoldMs);
-    if (!given && !late) return true;
-    t.Report(given ? "# seat given in another person's turn" : "# seat given without another person's move");
-    m_HeldQuestion = nullptr;
-    // A box is answered by the runner; a question says yes here.
-    auto* ask = dynamic_cast<CYESNO*>(&top);
-    if (!ask) return false;
-    t.Report("# question (answered Yes): " + ask->m_Text);
-    ask->OnYes();
-    return true;
+    const bool personOnTurn = g->m_Phase == 1 && nssc::IsPlayer(turn) && turn != 1 && g->m_SeatPerson[U(turn)];
+    return m_Held.KeepsUp(t, top, m_Events, personOnTurn, kLudoPeerHoldMs);
 }
 
 std::string PeerLudo::Pieces(const LudoPeerSeen& s) const {
@@ -451,7 +435,7 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
         t.Report("# own moves " + std::to_string(m_Moves));
         return Result::Done;
     }
-    if ((top && top != m_HeldQuestion) || g->m_Watching || !m_Synced || g->m_SeatOnTurn != 1 ||
+    if ((top && !m_Held.Holds(top)) || g->m_Watching || !m_Synced || g->m_SeatOnTurn != 1 ||
         g->m_Phase != 1 || g->m_draggedPiece != 0)
         return Result::Wait;
     std::string failed;

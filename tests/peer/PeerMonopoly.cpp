@@ -163,9 +163,7 @@ private:
     bool m_OfferTried = false;
     int m_LastTurn = 0;
     const CMonopoly* m_Hooked = nullptr;
-    const CDialog* m_HeldBox = nullptr;
-    std::chrono::steady_clock::time_point m_HeldSince;
-    int m_HeldRecords = 0; // records seen when the seat box came up
+    PeerHeldSeatBox m_Held; // the host's seat box, read while HoldsBox says so
 };
 
 // How long the host reads the seat question at most, waiting for another person's moves.
@@ -175,23 +173,10 @@ bool PeerMonopoly::HoldsBox(PeerTable& t, CDialog& top) {
     const auto* ok = dynamic_cast<const COK*>(&top);
     const auto* g = dynamic_cast<const CMonopoly*>(t.View().CurrentGame());
     if (!ok || !g || !IsSeatQuestion(ok->m_Text)) return false;
-    if (m_HeldBox != &top) {
-        m_HeldBox = &top;
-        m_HeldSince = std::chrono::steady_clock::now();
-        m_HeldRecords = m_Records;
-    }
+    if (!m_Held.Holds(&top)) m_Held.Hold(&top, m_Records);
     const int turn = g->m_SeatOnTurn;
-    const auto release = [&](const char* line) {
-        t.Report(line);
-        m_HeldBox = nullptr;
-        return false;
-    };
-    const bool moved = m_Records > m_HeldRecords;
-    if (g->m_Phase == 1 && monopoly::IsSeat(turn) && turn != 1 && g->m_SeatPerson[U(turn)] && moved)
-        return release("# seat given in another person's turn");
-    if (std::chrono::steady_clock::now() - m_HeldSince > std::chrono::milliseconds(kMonopolyPeerHoldMs))
-        return release("# seat given without another person's move");
-    return true;
+    const bool personOnTurn = g->m_Phase == 1 && monopoly::IsSeat(turn) && turn != 1 && g->m_SeatPerson[U(turn)];
+    return m_Held.KeepsUp(t, top, m_Records, personOnTurn, kMonopolyPeerHoldMs);
 }
 
 std::string PeerMonopoly::Look(const CMonopoly& g) const {
@@ -452,7 +437,7 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
         ownActs();
         return Result::Done;
     }
-    if ((top && top != m_HeldBox) || g->m_Watching || !m_Synced || g->m_Phase != 1 || !g->m_bTurnStepsEnabled)
+    if ((top && !m_Held.Holds(top)) || g->m_Watching || !m_Synced || g->m_Phase != 1 || !g->m_bTurnStepsEnabled)
         return Result::Wait;
     if (g->m_SeatOnTurn != m_LastTurn) {
         m_LastTurn = g->m_SeatOnTurn;
