@@ -317,7 +317,7 @@ TEST_F(MonopolyRoad, AHostilePlayersActionsReachTheHostAloneAndTheTableGoesOnWhe
     ASSERT_TRUE(WaitForLine(host, "ok create Monopoly"));
     Peer& eye = Start("eye", "guest\nuse-monopoly\nwatch hoster\nplay-monopoly 0 1\nquit\n");
     Peer& joiner = Start("joiner", MonopolyLogin("joiner") + "use-monopoly\njoin hoster\n" + kMonopolyHostile +
-                                       "end-mid-turn\nplay-monopoly -250 2\nleave\nquit\n");
+                                       "end-mid-turn\nplay-monopoly -150 2\nleave\nquit\n");
     ASSERT_TRUE(WaitForRecords(host, 60));
     Peer& middle = Start("middle", "guest\nuse-monopoly\nwatch hoster\nplay-monopoly 0 1\nquit\n");
     ASSERT_TRUE(WaitForLine(joiner, "ok leave"));
@@ -328,7 +328,7 @@ TEST_F(MonopolyRoad, AHostilePlayersActionsReachTheHostAloneAndTheTableGoesOnWhe
     EXPECT_FALSE(joiner.Lines("# ended in the own turn").empty()) << joiner.out.constData();
     EXPECT_TRUE(host.out.contains("joiner has left the game")) << host.out.constData();
     MonopolyExpectWithin(eye, host, 150);
-    MonopolyExpectWithin(eye, joiner, 150);
+    MonopolyExpectWithin(eye, joiner, 100);
     MonopolyExpectWithin(eye, middle, 50);
     MonopolyExpectWithin(eye, late, 100);
     for (const Peer* p : {&host, &joiner, &eye, &middle, &late})

@@ -8,8 +8,8 @@
 // that changed it:
 //   play-monopoly N SEAT   N > 0: until N games are over; N < 0: until -N records were made;
 //                          N = 0: until someone says "recorded" in the chat; after end-mid-turn it
-//                          then goes on to its own next throw that leaves a question, and ends
-//                          before the answer
+//                          then goes on to its own next throw, and ends before its walk or the
+//                          landing's question is done
 //   record GAME K T <turn> | <cash 1..4 in cents> | <squares 1..4> | <jail turns> | <in game> |
 //                 <owner/buildings/mortgaged of squares 1..36> | <offers of seat 1> / <2> / <3> / <4>
 // use-monopoly-short: every game starts with 600 in every purse, so that seats go bankrupt and
@@ -448,11 +448,13 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
     }
     if (g->m_SeatOnTurn != 1 || g->m_nStepsToGo != 0) return Result::Wait;
     Act(t, *g);
-    if (done && t.endMidTurn && g->m_SeatOnTurn == 1 && g->m_nStepsToGo == 0 && !g->m_Prompt.Empty()) {
-        // Thrown, the landing's question not answered: the step after this one leaves the table here.
+    if (done && t.endMidTurn && g->m_SeatOnTurn == 1 && (g->m_nStepsToGo > 0 || !g->m_Prompt.Empty())) {
+        // Thrown, the walk or the landing's question not done: the step after this one leaves the
+        // table here.
         t.endMidTurn = false;
         ownActs();
-        t.Report("# ended in the own turn, prompt " + std::to_string(g->m_Prompt.code));
+        t.Report("# ended in the own turn, " + std::to_string(g->m_nStepsToGo) + " steps to go, prompt " +
+                 std::to_string(g->m_Prompt.code));
         return Result::Done;
     }
     if (g->m_SeatOnTurn != 1 && !t.afterLead.empty()) {
