@@ -67,6 +67,7 @@ void table::AnswerSeatRequest(CGameEntry& game, CGameHost* host, SeatRequests& h
         return;
     }
     hooks.Asker(n) = name;
+    hooks.Asked(n);
     if (TurnAwayIgnored(v, name, send)) return;
     const std::string question = ReplaceComputerQuestion(game.m_Name[k], name, rating);
     const bool noChoice = hooks.OwnUserReturns(n, name) || v.IsNotVip(game.m_Name[1]) || v.IsGuest(game.m_Name[1]);

@@ -70,6 +70,8 @@ public:
     virtual int AskHost(const std::string& text, bool question) = 0;
     // Who asked last for the seat (kept while the host's box is up).
     virtual std::string& Asker(int seat) = 0;
+    // The host took the request for a computer's seat (before its box).
+    virtual void Asked(int seat) {}
     // A request reached this client (the game's own clock steps).
     virtual void OnSeatRequest() {}
     // A watcher's seat shows the asker's name: the game's repaint after the view's update.
