@@ -740,18 +740,31 @@ void Ludo(GameInfo& g) {
         r.push_back(colour);
     }
     HostSeatingRules(g, {kName, kState, true, false, {1}});
-    // A throw and a move end with the sender's seat and the host's, as the receiver numbers them, so
-    // that every receiver decides alike whose throw or move it takes.
+    // The host decides: a person's throw and move reach the host alone, which sends on what it took,
+    // so that every other client follows the host's one order. They end with the sender's seat and
+    // the host's, as the receiver numbers them.
     RelayRule throwDie = Rule('o', "e", To::Others, {1});
     throwDie.appendSender = true;
     throwDie.appendHost = true;
+    throwDie.toHostFromPlayers = true;
     r.push_back(throwDie);
-    // Piece, finish slot, player: one digit each.
+    // A person's throw the host took: the seat (which does not go on: its person threw it), the die.
+    RelayRule passedThrow = Rule('r', "e", To::Others, {1, 1}, true);
+    passedThrow.seatFields = {0};
+    passedThrow.ownSeatField = 0;
+    passedThrow.hostForAnySeat = true;
+    passedThrow.order = {1};
+    passedThrow.appendSender = true;
+    passedThrow.appendHost = true;
+    r.push_back(passedThrow);
+    // Piece, finish slot, player: one digit each. From the host also a person's move it took.
     RelayRule move = Rule('k', "f", To::Others, {1, 1, 1});
     move.seatFields = {2};
     move.ownSeatField = 2;
     move.appendSender = true;
     move.appendHost = true;
+    move.toHostFromPlayers = true;
+    move.hostForAnySeat = true;
     r.push_back(move);
     g.received = {
         {'a', {kName}}, {'b', {1}},  {'c', {1}},         {'e', {1, 1, 1}}, {'f', {4, 4, 1, 1, 1}}, {'g', {kName}},
@@ -760,9 +773,6 @@ void Ludo(GameInfo& g) {
     };
     TableEvents& e = g.events;
     e.ready = "hij";
-    // A seat taken in the middle of a game: the throws and moves on their way while the host's state
-    // travels.
-    e.askersHearMoves = true;
 }
 
 // Monopoly, four seats with the host at seat 1; every client runs the game and replays the acting
@@ -788,7 +798,8 @@ void Monopoly(GameInfo& g) {
     // Both snapshots end with an empty field of their own ("...?||").
     HostSeatingRules(g, {kName, kState, true, true, {1}});
     // An action: code, seat, value. A trade step: code, the acting seat, the other seat, amount,
-    // wanted square, offered square. A casino draw and a luck card: seat, value.
+    // wanted square, offered square. A casino draw and a luck card: seat, value. The host decides:
+    // a person's reaches the host alone, which sends on what it took for his seat.
     RelayRule action = Rule('d', "d", To::Others, {2, 1, 2});
     action.seatFields = {1};
     action.ownSeatField = 1;
@@ -803,6 +814,10 @@ void Monopoly(GameInfo& g) {
         draw.ownSeatField = 0;
         r.push_back(draw);
     }
+    for (std::size_t i = r.size() - 4; i < r.size(); ++i) {
+        r[i].toHostFromPlayers = true;
+        r[i].hostForAnySeat = true;
+    }
     g.received = {
         {'a', {kName}}, {'b', {1}},       {'c', {1}}, {'d', {2, 1, 2}}, {'e', {2, 1, 1, kAmount, 2, 2}},
         {'g', {kName}}, {'h', {2}},       {'i', {1, 2}}, {'j', {1, kValue}}, {'k', {1}},
@@ -812,9 +827,6 @@ void Monopoly(GameInfo& g) {
     TableEvents& e = g.events;
     // A player's yes to the next game ("M"): the host hears his place.
     e.nextGame = 'h';
-    // A seat taken in the middle of a game: the players' moves on their way while the host's
-    // snapshot travels follow it (the snapshot says how many of them it holds already).
-    e.askersHearMoves = true;
 }
 
 // Only the tests play it: a three-seat table that a user joins while it runs, through the host, with

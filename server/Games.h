@@ -60,6 +60,12 @@ struct RelayRule {
     // person holds (the host moves its computers). -1: the letter names no seat it acts for.
     int ownSeatField = -1;
     bool ownSeatFirstChar = false; // that seat is the field's first character (the rest is the move)
+    // The host decides (a table where one stream orders every move): a person's letter goes to the
+    // host alone, which takes it or refuses it by the rules and sends what it took to the others.
+    bool toHostFromPlayers = false;
+    // The host may name any seat in `ownSeatField` (it passes on a person's move it took); the person
+    // of the seat it names does not hear it, his own client made the move.
+    bool hostForAnySeat = false;
     // Chip tables' buy-in: from a person it goes on only while he may buy in (he has just sat down,
     // the host has just seated him, or his chips ran out), and once; the host's always goes on.
     bool buyIn = false;

@@ -1625,7 +1625,7 @@ void Hub::OnGame(Session& s, const Message& in) {
         // A seat taken while a hand runs is the host's computer's until the host seats its person.
         const Session* holder = Get(t->seat[static_cast<std::size_t>(tableSeat)]);
         const bool hostMoves = t->seat[static_cast<std::size_t>(tableSeat)] == 0 || (holder && holder->waitsForHand);
-        if (k != 1 && (s.role != Role::Host || !hostMoves))
+        if (k != 1 && (s.role != Role::Host || !(hostMoves || rule->hostForAnySeat)))
             return drop("a move for a seat that is not the sender's");
         if (k == 1 && s.waitsForHand) return drop("a move for a seat its computer plays out");
         // Once he has said his hand is over, nothing of his can belong to it, nor to the next
@@ -1722,10 +1722,18 @@ void Hub::OnGame(Session& s, const Message& in) {
     };
     Session* stateReceiver = nullptr;
     int seatAsker = 0; // the seat whose asker the letter seats once it reached him
-    switch (rule->to) {
+    // The table seat whose person made the move the host passes on: he has it already.
+    int madeBy = 0;
+    if (rule->hostForAnySeat && s.role == Role::Host && rule->ownSeatField >= 0) {
+        const std::string& f = m[2 + static_cast<std::size_t>(rule->ownSeatField)];
+        madeBy = ToTableSeat(s.seat, std::stoi(rule->ownSeatFirstChar ? f.substr(0, 1) : f), t->seats);
+    }
+    const bool toHostAlone = rule->toHostFromPlayers && s.role != Role::Host;
+    switch (toHostAlone ? To::Host : rule->to) {
     case To::Others:
         if (rule->echo) targets.push_back({&s, s.seat});
         for (int i = 1; i <= t->seats; ++i) {
+            if (i == madeBy) continue;
             seatTarget(i);
             // The state the host sends him may have been built before this move reached the host.
             if (t->game->events.askersHearMoves && s.role != Role::Host && !t->seat[static_cast<std::size_t>(i)] &&
@@ -1825,7 +1833,8 @@ void Hub::OnGame(Session& s, const Message& in) {
         }
         return;
     }
-    if (rule->watchers && (rule->to == To::Others || rule->to == To::Seat || rule->to == To::Host)) watcherTargets();
+    if (rule->watchers && !toHostAlone && (rule->to == To::Others || rule->to == To::Seat || rule->to == To::Host))
+        watcherTargets();
     const auto deliver = [&](const Target& target, const Message& out) {
         if (!target.held) {
             if (Send(*target.session, out)) ++m_relayed;

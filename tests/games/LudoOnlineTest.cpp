@@ -4,6 +4,7 @@
 // a watcher as the server delivers them, checked to stay in step after every throw and move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -197,6 +198,65 @@ TEST(LudoWireState, BothFormsReadBackAsTheHostsBoardTurnedForEveryReceiver) {
             // A joined game's first throw sends no notice.
             EXPECT_TRUE(c.g.m_bLSent);
         }
+    }
+}
+
+// Both forms of the state, written at this moment, read back into fresh receivers equal to the host:
+// a watcher's and the seat state of host seat `seat` (0: of every seat).
+void LudoExpectStatesReadBack(Client& h, const std::string& when, int seat = 0) {
+    for (int r : {0, 2, 3, 4}) {
+        if (seat != 0 && r != 0 && r != seat) continue;
+        const std::string what = when + ", receiver " + std::to_string(r);
+        Client c(r == 0 ? 1 : r, false, r == 0, "me");
+        c.view.Feed(r == 0 ? "$|v|" + h.g.WatcherStateText() + "|" : "$|w|" + h.g.SeatStateText(r) + "|");
+        ASSERT_EQ(c.Reports(), 0u) << what << ": " << c.view.reports.front();
+        // Before the first game a watcher takes the names alone.
+        if (r == 0 && h.g.m_Phase == 0) continue;
+        ASSERT_EQ(View(c.g, 1), View(h.g, r == 0 ? 1 : r)) << what;
+    }
+}
+
+TEST(LudoWireState, EveryStateTheHostWritesThroughSeededGamesReadsBackIntoFreshReceivers) {
+    for (unsigned seed : {51u}) {
+        rnd::Seed(seed);
+        Client h(1, true, false, "Hostname", {{2, "Ann"}});
+        const std::string game = "seed " + std::to_string(seed);
+        ASSERT_NO_FATAL_FAILURE(LudoExpectStatesReadBack(h, game + " before the first game"));
+        // The game's end: in the winner's box, in the New Game question, and after the yes.
+        int inBoxes = 0;
+        h.g.m_RunDialog = [&](CDialog& box) {
+            ++inBoxes;
+            LudoExpectStatesReadBack(h, game + " in end box " + std::to_string(inBoxes));
+            return IDOK;
+        };
+        h.g.SendSeatMessages();
+        h.g.SendDealMessages();
+        ASSERT_NO_FATAL_FAILURE(LudoExpectStatesReadBack(h, game + " before the first throw"));
+        int steps = 0;
+        while (h.g.m_Phase == 1 && steps < 3000) {
+            CNSSC& g = h.g;
+            // A throw no piece can use lapses at the next play step, as it stands it is a state too.
+            g.PassUnplayableTurn();
+            g.ThrowDice(-1);
+            ++steps;
+            // The seat states in turn, one a step.
+            const int seat = 2 + steps % 3;
+            ASSERT_NO_FATAL_FAILURE(LudoExpectStatesReadBack(h, game + " throw " + std::to_string(steps), seat));
+            for (int k = 1; k <= 4; ++k)
+                if (g.CanMovePiece(g.m_SeatOnTurn, k)) {
+                    ASSERT_TRUE(g.MovePiece(k, g.m_SeatOnTurn, -1));
+                    break;
+                }
+            ASSERT_NO_FATAL_FAILURE(LudoExpectStatesReadBack(h, game + " move " + std::to_string(steps), seat));
+        }
+        ASSERT_EQ(h.g.m_Phase, 3) << game;
+        EXPECT_EQ(inBoxes, 2) << game;
+        ASSERT_NO_FATAL_FAILURE(LudoExpectStatesReadBack(h, game + " after the game"));
+        // The next game, before its first throw.
+        h.g.m_bSeatReady[2] = true;
+        h.g.GameFlowStep();
+        ASSERT_EQ(h.g.m_Phase, 1);
+        ASSERT_NO_FATAL_FAILURE(LudoExpectStatesReadBack(h, game + " the next game"));
     }
 }
 
@@ -514,32 +574,38 @@ TEST_F(LudoWireView, TheViewsPumpPutsAnIncompleteMoveBackAndReportsABadOne) {
 
 // ---- who may throw and move -------------------------------------------------------------------------
 
-TEST(LudoWireSenders, TheHostAPlayerAndAWatcherTakeOrRefuseEachThrowAndMoveAlike) {
+TEST(LudoWireSenders, TheHostDecidesAPersonsThrowAndMoveAndTheOthersTakeTheHostsAlone) {
     // In the host's numbering, persons at seats 2 and 4: the seat on turn, whether a 4 waits, a move
-    // (its piece and player; piece 0: a throw of 3 instead), who sent it.
+    // (its piece and player; piece 0: a throw of 3 instead), who sent it, and whether the host and
+    // the others (the player at seat 2 and a watcher) take it. The host hears a person's alone; the
+    // others hear only the host's, a person's it passes on among them.
     struct Row {
         int onTurn;
         bool waiting;
         int piece, player, sender;
-        bool taken;
+        bool atHost, atOthers;
     };
     const Row rows[] = {
-        {4, true, 2, 4, 4, true},   // a person's own move
-        {4, true, 2, 4, 1, false},  // the host for a person
-        {4, true, 2, 4, 2, false},  // another person for him
-        {4, true, 2, 3, 3, false},  // a seat not on turn
-        {4, false, 2, 4, 4, false}, // no throw waits
-        {4, true, 1, 4, 4, false},  // a yard piece with a 4
-        {3, true, 2, 3, 1, true},   // the host for its computer
-        {3, true, 2, 3, 2, false},  // a person for the computer
-        {4, false, 0, 0, 4, true},  // a person's own throw
-        {4, false, 0, 0, 1, false}, // the host throws for a person
-        {4, false, 0, 0, 2, false}, // another person throws for him
-        {3, false, 0, 0, 1, true},  // the host throws for its computer
-        {3, false, 0, 0, 4, false}, // a person throws for the computer
-        {1, false, 0, 0, 1, true},  // the host's own throw
-        {1, false, 0, 0, 4, false}, // a person throws for the host
-        {4, true, 0, 0, 4, false},  // a throw while the 4 waits
+        {4, true, 2, 4, 4, true, false},   // a person's own move
+        {4, true, 2, 4, 1, false, true},   // the host passes a person's move on
+        {4, true, 2, 4, 2, false, false},  // another person for him
+        {4, true, 2, 3, 3, false, false},  // a seat not on turn
+        {4, true, 2, 3, 1, false, false},  // the host for a seat not on turn
+        {4, false, 2, 4, 4, false, false}, // no throw waits
+        {4, false, 2, 4, 1, false, false}, // the host's without a throw
+        {4, true, 1, 4, 4, false, false},  // a yard piece with a 4
+        {4, true, 1, 4, 1, false, false},  // the host's yard piece with a 4
+        {3, true, 2, 3, 1, false, true},   // the host for its computer
+        {3, true, 2, 3, 2, false, false},  // a person for the computer
+        {4, false, 0, 0, 4, true, false},  // a person's own throw
+        {4, false, 0, 0, 1, false, true},  // the host passes a person's throw on
+        {4, false, 0, 0, 2, false, false}, // another person throws for him
+        {3, false, 0, 0, 1, false, true},  // the host throws for its computer
+        {3, false, 0, 0, 4, false, false}, // a person throws for the computer
+        {1, false, 0, 0, 1, false, true},  // the host's own throw
+        {1, false, 0, 0, 4, false, false}, // a person throws for the host
+        {4, true, 0, 0, 4, false, false},  // a throw while the 4 waits
+        {4, true, 0, 0, 1, false, false},  // the host's throw while the 4 waits
     };
     for (const Row& row : rows) {
         const std::string what = std::to_string(row.onTurn) + " " + std::to_string(row.piece) + " " +
@@ -567,15 +633,22 @@ TEST(LudoWireSenders, TheHostAPlayerAndAWatcherTakeOrRefuseEachThrowAndMoveAlike
             c->view.Feed(row.piece == 0
                              ? "$|e|3|" + who
                              : "$|f|" + std::to_string(row.piece) + "|6|" + turned(row.player) + "|" + who);
-            EXPECT_EQ(View(c->g, 1) != before, row.taken) << what << " at seat " << c->seat;
-            EXPECT_EQ(c->Reports(), row.taken ? 0u : 1u) << what << " at seat " << c->seat;
+            const bool taken = c == &h ? row.atHost : row.atOthers;
+            EXPECT_EQ(View(c->g, 1) != before, taken) << what << " at seat " << c->seat;
+            EXPECT_EQ(c->Reports(), taken ? 0u : 1u) << what << " at seat " << c->seat;
         }
-        // Those who took it agree (the watcher's board is in the host's numbering).
-        if (row.taken && row.sender != 2) {
+        if (row.atHost) {
+            // The host sends on what it took: the others take it from the host and agree with it.
+            const std::vector<std::string> sent = h.view.sent;
+            ASSERT_EQ(sent.size(), 1u) << what;
+            EXPECT_EQ(sent[0], row.piece == 0 ? "$|r|4|3" : "$|k|2|6|4") << what;
+            Deliver(h, {&player, &watcher});
+            EXPECT_EQ(player.Reports() + watcher.Reports(), 0u) << what;
+            EXPECT_EQ(View(player.g, 1), View(h.g, 2)) << what;
+            EXPECT_EQ(View(watcher.g, 1), View(h.g, 1)) << what;
+        }
+        if (row.atOthers) {
             EXPECT_EQ(View(player.g, 1), View(watcher.g, 2)) << what;
-        }
-        if (row.taken && row.sender != 1) {
-            EXPECT_EQ(View(h.g, 1), View(watcher.g, 1)) << what;
         }
     }
 }
@@ -757,6 +830,53 @@ TEST(LudoWireSeats, AWatcherSeesARequestAsANameAndAPlayerSeesTheNewSeat) {
     EXPECT_EQ(w.Reports(), 1u);
 }
 
+// A person who leaves in his own turn: the host's computer plays the seat on from where it stands
+// (his throw still to move, a throw no piece can use, or a new throw), and a player and a watcher
+// follow it.
+TEST(LudoWireSeats, APersonWhoLeavesInHisTurnLeavesItToTheComputerAsItStands) {
+    struct Row {
+        const char* what;
+        int die; // 0: he had not thrown
+        bool movable;
+    };
+    for (const Row& row : {Row{"a throw to move", 4, true}, Row{"a throw no piece can use", 4, false},
+                           Row{"no throw yet", 0, true}}) {
+        rnd::Seed(17);
+        Client h(1, true, false, "Hostname", {{2, "Ann"}, {3, "Bob"}});
+        CNSSC& g = h.g;
+        for (int p = 1; p <= 4; ++p)
+            g.m_pos[p][1] = row.movable || p != 2 ? 14 * (p - 1) + 5 : nssc::YardCode(2, 1);
+        g.m_Phase = 1;
+        g.m_SeatOnTurn = 2;
+        g.m_lastThrow = row.die == 0 ? 3 : row.die;
+        g.m_dieValue = row.die;
+        g.m_throwPending = row.die != 0;
+        Client bob(3, false, false, "Bob"), w(1, false, true, "W");
+        bob.view.Feed("$|w|" + g.SeatStateText(3) + "|");
+        w.view.Feed("$|v|" + g.WatcherStateText() + "|");
+        h.view.sent.clear();
+        h.view.Feed("$|g|Ann|$|k|2|");
+        bob.view.Feed("$|g|Ann|");
+        w.view.Feed("$|g|Ann|");
+        ASSERT_FALSE(g.m_SeatPerson[2]) << row.what;
+        const int before = g.m_pos[2][1];
+        for (int i = 0; i < 4 && g.m_SeatOnTurn == 2; ++i) {
+            g.PlayStep();
+            Deliver(h, {&bob, &w});
+        }
+        if (row.die != 0 && row.movable) {
+            EXPECT_EQ(g.m_pos[2][1], before + row.die) << row.what << ": the throw he left was moved";
+        }
+        EXPECT_NE(g.m_SeatOnTurn, 2) << row.what;
+        // A throw nobody can use lapses at every client's own play step.
+        bob.g.PassUnplayableTurn();
+        w.g.PassUnplayableTurn();
+        EXPECT_EQ(View(bob.g, 1), View(g, 3)) << row.what;
+        EXPECT_EQ(View(w.g, 1), View(g, 1)) << row.what;
+        EXPECT_EQ(h.Reports() + bob.Reports() + w.Reports(), 0u) << row.what;
+    }
+}
+
 TEST(LudoWireSeats, AUserWhoLeavesGivesTheSeatBackOrRenamesIt) {
     Client h(1, true, false, "Hostname", {{3, "Dan"}});
     h.g.m_bSeatReady[3] = false;
@@ -849,8 +969,8 @@ TEST(LudoWireSeats, TheAnswerToOwnRequestWaitsOrLeaves) {
 }
 
 // Ann (host seat 3) throws a 6, moves out, throws a 3 and moves on while the host's question on
-// seat 2 is up. The host takes the first `inBox` of the four before it sends Bob his state; the
-// server holds all four for Bob from his request on and passes them on after his state.
+// seat 2 is up. The host takes the first `inBox` of the four before it sends Bob his state: those
+// are in it, and the host sends on the others after it.
 TEST(LudoWireSeats, ALateSeatTakerTakesTheMovesOnTheirWayOnceEach) {
     for (int inBox = 0; inBox <= 4; ++inBox) {
         rnd::Seed(91);
@@ -860,12 +980,12 @@ TEST(LudoWireSeats, ALateSeatTakerTakesTheMovesOnTheirWayOnceEach) {
         ann.view.Feed("$|w|" + host.g.SeatStateText(3) + "|");
         ann.view.sent.clear();
         ASSERT_EQ(View(ann.g, 1), View(host.g, 3));
-        // Ann's four messages as the host and as Bob receive them.
-        std::vector<std::string> toHost, toBob;
+        // Ann's four messages as the host receives them; nobody else hears them from her.
+        std::vector<std::string> toHost;
         const auto said = [&] {
             for (const std::string& s : ann.view.sent) {
                 toHost.push_back(ludowire::Relayed(s, 3, 1, false));
-                toBob.push_back(ludowire::Relayed(s, 3, 2, false));
+                EXPECT_EQ(ludowire::Relayed(s, 3, 2, false), "") << s;
             }
             ann.view.sent.clear();
         };
@@ -895,14 +1015,18 @@ TEST(LudoWireSeats, ALateSeatTakerTakesTheMovesOnTheirWayOnceEach) {
         for (; fed < toHost.size(); ++fed)
             host.view.Feed(toHost[fed]);
         bob.asker = true;
-        Deliver(host, {&bob});
-        for (const std::string& m : toBob)
-            bob.view.Feed(m);
+        const std::vector<std::string> hostSent = host.view.sent;
+        Deliver(host, {&bob, &ann});
         const std::string at = std::to_string(inBox) + " taken in the box";
+        EXPECT_FALSE(bob.asker) << at;
         EXPECT_EQ(View(bob.g, 1), View(host.g, 2)) << at;
         EXPECT_EQ(View(ann.g, 1), View(host.g, 3)) << at;
-        EXPECT_EQ(host.Reports() + bob.Reports(), 0u) << at;
-        EXPECT_EQ(bob.g.m_nMovesToDrop, 0) << at;
+        EXPECT_EQ(host.Reports() + bob.Reports() + ann.Reports(), 0u) << at;
+        // The host passed on all four of hers, and nothing of hers went back to her.
+        EXPECT_EQ(std::count_if(hostSent.begin(), hostSent.end(),
+                                [](const std::string& m) { return m.rfind("$|r|3|", 0) == 0 || m.rfind("$|k|", 0) == 0; }),
+                  4)
+            << at;
     }
 }
 
@@ -996,14 +1120,19 @@ TEST(LudoWireGame, AHostItsPlayersAndAWatcherStayInStepThroughWholeGames) {
                 }
                 Client& mover = LudoMover(all, t);
                 const int own = &mover == &host ? t : 1;
+                // A person's throw and move reach the host, which sends them on.
+                const auto deliver = [&] {
+                    Deliver(mover, all);
+                    if (&mover != &host) Deliver(host, all);
+                };
                 mover.g.ThrowDice(-1);
-                Deliver(mover, all);
+                deliver();
                 ASSERT_NO_FATAL_FAILURE(inStep(at + " throw"));
                 for (int k = 1; k <= 4; ++k)
                     if (mover.g.CanMovePiece(own, k)) {
                         ASSERT_TRUE(mover.g.MovePiece(k, own, -1));
                         ++moves;
-                        Deliver(mover, all);
+                        deliver();
                         ASSERT_NO_FATAL_FAILURE(inStep(at + " move"));
                         break;
                     }

@@ -121,14 +121,21 @@ inline std::string Relayed(const std::string& sent, int from, int to, bool watch
         if (asker && l == "x") return "$|q|2|";
     }
     if (asker || (from == to && !watcher)) return {};
-    // A throw and a move end with the sender's seat and the host's.
+    // A throw and a move end with the sender's seat and the host's. A person's reach the host
+    // alone; the host's reach everybody but the person whose move it passes on.
     const std::string who =
         std::to_string(nssc::TurnedSeat(from, r)) + "|" + std::to_string(nssc::TurnedSeat(1, r)) + "|";
+    if (from != 1 && (watcher || to != 1)) return {};
     if (l == "o" && f.size() == 3) return "$|e|" + f[2] + "|" + who;
+    if (l == "r" && f.size() == 4 && from == 1) {
+        if (!watcher && f[2] == std::to_string(to)) return {};
+        return "$|e|" + f[3] + "|" + who;
+    }
     if (l == "k" && f.size() == 5) {
-        // The player is the sender's own, or the host's for a computer; turned for the receiver.
+        // The player is the sender's own, or from the host any; turned for the receiver.
         const int player = std::stoi(f[4]);
         if (player != 1 && from != 1) return {};
+        if (from == 1 && !watcher && player == to) return {};
         const int seat = nssc::TurnedSeat(HostSeatOf(player, from), r);
         return "$|f|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|" + who;
     }
@@ -205,8 +212,11 @@ inline void Deliver(Client& from, const std::vector<Client*>& to) {
     for (Client* c : to) {
         if (c == &from) continue;
         std::string text;
-        for (const std::string& s : sent)
+        for (const std::string& s : sent) {
             text += Relayed(s, from.seat, c->seat, c->watcher, c->asker);
+            // The host's seat state seats its asker: what the host sends next reaches him.
+            if (c->asker && s.rfind("$|q|" + std::to_string(c->seat) + "|", 0) == 0) c->asker = false;
+        }
         if (!text.empty()) c->view.Feed(text);
     }
 }

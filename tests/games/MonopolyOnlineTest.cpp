@@ -592,6 +592,21 @@ TEST(MonopolyWireActions, HostileMessagesChangeNothingAndAreReportedOnce) {
     EXPECT_EQ(t.w.Reports(), 1u);
 }
 
+// A start naming no seat, in the middle of a game, from a broken host: no start at all (a new game
+// on this client alone would leave it apart from the table).
+TEST(MonopolyWireActions, AStartWithASeatOutOfRangeLeavesTheGameAsItIs) {
+    MonoWirePlayerTable t;
+    for (Client* c : {&t.p, &t.w})
+        for (const char* m : {"$|b|9|", "$|b|0|", "$|b|x|"}) {
+            SCOPED_TRACE(m);
+            const std::string before = MonoWireWhole(c->g);
+            c->view.Feed(m);
+            EXPECT_EQ(MonoWireWhole(c->g), before);
+            EXPECT_EQ(c->Reports(), 1u);
+        }
+    t.ExpectInStep();
+}
+
 TEST(MonopolyWireActions, AnIncompleteMessageWaitsAndIsAppliedWhole) {
     MonoWirePlayerTable t;
     const std::string before = MonoWireWhole(t.p.g);
@@ -873,8 +888,8 @@ void MonoWirePlayLocal(CMonopoly& g) {
 }
 
 // A request that the host answers while another person's moves are on their way: those the host
-// took before its snapshot are in it, those it takes after reach the new player after it (the
-// server keeps them all for him until then). Then the four play on in step.
+// took before its snapshot are in it, those it takes after it sends on after it. Then the four play
+// on in step.
 TEST(MonopolyWireSeats, ANewPlayerTakesTheMovesOnTheirWayOnceEach) {
     rnd::Seed(12);
     Client h(1, true, false, "Hostname", {{2, "Ann"}});
@@ -907,43 +922,32 @@ TEST(MonopolyWireSeats, ANewPlayerTakesTheMovesOnTheirWayOnceEach) {
         step();
     ASSERT_EQ(h.g.m_SeatOnTurn, 2);
     ASSERT_EQ(View(p.g, 1), View(h.g, 2));
-    // What the server keeps for Dan: Ann's moves since he asked, as seat 3 numbers them.
-    std::string held;
-    const auto annMoves = [&] {
+    // Ann's moves reach the host alone, which sends them on.
+    const auto annMoves = [&](const std::vector<Client*>& to) {
         for (int i = 0; i < 50 && p.view.sent.empty(); ++i) {
             MonoWirePlayLocal(p.g);
             if (p.view.sent.empty()) p.g.BiddingStep();
         }
         ASSERT_FALSE(p.view.sent.empty());
         for (const std::string& m : p.view.sent)
-            held += Relayed(m, 2, 3, false);
-        Deliver(p, {&h, &w});
+            EXPECT_EQ(Relayed(m, 2, 3, false), "") << m;
+        Deliver(p, to);
     };
-    // Ann throws while the host reads the question; her next move reaches the host after its
-    // snapshot went out.
+    // Ann moves while the host reads the question: that is in Dan's snapshot. Her next move
+    // reaches the host after its snapshot went out, and Dan hears it from the host.
     const auto boxes = h.g.m_RunDialog;
     h.g.m_RunDialog = [&](CDialog&) {
-        annMoves();
+        annMoves({&h, &w});
         return IDOK;
     };
     h.view.sent.clear();
     h.view.Feed("$|p|Dan|3|1500|");
     h.g.m_RunDialog = boxes;
     ASSERT_TRUE(h.g.m_SeatPerson[3]);
-    const std::vector<std::string> answer = h.view.sent;
-    const std::size_t heard = held.size();
-    Deliver(h, {&p, &w});
-    annMoves();
-    ASSERT_GT(held.size(), heard);
-    std::string toDan;
-    for (const std::string& m : answer)
-        toDan += Relayed(m, 1, 3, false, m.rfind("$|c|", 0) != 0);
-    const std::size_t afterSnapshot = toDan.find("$|c|");
-    ASSERT_NE(afterSnapshot, std::string::npos);
-    toDan.insert(afterSnapshot, held);
-    a.view.Feed(toDan);
-    a.asker = false;
-    EXPECT_EQ(a.g.m_nMovesToDrop, 0);
+    Deliver(h, {&p, &w, &a});
+    EXPECT_FALSE(a.asker);
+    EXPECT_EQ(View(a.g, 1), View(h.g, 3));
+    annMoves({&h, &w, &a});
     EXPECT_EQ(View(a.g, 1), View(h.g, 3));
     EXPECT_EQ(View(p.g, 1), View(h.g, 2));
     EXPECT_EQ(View(w.g, 1), View(h.g, 1));
@@ -956,43 +960,6 @@ TEST(MonopolyWireSeats, ANewPlayerTakesTheMovesOnTheirWayOnceEach) {
         ASSERT_EQ(View(p.g, 1), View(h.g, 2)) << "step " << i;
         ASSERT_EQ(h.Reports() + p.Reports() + w.Reports() + a.Reports(), 0u) << "step " << i;
     }
-}
-
-// The seat snapshot says how many of the moves that follow it it holds: at most what the server
-// can keep; a watcher's says nothing of it.
-TEST(MonopolyWireSnapshot, TheMovesASeatSnapshotHoldsAreCountedAndBounded) {
-    rnd::Seed(8);
-    Client h(1, true, false, "Hostname");
-    h.view.Feed("$|p|Dan|3|1500|$|d|8|4|5|");
-    const std::string payload = h.g.SnapshotPayload(3, false);
-    EXPECT_EQ(payload.substr(payload.size() - 2), "1?") << "the move after the request";
-    std::vector<std::string> items = monowire::Split(payload, '?');
-    items.pop_back();
-    for (const auto& [count, taken] : std::vector<std::pair<std::string, int>>{
-             {"3", 3}, {"100000", 100000}, {"100001", -1}, {"-1", -1}, {"x", -1}, {"", -1}}) {
-        SCOPED_TRACE("count " + count);
-        Client a(3, false, false, "Dan");
-        std::vector<std::string> v = items;
-        v.back() = count;
-        std::string text;
-        for (const std::string& i : v)
-            text += i + "?";
-        a.view.Feed("$|w|" + text + "|");
-        EXPECT_EQ(a.Reports(), taken < 0 ? 1u : 0u);
-        EXPECT_EQ(a.g.m_nMovesToDrop, std::max(taken, 0));
-    }
-    // Without it, the seat snapshot is short.
-    Client a(3, false, false, "Dan");
-    a.view.Feed("$|w|" + payload.substr(0, payload.size() - 2) + "|");
-    EXPECT_EQ(a.Reports(), 1u);
-    // The dropped moves are read whole: the next message reads as usual.
-    Client b(3, false, false, "Dan");
-    b.g.m_nMovesToDrop = 2;
-    b.view.Feed("$|d|8|9|99|$|e|0|9|9|x|99|99|$|s|2|Eve|");
-    EXPECT_EQ(b.g.m_nMovesToDrop, 0);
-    EXPECT_EQ(b.g.m_Name[2], "Eve");
-    EXPECT_TRUE(b.view.buffer.empty());
-    EXPECT_EQ(b.Reports(), 0u);
 }
 
 // A watcher who comes while the host still chooses its seats hears the table once its first game
@@ -1039,6 +1006,68 @@ TEST(MonopolyWireSnapshot, AWatcherBeforeTheFirstGameHearsTheTableAsItStarts) {
     view.sent.clear();
     g.SendDealMessages();
     EXPECT_EQ(WithPrefixCount(view.sent, "$|z|"), 0u);
+}
+
+// Every snapshot the host writes through seeded games, whatever stands (a throw, a question, a walk,
+// a bankruptcy, a game's end and the next game's start), reads back into a fresh watcher and a fresh
+// seat taker without a report; where no pawn walks, each equals the host.
+TEST(MonopolyWireSnapshot, EverySnapshotTheHostWritesThroughSeededGamesReadsBackIntoFreshReaders) {
+    rnd::Seed(2024);
+    Client h(1, true, false, "Hostname");
+    h.g.m_bWatchersPresent = true;
+    // Short purses, so that seats go bankrupt and the game ends within the run.
+    for (int k = 1; k <= 4; ++k) {
+        h.g.m_fMoney[Ix(k)] = Money::Units(300);
+        h.g.ComputeCapital(k);
+    }
+    const int firstGame = h.g.m_nGamesStarted;
+    int read = 0, equal = 0, inBoxes = 0;
+    // The watcher's and one seat's snapshot in turn, written now.
+    const auto readBack = [&](const std::string& at) {
+        const int r = read % 4 + 1; // 1: the watcher's
+        Client c(r, false, r == 1, "C");
+        const std::vector<std::string> before = h.view.sent;
+        h.view.sent.clear();
+        if (r == 1) {
+            h.g.SendWatcherSnapshot(1);
+            ASSERT_EQ(h.view.sent.size(), 1u) << at;
+            c.view.Feed(Relayed(h.view.sent[0], 1, 1, true));
+        } else {
+            c.asker = true;
+            c.view.Feed(MonoWireSeatSnapshot(h, r));
+        }
+        h.view.sent = before;
+        ASSERT_EQ(c.Reports(), 0u) << at << " reader " << r << ": " << c.view.reports.front();
+        ++read;
+        // A reader walks a throw not walked yet at once, and passes a bankrupt seat's turn on as
+        // the host does once the bankruptcy's box is closed.
+        const int t = h.g.m_SeatOnTurn;
+        if (h.g.m_nStepsToGo > 0 || h.g.m_Phase != 1 || (monopoly::IsSeat(t) && !h.g.m_bInGame[Ix(t)])) return;
+        ASSERT_EQ(View(c.g, 1), View(h.g, r)) << at << " reader " << r;
+        ++equal;
+    };
+    // In the boxes of a bankruptcy and of the game's end too.
+    const auto boxes = h.g.m_RunDialog;
+    h.g.m_RunDialog = [&](CDialog& box) {
+        ++inBoxes;
+        readBack("in box " + std::to_string(inBoxes));
+        return boxes(box);
+    };
+    std::string last;
+    for (int step = 0; step < 8000 && !h.g.m_bRetired && h.g.m_nGamesStarted == firstGame; ++step) {
+        MonoWirePlayLocal(h.g);
+        h.g.BiddingStep();
+        h.view.sent.clear();
+        // Each step that changed the table.
+        const std::string now = MonoWireWhole(h.g) + " steps " + std::to_string(h.g.m_nStepsToGo);
+        if (now == last) continue;
+        last = now;
+        ASSERT_NO_FATAL_FAILURE(readBack("step " + std::to_string(step)));
+    }
+    EXPECT_GT(h.g.m_nGamesStarted, firstGame) << "the game ended and the next began";
+    ASSERT_NO_FATAL_FAILURE(readBack("the next game"));
+    EXPECT_GT(inBoxes, 0);
+    EXPECT_GT(equal, 100);
 }
 
 // Seats go bankrupt, games end and the next begins: the three clients agree after every step and

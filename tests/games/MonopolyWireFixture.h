@@ -4,6 +4,7 @@
 // table's state as one client sees it, so that clients in different seats can be compared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -119,10 +120,16 @@ inline std::string Relayed(const std::string& sent, int from, int to, bool watch
         if (asker && l == "x") return "$|q|2|";
     }
     if (asker || (from == to && !watcher)) return {};
-    // Actions: their seats turned for each receiver, the rest as sent.
+    // Actions: their seats turned for each receiver, the rest as sent. A person's (for his own seat
+    // alone) reach the host alone; the host's reach everybody but the person of the seat it names.
     const auto seat = [&](const std::string& s) {
         return std::to_string(Turned(HostSeatOf(std::stoi(s), from), r));
     };
+    const std::size_t named = l == "d" || l == "h" ? 3 : 2;
+    if ((l == "d" || l == "h" || l == "f" || l == "g") && f.size() > named) {
+        if (from != 1 && (f[named] != "1" || watcher || to != 1)) return {};
+        if (from == 1 && !watcher && f[named] == std::to_string(to)) return {};
+    }
     if (l == "d" && f.size() == 5) return "$|d|" + f[2] + "|" + seat(f[3]) + "|" + f[4] + "|";
     if (l == "h" && f.size() == 8)
         return "$|e|" + f[2] + "|" + seat(f[3]) + "|" + seat(f[4]) + "|" + f[5] + "|" + f[6] + "|" + f[7] +
@@ -209,10 +216,21 @@ inline void Deliver(Client& from, const std::vector<Client*>& to) {
     for (Client* c : to) {
         if (c == &from) continue;
         std::string text;
-        for (const std::string& s : sent)
+        for (const std::string& s : sent) {
             text += Relayed(s, from.seat, c->seat, c->watcher, c->asker);
+            // The host's seat snapshot seats its asker: what the host sends next reaches him.
+            if (c->asker && s.rfind("$|q|" + std::to_string(c->seat) + "|", 0) == 0) c->asker = false;
+        }
         if (!text.empty()) c->view.Feed(text);
     }
+    // A person's moves reach the host alone, which sends on at once what it took.
+    if (from.g.m_TableCreator) return;
+    for (Client* c : to)
+        if (c != &from && c->g.m_TableCreator && !c->view.sent.empty()) {
+            std::vector<Client*> everybody = to;
+            if (std::find(to.begin(), to.end(), &from) == to.end()) everybody.push_back(&from);
+            Deliver(*c, everybody);
+        }
 }
 
 } // namespace monowire

@@ -26,6 +26,21 @@ using road::Peer;
 // until all have ended, so that none waits on a full pipe while the test waits for another.
 class LudoRoad : public OnlineRoad {
 protected:
+    // Waits until `peer` printed a line that begins with `prefix`.
+    bool WaitForLineStart(Peer& peer, const std::string& prefix) {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            for (auto& p : peers)
+                p->Read();
+            if (!peer.Lines(prefix.c_str()).empty()) return true;
+            if (!peer.Running() || clock.elapsed() > peerMs) {
+                ADD_FAILURE() << peer.name << " never printed a line that begins \"" << prefix << "\"";
+                return false;
+            }
+            peer.process->waitForReadyRead(20);
+        }
+    }
     bool AllPass() {
         QElapsedTimer clock;
         clock.start();
@@ -308,13 +323,9 @@ TEST_F(LudoRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryThrowMoveAndPlace)
         EXPECT_LT(LudoSeen(*p).size() + 20, LudoSeen(host).size()) << p->name << " printed:\n"
                                                                    << p->out.constData();
     }
-    // The host gave the seat in the player's turn: the state holds some of his throws and moves
-    // that the server passed on to the taker after it, and the taker took those only once.
+    // The host gave the seat in the player's turn: the state holds his throws and moves so far, the
+    // host sends on those after it, and the taker refused none.
     EXPECT_TRUE(host.out.contains("# seat given in another person's turn")) << host.out.constData();
-    const std::string heldLine = "# moves the state holds: ";
-    const std::vector<std::string> held = taker.Lines(heldLine.c_str());
-    ASSERT_EQ(held.size(), 1u) << taker.out.constData();
-    EXPECT_GT(std::atoi(held[0].c_str() + heldLine.size()), 0) << taker.out.constData();
     EXPECT_TRUE(LudoRefusals(dir.filePath("taker.log")).empty()) << Tail(dir.filePath("taker.log"));
     LudoExpectSameRun(host, joiner, 100);
     LudoExpectSameRun(host, taker, 30);
@@ -354,13 +365,23 @@ TEST_F(LudoRoad, AHostWhoLeavesMidGameLeavesItToThePlayerAgainstTheComputersAndT
         LudoExpectSoundRecords(*p);
 }
 
-// Sent right after the player's own move, on another seat's turn: a throw and moves out of turn
-// and for the seat on turn, pieces, slots, players and dice out of range, fields that are no
-// numbers or too long, the host's letters, broken states and letters nobody reads. Each has the
-// fields its letter takes: the server closes a connection whose input it cannot read as messages.
+// Sent right after the player's own move, on another seat's turn (early, between the host's moves
+// for its computers): throws and moves out of turn, repeated, for every other seat and for the seat
+// on turn, illegal (no throw to move with, a yard piece without a 6), pieces, slots, players and
+// dice out of range, fields that are no numbers or too long, the host's letters, broken states and
+// letters nobody reads. Each has the fields its letter takes: the server closes a connection whose
+// input it cannot read as messages.
 const char kLudoHostile[] = "after-lead $|o|3\n"
+                            "after-lead $|o|3\n"
+                            "after-lead $|o|6\n"
+                            "after-lead $|k|#|6|1\n"
                             "after-lead $|k|#|6|1\n"
                             "after-lead $|k|1|6|@\n"
+                            "after-lead $|k|1|6|2\n"
+                            "after-lead $|k|2|7|3\n"
+                            "after-lead $|k|3|8|4\n"
+                            "after-lead $|r|2|5\n"
+                            "after-lead $|r|1|5\n"
                             "after-lead $|o|9\n"
                             "after-lead $|o|0\n"
                             "after-lead $|o|x\n"
@@ -385,29 +406,61 @@ const char kLudoHostile[] = "after-lead $|o|3\n"
                             "after-lead $|n|1\n"
                             "after-lead $|y\n";
 
-TEST_F(LudoRoad, AHostilePlayersThrowsAndMovesOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
+// The host decides: what a hostile seated player sends reaches the host alone, which refuses what
+// the board does not allow, and everybody else follows the host. Watchers come before the first
+// throw, in the middle of the game and after the hostile player has gone, when a person takes the
+// computer's seat he left. The hostile player leaves in his own turn, his throw made and not yet
+// moved: the host's computer moves it, and the game goes on to its end at every side.
+TEST_F(LudoRoad, AHostilePlayersMessagesReachTheHostAloneAndEveryoneFollowsTheHostToTheEnd) {
     stepMs = 90000;
-    peerMs = 120000;
+    peerMs = 150000;
     pace = kLudoPace;
     Peer& host = Start("host", LudoLogin("hoster") +
                                    "use-ludo\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 0 1\nquit\n");
     Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nexpect-watcher Guest1\n" +
-                                       kLudoHostile + "play-ludo 0 2\nquit\n");
+                                       kLudoHostile + "end-mid-turn\nplay-ludo -60 2\nleave\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
-    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -150 1\nchat recorded\nquit\n");
+    Peer& early = Start("early", "guest\nuse-ludo\nwatch hoster\nplay-ludo 1 1\nquit\n");
+    ASSERT_TRUE(WaitForLineStart(host, "record 1 20 "));
+    Peer& middle = Start("middle", "guest\nuse-ludo\nwatch hoster\nplay-ludo 1 1\nquit\n");
+    ASSERT_TRUE(WaitForLineStart(joiner, "# ended in the own turn"));
+    // The first computer's seat is his seat 2 again.
+    Peer& taker =
+        Start("taker", LudoLogin("taker") + "use-ludo\njoin hoster\nplay-ludo 1 2\nchat recorded\nquit\n");
+    Peer& late = Start("late", "guest\nuse-ludo\nwatch hoster\nplay-ludo 1 1\nquit\n");
     ASSERT_TRUE(AllPass());
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
-    LudoExpectSameRun(host, joiner, 100);
-    LudoExpectSameRun(host, eye, 100);
-    for (const Peer* p : {&host, &joiner, &eye})
+    EXPECT_TRUE(host.out.contains("joiner has left the game")) << host.out.constData();
+    LudoExpectSameRun(host, joiner, 20);
+    LudoExpectSameRun(host, taker, 20);
+    for (const Peer* p : {&early, &middle, &late})
+        LudoExpectSameRun(host, *p, 10);
+    for (const Peer* p : {&host, &joiner, &taker, &early, &middle, &late})
         LudoExpectSoundRecords(*p);
-    // The host and the watcher refused the same of the player's, for the same reasons.
+    // Everybody still there saw the game end.
+    for (const Peer* p : {&host, &taker, &early, &middle, &late}) {
+        const std::vector<std::string> seen = LudoSeen(*p);
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const std::string& r) { return r[0] == 'E'; }))
+            << p->name << " printed:\n"
+            << p->out.constData();
+    }
+    // The throw he left was moved with at the host: his last record is a throw, the host's next
+    // record a move with its die.
+    const std::vector<std::string> his = LudoSeen(joiner), hosts = LudoSeen(host);
+    ASSERT_FALSE(his.empty());
+    ASSERT_EQ(his.back().rfind("T ", 0), 0u) << his.back();
+    const auto at = std::find(hosts.begin(), hosts.end(), his.back());
+    ASSERT_NE(at, hosts.end()) << his.back();
+    ASSERT_NE(at + 1, hosts.end());
+    EXPECT_EQ((at + 1)->substr(0, 4), "M " + his.back().substr(2, 1) + " ") << *(at + 1);
+    // The host refused what the board does not allow; nobody else heard any of it.
     const std::vector<std::string> atHost = LudoRefusals(dir.filePath("host.log"));
-    EXPECT_EQ(LudoRefusals(dir.filePath("eye.log")), atHost) << Tail(dir.filePath("eye.log"));
     for (const char* why : {"throw refused", "move of piece 1 player 2 refused", "die out of range: 9",
                             "die out of range: 0", "die out of range: x", "piece out of range: 9",
                             "piece out of range: 0", "finish slot out of range: 5"})
         EXPECT_TRUE(LudoHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
+    for (const char* side : {"taker.log", "early.log", "middle.log", "late.log"})
+        EXPECT_TRUE(LudoRefusals(dir.filePath(side)).empty()) << side << "\n" << Tail(dir.filePath(side));
 }
 
 // A seated player whose program stopped: his turn stands still, and nobody but the host counts it.

@@ -1,10 +1,10 @@
 // Monopoly across the real server, each client its own process: a host, a seated player, a person
 // who takes a computer's seat in the middle of a game and a watcher agree on the cash of every seat,
 // the owners, buildings and mortgages of the squares, the pawns, jail and the offers after every
-// call that changed the table; what a hostile player sends (actions out of turn or for another seat,
-// seats, squares, amounts and cards out of range, fields that are no numbers or too long, the host's
-// letters, broken and oversized snapshots) changes nothing, and the host and the watcher refuse the
-// same of it.
+// call that changed the table; what a hostile player sends (actions out of turn, repeated or for
+// another seat, seats, squares, amounts and cards out of range, fields that are no numbers or too
+// long, the host's letters, broken and oversized snapshots) reaches the host alone and changes
+// nothing, and when he leaves in the middle of his turn the host's computer plays on from there.
 //
 // A side records the table after each call into it that changed it; a call of one's own may carry
 // several actions that another side takes one message at a time. The watcher takes every action as
@@ -226,12 +226,9 @@ TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
     EXPECT_TRUE(host.out.contains("Would you like to replace the computer ( Computer3 ) with user taker"))
         << host.out.constData();
     EXPECT_FALSE(taker.Lines("# game 1 (taken in from a state)").empty()) << taker.out.constData();
-    // The host gave the seat in the player's turn: the snapshot holds some of his moves that the
-    // server passed on to the taker after it, and the taker took those only once.
+    // The host gave the seat in the player's turn: the snapshot holds his moves so far, the host
+    // sends on those after it.
     EXPECT_TRUE(host.out.contains("# seat given in another person's turn")) << host.out.constData();
-    const std::vector<std::string> held = taker.Lines("# moves the snapshot holds: ");
-    ASSERT_EQ(held.size(), 1u) << taker.out.constData();
-    EXPECT_GT(std::atoi(held[0].c_str() + std::string("# moves the snapshot holds: ").size()), 0);
     // The watcher came before the first game and took it in whole, names and all, at its start.
     const std::vector<std::string> eyeGames = eye.Lines("# game ");
     EXPECT_TRUE(std::any_of(
@@ -255,12 +252,17 @@ TEST_F(MonopolyRoad, HostPlayerLateSeatTakerAndWatcherAgreeAfterEveryAction) {
     EXPECT_TRUE(MonopolySaw(eye, 3, "1")) << "a jail turn";
 }
 
-// Sent right after the player's own turn passed on: his own actions out of turn and one for the seat
-// on turn (the server drops that), squares, amounts, throws and cards out of range, fields that are
-// no numbers or too long, trades nobody offered, the host's letters and broken snapshots (the server
-// lets none of them through). Each has the fields its letter
-// takes: the server closes a connection whose input it cannot read as messages.
+// Sent right after the player's own turn passed on, among the host's moves for its computers: his own
+// actions out of turn and repeated, throws for the seat on turn and every other seat (the server
+// drops those), squares, amounts, throws and cards out of range, fields that are no numbers or too
+// long, trades nobody offered, the host's letters and broken snapshots (the server lets none of them
+// through). Each has the fields its letter takes: the server closes a connection whose input it
+// cannot read as messages.
 const char kMonopolyHostile[] = "after-lead $|d|8|1|5\n"
+                                "after-lead $|d|8|1|5\n"
+                                "after-lead $|d|8|2|5\n"
+                                "after-lead $|d|8|3|5\n"
+                                "after-lead $|d|8|4|5\n"
                                 "after-lead $|d|8|1|36\n"
                                 "after-lead $|d|8|1|-1\n"
                                 "after-lead $|d|8|1|5x\n"
@@ -304,27 +306,37 @@ const char kMonopolyHostile[] = "after-lead $|d|8|1|5\n"
                                 "after-lead $|n|1\n"
                                 "after-lead $|y\n";
 
-TEST_F(MonopolyRoad, AHostilePlayersActionsOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
+TEST_F(MonopolyRoad, AHostilePlayersActionsReachTheHostAloneAndTheTableGoesOnWhenHeLeavesMidTurn) {
     stepMs = 130000;
     peerMs = 180000;
     pace = kMonopolyPace;
+    // Watchers come before the first game, in the middle of it and after the hostile player left.
     Peer& host =
         Start("host", MonopolyLogin("hoster") + "use-monopoly\ncreate Monopoly\nexpect-watcher Guest1\n"
                                                 "seat-when-asked joiner\nplay-monopoly 0 1\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok create Monopoly"));
-    Peer& eye =
-        Start("eye", "guest\nuse-monopoly\nwatch hoster\nplay-monopoly -400 1\nchat recorded\nquit\n");
-    Peer& joiner = Start("joiner", MonopolyLogin("joiner") + "use-monopoly\njoin hoster\n" +
-                                       kMonopolyHostile + "play-monopoly 0 2\nquit\n");
+    Peer& eye = Start("eye", "guest\nuse-monopoly\nwatch hoster\nplay-monopoly 0 1\nquit\n");
+    Peer& joiner = Start("joiner", MonopolyLogin("joiner") + "use-monopoly\njoin hoster\n" + kMonopolyHostile +
+                                       "end-mid-turn\nplay-monopoly -150 2\nleave\nquit\n");
+    ASSERT_TRUE(WaitForRecords(host, 60));
+    Peer& middle = Start("middle", "guest\nuse-monopoly\nwatch hoster\nplay-monopoly 0 1\nquit\n");
+    ASSERT_TRUE(WaitForLine(joiner, "ok leave"));
+    Peer& late =
+        Start("late", "guest\nuse-monopoly\nwatch hoster\nplay-monopoly -150 1\nchat recorded\nquit\n");
     ASSERT_TRUE(AllPass());
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
+    EXPECT_FALSE(joiner.Lines("# ended in the own turn").empty()) << joiner.out.constData();
+    EXPECT_TRUE(host.out.contains("joiner has left the game")) << host.out.constData();
     MonopolyExpectWithin(eye, host, 150);
-    MonopolyExpectWithin(eye, joiner, 150);
-    for (const Peer* p : {&host, &joiner, &eye})
+    MonopolyExpectWithin(eye, joiner, 100);
+    MonopolyExpectWithin(eye, middle, 50);
+    MonopolyExpectWithin(eye, late, 100);
+    for (const Peer* p : {&host, &joiner, &eye, &middle, &late})
         MonopolyExpectSoundRecords(*p);
-    // The host and the watcher refused the same of the player's.
+    // The host refused what the rules do not allow; nobody else heard any of it.
     const std::vector<std::string> atHost = MonopolyRefusals(dir.filePath("host.log"));
-    EXPECT_EQ(MonopolyRefusals(dir.filePath("eye.log")), atHost) << Tail(dir.filePath("eye.log"));
+    for (const char* side : {"eye.log", "middle.log", "late.log"})
+        EXPECT_TRUE(MonopolyRefusals(dir.filePath(side)).empty()) << side << "\n" << Tail(dir.filePath(side));
     EXPECT_GE(atHost.size(), 20u) << Tail(dir.filePath("host.log"));
     for (const char* why : {"out of range", " refused"})
         EXPECT_TRUE(MonopolyHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));

@@ -42,6 +42,9 @@ public:
     void NotReading() { m_reading = nullptr; }
     // The after-lead steps' game messages, sent by the play step right after its next lead.
     std::vector<std::string> afterLead;
+    // The end-mid-turn step: the next play step ends in the middle of the own turn (a game that
+    // has one), so that the step after it leaves the table there.
+    bool endMidTurn = false;
 
 private:
     const CDialog* m_reading = nullptr;
@@ -72,6 +75,25 @@ public:
     // People sit down by themselves (the chip tables): the table stands without the seat dialog,
     // and whoever joins watches until he takes a free seat.
     virtual bool SeatsThemselves() const { return false; }
+};
+
+// The host's box or question on a seat for a person, held open while the table plays on (the
+// nested loop's steps go on) until another person's move came since it came up, so that the seat
+// is given in that person's turn, or until a while has passed.
+class PeerHeldSeatBox {
+public:
+    // Holds `box`; `seen` counts what the peer has seen of the table so far.
+    void Hold(const CDialog* box, int seen);
+    bool Holds(const CDialog* box) const { return box && box == m_box; }
+    // True while it stays up (a question it lets go of is answered yes here); false when the runner
+    // answers the box now. `personOnTurn`: another person's seat is on turn in a game.
+    bool KeepsUp(PeerTable& t, CDialog& top, int seen, bool personOnTurn, int holdMs);
+    void Clear() { m_box = nullptr; }
+
+private:
+    const CDialog* m_box = nullptr;
+    std::chrono::steady_clock::time_point m_since;
+    int m_seen = 0;
 };
 
 struct PeerGameEntry {

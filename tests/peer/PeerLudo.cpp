@@ -4,7 +4,9 @@
 // every throw and every move the die, the seat on turn and the sixteen position codes, and at each
 // game end the winner and the four places.
 //   play-ludo N SEAT   N > 0: until N games are over; N < 0: until -N throws and moves were seen;
-//                      N = 0: until someone says "recorded" in the chat
+//                      N = 0: until someone says "recorded" in the chat; after end-mid-turn it
+//                      then goes on to its own next throw that a piece can use, and ends before
+//                      the move
 //   record GAME K T <die> <seat> | <codes of player 1> / <player 2> / <player 3> / <player 4>
 //   record GAME K M <die> <seat> | ...        (a move: the die it used, the seat on turn after it)
 //   record GAME K E <winner> | <place of player 1> <2> <3> <4>
@@ -136,8 +138,8 @@ public:
     }
     void AnswerInMove(PeerTable& t, CDialog& top) override { t.AnswerOwnBox(&top); }
     // The host gives a person a computer's seat in the middle of another person's turn, once that
-    // person's throws or moves came since the request: the new player's state holds those, and the
-    // server passes them on to him after it. Meanwhile the host plays its own turns.
+    // person's throws or moves came since the request: the new player's state holds those, and what
+    // the host takes after it follows it. Meanwhile the host plays its own turns.
     bool HoldsBox(PeerTable& t, CDialog& top) override;
 
 private:
@@ -176,10 +178,9 @@ private:
                text.find(CMain::Tr("Would you like to replace the computer")) != std::string::npos;
     }
     int HoldSeatBox(CDialog& dialog) {
-        m_HeldQuestion = &dialog;
-        m_HeldSince = std::chrono::steady_clock::now();
+        m_Held.Hold(&dialog, m_Events);
         const int answer = dialog.DoModal();
-        if (m_HeldQuestion == &dialog) m_HeldQuestion = nullptr;
+        if (m_Held.Holds(&dialog)) m_Held.Clear();
         return answer;
     }
 
@@ -197,34 +198,18 @@ private:
     bool m_Ended = false;
     int m_Moves = 0; // own moves made
     const CNSSC* m_Hooked = nullptr;
-    CDialog* m_HeldQuestion = nullptr; // the host's seat box or question, read while HoldsBox says so
-    std::chrono::steady_clock::time_point m_HeldSince;
+    PeerHeldSeatBox m_Held; // the host's seat box or question, read while HoldsBox says so
 };
 
 // How long the host reads the seat question at most, waiting for another person's throw or move.
 constexpr int kLudoPeerHoldMs = 8000;
 
 bool PeerLudo::HoldsBox(PeerTable& t, CDialog& top) {
-    if (&top != m_HeldQuestion) return false;
     const auto* g = dynamic_cast<const CNSSC*>(t.View().CurrentGame());
-    if (!g) return false;
-    bool moved = false;
-    for (int k = 2; k <= nssc::kPlayers; ++k)
-        moved = moved ||
-                (!g->m_pendingSeat[U(k)].empty() && !g->m_SeatPerson[U(k)] && g->m_nMovesSinceAsked[U(k)] > 0);
+    if (!g || !m_Held.Holds(&top)) return false;
     const int turn = g->m_SeatOnTurn;
-    const bool given = g->m_Phase == 1 && nssc::IsPlayer(turn) && turn != 1 && g->m_SeatPerson[U(turn)] && moved;
-    const bool late =
-        std::chrono::steady_clock::now() - m_HeldSince > std::chrono::milliseconds(kLudoPeerHoldMs);
-    if (!given && !late) return true;
-    t.Report(given ? "# seat given in another person's turn" : "# seat given without another person's move");
-    m_HeldQuestion = nullptr;
-    // A box is answered by the runner; a question says yes here.
-    auto* ask = dynamic_cast<CYESNO*>(&top);
-    if (!ask) return false;
-    t.Report("# question (answered Yes): " + ask->m_Text);
-    ask->OnYes();
-    return true;
+    const bool personOnTurn = g->m_Phase == 1 && nssc::IsPlayer(turn) && turn != 1 && g->m_SeatPerson[U(turn)];
+    return m_Held.KeepsUp(t, top, m_Events, personOnTurn, kLudoPeerHoldMs);
 }
 
 std::string PeerLudo::Pieces(const LudoPeerSeen& s) const {
@@ -285,7 +270,6 @@ void PeerLudo::Watch(PeerTable& t, CNSSC& g, const std::string& letter) {
         m_Ended = false;
         m_LastBody.clear();
         t.Report("# game " + std::to_string(m_Game) + (state ? " (taken in from a state)" : ""));
-        if (letter == "w") t.Report("# moves the state holds: " + std::to_string(g.m_nMovesToDrop));
         m_Last = now;
         if (now.pending)
             Emit(t, "T " + std::to_string(now.lastThrow) + " " + std::to_string(TableSeat(now.seat)) + " | " +
@@ -457,11 +441,11 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
           std::to_string(g->m_Phase) + ", turn " + std::to_string(g->m_SeatOnTurn) + ", die " +
           std::to_string(g->m_dieValue) + (g->m_TableCreator ? ", host" : "") +
           (g->m_Watching ? ", watching" : "") + (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
-    if (done && !top) {
+    if (done && !top && !t.endMidTurn) {
         t.Report("# own moves " + std::to_string(m_Moves));
         return Result::Done;
     }
-    if ((top && top != m_HeldQuestion) || g->m_Watching || !m_Synced || g->m_SeatOnTurn != 1 ||
+    if ((top && !m_Held.Holds(top)) || g->m_Watching || !m_Synced || g->m_SeatOnTurn != 1 ||
         g->m_Phase != 1 || g->m_draggedPiece != 0)
         return Result::Wait;
     std::string failed;
@@ -469,6 +453,13 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
     // A throw no piece can use lapses at the table's next step; one that can is moved at once.
     if (!g->m_throwPending || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || !g->HasMovablePiece(1))
         return Result::Wait;
+    if (done && t.endMidTurn) {
+        // Thrown, the move not made: the step after this one leaves the table here.
+        t.endMidTurn = false;
+        t.Report("# own moves " + std::to_string(m_Moves));
+        t.Report("# ended in the own turn, a " + std::to_string(g->m_dieValue) + " to move");
+        return Result::Done;
+    }
     if (!MoveByDrag(t, *g, failed)) return why = failed, Result::Fail;
     if (g->m_SeatOnTurn != 1 && !t.afterLead.empty()) {
         std::vector<std::string> waiting;

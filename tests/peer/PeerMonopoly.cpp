@@ -7,7 +7,9 @@
 // It records what it saw in the table's numbering (the host's) after every call into the table
 // that changed it:
 //   play-monopoly N SEAT   N > 0: until N games are over; N < 0: until -N records were made;
-//                          N = 0: until someone says "recorded" in the chat
+//                          N = 0: until someone says "recorded" in the chat; after end-mid-turn it
+//                          then goes on to its own next throw, and ends before its walk or the
+//                          landing's question is done
 //   record GAME K T <turn> | <cash 1..4 in cents> | <squares 1..4> | <jail turns> | <in game> |
 //                 <owner/buildings/mortgaged of squares 1..36> | <offers of seat 1> / <2> / <3> / <4>
 // use-monopoly-short: every game starts with 600 in every purse, so that seats go bankrupt and
@@ -161,8 +163,7 @@ private:
     bool m_OfferTried = false;
     int m_LastTurn = 0;
     const CMonopoly* m_Hooked = nullptr;
-    const CDialog* m_HeldBox = nullptr;
-    std::chrono::steady_clock::time_point m_HeldSince;
+    PeerHeldSeatBox m_Held; // the host's seat box, read while HoldsBox says so
 };
 
 // How long the host reads the seat question at most, waiting for another person's moves.
@@ -172,25 +173,10 @@ bool PeerMonopoly::HoldsBox(PeerTable& t, CDialog& top) {
     const auto* ok = dynamic_cast<const COK*>(&top);
     const auto* g = dynamic_cast<const CMonopoly*>(t.View().CurrentGame());
     if (!ok || !g || !IsSeatQuestion(ok->m_Text)) return false;
-    if (m_HeldBox != &top) {
-        m_HeldBox = &top;
-        m_HeldSince = std::chrono::steady_clock::now();
-    }
+    if (!m_Held.Holds(&top)) m_Held.Hold(&top, m_Records);
     const int turn = g->m_SeatOnTurn;
-    const auto release = [&](const char* line) {
-        t.Report(line);
-        m_HeldBox = nullptr;
-        return false;
-    };
-    bool moved = false;
-    for (int k = 2; k <= monopoly::kSeats; ++k)
-        moved = moved || (!g->m_strJoinRequest[U(k)].empty() && !g->m_SeatPerson[U(k)] &&
-                          g->m_nMovesSinceAsked[U(k)] > 0);
-    if (g->m_Phase == 1 && monopoly::IsSeat(turn) && turn != 1 && g->m_SeatPerson[U(turn)] && moved)
-        return release("# seat given in another person's turn");
-    if (std::chrono::steady_clock::now() - m_HeldSince > std::chrono::milliseconds(kMonopolyPeerHoldMs))
-        return release("# seat given without another person's move");
-    return true;
+    const bool personOnTurn = g->m_Phase == 1 && monopoly::IsSeat(turn) && turn != 1 && g->m_SeatPerson[U(turn)];
+    return m_Held.KeepsUp(t, top, m_Records, personOnTurn, kMonopolyPeerHoldMs);
 }
 
 std::string PeerMonopoly::Look(const CMonopoly& g) const {
@@ -259,7 +245,6 @@ void PeerMonopoly::Watch(PeerTable& t, MonopolyPeerTable& g) {
         m_Ended = false;
         m_LastBody.clear();
         t.Report("# game " + std::to_string(m_Game) + (state ? " (taken in from a state)" : ""));
-        if (g.m_Letter == "w") t.Report("# moves the snapshot holds: " + std::to_string(g.m_nMovesToDrop));
     }
     if (!m_Synced) return;
     Emit(t, Look(g));
@@ -444,12 +429,15 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
           (g->m_TableCreator ? ", host" : "") + (g->m_Watching ? ", watching" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "") + ", buffer \"" +
           (t.View().OnlineLink() ? t.View().OnlineLink()->ReceiveBuffer().substr(0, 40) : "") + "\"";
-    if (done && !top) {
+    const auto ownActs = [&] {
         t.Report("# own acts: " + std::to_string(m_Clicks) + " by the mouse, " + std::to_string(m_Calls) +
                  " by the entry points");
+    };
+    if (done && !top && !t.endMidTurn) {
+        ownActs();
         return Result::Done;
     }
-    if ((top && top != m_HeldBox) || g->m_Watching || !m_Synced || g->m_Phase != 1 || !g->m_bTurnStepsEnabled)
+    if ((top && !m_Held.Holds(top)) || g->m_Watching || !m_Synced || g->m_Phase != 1 || !g->m_bTurnStepsEnabled)
         return Result::Wait;
     if (g->m_SeatOnTurn != m_LastTurn) {
         m_LastTurn = g->m_SeatOnTurn;
@@ -460,6 +448,15 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
     }
     if (g->m_SeatOnTurn != 1 || g->m_nStepsToGo != 0) return Result::Wait;
     Act(t, *g);
+    if (done && t.endMidTurn && g->m_SeatOnTurn == 1 && (g->m_nStepsToGo > 0 || !g->m_Prompt.Empty())) {
+        // Thrown, the walk or the landing's question not done: the step after this one leaves the
+        // table here.
+        t.endMidTurn = false;
+        ownActs();
+        t.Report("# ended in the own turn, " + std::to_string(g->m_nStepsToGo) + " steps to go, prompt " +
+                 std::to_string(g->m_Prompt.code));
+        return Result::Done;
+    }
     if (g->m_SeatOnTurn != 1 && !t.afterLead.empty()) {
         std::vector<std::string> waiting;
         int sent = 0;

@@ -129,16 +129,15 @@ private:
     // The host gives a person a computer's seat in a deal once another person's moves came since
     // the request: the new player's state holds those, and the server passes them on to him after
     // it. Meanwhile the host plays its own turns.
-    CDialog* m_SeatBox = nullptr;
-    std::chrono::steady_clock::time_point m_SeatBoxSince;
+    PeerHeldSeatBox m_SeatBox;
     static bool SeatBox(const COKEY& g, const std::string& text) {
         return g.m_TableCreator && g.m_Phase == 1 && OkeyPeerHas(text, "Would you like to replace the computer");
     }
     int HoldSeatBox(CDialog& dialog) {
-        m_SeatBox = &dialog;
-        m_SeatBoxSince = std::chrono::steady_clock::now();
+        // The host counts the moves since the request from 0.
+        m_SeatBox.Hold(&dialog, 0);
         const int answer = dialog.DoModal();
-        if (m_SeatBox == &dialog) m_SeatBox = nullptr;
+        if (m_SeatBox.Holds(&dialog)) m_SeatBox.Clear();
         return answer;
     }
     bool HoldsSeatBox(PeerTable& t, CDialog& top);
@@ -266,27 +265,16 @@ void PeerOkey::Hook(PeerTable& t, COKEY& g) {
 bool PeerOkey::HoldsSeatBox(PeerTable& t, CDialog& top) {
     const auto* g = dynamic_cast<const COKEY*>(t.View().CurrentGame());
     if (!g) return false;
-    bool moved = false;
+    int moved = 0;
     for (int k = 2; k <= okey::kSeats; ++k)
-        moved = moved ||
-                (!g->m_pendingSeat[U(k)].empty() && !g->m_SeatPerson[U(k)] && g->m_nMovesSinceAsked[U(k)] > 0);
+        if (!g->m_pendingSeat[U(k)].empty() && !g->m_SeatPerson[U(k)]) moved += g->m_nMovesSinceAsked[U(k)];
     const int turn = g->m_SeatOnTurn;
-    const bool given = g->m_Phase == 1 && okey::IsSeat(turn) && turn != 1 && g->m_SeatPerson[U(turn)] && moved;
-    const bool late =
-        std::chrono::steady_clock::now() - m_SeatBoxSince > std::chrono::milliseconds(kOkeyPeerSeatHoldMs);
-    if (!given && !late) return true;
-    t.Report(given ? "# seat given in another person's turn" : "# seat given without another person's move");
-    m_SeatBox = nullptr;
-    // A box is answered by the runner; a question says yes here.
-    auto* ask = dynamic_cast<CYESNO*>(&top);
-    if (!ask) return false;
-    t.Report("# question (answered Yes): " + ask->m_Text);
-    ask->OnYes();
-    return true;
+    const bool personOnTurn = g->m_Phase == 1 && okey::IsSeat(turn) && turn != 1 && g->m_SeatPerson[U(turn)];
+    return m_SeatBox.KeepsUp(t, top, moved, personOnTurn, kOkeyPeerSeatHoldMs);
 }
 
 bool PeerOkey::HoldsBox(PeerTable& t, CDialog& top) {
-    if (&top == m_SeatBox) return HoldsSeatBox(t, top);
+    if (m_SeatBox.Holds(&top)) return HoldsSeatBox(t, top);
     if (&top != m_Holding) return false;
     auto* g = dynamic_cast<COKEY*>(t.View().CurrentGame());
     if (g) Track(t, *g);
@@ -466,7 +454,7 @@ PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& 
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
     if (done && !top && !m_Holding && !m_HoldWanted) return Result::Done;
     if (!g->m_Watching && g->m_Phase == 1 && g->m_SeatOnTurn == okey::kSeats && Dealt(*g)) SendEarly(t, *g);
-    if ((top && top != m_SeatBox) || g->m_Watching || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_busy ||
+    if ((top && !m_SeatBox.Holds(top)) || g->m_Watching || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_busy ||
         !Dealt(*g))
         return Result::Wait;
     if (g->m_mustDraw[0]) {

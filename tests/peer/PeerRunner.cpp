@@ -226,6 +226,10 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
         afterLead.push_back(s.rest);
         return Result::Done;
     }
+    if (v == "end-mid-turn") {
+        endMidTurn = true;
+        return Result::Done;
+    }
     if (v == "expect-chat") {
         why = "the chat shows: " + bar.ChatText();
         return bar.ChatText().find(s.rest) != std::string::npos ? Result::Done : Result::Wait;

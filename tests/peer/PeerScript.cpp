@@ -13,7 +13,7 @@ const std::map<std::string, int>& Verbs() {
         {"register", 3},     {"login", 2},           {"guest", 0},        {"create", 1},         {"join", 1},
         {"watch", 1},        {"seat-when-asked", 1}, {"expect-seat", 2},  {"expect-watcher", 1}, {"chat", -1},
         {"expect-chat", -1}, {"leave", 0},           {"expect-lobby", 0}, {"expect-closed", 0},  {"quit", 0},
-        {"expect-watchers", 0}, {"send-game", -1}, {"after-lead", -1}, {"join-kept", 0},
+        {"expect-watchers", 0}, {"send-game", -1}, {"after-lead", -1}, {"end-mid-turn", 0}, {"join-kept", 0},
     };
     return verbs;
 }

@@ -8,6 +8,7 @@
 //   send-game TEXT              the text as the table's own game message
 //   after-lead TEXT             the same, right after the play step's next lead (the others wait
 //                               for the next card then: out of turn for sure)
+//   end-mid-turn                the next play step ends in the middle of the own turn
 //   use-NAME   play-VERB DEALS SEAT   expect-watchers    each game's steps (PeerGame.h)
 #include <string>
 #include <vector>

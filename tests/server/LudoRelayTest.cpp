@@ -1,7 +1,8 @@
-// The Ludo tables on the server: the host's seat letters reach one seat each, every throw reaches the
-// others with its die and who threw, a move only for the sender's own player (or the host's computer's),
-// turned for every receiver; a person takes a computer's seat through the host, and the first seated
-// player hosts the table when its host leaves.
+// The Ludo tables on the server: the host's seat letters reach one seat each; the host decides, so a
+// person's throw and move reach the host alone, and the host's (its own, its computers', a person's
+// it passes on) reach everybody else with the die and who sent it, a move only for the sender's own
+// player (from the host any), turned for every receiver; a person takes a computer's seat through
+// the host, and the first seated player hosts the table when its host leaves.
 #include "HubFixture.h"
 
 namespace mgserver {
@@ -51,12 +52,18 @@ TEST_F(LudoRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a board colour for the host's own seat", 0, "$|c|1|2|", {"", "", "", ""}},
         // A throw and a move end with the sender's seat and the host's, as the receiver numbers them.
         {"the host's throw", 0, "$|o|6|", {"", "$|e|6|4|4|", "$|e|6|3|3|", "$|e|6|1|1|"}},
-        {"ptwo's throw", 1, "$|o|3|", {"$|e|3|2|1|", "", "$|e|3|4|3|", "$|e|3|2|1|"}},
+        {"ptwo's throw, for the host alone", 1, "$|o|3|", {"$|e|3|2|1|", "", "", ""}},
+        // The host passes ptwo's throw on: he has it, the others hear it from the host.
+        {"ptwo's throw passed on", 0, "$|r|2|3|", {"", "", "$|e|3|3|3|", "$|e|3|1|1|"}},
+        {"the computer's throw in the passed form", 0, "$|r|4|5|", {"", "$|e|5|4|4|", "$|e|5|3|3|", "$|e|5|1|1|"}},
+        {"a passed throw from a player", 1, "$|r|1|3|", {"", "", "", ""}},
+        {"a passed throw of no seat", 0, "$|r|5|3|", {"", "", "", ""}},
         // A move's player is turned for every receiver (watchers: the host's numbering).
         {"the host's own move", 0, "$|k|2|7|1|", {"", "$|f|2|7|4|4|4|", "$|f|2|7|3|3|3|", "$|f|2|7|1|1|1|"}},
         {"the host's computer's move", 0, "$|k|1|6|4|", {"", "$|f|1|6|3|4|4|", "$|f|1|6|2|3|3|", "$|f|1|6|4|1|1|"}},
-        {"ptwo's own move", 1, "$|k|3|8|1|", {"$|f|3|8|2|2|1|", "", "$|f|3|8|4|4|3|", "$|f|3|8|2|2|1|"}},
-        {"pthree's own move", 2, "$|k|4|9|1|", {"$|f|4|9|3|3|1|", "$|f|4|9|2|2|4|", "", "$|f|4|9|3|3|1|"}},
+        {"ptwo's own move, for the host alone", 1, "$|k|3|8|1|", {"$|f|3|8|2|2|1|", "", "", ""}},
+        {"pthree's own move, for the host alone", 2, "$|k|4|9|1|", {"$|f|4|9|3|3|1|", "", "", ""}},
+        {"the host passes ptwo's move on", 0, "$|k|1|6|2|", {"", "", "$|f|1|6|4|3|3|", "$|f|1|6|2|1|1|"}},
         {"the watcher's state, whole", 0, "$|z|1|" + longState + "|", {"", "", "", "$|v|" + longState + "|"}},
         {"seat 2 is ready", 1, "R|", {"$|h|", "", "", ""}},
         {"seat 3 is ready", 2, "R|", {"$|i|", "", "", ""}},
@@ -70,7 +77,6 @@ TEST_F(LudoRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         // Nobody moves another person's pieces, a player not even the computer's.
         {"ptwo moves pthree's piece", 1, "$|k|1|6|2|", {"", "", "", ""}},
         {"ptwo moves the computer's piece", 1, "$|k|1|6|3|", {"", "", "", ""}},
-        {"the host moves ptwo's piece", 0, "$|k|1|6|2|", {"", "", "", ""}},
         {"a move of no player", 1, "$|k|1|6|5|", {"", "", "", ""}},
         {"a move of player 0", 0, "$|k|1|6|0|", {"", "", "", ""}},
         {"a move of a player that is no number", 0, "$|k|1|6|x|", {"", "", "", ""}},
@@ -110,10 +116,9 @@ TEST_F(LudoRelay, AMoveSplitAcrossReadsGoesOnWhole) {
     EXPECT_EQ(Games(host) + Games(p3) + Games(w), "");
     Say(p2, "|1|$|o");
     EXPECT_EQ(Games(host), "$|f|3|8|2|2|1|");
-    EXPECT_EQ(Games(p3), "$|f|3|8|4|4|3|");
-    EXPECT_EQ(Games(w), "$|f|3|8|2|2|1|");
     Say(p2, "|5|");
-    EXPECT_EQ(Games(w), "$|e|5|2|1|");
+    EXPECT_EQ(Games(host), "$|e|5|2|1|");
+    EXPECT_EQ(Games(p3) + Games(w), "");
     EXPECT_FALSE(Closed(p2));
 }
 
@@ -142,19 +147,21 @@ TEST_F(LudoRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(host), "");
     const std::string state = std::string(250, '1') + "?";
     Say(host, "$|q|4|" + state + "|$|c|4|3|");
-    // The player's throw that crossed the state follows it (the receiver refuses what it holds).
-    EXPECT_EQ(Games(p4), "$|w|" + state + "|$|e|3|3|2|$|c|3|");
+    // Only the host's letters reach him, from his state on: what the host took before it is in it.
+    EXPECT_EQ(Games(p4), "$|w|" + state + "|$|c|3|");
     EXPECT_EQ(Games(host), "$|k|7|") << "seat 4 is a person's now";
     Say(host, "$|q|4|again?|");
     EXPECT_EQ(Games(p4), "") << "the state came once";
-    // From now on he plays seat 4: his throws and moves go on, the host's for it do not.
+    // From now on he plays seat 4: his throws and moves reach the host, which passes them on to
+    // everybody but him.
     Say(p4, "$|o|2|$|k|2|7|1|");
     EXPECT_EQ(Games(host), "$|e|2|4|1|$|f|2|7|4|4|1|");
-    EXPECT_EQ(Games(p2), "$|e|2|3|4|$|f|2|7|3|3|4|");
-    EXPECT_EQ(Games(p3), "$|e|2|2|3|$|f|2|7|2|2|3|");
-    EXPECT_EQ(Games(w), "$|e|2|4|1|$|f|2|7|4|4|1|");
-    Say(host, "$|k|1|6|4|");
-    EXPECT_EQ(Games(p2) + Games(p4) + Games(w), "");
+    EXPECT_EQ(Games(p2) + Games(p3) + Games(w), "");
+    Say(host, "$|r|4|2|$|k|2|7|4|");
+    EXPECT_EQ(Games(p2), "$|e|2|4|4|$|f|2|7|3|4|4|");
+    EXPECT_EQ(Games(p3), "$|e|2|3|3|$|f|2|7|2|3|3|");
+    EXPECT_EQ(Games(w), "$|e|2|1|1|$|f|2|7|4|1|1|");
+    EXPECT_EQ(Games(p4), "");
     Say(p4, "R|");
     EXPECT_EQ(Games(host), "$|j|");
     Say(host, "$|g|Computer2|$|h|2|");
@@ -212,16 +219,19 @@ TEST_F(LudoRelay, TheHostsLeavingHandsTheTableToTheFirstPlayer) {
     EXPECT_EQ(Games(p3), "$|e|5|4|4|$|f|1|6|3|4|4|");
     EXPECT_EQ(Games(p4), "$|e|5|3|3|$|f|1|6|2|3|3|");
     EXPECT_EQ(Games(w), "") << "the watcher waits for the new host's state";
-    Say(p2, "$|k|1|6|3|");
-    EXPECT_EQ(Games(p4), "") << "pfour's seat is his own";
-    // A player's move meanwhile follows the state; the new host's own are in it.
+    // A player's throw and move reach the new host alone; what it passes on after its state
+    // reaches the watcher, who sees the table from the new host's seat.
     Say(p3, "$|o|4|");
+    EXPECT_EQ(Games(p2), "$|e|4|2|1|");
     Say(p2, "$|z|1|n?|");
-    EXPECT_EQ(Games(w), "$|v|n?|$|e|4|2|1|");
+    EXPECT_EQ(Games(w), "$|v|n?|");
     Say(p3, "$|k|2|7|1|");
-    EXPECT_EQ(Games(w), "$|f|2|7|2|2|1|") << "the watcher sees the table from the new host's seat";
-    EXPECT_EQ(Games(p2), "$|e|4|2|1|$|f|2|7|2|2|1|");
-    EXPECT_EQ(Games(p4), "$|e|4|4|3|$|f|2|7|4|4|3|");
+    EXPECT_EQ(Games(p2), "$|f|2|7|2|2|1|");
+    EXPECT_EQ(Games(w) + Games(p4), "");
+    Say(p2, "$|r|2|4|$|k|2|7|2|");
+    EXPECT_EQ(Games(w), "$|e|4|1|1|$|f|2|7|2|1|1|");
+    EXPECT_EQ(Games(p4), "$|e|4|3|3|$|f|2|7|4|3|3|");
+    EXPECT_EQ(Games(p3), "");
     // A newcomer asks the new host for the old host's seat; the new host leaves before answering.
     const int p5 = LoggedIn("pfive");
     Say(p5, "O|ptwo|-|0|0|");

@@ -1,6 +1,7 @@
-// The Monopoly tables on the server: the host's seat letters reach one seat each without the seat,
-// every action, trade step, casino draw and luck card only for the sender's own seat (or the host's
-// computer's), turned for every receiver; the snapshots reach one watcher or the new seat's person
+// The Monopoly tables on the server: the host's seat letters reach one seat each without the seat;
+// the host decides, so a person's action, trade step, casino draw and luck card reach the host alone,
+// only for his own seat, and the host's (for any seat: the persons' it sends on) everybody but the
+// person of the seat it names, turned for every receiver; the snapshots reach one watcher or the new seat's person
 // whole; a person takes a computer's seat through the host, and the first seated player hosts the
 // table when its host leaves.
 #include "HubFixture.h"
@@ -56,23 +57,30 @@ TEST_F(MonopolyRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         // Actions: the seat turned for every receiver, the watchers in the host's numbering.
         {"the host's throw", 0, "$|d|8|1|23|", {"", "$|d|8|4|23|", "$|d|8|3|23|", "$|d|8|1|23|"}},
         {"the host's computer buys", 0, "$|d|1|4|12|", {"", "$|d|1|3|12|", "$|d|1|2|12|", "$|d|1|4|12|"}},
-        {"ptwo's end of turn", 1, "$|d|10|1|0|", {"$|d|10|2|0|", "", "$|d|10|4|0|", "$|d|10|2|0|"}},
-        {"pthree builds", 2, "$|d|5|1|12|", {"$|d|5|3|12|", "$|d|5|2|12|", "", "$|d|5|3|12|"}},
-        {"ptwo offers pthree money for a square",
-         1,
-         "$|h|0|1|2|150.50|12|0|",
-         {"$|e|0|2|3|150.50|12|0|", "", "$|e|0|4|1|150.50|12|0|", "$|e|0|2|3|150.50|12|0|"}},
-        {"pthree accepts it",
-         2,
-         "$|h|1|1|4|150.50|12|0|",
-         {"$|e|1|3|2|150.50|12|0|", "$|e|1|2|1|150.50|12|0|", "", "$|e|1|3|2|150.50|12|0|"}},
+        // A person's reach the host alone; the host sends on what it took.
+        {"ptwo's end of turn", 1, "$|d|10|1|0|", {"$|d|10|2|0|", "", "", ""}},
+        {"the host sends ptwo's end of turn on", 0, "$|d|10|2|0|", {"", "", "$|d|10|4|0|", "$|d|10|2|0|"}},
+        {"pthree builds", 2, "$|d|5|1|12|", {"$|d|5|3|12|", "", "", ""}},
+        {"the host sends pthree's building on", 0, "$|d|5|3|12|", {"", "$|d|5|2|12|", "", "$|d|5|3|12|"}},
+        {"ptwo offers pthree money for a square", 1, "$|h|0|1|2|150.50|12|0|", {"$|e|0|2|3|150.50|12|0|", "", "", ""}},
+        {"the host sends ptwo's offer on",
+         0,
+         "$|h|0|2|3|150.50|12|0|",
+         {"", "", "$|e|0|4|1|150.50|12|0|", "$|e|0|2|3|150.50|12|0|"}},
+        {"pthree accepts it", 2, "$|h|1|1|4|150.50|12|0|", {"$|e|1|3|2|150.50|12|0|", "", "", ""}},
+        {"the host sends pthree's acceptance on",
+         0,
+         "$|h|1|3|2|150.50|12|0|",
+         {"", "$|e|1|2|1|150.50|12|0|", "", "$|e|1|3|2|150.50|12|0|"}},
         {"the host's computer accepts the host's exchange",
          0,
          "$|h|4|4|1|0.00|20|12|",
          {"", "$|e|4|3|4|0.00|20|12|", "$|e|4|2|3|0.00|20|12|", "$|e|4|4|1|0.00|20|12|"}},
         {"the host's casino draw", 0, "$|f|1|-30|", {"", "$|j|4|-30|", "$|j|3|-30|", "$|j|1|-30|"}},
-        {"ptwo's casino draw", 1, "$|f|1|20|", {"$|j|2|20|", "", "$|j|4|20|", "$|j|2|20|"}},
-        {"pthree's luck card", 2, "$|g|1|15|", {"$|i|3|15|", "$|i|2|15|", "", "$|i|3|15|"}},
+        {"ptwo's casino draw", 1, "$|f|1|20|", {"$|j|2|20|", "", "", ""}},
+        {"the host sends ptwo's casino draw on", 0, "$|f|2|20|", {"", "", "$|j|4|20|", "$|j|2|20|"}},
+        {"pthree's luck card", 2, "$|g|1|15|", {"$|i|3|15|", "", "", ""}},
+        {"the host sends pthree's luck card on", 0, "$|g|3|15|", {"", "$|i|2|15|", "", "$|i|3|15|"}},
         {"the host's computer's luck card", 0, "$|g|4|7|", {"", "$|i|3|7|", "$|i|2|7|", "$|i|4|7|"}},
         {"the watcher's snapshot, whole",
          0,
@@ -92,12 +100,10 @@ TEST_F(MonopolyRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"an acceptance the watchers are shown", 0, "$|s|4|1|", {"", "", "", ""}},
         {"a first throw", 1, "L|", {"", "", "", ""}},
         {"an end of deal the game does not send", 1, "R|", {"", "", "", ""}},
-        // Nobody acts for another person's seat, a player not even for the computer's.
+        // No player acts for another person's seat, nor for the computer's.
         {"ptwo throws for pthree", 1, "$|d|8|2|5|", {"", "", "", ""}},
         {"ptwo throws for the computer", 1, "$|d|8|3|5|", {"", "", "", ""}},
-        {"the host throws for ptwo", 0, "$|d|8|2|5|", {"", "", "", ""}},
         {"pthree offers for ptwo", 2, "$|h|0|4|1|10.00|12|0|", {"", "", "", ""}},
-        {"the host refuses for pthree", 0, "$|h|2|3|1|10.00|12|0|", {"", "", "", ""}},
         {"ptwo draws the host's casino", 1, "$|f|4|5|", {"", "", "", ""}},
         {"pthree draws the computer's luck card", 2, "$|g|2|5|", {"", "", "", ""}},
         {"a watcher's throw", 3, "$|d|8|1|5|", {"", "", "", ""}},
@@ -156,10 +162,9 @@ TEST_F(MonopolyRelay, AnActionSplitAcrossReadsGoesOnWhole) {
     EXPECT_EQ(Games(host) + Games(p3) + Games(w), "");
     Say(p2, "0|$|f");
     EXPECT_EQ(Games(host), "$|e|0|2|3|150.50|12|0|");
-    EXPECT_EQ(Games(p3), "$|e|0|4|1|150.50|12|0|");
-    EXPECT_EQ(Games(w), "$|e|0|2|3|150.50|12|0|");
     Say(p2, "|1|5|");
-    EXPECT_EQ(Games(w), "$|j|2|5|");
+    EXPECT_EQ(Games(host), "$|j|2|5|");
+    EXPECT_EQ(Games(p3) + Games(w), "");
     // A snapshot split across reads, its empty field last.
     Say(host, "$|z|1|ab");
     Say(host, "c?|");
@@ -199,8 +204,7 @@ TEST_F(MonopolyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(p4) + Games(p2) + Games(w), "") << "a name too long seats nobody";
     // The host accepts: he hears "1", the players see him at the seat in their numbering, the
     // watchers hear his request as the host did; his snapshot reaches him without its seat and
-    // seats him, then the players' moves since he asked (not the host's: the snapshot holds them),
-    // then his pawn shift.
+    // seats him, then his pawn shift: what the host took before it is in it.
     Say(host, "$|s|4|1|$|w|4|pfour|");
     EXPECT_EQ(Games(p4), "$|q|1|");
     EXPECT_EQ(Games(p2), "$|s|3|pfour|");
@@ -209,18 +213,20 @@ TEST_F(MonopolyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(host), "");
     const std::string state = std::string(4000, '1') + "?";
     Say(host, "$|q|4|" + state + "||$|c|4|3|");
-    EXPECT_EQ(Games(p4), "$|w|" + state + "|$|d|8|3|5|$|c|3|");
+    EXPECT_EQ(Games(p4), "$|w|" + state + "|$|c|3|");
     EXPECT_EQ(Games(host), "$|k|7|") << "seat 4 is a person's now";
     Say(host, "$|q|4|again?||");
     EXPECT_EQ(Games(p4), "") << "the snapshot came once";
-    // From now on he plays seat 4: his actions go on, the host's for it do not.
+    // From now on he plays seat 4: his actions reach the host, which sends them on to everybody
+    // but him.
     Say(p4, "$|d|8|1|17|$|h|3|1|2|25.00|5|9|");
     EXPECT_EQ(Games(host), "$|d|8|4|17|$|e|3|4|1|25.00|5|9|");
+    EXPECT_EQ(Games(p2) + Games(p3) + Games(w), "");
+    Say(host, "$|d|8|4|17|$|h|3|4|1|25.00|5|9|");
     EXPECT_EQ(Games(p2), "$|d|8|3|17|$|e|3|3|4|25.00|5|9|");
     EXPECT_EQ(Games(p3), "$|d|8|2|17|$|e|3|2|3|25.00|5|9|");
     EXPECT_EQ(Games(w), "$|d|8|4|17|$|e|3|4|1|25.00|5|9|");
-    Say(host, "$|d|8|4|5|$|g|4|3|");
-    EXPECT_EQ(Games(p2) + Games(p4) + Games(w), "");
+    EXPECT_EQ(Games(p4), "");
     Say(p4, "M|");
     EXPECT_EQ(Games(host), "$|h|4|");
     Say(host, "$|a|4|Computer2|$|b|4|2|");
@@ -266,8 +272,8 @@ TEST_F(MonopolyRelay, TheHostTurnsAnAskerAwayOrIgnoresHim) {
     EXPECT_EQ(Games(w), "$|g|pseven|");
 }
 
-// A new watcher is news to the host alone; its snapshot reaches only him, and a player's action
-// while the host builds it follows it (the host's own are in it).
+// A new watcher is news to the host alone; its snapshot reaches only him, and what the host sends
+// after it follows it (what it took before is in it). A player's action reaches the host alone.
 TEST_F(MonopolyRelay, ANewWatcherGetsTheHostsSnapshot) {
     const int w2 = LoggedIn("watch2");
     Say(w2, "P|host|-|");
@@ -275,12 +281,15 @@ TEST_F(MonopolyRelay, ANewWatcherGetsTheHostsSnapshot) {
     EXPECT_EQ(Games(p2) + Games(p3) + Games(w) + Games(w2), "");
     Say(host, "$|d|8|1|5|");
     Say(p2, "$|d|10|1|0|");
-    EXPECT_EQ(Games(w), "$|d|8|1|5|$|d|10|2|0|");
+    EXPECT_EQ(Games(w), "$|d|8|1|5|");
+    EXPECT_EQ(Games(host), "$|d|10|2|0|");
     EXPECT_EQ(Games(w2), "") << "he waits for his snapshot";
     TakeAll();
-    Say(host, "$|z|2|s2?||");
+    Say(host, "$|z|2|s2?||$|d|10|2|0|");
     EXPECT_EQ(Games(w2), "$|v|s2?|$|d|10|2|0|");
-    EXPECT_EQ(Games(w) + Games(p2) + Games(p3), "");
+    EXPECT_EQ(Games(w), "$|d|10|2|0|");
+    EXPECT_EQ(Games(p2), "") << "it was his";
+    EXPECT_EQ(Games(p3), "$|d|10|4|0|");
     // A player's turn extension is shown to the table.
     Say(p2, "*|A|ptwo|");
     for (const int id : {host, p3, w, w2}) EXPECT_NE(Take(id).find("*|C|ptwo|"), std::string::npos);
@@ -304,21 +313,23 @@ TEST_F(MonopolyRelay, TheHostsLeavingHandsTheTableToTheFirstPlayer) {
     EXPECT_EQ(Games(p3), "$|d|8|3|5|$|i|3|3|");
     EXPECT_EQ(Games(p4), "$|d|8|2|5|$|i|2|3|");
     EXPECT_EQ(Games(w), "") << "the watcher waits for the new host's snapshot";
-    Say(p2, "$|d|8|3|5|");
-    EXPECT_EQ(Games(p4), "") << "pfour's seat is his own";
-    // A player's action meanwhile follows the snapshot; the new host's own are in it.
+    // A player's action reaches the new host alone; what it sends on after its snapshot follows it.
     Say(p3, "$|d|10|1|0|");
     Say(p2, "$|z|1|n?||");
-    EXPECT_EQ(Games(w), "$|v|n?|$|d|10|2|0|");
+    EXPECT_EQ(Games(w), "$|v|n?|");
     Say(p3, "M|");
     EXPECT_EQ(Games(p2), "$|d|10|2|0|$|h|2|") << "the new host hears the players' yes";
     Say(p3, "$|d|5|1|12|");
-    EXPECT_EQ(Games(w), "$|d|5|2|12|") << "the watcher sees the table from the new host's seat";
+    EXPECT_EQ(Games(p2), "$|d|5|2|12|");
+    EXPECT_EQ(Games(w) + Games(p4), "");
+    Say(p2, "$|d|10|2|0|$|d|5|2|12|");
+    EXPECT_EQ(Games(w), "$|d|10|2|0|$|d|5|2|12|") << "the watcher sees the table from the new host's seat";
     EXPECT_EQ(Games(p4), "$|d|10|4|0|$|d|5|4|12|");
+    EXPECT_EQ(Games(p3), "");
     // A newcomer asks the new host for the old host's seat; the new host leaves before answering.
     const int p5 = LoggedIn("pfive");
     Say(p5, "O|ptwo|-|0|0|");
-    EXPECT_EQ(Games(p2), "$|d|5|2|12|$|p|pfive|4|30|");
+    EXPECT_EQ(Games(p2), "$|p|pfive|4|30|");
     Say(p2, "*|F|");
     EXPECT_EQ(Take(p5), "$|q|2|");
     EXPECT_EQ(Games(p3), "$|l|1|$|g|ptwo|$|k|4|$|k|5|$|u|1|");

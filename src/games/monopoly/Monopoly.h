@@ -526,13 +526,8 @@ public:
     void ReceiveUserLeft(const std::string& name);
     void ReceiveSeatRequest(table::FieldReader& in);
     void ReceiveSeatAnswer(const std::string& code);
-    // The server holds every player's move for an asker until his seat snapshot reached him, then
-    // passes them on: the host counts those it took since the request (they are in the snapshot),
-    // and the new player drops that many of the first that follow the snapshot.
-    std::array<int, monopoly::kSeats + 1> m_nMovesSinceAsked{};
-    int m_nMovesToDrop = 0;
-    // True when the move of this letter is one the snapshot holds already (its fields are read).
-    bool DropsHeldMove(char letter, table::FieldReader& in);
+    // The host sends on a person's move it took, in its sent form (elsewhere nothing).
+    void PassOn(const std::string& sent);
     // Watchers who came before the table's first game: their snapshot goes out when it starts.
     std::vector<int> m_aWaitingWatchers;
     void SendWaitingWatcherSnapshots();

@@ -1,9 +1,10 @@
 // Monopoly's online table: the letters every client receives, the host's start messages, the two
 // snapshots, and the people who ask for a seat, take it and leave. Every client runs the game and
-// replays the acting client's moves: the server passes an action only for its sender's own seat
-// (from the host also for a seat no person holds), and every receiver (host, players, watchers)
-// takes it only for the seat on turn, never for a seat it plays itself, and only where the rule
-// allows it, so the table stays in step. Nothing from the wire reaches an array unchecked.
+// replays the acting client's moves, in the host's order: a person's action reaches the host alone
+// (only for his own seat), which takes it only for the seat on turn and where the rule allows it,
+// and sends on what it took; every other client hears actions from the host alone and replays them
+// by the same rule, never for a seat it plays itself, so the table stays in step whatever a client
+// sends. Nothing from the wire reaches an array unchecked.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -29,8 +30,8 @@ constexpr int kMonopolyOnlineMaxOffers = 1000;
 constexpr int kMonopolyOnlineMaxMemory = 1000;
 // The largest amount a trade may name: its cents fit the offer list's int.
 constexpr std::int64_t kMonopolyOnlineMaxCents = 1'000'000'000;
-// The moves a seat snapshot may say it holds of those the server keeps for the new player (the
-// server keeps far fewer).
+// The last item of a seat snapshot: the moves it holds of those the server kept for the new
+// player. The host sends every move itself after the snapshot, so its own count is 0.
 constexpr int kMonopolyOnlineMaxHeld = 100'000;
 // Watchers waiting for the first game (their numbers are three digits).
 constexpr std::size_t kMonopolyOnlineMaxWaiting = 1000;
@@ -219,7 +220,7 @@ std::string CMonopoly::SnapshotPayload(int r, bool watcher) const {
     if (watcher)
         p += MonopolyOnlineItem(m_nPawnShift);
     else
-        p += MonopolyOnlineItem(m_nMovesSinceAsked[U(r)]);
+        p += MonopolyOnlineItem(0);
     return p;
 }
 
@@ -397,7 +398,6 @@ void CMonopoly::ApplyStagedState() {
     // What the seats hold less than they began with is the bank's (held offers, rents, taxes).
     m_BankBook = Money::Units(kStartCash) * kSeats - cash;
     m_aOfferMemory = st.memory;
-    m_nMovesToDrop = watcher ? 0 : st.movesTaken;
     if (watcher) {
         if (st.pawnShift > 0) LoadPawnPictures(st.pawnShift);
     } else {
@@ -459,41 +459,35 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
         in.Report("seat name with every seat named ignored: " + name);
         break;
     }
-    case 'b': {
-        const std::string f = in.Text();
-        if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
-        StartGame();
-        m_nDueSeat = 0;
-        m_Due = Due::None;
-        if (const auto seat = table::WholeNumber(f, 1, kSeats)) {
-            m_SeatOnTurn = *seat;
-            m_nStarter = *seat;
+    case 'b':
+        table::ReceiveStarter(in, kSeats, [this](int seat) {
+            if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
+            StartGame();
+            m_nDueSeat = 0;
+            m_Due = Due::None;
+            m_SeatOnTurn = seat;
+            m_nStarter = seat;
             m_Phase = 1;
-        } else {
-            in.Report("starting seat out of range: " + table::Quoted(f));
-        }
-        if (m_Watching && m_pView) m_pView->Invalidate(true);
+            if (m_Watching && m_pView) m_pView->Invalidate(true);
+        });
         break;
-    }
-    case 'c': {
-        const std::string f = in.Text();
-        const auto shift = table::WholeNumber(f, 1, kSeats);
-        if (!shift) in.Report("pawn shift out of range: " + table::Quoted(f));
-        LoadPawnPictures(shift.value_or(1));
-        if (m_pView) m_pView->Invalidate(false);
+    case 'c':
+        table::ReceiveColours(in, kSeats, "pawn shift", [this](int shift) {
+            LoadPawnPictures(shift);
+            if (m_pView) m_pView->Invalidate(false);
+        });
         break;
-    }
     case 'd':
-        if (!DropsHeldMove(letter, in)) ReceiveAction(in);
+        ReceiveAction(in);
         break;
     case 'e':
-        if (!DropsHeldMove(letter, in)) ReceiveTrade(in);
+        ReceiveTrade(in);
         break;
     case 'i':
-        if (!DropsHeldMove(letter, in)) ReceiveLuckCard(in);
+        ReceiveLuckCard(in);
         break;
     case 'j':
-        if (!DropsHeldMove(letter, in)) ReceiveCasino(in);
+        ReceiveCasino(in);
         break;
     case 'g':
         ReceiveUserLeft(in.Name(12));
@@ -618,9 +612,8 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
 
 // ---- the actions --------------------------------------------------------------------------------
 
-bool CMonopoly::DropsHeldMove(char letter, table::FieldReader& in) {
-    // Every move the host takes may be held for an asker; his snapshot says how many it holds.
-    return table::DropHeldMove(m_TableCreator, m_nMovesSinceAsked, kMonopolyOnlineMaxHeld, m_nMovesToDrop, letter, kMonopolyOnlineLetters, in);
+void CMonopoly::PassOn(const std::string& sent) {
+    if (m_TableCreator && !m_Watching) SendGame(sent);
 }
 
 void CMonopoly::NoteLanding(int seat) {
@@ -749,6 +742,8 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
         in.Report(what + " refused: " + why);
         return;
     }
+    // A person's action the host took goes on to the others before anything it leads to.
+    PassOn("$|d|" + actionText + "|" + seatText + "|" + valueText);
     const int s = *seat, v = *value;
     const auto u = U(s);
     switch (*action) {
@@ -904,6 +899,7 @@ void CMonopoly::ReceiveTrade(table::FieldReader& in) {
         if (why != "-") in.Report(what + " refused: " + why);
         return;
     }
+    PassOn("$|h|" + codeText + "|" + aText + "|" + bText + "|" + amountText + "|" + squareAText + "|" + squareBText);
     const double amount = static_cast<double>(*cents) / 100.0;
     switch (*code) {
     case 0:
@@ -945,6 +941,7 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
         in.Report(what + " refused: " + why);
         return;
     }
+    PassOn("$|g|" + seatText + "|" + cardText);
     const int s = *seat;
     ApplyLuckCard(s, *card);
     if (m_bRetired) return;
@@ -970,6 +967,7 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
         in.Report(what + " refused: " + why);
         return;
     }
+    PassOn("$|f|" + seatText + "|" + valueText);
     PlayCasino(*seat, *value);
     NextPlayer();
     m_nStepsToGo = 0;
@@ -1025,75 +1023,50 @@ void CMonopoly::ReceiveUserLeft(const std::string& name) {
     RunBox(left, false);
 }
 
-void CMonopoly::ReceiveSeatRequest(table::FieldReader& in) {
-    const std::string name = in.Name(12);
-    const std::string seatText = in.Text();
-    const std::string rating = table::CleanName(in.Text(), 30);
-    const auto seat = table::WholeNumber(seatText, 2, kSeats);
-    if (!seat || name.empty()) {
-        in.Report("seat request for seat " + table::Quoted(seatText) + " dropped");
-        return;
-    }
-    if (!m_pView) return;
-    CGameHost& v = *m_pView;
-    const int n = *seat;
-    const auto k = U(n);
-    if (m_Watching) {
-        // A watcher shows the new name at once.
-        m_TurnCountdown = m_TurnLimit;
-        m_strJoinRequest[k] = name;
-        m_Name[k] = name;
-        m_ShowInfo[k] = false;
-        v.OnSeatPlayerChanged(n);
-        Repaint(MonopolyOnlineNameArea(m_NamePos[k]), true);
-        InvalidateJailPortrait();
-        if (m_nDueSeat == n && m_Due != Due::None) m_Due = Due::Unknown;
-        return;
-    }
-    if (!m_TableCreator) {
-        in.Report("seat request at a client that is not the host dropped");
-        return;
-    }
-    m_TurnCountdown = m_TurnLimit;
-    if (m_SeatPerson[k]) {
-        in.Report("seat request for a taken seat: " + name);
-        SendGame("$|s|" + MonopolyOnlineInt(n) + "|0");
-        return;
-    }
-    m_strJoinRequest[k] = name;
-    // The server keeps the moves from here on for the asker, until his snapshot reached him.
-    m_nMovesSinceAsked[k] = 0;
-    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
-    const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
-    // The seat's own user comes back, and a host who is no VIP or a guest cannot refuse.
-    const bool noChoice =
-        table::SameName(m_strSeatUser[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
-    const int answer = RunBox(question, !noChoice);
-    // The box ran its own loop: the asker may have left, or another asked, meanwhile.
-    if (m_bRetired || !m_Online || !m_TableCreator || m_strJoinRequest[k] != name || m_SeatPerson[k]) return;
-    if (noChoice || answer == IDOK) {
-        // A throw of its computer walks first: every other client walked it at the throw's message.
-        if (m_Phase == 1 && m_SeatOnTurn == n && m_nStepsToGo > 0) MovePawn(n, m_nStepsToGo);
-        if (m_bRetired) return;
-        m_Name[k] = name;
-        InvalidateJailPortrait();
-        m_ShowInfo[k] = false;
-        v.OnSeatPlayerChanged(n);
-        m_SeatPerson[k] = true;
-        m_bComputerSeat[k] = m_Phase == 1 ? 0 : 1;
-        Repaint(MonopolyOnlineNameArea(m_NamePos[k]), true);
-        if (m_bWatchersPresent) SendGame("$|s|" + MonopolyOnlineInt(n) + "|1");
-        SendGame("$|w|" + MonopolyOnlineInt(n) + "|" + name);
-        SendSeatSnapshot(n);
-        SendPawnShift(n);
+namespace {
+// Monopoly's steps of the host's answer to a seat request.
+struct MonopolySeatRequests : table::SeatRequests {
+    CMonopoly& g;
+    explicit MonopolySeatRequests(CMonopoly& game) : g(game) {}
+    int Seats() const override { return kSeats; }
+    void SendTableText(const std::string& text) override { g.SendGame(text); }
+    int AskHost(const std::string& text, bool question) override { return g.RunBox(text, question); }
+    std::string& Asker(int seat) override { return g.m_strJoinRequest[U(seat)]; }
+    void OnSeatRequest() override { g.m_TurnCountdown = g.m_TurnLimit; }
+    void ShowAsker(int seat) override {
+        Repaint(seat);
         // The person's client plays the seat from here, from the start of its step.
-        if (m_nDueSeat == n && m_Due != Due::None) m_Due = Due::Unknown;
-        return;
+        if (g.m_nDueSeat == seat && g.m_Due != CMonopoly::Due::None) g.m_Due = CMonopoly::Due::Unknown;
     }
-    SendGame("$|s|" + MonopolyOnlineInt(n) + "|0");
-    if (CMain* shared = v.Helper())
-        table::OfferIgnoreList(v, shared->m_LastRefused, name,
-                               [this](const std::string& text) { return RunBox(text, true); });
+    // The seat's own user comes back without a question.
+    bool OwnUserReturns(int seat, const std::string& name) const override {
+        return table::SameName(g.m_strSeatUser[U(seat)], name);
+    }
+    bool StillAnswering() const override { return !g.m_bRetired; }
+    // A throw of its computer walks first: every other client walked it at the throw's message.
+    bool BeforeSeating(int seat) override {
+        if (g.m_Phase == 1 && g.m_SeatOnTurn == seat && g.m_nStepsToGo > 0) g.MovePawn(seat, g.m_nStepsToGo);
+        return !g.m_bRetired;
+    }
+    void Seated(int seat) override {
+        g.m_bComputerSeat[U(seat)] = g.m_Phase == 1 ? 0 : 1;
+        ShowAsker(seat);
+    }
+    bool WatchersPresent() const override { return g.m_bWatchersPresent; }
+    void SendAskerState(int seat) override {
+        g.SendSeatSnapshot(seat);
+        g.SendPawnShift(seat);
+    }
+    void Repaint(int seat) const {
+        g.InvalidateJailPortrait();
+        g.Repaint(MonopolyOnlineNameArea(g.m_NamePos[U(seat)]), true);
+    }
+};
+} // namespace
+
+void CMonopoly::ReceiveSeatRequest(table::FieldReader& in) {
+    MonopolySeatRequests hooks(*this);
+    table::AnswerSeatRequest(*this, m_pView, hooks, in);
 }
 
 void CMonopoly::ReceiveSeatAnswer(const std::string& code) {

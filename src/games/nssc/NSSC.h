@@ -237,7 +237,7 @@ public:
     struct StagedTable {
         std::array<std::string, nssc::kPlayers + 1> names;
         int phase = 0, onTurn = 0, die = 0, lastThrow = 6, dragged = 0, colour = 0, starter = 0;
-        int movesTaken = 0; // seat state: the held throws and moves it holds already
+        int movesTaken = 0; // seat state: the held throws and moves it holds already (read past)
         bool pending = false, hasColour = false;
         int pos[nssc::kPlayers + 1][nssc::kPieces + 1] = {};
     };
@@ -245,13 +245,6 @@ public:
     bool m_stagingWatcher = false;
     // The name that last asked for seat 2..4.
     std::array<std::string, nssc::kPlayers + 1> m_pendingSeat;
-    // The server holds the players' throws and moves for an asker until his seat state reached him,
-    // then passes them on: the host counts those it took since the request (the state holds them),
-    // and the new player drops that many of the first that follow his state.
-    std::array<int, nssc::kPlayers + 1> m_nMovesSinceAsked{};
-    int m_nMovesToDrop = 0;
-    // True when this throw or move is one the state holds already (its fields are read past).
-    bool DropsHeldMove(char letter, table::FieldReader& in);
     // The letters that act: a throw ("e"), a move ("f"), a user gone ("g"), a seat request ("p") and
     // the answer to this client's own ("q").
     void ReceiveThrow(table::FieldReader& in);

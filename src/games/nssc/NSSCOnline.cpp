@@ -1,11 +1,10 @@
 // Ludo's online table: the letters every client receives, the host's seat, start and colour
 // messages, the two state texts, and the people who ask for a seat, take it and leave. Every seated
-// client is its own seat 1; watchers see the host's numbering. A throw and a move arrive with their
-// sender's seat and the host's (the receiver's numbering), and a move names its player, turned the
-// same way: every receiver takes them only for the seat on turn, from its person or, for a
-// computer's seat, from the host, and only as the board allows, so the host, the players and the
-// watchers decide alike and the table stays in step. Nothing from the wire reaches an array
-// unchecked.
+// client is its own seat 1; watchers see the host's numbering. The host decides: a person's throw
+// and move reach the host alone, which takes them only for the seat on turn and only as the board
+// allows, and sends on what it took; every other client takes throws and moves from the host alone,
+// so all follow the host's one order and the table stays in step whatever a client sends. Nothing
+// from the wire reaches an array unchecked.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -25,7 +24,8 @@ const CRect kLudoWholeTable(0, 0, kTableWidth, kTableHeight);
 
 // The longest state text a table writes stays far below it (four names, 24 numbers).
 constexpr std::size_t kLudoStateText = 300;
-// The held throws and moves a seat state may say it holds (the server keeps far fewer).
+// The last item of a seat state: the throws and moves it holds of those the server kept for the
+// new player. The host sends every move itself after the state, so its own count is 0.
 constexpr int kLudoMaxHeld = 100'000;
 
 constexpr table::Letter kLudoLetters[] = {
@@ -135,7 +135,7 @@ std::string CNSSC::SeatStateText(int r) const {
             s += LudoItem(TurnedCode(m_pos[p][k], p, r));
     }
     s += LudoItem(IsPlayer(m_nStarter) ? TurnedSeat(m_nStarter, r) : 0);
-    s += LudoItem(m_nMovesSinceAsked[U(r)]);
+    s += LudoItem(0);
     return s;
 }
 
@@ -241,7 +241,6 @@ void CNSSC::ApplyStagedState() {
         if (m_stagingWatcher && st.hasColour) LoadPictures(st.colour);
         if (!m_stagingWatcher) m_nStarter = st.starter;
     }
-    m_nMovesToDrop = m_stagingWatcher ? 0 : st.movesTaken;
     if (!m_pView) return;
     for (int k = 1; k <= kPlayers; ++k)
         m_pView->OnSeatPlayerChanged(k);
@@ -292,9 +291,9 @@ struct LudoOnlineParts {
     }
 };
 
-// Why a received throw or move is refused ("" when it is taken). `seat` is the seat it is for (a
-// throw: the seat on turn once a lapse has passed the turn on); `player` the seat a move names (0
-// for a throw); `sender` and `hostSeat` as the server names them.
+// Why a received throw or move is refused ("" when it is taken): the one rule of every receiver.
+// `seat` is the seat it is for (a throw: the seat on turn once a lapse has passed the turn on);
+// `player` the seat a move names (0 for a throw); `sender` and `hostSeat` as the server names them.
 std::string LudoRefusedPlay(const CNSSC& g, int seat, int player, int sender, int hostSeat) {
     if (g.m_Phase != 1) return "no game in play";
     if (!IsPlayer(seat)) return "nobody is on turn";
@@ -309,18 +308,17 @@ std::string LudoRefusedPlay(const CNSSC& g, int seat, int player, int sender, in
         if (player != seat) return "a move for seat " + std::to_string(player) + " out of turn";
         if (!g.m_throwPending || g.m_dieValue < 1 || g.m_dieValue > 6) return "no throw waits for the move";
     }
+    if (!g.m_TableCreator) {
+        // The host sends every throw and move it took, a person's too: nobody else's is taken.
+        const int host = g.m_Watching ? 1 : hostSeat;
+        if (sender != host) return "seat " + std::to_string(sender) + " is not the host";
+        return {};
+    }
     table::MoveSender m;
     m.sender = sender;
     m.onTurn = seat;
-    if (g.m_TableCreator) {
-        m.hostSeat = 1;
-        m.personOnTurn = seat == 1 || g.m_SeatPerson[U(seat)];
-    } else {
-        // A person's seat has his name (the host's "s" and the server's "g" rename it), a
-        // computer's its computer name: a person's own client moves it, a computer's only the host.
-        m.hostSeat = g.m_Watching ? 1 : hostSeat;
-        m.personOnTurn = seat == 1 || seat == m.hostSeat || g.m_Name[U(seat)] != table::ComputerName(seat);
-    }
+    m.hostSeat = 1;
+    m.personOnTurn = seat == 1 || g.m_SeatPerson[U(seat)];
     return table::RefusedMove(m);
 }
 } // namespace
@@ -343,35 +341,27 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
         in.Report("seat name with every seat named ignored: " + name);
         break;
     }
-    case 'b': {
-        const std::string f = in.Text();
-        // A bad seat is dropped whole: the reset would put this client's pieces home mid-game.
-        const auto seat = table::WholeNumber(f, 1, kPlayers);
-        if (!seat) {
-            in.Report("starting seat out of range: " + table::Quoted(f));
-            break;
-        }
-        if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
-        ResetForNewGame();
-        m_SeatOnTurn = *seat;
-        m_nStarter = *seat;
-        m_Phase = 1;
-        if (m_Watching && m_pView) m_pView->Invalidate(true);
+    case 'b':
+        table::ReceiveStarter(in, kPlayers, [this](int seat) {
+            if (m_SoundOn == 1) m_Sound.Play(1112, "center", 0, 0);
+            ResetForNewGame();
+            m_SeatOnTurn = seat;
+            m_nStarter = seat;
+            m_Phase = 1;
+            if (m_Watching && m_pView) m_pView->Invalidate(true);
+        });
         break;
-    }
-    case 'c': {
-        const std::string f = in.Text();
-        const auto colour = table::WholeNumber(f, 1, kPlayers);
-        if (!colour) in.Report("board colour out of range: " + table::Quoted(f));
-        LoadPictures(colour.value_or(1));
-        if (m_pView) m_pView->Invalidate(false);
+    case 'c':
+        table::ReceiveColours(in, kPlayers, "board colour", [this](int colour) {
+            LoadPictures(colour);
+            if (m_pView) m_pView->Invalidate(false);
+        });
         break;
-    }
     case 'e':
-        if (!DropsHeldMove(letter, in)) ReceiveThrow(in);
+        ReceiveThrow(in);
         break;
     case 'f':
-        if (!DropsHeldMove(letter, in)) ReceiveMove(in);
+        ReceiveMove(in);
         break;
     case 'g':
         ReceiveUserLeft(in.Name(12));
@@ -470,11 +460,6 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
     }
 }
 
-bool CNSSC::DropsHeldMove(char letter, table::FieldReader& in) {
-    // Every throw and move the host takes may be held for an asker; his state says how many it holds.
-    return table::DropHeldMove(m_TableCreator, m_nMovesSinceAsked, kLudoMaxHeld, m_nMovesToDrop, letter, kLudoLetters, in);
-}
-
 void CNSSC::ReceiveThrow(table::FieldReader& in) {
     const auto die = in.Number(1, 6, "die");
     const auto sender = in.Number(1, kPlayers, "sender");
@@ -499,6 +484,8 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
+    // A person's throw the host took goes on to the others before anything it leads to.
+    if (m_TableCreator) SendGame("$|r|" + std::to_string(forSeat) + "|" + std::to_string(*die));
     ThrowDice(*die);
 }
 
@@ -519,6 +506,8 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
+    if (m_TableCreator)
+        SendGame("$|k|" + std::to_string(*piece) + "|" + std::to_string(*slot) + "|" + std::to_string(*player));
     // The move may end the game, and a no to the next one retires this object.
     MovePiece(*piece, *player, *slot);
 }
@@ -561,65 +550,39 @@ void CNSSC::ReceiveUserLeft(const std::string& name) {
     RunBox(left, false);
 }
 
-void CNSSC::ReceiveSeatRequest(table::FieldReader& in) {
-    const std::string name = in.Name(12);
-    const std::string seatText = in.Text();
-    const std::string rating = table::CleanName(in.Text(), 30);
-    const auto seat = table::WholeNumber(seatText, 2, kPlayers);
-    if (!seat || name.empty()) {
-        in.Report("seat request for seat " + table::Quoted(seatText) + " dropped");
-        return;
+namespace {
+// Ludo's steps of the host's answer to a seat request.
+struct LudoSeatRequests : table::SeatRequests {
+    CNSSC& g;
+    explicit LudoSeatRequests(CNSSC& game) : g(game) {}
+    int Seats() const override { return kPlayers; }
+    void SendTableText(const std::string& text) override { g.SendGame(text); }
+    int AskHost(const std::string& text, bool question) override { return g.RunBox(text, question); }
+    std::string& Asker(int seat) override { return g.m_pendingSeat[U(seat)]; }
+    void OnSeatRequest() override { g.m_TurnCountdown = g.m_TurnLimit; }
+    void ShowAsker(int seat) override {
+        if (g.m_pView) g.m_pView->InvalidateTableRect(LudoNamePanel(g.m_NamePos[U(seat)]), true);
     }
-    if (!m_pView) return;
-    CGameHost& v = *m_pView;
-    const LudoOnlineParts parts{*this};
-    const int n = *seat;
-    const auto k = U(n);
-    m_TurnCountdown = m_TurnLimit;
-    if (m_Watching) {
-        m_pendingSeat[k] = name;
-        m_Name[k] = name;
-        m_ShowInfo[k] = false;
-        parts.Renamed(n);
-        return;
-    }
-    if (!m_TableCreator) {
-        in.Report("seat request at a client that is not the host dropped");
-        return;
-    }
-    if (m_SeatPerson[k]) {
-        in.Report("seat request for a taken seat: " + name);
-        SendGame("$|s|" + seatText + "|0");
-        return;
-    }
-    m_pendingSeat[k] = name;
-    // The server keeps the throws and moves from here on for the asker, until his state reached him.
-    m_nMovesSinceAsked[k] = 0;
-    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
-    const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
     // Who held the seat when the game began comes back without a question.
-    const bool noChoice =
-        table::SameName(m_StartName[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
-    const int answer = RunBox(question, !noChoice);
-    // The box ran its own loop: the asker may have left, or another asked, meanwhile.
-    if (m_bRetired || !m_Online || !m_TableCreator || m_pendingSeat[k] != name || m_SeatPerson[k]) return;
-    if (noChoice || answer == IDOK) {
-        m_Name[k] = name;
-        m_ShowInfo[k] = false;
-        v.OnSeatPlayerChanged(n);
-        m_SeatPerson[k] = true;
-        m_bSeatReady[k] = m_Phase != 1;
-        v.InvalidateTableRect(LudoNamePanel(m_NamePos[k]), true);
-        if (m_bWatchersPresent) SendGame("$|s|" + seatText + "|1");
-        SendGame("$|w|" + std::to_string(n) + "|" + name);
-        SendSeatState(n);
-        SendBoardColour(n);
-        return;
+    bool OwnUserReturns(int seat, const std::string& name) const override {
+        return table::SameName(g.m_StartName[U(seat)], name);
     }
-    SendGame("$|s|" + seatText + "|0");
-    if (CMain* shared = v.Helper())
-        table::OfferIgnoreList(v, shared->m_LastRefused, name,
-                               [this](const std::string& text) { return RunBox(text, true); });
+    bool StillAnswering() const override { return !g.m_bRetired; }
+    void Seated(int seat) override {
+        g.m_bSeatReady[U(seat)] = g.m_Phase != 1;
+        ShowAsker(seat);
+    }
+    bool WatchersPresent() const override { return g.m_bWatchersPresent; }
+    void SendAskerState(int seat) override {
+        g.SendSeatState(seat);
+        g.SendBoardColour(seat);
+    }
+};
+} // namespace
+
+void CNSSC::ReceiveSeatRequest(table::FieldReader& in) {
+    LudoSeatRequests hooks(*this);
+    table::AnswerSeatRequest(*this, m_pView, hooks, in);
 }
 
 void CNSSC::ReceiveSeatAnswer(const std::string& code) {

@@ -650,62 +650,37 @@ void COKEY::ReceiveSeatName(const std::string& name) {
     }
 }
 
-void COKEY::ReceiveSeatRequest(table::FieldReader& in) {
-    const std::string name = in.Name(12);
-    const std::string seatText = in.Text();
-    const std::string rating = table::CleanName(in.Text(), 30);
-    const auto seatNumber = table::WholeNumber(seatText, 2, okey::kSeats);
-    if (!seatNumber || name.empty()) {
-        in.Report("seat request for seat " + table::Quoted(seatText) + " dropped");
-        return;
-    }
-    if (!m_pView) return;
-    CGameHost& v = *m_pView;
-    const int n = *seatNumber;
-    const auto k = U(n);
-    m_TurnCountdown = 4 * m_TurnLimit;
-    if (m_Watching) {
-        m_pendingSeat[k] = name;
-        table::NameSeat(*this, m_pView, n, name);
-        m_ShowInfo[k] = false;
-        return;
-    }
-    if (!m_TableCreator) {
-        in.Report("seat request at a client that is not the host dropped");
-        return;
-    }
-    if (m_SeatPerson[k]) {
-        in.Report("seat request for a taken seat: " + name);
-        SendGame("$|s|" + seatText + "|0");
-        return;
-    }
-    m_pendingSeat[k] = name;
+namespace {
+// OKEY's steps of the host's answer to a seat request.
+struct OkeySeatRequests : table::SeatRequests {
+    COKEY& g;
+    explicit OkeySeatRequests(COKEY& game) : g(game) {}
+    int Seats() const override { return okey::kSeats; }
+    void SendTableText(const std::string& text) override { g.SendGame(text); }
+    int AskHost(const std::string& text, bool question) override { return g.RunBox(text, question); }
+    std::string& Asker(int seat) override { return g.m_pendingSeat[U(seat)]; }
     // The server keeps the moves from here on for the asker, until his state reached him.
-    m_nMovesSinceAsked[k] = 0;
-    if (table::TurnAwayIgnored(v, name, [this](const std::string& text) { SendGame(text); })) return;
-    const std::string question = table::ReplaceComputerQuestion(m_Name[k], name, rating);
-    // Who held the seat when the game began comes back without a question.
-    const bool noChoice =
-        table::SameName(m_StartName[k], name) || v.IsNotVip(m_Name[1]) || v.IsGuest(m_Name[1]);
-    const int answer = RunBox(question, !noChoice);
-    // The box ran its own loop: the asker may have left, or another asked, meanwhile.
-    if (!m_Online || !m_TableCreator || m_pendingSeat[k] != name || m_SeatPerson[k]) return;
-    if (noChoice || answer == IDOK) {
-        m_Name[k] = name;
-        m_ShowInfo[k] = false;
-        m_SeatPerson[k] = true;
-        m_bSeatReady[k] = m_Phase != 1;
-        v.OnSeatPlayerChanged(n);
-        v.InvalidateTableRect(table::NamePlate(m_NamePos[k]), true);
-        if (m_bWatchersPresent) SendGame("$|s|" + seatText + "|1");
-        SendGame("$|w|" + std::to_string(n) + "|" + name);
-        SendSeatState(n);
-        return;
+    void Asked(int seat) override { g.m_nMovesSinceAsked[U(seat)] = 0; }
+    void OnSeatRequest() override { g.m_TurnCountdown = 4 * g.m_TurnLimit; }
+    void ShowAsker(int seat) override {
+        if (g.m_pView) g.m_pView->InvalidateTableRect(table::NamePlate(g.m_NamePos[U(seat)]), true);
     }
-    SendGame("$|s|" + seatText + "|0");
-    if (CMain* shared = v.Helper())
-        table::OfferIgnoreList(v, shared->m_LastRefused, name,
-                               [this](const std::string& text) { return RunBox(text, true); });
+    // Who held the seat when the game began comes back without a question.
+    bool OwnUserReturns(int seat, const std::string& name) const override {
+        return table::SameName(g.m_StartName[U(seat)], name);
+    }
+    void Seated(int seat) override {
+        g.m_bSeatReady[U(seat)] = g.m_Phase != 1;
+        ShowAsker(seat);
+    }
+    bool WatchersPresent() const override { return g.m_bWatchersPresent; }
+    void SendAskerState(int seat) override { g.SendSeatState(seat); }
+};
+} // namespace
+
+void COKEY::ReceiveSeatRequest(table::FieldReader& in) {
+    OkeySeatRequests hooks(*this);
+    table::AnswerSeatRequest(*this, m_pView, hooks, in);
 }
 
 void COKEY::ReceiveUserLeft(const std::string& name) {

@@ -34,6 +34,84 @@ void table::SeatWaitingPersons(CGameEntry& game, CGameHost* host, WaitingSeats& 
     }
 }
 
+void table::AnswerSeatRequest(CGameEntry& game, CGameHost* host, SeatRequests& hooks, FieldReader& in) {
+    const std::string name = in.Name(12);
+    const std::string seatText = in.Text();
+    const std::string rating = CleanName(in.Text(), 30);
+    const auto seat = WholeNumber(seatText, 2, std::min(hooks.Seats(), kSeatSlots - 1));
+    if (!seat || name.empty()) {
+        in.Report("seat request for seat " + Quoted(seatText) + " dropped");
+        return;
+    }
+    if (!host) return;
+    CGameHost& v = *host;
+    const int n = *seat;
+    const auto k = static_cast<std::size_t>(n);
+    const auto send = [&](const std::string& text) { hooks.SendTableText(text); };
+    hooks.OnSeatRequest();
+    if (game.m_Watching) {
+        hooks.Asker(n) = name;
+        game.m_Name[k] = name;
+        game.m_ShowInfo[k] = false;
+        v.OnSeatPlayerChanged(n);
+        hooks.ShowAsker(n);
+        return;
+    }
+    if (!game.m_TableCreator) {
+        in.Report("seat request at a client that is not the host dropped");
+        return;
+    }
+    const std::string refusal = "$|s|" + std::to_string(n) + "|0";
+    if (game.m_SeatPerson[k]) {
+        in.Report("seat request for a taken seat: " + name);
+        send(refusal);
+        return;
+    }
+    hooks.Asker(n) = name;
+    hooks.Asked(n);
+    if (TurnAwayIgnored(v, name, send)) return;
+    const std::string question = ReplaceComputerQuestion(game.m_Name[k], name, rating);
+    const bool noChoice = hooks.OwnUserReturns(n, name) || v.IsNotVip(game.m_Name[1]) || v.IsGuest(game.m_Name[1]);
+    const int answer = hooks.AskHost(question, !noChoice);
+    // The box ran its own loop: the asker may have left, or another asked, meanwhile.
+    if (!hooks.StillAnswering() || !game.m_Online || !game.m_TableCreator || hooks.Asker(n) != name ||
+        game.m_SeatPerson[k])
+        return;
+    if (noChoice || answer == IDOK) {
+        if (!hooks.BeforeSeating(n)) return;
+        game.m_Name[k] = name;
+        game.m_ShowInfo[k] = false;
+        v.OnSeatPlayerChanged(n);
+        game.m_SeatPerson[k] = true;
+        hooks.Seated(n);
+        if (hooks.WatchersPresent()) send("$|s|" + std::to_string(n) + "|1");
+        send("$|w|" + std::to_string(n) + "|" + name);
+        hooks.SendAskerState(n);
+        return;
+    }
+    send(refusal);
+    if (CMain* shared = v.Helper())
+        OfferIgnoreList(v, shared->m_LastRefused, name, [&](const std::string& text) { return hooks.AskHost(text, true); });
+}
+
+void table::ReceiveStarter(FieldReader& in, int seats, const std::function<void(int)>& start) {
+    const std::string f = in.Text();
+    const auto seat = WholeNumber(f, 1, seats);
+    if (!seat) {
+        in.Report("starting seat out of range: " + Quoted(f));
+        return;
+    }
+    start(*seat);
+}
+
+void table::ReceiveColours(FieldReader& in, int seats, const std::string& what,
+                           const std::function<void(int)>& load) {
+    const std::string f = in.Text();
+    const auto set = WholeNumber(f, 1, seats);
+    if (!set) in.Report(what + " out of range: " + Quoted(f));
+    load(set.value_or(1));
+}
+
 std::optional<table::PlaceNotice> table::ReadPlaceNotice(const std::string& field) {
     const auto code = WholeNumber(field, 2, 7);
     if (!code) return std::nullopt;

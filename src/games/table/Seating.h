@@ -12,6 +12,8 @@ class CGameHost;
 
 namespace table {
 
+class FieldReader;
+
 // The game's side: where it keeps who waits, and what it sends a new seat.
 class WaitingSeats {
 public:
@@ -55,6 +57,47 @@ std::string ReplaceComputerQuestionUnrated(const std::string& computer, const st
 // yes/no box with its text, IDOK adds him); `lastRefused` keeps who was refused last.
 void OfferIgnoreList(CGameHost& host, std::string& lastRefused, const std::string& name,
                      const std::function<int(const std::string&)>& ask);
+
+// ---- the whole answer, for a four-seat table that seats a person through its state -------------
+// The request "name|seat|rating" (seat 2..Seats()): a watcher shows the asker at the seat; the host
+// answers a seat a person holds with "$|s|<seat>|0", turns an ignored user away, else asks its user
+// (no choice for the seat's own user coming back, nor for a host who is no VIP or a guest) and
+// seats him ("$|s|<seat>|1" for the watchers, "$|w|<seat>|<name>", his state) or refuses him.
+class SeatRequests {
+public:
+    virtual ~SeatRequests() = default;
+    virtual int Seats() const = 0;
+    virtual void SendTableText(const std::string& text) = 0;
+    // The game's yes/no (question) or OK box; IDOK for yes.
+    virtual int AskHost(const std::string& text, bool question) = 0;
+    // Who asked last for the seat (kept while the host's box is up).
+    virtual std::string& Asker(int seat) = 0;
+    // The host took the request for a computer's seat (before its box).
+    virtual void Asked(int seat) {}
+    // A request reached this client (the game's own clock steps).
+    virtual void OnSeatRequest() {}
+    // A watcher's seat shows the asker's name: the game's repaint after the view's update.
+    virtual void ShowAsker(int seat) = 0;
+    // The seat's own user (who held it when the game began) comes back.
+    virtual bool OwnUserReturns(int seat, const std::string& name) const = 0;
+    // Nothing retired the table while the box was up.
+    virtual bool StillAnswering() const { return true; }
+    // Before he takes the seat; false when the table ended meanwhile (nothing more is done).
+    virtual bool BeforeSeating(int seat) { return true; }
+    // He has the seat's name and its person flag: the game's own flags and repaint.
+    virtual void Seated(int seat) = 0;
+    virtual bool WatchersPresent() const = 0;
+    // His state and whatever follows it to him alone.
+    virtual void SendAskerState(int seat) = 0;
+};
+void AnswerSeatRequest(CGameEntry& game, CGameHost* host, SeatRequests& hooks, FieldReader& in);
+
+// ---- the start and the colours of a four-seat table --------------------------------------------
+// A game's start ("b" starter): a seat out of range is reported and dropped whole (a reset would put
+// this client's table back in the middle of a game); else `start` runs with it.
+void ReceiveStarter(FieldReader& in, int seats, const std::function<void(int)>& start);
+// This client's own colour set ("c"): one out of range is reported and the first set is taken.
+void ReceiveColours(FieldReader& in, int seats, const std::string& what, const std::function<void(int)>& load);
 
 // ---- the server's notice of a seat by its place ("k", "o") -------------------------------------
 // 2..4: that seat is the computer's; 5..7: seat code - 3 is a person's. Nothing for another code.

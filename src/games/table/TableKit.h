@@ -7,7 +7,9 @@
 // - GameEnd.h: the end of a deal and of a game ("L", "X|", the sheet, statistics, the winner,
 //   "X|0 : 0", the New Game question and the view's retire or leave; the usual OK or yes/no box);
 // - Seating.h: the persons who wait for a seat take it between deals; the host's answer to a
-//   seat request (an ignored user turned away, the question, the ignore list);
+//   seat request (an ignored user turned away, the question, the ignore list; whole, with the
+//   game's steps as table::SeatRequests hooks, at the four-seat tables that seat a person through
+//   their state); a game's start and its colour set;
 // - Flight.h: the flying-card step;
 // - Index.h: U, a seat, slot or card number as an array index;
 // - ChipTable.h: what the chip tables share (the strict money reader, seat lists and names);
