@@ -77,9 +77,16 @@ const Table kTables[] = {
      }},
     {"Tabla", 2, [] { return std::make_unique<CTabla>(0); },
      [](CGameEntry& g, int& seat, int& limit) {
+         // A guest on turn: his own count decides (the host's count of him is the SeatClock's).
          auto& t = static_cast<CTabla&>(g);
          t.m_Starter = 1;
-         t.m_SeatOnTurn = seat = 2;
+         t.NewGame(); // the board laid out: nobody has won
+         for (int s = 1; s <= 2; ++s) {
+             t.m_Name[s] = "P" + std::to_string(s);
+             t.m_NamePos[s] = PlateOf(s);
+         }
+         t.m_TableCreator = false;
+         t.m_SeatOnTurn = seat = 1;
          limit = 30;
      }},
     {"Domino4", 4, [] { return std::make_unique<CDomino4Players>(1); },
