@@ -6,6 +6,12 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
+// Set for every file on the library target: asio's allocation must be built alike everywhere, or
+// an optimised build frees with one function what another allocated.
+#if !defined(ASIO_HAS_STD_ALIGNED_ALLOC)
+#error "asio is configured without ASIO_HAS_STD_ALIGNED_ALLOC here: include it through mg_server_core"
+#endif
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>

@@ -473,13 +473,21 @@ TEST_F(ServerTest, TheAccountsFileIsPrivate) {
     }
 }
 
+// Under the sanitizers too: the password workers' answers cross threads through the loop's
+// allocator, which every file must build alike, or the end reports a mismatch and exits 1.
 TEST_F(ServerTest, EndsCleanlyOnTerminate) {
-    auto client = Connect();
+    Peer p{Connect(), {}};
+    p.Say("I|-|-|me@mail.com|ender|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(p.Expect("M|0|"));
+    p.Say("A|ender|pw1|482|English|m|0|E|Test Game|V|Test Game|General Room|B|Test Game|-|1|0|0|J|5|");
+    ASSERT_TRUE(p.Expect("H|5|"));
+    auto idle = Connect();
     server.terminate(); // SIGTERM
     ASSERT_TRUE(server.waitForFinished(kWaitMs));
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(server.exitCode(), 0);
+    EXPECT_EQ(server.exitCode(), 0) << Log().toStdString();
     EXPECT_TRUE(Log().contains("stopped"));
+    EXPECT_FALSE(Log().contains("Sanitizer")) << Log().toStdString();
 }
 
 TEST(ServerArguments, ABadPortIsRefusedWithUsage) {
