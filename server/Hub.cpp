@@ -596,7 +596,12 @@ RateWindow& Hub::Window(std::unordered_map<std::string, RateWindow>& map, const 
 }
 
 void Hub::OnLogin(Session& s, const Message& m) {
-    if (s.loggedIn) return;
+    if (s.loggedIn) {
+        // One login a connection; a client that logged in (as a guest, say) reconnects for another.
+        Note(s, "A", "refused a second login on the connection of " + s.name, false);
+        Send(s, {"B"});
+        return;
+    }
     const std::int64_t now = m_clock.NowMs();
     const std::string account = Lower(m[1]);
     if (!NameProblem(m[1]).empty() || m[2].size() > 16) {
@@ -821,7 +826,11 @@ std::size_t Hub::Remembered() const {
 }
 
 void Hub::OnGuest(Session& s, const Message& m) {
-    if (s.loggedIn) return;
+    if (s.loggedIn) {
+        Note(s, "N", "refused a second login on the connection of " + s.name, false);
+        Send(s, {"B"});
+        return;
+    }
     std::string name;
     for (int tries = 0; tries < 100000 && name.empty(); ++tries) {
         m_nextGuest = m_nextGuest % 99999 + 1;

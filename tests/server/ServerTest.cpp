@@ -473,6 +473,26 @@ TEST_F(ServerTest, TheAccountsFileIsPrivate) {
     }
 }
 
+// One login a connection: a second one, after a guest's or a user's, is refused with "B", never
+// left unanswered, and the first login stands.
+TEST_F(ServerTest, ASecondLoginIsRefused) {
+    Peer reg{Connect(), {}};
+    reg.Say("I|-|-|me@mail.com|second|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(reg.Expect("M|0|"));
+    Peer guest{Connect(), {}};
+    guest.Say("N|482|English|m|0|");
+    ASSERT_TRUE(guest.Expect("A|P|Guest1|"));
+    guest.Say("A|second|pw1|482|English|m|0|J|1|");
+    ASSERT_TRUE(guest.Expect("B|H|1|"));
+    Peer user{Connect(), {}};
+    user.Say("A|second|pw1|482|English|m|0|");
+    ASSERT_TRUE(user.Expect("A|P|second|"));
+    user.Say("N|482|English|m|0|J|2|");
+    ASSERT_TRUE(user.Expect("B|H|2|"));
+    guest.Say("Z|Guest1|J|3|");
+    ASSERT_TRUE(guest.Expect("X|30|Guest1|"));
+}
+
 // Under the sanitizers too: the password workers' answers cross threads through the loop's
 // allocator, which every file must build alike, or the end reports a mismatch and exits 1.
 TEST_F(ServerTest, EndsCleanlyOnTerminate) {
