@@ -197,6 +197,7 @@ void Hub::Reap() {
     if (m_depth > 0) return;
     for (const int id : m_dead) m_sessions.erase(id);
     m_dead.clear();
+    FeedIfDue();
 }
 
 void Hub::Note(Session& s, const std::string& kind, const std::string& line, bool useless) {
@@ -393,8 +394,10 @@ void Hub::Process(Session& s) {
                 if (code.size() > 2) m.insert(m.begin() + 2, code.substr(2));
             }
             s.head += static_cast<std::size_t>(need);
+            const int sender = std::exchange(m_sender, s.id);
             if (!why.empty()) Refuse(s, m, why);
             else Handle(s, m);
+            m_sender = sender;
         }
         if (s.closed) return;
         // A run of useless messages: only a message that did something ends it, not a ping, a report
@@ -498,8 +501,14 @@ void Hub::Handle(Session& s, const Message& m) {
         }
         s.lobbyGame = m[1];
         s.lobbyRoom = m[2];
+        // Changes waiting for the next feed: it brings him those that come after his list.
+        const auto pending = m_feed.find({m[1], m[2]});
+        const bool between = pending != m_feed.end() && !pending->second.rows.empty();
+        s.feedHeld = {};
+        s.feedWindow = between ? m_feedWindow : 0;
+        s.feedSeq = m_feedSeq;
         for (const auto& [id, t] : m_tables)
-            if (t.game->title == m[1] && t.room == m[2]) Send(s, Row(t, "C"));
+            if (t.game->title == m[1] && t.room == m[2] && Send(s, Row(t, "C")) && between) s.feedHeld.insert(t.host);
         return;
     }
     if (c == "U") {
@@ -1049,13 +1058,142 @@ Message Hub::Row(const Table& t, const char* code) {
             t.length.empty() ? "-" : t.length};
 }
 
+// A change costs the same whoever watches: it is noted here and reaches the lobby with the next feed.
 void Hub::TableChanged(const Table& t, const char* code) {
-    const Message row = std::string(code) == "E" ? Message{"E", t.host} : Row(t, code);
-    const RoomInfo& room = RoomOf(t);
+    if (Session* sender = Get(m_sender)) Charge(*sender, m_opt.tableChangeCost);
+    RoomFeed& feed = m_feed[{t.game->title, RoomOf(t).name}];
+    const auto [at, added] = feed.at.try_emplace(t.host, feed.rows.size());
+    if (added) {
+        feed.rows.emplace_back();
+        feed.rows.back().host = t.host;
+        feed.rows.back().before = code[0] != 'C'; // the lobby held what is updated or removed
+    }
+    FeedRow& r = feed.rows[at->second];
+    r.seq = ++m_feedSeq;
+    if (code[0] == 'E') {
+        r.exists = false;
+        r.removedSeq = r.seq;
+        r.row.clear();
+    } else {
+        r.exists = true;
+        r.row = Row(t, "C");
+    }
+    m_feedDue = true;
+}
+
+void Hub::Charge(Session& s, int cost) {
+    const std::int64_t now = m_clock.NowMs();
+    s.budget.Charge(cost, now);
+    m_addressBudget.try_emplace(s.address, m_opt.addressBudget, now).first->second.Charge(cost, now);
+}
+
+void Hub::FeedIfDue() {
+    if (!m_feedDue) return;
+    const std::int64_t now = m_clock.NowMs();
+    if (now >= m_feedAt) Feed();
+    else m_transport.WakeIn(m_feedAt - now);
+}
+
+bool Hub::AppendChecked(std::string& out, const Message& m) {
+    const std::string why = CheckOutgoing(m, nullptr, false);
+    if (!why.empty()) {
+        ++m_refused;
+        LogHub("not sent to the lobby: " + Printable(Encode(m)) + " (" + why + ")");
+        return false;
+    }
+    out += Encode(m);
+    return true;
+}
+
+// Created and removed: nothing; removed and created: "E" and "C"; created and updated: one "C";
+// updated: the last "D". The client refuses a "C" for a row it holds and drops a "D" for one it
+// does not.
+bool Hub::AppendFeedRow(std::string& out, const FeedRow& r, bool held, bool removedSince) {
+    if (held && (!r.exists || removedSince)) AppendChecked(out, {"E", r.host});
+    if (!r.exists) return true;
+    Message m = r.row;
+    m[0] = held && !removedSince ? "D" : "C";
+    return AppendChecked(out, m);
+}
+
+void Hub::RoomFigures(const std::string& game, const std::string& room, int* tables, int* players) const {
+    *tables = *players = 0;
+    for (const auto& [id, t] : m_tables)
+        if (t.game->title == game && t.room == room) {
+            ++*tables;
+            for (int i = 1; i <= t.seats; ++i)
+                if (t.seat[static_cast<std::size_t>(i)]) ++*players;
+            *players += static_cast<int>(t.members.size());
+        }
+}
+
+bool Hub::TournamentOver(Session& s, const std::string& game) {
+    if (s.guest) return false;
+    if (!s.modeKnown || s.modeGame != game) {
+        const Accounts::Entry e = m_accounts.TournamentEntry(s.name, game);
+        s.modeFinished = e.in && e.games >= m_opt.tournamentGames;
+        s.modeGame = game;
+        s.modeKnown = true;
+    }
+    return s.modeFinished;
+}
+
+void Hub::TournamentChanged(const std::string& name) {
+    if (Session* p = Online(name)) p->modeKnown = false;
+}
+
+// Every lobby user hears the rows of his room and the figures of the game's rooms that changed, all
+// of one table's changes since the last feed as one row, at most once in `lobbyEveryMs`.
+void Hub::Feed() {
+    m_feedDue = false;
+    m_feedAt = m_clock.NowMs() + m_opt.lobbyEveryMs;
+    const auto feed = std::exchange(m_feed, {});
+    const std::uint64_t window = m_feedWindow++;
+    struct Room {
+        const std::string* name;
+        const RoomFeed* feed;
+        std::string rows;       // for those who held what the lobby held at the last feed
+        std::string figures[2]; // the room row, and the same for those whose tournament is over
+        bool tournament;
+    };
+    std::unordered_map<std::string, std::vector<Room>> games;
+    for (const auto& [key, f] : feed) {
+        const RoomInfo* info = FindRoom(key.second);
+        if (!info) continue;
+        Room room{&key.second, &f, {}, {}, info->tournament != "NONE"};
+        for (const FeedRow& r : f.rows)
+            AppendFeedRow(room.rows, r, r.before, r.removedSeq != 0);
+        int tables = 0, players = 0;
+        RoomFigures(key.first, key.second, &tables, &players);
+        const std::string nt = std::to_string(tables), np = std::to_string(players);
+        AppendChecked(room.figures[0], {"*", "G", info->name, nt, np, info->tournament, key.first});
+        if (room.tournament) AppendChecked(room.figures[1], {"*", "G", info->name, nt, np, "FINISHED", key.first});
+        games[key.first].push_back(std::move(room));
+    }
+    if (games.empty()) return;
+    std::string out;
     for (auto& [id, s] : m_sessions) {
-        if (s.closed || !s.loggedIn || s.table || s.lobbyGame != t.game->title) continue;
-        if (s.lobbyRoom == t.room) Send(s, row);
-        Send(s, RoomRow(s, room, t.game->title, "G"));
+        const bool fresh = s.feedWindow == window;
+        if (!fresh && !s.feedHeld.empty()) s.feedHeld = {};
+        if (s.closed || !s.loggedIn || s.table) continue;
+        const auto game = games.find(s.lobbyGame);
+        if (game == games.end()) continue;
+        out.clear();
+        for (const Room& room : game->second) {
+            if (*room.name == s.lobbyRoom) {
+                if (!fresh) {
+                    out += room.rows;
+                } else {
+                    // His list came after some of the changes: only the later ones, from what he got.
+                    for (const FeedRow& r : room.feed->rows)
+                        if (r.seq > s.feedSeq)
+                            AppendFeedRow(out, r, s.feedHeld.count(r.host) > 0, r.removedSeq > s.feedSeq);
+                }
+            }
+            out += room.figures[room.tournament && TournamentOver(s, s.lobbyGame) ? 1 : 0];
+        }
+        if (fresh) s.feedHeld = {};
+        if (!out.empty()) m_transport.Write(s.id, out);
     }
 }
 
@@ -1117,7 +1255,10 @@ void Hub::OnCreate(Session& s, const Message& m) {
     s.role = Role::Host;
     s.seat = 1;
     s.lastGame = g->title;
-    if (t.started && s.tournament) m_accounts.CountTournamentGame(s.name, g->title);
+    if (t.started && s.tournament) {
+        m_accounts.CountTournamentGame(s.name, g->title);
+        TournamentChanged(s.name);
+    }
     const int id = t.id;
     m_tables.emplace(id, std::move(t));
     LogHub(s.name + " opened a table of " + g->title);
@@ -1162,7 +1303,10 @@ void Hub::OnJoin(Session& s, const Message& m) {
     if (chips) {
         s.role = Role::Member;
         t->members.push_back(s.id);
-        if (s.tournament) m_accounts.CountTournamentGame(s.name, t->game->title);
+        if (s.tournament) {
+            m_accounts.CountTournamentGame(s.name, t->game->title);
+            TournamentChanged(s.name);
+        }
         if (t->game->events.seatList) SendSeatList(s, *t, t->hostSeat);
         // He watches until he takes a free seat: the host tells him the table as it is.
         if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]); host && t->game->JoinsRunning()) {
@@ -1266,7 +1410,10 @@ void Hub::StartTable(Table& t) {
     t.closed = true;
     for (int i = 1; i <= t.seats; ++i)
         if (Session* p = t.seat[static_cast<std::size_t>(i)] ? Get(t.seat[static_cast<std::size_t>(i)]) : nullptr)
-            if (p->tournament) m_accounts.CountTournamentGame(p->name, t.game->title);
+            if (p->tournament) {
+            m_accounts.CountTournamentGame(p->name, t.game->title);
+            TournamentChanged(p->name);
+        }
     const std::vector<int> left = t.pending;
     t.pending.clear();
     for (const int id : left)
@@ -1451,7 +1598,10 @@ void Hub::HostKeptTable(Session& s, Table& t) {
     s.role = Role::Host;
     s.seat = t.hostSeat;
     s.lastGame = t.game->title;
-    if (s.tournament) m_accounts.CountTournamentGame(s.name, t.game->title);
+    if (s.tournament) {
+        m_accounts.CountTournamentGame(s.name, t.game->title);
+        TournamentChanged(s.name);
+    }
     LogHub(s.name + " hosts " + t.host + " of " + t.game->title);
     // He hosts it from now on, and deals: nobody is on turn before a deal starts.
     SendEvent(s, t.game->events.newHost, {"1"});

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Accounts.h"
@@ -72,6 +73,12 @@ struct HubOptions {
     std::int64_t logEveryMs = 1000;
     int maxPerAddress = 16;
     int maxClients = 10000;
+    // Table changes reach the lobby at most once in this time, all of one table's changes in it as
+    // one row; a change costs its sender `tableChangeCost` beside his message, whoever watches.
+    std::int64_t lobbyEveryMs = 250;
+    int tableChangeCost = 10;
+    // Output that one connection may leave unread; beyond it the reader is let go.
+    std::size_t maxUnsentBytes = 1 << 20;
     int chatLines = 10;
     std::int64_t chatWindowMs = 10000;
     std::size_t chatChars = 300;
@@ -196,6 +203,15 @@ private:
         std::int64_t hashSince = 0;   // waiting for room at the workers since (0: not waiting)
         bool toldBusy = false;
         Message login;
+        // Sent the table list ("V") while the lobby's changes waited for their turn: the rows it got
+        // then (by host), and the last change they hold.
+        std::uint64_t feedWindow = 0;
+        std::uint64_t feedSeq = 0;
+        std::unordered_set<std::string> feedHeld;
+        // Whether his participation in the lobby game's tournament is over, as his room rows say.
+        bool modeKnown = false;
+        bool modeFinished = false;
+        std::string modeGame;
         std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
     };
     struct Failures {
@@ -345,6 +361,30 @@ private:
     std::string ContextGame(const Session& s);
     std::string Settings() const;
     void TableChanged(const Table& t, const char* code);
+    // A table of the lobby since its last feed: whether the lobby held it then, and its latest row.
+    struct FeedRow {
+        std::string host;
+        bool before = false;
+        bool exists = false;
+        std::uint64_t seq = 0;        // its last change
+        std::uint64_t removedSeq = 0; // its last removal, 0 for none
+        Message row;                  // the latest fields, code "C"
+    };
+    struct RoomFeed {
+        std::vector<FeedRow> rows;
+        std::unordered_map<std::string, std::size_t> at;
+    };
+    // Sends the lobby what changed since its last feed, when its turn has come.
+    void FeedIfDue();
+    void Feed();
+    // The rows that bring a client holding (or not) a table's row up to date with it.
+    bool AppendFeedRow(std::string& out, const FeedRow& r, bool held, bool removedSince);
+    bool AppendChecked(std::string& out, const Message& m);
+    void RoomFigures(const std::string& game, const std::string& room, int* tables, int* players) const;
+    bool TournamentOver(Session& s, const std::string& game);
+    void TournamentChanged(const std::string& name);
+    // Work a message made beside its own cost.
+    void Charge(Session& s, int cost);
     void ToTable(const Table& t, const Message& m, int except = 0);
     bool Ignored(const std::string& owner, const std::string& name);
     std::string ListText(const std::string& owner, Accounts::List list);
@@ -374,6 +414,12 @@ private:
     std::deque<HashJob> m_hashes;
     std::int64_t m_lastExpiry = 0;
     std::vector<int> m_dead;
+    std::map<std::pair<std::string, std::string>, RoomFeed> m_feed; // game, room
+    bool m_feedDue = false;
+    std::int64_t m_feedAt = 0;      // the next feed not before
+    std::uint64_t m_feedSeq = 0;    // table changes so far
+    std::uint64_t m_feedWindow = 1; // feeds so far, from 1
+    int m_sender = 0;               // the session whose message is being handled
     int m_depth = 0;
     int m_nextSession = 0;
     int m_nextTable = 0;

@@ -51,13 +51,7 @@ std::string Hub::ModeFor(const Session& s, const RoomInfo& room, const std::stri
 Message Hub::RoomRow(const Session& s, const RoomInfo& room, const std::string& game, const char* star) {
     int tables = 0;
     int players = 0;
-    for (const auto& [id, t] : m_tables)
-        if (t.game->title == game && t.room == room.name) {
-            ++tables;
-            for (int i = 1; i <= t.seats; ++i)
-                if (t.seat[static_cast<std::size_t>(i)]) ++players;
-            players += static_cast<int>(t.members.size());
-        }
+    RoomFigures(game, room.name, &tables, &players);
     const std::string nt = std::to_string(tables), np = std::to_string(players);
     const std::string mode = ModeFor(s, room, game);
     if (std::string(star) == "G") return {"*", "G", room.name, nt, np, mode, game};
@@ -146,6 +140,7 @@ bool Hub::TakesPart(Session& s, const RoomInfo& room, const GameInfo& game, cons
         return true;
     }
     if (!m_accounts.EnterTournament(s.name, game.title)) return true;
+    TournamentChanged(s.name);
     s.tournament = true;
     return true;
 }
@@ -233,6 +228,7 @@ void Hub::OnRestart(Session& s, const Message& m) {
         return;
     }
     if (Refused(s, m_accounts.RestartTournament(s.name, g->title, ours), "a tournament restart")) return;
+    TournamentChanged(s.name);
     LogHub(s.name + " restarted the tournament of " + g->title);
     Send(s, Figures(s.name, g->title));
     Send(s, TournamentInfo(s, g->title));
@@ -263,6 +259,7 @@ void Hub::OnPaidKick(Session& s, const Message& m) {
 }
 
 void Hub::Tick() {
+    ++m_depth;
     Expire();
     std::vector<Session*> expired;
     for (auto& [id, s] : m_sessions) {
@@ -276,6 +273,8 @@ void Hub::Tick() {
         Send(*s, {"J"});
         LeaveTable(*s, false);
     }
+    --m_depth;
+    Reap();
 }
 
 } // namespace mgserver

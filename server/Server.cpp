@@ -307,7 +307,7 @@ void Server::Turn() {
 void Server::Write(int session, const std::string& bytes) {
     const ConnectionPtr c = Find(session);
     if (!c || c->dropping) return;
-    if (c->out.size() - c->sent + c->unsent.size() + bytes.size() > kMaxUnsent) {
+    if (c->out.size() - c->sent + c->unsent.size() + bytes.size() > m_opt.maxUnsentBytes) {
         // Not here and now: the hub may be in the middle of handling this very session.
         c->dropping = true;
         asio::post(m_loop, [this, session] { DropUnread(session); });
@@ -323,7 +323,8 @@ void Server::Write(int session, const std::string& bytes) {
 
 void Server::DropUnread(int session) {
     if (!Find(session)) return;
-    LogLine("server", "dropped a client that reads nothing");
+    LogLine("server", "dropped a client that does not read what it is sent (more than " +
+                          QString::number(m_opt.maxUnsentBytes) + " bytes wait for it)");
     m_hub.Disconnected(session);
     Forget(session, true);
 }

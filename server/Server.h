@@ -107,8 +107,6 @@ private:
     ConnectionPtr Find(int session) const;
     void ScheduleTick();
 
-    // A client that reads nothing while this much waits for it is let go.
-    static constexpr std::size_t kMaxUnsent = 4 << 20;
     // Descriptors kept free at the limit: the database's files, the web site's clients, the log.
     static constexpr int kSpareFiles = 16;
 
