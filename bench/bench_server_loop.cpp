@@ -65,9 +65,19 @@ long ProcessTicks(pid_t pid) {
     return utime + stime;
 }
 
-int ConnectTo(int port) {
+// From 127.0.0.1, or from the loopback address `from` (host order) so that the server sees many.
+int ConnectTo(int port, uint32_t from = 0) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
+    if (from) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(from);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
@@ -111,7 +121,8 @@ void DrainClients(int ep, std::vector<LoadClient>& clients, int ms) {
             const ssize_t got = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
             if (got <= 0) break;
             c.moves += std::count(buf, buf + got, '$');
-            if (c.in.size() < 65536) c.in.append(buf, static_cast<std::size_t>(got));
+            c.in.append(buf, static_cast<std::size_t>(got));
+            if (c.in.size() > (1 << 20)) c.in.erase(0, c.in.size() - (1 << 16)); // the lobby's rows
         }
     }
 }
@@ -132,15 +143,23 @@ std::string GuestName(const std::string& in) {
     return end == std::string::npos ? std::string() : in.substr(at + 2, end - at - 2);
 }
 
-// Holds `count` connections: idle, or (tables) seated three to a table. Prints "ready"; then, at
-// "go RATE SECONDS", the tables' hosts send RATE moves a second between them for SECONDS; at the end
-// (or at the end of input) prints "done SENT ARRIVED" and ends.
-int RunLoad(int port, int count, bool tables) {
+// The hosts (every third client) open tables, the two after each join and are seated.
+bool SeatTables(int ep, std::vector<LoadClient>& clients);
+
+// Holds `count` connections: idle, or (tables) seated three to a table, or (lobby) guests watching
+// the test game's general room, or (seat) such guests who seat tables three to a table at "go", or
+// (churn) guests who open and close a table in a loop at "go". Prints "ready"; then, at "go RATE
+// SECONDS", the tables' hosts send RATE moves a second between them for SECONDS; at the end (or at
+// the end of input) prints "done SENT ARRIVED" and ends. `base` spreads the clients over loopback
+// addresses, 16 to one, from 127.0.0.0 + base on (0: all from 127.0.0.1).
+int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
     RaiseFdLimitForBench();
+    const bool tables = mode == "tables";
+    const bool lobby = mode == "lobby" || mode == "seat" || mode == "churn";
     const int ep = ::epoll_create1(EPOLL_CLOEXEC);
     std::vector<LoadClient> clients(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < clients.size(); ++i) {
-        clients[i].fd = ConnectTo(port);
+        clients[i].fd = ConnectTo(port, base ? (127u << 24) + base + static_cast<uint32_t>(i / 16) : 0);
         if (clients[i].fd < 0) {
             std::printf("failed connect %zu: %s\n", i, std::strerror(errno));
             return 1;
@@ -152,16 +171,83 @@ int RunLoad(int port, int count, bool tables) {
         if (i % 500 == 499) DrainClients(ep, clients, 0);
     }
     bool ok = true;
-    if (tables) {
-        for (auto& c : clients)
-            SendAll(c.fd, "N|482|English|m|0|");
+    if (lobby) {
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            SendAll(clients[i].fd, mode == "churn" ? "N|482|English|m|0|J|0|"
+                                                   : "N|482|English|m|0|E|Test Game|V|Test Game|General Room|J|0|");
+            if (i % 16 == 15) DrainClients(ep, clients, 0);
+        }
         ok = DrainUntil(ep, clients, [&] {
             for (auto& c : clients)
-                if (GuestName(c.in).empty()) return false;
+                if (c.in.find("H|0|") == std::string::npos) return false;
             return true;
         });
         for (auto& c : clients)
             c.name = GuestName(c.in);
+    } else if (tables) {
+        ok = SeatTables(ep, clients);
+        DrainUntil(
+            ep, clients, [] { return false; }, 500);
+    } else {
+        DrainClients(ep, clients, 100);
+    }
+    std::printf(ok ? "ready\n" : "ready (not every client was ready)\n");
+    std::fflush(stdout);
+    for (auto& c : clients) {
+        c.in.clear();
+        c.moves = 0;
+    }
+
+    char line[64] = {};
+    long sent = 0;
+    if (std::fgets(line, sizeof line, stdin)) {
+        double rate = 0, seconds = 0;
+        std::sscanf(line, "go %lf %lf", &rate, &seconds);
+        std::vector<std::size_t> hosts;
+        for (std::size_t i = 0; tables && i + 2 < clients.size(); i += 3)
+            hosts.push_back(i);
+        const auto start = LoopClock::now();
+        if (mode == "seat") SeatTables(ep, clients);
+        std::size_t next = 0;
+        while (SecondsSince(start) < seconds) {
+            if (mode == "churn") {
+                // As fast as the server takes it: what it does not read stays in the kernel.
+                for (auto& c : clients)
+                    if (::send(c.fd, "B|Test Game|-|1|0|0|*|F|", 24, MSG_NOSIGNAL | MSG_DONTWAIT) > 0) ++sent;
+                DrainClients(ep, clients, 1);
+                continue;
+            }
+            // Behind the schedule by this many moves: one each from the next hosts in turn.
+            const long due = static_cast<long>(SecondsSince(start) * rate);
+            for (; sent < due && !hosts.empty(); ++sent, next = (next + 1) % hosts.size())
+                SendAll(clients[hosts[next]].fd, kMove);
+            DrainClients(ep, clients, hosts.empty() ? 100 : 1);
+        }
+        DrainUntil(
+            ep, clients, [] { return false; }, 300);
+    }
+    long arrived = 0;
+    for (auto& c : clients)
+        arrived += c.moves;
+    std::printf("done %ld %ld\n", sent, arrived);
+    std::fflush(stdout);
+    for (auto& c : clients)
+        ::close(c.fd);
+    return 0;
+}
+
+bool SeatTables(int ep, std::vector<LoadClient>& clients) {
+    bool ok = true;
+    {
+        for (auto& c : clients)
+            if (c.name.empty()) SendAll(c.fd, "N|482|English|m|0|");
+        ok = DrainUntil(ep, clients, [&] {
+            for (auto& c : clients)
+                if (c.name.empty() && GuestName(c.in).empty()) return false;
+            return true;
+        });
+        for (auto& c : clients)
+            if (c.name.empty()) c.name = GuestName(c.in);
         for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
             SendAll(clients[i].fd, "B|Test Game|-|1|0|0|J|1|");
         ok = DrainUntil(ep, clients,
@@ -188,46 +274,8 @@ int RunLoad(int port, int count, bool tables) {
              ok;
         for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
             SendAll(clients[i].fd, "F|C|2|" + clients[i + 1].name + "|C|3|" + clients[i + 2].name + "|G|");
-        DrainUntil(
-            ep, clients, [] { return false; }, 500);
-    } else {
-        DrainClients(ep, clients, 100);
     }
-    std::printf(ok ? "ready\n" : "ready (not every table was seated)\n");
-    std::fflush(stdout);
-    for (auto& c : clients) {
-        c.in.clear();
-        c.moves = 0;
-    }
-
-    char line[64] = {};
-    long sent = 0;
-    if (std::fgets(line, sizeof line, stdin)) {
-        double rate = 0, seconds = 0;
-        std::sscanf(line, "go %lf %lf", &rate, &seconds);
-        std::vector<std::size_t> hosts;
-        for (std::size_t i = 0; tables && i + 2 < clients.size(); i += 3)
-            hosts.push_back(i);
-        const auto start = LoopClock::now();
-        std::size_t next = 0;
-        while (SecondsSince(start) < seconds) {
-            // Behind the schedule by this many moves: one each from the next hosts in turn.
-            const long due = static_cast<long>(SecondsSince(start) * rate);
-            for (; sent < due && !hosts.empty(); ++sent, next = (next + 1) % hosts.size())
-                SendAll(clients[hosts[next]].fd, kMove);
-            DrainClients(ep, clients, hosts.empty() ? 100 : 1);
-        }
-        DrainUntil(
-            ep, clients, [] { return false; }, 300);
-    }
-    long arrived = 0;
-    for (auto& c : clients)
-        arrived += c.moves;
-    std::printf("done %ld %ld\n", sent, arrived);
-    std::fflush(stdout);
-    for (auto& c : clients)
-        ::close(c.fd);
-    return 0;
+    return ok;
 }
 
 // ---- the measure ---------------------------------------------------------------------------------
@@ -346,6 +394,22 @@ Row MeasureRow(pid_t server, int player) {
     return r;
 }
 
+// The server's resident memory now and at its peak since ResetPeak.
+std::string MemoryNote(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string line, rss = "?", peak = "?";
+    while (std::getline(f, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) rss = line.substr(6);
+        if (line.rfind("VmHWM:", 0) == 0) peak = line.substr(6);
+    }
+    const auto trim = [](std::string v) { return v.substr(v.find_first_not_of(" \t")); };
+    return "memory " + trim(rss) + ", peak " + trim(peak);
+}
+
+void ResetPeak(pid_t pid) {
+    std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
+}
+
 void PrintRow(const char* what, const Row& r, const std::string& note = {}) {
     if (r.rtt.empty()) return;
     std::printf("%-38s %7.2f%% %9.2f %9.2f %9.2f  %s\n", what, r.cpu * 100, r.rtt[r.rtt.size() / 2],
@@ -353,13 +417,16 @@ void PrintRow(const char* what, const Row& r, const std::string& note = {}) {
     std::fflush(stdout);
 }
 
-// Starts `kLoads` load processes holding `count` connections between them; false unless all are ready.
-bool StartLoads(std::vector<Child>& loads, const std::string& self, int port, int count, bool tables) {
-    const int per = count / kLoads / 3 * 3;
-    for (int k = 0; k < kLoads; ++k) {
-        const int n = k + 1 < kLoads ? per : count - per * (kLoads - 1);
-        loads.push_back(Spawn(
-            {self, "--load", std::to_string(port), std::to_string(n), tables ? "tables" : "idle"}, false));
+// Starts `processes` load processes holding `count` connections between them; false unless all are
+// ready. `base` (beside 0) spreads them over loopback addresses from 127.0.0.0 + base on.
+bool StartLoads(std::vector<Child>& loads, const std::string& self, int port, int count, const std::string& mode,
+                uint32_t base = 0, int processes = kLoads) {
+    const int per = count / processes / 48 * 48;
+    for (int k = 0; k < processes; ++k) {
+        const int n = k + 1 < processes ? per : count - per * (processes - 1);
+        const uint32_t from = base ? base + static_cast<uint32_t>(k * per / 16 + 1) : 0;
+        loads.push_back(Spawn({self, "--load", std::to_string(port), std::to_string(n), mode, std::to_string(from)},
+                              false));
     }
     bool ready = true;
     for (Child& c : loads) {
@@ -421,14 +488,14 @@ int RunBench(const std::string& self) {
     PrintRow("none", MeasureRow(server.pid, player));
 
     std::vector<Child> loads;
-    if (StartLoads(loads, self, port, kConnections, false)) {
+    if (StartLoads(loads, self, port, kConnections, "idle")) {
         SettleServer(server.pid);
         PrintRow("10,000 idle connections", MeasureRow(server.pid, player));
     }
     StopLoads(loads);
     std::this_thread::sleep_for(std::chrono::seconds(2));
 
-    if (StartLoads(loads, self, port, 3 * kTables, true)) {
+    if (StartLoads(loads, self, port, 3 * kTables, "tables")) {
         SettleServer(server.pid); // the lobby's news of 3,333 new tables
         for (Child& c : loads) {
             std::fprintf(c.in, "go %f %d\n", static_cast<double>(kMovesPerSecond) / kLoads, kSeconds + 1);
@@ -439,6 +506,63 @@ int RunBench(const std::string& self) {
     } else {
         StopLoads(loads);
     }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    // The lobby: 10,000 guests watching the room where one address opens and closes tables in a loop,
+    // then 3,330 tables seated at once by 9,990 guests in it; the server's memory beside each.
+    ResetPeak(server.pid);
+    PrintRow("(memory with no load)", Row{0, {0}}, MemoryNote(server.pid));
+    std::vector<Child> churn;
+    if (StartLoads(loads, self, port, kConnections, "lobby", 256) &&
+        StartLoads(churn, self, port, 16, "churn", 200u << 16, 1)) {
+        SettleServer(server.pid);
+        ResetPeak(server.pid);
+        PrintRow("10,000 in the lobby, no churn", MeasureRow(server.pid, player), MemoryNote(server.pid));
+        ResetPeak(server.pid);
+        std::fprintf(churn[0].in, "go 0 %d\n", kSeconds + 1);
+        std::fflush(churn[0].in);
+        const Row r = MeasureRow(server.pid, player);
+        PrintRow("one address churning beside them", r, MemoryNote(server.pid));
+    }
+    StopLoads(churn);
+    StopLoads(loads);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    if (StartLoads(loads, self, port, 3 * 3330, "seat", 256)) {
+        SettleServer(server.pid);
+        ResetPeak(server.pid);
+        for (Child& c : loads) {
+            std::fprintf(c.in, "go 0 %d\n", kSeconds + 1);
+            std::fflush(c.in);
+        }
+        const Row r = MeasureRow(server.pid, player);
+        PrintRow("3,330 tables seated at once", r, MemoryNote(server.pid));
+    }
+    StopLoads(loads);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    // SIGTERM while the churn runs beside the lobby, and with no load.
+    const auto terminate = [&](const char* what) {
+        const auto at = LoopClock::now();
+        ::kill(server.pid, SIGTERM);
+        int status = 0;
+        ::waitpid(server.pid, &status, 0);
+        std::printf("%-38s %.3f s, exit code %d\n", what, SecondsSince(at), WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        std::fflush(stdout);
+        if (server.in) std::fclose(server.in);
+        if (server.out) std::fclose(server.out);
+        server = {};
+    };
+    if (StartLoads(loads, self, port, kConnections, "lobby", 256) &&
+        StartLoads(churn, self, port, 16, "churn", 200u << 16, 1)) {
+        std::fprintf(churn[0].in, "go 0 %d\n", 30);
+        std::fflush(churn[0].in);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        terminate("SIGTERM beside lobby and churn");
+    } else {
+        terminate("SIGTERM");
+    }
+    StopLoads(churn);
+    StopLoads(loads);
     ::close(player);
     EndChild(server, SIGTERM);
     for (const std::string& f : {db, db + "-wal", db + "-shm"})
@@ -451,8 +575,8 @@ int RunBench(const std::string& self) {
 int main(int argc, char** argv) {
     ::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv, argv + argc);
-    if (args.size() > 4 && args[1] == "--load")
-        return RunLoad(std::atoi(argv[2]), std::atoi(argv[3]), args[4] == "tables");
+    if (args.size() > 5 && args[1] == "--load")
+        return RunLoad(std::atoi(argv[2]), std::atoi(argv[3]), args[4], static_cast<uint32_t>(std::atol(argv[5])));
     char self[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return 1;

@@ -215,11 +215,36 @@ void Hub::Log(const std::string& address, const std::string& kind, const std::st
         if (++w.suppressed == 1) m_transport.WakeIn(m_opt.logEveryMs + 1000);
         return;
     }
-    if (w.suppressed > 0)
-        LogHub(std::to_string(w.suppressed) + " more like it from " + address + " not logged");
+    const int suppressed = std::exchange(w.suppressed, 0);
     w.since = now == 0 ? 1 : now;
-    w.suppressed = 0;
+    const std::string reason = kind.substr(0, kind.find('\n'));
+    if (suppressed > 0) LogKind(reason, std::to_string(suppressed) + " more like it from " + address + " not logged", suppressed);
+    LogKind(reason, line, 1);
+}
+
+// Lines of one reason from all addresses together, at most `logLines` in `logEveryMs`; the rest are
+// counted, and the count is said once when the time is over. `lines`: what the line stands for.
+void Hub::LogKind(const std::string& reason, const std::string& line, int lines) {
+    const std::int64_t now = m_clock.NowMs();
+    LogWindow& w = m_kindLogs[reason];
+    if (w.since == 0 || now - w.since >= m_opt.logEveryMs) {
+        EndKindWindow(reason, w);
+        w.since = now == 0 ? 1 : now;
+        w.lines = 0;
+    }
+    if (w.lines >= m_opt.logLines) {
+        if (w.suppressed == 0) m_transport.WakeIn(m_opt.logEveryMs + 1000);
+        w.suppressed += lines;
+        return;
+    }
+    ++w.lines;
     LogHub(line);
+}
+
+void Hub::EndKindWindow(const std::string& reason, LogWindow& w) {
+    if (w.suppressed > 0)
+        LogHub(std::to_string(w.suppressed) + " more lines of \"" + reason + "\" from all addresses not logged");
+    w.suppressed = 0;
 }
 
 void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
@@ -775,10 +800,23 @@ void Hub::Expire() {
             ++it;
             continue;
         }
-        if (it->second.suppressed > 0)
-            LogHub(std::to_string(it->second.suppressed) + " more like it from " +
-                   it->first.substr(0, it->first.find('\n')) + " not logged");
+        if (it->second.suppressed > 0) {
+            const std::size_t cut = it->first.find('\n');
+            const std::string rest = it->first.substr(cut + 1);
+            LogKind(rest.substr(0, rest.find('\n')),
+                    std::to_string(it->second.suppressed) + " more like it from " + it->first.substr(0, cut) +
+                        " not logged",
+                    it->second.suppressed);
+        }
         it = m_logs.erase(it);
+    }
+    for (auto it = m_kindLogs.begin(); it != m_kindLogs.end();) {
+        if (now - it->second.since < m_opt.logEveryMs) {
+            ++it;
+            continue;
+        }
+        EndKindWindow(it->first, it->second);
+        it = m_kindLogs.erase(it);
     }
 }
 

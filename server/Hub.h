@@ -71,6 +71,8 @@ struct HubOptions {
     std::size_t maxUnreadBytes = 64 * 1024;
     // At most one log line per address and kind in this time, then one count of those suppressed.
     std::int64_t logEveryMs = 1000;
+    // At most this many lines of one kind from all addresses together in that time, then one count.
+    int logLines = 20;
     int maxPerAddress = 16;
     int maxClients = 10000;
     // Table changes reach the lobby at most once in this time, all of one table's changes in it as
@@ -221,6 +223,7 @@ private:
     struct LogWindow {
         std::int64_t since = 0;
         int suppressed = 0;
+        int lines = 0;
     };
     // A hash waiting for a worker, in turn.
     struct HashJob {
@@ -262,6 +265,8 @@ private:
     void Note(Session& s, const std::string& kind, const std::string& line, bool useless = true);
     // A log line limited to one per address and kind a second.
     void Log(const std::string& address, const std::string& kind, const std::string& line);
+    void LogKind(const std::string& reason, const std::string& line, int lines);
+    void EndKindWindow(const std::string& reason, LogWindow& w);
     // Runs `work` on a worker (in turn behind the others waiting), then `done` on the hub's thread;
     // the session's input waits meanwhile.
     void Hash(Session& s, std::function<bool()> work, std::function<void(Session&, bool)> done);
@@ -408,6 +413,7 @@ private:
     std::unordered_map<std::string, RateWindow> m_registered;
     std::unordered_map<std::string, TokenBucket> m_addressBudget, m_connects;
     std::unordered_map<std::string, LogWindow> m_logs; // address and kind
+    std::unordered_map<std::string, LogWindow> m_kindLogs; // kind, from all addresses
     std::multimap<std::int64_t, int> m_delayed; // when -> session whose login waits
     std::multimap<std::int64_t, int> m_resume;  // when -> session whose input waits for its budget
     std::multimap<std::int64_t, int> m_notices; // when -> session to tell that the server is busy

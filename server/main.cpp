@@ -56,6 +56,7 @@ const std::vector<Limit>& Limits() {
         Option("--table-change-cost", 0, 1000000, &O::tableChangeCost),
         Option("--max-unsent", 4096, 1 << 30, &O::maxUnsentBytes),
         Option("--log-every-ms", 0, kDay, &O::logEveryMs),
+        Option("--log-lines", 1, 1000000, &O::logLines),
         Option("--hash-threads", 1, 64, &O::hashThreads),
         Option("--hash-queue", 1, 100000, &O::hashQueue),
         Option("--busy-notice-ms", 0, kDay, &O::busyNoticeMs),

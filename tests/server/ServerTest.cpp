@@ -646,6 +646,17 @@ TEST_F(ServerTest, AReaderThatCannotKeepUpIsDropped) {
     EXPECT_TRUE(player.Expect("H|9|"));
 }
 
+// Lines of one kind are bounded over all addresses too: churn from many addresses writes a few
+// lines and one count of the others.
+TEST_F(ServerTest, TheLogHoldsAFewLinesOfAKindFromAllAddressesAndCountsTheRest) {
+    Restart({"--log-every-ms", "2000", "--log-lines", "5"});
+    std::vector<std::unique_ptr<QTcpSocket>> many;
+    for (int i = 2; i < 32; ++i)
+        many.push_back(Connect(QByteArray("127.0.0." + QByteArray::number(i)).constData()));
+    ASSERT_TRUE(LogShows("25 more lines of \"connection\" from all addresses not logged"));
+    EXPECT_EQ(Log().count("] connection from 127.0.0."), 5) << Log().toStdString();
+}
+
 // One login a connection: a second one, after a guest's or a user's, is refused with "B", never
 // left unanswered, and the first login stands.
 TEST_F(ServerTest, ASecondLoginIsRefused) {
