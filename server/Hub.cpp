@@ -260,6 +260,7 @@ void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
     }
     s.closed = true;
     s.cancel->store(true); // its password check, if still queued, is not done
+    EndCheck(s);
     for (auto* map : {&m_delayed, &m_resume, &m_notices})
         for (auto it = map->begin(); it != map->end();)
             it = it->second == s.id ? map->erase(it) : std::next(it);
@@ -666,6 +667,16 @@ void Hub::OnLogin(Session& s, const Message& m) {
 // `resume`: called from outside the session's input, which goes on after the answer.
 void Hub::CheckLogin(Session& s, bool resume) {
     const std::string account = Lower(s.login[1]);
+    if (s.checking.empty() && !KnownAddress(account, s.address)) {
+        int& checks = m_checks[account];
+        if (checks >= m_opt.accountChecks) {
+            // Its turn comes when a check before it is done, and with the failures those made.
+            m_checkQueue[account].push_back(s.id);
+            return;
+        }
+        ++checks;
+        s.checking = account;
+    }
     // Guesses from many new addresses at once: each check takes the account's next turn.
     if (const auto it = m_failedAccount.find(account);
         it != m_failedAccount.end() && !KnownAddress(account, s.address) && it->second.count > m_opt.freeAccountFailures)
@@ -721,11 +732,31 @@ void Hub::PumpHashes() {
     }
 }
 
+void Hub::EndCheck(Session& s) {
+    if (s.checking.empty()) return;
+    const std::string account = std::exchange(s.checking, {});
+    if (const auto it = m_checks.find(account); it != m_checks.end() && --it->second <= 0) m_checks.erase(it);
+    const auto queue = m_checkQueue.find(account);
+    if (queue == m_checkQueue.end()) return;
+    // The next still waiting goes through the delays again: the failures so far may make it wait.
+    while (!queue->second.empty()) {
+        const int id = queue->second.front();
+        queue->second.pop_front();
+        if (Session* p = Get(id); p && p->busy && p->checking.empty()) {
+            m_delayed.emplace(m_clock.NowMs(), id);
+            m_transport.WakeIn(0);
+            break;
+        }
+    }
+    if (queue->second.empty()) m_checkQueue.erase(queue);
+}
+
 void Hub::LoginChecked(Session& s, const std::string& name, bool right) {
     const Message m = std::exchange(s.login, {});
     const std::string account = Lower(m[1]);
+    if (!right || name.empty()) Failed(s.address, account);
+    EndCheck(s);
     if (!right || name.empty()) {
-        Failed(s.address, account);
         Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"", false);
         Send(s, {"B"});
         return;

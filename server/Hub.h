@@ -97,6 +97,9 @@ struct HubOptions {
     // for them.
     int freeAccountFailures = 10;
     int knownAddresses = 8;
+    // Checks of one account's password from those other addresses at once (hashing or waiting for
+    // a worker); more wait their turn, so that each is checked after the failures before it.
+    int accountChecks = 2;
     // Logins, right or wrong, per address and per account and address in `loginWindowMs`; password
     // changes the same.
     // Password hashing: worker threads and the jobs handed to them at once; the rest wait in turn in
@@ -205,6 +208,7 @@ private:
         std::int64_t hashSince = 0;   // waiting for room at the workers since (0: not waiting)
         bool toldBusy = false;
         Message login;
+        std::string checking; // the account whose check from an unknown address this one holds a place of
         // Sent the table list ("V") while the lobby's changes waited for their turn: the rows it got
         // then (by host), and the last change they hold.
         std::uint64_t feedWindow = 0;
@@ -293,6 +297,8 @@ private:
     bool KnownAddress(const std::string& account, const std::string& address) const;
     std::int64_t DelayFor(const Failures& f, int free) const;
     void Expire();
+    // Gives up the place of a check of an account; the next waiting takes it.
+    void EndCheck(Session& s);
     void OnGuest(Session& s, const Message& m);
     void LoggedIn(Session& s, const std::string& name, bool guest);
     void OnRegister(Session& s, const Message& m);
@@ -415,6 +421,8 @@ private:
     std::unordered_map<std::string, LogWindow> m_logs; // address and kind
     std::unordered_map<std::string, LogWindow> m_kindLogs; // kind, from all addresses
     std::multimap<std::int64_t, int> m_delayed; // when -> session whose login waits
+    std::unordered_map<std::string, int> m_checks; // account -> its checks from unknown addresses now
+    std::unordered_map<std::string, std::deque<int>> m_checkQueue; // account -> logins waiting for a place
     std::multimap<std::int64_t, int> m_resume;  // when -> session whose input waits for its budget
     std::multimap<std::int64_t, int> m_notices; // when -> session to tell that the server is busy
     std::deque<HashJob> m_hashes;

@@ -67,6 +67,7 @@ const std::vector<Limit>& Limits() {
         Option("--free-address-failures", 0, 1000, &O::freeAddressFailures),
         Option("--free-account-failures", 0, 1000, &O::freeAccountFailures),
         Option("--known-addresses", 1, 1000, &O::knownAddresses),
+        Option("--account-checks", 1, 1000, &O::accountChecks),
         Option("--registrations", 1, 16, &O::registrations),
         Option("--failed-window-ms", 1, kDay, &O::failedWindowMs),
         Option("--first-delay-ms", 1, kDay, &O::firstDelayMs),

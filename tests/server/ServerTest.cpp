@@ -646,6 +646,40 @@ TEST_F(ServerTest, AReaderThatCannotKeepUpIsDropped) {
     EXPECT_TRUE(player.Expect("H|9|"));
 }
 
+// Guesses at one account from many addresses at once are checked a few at a time, each after the
+// failures before it: past the free failures the rest wait, while the owner gets in at once.
+TEST_F(ServerTest, GuessesAtAnAccountFromManyAddressesWaitForTheFailuresBeforeThem) {
+    Restart({"--free-account-failures", "2", "--account-checks", "1", "--first-delay-ms", "60000",
+             "--max-delay-ms", "60000"});
+    Peer owner{Connect(), {}};
+    owner.Say("I|-|-|me@mail.com|victim|pw1|m|482|English|Auto|0|windows|A|victim|pw1|482|English|m|0|");
+    ASSERT_TRUE(owner.Expect("A|P|victim|"));
+    std::vector<Peer> guessers;
+    for (int i = 2; i < 22; ++i) {
+        guessers.push_back(Peer{Connect(QByteArray("127.0.0." + QByteArray::number(i)).constData()), {}});
+        guessers.back().Say("A|victim|guess" + QByteArray::number(i) + "|482|English|m|0|");
+    }
+    const auto refused = [&] {
+        int n = 0;
+        for (Peer& g : guessers) {
+            g.socket->waitForReadyRead(0);
+            g.seen += g.socket->readAll();
+            n += g.seen.contains("B|");
+        }
+        return n;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    // The two free failures and the check after them; the failures then make the others wait.
+    while (refused() < 3 && clock.elapsed() < kWaitMs)
+        guessers.front().socket->waitForReadyRead(20);
+    // The owner, from his own address, is not held behind the guesses.
+    Peer again{Connect(), {}};
+    again.Say("A|victim|pw1|482|English|m|0|");
+    ASSERT_TRUE(again.Expect("A|P|victim|"));
+    EXPECT_EQ(refused(), 3) << "only the free failures are checked at once";
+}
+
 // Lines of one kind are bounded over all addresses too: churn from many addresses writes a few
 // lines and one count of the others.
 TEST_F(ServerTest, TheLogHoldsAFewLinesOfAKindFromAllAddressesAndCountsTheRest) {
