@@ -23,6 +23,7 @@ constexpr const char* kSeatPerson = "5";
 constexpr const char* kSeatComputer = "2";
 // The seat answer to a user who asked a host who has gone.
 constexpr const char* kSeatNoHost = "2";
+constexpr std::size_t kFeedShareBytes = 4 << 20; // of a lobby feed, on one turn of the event loop
 constexpr std::size_t kMaxHeldMoves = 512; // moves a watcher's state may be late by (a deal is about 60)
 // A translation key: the client shows it in its own language.
 constexpr const char* kHostClosedTable = TrKey("The host has closed the table");
@@ -197,7 +198,7 @@ void Hub::Reap() {
     if (m_depth > 0) return;
     for (const int id : m_dead) m_sessions.erase(id);
     m_dead.clear();
-    FeedIfDue();
+    FeedIfDue(m_polling);
 }
 
 void Hub::Note(Session& s, const std::string& kind, const std::string& line, bool useless) {
@@ -260,7 +261,7 @@ void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
     }
     s.closed = true;
     s.cancel->store(true); // its password check, if still queued, is not done
-    EndCheck(s);
+    if (s.busy && s.login.size() > 1) EndCheck(s, Lower(s.login[1]), false);
     for (auto* map : {&m_delayed, &m_resume, &m_notices})
         for (auto it = map->begin(); it != map->end();)
             it = it->second == s.id ? map->erase(it) : std::next(it);
@@ -672,10 +673,18 @@ void Hub::CheckLogin(Session& s, bool resume) {
         if (checks >= m_opt.accountChecks) {
             // Its turn comes when a check before it is done, and with the failures those made.
             m_checkQueue[account].push_back(s.id);
+            if (!s.queuedCheck) {
+                s.queuedCheck = true;
+                s.toldBusy = false;
+                m_notices.emplace(m_clock.NowMs() + m_opt.busyNoticeMs, s.id);
+                m_transport.WakeIn(m_opt.busyNoticeMs);
+            }
             return;
         }
         ++checks;
         s.checking = account;
+    } else if (s.checking.empty()) {
+        NextCheck(account, false); // it took no place: the next may have it
     }
     // Guesses from many new addresses at once: each check takes the account's next turn.
     if (const auto it = m_failedAccount.find(account);
@@ -732,30 +741,43 @@ void Hub::PumpHashes() {
     }
 }
 
-void Hub::EndCheck(Session& s) {
-    if (s.checking.empty()) return;
-    const std::string account = std::exchange(s.checking, {});
-    if (const auto it = m_checks.find(account); it != m_checks.end() && --it->second <= 0) m_checks.erase(it);
+void Hub::EndCheck(Session& s, const std::string& account, bool direct) {
+    if (!s.checking.empty()) {
+        if (const auto it = m_checks.find(s.checking); it != m_checks.end() && --it->second <= 0) m_checks.erase(it);
+        s.checking.clear();
+    }
+    NextCheck(account, direct);
+}
+
+// The next login waiting for a place of `account`'s checks, while there is one; `direct`: checked
+// here, else from the hub's timer (the caller is in the middle of letting a session go).
+void Hub::NextCheck(const std::string& account, bool direct) {
     const auto queue = m_checkQueue.find(account);
     if (queue == m_checkQueue.end()) return;
-    // The next still waiting goes through the delays again: the failures so far may make it wait.
-    while (!queue->second.empty()) {
-        const int id = queue->second.front();
+    const auto held = m_checks.find(account);
+    if (held != m_checks.end() && held->second >= m_opt.accountChecks) return;
+    Session* next = nullptr;
+    while (!next && !queue->second.empty()) {
+        next = Get(queue->second.front());
         queue->second.pop_front();
-        if (Session* p = Get(id); p && p->busy && p->checking.empty()) {
-            m_delayed.emplace(m_clock.NowMs(), id);
-            m_transport.WakeIn(0);
-            break;
-        }
+        if (next && (!next->busy || !next->checking.empty())) next = nullptr;
     }
     if (queue->second.empty()) m_checkQueue.erase(queue);
+    if (!next) return;
+    next->queuedCheck = false;
+    // It goes through the delays again: the failures before it may make it wait.
+    const std::int64_t now = m_clock.NowMs();
+    const std::int64_t at = ReadyAt(next->address, account);
+    if (direct && at <= now) return CheckLogin(*next, true);
+    m_delayed.emplace(std::max(at, now), next->id);
+    m_transport.WakeIn(std::max<std::int64_t>(0, at - now));
 }
 
 void Hub::LoginChecked(Session& s, const std::string& name, bool right) {
     const Message m = std::exchange(s.login, {});
     const std::string account = Lower(m[1]);
     if (!right || name.empty()) Failed(s.address, account);
-    EndCheck(s);
+    EndCheck(s, account, true);
     if (!right || name.empty()) {
         Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"", false);
         Send(s, {"B"});
@@ -853,6 +875,7 @@ void Hub::Expire() {
 
 void Hub::Poll() {
     const std::int64_t now = m_clock.NowMs();
+    m_polling = true;
     Expire();
     ++m_depth;
     while (!m_delayed.empty() && m_delayed.begin()->first <= now) {
@@ -879,7 +902,7 @@ void Hub::Poll() {
         const int id = m_notices.begin()->second;
         m_notices.erase(m_notices.begin());
         // Told once; it keeps its place in the queue.
-        if (Session* p = Get(id); p && p->busy && p->hashSince != 0 && !p->toldBusy) {
+        if (Session* p = Get(id); p && p->busy && (p->hashSince != 0 || p->queuedCheck) && !p->toldBusy) {
             p->toldBusy = true;
             Send(*p, {"T", kServerBusy});
         }
@@ -887,6 +910,7 @@ void Hub::Poll() {
     PumpHashes();
     --m_depth;
     Reap();
+    m_polling = false;
     std::int64_t next = -1;
     for (const auto* map : {&m_delayed, &m_resume, &m_notices})
         if (!map->empty() && (next < 0 || map->begin()->first < next)) next = map->begin()->first;
@@ -1156,7 +1180,13 @@ void Hub::Charge(Session& s, int cost) {
     m_addressBudget.try_emplace(s.address, m_opt.addressBudget, now).first->second.Charge(cost, now);
 }
 
-void Hub::FeedIfDue() {
+// `polled`: from the hub's timer, which takes the next share of a feed under way.
+void Hub::FeedIfDue(bool polled) {
+    if (m_run) {
+        if (polled) ContinueFeed();
+        else m_transport.WakeIn(0);
+        return;
+    }
     if (!m_feedDue) return;
     const std::int64_t now = m_clock.NowMs();
     if (now >= m_feedAt) Feed();
@@ -1212,24 +1242,19 @@ void Hub::TournamentChanged(const std::string& name) {
 }
 
 // Every lobby user hears the rows of his room and the figures of the game's rooms that changed, all
-// of one table's changes since the last feed as one row, at most once in `lobbyEveryMs`.
+// of one table's changes since the last feed as one row, at most once in `lobbyEveryMs`. A feed goes
+// out a share at a time (Continue), each share on its own turn of the event loop, so that neither
+// the time of a turn nor the output waiting in the server grows with the lobby.
 void Hub::Feed() {
     m_feedDue = false;
-    m_feedAt = m_clock.NowMs() + m_opt.lobbyEveryMs;
-    const auto feed = std::exchange(m_feed, {});
-    const std::uint64_t window = m_feedWindow++;
-    struct Room {
-        const std::string* name;
-        const RoomFeed* feed;
-        std::string rows;       // for those who held what the lobby held at the last feed
-        std::string figures[2]; // the room row, and the same for those whose tournament is over
-        bool tournament;
-    };
-    std::unordered_map<std::string, std::vector<Room>> games;
-    for (const auto& [key, f] : feed) {
+    auto run = std::make_unique<FeedRun>();
+    run->feed = std::exchange(m_feed, {});
+    run->window = m_feedWindow++;
+    run->lastSeq = m_feedSeq;
+    for (const auto& [key, f] : run->feed) {
         const RoomInfo* info = FindRoom(key.second);
         if (!info) continue;
-        Room room{&key.second, &f, {}, {}, info->tournament != "NONE"};
+        FeedRun::Room room{&key.second, &f, {}, {}, info->tournament != "NONE"};
         for (const FeedRow& r : f.rows)
             AppendFeedRow(room.rows, r, r.before, r.removedSeq != 0);
         int tables = 0, players = 0;
@@ -1237,33 +1262,52 @@ void Hub::Feed() {
         const std::string nt = std::to_string(tables), np = std::to_string(players);
         AppendChecked(room.figures[0], {"*", "G", info->name, nt, np, info->tournament, key.first});
         if (room.tournament) AppendChecked(room.figures[1], {"*", "G", info->name, nt, np, "FINISHED", key.first});
-        games[key.first].push_back(std::move(room));
+        run->games[key.first].push_back(std::move(room));
     }
-    if (games.empty()) return;
+    for (const auto& [id, s] : m_sessions)
+        if (!s.closed && s.loggedIn && !s.table && run->games.count(s.lobbyGame)) run->sessions.push_back(id);
+    m_run = std::move(run);
+    ContinueFeed();
+}
+
+void Hub::ContinueFeed() {
+    FeedRun& run = *m_run;
+    std::size_t written = 0;
     std::string out;
-    for (auto& [id, s] : m_sessions) {
-        const bool fresh = s.feedWindow == window;
-        if (!fresh && !s.feedHeld.empty()) s.feedHeld = {};
-        if (s.closed || !s.loggedIn || s.table) continue;
-        const auto game = games.find(s.lobbyGame);
-        if (game == games.end()) continue;
+    while (run.next < run.sessions.size() && written < kFeedShareBytes) {
+        Session* s = Get(run.sessions[run.next++]);
+        if (!s || !s->loggedIn || s->table) continue;
+        const auto game = run.games.find(s->lobbyGame);
+        if (game == run.games.end()) continue;
+        // A list he asked for since this feed began holds its changes already.
+        const bool listed = s->feedSeq >= run.lastSeq && s->feedSeq != 0;
+        const bool fresh = !listed && s->feedWindow == run.window;
         out.clear();
-        for (const Room& room : game->second) {
-            if (*room.name == s.lobbyRoom) {
+        for (const FeedRun::Room& room : game->second) {
+            if (*room.name == s->lobbyRoom && !listed) {
                 if (!fresh) {
                     out += room.rows;
                 } else {
                     // His list came after some of the changes: only the later ones, from what he got.
                     for (const FeedRow& r : room.feed->rows)
-                        if (r.seq > s.feedSeq)
-                            AppendFeedRow(out, r, s.feedHeld.count(r.host) > 0, r.removedSeq > s.feedSeq);
+                        if (r.seq > s->feedSeq)
+                            AppendFeedRow(out, r, s->feedHeld.count(r.host) > 0, r.removedSeq > s->feedSeq);
                 }
             }
-            out += room.figures[room.tournament && TournamentOver(s, s.lobbyGame) ? 1 : 0];
+            out += room.figures[room.tournament && TournamentOver(*s, s->lobbyGame) ? 1 : 0];
         }
-        if (fresh) s.feedHeld = {};
-        if (!out.empty()) m_transport.Write(s.id, out);
+        if (fresh) s->feedHeld = {};
+        written += out.size();
+        if (!out.empty()) m_transport.Write(s->id, out);
     }
+    if (run.next < run.sessions.size()) {
+        m_transport.WakeIn(0);
+        return;
+    }
+    m_run.reset();
+    // The next feed's time counts from the end of this one.
+    m_feedAt = m_clock.NowMs() + m_opt.lobbyEveryMs;
+    if (m_feedDue) m_transport.WakeIn(m_opt.lobbyEveryMs);
 }
 
 void Hub::OnCreate(Session& s, const Message& m) {

@@ -209,6 +209,7 @@ private:
         bool toldBusy = false;
         Message login;
         std::string checking; // the account whose check from an unknown address this one holds a place of
+        bool queuedCheck = false; // waiting for a place of its account's checks
         // Sent the table list ("V") while the lobby's changes waited for their turn: the rows it got
         // then (by host), and the last change they hold.
         std::uint64_t feedWindow = 0;
@@ -298,7 +299,8 @@ private:
     std::int64_t DelayFor(const Failures& f, int free) const;
     void Expire();
     // Gives up the place of a check of an account; the next waiting takes it.
-    void EndCheck(Session& s);
+    void EndCheck(Session& s, const std::string& account, bool direct);
+    void NextCheck(const std::string& account, bool direct);
     void OnGuest(Session& s, const Message& m);
     void LoggedIn(Session& s, const std::string& name, bool guest);
     void OnRegister(Session& s, const Message& m);
@@ -386,8 +388,25 @@ private:
         std::unordered_map<std::string, std::size_t> at;
     };
     // Sends the lobby what changed since its last feed, when its turn has come.
-    void FeedIfDue();
+    void FeedIfDue(bool polled);
     void Feed();
+    void ContinueFeed();
+    // A feed under way: the changes it brings, their rows by game and room, the users left.
+    struct FeedRun {
+        struct Room {
+            const std::string* name;
+            const RoomFeed* feed;
+            std::string rows;       // for those who held what the lobby held at the last feed
+            std::string figures[2]; // the room row, and the same for those whose tournament is over
+            bool tournament;
+        };
+        std::map<std::pair<std::string, std::string>, RoomFeed> feed;
+        std::unordered_map<std::string, std::vector<Room>> games;
+        std::vector<int> sessions;
+        std::size_t next = 0;
+        std::uint64_t window = 0;
+        std::uint64_t lastSeq = 0;
+    };
     // The rows that bring a client holding (or not) a table's row up to date with it.
     bool AppendFeedRow(std::string& out, const FeedRow& r, bool held, bool removedSince);
     bool AppendChecked(std::string& out, const Message& m);
@@ -434,6 +453,8 @@ private:
     std::uint64_t m_feedSeq = 0;    // table changes so far
     std::uint64_t m_feedWindow = 1; // feeds so far, from 1
     int m_sender = 0;               // the session whose message is being handled
+    std::unique_ptr<FeedRun> m_run;
+    bool m_polling = false;
     int m_depth = 0;
     int m_nextSession = 0;
     int m_nextTable = 0;
