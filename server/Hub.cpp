@@ -23,7 +23,9 @@ constexpr const char* kSeatPerson = "5";
 constexpr const char* kSeatComputer = "2";
 // The seat answer to a user who asked a host who has gone.
 constexpr const char* kSeatNoHost = "2";
-constexpr std::size_t kFeedShareBytes = 4 << 20; // of a lobby feed, on one turn of the event loop
+// Of a lobby feed, on one turn of the event loop.
+constexpr std::size_t kFeedShareBytes = 4 << 20;
+constexpr std::size_t kFeedShareSessions = 1000;
 constexpr std::size_t kMaxHeldMoves = 512; // moves a watcher's state may be late by (a deal is about 60)
 // A translation key: the client shows it in its own language.
 constexpr const char* kHostClosedTable = TrKey("The host has closed the table");
@@ -1260,8 +1262,19 @@ void Hub::Feed() {
         int tables = 0, players = 0;
         RoomFigures(key.first, key.second, &tables, &players);
         const std::string nt = std::to_string(tables), np = std::to_string(players);
-        AppendChecked(room.figures[0], {"*", "G", info->name, nt, np, info->tournament, key.first});
-        if (room.tournament) AppendChecked(room.figures[1], {"*", "G", info->name, nt, np, "FINISHED", key.first});
+        // Figures the lobby has heard already (a table opened and closed meanwhile) are not said again.
+        std::string& last = m_fedFigures[key];
+        if (last != nt + '|' + np) {
+            last = nt + '|' + np;
+            AppendChecked(room.figures[0], {"*", "G", info->name, nt, np, info->tournament, key.first});
+            if (room.tournament) AppendChecked(room.figures[1], {"*", "G", info->name, nt, np, "FINISHED", key.first});
+        }
+        if (room.rows.empty() && room.figures[0].empty()) {
+            bool later = false; // a list taken since the last feed may need its later rows
+            for (const auto& [id, p] : m_sessions)
+                later = later || (p.feedWindow == run->window && p.lobbyRoom == key.second);
+            if (!later) continue;
+        }
         run->games[key.first].push_back(std::move(room));
     }
     for (const auto& [id, s] : m_sessions)
@@ -1274,7 +1287,8 @@ void Hub::ContinueFeed() {
     FeedRun& run = *m_run;
     std::size_t written = 0;
     std::string out;
-    while (run.next < run.sessions.size() && written < kFeedShareBytes) {
+    const std::size_t last = std::min(run.sessions.size(), run.next + kFeedShareSessions);
+    while (run.next < last && written < kFeedShareBytes) {
         Session* s = Get(run.sessions[run.next++]);
         if (!s || !s->loggedIn || s->table) continue;
         const auto game = run.games.find(s->lobbyGame);

@@ -454,6 +454,7 @@ private:
     std::uint64_t m_feedWindow = 1; // feeds so far, from 1
     int m_sender = 0;               // the session whose message is being handled
     std::unique_ptr<FeedRun> m_run;
+    std::map<std::pair<std::string, std::string>, std::string> m_fedFigures; // tables|players last fed
     bool m_polling = false;
     int m_depth = 0;
     int m_nextSession = 0;
