@@ -120,8 +120,10 @@ void Erase(std::vector<T>& v, const T& x) {
 
 } // namespace
 
-Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options, Hasher* hasher)
-    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher) {
+Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options, Hasher* hasher,
+         AccountWriter* writer)
+    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher),
+      m_writer(writer) {
     KeepTablesOpen();
 }
 
@@ -717,6 +719,27 @@ void Hub::Hash(Session& s, std::function<bool()> work, std::function<void(Sessio
     }
 }
 
+void Hub::Store(Session& s, std::function<void(Accounts&)> work, std::function<void(Session&)> done) {
+    if (!m_writer) {
+        work(m_accounts);
+        done(s);
+        return;
+    }
+    s.busy = true;
+    const int id = s.id;
+    m_writer->Submit(std::move(work), [this, id, done = std::move(done)] {
+        ++m_depth;
+        m_accounts.ClearCache(); // what this connection read before the commit
+        if (Session* p = Get(id); p && p->busy) {
+            p->busy = false;
+            done(*p);
+            if (!p->closed && !p->busy) Process(*p);
+        }
+        --m_depth;
+        Reap();
+    });
+}
+
 void Hub::PumpHashes() {
     while (!m_hashes.empty()) {
         HashJob& job = m_hashes.front();
@@ -1006,15 +1029,22 @@ void Hub::OnRegister(Session& s, const Message& m) {
     auto hash = std::make_shared<std::string>();
     Hash(
         s, [hash, password, this] { return !(*hash = m_accounts.Hash(password)).empty(); },
-        [this, hash, name, email, language](Session& p, bool hashed) {
-            switch (hashed ? m_accounts.RegisterHashed(name, *hash, email, language) : Accounts::Added::Failed) {
-            case Accounts::Added::Ok:
-                Log(p.address, "registered", "registered " + name + " from " + p.address);
-                Send(p, {"M", "0"});
-                break;
-            case Accounts::Added::Taken: Send(p, {"M", "1"}); break;
-            case Accounts::Added::Failed: Send(p, {"M", "2"}); break;
-            }
+        [this, hash, name, email, language](Session& s, bool hashed) {
+            if (!hashed) return void(Send(s, {"M", "2"}));
+            // Answered once the account is in the file.
+            auto added = std::make_shared<Accounts::Added>(Accounts::Added::Failed);
+            Store(
+                s, [=](Accounts& a) { *added = a.RegisterHashed(name, *hash, email, language); },
+                [this, added, name](Session& p) {
+                    switch (*added) {
+                    case Accounts::Added::Ok:
+                        Log(p.address, "registered", "registered " + name + " from " + p.address);
+                        Send(p, {"M", "0"});
+                        break;
+                    case Accounts::Added::Taken: Send(p, {"M", "1"}); break;
+                    case Accounts::Added::Failed: Send(p, {"M", "2"}); break;
+                    }
+                });
         });
 }
 

@@ -46,6 +46,15 @@ public:
                         std::shared_ptr<std::atomic<bool>> cancelled) = 0;
 };
 
+// Writes the account file away from the hub's thread, one job after another on a connection of its
+// own, so that the hub never waits for the disk.
+class AccountWriter {
+public:
+    virtual ~AccountWriter() = default;
+    // Runs `work` on the writer's connection, then `done` on the hub's thread once it has committed.
+    virtual void Submit(std::function<void(Accounts&)> work, std::function<void()> done) = 0;
+};
+
 struct HubOptions {
     bool testGames = false;
     // Input per connection: what it may hold without a whole message (beyond it the connection goes),
@@ -126,8 +135,9 @@ struct HubOptions {
 class Hub {
 public:
     // Without a hasher the passwords are checked on the hub's thread (the tests).
+    // Without a writer the hub writes the account file itself (the tests).
     Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options = {},
-        Hasher* hasher = nullptr);
+        Hasher* hasher = nullptr, AccountWriter* writer = nullptr);
 
     // A new connection from `address`; -1 when it is turned away.
     int Connect(const std::string& address);
@@ -276,6 +286,9 @@ private:
     // the session's input waits meanwhile.
     void Hash(Session& s, std::function<bool()> work, std::function<void(Session&, bool)> done);
     void PumpHashes();
+    // Runs `work` on the account file's writer, then `done` once it has committed; the session's
+    // input waits meanwhile.
+    void Store(Session& s, std::function<void(Accounts&)> work, std::function<void(Session&)> done);
     // The connection may handle a message of `cost`; else its input waits (or it is closed).
     bool Afford(Session& s, int cost);
     void SyncPause(Session& s);
@@ -430,6 +443,7 @@ private:
     std::unordered_map<std::string, int> m_online; // lower-case name -> session
     std::map<int, Table> m_tables;
     Hasher* m_hasher;
+    AccountWriter* m_writer;
     // Wrong passwords by address, by lower-case account and address, and by account from addresses
     // it never logged in from; the addresses of each account's last logins.
     std::unordered_map<std::string, Failures> m_failedAddress, m_failedPair, m_failedAccount;

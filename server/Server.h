@@ -52,6 +52,30 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+// The account file's writer: one thread with a connection of its own (the file is in WAL mode, so
+// the hub's reads go on meanwhile); each job's answer comes back to the event loop `loop` after its
+// commit. Jobs still queued when it ends are done before it ends.
+class FileWriter : public AccountWriter {
+public:
+    FileWriter(asio::io_context& loop, QString path);
+    ~FileWriter() override;
+    void Submit(std::function<void(Accounts&)> work, std::function<void()> done) override;
+
+private:
+    struct Job {
+        std::function<void(Accounts&)> work;
+        std::function<void()> done;
+    };
+    void Run();
+    asio::io_context& m_loop;
+    QString m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
 // Raises this process's soft limit of open files to its hard limit; the limit now.
 std::uint64_t RaiseOpenFileLimit();
 
@@ -113,6 +137,7 @@ private:
     // First: the pool's threads and every handler refer to it, so it goes last.
     asio::io_context m_loop;
     HashPool m_pool;
+    std::unique_ptr<FileWriter> m_writer; // none for an account file that was never opened
     Hub m_hub;
     HubOptions m_opt;
     asio::ip::tcp::acceptor m_acceptor;

@@ -646,6 +646,39 @@ TEST_F(ServerTest, AReaderThatCannotKeepUpIsDropped) {
     EXPECT_TRUE(player.Expect("H|9|"));
 }
 
+// The account file is written on a thread of its own, and an answer comes only after its commit:
+// what was answered outlives a kill -9 at once after it.
+TEST_F(ServerTest, WhatIsAnsweredIsInTheFileEvenAfterAKill) {
+    Peer buyer{Connect(), {}};
+    buyer.Say("I|-|-|me@mail.com|keeper|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(buyer.Expect("M|0|"));
+    buyer.Say("A|keeper|pw1|482|English|m|0|E|Test Game|*|R|keeper|");
+    ASSERT_TRUE(buyer.Expect("L|43200|X|30|keeper|1000|700|"));
+    server.kill();
+    ASSERT_TRUE(server.waitForFinished(kWaitMs));
+    Start();
+    Peer again{Connect(), {}};
+    again.Say("A|keeper|pw1|482|English|m|0|");
+    ASSERT_TRUE(again.Expect("|VIP|43200|1000|700|"));
+    // A registration too, and the purchases that wait for the writer keep their order.
+    Peer other{Connect(), {}};
+    other.Say("I|-|-|me@mail.com|second|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(other.Expect("M|0|"));
+    again.Say("E|Test Game|*|Q|Test Game|*|R|keeper|J|1|");
+    ASSERT_TRUE(again.Expect("X|30|keeper|1000|600|"));
+    ASSERT_TRUE(again.Expect("L|86400|"));
+    ASSERT_TRUE(again.Expect("H|1|"));
+    server.kill();
+    ASSERT_TRUE(server.waitForFinished(kWaitMs));
+    Start();
+    Peer last{Connect(), {}};
+    last.Say("A|second|pw1|482|English|m|0|A|keeper|pw1|482|English|m|0|");
+    ASSERT_TRUE(last.Expect("A|P|second|"));
+    Peer keeper{Connect(), {}};
+    keeper.Say("A|keeper|pw1|482|English|m|0|");
+    ASSERT_TRUE(keeper.Expect("|VIP|86400|1000|300|"));
+}
+
 // Guesses at one account from many addresses at once are checked a few at a time, each after the
 // failures before it: past the free failures the rest wait, while the owner gets in at once.
 TEST_F(ServerTest, GuessesAtAnAccountFromManyAddressesWaitForTheFailuresBeforeThem) {
