@@ -1,8 +1,11 @@
 // What the game server's event loop costs as its connections grow: morvanti-server's share of a core
 // and a seated player's ping (10 a second, p50 and p99) with no other client, beside 10,000 idle
 // connections, and beside 3,000 moves a second spread over 3,333 three-seat tables (9,999
-// connections). The connections come from child processes on plain epoll sockets, so that the
-// clients are not what is measured. Everything is on 127.0.0.1 and ends by itself; it reports and
+// connections); then its memory and the ping beside 10,000 guests in one room of a lobby, with and
+// without one address opening and closing tables in a loop, while 3,330 tables are seated at once
+// by 9,990 guests of that room, beside purchases of 200 accounts and 100 registrations from 20
+// addresses; last, how long a SIGTERM takes beside the lobby and its churn. The connections come
+// from child processes on plain epoll sockets, so that the clients are not what is measured. Everything is on 127.0.0.1 and ends by itself; it reports and
 // never fails.
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -156,10 +159,34 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
     RaiseFdLimitForBench();
     const bool tables = mode == "tables";
     const bool lobby = mode == "lobby" || mode == "seat" || mode == "churn";
+    // Buyers: ten accounts to an address, registered beforehand five to an address (the limit).
+    const bool buyers = mode == "buyers", registrants = mode == "registrants";
+    const std::size_t perAddress = buyers ? 10 : registrants ? 5 : 16;
+    const std::string tag = std::to_string(::getpid() % 100000);
     const int ep = ::epoll_create1(EPOLL_CLOEXEC);
     std::vector<LoadClient> clients(static_cast<std::size_t>(count));
+    if (buyers) {
+        std::vector<LoadClient> reg(clients.size());
+        for (std::size_t i = 0; i < reg.size(); ++i) {
+            reg[i].fd = ConnectTo(port, (127u << 24) + base + (64u << 8) + static_cast<uint32_t>(i / 5));
+            epoll_event e{};
+            e.events = EPOLLIN;
+            e.data.u32 = static_cast<uint32_t>(i);
+            ::epoll_ctl(ep, EPOLL_CTL_ADD, reg[i].fd, &e);
+            SendAll(reg[i].fd, "I|-|-|me@mail.com|b" + tag + "x" + std::to_string(i) +
+                                   "|pw1|m|482|English|Auto|0|windows|");
+        }
+        DrainUntil(ep, reg, [&] {
+            for (auto& c : reg)
+                if (c.in.find("M|") == std::string::npos) return false;
+            return true;
+        });
+        for (auto& c : reg)
+            ::close(c.fd);
+    }
     for (std::size_t i = 0; i < clients.size(); ++i) {
-        clients[i].fd = ConnectTo(port, base ? (127u << 24) + base + static_cast<uint32_t>(i / 16) : 0);
+        clients[i].fd =
+            ConnectTo(port, base ? (127u << 24) + base + static_cast<uint32_t>(i / perAddress) : 0);
         if (clients[i].fd < 0) {
             std::printf("failed connect %zu: %s\n", i, std::strerror(errno));
             return 1;
@@ -171,7 +198,15 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
         if (i % 500 == 499) DrainClients(ep, clients, 0);
     }
     bool ok = true;
-    if (lobby) {
+    if (buyers) {
+        for (std::size_t i = 0; i < clients.size(); ++i)
+            SendAll(clients[i].fd, "A|b" + tag + "x" + std::to_string(i) + "|pw1|482|English|m|0|E|Test Game|J|0|");
+        ok = DrainUntil(ep, clients, [&] {
+            for (auto& c : clients)
+                if (c.in.find("H|0|") == std::string::npos) return false;
+            return true;
+        });
+    } else if (lobby) {
         for (std::size_t i = 0; i < clients.size(); ++i) {
             SendAll(clients[i].fd, mode == "churn" ? "N|482|English|m|0|J|0|"
                                                    : "N|482|English|m|0|E|Test Game|V|Test Game|General Room|J|0|");
@@ -191,6 +226,7 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
     } else {
         DrainClients(ep, clients, 100);
     }
+    if (registrants) DrainClients(ep, clients, 100);
     std::printf(ok ? "ready\n" : "ready (not every client was ready)\n");
     std::fflush(stdout);
     for (auto& c : clients) {
@@ -208,6 +244,29 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
             hosts.push_back(i);
         const auto start = LoopClock::now();
         if (mode == "seat") SeatTables(ep, clients);
+        if (buyers || registrants) {
+            // Ten results deleted and VIP time bought by each buyer; a registration by each registrant.
+            for (std::size_t i = 0; i < clients.size(); ++i) {
+                std::string say;
+                if (buyers) {
+                    for (int k = 0; k < 10; ++k)
+                        say += "*|Q|Test Game|";
+                    say += "*|R|b" + tag + "x" + std::to_string(i) + "|J|1|";
+                } else {
+                    say = "I|-|-|me@mail.com|r" + tag + "x" + std::to_string(i) + "|pw1|m|482|English|Auto|0|windows|J|1|";
+                }
+                SendAll(clients[i].fd, say);
+                sent += buyers ? 11 : 1;
+            }
+            DrainUntil(
+                ep, clients,
+                [&] {
+                    for (auto& c : clients)
+                        if (c.in.find("H|1|") == std::string::npos) return false;
+                    return true;
+                },
+                static_cast<int>(seconds * 1000));
+        }
         std::size_t next = 0;
         while (SecondsSince(start) < seconds) {
             if (mode == "churn") {
@@ -495,7 +554,8 @@ int RunBench(const std::string& self) {
     StopLoads(loads);
     std::this_thread::sleep_for(std::chrono::seconds(2));
 
-    if (StartLoads(loads, self, port, 3 * kTables, "tables")) {
+    // From many addresses, 16 to one, as players come: one address's budget would seat them slowly.
+    if (StartLoads(loads, self, port, 3 * kTables, "tables", 128 << 8)) {
         SettleServer(server.pid); // the lobby's news of 3,333 new tables
         for (Child& c : loads) {
             std::fprintf(c.in, "go %f %d\n", static_cast<double>(kMovesPerSecond) / kLoads, kSeconds + 1);
@@ -539,6 +599,21 @@ int RunBench(const std::string& self) {
     }
     StopLoads(loads);
     std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    // The account file: purchases of 200 accounts from 20 addresses, then 100 registrations from 20.
+    for (const char* mode : {"buyers", "registrants"}) {
+        if (StartLoads(loads, self, port, std::string(mode) == "buyers" ? 200 : 100, mode, 512, 1)) {
+            SettleServer(server.pid);
+            std::fprintf(loads[0].in, "go 0 %d\n", kSeconds);
+            std::fflush(loads[0].in);
+            const Row r = MeasureRow(server.pid, player);
+            StopLoads(loads);
+            PrintRow(std::string(mode) == "buyers" ? "2,200 purchases of 200 accounts (20 addresses)"
+                                                    : "100 registrations from 20 addresses",
+                     r);
+        }
+        StopLoads(loads);
+    }
 
     // SIGTERM while the churn runs beside the lobby, and with no load.
     const auto terminate = [&](const char* what) {
