@@ -135,10 +135,7 @@ int Hub::TableCount() const {
 }
 
 int Hub::SessionCount() const {
-    int n = 0;
-    for (const auto& [id, s] : m_sessions)
-        if (!s.closed) ++n;
-    return n;
+    return m_open;
 }
 
 Hub::Session* Hub::Get(int id) {
@@ -173,6 +170,7 @@ int Hub::Connect(const std::string& address) {
     s.budget = TokenBucket(m_opt.connectionBudget, now);
     const int id = s.id;
     m_sessions.emplace(id, std::move(s));
+    ++m_open;
     return id;
 }
 
@@ -264,6 +262,7 @@ void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
         if (it != m_online.end() && it->second == s.id) m_online.erase(it);
     }
     s.closed = true;
+    --m_open;
     s.cancel->store(true); // its password check, if still queued, is not done
     if (s.busy && s.login.size() > 1) EndCheck(s, Lower(s.login[1]), false);
     for (auto* map : {&m_delayed, &m_resume, &m_notices})
@@ -1122,10 +1121,21 @@ std::string Hub::KnownName(const std::string& name) {
 
 // ---- tables ------------------------------------------------------------------------------------------
 
+// By an index of the hosts' names, checked at each look (a table whose host changed is found by
+// the walk and noted again).
 Hub::Table* Hub::FindTable(const std::string& host) {
     const std::string low = Lower(host);
+    if (const auto it = m_tableOf.find(low); it != m_tableOf.end()) {
+        const auto t = m_tables.find(it->second);
+        if (t != m_tables.end() && Lower(t->second.host) == low) return &t->second;
+        m_tableOf.erase(it);
+    }
     for (auto& [id, t] : m_tables)
-        if (Lower(t.host) == low) return &t;
+        if (Lower(t.host) == low) {
+            if (m_tableOf.size() > 4 * m_tables.size() + 1000) m_tableOf.clear();
+            m_tableOf[low] = id;
+            return &t;
+        }
     return nullptr;
 }
 
@@ -1418,6 +1428,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
     }
     const int id = t.id;
     m_tables.emplace(id, std::move(t));
+    m_tableOf[Lower(s.name)] = id;
     LogHub(s.name + " opened a table of " + g->title);
     TableChanged(m_tables.at(id), "C");
 }

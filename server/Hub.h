@@ -442,6 +442,8 @@ private:
     std::unordered_map<std::string, int> m_perAddress;
     std::unordered_map<std::string, int> m_online; // lower-case name -> session
     std::map<int, Table> m_tables;
+    std::unordered_map<std::string, int> m_tableOf; // lower-case host -> table, checked when used
+    int m_open = 0;                                 // sessions not closed
     Hasher* m_hasher;
     AccountWriter* m_writer;
     // Wrong passwords by address, by lower-case account and address, and by account from addresses
