@@ -453,6 +453,35 @@ Row MeasureRow(pid_t server, int player) {
     return r;
 }
 
+// Fetches the site's root `count` times, one after another, from 127.0.0.1: the times until the
+// answer's end, in ms, sorted.
+std::vector<double> FetchTimes(int port, int count) {
+    std::vector<double> times;
+    char buf[65536];
+    for (int i = 0; i < count; ++i) {
+        const auto start = LoopClock::now();
+        const int fd = ConnectTo(port);
+        if (fd < 0) continue;
+        SendAll(fd, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        while (SecondsSince(start) < 10) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0 && ::recv(fd, buf, sizeof buf, 0) <= 0) break;
+        }
+        times.push_back(SecondsSince(start) * 1000);
+        ::close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+void PrintWebRow(const char* what, const std::vector<double>& t) {
+    if (t.empty()) return;
+    std::printf("%-38s %8s %9.2f %9.2f %9.2f  (%zu fetches)\n", what, "", t[t.size() / 2], t[t.size() * 99 / 100],
+                t.back(), t.size());
+    std::fflush(stdout);
+}
+
 // The server's resident memory now and at its peak since ResetPeak.
 std::string MemoryNote(pid_t pid) {
     std::ifstream f("/proc/" + std::to_string(pid) + "/status");
@@ -533,6 +562,8 @@ int RunBench(const std::string& self) {
         EndChild(server, SIGKILL);
         return 1;
     }
+    int webPort = 0;
+    std::sscanf(ReadLineFrom(server, 5000).c_str(), "web site on %*[0-9.]:%d", &webPort);
     // Its output is no longer read: it says nothing more there.
     const int player = ConnectTo(port);
     SendAll(player, "N|482|English|m|0|V|Test Game|General Room|B|Test Game|-|1|0|0|");
@@ -613,6 +644,31 @@ int RunBench(const std::string& self) {
                      r);
         }
         StopLoads(loads);
+    }
+
+    // The web site: a page fetched from 127.0.0.1 alone, and beside 1,000 slow requests from one
+    // other address that trickle a header line every 100 ms and never end.
+    if (webPort) {
+        PrintWebRow("web page, no load", FetchTimes(webPort, 20));
+        std::vector<int> slow;
+        for (int i = 0; i < 1000; ++i) {
+            const int fd = ConnectTo(webPort, (127u << 24) + (9u << 8) + 1);
+            if (fd >= 0) slow.push_back(fd);
+            if (fd >= 0) ::send(fd, "GET / HTTP/1.1\r\n", 16, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        bool stop = false;
+        std::thread trickle([&] {
+            while (!stop) {
+                for (const int fd : slow)
+                    ::send(fd, "X: y\r\n", 6, MSG_NOSIGNAL | MSG_DONTWAIT);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        PrintWebRow("web page beside 1,000 slow from one address", FetchTimes(webPort, 20));
+        stop = true;
+        trickle.join();
+        for (const int fd : slow)
+            ::close(fd);
     }
 
     // SIGTERM while the churn runs beside the lobby, and with no load.
