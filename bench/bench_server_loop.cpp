@@ -5,8 +5,8 @@
 // without one address opening and closing tables in a loop, while 3,330 tables are seated at once
 // by 9,990 guests of that room, beside purchases of 200 accounts and 100 registrations from 20
 // addresses; last, how long a SIGTERM takes beside the lobby and its churn. The connections come
-// from child processes on plain epoll sockets, so that the clients are not what is measured. Everything is on 127.0.0.1 and ends by itself; it reports and
-// never fails.
+// from child processes on plain epoll sockets, so that the clients are not what is measured.
+// Everything is on 127.0.0.1 and ends by itself; it reports and never fails.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -200,7 +200,8 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
     bool ok = true;
     if (buyers) {
         for (std::size_t i = 0; i < clients.size(); ++i)
-            SendAll(clients[i].fd, "A|b" + tag + "x" + std::to_string(i) + "|pw1|482|English|m|0|E|Test Game|J|0|");
+            SendAll(clients[i].fd,
+                    "A|b" + tag + "x" + std::to_string(i) + "|pw1|482|English|m|0|E|Test Game|J|0|");
         ok = DrainUntil(ep, clients, [&] {
             for (auto& c : clients)
                 if (c.in.find("H|0|") == std::string::npos) return false;
@@ -208,8 +209,9 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
         });
     } else if (lobby) {
         for (std::size_t i = 0; i < clients.size(); ++i) {
-            SendAll(clients[i].fd, mode == "churn" ? "N|482|English|m|0|J|0|"
-                                                   : "N|482|English|m|0|E|Test Game|V|Test Game|General Room|J|0|");
+            SendAll(clients[i].fd, mode == "churn"
+                                       ? "N|482|English|m|0|J|0|"
+                                       : "N|482|English|m|0|E|Test Game|V|Test Game|General Room|J|0|");
             if (i % 16 == 15) DrainClients(ep, clients, 0);
         }
         ok = DrainUntil(ep, clients, [&] {
@@ -253,7 +255,8 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
                         say += "*|Q|Test Game|";
                     say += "*|R|b" + tag + "x" + std::to_string(i) + "|J|1|";
                 } else {
-                    say = "I|-|-|me@mail.com|r" + tag + "x" + std::to_string(i) + "|pw1|m|482|English|Auto|0|windows|J|1|";
+                    say = "I|-|-|me@mail.com|r" + tag + "x" + std::to_string(i) +
+                          "|pw1|m|482|English|Auto|0|windows|J|1|";
                 }
                 SendAll(clients[i].fd, say);
                 sent += buyers ? 11 : 1;
@@ -477,8 +480,8 @@ std::vector<double> FetchTimes(int port, int count) {
 
 void PrintWebRow(const char* what, const std::vector<double>& t) {
     if (t.empty()) return;
-    std::printf("%-38s %8s %9.2f %9.2f %9.2f  (%zu fetches)\n", what, "", t[t.size() / 2], t[t.size() * 99 / 100],
-                t.back(), t.size());
+    std::printf("%-38s %8s %9.2f %9.2f %9.2f  (%zu fetches)\n", what, "", t[t.size() / 2],
+                t[t.size() * 99 / 100], t.back(), t.size());
     std::fflush(stdout);
 }
 
@@ -507,14 +510,14 @@ void PrintRow(const char* what, const Row& r, const std::string& note = {}) {
 
 // Starts `processes` load processes holding `count` connections between them; false unless all are
 // ready. `base` (beside 0) spreads them over loopback addresses from 127.0.0.0 + base on.
-bool StartLoads(std::vector<Child>& loads, const std::string& self, int port, int count, const std::string& mode,
-                uint32_t base = 0, int processes = kLoads) {
+bool StartLoads(std::vector<Child>& loads, const std::string& self, int port, int count,
+                const std::string& mode, uint32_t base = 0, int processes = kLoads) {
     const int per = count / processes / 48 * 48;
     for (int k = 0; k < processes; ++k) {
         const int n = k + 1 < processes ? per : count - per * (processes - 1);
         const uint32_t from = base ? base + static_cast<uint32_t>(k * per / 16 + 1) : 0;
-        loads.push_back(Spawn({self, "--load", std::to_string(port), std::to_string(n), mode, std::to_string(from)},
-                              false));
+        loads.push_back(Spawn(
+            {self, "--load", std::to_string(port), std::to_string(n), mode, std::to_string(from)}, false));
     }
     bool ready = true;
     for (Child& c : loads) {
@@ -640,7 +643,7 @@ int RunBench(const std::string& self) {
             const Row r = MeasureRow(server.pid, player);
             StopLoads(loads);
             PrintRow(std::string(mode) == "buyers" ? "2,200 purchases of 200 accounts (20 addresses)"
-                                                    : "100 registrations from 20 addresses",
+                                                   : "100 registrations from 20 addresses",
                      r);
         }
         StopLoads(loads);
@@ -677,7 +680,8 @@ int RunBench(const std::string& self) {
         ::kill(server.pid, SIGTERM);
         int status = 0;
         ::waitpid(server.pid, &status, 0);
-        std::printf("%-38s %.3f s, exit code %d\n", what, SecondsSince(at), WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        std::printf("%-38s %.3f s, exit code %d\n", what, SecondsSince(at),
+                    WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         std::fflush(stdout);
         if (server.in) std::fclose(server.in);
         if (server.out) std::fclose(server.out);
@@ -707,7 +711,8 @@ int main(int argc, char** argv) {
     ::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv, argv + argc);
     if (args.size() > 5 && args[1] == "--load")
-        return RunLoad(std::atoi(argv[2]), std::atoi(argv[3]), args[4], static_cast<uint32_t>(std::atol(argv[5])));
+        return RunLoad(std::atoi(argv[2]), std::atoi(argv[3]), args[4],
+                       static_cast<uint32_t>(std::atol(argv[5])));
     char self[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return 1;

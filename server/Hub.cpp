@@ -221,7 +221,9 @@ void Hub::Log(const std::string& address, const std::string& kind, const std::st
     const int suppressed = std::exchange(w.suppressed, 0);
     w.since = now == 0 ? 1 : now;
     const std::string reason = kind.substr(0, kind.find('\n'));
-    if (suppressed > 0) LogKind(reason, std::to_string(suppressed) + " more like it from " + address + " not logged", suppressed);
+    if (suppressed > 0)
+        LogKind(reason, std::to_string(suppressed) + " more like it from " + address + " not logged",
+                suppressed);
     LogKind(reason, line, 1);
 }
 
@@ -246,7 +248,8 @@ void Hub::LogKind(const std::string& reason, const std::string& line, int lines)
 
 void Hub::EndKindWindow(const std::string& reason, LogWindow& w) {
     if (w.suppressed > 0)
-        LogHub(std::to_string(w.suppressed) + " more lines of \"" + reason + "\" from all addresses not logged");
+        LogHub(std::to_string(w.suppressed) + " more lines of \"" + reason +
+               "\" from all addresses not logged");
     w.suppressed = 0;
 }
 
@@ -538,7 +541,8 @@ void Hub::Handle(Session& s, const Message& m) {
         s.feedWindow = between ? m_feedWindow : 0;
         s.feedSeq = m_feedSeq;
         for (const auto& [id, t] : m_tables)
-            if (t.game->title == m[1] && t.room == m[2] && Send(s, Row(t, "C")) && between) s.feedHeld.insert(t.host);
+            if (t.game->title == m[1] && t.room == m[2] && Send(s, Row(t, "C")) && between)
+                s.feedHeld.insert(t.host);
         return;
     }
     if (c == "U") {
@@ -767,7 +771,8 @@ void Hub::PumpHashes() {
 
 void Hub::EndCheck(Session& s, const std::string& account, bool direct) {
     if (!s.checking.empty()) {
-        if (const auto it = m_checks.find(s.checking); it != m_checks.end() && --it->second <= 0) m_checks.erase(it);
+        if (const auto it = m_checks.find(s.checking); it != m_checks.end() && --it->second <= 0)
+            m_checks.erase(it);
         s.checking.clear();
     }
     NextCheck(account, direct);
@@ -1040,8 +1045,12 @@ void Hub::OnRegister(Session& s, const Message& m) {
                         Log(p.address, "registered", "registered " + name + " from " + p.address);
                         Send(p, {"M", "0"});
                         break;
-                    case Accounts::Added::Taken: Send(p, {"M", "1"}); break;
-                    case Accounts::Added::Failed: Send(p, {"M", "2"}); break;
+                    case Accounts::Added::Taken:
+                        Send(p, {"M", "1"});
+                        break;
+                    case Accounts::Added::Failed:
+                        Send(p, {"M", "2"});
+                        break;
                     }
                 });
         });
@@ -1225,14 +1234,18 @@ void Hub::Charge(Session& s, int cost) {
 // `polled`: from the hub's timer, which takes the next share of a feed under way.
 void Hub::FeedIfDue(bool polled) {
     if (m_run) {
-        if (polled) ContinueFeed();
-        else m_transport.WakeIn(0);
+        if (polled)
+            ContinueFeed();
+        else
+            m_transport.WakeIn(0);
         return;
     }
     if (!m_feedDue) return;
     const std::int64_t now = m_clock.NowMs();
-    if (now >= m_feedAt) Feed();
-    else m_transport.WakeIn(m_feedAt - now);
+    if (now >= m_feedAt)
+        Feed();
+    else
+        m_transport.WakeIn(m_feedAt - now);
 }
 
 bool Hub::AppendChecked(std::string& out, const Message& m) {
@@ -1307,7 +1320,8 @@ void Hub::Feed() {
         if (last != nt + '|' + np) {
             last = nt + '|' + np;
             AppendChecked(room.figures[0], {"*", "G", info->name, nt, np, info->tournament, key.first});
-            if (room.tournament) AppendChecked(room.figures[1], {"*", "G", info->name, nt, np, "FINISHED", key.first});
+            if (room.tournament)
+                AppendChecked(room.figures[1], {"*", "G", info->name, nt, np, "FINISHED", key.first});
         }
         if (room.rows.empty() && room.figures[0].empty()) {
             bool later = false; // a list taken since the last feed may need its later rows
@@ -1579,9 +1593,9 @@ void Hub::StartTable(Table& t) {
     for (int i = 1; i <= t.seats; ++i)
         if (Session* p = t.seat[static_cast<std::size_t>(i)] ? Get(t.seat[static_cast<std::size_t>(i)]) : nullptr)
             if (p->tournament) {
-            m_accounts.CountTournamentGame(p->name, t.game->title);
-            TournamentChanged(p->name);
-        }
+                m_accounts.CountTournamentGame(p->name, t.game->title);
+                TournamentChanged(p->name);
+            }
     const std::vector<int> left = t.pending;
     t.pending.clear();
     for (const int id : left)
@@ -2175,7 +2189,8 @@ void Hub::OnGame(Session& s, const Message& in) {
         }
         for (const int i : rule->seatFields) {
             std::string& f = fields[static_cast<std::size_t>(i)];
-            f = std::to_string(ToReceiverSeat(target.seat, ToTableSeat(s.seat, std::stoi(f), t->seats), t->seats));
+            f = std::to_string(
+                ToReceiverSeat(target.seat, ToTableSeat(s.seat, std::stoi(f), t->seats), t->seats));
             if (f.size() < static_cast<std::size_t>(rule->seatWidth))
                 f.insert(0, static_cast<std::size_t>(rule->seatWidth) - f.size(), '0');
         }
@@ -2193,7 +2208,8 @@ void Hub::OnGame(Session& s, const Message& in) {
         if (rule->dropFirst && !fields.empty()) fields.erase(fields.begin());
         if (!rule->order.empty()) {
             std::vector<std::string> ordered;
-            for (const int i : rule->order) ordered.push_back(fields[static_cast<std::size_t>(i)]);
+            for (const int i : rule->order)
+                ordered.push_back(fields[static_cast<std::size_t>(i)]);
             fields = std::move(ordered);
         }
         if (request) {
@@ -2201,7 +2217,8 @@ void Hub::OnGame(Session& s, const Message& in) {
             requester->requestShown = true;
         }
         if (rule->appendSender) fields.push_back(std::to_string(place));
-        if (rule->appendHost) fields.push_back(std::to_string(ToReceiverSeat(target.seat, t->hostSeat, t->seats)));
+        if (rule->appendHost)
+            fields.push_back(std::to_string(ToReceiverSeat(target.seat, t->hostSeat, t->seats)));
         if (rule->senderFirst) fields.insert(fields.begin(), std::to_string(place));
         Message out{"$", received};
         out.insert(out.end(), fields.begin(), fields.end());

@@ -2,9 +2,9 @@
 // The game server's protocol without its sockets: sessions (connected, logged in, in the lobby, at a
 // table), the tables with the host's seat flow, the chat, the lobby feed and the relay of "$" game
 // messages. Every message out passes one writer that refuses what the client's reader cannot take.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -218,7 +218,7 @@ private:
         std::int64_t hashSince = 0;   // waiting for room at the workers since (0: not waiting)
         bool toldBusy = false;
         Message login;
-        std::string checking; // the account whose check from an unknown address this one holds a place of
+        std::string checking;     // the account whose check from an unknown address this one holds a place of
         bool queuedCheck = false; // waiting for a place of its account's checks
         // Sent the table list ("V") while the lobby's changes waited for their turn: the rows it got
         // then (by host), and the last change they hold.

@@ -176,9 +176,8 @@ void Hub::OnBuyVip(Session& s, const Message& m) {
     Store(
         s,
         [paid, name = s.name, price = std::int64_t{m_opt.vipPrice} * 100,
-         seconds = std::int64_t{m_opt.vipDays} * 86400, now = m_clock.WallSeconds()](Accounts& a) {
-            *paid = a.BuyVip(name, price, seconds, now);
-        },
+         seconds = std::int64_t{m_opt.vipDays} * 86400,
+         now = m_clock.WallSeconds()](Accounts& a) { *paid = a.BuyVip(name, price, seconds, now); },
         [this, paid](Session& p) {
             if (Refused(p, *paid, "VIP time")) return;
             LogHub(p.name + " bought " + std::to_string(m_opt.vipDays) + " days of VIP time");
@@ -243,7 +242,10 @@ void Hub::OnRestart(Session& s, const Message& m) {
     }
     auto paid = std::make_shared<Accounts::Paid>(Accounts::Paid::Failed);
     Store(
-        s, [paid, name = s.name, game = g->title, ours](Accounts& a) { *paid = a.RestartTournament(name, game, ours); },
+        s,
+        [paid, name = s.name, game = g->title, ours](Accounts& a) {
+            *paid = a.RestartTournament(name, game, ours);
+        },
         [this, paid, game = g->title](Session& p) {
             if (Refused(p, *paid, "a tournament restart")) return;
             TournamentChanged(p.name);

@@ -133,8 +133,8 @@ struct Server::Connection {
 Server::Server(Accounts& accounts, const Clock& clock, HubOptions options)
     : m_pool(m_loop, options.hashThreads, options.hashQueue),
       m_writer(accounts.Path().isEmpty() ? nullptr : std::make_unique<FileWriter>(m_loop, accounts.Path())),
-      m_hub(accounts, clock, *this, options, &m_pool, m_writer.get()),
-      m_opt(options), m_acceptor(m_loop), m_poll(m_loop), m_tick(m_loop), m_acceptAgain(m_loop),
+      m_hub(accounts, clock, *this, options, &m_pool, m_writer.get()), m_opt(options), m_acceptor(m_loop),
+      m_poll(m_loop), m_tick(m_loop), m_acceptAgain(m_loop),
       m_readBuffer(std::max<std::size_t>(options.readBudget, 64)) {
     m_fileLimit = OpenFileLimit();
     ScheduleTick();

@@ -365,7 +365,8 @@ void WebSite::Drop(QTcpSocket* socket, const QString& why) {
     auto it = m_clients.find(socket);
     if (it == m_clients.end()) return;
     if (why != "closed") LogLine("dropped " + it->peer + " (" + why + ")");
-    if (const auto n = m_perAddress.find(it->address); n != m_perAddress.end() && --*n <= 0) m_perAddress.erase(n);
+    if (const auto n = m_perAddress.find(it->address); n != m_perAddress.end() && --*n <= 0)
+        m_perAddress.erase(n);
     delete it->file;
     it->idle->deleteLater(); // it may be the timer being handled right now
     m_clients.erase(it);

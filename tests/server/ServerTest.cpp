@@ -497,8 +497,10 @@ struct LobbyList {
                 for (qsizetype k = i + 2; k < i + 11; ++k)
                     fields += f[k] + "|";
                 ++rowsSeen;
-                if ((c == "C") == (rows.count(host) > 0)) ++wasted;
-                else rows[host] = fields;
+                if ((c == "C") == (rows.count(host) > 0))
+                    ++wasted;
+                else
+                    rows[host] = fields;
                 i += 11;
             } else if (c == "E" && i + 2 <= f.size()) {
                 ++rowsSeen;

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QHostAddress>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -225,8 +225,10 @@ TEST_F(WebSiteTest, SlowRequestsFromOneAddressLeaveTheSiteToOthers) {
     for (const auto& t : slow) {
         EXPECT_TRUE(t->raw.isEmpty());
     }
-    EXPECT_GT(std::max_element(slow.begin(), slow.end(), [](const auto& a, const auto& b) { return a->sent < b->sent; })
-                  ->get()->sent,
+    EXPECT_GT(std::max_element(slow.begin(), slow.end(),
+                               [](const auto& a, const auto& b) { return a->sent < b->sent; })
+                  ->get()
+                  ->sent,
               1)
         << "the held ones went on sending until the deadline";
     EXPECT_TRUE(PumpUntil([&] { return site->ClientCount() == 0; }));
