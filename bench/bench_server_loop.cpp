@@ -1,9 +1,12 @@
 // What the game server's event loop costs as its connections grow: morvanti-server's share of a core
 // and a seated player's ping (10 a second, p50 and p99) with no other client, beside 10,000 idle
 // connections, and beside 3,000 moves a second spread over 3,333 three-seat tables (9,999
-// connections). The connections come from child processes on plain epoll sockets, so that the
-// clients are not what is measured. Everything is on 127.0.0.1 and ends by itself; it reports and
-// never fails.
+// connections); then its memory and the ping beside 10,000 guests in one room of a lobby, with and
+// without one address opening and closing tables in a loop, while 3,330 tables are seated at once
+// by 9,990 guests of that room, beside purchases of 200 accounts and 100 registrations from 20
+// addresses; last, how long a SIGTERM takes beside the lobby and its churn. The connections come
+// from child processes on plain epoll sockets, so that the clients are not what is measured.
+// Everything is on 127.0.0.1 and ends by itself; it reports and never fails.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -65,9 +68,19 @@ long ProcessTicks(pid_t pid) {
     return utime + stime;
 }
 
-int ConnectTo(int port) {
+// From 127.0.0.1, or from the loopback address `from` (host order) so that the server sees many.
+int ConnectTo(int port, uint32_t from = 0) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
+    if (from) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(from);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
@@ -111,7 +124,8 @@ void DrainClients(int ep, std::vector<LoadClient>& clients, int ms) {
             const ssize_t got = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
             if (got <= 0) break;
             c.moves += std::count(buf, buf + got, '$');
-            if (c.in.size() < 65536) c.in.append(buf, static_cast<std::size_t>(got));
+            c.in.append(buf, static_cast<std::size_t>(got));
+            if (c.in.size() > (1 << 20)) c.in.erase(0, c.in.size() - (1 << 16)); // the lobby's rows
         }
     }
 }
@@ -132,15 +146,47 @@ std::string GuestName(const std::string& in) {
     return end == std::string::npos ? std::string() : in.substr(at + 2, end - at - 2);
 }
 
-// Holds `count` connections: idle, or (tables) seated three to a table. Prints "ready"; then, at
-// "go RATE SECONDS", the tables' hosts send RATE moves a second between them for SECONDS; at the end
-// (or at the end of input) prints "done SENT ARRIVED" and ends.
-int RunLoad(int port, int count, bool tables) {
+// The hosts (every third client) open tables, the two after each join and are seated.
+bool SeatTables(int ep, std::vector<LoadClient>& clients);
+
+// Holds `count` connections: idle, or (tables) seated three to a table, or (lobby) guests watching
+// the test game's general room, or (seat) such guests who seat tables three to a table at "go", or
+// (churn) guests who open and close a table in a loop at "go". Prints "ready"; then, at "go RATE
+// SECONDS", the tables' hosts send RATE moves a second between them for SECONDS; at the end (or at
+// the end of input) prints "done SENT ARRIVED" and ends. `base` spreads the clients over loopback
+// addresses, 16 to one, from 127.0.0.0 + base on (0: all from 127.0.0.1).
+int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
     RaiseFdLimitForBench();
+    const bool tables = mode == "tables";
+    const bool lobby = mode == "lobby" || mode == "seat" || mode == "churn";
+    // Buyers: ten accounts to an address, registered beforehand five to an address (the limit).
+    const bool buyers = mode == "buyers", registrants = mode == "registrants";
+    const std::size_t perAddress = buyers ? 10 : registrants ? 5 : 16;
+    const std::string tag = std::to_string(::getpid() % 100000);
     const int ep = ::epoll_create1(EPOLL_CLOEXEC);
     std::vector<LoadClient> clients(static_cast<std::size_t>(count));
+    if (buyers) {
+        std::vector<LoadClient> reg(clients.size());
+        for (std::size_t i = 0; i < reg.size(); ++i) {
+            reg[i].fd = ConnectTo(port, (127u << 24) + base + (64u << 8) + static_cast<uint32_t>(i / 5));
+            epoll_event e{};
+            e.events = EPOLLIN;
+            e.data.u32 = static_cast<uint32_t>(i);
+            ::epoll_ctl(ep, EPOLL_CTL_ADD, reg[i].fd, &e);
+            SendAll(reg[i].fd, "I|-|-|me@mail.com|b" + tag + "x" + std::to_string(i) +
+                                   "|pw1|m|482|English|Auto|0|windows|");
+        }
+        DrainUntil(ep, reg, [&] {
+            for (auto& c : reg)
+                if (c.in.find("M|") == std::string::npos) return false;
+            return true;
+        });
+        for (auto& c : reg)
+            ::close(c.fd);
+    }
     for (std::size_t i = 0; i < clients.size(); ++i) {
-        clients[i].fd = ConnectTo(port);
+        clients[i].fd =
+            ConnectTo(port, base ? (127u << 24) + base + static_cast<uint32_t>(i / perAddress) : 0);
         if (clients[i].fd < 0) {
             std::printf("failed connect %zu: %s\n", i, std::strerror(errno));
             return 1;
@@ -152,16 +198,118 @@ int RunLoad(int port, int count, bool tables) {
         if (i % 500 == 499) DrainClients(ep, clients, 0);
     }
     bool ok = true;
-    if (tables) {
-        for (auto& c : clients)
-            SendAll(c.fd, "N|482|English|m|0|");
+    if (buyers) {
+        for (std::size_t i = 0; i < clients.size(); ++i)
+            SendAll(clients[i].fd,
+                    "A|b" + tag + "x" + std::to_string(i) + "|pw1|482|English|m|0|E|Test Game|J|0|");
         ok = DrainUntil(ep, clients, [&] {
             for (auto& c : clients)
-                if (GuestName(c.in).empty()) return false;
+                if (c.in.find("H|0|") == std::string::npos) return false;
+            return true;
+        });
+    } else if (lobby) {
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            SendAll(clients[i].fd, mode == "churn"
+                                       ? "N|482|English|m|0|J|0|"
+                                       : "N|482|English|m|0|E|Test Game|V|Test Game|General Room|J|0|");
+            if (i % 16 == 15) DrainClients(ep, clients, 0);
+        }
+        ok = DrainUntil(ep, clients, [&] {
+            for (auto& c : clients)
+                if (c.in.find("H|0|") == std::string::npos) return false;
             return true;
         });
         for (auto& c : clients)
             c.name = GuestName(c.in);
+    } else if (tables) {
+        ok = SeatTables(ep, clients);
+        DrainUntil(
+            ep, clients, [] { return false; }, 500);
+    } else {
+        DrainClients(ep, clients, 100);
+    }
+    if (registrants) DrainClients(ep, clients, 100);
+    std::printf(ok ? "ready\n" : "ready (not every client was ready)\n");
+    std::fflush(stdout);
+    for (auto& c : clients) {
+        c.in.clear();
+        c.moves = 0;
+    }
+
+    char line[64] = {};
+    long sent = 0;
+    if (std::fgets(line, sizeof line, stdin)) {
+        double rate = 0, seconds = 0;
+        std::sscanf(line, "go %lf %lf", &rate, &seconds);
+        std::vector<std::size_t> hosts;
+        for (std::size_t i = 0; tables && i + 2 < clients.size(); i += 3)
+            hosts.push_back(i);
+        const auto start = LoopClock::now();
+        if (mode == "seat") SeatTables(ep, clients);
+        if (buyers || registrants) {
+            // Ten results deleted and VIP time bought by each buyer; a registration by each registrant.
+            for (std::size_t i = 0; i < clients.size(); ++i) {
+                std::string say;
+                if (buyers) {
+                    for (int k = 0; k < 10; ++k)
+                        say += "*|Q|Test Game|";
+                    say += "*|R|b" + tag + "x" + std::to_string(i) + "|J|1|";
+                } else {
+                    say = "I|-|-|me@mail.com|r" + tag + "x" + std::to_string(i) +
+                          "|pw1|m|482|English|Auto|0|windows|J|1|";
+                }
+                SendAll(clients[i].fd, say);
+                sent += buyers ? 11 : 1;
+            }
+            DrainUntil(
+                ep, clients,
+                [&] {
+                    for (auto& c : clients)
+                        if (c.in.find("H|1|") == std::string::npos) return false;
+                    return true;
+                },
+                static_cast<int>(seconds * 1000));
+        }
+        std::size_t next = 0;
+        while (SecondsSince(start) < seconds) {
+            if (mode == "churn") {
+                // As fast as the server takes it: what it does not read stays in the kernel.
+                for (auto& c : clients)
+                    if (::send(c.fd, "B|Test Game|-|1|0|0|*|F|", 24, MSG_NOSIGNAL | MSG_DONTWAIT) > 0) ++sent;
+                DrainClients(ep, clients, 1);
+                continue;
+            }
+            // Behind the schedule by this many moves: one each from the next hosts in turn.
+            const long due = static_cast<long>(SecondsSince(start) * rate);
+            for (; sent < due && !hosts.empty(); ++sent, next = (next + 1) % hosts.size())
+                SendAll(clients[hosts[next]].fd, kMove);
+            DrainClients(ep, clients, hosts.empty() ? 100 : 1);
+        }
+        DrainUntil(
+            ep, clients, [] { return false; }, 300);
+    }
+    long arrived = 0;
+    for (auto& c : clients)
+        arrived += c.moves;
+    std::printf("done %ld %ld\n", sent, arrived);
+    std::fflush(stdout);
+    for (auto& c : clients)
+        ::close(c.fd);
+    return 0;
+}
+
+bool SeatTables(int ep, std::vector<LoadClient>& clients) {
+    bool ok = true;
+    {
+        for (auto& c : clients)
+            if (c.name.empty()) SendAll(c.fd, "N|482|English|m|0|");
+        ok = DrainUntil(ep, clients, [&] {
+            for (auto& c : clients)
+                if (c.name.empty() && GuestName(c.in).empty()) return false;
+            return true;
+        });
+        for (auto& c : clients)
+            if (c.name.empty()) c.name = GuestName(c.in);
         for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
             SendAll(clients[i].fd, "B|Test Game|-|1|0|0|J|1|");
         ok = DrainUntil(ep, clients,
@@ -188,46 +336,8 @@ int RunLoad(int port, int count, bool tables) {
              ok;
         for (std::size_t i = 0; i + 2 < clients.size(); i += 3)
             SendAll(clients[i].fd, "F|C|2|" + clients[i + 1].name + "|C|3|" + clients[i + 2].name + "|G|");
-        DrainUntil(
-            ep, clients, [] { return false; }, 500);
-    } else {
-        DrainClients(ep, clients, 100);
     }
-    std::printf(ok ? "ready\n" : "ready (not every table was seated)\n");
-    std::fflush(stdout);
-    for (auto& c : clients) {
-        c.in.clear();
-        c.moves = 0;
-    }
-
-    char line[64] = {};
-    long sent = 0;
-    if (std::fgets(line, sizeof line, stdin)) {
-        double rate = 0, seconds = 0;
-        std::sscanf(line, "go %lf %lf", &rate, &seconds);
-        std::vector<std::size_t> hosts;
-        for (std::size_t i = 0; tables && i + 2 < clients.size(); i += 3)
-            hosts.push_back(i);
-        const auto start = LoopClock::now();
-        std::size_t next = 0;
-        while (SecondsSince(start) < seconds) {
-            // Behind the schedule by this many moves: one each from the next hosts in turn.
-            const long due = static_cast<long>(SecondsSince(start) * rate);
-            for (; sent < due && !hosts.empty(); ++sent, next = (next + 1) % hosts.size())
-                SendAll(clients[hosts[next]].fd, kMove);
-            DrainClients(ep, clients, hosts.empty() ? 100 : 1);
-        }
-        DrainUntil(
-            ep, clients, [] { return false; }, 300);
-    }
-    long arrived = 0;
-    for (auto& c : clients)
-        arrived += c.moves;
-    std::printf("done %ld %ld\n", sent, arrived);
-    std::fflush(stdout);
-    for (auto& c : clients)
-        ::close(c.fd);
-    return 0;
+    return ok;
 }
 
 // ---- the measure ---------------------------------------------------------------------------------
@@ -346,6 +456,51 @@ Row MeasureRow(pid_t server, int player) {
     return r;
 }
 
+// Fetches the site's root `count` times, one after another, from 127.0.0.1: the times until the
+// answer's end, in ms, sorted.
+std::vector<double> FetchTimes(int port, int count) {
+    std::vector<double> times;
+    char buf[65536];
+    for (int i = 0; i < count; ++i) {
+        const auto start = LoopClock::now();
+        const int fd = ConnectTo(port);
+        if (fd < 0) continue;
+        SendAll(fd, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        while (SecondsSince(start) < 10) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0 && ::recv(fd, buf, sizeof buf, 0) <= 0) break;
+        }
+        times.push_back(SecondsSince(start) * 1000);
+        ::close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+void PrintWebRow(const char* what, const std::vector<double>& t) {
+    if (t.empty()) return;
+    std::printf("%-38s %8s %9.2f %9.2f %9.2f  (%zu fetches)\n", what, "", t[t.size() / 2],
+                t[t.size() * 99 / 100], t.back(), t.size());
+    std::fflush(stdout);
+}
+
+// The server's resident memory now and at its peak since ResetPeak.
+std::string MemoryNote(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string line, rss = "?", peak = "?";
+    while (std::getline(f, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) rss = line.substr(6);
+        if (line.rfind("VmHWM:", 0) == 0) peak = line.substr(6);
+    }
+    const auto trim = [](std::string v) { return v.substr(v.find_first_not_of(" \t")); };
+    return "memory " + trim(rss) + ", peak " + trim(peak);
+}
+
+void ResetPeak(pid_t pid) {
+    std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
+}
+
 void PrintRow(const char* what, const Row& r, const std::string& note = {}) {
     if (r.rtt.empty()) return;
     std::printf("%-38s %7.2f%% %9.2f %9.2f %9.2f  %s\n", what, r.cpu * 100, r.rtt[r.rtt.size() / 2],
@@ -353,13 +508,16 @@ void PrintRow(const char* what, const Row& r, const std::string& note = {}) {
     std::fflush(stdout);
 }
 
-// Starts `kLoads` load processes holding `count` connections between them; false unless all are ready.
-bool StartLoads(std::vector<Child>& loads, const std::string& self, int port, int count, bool tables) {
-    const int per = count / kLoads / 3 * 3;
-    for (int k = 0; k < kLoads; ++k) {
-        const int n = k + 1 < kLoads ? per : count - per * (kLoads - 1);
+// Starts `processes` load processes holding `count` connections between them; false unless all are
+// ready. `base` (beside 0) spreads them over loopback addresses from 127.0.0.0 + base on.
+bool StartLoads(std::vector<Child>& loads, const std::string& self, int port, int count,
+                const std::string& mode, uint32_t base = 0, int processes = kLoads) {
+    const int per = count / processes / 48 * 48;
+    for (int k = 0; k < processes; ++k) {
+        const int n = k + 1 < processes ? per : count - per * (processes - 1);
+        const uint32_t from = base ? base + static_cast<uint32_t>(k * per / 16 + 1) : 0;
         loads.push_back(Spawn(
-            {self, "--load", std::to_string(port), std::to_string(n), tables ? "tables" : "idle"}, false));
+            {self, "--load", std::to_string(port), std::to_string(n), mode, std::to_string(from)}, false));
     }
     bool ready = true;
     for (Child& c : loads) {
@@ -407,6 +565,8 @@ int RunBench(const std::string& self) {
         EndChild(server, SIGKILL);
         return 1;
     }
+    int webPort = 0;
+    std::sscanf(ReadLineFrom(server, 5000).c_str(), "web site on %*[0-9.]:%d", &webPort);
     // Its output is no longer read: it says nothing more there.
     const int player = ConnectTo(port);
     SendAll(player, "N|482|English|m|0|V|Test Game|General Room|B|Test Game|-|1|0|0|");
@@ -421,14 +581,15 @@ int RunBench(const std::string& self) {
     PrintRow("none", MeasureRow(server.pid, player));
 
     std::vector<Child> loads;
-    if (StartLoads(loads, self, port, kConnections, false)) {
+    if (StartLoads(loads, self, port, kConnections, "idle")) {
         SettleServer(server.pid);
         PrintRow("10,000 idle connections", MeasureRow(server.pid, player));
     }
     StopLoads(loads);
     std::this_thread::sleep_for(std::chrono::seconds(2));
 
-    if (StartLoads(loads, self, port, 3 * kTables, true)) {
+    // From many addresses, 16 to one, as players come: one address's budget would seat them slowly.
+    if (StartLoads(loads, self, port, 3 * kTables, "tables", 128 << 8)) {
         SettleServer(server.pid); // the lobby's news of 3,333 new tables
         for (Child& c : loads) {
             std::fprintf(c.in, "go %f %d\n", static_cast<double>(kMovesPerSecond) / kLoads, kSeconds + 1);
@@ -439,6 +600,104 @@ int RunBench(const std::string& self) {
     } else {
         StopLoads(loads);
     }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    // The lobby: 10,000 guests watching the room where one address opens and closes tables in a loop,
+    // then 3,330 tables seated at once by 9,990 guests in it; the server's memory beside each.
+    ResetPeak(server.pid);
+    PrintRow("(memory with no load)", Row{0, {0}}, MemoryNote(server.pid));
+    std::vector<Child> churn;
+    if (StartLoads(loads, self, port, kConnections, "lobby", 256) &&
+        StartLoads(churn, self, port, 16, "churn", 200u << 16, 1)) {
+        SettleServer(server.pid);
+        ResetPeak(server.pid);
+        PrintRow("10,000 in the lobby, no churn", MeasureRow(server.pid, player), MemoryNote(server.pid));
+        ResetPeak(server.pid);
+        std::fprintf(churn[0].in, "go 0 %d\n", kSeconds + 1);
+        std::fflush(churn[0].in);
+        const Row r = MeasureRow(server.pid, player);
+        PrintRow("one address churning beside them", r, MemoryNote(server.pid));
+    }
+    StopLoads(churn);
+    StopLoads(loads);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    if (StartLoads(loads, self, port, 3 * 3330, "seat", 256)) {
+        SettleServer(server.pid);
+        ResetPeak(server.pid);
+        for (Child& c : loads) {
+            std::fprintf(c.in, "go 0 %d\n", kSeconds + 1);
+            std::fflush(c.in);
+        }
+        const Row r = MeasureRow(server.pid, player);
+        PrintRow("3,330 tables seated at once", r, MemoryNote(server.pid));
+    }
+    StopLoads(loads);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    // The account file: purchases of 200 accounts from 20 addresses, then 100 registrations from 20.
+    for (const char* mode : {"buyers", "registrants"}) {
+        if (StartLoads(loads, self, port, std::string(mode) == "buyers" ? 200 : 100, mode, 512, 1)) {
+            SettleServer(server.pid);
+            std::fprintf(loads[0].in, "go 0 %d\n", kSeconds);
+            std::fflush(loads[0].in);
+            const Row r = MeasureRow(server.pid, player);
+            StopLoads(loads);
+            PrintRow(std::string(mode) == "buyers" ? "2,200 purchases of 200 accounts (20 addresses)"
+                                                   : "100 registrations from 20 addresses",
+                     r);
+        }
+        StopLoads(loads);
+    }
+
+    // The web site: a page fetched from 127.0.0.1 alone, and beside 1,000 slow requests from one
+    // other address that trickle a header line every 100 ms and never end.
+    if (webPort) {
+        PrintWebRow("web page, no load", FetchTimes(webPort, 20));
+        std::vector<int> slow;
+        for (int i = 0; i < 1000; ++i) {
+            const int fd = ConnectTo(webPort, (127u << 24) + (9u << 8) + 1);
+            if (fd >= 0) slow.push_back(fd);
+            if (fd >= 0) ::send(fd, "GET / HTTP/1.1\r\n", 16, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        bool stop = false;
+        std::thread trickle([&] {
+            while (!stop) {
+                for (const int fd : slow)
+                    ::send(fd, "X: y\r\n", 6, MSG_NOSIGNAL | MSG_DONTWAIT);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        PrintWebRow("web page beside 1,000 slow from one address", FetchTimes(webPort, 20));
+        stop = true;
+        trickle.join();
+        for (const int fd : slow)
+            ::close(fd);
+    }
+
+    // SIGTERM while the churn runs beside the lobby, and with no load.
+    const auto terminate = [&](const char* what) {
+        const auto at = LoopClock::now();
+        ::kill(server.pid, SIGTERM);
+        int status = 0;
+        ::waitpid(server.pid, &status, 0);
+        std::printf("%-38s %.3f s, exit code %d\n", what, SecondsSince(at),
+                    WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        std::fflush(stdout);
+        if (server.in) std::fclose(server.in);
+        if (server.out) std::fclose(server.out);
+        server = {};
+    };
+    if (StartLoads(loads, self, port, kConnections, "lobby", 256) &&
+        StartLoads(churn, self, port, 16, "churn", 200u << 16, 1)) {
+        std::fprintf(churn[0].in, "go 0 %d\n", 30);
+        std::fflush(churn[0].in);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        terminate("SIGTERM beside lobby and churn");
+    } else {
+        terminate("SIGTERM");
+    }
+    StopLoads(churn);
+    StopLoads(loads);
     ::close(player);
     EndChild(server, SIGTERM);
     for (const std::string& f : {db, db + "-wal", db + "-shm"})
@@ -451,8 +710,9 @@ int RunBench(const std::string& self) {
 int main(int argc, char** argv) {
     ::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv, argv + argc);
-    if (args.size() > 4 && args[1] == "--load")
-        return RunLoad(std::atoi(argv[2]), std::atoi(argv[3]), args[4] == "tables");
+    if (args.size() > 5 && args[1] == "--load")
+        return RunLoad(std::atoi(argv[2]), std::atoi(argv[3]), args[4],
+                       static_cast<uint32_t>(std::atol(argv[5])));
     char self[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return 1;

@@ -45,6 +45,7 @@ Accounts::~Accounts() {
 
 bool Accounts::Open(const QString& path, QString* error) {
     m_cache = {};
+    m_path = path;
     // Only the server may read the accounts: the file is created private (SQLite gives its journal
     // the file's mode), and one left readable by an older server is made private.
     const QByteArray file = QFile::encodeName(path);

@@ -26,6 +26,9 @@ public:
     Accounts& operator=(const Accounts&) = delete;
 
     bool Open(const QString& path, QString* error);
+    const QString& Path() const { return m_path; }
+    // Forgets what was read: another connection has written the file.
+    void ClearCache() { m_cache = {}; }
 
     enum class Added { Ok, Taken, Failed };
     Added Register(const std::string& name, const std::string& password, const std::string& email,
@@ -135,6 +138,7 @@ private:
     Paid Pay(const std::string& name, std::int64_t price, Work work);
 
     QString m_connection;
+    QString m_path;
     HashCost m_cost;
     Cache m_cache;
 };

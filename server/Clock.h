@@ -85,6 +85,11 @@ public:
         m_level -= cost * 1000;
         return true;
     }
+    // Takes `cost` even beyond the budget: what it takes more waits until it has refilled.
+    void Charge(std::int64_t cost, std::int64_t now) {
+        Refill(now);
+        m_level -= cost * 1000;
+    }
     // How long until `cost` fits (0: now).
     std::int64_t WaitMs(std::int64_t cost, std::int64_t now) {
         Refill(now);

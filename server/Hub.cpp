@@ -23,6 +23,9 @@ constexpr const char* kSeatPerson = "5";
 constexpr const char* kSeatComputer = "2";
 // The seat answer to a user who asked a host who has gone.
 constexpr const char* kSeatNoHost = "2";
+// Of a lobby feed, on one turn of the event loop.
+constexpr std::size_t kFeedShareBytes = 4 << 20;
+constexpr std::size_t kFeedShareSessions = 1000;
 constexpr std::size_t kMaxHeldMoves = 512; // moves a watcher's state may be late by (a deal is about 60)
 // A translation key: the client shows it in its own language.
 constexpr const char* kHostClosedTable = TrKey("The host has closed the table");
@@ -117,8 +120,10 @@ void Erase(std::vector<T>& v, const T& x) {
 
 } // namespace
 
-Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options, Hasher* hasher)
-    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher) {
+Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options, Hasher* hasher,
+         AccountWriter* writer)
+    : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher),
+      m_writer(writer) {
     KeepTablesOpen();
 }
 
@@ -130,10 +135,7 @@ int Hub::TableCount() const {
 }
 
 int Hub::SessionCount() const {
-    int n = 0;
-    for (const auto& [id, s] : m_sessions)
-        if (!s.closed) ++n;
-    return n;
+    return m_open;
 }
 
 Hub::Session* Hub::Get(int id) {
@@ -168,6 +170,7 @@ int Hub::Connect(const std::string& address) {
     s.budget = TokenBucket(m_opt.connectionBudget, now);
     const int id = s.id;
     m_sessions.emplace(id, std::move(s));
+    ++m_open;
     return id;
 }
 
@@ -197,6 +200,7 @@ void Hub::Reap() {
     if (m_depth > 0) return;
     for (const int id : m_dead) m_sessions.erase(id);
     m_dead.clear();
+    FeedIfDue(m_polling);
 }
 
 void Hub::Note(Session& s, const std::string& kind, const std::string& line, bool useless) {
@@ -214,11 +218,39 @@ void Hub::Log(const std::string& address, const std::string& kind, const std::st
         if (++w.suppressed == 1) m_transport.WakeIn(m_opt.logEveryMs + 1000);
         return;
     }
-    if (w.suppressed > 0)
-        LogHub(std::to_string(w.suppressed) + " more like it from " + address + " not logged");
+    const int suppressed = std::exchange(w.suppressed, 0);
     w.since = now == 0 ? 1 : now;
-    w.suppressed = 0;
+    const std::string reason = kind.substr(0, kind.find('\n'));
+    if (suppressed > 0)
+        LogKind(reason, std::to_string(suppressed) + " more like it from " + address + " not logged",
+                suppressed);
+    LogKind(reason, line, 1);
+}
+
+// Lines of one reason from all addresses together, at most `logLines` in `logEveryMs`; the rest are
+// counted, and the count is said once when the time is over. `lines`: what the line stands for.
+void Hub::LogKind(const std::string& reason, const std::string& line, int lines) {
+    const std::int64_t now = m_clock.NowMs();
+    LogWindow& w = m_kindLogs[reason];
+    if (w.since == 0 || now - w.since >= m_opt.logEveryMs) {
+        EndKindWindow(reason, w);
+        w.since = now == 0 ? 1 : now;
+        w.lines = 0;
+    }
+    if (w.lines >= m_opt.logLines) {
+        if (w.suppressed == 0) m_transport.WakeIn(m_opt.logEveryMs + 1000);
+        w.suppressed += lines;
+        return;
+    }
+    ++w.lines;
     LogHub(line);
+}
+
+void Hub::EndKindWindow(const std::string& reason, LogWindow& w) {
+    if (w.suppressed > 0)
+        LogHub(std::to_string(w.suppressed) + " more lines of \"" + reason +
+               "\" from all addresses not logged");
+    w.suppressed = 0;
 }
 
 void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
@@ -233,7 +265,9 @@ void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
         if (it != m_online.end() && it->second == s.id) m_online.erase(it);
     }
     s.closed = true;
+    --m_open;
     s.cancel->store(true); // its password check, if still queued, is not done
+    if (s.busy && s.login.size() > 1) EndCheck(s, Lower(s.login[1]), false);
     for (auto* map : {&m_delayed, &m_resume, &m_notices})
         for (auto it = map->begin(); it != map->end();)
             it = it->second == s.id ? map->erase(it) : std::next(it);
@@ -393,8 +427,10 @@ void Hub::Process(Session& s) {
                 if (code.size() > 2) m.insert(m.begin() + 2, code.substr(2));
             }
             s.head += static_cast<std::size_t>(need);
+            const int sender = std::exchange(m_sender, s.id);
             if (!why.empty()) Refuse(s, m, why);
             else Handle(s, m);
+            m_sender = sender;
         }
         if (s.closed) return;
         // A run of useless messages: only a message that did something ends it, not a ping, a report
@@ -498,8 +534,15 @@ void Hub::Handle(Session& s, const Message& m) {
         }
         s.lobbyGame = m[1];
         s.lobbyRoom = m[2];
+        // Changes waiting for the next feed: it brings him those that come after his list.
+        const auto pending = m_feed.find({m[1], m[2]});
+        const bool between = pending != m_feed.end() && !pending->second.rows.empty();
+        s.feedHeld = {};
+        s.feedWindow = between ? m_feedWindow : 0;
+        s.feedSeq = m_feedSeq;
         for (const auto& [id, t] : m_tables)
-            if (t.game->title == m[1] && t.room == m[2]) Send(s, Row(t, "C"));
+            if (t.game->title == m[1] && t.room == m[2] && Send(s, Row(t, "C")) && between)
+                s.feedHeld.insert(t.host);
         return;
     }
     if (c == "U") {
@@ -596,7 +639,12 @@ RateWindow& Hub::Window(std::unordered_map<std::string, RateWindow>& map, const 
 }
 
 void Hub::OnLogin(Session& s, const Message& m) {
-    if (s.loggedIn) return;
+    if (s.loggedIn) {
+        // One login a connection; a client that logged in (as a guest, say) reconnects for another.
+        Note(s, "A", "refused a second login on the connection of " + s.name, false);
+        Send(s, {"B"});
+        return;
+    }
     const std::int64_t now = m_clock.NowMs();
     const std::string account = Lower(m[1]);
     if (!NameProblem(m[1]).empty() || m[2].size() > 16) {
@@ -627,6 +675,24 @@ void Hub::OnLogin(Session& s, const Message& m) {
 // `resume`: called from outside the session's input, which goes on after the answer.
 void Hub::CheckLogin(Session& s, bool resume) {
     const std::string account = Lower(s.login[1]);
+    if (s.checking.empty() && !KnownAddress(account, s.address)) {
+        int& checks = m_checks[account];
+        if (checks >= m_opt.accountChecks) {
+            // Its turn comes when a check before it is done, and with the failures those made.
+            m_checkQueue[account].push_back(s.id);
+            if (!s.queuedCheck) {
+                s.queuedCheck = true;
+                s.toldBusy = false;
+                m_notices.emplace(m_clock.NowMs() + m_opt.busyNoticeMs, s.id);
+                m_transport.WakeIn(m_opt.busyNoticeMs);
+            }
+            return;
+        }
+        ++checks;
+        s.checking = account;
+    } else if (s.checking.empty()) {
+        NextCheck(account, false); // it took no place: the next may have it
+    }
     // Guesses from many new addresses at once: each check takes the account's next turn.
     if (const auto it = m_failedAccount.find(account);
         it != m_failedAccount.end() && !KnownAddress(account, s.address) && it->second.count > m_opt.freeAccountFailures)
@@ -656,6 +722,27 @@ void Hub::Hash(Session& s, std::function<bool()> work, std::function<void(Sessio
     }
 }
 
+void Hub::Store(Session& s, std::function<void(Accounts&)> work, std::function<void(Session&)> done) {
+    if (!m_writer) {
+        work(m_accounts);
+        done(s);
+        return;
+    }
+    s.busy = true;
+    const int id = s.id;
+    m_writer->Submit(std::move(work), [this, id, done = std::move(done)] {
+        ++m_depth;
+        m_accounts.ClearCache(); // what this connection read before the commit
+        if (Session* p = Get(id); p && p->busy) {
+            p->busy = false;
+            done(*p);
+            if (!p->closed && !p->busy) Process(*p);
+        }
+        --m_depth;
+        Reap();
+    });
+}
+
 void Hub::PumpHashes() {
     while (!m_hashes.empty()) {
         HashJob& job = m_hashes.front();
@@ -682,11 +769,45 @@ void Hub::PumpHashes() {
     }
 }
 
+void Hub::EndCheck(Session& s, const std::string& account, bool direct) {
+    if (!s.checking.empty()) {
+        if (const auto it = m_checks.find(s.checking); it != m_checks.end() && --it->second <= 0)
+            m_checks.erase(it);
+        s.checking.clear();
+    }
+    NextCheck(account, direct);
+}
+
+// The next login waiting for a place of `account`'s checks, while there is one; `direct`: checked
+// here, else from the hub's timer (the caller is in the middle of letting a session go).
+void Hub::NextCheck(const std::string& account, bool direct) {
+    const auto queue = m_checkQueue.find(account);
+    if (queue == m_checkQueue.end()) return;
+    const auto held = m_checks.find(account);
+    if (held != m_checks.end() && held->second >= m_opt.accountChecks) return;
+    Session* next = nullptr;
+    while (!next && !queue->second.empty()) {
+        next = Get(queue->second.front());
+        queue->second.pop_front();
+        if (next && (!next->busy || !next->checking.empty())) next = nullptr;
+    }
+    if (queue->second.empty()) m_checkQueue.erase(queue);
+    if (!next) return;
+    next->queuedCheck = false;
+    // It goes through the delays again: the failures before it may make it wait.
+    const std::int64_t now = m_clock.NowMs();
+    const std::int64_t at = ReadyAt(next->address, account);
+    if (direct && at <= now) return CheckLogin(*next, true);
+    m_delayed.emplace(std::max(at, now), next->id);
+    m_transport.WakeIn(std::max<std::int64_t>(0, at - now));
+}
+
 void Hub::LoginChecked(Session& s, const std::string& name, bool right) {
     const Message m = std::exchange(s.login, {});
     const std::string account = Lower(m[1]);
+    if (!right || name.empty()) Failed(s.address, account);
+    EndCheck(s, account, true);
     if (!right || name.empty()) {
-        Failed(s.address, account);
         Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"", false);
         Send(s, {"B"});
         return;
@@ -761,15 +882,29 @@ void Hub::Expire() {
             ++it;
             continue;
         }
-        if (it->second.suppressed > 0)
-            LogHub(std::to_string(it->second.suppressed) + " more like it from " +
-                   it->first.substr(0, it->first.find('\n')) + " not logged");
+        if (it->second.suppressed > 0) {
+            const std::size_t cut = it->first.find('\n');
+            const std::string rest = it->first.substr(cut + 1);
+            LogKind(rest.substr(0, rest.find('\n')),
+                    std::to_string(it->second.suppressed) + " more like it from " + it->first.substr(0, cut) +
+                        " not logged",
+                    it->second.suppressed);
+        }
         it = m_logs.erase(it);
+    }
+    for (auto it = m_kindLogs.begin(); it != m_kindLogs.end();) {
+        if (now - it->second.since < m_opt.logEveryMs) {
+            ++it;
+            continue;
+        }
+        EndKindWindow(it->first, it->second);
+        it = m_kindLogs.erase(it);
     }
 }
 
 void Hub::Poll() {
     const std::int64_t now = m_clock.NowMs();
+    m_polling = true;
     Expire();
     ++m_depth;
     while (!m_delayed.empty() && m_delayed.begin()->first <= now) {
@@ -796,7 +931,7 @@ void Hub::Poll() {
         const int id = m_notices.begin()->second;
         m_notices.erase(m_notices.begin());
         // Told once; it keeps its place in the queue.
-        if (Session* p = Get(id); p && p->busy && p->hashSince != 0 && !p->toldBusy) {
+        if (Session* p = Get(id); p && p->busy && (p->hashSince != 0 || p->queuedCheck) && !p->toldBusy) {
             p->toldBusy = true;
             Send(*p, {"T", kServerBusy});
         }
@@ -804,6 +939,7 @@ void Hub::Poll() {
     PumpHashes();
     --m_depth;
     Reap();
+    m_polling = false;
     std::int64_t next = -1;
     for (const auto* map : {&m_delayed, &m_resume, &m_notices})
         if (!map->empty() && (next < 0 || map->begin()->first < next)) next = map->begin()->first;
@@ -821,7 +957,11 @@ std::size_t Hub::Remembered() const {
 }
 
 void Hub::OnGuest(Session& s, const Message& m) {
-    if (s.loggedIn) return;
+    if (s.loggedIn) {
+        Note(s, "N", "refused a second login on the connection of " + s.name, false);
+        Send(s, {"B"});
+        return;
+    }
     std::string name;
     for (int tries = 0; tries < 100000 && name.empty(); ++tries) {
         m_nextGuest = m_nextGuest % 99999 + 1;
@@ -893,15 +1033,26 @@ void Hub::OnRegister(Session& s, const Message& m) {
     auto hash = std::make_shared<std::string>();
     Hash(
         s, [hash, password, this] { return !(*hash = m_accounts.Hash(password)).empty(); },
-        [this, hash, name, email, language](Session& p, bool hashed) {
-            switch (hashed ? m_accounts.RegisterHashed(name, *hash, email, language) : Accounts::Added::Failed) {
-            case Accounts::Added::Ok:
-                Log(p.address, "registered", "registered " + name + " from " + p.address);
-                Send(p, {"M", "0"});
-                break;
-            case Accounts::Added::Taken: Send(p, {"M", "1"}); break;
-            case Accounts::Added::Failed: Send(p, {"M", "2"}); break;
-            }
+        [this, hash, name, email, language](Session& s, bool hashed) {
+            if (!hashed) return void(Send(s, {"M", "2"}));
+            // Answered once the account is in the file.
+            auto added = std::make_shared<Accounts::Added>(Accounts::Added::Failed);
+            Store(
+                s, [=](Accounts& a) { *added = a.RegisterHashed(name, *hash, email, language); },
+                [this, added, name](Session& p) {
+                    switch (*added) {
+                    case Accounts::Added::Ok:
+                        Log(p.address, "registered", "registered " + name + " from " + p.address);
+                        Send(p, {"M", "0"});
+                        break;
+                    case Accounts::Added::Taken:
+                        Send(p, {"M", "1"});
+                        break;
+                    case Accounts::Added::Failed:
+                        Send(p, {"M", "2"});
+                        break;
+                    }
+                });
         });
 }
 
@@ -979,10 +1130,21 @@ std::string Hub::KnownName(const std::string& name) {
 
 // ---- tables ------------------------------------------------------------------------------------------
 
+// By an index of the hosts' names, checked at each look (a table whose host changed is found by
+// the walk and noted again).
 Hub::Table* Hub::FindTable(const std::string& host) {
     const std::string low = Lower(host);
+    if (const auto it = m_tableOf.find(low); it != m_tableOf.end()) {
+        const auto t = m_tables.find(it->second);
+        if (t != m_tables.end() && Lower(t->second.host) == low) return &t->second;
+        m_tableOf.erase(it);
+    }
     for (auto& [id, t] : m_tables)
-        if (Lower(t.host) == low) return &t;
+        if (Lower(t.host) == low) {
+            if (m_tableOf.size() > 4 * m_tables.size() + 1000) m_tableOf.clear();
+            m_tableOf[low] = id;
+            return &t;
+        }
     return nullptr;
 }
 
@@ -1040,14 +1202,180 @@ Message Hub::Row(const Table& t, const char* code) {
             t.length.empty() ? "-" : t.length};
 }
 
+// A change costs the same whoever watches: it is noted here and reaches the lobby with the next feed.
 void Hub::TableChanged(const Table& t, const char* code) {
-    const Message row = std::string(code) == "E" ? Message{"E", t.host} : Row(t, code);
-    const RoomInfo& room = RoomOf(t);
-    for (auto& [id, s] : m_sessions) {
-        if (s.closed || !s.loggedIn || s.table || s.lobbyGame != t.game->title) continue;
-        if (s.lobbyRoom == t.room) Send(s, row);
-        Send(s, RoomRow(s, room, t.game->title, "G"));
+    if (Session* sender = Get(m_sender)) Charge(*sender, m_opt.tableChangeCost);
+    RoomFeed& feed = m_feed[{t.game->title, RoomOf(t).name}];
+    const auto [at, added] = feed.at.try_emplace(t.host, feed.rows.size());
+    if (added) {
+        feed.rows.emplace_back();
+        feed.rows.back().host = t.host;
+        feed.rows.back().before = code[0] != 'C'; // the lobby held what is updated or removed
     }
+    FeedRow& r = feed.rows[at->second];
+    r.seq = ++m_feedSeq;
+    if (code[0] == 'E') {
+        r.exists = false;
+        r.removedSeq = r.seq;
+        r.row.clear();
+    } else {
+        r.exists = true;
+        r.row = Row(t, "C");
+    }
+    m_feedDue = true;
+}
+
+void Hub::Charge(Session& s, int cost) {
+    const std::int64_t now = m_clock.NowMs();
+    s.budget.Charge(cost, now);
+    m_addressBudget.try_emplace(s.address, m_opt.addressBudget, now).first->second.Charge(cost, now);
+}
+
+// `polled`: from the hub's timer, which takes the next share of a feed under way.
+void Hub::FeedIfDue(bool polled) {
+    if (m_run) {
+        if (polled)
+            ContinueFeed();
+        else
+            m_transport.WakeIn(0);
+        return;
+    }
+    if (!m_feedDue) return;
+    const std::int64_t now = m_clock.NowMs();
+    if (now >= m_feedAt)
+        Feed();
+    else
+        m_transport.WakeIn(m_feedAt - now);
+}
+
+bool Hub::AppendChecked(std::string& out, const Message& m) {
+    const std::string why = CheckOutgoing(m, nullptr, false);
+    if (!why.empty()) {
+        ++m_refused;
+        LogHub("not sent to the lobby: " + Printable(Encode(m)) + " (" + why + ")");
+        return false;
+    }
+    out += Encode(m);
+    return true;
+}
+
+// Created and removed: nothing; removed and created: "E" and "C"; created and updated: one "C";
+// updated: the last "D". The client refuses a "C" for a row it holds and drops a "D" for one it
+// does not.
+bool Hub::AppendFeedRow(std::string& out, const FeedRow& r, bool held, bool removedSince) {
+    if (held && (!r.exists || removedSince)) AppendChecked(out, {"E", r.host});
+    if (!r.exists) return true;
+    Message m = r.row;
+    m[0] = held && !removedSince ? "D" : "C";
+    return AppendChecked(out, m);
+}
+
+void Hub::RoomFigures(const std::string& game, const std::string& room, int* tables, int* players) const {
+    *tables = *players = 0;
+    for (const auto& [id, t] : m_tables)
+        if (t.game->title == game && t.room == room) {
+            ++*tables;
+            for (int i = 1; i <= t.seats; ++i)
+                if (t.seat[static_cast<std::size_t>(i)]) ++*players;
+            *players += static_cast<int>(t.members.size());
+        }
+}
+
+bool Hub::TournamentOver(Session& s, const std::string& game) {
+    if (s.guest) return false;
+    if (!s.modeKnown || s.modeGame != game) {
+        const Accounts::Entry e = m_accounts.TournamentEntry(s.name, game);
+        s.modeFinished = e.in && e.games >= m_opt.tournamentGames;
+        s.modeGame = game;
+        s.modeKnown = true;
+    }
+    return s.modeFinished;
+}
+
+void Hub::TournamentChanged(const std::string& name) {
+    if (Session* p = Online(name)) p->modeKnown = false;
+}
+
+// Every lobby user hears the rows of his room and the figures of the game's rooms that changed, all
+// of one table's changes since the last feed as one row, at most once in `lobbyEveryMs`. A feed goes
+// out a share at a time (Continue), each share on its own turn of the event loop, so that neither
+// the time of a turn nor the output waiting in the server grows with the lobby.
+void Hub::Feed() {
+    m_feedDue = false;
+    auto run = std::make_unique<FeedRun>();
+    run->feed = std::exchange(m_feed, {});
+    run->window = m_feedWindow++;
+    run->lastSeq = m_feedSeq;
+    for (const auto& [key, f] : run->feed) {
+        const RoomInfo* info = FindRoom(key.second);
+        if (!info) continue;
+        FeedRun::Room room{&key.second, &f, {}, {}, info->tournament != "NONE"};
+        for (const FeedRow& r : f.rows)
+            AppendFeedRow(room.rows, r, r.before, r.removedSeq != 0);
+        int tables = 0, players = 0;
+        RoomFigures(key.first, key.second, &tables, &players);
+        const std::string nt = std::to_string(tables), np = std::to_string(players);
+        // Figures the lobby has heard already (a table opened and closed meanwhile) are not said again.
+        std::string& last = m_fedFigures[key];
+        if (last != nt + '|' + np) {
+            last = nt + '|' + np;
+            AppendChecked(room.figures[0], {"*", "G", info->name, nt, np, info->tournament, key.first});
+            if (room.tournament)
+                AppendChecked(room.figures[1], {"*", "G", info->name, nt, np, "FINISHED", key.first});
+        }
+        if (room.rows.empty() && room.figures[0].empty()) {
+            bool later = false; // a list taken since the last feed may need its later rows
+            for (const auto& [id, p] : m_sessions)
+                later = later || (p.feedWindow == run->window && p.lobbyRoom == key.second);
+            if (!later) continue;
+        }
+        run->games[key.first].push_back(std::move(room));
+    }
+    for (const auto& [id, s] : m_sessions)
+        if (!s.closed && s.loggedIn && !s.table && run->games.count(s.lobbyGame)) run->sessions.push_back(id);
+    m_run = std::move(run);
+    ContinueFeed();
+}
+
+void Hub::ContinueFeed() {
+    FeedRun& run = *m_run;
+    std::size_t written = 0;
+    std::string out;
+    const std::size_t last = std::min(run.sessions.size(), run.next + kFeedShareSessions);
+    while (run.next < last && written < kFeedShareBytes) {
+        Session* s = Get(run.sessions[run.next++]);
+        if (!s || !s->loggedIn || s->table) continue;
+        const auto game = run.games.find(s->lobbyGame);
+        if (game == run.games.end()) continue;
+        // A list he asked for since this feed began holds its changes already.
+        const bool listed = s->feedSeq >= run.lastSeq && s->feedSeq != 0;
+        const bool fresh = !listed && s->feedWindow == run.window;
+        out.clear();
+        for (const FeedRun::Room& room : game->second) {
+            if (*room.name == s->lobbyRoom && !listed) {
+                if (!fresh) {
+                    out += room.rows;
+                } else {
+                    // His list came after some of the changes: only the later ones, from what he got.
+                    for (const FeedRow& r : room.feed->rows)
+                        if (r.seq > s->feedSeq)
+                            AppendFeedRow(out, r, s->feedHeld.count(r.host) > 0, r.removedSeq > s->feedSeq);
+                }
+            }
+            out += room.figures[room.tournament && TournamentOver(*s, s->lobbyGame) ? 1 : 0];
+        }
+        if (fresh) s->feedHeld = {};
+        written += out.size();
+        if (!out.empty()) m_transport.Write(s->id, out);
+    }
+    if (run.next < run.sessions.size()) {
+        m_transport.WakeIn(0);
+        return;
+    }
+    m_run.reset();
+    // The next feed's time counts from the end of this one.
+    m_feedAt = m_clock.NowMs() + m_opt.lobbyEveryMs;
+    if (m_feedDue) m_transport.WakeIn(m_opt.lobbyEveryMs);
 }
 
 void Hub::OnCreate(Session& s, const Message& m) {
@@ -1108,9 +1436,13 @@ void Hub::OnCreate(Session& s, const Message& m) {
     s.role = Role::Host;
     s.seat = 1;
     s.lastGame = g->title;
-    if (t.started && s.tournament) m_accounts.CountTournamentGame(s.name, g->title);
+    if (t.started && s.tournament) {
+        m_accounts.CountTournamentGame(s.name, g->title);
+        TournamentChanged(s.name);
+    }
     const int id = t.id;
     m_tables.emplace(id, std::move(t));
+    m_tableOf[Lower(s.name)] = id;
     LogHub(s.name + " opened a table of " + g->title);
     TableChanged(m_tables.at(id), "C");
 }
@@ -1153,7 +1485,10 @@ void Hub::OnJoin(Session& s, const Message& m) {
     if (chips) {
         s.role = Role::Member;
         t->members.push_back(s.id);
-        if (s.tournament) m_accounts.CountTournamentGame(s.name, t->game->title);
+        if (s.tournament) {
+            m_accounts.CountTournamentGame(s.name, t->game->title);
+            TournamentChanged(s.name);
+        }
         if (t->game->events.seatList) SendSeatList(s, *t, t->hostSeat);
         // He watches until he takes a free seat: the host tells him the table as it is.
         if (Session* host = Get(t->seat[static_cast<std::size_t>(t->hostSeat)]); host && t->game->JoinsRunning()) {
@@ -1257,7 +1592,10 @@ void Hub::StartTable(Table& t) {
     t.closed = true;
     for (int i = 1; i <= t.seats; ++i)
         if (Session* p = t.seat[static_cast<std::size_t>(i)] ? Get(t.seat[static_cast<std::size_t>(i)]) : nullptr)
-            if (p->tournament) m_accounts.CountTournamentGame(p->name, t.game->title);
+            if (p->tournament) {
+                m_accounts.CountTournamentGame(p->name, t.game->title);
+                TournamentChanged(p->name);
+            }
     const std::vector<int> left = t.pending;
     t.pending.clear();
     for (const int id : left)
@@ -1442,7 +1780,10 @@ void Hub::HostKeptTable(Session& s, Table& t) {
     s.role = Role::Host;
     s.seat = t.hostSeat;
     s.lastGame = t.game->title;
-    if (s.tournament) m_accounts.CountTournamentGame(s.name, t.game->title);
+    if (s.tournament) {
+        m_accounts.CountTournamentGame(s.name, t.game->title);
+        TournamentChanged(s.name);
+    }
     LogHub(s.name + " hosts " + t.host + " of " + t.game->title);
     // He hosts it from now on, and deals: nobody is on turn before a deal starts.
     SendEvent(s, t.game->events.newHost, {"1"});

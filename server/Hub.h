@@ -2,15 +2,16 @@
 // The game server's protocol without its sockets: sessions (connected, logged in, in the lobby, at a
 // table), the tables with the host's seat flow, the chat, the lobby feed and the relay of "$" game
 // messages. Every message out passes one writer that refuses what the client's reader cannot take.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Accounts.h"
@@ -45,6 +46,15 @@ public:
                         std::shared_ptr<std::atomic<bool>> cancelled) = 0;
 };
 
+// Writes the account file away from the hub's thread, one job after another on a connection of its
+// own, so that the hub never waits for the disk.
+class AccountWriter {
+public:
+    virtual ~AccountWriter() = default;
+    // Runs `work` on the writer's connection, then `done` on the hub's thread once it has committed.
+    virtual void Submit(std::function<void(Accounts&)> work, std::function<void()> done) = 0;
+};
+
 struct HubOptions {
     bool testGames = false;
     // Input per connection: what it may hold without a whole message (beyond it the connection goes),
@@ -70,8 +80,16 @@ struct HubOptions {
     std::size_t maxUnreadBytes = 64 * 1024;
     // At most one log line per address and kind in this time, then one count of those suppressed.
     std::int64_t logEveryMs = 1000;
+    // At most this many lines of one kind from all addresses together in that time, then one count.
+    int logLines = 20;
     int maxPerAddress = 16;
     int maxClients = 10000;
+    // Table changes reach the lobby at most once in this time, all of one table's changes in it as
+    // one row; a change costs its sender `tableChangeCost` beside his message, whoever watches.
+    std::int64_t lobbyEveryMs = 250;
+    int tableChangeCost = 10;
+    // Output that one connection may leave unread; beyond it the reader is let go.
+    std::size_t maxUnsentBytes = 1 << 20;
     int chatLines = 10;
     std::int64_t chatWindowMs = 10000;
     std::size_t chatChars = 300;
@@ -88,6 +106,9 @@ struct HubOptions {
     // for them.
     int freeAccountFailures = 10;
     int knownAddresses = 8;
+    // Checks of one account's password from those other addresses at once (hashing or waiting for
+    // a worker); more wait their turn, so that each is checked after the failures before it.
+    int accountChecks = 2;
     // Logins, right or wrong, per address and per account and address in `loginWindowMs`; password
     // changes the same.
     // Password hashing: worker threads and the jobs handed to them at once; the rest wait in turn in
@@ -114,8 +135,9 @@ struct HubOptions {
 class Hub {
 public:
     // Without a hasher the passwords are checked on the hub's thread (the tests).
+    // Without a writer the hub writes the account file itself (the tests).
     Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOptions options = {},
-        Hasher* hasher = nullptr);
+        Hasher* hasher = nullptr, AccountWriter* writer = nullptr);
 
     // A new connection from `address`; -1 when it is turned away.
     int Connect(const std::string& address);
@@ -196,6 +218,17 @@ private:
         std::int64_t hashSince = 0;   // waiting for room at the workers since (0: not waiting)
         bool toldBusy = false;
         Message login;
+        std::string checking;     // the account whose check from an unknown address this one holds a place of
+        bool queuedCheck = false; // waiting for a place of its account's checks
+        // Sent the table list ("V") while the lobby's changes waited for their turn: the rows it got
+        // then (by host), and the last change they hold.
+        std::uint64_t feedWindow = 0;
+        std::uint64_t feedSeq = 0;
+        std::unordered_set<std::string> feedHeld;
+        // Whether his participation in the lobby game's tournament is over, as his room rows say.
+        bool modeKnown = false;
+        bool modeFinished = false;
+        std::string modeGame;
         std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
     };
     struct Failures {
@@ -205,6 +238,7 @@ private:
     struct LogWindow {
         std::int64_t since = 0;
         int suppressed = 0;
+        int lines = 0;
     };
     // A hash waiting for a worker, in turn.
     struct HashJob {
@@ -246,10 +280,15 @@ private:
     void Note(Session& s, const std::string& kind, const std::string& line, bool useless = true);
     // A log line limited to one per address and kind a second.
     void Log(const std::string& address, const std::string& kind, const std::string& line);
+    void LogKind(const std::string& reason, const std::string& line, int lines);
+    void EndKindWindow(const std::string& reason, LogWindow& w);
     // Runs `work` on a worker (in turn behind the others waiting), then `done` on the hub's thread;
     // the session's input waits meanwhile.
     void Hash(Session& s, std::function<bool()> work, std::function<void(Session&, bool)> done);
     void PumpHashes();
+    // Runs `work` on the account file's writer, then `done` once it has committed; the session's
+    // input waits meanwhile.
+    void Store(Session& s, std::function<void(Accounts&)> work, std::function<void(Session&)> done);
     // The connection may handle a message of `cost`; else its input waits (or it is closed).
     bool Afford(Session& s, int cost);
     void SyncPause(Session& s);
@@ -272,6 +311,9 @@ private:
     bool KnownAddress(const std::string& account, const std::string& address) const;
     std::int64_t DelayFor(const Failures& f, int free) const;
     void Expire();
+    // Gives up the place of a check of an account; the next waiting takes it.
+    void EndCheck(Session& s, const std::string& account, bool direct);
+    void NextCheck(const std::string& account, bool direct);
     void OnGuest(Session& s, const Message& m);
     void LoggedIn(Session& s, const std::string& name, bool guest);
     void OnRegister(Session& s, const Message& m);
@@ -345,6 +387,47 @@ private:
     std::string ContextGame(const Session& s);
     std::string Settings() const;
     void TableChanged(const Table& t, const char* code);
+    // A table of the lobby since its last feed: whether the lobby held it then, and its latest row.
+    struct FeedRow {
+        std::string host;
+        bool before = false;
+        bool exists = false;
+        std::uint64_t seq = 0;        // its last change
+        std::uint64_t removedSeq = 0; // its last removal, 0 for none
+        Message row;                  // the latest fields, code "C"
+    };
+    struct RoomFeed {
+        std::vector<FeedRow> rows;
+        std::unordered_map<std::string, std::size_t> at;
+    };
+    // Sends the lobby what changed since its last feed, when its turn has come.
+    void FeedIfDue(bool polled);
+    void Feed();
+    void ContinueFeed();
+    // A feed under way: the changes it brings, their rows by game and room, the users left.
+    struct FeedRun {
+        struct Room {
+            const std::string* name;
+            const RoomFeed* feed;
+            std::string rows;       // for those who held what the lobby held at the last feed
+            std::string figures[2]; // the room row, and the same for those whose tournament is over
+            bool tournament;
+        };
+        std::map<std::pair<std::string, std::string>, RoomFeed> feed;
+        std::unordered_map<std::string, std::vector<Room>> games;
+        std::vector<int> sessions;
+        std::size_t next = 0;
+        std::uint64_t window = 0;
+        std::uint64_t lastSeq = 0;
+    };
+    // The rows that bring a client holding (or not) a table's row up to date with it.
+    bool AppendFeedRow(std::string& out, const FeedRow& r, bool held, bool removedSince);
+    bool AppendChecked(std::string& out, const Message& m);
+    void RoomFigures(const std::string& game, const std::string& room, int* tables, int* players) const;
+    bool TournamentOver(Session& s, const std::string& game);
+    void TournamentChanged(const std::string& name);
+    // Work a message made beside its own cost.
+    void Charge(Session& s, int cost);
     void ToTable(const Table& t, const Message& m, int except = 0);
     bool Ignored(const std::string& owner, const std::string& name);
     std::string ListText(const std::string& owner, Accounts::List list);
@@ -359,7 +442,10 @@ private:
     std::unordered_map<std::string, int> m_perAddress;
     std::unordered_map<std::string, int> m_online; // lower-case name -> session
     std::map<int, Table> m_tables;
+    std::unordered_map<std::string, int> m_tableOf; // lower-case host -> table, checked when used
+    int m_open = 0;                                 // sessions not closed
     Hasher* m_hasher;
+    AccountWriter* m_writer;
     // Wrong passwords by address, by lower-case account and address, and by account from addresses
     // it never logged in from; the addresses of each account's last logins.
     std::unordered_map<std::string, Failures> m_failedAddress, m_failedPair, m_failedAccount;
@@ -368,12 +454,24 @@ private:
     std::unordered_map<std::string, RateWindow> m_registered;
     std::unordered_map<std::string, TokenBucket> m_addressBudget, m_connects;
     std::unordered_map<std::string, LogWindow> m_logs; // address and kind
+    std::unordered_map<std::string, LogWindow> m_kindLogs; // kind, from all addresses
     std::multimap<std::int64_t, int> m_delayed; // when -> session whose login waits
+    std::unordered_map<std::string, int> m_checks; // account -> its checks from unknown addresses now
+    std::unordered_map<std::string, std::deque<int>> m_checkQueue; // account -> logins waiting for a place
     std::multimap<std::int64_t, int> m_resume;  // when -> session whose input waits for its budget
     std::multimap<std::int64_t, int> m_notices; // when -> session to tell that the server is busy
     std::deque<HashJob> m_hashes;
     std::int64_t m_lastExpiry = 0;
     std::vector<int> m_dead;
+    std::map<std::pair<std::string, std::string>, RoomFeed> m_feed; // game, room
+    bool m_feedDue = false;
+    std::int64_t m_feedAt = 0;      // the next feed not before
+    std::uint64_t m_feedSeq = 0;    // table changes so far
+    std::uint64_t m_feedWindow = 1; // feeds so far, from 1
+    int m_sender = 0;               // the session whose message is being handled
+    std::unique_ptr<FeedRun> m_run;
+    std::map<std::pair<std::string, std::string>, std::string> m_fedFigures; // tables|players last fed
+    bool m_polling = false;
     int m_depth = 0;
     int m_nextSession = 0;
     int m_nextTable = 0;

@@ -51,13 +51,7 @@ std::string Hub::ModeFor(const Session& s, const RoomInfo& room, const std::stri
 Message Hub::RoomRow(const Session& s, const RoomInfo& room, const std::string& game, const char* star) {
     int tables = 0;
     int players = 0;
-    for (const auto& [id, t] : m_tables)
-        if (t.game->title == game && t.room == room.name) {
-            ++tables;
-            for (int i = 1; i <= t.seats; ++i)
-                if (t.seat[static_cast<std::size_t>(i)]) ++players;
-            players += static_cast<int>(t.members.size());
-        }
+    RoomFigures(game, room.name, &tables, &players);
     const std::string nt = std::to_string(tables), np = std::to_string(players);
     const std::string mode = ModeFor(s, room, game);
     if (std::string(star) == "G") return {"*", "G", room.name, nt, np, mode, game};
@@ -146,6 +140,7 @@ bool Hub::TakesPart(Session& s, const RoomInfo& room, const GameInfo& game, cons
         return true;
     }
     if (!m_accounts.EnterTournament(s.name, game.title)) return true;
+    TournamentChanged(s.name);
     s.tournament = true;
     return true;
 }
@@ -176,14 +171,21 @@ void Hub::OnBuyVip(Session& s, const Message& m) {
         LogHub("VIP time of " + s.name + " dropped: asked for \"" + Printable(m[2], 20) + "\"");
         return;
     }
-    const Accounts::Paid paid = m_accounts.BuyVip(s.name, std::int64_t{m_opt.vipPrice} * 100,
-                                                  std::int64_t{m_opt.vipDays} * 86400, m_clock.WallSeconds());
-    if (Refused(s, paid, "VIP time")) return;
-    LogHub(s.name + " bought " + std::to_string(m_opt.vipDays) + " days of VIP time");
-    const std::string game = ContextGame(s);
-    Send(s, {"L", std::to_string(VipMinutes(s.name))});
-    Send(s, Figures(s.name, game));
-    Send(s, Record(s.name, game));
+    // Answered once the purchase is in the file.
+    auto paid = std::make_shared<Accounts::Paid>(Accounts::Paid::Failed);
+    Store(
+        s,
+        [paid, name = s.name, price = std::int64_t{m_opt.vipPrice} * 100,
+         seconds = std::int64_t{m_opt.vipDays} * 86400,
+         now = m_clock.WallSeconds()](Accounts& a) { *paid = a.BuyVip(name, price, seconds, now); },
+        [this, paid](Session& p) {
+            if (Refused(p, *paid, "VIP time")) return;
+            LogHub(p.name + " bought " + std::to_string(m_opt.vipDays) + " days of VIP time");
+            const std::string game = ContextGame(p);
+            Send(p, {"L", std::to_string(VipMinutes(p.name))});
+            Send(p, Figures(p.name, game));
+            Send(p, Record(p.name, game));
+        });
 }
 
 void Hub::OnDeleteResults(Session& s, const Message& m) {
@@ -197,11 +199,17 @@ void Hub::OnDeleteResults(Session& s, const Message& m) {
         Send(s, {"T", "To delete results you must log in with your username."});
         return;
     }
-    if (Refused(s, m_accounts.DeleteResults(s.name, g->title, std::int64_t{m_opt.deletePrice} * 100),
-                "deleting results"))
-        return;
-    LogHub(s.name + " deleted the results of " + g->title);
-    Send(s, Figures(s.name, g->title));
+    auto paid = std::make_shared<Accounts::Paid>(Accounts::Paid::Failed);
+    Store(
+        s,
+        [paid, name = s.name, game = g->title, price = std::int64_t{m_opt.deletePrice} * 100](Accounts& a) {
+            *paid = a.DeleteResults(name, game, price);
+        },
+        [this, paid, game = g->title](Session& p) {
+            if (Refused(p, *paid, "deleting results")) return;
+            LogHub(p.name + " deleted the results of " + game);
+            Send(p, Figures(p.name, game));
+        });
 }
 
 void Hub::OnRestart(Session& s, const Message& m) {
@@ -232,12 +240,21 @@ void Hub::OnRestart(Session& s, const Message& m) {
         Send(s, TournamentInfo(s, g->title));
         return;
     }
-    if (Refused(s, m_accounts.RestartTournament(s.name, g->title, ours), "a tournament restart")) return;
-    LogHub(s.name + " restarted the tournament of " + g->title);
-    Send(s, Figures(s.name, g->title));
-    Send(s, TournamentInfo(s, g->title));
-    for (const RoomInfo& room : AllRooms())
-        if (room.tournament != "NONE") Send(s, RoomRow(s, room, g->title, "G"));
+    auto paid = std::make_shared<Accounts::Paid>(Accounts::Paid::Failed);
+    Store(
+        s,
+        [paid, name = s.name, game = g->title, ours](Accounts& a) {
+            *paid = a.RestartTournament(name, game, ours);
+        },
+        [this, paid, game = g->title](Session& p) {
+            if (Refused(p, *paid, "a tournament restart")) return;
+            TournamentChanged(p.name);
+            LogHub(p.name + " restarted the tournament of " + game);
+            Send(p, Figures(p.name, game));
+            Send(p, TournamentInfo(p, game));
+            for (const RoomInfo& room : AllRooms())
+                if (room.tournament != "NONE") Send(p, RoomRow(p, room, game, "G"));
+        });
 }
 
 void Hub::OnPaidKick(Session& s, const Message& m) {
@@ -263,6 +280,7 @@ void Hub::OnPaidKick(Session& s, const Message& m) {
 }
 
 void Hub::Tick() {
+    ++m_depth;
     Expire();
     std::vector<Session*> expired;
     for (auto& [id, s] : m_sessions) {
@@ -276,6 +294,8 @@ void Hub::Tick() {
         Send(*s, {"J"});
         LeaveTable(*s, false);
     }
+    --m_depth;
+    Reap();
 }
 
 } // namespace mgserver

@@ -59,6 +59,46 @@ void HashPool::Run() {
     }
 }
 
+FileWriter::FileWriter(asio::io_context& loop, QString path) : m_loop(loop), m_path(std::move(path)) {
+    m_thread = std::thread([this] { Run(); });
+}
+
+FileWriter::~FileWriter() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void FileWriter::Submit(std::function<void(Accounts&)> work, std::function<void()> done) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back({std::move(work), std::move(done)});
+    }
+    m_wake.notify_one();
+}
+
+void FileWriter::Run() {
+    Accounts file; // hashes nothing: the workers hash
+    QString error;
+    if (!file.Open(m_path, &error)) LogLine("accounts", "the writer cannot open the account file: " + error);
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+            if (m_jobs.empty()) return; // stopped with nothing left to write
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        file.ClearCache(); // the hub's connection writes too
+        job.work(file);
+        asio::post(m_loop, std::move(job.done));
+    }
+}
+
 std::uint64_t RaiseOpenFileLimit() {
     rlimit r{};
     if (::getrlimit(RLIMIT_NOFILE, &r) != 0) return 0;
@@ -91,8 +131,10 @@ struct Server::Connection {
 };
 
 Server::Server(Accounts& accounts, const Clock& clock, HubOptions options)
-    : m_pool(m_loop, options.hashThreads, options.hashQueue), m_hub(accounts, clock, *this, options, &m_pool),
-      m_opt(options), m_acceptor(m_loop), m_poll(m_loop), m_tick(m_loop), m_acceptAgain(m_loop),
+    : m_pool(m_loop, options.hashThreads, options.hashQueue),
+      m_writer(accounts.Path().isEmpty() ? nullptr : std::make_unique<FileWriter>(m_loop, accounts.Path())),
+      m_hub(accounts, clock, *this, options, &m_pool, m_writer.get()), m_opt(options), m_acceptor(m_loop),
+      m_poll(m_loop), m_tick(m_loop), m_acceptAgain(m_loop),
       m_readBuffer(std::max<std::size_t>(options.readBudget, 64)) {
     m_fileLimit = OpenFileLimit();
     ScheduleTick();
@@ -307,7 +349,7 @@ void Server::Turn() {
 void Server::Write(int session, const std::string& bytes) {
     const ConnectionPtr c = Find(session);
     if (!c || c->dropping) return;
-    if (c->out.size() - c->sent + c->unsent.size() + bytes.size() > kMaxUnsent) {
+    if (c->out.size() - c->sent + c->unsent.size() + bytes.size() > m_opt.maxUnsentBytes) {
         // Not here and now: the hub may be in the middle of handling this very session.
         c->dropping = true;
         asio::post(m_loop, [this, session] { DropUnread(session); });
@@ -323,7 +365,8 @@ void Server::Write(int session, const std::string& bytes) {
 
 void Server::DropUnread(int session) {
     if (!Find(session)) return;
-    LogLine("server", "dropped a client that reads nothing");
+    LogLine("server", "dropped a client that does not read what it is sent (more than " +
+                          QString::number(m_opt.maxUnsentBytes) + " bytes wait for it)");
     m_hub.Disconnected(session);
     Forget(session, true);
 }

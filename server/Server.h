@@ -6,6 +6,12 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
+// Set for every file on the library target: asio's allocation must be built alike everywhere, or
+// an optimised build frees with one function what another allocated.
+#if !defined(ASIO_HAS_STD_ALIGNED_ALLOC)
+#error "asio is configured without ASIO_HAS_STD_ALIGNED_ALLOC here: include it through mg_server_core"
+#endif
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -44,6 +50,30 @@ private:
     std::deque<Job> m_jobs;
     bool m_stop = false;
     std::vector<std::thread> m_threads;
+};
+
+// The account file's writer: one thread with a connection of its own (the file is in WAL mode, so
+// the hub's reads go on meanwhile); each job's answer comes back to the event loop `loop` after its
+// commit. Jobs still queued when it ends are done before it ends.
+class FileWriter : public AccountWriter {
+public:
+    FileWriter(asio::io_context& loop, QString path);
+    ~FileWriter() override;
+    void Submit(std::function<void(Accounts&)> work, std::function<void()> done) override;
+
+private:
+    struct Job {
+        std::function<void(Accounts&)> work;
+        std::function<void()> done;
+    };
+    void Run();
+    asio::io_context& m_loop;
+    QString m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    bool m_stop = false;
+    std::thread m_thread;
 };
 
 // Raises this process's soft limit of open files to its hard limit; the limit now.
@@ -101,14 +131,13 @@ private:
     ConnectionPtr Find(int session) const;
     void ScheduleTick();
 
-    // A client that reads nothing while this much waits for it is let go.
-    static constexpr std::size_t kMaxUnsent = 4 << 20;
     // Descriptors kept free at the limit: the database's files, the web site's clients, the log.
     static constexpr int kSpareFiles = 16;
 
     // First: the pool's threads and every handler refer to it, so it goes last.
     asio::io_context m_loop;
     HashPool m_pool;
+    std::unique_ptr<FileWriter> m_writer; // none for an account file that was never opened
     Hub m_hub;
     HubOptions m_opt;
     asio::ip::tcp::acceptor m_acceptor;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -214,12 +215,33 @@ void WebSite::OnNewConnection() {
     while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
         const QString peer = PeerOf(*socket);
         if (RefuseOverLimit(socket, peer, ClientCount(), m_limits.maxClients, "web")) continue;
+        const QString address = socket->peerAddress().toString();
+        int& count = m_perAddress[address];
+        if (count >= m_limits.maxPerAddress) {
+            // One address may not hold the site from the others; said once a second.
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            if (now - m_refusedLogged.value(address, 0) >= 1000) {
+                if (m_refusedLogged.size() > 10000) m_refusedLogged.clear();
+                m_refusedLogged[address] = now;
+                LogLine("refused " + peer + ": " + QString::number(count) + " connections from " + address +
+                        " already");
+            }
+            socket->abort();
+            delete socket;
+            continue;
+        }
+        ++count;
         Client client;
         client.peer = peer;
+        client.address = address;
         client.idle = new QTimer;
         client.idle->setSingleShot(true);
-        client.idle->setInterval(m_limits.idleMs);
-        connect(client.idle, &QTimer::timeout, this, [this, socket] { Drop(socket, "idle"); });
+        // First the deadline of the whole request, whatever trickles in meanwhile.
+        client.idle->setInterval(m_limits.headerMs);
+        connect(client.idle, &QTimer::timeout, this, [this, socket] {
+            const auto it = m_clients.find(socket);
+            Drop(socket, it != m_clients.end() && !it->answered ? "no whole request in time" : "idle");
+        });
         client.idle->start();
         m_clients.insert(socket, client);
         connect(socket, &QIODevice::readyRead, this, [this, socket] { OnReadyRead(socket); });
@@ -241,7 +263,6 @@ void WebSite::OnReadyRead(QTcpSocket* socket) {
     Client& client = *it;
     const QByteArray data = socket->readAll();
     if (client.answered) return; // one request per connection; the rest is ignored
-    client.idle->start();
     client.pending += data;
     if (client.pending.contains("\r\n\r\n")) {
         Answer(socket, client);
@@ -252,6 +273,8 @@ void WebSite::OnReadyRead(QTcpSocket* socket) {
 
 void WebSite::Answer(QTcpSocket* socket, Client& client) {
     client.answered = true;
+    client.idle->setInterval(m_limits.idleMs);
+    client.idle->start();
     const qsizetype end = client.pending.indexOf("\r\n");
     if (end > m_limits.maxRequestBytes) {
         Error(socket, client, 431, "Request Header Fields Too Large");
@@ -299,6 +322,8 @@ void WebSite::Answer(QTcpSocket* socket, Client& client) {
 
 void WebSite::Error(QTcpSocket* socket, Client& client, int status, const char* reason) {
     client.answered = true;
+    client.idle->setInterval(m_limits.idleMs);
+    client.idle->start();
     QByteArray body = QByteArray::number(status) + " " + reason + "\n";
     QByteArray type = "text/plain; charset=utf-8";
     if (status == 404) { // the browser the program opens shows a page, not a bare line
@@ -340,6 +365,8 @@ void WebSite::Drop(QTcpSocket* socket, const QString& why) {
     auto it = m_clients.find(socket);
     if (it == m_clients.end()) return;
     if (why != "closed") LogLine("dropped " + it->peer + " (" + why + ")");
+    if (const auto n = m_perAddress.find(it->address); n != m_perAddress.end() && --*n <= 0)
+        m_perAddress.erase(n);
     delete it->file;
     it->idle->deleteLater(); // it may be the timer being handled right now
     m_clients.erase(it);

@@ -18,7 +18,9 @@ constexpr quint16 kDefaultWebPort = 12280;
 struct WebLimits {
     qsizetype maxRequestBytes = 8192; // request line and headers together
     int maxClients = 1000;
-    int idleMs = 30000; // a client that sends nothing for this long is dropped
+    int maxPerAddress = 16;
+    int headerMs = 10000; // the whole request (line and headers) must come within this time
+    int idleMs = 30000;   // a client that takes nothing of its answer for this long is dropped
 };
 
 class WebSite : public QObject {
@@ -44,6 +46,7 @@ public:
 private:
     struct Client {
         QString peer;
+        QString address;
         QByteArray pending;
         QFile* file = nullptr; // the body being sent
         QTimer* idle = nullptr;
@@ -68,6 +71,8 @@ private:
     bool m_fileLimitLogged = false;
     bool m_acceptErrorLogged = false;
     QHash<QTcpSocket*, Client> m_clients;
+    QHash<QString, int> m_perAddress;
+    QHash<QString, qint64> m_refusedLogged; // address -> when its last refusal was logged
 };
 
 } // namespace mgserver

@@ -61,6 +61,8 @@ protected:
         // The manual clock stands still while a test sends: the budget tests set their own.
         options.connectionBudget = options.addressBudget = 1000000;
         options.connectsPerSecond = 1000000;
+        // Table rows at once after each message, as the tests of what they say expect them.
+        options.lobbyEveryMs = 0;
         hub = std::make_unique<Hub>(accounts, clock, transport, options);
     }
     int Client(const std::string& address = "127.0.0.1") { return hub->Connect(address); }

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,13 @@ protected:
         while (!Log().contains(text) && clock.elapsed() < kWaitMs)
             server.waitForReadyRead(50);
         return Log().contains(text);
+    }
+    // The server again, with more arguments.
+    void Restart(const QStringList& more) {
+        server.kill();
+        server.waitForFinished(kWaitMs);
+        m_err.clear();
+        Start(more);
     }
     static QString Local(const QTcpSocket& s) { return "127.0.0.1:" + QString::number(s.localPort()); }
 
@@ -473,13 +481,286 @@ TEST_F(ServerTest, TheAccountsFileIsPrivate) {
     }
 }
 
+// A lobby's table list as the client keeps it: "C" adds a row it does not hold, "D" updates one it
+// holds, "E" removes one; a "C" for a row held or a "D" for one not held counts as wasted.
+struct LobbyList {
+    std::map<QByteArray, QByteArray> rows; // host -> its fields
+    int wasted = 0;
+    int rowsSeen = 0;
+    void Apply(const QByteArray& text) {
+        const QList<QByteArray> f = text.split('|');
+        for (qsizetype i = 0; i < f.size();) {
+            const QByteArray& c = f[i];
+            if ((c == "C" || c == "D") && i + 11 <= f.size()) {
+                const QByteArray host = f[i + 1];
+                QByteArray fields;
+                for (qsizetype k = i + 2; k < i + 11; ++k)
+                    fields += f[k] + "|";
+                ++rowsSeen;
+                if ((c == "C") == (rows.count(host) > 0))
+                    ++wasted;
+                else
+                    rows[host] = fields;
+                i += 11;
+            } else if (c == "E" && i + 2 <= f.size()) {
+                ++rowsSeen;
+                if (!rows.erase(f[i + 1])) ++wasted;
+                i += 2;
+            } else if (c == "*" && i + 1 < f.size() && f[i + 1] == "G") {
+                i += 7;
+            } else {
+                ++i;
+            }
+        }
+    }
+};
+
+// What `p` receives up to and with `text` (empty when it never comes).
+QByteArray Upto(Peer& p, const QByteArray& text) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!p.seen.contains(text) && clock.elapsed() < kWaitMs) {
+        p.socket->waitForReadyRead(50);
+        p.seen += p.socket->readAll();
+    }
+    const qsizetype at = p.seen.indexOf(text);
+    if (at < 0) {
+        ADD_FAILURE() << "never saw " << text.constData() << " in " << p.seen.constData();
+        return {};
+    }
+    const QByteArray out = p.seen.left(at + text.size());
+    p.seen.remove(0, out.size());
+    return out;
+}
+
+// A guest of its own in the lobby of the test game's general room.
+Peer LobbyGuest(std::unique_ptr<QTcpSocket> socket, const QByteArray& name) {
+    Peer p{std::move(socket), {}};
+    p.Say("N|482|English|m|0|E|Test Game|V|Test Game|General Room|J|0|");
+    EXPECT_TRUE(p.Expect("A|P|" + name + "|"));
+    EXPECT_TRUE(p.Expect("H|0|"));
+    return p;
+}
+
+// All of one table's changes within a window reach the lobby as one row: a host who opens, closes
+// and reopens leaves just his new row, with its latest fields; rows overtaken are not sent.
+TEST_F(ServerTest, TheLobbyHearsEachTablesChangesOfAWindowAsOneRow) {
+    // Long enough for the steps below on any machine; the first change after a quiet time goes at once.
+    Restart({"--lobby-every-ms", "3000"});
+    Peer eye = LobbyGuest(Connect(), "Guest1");
+    Peer first = LobbyGuest(Connect(), "Guest2");
+    Peer host = LobbyGuest(Connect(), "Guest3");
+    Peer other = LobbyGuest(Connect(), "Guest4");
+    other.Say("B|Test Game|-|1|0|0|J|1|");
+    ASSERT_TRUE(other.Expect("H|1|"));
+    ASSERT_TRUE(eye.Expect("C|Guest4|Test Game|1/3|Wait|")) << "at once: the lobby was quiet";
+    LobbyList list;
+    list.rows["Guest4"] = "Test Game|1/3|Wait|30|1|0|General Room|()|-|";
+    // Within the window that change opened: another host opens and closes, one opens, closes,
+    // reopens and shuts out watchers; the first host's table is joined and left.
+    first.Say("B|Test Game|-|1|0|0|*|F|J|2|");
+    ASSERT_TRUE(first.Expect("H|2|"));
+    host.Say("B|Test Game|-|1|0|0|*|F|B|Test Game|-|1|0|0|*|E|4|J|3|");
+    ASSERT_TRUE(host.Expect("H|3|"));
+    eye.seen.clear();
+    // The other table, joined and left by the same user; then the watcher's ping after the feed.
+    Peer second = LobbyGuest(Connect(), "Guest5");
+    second.Say("O|Guest4|-|0|0|");
+    ASSERT_TRUE(other.Expect("F|Guest5|"));
+    second.Say("*|F|J|4|");
+    ASSERT_TRUE(second.Expect("H|4|"));
+    QByteArray fed = Upto(eye, "*|G|General Room|");
+    eye.Say("J|5|");
+    fed += Upto(eye, "H|5|");
+    list.Apply(fed);
+    EXPECT_EQ(list.wasted, 0);
+    EXPECT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows["Guest3"], "Test Game|1/3|Wait|30|0|0|General Room|()|-|");
+    EXPECT_EQ(list.rows["Guest4"], "Test Game|1/3|Wait|30|1|0|General Room|()|-|");
+    EXPECT_FALSE(list.rows.count("Guest2"));
+    EXPECT_EQ(list.rowsSeen, 2) << "one row a table that changed: " << fed.constData();
+}
+
+// A user who asks for the list while changes wait for the next feed hears only the changes after it.
+TEST_F(ServerTest, AListTakenBetweenFeedsIsNotRepeated) {
+    Restart({"--lobby-every-ms", "3000"});
+    Peer opener = LobbyGuest(Connect(), "Guest1");
+    opener.Say("B|Test Game|-|1|0|0|J|1|");
+    ASSERT_TRUE(opener.Expect("H|1|"));
+    Peer host = LobbyGuest(Connect(), "Guest2");
+    host.Say("B|Test Game|-|1|0|0|J|2|");
+    ASSERT_TRUE(host.Expect("H|2|"));
+    Peer late{Connect(), {}};
+    late.Say("N|482|English|m|0|E|Test Game|J|3|");
+    ASSERT_TRUE(late.Expect("H|3|"));
+    late.Say("V|Test Game|General Room|J|4|");
+    LobbyList list;
+    list.Apply(Upto(late, "H|4|"));
+    ASSERT_EQ(list.rows.size(), 2u);
+    host.Say("*|E|4|J|5|");
+    ASSERT_TRUE(host.Expect("H|5|"));
+    late.seen.clear();
+    QByteArray fed = Upto(late, "*|G|General Room|");
+    late.Say("J|6|");
+    list.Apply(fed + Upto(late, "H|6|"));
+    EXPECT_EQ(list.wasted, 0) << fed.constData();
+    EXPECT_EQ(list.rowsSeen, 3) << "his two rows, then the change after them: " << fed.constData();
+    EXPECT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows["Guest2"], "Test Game|1/3|Wait|30|0|0|General Room|()|-|");
+}
+
+// A table change costs its sender a fixed price beside his message, however many watch: here two
+// seconds of his budget, so that his next message waits for it while others are answered.
+TEST_F(ServerTest, ATableChangeIsChargedToItsSender) {
+    Restart({"--connection-budget", "1000", "--table-change-cost", "3000"});
+    Peer host = LobbyGuest(Connect(), "Guest1");
+    Peer other = LobbyGuest(Connect("127.0.0.2"), "Guest2");
+    host.Say("B|Test Game|-|1|0|0|J|1|");
+    other.Say("J|2|");
+    ASSERT_TRUE(other.Expect("H|2|"));
+    ASSERT_TRUE(other.Expect("C|Guest1|"));
+    host.socket->waitForReadyRead(100);
+    host.seen += host.socket->readAll();
+    EXPECT_FALSE(host.seen.contains("H|1|")) << "answered before his budget refilled";
+    EXPECT_TRUE(host.Expect("H|1|"));
+}
+
+// A client that reads nothing of what it asks for is let go once its unread output passes the bound;
+// the others are served on.
+TEST_F(ServerTest, AReaderThatCannotKeepUpIsDropped) {
+    Restart({"--max-unsent", "65536", "--connection-budget", "1000000", "--address-budget", "1000000"});
+    auto slow = std::make_unique<QTcpSocket>();
+    slow->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    slow->setReadBufferSize(4096);
+    slow->connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(slow->waitForConnected(kWaitMs));
+    Peer player = LobbyGuest(Connect(), "Guest1");
+    slow->write("N|482|English|m|0|");
+    // Each answer is the game's four rooms and figures, about 1.4 kB: far beyond what the kernel holds.
+    QByteArray asks;
+    for (int i = 0; i < 8000; ++i)
+        asks += "E|Test Game|";
+    slow->write(asks);
+    while (slow->bytesToWrite() > 0 && slow->waitForBytesWritten(kWaitMs)) {
+    }
+    ASSERT_TRUE(LogShows("dropped a client that does not read"));
+    player.Say("J|9|");
+    EXPECT_TRUE(player.Expect("H|9|"));
+}
+
+// The account file is written on a thread of its own, and an answer comes only after its commit:
+// what was answered outlives a kill -9 at once after it.
+TEST_F(ServerTest, WhatIsAnsweredIsInTheFileEvenAfterAKill) {
+    Peer buyer{Connect(), {}};
+    buyer.Say("I|-|-|me@mail.com|keeper|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(buyer.Expect("M|0|"));
+    buyer.Say("A|keeper|pw1|482|English|m|0|E|Test Game|*|R|keeper|");
+    ASSERT_TRUE(buyer.Expect("L|43200|X|30|keeper|1000|700|"));
+    server.kill();
+    ASSERT_TRUE(server.waitForFinished(kWaitMs));
+    Start();
+    Peer again{Connect(), {}};
+    again.Say("A|keeper|pw1|482|English|m|0|");
+    ASSERT_TRUE(again.Expect("|VIP|43200|1000|700|"));
+    // A registration too, and the purchases that wait for the writer keep their order.
+    Peer other{Connect(), {}};
+    other.Say("I|-|-|me@mail.com|second|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(other.Expect("M|0|"));
+    again.Say("E|Test Game|*|Q|Test Game|*|R|keeper|J|1|");
+    ASSERT_TRUE(again.Expect("X|30|keeper|1000|600|"));
+    ASSERT_TRUE(again.Expect("L|86400|"));
+    ASSERT_TRUE(again.Expect("H|1|"));
+    server.kill();
+    ASSERT_TRUE(server.waitForFinished(kWaitMs));
+    Start();
+    Peer last{Connect(), {}};
+    last.Say("A|second|pw1|482|English|m|0|A|keeper|pw1|482|English|m|0|");
+    ASSERT_TRUE(last.Expect("A|P|second|"));
+    Peer keeper{Connect(), {}};
+    keeper.Say("A|keeper|pw1|482|English|m|0|");
+    ASSERT_TRUE(keeper.Expect("|VIP|86400|1000|300|"));
+}
+
+// Guesses at one account from many addresses at once are checked a few at a time, each after the
+// failures before it: past the free failures the rest wait, while the owner gets in at once.
+TEST_F(ServerTest, GuessesAtAnAccountFromManyAddressesWaitForTheFailuresBeforeThem) {
+    Restart({"--free-account-failures", "2", "--account-checks", "1", "--first-delay-ms", "60000",
+             "--max-delay-ms", "60000"});
+    Peer owner{Connect(), {}};
+    owner.Say("I|-|-|me@mail.com|victim|pw1|m|482|English|Auto|0|windows|A|victim|pw1|482|English|m|0|");
+    ASSERT_TRUE(owner.Expect("A|P|victim|"));
+    std::vector<Peer> guessers;
+    for (int i = 2; i < 22; ++i) {
+        guessers.push_back(Peer{Connect(QByteArray("127.0.0." + QByteArray::number(i)).constData()), {}});
+        guessers.back().Say("A|victim|guess" + QByteArray::number(i) + "|482|English|m|0|");
+    }
+    const auto refused = [&] {
+        int n = 0;
+        for (Peer& g : guessers) {
+            g.socket->waitForReadyRead(0);
+            g.seen += g.socket->readAll();
+            n += g.seen.contains("B|");
+        }
+        return n;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    // The two free failures and the check after them; the failures then make the others wait.
+    while (refused() < 3 && clock.elapsed() < kWaitMs)
+        guessers.front().socket->waitForReadyRead(20);
+    // The owner, from his own address, is not held behind the guesses.
+    Peer again{Connect(), {}};
+    again.Say("A|victim|pw1|482|English|m|0|");
+    ASSERT_TRUE(again.Expect("A|P|victim|"));
+    EXPECT_EQ(refused(), 3) << "only the free failures are checked at once";
+}
+
+// Lines of one kind are bounded over all addresses too: churn from many addresses writes a few
+// lines and one count of the others.
+TEST_F(ServerTest, TheLogHoldsAFewLinesOfAKindFromAllAddressesAndCountsTheRest) {
+    Restart({"--log-every-ms", "2000", "--log-lines", "5"});
+    std::vector<std::unique_ptr<QTcpSocket>> many;
+    for (int i = 2; i < 32; ++i)
+        many.push_back(Connect(QByteArray("127.0.0." + QByteArray::number(i)).constData()));
+    ASSERT_TRUE(LogShows("25 more lines of \"connection\" from all addresses not logged"));
+    EXPECT_EQ(Log().count("] connection from 127.0.0."), 5) << Log().toStdString();
+}
+
+// One login a connection: a second one, after a guest's or a user's, is refused with "B", never
+// left unanswered, and the first login stands.
+TEST_F(ServerTest, ASecondLoginIsRefused) {
+    Peer reg{Connect(), {}};
+    reg.Say("I|-|-|me@mail.com|second|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(reg.Expect("M|0|"));
+    Peer guest{Connect(), {}};
+    guest.Say("N|482|English|m|0|");
+    ASSERT_TRUE(guest.Expect("A|P|Guest1|"));
+    guest.Say("A|second|pw1|482|English|m|0|J|1|");
+    ASSERT_TRUE(guest.Expect("B|H|1|"));
+    Peer user{Connect(), {}};
+    user.Say("A|second|pw1|482|English|m|0|");
+    ASSERT_TRUE(user.Expect("A|P|second|"));
+    user.Say("N|482|English|m|0|J|2|");
+    ASSERT_TRUE(user.Expect("B|H|2|"));
+    guest.Say("Z|Guest1|J|3|");
+    ASSERT_TRUE(guest.Expect("X|30|Guest1|"));
+}
+
+// Under the sanitizers too: the password workers' answers cross threads through the loop's
+// allocator, which every file must build alike, or the end reports a mismatch and exits 1.
 TEST_F(ServerTest, EndsCleanlyOnTerminate) {
-    auto client = Connect();
+    Peer p{Connect(), {}};
+    p.Say("I|-|-|me@mail.com|ender|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(p.Expect("M|0|"));
+    p.Say("A|ender|pw1|482|English|m|0|E|Test Game|V|Test Game|General Room|B|Test Game|-|1|0|0|J|5|");
+    ASSERT_TRUE(p.Expect("H|5|"));
+    auto idle = Connect();
     server.terminate(); // SIGTERM
     ASSERT_TRUE(server.waitForFinished(kWaitMs));
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(server.exitCode(), 0);
+    EXPECT_EQ(server.exitCode(), 0) << Log().toStdString();
     EXPECT_TRUE(Log().contains("stopped"));
+    EXPECT_FALSE(Log().contains("Sanitizer")) << Log().toStdString();
 }
 
 TEST(ServerArguments, ABadPortIsRefusedWithUsage) {

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QMap>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -88,6 +90,7 @@ protected:
         secret.write("not for the web");
         secret.close();
         ASSERT_TRUE(QFile::link(outside.path() + "/secret", root.path() + "/link"));
+        limits.maxPerAddress = 100; // the tests' many clients all come from 127.0.0.1
         site = std::make_unique<mgserver::WebSite>(root.path(), limits);
         ASSERT_TRUE(site->Listen(0));
     }
@@ -181,15 +184,56 @@ TEST_F(WebSiteTest, CapsTheRequestAndHoldsManyClients) {
     EXPECT_TRUE(PumpUntil([&] { return site->ClientCount() == 0; }));
 }
 
-TEST_F(WebSiteTest, DropsAClientThatNeverFinishesItsRequest) {
+// A request trickling in a byte at a time from `from`, never finished.
+struct Trickle {
+    Trickle(quint16 port, const char* from) {
+        QObject::connect(&socket, &QAbstractSocket::disconnected, [this] { closed = true; });
+        QObject::connect(&socket, &QIODevice::readyRead, [this] { raw += socket.readAll(); });
+        QObject::connect(&drip, &QTimer::timeout, [this] {
+            if (socket.state() == QAbstractSocket::ConnectedState) sent += socket.write("X-Slow: y\r\n") > 0;
+        });
+        socket.bind(QHostAddress(QString::fromLatin1(from)));
+        socket.connectToHost("127.0.0.1", port);
+        drip.start(20);
+    }
+    QTcpSocket socket;
+    QTimer drip;
+    QByteArray raw;
+    int sent = 0;
+    bool closed = false;
+};
+
+// The whole request has a deadline, however it trickles in; one address holds only its share of the
+// site, and the others are answered meanwhile.
+TEST_F(WebSiteTest, SlowRequestsFromOneAddressLeaveTheSiteToOthers) {
     site.reset();
-    limits.idleMs = 100;
+    limits.maxPerAddress = 4;
+    limits.headerMs = 400;
     site = std::make_unique<mgserver::WebSite>(root.path(), limits);
     ASSERT_TRUE(site->Listen(0));
-    Client slow(site->Port(), "GET /newveralert HTTP/1.1\r\n");
-    EXPECT_TRUE(PumpUntil([&] { return slow.closed; }));
-    EXPECT_TRUE(slow.raw.isEmpty());
-    EXPECT_EQ(site->ClientCount(), 0);
+    std::vector<std::unique_ptr<Trickle>> slow;
+    for (int i = 0; i < 10; ++i)
+        slow.push_back(std::make_unique<Trickle>(site->Port(), "127.0.0.2"));
+    const auto closed = [&] {
+        int n = 0;
+        for (const auto& t : slow)
+            n += t->closed;
+        return n;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return closed() == 6 && site->ClientCount() == 4; }))
+        << "beyond its share an address is turned away at once";
+    EXPECT_EQ(Fetch(Get("/newveralert")).status, 200) << "another address is served meanwhile";
+    ASSERT_TRUE(PumpUntil([&] { return closed() == 10; }));
+    for (const auto& t : slow) {
+        EXPECT_TRUE(t->raw.isEmpty());
+    }
+    EXPECT_GT(std::max_element(slow.begin(), slow.end(),
+                               [](const auto& a, const auto& b) { return a->sent < b->sent; })
+                  ->get()
+                  ->sent,
+              1)
+        << "the held ones went on sending until the deadline";
+    EXPECT_TRUE(PumpUntil([&] { return site->ClientCount() == 0; }));
 }
 
 // The example update beside the server, fetched as the game fetches it, matches its published digest.
