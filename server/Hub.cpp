@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Connections.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 
 namespace mgserver {
 

@@ -2,7 +2,7 @@
 
 #include "common/EmoticonCodes.h"
 
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include <array>
 
 namespace mgserver {

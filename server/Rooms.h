@@ -1,7 +1,7 @@
 #pragma once
 // The rooms every game has, with the account level each of their features needs, and the tests the
 // hub makes against them. The same rooms for every game; the tournament room runs one tournament per game.
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include <string>
 #include <vector>
 

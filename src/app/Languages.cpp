@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 
 const std::array<LanguageInfo, kLanguageCount> kLanguages{{
     {TrKey("Arabic"), 1256, 32799, LanguageAdvice::General},

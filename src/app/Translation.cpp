@@ -15,7 +15,7 @@
 #include "app/Languages.h"
 #include "app/Main.h"
 #include "app/SafeName.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "online/OnlineText.h"
 #include "platform/App.h"
 #include "platform/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The facts of each game, stated once: the program's registry, the online table code, the lobby and
 // the stand-in server all read them here. Plain constexpr data, no Qt, so the server compiles it too.
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include <string_view>
 
 namespace gamefacts {

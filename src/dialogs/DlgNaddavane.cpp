@@ -4,7 +4,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 
 namespace {
 constexpr auto kCaptions =

@@ -1,7 +1,7 @@
 #pragma once
 // The history of finished games: one "Options" text per game (its statistics key), the entries of
 // its games appended oldest first. An entry is "<DD.MM.YYYY hh:mm> " + the game text + "w" or "l" + ";".
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include <array>
 #include <cstdint>
 #include <string>

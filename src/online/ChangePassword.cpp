@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "platform/MessageBox.h"
 
 CChangePassword::CChangePassword(CWnd* parent) : CDialog(IDD, parent) {}

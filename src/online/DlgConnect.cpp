@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlenvoApp.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "platform/Keyring.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"

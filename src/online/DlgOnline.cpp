@@ -11,7 +11,7 @@
 #include "app/OK.h"
 #include "app/PlenvoApp.h"
 #include "app/SafeName.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "app/YESNO.h"
 #include "app/YESNOChips.h"
 #include "common/GameFacts.h"

@@ -5,7 +5,7 @@
 #include "app/Languages.h"
 #include "app/MainFrame.h"
 #include "app/PlenvoApp.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"

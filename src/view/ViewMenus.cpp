@@ -6,7 +6,7 @@
 
 #include "app/Languages.h"
 #include "app/MainFrame.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "common/GameFacts.h"
 #include "platform/Frame.h"
 #include "platform/Profile.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "games/belote/Belot.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // label.
 #include <string>
 
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "games/TableDrawing.h"
 #include "games/blackjack/BlackJack.h"
 

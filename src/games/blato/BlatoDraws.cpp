@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/INFO.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "games/blato/Blato.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/INFO.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/bridge/Bridge.h"

@@ -4,7 +4,7 @@
 
 #include "games/drawpoker/DrawPoker.h"
 
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 
 using drawpoker::Rank;
 using drawpoker::Suit;

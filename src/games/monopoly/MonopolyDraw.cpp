@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/SafeName.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "games/GameHost.h"
 #include "games/monopoly/Monopoly.h"
 #include "games/table/TableKit.h"

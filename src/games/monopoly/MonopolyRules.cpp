@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "app/Main.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "dialogs/GameStatistics.h"
 #include "games/monopoly/Monopoly.h"
 #include "platform/System.h"

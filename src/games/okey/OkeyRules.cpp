@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "dialogs/GameStatistics.h"
 
 namespace {

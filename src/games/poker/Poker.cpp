@@ -7,7 +7,7 @@
 
 #include "app/PlenvoApp.h"
 #include "app/Random.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 
 namespace {
 using table::U;

@@ -1,5 +1,5 @@
 // The name of a shown hand and its five cards in the order they are shown under it.
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "games/poker/PokerEval.h"
 
 namespace poker {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Main.h"
-#include "app/TrKey.h"
+#include "common/TrKey.h"
 #include "games/GameHost.h"
 #include "games/table/TableKit.h"
 #include "online/ChatBar.h"
