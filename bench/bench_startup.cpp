@@ -51,10 +51,10 @@
 #include "dialogs/IgraTabla.h"
 #include "dialogs/IzborNaIgra.h"
 #include "dialogs/StartDialog.h"
+#include "games/GameFactory.h"
 #include "games/blackjack/BlackJack.h"
 #include "games/bridge/Bridge.h"
 #include "games/domino/Domino.h"
-#include "games/GameFactory.h"
 #include "games/drawpoker/DrawPoker.h"
 #include "games/monopoly/Monopoly.h"
 #include "games/nssc/NSSC.h"
@@ -474,7 +474,8 @@ int Parent(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         if (const double ms = TimeToFirstPaint(bare, {}); ms >= 0) window.push_back(ms);
         if (const double ms = TimeToFirstPaint(self, {"--first-paint"}); ms >= 0) program.push_back(ms);
-        if (const double ms = TimeToFirstPaint(self, {"--first-paint-one-game"}); ms >= 0) oneGame.push_back(ms);
+        if (const double ms = TimeToFirstPaint(self, {"--first-paint-one-game"}); ms >= 0)
+            oneGame.push_back(ms);
     }
     const double w = Median(window), p = Median(program), o = Median(oneGame);
     std::printf("start-up to first paint (median of %d, ms): bare Qt window %.1f, program %.1f", runs, w, p);
@@ -494,12 +495,12 @@ int Parent(int argc, char** argv) {
     else
         std::printf("instructions to first paint: no figure (valgrind missing or the run failed)\n");
     if (wi.main > 0 && pi.main > 0)
-        std::printf(
-            "  of them on the main thread: bare Qt window %.1f M, program %.1f M, ratio %.2f (goal at most 2.0)\n",
-            wi.main / 1e6, pi.main / 1e6, pi.main / wi.main);
+        std::printf("  of them on the main thread: bare Qt window %.1f M, program %.1f M, ratio %.2f "
+                    "(goal at most 2.0)\n",
+                    wi.main / 1e6, pi.main / 1e6, pi.main / wi.main);
     if (oi.all > 0 && oi.main > 0 && pi.all > 0 && pi.main > 0)
-        std::printf("  the program with one game registered: %.1f M, %.1f M on the main thread; all games to one "
-                    "%.3f, %.3f on the main thread\n",
+        std::printf("  the program with one game registered: %.1f M, %.1f M on the main thread; all games "
+                    "to one %.3f, %.3f on the main thread\n",
                     oi.all / 1e6, oi.main / 1e6, pi.all / oi.all, pi.main / oi.main);
 
     const auto idle = [idleSeconds](const QString& program, const QStringList& args, const char* what) {
