@@ -3,7 +3,9 @@
 //  - start-up: from starting the process to its first paint, the program beside a bare Qt window
 //    (bench_bare_window), the median of several runs each; and the instructions each runs to its
 //    first paint under callgrind when valgrind is installed (robust on a loaded machine), all
-//    threads and the main thread alone;
+//    threads and the main thread alone; and the same for the program with one game registered
+//    (Belote for four) beside the program with all, so that a game whose registration adds to the
+//    start-up shows;
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
 //    table waits, and while a local Bridge, Hold'em, Draw Poker or Svara table waits for the person's
 //    call, card or button, a Backgammon board for the roll, a Domino table for the tile and an OKEY table for
@@ -33,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/PlenvoApp.h"
@@ -48,6 +51,7 @@
 #include "dialogs/IgraTabla.h"
 #include "dialogs/IzborNaIgra.h"
 #include "dialogs/StartDialog.h"
+#include "games/GameFactory.h"
 #include "games/blackjack/BlackJack.h"
 #include "games/bridge/Bridge.h"
 #include "games/domino/Domino.h"
@@ -92,6 +96,10 @@ double CpuSeconds() {
 }
 
 void MeasureIdle(int seconds);
+
+bool OnlyFourPlayerBelote(std::string_view id) {
+    return id == "Belot4";
+}
 
 int RunProgramUntilFirstPaint(int argc, char** argv) {
     return platform::RunApplication(argc, argv, [] {
@@ -458,20 +466,28 @@ int Parent(int argc, char** argv) {
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QCoreApplication::applicationDirPath() + "/bench_bare_window";
 
-    std::vector<double> program, window;
-    // One of each first, not counted: both find the libraries and fonts in the page cache then.
+    std::vector<double> program, window, oneGame;
+    // One of each first, not counted: they find the libraries and fonts in the page cache then.
     TimeToFirstPaint(bare, {});
     TimeToFirstPaint(self, {"--first-paint"});
+    TimeToFirstPaint(self, {"--first-paint-one-game"});
     for (int i = 0; i < runs; ++i) {
         if (const double ms = TimeToFirstPaint(bare, {}); ms >= 0) window.push_back(ms);
         if (const double ms = TimeToFirstPaint(self, {"--first-paint"}); ms >= 0) program.push_back(ms);
+        if (const double ms = TimeToFirstPaint(self, {"--first-paint-one-game"}); ms >= 0)
+            oneGame.push_back(ms);
     }
-    const double w = Median(window), p = Median(program);
+    const double w = Median(window), p = Median(program), o = Median(oneGame);
     std::printf("start-up to first paint (median of %d, ms): bare Qt window %.1f, program %.1f", runs, w, p);
-    if (w > 0 && p > 0) std::printf(", ratio %.2f (goal at most 1.5)", p / w);
+    if (w > 0 && p > 0) std::printf(", ratio %.2f (goal at most 1.3)", p / w);
+    std::printf("\n");
+    std::printf("  the program with one game registered %.1f", o);
+    if (w > 0 && o > 0) std::printf(", ratio %.2f", o / w);
+    if (p > 0 && o > 0) std::printf("; all games to one %.2f", p / o);
     std::printf("\n");
     const Instructions wi = InstructionsToFirstPaint(bare, {}),
-                       pi = InstructionsToFirstPaint(self, {"--first-paint"});
+                       pi = InstructionsToFirstPaint(self, {"--first-paint"}),
+                       oi = InstructionsToFirstPaint(self, {"--first-paint-one-game"});
     if (wi.all > 0 && pi.all > 0)
         std::printf(
             "instructions to first paint (callgrind): bare Qt window %.1f M, program %.1f M, ratio %.2f\n",
@@ -479,8 +495,13 @@ int Parent(int argc, char** argv) {
     else
         std::printf("instructions to first paint: no figure (valgrind missing or the run failed)\n");
     if (wi.main > 0 && pi.main > 0)
-        std::printf("  of them on the main thread: bare Qt window %.1f M, program %.1f M, ratio %.2f\n",
+        std::printf("  of them on the main thread: bare Qt window %.1f M, program %.1f M, ratio %.2f "
+                    "(goal at most 2.0)\n",
                     wi.main / 1e6, pi.main / 1e6, pi.main / wi.main);
+    if (oi.all > 0 && oi.main > 0 && pi.all > 0 && pi.main > 0)
+        std::printf("  the program with one game registered: %.1f M, %.1f M on the main thread; all games "
+                    "to one %.3f, %.3f on the main thread\n",
+                    oi.all / 1e6, oi.main / 1e6, pi.all / oi.all, pi.main / oi.main);
 
     const auto idle = [idleSeconds](const QString& program, const QStringList& args, const char* what) {
         QProcess p;
@@ -534,6 +555,10 @@ int Parent(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--first-paint") return RunProgramUntilFirstPaint(argc, argv);
+    if (mode == "--first-paint-one-game") {
+        games::KeepOnlyGames(OnlyFourPlayerBelote);
+        return RunProgramUntilFirstPaint(argc, argv);
+    }
     if (mode == "--idle") {
         const std::string game = argc > 4 && std::string(argv[3]) == "--idle-game" ? argv[4] : "Belote";
         return RunIdleTable(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10, game);

@@ -11,8 +11,10 @@ CMainFrame::CMainFrame() = default;
 CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::LoadFrame() {
+    // The view's pictures and cursors are read while the fonts are still being read (see AwaitFonts).
+    auto view = std::make_unique<CPlenvoView>();
     if (!CreateFrame(res::String(res::IDS_APP_TITLE), res::MainMenu(), res::MainAccelerators())) return false;
-    m_pView = std::make_unique<CPlenvoView>();
+    m_pView = std::move(view);
     if (!m_pView->Create(this)) return false;
     SetView(m_pView.get());
     return true;

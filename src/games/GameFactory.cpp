@@ -33,7 +33,12 @@ const GameMaker* Find(const std::string& id) {
 }
 } // namespace
 
+namespace {
+bool (*g_keep)(std::string_view id) = nullptr;
+} // namespace
+
 void RegisterGame(const GameMaker& maker) {
+    if (g_keep && !g_keep(maker.id)) return;
     if (!gamefacts::FindGame(maker.id)) {
         platform::Log("games", "a game without facts is not registered: " + std::string(maker.id));
         return;
@@ -45,6 +50,10 @@ void RegisterGame(const GameMaker& maker) {
 void UnregisterGame(std::string_view id) {
     std::vector<GameMaker>& m = Registered();
     std::erase_if(m, [&](const GameMaker& g) { return g.id == id; });
+}
+
+void KeepOnlyGames(bool (*keep)(std::string_view id)) {
+    g_keep = keep;
 }
 
 std::unique_ptr<CGameEntry> MakeLocalGame(const std::string& gameId, int arg) {

@@ -22,6 +22,9 @@ struct GameMaker {
 void RegisterGame(const GameMaker& maker);
 // Takes a game class away again (tests).
 void UnregisterGame(std::string_view id);
+// Registers from then on only the games `keep` accepts (the start-up benchmark's program with one
+// game beside the program with all; the program itself never calls it). Null keeps every game.
+void KeepOnlyGames(bool (*keep)(std::string_view id));
 
 std::unique_ptr<CGameEntry> MakeLocalGame(const std::string& gameId, int arg);
 std::unique_ptr<CGameEntry> MakeOnlineGame(const std::string& gameId, int arg);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIconEngine>
 #include <QMetaObject>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include <fcntl.h>
@@ -31,6 +33,19 @@ CWnd* g_main = nullptr;
 bool g_running = false;
 bool g_quit = false;
 int g_code = 0;
+
+// The fonts: fontconfig's configuration, and then Qt's list of the fonts made from it once the
+// application exists, are read on a thread of their own beside the main thread's start-up. Qt
+// guards its font list with a lock of its own, so a text measured before the thread is done is
+// still right; the main thread waits for the thread where it first measures text.
+std::thread g_fonts;
+std::promise<void> g_appMade;
+
+void ReadFonts(std::shared_future<void> appMade) {
+    FcInit();
+    appMade.wait();
+    (void)QFontDatabase::families();
+}
 
 // A style icon read from its file when first drawn or measured.
 class DeferredStyleIcon : public QIconEngine {
@@ -109,11 +124,11 @@ int RunApplication(int argc, char** argv, const std::function<bool()>& init) {
     static int s_argc = 0;
     if (!qApp) {
         s_argc = argc;
-        // Reading the font configuration is the menu bar's largest cost: it goes on beside the
-        // connection to the display, which mostly waits, and the first text measured finds it done.
-        std::thread fonts([] { FcInit(); });
+        // Reading the fonts is the menu bar's largest cost: it goes on beside the connection to the
+        // display, which mostly waits, and beside the program's own start until the menu bar.
+        g_fonts = std::thread(ReadFonts, g_appMade.get_future().share());
         new QApplication(s_argc, argv); // lives to the end of the process: Exit ends it without clean-up
-        fonts.join();
+        g_appMade.set_value();
     }
     QApplication::setQuitOnLastWindowClosed(false); // the main window decides, not the last window
     WatchTermSignal();
@@ -140,7 +155,12 @@ int RunApplication(int argc, char** argv, const std::function<bool()>& init) {
     return g_quit ? g_code : code;
 }
 
+void AwaitFonts() {
+    if (g_fonts.joinable() && g_fonts.get_id() != std::this_thread::get_id()) g_fonts.join();
+}
+
 void EndBackgroundWork() {
+    AwaitFonts();
     EndAllDownloads();
     EndSound();
 }

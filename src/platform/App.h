@@ -20,6 +20,9 @@ void Quit(int code = 0);
 // Ends what runs on Qt's own threads: every download is aborted and deleted, the sound thread is
 // quit and joined. RunApplication does it when the loop ends, before the program's objects go.
 void EndBackgroundWork();
+// Waits until the fonts that RunApplication reads on a thread of its own are read (on the GUI
+// thread, before text is first measured; nothing when they are read or were never read there).
+void AwaitFonts();
 // Asks the GUI thread to run `fn` soon (from any thread).
 void PostToGuiThread(std::function<void()> fn);
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/qt/QtWnd.h"
 
@@ -258,6 +259,8 @@ bool CFrameWnd::CreateFrame(const std::string& title, const std::vector<MenuItem
     impl()->owns = true;
     impl()->frame = std::move(data);
     InstallAcceleratorFilter();
+    // The menu bar's size is the first text measured.
+    platform::AwaitFonts();
     SetFrameSize(800, 600);
     return true;
 }

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <exception>
+#include <utility>
 
 #include "platform/App.h"
 #include "platform/EventLoop.h"
@@ -63,7 +64,7 @@ void SetCursor(const CCursor& cursor) {
     if (cursor.IsNull())
         w->setCursor(Qt::ArrowCursor);
     else
-        w->setCursor(cursor.impl()->cursor);
+        w->setCursor(cursor.impl()->Get());
 }
 
 } // namespace platform
@@ -483,23 +484,32 @@ CCursor& CCursor::operator=(const CCursor&) = default;
 
 CCursor CCursor::FromFile(const std::string& path, int hotX, int hotY) {
     CCursor c;
+    c.m_impl->path = path;
+    c.m_impl->hotX = hotX;
+    c.m_impl->hotY = hotY;
+    return c;
+}
+
+void CCursor::Impl::Read() const {
+    const std::string file = std::exchange(path, std::string());
     QImage img;
-    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0) {
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) {
         // Qt's own PNG reader, asked alone: otherwise every image plugin is loaded to be asked first.
-        QImageReader own(ToQ(path), "png");
+        QImageReader own(ToQ(file), "png");
         own.setAutoDetectImageFormat(false);
         img = own.read();
     }
-    QImageReader reader(ToQ(path));
-    if (img.isNull()) img = reader.read();
     if (img.isNull()) {
-        platform::LogOnce("cursor:" + path, "cursor",
-                          "cannot load cursor " + path + ": " + FromQ(reader.errorString()));
-        return c;
+        QImageReader reader(ToQ(file));
+        img = reader.read();
+        if (img.isNull()) {
+            platform::LogOnce("cursor:" + file, "cursor",
+                              "cannot load cursor " + file + ": " + FromQ(reader.errorString()));
+            return;
+        }
     }
-    c.m_impl->cursor = QCursor(QPixmap::fromImage(img), hotX, hotY);
-    c.m_impl->null = false;
-    return c;
+    cursor = QCursor(QPixmap::fromImage(img), hotX, hotY);
+    null = false;
 }
 
 CCursor CCursor::Arrow() {
@@ -521,6 +531,7 @@ CCursor CCursor::Wait() {
     return c;
 }
 bool CCursor::IsNull() const {
+    if (m_impl && !m_impl->path.empty()) m_impl->Read();
     return !m_impl || m_impl->null;
 }
 

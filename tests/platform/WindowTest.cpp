@@ -261,4 +261,17 @@ TEST(Window, CursorsLoadFromPictureFilesAndAMissingFileGivesAnEmptyCursor) {
     EXPECT_FALSE(CCursor::Arrow().IsNull());
 }
 
+// The start-up makes the table's cursors without reading their pictures.
+TEST(Window, ACursorPictureIsReadWhenTheCursorIsFirstUsedAndItsCopiesShareIt) {
+    testkit::TempDir dir;
+    const CCursor early = CCursor::FromFile(dir.path() + "late.png", 3, 4);
+    const CCursor copy = early;
+    CMemoryDC pic(16, 16, RGB(0, 0, 0));
+    ASSERT_TRUE(pic.SavePng(dir.path() + "late.png"));
+    EXPECT_FALSE(copy.IsNull());
+    EXPECT_FALSE(early.IsNull());
+    EXPECT_EQ(early.impl()->Get().hotSpot(), QPoint(3, 4));
+    EXPECT_EQ(early.impl(), copy.impl()) << "read once for both";
+}
+
 } // namespace

@@ -183,9 +183,19 @@ struct CWnd::Impl {
     QWidget* clientWidget() const { return client ? client.data() : widget.data(); }
 };
 
+// A cursor from a file is read when it is first shown or asked whether it loaded: the start-up
+// reads none of the table's cursors.
 struct CCursor::Impl {
-    QCursor cursor;
-    bool null = true;
+    mutable QCursor cursor;
+    mutable bool null = true;
+    mutable std::string path; // still to be read when not empty
+    int hotX = 0, hotY = 0;
+
+    void Read() const;
+    const QCursor& Get() const {
+        if (!path.empty()) Read();
+        return cursor;
+    }
 };
 
 // A dialog's running state and its controls; reached by the platform's sources through DialogAccess.
