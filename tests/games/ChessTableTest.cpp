@@ -48,21 +48,11 @@ bool ChessSame(const CMemoryDC& a, const CMemoryDC& b) {
     return true;
 }
 
-class ChessTable : public FrameFixture {
+class ChessTable : public TableFrameFixture {
 protected:
-    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
     void SetUp() override {
         testkit::ResetAll();
-        built = platform::ProgramFolder();
-        FrameFixture::SetUp();
-        platform::SetMainWindow(frame.get());
-        view->m_StartNewVersionNotice = [] {};
-        testkit::Script().Clear();
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        platform::SetMainWindow(nullptr);
-        FrameFixture::TearDown();
+        SetUpTable({});
     }
     void WithBoard() {
         std::filesystem::create_directories(dir.path() + "files");
@@ -85,7 +75,6 @@ protected:
         return dc;
     }
 
-    std::string built;
 };
 
 TEST_F(ChessTable, TheSelectionRoadShowsTheBoardAloneAndNothingChangesIt) {

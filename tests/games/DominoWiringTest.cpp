@@ -29,21 +29,10 @@ std::size_t DominoU(int i) {
     return static_cast<std::size_t>(i);
 }
 
-class DominoWiring : public FrameFixture {
+class DominoWiring : public TableFrameFixture {
 protected:
-    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
     void SetUp() override {
-        const std::string built = platform::ProgramFolder();
-        FrameFixture::SetUp();
-        std::filesystem::create_directory_symlink(built + "files/dominoes", dir.path() + "files/dominoes");
-        platform::SetMainWindow(frame.get());
-        view->m_StartNewVersionNotice = [] {};
-        testkit::Script().Clear();
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        platform::SetMainWindow(nullptr);
-        FrameFixture::TearDown();
+        SetUpTable({"files/dominoes"});
     }
     // "Domino" in the selection, the players' radio (0 two, 2 four) and the set, then "Local Game".
     CDomino* Start(int playersRadio, int set) {

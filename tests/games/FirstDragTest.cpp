@@ -22,22 +22,10 @@ namespace {
 
 using M = testkit::Mouse;
 
-class FirstDrag : public FrameFixture {
+class FirstDrag : public TableFrameFixture {
 protected:
-    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
     void SetUp() override {
-        const std::string built = platform::ProgramFolder();
-        FrameFixture::SetUp();
-        for (const char* folder : {"files/backgammon", "files/dominoes"})
-            std::filesystem::create_directory_symlink(built + folder, dir.path() + folder);
-        platform::SetMainWindow(frame.get());
-        view->m_StartNewVersionNotice = [] {};
-        testkit::Script().Clear();
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        platform::SetMainWindow(nullptr);
-        FrameFixture::TearDown();
+        SetUpTable({"files/backgammon", "files/dominoes"});
     }
     // The view's timers, one step of `ms` at a time, until `ready` holds: the first moment it does.
     template <class Ready> bool RunUntil(CGameEntry& g, int ms, Ready ready) {

@@ -51,25 +51,11 @@ CPoint LwTargetPoint(const CNSSC& g) {
     return g.PointOfCode(g.m_targetCode);
 }
 
-class LudoWiring : public FrameFixture {
+class LudoWiring : public TableFrameFixture {
 protected:
-    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
     void SetUp() override {
         testkit::ResetAll();
-        const std::string built = platform::ProgramFolder();
-        FrameFixture::SetUp();
-        std::filesystem::create_directories(dir.path() + "files/backgammon");
-        std::filesystem::create_directory_symlink(built + "files/nssc", dir.path() + "files/nssc");
-        std::filesystem::create_directory_symlink(built + "files/backgammon/dice",
-                                                  dir.path() + "files/backgammon/dice");
-        platform::SetMainWindow(frame.get());
-        view->m_StartNewVersionNotice = [] {};
-        testkit::Script().Clear();
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        platform::SetMainWindow(nullptr);
-        FrameFixture::TearDown();
+        SetUpTable({"files/nssc", "files/backgammon/dice"});
     }
     CNSSC* Start() {
         testkit::Script().Press(CIzborNaIgra::IDD, kLudoButton);

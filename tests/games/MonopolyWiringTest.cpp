@@ -27,24 +27,10 @@ CPoint MwMid(CPoint at, const CPicture& pic) {
     return CPoint(at.x + pic.m_Width / 2, at.y + pic.m_Height / 2);
 }
 
-class MonopolyWiring : public FrameFixture {
+class MonopolyWiring : public TableFrameFixture {
 protected:
-    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
     void SetUp() override {
-        testkit::ResetAll();
-        const std::string built = platform::ProgramFolder();
-        FrameFixture::SetUp();
-        std::filesystem::create_directories(dir.path() + "files/backgammon");
-        for (const char* folder : {"files/monopoly", "files/nssc", "files/backgammon/dice"})
-            std::filesystem::create_directory_symlink(built + folder, dir.path() + folder);
-        platform::SetMainWindow(frame.get());
-        view->m_StartNewVersionNotice = [] {};
-        testkit::Script().Clear();
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        platform::SetMainWindow(nullptr);
-        FrameFixture::TearDown();
+        SetUpTable({"files/monopoly", "files/nssc", "files/backgammon/dice"});
     }
     CMonopoly* Start() {
         testkit::Script().Press(CIzborNaIgra::IDD, kMonopolyButton);

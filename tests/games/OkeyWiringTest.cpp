@@ -57,21 +57,10 @@ struct OwAnswers {
     }
 };
 
-class OkeyWiring : public FrameFixture {
+class OkeyWiring : public TableFrameFixture {
 protected:
-    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
     void SetUp() override {
-        const std::string built = platform::ProgramFolder();
-        FrameFixture::SetUp();
-        std::filesystem::create_directory_symlink(built + "files/Okey", dir.path() + "files/Okey");
-        platform::SetMainWindow(frame.get());
-        view->m_StartNewVersionNotice = [] {};
-        testkit::Script().Clear();
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        platform::SetMainWindow(nullptr);
-        FrameFixture::TearDown();
+        SetUpTable({"files/Okey"});
     }
     COKEY* Start() {
         testkit::Script().Press(CIzborNaIgra::IDD, kOkeyButton);

@@ -625,22 +625,10 @@ TEST(TablaGame, TheWaitingBoardSleeps) {
 
 // ---- through the real view ------------------------------------------------------------------------
 
-class TablaWiring : public FrameFixture {
+class TablaWiring : public TableFrameFixture {
 protected:
-    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
     void SetUp() override {
-        const std::string built = platform::ProgramFolder();
-        FrameFixture::SetUp();
-        std::filesystem::create_directory_symlink(built + "files/backgammon",
-                                                  dir.path() + "files/backgammon");
-        platform::SetMainWindow(frame.get());
-        view->m_StartNewVersionNotice = [] {};
-        testkit::Script().Clear();
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        platform::SetMainWindow(nullptr);
-        FrameFixture::TearDown();
+        SetUpTable({"files/backgammon"});
     }
     // "Backgammon", the variant and "Local Game" in the selection make the board.
     CTabla* Start(int variant) {
