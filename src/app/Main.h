@@ -151,6 +151,14 @@ public:
     static std::string TrSentence(const std::string& key,
                                   const std::vector<std::pair<std::string, std::string>>& values,
                                   const std::string& composed);
+    // A sentence around a count, picked as TrCount picks its word: the singular sentence key, the
+    // plural one or its form ("with (n) Shops|few"), filled in as TrSentence fills its sentence.
+    static std::string TrCountSentence(long long count, const std::string& one, const std::string& other,
+                                       const std::vector<std::pair<std::string, std::string>>& values,
+                                       const std::string& composed);
+    // The buildings of a square after a rent's sentence, a blank first: " with 2 Shops", " with a
+    // Supermarket" from 5 on, nothing for none.
+    static std::string WithShopsText(int shops);
     // The three Backgammon games in one ("Backgammon 3 in 1").
     static std::string ThreeInOneName();
     // A contract in the window title: "A game of", the contract, for a double (bid 7) or redouble

@@ -162,15 +162,34 @@ std::string CMain::Tr(const std::string& english) {
     return value;
 }
 
-std::string CMain::TrCount(long long count, const std::string& one, const std::string& other) {
+namespace {
+// The key of the word (or sentence) after a count: the singular key for the language's "one", the
+// plural key, or the language's own form of it ("Cards|few") where it has more than two forms.
+std::string CountFormKey(long long count, const std::string& one, const std::string& other) {
     const PluralCategory category = PluralCategoryOf(g_language, count);
-    if (category == PluralCategory::One) return Tr(one);
+    if (category == PluralCategory::One) return one;
     const std::vector<PluralCategory> forms = PluralFormsOf(g_language);
-    if (std::find(forms.begin(), forms.end(), category) == forms.end()) return Tr(other);
-    const std::string key = other + "|" + PluralCategoryName(category);
+    if (std::find(forms.begin(), forms.end(), category) == forms.end()) return other;
+    return other + "|" + PluralCategoryName(category);
+}
+} // namespace
+
+std::string CMain::TrCount(long long count, const std::string& one, const std::string& other) {
+    const std::string key = CountFormKey(count, one, other);
+    if (key == one || key == other) return Tr(key);
     const std::string form = Tr(key);
     // A file that lacks the form still shows the plural.
     return form == key ? Tr(other) : form;
+}
+
+std::string CMain::TrCountSentence(long long count, const std::string& one, const std::string& other,
+                                   const std::vector<std::pair<std::string, std::string>>& values,
+                                   const std::string& composed) {
+    const std::string key = CountFormKey(count, one, other);
+    std::string value;
+    // A file that lacks the form still shows the plural sentence.
+    if (key != one && key != other && !FindEntry(key, value)) return TrSentence(other, values, composed);
+    return TrSentence(key, values, composed);
 }
 
 std::string CMain::TrSentence(const std::string& key,
@@ -197,6 +216,18 @@ std::string CMain::TrSentence(const std::string& key,
 
 std::string CMain::ThreeInOneName() {
     return TrSentence(TrKey("Backgammon 3 in 1"), {}, Tr("Backgammon") + " 3 " + Tr("in") + " 1");
+}
+
+std::string CMain::WithShopsText(int shops) {
+    // "with" asks for its own case of the count's word in many languages: a sentence of its own.
+    static constexpr auto kPlural = TrCountKeys("with (n) Shops");
+    if (shops >= 1 && shops <= 4)
+        return " " +
+               TrCountSentence(shops, TrKey("with (n) Shop"), kPlural[0], {{"(n)", IntToStr(shops)}},
+                               Tr("with") + " " + IntToStr(shops) + " " + TrCount(shops, "Shop", "Shops"));
+    if (shops >= 5)
+        return " " + TrSentence(TrKey("with a Supermarket"), {}, Tr("with1") + " " + Tr("Supermarket"));
+    return std::string();
 }
 
 std::string CMain::ContractText(const std::string& contract, int doubleBid, const std::string& name) const {

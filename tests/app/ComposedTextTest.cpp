@@ -91,6 +91,45 @@ TEST_F(ComposedTexts, AFileWithoutTheSentenceComposesItFromItsWords) {
     platform::SetProgramFolder("");
 }
 
+// The buildings after a Monopoly rent: "with" takes its case of the count's word, each count its
+// form; no "+" in place of the word.
+TEST_F(ComposedTexts, ShopsAfterWithTakeTheirCaseAndCount) {
+    struct Case {
+        const char* language;
+        int shops;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", 1, " with 1 Shop"},        {"English", 3, " with 3 Shops"},
+        {"English", 5, " with a Supermarket"}, {"English", 0, ""},
+        {"Russian", 1, " с 1 магазином"},      {"Russian", 2, " с 2 магазинами"},
+        {"Russian", 4, " с 4 магазинами"},     {"Russian", 5, " с супермаркетом"},
+        {"Polish", 1, " z 1 sklepem"},         {"Polish", 3, " z 3 sklepami"},
+        {"Czech", 2, " s 2 obchody"},          {"Croatian", 1, " s 1 trgovinom"},
+        {"Slovenian", 2, " z 2 trgovinama"},   {"Slovenian", 3, " s 3 trgovinami"},
+        {"Hungarian", 2, " 2 bolttal"},        {"Arabic", 2, " مع 2 متجرين"},
+    };
+    for (const Case& c : cases) {
+        CMain::SetLanguage(c.language);
+        EXPECT_EQ(CMain::WithShopsText(c.shops), c.text) << c.language << " " << c.shops;
+    }
+}
+
+// A file with the plural sentence but not its form shows the plural sentence; one without the
+// sentence composes it from its words.
+TEST_F(ComposedTexts, ACountSentenceFallsBackToThePluralThenToItsWords) {
+    testkit::TempDir dir;
+    platform::SetProgramFolder(dir.path());
+    platform::MakeDirectories(dir.path() + "files/translations/russian");
+    dir.Write("files/translations/russian/translations.js",
+              "\"with (n) Shops\": \"с (n) магазинами\",\"with\": \"с\",\"Shop\": \"магазин\"");
+    CMain::SetLanguage("Russian");
+    EXPECT_EQ(CMain::WithShopsText(2), " с 2 магазинами");
+    EXPECT_EQ(CMain::WithShopsText(1), " с 1 магазин");
+    CMain::SetLanguage("");
+    platform::SetProgramFolder("");
+}
+
 TEST_F(ComposedTexts, ThreeInOneIsTheLanguagesOwnName) {
     const std::pair<const char*, const char*> cases[] = {{"English", "Backgammon 3 in 1"},
                                                          {"Hungarian", "Ostábla 3 az 1-ben"},

@@ -1,5 +1,6 @@
 {
 "{currency}": "$",
+"with1": "with a",
 "domain": "http://127.0.0.1:12280",
 "online_game_help": "http://127.0.0.1:12280/html/online_game_help.php?lang=English",
 "registration_online": "http://127.0.0.1:12280/server/users/registration.php?lang=English",

@@ -519,13 +519,6 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
         text = rep(text, "(end2)", end2);
         return rep(text, "(money2)", money2);
     };
-    const auto withShops = [&](int n) {
-        // A blank after the square's name, which the message ends with.
-        if (n >= 1 && n <= 4)
-            return " " + msg(23) + CMain::IntToStr(n) + " " + CMain::TrCount(n, "Shop", "Shops");
-        if (n >= 5) return " " + msg(57) + label(9);
-        return std::string();
-    };
     const double rentFactor = IsUtility(q) ? static_cast<double>(v2 / 100) : 1.0;
     const std::array<int, 17> luckText{0, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 7, 13};
     switch (p.code) {
@@ -568,7 +561,7 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
         break;
     case 801: {
         std::string text = rep(rep(msg(24), "(m)", quoted(q)), "(r)", "'" + seatName(v2 % 100) + "'");
-        if (!IsStation(q)) text += withShops(v1 / 100 - 1);
+        if (!IsStation(q)) text += CMain::WithShopsText(v1 / 100 - 1);
         const int level = std::clamp(v1 / 100, 0, 6);
         const double due = IsSquare(q) ? m_fRentTable[U(q)][U(level)].Value() * rentFactor : 0.0;
         t.message = text + ":" + money(due) + "!";
@@ -576,7 +569,7 @@ CMonopoly::PromptTexts CMonopoly::ComposePrompt() const {
     }
     case 901: {
         std::string text = rep(rep(msg(22), "(m)", quoted(q)), "(r)", "'" + seatName(v2 % 100) + "'");
-        text += withShops(buildings);
+        text += CMain::WithShopsText(buildings);
         const double due = IsSquare(q) ? m_fRent[U(q)].Value() * rentFactor : 0.0;
         t.message = text + " : " + money(due) + "!";
         break;
