@@ -69,6 +69,8 @@ public:
     Paid DeleteResults(const std::string& name, const std::string& game, std::int64_t price);
     Paid RestartTournament(const std::string& name, const std::string& game, std::int64_t price);
     Paid Charge(const std::string& name, std::int64_t price);
+    // Gives back what a charge took.
+    bool Credit(const std::string& name, std::int64_t amount);
     // Sets figures outright (the games' results and the tests).
     bool SetFigures(const std::string& name, const std::string& game, const Figures& f);
     bool SetChips(const std::string& name, std::int64_t chips);

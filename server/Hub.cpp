@@ -743,6 +743,26 @@ void Hub::Store(Session& s, std::function<void(Accounts&)> work, std::function<v
     });
 }
 
+void Hub::Persist(std::function<void(Accounts&)> work, std::function<void()> done) {
+    if (!m_writer) {
+        work(m_accounts);
+        done();
+        return;
+    }
+    m_writer->Submit(std::move(work), [this, done = std::move(done)] {
+        ++m_depth;
+        m_accounts.ClearCache();
+        done();
+        --m_depth;
+        Reap();
+    });
+}
+
+void Hub::CountGame(const std::string& name, const std::string& game) {
+    Persist([name, game](Accounts& a) { a.CountTournamentGame(name, game); },
+            [this, name] { TournamentChanged(name); });
+}
+
 void Hub::PumpHashes() {
     while (!m_hashes.empty()) {
         HashJob& job = m_hashes.front();
@@ -1078,9 +1098,12 @@ void Hub::OnPassword(Session& s, const Message& m) {
             return Accounts::Matches(stored, old) && !(*hash = m_accounts.Hash(fresh)).empty();
         },
         [this, hash, name, account, answer](Session& p, bool right) {
-            const bool changed = right && !name.empty() && m_accounts.SetHash(name, *hash);
             if (!right) Failed(p.address, account);
-            answer(p, changed);
+            if (!right || name.empty()) return answer(p, false);
+            auto changed = std::make_shared<bool>(false);
+            Store(
+                p, [changed, hash, name](Accounts& a) { *changed = a.SetHash(name, *hash); },
+                [answer, changed](Session& q) { answer(q, *changed); });
         });
 }
 
@@ -1088,7 +1111,10 @@ void Hub::OnList(Session& s, const Message& m, Accounts::List list) {
     const std::string& op = m[2];
     const std::string name = KnownName(m[3]);
     if (op == "-") {
-        if (!s.guest && !name.empty()) m_accounts.RemoveName(s.name, list, name);
+        if (!s.guest && !name.empty())
+            Store(
+                s, [owner = s.name, list, name](Accounts& a) { a.RemoveName(owner, list, name); },
+                [](Session&) {});
         return;
     }
     if (op != "+") return;
@@ -1101,8 +1127,13 @@ void Hub::OnList(Session& s, const Message& m, Accounts::List list) {
         Send(s, {"T", "You can add up to 300 users."});
         return;
     }
-    if (!s.guest) m_accounts.AddName(s.name, list, name);
-    Send(s, {"*", "R", "1", name});
+    if (s.guest) {
+        Send(s, {"*", "R", "1", name});
+        return;
+    }
+    Store(
+        s, [owner = s.name, list, name](Accounts& a) { a.AddName(owner, list, name); },
+        [this, name](Session& p) { Send(p, {"*", "R", "1", name}); });
 }
 
 std::string Hub::ListText(const std::string& owner, Accounts::List list) {
@@ -1437,8 +1468,7 @@ void Hub::OnCreate(Session& s, const Message& m) {
     s.seat = 1;
     s.lastGame = g->title;
     if (t.started && s.tournament) {
-        m_accounts.CountTournamentGame(s.name, g->title);
-        TournamentChanged(s.name);
+        CountGame(s.name, g->title);
     }
     const int id = t.id;
     m_tables.emplace(id, std::move(t));
@@ -1486,8 +1516,7 @@ void Hub::OnJoin(Session& s, const Message& m) {
         s.role = Role::Member;
         t->members.push_back(s.id);
         if (s.tournament) {
-            m_accounts.CountTournamentGame(s.name, t->game->title);
-            TournamentChanged(s.name);
+            CountGame(s.name, t->game->title);
         }
         if (t->game->events.seatList) SendSeatList(s, *t, t->hostSeat);
         // He watches until he takes a free seat: the host tells him the table as it is.
@@ -1593,8 +1622,7 @@ void Hub::StartTable(Table& t) {
     for (int i = 1; i <= t.seats; ++i)
         if (Session* p = t.seat[static_cast<std::size_t>(i)] ? Get(t.seat[static_cast<std::size_t>(i)]) : nullptr)
             if (p->tournament) {
-                m_accounts.CountTournamentGame(p->name, t.game->title);
-                TournamentChanged(p->name);
+                CountGame(p->name, t.game->title);
             }
     const std::vector<int> left = t.pending;
     t.pending.clear();
@@ -1781,8 +1809,7 @@ void Hub::HostKeptTable(Session& s, Table& t) {
     s.seat = t.hostSeat;
     s.lastGame = t.game->title;
     if (s.tournament) {
-        m_accounts.CountTournamentGame(s.name, t.game->title);
-        TournamentChanged(s.name);
+        CountGame(s.name, t.game->title);
     }
     LogHub(s.name + " hosts " + t.host + " of " + t.game->title);
     // He hosts it from now on, and deals: nobody is on turn before a deal starts.

@@ -289,6 +289,11 @@ private:
     // Runs `work` on the account file's writer, then `done` once it has committed; the session's
     // input waits meanwhile.
     void Store(Session& s, std::function<void(Accounts&)> work, std::function<void(Session&)> done);
+    // The same for a write no session waits on (another's seat, a count at a table); `done` after the
+    // commit, in the writer's order.
+    void Persist(std::function<void(Accounts&)> work, std::function<void()> done);
+    // A tournament game counted for `name` in `game`, its figures told after the commit.
+    void CountGame(const std::string& name, const std::string& game);
     // The connection may handle a message of `cost`; else its input waits (or it is closed).
     bool Afford(Session& s, int cost);
     void SyncPause(Session& s);

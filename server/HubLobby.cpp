@@ -139,8 +139,10 @@ bool Hub::TakesPart(Session& s, const RoomInfo& room, const GameInfo& game, cons
                " plays without the tournament: " + (over ? "the participation is over" : "not entitled"));
         return true;
     }
-    if (!m_accounts.EnterTournament(s.name, game.title)) return true;
-    TournamentChanged(s.name);
+    if (m_accounts.Find(s.name).empty()) return true;
+    Store(
+        s, [name = s.name, game = game.title](Accounts& a) { a.EnterTournament(name, game); },
+        [this](Session& p) { TournamentChanged(p.name); });
     s.tournament = true;
     return true;
 }
@@ -271,12 +273,27 @@ void Hub::OnPaidKick(Session& s, const Message& m) {
     std::int64_t price = 0;
     if (!ParseMoney(m[2], &price) || price != std::int64_t{m_opt.kickPrice} * 100)
         return drop("not the kick price");
-    if (Refused(s, m_accounts.Charge(s.name, price), "a kick")) return;
-    LogHub(s.name + " kicked " + p->name + " from the table of " + t->host);
-    Send(*p, {"*", "I"});
-    LeaveTable(*p, false);
-    p->owedLobby = true;
-    Send(s, Figures(s.name, ContextGame(s)));
+    auto paid = std::make_shared<Accounts::Paid>(Accounts::Paid::Failed);
+    Store(
+        s, [paid, name = s.name, price](Accounts& a) { *paid = a.Charge(name, price); },
+        [this, paid, price, table = t->id, target = p->name](Session& k) {
+            if (Refused(k, *paid, "a kick")) return;
+            // While the charge was written the player may have gone: the kicker gets his chips back.
+            Table* at = TableOf(k);
+            Session* q = Online(target);
+            if (!at || at->id != table || (k.role != Role::Host && k.role != Role::Player) || !q || q == &k ||
+                q->table != table || (q->role != Role::Player && q->role != Role::Member)) {
+                LogHub("paid kick of " + k.name + " refunded: " + target + " is no longer at the table");
+                return Store(
+                    k, [name = k.name, price](Accounts& a) { a.Credit(name, price); },
+                    [this](Session& r) { Send(r, Figures(r.name, ContextGame(r))); });
+            }
+            LogHub(k.name + " kicked " + q->name + " from the table of " + at->host);
+            Send(*q, {"*", "I"});
+            LeaveTable(*q, false);
+            q->owedLobby = true;
+            Send(k, Figures(k.name, ContextGame(k)));
+        });
 }
 
 void Hub::Tick() {

@@ -98,6 +98,16 @@ Accounts::Paid Accounts::Charge(const std::string& name, std::int64_t price) {
     return Pay(name, price, [](QSqlDatabase&) { return true; });
 }
 
+bool Accounts::Credit(const std::string& name, std::int64_t amount) {
+    const Forget forget(m_cache);
+    if (amount < 0) return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("UPDATE wallets SET chips = chips + ? WHERE name = ?");
+    q.addBindValue(static_cast<qlonglong>(amount));
+    q.addBindValue(ToQString(name));
+    return Exec(q) && q.numRowsAffected() == 1;
+}
+
 Accounts::Paid Accounts::BuyVip(const std::string& name, std::int64_t price, std::int64_t seconds,
                                 std::int64_t now) {
     if (seconds <= 0) return Paid::Failed;

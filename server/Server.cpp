@@ -93,7 +93,7 @@ void FileWriter::Run() {
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
-        file.ClearCache(); // the hub's connection writes too
+        file.ClearCache(); // nothing stale, whoever else wrote the file
         job.work(file);
         asio::post(m_loop, std::move(job.done));
     }

@@ -52,6 +52,25 @@ struct HeldHasher : Hasher {
     std::deque<Job> jobs;
 };
 
+// The account file's writer, run when the test says so, on the test's own accounts.
+struct HeldWriter : AccountWriter {
+    explicit HeldWriter(Accounts& a) : accounts(a) {}
+    void Submit(std::function<void(Accounts&)> work, std::function<void()> done) override {
+        jobs.emplace_back(std::move(work), std::move(done));
+    }
+    // Every job, and those their answers submit.
+    void RunAll() {
+        while (!jobs.empty()) {
+            auto job = std::move(jobs.front());
+            jobs.pop_front();
+            job.first(accounts);
+            job.second();
+        }
+    }
+    Accounts& accounts;
+    std::deque<std::pair<std::function<void(Accounts&)>, std::function<void()>>> jobs;
+};
+
 class HubTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -134,6 +153,7 @@ protected:
     ManualClock clock;
     FakeTransport transport;
     HubOptions options;
+    HeldWriter writer{accounts}; // for a hub made with it
     std::unique_ptr<Hub> hub;
     std::string hostName = "host";
 };

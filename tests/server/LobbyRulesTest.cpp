@@ -362,6 +362,43 @@ TEST_F(LobbyTest, APaidKickIsForVipUsersAgainstPlayersWithoutVip) {
     EXPECT_EQ(Take(nora), "A|") << "back to the lobby";
 }
 
+// With the file written on its own thread, what waits for a write is answered after its commit, the
+// connection's next message after it; a kick whose player left meanwhile gives the price back.
+TEST_F(LobbyTest, WritesAreAnsweredAfterTheirCommitAndAKickWithoutItsPlayerIsRefunded) {
+    hub = std::make_unique<Hub>(accounts, clock, transport, options, nullptr, &writer);
+    auto in = [&](const std::string& name) {
+        const int r = Client();
+        Say(r, "I|-|-|me@mail.com|" + name + "|pw1|m1|482|English|Auto|0|windows|");
+        writer.RunAll();
+        EXPECT_EQ(Take(r), "M|0|");
+        const int id = Client();
+        Say(id, "A|" + name + "|pw1|482|English|m1|0|");
+        Take(id);
+        return id;
+    };
+    const int host = in("host"), nora = in("nora"), amy = in("amy");
+    MakeVip("host");
+    Table(host, {nora, amy}, {"nora", "amy"});
+    Say(host, "*|N|+|nora|J|1|");
+    EXPECT_EQ(Take(host), "");
+    writer.RunAll();
+    EXPECT_EQ(Take(host), "*|R|1|nora|H|1|");
+
+    Say(host, "*|P|50|kick user: nora|");
+    Say(nora, "*|F|");
+    Take(nora);
+    writer.RunAll();
+    EXPECT_EQ(Take(nora), "") << "not kicked once gone";
+    EXPECT_EQ(ChipsOf("host"), Accounts::kStartChips);
+    EXPECT_TRUE(Has(Take(host), "|host|1000|1000|"));
+    Take(amy);
+    Say(host, "*|P|50|kick user: amy|");
+    EXPECT_EQ(Take(amy), "");
+    writer.RunAll();
+    EXPECT_EQ(Take(amy), "*|I|");
+    EXPECT_EQ(ChipsOf("host"), Accounts::kStartChips - 5000);
+}
+
 TEST_F(LobbyTest, ListsAnswerEveryAdditionAndHoldThreeHundredNames) {
     People();
     Say(nora, "*|N|+|vick|*|N|+|ghost|*|M|+|bad;name|*|M|+|vick|*|N|-|vick|");

@@ -681,6 +681,43 @@ TEST_F(ServerTest, WhatIsAnsweredIsInTheFileEvenAfterAKill) {
     ASSERT_TRUE(keeper.Expect("|VIP|86400|1000|300|"));
 }
 
+// The lists, a password, a tournament's entry and count and a kick's price are written by the writer
+// too, each answered after its commit.
+TEST_F(ServerTest, ListsPasswordsTournamentsAndKicksAreInTheFileEvenAfterAKill) {
+    Peer keeper{Connect(), {}};
+    keeper.Say("I|-|-|me@mail.com|keeper|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(keeper.Expect("M|0|"));
+    Peer pal{Connect(), {}};
+    pal.Say("I|-|-|me@mail.com|pal|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(pal.Expect("M|0|"));
+    pal.Say("A|pal|pw1|482|English|m|0|");
+    ASSERT_TRUE(pal.Expect("A|P|pal|"));
+    keeper.Say("A|keeper|pw1|482|English|m|0|*|R|keeper|");
+    ASSERT_TRUE(keeper.Expect("L|43200|X|30|keeper|1000|700|"));
+    keeper.Say("*|N|+|PAL|*|M|+|pal|*|M|-|pal|S|pw1|pw2|pw2|");
+    ASSERT_TRUE(keeper.Expect("*|R|1|pal|*|R|1|pal|T|Your password has been changed.|"));
+    keeper.Say("V|Test Game|Tournament Room|B|Test Game|-|1|1|0|");
+    pal.Say("V|Test Game|Tournament Room|");
+    ASSERT_TRUE(pal.Expect("C|keeper|Test Game|"));
+    pal.Say("O|keeper|-|0|0|");
+    ASSERT_TRUE(keeper.Expect("F|pal|"));
+    keeper.Say("F|C|2|pal|G|*|P|50|kick user: pal|");
+    ASSERT_TRUE(pal.Expect("*|I|"));
+    ASSERT_TRUE(keeper.Expect("X|30|keeper|1000|650|"));
+    keeper.Say("E|Test Game|");
+    ASSERT_TRUE(keeper.Expect("*|F|Test Game Tournament|200|1|1|1|"));
+    server.kill();
+    ASSERT_TRUE(server.waitForFinished(kWaitMs));
+    Start();
+    Peer again{Connect(), {}};
+    again.Say("A|keeper|pw2|482|English|m|0|");
+    ASSERT_TRUE(again.Expect("|VIP|"));
+    ASSERT_TRUE(again.Expect("|1000|650|"));
+    ASSERT_TRUE(again.Expect("*|P|-|*|Q|pal;|"));
+    again.Say("E|Test Game|");
+    ASSERT_TRUE(again.Expect("*|F|Test Game Tournament|200|1|1|1|"));
+}
+
 // Guesses at one account from many addresses at once are checked a few at a time, each after the
 // failures before it: past the free failures the rest wait, while the owner gets in at once.
 TEST_F(ServerTest, GuessesAtAnAccountFromManyAddressesWaitForTheFailuresBeforeThem) {
