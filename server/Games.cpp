@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "Wire.h"
 #include "common/GameFacts.h"
 
 namespace mgserver {
@@ -988,6 +989,37 @@ std::vector<std::vector<std::string>> RelayedTo(const GameInfo& game, const Rela
     one.insert(one.end(), fields.begin(), fields.end());
     out.push_back(std::move(one));
     return out;
+}
+
+std::string FieldFault(const RelayRule& rule, const std::vector<std::string>& m, int seats) {
+    for (std::size_t i = 0; i < rule.maxLen.size(); ++i) {
+        const std::string& f = m[2 + i];
+        if (f.empty() || f.size() > static_cast<std::size_t>(rule.maxLen[i]) || f.find('\0') != std::string::npos)
+            return "field " + std::to_string(i + 1) + " is empty or too long";
+    }
+    for (const int i : rule.seatFields) {
+        const std::string& f = m[2 + static_cast<std::size_t>(i)];
+        if (!IsNumber(f, 2) || std::stoi(f) < 1 || std::stoi(f) > seats) return "no seat";
+    }
+    return {};
+}
+
+int OwnSeatNamed(const RelayRule& rule, const std::vector<std::string>& m, int seats) {
+    if (rule.ownSeatField < 0) return 0;
+    const std::string& f = m[2 + static_cast<std::size_t>(rule.ownSeatField)];
+    const std::string seatText = rule.ownSeatFirstChar ? f.substr(0, 1) : f;
+    const int k = IsNumber(seatText, 2) ? std::stoi(seatText) : 0;
+    return k >= 1 && k <= seats ? k : 0;
+}
+
+bool ToHostAlone(const RelayRule& rule, bool fromHost) {
+    return rule.toHostFromPlayers && !fromHost;
+}
+
+int MadeBy(const RelayRule& rule, const std::vector<std::string>& m, int senderSeat, bool fromHost, int seats) {
+    if (!rule.hostForAnySeat || !fromHost || rule.ownSeatField < 0) return 0;
+    const std::string& f = m[2 + static_cast<std::size_t>(rule.ownSeatField)];
+    return ToTableSeat(senderSeat, std::stoi(rule.ownSeatFirstChar ? f.substr(0, 1) : f), seats);
 }
 
 } // namespace mgserver

@@ -222,6 +222,17 @@ std::vector<std::vector<std::string>> RelayedTo(const GameInfo& game, const Rela
                                                 int receiverSeat, int hostSeat, int seats, bool watcher,
                                                 const std::vector<std::string>* request = nullptr);
 
+// Why the hub drops the checked game message `m` ("$", the letter, its fields) of `rule` for its
+// fields alone (one empty or too long, a seat field that names no seat of `seats`); "" when none.
+std::string FieldFault(const RelayRule& rule, const std::vector<std::string>& m, int seats);
+// The seat the rule's `ownSeatField` names, in the sender's numbering; 0 when it names none.
+int OwnSeatNamed(const RelayRule& rule, const std::vector<std::string>& m, int seats);
+// A person's letter that goes to the table's host alone (the host decides, `toHostFromPlayers`).
+bool ToHostAlone(const RelayRule& rule, bool fromHost);
+// The table seat whose person made the move the host passes on (`hostForAnySeat`): he has it
+// already and does not hear it. 0: the letter passes on nobody's move.
+int MadeBy(const RelayRule& rule, const std::vector<std::string>& m, int senderSeat, bool fromHost, int seats);
+
 // The seat `seat` of the sender's numbering in the table's numbering (the host's), for N seats.
 int ToTableSeat(int senderSeat, int seat, int seats);
 // The table's seat `tableSeat` in the numbering of the client at table seat `receiverSeat`.

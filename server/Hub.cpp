@@ -1973,22 +1973,12 @@ void Hub::OnGame(Session& s, const Message& in) {
         return drop("a watcher");
     }
     if (rule->hostOnly && s.role != Role::Host) return drop("only the host sends it");
-    for (std::size_t i = 0; i < rule->maxLen.size(); ++i) {
-        const std::string& f = m[2 + i];
-        if (f.empty() || f.size() > static_cast<std::size_t>(rule->maxLen[i]) || f.find('\0') != std::string::npos)
-            return drop("field " + std::to_string(i + 1) + " is empty or too long");
-    }
-    for (const int i : rule->seatFields) {
-        const std::string& f = m[2 + static_cast<std::size_t>(i)];
-        if (!IsNumber(f, 2) || std::stoi(f) < 1 || std::stoi(f) > t->seats) return drop("no seat");
-    }
+    if (const std::string fault = FieldFault(*rule, m, t->seats); !fault.empty()) return drop(fault);
     if (rule->ownSeatField >= 0) {
         // Nobody speaks for another person's seat: a seated player only for his own, the host for
         // his own and his computers'.
-        const std::string& f = m[2 + static_cast<std::size_t>(rule->ownSeatField)];
-        const std::string seatText = rule->ownSeatFirstChar ? f.substr(0, 1) : f;
-        const int k = IsNumber(seatText, 2) ? std::stoi(seatText) : 0;
-        if (k < 1 || k > t->seats) return drop("no seat");
+        const int k = OwnSeatNamed(*rule, m, t->seats);
+        if (k == 0) return drop("no seat");
         const int tableSeat = ToTableSeat(s.seat, k, t->seats);
         // A seat taken while a hand runs is the host's computer's until the host seats its person.
         const Session* holder = Get(t->seat[static_cast<std::size_t>(tableSeat)]);
@@ -2091,12 +2081,8 @@ void Hub::OnGame(Session& s, const Message& in) {
     Session* stateReceiver = nullptr;
     int seatAsker = 0; // the seat whose asker the letter seats once it reached him
     // The table seat whose person made the move the host passes on: he has it already.
-    int madeBy = 0;
-    if (rule->hostForAnySeat && s.role == Role::Host && rule->ownSeatField >= 0) {
-        const std::string& f = m[2 + static_cast<std::size_t>(rule->ownSeatField)];
-        madeBy = ToTableSeat(s.seat, std::stoi(rule->ownSeatFirstChar ? f.substr(0, 1) : f), t->seats);
-    }
-    const bool toHostAlone = rule->toHostFromPlayers && s.role != Role::Host;
+    const int madeBy = MadeBy(*rule, m, s.seat, s.role == Role::Host, t->seats);
+    const bool toHostAlone = ToHostAlone(*rule, s.role == Role::Host);
     switch (toHostAlone ? To::Host : rule->to) {
     case To::Others:
         if (rule->echo) targets.push_back({&s, s.seat});

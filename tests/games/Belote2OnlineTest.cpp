@@ -15,6 +15,7 @@
 #include "res/Resources.h"
 #include "support/FakeLink.h"
 #include "tests/support/BeloteDeals.h"
+#include "tests/support/ServerRelay.h"
 #include "view/PlenvoView.h"
 
 namespace {
@@ -371,7 +372,7 @@ TEST_F(Belote2Wire, TheJoiningStateCarriesTheWholeTable) {
     game->m_Watching = true;
     game->m_Name[1] = "watcher";
     game->m_ShowInfo[1] = game->m_ShowInfo[2] = true;
-    Feed("$|v|" + state + "|");
+    Feed(serverrelay::Relayed("Belot2", sent, 1, 1, true));
     EXPECT_TRUE(link.buffer.empty());
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_Name[1], "me");
@@ -413,7 +414,7 @@ TEST_F(Belote2Wire, TheJoiningStateCarriesTheWholeTable) {
     const std::string second = link.sent[0].substr(6, link.sent[0].size() - 7);
     EXPECT_EQ(second.substr(second.size() - 3), "0??");
     EXPECT_NE(second.find("?0?0?2?0?0?0?"), std::string::npos); // not doubled; the title names seat 2
-    Feed("$|v|" + second + "|");
+    Feed(serverrelay::Relayed("Belot2", link.sent[0], 1, 1, true));
     EXPECT_EQ(game->m_Name[1], "me"); // an empty name is not taken
     EXPECT_EQ(game->m_Name[2], "Computer2");
     EXPECT_EQ(game->m_DlgResult.FirstFreeSlot(), 0);

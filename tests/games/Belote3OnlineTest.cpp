@@ -14,6 +14,7 @@
 #include "res/Resources.h"
 #include "support/FakeLink.h"
 #include "tests/support/BeloteDeals.h"
+#include "tests/support/ServerRelay.h"
 #include "view/PlenvoView.h"
 
 namespace {
@@ -344,7 +345,7 @@ TEST_F(Belote3Wire, TheTableStateCarriesTheWholeTable) {
     watcher->m_Name[1] = "";
     watcher->m_Watching = true;
     watcher->m_ShowInfo[2] = true;
-    Feed("$|v|" + state + "|");
+    Feed(serverrelay::Relayed("Belot3", sent, 1, 1, true));
     EXPECT_TRUE(link.buffer.empty());
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(watcher->m_Name[1], "me");

@@ -17,6 +17,7 @@
 #include "res/Resources.h"
 #include "support/FakeLink.h"
 #include "tests/support/BeloteDeals.h"
+#include "tests/support/ServerRelay.h"
 #include "view/PlenvoView.h"
 
 namespace {
@@ -162,7 +163,7 @@ TEST_F(Belote4Wire, AHundredAndOneDealsReachAWatcherAndANewSeat) {
     EXPECT_EQ(link.sent.back(), "$|*|b|0|");
     // The new seat gets them as deal scores, its own team first.
     for (const std::string& m : link.sent)
-        if (m.rfind("$|u|2|", 0) == 0) Feed("$|r|" + m.substr(6));
+        if (m.rfind("$|u|2|", 0) == 0) Feed(serverrelay::Relayed("Belot4", m, 1, 2, false));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_DlgResult.m_nScores[0][kDeals - 1], 301);
     EXPECT_EQ(game->m_DlgResult.m_nScores[1][kDeals - 1], 101);
@@ -177,7 +178,7 @@ TEST_F(Belote4Wire, AHundredAndOneDealsReachAWatcherAndANewSeat) {
     EXPECT_EQ(state.substr(state.size() - end.size()), end);
     game->m_Watching = true;
     game->m_DlgResult.ClearScores();
-    Feed("$|v|" + state + "|");
+    Feed(serverrelay::Relayed("Belot4", link.sent[0], 1, 1, true));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_DlgResult.m_nScores[0][kDeals - 1], 101);
     EXPECT_EQ(game->m_DlgResult.m_nScores[1][kDeals - 1], 301);
@@ -421,7 +422,7 @@ TEST_F(Belote4Wire, TheJoiningStateCarriesTheWholeTable) {
     game->m_Watching = true;
     game->m_Name[1] = "watcher";
     game->m_ShowInfo[2] = game->m_ShowInfo[3] = true;
-    Feed("$|v|" + state + "|");
+    Feed(serverrelay::Relayed("Belot4", sent, 1, 1, true));
     EXPECT_TRUE(link.buffer.empty());
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(game->m_Name[s], host.m_Name[s]) << s;
     EXPECT_EQ(game->m_Phase, 5);
@@ -535,8 +536,7 @@ TEST_F(Belote4Wire, AWatcherListsEveryBidAfterItsJoiningStateAsThePlayersDo) {
             host.m_Bidder = bidder;
             host.SetView(nullptr);
             ASSERT_EQ(link.sent.size(), 1u);
-            const std::string state = link.sent[0].substr(6, link.sent[0].size() - 7);
-            Feed("$|v|" + state + "|");
+            Feed(serverrelay::Relayed("Belot4", link.sent[0], 1, 1, true));
             const int listed = list.GetItemCount();
             playerRows.clear();
 

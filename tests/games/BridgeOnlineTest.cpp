@@ -18,6 +18,7 @@
 #include "games/bridge/Bridge.h"
 #include "tests/games/GameWireFixture.h"
 #include "tests/support/Index.h"
+#include "tests/support/ServerRelay.h"
 
 namespace {
 
@@ -760,7 +761,7 @@ TEST_F(BridgeTableState, ANewSeatAndAWatcherGetAScoreSheetLongerThanAFreshOne) {
         // The server hands them to seat 3 as "r" rows, without the seat.
         std::string rows;
         for (const std::string& m : Games())
-            rows += "$|r|" + m.substr(m.find('|', 4) + 1);
+            rows += serverrelay::Relayed("Bridge", m, 1, 3, false);
         ASSERT_EQ(Games().size(), kind == 1 ? 200u : 45u);
 
         const auto sameSheet = [&](const CBridge& g, int deals) {

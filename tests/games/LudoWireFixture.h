@@ -15,6 +15,7 @@
 #include "games/nssc/NSSC.h"
 #include "online/Dlg432Players.h"
 #include "res/Resources.h"
+#include "tests/support/ServerRelay.h"
 #include "view/PlenvoView.h"
 
 namespace ludowire {
@@ -85,61 +86,12 @@ public:
     }
 };
 
-// What the relay makes of `sent` (a text the client at host seat `from` sent, without its closing
-// "|") for the client at host seat `to` (`watcher`: a watcher, in the host's numbering). `asker`:
-// the receiver waits for the seat the text names. Empty: it does not go there.
+// What the server's relay makes of `sent` (a text the client at host seat `from` sent, without its
+// closing "|") for the client at host seat `to` (`watcher`: a watcher, in the host's numbering),
+// by the server's own rows. `asker`: the receiver waits for the seat `to`. Empty: it does not go there.
 inline std::string Relayed(const std::string& sent, int from, int to, bool watcher, bool asker = false) {
-    // A player's "ready for the next game" reaches the host by his seat.
-    if (sent == "R") return from >= 2 && to == 1 && !watcher ? "$|" + std::string(1, "hij"[from - 2]) + "|" : "";
-    const std::vector<std::string> f = Split(sent);
-    if (f.size() < 2 || f[0] != "$") return {};
-    const std::string& l = f[1];
-    const int r = watcher ? 1 : to;
-    const auto join = [&f](const std::string& letter, std::size_t first) {
-        std::string out = "$|" + letter + "|";
-        for (std::size_t i = first; i < f.size(); ++i)
-            out += f[i] + "|";
-        return out;
-    };
-    if (from == 1) {
-        // The host's letters for one seat, for the watchers, for an asker.
-        static const std::string kPerSeat[3] = {"ab", "de", "gh"};
-        if (!watcher && to >= 2)
-            for (int i = 0; i < 2; ++i)
-                if (l[0] == kPerSeat[to - 2][Ix(i)] && l.size() == 1) return join(std::string(1, "ab"[i]), 2);
-        if (watcher && l == "*" && f.size() == 4 && f[2] == "a") return join("b", 3);
-        if (!watcher && l == "c" && f.size() == 4 && f[2] == std::to_string(to)) return "$|c|" + f[3] + "|";
-        if (watcher && l == "z" && f.size() == 4) return "$|v|" + f[3] + "|";
-        if (l == "w" && f.size() == 4) {
-            if (asker) return "$|q|1|";
-            if (watcher) return "$|p|" + f[3] + "|" + f[2] + "|1500|";
-            if (to == std::stoi(f[2])) return {};
-            return "$|s|" + std::to_string(nssc::TurnedSeat(std::stoi(f[2]), to)) + "|" + f[3] + "|";
-        }
-        if (asker && l == "q" && f.size() == 4) return "$|w|" + f[3] + "|";
-        if (asker && l == "s" && f.size() == 4 && f[3] == "0") return "$|q|0|";
-        if (asker && l == "x") return "$|q|2|";
-    }
-    if (asker || (from == to && !watcher)) return {};
-    // A throw and a move end with the sender's seat and the host's. A person's reach the host
-    // alone; the host's reach everybody but the person whose move it passes on.
-    const std::string who =
-        std::to_string(nssc::TurnedSeat(from, r)) + "|" + std::to_string(nssc::TurnedSeat(1, r)) + "|";
-    if (from != 1 && (watcher || to != 1)) return {};
-    if (l == "o" && f.size() == 3) return "$|e|" + f[2] + "|" + who;
-    if (l == "r" && f.size() == 4 && from == 1) {
-        if (!watcher && f[2] == std::to_string(to)) return {};
-        return "$|e|" + f[3] + "|" + who;
-    }
-    if (l == "k" && f.size() == 5) {
-        // The player is the sender's own, or from the host any; turned for the receiver.
-        const int player = std::stoi(f[4]);
-        if (player != 1 && from != 1) return {};
-        if (from == 1 && !watcher && player == to) return {};
-        const int seat = nssc::TurnedSeat(HostSeatOf(player, from), r);
-        return "$|f|" + f[2] + "|" + f[3] + "|" + std::to_string(seat) + "|" + who;
-    }
-    return {};
+    // The view closes each text with "|" on the wire.
+    return serverrelay::Relayed("NSSC", sent.rfind("$", 0) == 0 ? sent + "|" : sent, from, to, watcher, 1, asker);
 }
 
 // The board as the client at host seat r sees it, from a game in the host's numbering (r 1: as it

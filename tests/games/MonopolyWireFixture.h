@@ -16,6 +16,7 @@
 #include "app/YESNO.h"
 #include "games/monopoly/Monopoly.h"
 #include "online/Dlg432Players.h"
+#include "tests/support/ServerRelay.h"
 #include "view/PlenvoView.h"
 
 namespace monowire {
@@ -93,50 +94,12 @@ public:
     }
 };
 
-// What the relay makes of `sent` (a text the client at host seat `from` sent, without its closing
-// "|") for the client at host seat `to` (`watcher`: a watcher, in the host's numbering). `asker`:
-// the receiver waits for the seat the text names. Empty: it does not go there.
+// What the server's relay makes of `sent` (a text the client at host seat `from` sent, without its
+// closing "|") for the client at host seat `to` (`watcher`: a watcher, in the host's numbering),
+// by the server's own rows. `asker`: the receiver waits for the seat `to`. Empty: it does not go there.
 inline std::string Relayed(const std::string& sent, int from, int to, bool watcher, bool asker = false) {
-    if (sent == "M") return from >= 2 && to == 1 && !watcher ? "$|h|" + std::to_string(from) + "|" : "";
-    const std::vector<std::string> f = Split(sent);
-    if (f.size() < 2 || f[0] != "$") return {};
-    const std::string& l = f[1];
-    const int r = watcher ? 1 : to;
-    if (from == 1) {
-        if (!watcher && !asker && (l == "a" || l == "b" || l == "c") && f.size() == 4 &&
-            f[2] == std::to_string(to))
-            return "$|" + l + "|" + f[3] + "|";
-        if (watcher && l == "*" && f.size() == 4 && f[2] == "a") return "$|b|" + f[3] + "|";
-        // Both snapshots end with their own empty field, which does not go on.
-        if (watcher && l == "z" && f.size() == 5 && f[4].empty()) return "$|v|" + f[3] + "|";
-        if (asker && l == "q" && f.size() == 5 && f[4].empty()) return "$|w|" + f[3] + "|";
-        if (l == "w" && f.size() == 4) {
-            if (asker) return "$|q|1|";
-            if (watcher) return "$|p|" + f[3] + "|" + f[2] + "|1500|";
-            if (to == std::stoi(f[2])) return {};
-            return "$|s|" + std::to_string(Turned(std::stoi(f[2]), to)) + "|" + f[3] + "|";
-        }
-        if (asker && l == "s" && f.size() == 4 && f[3] == "0") return "$|q|0|";
-        if (asker && l == "x") return "$|q|2|";
-    }
-    if (asker || (from == to && !watcher)) return {};
-    // Actions: their seats turned for each receiver, the rest as sent. A person's (for his own seat
-    // alone) reach the host alone; the host's reach everybody but the person of the seat it names.
-    const auto seat = [&](const std::string& s) {
-        return std::to_string(Turned(HostSeatOf(std::stoi(s), from), r));
-    };
-    const std::size_t named = l == "d" || l == "h" ? 3 : 2;
-    if ((l == "d" || l == "h" || l == "f" || l == "g") && f.size() > named) {
-        if (from != 1 && (f[named] != "1" || watcher || to != 1)) return {};
-        if (from == 1 && !watcher && f[named] == std::to_string(to)) return {};
-    }
-    if (l == "d" && f.size() == 5) return "$|d|" + f[2] + "|" + seat(f[3]) + "|" + f[4] + "|";
-    if (l == "h" && f.size() == 8)
-        return "$|e|" + f[2] + "|" + seat(f[3]) + "|" + seat(f[4]) + "|" + f[5] + "|" + f[6] + "|" + f[7] +
-               "|";
-    if (l == "f" && f.size() == 4) return "$|j|" + seat(f[2]) + "|" + f[3] + "|";
-    if (l == "g" && f.size() == 4) return "$|i|" + seat(f[2]) + "|" + f[3] + "|";
-    return {};
+    // The view closes each text with "|" on the wire.
+    return serverrelay::Relayed("Monopoly", sent.rfind("$", 0) == 0 ? sent + "|" : sent, from, to, watcher, 1, asker);
 }
 
 // The table as the client at host seat r sees it, from a game in the host's numbering (r 1: as it

@@ -12,6 +12,7 @@
 #include "games/tabla/Tabla.h"
 #include "res/Resources.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/ServerRelay.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(TablaWire, TheWatchersSnapshotRebuildsTheHostsBoard) {
         EXPECT_NE(sent.find("me?peer?"), std::string::npos);
 
         Make(variant, TablaRole::Watcher);
-        Feed("$|e|" + sent.substr(6));
+        Feed(serverrelay::Relayed("Tabla", sent, 1, 1, true));
         EXPECT_EQ(Reports(), 0u);
         EXPECT_EQ(TablaBoardText(*game), board);
         EXPECT_EQ(game->m_Variant, shownVariant);
@@ -201,7 +202,7 @@ TEST_F(TablaWire, TheHandOverTurnsTheBoardToTheNewPlayersSide) {
         const std::string sent = Games()[0];
 
         Make(variant, TablaRole::Guest);
-        Feed("$|a|" + sent.substr(4));
+        Feed(serverrelay::Relayed("Tabla", sent, 1, 2, false));
         EXPECT_EQ(Reports(), 0u);
         EXPECT_EQ(game->m_Variant, hostVariant);
         if (variant == 3) {

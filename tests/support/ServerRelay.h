@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Accounts.h"
 #include "Games.h"
 #include "common/GameFacts.h"
 
@@ -39,12 +40,26 @@ inline std::vector<std::string> ServerFields(const mgserver::GameInfo& game, std
 // What the client at table seat `to` (a watcher when `watcher`, who sees from the host's seat)
 // hears of `sent` from the client at table seat `from` (the host at `hostSeat`), one "$|" message
 // after another; empty where it does not go. `to == from` is the sender's own copy (an echo).
+// `asker`: the client at `to` holds no seat yet, he waits for the host's answer on seat `to`; the
+// request the watchers may hear of him carries the name the host's letter gives him and a guest's
+// rating. A player's "R" and "M" (ready for the next deal, the next game) reach the host as the
+// server's events do.
 inline std::string Relayed(const std::string& gameId, const std::string& sent, int from, int to, bool watcher,
-                           int hostSeat = 1) {
+                           int hostSeat = 1, bool asker = false) {
     const mgserver::GameInfo* game = nullptr;
     for (const gamefacts::Table& t : gamefacts::kTables)
         if (t.gameId == gameId) game = mgserver::FindGame(std::string(t.title), false);
     if (!game) return {};
+    const int seats = game->seats;
+    const bool fromHost = from == hostSeat;
+    const mgserver::TableEvents& events = game->events;
+    if (sent == "R" || sent == "M") {
+        if (fromHost || watcher || asker || to != hostSeat) return {};
+        const int place = mgserver::ToReceiverSeat(hostSeat, from, seats);
+        if (sent == "M") return events.nextGame ? "$|" + std::string(1, events.nextGame) + "|" + std::to_string(place) + "|" : "";
+        if (place < 2 || static_cast<std::size_t>(place - 2) >= events.ready.size()) return {};
+        return "$|" + std::string(1, events.ready[static_cast<std::size_t>(place - 2)]) + "|";
+    }
     std::vector<std::string> m = ServerFields(*game, sent);
     if (m.size() < 2 || m[0] != "$" || m[1].size() != 1) return {};
     const mgserver::RelayRule* rule = game->Find(m[1][0]);
@@ -54,25 +69,39 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
         if (m.size() != 3 + rule->maxLen.size() || !m.back().empty()) return {};
         m.pop_back();
     }
-    if (m.size() != 2 + rule->maxLen.size() || (rule->hostOnly && from != hostSeat)) return {};
-    const int seats = game->seats;
+    if (m.size() != 2 + rule->maxLen.size() || (rule->hostOnly && !fromHost)) return {};
+    if (!mgserver::FieldFault(*rule, m, seats).empty()) return {};
+    // A person speaks only for his own seat; the host also for his computers' (this helper does
+    // not know which seats persons hold) and, with `hostForAnySeat`, for any.
+    if (rule->ownSeatField >= 0) {
+        const int k = mgserver::OwnSeatNamed(*rule, m, seats);
+        if (k == 0 || (k != 1 && !fromHost)) return {};
+    }
     const int receiver = watcher ? hostSeat : to;
     // The seat the first field names, in the table's numbering.
     const auto named = [&]() -> int {
         const int k = m.size() > 2 && !m[2].empty() && m[2].size() <= 2 ? std::stoi("0" + m[2]) : 0;
         return k >= 1 && k <= seats ? mgserver::ToTableSeat(from, k, seats) : 0;
     };
+    std::string out;
+    if (!rule->answersAsker.empty() && asker && !watcher && to == named())
+        out += "$|" + std::string(1, events.seatAnswer) + "|" + rule->answersAsker + "|";
+    const int madeBy = mgserver::MadeBy(*rule, m, from, fromHost, seats);
+    const bool toHostAlone = mgserver::ToHostAlone(*rule, fromHost);
+    const bool seated = !watcher && !asker;
     bool goes = false;
     using mgserver::To;
-    switch (rule->to) {
+    switch (toHostAlone ? To::Host : rule->to) {
     case To::Others:
-        goes = watcher ? rule->watchers : (to != from || rule->echo);
+        if (watcher) goes = rule->watchers;
+        else if (asker) goes = events.askersHearMoves && !fromHost && to != madeBy;
+        else goes = (to != from || rule->echo) && to != madeBy;
         break;
     case To::Seat:
-        goes = watcher ? rule->watchers : to == mgserver::ToTableSeat(from, rule->seat, seats) && to != from;
+        goes = watcher ? rule->watchers : seated && to == mgserver::ToTableSeat(from, rule->seat, seats) && to != from;
         break;
     case To::Host:
-        goes = watcher ? rule->watchers : to == hostSeat && to != from;
+        goes = watcher ? rule->watchers && !toHostAlone : seated && to == hostSeat && to != from;
         break;
     case To::Watchers:
     case To::Watcher:
@@ -84,13 +113,23 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
         goes = seat != 0 && (seat == from ? watcher : !watcher && to == seat);
         break;
     }
+    case To::Server:
+        // A refused asker hears the seat answer and leaves by himself.
+        if (rule->act == mgserver::Act::Refuse && asker && !events.refusedAnswer.empty())
+            out += "$|" + std::string(1, events.seatAnswer) + "|" + events.refusedAnswer + "|";
+        return out;
     default:
         break;
     }
-    if (!goes) return {};
-    std::string out;
-    for (const std::vector<std::string>& one :
-         mgserver::RelayedTo(*game, *rule, m, from, receiver, hostSeat, seats, watcher))
+    if (!goes) return out;
+    std::vector<std::string> request;
+    if (rule->requestToWatchers && watcher) {
+        request.push_back(m.size() > 3 ? m[3] : std::string());
+        if (events.requestNamesSeat) request.push_back(std::to_string(mgserver::ToReceiverSeat(receiver, named(), seats)));
+        if (events.requestRating) request.push_back(std::to_string(mgserver::Accounts::kStartRating));
+    }
+    for (const std::vector<std::string>& one : mgserver::RelayedTo(*game, *rule, m, from, receiver, hostSeat, seats,
+                                                                   watcher, request.empty() ? nullptr : &request))
         for (const std::string& field : one)
             out += field + "|";
     return out;
