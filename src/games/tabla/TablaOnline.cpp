@@ -3,6 +3,7 @@
 // and go, and the turn clock with its pause. Everything received is hostile until checked: a
 // field out of range, a move or roll out of turn, for the wrong seat or not offered is reported and
 // dropped alike by the host, the other player and the watchers.
+#include <optional>
 #include <string>
 
 #include "app/OK.h"
@@ -26,6 +27,17 @@ std::string TablaNum(int n) {
 }
 std::size_t TablaAt(int i) {
     return static_cast<std::size_t>(i);
+}
+
+// A checker move's five fields (checker, from, to, row, layer), each in its range; none when one is not.
+std::optional<tabla::ReceivedMove> TablaReadMove(table::FieldReader& in) {
+    const auto checker = in.Number(0, tabla::kCheckers - 1, "checker");
+    const auto from = in.Number(0, tabla::kPlaces - 1, "point");
+    const auto to = in.Number(0, tabla::kPlaces - 1, "point");
+    const auto row = in.Number(0, tabla::kRows - 1, "row");
+    const auto layer = in.Number(0, tabla::kLayers - 1, "layer");
+    if (!checker || !from || !to || !row || !layer) return std::nullopt;
+    return tabla::ReceivedMove{*checker, *from, *to, *row, *layer, 0};
 }
 
 // a b d e g h k l q s carry one field, f p two, r five, c six; i m n o t none. A move "c" and a roll
@@ -347,14 +359,11 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'c': {
-        const auto checker = in.Number(0, tabla::kCheckers - 1, "checker");
-        const auto from = in.Number(0, tabla::kPlaces - 1, "point");
-        const auto to = in.Number(0, tabla::kPlaces - 1, "point");
-        const auto row = in.Number(0, tabla::kRows - 1, "row");
-        const auto layer = in.Number(0, tabla::kLayers - 1, "layer");
+        auto read = TablaReadMove(in);
         const auto sender = in.Number(1, 2, "sender");
-        if (!checker || !from || !to || !row || !layer || !sender) break;
-        const tabla::ReceivedMove mv{*checker, *from, *to, *row, *layer, *sender};
+        if (!read || !sender) break;
+        tabla::ReceivedMove mv = *read;
+        mv.sender = *sender;
         if (HeldForState(mv, -1)) break;
         if (const std::string why = ReceiveMove(mv); !why.empty()) {
             ReportGameMessage(why);
@@ -448,13 +457,9 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'r': {
-        const auto checker = in.Number(0, tabla::kCheckers - 1, "checker");
-        const auto from = in.Number(0, tabla::kPlaces - 1, "point");
-        const auto to = in.Number(0, tabla::kPlaces - 1, "point");
-        const auto row = in.Number(0, tabla::kRows - 1, "row");
-        const auto layer = in.Number(0, tabla::kLayers - 1, "layer");
-        if (!checker || !from || !to || !row || !layer) break;
-        if (const std::string why = ReceiveTimedOutMove(*checker, *from, *to); !why.empty())
+        const auto mv = TablaReadMove(in);
+        if (!mv) break;
+        if (const std::string why = ReceiveTimedOutMove(mv->checker, mv->from, mv->to); !why.empty())
             ReportGameMessage(why);
         break;
     }
