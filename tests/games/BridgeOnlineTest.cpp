@@ -564,7 +564,7 @@ TEST_F(BridgeTableState, AWatcherTakesTheRunningDealAndFollowsItToTheEnd) {
         // The announced cards, one by one as they come: the watcher's tricks are the host's.
         log.clear();
         for (const std::string& c : cards)
-            Feed("$|f|" + c.substr(4) + "1|");
+            Feed(serverrelay::Relayed("Bridge", c, 1, 1, true));
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase >= 7; }));
         EXPECT_EQ(Tricks(), tricks);
         EXPECT_EQ(Reports(), 0u);

@@ -11,6 +11,7 @@
 #include "games/svara/Svara.h"
 #include "tests/games/GameWireFixture.h"
 #include "tests/support/Index.h"
+#include "tests/support/ServerRelay.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST_F(SvaraWire, TheTableStateIsInTheReceiversNumberingAndLandsWhole) {
     game->m_lateJoiner = true;
     game->m_phase = -2;
     game->m_SeatDone[2] = false;
-    Feed("$|k|i|" + wire.substr(8));
+    Feed(serverrelay::Relayed("Svara", wire, 1, 2, false, 1, false, 3));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_Name[2], "Computer2");
     EXPECT_TRUE(game->m_SeatDone[2]);
@@ -208,7 +209,7 @@ TEST_F(SvaraWire, TheTableStateIsInTheReceiversNumberingAndLandsWhole) {
     // A seated client that was not admitted late reads it and drops it.
     Seat(*game, 3);
     const std::string before = Snapshot(*game);
-    Feed("$|k|i|" + wire.substr(8));
+    Feed(serverrelay::Relayed("Svara", wire, 1, 2, false, 1, false, 3));
     EXPECT_EQ(Snapshot(*game), before);
 }
 
@@ -325,14 +326,13 @@ TEST_F(SvaraWire, TheSnapshotCarriesTheHeadTheSeatsAndTheCardsAndAWatcherTakesIt
         items += c == '?';
     EXPECT_EQ(items, 17u + 10u * 4u + 32u + 3u + 2u * 4u);
     // A watcher of the same table takes it: seats, stacks, bets and cards as the answering client held them.
-    const std::string snapshot = answer.substr(answer.find('|', 4) + 1);
     Seat(*game, 4);
     game->m_Watching = true;
     game->m_seated = false;
     for (int k = 1; k <= 32; ++k)
         game->m_cardCode[U(k)] = 0;
     game->m_money[2] = 5;
-    Feed("$|v|" + snapshot);
+    Feed(serverrelay::Relayed("Svara", answer, 1, 1, true, 1, false, 4));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_phase, 2);
     EXPECT_EQ(game->m_SeatOnTurn, 4);

@@ -43,14 +43,14 @@ inline std::vector<std::string> ServerFields(const mgserver::GameInfo& game, std
 // `asker`: the client at `to` holds no seat yet, he waits for the host's answer on seat `to`; the
 // request the watchers may hear of him carries the name the host's letter gives him and a guest's
 // rating. A player's "R" and "M" (ready for the next deal, the next game) reach the host as the
-// server's events do.
+// server's events do. `tableSeats`: a betting table's seats (0: the game's own count).
 inline std::string Relayed(const std::string& gameId, const std::string& sent, int from, int to, bool watcher,
-                           int hostSeat = 1, bool asker = false) {
+                           int hostSeat = 1, bool asker = false, int tableSeats = 0) {
     const mgserver::GameInfo* game = nullptr;
     for (const gamefacts::Table& t : gamefacts::kTables)
         if (t.gameId == gameId) game = mgserver::FindGame(std::string(t.title), false);
     if (!game) return {};
-    const int seats = game->seats;
+    const int seats = tableSeats > 0 ? tableSeats : game->seats;
     const bool fromHost = from == hostSeat;
     const mgserver::TableEvents& events = game->events;
     if (sent == "R" || sent == "M") {
