@@ -650,14 +650,8 @@ TEST_F(DominoWire, AFourPlayerClientTakesTheDealInItsNumberingAndIgnoresAnotherT
     ASSERT_EQ(h.view.sent.size(), 26u);
     Make(4, DominoRole::Player);
     std::string relayed;
-    for (const std::string& s : h.view.sent) {
-        // "$|f|ab" and "$fab" reach seat 3 as "c" of two fields, "$|e|t" as "b".
-        const std::string digits = s.substr(s.size() - 2);
-        if (s.rfind("$|e|", 0) == 0)
-            relayed += "$|b|" + s.substr(4) + "|";
-        else
-            relayed += "$|c|" + digits.substr(0, 1) + "|" + digits.substr(1) + "|";
-    }
+    for (const std::string& s : h.view.sent)
+        relayed += serverrelay::Relayed("Domino4", s, 1, 3, false);
     Feed(relayed);
     // The host's seat 2 (index 2) is this client's seat 0, then 3, 0 and 1 follow.
     std::ostringstream want;
