@@ -325,7 +325,8 @@ TEST_F(BlatoWire, TheTableStateCarriesTheWholeTableAndSheet) {
 
     game->m_Watching = true;
     game->QueueMessage("305");
-    Feed("$|v|" + record + "|");
+    // As the host answers a new watcher's request.
+    Feed(serverrelay::Relayed("Blato", "$|z|7|" + record + "|", 1, 1, true));
     EXPECT_EQ(game->m_Name[1], "hal");
     EXPECT_EQ(game->m_Phase, 5);
     EXPECT_EQ(game->m_Contract, 2);

@@ -570,7 +570,8 @@ TEST_F(BridgeTableState, AWatcherTakesTheRunningDealAndFollowsItToTheEnd) {
         game->m_Watching = true;
         game->StartOnline(false);
         game->m_Name[1] = "me";
-        Feed("$|v|" + state + "|");
+        // As the host answers a new watcher's request.
+        Feed(serverrelay::Relayed("Bridge", "$|z|7|" + state + "|", 1, 1, true));
         ASSERT_EQ(Reports(), 0u) << WithPrefix(link.sent, "Y|")[0];
         // The host's table as it was: its own seat 1's name stays the watcher's.
         EXPECT_EQ(DealState(*game), hostState);
@@ -810,7 +811,8 @@ TEST_F(BridgeTableState, ANewSeatAndAWatcherGetAScoreSheetLongerThanAFreshOne) {
         ASSERT_NO_FATAL_FAILURE(Make(kind));
         game->m_Watching = true;
         game->StartOnline(false);
-        Feed("$|v|" + state + "|");
+        // As the host answers a new watcher's request.
+        Feed(serverrelay::Relayed("Bridge", "$|z|7|" + state + "|", 1, 1, true));
         ASSERT_EQ(Reports(), 0u) << WithPrefix(link.sent, "Y|")[0];
         sameSheet(*game, 46);
     }
