@@ -393,7 +393,8 @@ TEST_F(DominoWire, TheTableStatesAreTakenWholeOnlyWhereTheyBelong) {
     DominoFixedPosition(*h.d);
     h.d->m_nHandCount[1] = 0;
     Make(2, DominoRole::Player);
-    Feed("$|a|" + h.d->JoinerStateList() + "|");
+    // The host's running game for the user it accepts at seat 2.
+    Feed(serverrelay::Relayed("Domino2", "$|j|" + h.d->JoinerStateList() + "|", 1, 2, false, 1, true));
     game->PlayStep();
     EXPECT_EQ(game->m_nScore[0] * 10 + game->m_nScore[1], 52);
     EXPECT_TRUE(boxes.empty());
