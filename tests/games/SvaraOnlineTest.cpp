@@ -228,6 +228,12 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
     game->m_TableCreator = true;
     Feed(taken);
     const std::string noted = game->TableSnapshotText();
+    // The host's deck as a player at table seat 2 or a watcher hears it.
+    const auto dealt = [&](At at) {
+        const bool watcher = at == At::Watcher;
+        return serverrelay::Relayed("Svara", std::string("$|c|") + (watcher ? "1" : "2") + "|" + deck + "|", 1,
+                                    watcher ? 1 : 2, watcher, 1, false, 4);
+    };
     // The hand's end at each client: the host admits and deals, the others hear of him and the deck.
     const auto nextHand = [&](At at) {
         if (at == At::Host) {
@@ -236,7 +242,7 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
             return;
         }
         game->m_phase = 7;
-        Feed(taken + "$|d|" + deck + "|");
+        Feed(taken + dealt(at));
     };
     const auto computerSits = [&](const char* what) {
         EXPECT_EQ(game->m_Name[3], "Computer3") << what;
@@ -265,7 +271,7 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
         game->ClearMessages();
         if (c.at == At::Host) Feed(taken);
         if (c.snapshot) {
-            Feed("$|v|" + noted + "|");
+            Feed(serverrelay::Relayed("Svara", "$|z|5|" + noted + "|", 1, 1, true, 1, false, 4));
             EXPECT_FALSE(game->m_seatChanged[3]) << c.what; // the note carries no stack
         }
         computerSits(c.what);
@@ -273,7 +279,7 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
             for (int s = 1; s <= 4; ++s)
                 game->m_paid[U(s)] = s <= 2;
             game->NewHand();
-            if (c.at != At::Host) Feed("$|d|" + deck + "|");
+            if (c.at != At::Host) Feed(dealt(c.at));
             computerSits(c.what);
             // The host still knows whom to seat after the replay.
             EXPECT_EQ(game->m_seatChanged[3], c.at == At::Host) << c.what;
