@@ -208,6 +208,27 @@ std::string SnapshotOfTwoSeats(const std::string& onTurn) {
     return t;
 }
 
+// At ten seats of the longest names and large stacks, with every bet on, the host's snapshots
+// still fit the server's rows: a longer one would reach nobody.
+TEST_F(PokerWire, TheSnapshotsOfAFullTablePassTheServersRows) {
+    for (const char* id : {"Poker", "PokerOmaha"}) {
+        CPoker host(id);
+        Seat(host, 10);
+        for (int s = 1; s <= 10; ++s) {
+            host.m_Name[U(s)] = "Abcdefghijk" + std::to_string(s % 10);
+            host.m_Stack[U(s)] = 9999999.99f;
+            host.m_Bet[U(s)] = 999999.99f;
+        }
+        const std::string table = "$|z|3|" + host.TableSnapshotText() + "|";
+        EXPECT_FALSE(serverrelay::Relayed("Poker", table, 1, 1, true, 1, false, 10).empty()) << id << table.size();
+        for (int s = 2; s <= 10; ++s) {
+            const std::string seat = "$|a|" + std::to_string(s) + "|i|" + host.SeatSnapshotText(s) + "|";
+            EXPECT_FALSE(serverrelay::Relayed("Poker", seat, 1, s, false, 1, false, 10).empty())
+                << id << " seat " << s << ": " << seat.size();
+        }
+    }
+}
+
 TEST_F(PokerWire, AWatcherTakesTheHostsTableItemByItem) {
     Seat(*game, 2);
     game->LayOutTable(); // the deck's place: a card there is undealt

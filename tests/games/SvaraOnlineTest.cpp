@@ -306,6 +306,26 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
     EXPECT_EQ(game->m_seatState[3], 3);
 }
 
+// At ten seats of the longest names and large stacks, with every bet on, the host's table state
+// and snapshot still fit the server's rows: a longer one would reach nobody.
+TEST_F(SvaraWire, TheStatesOfAFullTablePassTheServersRows) {
+    Seat(*game, 10);
+    for (int s = 1; s <= 10; ++s) {
+        game->m_Name[U(s)] = "Abcdefghijk" + std::to_string(s % 10);
+        game->m_money[U(s)] = 9999999.99f;
+        game->m_bet[U(s)] = 999999.99f;
+        game->m_handTotal[U(s)] = 999999.99f;
+    }
+    game->m_pot = 9999999.99f;
+    const std::string snapshot = "$|z|3|" + game->TableSnapshotText() + "|";
+    EXPECT_FALSE(serverrelay::Relayed("Svara", snapshot, 1, 1, true, 1, false, 10).empty()) << snapshot.size();
+    for (int s = 2; s <= 10; ++s) {
+        const std::string state = "$|a|" + std::to_string(s) + "|i|" + game->TableStateText(s) + "|";
+        EXPECT_FALSE(serverrelay::Relayed("Svara", state, 1, s, false, 1, false, 10).empty())
+            << "seat " << s << ": " << state.size();
+    }
+}
+
 TEST_F(SvaraWire, TheSnapshotCarriesTheHeadTheSeatsAndTheCardsAndAWatcherTakesItWhole) {
     game->m_phase = 2;
     game->m_SeatOnTurn = 4;
