@@ -37,6 +37,12 @@ inline std::vector<std::string> ServerFields(const mgserver::GameInfo& game, std
     return f;
 }
 
+inline const mgserver::GameInfo* GameOf(const std::string& gameId) {
+    for (const gamefacts::Table& t : gamefacts::kTables)
+        if (t.gameId == gameId) return mgserver::FindGame(std::string(t.title), false);
+    return nullptr;
+}
+
 // What the client at table seat `to` (a watcher when `watcher`, who sees from the host's seat)
 // hears of `sent` from the client at table seat `from` (the host at `hostSeat`), one "$|" message
 // after another; empty where it does not go. `to == from` is the sender's own copy (an echo).
@@ -44,11 +50,11 @@ inline std::vector<std::string> ServerFields(const mgserver::GameInfo& game, std
 // request the watchers may hear of him carries the name the host's letter gives him and a guest's
 // rating. A player's "R" and "M" (ready for the next deal, the next game) reach the host as the
 // server's events do. `tableSeats`: a betting table's seats (0: the game's own count).
+// `lastTarget`: the table seat the sender's last seat-addressed letter went to (0: the watchers),
+// where a letter for that same seat goes; -1: it goes nowhere (see RelayedAll).
 inline std::string Relayed(const std::string& gameId, const std::string& sent, int from, int to, bool watcher,
-                           int hostSeat = 1, bool asker = false, int tableSeats = 0) {
-    const mgserver::GameInfo* game = nullptr;
-    for (const gamefacts::Table& t : gamefacts::kTables)
-        if (t.gameId == gameId) game = mgserver::FindGame(std::string(t.title), false);
+                           int hostSeat = 1, bool asker = false, int tableSeats = 0, int lastTarget = -1) {
+    const mgserver::GameInfo* game = GameOf(gameId);
     if (!game) return {};
     const int seats = tableSeats > 0 ? tableSeats : game->seats;
     const bool fromHost = from == hostSeat;
@@ -107,6 +113,9 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
     case To::Watcher:
         goes = watcher;
         break;
+    case To::LastSeat:
+        goes = lastTarget == 0 ? watcher : !watcher && lastTarget > 0 && to == lastTarget;
+        break;
     case To::FieldSeat:
     case To::Asker: {
         const int seat = rule->seatless ? mgserver::ToTableSeat(from, 2, seats) : named();
@@ -132,6 +141,29 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
                                                                    watcher, request.empty() ? nullptr : &request))
         for (const std::string& field : one)
             out += field + "|";
+    return out;
+}
+
+// What the client at table seat `to` hears of the texts `sent` one client sent in this order: a
+// letter for the seat of the sender's last seat-addressed one goes where that one went.
+inline std::string RelayedAll(const std::string& gameId, const std::vector<std::string>& sent, int from, int to,
+                              bool watcher, int hostSeat = 1, bool asker = false, int tableSeats = 0) {
+    const mgserver::GameInfo* game = GameOf(gameId);
+    if (!game) return {};
+    const int seats = tableSeats > 0 ? tableSeats : game->seats;
+    std::string out;
+    int last = -1;
+    for (const std::string& text : sent) {
+        out += Relayed(gameId, text, from, to, watcher, hostSeat, asker, tableSeats, last);
+        const std::vector<std::string> m = ServerFields(*game, text);
+        if (m.size() < 3 || m[1].size() != 1) continue;
+        const mgserver::RelayRule* rule = game->FindKeyed(m[1][0], m, 2);
+        if (!rule || rule->to != mgserver::To::FieldSeat || m[2].empty() || m[2].size() > 2) continue;
+        const int k = std::stoi("0" + m[2]);
+        if (k < 1 || k > seats) continue;
+        const int seat = mgserver::ToTableSeat(from, k, seats);
+        last = seat == from ? 0 : seat;
+    }
     return out;
 }
 
