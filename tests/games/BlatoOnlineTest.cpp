@@ -398,7 +398,9 @@ TEST_F(BlatoWire, APlayersDrawRequestsGoOutRenumberableAndArriveWithTheirEnd) {
     game->m_Phase = -15;
     // The computer's requests from the host (this player's seat 2); the host does not ask for
     // this player, nor the computer after its end.
-    Feed("$|m|3|4|1|1|2|$|m|3|0|1|0|2|");
+    // The host is his seat 2 (he sits at table seat 3), the computer table seat 2.
+    Feed(serverrelay::Relayed("Blato", "$|i|0|2|4|3|1|", 1, 3, false) +
+         serverrelay::Relayed("Blato", "$|i|0|2|0|3|0|", 1, 3, false));
     EXPECT_EQ(game->m_DrawRequest[3][4][1], 1);
     EXPECT_TRUE(game->m_DrawRequestsKnown[3]);
     EXPECT_EQ(Reports(), 0u);
