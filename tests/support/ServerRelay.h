@@ -7,6 +7,7 @@
 
 #include "Accounts.h"
 #include "Games.h"
+#include "Wire.h"
 #include "common/GameFacts.h"
 
 namespace serverrelay {
@@ -138,9 +139,15 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
         if (events.requestRating) request.push_back(std::to_string(mgserver::Accounts::kStartRating));
     }
     for (const std::vector<std::string>& one : mgserver::RelayedTo(*game, *rule, m, from, receiver, hostSeat, seats,
-                                                                   watcher, request.empty() ? nullptr : &request))
+                                                                   watcher, request.empty() ? nullptr : &request)) {
+        // The server sends only what the receiver's reader takes, as the game's client reads it.
+        if (one.size() < 2 || one[1].size() != 1) continue;
+        mgserver::RelayRule layout;
+        if (!mgserver::CheckOutgoing(one, mgserver::ReadLayout(*game, one[1][0], seats, layout), true).empty())
+            continue;
         for (const std::string& field : one)
             out += field + "|";
+    }
     return out;
 }
 
