@@ -926,7 +926,8 @@ const GameInfo* FindGame(const std::string& title, bool testGames) {
 const RelayRule* ReadLayout(const GameInfo& game, char letter, int seats, RelayRule& scratch) {
     if (game.events.seatList && letter == game.events.seatList) {
         scratch.maxLen.clear();
-        for (int i = 0; i < seats; ++i) scratch.maxLen.insert(scratch.maxLen.end(), {12, 30});
+        for (int i = 0; i < seats; ++i)
+            scratch.maxLen.insert(scratch.maxLen.end(), {12, 30});
         return &scratch;
     }
     if (const std::vector<int>* l = game.ReceivedLayout(letter)) {

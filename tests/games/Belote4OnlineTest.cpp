@@ -545,7 +545,8 @@ TEST_F(Belote4Wire, AWatcherListsEveryBidAfterItsJoiningStateAsThePlayersDo) {
                 // The bid comes from its seat's person, a computer's from the host.
                 const int seat = host.m_Bidder, sender = game->IsPersonSeat(seat) ? seat : 1;
                 hostBids(a.bids[i]);
-                Feed(serverrelay::Relayed("Belot4", "$|m|" + std::to_string(a.bids[i]) + "|", sender, 1, true));
+                Feed(serverrelay::Relayed("Belot4", "$|m|" + std::to_string(a.bids[i]) + "|", sender, 1,
+                                          true));
             }
             endWhenOver();
             game->BiddingStep();

@@ -272,7 +272,9 @@ TEST_F(BlatoWire, ACardIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         std::string cards;
         for (const Sent& card : c.cards) {
             const int to = c.role == Host ? 1 : 3;
-            cards += card.from == 0 ? card.text : serverrelay::Relayed("Blato", card.text, card.from, to, c.role == Watcher);
+            cards += card.from == 0
+                         ? card.text
+                         : serverrelay::Relayed("Blato", card.text, card.from, to, c.role == Watcher);
         }
         const auto sent = Feed(cards);
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(game->m_TableCard[s] != 0, c.played == s) << s;

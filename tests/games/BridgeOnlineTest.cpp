@@ -456,8 +456,9 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         ASSERT_NO_FATAL_FAILURE(Make(1));
         ASSERT_NO_FATAL_FAILURE(Dealt(at == Watcher, 3));
         // Seat 3's one no trump; the host's computer at seat 4, seat 1 and seat 2 pass.
-        Feed(at == Player ? relayed(at, 3, "$|m|1015|") + relayed(at, 2, "$|m|3000|")
-                          : relayed(at, 3, "$|m|1015|") + relayed(at, 1, "$|m|4000|") + relayed(at, 1, "$|m|1000|"));
+        Feed(at == Player
+                 ? relayed(at, 3, "$|m|1015|") + relayed(at, 2, "$|m|3000|")
+                 : relayed(at, 3, "$|m|1015|") + relayed(at, 1, "$|m|4000|") + relayed(at, 1, "$|m|1000|"));
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_bidCount == 3; }));
         Feed(relayed(at, 2, "$|m|1000|"));
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 4 && !game->m_Moving; }));

@@ -20,7 +20,8 @@ TEST(GameLetterTables, EveryLetterTheServerDeliversHasTheFieldsItSends) {
         const std::string id(t.gameId);
         const mgserver::GameInfo* info = mgserver::FindGame(std::string(t.title), false);
         ASSERT_NE(info, nullptr) << id;
-        if (info->relay.size() <= 1 || info->received.empty()) continue; // only the refusal: no online letters yet
+        if (info->relay.size() <= 1 || info->received.empty())
+            continue; // only the refusal: no online letters yet
         const std::unique_ptr<CGameEntry> entry = games::MakeOnlineGame(id, t.arg);
         if (!entry) continue;
         const auto* letters = dynamic_cast<const table::MessageGame*>(entry.get());

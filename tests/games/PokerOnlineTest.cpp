@@ -220,7 +220,8 @@ TEST_F(PokerWire, TheSnapshotsOfAFullTablePassTheServersRows) {
             host.m_Bet[U(s)] = 999999.99f;
         }
         const std::string table = "$|z|3|" + host.TableSnapshotText() + "|";
-        EXPECT_FALSE(serverrelay::Relayed("Poker", table, 1, 1, true, 1, false, 10).empty()) << id << table.size();
+        EXPECT_FALSE(serverrelay::Relayed("Poker", table, 1, 1, true, 1, false, 10).empty())
+            << id << table.size();
         for (int s = 2; s <= 10; ++s) {
             const std::string seat = "$|a|" + std::to_string(s) + "|i|" + host.SeatSnapshotText(s) + "|";
             EXPECT_FALSE(serverrelay::Relayed("Poker", seat, 1, s, false, 1, false, 10).empty())
@@ -532,7 +533,8 @@ FourSeats TableOf(Receiver r) {
 
 // What the receiver hears of `sent` from the client at table seat `from`.
 std::string RelayedTo(Receiver r, int from, const std::string& sent) {
-    return serverrelay::Relayed("Poker", sent, from, TableOf(r).receiver, r == Receiver::Watcher, 1, false, 4);
+    return serverrelay::Relayed("Poker", sent, from, TableOf(r).receiver, r == Receiver::Watcher, 1, false,
+                                4);
 }
 
 // Seat 2 (ann) and 4 (bob) are persons', 3 the computer's.
@@ -623,11 +625,11 @@ TEST_F(PokerWire, EveryReceiverTakesABuyInOnlyWhereOneIsDue) {
     struct Case {
         const char* what;
         int phase;
-        float stack; // ann's before
+        float stack;                   // ann's before
         std::vector<std::string> sent; // ann's buy-ins as her client sends them
-        float after; // ann's stack at the end
+        float after;                   // ann's stack at the end
         int reports;
-        float endStack = -1; // mid-hand: ann's stack when the hand is over (-1: as before)
+        float endStack = -1;      // mid-hand: ann's stack when the hand is over (-1: as before)
         const char* arrives = ""; // else: a text the server never delivers, as it arrives
     };
     const std::string hundred = "$|d|100.00|";

@@ -243,7 +243,8 @@ TEST_F(SantaseWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         {"watcher: the host's lead", Watcher, true, 1, {{1, "$|k|1|"}}, 1, false, 0},
         {"watcher: the person for the host's seat", Watcher, true, 1, {{2, "$|k|1|"}}, 0, false, 1},
         {"watcher: an exchange out of turn", Watcher, true, 1, {{2, "$|a|"}}, 0, false, 1},
-        {"watcher: out of turn, then the host's lead", Watcher, true, 1, {{2, "$|k|1|"}, {1, "$|k|2|"}}, 1, false, 1},
+        {"watcher: out of turn, then the host's lead", Watcher, true, 1, {{2, "$|k|1|"}, {1, "$|k|2|"}}, 1, false,
+         1},
         {"watcher: the host for the person's seat", Watcher, true, 2, {{1, "$|k|1|"}}, 0, false, 1},
         {"watcher: the host for its computer", Watcher, false, 2, {{1, "$|k|1|"}}, 2, false, 0},
         {"watcher: the person's lead", Watcher, true, 2, {{2, "$|k|1|"}}, 2, false, 0},
@@ -258,9 +259,9 @@ TEST_F(SantaseWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         game->m_SeatOnTurn = game->m_TrickLeader = c.onTurn;
         game->m_TricksPlayed = 1;
         std::string moves;
+        const int to = c.role == Host ? 1 : 2;
         for (const Sent& m : c.moves)
-            moves += m.from == 0 ? m.text
-                                 : serverrelay::Relayed("Santase", m.text, m.from, c.role == Host ? 1 : 2, c.role == Watcher);
+            moves += m.from == 0 ? m.text : serverrelay::Relayed("Santase", m.text, m.from, to, c.role == Watcher);
         Feed(moves);
         game->PlayStep();
         if (c.ownMove) game->PlayCard(1);

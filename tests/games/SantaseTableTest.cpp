@@ -73,7 +73,8 @@ protected:
         std::string out;
         for (const std::string& m : sent) {
             if (m.rfind("Y|", 0) == 0) ++reports;
-            out += serverrelay::Relayed("Santase", m == "R|" ? "R" : m, fromHost ? 1 : 2, fromHost ? 2 : 1, false);
+            out += serverrelay::Relayed("Santase", m == "R|" ? "R" : m, fromHost ? 1 : 2, fromHost ? 2 : 1,
+                                        false);
         }
         return out;
     }

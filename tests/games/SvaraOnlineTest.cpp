@@ -231,8 +231,8 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
     // The host's deck as a player at table seat 2 or a watcher hears it.
     const auto dealt = [&](At at) {
         const bool watcher = at == At::Watcher;
-        return serverrelay::Relayed("Svara", std::string("$|c|") + (watcher ? "1" : "2") + "|" + deck + "|", 1,
-                                    watcher ? 1 : 2, watcher, 1, false, 4);
+        return serverrelay::Relayed("Svara", std::string("$|c|") + (watcher ? "1" : "2") + "|" + deck + "|",
+                                    1, watcher ? 1 : 2, watcher, 1, false, 4);
     };
     // The hand's end at each client: the host admits and deals, the others hear of him and the deck.
     const auto nextHand = [&](At at) {
@@ -318,7 +318,8 @@ TEST_F(SvaraWire, TheStatesOfAFullTablePassTheServersRows) {
     }
     game->m_pot = 9999999.99f;
     const std::string snapshot = "$|z|3|" + game->TableSnapshotText() + "|";
-    EXPECT_FALSE(serverrelay::Relayed("Svara", snapshot, 1, 1, true, 1, false, 10).empty()) << snapshot.size();
+    EXPECT_FALSE(serverrelay::Relayed("Svara", snapshot, 1, 1, true, 1, false, 10).empty())
+        << snapshot.size();
     for (int s = 2; s <= 10; ++s) {
         const std::string state = "$|a|" + std::to_string(s) + "|i|" + game->TableStateText(s) + "|";
         EXPECT_FALSE(serverrelay::Relayed("Svara", state, 1, s, false, 1, false, 10).empty())
@@ -474,8 +475,12 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
     };
     const std::vector<Case> cases = {
         {"ann folds on her turn", At::Player, {{Ann, "$|f|6|1"}}, 0, "", 3},
-        {"ann folds on her turn, at the host (its computer acts at the next step)", At::Host, {{Ann, "$|f|6|1"}}, 0,
-         "", 3},
+        {"ann folds on her turn, at the host (its computer acts at the next step)",
+         At::Host,
+         {{Ann, "$|f|6|1"}},
+         0,
+         "",
+         3},
         {"ann folds on her turn, at a watcher", At::Watcher, {{Ann, "$|f|6|1"}}, 0, "", 3},
         {"bob's fold before his turn", At::Player, {{Bob, "$|f|6|1"}}, 0, "604", 2},
         {"bob's fold before his turn, at the host", At::Host, {{Bob, "$|f|6|1"}}, 0, "604", 2},
@@ -486,10 +491,19 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
         {"ann's ante in the betting", At::Host, {{Ann, "$|f|0|1"}}, 1, "", 2},
         {"ann's blind decline in the betting", At::Player, {{Ann, "$|f|1|1"}}, 1, "", 2},
         {"ann's blind decline in the betting, at a watcher", At::Watcher, {{Ann, "$|f|1|1"}}, 1, "", 2},
-        {"ann's bet twice: the second waits for her next turn", At::Player,
-         {{Ann, "$|g|3|2.00|1"}, {Ann, "$|g|3|2.00|1"}}, 0, "3022.00", 3},
-        {"ann's fold and her ante: the ante waits, the computer moves", At::Host,
-         {{Ann, "$|f|6|1"}, {Ann, "$|f|0|1"}}, 0, "002", 4, 1},
+        {"ann's bet twice: the second waits for her next turn",
+         At::Player,
+         {{Ann, "$|g|3|2.00|1"}, {Ann, "$|g|3|2.00|1"}},
+         0,
+         "3022.00",
+         3},
+        {"ann's fold and her ante: the ante waits, the computer moves",
+         At::Host,
+         {{Ann, "$|f|6|1"}, {Ann, "$|f|0|1"}},
+         0,
+         "002",
+         4,
+         1},
     };
     for (const Case& c : cases) {
         Seat(*game, 4);

@@ -516,20 +516,22 @@ TEST_F(TablaWire, TheComputerWhoTakesSeatTwoMidTurnPlaysTheDiceLeft) {
     };
     // Classic start, seat 2's checker 29 on point 5: 5 to 4 takes the 1 of 3-1 or a 1 of 1-1.
     const Row rows[] = {
-        {0, 0, {"$|l|29|5|4|0|0|"}},  // a double 1-1, one of its four moves made
-        {0, 12, {"$|l|29|5|4|0|0|"}}, // 3-1, the 3 left
+        {0, 0, {"$|l|29|5|4|0|0|"}},                    // a double 1-1, one of its four moves made
+        {0, 12, {"$|l|29|5|4|0|0|"}},                   // 3-1, the 3 left
         {0, 0, {"$|l|29|5|4|0|0|", "$|l|28|5|4|1|0|"}}, // two of the four
-        {0, 12, {}},                  // rolled, nothing moved
-        {0, -1, {}},                  // not rolled: the computer rolls
+        {0, 12, {}},                                    // rolled, nothing moved
+        {0, -1, {}},                                    // not rolled: the computer rolls
         {1, 12, {}},
         {2, 0, {}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.variant) + " " + std::to_string(r.code) + " " + std::to_string(r.moves.size()));
+        SCOPED_TRACE(std::to_string(r.variant) + " " + std::to_string(r.code) + " " +
+                     std::to_string(r.moves.size()));
         Make(r.variant, TablaRole::HostVsPerson);
         game->m_SeatOnTurn = 2;
         // The guest's roll and moves reach the host.
-        if (r.code >= 0) Feed(serverrelay::Relayed("Tabla", "$|p|" + std::to_string(r.code) + "|", 2, 1, false));
+        if (r.code >= 0)
+            Feed(serverrelay::Relayed("Tabla", "$|p|" + std::to_string(r.code) + "|", 2, 1, false));
         for (const char* m : r.moves)
             Feed(serverrelay::Relayed("Tabla", m, 2, 1, false));
         ASSERT_EQ(Reports(), 0u);

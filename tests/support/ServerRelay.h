@@ -138,12 +138,14 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
         if (events.requestNamesSeat) request.push_back(std::to_string(mgserver::ToReceiverSeat(receiver, named(), seats)));
         if (events.requestRating) request.push_back(std::to_string(mgserver::Accounts::kStartRating));
     }
-    for (const std::vector<std::string>& one : mgserver::RelayedTo(*game, *rule, m, from, receiver, hostSeat, seats,
-                                                                   watcher, request.empty() ? nullptr : &request)) {
+    for (const std::vector<std::string>& one :
+         mgserver::RelayedTo(*game, *rule, m, from, receiver, hostSeat, seats, watcher,
+                             request.empty() ? nullptr : &request)) {
         // The server sends only what the receiver's reader takes, as the game's client reads it.
         if (one.size() < 2 || one[1].size() != 1) continue;
         mgserver::RelayRule layout;
-        if (!mgserver::CheckOutgoing(one, mgserver::ReadLayout(*game, one[1][0], seats, layout), true).empty())
+        if (!mgserver::CheckOutgoing(one, mgserver::ReadLayout(*game, one[1][0], seats, layout), true)
+                 .empty())
             continue;
         for (const std::string& field : one)
             out += field + "|";
@@ -153,8 +155,9 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
 
 // What the client at table seat `to` hears of the texts `sent` one client sent in this order: a
 // letter for the seat of the sender's last seat-addressed one goes where that one went.
-inline std::string RelayedAll(const std::string& gameId, const std::vector<std::string>& sent, int from, int to,
-                              bool watcher, int hostSeat = 1, bool asker = false, int tableSeats = 0) {
+inline std::string RelayedAll(const std::string& gameId, const std::vector<std::string>& sent, int from,
+                              int to, bool watcher, int hostSeat = 1, bool asker = false,
+                              int tableSeats = 0) {
     const mgserver::GameInfo* game = GameOf(gameId);
     if (!game) return {};
     const int seats = tableSeats > 0 ? tableSeats : game->seats;
