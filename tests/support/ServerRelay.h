@@ -37,6 +37,13 @@ inline std::vector<std::string> ServerFields(const mgserver::GameInfo& game, std
     return f;
 }
 
+// The server's rows of the game with this id; null for none.
+inline const mgserver::GameInfo* GameOf(const std::string& gameId) {
+    for (const gamefacts::Table& t : gamefacts::kTables)
+        if (t.gameId == gameId) return mgserver::FindGame(std::string(t.title), false);
+    return nullptr;
+}
+
 // What the client at table seat `to` (a watcher when `watcher`, who sees from the host's seat)
 // hears of `sent` from the client at table seat `from` (the host at `hostSeat`), one "$|" message
 // after another; empty where it does not go. `to == from` is the sender's own copy (an echo).
@@ -46,9 +53,7 @@ inline std::vector<std::string> ServerFields(const mgserver::GameInfo& game, std
 // server's events do.
 inline std::string Relayed(const std::string& gameId, const std::string& sent, int from, int to, bool watcher,
                            int hostSeat = 1, bool asker = false) {
-    const mgserver::GameInfo* game = nullptr;
-    for (const gamefacts::Table& t : gamefacts::kTables)
-        if (t.gameId == gameId) game = mgserver::FindGame(std::string(t.title), false);
+    const mgserver::GameInfo* game = GameOf(gameId);
     if (!game) return {};
     const int seats = game->seats;
     const bool fromHost = from == hostSeat;
