@@ -716,6 +716,7 @@ void Okey(GameInfo& g) {
         timeOut.appendSender = true;
         timeOut.appendHost = true;
         timeOut.echo = true;
+        timeOut.askersHear = true;
         r.push_back(timeOut);
     }
     g.received = {

@@ -99,7 +99,7 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
     switch (toHostAlone ? To::Host : rule->to) {
     case To::Others:
         if (watcher) goes = rule->watchers;
-        else if (asker) goes = events.askersHearMoves && !fromHost && to != madeBy;
+        else if (asker) goes = events.askersHearMoves && (!fromHost || rule->askersHear) && to != madeBy;
         else goes = (to != from || rule->echo) && to != madeBy;
         break;
     case To::Seat:
