@@ -1168,3 +1168,23 @@ TEST(OkeyStreamOrder, APersonsOwnMoveAndTheHostsTimeOutMoveCrossTheFirstInTheSer
         EXPECT_EQ(h.m_SeatOnTurn == p, hostFirst) << "his discard after the host's take: a discard of an empty slot";
     }
 }
+
+// A tile moved within the rack once the deal is over stays on this client: the others would take it
+// on the next deal's rack.
+TEST(OkeyStreamOrder, ARackMoveBetweenDealsIsNotSent) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    t.Deal();
+    h.SendDealMessages();
+    h.SendHands();
+    t.Send(1);
+    COKEY& ann = t.G(2);
+    const int to = okey::SlotCode(1, ann.FirstEmptyColumn(1, 1));
+    for (const int phase : {1, 3}) {
+        ann.m_Phase = phase;
+        t.views[2].sent.clear();
+        ASSERT_TRUE(ann.MoveRackTile(ann.FirstTileSlot(1), to, 1));
+        EXPECT_EQ(WithPrefix(t.views[2].sent, "$|m|").size(), phase == 1 ? 1u : 0u) << phase;
+        ASSERT_TRUE(ann.MoveRackTile(to, okey::SlotCode(0, ann.FirstEmptyColumn(1, 0)), 1));
+    }
+}

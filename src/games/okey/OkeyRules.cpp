@@ -266,7 +266,8 @@ bool COKEY::MoveRackTile(int from, int to, int seat) {
                " " + OkeyNumberText(seat));
         return false;
     }
-    if (MoveIsSent(seat, true))
+    // Between deals a rack move stays here: the others would take it on the next deal's rack.
+    if (MoveIsSent(seat, true) && !BetweenDeals())
         SendGame("$|m|" + std::to_string(from) + "|" + std::to_string(to) + "|" + std::to_string(seat));
     RackAt(seat, to) = RackAt(seat, from);
     RackAt(seat, from) = 0;
