@@ -132,14 +132,16 @@ TEST_F(OkeyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(w), "$|s|4|pfour|");
     // A player's discard on its way while the host builds the state may be missing from it: it
     // follows the state (the receiver refuses it when the state holds it). The host's own do not.
+    // So may the host's time-out move for a person, which the host takes only when it comes back.
     Say(p2, "$|k|7|");
     Say(host, "$|l|3|5|");
+    Say(host, "$|u|3|9|");
     EXPECT_EQ(Games(p4), "") << "the moves wait for his state";
-    EXPECT_EQ(Games(p2), "$|f|7|1|4|$|d|3|5|4|4|");
-    EXPECT_EQ(Games(host), "$|f|7|2|1|$|d|3|5|1|1|");
+    EXPECT_EQ(Games(p2), "$|f|7|1|4|$|d|3|5|4|4|$|z|2|9|4|4|");
+    EXPECT_EQ(Games(host), "$|f|7|2|1|$|d|3|5|1|1|$|z|3|9|1|1|");
     TakeAll();
     Say(host, "$|q|4|" + std::string(1500, '1') + "?|$|t|4|ptwo|pthree|host|");
-    EXPECT_EQ(Games(p4), "$|w|" + std::string(1500, '1') + "?|$|f|7|3|2|");
+    EXPECT_EQ(Games(p4), "$|w|" + std::string(1500, '1') + "?|$|f|7|3|2|$|z|4|9|2|2|");
     EXPECT_EQ(Games(host), "$|k|7|");
     Say(host, "$|q|4|again?|");
     EXPECT_EQ(Games(p4), "") << "the state came once";
