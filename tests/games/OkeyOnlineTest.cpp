@@ -1188,3 +1188,25 @@ TEST(OkeyStreamOrder, ARackMoveBetweenDealsIsNotSent) {
         ASSERT_TRUE(ann.MoveRackTile(to, okey::SlotCode(0, ann.FirstEmptyColumn(1, 0)), 1));
     }
 }
+
+// After a deal the next one waits for every person's word that he is ready: the host's clock counts
+// a silent one too, and at the third run-out takes his seat so that its computer is ready.
+TEST(OkeyStreamOrder, APersonWhoNeverSaysReadyAfterADealLosesHisSeat) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    h.m_Phase = 3;
+    h.m_bSeatReady[2] = true;
+    h.m_bSeatReady[3] = false;
+    const int whole = 4 * h.m_TurnLimit + table::SeatClock::kGrace;
+    for (int i = 0; i < 3 * whole - 1; ++i)
+        h.TurnClockTick();
+    EXPECT_TRUE(t.views[1].sent.empty());
+    h.TurnClockTick();
+    EXPECT_EQ(t.views[1].sent, std::vector<std::string>{"$|x|Bob"});
+    // Ready in time: nothing is taken.
+    t.views[1].sent.clear();
+    h.m_bSeatReady[3] = true;
+    for (int i = 0; i < 3 * whole; ++i)
+        h.TurnClockTick();
+    EXPECT_TRUE(t.views[1].sent.empty());
+}

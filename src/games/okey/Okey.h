@@ -418,6 +418,7 @@ public:
     void TurnClockTick() override;
     // The host's clock of a person's seat on turn (the table kit's), once a second: his first time-outs
     // the host plays for him, through the server like any move ("$|r|", "$|u|"), the last takes the seat.
+    // After a deal it counts the first person not yet ready for the next one, with no move to make.
     table::SeatClock m_SeatClock;
     int CountedSeat() const;
     void TimeOutSeat(int seat, int count) override;

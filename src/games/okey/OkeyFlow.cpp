@@ -130,7 +130,14 @@ void COKEY::GatherStep() {
 }
 
 int COKEY::CountedSeat() const {
-    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired || BetweenDeals()) return 0;
+    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired) return 0;
+    if (m_Phase == 3) {
+        // The next deal waits for every person's word that he is ready: a silent one is counted too.
+        for (int s = 2; s <= okey::kSeats; ++s)
+            if (m_SeatPerson[U(s)] && !m_bSeatReady[U(s)]) return s;
+        return 0;
+    }
+    if (BetweenDeals()) return 0;
     const int seat = m_SeatOnTurn;
     return seat >= 2 && seat <= okey::kSeats && m_SeatPerson[U(seat)] ? seat : 0;
 }
