@@ -1210,3 +1210,33 @@ TEST(OkeyStreamOrder, APersonWhoNeverSaysReadyAfterADealLosesHisSeat) {
         h.TurnClockTick();
     EXPECT_TRUE(t.views[1].sent.empty());
 }
+
+// A time-out take for the next seat that the server puts before a person's own take and discard:
+// there the person was on turn, so every client refuses it, his own too, though his table has moved on.
+TEST(OkeyStreamOrder, ATimeOutMoveBeforeAnOwnMoveIsRefusedAsEveryoneElseRefusesIt) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    t.Deal();
+    h.SendDealMessages();
+    h.SendHands();
+    t.Send(1);
+    ASSERT_NO_FATAL_FAILURE(t.PlayToAPerson());
+    const int p = h.m_SeatOnTurn;
+    COKEY& own = t.G(p);
+    ASSERT_TRUE(own.TakeTile(own.TakeableStack(), 1, okey::SlotCode(1, own.FirstEmptyColumn(1, 1))));
+    ASSERT_TRUE(own.DiscardTile(own.FirstTileSlot(1), 1));
+    const int next = okey::NextSeat(p);
+    t.views[1].sent.push_back("$|r|" + std::to_string(next) + "|" + std::to_string(h.TakeableStack()) + "|" +
+                              std::to_string(okey::SlotCode(1, h.FirstEmptyColumn(next, 1))));
+    t.Send(1);
+    t.Send(p);
+    t.ExpectInStep("after his move");
+    EXPECT_EQ(h.m_SeatOnTurn, next);
+    for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
+        const auto& r = t.views[OkeyIx(c)].reports;
+        EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                                [](const std::string& s) { return s.find("time-out take refused") != std::string::npos; }),
+                  1)
+            << "client " << c;
+    }
+}

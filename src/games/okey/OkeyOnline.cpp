@@ -615,6 +615,9 @@ void COKEY::JudgeTimeOutMove(const ReceivedMove& m) {
     m_applyingReceived = true;
     if (m.sender != host)
         why = "seat " + std::to_string(m.sender) + " is not the host";
+    else if (!m_Watching && m_ownMoves.Any())
+        // Put before an own move, where the seat on turn was one this client moves.
+        why = "seat " + std::to_string(m.seat) + " before this client's own move";
     else if (m.seat != t)
         why = "seat " + std::to_string(m.seat) + " is not on turn";
     else if (m.seat == host)
