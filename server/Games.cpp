@@ -706,13 +706,26 @@ void Okey(GameInfo& g) {
     rack.appendHost = true;
     rack.echo = true;
     r.push_back(rack);
+    // The host's time-out take and discard for a person's seat whose time ran out: they name the
+    // seat (turned for every receiver) and reach everybody, the host and that person included, at
+    // their place among the seat's own moves, so that the first of the two is taken everywhere.
+    for (const auto& [sent, received, fields] : {std::tuple{'r', "y", std::vector<int>{1, kSlot, kSlot}},
+                                                 std::tuple{'u', "z", std::vector<int>{1, kSlot}}}) {
+        RelayRule timeOut = Rule(sent, received, To::Others, fields, true);
+        timeOut.seatFields = {0};
+        timeOut.appendSender = true;
+        timeOut.appendHost = true;
+        timeOut.echo = true;
+        timeOut.askersHear = true;
+        r.push_back(timeOut);
+    }
     g.received = {
         {'a', {kName}},  {'b', {1}},          {'c', {kTile}},      {'d', {kSlot, kSlot, 1, 1}},
         {'e', {kSlot, 1, 1}}, {'f', {kSlot, 1, 1}}, {'g', {kName}}, {'h', {}},
         {'i', {}},       {'j', {}},           {'k', {1}},          {'l', {1}},
         {'m', {kSlot, kSlot, 1, 1, 1}}, {'n', {kSlot, kSlot, 1, 1}}, {'o', {1}}, {'p', {kName, 1, 30}},
         {'q', {1}},      {'s', {1, kName}},   {'t', {}},           {'u', {3}},
-        {'v', {kState}}, {'w', {kState}},
+        {'v', {kState}}, {'w', {kState}}, {'y', {1, kSlot, kSlot, 1, 1}}, {'z', {1, kSlot, 1, 1}},
     };
     TableEvents& e = g.events;
     e.ready = "hij";

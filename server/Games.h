@@ -103,6 +103,9 @@ struct RelayRule {
     // it), at its place among the others' letters: every client then knows where the server put
     // its own moves among everybody else's.
     bool echo = false;
+    // A letter of the host's that the user waiting for a seat hears too (`askersHearMoves`), after
+    // his state: the host takes it only when it comes back (`echo`), so the state may lack it.
+    bool askersHear = false;
 };
 
 // The letters in which the server tells the host and the table of a running table's events; 0 (or

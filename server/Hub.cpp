@@ -2081,7 +2081,7 @@ void Hub::OnGame(Session& s, const Message& in) {
             if (i == madeBy) continue;
             seatTarget(i);
             // The state the host sends him may have been built before this move reached the host.
-            if (t->game->events.askersHearMoves && s.role != Role::Host && !t->seat[static_cast<std::size_t>(i)] &&
+            if (t->game->events.askersHearMoves && (s.role != Role::Host || rule->askersHear) && !t->seat[static_cast<std::size_t>(i)] &&
                 static_cast<std::size_t>(i) < t->asker.size())
                 if (Session* p = Get(t->asker[static_cast<std::size_t>(i)])) targets.push_back({p, i, true});
         }

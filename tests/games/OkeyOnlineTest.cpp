@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -61,21 +62,6 @@ std::string OkeyView(const COKEY& g, int r) {
     o << "\nindicator " << g.m_indicator << " turn " << t << " phase " << g.m_Phase << " discards "
       << g.m_discardsThisDeal;
     return o.str();
-}
-
-std::vector<std::string> OkeySplit(const std::string& s) {
-    std::vector<std::string> f;
-    std::string cur;
-    for (char c : s) {
-        if (c == '|') {
-            f.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    f.push_back(cur);
-    return f;
 }
 
 // What the server's relay makes of a text sent by the client at host seat `from` for the client at
@@ -365,7 +351,7 @@ TEST_F(OkeyWire, BothStateTextsReadBackAsTheHostsTableTurned) {
             h.g.SendWatcherState(7);
         else
             h.g.SendSeatState(row.seat);
-        const std::string text = OkeySplit(h.view.sent[0]).back();
+        const std::string text = serverrelay::ServerFields(*serverrelay::GameOf("OKEY"), h.view.sent[0]).back();
         // Long names and many discards: beyond the 800 characters a cut would leave.
         if (row.turns == 47) {
             EXPECT_GT(text.size(), 800u);
@@ -967,3 +953,290 @@ TEST_F(OkeyWire, AWatchersHeldDealEndBoxBooksTheOldDealBeforeTheNextOne) {
 }
 
 } // namespace
+
+// ---- one ordered stream: the server's --------------------------------------------------------------
+
+namespace {
+// The host, persons at host seats 2 and 3 and a watcher, each on its own fake view; what one sends
+// goes to every other (and back to itself) by the server's rows, in the order the test sends it.
+struct OkeyStream {
+    static constexpr int kWatcher = 0;
+    std::array<OkeyReadingHost, 4> views; // by host seat 1..3, 0 the watcher
+    std::array<std::unique_ptr<COKEY>, 4> games;
+    COKEY& G(int c) { return *games[OkeyIx(c)]; }
+    explicit OkeyStream(unsigned seed) {
+        rnd::Seed(seed);
+        for (int c = 0; c < 4; ++c) {
+            games[OkeyIx(c)] = std::make_unique<COKEY>();
+            views[OkeyIx(c)].game = games[OkeyIx(c)].get();
+            games[OkeyIx(c)]->m_SoundOn = 0;
+            games[OkeyIx(c)]->m_RunDialog = [](CDialog&) { return IDOK; };
+            games[OkeyIx(c)]->SetView(&views[OkeyIx(c)]);
+        }
+        COKEY& h = Host();
+        h.m_Name = {"", "Hostname", "Ann", "Bob", "Computer4"};
+        h.m_SeatPerson[2] = h.m_SeatPerson[3] = true;
+        h.m_bWatchersPresent = true;
+        h.StartOnline(true);
+        G(2).m_Name[1] = "Ann";
+        G(3).m_Name[1] = "Bob";
+        G(kWatcher).m_Watching = true;
+        for (int c : {2, 3, kWatcher})
+            games[OkeyIx(c)]->StartOnline(false);
+        views[1].sent.clear();
+    }
+    COKEY& Host() { return G(1); }
+    // What the client `from` sent so far goes to the clients `to` (all by default), then is gone.
+    void Send(int from, std::vector<int> to = {1, 2, 3, kWatcher}) {
+        std::vector<std::string> sent;
+        sent.swap(views[OkeyIx(from)].sent);
+        for (const std::string& s : sent)
+            for (int c : to)
+                if (const std::string text = serverrelay::Relayed("OKEY", s, from, c == kWatcher ? 1 : c, c == kWatcher);
+                    !text.empty())
+                    views[OkeyIx(c)].Feed(text);
+    }
+    // Every client's table, turned to the host's numbering, agrees with the host's.
+    void ExpectInStep(const std::string& at) {
+        for (int c : {2, 3, kWatcher})
+            EXPECT_EQ(OkeyView(G(c), 1), OkeyView(Host(), c == kWatcher ? 1 : c)) << at << " client " << c;
+    }
+    std::size_t Reports(int c) const { return views[OkeyIx(c)].reports.size(); }
+    // The host deals; its seat names and the watcher's names reach every client.
+    void Deal() {
+        COKEY& h = Host();
+        G(kWatcher).m_Name = h.m_Name;
+        h.SendSeatMessages();
+        Send(1);
+    }
+    // The host and its computers play on until a person's seat is on turn.
+    void PlayToAPerson() {
+        COKEY& h = Host();
+        for (int n = 0; n < 12 && h.m_Phase == 1 && !h.m_SeatPerson[OkeyIx(h.m_SeatOnTurn)]; ++n) {
+            const int t = h.m_SeatOnTurn;
+            const OkeyTurn m = OkeyNextTurn(h);
+            if (m.source >= 0) {
+                ASSERT_TRUE(h.TakeTile(m.source, t, m.takeSlot));
+            }
+            ASSERT_TRUE(h.DiscardTile(m.discardSlot, t));
+            Send(1);
+        }
+    }
+};
+} // namespace
+
+// The host's deal reaches each client at another place among the players' moves: a move that comes
+// before a client's deal is whole waits for it, and is judged on it as the host judged it.
+TEST(OkeyStreamOrder, AMoveThatComesBeforeTheDealIsWholeIsJudgedOnItAsTheHostDid) {
+    for (unsigned seed = 1; seed < 40; ++seed) {
+        OkeyStream t(seed);
+        COKEY& h = t.Host();
+        if (h.m_SeatOnTurn != 2) continue;
+        t.Deal();
+        ASSERT_NO_FATAL_FAILURE(t.Send(1, {1, 2}));
+        // The deal reached Ann alone (its blocks go out seat by seat); her discard, and a take for
+        // the next seat out of turn, pass Bob's and the watcher's blocks at the server.
+        h.SendDealMessages();
+        h.SendHands();
+        std::vector<std::string> deal;
+        deal.swap(t.views[1].sent);
+        for (const std::string& s : deal)
+            if (const std::string text = serverrelay::Relayed("OKEY", s, 1, 2, false); !text.empty())
+                t.views[2].Feed(text);
+        COKEY& ann = t.G(2);
+        ASSERT_EQ(ann.m_Phase, 1);
+        ASSERT_TRUE(ann.DiscardTile(ann.FirstTileSlot(1), 1));
+        t.views[2].sent.push_back("$|l|0|116");
+        t.Send(2);
+        t.views[1].sent = deal;
+        t.Send(1, {3, OkeyStream::kWatcher});
+        t.ExpectInStep("after the deal");
+        EXPECT_EQ(h.m_SeatOnTurn, 3);
+        // The take out of turn was refused everywhere, for the same reason (at Ann's own client it
+        // is an own move back that was never sent).
+        for (int c : {1, 3, OkeyStream::kWatcher}) {
+            ASSERT_EQ(t.Reports(c), 1u) << c;
+            EXPECT_NE(t.views[OkeyIx(c)].reports[0].find("take refused"), std::string::npos)
+                << t.views[OkeyIx(c)].reports[0];
+        }
+        return;
+    }
+    FAIL() << "no seed deals to seat 2 first";
+}
+
+// A person who lets his time run out: the host plays his time-out take and discard through the
+// server's order, and takes his seat at the third; every client follows each step alike.
+TEST(OkeyStreamOrder, TheHostPlaysAPersonsFirstTwoTimeOutsAndTakesTheSeatAtTheThird) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    t.Deal();
+    h.SendDealMessages();
+    h.SendHands();
+    t.Send(1);
+    ASSERT_NO_FATAL_FAILURE(t.PlayToAPerson());
+    const int p = h.m_SeatOnTurn;
+    ASSERT_TRUE(p == 2 || p == 3);
+    t.ExpectInStep("his turn");
+    const int whole = 4 * h.m_TurnLimit + table::SeatClock::kGrace;
+    const auto runOut = [&] {
+        for (int i = 0; i < whole; ++i)
+            h.TurnClockTick();
+    };
+    const bool draws = h.m_mustDraw[OkeyIx(p - 1)];
+    runOut();
+    ASSERT_EQ(t.views[1].sent.size(), 1u);
+    EXPECT_EQ(t.views[1].sent[0].substr(0, 6), std::string(draws ? "$|r|" : "$|u|") + std::to_string(p) + "|");
+    EXPECT_EQ(OkeyView(h, 1), OkeyView(t.G(1), 1));
+    const std::string before = OkeyView(h, 1);
+    t.Send(1);
+    EXPECT_NE(OkeyView(h, 1), before) << "taken when the server's order brought it back";
+    t.ExpectInStep("the first time-out");
+    if (draws) {
+        runOut();
+        t.Send(1);
+        t.ExpectInStep("the second time-out");
+        EXPECT_NE(h.m_SeatOnTurn, p);
+        EXPECT_TRUE(h.TilesConsistent());
+    }
+    for (int c : {1, 2, 3, OkeyStream::kWatcher})
+        EXPECT_EQ(t.Reports(c), 0u) << c;
+}
+
+TEST(OkeyStreamOrder, AtTheThirdTimeOutInARowTheHostTakesTheSeat) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    t.Deal();
+    h.SendDealMessages();
+    h.SendHands();
+    t.Send(1);
+    ASSERT_NO_FATAL_FAILURE(t.PlayToAPerson());
+    const int p = h.m_SeatOnTurn;
+    const int whole = 4 * h.m_TurnLimit + table::SeatClock::kGrace;
+    // Time-out moves that never come back (the server lost them) leave the turn standing.
+    std::vector<std::string> out;
+    for (int n = 0; n < 3; ++n) {
+        for (int i = 0; i < whole; ++i)
+            h.TurnClockTick();
+        out.insert(out.end(), t.views[1].sent.begin(), t.views[1].sent.end());
+        t.views[1].sent.clear();
+    }
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[2], "$|x|" + h.m_Name[OkeyIx(p)]);
+}
+
+// The person's own take and the host's time-out take cross at the server: whichever the server put
+// first is taken by everybody, the other refused by everybody, the person's own client included.
+TEST(OkeyStreamOrder, APersonsOwnMoveAndTheHostsTimeOutMoveCrossTheFirstInTheServersOrderWins) {
+    for (const bool hostFirst : {false, true}) {
+        SCOPED_TRACE(hostFirst ? "the host's first" : "his own first");
+        OkeyStream t(5);
+        COKEY& h = t.Host();
+        t.Deal();
+        h.SendDealMessages();
+        h.SendHands();
+        t.Send(1);
+        ASSERT_NO_FATAL_FAILURE(t.PlayToAPerson());
+        const int p = h.m_SeatOnTurn;
+        ASSERT_TRUE(p == 2 || p == 3);
+        ASSERT_TRUE(h.m_mustDraw[OkeyIx(p - 1)]);
+        for (int i = 0; i < 4 * h.m_TurnLimit + table::SeatClock::kGrace; ++i)
+            h.TurnClockTick();
+        ASSERT_EQ(t.views[1].sent.size(), 1u);
+        // His own take from the previous pile (the host takes from the stack), then a discard of
+        // the tile he took; both made at his client at once.
+        COKEY& own = t.G(p);
+        const int slot = okey::SlotCode(1, own.FirstEmptyColumn(1, 1));
+        ASSERT_TRUE(own.TakeTile(okey::kFromDiscard, 1, slot));
+        ASSERT_TRUE(own.DiscardTile(slot, 1));
+        if (hostFirst) {
+            t.Send(1);
+            t.Send(p);
+        } else {
+            t.Send(p);
+            t.Send(1);
+        }
+        t.ExpectInStep("after both");
+        EXPECT_TRUE(own.TilesConsistent());
+        // The second of the two takes was refused at every client.
+        for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
+            const auto& r = t.views[OkeyIx(c)].reports;
+            EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                                    [](const std::string& s) { return s.find("take refused") != std::string::npos; }),
+                      1)
+                << "client " << c;
+        }
+        EXPECT_EQ(h.m_SeatOnTurn == p, hostFirst) << "his discard after the host's take: a discard of an empty slot";
+    }
+}
+
+// A tile moved within the rack once the deal is over stays on this client: the others would take it
+// on the next deal's rack.
+TEST(OkeyStreamOrder, ARackMoveBetweenDealsIsNotSent) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    t.Deal();
+    h.SendDealMessages();
+    h.SendHands();
+    t.Send(1);
+    COKEY& ann = t.G(2);
+    const int to = okey::SlotCode(1, ann.FirstEmptyColumn(1, 1));
+    for (const int phase : {1, 3}) {
+        ann.m_Phase = phase;
+        t.views[2].sent.clear();
+        ASSERT_TRUE(ann.MoveRackTile(ann.FirstTileSlot(1), to, 1));
+        EXPECT_EQ(WithPrefix(t.views[2].sent, "$|m|").size(), phase == 1 ? 1u : 0u) << phase;
+        ASSERT_TRUE(ann.MoveRackTile(to, okey::SlotCode(0, ann.FirstEmptyColumn(1, 0)), 1));
+    }
+}
+
+// After a deal the next one waits for every person's word that he is ready: the host's clock counts
+// a silent one too, and at the third run-out takes his seat so that its computer is ready.
+TEST(OkeyStreamOrder, APersonWhoNeverSaysReadyAfterADealLosesHisSeat) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    h.m_Phase = 3;
+    h.m_bSeatReady[2] = true;
+    h.m_bSeatReady[3] = false;
+    const int whole = 4 * h.m_TurnLimit + table::SeatClock::kGrace;
+    for (int i = 0; i < 3 * whole - 1; ++i)
+        h.TurnClockTick();
+    EXPECT_TRUE(t.views[1].sent.empty());
+    h.TurnClockTick();
+    EXPECT_EQ(t.views[1].sent, std::vector<std::string>{"$|x|Bob"});
+    // Ready in time: nothing is taken.
+    t.views[1].sent.clear();
+    h.m_bSeatReady[3] = true;
+    for (int i = 0; i < 3 * whole; ++i)
+        h.TurnClockTick();
+    EXPECT_TRUE(t.views[1].sent.empty());
+}
+
+// A time-out take for the next seat that the server puts before a person's own take and discard:
+// there the person was on turn, so every client refuses it, his own too, though his table has moved on.
+TEST(OkeyStreamOrder, ATimeOutMoveBeforeAnOwnMoveIsRefusedAsEveryoneElseRefusesIt) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    t.Deal();
+    h.SendDealMessages();
+    h.SendHands();
+    t.Send(1);
+    ASSERT_NO_FATAL_FAILURE(t.PlayToAPerson());
+    const int p = h.m_SeatOnTurn;
+    COKEY& own = t.G(p);
+    ASSERT_TRUE(own.TakeTile(own.TakeableStack(), 1, okey::SlotCode(1, own.FirstEmptyColumn(1, 1))));
+    ASSERT_TRUE(own.DiscardTile(own.FirstTileSlot(1), 1));
+    const int next = okey::NextSeat(p);
+    t.views[1].sent.push_back("$|r|" + std::to_string(next) + "|" + std::to_string(h.TakeableStack()) + "|" +
+                              std::to_string(okey::SlotCode(1, h.FirstEmptyColumn(next, 1))));
+    t.Send(1);
+    t.Send(p);
+    t.ExpectInStep("after his move");
+    EXPECT_EQ(h.m_SeatOnTurn, next);
+    for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
+        const auto& r = t.views[OkeyIx(c)].reports;
+        EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                                [](const std::string& s) { return s.find("time-out take refused") != std::string::npos; }),
+                  1)
+            << "client " << c;
+    }
+}

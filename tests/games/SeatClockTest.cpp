@@ -144,8 +144,8 @@ TEST(SeatWatch, TheLudoHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
     EXPECT_TRUE(ticks(3 * whole).empty());
 }
 
-// OKEY and Monopoly wire the same watch: a person's turn that stands still costs the seat; the same
-// turn while the table moves, or a computer's seat, never does.
+// OKEY's host clock and Monopoly's watch: a person's turn that stands still costs the seat (at OKEY
+// after two time-out moves of the host's); a computer's seat never does.
 TEST(SeatWatch, TheOkeyAndMonopolyHostsTakeTheSeatOfAPersonWhoseTurnStandsStill) {
     {
         okeytest::OkeyTable t(205);
@@ -157,13 +157,21 @@ TEST(SeatWatch, TheOkeyAndMonopolyHostsTakeTheSeatOfAPersonWhoseTurnStandsStill)
         g.m_Name[2] = "ann";
         g.m_Phase = 1;
         g.m_SeatOnTurn = 2;
+        g.m_mustDraw.fill(false);
+        g.m_mustDiscard.fill(false);
+        g.m_mustDraw[1] = true;
+        g.m_stack[0][0] = 101;
+        g.m_stackCount[0] = 1;
         g.m_TurnLimit = 2;
         g.m_TurnCountdown = 0;
         const int whole = 4 * 2 + table::SeatClock::kGrace;
         t.host.sent.clear();
-        for (int i = 0; i < whole - 1; ++i)
+        // OKEY's host plays his first two time-outs (through the server, not here) and takes the
+        // seat at the third.
+        for (int i = 0; i < 3 * whole - 1; ++i)
             g.TurnClockTick();
         EXPECT_TRUE(WithPrefixOf(t.host.sent, "$|x|").empty());
+        EXPECT_EQ(WithPrefixOf(t.host.sent, "$|r|2|0|0"), std::vector<std::string>(2, "$|r|2|0|0"));
         g.TurnClockTick();
         EXPECT_EQ(WithPrefixOf(t.host.sent, "$|x|"), std::vector<std::string>{"$|x|ann"});
         g.m_SeatPerson[2] = false;

@@ -266,4 +266,44 @@ TEST_F(OkeyRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNoth
         EXPECT_TRUE(OkeyHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
 }
 
+// A player's take of his own that his own game never made: the table took it, and his game waits
+// for ever. The host's clock of his seat runs out instead: it plays his time-out discard through the
+// server's order, at his next turn his time-out take, and at the third time-out, in the middle of
+// that turn, takes his seat; its computer plays the turn on. A watcher who comes at the first deal's
+// end and one there from the start follow all of it.
+TEST_F(OkeyRoad, AForgedTakeRunsOutOnTheHostsClockWhichPlaysTheSeatThenTakesItMidTurn) {
+    stepMs = 90000;
+    peerMs = 150000;
+    Peer& host = Start("host", OkeyLogin("hoster") + "use-okey-quick\ncreate OKEY\nseat-when-asked joiner\n"
+                                                     "expect-watcher Guest1\nplay-okey 0 1\nquit\n");
+    Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey-forger\njoin hoster\nexpect-watcher Guest1\n"
+                                                         "play-okey -6 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok seat-when-asked joiner"));
+    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal over 1"));
+    // The table plays on until the watcher who came at the deal's end has seen the next one end.
+    Peer& late = Start("late", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(Passes(late));
+    EXPECT_TRUE(joiner.Printed("# forged a take")) << joiner.out.constData();
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1)")) << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2)")) << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out"));
+    // Nobody refused a time-out move of the host's: each came where the seat's turn stood.
+    for (const char* side : {"host.log", "eye.log", "late.log"})
+        for (const char* why : {"time-out take refused", "time-out discard refused"})
+            EXPECT_FALSE(OkeyHas(OkeyReports(dir.filePath(side)), why)) << side << ": " << why;
+    // Up to his forged take the player saw what the host saw; after it he recorded nothing.
+    road::ExpectSameDeals(host, joiner, 4);
+    road::ExpectSameDeals(host, eye, 20);
+    road::ExpectSameDeals(host, late, 5);
+    for (const Peer* p : {&host, &joiner, &eye, &late})
+        OkeyExpectWholeDeals(*p);
+}
+
 } // namespace

@@ -12,9 +12,13 @@
 // "$|m|*" a move within its rack, in the sender's numbering; a line after "~" goes out once the seat
 // before this one is on turn, racing its take and discard. "hold-deal-end-box" at a watcher keeps
 // its next deal-end box open until the following deal has been dealt.
+//   okey-forger  "play-okey -N 2" sends a take of his own ("$|l|..."), which his own game never
+//                hears of, once the deal has had N moves and his turn comes, and goes silent;
+//   okey-quick   a host whose turn time is 1 second, so that its clock of a person runs out soon.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,8 @@ bool OkeyPeerDealEndText(const std::string& text) {
 
 class PeerOkey : public PeerGame {
 public:
+    enum class Kind { Plain, Forger, Quick };
+    explicit PeerOkey(Kind kind = Kind::Plain) : m_Kind(kind) {}
     std::string LobbyTitle() const override { return "OKEY"; }
     std::string GameId() const override { return "OKEY"; }
     std::string CreateCode() const override { return "OKEY"; }
@@ -108,6 +114,7 @@ private:
     // stack and into every taken slot of the upper row (the own take follows from the stack too).
     void SendEarly(PeerTable& t, COKEY& g);
 
+    Kind m_Kind;
     int m_Seat = 1;
     bool m_StackTakeDue = false; // the own take that follows an early one comes from the stack
     int m_Deal = 0;
@@ -119,6 +126,7 @@ private:
     int m_Arranged = 0; // the deal whose rack move was made
     int m_Discards = 0; // own discards, every other one by a double click
     const COKEY* m_Hooked = nullptr;
+    std::function<void(const std::string&)> m_Report = [](const std::string&) {};
     // The watcher's deal-end box held open: asked for, the box, the deal it was about, the next
     // deal seen emptied.
     bool m_HoldWanted = false;
@@ -185,6 +193,7 @@ void PeerOkey::DealOver() {
     if (m_DealOver) return;
     m_DealOver = true;
     ++m_Over;
+    m_Report("# deal over " + std::to_string(m_Over));
 }
 
 void PeerOkey::Track(PeerTable& t, const COKEY& g) {
@@ -215,6 +224,8 @@ void PeerOkey::Track(PeerTable& t, const COKEY& g) {
 void PeerOkey::Hook(PeerTable& t, COKEY& g) {
     if (m_Hooked == &g) return;
     m_Hooked = &g;
+    m_Report = [&t](const std::string& line) { t.Report(line); };
+    if (m_Kind == Kind::Quick) g.SetTurnTime(1);
     // The boxes and questions of the game, answered as a person would: yes to a new game, to the
     // SHOW and to a person for a computer's seat, no to the ignore list.
     g.m_RunDialog = [this, &t, &g](CDialog& dialog) -> int {
@@ -452,6 +463,18 @@ PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& 
           std::to_string(g->PileCount()) + (g->m_TableCreator ? ", host" : "") +
           (g->m_Watching ? ", watching" : "") + (m_Holding ? ", holding the box" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
+    if (m_Kind == Kind::Forger && done) {
+        if (top || g->m_Watching || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_busy || !Dealt(*g) ||
+            !g->m_mustDraw[0])
+            return Result::Wait;
+        const int k = g->TakeableStack(), column = g->FirstEmptyColumn(1, 0);
+        if (k < 0 || column < 0) return Result::Wait;
+        t.View().SendGame("$|l|" + std::to_string(k) + "|" + std::to_string(column));
+        // His own game never took: it waits, its clock with it, and plays nothing more.
+        g->m_busy = true;
+        t.Report("# forged a take");
+        return Result::Done;
+    }
     if (done && !top && !m_Holding && !m_HoldWanted) return Result::Done;
     if (!g->m_Watching && g->m_Phase == 1 && g->m_SeatOnTurn == okey::kSeats && Dealt(*g)) SendEarly(t, *g);
     if ((top && !m_SeatBox.Holds(top)) || g->m_Watching || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_busy ||
@@ -486,5 +509,9 @@ PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& 
 }
 
 const PeerGameRegistration kOkeyPeer{{"okey", "okey", [] { return std::make_unique<PeerOkey>(); }}};
+const PeerGameRegistration kOkeyForger{
+    {"okey-forger", "okey", [] { return std::make_unique<PeerOkey>(PeerOkey::Kind::Forger); }}};
+const PeerGameRegistration kOkeyQuick{
+    {"okey-quick", "okey", [] { return std::make_unique<PeerOkey>(PeerOkey::Kind::Quick); }}};
 
 } // namespace

@@ -57,6 +57,19 @@ TEST_F(OkeyRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
          0,
          "$|m|3|4|4|",
          {"$|m|3|4|4|1|1|", "$|m|3|4|3|4|4|", "$|m|3|4|2|3|3|", "$|m|3|4|4|1|1|"}},
+        // The host's time-out take and discard for a person's seat: the seat turned for every
+        // receiver, the person of that seat and the host included; from a player, nowhere.
+        {"the host's time-out take for ptwo",
+         0,
+         "$|r|2|0|5|",
+         {"$|y|2|0|5|1|1|", "$|y|1|0|5|4|4|", "$|y|4|0|5|3|3|", "$|y|2|0|5|1|1|"}},
+        {"the host's time-out discard for pthree",
+         0,
+         "$|u|3|101|",
+         {"$|z|3|101|1|1|", "$|z|2|101|4|4|", "$|z|1|101|3|3|", "$|z|3|101|1|1|"}},
+        {"a player's time-out take", 1, "$|r|1|0|5|", {"", "", "", ""}},
+        {"a player's time-out discard", 2, "$|u|1|101|", {"", "", "", ""}},
+        {"a time-out move for no seat", 0, "$|u|5|101|", {"", "", "", ""}},
         {"the watcher's state, whole", 0, "$|z|1|" + longState + "|", {"", "", "", "$|v|" + longState + "|"}},
         {"seat 2's end of deal", 1, "R|", {"$|h|", "", "", ""}},
         {"seat 3's end of deal", 2, "R|", {"$|i|", "", "", ""}},
@@ -119,14 +132,16 @@ TEST_F(OkeyRelay, APersonTakesTheComputersSeatThroughTheHost) {
     EXPECT_EQ(Games(w), "$|s|4|pfour|");
     // A player's discard on its way while the host builds the state may be missing from it: it
     // follows the state (the receiver refuses it when the state holds it). The host's own do not.
+    // So may the host's time-out move for a person, which the host takes only when it comes back.
     Say(p2, "$|k|7|");
     Say(host, "$|l|3|5|");
+    Say(host, "$|u|3|9|");
     EXPECT_EQ(Games(p4), "") << "the moves wait for his state";
-    EXPECT_EQ(Games(p2), "$|f|7|1|4|$|d|3|5|4|4|");
-    EXPECT_EQ(Games(host), "$|f|7|2|1|$|d|3|5|1|1|");
+    EXPECT_EQ(Games(p2), "$|f|7|1|4|$|d|3|5|4|4|$|z|2|9|4|4|");
+    EXPECT_EQ(Games(host), "$|f|7|2|1|$|d|3|5|1|1|$|z|3|9|1|1|");
     TakeAll();
     Say(host, "$|q|4|" + std::string(1500, '1') + "?|$|t|4|ptwo|pthree|host|");
-    EXPECT_EQ(Games(p4), "$|w|" + std::string(1500, '1') + "?|$|f|7|3|2|");
+    EXPECT_EQ(Games(p4), "$|w|" + std::string(1500, '1') + "?|$|f|7|3|2|$|z|4|9|2|2|");
     EXPECT_EQ(Games(host), "$|k|7|");
     Say(host, "$|q|4|again?|");
     EXPECT_EQ(Games(p4), "") << "the state came once";

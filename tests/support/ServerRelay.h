@@ -38,6 +38,7 @@ inline std::vector<std::string> ServerFields(const mgserver::GameInfo& game, std
     return f;
 }
 
+// The server's rows of the game with this id; null for none.
 inline const mgserver::GameInfo* GameOf(const std::string& gameId) {
     for (const gamefacts::Table& t : gamefacts::kTables)
         if (t.gameId == gameId) return mgserver::FindGame(std::string(t.title), false);
@@ -101,7 +102,7 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
     switch (toHostAlone ? To::Host : rule->to) {
     case To::Others:
         if (watcher) goes = rule->watchers;
-        else if (asker) goes = events.askersHearMoves && !fromHost && to != madeBy;
+        else if (asker) goes = events.askersHearMoves && (!fromHost || rule->askersHear) && to != madeBy;
         else goes = (to != from || rule->echo) && to != madeBy;
         break;
     case To::Seat:

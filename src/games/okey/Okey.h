@@ -20,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "dialogs/ResultOKEY.h"
 #include "games/GameHost.h"
@@ -130,7 +131,8 @@ class COKEY : public CGameEntry,
               public CGameHost::HoverAreas,
               public table::DealEndGame,
               public table::MessageGame,
-              public table::TableStateGame {
+              public table::TableStateGame,
+              public table::SeatClockGame {
 public:
     COKEY();
     ~COKEY() override;
@@ -337,6 +339,50 @@ public:
     bool OwnMoveBack(int sender, bool turnMove, table::FieldReader& in);
     // Empty when the rack of `seat` may be moved by `sender`: its own client, or the host for a computer.
     std::string RefusedRackMover(int seat, int sender, int hostSeat) const;
+    // A received take ('d'), SHOW ('e'), discard ('f'), rack move ('m'), finish ('n') or the host's
+    // time-out take ('y') or discard ('z') for a person's seat, its fields checked for range.
+    struct ReceivedMove {
+        char letter = 0;
+        int a = 0, b = 0, seat = 0, sender = 0, host = 0;
+    };
+    // Taken or refused by the one rule every receiver applies.
+    void JudgeMove(const ReceivedMove& m);
+    void JudgeTimeOutMove(const ReceivedMove& m);
+    void RefuseMove(const std::string& text) { ReportGameMessage(ReportTag() + text); }
+    // Between two deals (the last one over, the next not yet whole here) a move waits for the next
+    // deal: the host's deal reaches each client at another place among the others' moves, so every
+    // receiver judges what came between alike, on the next deal, in the order it came.
+    bool BetweenDeals() const;
+    void ReleaseHeldMoves();
+    std::vector<ReceivedMove> m_movesForNextDeal;
+    static constexpr std::size_t kMaxMovesForNextDeal = 512;
+    // The board as it stood before this client's own moves still on their way (a person's client):
+    // the host's time-out move for this seat that comes before them was put first by the server,
+    // so the board goes back and those own moves are judged as they come back, as everybody does.
+    struct Board {
+        int rack[okey::kSeats + 1][okey::kRows][okey::kRackColumns] = {};
+        int discard[okey::kSeats][okey::kPileSize] = {};
+        std::array<int, okey::kSeats> discardCount{};
+        int stack[okey::kStacks][okey::kStackDepth] = {};
+        std::array<int, okey::kStacks> stackCount{};
+        std::array<bool, okey::kSeats> mustDraw{}, mustDiscard{};
+        std::array<int, okey::kSeats> score{};
+        int seatOnTurn = 0, discards = 0;
+        bool showReceived = false;
+    };
+    Board SavedBoard() const;
+    void RestoreBoard(const Board& b);
+    Board m_boardBeforeOwn;
+    bool m_boardSaved = false;
+    // Own moves on their way (rack moves too), in the order they come back: those sent before the
+    // board was saved, those judged like another's (the board went back), those since it was saved.
+    int m_ownBefore = 0, m_ownToJudge = 0, m_ownSince = 0;
+    // A move this client sends: the board is saved before its first own take or discard on its way.
+    void OwnMoveSent(bool turnMove);
+    // Set while a received move is applied: nothing of it is sent again.
+    bool m_applyingReceived = false;
+    // Seat 1's own new move waits while own moves that went out before are judged again.
+    bool OwnMovesJudged(int seat) const { return seat == 1 && m_ownToJudge > 0 && !m_applyingReceived; }
     struct StagedTable {
         std::array<std::string, okey::kSeats + 1> names;
         int phase = 0, onTurn = 0, indicator = 0, discards = 0, endSlot = 0, endSeat = 0;
@@ -370,8 +416,16 @@ public:
     void PlayStep() override;
     void GatherStep() override;
     void TurnClockTick() override;
-    // The host's watch of a person's seat on turn (the table kit's), once a second.
-    table::SeatWatch m_SeatWatch;
+    // The host's clock of a person's seat on turn (the table kit's), once a second: his first time-outs
+    // the host plays for him, through the server like any move ("$|r|", "$|u|"), the last takes the seat.
+    // After a deal it counts the first person not yet ready for the next one, with no move to make.
+    table::SeatClock m_SeatClock;
+    int CountedSeat() const;
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // The time-out move the host makes for `seat`: a take from the lowest stack into the first
+    // empty slot, or a discard of the first tile that is not the okey (the okey last).
+    std::string TimeOutMoveText(int seat) const;
     // A local table whose seat 1 is to move sleeps; online the steps keep running.
     unsigned StepsWithWork() const override;
     bool AnyPersonSeat() const;

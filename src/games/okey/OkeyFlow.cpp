@@ -5,6 +5,7 @@
 
 #include "app/YESNO.h"
 #include "games/okey/Okey.h"
+#include "platform/Log.h"
 
 namespace {
 using table::U;
@@ -128,15 +129,67 @@ void COKEY::GatherStep() {
     m_TurnCountdown = 4 * m_TurnLimit;
 }
 
+int COKEY::CountedSeat() const {
+    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired) return 0;
+    if (m_Phase == 3) {
+        // The next deal waits for every person's word that he is ready: a silent one is counted too.
+        for (int s = 2; s <= okey::kSeats; ++s)
+            if (m_SeatPerson[U(s)] && !m_bSeatReady[U(s)]) return s;
+        return 0;
+    }
+    if (BetweenDeals()) return 0;
+    const int seat = m_SeatOnTurn;
+    return seat >= 2 && seat <= okey::kSeats && m_SeatPerson[U(seat)] ? seat : 0;
+}
+
+std::string COKEY::TimeOutMoveText(int seat) const {
+    if (!okey::IsSeat(seat) || seat != m_SeatOnTurn || m_Phase != 1) return {};
+    const std::string s = std::to_string(seat);
+    if (m_mustDraw[U(seat - 1)]) {
+        const int k = TakeableStack();
+        for (int r = 0; r < okey::kRows && k >= 0; ++r)
+            if (const int c = FirstEmptyColumn(seat, r); c >= 0)
+                return "$|r|" + s + "|" + std::to_string(k) + "|" + std::to_string(okey::SlotCode(r, c));
+        return {};
+    }
+    if (!m_mustDiscard[U(seat - 1)]) return {};
+    // As the seat's own time-out discards: never the okey while another tile is left.
+    const int wild = Okey();
+    for (bool okeys : {false, true})
+        for (int r = 0; r < okey::kRows; ++r)
+            for (int c = 0; c < okey::kColumns; ++c) {
+                const int v = m_rack[seat][r][c] % okey::kMarked;
+                if (v != 0 && (v == wild) == okeys)
+                    return "$|u|" + s + "|" + std::to_string(okey::SlotCode(r, c));
+            }
+    return {};
+}
+
+void COKEY::TimeOutSeat(int seat, int count) {
+    if (seat != CountedSeat()) return;
+    const std::string text = TimeOutMoveText(seat);
+    if (text.empty()) return;
+    platform::Log("okey", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
+                              "): the host plays for it");
+    // Taken here too only when the server's order brings it back: the seat's own move may come first.
+    SendGame(text);
+}
+
+void COKEY::RemoveSeat(int seat) {
+    if (seat != CountedSeat()) return;
+    // The server takes him off the table; its word that he left reaches everybody in one order, and
+    // the host's computer plays the seat on from there.
+    platform::Log("okey", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
+    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+}
+
 void COKEY::TurnClockTick() {
     if (m_Online && m_TableCreator && !m_Watching) {
-        const int seat = m_SeatOnTurn;
-        const bool person = m_Phase == 1 && seat >= 2 && seat <= okey::kSeats && m_SeatPerson[U(seat)];
-        // A pause stretches the turn; the first discard of a deal has longer.
-        m_SeatWatch.Tick(person ? seat : 0, std::to_string(seat) + "|" + WatcherStateText(),
-                         std::max(4 * m_TurnLimit, m_TurnCountdown), [this](int s) {
-                             SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(s)])));
-                         });
+        // The host counts a person's turn too, beyond its limit; a pause and the first turn of a
+        // deal stretch it.
+        m_SeatClock.Configure(std::max(4 * m_TurnLimit, m_TurnCountdown), m_TimeoutLimit);
+        m_SeatClock.Follow(CountedSeat());
+        m_SeatClock.Tick(*this);
     }
     if (!TurnClockRuns()) return;
     if (m_pView && !m_Pause.empty()) m_pView->InvalidateTableRect(kOkeyNoticeRect, false);

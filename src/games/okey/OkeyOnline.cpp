@@ -57,6 +57,8 @@ constexpr table::Letter kOkeyLetters[] = {
     {'v', 1, table::Receiver::Watcher, "watcher state"},
     {'w', 1, table::Receiver::Player, "seat state"},
     {'x', 0},
+    {'y', 5}, // the host's time-out take: seat, source, slot, sender, host
+    {'z', 4}, // the host's time-out discard: seat, slot, sender, host
 };
 
 std::string OkeyItem(int v) {
@@ -125,6 +127,8 @@ void COKEY::SendHands() {
         block(kTileFor[r - 2], r);
     }
     if (m_bWatchersPresent) block("$|p|", 1);
+    // What came between the deals is judged on this one, before the host's own first move.
+    ReleaseHeldMoves();
 }
 
 // ---- the state texts ----------------------------------------------------------------------------
@@ -382,6 +386,8 @@ void COKEY::ApplyStagedState() {
     // No first-move notice for a deal joined under way.
     if (!m_stagingWatcher) m_bLSent = true;
     m_nMovesToDrop = m_stagingWatcher ? 0 : st.movesTaken;
+    // The state holds what came before it.
+    m_movesForNextDeal.clear();
     if (!m_pView) return;
     for (int k = 1; k <= okey::kSeats; ++k)
         m_pView->OnSeatPlayerChanged(k);
@@ -457,8 +463,83 @@ bool COKEY::OwnMoveBack(int sender, bool turnMove, table::FieldReader& in) {
                 n = std::min(n + 1, kOkeyMaxHeld);
         return false;
     }
+    if (m_ownBefore > 0) {
+        --m_ownBefore;
+    } else if (m_ownToJudge > 0) {
+        // The board went back before it: this own move is judged where the server put it.
+        --m_ownToJudge;
+        return false;
+    } else if (m_ownSince > 0 && --m_ownSince == 0) {
+        m_boardSaved = false;
+    }
     if (turnMove && !m_ownMoves.CameBack()) in.Report("own move back that was never sent dropped");
     return true;
+}
+
+void COKEY::OwnMoveSent(bool turnMove) {
+    if (m_Watching) return;
+    if (m_TableCreator) {
+        // The host's own seats are its alone: nobody crosses them.
+        ++m_ownBefore;
+        return;
+    }
+    if (!m_boardSaved && turnMove) {
+        m_boardBeforeOwn = SavedBoard();
+        m_boardSaved = true;
+    }
+    ++(m_boardSaved ? m_ownSince : m_ownBefore);
+}
+
+bool COKEY::BetweenDeals() const {
+    return m_Phase != 1 || m_dealtCount >= 0 || PileOutDue();
+}
+
+void COKEY::ReleaseHeldMoves() {
+    std::vector<ReceivedMove> held;
+    held.swap(m_movesForNextDeal);
+    for (const ReceivedMove& m : held) {
+        if (BetweenDeals()) {
+            // A move of the next deal's end waits again (a finish may end this one at once).
+            m_movesForNextDeal.push_back(m);
+            continue;
+        }
+        JudgeMove(m);
+        if (m_bRetired) return;
+    }
+}
+
+COKEY::Board COKEY::SavedBoard() const {
+    Board b;
+    std::copy(&m_rack[0][0][0], &m_rack[0][0][0] + sizeof m_rack / sizeof(int), &b.rack[0][0][0]);
+    std::copy(&m_discard[0][0], &m_discard[0][0] + sizeof m_discard / sizeof(int), &b.discard[0][0]);
+    std::copy(&m_stack[0][0], &m_stack[0][0] + sizeof m_stack / sizeof(int), &b.stack[0][0]);
+    b.discardCount = m_discardCount;
+    b.stackCount = m_stackCount;
+    b.mustDraw = m_mustDraw;
+    b.mustDiscard = m_mustDiscard;
+    b.score = m_score;
+    b.seatOnTurn = m_SeatOnTurn;
+    b.discards = m_discardsThisDeal;
+    b.showReceived = m_showReceived;
+    return b;
+}
+
+void COKEY::RestoreBoard(const Board& b) {
+    // Seat 1's rack only: the others' racks moved by their own clients meanwhile.
+    std::copy(&b.rack[1][0][0], &b.rack[1][0][0] + sizeof b.rack[1] / sizeof(int), &m_rack[1][0][0]);
+    std::copy(&b.discard[0][0], &b.discard[0][0] + sizeof b.discard / sizeof(int), &m_discard[0][0]);
+    std::copy(&b.stack[0][0], &b.stack[0][0] + sizeof b.stack / sizeof(int), &m_stack[0][0]);
+    m_discardCount = b.discardCount;
+    m_stackCount = b.stackCount;
+    m_mustDraw = b.mustDraw;
+    m_mustDiscard = b.mustDiscard;
+    m_score = b.score;
+    m_SeatOnTurn = b.seatOnTurn;
+    m_discardsThisDeal = b.discards;
+    m_showReceived = b.showReceived;
+    m_picked = -1;
+    m_pileDirty = true;
+    if (m_pView) m_pView->InvalidateTableRect(kOkeyWholeTable, false);
 }
 
 void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
@@ -478,71 +559,153 @@ void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
         b = in.Number(0, 116, "slot");
         seat = in.Number(1, okey::kSeats, "seat");
         break;
+    case 'y':
+        seat = in.Number(1, okey::kSeats, "seat");
+        a = in.Number(0, okey::kFromDiscard, "source");
+        b = in.Number(0, 116, "slot");
+        break;
+    case 'z':
+        seat = in.Number(1, okey::kSeats, "seat");
+        a = in.Number(0, 116, "slot");
+        b = 0;
+        break;
     default: // 'n'
         a = in.Number(0, 116, "slot");
         b = in.Number(okey::kEndMelds, okey::kEndArranged, "finish type");
         break;
     }
+    const auto sender = in.Number(1, okey::kSeats, "sender");
+    const auto host = in.Number(1, okey::kSeats, "host");
+    if (!sender || !host) return;
+    const bool timeOut = letter == 'y' || letter == 'z';
+    // The host's own time-out moves come back to it too: it takes them here, where the server put them.
+    if (!timeOut && OwnMoveBack(*sender, letter != 'm', in)) return;
+    if (!a || !b || ((letter == 'm' || timeOut) && !seat)) return;
+    const ReceivedMove m{letter, *a, *b, seat.value_or(0), *sender, *host};
+    if (timeOut && *seat == 1 && !m_Watching && !m_TableCreator && m_boardSaved && m_Phase == 1 &&
+        m_dealtCount < 0) {
+        // The host's time-out move for this client's own seat came before own moves still on their
+        // way: everybody takes it first and judges those after it, and so does this client. While
+        // own takes and discards are on their way every other seat's take and discard is refused
+        // here, so only the other racks moved since the board was saved.
+        in.Report("time-out move for this seat before " + std::to_string(m_ownSince) +
+                  " own move(s) on their way: they are judged after it");
+        RestoreBoard(m_boardBeforeOwn);
+        m_boardSaved = false;
+        m_ownToJudge += m_ownSince;
+        m_ownSince = 0;
+        m_ownMoves.Clear();
+    }
+    if (BetweenDeals()) {
+        if (m_movesForNextDeal.size() >= kMaxMovesForNextDeal) {
+            in.Report("move between deals dropped: too many");
+            return;
+        }
+        m_movesForNextDeal.push_back(m);
+        return;
+    }
+    JudgeMove(m);
+}
+
+void COKEY::JudgeTimeOutMove(const ReceivedMove& m) {
+    const char* const name = m.letter == 'y' ? "time-out take" : "time-out discard";
+    const int host = m_TableCreator || m_Watching ? 1 : m.host;
+    const int t = m_SeatOnTurn;
+    std::string why;
+    m_applyingReceived = true;
+    if (m.sender != host)
+        why = "seat " + std::to_string(m.sender) + " is not the host";
+    else if (!m_Watching && m_ownMoves.Any())
+        // Put before an own move, where the seat on turn was one this client moves.
+        why = "seat " + std::to_string(m.seat) + " before this client's own move";
+    else if (m.seat != t)
+        why = "seat " + std::to_string(m.seat) + " is not on turn";
+    else if (m.seat == host)
+        why = "the host's own seat";
+    else if (const char* rule = m.letter == 'y' ? TakeRefusal(m.a, t, m.b) : DiscardRefusal(m.a, t))
+        why = rule;
+    if (!why.empty()) {
+        m_applyingReceived = false;
+        RefuseMove(std::string(name) + " refused: " + why);
+        return;
+    }
+    if (m.letter == 'y')
+        TakeTile(m.a, t, m.b);
+    else
+        DiscardTile(m.a, t);
+    m_applyingReceived = false;
+    if (m_TableCreator) m_SeatClock.Restart();
+}
+
+void COKEY::JudgeMove(const ReceivedMove& m) {
     const auto clearNotice = [this] {
         if (m_Pause.empty()) return;
         m_Pause.clear();
         RepaintNotice();
     };
-    if (letter == 'm') {
-        const auto sender = in.Number(1, okey::kSeats, "sender");
-        const auto host = in.Number(1, okey::kSeats, "host");
-        if (!sender || !host || OwnMoveBack(*sender, false, in) || !a || !b || !seat) return;
+    if (m.letter == 'y' || m.letter == 'z') {
+        JudgeTimeOutMove(m);
+        return;
+    }
+    // A move of this client's own seat, judged here after the board went back (see ReceiveMove).
+    const bool ownAgain = !m_Watching && m.sender == 1;
+    if (m.letter == 'm') {
         // The server lets a rack move through only from the rack's own client or, for a computer's
         // rack, from the host; this client's own rack moves here alone.
-        if (*seat == 1 && !m_Watching) {
-            in.Report("rack move refused: a move of this client's own rack");
+        if (m.seat == 1 && !m_Watching && !ownAgain) {
+            RefuseMove("rack move refused: a move of this client's own rack");
             return;
         }
-        if (const std::string why = RefusedRackMover(*seat, *sender, *host); !why.empty()) {
-            in.Report("rack move refused: " + why);
+        if (const std::string why = RefusedRackMover(m.seat, m.sender, m.host); !why.empty()) {
+            RefuseMove("rack move refused: " + why);
             return;
         }
-        if (!okey::IsSlotCode(*a) || !okey::IsSlotCode(*b)) {
-            in.Report("rack move refused: slot out of range");
+        if (!okey::IsSlotCode(m.a) || !okey::IsSlotCode(m.b)) {
+            RefuseMove("rack move refused: slot out of range");
             return;
         }
         clearNotice();
-        MoveRackTile(*a, *b, *seat);
+        m_applyingReceived = true;
+        MoveRackTile(m.a, m.b, m.seat);
+        m_applyingReceived = false;
         return;
     }
-    const auto sender = in.Number(1, okey::kSeats, "sender");
-    const auto host = in.Number(1, okey::kSeats, "host");
-    if (!sender || !host || OwnMoveBack(*sender, true, in) || !a || !b) return;
-    const char* const name = letter == 'd'   ? "take"
-                             : letter == 'e' ? "SHOW"
-                             : letter == 'f' ? "discard"
-                                             : "finish";
-    if (const std::string why = RefusedSender(*sender, *host); !why.empty()) {
-        in.Report(std::string(name) + " refused: " + why);
+    const char* const name = m.letter == 'd'   ? "take"
+                             : m.letter == 'e' ? "SHOW"
+                             : m.letter == 'f' ? "discard"
+                                               : "finish";
+    if (const std::string why = RefusedSender(m.sender, m.host); !why.empty()) {
+        RefuseMove(std::string(name) + " refused: " + why);
         return;
     }
     const int t = m_SeatOnTurn;
-    const int slot = letter == 'd' ? *b : *a;
+    const int slot = m.letter == 'd' ? m.b : m.a;
     if (!okey::IsSlotCode(slot)) {
-        in.Report(std::string(name) + " refused: slot out of range: " + std::to_string(slot));
+        RefuseMove(std::string(name) + " refused: slot out of range: " + std::to_string(slot));
         return;
     }
-    switch (letter) {
+    // The seat's person acted by himself: the host's count of his time-outs starts again.
+    if (m_TableCreator && m.sender == t && (m.letter == 'd' || m.letter == 'f')) {
+        m_SeatClock.Restart();
+        m_SeatClock.ClearTimeouts(t);
+    }
+    m_applyingReceived = m.letter == 'd' || m.letter == 'f' || ownAgain;
+    switch (m.letter) {
     case 'd':
         clearNotice();
-        TakeTile(*a, t, *b);
+        TakeTile(m.a, t, m.b);
         break;
     case 'f':
         clearNotice();
-        DiscardTile(*a, t);
+        DiscardTile(m.a, t);
         break;
     case 'e': {
         // The indicator's twin (the set has one), shown once a deal before the fourth discard. This
         // client's own offer having been asked does not stop another seat's SHOW.
         const int v = RackAt(t, slot);
         if (m_showReceived || m_discardsThisDeal >= 4 || v == 0 || v % okey::kMarked != m_indicator) {
-            in.Report("SHOW refused: seat " + std::to_string(t) + " slot " + std::to_string(slot));
-            return;
+            RefuseMove("SHOW refused: seat " + std::to_string(t) + " slot " + std::to_string(slot));
+            break;
         }
         clearNotice();
         m_showReceived = true;
@@ -554,16 +717,17 @@ void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
     }
     default: {
         // A finish is the 15th tile laid on a rack that reads as the kind declared.
-        if (!m_mustDiscard[U(t - 1)] || RackAt(t, slot) == 0 || CheckRack(t, slot) != *b) {
-            in.Report("finish refused: seat " + std::to_string(t) + " slot " + std::to_string(slot) +
-                      " type " + std::to_string(*b));
-            return;
+        if (!m_mustDiscard[U(t - 1)] || RackAt(t, slot) == 0 || CheckRack(t, slot) != m.b) {
+            RefuseMove("finish refused: seat " + std::to_string(t) + " slot " + std::to_string(slot) + " type " +
+                       std::to_string(m.b));
+            break;
         }
         clearNotice();
-        DeclareFinish(t, slot, *b);
+        DeclareFinish(t, slot, m.b);
         break;
     }
     }
+    m_applyingReceived = false;
 }
 
 void COKEY::ReceiveStarter(table::FieldReader& in) {
@@ -636,6 +800,7 @@ void COKEY::ReceiveDealtTile(table::FieldReader& in) {
     m_pileDirty = true;
     m_Phase = 1;
     if (m_pView) m_pView->InvalidateTableRect(kOkeyWholeTable, false);
+    ReleaseHeldMoves();
 }
 
 void COKEY::ReceiveSeatName(const std::string& name) {
@@ -767,6 +932,11 @@ void COKEY::OnLetter(char letter, table::FieldReader& in) {
     case 'm':
     case 'n':
         if (!DropsHeldMove(letter, in)) ReceiveMove(letter, in);
+        break;
+    case 'y':
+    case 'z':
+        // The host's own: never among the players' moves held for a new seat taker.
+        ReceiveMove(letter, in);
         break;
     case 'g':
         ReceiveUserLeft(in.Name(12));

@@ -98,7 +98,7 @@ bool COKEY::TilesConsistent() const {
 // ---- messages, clock, sounds, repaints -------------------------------------------------------------
 
 bool COKEY::MoveIsSent(int seat, bool quietAlone) const {
-    if (!m_Online || m_Watching) return false;
+    if (!m_Online || m_Watching || m_applyingReceived) return false;
     if (!m_TableCreator) return seat == 1;
     if (seat != 1 && m_SeatPerson[U(seat)]) return false;
     if (!quietAlone) return true;
@@ -112,8 +112,11 @@ void COKEY::SendGame(const std::string& msg) {
     if (!m_pView) return;
     // A take, discard, SHOW or finish comes back from the server at its place among the others'.
     if (!m_Watching && msg.size() > 4 && msg.compare(0, 2, "$|") == 0 && msg[3] == '|' &&
-        std::string("lkjo").find(msg[2]) != std::string::npos)
-        m_ownMoves.Sent(m_SeatOnTurn);
+        std::string("lkjom").find(msg[2]) != std::string::npos) {
+        const bool turnMove = msg[2] != 'm';
+        OwnMoveSent(turnMove);
+        if (turnMove) m_ownMoves.Sent(m_SeatOnTurn);
+    }
     m_pView->SendGame(msg);
 }
 
@@ -150,6 +153,7 @@ const char* COKEY::TakeRefusal(int source, int seat, int slot) const {
     if (source < 0 || source > okey::kFromDiscard) return "source";
     if (!okey::IsSlotCode(slot)) return "slot";
     if (m_Phase != 1 || !m_mustDraw[U(seat - 1)]) return "take not due";
+    if (OwnMovesJudged(seat)) return "own moves on their way are judged first";
     if (RackAt(seat, slot) != 0) return "slot taken";
     // With every stack empty the deal ends at the seat that must draw, whatever the piles hold.
     if (TakeableStack() < 0) return "the pile is out";
@@ -214,6 +218,7 @@ const char* COKEY::DiscardRefusal(int slot, int seat) const {
     if (!okey::IsSeat(seat)) return "seat";
     if (!okey::IsSlotCode(slot)) return "slot";
     if (m_Phase != 1 || !m_mustDiscard[U(seat - 1)]) return "discard not due";
+    if (OwnMovesJudged(seat)) return "own moves on their way are judged first";
     if (RackAt(seat, slot) == 0) return "empty slot";
     if (m_discardCount[U(seat - 1)] >= okey::kPileSize) return "full pile";
     return nullptr;
@@ -254,12 +259,15 @@ bool COKEY::MoveRackTile(int from, int to, int seat) {
         why = "empty slot";
     else if (RackAt(seat, to) != 0)
         why = "slot taken";
+    else if (OwnMovesJudged(seat))
+        why = "own moves on their way are judged first";
     if (why) {
         Report(std::string("move refused (") + why + "): " + OkeyNumberText(from) + " " + OkeyNumberText(to) +
                " " + OkeyNumberText(seat));
         return false;
     }
-    if (MoveIsSent(seat, true))
+    // Between deals a rack move stays here: the others would take it on the next deal's rack.
+    if (MoveIsSent(seat, true) && !BetweenDeals())
         SendGame("$|m|" + std::to_string(from) + "|" + std::to_string(to) + "|" + std::to_string(seat));
     RackAt(seat, to) = RackAt(seat, from);
     RackAt(seat, from) = 0;
