@@ -13,7 +13,7 @@
 //    window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
-//   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
+//   bench_startup [runs] [idle seconds]      (defaults 11 and 10; 0 idle seconds: the start-up alone)
 //   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY|NSSC|Monopoly]
 //       (one idle table alone)
 #include <sys/resource.h>
@@ -448,6 +448,16 @@ QProcess* ChooseDisplay(std::string& what) {
     return nullptr;
 }
 
+int EndDisplay(QProcess* xvfb) {
+    if (xvfb) {
+        xvfb->terminate();
+        if (!xvfb->waitForFinished(5000)) xvfb->kill();
+        xvfb->waitForFinished(5000);
+        delete xvfb;
+    }
+    return 0;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return -1;
     std::sort(v.begin(), v.end());
@@ -456,7 +466,7 @@ double Median(std::vector<double> v) {
 
 int Parent(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
-    const int idleSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    const int idleSeconds = argc > 2 ? std::max(0, std::atoi(argv[2])) : 10;
     QCoreApplication app(argc, argv);
     QTemporaryDir settings;
     qputenv("MORVANTI_SETTINGS", (settings.path() + "/bench.ini").toUtf8());
@@ -523,6 +533,7 @@ int Parent(int argc, char** argv) {
         } else
             std::printf("idle, %s: no figure\n", what);
     };
+    if (idleSeconds == 0) return EndDisplay(xvfb);
     idle(self, {"--idle-selection", QString::number(idleSeconds)}, "the game selection (goal at most 0.5 %)");
     idle(self, {"--idle", QString::number(idleSeconds)}, "a local Belote table (goal at most 0.5 %)");
     const char* const games[][2] = {
@@ -541,13 +552,7 @@ int Parent(int argc, char** argv) {
              (std::string(what) + " (goal at most 0.5 %)").c_str());
     idle(bare, {"--idle-quiet", QString::number(idleSeconds)}, "a bare Qt window");
     idle(bare, {"--idle", QString::number(idleSeconds)}, "a bare Qt window with one 16 ms timer");
-    if (xvfb) {
-        xvfb->terminate();
-        if (!xvfb->waitForFinished(5000)) xvfb->kill();
-        xvfb->waitForFinished(5000);
-        delete xvfb;
-    }
-    return 0;
+    return EndDisplay(xvfb);
 }
 
 } // namespace

@@ -75,6 +75,19 @@ AheadState& Ahead() {
 }
 thread_local bool t_readingAhead = false;
 
+// Qt lists its image plugins (opens each and reads its description) at the first picture it decodes
+// by its own readers, a BMP, a PNG cursor or a GIF without its fast form: a few milliseconds that the
+// read-ahead spends beside the start-up rather than the main thread before the first paint.
+void WakeDecoders() {
+    static const std::uint8_t kOnePixel[58] = {
+        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, // file header: size, pixels at 54
+        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, // 1 x 1, one plane, 24 bits
+        0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        255, 255, 255, 0}; // one white pixel, its row padded to four bytes
+    CDecodedImage image;
+    (void)image.Decode(kOnePixel, sizeof kOnePixel);
+}
+
 void ShowError(const char* text) {
     // The worker says nothing: its owner's own Load reads the file again and tells.
     if (t_readingAhead) return;
@@ -92,6 +105,7 @@ void CPicture::ReadAhead(const std::vector<std::string>& paths) {
     try {
         a.worker = std::thread([paths] {
             t_readingAhead = true;
+            WakeDecoders();
             AheadState& ahead = Ahead();
             for (const std::string& p : paths) {
                 CPicture picture;
