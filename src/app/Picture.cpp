@@ -64,11 +64,16 @@ struct AheadState {
     std::condition_variable done;
     std::set<std::string> pending;
     std::map<std::string, CDecodedImage> held;
-    std::thread worker;
+    std::vector<std::thread> workers;
     ~AheadState() {
-        if (worker.joinable()) worker.join();
+        for (std::thread& w : workers)
+            if (w.joinable()) w.join();
     }
 };
+
+// Workers of a read-ahead: the pictures are taken in their order, each by the first free worker,
+// so that the large one (the skin) does not hold up the small ones after it.
+constexpr unsigned kAheadWorkers = 3;
 AheadState& Ahead() {
     static AheadState a;
     return a;
@@ -99,40 +104,50 @@ void ShowError(const char* text) {
 void CPicture::ReadAhead(const std::vector<std::string>& paths) {
     AheadState& a = Ahead();
     std::lock_guard<std::mutex> guard(a.lock);
-    if (a.worker.joinable()) return; // one read-ahead at a time: the start-up's
+    if (!a.workers.empty()) return; // one read-ahead at a time: the start-up's
     for (const std::string& p : paths)
         a.pending.insert(p);
-    try {
-        a.worker = std::thread([paths] {
-            t_readingAhead = true;
-            WakeDecoders();
-            AheadState& ahead = Ahead();
-            for (const std::string& p : paths) {
-                CPicture picture;
-                try {
-                    picture.Load(p);
-                } catch (...) {
-                    picture.FreePicture(); // the owner's own Load tries again
-                }
-                std::lock_guard<std::mutex> g(ahead.lock);
-                if (picture.m_pPicture) ahead.held.emplace(p, *picture.m_pPicture);
-                ahead.pending.erase(p);
-                ahead.done.notify_all();
+    auto list = std::make_shared<const std::vector<std::string>>(paths);
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    const auto work = [list, next](bool wake) {
+        t_readingAhead = true;
+        if (wake) WakeDecoders();
+        AheadState& ahead = Ahead();
+        for (std::size_t k = next->fetch_add(1); k < list->size(); k = next->fetch_add(1)) {
+            const std::string& p = (*list)[k];
+            CPicture picture;
+            try {
+                picture.Load(p);
+            } catch (...) {
+                picture.FreePicture(); // the owner's own Load tries again
             }
-        });
-    } catch (...) {
-        a.pending.clear(); // no thread: every owner reads its own
+            std::lock_guard<std::mutex> g(ahead.lock);
+            if (picture.m_pPicture) ahead.held.emplace(p, *picture.m_pPicture);
+            ahead.pending.erase(p);
+            ahead.done.notify_all();
+        }
+    };
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t count = std::min<std::size_t>({kAheadWorkers, hardware, std::max<std::size_t>(1, paths.size())});
+    for (std::size_t w = 0; w < count; ++w) {
+        try {
+            a.workers.emplace_back(work, w == count - 1);
+        } catch (...) {
+            break; // fewer workers; with none, every owner reads its own
+        }
     }
+    if (a.workers.empty()) a.pending.clear();
 }
 
 void CPicture::EndReadAhead() {
     AheadState& a = Ahead();
-    std::thread worker;
+    std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> guard(a.lock);
-        worker.swap(a.worker);
+        workers.swap(a.workers);
     }
-    if (worker.joinable()) worker.join();
+    for (std::thread& w : workers)
+        if (w.joinable()) w.join();
     std::lock_guard<std::mutex> guard(a.lock);
     a.held.clear();
 }
