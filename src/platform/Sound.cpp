@@ -205,7 +205,8 @@ private:
         if (!make) {
             const char* why = ::dlerror();
             LogOnce("sound-plugin", "sound",
-                    "cannot open " + path + (why ? std::string(": ") + why : std::string()) + "; sounds are off");
+                    "cannot open " + path + (why ? std::string(": ") + why : std::string()) +
+                        "; sounds are off");
             m_pluginFailed = true;
             return nullptr;
         }

@@ -79,8 +79,8 @@ public:
     // Reached only after Shutdown ended the thread.
     ~QtAudioOutput() override { delete m_worker; }
 
-    bool Start(const char* pcm, std::size_t bytes, int sampleRate, int channels, platform::SampleFormat format,
-               char* error, std::size_t errorSize) override {
+    bool Start(const char* pcm, std::size_t bytes, int sampleRate, int channels,
+               platform::SampleFormat format, char* error, std::size_t errorSize) override {
         QAudioFormat f;
         f.setSampleRate(sampleRate);
         f.setChannelCount(channels);
