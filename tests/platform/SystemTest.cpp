@@ -155,11 +155,12 @@ bool Mapped(const std::string& name) {
 }
 
 // The desktop's output is a plugin beside the program, opened at the first sound: the audio
-// libraries are not loaded before the first window. With or without a device here, the plugin is
-// found and answers (no device is said once, and nothing plays).
+// libraries are not loaded before the first window. The plugin is found and answers; a sound server
+// that is not there (never the desktop's own speakers from a test) is said once and nothing plays.
 TEST(DesktopSound, TheAudioLibrariesComeWithTheFirstSoundAndNotBefore) {
     EXPECT_FALSE(Mapped("libQt6Multimedia.so")) << "the program links the audio libraries again";
     EXPECT_FALSE(Mapped("morvanti-sound.so"));
+    setenv("PULSE_SERVER", "unix:/nonexistent/morvanti-test", 1);
     testkit::TempDir dir;
     const std::string file = dir.Write("tick.wav", Wav(1, 1, 8000, 16, std::string(160, '\0')));
     std::string log;
@@ -173,6 +174,7 @@ TEST(DesktopSound, TheAudioLibrariesComeWithTheFirstSoundAndNotBefore) {
     EXPECT_TRUE(Mapped("morvanti-sound.so"));
     EXPECT_TRUE(Mapped("libQt6Multimedia.so"));
     EXPECT_EQ(log.find("cannot open"), std::string::npos) << log;
+    EXPECT_NE(log.find("no audio output device; sounds are off"), std::string::npos) << log;
     EXPECT_NE(log.find("cannot read " + dir.path() + "missing.wav"), std::string::npos) << log;
 }
 
