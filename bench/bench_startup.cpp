@@ -103,6 +103,7 @@ bool OnlyFourPlayerBelote(std::string_view id) {
 }
 
 int RunProgramUntilFirstPaint(int argc, char** argv) {
+    CPlenvoApp::BeforeApplication(); // as the program's main does
     return platform::RunApplication(argc, argv, [] {
         qApp->installEventFilter(new FirstPaint);
         return theApp.InitInstance();

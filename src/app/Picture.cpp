@@ -65,9 +65,11 @@ struct AheadState {
     std::set<std::string> pending;
     std::map<std::string, CDecodedImage> held;
     std::vector<std::thread> workers;
+    std::thread waker; // of the image decoders
     ~AheadState() {
         for (std::thread& w : workers)
             if (w.joinable()) w.join();
+        if (waker.joinable()) waker.join();
     }
 };
 
@@ -81,9 +83,9 @@ AheadState& Ahead() {
 thread_local bool t_readingAhead = false;
 
 // Qt lists its image plugins (opens each and reads its description) at the first picture it decodes
-// by its own readers, a BMP, a PNG cursor or a GIF without its fast form: a few milliseconds that the
-// read-ahead spends beside the start-up rather than the main thread before the first paint.
-void WakeDecoders() {
+// by its own readers, a BMP, a PNG cursor or a GIF without its fast form: a few milliseconds spent
+// beside the start-up rather than on the main thread before the first paint.
+void DecodeOnePixel() {
     static const std::uint8_t kOnePixel[58] = {
         'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, // file header: size, pixels at 54
         40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, // 1 x 1, one plane, 24 bits
@@ -109,9 +111,8 @@ void CPicture::ReadAhead(const std::vector<std::string>& paths) {
         a.pending.insert(p);
     auto list = std::make_shared<const std::vector<std::string>>(paths);
     auto next = std::make_shared<std::atomic<std::size_t>>(0);
-    const auto work = [list, next](bool wake) {
+    const auto work = [list, next] {
         t_readingAhead = true;
-        if (wake) WakeDecoders();
         AheadState& ahead = Ahead();
         for (std::size_t k = next->fetch_add(1); k < list->size(); k = next->fetch_add(1)) {
             const std::string& p = (*list)[k];
@@ -131,7 +132,7 @@ void CPicture::ReadAhead(const std::vector<std::string>& paths) {
     const std::size_t count = std::min<std::size_t>({kAheadWorkers, hardware, std::max<std::size_t>(1, paths.size())});
     for (std::size_t w = 0; w < count; ++w) {
         try {
-            a.workers.emplace_back(work, w == count - 1);
+            a.workers.emplace_back(work);
         } catch (...) {
             break; // fewer workers; with none, every owner reads its own
         }
@@ -139,15 +140,29 @@ void CPicture::ReadAhead(const std::vector<std::string>& paths) {
     if (a.workers.empty()) a.pending.clear();
 }
 
+void CPicture::WakeDecoders() {
+    AheadState& a = Ahead();
+    std::lock_guard<std::mutex> guard(a.lock);
+    if (a.waker.joinable()) return;
+    try {
+        a.waker = std::thread(DecodeOnePixel);
+    } catch (...) {
+        // no thread: the first picture decoded on the main thread does it
+    }
+}
+
 void CPicture::EndReadAhead() {
     AheadState& a = Ahead();
     std::vector<std::thread> workers;
+    std::thread waker;
     {
         std::lock_guard<std::mutex> guard(a.lock);
         workers.swap(a.workers);
+        waker.swap(a.waker);
     }
     for (std::thread& w : workers)
         if (w.joinable()) w.join();
+    if (waker.joinable()) waker.join();
     std::lock_guard<std::mutex> guard(a.lock);
     a.held.clear();
 }
