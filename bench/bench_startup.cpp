@@ -1,5 +1,6 @@
 // Whole-program timings of the real program, under X where there is one (the desktop's DISPLAY, else
-// an Xvfb of its own when Debian's xvfb is installed, else Qt's offscreen platform):
+// an Xvfb of its own when Debian's xvfb is installed, else Qt's offscreen platform), with a session
+// bus (the desktop's, else a dbus-daemon of its own when there is one):
 //  - start-up: from starting the process to its first paint, the program beside a bare Qt window
 //    (bench_bare_window), the median of several runs each; and the instructions each runs to its
 //    first paint under callgrind when valgrind is installed (robust on a loaded machine), all
@@ -13,7 +14,7 @@
 //    window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
-//   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
+//   bench_startup [runs] [idle seconds]      (defaults 11 and 10; 0 idle seconds: the start-up alone)
 //   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY|NSSC|Monopoly]
 //       (one idle table alone)
 #include <sys/resource.h>
@@ -102,6 +103,7 @@ bool OnlyFourPlayerBelote(std::string_view id) {
 }
 
 int RunProgramUntilFirstPaint(int argc, char** argv) {
+    CPlenvoApp::BeforeApplication(); // as the program's main does
     return platform::RunApplication(argc, argv, [] {
         qApp->installEventFilter(new FirstPaint);
         return theApp.InitInstance();
@@ -448,6 +450,51 @@ QProcess* ChooseDisplay(std::string& what) {
     return nullptr;
 }
 
+// A desktop has a session bus: without one, each program's first use of D-Bus (Qt's accessibility
+// at the first window) tries to start one through every folder of PATH and fails, a cost of this
+// machine only. Where there is none, a bus of our own for the runs (null when none was started).
+QProcess* ChooseSessionBus(std::string& what) {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        what = "the session's";
+        return nullptr;
+    }
+    const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
+    if (daemon.isEmpty()) {
+        what = "none (no dbus-daemon)";
+        return nullptr;
+    }
+    auto* bus = new QProcess;
+    bus->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bus->start(daemon, {"--session", "--nofork", "--print-address=1"});
+    QByteArray address;
+    while (bus->waitForStarted(5000) && !address.contains('\n') && bus->waitForReadyRead(5000))
+        address += bus->readAllStandardOutput();
+    if (!address.contains('\n')) {
+        bus->kill();
+        bus->waitForFinished(5000);
+        delete bus;
+        what = "none (dbus-daemon did not start)";
+        return nullptr;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.trimmed());
+    what = "one of its own";
+    return bus;
+}
+
+void EndProcess(QProcess* p) {
+    if (!p) return;
+    p->terminate();
+    if (!p->waitForFinished(5000)) p->kill();
+    p->waitForFinished(5000);
+    delete p;
+}
+
+int EndDisplay(QProcess* xvfb, QProcess* bus) {
+    EndProcess(bus);
+    EndProcess(xvfb);
+    return 0;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return -1;
     std::sort(v.begin(), v.end());
@@ -456,13 +503,16 @@ double Median(std::vector<double> v) {
 
 int Parent(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
-    const int idleSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    const int idleSeconds = argc > 2 ? std::max(0, std::atoi(argv[2])) : 10;
     QCoreApplication app(argc, argv);
     QTemporaryDir settings;
     qputenv("MORVANTI_SETTINGS", (settings.path() + "/bench.ini").toUtf8());
     std::string display;
     QProcess* xvfb = ChooseDisplay(display);
     std::printf("display: %s\n", display.c_str());
+    std::string busWhat;
+    QProcess* bus = ChooseSessionBus(busWhat);
+    std::printf("session bus: %s\n", busWhat.c_str());
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QCoreApplication::applicationDirPath() + "/bench_bare_window";
 
@@ -523,6 +573,7 @@ int Parent(int argc, char** argv) {
         } else
             std::printf("idle, %s: no figure\n", what);
     };
+    if (idleSeconds == 0) return EndDisplay(xvfb, bus);
     idle(self, {"--idle-selection", QString::number(idleSeconds)}, "the game selection (goal at most 0.5 %)");
     idle(self, {"--idle", QString::number(idleSeconds)}, "a local Belote table (goal at most 0.5 %)");
     const char* const games[][2] = {
@@ -541,13 +592,7 @@ int Parent(int argc, char** argv) {
              (std::string(what) + " (goal at most 0.5 %)").c_str());
     idle(bare, {"--idle-quiet", QString::number(idleSeconds)}, "a bare Qt window");
     idle(bare, {"--idle", QString::number(idleSeconds)}, "a bare Qt window with one 16 ms timer");
-    if (xvfb) {
-        xvfb->terminate();
-        if (!xvfb->waitForFinished(5000)) xvfb->kill();
-        xvfb->waitForFinished(5000);
-        delete xvfb;
-    }
-    return 0;
+    return EndDisplay(xvfb, bus);
 }
 
 } // namespace

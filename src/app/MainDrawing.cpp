@@ -518,13 +518,14 @@ std::string CMain::ChosenSkin() {
 }
 
 void CMain::ReadAheadFirstPaint() {
-    // In the order the table object loads them: the frame and information pieces first.
+    // The skin (the largest, needed last) goes first, to a worker of its own; the frame and the
+    // information pieces, which the table object loads first, to the others, then the panels.
     const std::string dir = GetAppDir();
-    std::vector<std::string> paths{dir + "files/frame.gif"};
+    std::vector<std::string> skin = InterfacePicturePaths(ChosenSkin());
+    std::vector<std::string> paths{skin.front(), dir + "files/frame.gif"};
     for (int i = 1; i <= 3; ++i)
         paths.push_back(dir + "files/user_information_0" + std::to_string(i) + ".gif");
-    for (std::string& p : InterfacePicturePaths(ChosenSkin()))
-        paths.push_back(std::move(p));
+    paths.insert(paths.end(), skin.begin() + 1, skin.end());
     CPicture::ReadAhead(paths);
 }
 

@@ -64,16 +64,36 @@ struct AheadState {
     std::condition_variable done;
     std::set<std::string> pending;
     std::map<std::string, CDecodedImage> held;
-    std::thread worker;
+    std::vector<std::thread> workers;
+    std::thread waker; // of the image decoders
     ~AheadState() {
-        if (worker.joinable()) worker.join();
+        for (std::thread& w : workers)
+            if (w.joinable()) w.join();
+        if (waker.joinable()) waker.join();
     }
 };
+
+// Workers of a read-ahead: the pictures are taken in their order, each by the first free worker,
+// so that the large one (the skin) does not hold up the small ones after it.
+constexpr unsigned kAheadWorkers = 3;
 AheadState& Ahead() {
     static AheadState a;
     return a;
 }
 thread_local bool t_readingAhead = false;
+
+// Qt lists its image plugins (opens each and reads its description) at the first picture it decodes
+// by its own readers, a BMP, a PNG cursor or a GIF without its fast form: a few milliseconds spent
+// beside the start-up rather than on the main thread before the first paint.
+void DecodeOnePixel() {
+    static const std::uint8_t kOnePixel[58] = {
+        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, // file header: size, pixels at 54
+        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, // 1 x 1, one plane, 24 bits
+        0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        255, 255, 255, 0}; // one white pixel, its row padded to four bytes
+    CDecodedImage image;
+    (void)image.Decode(kOnePixel, sizeof kOnePixel);
+}
 
 void ShowError(const char* text) {
     // The worker says nothing: its owner's own Load reads the file again and tells.
@@ -86,39 +106,63 @@ void ShowError(const char* text) {
 void CPicture::ReadAhead(const std::vector<std::string>& paths) {
     AheadState& a = Ahead();
     std::lock_guard<std::mutex> guard(a.lock);
-    if (a.worker.joinable()) return; // one read-ahead at a time: the start-up's
+    if (!a.workers.empty()) return; // one read-ahead at a time: the start-up's
     for (const std::string& p : paths)
         a.pending.insert(p);
-    try {
-        a.worker = std::thread([paths] {
-            t_readingAhead = true;
-            AheadState& ahead = Ahead();
-            for (const std::string& p : paths) {
-                CPicture picture;
-                try {
-                    picture.Load(p);
-                } catch (...) {
-                    picture.FreePicture(); // the owner's own Load tries again
-                }
-                std::lock_guard<std::mutex> g(ahead.lock);
-                if (picture.m_pPicture) ahead.held.emplace(p, *picture.m_pPicture);
-                ahead.pending.erase(p);
-                ahead.done.notify_all();
+    auto list = std::make_shared<const std::vector<std::string>>(paths);
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    const auto work = [list, next] {
+        t_readingAhead = true;
+        AheadState& ahead = Ahead();
+        for (std::size_t k = next->fetch_add(1); k < list->size(); k = next->fetch_add(1)) {
+            const std::string& p = (*list)[k];
+            CPicture picture;
+            try {
+                picture.Load(p);
+            } catch (...) {
+                picture.FreePicture(); // the owner's own Load tries again
             }
-        });
+            std::lock_guard<std::mutex> g(ahead.lock);
+            if (picture.m_pPicture) ahead.held.emplace(p, *picture.m_pPicture);
+            ahead.pending.erase(p);
+            ahead.done.notify_all();
+        }
+    };
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t count = std::min<std::size_t>({kAheadWorkers, hardware, std::max<std::size_t>(1, paths.size())});
+    for (std::size_t w = 0; w < count; ++w) {
+        try {
+            a.workers.emplace_back(work);
+        } catch (...) {
+            break; // fewer workers; with none, every owner reads its own
+        }
+    }
+    if (a.workers.empty()) a.pending.clear();
+}
+
+void CPicture::WakeDecoders() {
+    AheadState& a = Ahead();
+    std::lock_guard<std::mutex> guard(a.lock);
+    if (a.waker.joinable()) return;
+    try {
+        a.waker = std::thread(DecodeOnePixel);
     } catch (...) {
-        a.pending.clear(); // no thread: every owner reads its own
+        // no thread: the first picture decoded on the main thread does it
     }
 }
 
 void CPicture::EndReadAhead() {
     AheadState& a = Ahead();
-    std::thread worker;
+    std::vector<std::thread> workers;
+    std::thread waker;
     {
         std::lock_guard<std::mutex> guard(a.lock);
-        worker.swap(a.worker);
+        workers.swap(a.workers);
+        waker.swap(a.waker);
     }
-    if (worker.joinable()) worker.join();
+    for (std::thread& w : workers)
+        if (w.joinable()) w.join();
+    if (waker.joinable()) waker.join();
     std::lock_guard<std::mutex> guard(a.lock);
     a.held.clear();
 }

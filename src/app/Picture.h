@@ -36,6 +36,9 @@ public:
     // for the worker and lets go of whatever no Load took.
     static void ReadAhead(const std::vector<std::string>& paths);
     static void EndReadAhead();
+    // Qt lists its image plugins at the first picture its own readers decode: this has it done on a
+    // worker beside the start-up (once the application exists), joined by EndReadAhead.
+    static void WakeDecoders();
 
     // Files above this are refused before they are read.
     static constexpr std::int64_t kMaxFileBytes = 64LL * 1024 * 1024;

@@ -87,15 +87,24 @@ CPlenvoApp::CPlenvoApp() {
 
 CPlenvoApp::~CPlenvoApp() = default;
 
-bool CPlenvoApp::InitInstance() {
+void CPlenvoApp::BeforeApplication() {
+    static bool done = false;
+    if (done) return;
+    done = true;
     res::RegisterAll();
     platform::SetTextTranslator(&CMain::Tr);
     platform::SetAppTitle(res::String(res::IDS_APP_TITLE));
     platform::SetRegistryKey("Morvanti Games");
     platform::SetProfileName(res::String(res::IDS_APP_TITLE));
-
-    // The table's pictures are read while the window and its menus are built.
+    // The table's pictures are read while the connection to the display, the window and its menus
+    // are made. Before the application the screen is not known: a wide one is assumed, and the
+    // panel pieces a narrow screen does not show are let go unused.
     CMain::ReadAheadFirstPaint();
+}
+
+bool CPlenvoApp::InitInstance() {
+    BeforeApplication();
+    CPicture::WakeDecoders();
     m_pDoc = std::make_unique<CPlenvoDoc>();
     if (!m_pDoc->OnNewDocument()) return false;
     m_pFrame = std::make_unique<CMainFrame>();

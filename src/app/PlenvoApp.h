@@ -57,6 +57,9 @@ class CPlenvoApp {
 public:
     CPlenvoApp();
     virtual ~CPlenvoApp();
+    // What the start-up can begin before the application object exists (the resources, the
+    // settings' names, the table's pictures read ahead); InitInstance does it when it was not done.
+    static void BeforeApplication();
     bool InitInstance();
     // After the message loop: destroys the main window (if still there), the view and the document.
     void ExitInstance();

@@ -127,6 +127,9 @@ int RunApplication(int argc, char** argv, const std::function<bool()>& init) {
         // Reading the fonts is the menu bar's largest cost: it goes on beside the connection to the
         // display, which mostly waits, and beside the program's own start until the menu bar.
         g_fonts = std::thread(ReadFonts, g_appMade.get_future().share());
+        // The frame's menu bar is always the window's own: asking the desktop for a global menu bar
+        // (over D-Bus, as the first menu bar is made) would hold the start-up for a round trip.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
         new QApplication(s_argc, argv); // lives to the end of the process: Exit ends it without clean-up
         g_appMade.set_value();
     }

@@ -1,13 +1,8 @@
 #include "platform/Sound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
+#include <dlfcn.h>
+
 #include <QCoreApplication>
-#include <QMediaDevices>
-#include <QObject>
-#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/AudioOutput.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 
@@ -126,58 +122,6 @@ bool ParseWav(const std::string& bytes, WavInfo& out, std::string& error) {
 
 namespace {
 
-// The audio output lives on a thread of its own, so that a waited sound can hold the GUI thread
-// (as the games expect) while the samples keep flowing to the device.
-class AudioWorker : public QObject {
-public:
-    // False when there is no output device or it refuses the format.
-    bool Start(const QByteArray& pcm, const QAudioFormat& format, std::string& error) {
-        Stop();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
-            error = "no audio output device";
-            return false;
-        }
-        if (!device.isFormatSupported(format)) {
-            error = "the audio device does not take this format";
-            return false;
-        }
-        m_buffer = std::make_unique<QBuffer>();
-        m_buffer->setData(pcm);
-        m_buffer->open(QIODevice::ReadOnly);
-        m_sink = std::make_unique<QAudioSink>(device, format);
-        QAudioSink* sink = m_sink.get();
-        QObject::connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
-            if (state == QAudio::IdleState && m_sink.get() == sink)
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, sink] {
-                        if (m_sink.get() == sink) Stop();
-                    },
-                    Qt::QueuedConnection);
-        });
-        m_sink->start(m_buffer.get());
-        if (m_sink->error() != QAudio::NoError) {
-            error = "the audio device failed to start";
-            Stop();
-            return false;
-        }
-        return true;
-    }
-    void Stop() {
-        if (m_sink) {
-            m_sink->disconnect(this);
-            m_sink->stop();
-        }
-        m_sink.reset();
-        m_buffer.reset();
-    }
-
-private:
-    std::unique_ptr<QBuffer> m_buffer;
-    std::unique_ptr<QAudioSink> m_sink;
-};
-
 constexpr std::uint64_t kLongestWaitMs = 60'000;
 constexpr std::size_t kLargestWavBytes = 32u << 20;
 
@@ -196,41 +140,34 @@ public:
             LogOnce("sound-parse:" + path, "sound", path + ": " + error);
             return;
         }
-        QAudioFormat format;
-        format.setSampleRate(info.sampleRate);
-        format.setChannelCount(info.channels);
-        QByteArray pcm;
+        std::string widened;
+        const char* pcm = bytes.data() + info.dataOffset;
+        std::size_t pcmBytes = info.dataBytes;
+        SampleFormat format = info.isFloat               ? SampleFormat::Float
+                              : info.bitsPerSample == 8  ? SampleFormat::UInt8
+                              : info.bitsPerSample == 16 ? SampleFormat::Int16
+                                                         : SampleFormat::Int32;
         if (info.bitsPerSample == 24) { // the device takes 32-bit samples: widen each one
             const std::size_t samples = info.dataBytes / 3;
-            pcm.resize(static_cast<qsizetype>(samples * 4));
-            const char* src = bytes.data() + info.dataOffset;
-            char* dst = pcm.data();
+            widened.resize(samples * 4);
             for (std::size_t i = 0; i < samples; ++i) {
-                dst[4 * i] = 0;
-                std::memcpy(dst + 4 * i + 1, src + 3 * i, 3);
+                widened[4 * i] = 0;
+                std::memcpy(widened.data() + 4 * i + 1, pcm + 3 * i, 3);
             }
-            format.setSampleFormat(QAudioFormat::Int32);
-        } else {
-            pcm = QByteArray(bytes.data() + info.dataOffset, static_cast<qsizetype>(info.dataBytes));
-            format.setSampleFormat(info.isFloat               ? QAudioFormat::Float
-                                   : info.bitsPerSample == 8  ? QAudioFormat::UInt8
-                                   : info.bitsPerSample == 16 ? QAudioFormat::Int16
-                                                              : QAudioFormat::Int32);
+            pcm = widened.data();
+            pcmBytes = widened.size();
+            format = SampleFormat::Int32;
         }
-        AudioWorker* worker = Worker();
-        if (!worker) {
-            LogOnce("sound-app", "sound", "no application object; sounds are off");
-            return;
-        }
-        bool started = false;
-        QMetaObject::invokeMethod(
-            worker, [&] { started = worker->Start(pcm, format, error); }, Qt::BlockingQueuedConnection);
-        if (!started) {
+        AudioOutput* output = Output();
+        if (!output) return;
+        char reason[256] = {};
+        if (!output->Start(pcm, pcmBytes, info.sampleRate, info.channels, format, reason, sizeof reason)) {
+            error = reason;
             LogOnce("sound-device:" + error, "sound", error + "; sounds are off");
             return;
         }
         m_playing = true;
-        if (wait) // hold the caller for the sound's length; the worker keeps feeding the device
+        if (wait) // hold the caller for the sound's length; the audio thread keeps feeding the device
             std::this_thread::sleep_for(
                 std::chrono::milliseconds(std::min(info.DurationMs(), kLongestWaitMs)));
     }
@@ -238,43 +175,49 @@ public:
     void Stop() override {
         if (!m_playing) return;
         m_playing = false;
-        if (AudioWorker* worker = Worker())
-            QMetaObject::invokeMethod(
-                worker, [worker] { worker->Stop(); }, Qt::BlockingQueuedConnection);
+        if (AudioOutput* output = Output()) output->Stop();
     }
 
     // Ends the audio thread before the process's statics go (also on std::exit).
     void Shutdown() {
         std::lock_guard lock(m_mutex);
         m_shutDown = true;
-        if (!m_thread) return;
-        AudioWorker* worker = m_worker;
-        QMetaObject::invokeMethod(
-            worker, [worker] { worker->Stop(); }, Qt::BlockingQueuedConnection);
-        m_thread->quit();
-        if (m_thread->wait(2000)) { // its thread has ended, so it may go from here
-            delete worker;
-            m_thread.reset();
-        } else {
-            (void)m_thread.release(); // still busy in the device: leave both to the process's end
-        }
-        m_worker = nullptr;
+        if (!m_output) return;
+        if (m_output->Shutdown()) delete m_output; // else still busy in the device: left to the process's end
+        m_output = nullptr;
         m_playing = false;
     }
 
 private:
-    AudioWorker* Worker() {
+    // The output, its plugin opened at the first sound; null (said once) when there is none.
+    AudioOutput* Output() {
         std::lock_guard lock(m_mutex);
-        if (m_thread) return m_worker;
-        if (!QCoreApplication::instance() || m_shutDown) return nullptr;
-        m_thread = std::make_unique<QThread>();
-        m_thread->setObjectName("sound");
-        m_worker = new AudioWorker;
-        m_worker->moveToThread(m_thread.get());
-        m_thread->start();
-        std::atexit([] { Desktop().Shutdown(); });
-        qAddPostRoutine([] { Desktop().Shutdown(); });
-        return m_worker;
+        if (m_output) return m_output;
+        if (!QCoreApplication::instance() || m_shutDown) {
+            LogOnce("sound-app", "sound", "no application object; sounds are off");
+            return nullptr;
+        }
+        if (m_pluginFailed) return nullptr;
+        // The program's own folder, where the build and the install put the plugin beside it.
+        const std::string path = QCoreApplication::applicationDirPath().toStdString() + "/" + kSoundPlugin;
+        void* plugin = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        auto make = plugin ? reinterpret_cast<NewAudioOutputFn>(::dlsym(plugin, kNewAudioOutput)) : nullptr;
+        if (!make) {
+            const char* why = ::dlerror();
+            LogOnce("sound-plugin", "sound",
+                    "cannot open " + path + (why ? std::string(": ") + why : std::string()) +
+                        "; sounds are off");
+            m_pluginFailed = true;
+            return nullptr;
+        }
+        m_output = make();
+        if (!m_output) return nullptr;
+        if (!m_exitHooked) {
+            m_exitHooked = true;
+            std::atexit([] { Desktop().Shutdown(); });
+            qAddPostRoutine([] { Desktop().Shutdown(); });
+        }
+        return m_output;
     }
 
 public:
@@ -285,10 +228,11 @@ public:
 
 private:
     std::mutex m_mutex;
-    std::unique_ptr<QThread> m_thread;
-    AudioWorker* m_worker = nullptr;
+    AudioOutput* m_output = nullptr; // the plugin stays open to the process's end
     bool m_playing = false;
     bool m_shutDown = false;
+    bool m_pluginFailed = false;
+    bool m_exitHooked = false;
 };
 
 SoundPlayer* g_player = nullptr;

@@ -317,6 +317,17 @@ TEST_F(PictureTest, PicturesReadAheadAreTheOnesLoadLaterFinds) {
     CPicture third;
     ASSERT_TRUE(third.Load(gif));
     EXPECT_TRUE(third.m_pPicture->SameImage(*first.m_pPicture));
+    // More pictures than workers, a missing one among them, loaded last to first: each is there.
+    std::vector<std::string> many;
+    for (int i = 0; i < 7; ++i)
+        many.push_back(i == 3 ? Path("gone.gif") : Write("many" + std::to_string(i) + ".gif", kGif));
+    CPicture::ReadAhead(many);
+    for (auto it = many.rbegin(); it != many.rend(); ++it) {
+        CPicture pic;
+        EXPECT_EQ(pic.Load(*it), *it != Path("gone.gif")) << *it;
+        EXPECT_EQ(pic.m_Width, *it == Path("gone.gif") ? 0 : 100) << *it;
+    }
+    CPicture::EndReadAhead();
     EXPECT_TRUE(Boxes().empty());
     (void)fast;
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "platform/Log.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
@@ -141,6 +143,39 @@ TEST(WavTest, DamagedOrUnsupportedFilesAreRefusedWithAReason) {
         EXPECT_FALSE(platform::ParseWav(c.bytes, info, error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
+}
+
+// Whether a shared object whose file name holds `name` is mapped into this process.
+bool Mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
+// The desktop's output is a plugin beside the program, opened at the first sound: the audio
+// libraries are not loaded before the first window. The plugin is found and answers; a sound server
+// that is not there (never the desktop's own speakers from a test) is said once and nothing plays.
+TEST(DesktopSound, TheAudioLibrariesComeWithTheFirstSoundAndNotBefore) {
+    EXPECT_FALSE(Mapped("libQt6Multimedia.so")) << "the program links the audio libraries again";
+    EXPECT_FALSE(Mapped("morvanti-sound.so"));
+    setenv("PULSE_SERVER", "unix:/nonexistent/morvanti-test", 1);
+    testkit::TempDir dir;
+    const std::string file = dir.Write("tick.wav", Wav(1, 1, 8000, 16, std::string(160, '\0')));
+    std::string log;
+    platform::SetLogCapture(&log);
+    platform::SetSoundPlayer(nullptr);
+    platform::Sound().PlayWav(file, true);
+    platform::Sound().Stop();
+    platform::Sound().PlayWav(dir.path() + "missing.wav", false);
+    testkit::ResetAll();
+    platform::SetLogCapture(nullptr);
+    EXPECT_TRUE(Mapped("morvanti-sound.so"));
+    EXPECT_TRUE(Mapped("libQt6Multimedia.so"));
+    EXPECT_EQ(log.find("cannot open"), std::string::npos) << log;
+    EXPECT_NE(log.find("no audio output device; sounds are off"), std::string::npos) << log;
+    EXPECT_NE(log.find("cannot read " + dir.path() + "missing.wav"), std::string::npos) << log;
 }
 
 } // namespace
