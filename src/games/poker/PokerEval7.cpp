@@ -1,7 +1,10 @@
 #include "games/poker/PokerEval7.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <mutex>
+#include <vector>
 
 #include "games/poker/PokerTables.h"
 
@@ -11,6 +14,15 @@ namespace seven {
 Tables gTables;
 std::atomic<bool> gBuilt{false};
 
+namespace {
+
+struct Multisets {
+    std::vector<std::uint32_t> slot;
+    std::vector<HandValue> value;
+};
+
+} // namespace
+
 void Build() {
     static std::mutex mutex;
     const std::lock_guard<std::mutex> lock(mutex);
@@ -18,25 +30,50 @@ void Build() {
     Tables& t = gTables;
     for (int r = 2; r <= 14; ++r)
         for (int s = 1; s <= 4; ++s) {
-            t.packed[s * 100 + r] = kRankKey[r - 2] | std::uint64_t{1} << (32 + 4 * (s - 1));
-            t.bit[s * 100 + r] = std::uint64_t{1} << (16 * (s - 1) + r - 2);
+            t.card[s * 100 + r] = {kRankKey[r - 2] | std::uint64_t{1} << (32 + 4 * (s - 1)),
+                                   std::uint64_t{1} << (16 * (s - 1) + r - 2)};
         }
+    Multisets sets;
+    sets.slot.reserve(49205);
+    sets.value.reserve(49205);
     fast::ForEachRankMultiset(
         7,
-        [](const int* count, void* table) {
+        [](const int* count, void* context) {
             std::uint32_t key = 0;
             for (int r = 2; r <= 14; ++r)
                 key += static_cast<std::uint32_t>(count[r]) * kRankKey[r - 2];
-            static_cast<Tables*>(table)->value[Slot(key)] = fast::ValueFromCounts(count);
+            auto* out = static_cast<Multisets*>(context);
+            out->slot.push_back(Slot(key));
+            out->value.push_back(fast::ValueFromCounts(count));
         },
-        &t);
+        &sets);
+    HandValue flushValue[8192];
     for (unsigned mask = 0; mask < 8192; ++mask)
-        t.flush[mask] = std::popcount(mask) >= 5 ? fast::FlushMaskValue(mask) : 0;
+        flushValue[mask] = std::popcount(mask) >= 5 ? fast::FlushMaskValue(mask) : 0;
+
+    // Every value seven cards can make, ascending: a value's strength is its place in the list.
+    std::vector<HandValue> values(sets.value);
+    for (unsigned mask = 0; mask < 8192; ++mask)
+        if (std::popcount(mask) >= 5) values.push_back(flushValue[mask]);
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    // Seven cards make a subset of the five-card values; anything more is a broken value table.
+    if (values.size() > static_cast<std::size_t>(kMaxStrengths)) std::abort();
+    std::copy(values.begin(), values.end(), t.value);
+    t.strengths = static_cast<int>(values.size());
+    const auto strengthOf = [&](HandValue v) {
+        return static_cast<Strength>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
+    };
+    std::fill(std::begin(t.strength), std::end(t.strength), Strength{0});
+    for (std::size_t i = 0; i < sets.slot.size(); ++i)
+        t.strength[sets.slot[i]] = strengthOf(sets.value[i]);
+    for (unsigned mask = 0; mask < 8192; ++mask)
+        t.flush[mask] = std::popcount(mask) >= 5 ? strengthOf(flushValue[mask]) : Strength{0};
     gBuilt.store(true, std::memory_order_release);
 }
 
-HandValue FlushValue(const Tables& t, std::uint32_t flushBits, const int* cards) {
-    const int suit = (__builtin_ctz(flushBits) >> 2) + 1;
+Strength FlushStrength(const Tables& t, std::uint64_t packed, const int* cards) {
+    const int suit = FlushShift(packed) / 16 + 1;
     unsigned mask = 0;
     for (int i = 0; i < 7; ++i)
         if (cards[i] / 100 == suit) mask |= 1u << (cards[i] % 100 - 2);
