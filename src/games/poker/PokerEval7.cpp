@@ -72,13 +72,5 @@ void Build() {
     gBuilt.store(true, std::memory_order_release);
 }
 
-Strength FlushStrength(const Tables& t, std::uint64_t packed, const int* cards) {
-    const int suit = FlushShift(packed) / 16 + 1;
-    unsigned mask = 0;
-    for (int i = 0; i < 7; ++i)
-        if (cards[i] / 100 == suit) mask |= 1u << (cards[i] % 100 - 2);
-    return t.flush[mask];
-}
-
 } // namespace seven
 } // namespace poker

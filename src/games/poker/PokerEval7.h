@@ -72,8 +72,13 @@ inline int FlushShift(std::uint64_t packed) {
     return (__builtin_ctz(static_cast<std::uint32_t>((packed & kFlushBits) >> 32)) >> 2) * 16;
 }
 
-// A flush (one hand in thirty) reads the cards again for its suit's ranks, out of line.
-__attribute__((noinline)) Strength FlushStrength(const Tables& t, std::uint64_t packed, const int* cards);
+// A flush (one hand in thirty) gathers the cards' suit masks, only then, and reads its suit's.
+inline Strength FlushStrength(const Tables& t, std::uint64_t packed, const int* cards) {
+    const Card* c = t.card;
+    const std::uint64_t bits = ((c[cards[0]].bit | c[cards[1]].bit) | (c[cards[2]].bit | c[cards[3]].bit)) |
+                               ((c[cards[4]].bit | c[cards[5]].bit) | c[cards[6]].bit);
+    return t.flush[(bits >> FlushShift(packed)) & 0x1FFF];
+}
 
 inline Strength StrengthOf(const Tables& t, const int* cards) {
     // Summed as a tree, so the slot is ready sooner and more hands overlap.
