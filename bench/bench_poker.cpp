@@ -53,8 +53,8 @@ const std::vector<int>& RandomPool() {
 
 // The evaluator of the showdowns (Evaluate7), its strength (what the estimators compare, one lookup
 // fewer), and the fast tables' seven-card lookup it replaced, kept as the baseline: all on the same
-// hands in one run.
-enum class Form { kValue, kStrength, kBaseline };
+// hands in one run. The card keys' sum alone bounds what any evaluator can do with these hands.
+enum class Form { kValue, kStrength, kBaseline, kKeySum };
 template <Form F> void Evaluate7Random(benchmark::State& state) {
     const std::vector<int>& pool = RandomPool();
     const int hands = static_cast<int>(pool.size() / 7);
@@ -69,6 +69,11 @@ template <Form F> void Evaluate7Random(benchmark::State& state) {
                     old.packed[seven[0]] + old.packed[seven[1]] + old.packed[seven[2]] +
                     old.packed[seven[3]] + old.packed[seven[4]] + old.packed[seven[5]] + old.packed[seven[6]];
                 sum += old.Value7(packed, seven);
+            } else if constexpr (F == Form::kKeySum) {
+                const seven::Card* c = n.card;
+                sum += static_cast<std::uint32_t>(
+                    c[seven[0]].packed + c[seven[1]].packed + c[seven[2]].packed + c[seven[3]].packed +
+                    c[seven[4]].packed + c[seven[5]].packed + c[seven[6]].packed);
             } else if constexpr (F == Form::kStrength) {
                 sum += seven::StrengthOf(n, seven);
             } else {
@@ -82,6 +87,7 @@ template <Form F> void Evaluate7Random(benchmark::State& state) {
 BENCHMARK(Evaluate7Random<Form::kValue>)->Name("Evaluate7Random")->Unit(benchmark::kMillisecond);
 BENCHMARK(Evaluate7Random<Form::kStrength>)->Name("Evaluate7RandomStrength")->Unit(benchmark::kMillisecond);
 BENCHMARK(Evaluate7Random<Form::kBaseline>)->Name("Evaluate7RandomBaseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(Evaluate7Random<Form::kKeySum>)->Name("Evaluate7RandomKeySumOnly")->Unit(benchmark::kMillisecond);
 
 // All C(52, 7) hands, the card keys summed as the enumerations sum them (five cards fixed, two
 // varying), the evaluator in the estimators' form (strengths). Check: the evaluator's values against
