@@ -21,6 +21,33 @@ struct Multisets {
     std::vector<HandValue> value;
 };
 
+// The distinct values met, by open addressing (a few thousand in 16,384 places; no value is zero).
+class ValueSet {
+public:
+    std::uint32_t Place(HandValue v) const {
+        std::uint32_t i = (v * 0x9E3779B1u) >> 18;
+        while (key_[i] != 0 && key_[i] != v)
+            i = (i + 1) & (kSize - 1);
+        return i;
+    }
+    void Insert(HandValue v) {
+        const std::uint32_t i = Place(v);
+        if (key_[i] == 0) {
+            key_[i] = v;
+            list_.push_back(v);
+        }
+    }
+    std::vector<HandValue>& List() { return list_; }
+    void SetStrength(HandValue v, Strength s) { strength_[Place(v)] = s; }
+    Strength StrengthOf(HandValue v) const { return strength_[Place(v)]; }
+
+private:
+    static constexpr std::uint32_t kSize = 16384;
+    std::vector<HandValue> key_ = std::vector<HandValue>(kSize, 0);
+    std::vector<Strength> strength_ = std::vector<Strength>(kSize, 0);
+    std::vector<HandValue> list_;
+};
+
 } // namespace
 
 void Build() {
@@ -52,23 +79,25 @@ void Build() {
         flushValue[mask] = std::popcount(mask) >= 5 ? fast::FlushMaskValue(mask) : 0;
 
     // Every value seven cards can make, ascending: a value's strength is its place in the list.
-    std::vector<HandValue> values(sets.value);
+    ValueSet set;
+    for (const HandValue v : sets.value)
+        set.Insert(v);
     for (unsigned mask = 0; mask < 8192; ++mask)
-        if (std::popcount(mask) >= 5) values.push_back(flushValue[mask]);
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
+        if (flushValue[mask] != 0) set.Insert(flushValue[mask]);
+    std::vector<HandValue>& values = set.List();
     // Seven cards make a subset of the five-card values; anything more is a broken value table.
     if (values.size() > static_cast<std::size_t>(kMaxStrengths)) std::abort();
-    std::copy(values.begin(), values.end(), t.value);
+    std::sort(values.begin(), values.end());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        t.value[i] = values[i];
+        set.SetStrength(values[i], static_cast<Strength>(i));
+    }
     t.strengths = static_cast<int>(values.size());
-    const auto strengthOf = [&](HandValue v) {
-        return static_cast<Strength>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
-    };
     std::fill(std::begin(t.strength), std::end(t.strength), Strength{0});
     for (std::size_t i = 0; i < sets.slot.size(); ++i)
-        t.strength[sets.slot[i]] = strengthOf(sets.value[i]);
+        t.strength[sets.slot[i]] = set.StrengthOf(sets.value[i]);
     for (unsigned mask = 0; mask < 8192; ++mask)
-        t.flush[mask] = std::popcount(mask) >= 5 ? strengthOf(flushValue[mask]) : Strength{0};
+        t.flush[mask] = flushValue[mask] != 0 ? set.StrengthOf(flushValue[mask]) : Strength{0};
     gBuilt.store(true, std::memory_order_release);
 }
 
