@@ -70,10 +70,9 @@ template <Form F> void Evaluate7Random(benchmark::State& state) {
                     old.packed[seven[3]] + old.packed[seven[4]] + old.packed[seven[5]] + old.packed[seven[6]];
                 sum += old.Value7(packed, seven);
             } else if constexpr (F == Form::kKeySum) {
-                const seven::Card* c = n.card;
-                sum += static_cast<std::uint32_t>(
-                    c[seven[0]].packed + c[seven[1]].packed + c[seven[2]].packed + c[seven[3]].packed +
-                    c[seven[4]].packed + c[seven[5]].packed + c[seven[6]].packed);
+                const std::uint64_t* p = n.packed;
+                sum += static_cast<std::uint32_t>(p[seven[0]] + p[seven[1]] + p[seven[2]] + p[seven[3]] +
+                                                  p[seven[4]] + p[seven[5]] + p[seven[6]]);
             } else if constexpr (F == Form::kStrength) {
                 sum += seven::StrengthOf(n, seven);
             } else {
@@ -102,7 +101,7 @@ template <Walk Mode> void Evaluate7AllHands(benchmark::State& state) {
     for (int c = 0; c < 52; ++c) {
         codes[static_cast<std::size_t>(c)] = (c / 13 + 1) * 100 + c % 13 + 2;
         keys[static_cast<std::size_t>(c)] = t.card[codes[static_cast<std::size_t>(c)]];
-        cards[static_cast<std::size_t>(c)] = n.card[codes[static_cast<std::size_t>(c)]];
+        cards[static_cast<std::size_t>(c)] = seven::CardOf(n, codes[static_cast<std::size_t>(c)]);
     }
     long long hands = 0, mismatches = 0;
     std::uint32_t sum = 0;

@@ -174,7 +174,7 @@ void HoldemRiverEquity(const int* list, int n, const PokerHand& hand, int& wins,
         boardSum = seven::Add(t, boardSum, code);
     seven::Card keys[52];
     for (int i = 0; i < n; ++i)
-        keys[i] = t.card[list[i]];
+        keys[i] = seven::CardOf(t, list[i]);
     for (int i = 0; i < n; ++i) {
         const seven::Sum withA = seven::Add(boardSum, keys[i]);
         for (int j = i + 1; j < n; ++j) {

@@ -57,8 +57,8 @@ void Build() {
     Tables& t = gTables;
     for (int r = 2; r <= 14; ++r)
         for (int s = 1; s <= 4; ++s) {
-            t.card[s * 100 + r] = {kRankKey[r - 2] | std::uint64_t{1} << (32 + 4 * (s - 1)),
-                                   std::uint64_t{1} << (16 * (s - 1) + r - 2)};
+            t.packed[s * 100 + r] = kRankKey[r - 2] | std::uint64_t{1} << (32 + 4 * (s - 1));
+            t.bit[s * 100 + r] = std::uint64_t{1} << (16 * (s - 1) + r - 2);
         }
     Multisets sets;
     sets.slot.reserve(49205);

@@ -46,7 +46,8 @@ struct Card {
 };
 
 struct Tables {
-    Card card[415];                 // by card code; zero for a non-card
+    std::uint64_t packed[415];      // by card code; zero for a non-card
+    std::uint64_t bit[415];         // apart, so a hand's sum reads fewer cache lines
     Strength strength[kSlots];      // non-flush rank multisets
     Strength flush[8192];           // the best flush or straight flush of a suit's ranks (5+ bits)
     HandValue value[kMaxStrengths]; // by strength, ascending
@@ -74,18 +75,17 @@ inline int FlushShift(std::uint64_t packed) {
 
 // A flush (one hand in thirty) gathers the cards' suit masks, only then, and reads its suit's.
 inline Strength FlushStrength(const Tables& t, std::uint64_t packed, const int* cards) {
-    const Card* c = t.card;
-    const std::uint64_t bits = ((c[cards[0]].bit | c[cards[1]].bit) | (c[cards[2]].bit | c[cards[3]].bit)) |
-                               ((c[cards[4]].bit | c[cards[5]].bit) | c[cards[6]].bit);
+    const std::uint64_t* b = t.bit;
+    const std::uint64_t bits = ((b[cards[0]] | b[cards[1]]) | (b[cards[2]] | b[cards[3]])) |
+                               ((b[cards[4]] | b[cards[5]]) | b[cards[6]]);
     return t.flush[(bits >> FlushShift(packed)) & 0x1FFF];
 }
 
 inline Strength StrengthOf(const Tables& t, const int* cards) {
     // Summed as a tree, so the slot is ready sooner and more hands overlap.
-    const Card* c = t.card;
-    const std::uint64_t sum =
-        ((c[cards[0]].packed + c[cards[1]].packed) + (c[cards[2]].packed + c[cards[3]].packed)) +
-        ((c[cards[4]].packed + c[cards[5]].packed) + (c[cards[6]].packed + kSuitBias));
+    const std::uint64_t* p = t.packed;
+    const std::uint64_t sum = ((p[cards[0]] + p[cards[1]]) + (p[cards[2]] + p[cards[3]])) +
+                              ((p[cards[4]] + p[cards[5]]) + (p[cards[6]] + kSuitBias));
     if (sum & kFlushBits) [[unlikely]]
         return FlushStrength(t, sum, cards);
     return t.strength[Slot(static_cast<std::uint32_t>(sum))];
@@ -95,12 +95,15 @@ inline HandValue Value(const Tables& t, const int* cards) {
 }
 
 // Incremental: the keys of five fixed cards summed once, two more added per hand; a walk over a
-// list of cards may take their keys once (t.card[code]) and add those.
+// list of cards may take their keys once (CardOf) and add those.
+inline Card CardOf(const Tables& t, int code) {
+    return {t.packed[code], t.bit[code]};
+}
 inline Sum Add(Sum sum, const Card& card) {
     return {sum.packed + card.packed, sum.bits | card.bit};
 }
 inline Sum Add(const Tables& t, Sum sum, int code) {
-    return Add(sum, t.card[code]);
+    return {sum.packed + t.packed[code], sum.bits | t.bit[code]};
 }
 inline Strength StrengthOf(const Tables& t, Sum sum) {
     if (sum.packed & kFlushBits) [[unlikely]]
