@@ -82,7 +82,6 @@ inline Strength FlushStrength(const Tables& t, std::uint64_t packed, const int* 
 }
 
 inline Strength StrengthOf(const Tables& t, const int* cards) {
-    // Summed as a tree, so the slot is ready sooner and more hands overlap.
     const std::uint64_t* p = t.packed;
     const std::uint64_t sum = ((p[cards[0]] + p[cards[1]]) + (p[cards[2]] + p[cards[3]])) +
                               ((p[cards[4]] + p[cards[5]]) + (p[cards[6]] + kSuitBias));
