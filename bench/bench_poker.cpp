@@ -51,22 +51,30 @@ const std::vector<int>& RandomPool() {
     return pool;
 }
 
-// The evaluator of the showdowns (Evaluate7), and the fast tables' seven-card lookup it replaced,
-// kept as the baseline: both on the same hands in one run.
-template <bool Baseline> void Evaluate7Random(benchmark::State& state) {
+// The evaluator of the showdowns (Evaluate7), its strength (what the estimators compare, one lookup
+// fewer), and the fast tables' seven-card lookup it replaced, kept as the baseline: all on the same
+// hands in one run. The card keys' sum alone bounds what any evaluator can do with these hands.
+enum class Form { kValue, kStrength, kBaseline, kKeySum };
+template <Form F> void Evaluate7Random(benchmark::State& state) {
     const std::vector<int>& pool = RandomPool();
     const int hands = static_cast<int>(pool.size() / 7);
     const fast::Tables& old = fast::GetTables();
-    Evaluate7(pool.data());
+    const seven::Tables& n = seven::Get();
     std::uint32_t sum = 0;
     for (auto _ : state) {
         for (int h = 0; h < hands; ++h) {
             const int* seven = &pool[static_cast<std::size_t>(h) * 7];
-            if constexpr (Baseline) {
-                const std::uint64_t packed = old.packed[seven[0]] + old.packed[seven[1]] + old.packed[seven[2]] +
-                                             old.packed[seven[3]] + old.packed[seven[4]] + old.packed[seven[5]] +
-                                             old.packed[seven[6]];
+            if constexpr (F == Form::kBaseline) {
+                const std::uint64_t packed =
+                    old.packed[seven[0]] + old.packed[seven[1]] + old.packed[seven[2]] +
+                    old.packed[seven[3]] + old.packed[seven[4]] + old.packed[seven[5]] + old.packed[seven[6]];
                 sum += old.Value7(packed, seven);
+            } else if constexpr (F == Form::kKeySum) {
+                const std::uint64_t* p = n.packed;
+                sum += static_cast<std::uint32_t>(p[seven[0]] + p[seven[1]] + p[seven[2]] + p[seven[3]] +
+                                                  p[seven[4]] + p[seven[5]] + p[seven[6]]);
+            } else if constexpr (F == Form::kStrength) {
+                sum += seven::StrengthOf(n, seven);
             } else {
                 sum += Evaluate7(seven);
             }
@@ -75,20 +83,25 @@ template <bool Baseline> void Evaluate7Random(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * hands);
 }
-BENCHMARK(Evaluate7Random<false>)->Name("Evaluate7Random")->Unit(benchmark::kMillisecond);
-BENCHMARK(Evaluate7Random<true>)->Name("Evaluate7RandomBaseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(Evaluate7Random<Form::kValue>)->Name("Evaluate7Random")->Unit(benchmark::kMillisecond);
+BENCHMARK(Evaluate7Random<Form::kStrength>)->Name("Evaluate7RandomStrength")->Unit(benchmark::kMillisecond);
+BENCHMARK(Evaluate7Random<Form::kBaseline>)->Name("Evaluate7RandomBaseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(Evaluate7Random<Form::kKeySum>)->Name("Evaluate7RandomKeySumOnly")->Unit(benchmark::kMillisecond);
 
 // All C(52, 7) hands, the card keys summed as the enumerations sum them (five cards fixed, two
-// varying). Check: the evaluator against the baseline on every hand (mismatches are counted).
+// varying), the evaluator in the estimators' form (strengths). Check: the evaluator's values against
+// the baseline on every hand, and its strengths in the values' order (mismatches are counted).
 enum class Walk { kEvaluator, kBaseline, kCheck };
 template <Walk Mode> void Evaluate7AllHands(benchmark::State& state) {
     const fast::Tables& t = fast::GetTables();
     const seven::Tables& n = seven::Get();
     std::array<fast::CardKeys, 52> keys;
+    std::array<seven::Card, 52> cards;
     std::array<int, 52> codes;
     for (int c = 0; c < 52; ++c) {
         codes[static_cast<std::size_t>(c)] = (c / 13 + 1) * 100 + c % 13 + 2;
         keys[static_cast<std::size_t>(c)] = t.card[codes[static_cast<std::size_t>(c)]];
+        cards[static_cast<std::size_t>(c)] = seven::CardOf(n, codes[static_cast<std::size_t>(c)]);
     }
     long long hands = 0, mismatches = 0;
     std::uint32_t sum = 0;
@@ -109,23 +122,29 @@ template <Walk Mode> void Evaluate7AllHands(benchmark::State& state) {
                             const std::uint64_t b5 = ka.bit | kb.bit | kc.bit | kd.bit | ke.bit;
                             seven::Sum n5;
                             for (const int x : {a, b, c, d, e})
-                                n5 = seven::Add(n, n5, codes[static_cast<std::size_t>(x)]);
+                                n5 = seven::Add(n5, cards[static_cast<std::size_t>(x)]);
                             for (int f = e + 1; f < 52; ++f) {
                                 const auto& kf = keys[f];
-                                const seven::Sum n6 = seven::Add(n, n5, codes[static_cast<std::size_t>(f)]);
+                                const seven::Sum n6 = seven::Add(n5, cards[static_cast<std::size_t>(f)]);
                                 for (int g = f + 1; g < 52; ++g) {
                                     const auto& kg = keys[g];
                                     if constexpr (Mode == Walk::kEvaluator) {
-                                        sum += seven::Value(n, seven::Add(n, n6, codes[static_cast<std::size_t>(g)]));
+                                        sum += seven::StrengthOf(
+                                            n, seven::Add(n6, cards[static_cast<std::size_t>(g)]));
                                     } else {
-                                        const HandValue old = t.Value7(r5 + kf.rank + kg.rank, s5 + kf.suit + kg.suit,
-                                                                       b5 | kf.bit | kg.bit);
+                                        const HandValue old =
+                                            t.Value7(r5 + kf.rank + kg.rank, s5 + kf.suit + kg.suit,
+                                                     b5 | kf.bit | kg.bit);
                                         sum += old;
                                         if constexpr (Mode == Walk::kCheck) {
                                             const int seven[7] = {codes[a], codes[b], codes[c], codes[d],
                                                                   codes[e], codes[f], codes[g]};
+                                            const seven::Sum s7 = seven::Add(n, n6, codes[g]);
+                                            const seven::Strength strength = seven::StrengthOf(n, s7);
                                             mismatches += old != Evaluate7(seven);
-                                            mismatches += old != seven::Value(n, seven::Add(n, n6, codes[g]));
+                                            mismatches += old != seven::Value(n, s7);
+                                            mismatches += strength != seven::StrengthOf(n, seven);
+                                            mismatches += strength >= n.strengths || n.value[strength] != old;
                                         }
                                     }
                                 }
@@ -136,17 +155,27 @@ template <Walk Mode> void Evaluate7AllHands(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * hands);
     if constexpr (Mode == Walk::kCheck) {
+        // Strengths order as values only if the values by strength strictly ascend.
+        for (int i = 1; i < n.strengths; ++i)
+            mismatches += n.value[i - 1] >= n.value[i];
         state.counters["hands"] = static_cast<double>(hands);
         state.counters["mismatches"] = static_cast<double>(mismatches);
-        if (mismatches != 0 || hands != 133784560) state.SkipWithError("the evaluator differs from the baseline");
+        if (mismatches != 0 || hands != 133784560)
+            state.SkipWithError("the evaluator differs from the baseline");
     }
 }
-BENCHMARK(Evaluate7AllHands<Walk::kEvaluator>)->Name("Evaluate7AllHands")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Evaluate7AllHands<Walk::kEvaluator>)
+    ->Name("Evaluate7AllHands")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK(Evaluate7AllHands<Walk::kBaseline>)
     ->Name("Evaluate7AllHandsBaseline")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
-BENCHMARK(Evaluate7AllHands<Walk::kCheck>)->Name("Evaluate7ExactOnEveryHand")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Evaluate7AllHands<Walk::kCheck>)
+    ->Name("Evaluate7ExactOnEveryHand")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The first evaluation builds the tables.
 void Evaluate7TableBuild(benchmark::State& state) {

@@ -244,6 +244,16 @@ TEST(PokerEvaluator, FastSevenCardValuesOrderAsAnIndependentRanking) {
         }
         const int expected = Order(Rank7(a), Rank7(b));
         ASSERT_EQ(CompareValues(Evaluate7(a), Evaluate7(b)), expected) << round;
+        // The strengths the estimators compare, from the cards and summed card by card.
+        const seven::Tables& t = seven::Get();
+        seven::Sum sumA, sumB;
+        for (int i = 0; i < 7; ++i) {
+            sumA = seven::Add(t, sumA, a[i]);
+            sumB = seven::Add(t, sumB, b[i]);
+        }
+        ASSERT_EQ(seven::StrengthOf(t, sumA), seven::StrengthOf(t, a)) << round;
+        ASSERT_EQ(seven::Value(t, sumA), Evaluate7(a)) << round;
+        ASSERT_EQ(CompareValues(seven::StrengthOf(t, a), seven::StrengthOf(t, sumB)), expected) << round;
         ++compared;
     }
     EXPECT_EQ(compared, 100000);

@@ -167,14 +167,18 @@ void HoldemRiverEquity(const int* list, int n, const PokerHand& hand, int& wins,
     if (n < 0 || n > 52 || !DistinctCards(list, n, hole, 2, board, 5)) return;
     const seven::Tables& t = seven::Get();
     const int own[7] = {hole[0], hole[1], board[0], board[1], board[2], board[3], board[4]};
-    const HandValue mine = seven::Value(t, own);
+    // Strengths order as the values do, one lookup fewer per hand.
+    const seven::Strength mine = seven::StrengthOf(t, own);
     seven::Sum boardSum;
     for (const int code : board)
         boardSum = seven::Add(t, boardSum, code);
+    seven::Card keys[52];
+    for (int i = 0; i < n; ++i)
+        keys[i] = seven::CardOf(t, list[i]);
     for (int i = 0; i < n; ++i) {
-        const seven::Sum withA = seven::Add(t, boardSum, list[i]);
+        const seven::Sum withA = seven::Add(boardSum, keys[i]);
         for (int j = i + 1; j < n; ++j) {
-            const HandValue theirs = seven::Value(t, seven::Add(t, withA, list[j]));
+            const seven::Strength theirs = seven::StrengthOf(t, seven::Add(withA, keys[j]));
             if (mine > theirs)
                 ++wins;
             else if (mine < theirs)
