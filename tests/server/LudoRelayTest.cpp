@@ -64,6 +64,11 @@ TEST_F(LudoRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"ptwo's own move, for the host alone", 1, "$|k|3|8|1|", {"$|f|3|8|2|2|1|", "", "", ""}},
         {"pthree's own move, for the host alone", 2, "$|k|4|9|1|", {"$|f|4|9|3|3|1|", "", "", ""}},
         {"the host passes ptwo's move on", 0, "$|k|1|6|2|", {"", "", "$|f|1|6|4|3|3|", "$|f|1|6|2|1|1|"}},
+        // The host's clock ran out on ptwo: its throw and move for him reach him too.
+        {"the host's time-out throw for ptwo", 0, "$|u|2|4|", {"", "$|e|4|4|4|", "$|e|4|3|3|", "$|e|4|1|1|"}},
+        {"the host's time-out move for ptwo", 0, "$|v|1|6|2|", {"", "$|f|1|6|1|4|4|", "$|f|1|6|4|3|3|", "$|f|1|6|2|1|1|"}},
+        {"a time-out throw from a player", 1, "$|u|1|4|", {"", "", "", ""}},
+        {"a time-out move from a player", 1, "$|v|1|6|1|", {"", "", "", ""}},
         {"the watcher's state, whole", 0, "$|z|1|" + longState + "|", {"", "", "", "$|v|" + longState + "|"}},
         {"seat 2 is ready", 1, "R|", {"$|h|", "", "", ""}},
         {"seat 3 is ready", 2, "R|", {"$|i|", "", "", ""}},
