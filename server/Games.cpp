@@ -831,6 +831,16 @@ void Monopoly(GameInfo& g) {
         r[i].toHostFromPlayers = true;
         r[i].hostForAnySeat = true;
     }
+    // The host's clock ran out on a person's seat: the action, luck card or casino draw it made for
+    // him, in the same received forms, heard by everyone and by that seat's person too.
+    for (const auto& [from, sent] : {std::pair{'d', 'k'}, std::pair{'g', 'l'}, std::pair{'f', 'm'}}) {
+        RelayRule timed = *std::find_if(r.begin(), r.end(), [from](const RelayRule& x) { return x.sent == from; });
+        timed.sent = sent;
+        timed.hostOnly = true;
+        timed.toHostFromPlayers = false;
+        timed.moverHears = true;
+        r.push_back(timed);
+    }
     g.received = {
         {'a', {kName}}, {'b', {1}},       {'c', {1}}, {'d', {2, 1, 2}}, {'e', {2, 1, 1, kAmount, 2, 2}},
         {'g', {kName}}, {'h', {2}},       {'i', {1, 2}}, {'j', {1, kValue}}, {'k', {1}},

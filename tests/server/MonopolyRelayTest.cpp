@@ -60,6 +60,11 @@ TEST_F(MonopolyRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         // A person's reach the host alone; the host sends on what it took.
         {"ptwo's end of turn", 1, "$|d|10|1|0|", {"$|d|10|2|0|", "", "", ""}},
         {"the host sends ptwo's end of turn on", 0, "$|d|10|2|0|", {"", "", "$|d|10|4|0|", "$|d|10|2|0|"}},
+        // The host's clock ran out on ptwo: what it did for him reaches him too.
+        {"the host's time-out end of turn for ptwo", 0, "$|k|10|2|0|", {"", "$|d|10|1|0|", "$|d|10|4|0|", "$|d|10|2|0|"}},
+        {"the host's time-out luck card for ptwo", 0, "$|l|2|7|", {"", "$|i|1|7|", "$|i|4|7|", "$|i|2|7|"}},
+        {"the host's time-out casino draw for ptwo", 0, "$|m|2|-5|", {"", "$|j|1|-5|", "$|j|4|-5|", "$|j|2|-5|"}},
+        {"a time-out step from a player", 1, "$|k|8|1|5|", {"", "", "", ""}},
         {"pthree builds", 2, "$|d|5|1|12|", {"$|d|5|3|12|", "", "", ""}},
         {"the host sends pthree's building on", 0, "$|d|5|3|12|", {"", "$|d|5|2|12|", "", "$|d|5|3|12|"}},
         {"ptwo offers pthree money for a square", 1, "$|h|0|1|2|150.50|12|0|", {"$|e|0|2|3|150.50|12|0|", "", "", ""}},
