@@ -834,7 +834,8 @@ void Monopoly(GameInfo& g) {
     // The host's clock ran out on a person's seat: the action, luck card or casino draw it made for
     // him, in the same received forms, heard by everyone and by that seat's person too.
     for (const auto& [from, sent] : {std::pair{'d', 'k'}, std::pair{'g', 'l'}, std::pair{'f', 'm'}}) {
-        RelayRule timed = *std::find_if(r.begin(), r.end(), [from](const RelayRule& x) { return x.sent == from; });
+        RelayRule timed =
+            *std::find_if(r.begin(), r.end(), [from](const RelayRule& x) { return x.sent == from; });
         timed.sent = sent;
         timed.hostOnly = true;
         timed.toHostFromPlayers = false;

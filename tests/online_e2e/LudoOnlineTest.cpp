@@ -493,8 +493,10 @@ TEST_F(LudoRoad, AForgedThrowRunsOutOnTheHostsClockAndTheComputerPlaysTheSeatToT
     QFile log(dir.filePath("host.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray logged = log.readAll();
-    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2): the host plays for it")) << Tail(dir.filePath("host.log"));
-    EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out")) << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2): the host plays for it"))
+        << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out"))
+        << Tail(dir.filePath("host.log"));
 }
 
 // From a host that sends what it should not once the game runs: a colour out of range, a name for

@@ -351,9 +351,10 @@ TEST_F(MonopolyRoad, AForgedThrowRunsOutOnTheHostsClockAndTheComputerPlaysTheSea
     stepMs = 90000;
     peerMs = 120000;
     pace = kMonopolyPace;
-    Peer& host = Start("host", MonopolyLogin("hoster") + "use-monopoly-quick\ncreate Monopoly\nexpect-watcher Guest1\n"
-                                                         "seat-when-asked joiner\nplay-monopoly 1 1\n"
-                                                         "expect-chat Guest1 : recorded\nquit\n");
+    Peer& host =
+        Start("host", MonopolyLogin("hoster") + "use-monopoly-quick\ncreate Monopoly\nexpect-watcher Guest1\n"
+                                                "seat-when-asked joiner\nplay-monopoly 1 1\n"
+                                                "expect-chat Guest1 : recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok create Monopoly"));
     Peer& eye =
         Start("eye", "guest\nuse-monopoly-short\nwatch hoster\nplay-monopoly -300 1\nchat recorded\nquit\n");
@@ -370,8 +371,10 @@ TEST_F(MonopolyRoad, AForgedThrowRunsOutOnTheHostsClockAndTheComputerPlaysTheSea
     QFile log(dir.filePath("host.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray logged = log.readAll();
-    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2): the host plays for it")) << Tail(dir.filePath("host.log"));
-    EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out")) << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2): the host plays for it"))
+        << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out"))
+        << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(MonopolyRefusals(dir.filePath("eye.log")).empty()) << Tail(dir.filePath("eye.log"));
 }
 

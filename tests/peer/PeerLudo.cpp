@@ -16,10 +16,9 @@
 // between two ticks of the runner; a throw that lapsed and came again the same is one record.
 // An after-lead line goes out right after the peer's own move (another seat on turn); "@" in it is
 // the seat on turn, "#" a piece of the own that stands on the track (in the sender's numbering).
-// use-ludo-silent: a seated player whose program has stopped: its play step ends at once, and his
-// table neither throws nor moves for him again, not even at his own time-outs.
 // use-ludo-forger: "play-ludo -N SEAT" sends a throw of his own ("$|o|3") once N throws and moves
-// were seen and his turn comes, which his own game never hears of, and goes silent as above.
+// were seen and his turn comes, which his own game never hears of, and goes silent: its play step
+// ends at once, and his table neither throws nor moves for him again, not even at his own time-outs.
 // use-ludo-quick: a host whose turn time is 3 seconds, so that its clock of a person runs out soon.
 #include <algorithm>
 #include <array>
@@ -108,8 +107,8 @@ struct LudoPeerSeen {
 
 class PeerLudo : public PeerGame {
 public:
-    enum class Kind { Plain, Silent, Forger, Quick };
-    explicit PeerLudo(Kind kind = Kind::Plain) : m_Kind(kind), m_Silent(kind == Kind::Silent) {}
+    enum class Kind { Plain, Forger, Quick };
+    explicit PeerLudo(Kind kind = Kind::Plain) : m_Kind(kind) {}
     std::string LobbyTitle() const override { return "Ludo"; }
     std::string GameId() const override { return "NSSC"; }
     std::string CreateCode() const override { return "Ludo"; }
@@ -190,7 +189,6 @@ private:
 
     bool m_Registered = false;
     Kind m_Kind = Kind::Plain;
-    bool m_Silent = false; // use-ludo-silent, and the forger once he forged
     CPlenvoView* m_View = nullptr;
     int m_Seat = 1;
     bool m_Synced = false; // a start or a state was taken in: from here on the table is the host's
@@ -430,12 +428,6 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
     if (!m_Registered) return why = "the program has no Ludo table", Result::Fail;
     auto* g = dynamic_cast<LudoPeerTable*>(t.View().CurrentGame());
     if (!g) return why = "no Ludo table", Result::Wait;
-    if (m_Silent) {
-        // His own clock never runs out again.
-        g->m_TurnLimit = g->m_TurnCountdown = 1000000;
-        t.Report("# silent");
-        return Result::Done;
-    }
     if (m_Kind == Kind::Quick && g->m_TurnLimit != 3) {
         g->m_TurnLimit = 3;
         g->m_TurnCountdown = std::min(g->m_TurnCountdown, 3);
@@ -445,7 +437,6 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
         g->m_Phase == 1 && g->m_SeatOnTurn == 1 && !g->m_throwPending && g->m_draggedPiece == 0) {
         t.View().SendGame("$|o|3");
         // His own game never threw: it waits, and its clock with it.
-        m_Silent = true;
         g->m_TurnLimit = g->m_TurnCountdown = 1000000;
         t.Report("# forged a throw");
         return Result::Done;
@@ -498,8 +489,6 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
 }
 
 const PeerGameRegistration kLudoPeer{{"ludo", "ludo", [] { return std::make_unique<PeerLudo>(); }}};
-const PeerGameRegistration kLudoSilent{
-    {"ludo-silent", "ludo", [] { return std::make_unique<PeerLudo>(PeerLudo::Kind::Silent); }}};
 const PeerGameRegistration kLudoForger{
     {"ludo-forger", "ludo", [] { return std::make_unique<PeerLudo>(PeerLudo::Kind::Forger); }}};
 const PeerGameRegistration kLudoQuick{

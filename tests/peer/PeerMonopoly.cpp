@@ -94,7 +94,8 @@ public:
 class PeerMonopoly : public PeerGame {
 public:
     enum class Kind { Plain, Forger, Quick };
-    explicit PeerMonopoly(bool shortPurse, Kind kind = Kind::Plain) : m_ShortPurse(shortPurse), m_Kind(kind) {}
+    explicit PeerMonopoly(bool shortPurse, Kind kind = Kind::Plain)
+        : m_ShortPurse(shortPurse), m_Kind(kind) {}
     std::string LobbyTitle() const override { return "Monopoly"; }
     std::string GameId() const override { return "Monopoly"; }
     std::string CreateCode() const override { return "Monopoly"; }
@@ -446,7 +447,8 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
     }
     if (m_Kind == Kind::Forger && games < 0 && m_Records >= -games && !top && m_Synced && !g->m_Watching &&
         g->m_Phase == 1 && g->m_bTurnStepsEnabled && g->m_SeatOnTurn == 1 && g->m_nStepsToGo == 0 &&
-        g->m_Prompt.Empty() && g->m_nJailTurns[1] == 0 && g->m_nMissTurns[1] == 0 && g->m_fMoney[1] >= Money{}) {
+        g->m_Prompt.Empty() && g->m_nJailTurns[1] == 0 && g->m_nMissTurns[1] == 0 &&
+        g->m_fMoney[1] >= Money{}) {
         t.View().SendGame("$|d|8|1|7");
         // His own game never threw: it waits, and its clock with it.
         g->m_TurnLimit = g->m_TurnCountdown = 1000000;
@@ -500,8 +502,10 @@ const PeerGameRegistration kMonopolyPeer{
 const PeerGameRegistration kMonopolyShortPeer{
     {"monopoly-short", "monopoly", [] { return std::make_unique<PeerMonopoly>(true); }}};
 const PeerGameRegistration kMonopolyForger{
-    {"monopoly-forger", "monopoly", [] { return std::make_unique<PeerMonopoly>(true, PeerMonopoly::Kind::Forger); }}};
+    {"monopoly-forger", "monopoly",
+     [] { return std::make_unique<PeerMonopoly>(true, PeerMonopoly::Kind::Forger); }}};
 const PeerGameRegistration kMonopolyQuick{
-    {"monopoly-quick", "monopoly", [] { return std::make_unique<PeerMonopoly>(true, PeerMonopoly::Kind::Quick); }}};
+    {"monopoly-quick", "monopoly",
+     [] { return std::make_unique<PeerMonopoly>(true, PeerMonopoly::Kind::Quick); }}};
 
 } // namespace

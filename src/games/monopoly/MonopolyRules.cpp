@@ -610,15 +610,16 @@ void CMonopoly::NextPlayer() {
 
 int CMonopoly::CountedSeat() const {
     // While a bankruptcy is carried out (its boxes let the timers run) nobody's turn is counted.
-    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || !m_bTurnStepsEnabled) return 0;
+    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || !m_bTurnStepsEnabled)
+        return 0;
     const int seat = m_SeatOnTurn;
     return seat >= 2 && IsSeat(seat) && m_SeatPerson[U(seat)] && m_bInGame[U(seat)] ? seat : 0;
 }
 
 void CMonopoly::TimeOutSeat(int seat, int count) {
     if (seat != CountedSeat() || m_nStepsToGo > 0) return;
-    platform::Log("monopoly", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
-                                  "): the host plays for it");
+    platform::Log("monopoly", "the time of seat " + std::to_string(seat) + " ran out (" +
+                                  std::to_string(count) + "): the host plays for it");
     const std::size_t s = U(seat);
     const Due due = DueOf(seat);
     const int at = m_pnPosition[s];

@@ -513,7 +513,8 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
     if (!m_Watching && !m_TableCreator && *player == 1 && *sender == *host) {
         // The host's move for this seat when its time ran out (the server passes on nothing else
         // of the own seat's): it stands, even over an own move that crossed it.
-        if (!TakeHostsMove(*piece, *slot)) in.Report(what + " refused: the host's time-out move does not fit");
+        if (!TakeHostsMove(*piece, *slot))
+            in.Report(what + " refused: the host's time-out move does not fit");
         return;
     }
     if (const std::string why = LudoRefusedPlay(*this, m_SeatOnTurn, *player, *sender, *host); !why.empty()) {
@@ -540,7 +541,8 @@ void CNSSC::TakeHostsThrow(int die) {
     if (m_bRetired || m_Phase != 1) return;
     if (m_throwPending && m_SeatOnTurn == 1) {
         // The own throw crossed the host's: the host never took it, its throw stands.
-        Report("own throw " + std::to_string(m_dieValue) + " crossed the host's time-out throw " + std::to_string(die));
+        Report("own throw " + std::to_string(m_dieValue) + " crossed the host's time-out throw " +
+               std::to_string(die));
         m_throwPending = false;
         m_dieValue = 0;
     }
@@ -553,7 +555,8 @@ bool CNSSC::TakeHostsMove(int piece, int slot) {
     if (m_Phase != 1 || m_bRetired) return false;
     if (m_draggedPiece != 0) OnLButtonUp(m_pView, CPoint(0, 0));
     if (m_bRetired || m_Phase != 1) return false;
-    if ((m_SeatOnTurn != 1 || !m_throwPending) && m_ownUndo.held && m_ownUndo.seatOnTurn == 1 && m_ownUndo.pending) {
+    if ((m_SeatOnTurn != 1 || !m_throwPending) && m_ownUndo.held && m_ownUndo.seatOnTurn == 1 &&
+        m_ownUndo.pending) {
         // The own move crossed the host's: the host refuses it, so it is taken back here.
         Report("own move crossed the host's time-out move: taken back");
         const OwnMoveUndo& u = m_ownUndo;

@@ -180,8 +180,9 @@ bool CNSSC::MovePiece(int piece, int player, int slot) {
     if (m_Online) {
         if (!m_Watching) {
             const bool computer = player >= 2 && !m_SeatPerson[U(player)];
-            const bool sent = (!m_TableCreator && player == 1 && !m_bTakingHostsMove) ||
-                              (m_TableCreator && (AnyPersonSeat() || m_bWatchersPresent) && (player == 1 || computer));
+            const bool sent =
+                (!m_TableCreator && player == 1 && !m_bTakingHostsMove) ||
+                (m_TableCreator && (AnyPersonSeat() || m_bWatchersPresent) && (player == 1 || computer));
             if (sent)
                 SendGame("$|k|" + std::to_string(piece) + "|" + std::to_string(slot) + "|" + std::to_string(player));
         }
