@@ -9,12 +9,13 @@
 //  - idle: the CPU the program takes at the game selection and while a local four-player Belote
 //    table waits, and while a local Bridge, Hold'em, Draw Poker or Svara table waits for the person's
 //    call, card or button, a Backgammon board for the roll, a Domino table for the tile and an OKEY table for
-//    the take, a Ludo and a Monopoly table for the throw, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core), beside a bare Qt
-//    window with and without one 16 ms timer.
+//    the take, a Ludo and a Monopoly table for the throw, from getrusage over a quiet stretch (the goal is at
+//    most 0.5 % of one core), beside a bare Qt window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds]      (defaults 11 and 10)
-//   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY|NSSC|Monopoly]
+//   bench_startup --idle SECONDS [--idle-game
+//   Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY|NSSC|Monopoly]
 //       (one idle table alone)
 #include <sys/resource.h>
 

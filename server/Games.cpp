@@ -707,12 +707,28 @@ void Okey(GameInfo& g) {
     rack.echo = true;
     r.push_back(rack);
     g.received = {
-        {'a', {kName}},  {'b', {1}},          {'c', {kTile}},      {'d', {kSlot, kSlot, 1, 1}},
-        {'e', {kSlot, 1, 1}}, {'f', {kSlot, 1, 1}}, {'g', {kName}}, {'h', {}},
-        {'i', {}},       {'j', {}},           {'k', {1}},          {'l', {1}},
-        {'m', {kSlot, kSlot, 1, 1, 1}}, {'n', {kSlot, kSlot, 1, 1}}, {'o', {1}}, {'p', {kName, 1, 30}},
-        {'q', {1}},      {'s', {1, kName}},   {'t', {}},           {'u', {3}},
-        {'v', {kState}}, {'w', {kState}},
+        {'a', {kName}},
+        {'b', {1}},
+        {'c', {kTile}},
+        {'d', {kSlot, kSlot, 1, 1}},
+        {'e', {kSlot, 1, 1}},
+        {'f', {kSlot, 1, 1}},
+        {'g', {kName}},
+        {'h', {}},
+        {'i', {}},
+        {'j', {}},
+        {'k', {1}},
+        {'l', {1}},
+        {'m', {kSlot, kSlot, 1, 1, 1}},
+        {'n', {kSlot, kSlot, 1, 1}},
+        {'o', {1}},
+        {'p', {kName, 1, 30}},
+        {'q', {1}},
+        {'s', {1, kName}},
+        {'t', {}},
+        {'u', {3}},
+        {'v', {kState}},
+        {'w', {kState}},
     };
     TableEvents& e = g.events;
     e.ready = "hij";

@@ -290,7 +290,8 @@ bool Hub::Send(Session& s, const Message& m) {
             if (g->events.seatList && m[1][0] == g->events.seatList) {
                 // Name and stack of every seat of the receiver's table.
                 const Table* t = TableOf(s);
-                for (int i = 0; t && i < t->seats; ++i) layout.maxLen.insert(layout.maxLen.end(), {12, 30});
+                for (int i = 0; t && i < t->seats; ++i)
+                    layout.maxLen.insert(layout.maxLen.end(), {12, 30});
                 rule = &layout;
             } else if (const std::vector<int>* l = g->ReceivedLayout(m[1][0])) {
                 layout.maxLen = *l;
@@ -2090,8 +2091,8 @@ void Hub::OnGame(Session& s, const Message& in) {
             if (i == madeBy) continue;
             seatTarget(i);
             // The state the host sends him may have been built before this move reached the host.
-            if (t->game->events.askersHearMoves && s.role != Role::Host && !t->seat[static_cast<std::size_t>(i)] &&
-                static_cast<std::size_t>(i) < t->asker.size())
+            if (t->game->events.askersHearMoves && s.role != Role::Host &&
+                !t->seat[static_cast<std::size_t>(i)] && static_cast<std::size_t>(i) < t->asker.size())
                 if (Session* p = Get(t->asker[static_cast<std::size_t>(i)])) targets.push_back({p, i, true});
         }
         break;

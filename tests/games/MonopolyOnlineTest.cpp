@@ -733,6 +733,24 @@ TEST(MonopolyWireClock, AFreeSquaresQuestionIsLeftAndTheTurnEndsAtTheHostsTimeOu
     EXPECT_TRUE(t.h.view.sent.empty());
 }
 
+TEST(MonopolyWireClock, InDebtTheHostSellsForHerByTheComputersMoneyRules) {
+    MonoWireClockTable t;
+    for (CMonopoly* g : {&t.p.g, &t.h.g, &t.w.g}) {
+        const int ann = g == &t.p.g ? 1 : 2;
+        g->m_fMoney[Ix(ann)] = Money::Units(-50);
+        g->ComputeCapital(ann);
+    }
+    ASSERT_FALSE(t.h.g.IsBankrupt(2));
+    const std::vector<std::string> sent = t.RunOut();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].rfind("$|k|3|2|", 0) == 0 || sent[0].rfind("$|k|2|2|", 0) == 0 ||
+                sent[0].rfind("$|k|6|2|", 0) == 0)
+        << sent[0];
+    EXPECT_TRUE(t.p.view.sent.empty());
+    t.ExpectInStep();
+    EXPECT_EQ(t.h.Reports() + t.p.Reports() + t.w.Reports(), 0u);
+}
+
 TEST(MonopolyWireClock, AtTheThirdTimeOutTheSeatIsTakenFromItsPerson) {
     MonoWireClockTable t;
     CMonopoly& g = t.h.g;

@@ -73,10 +73,14 @@ protected:
         for (const std::string& m : sent) {
             if (m.rfind("Y|", 0) == 0) ++reports;
             // A move ends with its sender, the receiver's seat 2.
-            if (m.rfind("$|k|", 0) == 0) out += "$|f|" + m.substr(4) + "2|";
-            else if (m == "$|a|" || m == "$|d|") out += m + "2|";
-            else if (fromHost && (m.rfind("$|b|", 0) == 0 || m.rfind("$|c|", 0) == 0)) out += m;
-            else if (!fromHost && m == "R|") out += "$|h|";
+            if (m.rfind("$|k|", 0) == 0)
+                out += "$|f|" + m.substr(4) + "2|";
+            else if (m == "$|a|" || m == "$|d|")
+                out += m + "2|";
+            else if (fromHost && (m.rfind("$|b|", 0) == 0 || m.rfind("$|c|", 0) == 0))
+                out += m;
+            else if (!fromHost && m == "R|")
+                out += "$|h|";
         }
         return out;
     }

@@ -516,11 +516,11 @@ TEST_F(TablaWire, TheComputerWhoTakesSeatTwoMidTurnPlaysTheDiceLeft) {
     };
     // Classic start, seat 2's checker 29 on point 5: 5 to 4 takes the 1 of 3-1 or a 1 of 1-1.
     const Row rows[] = {
-        {0, 0, "$|c|29|5|4|0|0|2|"},  // a double 1-1, one of its four moves made
-        {0, 12, "$|c|29|5|4|0|0|2|"}, // 3-1, the 3 left
+        {0, 0, "$|c|29|5|4|0|0|2|"},                  // a double 1-1, one of its four moves made
+        {0, 12, "$|c|29|5|4|0|0|2|"},                 // 3-1, the 3 left
         {0, 0, "$|c|29|5|4|0|0|2|$|c|28|5|4|1|0|2|"}, // two of the four
-        {0, 12, ""},                  // rolled, nothing moved
-        {0, -1, ""},                  // not rolled: the computer rolls
+        {0, 12, ""},                                  // rolled, nothing moved
+        {0, -1, ""},                                  // not rolled: the computer rolls
         {1, 12, ""},
         {2, 0, ""},
     };

@@ -94,7 +94,8 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
     switch (toHostAlone ? To::Host : rule->to) {
     case To::Others:
         if (watcher) goes = rule->watchers;
-        else if (asker) goes = events.askersHearMoves && !fromHost && to != madeBy;
+        else if (asker)
+            goes = events.askersHearMoves && !fromHost && to != madeBy;
         else goes = (to != from || rule->echo) && to != madeBy;
         break;
     case To::Seat:
@@ -128,8 +129,8 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
         if (events.requestNamesSeat) request.push_back(std::to_string(mgserver::ToReceiverSeat(receiver, named(), seats)));
         if (events.requestRating) request.push_back(std::to_string(mgserver::Accounts::kStartRating));
     }
-    for (const std::vector<std::string>& one : mgserver::RelayedTo(*game, *rule, m, from, receiver, hostSeat, seats,
-                                                                   watcher, request.empty() ? nullptr : &request))
+    for (const std::vector<std::string>& one : mgserver::RelayedTo(
+             *game, *rule, m, from, receiver, hostSeat, seats, watcher, request.empty() ? nullptr : &request))
         for (const std::string& field : one)
             out += field + "|";
     return out;

@@ -222,6 +222,9 @@ public:
     void RemoveSeat(int seat) override;
     // Taking the host's time-out step for the own seat: judged as another seat's, and not sent back.
     bool m_bTakingHostsStep = false;
+    // The host plays the computer's money rules for a person in debt whose time ran out: what they
+    // send for his seat goes as the host's time-out actions.
+    int m_nTimeOutSendsFor = 0;
     // Whether a received step for `seat` is the host's time-out step for this client's own seat
     // (the server passes on nothing else of it); the prompts it answers close.
     bool HostsStepForOwnSeat(int seat);

@@ -407,7 +407,8 @@ bool CMonopoly::ActsFor(int seat) const {
 
 bool CMonopoly::SendsFor(int seat) const {
     return m_Online && !m_Watching &&
-           ((seat == 1 && !m_bTakingHostsStep) || (m_TableCreator && IsComputerSeat(seat)));
+           ((seat == 1 && !m_bTakingHostsStep) || (m_TableCreator && IsComputerSeat(seat)) ||
+            (m_TableCreator && seat == m_nTimeOutSendsFor));
 }
 
 bool CMonopoly::TurnClockRuns() const {
@@ -650,7 +651,10 @@ void CMonopoly::TimeOutSeat(int seat, int count) {
         action = 9;
         value = 1;
     } else if (m_fMoney[s] < Money{}) {
-        // In debt: the clock comes round again, and at the last time-out the computer sells.
+        // In debt: one step of the computer's money rules, as his own time-out sells for him.
+        m_nTimeOutSendsFor = seat;
+        ComputerRaiseMoney(seat);
+        m_nTimeOutSendsFor = 0;
         return;
     } else if (m_nJailTurns[s] > 0) {
         action = 7;

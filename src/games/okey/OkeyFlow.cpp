@@ -134,9 +134,8 @@ void COKEY::TurnClockTick() {
         const bool person = m_Phase == 1 && seat >= 2 && seat <= okey::kSeats && m_SeatPerson[U(seat)];
         // A pause stretches the turn; the first discard of a deal has longer.
         m_SeatWatch.Tick(person ? seat : 0, std::to_string(seat) + "|" + WatcherStateText(),
-                         std::max(4 * m_TurnLimit, m_TurnCountdown), [this](int s) {
-                             SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(s)])));
-                         });
+                         std::max(4 * m_TurnLimit, m_TurnCountdown),
+                         [this](int s) { SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(s)]))); });
     }
     if (!TurnClockRuns()) return;
     if (m_pView && !m_Pause.empty()) m_pView->InvalidateTableRect(kOkeyNoticeRect, false);
