@@ -780,6 +780,18 @@ void Ludo(GameInfo& g) {
     move.toHostFromPlayers = true;
     move.hostForAnySeat = true;
     r.push_back(move);
+    // The host's clock ran out on a person's seat: the throw or move it made for him, in the same
+    // received forms, heard by everyone and by that seat's person too.
+    RelayRule timedThrow = passedThrow;
+    timedThrow.sent = 'u';
+    timedThrow.moverHears = true;
+    r.push_back(timedThrow);
+    RelayRule timedMove = move;
+    timedMove.sent = 'v';
+    timedMove.hostOnly = true;
+    timedMove.toHostFromPlayers = false;
+    timedMove.moverHears = true;
+    r.push_back(timedMove);
     g.received = {
         {'a', {kName}}, {'b', {1}},  {'c', {1}},         {'e', {1, 1, 1}}, {'f', {4, 4, 1, 1, 1}}, {'g', {kName}},
         {'h', {}},      {'i', {}},   {'j', {}},          {'k', {1}},  {'l', {1}},       {'p', {kName, 1, 30}},
@@ -831,6 +843,17 @@ void Monopoly(GameInfo& g) {
     for (std::size_t i = r.size() - 4; i < r.size(); ++i) {
         r[i].toHostFromPlayers = true;
         r[i].hostForAnySeat = true;
+    }
+    // The host's clock ran out on a person's seat: the action, luck card or casino draw it made for
+    // him, in the same received forms, heard by everyone and by that seat's person too.
+    for (const auto& [from, sent] : {std::pair{'d', 'k'}, std::pair{'g', 'l'}, std::pair{'f', 'm'}}) {
+        RelayRule timed =
+            *std::find_if(r.begin(), r.end(), [from](const RelayRule& x) { return x.sent == from; });
+        timed.sent = sent;
+        timed.hostOnly = true;
+        timed.toHostFromPlayers = false;
+        timed.moverHears = true;
+        r.push_back(timed);
     }
     g.received = {
         {'a', {kName}}, {'b', {1}},       {'c', {1}}, {'d', {2, 1, 2}}, {'e', {2, 1, 1, kAmount, 2, 2}},
@@ -1044,7 +1067,7 @@ bool ToHostAlone(const RelayRule& rule, bool fromHost) {
 }
 
 int MadeBy(const RelayRule& rule, const std::vector<std::string>& m, int senderSeat, bool fromHost, int seats) {
-    if (!rule.hostForAnySeat || !fromHost || rule.ownSeatField < 0) return 0;
+    if (!rule.hostForAnySeat || rule.moverHears || !fromHost || rule.ownSeatField < 0) return 0;
     const std::string& f = m[2 + static_cast<std::size_t>(rule.ownSeatField)];
     return ToTableSeat(senderSeat, std::stoi(rule.ownSeatFirstChar ? f.substr(0, 1) : f), seats);
 }

@@ -66,6 +66,9 @@ struct RelayRule {
     // The host may name any seat in `ownSeatField` (it passes on a person's move it took); the person
     // of the seat it names does not hear it, his own client made the move.
     bool hostForAnySeat = false;
+    // With hostForAnySeat: the host made the move itself for that seat (its person's time ran out),
+    // so its person hears it too.
+    bool moverHears = false;
     // Chip tables' buy-in: from a person it goes on only while he may buy in (he has just sat down,
     // the host has just seated him, or his chips ran out), and once; the host's always goes on.
     bool buyIn = false;

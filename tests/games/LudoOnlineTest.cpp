@@ -495,22 +495,31 @@ TEST_F(LudoWireHostile, AMoveWithoutAThrowAndAThrowForThisClientsOwnSeatAreRefus
     player->view.Feed("$|e|3|4|4|");
     EXPECT_EQ(player->Reports(), 0u);
     EXPECT_EQ(g.m_dieValue, 3);
-    // Seat 1 on turn here: another's throw is not applied.
+    // Seat 1 on turn here: a throw for it from anyone but the host is not applied; the host's is
+    // its time-out throw for this seat, taken and not sent back.
     g.m_throwPending = false;
     g.m_dieValue = 0;
     g.m_SeatOnTurn = 1;
-    player->view.Feed("$|e|3|4|4|");
+    player->view.Feed("$|e|3|3|4|");
     EXPECT_EQ(g.m_throwPending, false);
     ASSERT_EQ(player->view.reports.size(), 1u);
     EXPECT_EQ(player->view.reports[0], "Hvarliane na zarovete predi da e svarshil Player1");
     player->view.reports.clear();
-    // Seat 4's (the host's) unusable 5 lapses into seat 1's turn: not a throw from the wire either.
+    player->view.Feed("$|e|3|4|4|");
+    EXPECT_EQ(player->Reports(), 0u);
+    EXPECT_TRUE(g.m_throwPending);
+    EXPECT_EQ(g.m_dieValue, 3);
+    EXPECT_TRUE(player->view.sent.empty());
+    g.m_throwPending = false;
+    g.m_dieValue = 0;
+    // Seat 4's (the host's) unusable 5 lapses into seat 1's turn: not a throw from the wire
+    // either, but from the host.
     g.m_SeatOnTurn = 4;
     for (int k = 1; k <= 4; ++k)
         g.m_pos[4][k] = nssc::YardCode(4, k);
     g.m_throwPending = true;
     g.m_lastThrow = g.m_dieValue = 5;
-    player->view.Feed("$|e|3|4|4|");
+    player->view.Feed("$|e|3|3|4|");
     EXPECT_EQ(g.m_SeatOnTurn, 4);
     EXPECT_EQ(g.m_dieValue, 5);
     EXPECT_EQ(player->Reports(), 1u);
@@ -876,6 +885,127 @@ TEST(LudoWireSeats, APersonWhoLeavesInHisTurnLeavesItToTheComputerAsItStands) {
         EXPECT_EQ(View(w.g, 1), View(g, 1)) << row.what;
         EXPECT_EQ(h.Reports() + bob.Reports() + w.Reports(), 0u) << row.what;
     }
+}
+
+// ---- the host's clock of a person's seat ---------------------------------------------------------
+
+// The host with Ann at seat 2 on turn, her pieces on the track (any die moves one), a watcher.
+struct LudoClockTable {
+    Client h{1, true, false, "Hostname", {{2, "Ann"}}};
+    Client ann{2, false, false, "Ann"};
+    Client w{1, false, true, "W"};
+    LudoClockTable() {
+        rnd::Seed(23);
+        CNSSC& g = h.g;
+        g.m_Phase = 1;
+        for (int k = 1; k <= 4; ++k)
+            g.m_pos[2][k] = 14 + 3 * k;
+        g.PlacePieces();
+        g.m_SeatOnTurn = 2;
+        g.m_TurnLimit = g.m_TurnCountdown = 3;
+        ann.view.Feed("$|w|" + g.SeatStateText(2) + "|");
+        w.view.Feed("$|v|" + g.WatcherStateText() + "|");
+        // Her own clock never runs out here.
+        ann.g.m_TurnLimit = ann.g.m_TurnCountdown = 1000000;
+        h.view.sent.clear();
+        ann.view.sent.clear();
+    }
+    // The host's clock runs through one whole count of her turn: limit and grace.
+    void RunOut() {
+        for (int i = 0; i < 3 + table::SeatClock::kGrace; ++i)
+            h.g.TurnClockTick();
+    }
+    void ExpectInStep(const std::string& what) {
+        EXPECT_EQ(View(ann.g, 1), View(h.g, 2)) << what;
+        EXPECT_EQ(View(w.g, 1), View(h.g, 1)) << what;
+    }
+    // The host's computers play until Ann is on turn again with no throw.
+    void ComputersPlay() {
+        CNSSC& g = h.g;
+        for (int i = 0; i < 200 && !(g.m_SeatOnTurn == 2 && !g.m_throwPending); ++i) {
+            g.PassUnplayableTurn();
+            if (g.m_SeatOnTurn == 1 && !g.m_throwPending)
+                g.ThrowDice(-1);
+            else if (g.m_SeatOnTurn == 1)
+                g.AutoMove(1);
+            else
+                g.PlayStep();
+            Deliver(h, {&ann, &w});
+        }
+        ann.g.PassUnplayableTurn();
+        w.g.PassUnplayableTurn();
+    }
+};
+
+bool LudoSentStarts(const Client& c, const std::string& prefix) {
+    return std::any_of(c.view.sent.begin(), c.view.sent.end(),
+                       [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
+}
+
+TEST(LudoWireClock, TheHostPlaysAStalledPersonsTwoTimeOutsThroughItsStreamAndTakesTheSeatAtTheThird) {
+    LudoClockTable t;
+    CNSSC& g = t.h.g;
+    // The first: a throw, which reaches her too; she sends nothing back.
+    t.RunOut();
+    ASSERT_TRUE(LudoSentStarts(t.h, "$|u|2|"));
+    ASSERT_TRUE(g.m_throwPending);
+    Deliver(t.h, {&t.ann, &t.w});
+    EXPECT_TRUE(t.ann.g.m_throwPending);
+    EXPECT_TRUE(t.ann.view.sent.empty());
+    t.ExpectInStep("the time-out throw");
+    // The second: the first piece that moves.
+    const int before = g.m_pos[2][1];
+    t.RunOut();
+    ASSERT_TRUE(LudoSentStarts(t.h, "$|v|1|6|2"));
+    EXPECT_NE(g.m_pos[2][1], before);
+    Deliver(t.h, {&t.ann, &t.w});
+    EXPECT_TRUE(t.ann.view.sent.empty());
+    t.ExpectInStep("the time-out move");
+    EXPECT_EQ(g.m_SeatClock.Timeouts(2), 2);
+    // The third, in her next turn: the seat is taken from her through the server.
+    t.ComputersPlay();
+    ASSERT_EQ(g.m_SeatOnTurn, 2);
+    t.ExpectInStep("her next turn");
+    t.RunOut();
+    EXPECT_EQ(t.h.view.sent, std::vector<std::string>{"$|x|Ann"});
+    EXPECT_EQ(t.h.Reports() + t.ann.Reports() + t.w.Reports(), 0u);
+}
+
+TEST(LudoWireClock, HerOwnMoveStartsTheCountAgainAndOneThatCrossesTheHostsTimeOutIsTakenBack) {
+    LudoClockTable t;
+    CNSSC& g = t.h.g;
+    t.RunOut();
+    Deliver(t.h, {&t.ann, &t.w});
+    ASSERT_EQ(g.m_SeatClock.Timeouts(2), 1);
+    // She moves herself: the host takes it, and her run of time-outs is over.
+    ASSERT_TRUE(t.ann.g.MovePiece(2, 1, -1));
+    Deliver(t.ann, {&t.h});
+    Deliver(t.h, {&t.ann, &t.w});
+    EXPECT_EQ(g.m_SeatClock.Timeouts(2), 0);
+    t.ExpectInStep("her own move");
+    t.ComputersPlay();
+    ASSERT_EQ(g.m_SeatOnTurn, 2);
+    // Her own throw crosses the host's time-out throw: the host's stands at her side, and hers is
+    // refused at the host.
+    t.RunOut();
+    t.ann.g.ThrowDice(-1);
+    Deliver(t.h, {&t.ann, &t.w});
+    Deliver(t.ann, {&t.h});
+    Deliver(t.h, {&t.ann, &t.w});
+    EXPECT_EQ(t.ann.Reports(), 1u);
+    EXPECT_EQ(t.h.Reports(), 1u);
+    t.ExpectInStep("crossed throws");
+    // Her own move crosses the host's time-out move: taken back at her side, refused at the host.
+    t.RunOut();
+    ASSERT_TRUE(LudoSentStarts(t.h, "$|v|"));
+    ASSERT_TRUE(t.ann.g.MovePiece(4, 1, -1));
+    Deliver(t.h, {&t.ann, &t.w});
+    Deliver(t.ann, {&t.h});
+    Deliver(t.h, {&t.ann, &t.w});
+    EXPECT_EQ(t.ann.Reports(), 1u);
+    EXPECT_EQ(t.h.Reports(), 1u);
+    t.ExpectInStep("crossed moves");
+    EXPECT_EQ(t.w.Reports(), 0u);
 }
 
 TEST(LudoWireSeats, AUserWhoLeavesGivesTheSeatBackOrRenamesIt) {

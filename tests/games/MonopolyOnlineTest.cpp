@@ -656,6 +656,128 @@ TEST(MonopolyWireActions, APlayerWhoLeavesMidTurnLeavesHisSeatToTheHostsComputer
     EXPECT_EQ(t.h.Reports() + t.w.Reports(), 0u);
 }
 
+// ---- the host's clock of a person's seat --------------------------------------------------------
+
+// Ann on turn with nothing thrown; the host counts her turn on a 3 second limit, her own clock
+// never runs out.
+struct MonoWireClockTable : MonoWirePlayerTable {
+    MonoWireClockTable() {
+        p.g.m_SeatOnTurn = 1;
+        h.g.m_SeatOnTurn = 2;
+        w.g.m_SeatOnTurn = 2;
+        for (CMonopoly* g : {&p.g, &h.g, &w.g}) {
+            const int ann = g == &p.g ? 1 : 2;
+            g->m_pnPosition[Ix(ann)] = 20;
+            g->m_fMoney[Ix(ann)] = Money::Units(500);
+            g->ComputeCapital(ann);
+        }
+        h.g.m_TurnLimit = h.g.m_TurnCountdown = 3;
+        p.g.m_TurnLimit = p.g.m_TurnCountdown = 1000000;
+    }
+    // One whole count of her turn at the host, limit and grace; what it sent reaches everybody,
+    // and what her client sends of its own (a landing's draw) the host and the watcher.
+    std::vector<std::string> RunOut() {
+        for (int i = 0; i < 3 + table::SeatClock::kGrace; ++i)
+            h.g.TurnClockTick();
+        const std::vector<std::string> sent = h.view.sent;
+        Deliver(h, {&p, &w});
+        Deliver(p, {&h, &w});
+        Deliver(h, {&p, &w});
+        return sent;
+    }
+};
+
+TEST(MonopolyWireClock, TheHostPlaysAStalledPersonsTimeOutsThroughItsStreamAndTakesTheSeatAtTheThird) {
+    MonoWireClockTable t;
+    // The first: her throw, which reaches her too; she does not send it back.
+    rnd::Seed(5);
+    const std::vector<std::string> first = t.RunOut();
+    ASSERT_EQ(WithPrefixCount(first, "$|k|8|2|"), 1u) << (first.empty() ? "" : first[0]);
+    EXPECT_EQ(WithPrefixCount(t.p.view.sent, "$|d|8|"), 0u);
+    EXPECT_NE(t.h.g.m_pnPosition[2], 20);
+    t.ExpectInStep();
+    EXPECT_EQ(t.h.g.m_SeatClock.Timeouts(2), 1);
+    // The second: whatever her landing waits for, as her own time-out answers it.
+    if (t.h.g.m_SeatOnTurn == 2) {
+        const std::vector<std::string> second = t.RunOut();
+        EXPECT_EQ(WithPrefixCount(second, "$|k|") + WithPrefixCount(second, "$|l|") +
+                      WithPrefixCount(second, "$|m|"),
+                  1u);
+        t.ExpectInStep();
+        EXPECT_EQ(t.p.g.m_Prompt.code == 102, false);
+    }
+    EXPECT_EQ(t.h.Reports() + t.p.Reports() + t.w.Reports(), 0u);
+}
+
+TEST(MonopolyWireClock, AFreeSquaresQuestionIsLeftAndTheTurnEndsAtTheHostsTimeOut) {
+    MonoWireClockTable t;
+    // She throws onto square 22, free, and her buy question stays up.
+    t.p.g.ThrowDice(0);
+    t.p.g.MovePawn(1, t.p.g.m_nStepsToGo);
+    ASSERT_EQ(t.p.g.m_Prompt.code, 102);
+    Deliver(t.p, {&t.h, &t.w});
+    t.ExpectInStep();
+    EXPECT_EQ(t.h.g.m_SeatClock.Timeouts(2), 0);
+    const std::vector<std::string> sent = t.RunOut();
+    EXPECT_EQ(sent, std::vector<std::string>{"$|k|10|2|0"});
+    EXPECT_NE(t.p.g.m_Prompt.code, 102) << "the question closed";
+    EXPECT_EQ(t.h.g.m_pnOwner[22], 0);
+    EXPECT_NE(t.h.g.m_SeatOnTurn, 2);
+    t.ExpectInStep();
+    EXPECT_EQ(t.h.Reports() + t.p.Reports() + t.w.Reports(), 0u);
+    // Her late yes crosses it: the host refuses it, and nobody else hears it.
+    t.p.view.sent = {"$|d|1|1|22"};
+    Deliver(t.p, {&t.h, &t.w});
+    EXPECT_EQ(t.h.Reports(), 1u);
+    EXPECT_EQ(t.h.g.m_pnOwner[22], 0);
+    EXPECT_TRUE(t.h.view.sent.empty());
+}
+
+TEST(MonopolyWireClock, InDebtTheHostSellsForHerByTheComputersMoneyRules) {
+    MonoWireClockTable t;
+    for (CMonopoly* g : {&t.p.g, &t.h.g, &t.w.g}) {
+        const int ann = g == &t.p.g ? 1 : 2;
+        g->m_fMoney[Ix(ann)] = Money::Units(-50);
+        g->ComputeCapital(ann);
+    }
+    ASSERT_FALSE(t.h.g.IsBankrupt(2));
+    const std::vector<std::string> sent = t.RunOut();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].rfind("$|k|3|2|", 0) == 0 || sent[0].rfind("$|k|2|2|", 0) == 0 ||
+                sent[0].rfind("$|k|6|2|", 0) == 0)
+        << sent[0];
+    EXPECT_TRUE(t.p.view.sent.empty());
+    t.ExpectInStep();
+    EXPECT_EQ(t.h.Reports() + t.p.Reports() + t.w.Reports(), 0u);
+}
+
+TEST(MonopolyWireClock, AtTheThirdTimeOutTheSeatIsTakenFromItsPerson) {
+    MonoWireClockTable t;
+    CMonopoly& g = t.h.g;
+    for (int i = 0; i < 4 && g.m_SeatClock.Timeouts(2) < 2; ++i) {
+        t.RunOut();
+        // The host's computers play until she is on turn again.
+        for (int k = 0; k < 200 && g.m_SeatOnTurn != 2; ++k) {
+            if (g.m_SeatOnTurn == 1) {
+                bool ends = false;
+                g.m_TurnCountdown = 0;
+                g.TimeOutActions(ends);
+                g.m_TimeoutCount = 0;
+            }
+            g.BiddingStep();
+            Deliver(t.h, {&t.p, &t.w});
+            Deliver(t.p, {&t.h, &t.w});
+        }
+        g.m_TurnCountdown = 3;
+    }
+    ASSERT_EQ(g.m_SeatClock.Timeouts(2), 2);
+    ASSERT_EQ(g.m_SeatOnTurn, 2);
+    t.h.view.sent.clear();
+    for (int i = 0; i < 3 + table::SeatClock::kGrace && t.h.view.sent.empty(); ++i)
+        g.TurnClockTick();
+    EXPECT_EQ(t.h.view.sent, std::vector<std::string>{"$|x|Ann"});
+}
+
 // ---- people at the table ----------------------------------------------------------------------------
 
 TEST(MonopolyWireSeats, TheHostGivesRefusesAndDropsSeatRequests) {

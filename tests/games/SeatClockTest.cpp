@@ -117,7 +117,9 @@ TEST(SeatWatch, ATurnThatStandsStillTakesTheSeatAndAnyProgressStartsTheCountAgai
     EXPECT_EQ(table::RemoveSeatText("ann"), "$|x|ann");
 }
 
-TEST(SeatWatch, TheLudoHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
+// The Ludo host counts a person's seat alone: its time-out move goes out once the limit and the
+// grace are over; a computer's seat, or the host's own, is never counted.
+TEST(SeatClock, TheLudoHostCountsAPersonsSeatAloneAndPlaysItsTimeOut) {
     testkit::ResetAll();
     ludocore::CoreTable t;
     CNSSC& g = *t.game;
@@ -130,23 +132,26 @@ TEST(SeatWatch, TheLudoHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
         t.host.sent.clear();
         for (int i = 0; i < n; ++i)
             g.TurnClockTick();
-        return WithPrefixOf(t.host.sent, "$|x|");
+        std::vector<std::string> acts;
+        for (const char* letter : {"$|u|", "$|v|", "$|x|"})
+            for (const std::string& m : WithPrefixOf(t.host.sent, letter))
+                acts.push_back(m);
+        return acts;
     };
     EXPECT_TRUE(ticks(whole - 1).empty());
-    // His throw came: the count starts again.
-    t.Pending(2, 3);
-    EXPECT_TRUE(ticks(whole - 1).empty());
-    EXPECT_EQ(ticks(1), std::vector<std::string>{"$|x|P2"});
-    // A computer's seat, or the host's own, is never taken.
+    const std::vector<std::string> first = ticks(1);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].rfind("$|u|2|", 0), 0u) << first[0];
     g.m_SeatPerson[2] = false;
     EXPECT_TRUE(ticks(3 * whole).empty());
     g.m_SeatOnTurn = 1;
     EXPECT_TRUE(ticks(3 * whole).empty());
 }
 
-// OKEY's host clock and Monopoly's watch: a person's turn that stands still costs the seat (at OKEY
-// after two time-out moves of the host's); a computer's seat never does.
-TEST(SeatWatch, TheOkeyAndMonopolyHostsTakeTheSeatOfAPersonWhoseTurnStandsStill) {
+// OKEY's host clock: a person's turn that stands still brings two time-out moves of the host's
+// and then costs the seat; the Monopoly host plays a person's time-out step. A computer's seat is
+// never counted.
+TEST(SeatClock, TheOkeyHostTakesTheSeatAtTheThirdAndTheMonopolyHostPlaysTheTimeOutOfAPersonWhoseTurnStandsStill) {
     {
         okeytest::OkeyTable t(205);
         COKEY& g = *t.game;
@@ -194,16 +199,19 @@ TEST(SeatWatch, TheOkeyAndMonopolyHostsTakeTheSeatOfAPersonWhoseTurnStandsStill)
         g.m_TurnCountdown = 0;
         const int whole = 2 + table::SeatClock::kGrace;
         host.sent.clear();
-        for (int i = 0; i < whole - 1; ++i) {
-            // His own time-out moves him on each time: nothing is taken.
-            g.m_pnPosition[3] = (g.m_pnPosition[3] + 1) % 40;
+        for (int i = 0; i < whole - 1; ++i)
             g.TurnClockTick();
-            g.TurnClockTick();
-        }
+        EXPECT_TRUE(WithPrefixOf(host.sent, "$|k|").empty());
+        g.TurnClockTick();
+        EXPECT_EQ(WithPrefixOf(host.sent, "$|k|8|3|").size(), 1u);
         EXPECT_TRUE(WithPrefixOf(host.sent, "$|x|").empty());
-        for (int i = 0; i < whole; ++i)
+        g.m_SeatPerson[3] = false;
+        g.m_SeatOnTurn = 3;
+        host.sent.clear();
+        for (int i = 0; i < 3 * whole; ++i)
             g.TurnClockTick();
-        EXPECT_EQ(WithPrefixOf(host.sent, "$|x|"), std::vector<std::string>{"$|x|bob"});
+        EXPECT_TRUE(WithPrefixOf(host.sent, "$|k|").empty());
+        EXPECT_TRUE(WithPrefixOf(host.sent, "$|x|").empty());
     }
 }
 

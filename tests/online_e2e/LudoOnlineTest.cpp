@@ -463,26 +463,40 @@ TEST_F(LudoRoad, AHostilePlayersMessagesReachTheHostAloneAndEveryoneFollowsTheHo
         EXPECT_TRUE(LudoRefusals(dir.filePath(side)).empty()) << side << "\n" << Tail(dir.filePath(side));
 }
 
-// A seated player whose program stopped: his turn stands still, and nobody but the host counts it.
-// The host's watch runs out 8 seconds beyond the turn's time and takes his seat through the server;
-// every client hears that he left, and the host's computer plays his seat on; the watcher follows.
-TEST_F(LudoRoad, APlayerWhoseTurnStandsStillLosesTheSeatToTheHostsComputer) {
+// A seated player's throw of his own that his own program never made: the host took it, and his
+// program waits for ever, silent. Nobody but the host counts his turn: its clock runs out 8 seconds
+// beyond the turn's time, it plays his first two time-outs through its stream and at the third
+// takes his seat through the server; its computer plays the seat on to the game's end, and the
+// watcher follows all of it.
+TEST_F(LudoRoad, AForgedThrowRunsOutOnTheHostsClockAndTheComputerPlaysTheSeatToTheEnd) {
     stepMs = 90000;
     peerMs = 120000;
     pace = kLudoPace;
     Peer& host = Start("host", LudoLogin("hoster") +
-                                   "use-ludo\ncreate Ludo\nseat-when-asked joiner\nplay-ludo -120 1\n"
+                                   "use-ludo-quick\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 1 1\n"
                                    "expect-chat Guest1 : recorded\nquit\n");
-    Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo-silent\njoin hoster\nplay-ludo 0 2\n"
+    Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo-forger\njoin hoster\nplay-ludo -12 2\n"
                                                          "expect-lobby\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
-    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo -100 1\nchat recorded\nquit\n");
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo 1 1\nchat recorded\nquit\n");
     ASSERT_TRUE(AllPass());
-    EXPECT_TRUE(joiner.Printed("# silent"));
+    EXPECT_TRUE(joiner.Printed("# forged a throw")) << joiner.out.constData();
+    EXPECT_TRUE(host.out.contains("joiner has left the game")) << host.out.constData();
     LudoExpectSameRun(host, eye, 80);
+    for (const Peer* p : {&host, &eye}) {
+        LudoExpectSoundRecords(*p);
+        const std::vector<std::string> seen = LudoSeen(*p);
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const std::string& r) { return r[0] == 'E'; }))
+            << p->name << " printed:\n"
+            << p->out.constData();
+    }
     QFile log(dir.filePath("host.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains("[table] seat 2 taken from its person")) << Tail(dir.filePath("host.log"));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2): the host plays for it"))
+        << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out"))
+        << Tail(dir.filePath("host.log"));
 }
 
 // From a host that sends what it should not once the game runs: a colour out of range, a name for

@@ -342,4 +342,40 @@ TEST_F(MonopolyRoad, AHostilePlayersActionsReachTheHostAloneAndTheTableGoesOnWhe
         EXPECT_TRUE(MonopolyHas(atHost, why)) << why << "\n" << Tail(dir.filePath("host.log"));
 }
 
+// A seated player's throw of his own that his own program never made: the host took it, and his
+// program waits for ever, silent. Nobody but the host counts his turn: its clock runs out 8 seconds
+// beyond the turn's time, it plays his first two time-outs through its stream (his landing's step,
+// his next throw) and at the third takes his seat through the server; its computer plays the seat
+// on to the game's end; the watcher follows all of it.
+TEST_F(MonopolyRoad, AForgedThrowRunsOutOnTheHostsClockAndTheComputerPlaysTheSeatToTheEnd) {
+    stepMs = 90000;
+    peerMs = 120000;
+    pace = kMonopolyPace;
+    Peer& host =
+        Start("host", MonopolyLogin("hoster") + "use-monopoly-quick\ncreate Monopoly\nexpect-watcher Guest1\n"
+                                                "seat-when-asked joiner\nplay-monopoly 1 1\n"
+                                                "expect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Monopoly"));
+    Peer& eye =
+        Start("eye", "guest\nuse-monopoly-short\nwatch hoster\nplay-monopoly -300 1\nchat recorded\nquit\n");
+    Peer& joiner = Start("joiner", MonopolyLogin("joiner") + "use-monopoly-forger\njoin hoster\n"
+                                                             "play-monopoly -20 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(AllPass());
+    EXPECT_TRUE(joiner.Printed("# forged a throw")) << joiner.out.constData();
+    EXPECT_TRUE(host.out.contains("joiner has left the game")) << host.out.constData();
+    // The host's computer played his seat on to the game's end.
+    EXPECT_TRUE(host.Printed("# game over 1")) << host.out.constData();
+    MonopolyExpectWithin(eye, host, 150);
+    for (const Peer* p : {&host, &eye})
+        MonopolyExpectSoundRecords(*p);
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2): the host plays for it"))
+        << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out"))
+        << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(MonopolyRefusals(dir.filePath("eye.log")).empty()) << Tail(dir.filePath("eye.log"));
+}
+
 } // namespace

@@ -16,8 +16,10 @@
 // between two ticks of the runner; a throw that lapsed and came again the same is one record.
 // An after-lead line goes out right after the peer's own move (another seat on turn); "@" in it is
 // the seat on turn, "#" a piece of the own that stands on the track (in the sender's numbering).
-// use-ludo-silent: a seated player whose program has stopped: its play step ends at once, and his
-// table neither throws nor moves for him again, not even at his own time-outs.
+// use-ludo-forger: "play-ludo -N SEAT" sends a throw of his own ("$|o|3") once N throws and moves
+// were seen and his turn comes, which his own game never hears of, and goes silent: its play step
+// ends at once, and his table neither throws nor moves for him again, not even at his own time-outs.
+// use-ludo-quick: a host whose turn time is 3 seconds, so that its clock of a person runs out soon.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -105,7 +107,8 @@ struct LudoPeerSeen {
 
 class PeerLudo : public PeerGame {
 public:
-    explicit PeerLudo(bool silent = false) : m_Silent(silent) {}
+    enum class Kind { Plain, Forger, Quick };
+    explicit PeerLudo(Kind kind = Kind::Plain) : m_Kind(kind) {}
     std::string LobbyTitle() const override { return "Ludo"; }
     std::string GameId() const override { return "NSSC"; }
     std::string CreateCode() const override { return "Ludo"; }
@@ -185,7 +188,7 @@ private:
     }
 
     bool m_Registered = false;
-    bool m_Silent = false; // use-ludo-silent
+    Kind m_Kind = Kind::Plain;
     CPlenvoView* m_View = nullptr;
     int m_Seat = 1;
     bool m_Synced = false; // a start or a state was taken in: from here on the table is the host's
@@ -425,13 +428,19 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
     if (!m_Registered) return why = "the program has no Ludo table", Result::Fail;
     auto* g = dynamic_cast<LudoPeerTable*>(t.View().CurrentGame());
     if (!g) return why = "no Ludo table", Result::Wait;
-    if (m_Silent) {
-        // His own clock never runs out again.
-        g->m_TurnLimit = g->m_TurnCountdown = 1000000;
-        t.Report("# silent");
-        return Result::Done;
+    if (m_Kind == Kind::Quick && g->m_TurnLimit != 3) {
+        g->m_TurnLimit = 3;
+        g->m_TurnCountdown = std::min(g->m_TurnCountdown, 3);
     }
     CDialog* top = PeerTopDialog();
+    if (m_Kind == Kind::Forger && games < 0 && m_Events >= -games && !top && m_Synced && !g->m_Watching &&
+        g->m_Phase == 1 && g->m_SeatOnTurn == 1 && !g->m_throwPending && g->m_draggedPiece == 0) {
+        t.View().SendGame("$|o|3");
+        // His own game never threw: it waits, and its clock with it.
+        g->m_TurnLimit = g->m_TurnCountdown = 1000000;
+        t.Report("# forged a throw");
+        return Result::Done;
+    }
     const CChatBar* bar = t.View().ChatBar();
     const bool done = games > 0   ? m_Over >= games
                       : games < 0 ? m_Events >= -games
@@ -441,7 +450,7 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
           std::to_string(g->m_Phase) + ", turn " + std::to_string(g->m_SeatOnTurn) + ", die " +
           std::to_string(g->m_dieValue) + (g->m_TableCreator ? ", host" : "") +
           (g->m_Watching ? ", watching" : "") + (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
-    if (done && !top && !t.endMidTurn) {
+    if (done && !top && !t.endMidTurn && m_Kind != Kind::Forger) {
         t.Report("# own moves " + std::to_string(m_Moves));
         return Result::Done;
     }
@@ -480,6 +489,9 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
 }
 
 const PeerGameRegistration kLudoPeer{{"ludo", "ludo", [] { return std::make_unique<PeerLudo>(); }}};
-const PeerGameRegistration kLudoSilent{{"ludo-silent", "ludo", [] { return std::make_unique<PeerLudo>(true); }}};
+const PeerGameRegistration kLudoForger{
+    {"ludo-forger", "ludo", [] { return std::make_unique<PeerLudo>(PeerLudo::Kind::Forger); }}};
+const PeerGameRegistration kLudoQuick{
+    {"ludo-quick", "ludo", [] { return std::make_unique<PeerLudo>(PeerLudo::Kind::Quick); }}};
 
 } // namespace

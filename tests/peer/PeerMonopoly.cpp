@@ -16,6 +16,11 @@
 // games end within a run (every side sets them at the same point of the game's messages).
 // An after-lead line goes out right after the own seat's turn passed on; "*" in it is the seat on
 // turn, "#" a square the own seat owns (both in the sender's numbering).
+// use-monopoly-forger: "play-monopoly -N SEAT" sends a throw of his own ("$|d|8|1|7") once N records
+// were made and his turn starts, which his own game never hears of, and goes silent: his table
+// neither throws nor answers for him again, not even at his own time-outs.
+// use-monopoly-quick: a host with short purses whose turn time is 3 seconds, so that its clock of a
+// person runs out soon.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -88,7 +93,9 @@ public:
 
 class PeerMonopoly : public PeerGame {
 public:
-    explicit PeerMonopoly(bool shortPurse) : m_ShortPurse(shortPurse) {}
+    enum class Kind { Plain, Forger, Quick };
+    explicit PeerMonopoly(bool shortPurse, Kind kind = Kind::Plain)
+        : m_ShortPurse(shortPurse), m_Kind(kind) {}
     std::string LobbyTitle() const override { return "Monopoly"; }
     std::string GameId() const override { return "Monopoly"; }
     std::string CreateCode() const override { return "Monopoly"; }
@@ -146,6 +153,7 @@ private:
     std::string Hostile(const CMonopoly& g, const std::string& line) const;
 
     bool m_ShortPurse = false;
+    Kind m_Kind = Kind::Plain;
     bool m_Registered = false;
     CPlenvoView* m_View = nullptr;
     int m_Seat = 1;
@@ -433,7 +441,21 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
         t.Report("# own acts: " + std::to_string(m_Clicks) + " by the mouse, " + std::to_string(m_Calls) +
                  " by the entry points");
     };
-    if (done && !top && !t.endMidTurn) {
+    if (m_Kind == Kind::Quick && g->m_TurnLimit != 3) {
+        g->m_TurnLimit = 3;
+        g->m_TurnCountdown = std::min(g->m_TurnCountdown, 3);
+    }
+    if (m_Kind == Kind::Forger && games < 0 && m_Records >= -games && !top && m_Synced && !g->m_Watching &&
+        g->m_Phase == 1 && g->m_bTurnStepsEnabled && g->m_SeatOnTurn == 1 && g->m_nStepsToGo == 0 &&
+        g->m_Prompt.Empty() && g->m_nJailTurns[1] == 0 && g->m_nMissTurns[1] == 0 &&
+        g->m_fMoney[1] >= Money{}) {
+        t.View().SendGame("$|d|8|1|7");
+        // His own game never threw: it waits, and its clock with it.
+        g->m_TurnLimit = g->m_TurnCountdown = 1000000;
+        t.Report("# forged a throw");
+        return Result::Done;
+    }
+    if (done && !top && !t.endMidTurn && m_Kind != Kind::Forger) {
         ownActs();
         return Result::Done;
     }
@@ -479,5 +501,11 @@ const PeerGameRegistration kMonopolyPeer{
     {"monopoly", "monopoly", [] { return std::make_unique<PeerMonopoly>(false); }}};
 const PeerGameRegistration kMonopolyShortPeer{
     {"monopoly-short", "monopoly", [] { return std::make_unique<PeerMonopoly>(true); }}};
+const PeerGameRegistration kMonopolyForger{
+    {"monopoly-forger", "monopoly",
+     [] { return std::make_unique<PeerMonopoly>(true, PeerMonopoly::Kind::Forger); }}};
+const PeerGameRegistration kMonopolyQuick{
+    {"monopoly-quick", "monopoly",
+     [] { return std::make_unique<PeerMonopoly>(true, PeerMonopoly::Kind::Quick); }}};
 
 } // namespace

@@ -223,7 +223,13 @@ void CMonopoly::DrawTableNames(CDC* dc) {
 }
 
 void CMonopoly::SendGame(const std::string& msg) {
-    if (m_pView) m_pView->SendGame(msg);
+    if (!m_pView) return;
+    // The host's own steps for a person whose time ran out go as its time-out actions.
+    if (m_nTimeOutSendsFor != 0 && msg.rfind("$|d|", 0) == 0) {
+        m_pView->SendGame("$|k|" + msg.substr(4));
+        return;
+    }
+    m_pView->SendGame(msg);
 }
 
 void CMonopoly::Report(const std::string& what) {

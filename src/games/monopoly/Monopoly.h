@@ -139,7 +139,8 @@ using SquareGeometry = std::array<CPoint, 10>;
 class CMonopoly : public CGameEntry,
                   public CGameHost::HoverAreas,
                   public table::MessageGame,
-                  public table::TableStateGame {
+                  public table::TableStateGame,
+                  public table::SeatClockGame {
 public:
     using Money = monopoly::Money;
     using Prompt = monopoly::Prompt;
@@ -214,8 +215,20 @@ public:
     void JailAndMissStep();
     void NextPlayer();
     void TurnClockTick() override;
-    // The host's watch of a person's seat on turn (the table kit's), once a second.
-    table::SeatWatch m_SeatWatch;
+    // The host's count of the person on turn (the table kit's); its time-out steps go out for him.
+    table::SeatClock m_SeatClock;
+    int CountedSeat() const;
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // Taking the host's time-out step for the own seat: judged as another seat's, and not sent back.
+    bool m_bTakingHostsStep = false;
+    // The host plays the computer's money rules for a person in debt whose time ran out: what they
+    // send for his seat goes as the host's time-out actions.
+    int m_nTimeOutSendsFor = 0;
+    // Whether a received step for `seat` is the host's time-out step for this client's own seat
+    // (the server passes on nothing else of it); the prompts it answers close.
+    bool HostsStepForOwnSeat(int seat);
+    void CloseAnsweredPrompts();
     void GameFlowStep() override {}
     void PlayStep() override {}
     void OnLButtonDblClk(CPoint) override {}
@@ -289,6 +302,8 @@ public:
     // ---- luck cards (MonopolyRules.cpp)
     void LoadLuckCards();
     void DrawLuckCard(int seat);
+    // The card a seat draws now.
+    int NextLuckCard();
     void ApplyLuckCard(int seat, int card);
     void SendLuckCard(int seat, int card);
     void ComputerPayOrDraw(int seat);
@@ -520,6 +535,10 @@ public:
     std::string RefusedAction(int action, int seat, int value) const;
     std::string RefusedTrade(int code, int a, int b, std::int64_t cents, int squareA, int squareB) const;
     void ReceiveAction(table::FieldReader& in);
+    // What a taken step does (a received one, or the host's own for a person whose time ran out).
+    void TakeAction(int action, int seat, int value);
+    void TakeLuckCard(int seat, int card);
+    void TakeCasino(int seat, int value);
     void ReceiveTrade(table::FieldReader& in);
     void ReceiveLuckCard(table::FieldReader& in);
     void ReceiveCasino(table::FieldReader& in);
@@ -541,7 +560,11 @@ public:
     enum class Due : std::uint8_t { None, Landing, TurnEnd, Unknown };
     int m_nDueSeat = 0;
     Due m_Due = Due::None;
-    Due DueOf(int seat) const { return seat == m_nDueSeat ? m_Due : Due::None; }
+    // The own seat's steps are not noted here: the host's time-out step for it is judged as open.
+    Due DueOf(int seat) const {
+        if (seat == 1 && m_bTakingHostsStep) return Due::Unknown;
+        return seat == m_nDueSeat ? m_Due : Due::None;
+    }
     // A snapshot read into staging, applied only once it is whole and valid.
     struct StagedSeat {
         Money cash;

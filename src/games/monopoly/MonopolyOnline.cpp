@@ -632,7 +632,7 @@ namespace {
 std::string MonopolyOnlineRefusedSeat(const CMonopoly& g, int seat) {
     if (g.m_Phase != 1) return "no game in play";
     if (g.m_bRetired) return "the table is closing";
-    if (g.ActsFor(seat)) return "a step for a seat this client plays";
+    if (g.ActsFor(seat) && !(seat == 1 && g.m_bTakingHostsStep)) return "a step for a seat this client plays";
     if (seat != g.m_SeatOnTurn) return "seat " + std::to_string(seat) + " is not on turn";
     if (!g.m_bInGame[U(seat)]) return "seat " + std::to_string(seat) + " is out of the game";
     return {};
@@ -738,15 +738,31 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     }
     // Whatever the previous message left pending (a pawn still walking) completes first.
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
-    if (const std::string why = RefusedAction(*action, *seat, *value); !why.empty()) {
+    const bool own = HostsStepForOwnSeat(*seat);
+    const std::string why = RefusedAction(*action, *seat, *value);
+    if (!why.empty()) {
+        m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
         return;
     }
+    if (own) {
+        CloseAnsweredPrompts();
+        if (*action == 7) m_bJailPayAsked = m_bJailCardAsked = 0;
+    }
     // A person's action the host took goes on to the others before anything it leads to.
     PassOn("$|d|" + actionText + "|" + seatText + "|" + valueText);
-    const int s = *seat, v = *value;
+    if (m_TableCreator) {
+        m_SeatClock.Restart();
+        m_SeatClock.ClearTimeouts(*seat);
+    }
+    TakeAction(*action, *seat, *value);
+    m_bTakingHostsStep = false;
+}
+
+void CMonopoly::TakeAction(int action, int seat, int value) {
+    const int s = seat, v = value;
     const auto u = U(s);
-    switch (*action) {
+    switch (action) {
     case 0:
         m_nJailTurns[u] = v;
         InvalidateJailPortrait();
@@ -791,6 +807,8 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     case 8:
         m_TurnCountdown = m_TurnLimit;
         ThrowDice(v);
+        // Where the pawn lands is the seat's own to play on, even after the host's time-out throw.
+        m_bTakingHostsStep = false;
         MovePawn(s, m_nStepsToGo);
         if (!m_Pause.empty()) {
             m_Pause.clear();
@@ -821,7 +839,7 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     default:
         break;
     }
-    if (*action <= 1 || *action >= 7) {
+    if (action <= 1 || action >= 7) {
         if (m_nDueSeat == s) m_Due = Due::None;
     }
 }
@@ -936,19 +954,30 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
         return;
     }
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
+    HostsStepForOwnSeat(*seat);
     if (const std::string why = MonopolyOnlineRefusedLanding(*this, *seat, SquareKind::Luck, "luck");
         !why.empty()) {
+        m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
         return;
     }
+    if (m_bTakingHostsStep) CloseAnsweredPrompts();
     PassOn("$|g|" + seatText + "|" + cardText);
-    const int s = *seat;
-    ApplyLuckCard(s, *card);
+    if (m_TableCreator) {
+        m_SeatClock.Restart();
+        m_SeatClock.ClearTimeouts(*seat);
+    }
+    TakeLuckCard(*seat, *card);
+    m_bTakingHostsStep = false;
+}
+
+void CMonopoly::TakeLuckCard(int s, int card) {
+    ApplyLuckCard(s, card);
     if (m_bRetired) return;
-    if (*card >= 10 && *card <= 13)
+    if (card >= 10 && card <= 13)
         NoteLanding(s); // the card moved the pawn on
-    else if (*card != 0 && m_nDueSeat == s)
-        m_Due = *card == 15 || m_SeatOnTurn != s ? Due::None : Due::TurnEnd;
+    else if (card != 0 && m_nDueSeat == s)
+        m_Due = card == 15 || m_SeatOnTurn != s ? Due::None : Due::TurnEnd;
 }
 
 void CMonopoly::ReceiveCasino(table::FieldReader& in) {
@@ -962,17 +991,41 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
         return;
     }
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
+    HostsStepForOwnSeat(*seat);
     if (const std::string why = MonopolyOnlineRefusedLanding(*this, *seat, SquareKind::Casino, "casino");
         !why.empty()) {
+        m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
         return;
     }
+    if (m_bTakingHostsStep) CloseAnsweredPrompts();
     PassOn("$|f|" + seatText + "|" + valueText);
-    PlayCasino(*seat, *value);
+    if (m_TableCreator) {
+        m_SeatClock.Restart();
+        m_SeatClock.ClearTimeouts(*seat);
+    }
+    TakeCasino(*seat, *value);
+    m_bTakingHostsStep = false;
+}
+
+void CMonopoly::TakeCasino(int seat, int value) {
+    PlayCasino(seat, value);
     NextPlayer();
     m_nStepsToGo = 0;
     InvalidateDice();
-    if (m_nDueSeat == *seat) m_Due = Due::None;
+    if (m_nDueSeat == seat) m_Due = Due::None;
+}
+
+bool CMonopoly::HostsStepForOwnSeat(int seat) {
+    m_bTakingHostsStep = seat == 1 && m_Online && !m_Watching && !m_TableCreator;
+    return m_bTakingHostsStep;
+}
+
+void CMonopoly::CloseAnsweredPrompts() {
+    // What the own time-out would have answered closes; offers of other seats stay.
+    std::erase_if(m_aPromptQueue, [](const Prompt& p) { return !p.IsOffer(); });
+    while (!m_Prompt.Empty() && !m_Prompt.IsOffer())
+        NextPrompt();
 }
 
 // ---- the people at the table --------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "common/TrKey.h"
 #include "dialogs/GameStatistics.h"
 #include "games/monopoly/Monopoly.h"
+#include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/Types.h"
 
@@ -405,7 +406,9 @@ bool CMonopoly::ActsFor(int seat) const {
 }
 
 bool CMonopoly::SendsFor(int seat) const {
-    return m_Online && !m_Watching && (seat == 1 || (m_TableCreator && IsComputerSeat(seat)));
+    return m_Online && !m_Watching &&
+           ((seat == 1 && !m_bTakingHostsStep) || (m_TableCreator && IsComputerSeat(seat)) ||
+            (m_TableCreator && seat == m_nTimeOutSendsFor));
 }
 
 bool CMonopoly::TurnClockRuns() const {
@@ -424,7 +427,7 @@ void CMonopoly::ThrowDice(int forcedValue) {
     if (m_Online && !m_Watching) {
         const bool sent = m_TableCreator
                               ? (turn == 1 && (AnyPersonSeat() || m_bWatchersPresent)) || IsComputerSeat(turn)
-                              : turn == 1;
+                              : turn == 1 && !m_bTakingHostsStep;
         if (sent) SendGame("$|d|8|" + MonopolyInt(turn) + "|" + MonopolyInt(value));
         m_TurnCountdown = m_TurnLimit;
     }
@@ -606,15 +609,85 @@ void CMonopoly::NextPlayer() {
     AgeOfferMemory(next);
 }
 
+int CMonopoly::CountedSeat() const {
+    // While a bankruptcy is carried out (its boxes let the timers run) nobody's turn is counted.
+    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || !m_bTurnStepsEnabled)
+        return 0;
+    const int seat = m_SeatOnTurn;
+    return seat >= 2 && IsSeat(seat) && m_SeatPerson[U(seat)] && m_bInGame[U(seat)] ? seat : 0;
+}
+
+void CMonopoly::TimeOutSeat(int seat, int count) {
+    if (seat != CountedSeat() || m_nStepsToGo > 0) return;
+    platform::Log("monopoly", "the time of seat " + std::to_string(seat) + " ran out (" +
+                                  std::to_string(count) + "): the host plays for it");
+    const std::size_t s = U(seat);
+    const Due due = DueOf(seat);
+    const int at = m_pnPosition[s];
+    const SquareKind kind = IsSquare(at) ? KindOf(at) : SquareKind::Start;
+    const bool landing = due == Due::Landing || due == Due::Unknown;
+    // As the seat's own time-out plays: a landing's draw made, an offer to buy left, the turn ended,
+    // a stay in jail, a throw.
+    if (landing && kind == SquareKind::Luck) {
+        const int card = NextLuckCard();
+        SendGame("$|l|" + MonopolyInt(seat) + "|" + MonopolyInt(card));
+        TakeLuckCard(seat, card);
+        return;
+    }
+    if (landing && kind == SquareKind::Casino) {
+        int value = Random(51) - 30;
+        if (value == 0) value = 1;
+        SendGame("$|m|" + MonopolyInt(seat) + "|" + MonopolyInt(value));
+        TakeCasino(seat, value);
+        return;
+    }
+    int action = -1, value = 0;
+    if (landing && kind == SquareKind::Jail && m_nJailTurns[s] == 0) {
+        action = 0;
+        value = Random(3) + 1;
+    } else if (due == Due::TurnEnd || (landing && GroupOf(at) != 0 && m_pnOwner[U(at)] == 0)) {
+        action = 10;
+    } else if (IsBankrupt(seat)) {
+        action = 9;
+        value = 1;
+    } else if (m_fMoney[s] < Money{}) {
+        // In debt: one step of the computer's money rules, as his own time-out sells for him.
+        m_nTimeOutSendsFor = seat;
+        ComputerRaiseMoney(seat);
+        m_nTimeOutSendsFor = 0;
+        return;
+    } else if (m_nJailTurns[s] > 0) {
+        action = 7;
+    } else if (m_nMissTurns[s] > 0) {
+        action = 10;
+    } else {
+        action = 8;
+        value = Random(36);
+    }
+    if (const std::string why = RefusedAction(action, seat, value); !why.empty()) {
+        platform::Log("monopoly", "no time-out step for seat " + std::to_string(seat) + ": " + why);
+        return;
+    }
+    SendGame("$|k|" + MonopolyInt(action) + "|" + MonopolyInt(seat) + "|" + MonopolyInt(value));
+    TakeAction(action, seat, value);
+}
+
+void CMonopoly::RemoveSeat(int seat) {
+    if (!IsSeat(seat) || !m_SeatPerson[U(seat)]) return;
+    // The server takes him off the table; its word that he left gives the seat to the computer,
+    // which plays the turn on from where it stands.
+    platform::Log("monopoly", "seat " + std::to_string(seat) + " taken from " + m_Name[U(seat)] +
+                                  " at the last time-out");
+    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+}
+
 void CMonopoly::TurnClockTick() {
     if (m_Online && m_TableCreator && !m_Watching && !m_bRetired) {
-        const int seat = m_SeatOnTurn;
-        const bool person = m_Phase == 1 && seat >= 2 && monopoly::IsSeat(seat) && m_SeatPerson[table::U(seat)];
+        m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
+        m_SeatClock.Follow(CountedSeat());
         // A pause stretches the turn.
-        m_SeatWatch.Tick(person ? seat : 0, std::to_string(seat) + "|" + SnapshotPayload(1, true),
-                         std::max(m_TurnLimit, m_TurnCountdown), [this](int s) {
-                             SendGame(table::RemoveSeatText(table::CleanName(m_Name[table::U(s)])));
-                         });
+        if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
+        m_SeatClock.Tick(*this);
     }
     if (m_bRetired || !TurnClockRuns()) return;
     if (!m_Pause.empty()) InvalidatePauseNotice();
@@ -1164,14 +1237,17 @@ void CMonopoly::LoadLuckCards() {
         m_strLuckText[i] = CMain::Tr(kMonopolyLuckTexts[i]);
 }
 
-void CMonopoly::DrawLuckCard(int seat) {
+int CMonopoly::NextLuckCard() {
     const bool held = m_nJailCardHolder != 0;
-    const int card = m_nLuckCard == 0 ? Random(held ? 13 : 14) + 1 : Random(held ? 14 : 15);
-    ApplyLuckCard(seat, card);
+    return m_nLuckCard == 0 ? Random(held ? 13 : 14) + 1 : Random(held ? 14 : 15);
+}
+
+void CMonopoly::DrawLuckCard(int seat) {
+    ApplyLuckCard(seat, NextLuckCard());
 }
 
 void CMonopoly::SendLuckCard(int seat, int card) {
-    if (seat == 1 || (m_TableCreator && IsComputerSeat(seat)))
+    if ((seat == 1 && !m_bTakingHostsStep) || (m_TableCreator && IsComputerSeat(seat)))
         SendGame("$|g|" + MonopolyInt(seat) + "|" + MonopolyInt(card));
 }
 
@@ -1180,6 +1256,8 @@ void CMonopoly::ApplyLuckCard(int seat, int card) {
     const std::size_t s = U(seat);
     m_nLuckCard = card;
     if (m_Online && !m_Watching && card != 0) SendLuckCard(seat, card);
+    // What the card leads to is the seat's own to play, even after the host's time-out draw.
+    m_bTakingHostsStep = false;
     const bool localPlays = m_bInGame[1] != 0;
     switch (card) {
     case 0:

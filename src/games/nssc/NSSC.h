@@ -91,7 +91,8 @@ constexpr int TurnedSeat(int s, int r) {
 class CNSSC : public CGameEntry,
               public CGameHost::HoverAreas,
               public table::MessageGame,
-              public table::TableStateGame {
+              public table::TableStateGame,
+              public table::SeatClockGame {
 public:
     CNSSC();
     ~CNSSC() override;
@@ -130,7 +131,25 @@ public:
     void GatherStep() override {}
     void TurnClockTick() override;
     // The host's watch of a person's seat on turn (the table kit's), once a second.
-    table::SeatWatch m_SeatWatch;
+    // The host's count of the person on turn; its time-out moves go out for him.
+    table::SeatClock m_SeatClock;
+    int CountedSeat() const;
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // Taking the host's time-out throw or move for the own seat: it is not sent back.
+    bool m_bTakingHostsMove = false;
+    // The board before the own last move, while the host has not answered it: a time-out move of
+    // the host that crossed it puts it back.
+    struct OwnMoveUndo {
+        bool held = false;
+        int pos[nssc::kPlayers + 1][nssc::kPieces + 1] = {};
+        int finishTaken[nssc::kPlayers + 1][10] = {};
+        int seatOnTurn = 0, dieValue = 0, lastThrow = 6;
+        bool pending = false;
+    };
+    OwnMoveUndo m_ownUndo;
+    void TakeHostsThrow(int die);
+    bool TakeHostsMove(int piece, int slot);
     // A local table that waits for seat 1's click sleeps; online the steps keep running.
     unsigned StepsWithWork() const override;
     // A pending throw nobody can use lapses (the same seat throws again after a 6).

@@ -4,6 +4,7 @@
 #include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/nssc/NSSC.h"
+#include "platform/Log.h"
 #include "platform/System.h"
 
 namespace {
@@ -165,15 +166,49 @@ void CNSSC::GameFlowStep() {
     m_TurnCountdown = m_TurnLimit;
 }
 
+int CNSSC::CountedSeat() const {
+    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired || m_Phase != 1) return 0;
+    const int seat = m_SeatOnTurn;
+    return seat >= 2 && seat <= kPlayers && m_SeatPerson[U(seat)] ? seat : 0;
+}
+
+void CNSSC::TimeOutSeat(int seat, int count) {
+    if (seat != CountedSeat()) return;
+    platform::Log("nssc", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
+                              "): the host plays for it");
+    // As the seat's own time-out plays: a throw where none waits, else the first piece that moves.
+    if (!m_throwPending) {
+        const int die = Random(6) + 1;
+        SendGame("$|u|" + std::to_string(seat) + "|" + std::to_string(die));
+        ThrowDice(die);
+        return;
+    }
+    for (int k = 1; k <= kPieces; ++k)
+        if (CanMovePiece(seat, k)) {
+            SendGame("$|v|" + std::to_string(k) + "|" + std::to_string(k + 5) + "|" + std::to_string(seat));
+            MovePiece(k, seat, k + 5);
+            return;
+        }
+    // A throw nobody can use lapses at the play step.
+    PassUnplayableTurn();
+}
+
+void CNSSC::RemoveSeat(int seat) {
+    if (!IsPlayer(seat) || !m_SeatPerson[U(seat)]) return;
+    // The server takes him off the table; its word that he left gives the seat to the computer,
+    // which plays the turn on from where it stands.
+    platform::Log("nssc", "seat " + std::to_string(seat) + " taken from " + m_Name[U(seat)] +
+                              " at the last time-out");
+    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+}
+
 void CNSSC::TurnClockTick() {
     if (m_Online && m_TableCreator && !m_Watching && !m_bRetired) {
-        const int seat = m_SeatOnTurn;
-        const bool person = m_Phase == 1 && seat >= 2 && seat <= kPlayers && m_SeatPerson[U(seat)];
+        m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
+        m_SeatClock.Follow(CountedSeat());
         // A pause stretches the turn.
-        m_SeatWatch.Tick(person ? seat : 0, std::to_string(seat) + "|" + WatcherStateText(),
-                         std::max(m_TurnLimit, m_TurnCountdown), [this](int s) {
-                             SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(s)])));
-                         });
+        if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
+        m_SeatClock.Tick(*this);
     }
     if (m_bRetired || !TurnClockRuns()) return;
     if (m_pView && !m_Pause.empty()) m_pView->InvalidateTableRect(kLudoFlowNoticeRect, false);

@@ -476,6 +476,13 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
         !HasFinished(forSeat))
         forSeat = NextSeat(forSeat);
     if (!m_Watching && forSeat == 1) {
+        // The server passes on nothing of this seat's but the host's throw for it when its time ran out.
+        if (!m_TableCreator && *sender == *host && m_Phase == 1) {
+            m_ownUndo.held = false;
+            LudoOnlineParts{*this}.ClearNotice();
+            TakeHostsThrow(*die);
+            return;
+        }
         ReportGameMessage("Hvarliane na zarovete predi da e svarshil Player1");
         return;
     }
@@ -484,8 +491,14 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
+    // The host answered what came before: an own move of this client's stands.
+    m_ownUndo.held = false;
     // A person's throw the host took goes on to the others before anything it leads to.
-    if (m_TableCreator) SendGame("$|r|" + std::to_string(forSeat) + "|" + std::to_string(*die));
+    if (m_TableCreator) {
+        m_SeatClock.Restart();
+        m_SeatClock.ClearTimeouts(forSeat);
+        SendGame("$|r|" + std::to_string(forSeat) + "|" + std::to_string(*die));
+    }
     ThrowDice(*die);
 }
 
@@ -497,6 +510,13 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
     const auto host = in.Number(1, kPlayers, "host");
     if (!piece || !slot || !player || !sender || !host) return;
     const std::string what = "move of piece " + std::to_string(*piece) + " player " + std::to_string(*player);
+    if (!m_Watching && !m_TableCreator && *player == 1 && *sender == *host) {
+        // The host's move for this seat when its time ran out (the server passes on nothing else
+        // of the own seat's): it stands, even over an own move that crossed it.
+        if (!TakeHostsMove(*piece, *slot))
+            in.Report(what + " refused: the host's time-out move does not fit");
+        return;
+    }
     if (const std::string why = LudoRefusedPlay(*this, m_SeatOnTurn, *player, *sender, *host); !why.empty()) {
         in.Report(what + " refused: " + why);
         return;
@@ -506,10 +526,57 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
-    if (m_TableCreator)
+    m_ownUndo.held = false;
+    if (m_TableCreator) {
+        m_SeatClock.Restart();
+        m_SeatClock.ClearTimeouts(*player);
         SendGame("$|k|" + std::to_string(*piece) + "|" + std::to_string(*slot) + "|" + std::to_string(*player));
+    }
     // The move may end the game, and a no to the next one retires this object.
     MovePiece(*piece, *player, *slot);
+}
+
+void CNSSC::TakeHostsThrow(int die) {
+    if (m_draggedPiece != 0) OnLButtonUp(m_pView, CPoint(0, 0));
+    if (m_bRetired || m_Phase != 1) return;
+    if (m_throwPending && m_SeatOnTurn == 1) {
+        // The own throw crossed the host's: the host never took it, its throw stands.
+        Report("own throw " + std::to_string(m_dieValue) + " crossed the host's time-out throw " +
+               std::to_string(die));
+        m_throwPending = false;
+        m_dieValue = 0;
+    }
+    m_bTakingHostsMove = true;
+    ThrowDice(die);
+    m_bTakingHostsMove = false;
+}
+
+bool CNSSC::TakeHostsMove(int piece, int slot) {
+    if (m_Phase != 1 || m_bRetired) return false;
+    if (m_draggedPiece != 0) OnLButtonUp(m_pView, CPoint(0, 0));
+    if (m_bRetired || m_Phase != 1) return false;
+    if ((m_SeatOnTurn != 1 || !m_throwPending) && m_ownUndo.held && m_ownUndo.seatOnTurn == 1 &&
+        m_ownUndo.pending) {
+        // The own move crossed the host's: the host refuses it, so it is taken back here.
+        Report("own move crossed the host's time-out move: taken back");
+        const OwnMoveUndo& u = m_ownUndo;
+        std::copy(&u.pos[0][0], &u.pos[0][0] + sizeof(u.pos) / sizeof(int), &m_pos[0][0]);
+        std::copy(&u.finishTaken[0][0], &u.finishTaken[0][0] + sizeof(u.finishTaken) / sizeof(int),
+                  &m_finishTaken[0][0]);
+        m_SeatOnTurn = u.seatOnTurn;
+        m_dieValue = u.dieValue;
+        m_lastThrow = u.lastThrow;
+        m_throwPending = u.pending;
+        PlacePieces();
+        if (m_pView) m_pView->InvalidateTableRect(kLudoWholeTable, false);
+    }
+    m_ownUndo.held = false;
+    if (m_SeatOnTurn != 1 || !m_throwPending || !CanMovePiece(1, piece)) return false;
+    LudoOnlineParts{*this}.ClearNotice();
+    m_bTakingHostsMove = true;
+    MovePiece(piece, 1, slot);
+    m_bTakingHostsMove = false;
+    return true;
 }
 
 void CNSSC::ReceiveUserLeft(const std::string& name) {

@@ -1,5 +1,7 @@
 // Ludo's rules: the throw, which pieces may move, the move with its captures, the home column and
 // the finish slots, the passing of the turn and what a throw and a move send online.
+#include <algorithm>
+
 #include "games/nssc/NSSC.h"
 
 namespace {
@@ -62,7 +64,7 @@ void CNSSC::ThrowDice(int value) {
     if (m_Online && !m_Watching) {
         const bool onTurnIsComputer =
             m_SeatOnTurn >= 2 && m_SeatOnTurn <= kPlayers && !m_SeatPerson[U(m_SeatOnTurn)];
-        const bool sent = (!m_TableCreator && m_SeatOnTurn == 1) ||
+        const bool sent = (!m_TableCreator && m_SeatOnTurn == 1 && !m_bTakingHostsMove) ||
                           (m_TableCreator && m_SeatOnTurn == 1 && (AnyPersonSeat() || m_bWatchersPresent)) ||
                           (m_TableCreator && onTurnIsComputer);
         if (sent) SendGame("$|o|" + std::to_string(m_lastThrow));
@@ -104,6 +106,18 @@ bool CNSSC::MovePiece(int piece, int player, int slot) {
         Report("move refused: piece " + std::to_string(piece) + " player " + std::to_string(player) + " slot " +
                std::to_string(slot) + " die " + std::to_string(m_dieValue));
         return false;
+    }
+    if (m_Online && !m_Watching && !m_TableCreator && player == 1 && !m_bTakingHostsMove) {
+        // The host may have made a time-out move for this seat meanwhile: kept until it answers.
+        OwnMoveUndo& u = m_ownUndo;
+        u.held = true;
+        std::copy(&m_pos[0][0], &m_pos[0][0] + sizeof(m_pos) / sizeof(int), &u.pos[0][0]);
+        std::copy(&m_finishTaken[0][0], &m_finishTaken[0][0] + sizeof(m_finishTaken) / sizeof(int),
+                  &u.finishTaken[0][0]);
+        u.seatOnTurn = m_SeatOnTurn;
+        u.dieValue = m_dieValue;
+        u.lastThrow = m_lastThrow;
+        u.pending = m_throwPending;
     }
     const int d = m_dieValue;
     const int start = StartSquare(player);
@@ -166,8 +180,9 @@ bool CNSSC::MovePiece(int piece, int player, int slot) {
     if (m_Online) {
         if (!m_Watching) {
             const bool computer = player >= 2 && !m_SeatPerson[U(player)];
-            const bool sent = (!m_TableCreator && player == 1) ||
-                              (m_TableCreator && (AnyPersonSeat() || m_bWatchersPresent) && (player == 1 || computer));
+            const bool sent =
+                (!m_TableCreator && player == 1 && !m_bTakingHostsMove) ||
+                (m_TableCreator && (AnyPersonSeat() || m_bWatchersPresent) && (player == 1 || computer));
             if (sent)
                 SendGame("$|k|" + std::to_string(piece) + "|" + std::to_string(slot) + "|" + std::to_string(player));
         }
