@@ -599,7 +599,10 @@ TEST_F(DominoWire, AnotherPlayersPauseShowsUntilTheNextLay) {
     }
 }
 
-TEST_F(DominoWire, TheHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
+// The host counts a person's turn beyond its limit: its first two time-outs it plays the seat's
+// time-out move (the first tile that fits, else a draw, else a pass) through the server, taken
+// only when the server's copy comes back; the third takes the seat from him.
+TEST_F(DominoWire, TheHostPlaysAStalledPersonsTimeOutMovesAndTakesHisSeatAtTheThird) {
     for (const int players : {2, 4}) {
         SCOPED_TRACE(players);
         Make(players, DominoRole::Host);
@@ -607,12 +610,92 @@ TEST_F(DominoWire, TheHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
         Dealt(1);
         game->m_TurnLimit = game->m_TurnCountdown = 5;
         const int whole = 5 + table::SeatClock::kGrace;
-        link.sent.clear();
-        for (int i = 0; i < whole - 1; ++i)
+        const auto runOut = [&] {
+            link.sent.clear();
+            for (int i = 0; i < whole - 1; ++i)
+                game->TurnClockTick();
+            EXPECT_TRUE(Games().empty());
             game->TurnClockTick();
-        EXPECT_TRUE(WithPrefix(link.sent, "$|x|").empty());
-        game->TurnClockTick();
-        EXPECT_EQ(WithPrefix(link.sent, "$|x|"), std::vector<std::string>{"$|x|peer|"});
+            return Games();
+        };
+        const std::string gameId = players == 4 ? "Domino4" : "Domino2";
+        // Seat 1 holds 35 (fits) and 11: the lay of its tile 0 at end 1.
+        ASSERT_EQ(runOut(), std::vector<std::string>{"$|u|2|0|1|"});
+        EXPECT_EQ(game->m_nLineCount, 1);
+        game->PlayStep(); // nothing moves before it is back
+        EXPECT_EQ(game->m_SeatOnTurn, 1);
+        Feed(serverrelay::Relayed(gameId, "$|u|2|0|1|", 1, 1, false));
+        EXPECT_EQ(game->m_nLineCount, 2);
+        EXPECT_EQ(game->m_SeatOnTurn, 2 % players);
+        EXPECT_EQ(ReportsNow(), 0u);
+        // Only 11 is left, which fits neither 5 nor 3 once the line is 5..3: a draw.
+        game->m_SeatOnTurn = 1;
+        const std::vector<std::string> draw = runOut();
+        ASSERT_EQ(draw.size(), 1u);
+        EXPECT_EQ(draw[0].rfind("$|v|2|", 0), 0u) << draw[0];
+        // The third takes the seat; the server's word that he left gives it to the computer.
+        EXPECT_EQ(runOut(), std::vector<std::string>{});
+        Feed(serverrelay::Relayed(gameId, draw[0], 1, 1, false));
+        game->m_SeatOnTurn = 1;
+        EXPECT_EQ(runOut(), std::vector<std::string>{"$|x|peer|"});
+    }
+}
+
+// A person's own lay and the host's time-out move for his seat cross: the first in the server's
+// order is taken and the second refused, at the host, at the person (whose own lay is undone when
+// the host's came first) and at a watcher alike.
+TEST_F(DominoWire, APersonsOwnLayAndTheHostsTimeOutMoveThatCrossAreJudgedAlikeInTheServersOrder) {
+    // Host numbering: line 33; the host holds 34 01, the person (seat 1, on turn) 35 13.
+    const auto position = [this](bool turned) {
+        game->ResetTable();
+        ASSERT_TRUE(game->AppendFromBoneyard(3, 3));
+        const int hostSeat = turned ? 1 : 0, person = turned ? 0 : 1;
+        ASSERT_TRUE(game->TakeFromBoneyard(hostSeat, 3, 4));
+        ASSERT_TRUE(game->TakeFromBoneyard(hostSeat, 0, 1));
+        ASSERT_TRUE(game->TakeFromBoneyard(person, 3, 5));
+        ASSERT_TRUE(game->TakeFromBoneyard(person, 1, 3));
+        game->m_SeatOnTurn = person;
+        link.sent.clear();
+    };
+    // The person lays his tile 1 at end 2; the host's clock lays his tile 0 at end 1.
+    const std::string own = "$|l|1|2|", timedOut = "$|u|2|0|1|";
+    for (const bool hostFirst : {false, true}) {
+        SCOPED_TRACE(hostFirst ? "the host's first" : "the person's first");
+        std::vector<std::string> tables;
+        for (const DominoRole role : {DominoRole::Host, DominoRole::Player, DominoRole::Watcher}) {
+            SCOPED_TRACE(static_cast<int>(role));
+            Make(2, role);
+            const bool player = role == DominoRole::Player, watcher = role == DominoRole::Watcher;
+            ASSERT_NO_FATAL_FAILURE(position(player));
+            // What the server gives this client of each, the person's own copy included.
+            const int to = role == DominoRole::Host ? 1 : 2;
+            const std::string ownThere = serverrelay::Relayed("Domino2", own, 2, to, watcher);
+            const std::string timedOutThere = serverrelay::Relayed("Domino2", timedOut, 1, to, watcher);
+            ASSERT_FALSE(ownThere.empty());
+            ASSERT_FALSE(timedOutThere.empty());
+            if (role == DominoRole::Host) {
+                game->m_TurnLimit = game->m_TurnCountdown = 1;
+                for (int i = 0; i < 1 + table::SeatClock::kGrace; ++i)
+                    game->TurnClockTick();
+                ASSERT_EQ(Games(), std::vector<std::string>{timedOut});
+                Feed(hostFirst ? timedOutThere + ownThere : ownThere + timedOutThere);
+            } else if (player) {
+                ASSERT_TRUE(game->PlayTile(0, 1, 2));
+                game->AdvanceTurn();
+                ASSERT_EQ(Games(), std::vector<std::string>{own});
+                Feed(hostFirst ? timedOutThere + ownThere : ownThere + timedOutThere);
+            } else {
+                Feed(hostFirst ? timedOutThere + ownThere : ownThere + timedOutThere);
+            }
+            EXPECT_EQ(ReportsNow(), 1u);
+            EXPECT_EQ(game->m_nLineCount, 2);
+            EXPECT_TRUE(game->TableConsistent());
+            tables.push_back(DominoTableText(*game, player));
+        }
+        EXPECT_EQ(tables[1], tables[0]);
+        EXPECT_EQ(tables[2], tables[0]);
+        // The winner's tile is on the line: 53 at end 1 for the host's, 31 at end 2 for his own.
+        EXPECT_NE(tables[0].find(hostFirst ? "line 53 33" : "line 33 31"), std::string::npos) << tables[0];
     }
 }
 
