@@ -764,6 +764,78 @@ TEST_F(DominoWire, AFourPlayerClientTakesTheDealInItsNumberingAndIgnoresAnotherT
     EXPECT_EQ(Reports(), 1u);
 }
 
+// The host's deal to each client is not put among the others' moves: a seat that starts lays at
+// once, and its lay may reach another seat, or a watcher, before that one's own deal start has. Each
+// holds such a move until its deal is whole, and takes it then as the host did.
+TEST_F(DominoWire, AMoveThatComesBeforeTheDealsStartWaitsForItAndIsTakenThenAsAtTheHost) {
+    struct Row {
+        const char* what;
+        int players;
+        DominoRole role;
+    };
+    const Row rows[] = {
+        {"the four-player seat 3", 4, DominoRole::Player},
+        {"a watcher of two", 2, DominoRole::Watcher},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const bool four = r.players == 4;
+        const bool watcher = r.role == DominoRole::Watcher;
+        DominoFakeHost h(r.players, 41);
+        CDomino& host = *h.d;
+        // The host's seat 1 is a person's and starts; at four this client is its seat 2.
+        if (four)
+            host.m_bSeatHuman = {false, true, true, false};
+        else
+            host.m_bSeatHuman[1] = true, host.m_bWatchersPresent = true;
+        host.m_SeatOnTurn = 1;
+        host.m_nStarter = 1;
+        host.SendHands();
+        host.SendDealMessages();
+        std::string tiles, start;
+        for (const std::string& text : h.view.sent) {
+            if (four) {
+                // "$|f|ab" and "$fab" reach seat 3 as "c" of two fields, "$|e|t" as "b".
+                const std::string digits = text.substr(text.size() - 2);
+                if (text.rfind("$|f|", 0) == 0 || text.rfind("$f", 0) == 0)
+                    tiles += "$|c|" + digits.substr(0, 1) + "|" + digits.substr(1) + "|";
+                else if (text.rfind("$|e|", 0) == 0)
+                    start = "$|b|" + text.substr(4) + "|";
+            } else {
+                const std::string there = DominoRelayed(text, true);
+                (text.rfind("$|*|", 0) == 0 ? start : tiles) += there;
+            }
+        }
+        ASSERT_FALSE(tiles.empty());
+        ASSERT_FALSE(start.empty());
+        // Seat 1's own move, as it made it, reaches the host first.
+        std::string move;
+        if (host.HasPlayableTile(1)) {
+            const domino::ChosenLay c = host.ChooseComputerMove(1);
+            ASSERT_TRUE(host.PlayTile(1, c.index, c.end));
+            move = "$|l|" + std::to_string(c.index) + "|" + std::to_string(c.end) + "|";
+        } else {
+            const domino::TileFace t = host.m_Boneyard[0];
+            ASSERT_TRUE(host.TakeFromBoneyard(1, t.a, t.b));
+            move = "$|k|" + std::to_string(t.a) + "|" + std::to_string(t.b) + "|";
+        }
+        host.AdvanceTurn();
+        Make(r.players, r.role, true);
+        Feed(tiles + serverrelay::Relayed(four ? "Domino4" : "Domino2", move, 2, 3, watcher) + start);
+        EXPECT_EQ(Reports(), 0u);
+        EXPECT_TRUE(game->TableConsistent());
+        if (four) {
+            // This client's seat 0 is the host's seat 2.
+            EXPECT_EQ(game->m_SeatOnTurn, (host.m_SeatOnTurn + 2) % 4);
+            EXPECT_EQ(game->m_nLineCount, host.m_nLineCount);
+            EXPECT_EQ(game->m_nBoneyardCount, host.m_nBoneyardCount);
+            EXPECT_EQ(game->m_nHandCount[3], host.m_nHandCount[1]);
+        } else {
+            EXPECT_EQ(DominoTableText(*game), DominoTableText(host));
+        }
+    }
+}
+
 // ---- seats asked for, given, refused and left ----------------------------------------------------
 
 TEST_F(DominoWire, TheTwoPlayerHostGivesRefusesOrForgetsTheComputersSeat) {
