@@ -163,7 +163,8 @@ TEST_F(DominoRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNo
                             kDominoHostileTwo + "end-mid-turn\nplay-domino 2 2\nleave\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# deal 1"));
     Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 4 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "record 1 998 scores"));
+    // The first deal has just ended at the host.
+    ASSERT_TRUE(WaitForLine(host, "# deal 2"));
     Peer& late = Start("late", "guest\nuse-domino2\nwatch hoster\nplay-domino 3 1\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
