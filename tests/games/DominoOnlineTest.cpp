@@ -836,6 +836,44 @@ TEST_F(DominoWire, AMoveThatComesBeforeTheDealsStartWaitsForItAndIsTakenThenAsAt
     }
 }
 
+// The server's seat notices by place and a watcher's request for the state, read by the kit's
+// routines: a code out of range or a request at a client that is not the host is reported and
+// changes nothing.
+TEST_F(DominoWire, SeatNoticesAndAWatchersRequestAreTakenOnlyWhereTheyBelong) {
+    struct Row {
+        const char* what;
+        int players;
+        DominoRole role;
+        const char* text;
+        int personOf, readyOf; // the seat index whose flag is now set (-1: none)
+        bool reported, stateSent;
+    };
+    const Row rows[] = {
+        {"a person at seat 3", 4, DominoRole::Player, "$|k|6|", 2, -1, false, false},
+        {"seat 4 ready", 4, DominoRole::Player, "$|o|7|", -1, 3, false, false},
+        {"seat 3 ready by its letter", 4, DominoRole::Host, "$|i|", -1, 2, false, false},
+        {"a code out of range", 4, DominoRole::Player, "$|k|9|", -1, -1, true, false},
+        {"the other seat a person's", 2, DominoRole::Player, "$|k|5|", 1, -1, false, false},
+        {"a seat two players have not", 2, DominoRole::Player, "$|k|6|", -1, -1, false, false},
+        {"a watcher's request at the host", 2, DominoRole::Host, "$|i|3|", -1, -1, false, true},
+        {"a watcher's request at the player", 2, DominoRole::Player, "$|i|3|", -1, -1, true, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Make(r.players, r.role, false);
+        game->m_bSeatHuman.fill(false);
+        game->m_bSeatReady.fill(false);
+        Dealt(0);
+        const std::vector<std::string> sent = Feed(r.text);
+        for (int s = 1; s < r.players; ++s) {
+            EXPECT_EQ(game->m_bSeatHuman[DominoIx(s)], s == r.personOf) << s;
+            EXPECT_EQ(game->m_bSeatReady[DominoIx(s)], s == r.readyOf) << s;
+        }
+        EXPECT_EQ(ReportsNow(), r.reported ? 1u : 0u);
+        EXPECT_EQ(WithPrefix(sent, "$|o|").size(), r.stateSent ? 1u : 0u);
+    }
+}
+
 // ---- seats asked for, given, refused and left ----------------------------------------------------
 
 TEST_F(DominoWire, TheTwoPlayerHostGivesRefusesOrForgetsTheComputersSeat) {

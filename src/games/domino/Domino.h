@@ -527,6 +527,8 @@ public:
     void OnUserLeft(const std::string& name);
     void OnJoinRequest(const std::string& name, int seatNumber);
     void OnTablePlayerName(const std::string& name);
+    // The server's word that a seat (by number) is a person's (on) or the computer's.
+    void OnSeatNotice(int seatNumber, bool on);
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     void PlayStep() override;

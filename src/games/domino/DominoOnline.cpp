@@ -736,19 +736,14 @@ void CDomino2Players::OnTableLetter(char letter, table::FieldReader& in) {
         OnUserLeft(in.Name(12));
         break;
     case 'h':
-        m_bSeatReady[1] = true;
+        table::TakeReadyNotice(letter, 'h', 1, 1, m_bSeatReady);
         break;
-    case 'i': {
-        const auto n = in.Number(0, 999, "watcher");
-        if (!n) break;
-        if (!table::ServesWatcherState(m_pView, m_TableCreator, m_Watching)) {
-            in.Report("table state request at a client that is not the host dropped");
-            break;
-        }
-        m_bWatchersPresent = true;
-        SendTableState(*n);
+    case 'i':
+        table::ReceiveWatcherRequest(in, m_pView, m_TableCreator, m_Watching, "table state request", [this](int n) {
+            m_bWatchersPresent = true;
+            SendTableState(n);
+        });
         break;
-    }
     case 'j': {
         const auto list = in.Text(kDominoWatcherState);
         if (!list) break;
@@ -757,22 +752,13 @@ void CDomino2Players::OnTableLetter(char letter, table::FieldReader& in) {
         TakeState(*list, false);
         break;
     }
-    case 'k': {
-        const std::string f = in.Text();
-        if (f == "2")
-            m_bSeatHuman[1] = false;
-        else if (f == "5")
-            m_bSeatHuman[1] = true;
+    case 'k':
+    case 'o':
+        // The one other seat is seat 2.
+        table::ReceiveSeatNotice(
+            letter, in, [this](int seat, bool on) { if (seat == 2) m_bSeatHuman[1] = on; },
+            [this](int seat, bool on) { if (seat == 2) m_bSeatReady[1] = on; });
         break;
-    }
-    case 'o': {
-        const std::string f = in.Text();
-        if (f == "2")
-            m_bSeatReady[1] = false;
-        else if (f == "5")
-            m_bSeatReady[1] = true;
-        break;
-    }
     case 'p': {
         const std::string name = in.Name(12);
         const std::string rating = table::CleanName(in.Text(), 30);
@@ -911,33 +897,14 @@ void CDomino4Players::OnTableLetter(char letter, table::FieldReader& in) {
     case 'h':
     case 'i':
     case 'j':
-        m_bSeatReady[U(letter - 'h' + 1)] = true;
+        table::TakeReadyNotice(letter, 'h', 3, 1, m_bSeatReady);
         break;
     case 'k':
-    case 'o': {
-        const std::string f = in.Text();
-        const auto notice = table::ReadPlaceNotice(f);
-        if (!notice) break;
-        const int seatNumber = notice->seat;
-        const bool on = notice->person;
-        const auto seat = U(seatNumber - 1);
-        if (letter == 'o') {
-            m_bSeatReady[seat] = on;
-            break;
-        }
-        if (!on) {
-            m_bSeatHuman[seat] = false;
-            m_bSeatTaken[U(seatNumber)] = false;
-            break;
-        }
-        if (m_TableCreator && m_bSeatJoined[U(seatNumber)] && m_SeatOnTurn >= 0 && !IsRoundOver()) {
-            // Seated after this host dealt on: its computer plays this deal out, the person the next.
-            m_bSeatTaken[U(seatNumber)] = true;
-            break;
-        }
-        SeatTakenPerson(seatNumber);
+    case 'o':
+        table::ReceiveSeatNotice(
+            letter, in, [this](int seatNumber, bool on) { OnSeatNotice(seatNumber, on); },
+            [this](int seatNumber, bool on) { m_bSeatReady[U(seatNumber - 1)] = on; });
         break;
-    }
     case 'p': {
         const std::string name = in.Name(12);
         const std::string seat = in.Text();
@@ -965,6 +932,21 @@ void CDomino4Players::OnTableLetter(char letter, table::FieldReader& in) {
         in.Missed(letter);
         break;
     }
+}
+
+void CDomino4Players::OnSeatNotice(int seatNumber, bool on) {
+    const auto seat = U(seatNumber - 1);
+    if (!on) {
+        m_bSeatHuman[seat] = false;
+        m_bSeatTaken[U(seatNumber)] = false;
+        return;
+    }
+    if (m_TableCreator && m_bSeatJoined[U(seatNumber)] && m_SeatOnTurn >= 0 && !IsRoundOver()) {
+        // Seated after this host dealt on: its computer plays this deal out, the person the next.
+        m_bSeatTaken[U(seatNumber)] = true;
+        return;
+    }
+    SeatTakenPerson(seatNumber);
 }
 
 void CDomino::SeatTakenPerson(int seatNumber) {
