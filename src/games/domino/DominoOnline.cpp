@@ -660,6 +660,8 @@ void CDomino::OnLetter(char letter, table::FieldReader& in) {
         const std::string f = in.Text();
         if (f == "1") {
             m_TableCreator = true;
+            // The old host's deal stopped short: what waited for it is judged now, as the others do.
+            if (m_bDealIncoming) DealStartTaken();
             // The table the server keeps has no seat dialog: every seat nobody named is the new
             // host's computer (a joiner's seat names go out with these).
             for (int k = 2; k <= m_PlayerCount && k <= domino::kSeats; ++k)
