@@ -151,20 +151,20 @@ const char kDominoHostileTwo[] = "after-lead ~$|k|*\n"
                                  "after-lead $|w|1\n";
 
 // He leaves in the middle of his own turn once two deals are over: the host's computer plays it on,
-// and a watcher who came at the end of the first deal follows the table to the end as well.
+// and a watcher who came at the end of the first deal (the host holds its box for him) follows the
+// table to the end as well.
 TEST_F(DominoRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
     stepMs = 60000;
     peerMs = 100000;
     Peer& host =
         Start("host", DominoLogin("hoster") +
-                          "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino 0 1\nquit\n");
+                          "use-domino2-holder\ncreate CDo2\nseat-when-asked joiner\nplay-domino 0 1\nquit\n");
     Peer& joiner =
         Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nexpect-watcher Guest1\n" +
                             kDominoHostileTwo + "end-mid-turn\nplay-domino 2 2\nleave\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# deal 1"));
     Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 4 1\nchat recorded\nquit\n");
-    // The first deal has just ended at the host.
-    ASSERT_TRUE(WaitForLine(host, "# deal 2"));
+    ASSERT_TRUE(WaitForLine(host, "# holding the deal-end box"));
     Peer& late = Start("late", "guest\nuse-domino2\nwatch hoster\nplay-domino 3 1\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
@@ -174,6 +174,7 @@ TEST_F(DominoRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNo
     EXPECT_FALSE(joiner.Lines("# hostile draw before its turn").empty()) << joiner.out.constData();
     EXPECT_TRUE(joiner.Printed("# stopped in the middle of his own turn")) << joiner.out.constData();
     EXPECT_TRUE(host.Printed("# box: joiner has left the game")) << host.out.constData();
+    EXPECT_TRUE(host.Printed("# a watcher came while the deal-end box was held")) << host.out.constData();
     road::ExpectSameDeals(host, joiner, 10);
     road::ExpectSameDeals(host, eye, 5);
     road::ExpectSameDeals(host, late, 5);

@@ -17,8 +17,11 @@
 // Two-player tables of other kinds of player (use-NAME):
 //   domino2-forger  "play-domino -N 2" lays a fitting tile of his own ("$|l|i|e") once a deal has had
 //                   N moves and his turn comes, which his own game never hears of, and goes silent;
-//   domino2-quick   a host whose turn time is 3 seconds, so that its clock of the guest runs out soon.
+//   domino2-quick   a host whose turn time is 3 seconds, so that its clock of the guest runs out soon;
+//   domino2-holder  a host that keeps its first deal-end box open until a second watcher has come
+//                   (or 20 s passed), so that he comes at the deal's end.
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -46,7 +49,7 @@ bool DominoPeerFits(const CDomino& g, int a, int b) {
 
 class PeerDomino : public PeerGame {
 public:
-    enum class Kind { Plain, Forger, Quick };
+    enum class Kind { Plain, Forger, Quick, Holder };
     explicit PeerDomino(int seats, Kind kind = Kind::Plain) : m_Seats(seats), m_Kind(kind) {}
     std::string LobbyTitle() const override { return m_Seats == 4 ? "Domino 4 Players" : "Domino 2 Players"; }
     std::string GameId() const override { return m_Seats == 4 ? "Domino4" : "Domino2"; }
@@ -66,6 +69,7 @@ public:
         return g && g->m_bWatchersPresent;
     }
     void AnswerInMove(PeerTable& t, CDialog& top) override { t.AnswerOwnBox(&top); }
+    bool HoldsBox(PeerTable& t, CDialog& top) override;
 
 private:
     // The table is dealt (line and hands) and whole.
@@ -110,7 +114,21 @@ private:
     int m_MostMoves = 0;
     int m_Scored = 0; // the deal whose scores are recorded
     const CDomino* m_Hooked = nullptr;
+    // The holder's deal-end box, while it is held.
+    bool m_Held = false;
+    const CDialog* m_Holding = nullptr;
+    std::chrono::steady_clock::time_point m_HeldSince{};
 };
+
+bool PeerDomino::HoldsBox(PeerTable& t, CDialog& top) {
+    if (&top != m_Holding) return false;
+    const CChatBar* bar = t.View().ChatBar();
+    const bool came = bar && bar->m_lstWatchers.IsWindow() && bar->m_lstWatchers.GetCount() >= 2;
+    const bool late = std::chrono::steady_clock::now() - m_HeldSince > std::chrono::seconds(20);
+    if (came) t.Report("# a watcher came while the deal-end box was held");
+    if (late) t.Report("# no watcher came while the deal-end box was held");
+    return !came && !late;
+}
 
 bool PeerDomino::Over(const CDomino& g) {
     bool fits = false;
@@ -196,6 +214,16 @@ void PeerDomino::Hook(PeerTable& t, CDomino& g) {
                 m_Scored = m_Deal;
                 Track(t, g);
                 Scored(t, g);
+            }
+            if (m_Kind == Kind::Holder && g.m_bScoring && g.m_TableCreator && !m_Held) {
+                // Left open for the runner's ticks, which close it once the watcher has come.
+                m_Held = true;
+                m_Holding = &dialog;
+                m_HeldSince = std::chrono::steady_clock::now();
+                t.Report("# holding the deal-end box");
+                const int r = dialog.DoModal();
+                m_Holding = nullptr;
+                return r;
             }
             t.NoteBox(ok->m_Text);
             t.Report("# box: " + ok->m_Text);
@@ -359,6 +387,8 @@ const PeerGameRegistration kDominoTwo{{"domino2", "domino", [] { return std::mak
 const PeerGameRegistration kDominoFour{{"domino4", "domino", [] { return std::make_unique<PeerDomino>(4); }}};
 const PeerGameRegistration kDominoForger{
     {"domino2-forger", "domino", [] { return std::make_unique<PeerDomino>(2, PeerDomino::Kind::Forger); }}};
+const PeerGameRegistration kDominoHolder{
+    {"domino2-holder", "domino", [] { return std::make_unique<PeerDomino>(2, PeerDomino::Kind::Holder); }}};
 const PeerGameRegistration kDominoQuick{
     {"domino2-quick", "domino", [] { return std::make_unique<PeerDomino>(2, PeerDomino::Kind::Quick); }}};
 
