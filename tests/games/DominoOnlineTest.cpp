@@ -641,6 +641,53 @@ TEST_F(DominoWire, TheHostPlaysAStalledPersonsTimeOutMovesAndTakesHisSeatAtTheTh
     }
 }
 
+// The host's time-out moves, as a player and a watcher judge them: only for the seat on turn, and
+// by the same rule as the seat's own move.
+TEST_F(DominoWire, TheHostsTimeOutMovesAreJudgedByTheSeatOnTurnAndTheRules) {
+    struct Row {
+        const char* what;
+        DominoRole role;
+        int onTurn;
+        bool stuck; // the seat on turn holds only 11, which fits no end
+        bool emptyBoneyard;
+        const char* text;
+        bool taken;
+    };
+    const Row rows[] = {
+        {"a lay for this seat", DominoRole::Player, 0, false, false, "$|u|1|0|2|", true},
+        {"a lay for the host's seat", DominoRole::Player, 0, false, false, "$|u|2|0|2|", false},
+        {"a lay for a seat not on turn", DominoRole::Player, 1, false, false, "$|u|1|0|2|", false},
+        {"a lay that does not fit", DominoRole::Player, 0, false, false, "$|u|1|1|1|", false},
+        {"a lay at no end", DominoRole::Player, 0, false, false, "$|u|1|0|3|", false},
+        {"a draw while a tile fits", DominoRole::Player, 0, false, false, "$|v|1|4|4|", false},
+        {"a draw without one", DominoRole::Player, 0, true, false, "$|v|1|4|4|", true},
+        {"a draw of a tile not in the boneyard", DominoRole::Player, 0, true, false, "$|v|1|3|3|", false},
+        {"a pass while the seat can draw", DominoRole::Player, 0, true, false, "$|w|1|", false},
+        {"a pass with nothing left", DominoRole::Player, 0, true, true, "$|w|1|", true},
+        {"a lay for the player, at a watcher", DominoRole::Watcher, 1, false, false, "$|u|2|0|1|", true},
+        {"a lay for the host, at a watcher", DominoRole::Watcher, 0, false, false, "$|u|1|0|1|", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Make(2, r.role);
+        Dealt(r.onTurn);
+        if (r.stuck) {
+            game->m_Hand[DominoIx(r.onTurn)][0] = {1, 1, 0};
+            game->m_nHandCount[DominoIx(r.onTurn)] = 1;
+        }
+        if (r.emptyBoneyard) game->m_nBoneyardCount = 0;
+        const std::string before = DominoTableText(*game);
+        Feed(r.text);
+        EXPECT_EQ(ReportsNow(), r.taken ? 0u : 1u);
+        EXPECT_EQ(game->m_SeatOnTurn, r.taken ? 1 - r.onTurn : r.onTurn);
+        if (!r.taken) {
+            EXPECT_EQ(DominoTableText(*game), before);
+        }
+        // Taken for this very seat, it is not sent again.
+        EXPECT_TRUE(Games().empty());
+    }
+}
+
 // A person's own lay and the host's time-out move for his seat cross: the first in the server's
 // order is taken and the second refused, at the host, at the person (whose own lay is undone when
 // the host's came first) and at a watcher alike.
