@@ -624,7 +624,16 @@ TEST_F(DominoWire, TheHostPlaysAStalledPersonsTimeOutMovesAndTakesHisSeatAtTheTh
         EXPECT_EQ(game->m_nLineCount, 1);
         game->PlayStep(); // nothing moves before it is back
         EXPECT_EQ(game->m_SeatOnTurn, 1);
-        Feed(serverrelay::Relayed(gameId, "$|u|2|0|1|", 1, 1, false));
+        // A watcher who asks meanwhile gets his state once it is back (the server keeps it from him).
+        if (players == 2) {
+            EXPECT_TRUE(WithPrefix(Feed("$|i|3|"), "$|o|").empty());
+        }
+        const std::vector<std::string> back = Feed(serverrelay::Relayed(gameId, "$|u|2|0|1|", 1, 1, false));
+        if (players == 2) {
+            const std::vector<std::string> states = WithPrefix(back, "$|o|3|");
+            ASSERT_EQ(states.size(), 1u);
+            EXPECT_NE(states[0].find("?2?5?3?3?3?"), std::string::npos) << states[0];
+        }
         EXPECT_EQ(game->m_nLineCount, 2);
         EXPECT_EQ(game->m_SeatOnTurn, 2 % players);
         EXPECT_EQ(ReportsNow(), 0u);

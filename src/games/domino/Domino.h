@@ -426,8 +426,10 @@ public:
     int CountedSeat();
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
-    // The host's time-out moves sent and not yet back from the server.
+    // The host's time-out moves sent and not yet back from the server, and the watchers whose
+    // state waits for them.
     int m_nTimeOutsOnTheirWay = 0;
+    std::vector<int> m_WatchersWaiting;
     std::array<bool, 5> m_bSeatJoined{};             // by seat + 1
     std::array<bool, domino::kSeats> m_bSeatReady{}; // by seat; entry 0 unused
     bool m_bLSent = false;

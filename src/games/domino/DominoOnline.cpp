@@ -464,6 +464,12 @@ void CDomino::ReceiveTimedOutMove(char letter, table::FieldReader& in) {
     if (!seat) return;
     m.named = *seat - 1;
     TakeMove(m);
+    if (m_TableCreator && m_nTimeOutsOnTheirWay == 0 && !m_WatchersWaiting.empty()) {
+        std::vector<int> waiting;
+        waiting.swap(m_WatchersWaiting);
+        for (const int n : waiting)
+            SendTableState(n);
+    }
 }
 
 void CDomino::DealStartTaken() {
@@ -743,7 +749,12 @@ void CDomino2Players::OnTableLetter(char letter, table::FieldReader& in) {
     case 'i':
         table::ReceiveWatcherRequest(in, m_pView, m_TableCreator, m_Watching, "table state request", [this](int n) {
             m_bWatchersPresent = true;
-            SendTableState(n);
+            // The server gives him none of this host's letters before his state: a time-out move
+            // still on its way goes into it once it is back.
+            if (m_nTimeOutsOnTheirWay > 0)
+                m_WatchersWaiting.push_back(n);
+            else
+                SendTableState(n);
         });
         break;
     case 'j': {
