@@ -937,6 +937,20 @@ const GameInfo* FindGame(const std::string& title, bool testGames) {
     return nullptr;
 }
 
+const RelayRule* ReadLayout(const GameInfo& game, char letter, int seats, RelayRule& scratch) {
+    if (game.events.seatList && letter == game.events.seatList) {
+        scratch.maxLen.clear();
+        for (int i = 0; i < seats; ++i)
+            scratch.maxLen.insert(scratch.maxLen.end(), {12, 30});
+        return &scratch;
+    }
+    if (const std::vector<int>* l = game.ReceivedLayout(letter)) {
+        scratch.maxLen = *l;
+        return &scratch;
+    }
+    return game.received.empty() ? game.FindReceived(letter) : nullptr;
+}
+
 int ToTableSeat(int senderSeat, int seat, int seats) {
     return (senderSeat - 1 + seat - 1) % seats + 1;
 }

@@ -205,6 +205,11 @@ struct GameInfo {
     }
 };
 
+// How the game's client reads a received letter, for the check of what the server sends it at a
+// table of `seats` (a chip table's seat list holds a name and a stack per seat); `scratch` holds a
+// layout made for the letter. Null: the client does not know the letter.
+const RelayRule* ReadLayout(const GameInfo& game, char letter, int seats, RelayRule& scratch);
+
 // The game with this English title, or null. "Test Game" exists only with `testGames`.
 const GameInfo* FindGame(const std::string& title, bool testGames);
 const std::vector<GameInfo>& AllGames(bool testGames);

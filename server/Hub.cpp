@@ -287,17 +287,8 @@ bool Hub::Send(Session& s, const Message& m) {
     RelayRule layout;
     if (!m.empty() && m[0] == "$" && m.size() >= 2 && m[1].size() == 1)
         if (const GameInfo* g = GameOf(s)) {
-            if (g->events.seatList && m[1][0] == g->events.seatList) {
-                // Name and stack of every seat of the receiver's table.
-                const Table* t = TableOf(s);
-                for (int i = 0; t && i < t->seats; ++i) layout.maxLen.insert(layout.maxLen.end(), {12, 30});
-                rule = &layout;
-            } else if (const std::vector<int>* l = g->ReceivedLayout(m[1][0])) {
-                layout.maxLen = *l;
-                rule = &layout;
-            } else if (g->received.empty()) {
-                rule = g->FindReceived(m[1][0]);
-            }
+            const Table* t = TableOf(s);
+            rule = ReadLayout(*g, m[1][0], t ? t->seats : 0, layout);
         }
     // A user waiting for the host's answer hears it and what the host sends him before he sits.
     const bool atTable = AtTable(s) || (s.role == Role::Pending && s.table != 0);

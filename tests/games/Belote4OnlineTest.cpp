@@ -157,14 +157,15 @@ TEST_F(Belote4Wire, AHundredAndOneDealsReachAWatcherAndANewSeat) {
     EXPECT_EQ(link.sent, (std::vector<std::string>{"$|u|1|101|301|"}));
 
     link.sent.clear();
+    host.m_CarriedPoints = 16;
     host.SendScoreHistory(2);
     ASSERT_EQ(link.sent.size(), kDeals + 1u);
     EXPECT_EQ(link.sent[kDeals - 1], "$|u|2|301|101|");
-    EXPECT_EQ(link.sent.back(), "$|*|b|0|");
-    // The new seat gets them as deal scores, its own team first.
-    for (const std::string& m : link.sent)
-        if (m.rfind("$|u|2|", 0) == 0) Feed(serverrelay::Relayed("Belot4", m, 1, 2, false));
+    EXPECT_EQ(link.sent.back(), "$|*|b|16|");
+    // The new seat gets them as deal scores, its own team first, and the points carried over.
+    Feed(serverrelay::RelayedAll("Belot4", link.sent, 1, 2, false));
     EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_CarriedPoints, 16);
     EXPECT_EQ(game->m_DlgResult.m_nScores[0][kDeals - 1], 301);
     EXPECT_EQ(game->m_DlgResult.m_nScores[1][kDeals - 1], 101);
     EXPECT_EQ(game->m_DlgResult.m_nTotal2, kDeals * (kDeals + 1) / 2);
@@ -544,7 +545,8 @@ TEST_F(Belote4Wire, AWatcherListsEveryBidAfterItsJoiningStateAsThePlayersDo) {
                 // The bid comes from its seat's person, a computer's from the host.
                 const int seat = host.m_Bidder, sender = game->IsPersonSeat(seat) ? seat : 1;
                 hostBids(a.bids[i]);
-                Feed("$|d|" + std::to_string(a.bids[i]) + "|" + std::to_string(sender) + "|");
+                Feed(serverrelay::Relayed("Belot4", "$|m|" + std::to_string(a.bids[i]) + "|", sender, 1,
+                                          true));
             }
             endWhenOver();
             game->BiddingStep();

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -393,26 +392,10 @@ TEST_F(BlackJackGame, SeededGamesArePinned) {
 
 // ---- through the program's own selection ----------------------------------------------------
 
-class BlackJackWiring : public FrameFixture {
+class BlackJackWiring : public TableFrameFixture {
 protected:
-    void WriteTranslations() override { Translation("english", "\"Title2\": \"x\""); }
-    void SetUp() override {
-        const std::string built = platform::ProgramFolder();
-        FrameFixture::SetUp();
-        // The table's own pictures, so that its buttons have their size and can be clicked.
-        for (const char* folder : {"files/poker", "files/blackjack", "files/svara"})
-            std::filesystem::copy(built + folder, dir.path() + folder,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        platform::SetMainWindow(frame.get());
-        view->m_StartNewVersionNotice = [] {};
-        testkit::Script().Clear();
-    }
-    void TearDown() override {
-        testkit::Script().Clear();
-        platform::SetMainWindow(nullptr);
-        FrameFixture::TearDown();
-    }
+    // The table's own pictures, so that its buttons have their size and can be clicked.
+    void SetUp() override { SetUpTable({"files/poker", "files/blackjack", "files/svara"}); }
 };
 
 // The table whose steps note every tick that came while the step had nothing to do.

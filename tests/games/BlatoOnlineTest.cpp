@@ -14,6 +14,7 @@
 #include "res/Resources.h"
 #include "support/FakeLink.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/ServerRelay.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
@@ -223,28 +224,35 @@ TEST_F(BlatoWire, AFollowSuitBreachIsReportedAndPlayed) {
 
 TEST_F(BlatoWire, ACardIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
     enum Role { Host, Player, Watcher };
+    // A card a client sent ("$|k|" the host's, "$|l|" a person's) from its table seat; from 0: a
+    // text the server never delivers, as it arrives.
+    struct Sent {
+        int from;
+        const char* text;
+    };
     struct Case {
         const char* what;
         Role role;
         int onTurn;
-        const char* cards;
+        std::vector<Sent> cards;
         int played; // the seat whose card went on the table, 0 none
         std::size_t reports;
     };
-    // Seat 2 is a person's; seat 3 the computer's (a player's host is then its seat 2).
+    // At the table the host holds seat 1, a person seat 2 and the computer seat 3; the player
+    // sits at seat 3 of a table whose host's computer holds seat 2 (the host is then his seat 2).
     const Case cases[] = {
-        {"host: the person's card", Host, 2, "$|f|305|2|", 2, 0},
-        {"host: the person for the computer, which plays its own", Host, 3, "$|f|302|2|", 3, 1},
-        {"host: the person out of turn", Host, 1, "$|f|305|2|", 0, 0},
-        {"player: the host's card", Player, 2, "$|f|305|2|", 2, 0},
-        {"player: the host for its computer", Player, 3, "$|f|302|2|", 3, 0},
-        {"player: a move from the own seat", Player, 2, "$|f|305|1|", 0, 1},
-        {"watcher: the host's card", Watcher, 1, "$|f|310|1|", 1, 0},
-        {"watcher: the person for the host", Watcher, 1, "$|f|310|2|", 0, 1},
-        {"watcher: the host for the person", Watcher, 2, "$|f|305|1|", 0, 1},
-        {"watcher: the person for the computer", Watcher, 3, "$|f|302|2|", 0, 1},
-        {"watcher: the host for its computer", Watcher, 3, "$|f|302|1|", 3, 0},
-        {"watcher: out of turn, then the right card", Watcher, 1, "$|f|310|2|$|f|310|1|", 1, 1},
+        {"host: the person's card", Host, 2, {{2, "$|l|305|"}}, 2, 0},
+        {"host: the person for the computer, which plays its own", Host, 3, {{2, "$|l|302|"}}, 3, 1},
+        {"host: the person out of turn", Host, 1, {{2, "$|l|305|"}}, 0, 0},
+        {"player: the host's card", Player, 2, {{1, "$|k|305|"}}, 2, 0},
+        {"player: the host for its computer", Player, 3, {{1, "$|k|302|"}}, 3, 0},
+        {"player: a move from the own seat", Player, 2, {{0, "$|f|305|1|"}}, 0, 1},
+        {"watcher: the host's card", Watcher, 1, {{1, "$|k|310|"}}, 1, 0},
+        {"watcher: the person for the host", Watcher, 1, {{2, "$|l|310|"}}, 0, 1},
+        {"watcher: the host for the person", Watcher, 2, {{1, "$|k|305|"}}, 0, 1},
+        {"watcher: the person for the computer", Watcher, 3, {{2, "$|l|302|"}}, 0, 1},
+        {"watcher: the host for its computer", Watcher, 3, {{1, "$|k|302|"}}, 3, 0},
+        {"watcher: out of turn, then the right card", Watcher, 1, {{2, "$|l|310|"}, {1, "$|k|310|"}}, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,7 +269,14 @@ TEST_F(BlatoWire, ACardIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         game->m_Hand[1] = 310;
         game->m_Hand[17] = 305;
         game->m_Hand[33] = 302;
-        const auto sent = Feed(c.cards);
+        std::string cards;
+        for (const Sent& card : c.cards) {
+            const int to = c.role == Host ? 1 : 3;
+            cards += card.from == 0
+                         ? card.text
+                         : serverrelay::Relayed("Blato", card.text, card.from, to, c.role == Watcher);
+        }
+        const auto sent = Feed(cards);
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(game->m_TableCard[s] != 0, c.played == s) << s;
         EXPECT_EQ(WithPrefix(sent, "Y|").size(), c.reports);
     }
@@ -312,7 +327,8 @@ TEST_F(BlatoWire, TheTableStateCarriesTheWholeTableAndSheet) {
 
     game->m_Watching = true;
     game->QueueMessage("305");
-    Feed("$|v|" + record + "|");
+    // As the host answers a new watcher's request.
+    Feed(serverrelay::Relayed("Blato", "$|z|7|" + record + "|", 1, 1, true));
     EXPECT_EQ(game->m_Name[1], "hal");
     EXPECT_EQ(game->m_Phase, 5);
     EXPECT_EQ(game->m_Contract, 2);
@@ -344,12 +360,14 @@ TEST_F(BlatoWire, AWatcherBeforeTheFirstDealGetsTheDealNotAStateWithoutADealer) 
     // Once the game runs, a new watcher gets the table as it stands.
     const auto sent = Feed("$|u|5|");
     ASSERT_EQ(WithPrefix(sent, "$|z|5|").size(), 1u);
-    CBlato watcher(15);
-    watcher.m_Watching = true;
-    watcher.m_Online = true;
     const std::string message = WithPrefix(sent, "$|z|5|")[0];
-    watcher.ApplyTableState(message.substr(6, message.size() - 7));
-    EXPECT_EQ(watcher.m_Dealer, game->m_Dealer);
+    const int dealer = game->m_Dealer;
+    ASSERT_NO_FATAL_FAILURE(Open("Blato", std::make_unique<CBlato>(15)));
+    game->m_Online = true;
+    game->m_Watching = true;
+    Feed(serverrelay::Relayed("Blato", message, 1, 1, true));
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_EQ(game->m_Dealer, dealer);
 }
 
 TEST_F(BlatoWire, TheWatchersSheetIsSentWholeAndStartsOver) {
@@ -382,7 +400,9 @@ TEST_F(BlatoWire, APlayersDrawRequestsGoOutRenumberableAndArriveWithTheirEnd) {
     game->m_Phase = -15;
     // The computer's requests from the host (this player's seat 2); the host does not ask for
     // this player, nor the computer after its end.
-    Feed("$|m|3|4|1|1|2|$|m|3|0|1|0|2|");
+    // The host is his seat 2 (he sits at table seat 3), the computer table seat 2.
+    Feed(serverrelay::Relayed("Blato", "$|i|0|2|4|3|1|", 1, 3, false) +
+         serverrelay::Relayed("Blato", "$|i|0|2|0|3|0|", 1, 3, false));
     EXPECT_EQ(game->m_DrawRequest[3][4][1], 1);
     EXPECT_TRUE(game->m_DrawRequestsKnown[3]);
     EXPECT_EQ(Reports(), 0u);

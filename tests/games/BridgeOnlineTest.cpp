@@ -359,28 +359,36 @@ TEST_F(BridgeWire, AReceivedCallIsHeldToTheAuction) {
 // seat 4 the host's computer (the player's 4 is the host's 3).
 TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
     enum Receiver { Host, Player, Watcher };
+    // The table: the host at seat 1, persons at 2 and 3, the host's computer at 4; the player sits
+    // at table seat 4 (the host his 2, the person at table seat 2 his 3, the computer at 3 his 4).
+    // What the receiver hears of `sent` from the client that is the receiver's seat `sender`.
+    const auto relayed = [](Receiver at, int sender, const std::string& sent) {
+        const int from = at == Player ? mgserver::ToTableSeat(4, sender, 4) : sender;
+        return serverrelay::Relayed("Bridge", sent, from, at == Player ? 4 : 1, at == Watcher);
+    };
     struct Case {
         const char* what;
         Receiver at;
+        int sender; // the receiver's seat that sent `text`; 0: a text the server never delivers
         const char* text;
         const char* refused; // "" when the move is taken
     };
     const Case calls[] = {
-        {"seat 3's own call", Player, "$|d|1015|3|", ""},
-        {"seat 3's own call", Watcher, "$|d|1015|3|", ""},
-        {"seat 2's own call", Host, "$|d|1015|2|", ""},
-        {"the host's for its computer, while a person calls", Player, "$|d|3015|2|", "seat 2 out of turn"},
-        {"the host's own, out of turn", Player, "$|d|1015|2|", "seat 2 out of turn"},
-        {"the host's own, out of turn", Watcher, "$|d|1015|1|", "seat 1 out of turn"},
-        {"the host's for the person to call", Player, "$|d|2015|2|", "seat 2 out of turn"},
-        {"the host's for the person to call", Watcher, "$|d|3015|1|", "seat 1 out of turn"},
-        {"the person's own, naming another seat", Player, "$|d|2015|3|", "it names seat 4"},
-        {"the person's own, naming another seat", Watcher, "$|d|2015|3|", "it names seat 4"},
-        {"a person's, out of turn", Watcher, "$|d|1015|2|", "seat 2 out of turn"},
-        {"a person's, out of turn", Host, "$|d|1015|3|", "seat 3 out of turn"},
-        {"a person's for the seat to call", Watcher, "$|d|2015|2|", "seat 2 out of turn"},
-        {"a person's for the seat to call", Host, "$|d|4015|3|", "seat 3 out of turn"},
-        {"from the computer's seat", Host, "$|d|1015|4|", "seat 4 out of turn"},
+        {"seat 3's own call", Player, 3, "$|m|1015|", ""},
+        {"seat 3's own call", Watcher, 3, "$|m|1015|", ""},
+        {"seat 2's own call", Host, 2, "$|m|1015|", ""},
+        {"the host's for its computer, while a person calls", Player, 2, "$|m|3015|", "seat 2 out of turn"},
+        {"the host's own, out of turn", Player, 2, "$|m|1015|", "seat 2 out of turn"},
+        {"the host's own, out of turn", Watcher, 1, "$|m|1015|", "seat 1 out of turn"},
+        {"the host's for the person to call", Player, 0, "$|d|2015|2|", "seat 2 out of turn"},
+        {"the host's for the person to call", Watcher, 0, "$|d|3015|1|", "seat 1 out of turn"},
+        {"the person's own, naming another seat", Player, 0, "$|d|2015|3|", "it names seat 4"},
+        {"the person's own, naming another seat", Watcher, 0, "$|d|2015|3|", "it names seat 4"},
+        {"a person's, out of turn", Watcher, 2, "$|m|1015|", "seat 2 out of turn"},
+        {"a person's, out of turn", Host, 3, "$|m|1015|", "seat 3 out of turn"},
+        {"a person's for the seat to call", Watcher, 0, "$|d|2015|2|", "seat 2 out of turn"},
+        {"a person's for the seat to call", Host, 0, "$|d|4015|3|", "seat 3 out of turn"},
+        {"from the computer's seat", Host, 0, "$|d|1015|4|", "seat 4 out of turn"},
     };
     for (const Case& c : calls) {
         SCOPED_TRACE(std::string(c.what) + " " + c.text + " at " + std::to_string(c.at));
@@ -402,7 +410,7 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
             ASSERT_NO_FATAL_FAILURE(Dealt(c.at == Watcher, 3));
         }
         const int toCall = game->m_biddingSeat, calls = game->m_bidCount;
-        Feed(c.text);
+        Feed(c.sender == 0 ? std::string(c.text) : relayed(c.at, c.sender, c.text));
         game->BiddingStep();
         const std::vector<std::string> reports = WithPrefix(link.sent, "Y|");
         if (*c.refused == 0) {
@@ -448,9 +456,11 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         ASSERT_NO_FATAL_FAILURE(Make(1));
         ASSERT_NO_FATAL_FAILURE(Dealt(at == Watcher, 3));
         // Seat 3's one no trump; the host's computer at seat 4, seat 1 and seat 2 pass.
-        Feed(at == Player ? "$|d|1015|3|$|d|3000|2|" : "$|d|1015|3|$|d|4000|1|$|d|1000|1|");
+        Feed(at == Player
+                 ? relayed(at, 3, "$|m|1015|") + relayed(at, 2, "$|m|3000|")
+                 : relayed(at, 3, "$|m|1015|") + relayed(at, 1, "$|m|4000|") + relayed(at, 1, "$|m|1000|"));
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_bidCount == 3; }));
-        Feed("$|d|1000|2|");
+        Feed(relayed(at, 2, "$|m|1000|"));
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 4 && !game->m_Moving; }));
         ASSERT_EQ(game->m_dummy, 1);
         ASSERT_TRUE(Reports() == 0u);
@@ -461,7 +471,13 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
                 for (int slot = (p.hand - 1) * 13 + 1; slot <= p.hand * 13 && card == 0; ++slot)
                     if (game->m_hand[slot] > 0 && (p.hand != turn.seat || game->IsLegalCard(slot, p.hand)))
                         card = game->m_hand[slot];
-                const std::string text = "$|f|" + std::to_string(card) + "|" + std::to_string(p.sender) + "|";
+                // The host's card ("$|k|") or a person's ("$|l|"); nobody sends from the computer's
+                // seat (the player's 4): that text comes as it stands.
+                const bool fromHost = p.sender == (at == Player ? 2 : 1);
+                const std::string text =
+                    at == Player && p.sender == 4
+                        ? "$|f|" + std::to_string(card) + "|4|"
+                        : relayed(at, p.sender, (fromHost ? "$|k|" : "$|l|") + std::to_string(card) + "|");
                 SCOPED_TRACE("seat " + std::to_string(turn.seat) + " on turn: " + text);
                 link.sent.clear();
                 Feed(text);
@@ -555,7 +571,8 @@ TEST_F(BridgeTableState, AWatcherTakesTheRunningDealAndFollowsItToTheEnd) {
         game->m_Watching = true;
         game->StartOnline(false);
         game->m_Name[1] = "me";
-        Feed("$|v|" + state + "|");
+        // As the host answers a new watcher's request.
+        Feed(serverrelay::Relayed("Bridge", "$|z|7|" + state + "|", 1, 1, true));
         ASSERT_EQ(Reports(), 0u) << WithPrefix(link.sent, "Y|")[0];
         // The host's table as it was: its own seat 1's name stays the watcher's.
         EXPECT_EQ(DealState(*game), hostState);
@@ -564,7 +581,7 @@ TEST_F(BridgeTableState, AWatcherTakesTheRunningDealAndFollowsItToTheEnd) {
         // The announced cards, one by one as they come: the watcher's tricks are the host's.
         log.clear();
         for (const std::string& c : cards)
-            Feed("$|f|" + c.substr(4) + "1|");
+            Feed(serverrelay::Relayed("Bridge", c, 1, 1, true));
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase >= 7; }));
         EXPECT_EQ(Tricks(), tricks);
         EXPECT_EQ(Reports(), 0u);
@@ -795,7 +812,8 @@ TEST_F(BridgeTableState, ANewSeatAndAWatcherGetAScoreSheetLongerThanAFreshOne) {
         ASSERT_NO_FATAL_FAILURE(Make(kind));
         game->m_Watching = true;
         game->StartOnline(false);
-        Feed("$|v|" + state + "|");
+        // As the host answers a new watcher's request.
+        Feed(serverrelay::Relayed("Bridge", "$|z|7|" + state + "|", 1, 1, true));
         ASSERT_EQ(Reports(), 0u) << WithPrefix(link.sent, "Y|")[0];
         sameSheet(*game, 46);
     }

@@ -393,7 +393,8 @@ TEST_F(DominoWire, TheTableStatesAreTakenWholeOnlyWhereTheyBelong) {
     DominoFixedPosition(*h.d);
     h.d->m_nHandCount[1] = 0;
     Make(2, DominoRole::Player);
-    Feed("$|a|" + h.d->JoinerStateList() + "|");
+    // The host's running game for the user it accepts at seat 2.
+    Feed(serverrelay::Relayed("Domino2", "$|j|" + h.d->JoinerStateList() + "|", 1, 2, false, 1, true));
     game->PlayStep();
     EXPECT_EQ(game->m_nScore[0] * 10 + game->m_nScore[1], 52);
     EXPECT_TRUE(boxes.empty());
@@ -789,14 +790,8 @@ TEST_F(DominoWire, AFourPlayerClientTakesTheDealInItsNumberingAndIgnoresAnotherT
     ASSERT_EQ(h.view.sent.size(), 26u);
     Make(4, DominoRole::Player);
     std::string relayed;
-    for (const std::string& s : h.view.sent) {
-        // "$|f|ab" and "$fab" reach seat 3 as "c" of two fields, "$|e|t" as "b".
-        const std::string digits = s.substr(s.size() - 2);
-        if (s.rfind("$|e|", 0) == 0)
-            relayed += "$|b|" + s.substr(4) + "|";
-        else
-            relayed += "$|c|" + digits.substr(0, 1) + "|" + digits.substr(1) + "|";
-    }
+    for (const std::string& s : h.view.sent)
+        relayed += serverrelay::Relayed("Domino4", s, 1, 3, false);
     Feed(relayed);
     // The host's seat 2 (index 2) is this client's seat 0, then 3, 0 and 1 follow.
     std::ostringstream want;

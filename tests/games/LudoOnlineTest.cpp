@@ -21,6 +21,7 @@ using ludowire::Client;
 using ludowire::Deliver;
 using ludowire::HostSeatOf;
 using ludowire::Ix;
+using ludowire::Relayed;
 using ludowire::View;
 
 // Throws (each followed by the move of the lowest movable piece) at a host that plays alone.
@@ -266,7 +267,7 @@ TEST(LudoWireState, AWatchedTableBeforeItsFirstGameTakesTheNamesAloneAndNoColour
     Client w(1, false, true, "me");
     w.g.m_pos[1][1] = 5;
     w.g.m_boardColour = 2;
-    w.view.Feed("$|v|" + before.WatcherStateText() + "|");
+    w.view.Feed(Relayed("$|z|5|" + before.WatcherStateText(), 1, 1, true));
     EXPECT_EQ(w.Reports(), 0u);
     EXPECT_EQ(w.g.m_Name, before.m_Name);
     EXPECT_EQ(w.g.m_Phase, 0);
@@ -406,7 +407,7 @@ protected:
         h.m_throwPending = true;
         player = std::make_unique<Client>(2, false, false, "Ann");
         host->view.sent.clear();
-        player->view.Feed("$|w|" + h.SeatStateText(2) + "|");
+        player->view.Feed(Relayed("$|q|2|" + h.SeatStateText(2), 1, 2, false, true));
         ASSERT_EQ(player->Reports(), 0u);
         ASSERT_EQ(View(player->g, 1), View(h, 2));
         player->view.sent.clear();
@@ -554,7 +555,7 @@ TEST_F(LudoWireView, TheViewsPumpPutsAnIncompleteMoveBackAndReportsABadOne) {
     h.m_SeatOnTurn = 3;
     h.m_lastThrow = h.m_dieValue = 4;
     h.m_throwPending = true;
-    Feed("$|w|" + h.SeatStateText(2) + "|");
+    Feed(Relayed("$|q|2|" + h.SeatStateText(2), 1, 2, false, true));
     EXPECT_EQ(Reports(), 0u);
     ASSERT_EQ(View(*game, 1), View(h, 2));
     const std::string before = View(*game, 1);
@@ -620,8 +621,8 @@ TEST(LudoWireSenders, TheHostDecidesAPersonsThrowAndMoveAndTheOthersTakeTheHosts
         g.m_dieValue = row.waiting ? 4 : 0;
         g.m_throwPending = row.waiting;
         Client player(2, false, false, "Ann"), watcher(1, false, true, "W");
-        player.view.Feed("$|w|" + g.SeatStateText(2) + "|");
-        watcher.view.Feed("$|v|" + g.WatcherStateText() + "|");
+        player.view.Feed(Relayed("$|q|2|" + g.SeatStateText(2), 1, 2, false, true));
+        watcher.view.Feed(Relayed("$|z|5|" + g.WatcherStateText(), 1, 1, true));
         h.view.sent.clear();
         for (Client* c : {&h, &player, &watcher}) {
             // Nobody hears his own.
@@ -852,8 +853,8 @@ TEST(LudoWireSeats, APersonWhoLeavesInHisTurnLeavesItToTheComputerAsItStands) {
         g.m_dieValue = row.die;
         g.m_throwPending = row.die != 0;
         Client bob(3, false, false, "Bob"), w(1, false, true, "W");
-        bob.view.Feed("$|w|" + g.SeatStateText(3) + "|");
-        w.view.Feed("$|v|" + g.WatcherStateText() + "|");
+        bob.view.Feed(Relayed("$|q|3|" + g.SeatStateText(3), 1, 3, false, true));
+        w.view.Feed(Relayed("$|z|5|" + g.WatcherStateText(), 1, 1, true));
         h.view.sent.clear();
         h.view.Feed("$|g|Ann|$|k|2|");
         bob.view.Feed("$|g|Ann|");
@@ -922,7 +923,7 @@ TEST(LudoWireSeats, APlayerMadeHostPlaysTheOldHostsSeatAndTheComputers) {
     Client h(1, true, false, "Hostname", {{2, "Ann"}, {4, "Dan"}});
     h.g.m_SeatOnTurn = 3;
     Client p(2, false, false, "Ann");
-    p.view.Feed("$|w|" + h.g.SeatStateText(2) + "|");
+    p.view.Feed(Relayed("$|q|2|" + h.g.SeatStateText(2), 1, 2, false, true));
     ASSERT_EQ(p.g.m_Name[4], "Hostname");
     // The host leaves: the hub makes Ann host, tells her who left and which seats persons hold.
     p.view.Feed("$|l|1|$|g|Hostname|$|k|6|");
@@ -977,7 +978,7 @@ TEST(LudoWireSeats, ALateSeatTakerTakesTheMovesOnTheirWayOnceEach) {
         Client host(1, true, false, "Hostname", {{3, "Ann"}});
         Client ann(3, false, false, "Ann"), bob(2, false, false, "Bob");
         host.g.m_SeatOnTurn = 3;
-        ann.view.Feed("$|w|" + host.g.SeatStateText(3) + "|");
+        ann.view.Feed(Relayed("$|q|3|" + host.g.SeatStateText(3), 1, 3, false, true));
         ann.view.sent.clear();
         ASSERT_EQ(View(ann.g, 1), View(host.g, 3));
         // Ann's four messages as the host receives them; nobody else hears them from her.

@@ -340,8 +340,8 @@ TEST(MonopolyWireSnapshot, BrokenOrOversizedSnapshotsChangeNothing) {
     EXPECT_EQ(MonoWireWhole(p.g), seatBefore);
     EXPECT_EQ(MonoWireWhole(w.g), before);
     EXPECT_EQ(p.Reports() + w.Reports() + h.Reports(), 3u);
-    // A good one still reads after all that.
-    w.view.Feed("$|v|" + good + "|");
+    // A good one still reads after all that, as the host answers a new watcher.
+    w.view.Feed(Relayed("$|z|5|" + good + "|", 1, 1, true));
     EXPECT_EQ(View(w.g, 1), View(h.g, 1));
 }
 

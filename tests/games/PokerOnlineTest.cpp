@@ -13,6 +13,7 @@
 #include "games/poker/Poker.h"
 #include "tests/games/GameWireFixture.h"
 #include "tests/support/Index.h"
+#include "tests/support/ServerRelay.h"
 
 namespace {
 
@@ -174,7 +175,8 @@ TEST_F(PokerWire, TheTableSnapshotCarriesEveryCardAndAWatcherTakesItWhole) {
     std::swap(host.m_Hand[1], host.m_Hand[20]);
     host.m_ItemPos[1] = CPoint(343, 425);
     host.m_Bet[2] = 2.5f;
-    Feed("$|v|" + host.TableSnapshotText() + "|");
+    // As the host answers a new watcher's request.
+    Feed(serverrelay::Relayed("Poker", "$|z|3|" + host.TableSnapshotText() + "|", 1, 1, true, 1, false, 4));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_Hand, host.m_Hand);
     EXPECT_EQ(game->m_ItemPos[1], CPoint(343, 425));
@@ -204,6 +206,28 @@ std::string SnapshotOfTwoSeats(const std::string& onTurn) {
             ++slot;
         }
     return t;
+}
+
+// At ten seats of the longest names and large stacks, with every bet on, the host's snapshots
+// still fit the server's rows: a longer one would reach nobody.
+TEST_F(PokerWire, TheSnapshotsOfAFullTablePassTheServersRows) {
+    for (const char* id : {"Poker", "PokerOmaha"}) {
+        CPoker host(id);
+        Seat(host, 10);
+        for (int s = 1; s <= 10; ++s) {
+            host.m_Name[U(s)] = "Abcdefghijk" + std::to_string(s % 10);
+            host.m_Stack[U(s)] = 9999999.99f;
+            host.m_Bet[U(s)] = 999999.99f;
+        }
+        const std::string table = "$|z|3|" + host.TableSnapshotText() + "|";
+        EXPECT_FALSE(serverrelay::Relayed("Poker", table, 1, 1, true, 1, false, 10).empty())
+            << id << table.size();
+        for (int s = 2; s <= 10; ++s) {
+            const std::string seat = "$|a|" + std::to_string(s) + "|i|" + host.SeatSnapshotText(s) + "|";
+            EXPECT_FALSE(serverrelay::Relayed("Poker", seat, 1, s, false, 1, false, 10).empty())
+                << id << " seat " << s << ": " << seat.size();
+        }
+    }
 }
 
 TEST_F(PokerWire, AWatcherTakesTheHostsTableItemByItem) {
@@ -253,7 +277,12 @@ TEST_F(PokerWire, AWatchersTableWithASeatOutOfRangeOrCutShortIsRefusedWhole) {
 TEST_F(PokerWire, EachLetterLandsWhereItBelongs) {
     // Betting actions are queued for the betting step: the seat and its sender in two digits,
     // then the amount (the computer's from the host, seen here at seat 2... as any other player).
-    Feed("$|f|6|2|2|$|h|4|12.50|3|2|");
+    // The host (table seat 1) folds for itself and bets for its computer (table seat 2); this
+    // client is at table seat 4.
+    const auto fromHost = [](const std::string& sent) {
+        return serverrelay::Relayed("Poker", sent, 1, 4, false, 1, false, 4);
+    };
+    Feed(fromHost("$|f|6|1|") + fromHost("$|g|4|12.50|2|"));
     EXPECT_EQ(game->PopMessage(), "60202");
     CPoker::ParsedAction a;
     ASSERT_TRUE(CPoker::ReadQueuedAction(game->PopMessage(), a));
@@ -262,7 +291,7 @@ TEST_F(PokerWire, EachLetterLandsWhereItBelongs) {
     EXPECT_EQ(a.sender, 2);
     EXPECT_FLOAT_EQ(a.amount, 12.5f);
     // The dealer: the seat before it acted last.
-    Feed("$|b|1|");
+    Feed(fromHost("$|i|4|"));
     EXPECT_EQ(game->m_Dealer, 1);
     EXPECT_EQ(game->m_SeatOnTurn, 1);
     EXPECT_EQ(game->m_LastActor, 4);
@@ -324,7 +353,7 @@ TEST_F(PokerWire, APersonSeatedDuringAHandSitsDownAtEveryClientWithHisBuyIn) {
     EXPECT_TRUE(game->m_JoinPending[3]);
     // The host seated him at the end of the hand with nothing; his buy-in is all he has.
     game->m_Phase = 51;
-    Feed("$|c|3|100.00|");
+    Feed(serverrelay::Relayed("Poker", "$|d|100.00|", 3, 1, false, 1, false, 4));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_Name[3], "kim");
     EXPECT_EQ(game->m_SeatKind[3], 3);
@@ -348,11 +377,15 @@ TEST_F(PokerWire, APersonSeatedDuringAHandConfirmsThePauseOnceAfterHisBuyIn) {
     game->m_Newcomer = true;
     game->m_Phase = -2;
     game->m_AccountChips[1] = game->m_OwnAccountChips = 500;
-    // Meanwhile the computer plays his seat out: he hears it and lets it pass without a report.
-    Feed("$|f|6|1|3|$|h|4|2.00|1|3|");
+    // Meanwhile the computer plays his seat (table seat 2) out: he hears it and lets it pass
+    // without a report.
+    const auto toHim = [](const std::string& sent) {
+        return serverrelay::Relayed("Poker", sent, 1, 2, false, 1, false, 4);
+    };
+    Feed(toHim("$|f|6|2|") + toHim("$|g|4|2.00|2|"));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_FALSE(game->HasMessage());
-    Feed("$|k|i|" + host.SeatSnapshotText(2) + "|");
+    Feed(toHim("$|a|2|i|" + host.SeatSnapshotText(2) + "|"));
     ASSERT_EQ(game->m_AwaitingBuyIn, 1);
     ASSERT_EQ(game->m_Phase, 50);
     // Until he buys in the host waits for him; once he has, exactly one "j": a second one would
@@ -420,7 +453,8 @@ TEST_F(PokerWire, APersonOutOfChipsAtTheHostIsWaitedForAndPlaysFromTheHandAfterH
     EXPECT_EQ(game->m_Phase, 50);
     EXPECT_TRUE(WithPrefix(Games(), "$|c|").empty());
     // His buy-in, then his confirmation: the next hand has him waiting to come in.
-    Feed("$|c|2|100.00|$|j|2|");
+    Feed(serverrelay::Relayed("Poker", "$|d|100.00|", 2, 1, false, 1, false, 4) +
+         serverrelay::Relayed("Poker", "$|j|", 2, 1, false, 1, false, 4));
     EXPECT_EQ(Reports(), 0u);
     link.sent.clear();
     game->GatherStep();
@@ -434,7 +468,9 @@ TEST_F(PokerWire, APersonOutOfChipsAtTheHostIsWaitedForAndPlaysFromTheHandAfterH
 TEST_F(PokerWire, AHandTheHostHasEndedEndsHereWhenTheNextOneIsDealt) {
     std::string deck;
     for (int k = 1; k <= 52; ++k)
-        deck += std::to_string(((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2) + "|";
+        deck += std::to_string(((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2);
+    // The host's deck for the watchers.
+    const std::string dealt = serverrelay::Relayed("Poker", "$|c|1|" + deck + "|", 1, 1, true, 1, false, 4);
     std::vector<std::string> log;
     game->m_Log = [&log](const std::string& line) { log.push_back(line); };
     // Behind the host, still paying out; then in the pause, where the hand has ended already.
@@ -442,7 +478,7 @@ TEST_F(PokerWire, AHandTheHostHasEndedEndsHereWhenTheNextOneIsDealt) {
         game->m_Watching = true;
         game->m_Phase = phase;
         log.clear();
-        Feed("$|d|" + deck);
+        Feed(dealt);
         EXPECT_EQ(Reports(), 0u) << phase;
         EXPECT_EQ(std::count(log.begin(), log.end(), "hand over"), phase == 12 ? 1 : 0) << phase;
         EXPECT_EQ(game->m_Phase, 0) << phase;
@@ -485,30 +521,48 @@ void MakeReceiver(CPoker& g, Receiver r) {
     g.m_HasSeat = r != Receiver::Watcher;
 }
 
+// The table seat of the receiver, of ann and of bob (four seats, the host at table seat 1). The
+// host and a watcher see the table as it is: ann at 2, the computer at 3, bob at 4. A player at
+// table seat 2 sees ann (table seat 3) at his 2, the host's computer (4) at his 3, the host bob at his 4.
+struct FourSeats {
+    int receiver, ann, bob;
+};
+FourSeats TableOf(Receiver r) {
+    return r == Receiver::Player ? FourSeats{2, 3, 1} : FourSeats{1, 2, 4};
+}
+
+// What the receiver hears of `sent` from the client at table seat `from`.
+std::string RelayedTo(Receiver r, int from, const std::string& sent) {
+    return serverrelay::Relayed("Poker", sent, from, TableOf(r).receiver, r == Receiver::Watcher, 1, false,
+                                4);
+}
+
 // Seat 2 (ann) and 4 (bob) are persons', 3 the computer's.
 TEST_F(PokerWire, EveryReceiverTakesAMoveOnlyFromTheClientThatMovesItsSeat) {
+    enum Who { Ann, Bob, Host, Nobody }; // Nobody: a text the server never delivers, as it arrives
     struct Case {
         const char* what;
         Receiver at;
+        Who from;
         std::string message;
         bool taken;
     };
     const std::vector<Case> cases = {
-        {"a person's own fold", Receiver::Host, "$|f|6|2|2|", true},
-        {"a person's own call", Receiver::Host, "$|h|4|1.00|4|4|", true},
-        {"a fold for another person", Receiver::Host, "$|f|6|2|4|", false},
-        {"a call for another person", Receiver::Host, "$|h|4|1.00|4|2|", false},
-        {"a person's fold for the host's computer", Receiver::Host, "$|f|6|3|2|", false},
-        {"a computer seat moving itself", Receiver::Host, "$|f|6|3|3|", false},
-        {"a person's own fold", Receiver::Player, "$|f|6|2|2|", true},
-        {"the host's fold for its computer", Receiver::Player, "$|f|6|3|4|", true},
-        {"a fold for another person", Receiver::Player, "$|f|6|4|2|", false},
-        {"a computer seat moving itself", Receiver::Player, "$|f|6|3|3|", false},
-        {"the host's own bet", Receiver::Watcher, "$|h|3|2.00|1|1|", true},
-        {"the host's fold for its computer", Receiver::Watcher, "$|f|6|3|1|", true},
-        {"a person's fold for the host's computer", Receiver::Watcher, "$|f|6|3|2|", false},
-        {"a person's fold for the host", Receiver::Watcher, "$|f|6|1|2|", false},
-        {"a person's own fold", Receiver::Watcher, "$|f|6|4|4|", true},
+        {"a person's own fold", Receiver::Host, Ann, "$|f|6|1|", true},
+        {"a person's own call", Receiver::Host, Bob, "$|g|4|1.00|1|", true},
+        {"a fold for another person", Receiver::Host, Nobody, "$|f|6|2|4|", false},
+        {"a call for another person", Receiver::Host, Nobody, "$|h|4|1.00|4|2|", false},
+        {"a person's fold for the host's computer", Receiver::Host, Nobody, "$|f|6|3|2|", false},
+        {"a computer seat moving itself", Receiver::Host, Nobody, "$|f|6|3|3|", false},
+        {"a person's own fold", Receiver::Player, Ann, "$|f|6|1|", true},
+        {"the host's fold for its computer", Receiver::Player, Host, "$|f|6|4|", true},
+        {"a fold for another person", Receiver::Player, Nobody, "$|f|6|4|2|", false},
+        {"a computer seat moving itself", Receiver::Player, Nobody, "$|f|6|3|3|", false},
+        {"the host's own bet", Receiver::Watcher, Host, "$|g|3|2.00|1|", true},
+        {"the host's fold for its computer", Receiver::Watcher, Host, "$|f|6|3|", true},
+        {"a person's fold for the host's computer", Receiver::Watcher, Nobody, "$|f|6|3|2|", false},
+        {"a person's fold for the host", Receiver::Watcher, Nobody, "$|f|6|1|2|", false},
+        {"a person's own fold", Receiver::Watcher, Bob, "$|f|6|1|", true},
     };
     for (const Case& c : cases) {
         Seat(*game, 4);
@@ -517,7 +571,9 @@ TEST_F(PokerWire, EveryReceiverTakesAMoveOnlyFromTheClientThatMovesItsSeat) {
         game->ClearMessages();
         link.sent.clear();
         const std::string before = Snapshot(*game);
-        Feed(c.message);
+        const FourSeats t = TableOf(c.at);
+        const int from = c.from == Ann ? t.ann : c.from == Bob ? t.bob : 1;
+        Feed(c.from == Nobody ? c.message : RelayedTo(c.at, from, c.message));
         EXPECT_EQ(Reports(), c.taken ? 0u : 1u) << c.what;
         EXPECT_EQ(game->m_Queue.slot.size(), c.taken ? 1u : 0u) << c.what;
         if (!c.taken) {
@@ -546,7 +602,9 @@ TEST_F(PokerWire, ASeatsMovesAreTakenAtItsTurnsAndOnlyAsOffered) {
         game->ClearMessages();
         link.sent.clear();
         // Bob out of turn, then ann: a check facing a bet, a bet into an opened round, a call.
-        Feed("$|f|6|4|4|$|f|7|2|2|$|h|3|10.00|2|2|$|h|4|4.00|2|2|");
+        const FourSeats t = TableOf(at);
+        Feed(RelayedTo(at, t.bob, "$|f|6|1|") + RelayedTo(at, t.ann, "$|f|7|1|") +
+             RelayedTo(at, t.ann, "$|g|3|10.00|1|") + RelayedTo(at, t.ann, "$|g|4|4.00|1|"));
         for (int step = 0; step < 3 && !game->m_HasActed[2]; ++step)
             game->BiddingStep();
         EXPECT_EQ(Reports(), 2u) << static_cast<int>(at);
@@ -567,25 +625,27 @@ TEST_F(PokerWire, EveryReceiverTakesABuyInOnlyWhereOneIsDue) {
     struct Case {
         const char* what;
         int phase;
-        float stack; // ann's before
-        std::string message;
-        float after; // ann's stack at the end
+        float stack;                   // ann's before
+        std::vector<std::string> sent; // ann's buy-ins as her client sends them
+        float after;                   // ann's stack at the end
         int reports;
-        float endStack = -1; // mid-hand: ann's stack when the hand is over (-1: as before)
+        float endStack = -1;      // mid-hand: ann's stack when the hand is over (-1: as before)
+        const char* arrives = ""; // else: a text the server never delivers, as it arrives
     };
+    const std::string hundred = "$|d|100.00|";
     const std::vector<Case> cases = {
-        {"just seated", -1, 0, "$|c|2|100.00|", 100, 0},
-        {"seated and bought in already", -1, 100, "$|c|2|100.00|", 100, 1},
-        {"out of chips after the hand", 50, 0, "$|c|2|150.00|", 150, 0},
-        {"twice after the hand", 51, 0, "$|c|2|100.00|$|c|2|100.00|", 100, 1},
-        {"with chips after the hand", 50, 5, "$|c|2|100.00|", 5, 1},
-        {"at most", 50, 0, "$|c|2|200.00|", 200, 0},
-        {"above the most", 50, 0, "$|c|2|200.01|", 0, 1},
-        {"below the least", 50, 0, "$|c|2|99.00|", 0, 1},
-        {"during the hand, left with nothing", 4, 0, "$|c|2|100.00|", 100, 0},
-        {"during the hand, twice", 4, 0, "$|c|2|100.00|$|c|2|100.00|", 100, 1},
-        {"during the hand, which it wins", 4, 0, "$|c|2|100.00|", 30, 1, 30},
-        {"for the computer's seat", 50, 0, "$|c|3|100.00|", 0, 1},
+        {"just seated", -1, 0, {hundred}, 100, 0},
+        {"seated and bought in already", -1, 100, {hundred}, 100, 1},
+        {"out of chips after the hand", 50, 0, {"$|d|150.00|"}, 150, 0},
+        {"twice after the hand", 51, 0, {hundred, hundred}, 100, 1},
+        {"with chips after the hand", 50, 5, {hundred}, 5, 1},
+        {"at most", 50, 0, {"$|d|200.00|"}, 200, 0},
+        {"above the most", 50, 0, {"$|d|200.01|"}, 0, 1},
+        {"below the least", 50, 0, {"$|d|99.00|"}, 0, 1},
+        {"during the hand, left with nothing", 4, 0, {hundred}, 100, 0},
+        {"during the hand, twice", 4, 0, {hundred, hundred}, 100, 1},
+        {"during the hand, which it wins", 4, 0, {hundred}, 30, 1, 30},
+        {"for the computer's seat", 50, 0, {}, 0, 1, -1, "$|c|3|100.00|"},
     };
     for (const Receiver at : {Receiver::Host, Receiver::Player, Receiver::Watcher})
         for (const Case& c : cases) {
@@ -595,7 +655,10 @@ TEST_F(PokerWire, EveryReceiverTakesABuyInOnlyWhereOneIsDue) {
             game->m_Stack[2] = c.stack;
             game->m_Stack[3] = 0;
             link.sent.clear();
-            Feed(c.message);
+            std::string text = c.arrives;
+            for (const std::string& m : c.sent)
+                text += RelayedTo(at, TableOf(at).ann, m);
+            Feed(text);
             if (c.endStack >= 0) game->m_Stack[2] = c.endStack;
             game->m_Phase = 50;
             game->SettleHeldBuyIns();
@@ -612,7 +675,8 @@ TEST_F(PokerWire, EveryReceiverTakesABuyInOnlyWhereOneIsDue) {
         Feed("$|e|kim|3|");
         game->m_Phase = 50;
         link.sent.clear();
-        Feed("$|c|3|100.00|");
+        // Seat 3 as the receiver numbers it: the computer's table seat.
+        Feed(RelayedTo(at, at == Receiver::Player ? 4 : 3, "$|d|100.00|"));
         EXPECT_EQ(Reports(), at == Receiver::Host ? 1u : 0u);
         EXPECT_EQ(game->m_Name[3], at == Receiver::Host ? "Computer3" : "kim");
     }

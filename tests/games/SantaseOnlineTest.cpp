@@ -15,6 +15,7 @@
 #include "res/Resources.h"
 #include "support/FakeLink.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/ServerRelay.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
@@ -215,30 +216,38 @@ TEST_F(SantaseWire, AWatcherTakesTheMovesThatCameWhileACardFlewAsSoonAsItLands) 
 
 TEST_F(SantaseWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
     enum Role { Host, Player, Watcher };
+    // A move a client sent (a card "$|k|", the exchange "$|a|", the close "$|d|") from its table
+    // seat, the host at seat 1; from 0: a text the server never delivers, as it arrives.
+    struct Sent {
+        int from;
+        const char* text;
+    };
     struct Case {
         const char* what;
         Role role;
         bool person2;  // a person holds seat 2 (the host's side)
         int onTurn;    // the seat to lead
-        const char* moves;
+        std::vector<Sent> moves;
         int played;    // the seat whose card went on the table, 0 none
         bool ownMove;  // the receiver then plays its own card
         std::size_t reports;
     };
     const Case cases[] = {
-        {"player: the host's lead", Player, true, 2, "$|f|1|2|", 2, false, 0},
-        {"player: the host out of turn, then the own card", Player, true, 1, "$|f|1|2|", 0, true, 1},
-        {"player: a move from the own seat", Player, true, 2, "$|f|1|1|", 0, false, 1},
-        {"host: the person's lead", Host, true, 2, "$|f|1|2|", 2, false, 0},
-        {"host: seat 2 is the computer's", Host, false, 1, "$|f|1|2|", 0, false, 1},
-        {"host: the person out of turn, then the own card", Host, true, 1, "$|f|1|2|$|a|2|$|d|2|", 0, true, 1},
-        {"watcher: the host's lead", Watcher, true, 1, "$|f|1|1|", 1, false, 0},
-        {"watcher: the person for the host's seat", Watcher, true, 1, "$|f|1|2|", 0, false, 1},
-        {"watcher: an exchange out of turn", Watcher, true, 1, "$|a|2|", 0, false, 1},
-        {"watcher: out of turn, then the host's lead", Watcher, true, 1, "$|f|1|2|$|f|2|1|", 1, false, 1},
-        {"watcher: the host for the person's seat", Watcher, true, 2, "$|f|1|1|", 0, false, 1},
-        {"watcher: the host for its computer", Watcher, false, 2, "$|f|1|1|", 2, false, 0},
-        {"watcher: the person's lead", Watcher, true, 2, "$|f|1|2|", 2, false, 0},
+        {"player: the host's lead", Player, true, 2, {{1, "$|k|1|"}}, 2, false, 0},
+        {"player: the host out of turn, then the own card", Player, true, 1, {{1, "$|k|1|"}}, 0, true, 1},
+        {"player: a move from the own seat", Player, true, 2, {{0, "$|f|1|1|"}}, 0, false, 1},
+        {"host: the person's lead", Host, true, 2, {{2, "$|k|1|"}}, 2, false, 0},
+        {"host: seat 2 is the computer's", Host, false, 1, {{0, "$|f|1|2|"}}, 0, false, 1},
+        {"host: the person out of turn, then the own card", Host, true, 1,
+         {{2, "$|k|1|"}, {2, "$|a|"}, {2, "$|d|"}}, 0, true, 1},
+        {"watcher: the host's lead", Watcher, true, 1, {{1, "$|k|1|"}}, 1, false, 0},
+        {"watcher: the person for the host's seat", Watcher, true, 1, {{2, "$|k|1|"}}, 0, false, 1},
+        {"watcher: an exchange out of turn", Watcher, true, 1, {{2, "$|a|"}}, 0, false, 1},
+        {"watcher: out of turn, then the host's lead", Watcher, true, 1, {{2, "$|k|1|"}, {1, "$|k|2|"}}, 1, false,
+         1},
+        {"watcher: the host for the person's seat", Watcher, true, 2, {{1, "$|k|1|"}}, 0, false, 1},
+        {"watcher: the host for its computer", Watcher, false, 2, {{1, "$|k|1|"}}, 2, false, 0},
+        {"watcher: the person's lead", Watcher, true, 2, {{2, "$|k|1|"}}, 2, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,7 +258,11 @@ TEST_F(SantaseWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         game->m_SeatPerson[2] = c.person2;
         game->m_SeatOnTurn = game->m_TrickLeader = c.onTurn;
         game->m_TricksPlayed = 1;
-        Feed(c.moves);
+        std::string moves;
+        const int to = c.role == Host ? 1 : 2;
+        for (const Sent& m : c.moves)
+            moves += m.from == 0 ? m.text : serverrelay::Relayed("Santase", m.text, m.from, to, c.role == Watcher);
+        Feed(moves);
         game->PlayStep();
         if (c.ownMove) game->PlayCard(1);
         EXPECT_EQ(game->m_TableCard[2] != 0, c.played == 2);

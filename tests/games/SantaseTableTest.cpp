@@ -13,6 +13,7 @@
 #include "platform/testkit/TestKit.h"
 #include "res/Resources.h"
 #include "support/FakeLink.h"
+#include "tests/support/ServerRelay.h"
 #include "tests/view/FrameFixture.h"
 #include "view/PlenvoView.h"
 
@@ -72,11 +73,8 @@ protected:
         std::string out;
         for (const std::string& m : sent) {
             if (m.rfind("Y|", 0) == 0) ++reports;
-            // A move ends with its sender, the receiver's seat 2.
-            if (m.rfind("$|k|", 0) == 0) out += "$|f|" + m.substr(4) + "2|";
-            else if (m == "$|a|" || m == "$|d|") out += m + "2|";
-            else if (fromHost && (m.rfind("$|b|", 0) == 0 || m.rfind("$|c|", 0) == 0)) out += m;
-            else if (!fromHost && m == "R|") out += "$|h|";
+            out += serverrelay::Relayed("Santase", m == "R|" ? "R" : m, fromHost ? 1 : 2, fromHost ? 2 : 1,
+                                        false);
         }
         return out;
     }

@@ -11,6 +11,7 @@
 #include "games/svara/Svara.h"
 #include "tests/games/GameWireFixture.h"
 #include "tests/support/Index.h"
+#include "tests/support/ServerRelay.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST_F(SvaraWire, TheTableStateIsInTheReceiversNumberingAndLandsWhole) {
     game->m_lateJoiner = true;
     game->m_phase = -2;
     game->m_SeatDone[2] = false;
-    Feed("$|k|i|" + wire.substr(8));
+    Feed(serverrelay::Relayed("Svara", wire, 1, 2, false, 1, false, 3));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_Name[2], "Computer2");
     EXPECT_TRUE(game->m_SeatDone[2]);
@@ -208,7 +209,7 @@ TEST_F(SvaraWire, TheTableStateIsInTheReceiversNumberingAndLandsWhole) {
     // A seated client that was not admitted late reads it and drops it.
     Seat(*game, 3);
     const std::string before = Snapshot(*game);
-    Feed("$|k|i|" + wire.substr(8));
+    Feed(serverrelay::Relayed("Svara", wire, 1, 2, false, 1, false, 3));
     EXPECT_EQ(Snapshot(*game), before);
 }
 
@@ -227,6 +228,12 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
     game->m_TableCreator = true;
     Feed(taken);
     const std::string noted = game->TableSnapshotText();
+    // The host's deck as a player at table seat 2 or a watcher hears it.
+    const auto dealt = [&](At at) {
+        const bool watcher = at == At::Watcher;
+        return serverrelay::Relayed("Svara", std::string("$|c|") + (watcher ? "1" : "2") + "|" + deck + "|",
+                                    1, watcher ? 1 : 2, watcher, 1, false, 4);
+    };
     // The hand's end at each client: the host admits and deals, the others hear of him and the deck.
     const auto nextHand = [&](At at) {
         if (at == At::Host) {
@@ -235,7 +242,7 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
             return;
         }
         game->m_phase = 7;
-        Feed(taken + "$|d|" + deck + "|");
+        Feed(taken + dealt(at));
     };
     const auto computerSits = [&](const char* what) {
         EXPECT_EQ(game->m_Name[3], "Computer3") << what;
@@ -264,7 +271,7 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
         game->ClearMessages();
         if (c.at == At::Host) Feed(taken);
         if (c.snapshot) {
-            Feed("$|v|" + noted + "|");
+            Feed(serverrelay::Relayed("Svara", "$|z|5|" + noted + "|", 1, 1, true, 1, false, 4));
             EXPECT_FALSE(game->m_seatChanged[3]) << c.what; // the note carries no stack
         }
         computerSits(c.what);
@@ -272,7 +279,7 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
             for (int s = 1; s <= 4; ++s)
                 game->m_paid[U(s)] = s <= 2;
             game->NewHand();
-            if (c.at != At::Host) Feed("$|d|" + deck + "|");
+            if (c.at != At::Host) Feed(dealt(c.at));
             computerSits(c.what);
             // The host still knows whom to seat after the replay.
             EXPECT_EQ(game->m_seatChanged[3], c.at == At::Host) << c.what;
@@ -297,6 +304,27 @@ TEST_F(SvaraWire, EveryClientSeatsALateComerAtTheHostsDealWithTheServersStack) {
     EXPECT_EQ(game->m_Name[3], "kim");
     EXPECT_FLOAT_EQ(game->m_money[3], 900.0f);
     EXPECT_EQ(game->m_seatState[3], 3);
+}
+
+// At ten seats of the longest names and large stacks, with every bet on, the host's table state
+// and snapshot still fit the server's rows: a longer one would reach nobody.
+TEST_F(SvaraWire, TheStatesOfAFullTablePassTheServersRows) {
+    Seat(*game, 10);
+    for (int s = 1; s <= 10; ++s) {
+        game->m_Name[U(s)] = "Abcdefghijk" + std::to_string(s % 10);
+        game->m_money[U(s)] = 9999999.99f;
+        game->m_bet[U(s)] = 999999.99f;
+        game->m_handTotal[U(s)] = 999999.99f;
+    }
+    game->m_pot = 9999999.99f;
+    const std::string snapshot = "$|z|3|" + game->TableSnapshotText() + "|";
+    EXPECT_FALSE(serverrelay::Relayed("Svara", snapshot, 1, 1, true, 1, false, 10).empty())
+        << snapshot.size();
+    for (int s = 2; s <= 10; ++s) {
+        const std::string state = "$|a|" + std::to_string(s) + "|i|" + game->TableStateText(s) + "|";
+        EXPECT_FALSE(serverrelay::Relayed("Svara", state, 1, s, false, 1, false, 10).empty())
+            << "seat " << s << ": " << state.size();
+    }
 }
 
 TEST_F(SvaraWire, TheSnapshotCarriesTheHeadTheSeatsAndTheCardsAndAWatcherTakesItWhole) {
@@ -325,14 +353,13 @@ TEST_F(SvaraWire, TheSnapshotCarriesTheHeadTheSeatsAndTheCardsAndAWatcherTakesIt
         items += c == '?';
     EXPECT_EQ(items, 17u + 10u * 4u + 32u + 3u + 2u * 4u);
     // A watcher of the same table takes it: seats, stacks, bets and cards as the answering client held them.
-    const std::string snapshot = answer.substr(answer.find('|', 4) + 1);
     Seat(*game, 4);
     game->m_Watching = true;
     game->m_seated = false;
     for (int k = 1; k <= 32; ++k)
         game->m_cardCode[U(k)] = 0;
     game->m_money[2] = 5;
-    Feed("$|v|" + snapshot);
+    Feed(serverrelay::Relayed("Svara", answer, 1, 1, true, 1, false, 4));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_phase, 2);
     EXPECT_EQ(game->m_SeatOnTurn, 4);
@@ -349,7 +376,8 @@ TEST_F(SvaraWire, TheSnapshotCarriesTheHeadTheSeatsAndTheCardsAndAWatcherTakesIt
 TEST_F(SvaraWire, EachLetterLandsWhereItBelongs) {
     // Actions are queued for the betting step: the code, the seat in two digits, the amount.
     game->m_SeatOnTurn = 3;
-    Feed("$|f|6|2|$|h|3|15.00|02|");
+    Feed(serverrelay::Relayed("Svara", "$|f|6|1", 2, 1, false, 1, false, 4) +
+         serverrelay::Relayed("Svara", "$|g|3|15.00|1", 2, 1, false, 1, false, 4));
     EXPECT_EQ(game->PopMessage(), "602");
     EXPECT_EQ(game->PopMessage(), "30215.00");
     EXPECT_EQ(table::QueuedAction('4', 10, "0.00"), "4100.00");
@@ -414,38 +442,68 @@ TEST_F(SvaraWire, EachLetterLandsWhereItBelongs) {
     EXPECT_EQ(Reports(), 0u);
 }
 
+enum class At { Player, Host, Watcher };
+
+// The table seat of the receiver, of ann and of bob (four seats, the host at table seat 1). The
+// host and a watcher see the table as it is: ann at 2, the computer at 3, bob at 4. A player at
+// table seat 2 sees ann (table seat 3) at his 2, the host's computer (4) at his 3, the host bob at his 4.
+struct FourSeats {
+    int receiver, ann, bob;
+};
+FourSeats TableOf(At at) {
+    return at == At::Player ? FourSeats{2, 3, 1} : FourSeats{1, 2, 4};
+}
+
+// What the receiver hears of `sent` from the client at table seat `from`.
+std::string RelayedTo(At at, int from, const std::string& sent) {
+    return serverrelay::Relayed("Svara", sent, from, TableOf(at).receiver, at == At::Watcher, 1, false, 4);
+}
+
 // Who may move the seat on turn, alike at the host, a player and a watcher: an action waits for its
 // seat's turn and is taken there when the turn offers it; none is taken for a seat the receiver
 // plays itself (its own, the host's computers).
 TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
-    enum class At { Player, Host, Watcher };
+    enum Who { Ann, Bob, Host, Nobody }; // Nobody: a text the server never delivers, as it arrives
     struct Case {
         const char* what;
         At at;
-        std::string message;
+        std::vector<std::pair<Who, std::string>> messages; // as the senders' clients send them
         std::size_t reports;
         std::string queued;   // left waiting
         int turn;             // on turn afterwards
         std::size_t sent = 0; // the receiver's own moves (the host's computer's)
     };
     const std::vector<Case> cases = {
-        {"ann folds on her turn", At::Player, "$|f|6|2|", 0, "", 3},
-        {"ann folds on her turn, at the host (its computer acts at the next step)", At::Host, "$|f|6|2|", 0,
-         "", 3},
-        {"ann folds on her turn, at a watcher", At::Watcher, "$|f|6|2|", 0, "", 3},
-        {"bob's fold before his turn", At::Player, "$|f|6|4|", 0, "604", 2},
-        {"bob's fold before his turn, at the host", At::Host, "$|f|6|4|", 0, "604", 2},
-        {"the computer's bet before its turn", At::Watcher, "$|h|3|2.00|03|", 0, "3032.00", 2},
-        {"the host's fold before its turn, at a watcher", At::Watcher, "$|f|6|1|", 0, "601", 2},
-        {"an action for the host's computer, at the host", At::Host, "$|f|6|3|", 1, "", 2},
-        {"an action for the player's own seat", At::Player, "$|h|5|2.00|01|", 1, "", 2},
-        {"ann's ante in the betting", At::Host, "$|f|0|2|", 1, "", 2},
-        {"ann's blind decline in the betting", At::Player, "$|f|1|2|", 1, "", 2},
-        {"ann's blind decline in the betting, at a watcher", At::Watcher, "$|f|1|2|", 1, "", 2},
-        {"ann's bet twice: the second waits for her next turn", At::Player, "$|h|3|2.00|02|$|h|3|2.00|02|", 0,
-         "3022.00", 3},
-        {"ann's fold and her ante: the ante waits, the computer moves", At::Host, "$|f|6|2|$|f|0|2|", 0,
-         "002", 4, 1},
+        {"ann folds on her turn", At::Player, {{Ann, "$|f|6|1"}}, 0, "", 3},
+        {"ann folds on her turn, at the host (its computer acts at the next step)",
+         At::Host,
+         {{Ann, "$|f|6|1"}},
+         0,
+         "",
+         3},
+        {"ann folds on her turn, at a watcher", At::Watcher, {{Ann, "$|f|6|1"}}, 0, "", 3},
+        {"bob's fold before his turn", At::Player, {{Bob, "$|f|6|1"}}, 0, "604", 2},
+        {"bob's fold before his turn, at the host", At::Host, {{Bob, "$|f|6|1"}}, 0, "604", 2},
+        {"the computer's bet before its turn", At::Watcher, {{Host, "$|g|3|2.00|3"}}, 0, "3032.00", 2},
+        {"the host's fold before its turn, at a watcher", At::Watcher, {{Host, "$|f|6|1"}}, 0, "601", 2},
+        {"an action for the host's computer, at the host", At::Host, {{Nobody, "$|f|6|3|"}}, 1, "", 2},
+        {"an action for the player's own seat", At::Player, {{Nobody, "$|h|5|2.00|01|"}}, 1, "", 2},
+        {"ann's ante in the betting", At::Host, {{Ann, "$|f|0|1"}}, 1, "", 2},
+        {"ann's blind decline in the betting", At::Player, {{Ann, "$|f|1|1"}}, 1, "", 2},
+        {"ann's blind decline in the betting, at a watcher", At::Watcher, {{Ann, "$|f|1|1"}}, 1, "", 2},
+        {"ann's bet twice: the second waits for her next turn",
+         At::Player,
+         {{Ann, "$|g|3|2.00|1"}, {Ann, "$|g|3|2.00|1"}},
+         0,
+         "3022.00",
+         3},
+        {"ann's fold and her ante: the ante waits, the computer moves",
+         At::Host,
+         {{Ann, "$|f|6|1"}, {Ann, "$|f|0|1"}},
+         0,
+         "002",
+         4,
+         1},
     };
     for (const Case& c : cases) {
         Seat(*game, 4);
@@ -455,7 +513,11 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
         game->m_chipsMoving = false; // the last case's chips have landed
         game->ClearMessages();
         link.sent.clear();
-        Feed(c.message);
+        const FourSeats t = TableOf(c.at);
+        std::string text;
+        for (const auto& [who, sent] : c.messages)
+            text += who == Nobody ? sent : RelayedTo(c.at, who == Ann ? t.ann : who == Bob ? t.bob : 1, sent);
+        Feed(text);
         EXPECT_EQ(Reports(), c.reports) << c.what;
         EXPECT_EQ(game->GetQueuedText(), c.queued) << c.what;
         EXPECT_EQ(game->m_SeatOnTurn, c.turn) << c.what;
@@ -467,15 +529,20 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
     game->m_seated = false;
     game->m_chipsMoving = false;
     game->ClearMessages();
-    Feed("$|f|6|4|$|k|m|1.00?2.00?3.00?4.00?|");
+    Feed(RelayedTo(At::Watcher, 4, "$|f|6|1") + RelayedTo(At::Watcher, 1, "$|a|1|m|1.00?2.00?3.00?4.00?|"));
     EXPECT_FLOAT_EQ(game->m_money[4], 4.0f);
     EXPECT_EQ(game->GetQueuedText(), "604");
 }
 
 // Whatever order the seats' actions come in, every receiver ends with the same table.
 TEST_F(SvaraWire, TheSeatsActionsInAnyOrderGiveOneTable) {
-    const std::string ann = "$|h|3|2.00|02|", computer = "$|h|4|0.00|03|", bob = "$|h|4|0.00|04|";
     for (const bool watching : {false, true}) {
+        // Seen from a player at table seat 2 and from a watcher.
+        const At at = watching ? At::Watcher : At::Player;
+        const FourSeats t = TableOf(at);
+        const std::string ann = RelayedTo(at, t.ann, "$|g|3|2.00|1"),
+                          computer = RelayedTo(at, 1, watching ? "$|g|4|0.00|3" : "$|g|4|0.00|4"),
+                          bob = RelayedTo(at, t.bob, "$|g|4|0.00|1");
         std::vector<std::string> tables;
         for (const auto& order :
              {std::vector<std::string>{ann, computer, bob}, {bob, computer, ann}, {computer, bob, ann}}) {

@@ -177,7 +177,7 @@ TEST_F(TablaWire, WhatReachesAWatcherBeforeItsStateIsPlayedAfterIt) {
     Feed("$|f|12|1|$|c|29|5|4|0|0|1|");
     EXPECT_EQ(TablaBoardText(*game), before);
     EXPECT_EQ(Reports(), 0u);
-    Feed("$|e|" + state + "|");
+    Feed(serverrelay::Relayed("Tabla", "$|d|5|" + state + "|", 1, 1, true));
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(game->m_Dice, (std::array<int, 2>{3, 1}));
     EXPECT_EQ(SlotOf(*game, 29).place, 4);
@@ -512,24 +512,28 @@ TEST_F(TablaWire, TheComputerWhoTakesSeatTwoMidTurnPlaysTheDiceLeft) {
     struct Row {
         int variant;
         int code;         // seat 2's roll, -1: none yet
-        const char* move; // a move of it before its person left, "" for none
+        std::vector<const char*> moves; // its moves as the guest sent them before he left
     };
     // Classic start, seat 2's checker 29 on point 5: 5 to 4 takes the 1 of 3-1 or a 1 of 1-1.
     const Row rows[] = {
-        {0, 0, "$|c|29|5|4|0|0|2|"},  // a double 1-1, one of its four moves made
-        {0, 12, "$|c|29|5|4|0|0|2|"}, // 3-1, the 3 left
-        {0, 0, "$|c|29|5|4|0|0|2|$|c|28|5|4|1|0|2|"}, // two of the four
-        {0, 12, ""},                  // rolled, nothing moved
-        {0, -1, ""},                  // not rolled: the computer rolls
-        {1, 12, ""},
-        {2, 0, ""},
+        {0, 0, {"$|l|29|5|4|0|0|"}},                    // a double 1-1, one of its four moves made
+        {0, 12, {"$|l|29|5|4|0|0|"}},                   // 3-1, the 3 left
+        {0, 0, {"$|l|29|5|4|0|0|", "$|l|28|5|4|1|0|"}}, // two of the four
+        {0, 12, {}},                                    // rolled, nothing moved
+        {0, -1, {}},                                    // not rolled: the computer rolls
+        {1, 12, {}},
+        {2, 0, {}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.variant) + " " + std::to_string(r.code) + " " + r.move);
+        SCOPED_TRACE(std::to_string(r.variant) + " " + std::to_string(r.code) + " " +
+                     std::to_string(r.moves.size()));
         Make(r.variant, TablaRole::HostVsPerson);
         game->m_SeatOnTurn = 2;
-        if (r.code >= 0) Feed("$|f|" + std::to_string(r.code) + "|2|");
-        if (*r.move) Feed(r.move);
+        // The guest's roll and moves reach the host.
+        if (r.code >= 0)
+            Feed(serverrelay::Relayed("Tabla", "$|p|" + std::to_string(r.code) + "|", 2, 1, false));
+        for (const char* m : r.moves)
+            Feed(serverrelay::Relayed("Tabla", m, 2, 1, false));
         ASSERT_EQ(Reports(), 0u);
         game->m_RunDialog = [](CDialog&) { return IDOK; };
         Feed("$|g|peer|");

@@ -7,6 +7,7 @@
 
 #include "Accounts.h"
 #include "Games.h"
+#include "Wire.h"
 #include "common/GameFacts.h"
 
 namespace serverrelay {
@@ -37,20 +38,26 @@ inline std::vector<std::string> ServerFields(const mgserver::GameInfo& game, std
     return f;
 }
 
+inline const mgserver::GameInfo* GameOf(const std::string& gameId) {
+    for (const gamefacts::Table& t : gamefacts::kTables)
+        if (t.gameId == gameId) return mgserver::FindGame(std::string(t.title), false);
+    return nullptr;
+}
+
 // What the client at table seat `to` (a watcher when `watcher`, who sees from the host's seat)
 // hears of `sent` from the client at table seat `from` (the host at `hostSeat`), one "$|" message
 // after another; empty where it does not go. `to == from` is the sender's own copy (an echo).
 // `asker`: the client at `to` holds no seat yet, he waits for the host's answer on seat `to`; the
 // request the watchers may hear of him carries the name the host's letter gives him and a guest's
 // rating. A player's "R" and "M" (ready for the next deal, the next game) reach the host as the
-// server's events do.
+// server's events do. `tableSeats`: a betting table's seats (0: the game's own count).
+// `lastTarget`: the table seat the sender's last seat-addressed letter went to (0: the watchers),
+// where a letter for that same seat goes; -1: it goes nowhere (see RelayedAll).
 inline std::string Relayed(const std::string& gameId, const std::string& sent, int from, int to, bool watcher,
-                           int hostSeat = 1, bool asker = false) {
-    const mgserver::GameInfo* game = nullptr;
-    for (const gamefacts::Table& t : gamefacts::kTables)
-        if (t.gameId == gameId) game = mgserver::FindGame(std::string(t.title), false);
+                           int hostSeat = 1, bool asker = false, int tableSeats = 0, int lastTarget = -1) {
+    const mgserver::GameInfo* game = GameOf(gameId);
     if (!game) return {};
-    const int seats = game->seats;
+    const int seats = tableSeats > 0 ? tableSeats : game->seats;
     const bool fromHost = from == hostSeat;
     const mgserver::TableEvents& events = game->events;
     if (sent == "R" || sent == "M") {
@@ -107,6 +114,9 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
     case To::Watcher:
         goes = watcher;
         break;
+    case To::LastSeat:
+        goes = lastTarget == 0 ? watcher : !watcher && lastTarget > 0 && to == lastTarget;
+        break;
     case To::FieldSeat:
     case To::Asker: {
         const int seat = rule->seatless ? mgserver::ToTableSeat(from, 2, seats) : named();
@@ -128,10 +138,42 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
         if (events.requestNamesSeat) request.push_back(std::to_string(mgserver::ToReceiverSeat(receiver, named(), seats)));
         if (events.requestRating) request.push_back(std::to_string(mgserver::Accounts::kStartRating));
     }
-    for (const std::vector<std::string>& one : mgserver::RelayedTo(*game, *rule, m, from, receiver, hostSeat, seats,
-                                                                   watcher, request.empty() ? nullptr : &request))
+    for (const std::vector<std::string>& one :
+         mgserver::RelayedTo(*game, *rule, m, from, receiver, hostSeat, seats, watcher,
+                             request.empty() ? nullptr : &request)) {
+        // The server sends only what the receiver's reader takes, as the game's client reads it.
+        if (one.size() < 2 || one[1].size() != 1) continue;
+        mgserver::RelayRule layout;
+        if (!mgserver::CheckOutgoing(one, mgserver::ReadLayout(*game, one[1][0], seats, layout), true)
+                 .empty())
+            continue;
         for (const std::string& field : one)
             out += field + "|";
+    }
+    return out;
+}
+
+// What the client at table seat `to` hears of the texts `sent` one client sent in this order: a
+// letter for the seat of the sender's last seat-addressed one goes where that one went.
+inline std::string RelayedAll(const std::string& gameId, const std::vector<std::string>& sent, int from,
+                              int to, bool watcher, int hostSeat = 1, bool asker = false,
+                              int tableSeats = 0) {
+    const mgserver::GameInfo* game = GameOf(gameId);
+    if (!game) return {};
+    const int seats = tableSeats > 0 ? tableSeats : game->seats;
+    std::string out;
+    int last = -1;
+    for (const std::string& text : sent) {
+        out += Relayed(gameId, text, from, to, watcher, hostSeat, asker, tableSeats, last);
+        const std::vector<std::string> m = ServerFields(*game, text);
+        if (m.size() < 3 || m[1].size() != 1) continue;
+        const mgserver::RelayRule* rule = game->FindKeyed(m[1][0], m, 2);
+        if (!rule || rule->to != mgserver::To::FieldSeat || m[2].empty() || m[2].size() > 2) continue;
+        const int k = std::stoi("0" + m[2]);
+        if (k < 1 || k > seats) continue;
+        const int seat = mgserver::ToTableSeat(from, k, seats);
+        last = seat == from ? 0 : seat;
+    }
     return out;
 }
 
