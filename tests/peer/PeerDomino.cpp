@@ -326,8 +326,10 @@ PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string
           std::to_string(g->m_nHandCount[0]) + "/" + std::to_string(g->m_nHandCount[1]) + ", boneyard " +
           std::to_string(g->m_nBoneyardCount) + (g->m_TableCreator ? ", host" : "") +
           (g->m_Watching ? ", watching" : "") + (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
-    if (m_Kind == Kind::Quick && g->m_TableCreator && g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
-    const bool ownTurn = !top && !g->m_Watching && g->m_SeatOnTurn == 0 && Dealt(*g) && !Over(*g) && !g->m_bScoring;
+    if (m_Kind == Kind::Quick && g->m_TableCreator && g->m_TurnLimit != 3)
+        g->m_TurnLimit = g->m_TurnCountdown = 3;
+    const bool ownTurn =
+        !top && !g->m_Watching && g->m_SeatOnTurn == 0 && Dealt(*g) && !Over(*g) && !g->m_bScoring;
     bool fits = false;
     for (int i = 0; ownTurn && i < g->m_nHandCount[0]; ++i)
         fits = fits || DominoPeerFits(*g, g->m_Hand[0][U(i)].a, g->m_Hand[0][U(i)].b);

@@ -334,8 +334,8 @@ void CDomino::WatchPersonSeat() {
 void CDomino::TimeOutSeat(int seat, int count) {
     const int s = seat - 1;
     if (CountedSeat() != seat) return;
-    platform::Log("domino", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
-                                "): the host moves for it");
+    platform::Log("domino", "the time of seat " + std::to_string(seat) + " ran out (" +
+                                std::to_string(count) + "): the host moves for it");
     // The seat's own time-out move: the first tile that fits (end 1 first), else a draw, else a
     // pass. It is taken here too only where the server's order puts it.
     const std::string named = std::to_string(seat);
@@ -343,7 +343,8 @@ void CDomino::TimeOutSeat(int seat, int count) {
     MarkPlayableTiles(s);
     for (int i = 0; i < m_nHandCount[U(s)] && text.empty(); ++i)
         for (int end = domino::kLeftEnd; end <= domino::kRightEnd && text.empty(); ++end)
-            if (CanPlayTileAt(s, i, end)) text = "$|u|" + named + "|" + std::to_string(i) + "|" + std::to_string(end);
+            if (CanPlayTileAt(s, i, end))
+                text = "$|u|" + named + "|" + std::to_string(i) + "|" + std::to_string(end);
     if (text.empty() && BoneyardNotEmpty()) {
         const domino::TileFace& t = m_Boneyard[U(Random(m_nBoneyardCount))];
         text = "$|v|" + named + "|" + std::to_string(t.a) + "|" + std::to_string(t.b);

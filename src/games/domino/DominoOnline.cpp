@@ -538,7 +538,8 @@ void CDomino::TakeMove(const ReceivedMove& m) {
             if (m_VoidOwnMoves > 0) {
                 --m_VoidOwnMoves;
             } else {
-                if (!m_OwnMoves.CameBack()) ReportGameMessage(ReportTag() + "own move back that was never sent dropped");
+                if (!m_OwnMoves.CameBack())
+                    ReportGameMessage(ReportTag() + "own move back that was never sent dropped");
                 if (!m_OwnMoves.Any()) m_BeforeOwnMove.reset();
                 return;
             }
@@ -747,15 +748,16 @@ void CDomino2Players::OnTableLetter(char letter, table::FieldReader& in) {
         table::TakeReadyNotice(letter, 'h', 1, 1, m_bSeatReady);
         break;
     case 'i':
-        table::ReceiveWatcherRequest(in, m_pView, m_TableCreator, m_Watching, "table state request", [this](int n) {
-            m_bWatchersPresent = true;
-            // The server gives him none of this host's letters before his state: a time-out move
-            // still on its way goes into it once it is back.
-            if (m_nTimeOutsOnTheirWay > 0)
-                m_WatchersWaiting.push_back(n);
-            else
-                SendTableState(n);
-        });
+        table::ReceiveWatcherRequest(in, m_pView, m_TableCreator, m_Watching, "table state request",
+                                     [this](int n) {
+                                         m_bWatchersPresent = true;
+                                         // The server gives him none of this host's letters before his state:
+                                         // a time-out move still on its way goes into it once it is back.
+                                         if (m_nTimeOutsOnTheirWay > 0)
+                                             m_WatchersWaiting.push_back(n);
+                                         else
+                                             SendTableState(n);
+                                     });
         break;
     case 'j': {
         const auto list = in.Text(kDominoWatcherState);
@@ -769,8 +771,13 @@ void CDomino2Players::OnTableLetter(char letter, table::FieldReader& in) {
     case 'o':
         // The one other seat is seat 2.
         table::ReceiveSeatNotice(
-            letter, in, [this](int seat, bool on) { if (seat == 2) m_bSeatHuman[1] = on; },
-            [this](int seat, bool on) { if (seat == 2) m_bSeatReady[1] = on; });
+            letter, in,
+            [this](int seat, bool on) {
+                if (seat == 2) m_bSeatHuman[1] = on;
+            },
+            [this](int seat, bool on) {
+                if (seat == 2) m_bSeatReady[1] = on;
+            });
         break;
     case 'p': {
         const std::string name = in.Name(12);

@@ -28,8 +28,8 @@ void ReceiveSeatNotice(char letter, FieldReader& in, const std::function<void(in
     if (step) step(notice->seat, notice->person);
 }
 
-void ReceiveWatcherRequest(FieldReader& in, CGameHost* host, bool tableCreator, bool watching, const char* what,
-                           const std::function<void(int)>& serve) {
+void ReceiveWatcherRequest(FieldReader& in, CGameHost* host, bool tableCreator, bool watching,
+                           const char* what, const std::function<void(int)>& serve) {
     const auto n = in.Number(0, 999, "watcher");
     if (!n) return;
     if (!ServesWatcherState(host, tableCreator, watching)) {

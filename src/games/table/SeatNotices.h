@@ -25,7 +25,7 @@ void ReceiveSeatNotice(char letter, FieldReader& in, const std::function<void(in
 // A watcher's request for the table state: its number in 0..999, served (`serve`) only by the
 // host (ServesWatcherState in Seating.h); elsewhere "<what> at a client that is not the host
 // dropped" is reported.
-void ReceiveWatcherRequest(FieldReader& in, CGameHost* host, bool tableCreator, bool watching, const char* what,
-                           const std::function<void(int watcher)>& serve);
+void ReceiveWatcherRequest(FieldReader& in, CGameHost* host, bool tableCreator, bool watching,
+                           const char* what, const std::function<void(int watcher)>& serve);
 
 } // namespace table
