@@ -523,7 +523,7 @@ void Tabla(GameInfo& g) {
 // Domino for two and for four. The host deals: the tiles reach each seat already in its numbering,
 // one message a tile. A draw, a lay and a pass name no seat: they reach everybody with the sender's
 // seat (watchers: 1 the host, 2 the guest), and every receiver takes them only from the client that
-// moves the seat on turn (the host for its computers).
+// moves the seat on turn (the host for its computers, and for a person's seat whose time ran out).
 void Domino(GameInfo& g) {
     constexpr int kName = 12;      // a name as the client reads it
     constexpr int kDeal = 50;      // 13 tiles of two digits glued by "$c"
@@ -541,6 +541,18 @@ void Domino(GameInfo& g) {
         move.emptyField = four && sent == 'm'; // "$|m||" at four
         move.echo = true;
         r.push_back(move);
+    }
+    // The host's time-out move for a person's seat whose time ran out at the host (a lay, a draw, a
+    // pass): the first field names that seat, turned for every receiver; it reaches everybody, the
+    // person of that seat and the host itself included, at its place among the others' moves, so
+    // that it and the person's own move, should the two cross, are judged alike in that order.
+    for (const auto& [sent, received, fields] : {std::tuple{'u', "u", std::vector<int>{1, 2, 1}},
+                                                 std::tuple{'v', "v", std::vector<int>{1, 1, 1}},
+                                                 std::tuple{'w', "w", std::vector<int>{1}}}) {
+        RelayRule timedOut = Rule(sent, received, To::Others, fields, true);
+        timedOut.seatFields = {0};
+        timedOut.echo = true;
+        r.push_back(timedOut);
     }
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 40}, false, false));
@@ -567,7 +579,8 @@ void Domino(GameInfo& g) {
         g.received = {
             {'a', {kJoiner}}, {'b', {1}},  {'c', {1, 1}},  {'d', {1}},          {'e', {1, 1, 1}}, {'f', {2, 1, 1}},
             {'g', {kName}},   {'h', {}},   {'i', {3}},     {'j', {kWatcher}},   {'k', {1}},       {'l', {1}},
-            {'p', {kName, 30}}, {'q', {1}}, {'r', {2, 2}}, {'t', {}},
+            {'p', {kName, 30}}, {'q', {1}}, {'r', {2, 2}}, {'t', {}}, {'u', {1, 2, 1}}, {'v', {1, 1, 1}},
+            {'w', {1}},
         };
         e.newWatcher = 'i';
         e.watcherScores = 'r';
@@ -595,6 +608,7 @@ void Domino(GameInfo& g) {
         {'b', {1}},  {'c', {1, 1}}, {'d', {1, 1}}, {'e', {1, 1, 1, 1}}, {'f', {2, 1, 1, 1}}, {'g', {kName}},
         {'h', {}},   {'i', {}},     {'j', {}},  {'k', {1}},       {'l', {1}},       {'o', {1}},
         {'p', {kName, 1}}, {'q', {1}}, {'r', {2, 2, 2, 2}}, {'s', {1, kName}}, {'t', {}},
+        {'u', {1, 2, 1}}, {'v', {1, 1, 1}}, {'w', {1}},
     };
     g.keptOpen = true;
     e.requestNamesSeat = true;

@@ -600,7 +600,10 @@ TEST_F(DominoWire, AnotherPlayersPauseShowsUntilTheNextLay) {
     }
 }
 
-TEST_F(DominoWire, TheHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
+// The host counts a person's turn beyond its limit: its first two time-outs it plays the seat's
+// time-out move (the first tile that fits, else a draw, else a pass) through the server, taken
+// only when the server's copy comes back; the third takes the seat from him.
+TEST_F(DominoWire, TheHostPlaysAStalledPersonsTimeOutMovesAndTakesHisSeatAtTheThird) {
     for (const int players : {2, 4}) {
         SCOPED_TRACE(players);
         Make(players, DominoRole::Host);
@@ -608,12 +611,148 @@ TEST_F(DominoWire, TheHostTakesTheSeatOfAPersonWhoseTurnStandsStill) {
         Dealt(1);
         game->m_TurnLimit = game->m_TurnCountdown = 5;
         const int whole = 5 + table::SeatClock::kGrace;
-        link.sent.clear();
-        for (int i = 0; i < whole - 1; ++i)
+        const auto runOut = [&] {
+            link.sent.clear();
+            for (int i = 0; i < whole - 1; ++i)
+                game->TurnClockTick();
+            EXPECT_TRUE(Games().empty());
             game->TurnClockTick();
-        EXPECT_TRUE(WithPrefix(link.sent, "$|x|").empty());
-        game->TurnClockTick();
-        EXPECT_EQ(WithPrefix(link.sent, "$|x|"), std::vector<std::string>{"$|x|peer|"});
+            return Games();
+        };
+        const std::string gameId = players == 4 ? "Domino4" : "Domino2";
+        // Seat 1 holds 35 (fits) and 11: the lay of its tile 0 at end 1.
+        ASSERT_EQ(runOut(), std::vector<std::string>{"$|u|2|0|1|"});
+        EXPECT_EQ(game->m_nLineCount, 1);
+        game->PlayStep(); // nothing moves before it is back
+        EXPECT_EQ(game->m_SeatOnTurn, 1);
+        // A watcher who asks meanwhile gets his state once it is back (the server keeps it from him).
+        if (players == 2) {
+            EXPECT_TRUE(WithPrefix(Feed("$|i|3|"), "$|o|").empty());
+        }
+        const std::vector<std::string> back = Feed(serverrelay::Relayed(gameId, "$|u|2|0|1|", 1, 1, false));
+        if (players == 2) {
+            const std::vector<std::string> states = WithPrefix(back, "$|o|3|");
+            ASSERT_EQ(states.size(), 1u);
+            EXPECT_NE(states[0].find("?2?5?3?3?3?"), std::string::npos) << states[0];
+        }
+        EXPECT_EQ(game->m_nLineCount, 2);
+        EXPECT_EQ(game->m_SeatOnTurn, 2 % players);
+        EXPECT_EQ(ReportsNow(), 0u);
+        // Only 11 is left, which fits neither 5 nor 3 once the line is 5..3: a draw.
+        game->m_SeatOnTurn = 1;
+        const std::vector<std::string> draw = runOut();
+        ASSERT_EQ(draw.size(), 1u);
+        EXPECT_EQ(draw[0].rfind("$|v|2|", 0), 0u) << draw[0];
+        // The third takes the seat; the server's word that he left gives it to the computer.
+        EXPECT_EQ(runOut(), std::vector<std::string>{});
+        Feed(serverrelay::Relayed(gameId, draw[0], 1, 1, false));
+        game->m_SeatOnTurn = 1;
+        EXPECT_EQ(runOut(), std::vector<std::string>{"$|x|peer|"});
+    }
+}
+
+// The host's time-out moves, as a player and a watcher judge them: only for the seat on turn, and
+// by the same rule as the seat's own move.
+TEST_F(DominoWire, TheHostsTimeOutMovesAreJudgedByTheSeatOnTurnAndTheRules) {
+    struct Row {
+        const char* what;
+        DominoRole role;
+        int onTurn;
+        bool stuck; // the seat on turn holds only 11, which fits no end
+        bool emptyBoneyard;
+        const char* text;
+        bool taken;
+    };
+    const Row rows[] = {
+        {"a lay for this seat", DominoRole::Player, 0, false, false, "$|u|1|0|2|", true},
+        {"a lay for the host's seat", DominoRole::Player, 0, false, false, "$|u|2|0|2|", false},
+        {"a lay for a seat not on turn", DominoRole::Player, 1, false, false, "$|u|1|0|2|", false},
+        {"a lay that does not fit", DominoRole::Player, 0, false, false, "$|u|1|1|1|", false},
+        {"a lay at no end", DominoRole::Player, 0, false, false, "$|u|1|0|3|", false},
+        {"a draw while a tile fits", DominoRole::Player, 0, false, false, "$|v|1|4|4|", false},
+        {"a draw without one", DominoRole::Player, 0, true, false, "$|v|1|4|4|", true},
+        {"a draw of a tile not in the boneyard", DominoRole::Player, 0, true, false, "$|v|1|3|3|", false},
+        {"a pass while the seat can draw", DominoRole::Player, 0, true, false, "$|w|1|", false},
+        {"a pass with nothing left", DominoRole::Player, 0, true, true, "$|w|1|", true},
+        {"a lay for the player, at a watcher", DominoRole::Watcher, 1, false, false, "$|u|2|0|1|", true},
+        {"a lay for the host, at a watcher", DominoRole::Watcher, 0, false, false, "$|u|1|0|1|", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Make(2, r.role);
+        Dealt(r.onTurn);
+        if (r.stuck) {
+            game->m_Hand[DominoIx(r.onTurn)][0] = {1, 1, 0};
+            game->m_nHandCount[DominoIx(r.onTurn)] = 1;
+        }
+        if (r.emptyBoneyard) game->m_nBoneyardCount = 0;
+        const std::string before = DominoTableText(*game);
+        Feed(r.text);
+        EXPECT_EQ(ReportsNow(), r.taken ? 0u : 1u);
+        EXPECT_EQ(game->m_SeatOnTurn, r.taken ? 1 - r.onTurn : r.onTurn);
+        if (!r.taken) {
+            EXPECT_EQ(DominoTableText(*game), before);
+        }
+        // Taken for this very seat, it is not sent again.
+        EXPECT_TRUE(Games().empty());
+    }
+}
+
+// A person's own lay and the host's time-out move for his seat cross: the first in the server's
+// order is taken and the second refused, at the host, at the person (whose own lay is undone when
+// the host's came first) and at a watcher alike.
+TEST_F(DominoWire, APersonsOwnLayAndTheHostsTimeOutMoveThatCrossAreJudgedAlikeInTheServersOrder) {
+    // Host numbering: line 33; the host holds 34 01, the person (seat 1, on turn) 35 13.
+    const auto position = [this](bool turned) {
+        game->ResetTable();
+        ASSERT_TRUE(game->AppendFromBoneyard(3, 3));
+        const int hostSeat = turned ? 1 : 0, person = turned ? 0 : 1;
+        ASSERT_TRUE(game->TakeFromBoneyard(hostSeat, 3, 4));
+        ASSERT_TRUE(game->TakeFromBoneyard(hostSeat, 0, 1));
+        ASSERT_TRUE(game->TakeFromBoneyard(person, 3, 5));
+        ASSERT_TRUE(game->TakeFromBoneyard(person, 1, 3));
+        game->m_SeatOnTurn = person;
+        link.sent.clear();
+    };
+    // The person lays his tile 1 at end 2; the host's clock lays his tile 0 at end 1.
+    const std::string own = "$|l|1|2|", timedOut = "$|u|2|0|1|";
+    for (const bool hostFirst : {false, true}) {
+        SCOPED_TRACE(hostFirst ? "the host's first" : "the person's first");
+        std::vector<std::string> tables;
+        for (const DominoRole role : {DominoRole::Host, DominoRole::Player, DominoRole::Watcher}) {
+            SCOPED_TRACE(static_cast<int>(role));
+            Make(2, role);
+            const bool player = role == DominoRole::Player, watcher = role == DominoRole::Watcher;
+            ASSERT_NO_FATAL_FAILURE(position(player));
+            // What the server gives this client of each, the person's own copy included.
+            const int to = role == DominoRole::Host ? 1 : 2;
+            const std::string ownThere = serverrelay::Relayed("Domino2", own, 2, to, watcher);
+            const std::string timedOutThere = serverrelay::Relayed("Domino2", timedOut, 1, to, watcher);
+            ASSERT_FALSE(ownThere.empty());
+            ASSERT_FALSE(timedOutThere.empty());
+            if (role == DominoRole::Host) {
+                game->m_TurnLimit = game->m_TurnCountdown = 1;
+                for (int i = 0; i < 1 + table::SeatClock::kGrace; ++i)
+                    game->TurnClockTick();
+                ASSERT_EQ(Games(), std::vector<std::string>{timedOut});
+                Feed(hostFirst ? timedOutThere + ownThere : ownThere + timedOutThere);
+            } else if (player) {
+                ASSERT_TRUE(game->PlayTile(0, 1, 2));
+                game->AdvanceTurn();
+                ASSERT_EQ(Games(), std::vector<std::string>{own});
+                Feed(hostFirst ? timedOutThere + ownThere : ownThere + timedOutThere);
+            } else {
+                Feed(hostFirst ? timedOutThere + ownThere : ownThere + timedOutThere);
+            }
+            EXPECT_EQ(ReportsNow(), 1u);
+            EXPECT_EQ(game->m_nLineCount, 2);
+            EXPECT_TRUE(game->TableConsistent());
+            tables.push_back(DominoTableText(*game, player));
+        }
+        EXPECT_EQ(tables[1], tables[0]);
+        EXPECT_EQ(tables[2], tables[0]);
+        // The winner's tile is on the line: 53 at end 1 for the host's, 31 at end 2 for his own.
+        EXPECT_NE(tables[0].find(hostFirst ? "line 53 33" : "line 33 31"), std::string::npos) << tables[0];
     }
 }
 
@@ -674,6 +813,116 @@ TEST_F(DominoWire, AFourPlayerClientTakesTheDealInItsNumberingAndIgnoresAnotherT
     Feed("$|c|" + std::to_string(spare.a) + "|" + std::to_string(spare.b) + "|");
     EXPECT_EQ(DominoTableText(*game), table);
     EXPECT_EQ(Reports(), 1u);
+}
+
+// The host's deal to each client is not put among the others' moves: a seat that starts lays at
+// once, and its lay may reach another seat, or a watcher, before that one's own deal start has. Each
+// holds such a move until its deal is whole, and takes it then as the host did.
+TEST_F(DominoWire, AMoveThatComesBeforeTheDealsStartWaitsForItAndIsTakenThenAsAtTheHost) {
+    struct Row {
+        const char* what;
+        int players;
+        DominoRole role;
+    };
+    const Row rows[] = {
+        {"the four-player seat 3", 4, DominoRole::Player},
+        {"a watcher of two", 2, DominoRole::Watcher},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const bool four = r.players == 4;
+        const bool watcher = r.role == DominoRole::Watcher;
+        DominoFakeHost h(r.players, 41);
+        CDomino& host = *h.d;
+        // The host's seat 1 is a person's and starts; at four this client is its seat 2.
+        if (four)
+            host.m_bSeatHuman = {false, true, true, false};
+        else
+            host.m_bSeatHuman[1] = true, host.m_bWatchersPresent = true;
+        host.m_SeatOnTurn = 1;
+        host.m_nStarter = 1;
+        host.SendHands();
+        host.SendDealMessages();
+        std::string tiles, start;
+        for (const std::string& text : h.view.sent) {
+            if (four) {
+                // "$|f|ab" and "$fab" reach seat 3 as "c" of two fields, "$|e|t" as "b".
+                const std::string digits = text.substr(text.size() - 2);
+                if (text.rfind("$|f|", 0) == 0 || text.rfind("$f", 0) == 0)
+                    tiles += "$|c|" + digits.substr(0, 1) + "|" + digits.substr(1) + "|";
+                else if (text.rfind("$|e|", 0) == 0)
+                    start = "$|b|" + text.substr(4) + "|";
+            } else {
+                const std::string there = DominoRelayed(text, true);
+                (text.rfind("$|*|", 0) == 0 ? start : tiles) += there;
+            }
+        }
+        ASSERT_FALSE(tiles.empty());
+        ASSERT_FALSE(start.empty());
+        // Seat 1's own move, as it made it, reaches the host first.
+        std::string move;
+        if (host.HasPlayableTile(1)) {
+            const domino::ChosenLay c = host.ChooseComputerMove(1);
+            ASSERT_TRUE(host.PlayTile(1, c.index, c.end));
+            move = "$|l|" + std::to_string(c.index) + "|" + std::to_string(c.end) + "|";
+        } else {
+            const domino::TileFace t = host.m_Boneyard[0];
+            ASSERT_TRUE(host.TakeFromBoneyard(1, t.a, t.b));
+            move = "$|k|" + std::to_string(t.a) + "|" + std::to_string(t.b) + "|";
+        }
+        host.AdvanceTurn();
+        Make(r.players, r.role, true);
+        Feed(tiles + serverrelay::Relayed(four ? "Domino4" : "Domino2", move, 2, 3, watcher) + start);
+        EXPECT_EQ(Reports(), 0u);
+        EXPECT_TRUE(game->TableConsistent());
+        if (four) {
+            // This client's seat 0 is the host's seat 2.
+            EXPECT_EQ(game->m_SeatOnTurn, (host.m_SeatOnTurn + 2) % 4);
+            EXPECT_EQ(game->m_nLineCount, host.m_nLineCount);
+            EXPECT_EQ(game->m_nBoneyardCount, host.m_nBoneyardCount);
+            EXPECT_EQ(game->m_nHandCount[3], host.m_nHandCount[1]);
+        } else {
+            EXPECT_EQ(DominoTableText(*game), DominoTableText(host));
+        }
+    }
+}
+
+// The server's seat notices by place and a watcher's request for the state, read by the kit's
+// routines: a code out of range or a request at a client that is not the host is reported and
+// changes nothing.
+TEST_F(DominoWire, SeatNoticesAndAWatchersRequestAreTakenOnlyWhereTheyBelong) {
+    struct Row {
+        const char* what;
+        int players;
+        DominoRole role;
+        const char* text;
+        int personOf, readyOf; // the seat index whose flag is now set (-1: none)
+        bool reported, stateSent;
+    };
+    const Row rows[] = {
+        {"a person at seat 3", 4, DominoRole::Player, "$|k|6|", 2, -1, false, false},
+        {"seat 4 ready", 4, DominoRole::Player, "$|o|7|", -1, 3, false, false},
+        {"seat 3 ready by its letter", 4, DominoRole::Host, "$|i|", -1, 2, false, false},
+        {"a code out of range", 4, DominoRole::Player, "$|k|9|", -1, -1, true, false},
+        {"the other seat a person's", 2, DominoRole::Player, "$|k|5|", 1, -1, false, false},
+        {"a seat two players have not", 2, DominoRole::Player, "$|k|6|", -1, -1, false, false},
+        {"a watcher's request at the host", 2, DominoRole::Host, "$|i|3|", -1, -1, false, true},
+        {"a watcher's request at the player", 2, DominoRole::Player, "$|i|3|", -1, -1, true, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Make(r.players, r.role, false);
+        game->m_bSeatHuman.fill(false);
+        game->m_bSeatReady.fill(false);
+        Dealt(0);
+        const std::vector<std::string> sent = Feed(r.text);
+        for (int s = 1; s < r.players; ++s) {
+            EXPECT_EQ(game->m_bSeatHuman[DominoIx(s)], s == r.personOf) << s;
+            EXPECT_EQ(game->m_bSeatReady[DominoIx(s)], s == r.readyOf) << s;
+        }
+        EXPECT_EQ(ReportsNow(), r.reported ? 1u : 0u);
+        EXPECT_EQ(WithPrefix(sent, "$|o|").size(), r.stateSent ? 1u : 0u);
+    }
 }
 
 // ---- seats asked for, given, refused and left ----------------------------------------------------

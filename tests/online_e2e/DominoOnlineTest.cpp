@@ -150,24 +150,34 @@ const char kDominoHostileTwo[] = "after-lead ~$|k|*\n"
                                  "after-lead $|s|1\n"
                                  "after-lead $|w|1\n";
 
+// He leaves in the middle of his own turn once two deals are over: the host's computer plays it on,
+// and a watcher who came at the end of the first deal (the host holds its box for him) follows the
+// table to the end as well.
 TEST_F(DominoRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNothing) {
     stepMs = 60000;
     peerMs = 100000;
     Peer& host =
         Start("host", DominoLogin("hoster") +
-                          "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino 0 1\nquit\n");
+                          "use-domino2-holder\ncreate CDo2\nseat-when-asked joiner\nplay-domino 0 1\nquit\n");
     Peer& joiner =
         Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nexpect-watcher Guest1\n" +
-                            kDominoHostileTwo + "play-domino 0 2\nquit\n");
+                            kDominoHostileTwo + "end-mid-turn\nplay-domino 2 2\nleave\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# deal 1"));
-    Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 2 1\nchat recorded\nquit\n");
+    Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 4 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# holding the deal-end box"));
+    Peer& late = Start("late", "guest\nuse-domino2\nwatch hoster\nplay-domino 3 1\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(Passes(late));
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
     EXPECT_FALSE(joiner.Lines("# hostile draw before its turn").empty()) << joiner.out.constData();
+    EXPECT_TRUE(joiner.Printed("# stopped in the middle of his own turn")) << joiner.out.constData();
+    EXPECT_TRUE(host.Printed("# box: joiner has left the game")) << host.out.constData();
+    EXPECT_TRUE(host.Printed("# a watcher came while the deal-end box was held")) << host.out.constData();
     road::ExpectSameDeals(host, joiner, 10);
     road::ExpectSameDeals(host, eye, 5);
+    road::ExpectSameDeals(host, late, 5);
     ExpectOnePointADeal(host);
     // The host and the watcher refused the same, for the same reasons.
     const std::vector<std::string> atHost = DominoRefusals(dir.filePath("host.log"));
@@ -177,6 +187,33 @@ TEST_F(DominoRoad, AHostilePlayersMovesOutOfTurnOutOfRangeAndHostLettersChangeNo
                             "pass refused: seat 2 out of turn", "tile index out of range: 99",
                             "end out of range: 3", "tile out of range: 9 9"})
         EXPECT_TRUE(DominoHas(atHost, why)) << why;
+}
+
+// A lay of his own that his own game never made: the table took it, and his game waits for ever.
+// The host's clock of his seat runs out instead: it plays his time-out moves through the server's
+// order and at the third takes his seat, and its computer plays on; the watcher follows all of it.
+TEST_F(DominoRoad, AForgedLayRunsOutOnTheHostsClockAndTheComputerTakesTheSeat) {
+    stepMs = 90000;
+    peerMs = 110000;
+    Peer& host = Start("host", DominoLogin("hoster") + "use-domino2-quick\ncreate CDo2\nseat-when-asked joiner\n"
+                                                       "play-domino 0 1\nquit\n");
+    Peer& joiner =
+        Start("joiner", DominoLogin("joiner") + "use-domino2-forger\njoin hoster\nexpect-watcher Guest1\n"
+                                                "play-domino -4 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal 1"));
+    Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 3 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# forged a lay")) << joiner.out.constData();
+    road::ExpectSameDeals(host, eye, 10);
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2)"));
+    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out"));
+    // Host and watcher refused the same of what came after.
+    EXPECT_EQ(DominoRefusals(dir.filePath("eye.log")), DominoRefusals(dir.filePath("host.log")));
 }
 
 // The four-player forms: a pass, seat answers and names, dealt tiles and deal starts are the host's;

@@ -12,8 +12,16 @@
 // of the moment and wait for it: "$|l|*", a lay of a tile that fits for the seat on turn, and
 // "$|k|!", a draw of a boneyard tile once neither the seat on turn nor this seat can lay (legal
 // for this seat as soon as the other has drawn). A "~" line goes out on the own turn while a tile
-// fits, before the lay (SendOnTurn).
+// fits, before the lay (SendOnTurn). With "end-mid-turn" the play step ends, once it is over, on
+// the peer's own turn before its lay, so that the next step leaves there.
+// Two-player tables of other kinds of player (use-NAME):
+//   domino2-forger  "play-domino -N 2" lays a fitting tile of his own ("$|l|i|e") once a deal has had
+//                   N moves and his turn comes, which his own game never hears of, and goes silent;
+//   domino2-quick   a host whose turn time is 3 seconds, so that its clock of the guest runs out soon;
+//   domino2-holder  a host that keeps its first deal-end box open until a second watcher has come
+//                   (or 20 s passed), so that he comes at the deal's end.
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -41,7 +49,8 @@ bool DominoPeerFits(const CDomino& g, int a, int b) {
 
 class PeerDomino : public PeerGame {
 public:
-    explicit PeerDomino(int seats) : m_Seats(seats) {}
+    enum class Kind { Plain, Forger, Quick, Holder };
+    explicit PeerDomino(int seats, Kind kind = Kind::Plain) : m_Seats(seats), m_Kind(kind) {}
     std::string LobbyTitle() const override { return m_Seats == 4 ? "Domino 4 Players" : "Domino 2 Players"; }
     std::string GameId() const override { return m_Seats == 4 ? "Domino4" : "Domino2"; }
     std::string CreateCode() const override { return m_Seats == 4 ? "CDo4" : "CDo2"; }
@@ -60,6 +69,7 @@ public:
         return g && g->m_bWatchersPresent;
     }
     void AnswerInMove(PeerTable& t, CDialog& top) override { t.AnswerOwnBox(&top); }
+    bool HoldsBox(PeerTable& t, CDialog& top) override;
 
 private:
     // The table is dealt (line and hands) and whole.
@@ -94,6 +104,7 @@ private:
     void SendOnTurn(PeerTable& t, const CDomino& g);
 
     int m_Seats;
+    Kind m_Kind;
     int m_Seat = 1;
     int m_Deal = 0;         // deals seen, the current one included
     int m_Over = 0;         // deals seen to their end (or past it)
@@ -103,7 +114,21 @@ private:
     int m_MostMoves = 0;
     int m_Scored = 0; // the deal whose scores are recorded
     const CDomino* m_Hooked = nullptr;
+    // The holder's deal-end box, while it is held.
+    bool m_Held = false;
+    const CDialog* m_Holding = nullptr;
+    std::chrono::steady_clock::time_point m_HeldSince{};
 };
+
+bool PeerDomino::HoldsBox(PeerTable& t, CDialog& top) {
+    if (&top != m_Holding) return false;
+    const CChatBar* bar = t.View().ChatBar();
+    const bool came = bar && bar->m_lstWatchers.IsWindow() && bar->m_lstWatchers.GetCount() >= 2;
+    const bool late = std::chrono::steady_clock::now() - m_HeldSince > std::chrono::seconds(20);
+    if (came) t.Report("# a watcher came while the deal-end box was held");
+    if (late) t.Report("# no watcher came while the deal-end box was held");
+    return !came && !late;
+}
 
 bool PeerDomino::Over(const CDomino& g) {
     bool fits = false;
@@ -189,6 +214,16 @@ void PeerDomino::Hook(PeerTable& t, CDomino& g) {
                 m_Scored = m_Deal;
                 Track(t, g);
                 Scored(t, g);
+            }
+            if (m_Kind == Kind::Holder && g.m_bScoring && g.m_TableCreator && !m_Held) {
+                // Left open for the runner's ticks, which close it once the watcher has come.
+                m_Held = true;
+                m_Holding = &dialog;
+                m_HeldSince = std::chrono::steady_clock::now();
+                t.Report("# holding the deal-end box");
+                const int r = dialog.DoModal();
+                m_Holding = nullptr;
+                return r;
             }
             t.NoteBox(ok->m_Text);
             t.Report("# box: " + ok->m_Text);
@@ -291,9 +326,33 @@ PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string
           std::to_string(g->m_nHandCount[0]) + "/" + std::to_string(g->m_nHandCount[1]) + ", boneyard " +
           std::to_string(g->m_nBoneyardCount) + (g->m_TableCreator ? ", host" : "") +
           (g->m_Watching ? ", watching" : "") + (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
-    if (done && !top) return Result::Done;
-    if (top || g->m_Watching || g->m_SeatOnTurn != 0 || !Dealt(*g) || Over(*g) || g->m_bScoring)
+    if (m_Kind == Kind::Quick && g->m_TableCreator && g->m_TurnLimit != 3)
+        g->m_TurnLimit = g->m_TurnCountdown = 3;
+    const bool ownTurn =
+        !top && !g->m_Watching && g->m_SeatOnTurn == 0 && Dealt(*g) && !Over(*g) && !g->m_bScoring;
+    bool fits = false;
+    for (int i = 0; ownTurn && i < g->m_nHandCount[0]; ++i)
+        fits = fits || DominoPeerFits(*g, g->m_Hand[0][U(i)].a, g->m_Hand[0][U(i)].b);
+    if (m_Kind == Kind::Forger && deals < 0 && done) {
+        if (!ownTurn || !fits) return Result::Wait;
+        for (int i = 0; i < g->m_nHandCount[0]; ++i)
+            for (int end = domino::kLeftEnd; end <= domino::kRightEnd; ++end) {
+                if (!g->CanPlayTileAt(0, i, end)) continue;
+                t.View().SendGame("$|l|" + std::to_string(i) + "|" + std::to_string(end));
+                // His own game never laid it: it waits for ever, and its clock with it.
+                g->m_SeatOnTurn = -1;
+                t.Report("# forged a lay");
+                return Result::Done;
+            }
         return Result::Wait;
+    }
+    if (done && t.endMidTurn && ownTurn && fits) {
+        t.endMidTurn = false;
+        t.Report("# stopped in the middle of his own turn");
+        return Result::Done;
+    }
+    if (done && !top && !t.endMidTurn) return Result::Done;
+    if (!ownTurn) return Result::Wait;
     SendOnTurn(t, *g);
     if (!LayOne(t, *g)) return Result::Wait;
     Track(t, *g);
@@ -328,5 +387,11 @@ PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string
 
 const PeerGameRegistration kDominoTwo{{"domino2", "domino", [] { return std::make_unique<PeerDomino>(2); }}};
 const PeerGameRegistration kDominoFour{{"domino4", "domino", [] { return std::make_unique<PeerDomino>(4); }}};
+const PeerGameRegistration kDominoForger{
+    {"domino2-forger", "domino", [] { return std::make_unique<PeerDomino>(2, PeerDomino::Kind::Forger); }}};
+const PeerGameRegistration kDominoHolder{
+    {"domino2-holder", "domino", [] { return std::make_unique<PeerDomino>(2, PeerDomino::Kind::Holder); }}};
+const PeerGameRegistration kDominoQuick{
+    {"domino2-quick", "domino", [] { return std::make_unique<PeerDomino>(2, PeerDomino::Kind::Quick); }}};
 
 } // namespace

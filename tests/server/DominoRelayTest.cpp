@@ -53,6 +53,12 @@ TEST_F(Domino2Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"the player's lay", 2, "$|l|0|1|", {"$|f|0|1|2|", "$|f|0|1|1|", "$|f|0|1|2|"}},
         {"the player's pass", 2, "$|m|", {"$|d|2|", "$|d|1|", "$|d|2|"}},
         {"the host's pass", 1, "$|m|", {"$|d|1|", "$|d|2|", "$|d|1|"}},
+        // The host's time-out moves for the player's seat reach everybody, the host itself too.
+        {"the host's time-out lay", 1, "$|u|2|3|1|", {"$|u|2|3|1|", "$|u|1|3|1|", "$|u|2|3|1|"}},
+        {"the host's time-out draw", 1, "$|v|2|4|5|", {"$|v|2|4|5|", "$|v|1|4|5|", "$|v|2|4|5|"}},
+        {"the host's time-out pass", 1, "$|w|2|", {"$|w|2|", "$|w|1|", "$|w|2|"}},
+        {"the player's time-out lay", 2, "$|u|1|3|1|", {"", "", ""}},
+        {"a time-out pass for no seat", 1, "$|w|3|", {"", "", ""}},
         {"the state for the watcher", 1, "$|o|1|a?b?|", {"", "", "$|j|a?b?|"}},
         {"a deal under way", 2, "$|y|", {"", "", ""}},
         {"the end of a match", 1, "$|n|1|7 : 3|", {"", "", ""}},
@@ -258,6 +264,10 @@ TEST_F(Domino4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"ptwo's lay", 2, "$|l|12|1|", {"$|f|12|1|2|1|", "$|f|12|1|1|4|", "$|f|12|1|4|3|"}},
         {"pthree's pass", 3, "$|m||", {"$|d|3|1|", "$|d|2|4|", "$|d|1|3|"}},
         {"a deal under way", 2, "$|y|", {"", "", ""}},
+        {"the host's time-out lay for ptwo", 1, "$|u|2|0|2|", {"$|u|2|0|2|", "$|u|1|0|2|", "$|u|4|0|2|"}},
+        {"the host's time-out draw for pthree", 1, "$|v|3|1|1|", {"$|v|3|1|1|", "$|v|2|1|1|", "$|v|1|1|1|"}},
+        {"the host's time-out pass for ptwo", 1, "$|w|2|", {"$|w|2|", "$|w|1|", "$|w|4|"}},
+        {"a player's time-out pass", 2, "$|w|3|", {"", "", ""}},
         {"the end of a match", 1, "$|n|0|7 : 1 : 2 : 3|", {"", "", ""}},
         // The host's letters from a player, and what no client reads.
         {"a player deals", 2, "$|c|12|", {"", "", ""}},

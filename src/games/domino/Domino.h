@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "games/GameHost.h"
 #include "games/table/GameEnd.h"
@@ -73,6 +74,7 @@ class CDomino : public CGameEntry,
                 public table::DealEndGame,
                 public table::MessageGame,
                 public table::TableStateGame,
+                public table::SeatClockGame,
                 public CGameHost::HoverAreas {
 public:
     CDomino();
@@ -170,11 +172,11 @@ public:
     }
     // At the host a person's turn is decided by its watch (the turn's limit and a grace).
     int TurnTimeLeft() const override {
-        const table::TurnTime t = m_SeatWatch.Clock().Counted();
+        const table::TurnTime t = m_SeatClock.Counted();
         return t.seat ? t.remaining : m_TurnCountdown;
     }
     int TurnTimeLimit() const override {
-        const table::TurnTime t = m_SeatWatch.Clock().Counted();
+        const table::TurnTime t = m_SeatClock.Counted();
         return t.seat ? t.whole : m_TurnLimit;
     }
     void DrawLineArrows(CDC* dc);
@@ -230,11 +232,45 @@ public:
     // Why the move of the seat on turn from `from` is refused; empty when it is taken. A move of
     // another client that came before an own one came back is judged where the server put it.
     std::string RefusedFrom(const MoveFrom& from);
-    // This client's own move came back from the server (reported when none was on its way): the
-    // table holds it already.
-    bool OwnMoveBack(const MoveFrom& from, table::FieldReader& in);
     // The own draws, lays and passes on their way through the server.
     table::MovesOnTheirWay m_OwnMoves;
+    // A move as read, judged where the server's order puts it: a pass ('d'), a draw ('e': the
+    // tile), a lay ('f': index and end) from `from`, or the host's time-out move for the seat
+    // `named` ('w', 'v', 'u'; counted from 0 in this client's numbering).
+    struct ReceivedMove {
+        char letter = 0;
+        int x = 0, y = 0;
+        MoveFrom from{};
+        int named = -1;
+    };
+    void TakeMove(const ReceivedMove& m);
+    void ReceiveTimedOutMove(char letter, table::FieldReader& in);
+    // A deal's tiles have begun to come, its start ("b") not yet: the moves that come meanwhile
+    // wait for it (the host's deal to this client is not ordered among the others' moves).
+    bool m_bDealIncoming = false;
+    std::vector<ReceivedMove> m_HeldMoves;
+    void DealStartTaken();
+    // The table before this client's first own move still on its way: should the host's time-out
+    // move for this seat have been put before it, the table goes back to this and takes that.
+    struct TableCopy {
+        std::array<domino::TileFace, domino::kMaxTiles> boneyard{};
+        int boneyardCount = 0;
+        std::array<domino::TileFace, domino::kMaxTiles> line{};
+        int lineCount = 0, leftEnd = 0, rightEnd = 0;
+        std::array<std::array<domino::HandTile, domino::kMaxTiles>, domino::kSeats> hands{};
+        std::array<int, domino::kSeats> handCount{};
+        std::array<CPoint, domino::kMaxTiles> curPos{};
+        std::array<CPoint, domino::kMaxTiles> linePos{};
+        std::array<int, domino::kSeats> lastPlayMark{};
+        int onTurn = 0;
+    };
+    std::optional<TableCopy> m_BeforeOwnMove;
+    // Own moves that went out before such a time-out move and come back to be judged as any other.
+    int m_VoidOwnMoves = 0;
+    // A received move is being laid: nothing goes out for it.
+    bool m_bTakingMove = false;
+    void KeepTableBeforeOwnMove();
+    void ReturnToTableBeforeOwnMove();
     // Two pip fields of the set, with one report when either is not.
     std::optional<domino::TileFace> ReadTile(table::FieldReader& in);
     // The received forms of the deal and the moves, each move applied to the seat on turn.
@@ -382,9 +418,18 @@ public:
     bool m_bLocal = false;
     bool m_bWatchersPresent = false;
     std::array<bool, domino::kSeats> m_bSeatHuman{}; // by seat; entry 0 unused
-    // The host's watch of a person's seat on turn (the table kit's), once a second.
-    table::SeatWatch m_SeatWatch;
+    // The host's clock of a person's seat on turn (the table kit's), once a second: its first
+    // time-outs the host's time-out moves, the last takes the seat.
+    table::SeatClock m_SeatClock;
     void WatchPersonSeat();
+    // The person's seat on turn that the host counts (seat number from 1; 0: none).
+    int CountedSeat();
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // The host's time-out moves sent and not yet back from the server, and the watchers whose
+    // state waits for them.
+    int m_nTimeOutsOnTheirWay = 0;
+    std::vector<int> m_WatchersWaiting;
     std::array<bool, 5> m_bSeatJoined{};             // by seat + 1
     std::array<bool, domino::kSeats> m_bSeatReady{}; // by seat; entry 0 unused
     bool m_bLSent = false;
@@ -484,6 +529,8 @@ public:
     void OnUserLeft(const std::string& name);
     void OnJoinRequest(const std::string& name, int seatNumber);
     void OnTablePlayerName(const std::string& name);
+    // The server's word that a seat (by number) is a person's (on) or the computer's.
+    void OnSeatNotice(int seatNumber, bool on);
 
     // ---- the turn flow, the deal end and scoring (DominoFlow.cpp)
     void PlayStep() override;

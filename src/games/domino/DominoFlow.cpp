@@ -10,6 +10,7 @@
 #include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/domino/Domino.h"
+#include "platform/Log.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -254,7 +255,8 @@ table::DealEnd CDomino2Players::EndDeal() {
 }
 
 void CDomino2Players::PlayStep() {
-    if (m_SeatOnTurn < 0) return;
+    // The host's time-out move is taken where the server's order puts it: nothing before it.
+    if (m_SeatOnTurn < 0 || m_nTimeOutsOnTheirWay > 0) return;
     if (IsRoundOver()) {
         DealEndStep(true);
         return;
@@ -313,15 +315,51 @@ void CDomino2Players::PlayStep() {
     }
 }
 
+int CDomino::CountedSeat() {
+    if (!m_Online || !m_TableCreator || m_Watching || m_nTimeOutsOnTheirWay > 0) return 0;
+    const int seat = m_SeatOnTurn;
+    const bool person = seat >= 1 && seat < m_PlayerCount && seat < domino::kSeats && m_bSeatHuman[U(seat)];
+    return person && !IsRoundOver() ? seat + 1 : 0;
+}
+
 void CDomino::WatchPersonSeat() {
     if (!m_Online || !m_TableCreator || m_Watching) return;
-    const int seat = m_SeatOnTurn;
-    const bool person = seat >= 1 && seat < domino::kSeats && m_bSeatHuman[U(seat)] && !IsRoundOver();
-    const std::string progress = std::to_string(seat) + "|" + std::to_string(m_nBoneyardCount) + "|" + WatcherStateList();
+    m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
     // A pause stretches the turn.
-    m_SeatWatch.Tick(person ? seat + 1 : 0, progress, std::max(m_TurnLimit, m_TurnCountdown), [this](int hostSeat) {
-        SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(hostSeat)])));
-    });
+    if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
+    m_SeatClock.Follow(CountedSeat());
+    m_SeatClock.Tick(*this);
+}
+
+void CDomino::TimeOutSeat(int seat, int count) {
+    const int s = seat - 1;
+    if (CountedSeat() != seat) return;
+    platform::Log("domino", "the time of seat " + std::to_string(seat) + " ran out (" +
+                                std::to_string(count) + "): the host moves for it");
+    // The seat's own time-out move: the first tile that fits (end 1 first), else a draw, else a
+    // pass. It is taken here too only where the server's order puts it.
+    const std::string named = std::to_string(seat);
+    std::string text;
+    MarkPlayableTiles(s);
+    for (int i = 0; i < m_nHandCount[U(s)] && text.empty(); ++i)
+        for (int end = domino::kLeftEnd; end <= domino::kRightEnd && text.empty(); ++end)
+            if (CanPlayTileAt(s, i, end))
+                text = "$|u|" + named + "|" + std::to_string(i) + "|" + std::to_string(end);
+    if (text.empty() && BoneyardNotEmpty()) {
+        const domino::TileFace& t = m_Boneyard[U(Random(m_nBoneyardCount))];
+        text = "$|v|" + named + "|" + std::to_string(t.a) + "|" + std::to_string(t.b);
+    }
+    if (text.empty()) text = "$|w|" + named;
+    ++m_nTimeOutsOnTheirWay;
+    SendGame(text);
+}
+
+void CDomino::RemoveSeat(int seat) {
+    if (seat < 2 || seat > m_PlayerCount || !m_bSeatHuman[U(seat - 1)]) return;
+    // The server's word that he left reaches every client in the same order; the host's computer
+    // plays on from there.
+    platform::Log("domino", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
+    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
 }
 
 void CDomino2Players::TurnClockTick() {
@@ -388,7 +426,7 @@ table::DealEnd CDomino4Players::EndDeal() {
 }
 
 void CDomino4Players::PlayStep() {
-    if (m_SeatOnTurn < 0) return;
+    if (m_SeatOnTurn < 0 || m_nTimeOutsOnTheirWay > 0) return;
     if (IsRoundOver()) {
         DealEndStep(false);
         return;

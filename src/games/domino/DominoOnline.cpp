@@ -49,6 +49,9 @@ constexpr table::Letter kDomino2Letters[] = {
     {'q', 1},
     {'r', 2},
     {'t', 0},
+    {'u', 3},
+    {'v', 3},
+    {'w', 1},
 };
 
 // Four players: the host hears the first deal's start too (it deals then); a seat request names
@@ -74,6 +77,9 @@ constexpr table::Letter kDomino4Letters[] = {
     {'r', 4},
     {'s', 2, table::Receiver::NotHost, "seat name"},
     {'t', 0},
+    {'u', 3},
+    {'v', 3},
+    {'w', 1},
 };
 
 std::string DominoTileText(const domino::TileFace& t) {
@@ -267,6 +273,12 @@ void CDomino::ApplyStagedState() {
     m_nScore[1] = st.scores[1];
     m_nDragTile = -1;
     m_bLSent = true;
+    // The state holds the whole deal and every move the host took before it.
+    m_bDealIncoming = false;
+    m_HeldMoves.clear();
+    m_OwnMoves.Clear();
+    m_BeforeOwnMove.reset();
+    m_VoidOwnMoves = 0;
     if (!m_bStagingJoiner) {
         m_Name[1] = st.names[1];
         m_Name[2] = st.names[2];
@@ -340,12 +352,6 @@ std::optional<CDomino::MoveFrom> CDomino::ReadMoveFrom(table::FieldReader& in) {
     return MoveFrom{*sender, *host};
 }
 
-bool CDomino::OwnMoveBack(const MoveFrom& from, table::FieldReader& in) {
-    if (m_Watching || from.sender != 1) return false;
-    if (!m_OwnMoves.CameBack()) in.Report("own move back that was never sent dropped");
-    return true;
-}
-
 std::string CDomino::RefusedFrom(const MoveFrom& from) {
     const int sender = from.sender;
     // Before an own move the seat on turn was one this client moves.
@@ -405,73 +411,199 @@ void CDomino::ReceiveDealtTile(table::FieldReader& in) {
         if (m_nHandCount[U(seat)] >= domino::kDealtTiles) continue;
         if (!TakeFromBoneyard(seat, *a, *b))
             in.Report("dealt tile not in the boneyard: " + std::to_string(*a) + std::to_string(*b));
+        else if (!m_TableCreator)
+            m_bDealIncoming = true;
         return;
     }
     if (!AppendFromBoneyard(*a, *b)) {
         in.Report("start tile not in the boneyard: " + std::to_string(*a) + std::to_string(*b));
         return;
     }
+    if (!m_TableCreator) m_bDealIncoming = true;
     if (m_PlayerCount == 2) m_TurnCountdown = m_TurnLimit;
 }
 
 void CDomino::ReceiveDrawnTile(table::FieldReader& in) {
     const auto tile = ReadTile(in);
     const auto from = ReadMoveFrom(in);
-    if (!tile || !from || OwnMoveBack(*from, in)) return;
-    const auto a = &tile->a, b = &tile->b;
-    if (const std::string why = RefusedFrom(*from); !why.empty()) {
-        in.Report("draw refused: " + why);
-        return;
-    }
-    const int seat = m_SeatOnTurn;
-    if (const std::string why = DrawRefusal(seat, *a, *b); !why.empty()) {
-        in.Report("draw refused: " + why);
-        return;
-    }
-    TakeFromBoneyard(seat, *a, *b);
-    if (m_SoundOn == 1) m_Sound.Play(0, "center", 0, 0);
-    RepaintHand(seat);
-    DominoRearmPlayTimer(m_pView);
-    AdvanceTurn();
-    m_TurnCountdown = m_TurnLimit;
+    if (!tile || !from) return;
+    TakeMove({'e', tile->a, tile->b, *from});
 }
 
 void CDomino::ReceivePlayedTile(table::FieldReader& in) {
     const auto index = in.Number(0, domino::kMaxTiles - 1, "tile index");
     const auto end = in.Number(domino::kLeftEnd, domino::kRightEnd, "end");
     const auto from = ReadMoveFrom(in);
-    if (!index || !end || !from || OwnMoveBack(*from, in)) return;
-    if (const std::string why = RefusedFrom(*from); !why.empty()) {
-        in.Report("lay refused: " + why);
-        return;
-    }
-    const int seat = m_SeatOnTurn;
-    if (const std::string why = LayRefusal(seat, *index, *end); !why.empty() ||
-                                                              !PlayTileWithSound(seat, *index + 1, *end)) {
-        in.Report("lay refused: " + why);
-        return;
-    }
-    if (!m_strPausedBy.empty()) {
-        m_strPausedBy.clear();
-        if (m_pView) m_pView->InvalidateTableRect(kDominoPauseBox, false);
-    }
-    RepaintHand(seat);
-    AdvanceTurn();
-    m_TurnCountdown = m_TurnLimit;
+    if (!index || !end || !from) return;
+    TakeMove({'f', *index, *end, *from});
 }
 
 void CDomino::ReceivePass(table::FieldReader& in) {
     const auto from = ReadMoveFrom(in);
-    if (!from || OwnMoveBack(*from, in)) return;
-    if (const std::string why = RefusedFrom(*from); !why.empty()) {
-        in.Report("pass refused: " + why);
+    if (!from) return;
+    TakeMove({'d', 0, 0, *from});
+}
+
+void CDomino::ReceiveTimedOutMove(char letter, table::FieldReader& in) {
+    // The host's own letter: the server lets only the host send it, and turns the seat it names.
+    const auto seat = in.Number(1, m_PlayerCount, "time-out seat");
+    ReceivedMove m;
+    m.letter = letter;
+    if (letter == 'u') {
+        const auto index = in.Number(0, domino::kMaxTiles - 1, "tile index");
+        const auto end = in.Number(domino::kLeftEnd, domino::kRightEnd, "end");
+        if (!index || !end) return;
+        m.x = *index;
+        m.y = *end;
+    } else if (letter == 'v') {
+        const auto tile = ReadTile(in);
+        if (!tile) return;
+        m.x = tile->a;
+        m.y = tile->b;
+    }
+    if (!seat) return;
+    m.named = *seat - 1;
+    TakeMove(m);
+    if (m_TableCreator && m_nTimeOutsOnTheirWay == 0 && !m_WatchersWaiting.empty()) {
+        std::vector<int> waiting;
+        waiting.swap(m_WatchersWaiting);
+        for (const int n : waiting)
+            SendTableState(n);
+    }
+}
+
+void CDomino::DealStartTaken() {
+    m_bDealIncoming = false;
+    std::vector<ReceivedMove> held;
+    held.swap(m_HeldMoves);
+    for (const ReceivedMove& m : held)
+        TakeMove(m);
+}
+
+void CDomino::KeepTableBeforeOwnMove() {
+    if (!m_Online || m_Watching || m_TableCreator || m_OwnMoves.Any()) return;
+    TableCopy& c = m_BeforeOwnMove.emplace();
+    c.boneyard = m_Boneyard;
+    c.boneyardCount = m_nBoneyardCount;
+    c.line = m_Line;
+    c.lineCount = m_nLineCount;
+    c.leftEnd = m_nLeftEnd;
+    c.rightEnd = m_nRightEnd;
+    c.hands = m_Hand;
+    c.handCount = m_nHandCount;
+    c.curPos = m_CurPos;
+    c.linePos = m_LinePos;
+    c.lastPlayMark = m_nLastPlayMark;
+    c.onTurn = m_SeatOnTurn;
+}
+
+void CDomino::ReturnToTableBeforeOwnMove() {
+    const TableCopy& c = *m_BeforeOwnMove;
+    m_Boneyard = c.boneyard;
+    m_nBoneyardCount = c.boneyardCount;
+    m_Line = c.line;
+    m_nLineCount = c.lineCount;
+    m_nLeftEnd = c.leftEnd;
+    m_nRightEnd = c.rightEnd;
+    m_Hand = c.hands;
+    m_nHandCount = c.handCount;
+    m_CurPos = c.curPos;
+    m_LinePos = c.linePos;
+    m_nLastPlayMark = c.lastPlayMark;
+    m_SeatOnTurn = c.onTurn;
+    m_nDragTile = -1;
+    m_BeforeOwnMove.reset();
+    // What this client sent since comes back to be judged where the server put it.
+    while (m_OwnMoves.CameBack())
+        ++m_VoidOwnMoves;
+    if (m_pView) m_pView->Invalidate(true);
+}
+
+void CDomino::TakeMove(const ReceivedMove& m) {
+    const char* const kind = m.letter == 'f' || m.letter == 'u'   ? "lay"
+                             : m.letter == 'e' || m.letter == 'v' ? "draw"
+                                                                  : "pass";
+    const bool timedOut = m.named >= 0;
+    const std::string refused = ReportTag() + (timedOut ? "time-out " : "") + kind + " refused: ";
+    if (m_bDealIncoming && !m_TableCreator) {
+        if (m_HeldMoves.size() < 64)
+            m_HeldMoves.push_back(m);
+        else
+            ReportGameMessage(refused + "too many moves before the deal's start");
         return;
     }
-    if (const std::string why = PassRefusal(m_SeatOnTurn); !why.empty()) {
-        in.Report("pass refused: " + why);
+    if (!timedOut) {
+        if (!m_Watching && m.from.sender == 1) {
+            // The own move back: the table holds it already, unless a time-out move came first.
+            if (m_VoidOwnMoves > 0) {
+                --m_VoidOwnMoves;
+            } else {
+                if (!m_OwnMoves.CameBack())
+                    ReportGameMessage(ReportTag() + "own move back that was never sent dropped");
+                if (!m_OwnMoves.Any()) m_BeforeOwnMove.reset();
+                return;
+            }
+        }
+        if (const std::string why = RefusedFrom(m.from); !why.empty()) {
+            ReportGameMessage(refused + why);
+            return;
+        }
+    } else {
+        // Only the host sends it: at the host this is its own, back at its place.
+        if (m_TableCreator && m_nTimeOutsOnTheirWay > 0) --m_nTimeOutsOnTheirWay;
+        // Judged where the server put it: before an own move still on its way, the seat then on turn.
+        const bool before = !m_Watching && m_OwnMoves.Any();
+        const int onTurn = before ? m_OwnMoves.SeatOnTurn() : m_SeatOnTurn;
+        if (onTurn < 0 || onTurn >= m_PlayerCount || m.named != onTurn) {
+            ReportGameMessage(refused + "seat " + std::to_string(m.named + 1) + " is not on turn");
+            return;
+        }
+        if (!before && IsRoundOver()) {
+            ReportGameMessage(refused + "the deal is over");
+            return;
+        }
+        if (before) {
+            // It names this client's own seat, whose own move the server put after it.
+            if (!m_BeforeOwnMove || m_BeforeOwnMove->onTurn != m.named) {
+                ReportGameMessage(refused + "this client's own move went first");
+                return;
+            }
+            ReturnToTableBeforeOwnMove();
+        }
+    }
+    const int seat = m_SeatOnTurn;
+    std::string why = m.letter == 'e' || m.letter == 'v'   ? DrawRefusal(seat, m.x, m.y)
+                      : m.letter == 'f' || m.letter == 'u' ? LayRefusal(seat, m.x, m.y)
+                                                           : PassRefusal(seat);
+    if (why.empty() && (m.letter == 'f' || m.letter == 'u')) {
+        m_bTakingMove = true;
+        const bool laid = PlayTileWithSound(seat, m.x + 1, m.y);
+        m_bTakingMove = false;
+        if (!laid) why = "the tile does not go there";
+    }
+    if (!why.empty()) {
+        ReportGameMessage(refused + why);
         return;
     }
-    DominoRearmPlayTimer(m_pView);
+    if (m.letter == 'e' || m.letter == 'v') {
+        TakeFromBoneyard(seat, m.x, m.y);
+        if (m_SoundOn == 1) m_Sound.Play(0, "center", 0, 0);
+        RepaintHand(seat);
+        DominoRearmPlayTimer(m_pView);
+    } else if (m.letter == 'f' || m.letter == 'u') {
+        if (!m_strPausedBy.empty()) {
+            m_strPausedBy.clear();
+            if (m_pView) m_pView->InvalidateTableRect(kDominoPauseBox, false);
+        }
+        RepaintHand(seat);
+    } else {
+        DominoRearmPlayTimer(m_pView);
+    }
+    // The seat's person acted himself: his run of time-outs at the host is over.
+    if (m_TableCreator && !timedOut) {
+        m_SeatClock.Restart();
+        m_SeatClock.ClearTimeouts(seat + 1);
+    }
     AdvanceTurn();
     m_TurnCountdown = m_TurnLimit;
 }
@@ -526,10 +658,17 @@ void CDomino::OnLetter(char letter, table::FieldReader& in) {
     case 'f':
         ReceivePlayedTile(in);
         break;
+    case 'u':
+    case 'v':
+    case 'w':
+        ReceiveTimedOutMove(letter, in);
+        break;
     case 'l': {
         const std::string f = in.Text();
         if (f == "1") {
             m_TableCreator = true;
+            // The old host's deal stopped short: what waited for it is judged now, as the others do.
+            if (m_bDealIncoming) DealStartTaken();
             // The table the server keeps has no seat dialog: every seat nobody named is the new
             // host's computer (a joiner's seat names go out with these).
             for (int k = 2; k <= m_PlayerCount && k <= domino::kSeats; ++k)
@@ -599,25 +738,27 @@ void CDomino2Players::OnTableLetter(char letter, table::FieldReader& in) {
         }
         m_TurnCountdown = m_TurnLimit;
         if (m_Watching && m_pView) m_pView->Invalidate(true);
+        DealStartTaken();
         break;
     }
     case 'g':
         OnUserLeft(in.Name(12));
         break;
     case 'h':
-        m_bSeatReady[1] = true;
+        table::TakeReadyNotice(letter, 'h', 1, 1, m_bSeatReady);
         break;
-    case 'i': {
-        const auto n = in.Number(0, 999, "watcher");
-        if (!n) break;
-        if (!table::ServesWatcherState(m_pView, m_TableCreator, m_Watching)) {
-            in.Report("table state request at a client that is not the host dropped");
-            break;
-        }
-        m_bWatchersPresent = true;
-        SendTableState(*n);
+    case 'i':
+        table::ReceiveWatcherRequest(in, m_pView, m_TableCreator, m_Watching, "table state request",
+                                     [this](int n) {
+                                         m_bWatchersPresent = true;
+                                         // The server gives him none of this host's letters before his state:
+                                         // a time-out move still on its way goes into it once it is back.
+                                         if (m_nTimeOutsOnTheirWay > 0)
+                                             m_WatchersWaiting.push_back(n);
+                                         else
+                                             SendTableState(n);
+                                     });
         break;
-    }
     case 'j': {
         const auto list = in.Text(kDominoWatcherState);
         if (!list) break;
@@ -626,22 +767,18 @@ void CDomino2Players::OnTableLetter(char letter, table::FieldReader& in) {
         TakeState(*list, false);
         break;
     }
-    case 'k': {
-        const std::string f = in.Text();
-        if (f == "2")
-            m_bSeatHuman[1] = false;
-        else if (f == "5")
-            m_bSeatHuman[1] = true;
+    case 'k':
+    case 'o':
+        // The one other seat is seat 2.
+        table::ReceiveSeatNotice(
+            letter, in,
+            [this](int seat, bool on) {
+                if (seat == 2) m_bSeatHuman[1] = on;
+            },
+            [this](int seat, bool on) {
+                if (seat == 2) m_bSeatReady[1] = on;
+            });
         break;
-    }
-    case 'o': {
-        const std::string f = in.Text();
-        if (f == "2")
-            m_bSeatReady[1] = false;
-        else if (f == "5")
-            m_bSeatReady[1] = true;
-        break;
-    }
     case 'p': {
         const std::string name = in.Name(12);
         const std::string rating = table::CleanName(in.Text(), 30);
@@ -771,6 +908,7 @@ void CDomino4Players::OnTableLetter(char letter, table::FieldReader& in) {
         } else {
             in.Report("first seat out of range: " + table::Quoted(f));
         }
+        DealStartTaken();
         break;
     }
     case 'g':
@@ -779,33 +917,14 @@ void CDomino4Players::OnTableLetter(char letter, table::FieldReader& in) {
     case 'h':
     case 'i':
     case 'j':
-        m_bSeatReady[U(letter - 'h' + 1)] = true;
+        table::TakeReadyNotice(letter, 'h', 3, 1, m_bSeatReady);
         break;
     case 'k':
-    case 'o': {
-        const std::string f = in.Text();
-        const auto notice = table::ReadPlaceNotice(f);
-        if (!notice) break;
-        const int seatNumber = notice->seat;
-        const bool on = notice->person;
-        const auto seat = U(seatNumber - 1);
-        if (letter == 'o') {
-            m_bSeatReady[seat] = on;
-            break;
-        }
-        if (!on) {
-            m_bSeatHuman[seat] = false;
-            m_bSeatTaken[U(seatNumber)] = false;
-            break;
-        }
-        if (m_TableCreator && m_bSeatJoined[U(seatNumber)] && m_SeatOnTurn >= 0 && !IsRoundOver()) {
-            // Seated after this host dealt on: its computer plays this deal out, the person the next.
-            m_bSeatTaken[U(seatNumber)] = true;
-            break;
-        }
-        SeatTakenPerson(seatNumber);
+    case 'o':
+        table::ReceiveSeatNotice(
+            letter, in, [this](int seatNumber, bool on) { OnSeatNotice(seatNumber, on); },
+            [this](int seatNumber, bool on) { m_bSeatReady[U(seatNumber - 1)] = on; });
         break;
-    }
     case 'p': {
         const std::string name = in.Name(12);
         const std::string seat = in.Text();
@@ -833,6 +952,21 @@ void CDomino4Players::OnTableLetter(char letter, table::FieldReader& in) {
         in.Missed(letter);
         break;
     }
+}
+
+void CDomino4Players::OnSeatNotice(int seatNumber, bool on) {
+    const auto seat = U(seatNumber - 1);
+    if (!on) {
+        m_bSeatHuman[seat] = false;
+        m_bSeatTaken[U(seatNumber)] = false;
+        return;
+    }
+    if (m_TableCreator && m_bSeatJoined[U(seatNumber)] && m_SeatOnTurn >= 0 && !IsRoundOver()) {
+        // Seated after this host dealt on: its computer plays this deal out, the person the next.
+        m_bSeatTaken[U(seatNumber)] = true;
+        return;
+    }
+    SeatTakenPerson(seatNumber);
 }
 
 void CDomino::SeatTakenPerson(int seatNumber) {

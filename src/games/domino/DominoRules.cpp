@@ -70,6 +70,7 @@ bool CDomino::CanTakeInto(int seat) const {
 
 void CDomino::DrawFromBoneyard(int seat, bool quiet) {
     if (m_nBoneyardCount == 0 || !CanTakeInto(seat)) return;
+    if (!quiet && MoveIsSent(seat)) KeepTableBeforeOwnMove();
     const domino::TileFace t = TakeBoneyardEntry(Random(m_nBoneyardCount));
     AppendToHand(seat, t);
     InvalidateBoneyard();
@@ -193,6 +194,9 @@ bool CDomino::PlayTile(int seat, int index, int end) {
         if (m_pView) m_pView->ReportToServer("!prov()");
         return false;
     }
+    // A received lay (the host's time-out move for this very seat among them) is not sent again.
+    const bool sent = MoveIsSent(seat) && !m_bTakingMove;
+    if (sent) KeepTableBeforeOwnMove();
     auto& hand = m_Hand[U(seat)];
     const domino::HandTile h = hand[U(index)];
     domino::TileFace laid{h.a, h.b};
@@ -206,7 +210,7 @@ bool CDomino::PlayTile(int seat, int index, int end) {
     --m_nHandCount[U(seat)];
     m_nLastPlayMark[U(seat)] = m_nLineCount;
     if (m_Online && !m_Watching) {
-        if (MoveIsSent(seat)) SendGame("$|l|" + std::to_string(index) + "|" + std::to_string(end));
+        if (sent) SendGame("$|l|" + std::to_string(index) + "|" + std::to_string(end));
         m_TurnCountdown = m_TurnLimit;
     }
     if (m_pView) {
@@ -367,7 +371,10 @@ void CDomino::ExtendSlotRows(int seat) {
 void CDomino::SendGame(const std::string& msg) {
     if (!m_pView) return;
     // A draw, a lay or a pass comes back from the server at its place among the others' moves.
-    if (!m_Watching && (msg.rfind("$|k|", 0) == 0 || msg.rfind("$|l|", 0) == 0 || msg == "$|m" || msg == "$|m|"))
+    if (!m_Watching && (msg.rfind("$|k|", 0) == 0 || msg.rfind("$|l|", 0) == 0 || msg == "$|m" || msg == "$|m|")) {
+        // A lay and a draw kept the table before they changed it; a pass changes it only after.
+        if (msg[2] == 'm') KeepTableBeforeOwnMove();
         m_OwnMoves.Sent(m_SeatOnTurn);
+    }
     m_pView->SendGame(msg);
 }

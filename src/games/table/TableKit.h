@@ -10,6 +10,8 @@
 //   seat request (an ignored user turned away, the question, the ignore list; whole, with the
 //   game's steps as table::SeatRequests hooks, at the four-seat tables that seat a person through
 //   their state); a game's start and its colour set;
+// - SeatNotices.h: the server's word on a seat (ready, its person or the computer) and a watcher's
+//   request for the state, read alike, each game's own steps as callbacks;
 // - Flight.h: the flying-card step;
 // - Index.h: U, a seat, slot or card number as an array index;
 // - ChipTable.h: what the chip tables share (the strict money reader, seat lists and names);
@@ -51,6 +53,7 @@
 #include "games/table/Messages.h"
 #include "games/table/Seating.h"
 #include "games/table/SeatClock.h"
+#include "games/table/SeatNotices.h"
 #include "games/table/Senders.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"
