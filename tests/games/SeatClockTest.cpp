@@ -89,34 +89,6 @@ TEST(SeatClock, TheSeatsOwnActionEndsItsRunAndAnotherSeatStartsAFullCount) {
     EXPECT_TRUE(SeatClockRun(clock, log, 100).empty());
 }
 
-// The watch of the games whose every client judges the moves: only a turn that stands still for
-// the limit and the grace takes the seat, once, with the person's name.
-TEST(SeatWatch, ATurnThatStandsStillTakesTheSeatAndAnyProgressStartsTheCountAgain) {
-    table::SeatWatch watch;
-    std::vector<int> removed;
-    const std::function<void(int)> remove = [&removed](int seat) { removed.push_back(seat); };
-    const int whole = 10 + table::SeatClock::kGrace;
-    for (int i = 0; i < whole - 1; ++i)
-        watch.Tick(2, "a", 10, remove);
-    EXPECT_TRUE(removed.empty());
-    // The table moved on (his own time-out move, say): a whole count again.
-    for (int i = 0; i < whole - 1; ++i)
-        watch.Tick(2, "b", 10, remove);
-    EXPECT_TRUE(removed.empty());
-    watch.Tick(2, "b", 10, remove);
-    EXPECT_EQ(removed, std::vector<int>{2});
-    EXPECT_EQ(watch.Clock().Seat(), 0);
-    // The next turn of his, or nobody's, starts afresh; a longer limit (a pause) waits longer.
-    removed.clear();
-    for (int i = 0; i < 3 * whole; ++i)
-        watch.Tick(0, "c", 10, remove);
-    for (int i = 0; i < whole; ++i)
-        watch.Tick(3, "d", 180, remove);
-    EXPECT_TRUE(removed.empty());
-    EXPECT_EQ(watch.Clock().Seat(), 3);
-    EXPECT_EQ(table::RemoveSeatText("ann"), "$|x|ann");
-}
-
 // The Ludo host counts a person's seat alone: its time-out move goes out once the limit and the
 // grace are over; a computer's seat, or the host's own, is never counted.
 TEST(SeatClock, TheLudoHostCountsAPersonsSeatAloneAndPlaysItsTimeOut) {

@@ -67,25 +67,6 @@ void SeatClock::Tick(SeatClockGame& game) {
     game.TimeOutSeat(seat, count);
 }
 
-void SeatWatch::Tick(int seat, const std::string& progress, int limit, const std::function<void(int)>& remove) {
-    // One run out takes the seat: the person's own time-outs are moves, and any move moves the table.
-    m_Clock.Configure(limit, 1);
-    const std::size_t stamp = std::hash<std::string>{}(progress);
-    if (stamp != m_Progress || seat != m_Clock.Seat()) {
-        m_Progress = stamp;
-        m_Clock.Follow(0);
-    }
-    m_Clock.Follow(seat);
-    m_Remove = &remove;
-    m_Clock.Tick(*this);
-    m_Remove = nullptr;
-}
-
-void SeatWatch::RemoveSeat(int seat) {
-    platform::Log("table", "seat " + std::to_string(seat) + " taken from its person: the turn stood still");
-    if (m_Remove && *m_Remove) (*m_Remove)(seat);
-}
-
 std::string RemoveSeatText(const std::string& name) {
     return "$|x|" + name;
 }

@@ -68,28 +68,7 @@ private:
     std::array<int, kMaxSeats + 1> m_Timeouts{};
 };
 
-// The host's watch of a person's seat where the table's own game judges every client's moves alike:
-// the seat's own program plays its time-outs, and every action taken moves the table on; a seat
-// whose turn stands still for the limit and the grace is taken from its person through the server
-// ("$|x|" + his name), whose word that he left reaches every client in the same order, and the
-// host's computer plays on. Once a second at the host.
-class SeatWatch : private SeatClockGame {
-public:
-    // `seat`: the person's seat on turn in the host's numbering (0: none); `progress`: a text that
-    // changes with every action taken at the table (its state for watchers); `limit`: the turn's
-    // time in seconds; `remove`: sends the removal of the seat's person.
-    void Tick(int seat, const std::string& progress, int limit, const std::function<void(int)>& remove);
-    const SeatClock& Clock() const { return m_Clock; }
-
-private:
-    void TimeOutSeat(int, int) override {}
-    void RemoveSeat(int seat) override;
-    SeatClock m_Clock;
-    std::size_t m_Progress = 0;
-    const std::function<void(int)>* m_Remove = nullptr;
-};
-
-// The removal of a seat's person by the host, as SeatWatch sends it.
+// The removal of a seat's person by the host, as the host's clock sends it at the last time-out.
 std::string RemoveSeatText(const std::string& name);
 
 } // namespace table
