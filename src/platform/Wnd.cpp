@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -129,6 +130,21 @@ void EnsureSurfaceSize(Bridge& b, QWidget* device) {
     b.surface.erase = true;
 }
 
+// The copy a partial update paints on. It is kept for the next one: a fresh window-sized image an
+// update costs an allocation and the faulting-in of every page (most of a table's drawing time under
+// the sanitizers); one still held by a device context from earlier is left to it.
+static std::shared_ptr<QImage> PartialCopy(Surface& s, const QImage& img) {
+    auto& copy = s.scratch;
+    if (!copy || copy.use_count() > 1 || copy->size() != img.size() || copy->format() != img.format() ||
+        copy->bytesPerLine() != img.bytesPerLine()) {
+        copy = std::make_shared<QImage>(img.copy());
+        return copy;
+    }
+    std::memcpy(copy->bits(), img.constBits(), static_cast<std::size_t>(img.sizeInBytes()));
+    copy->setDevicePixelRatio(img.devicePixelRatio());
+    return copy;
+}
+
 void RenderDirty(Bridge& b, bool always) {
     QWidget* dev = b.PaintTarget();
     if (!dev) return;
@@ -143,7 +159,7 @@ void RenderDirty(Bridge& b, bool always) {
     // A partial update paints the whole window on a copy and keeps only the invalid part, so what
     // lies outside it (GetDC drawings included) stays as it was.
     bool whole = region.rectCount() == 1 && region.boundingRect() == full;
-    std::shared_ptr<QImage> target = whole ? img : std::make_shared<QImage>(img->copy());
+    std::shared_ptr<QImage> target = whole ? img : PartialCopy(b.surface, *img);
     if (erase) {
         QPainter p(target.get());
         p.setClipRegion(region);

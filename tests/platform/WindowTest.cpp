@@ -184,6 +184,38 @@ TEST(Window, AClientDCTakenWhilePaintingDrawsWithThePaint) {
     EXPECT_EQ(testkit::WindowPixel(w, 2, 2), RGB(0, 0, 0)) << "a partial paint too";
 }
 
+// Paints only a stripe along its top, so a repaint without erasing keeps the rest of its area.
+struct TopStripe : CWnd {
+    COLORREF stripe = RGB(0, 0, 0);
+    void OnPaint(CDC& dc) override { dc.FillSolidRect(CRect(0, 0, 60, 2), stripe); }
+};
+
+TEST(Window, EachPartialUpdateStartsFromThePictureAsItStandsThen) {
+    TopStripe w;
+    ASSERT_TRUE(w.CreateChild(nullptr, CRect(0, 0, 60, 40), 1));
+    w.Invalidate();
+    w.UpdateWindow();
+    auto dc = w.GetDC();
+    dc->FillSolidRect(CRect(0, 10, 60, 20), RGB(0, 0, 255));
+    dc.reset();
+    w.stripe = RGB(0, 160, 0);
+    w.InvalidateRect(CRect(0, 0, 30, 40), false);
+    w.UpdateWindow();
+    EXPECT_EQ(testkit::WindowPixel(w, 5, 0), RGB(0, 160, 0));
+    EXPECT_EQ(testkit::WindowPixel(w, 5, 15), RGB(0, 0, 255));
+    // A drawing between two partial updates is what the second one starts from.
+    dc = w.GetDC();
+    dc->FillSolidRect(CRect(0, 10, 60, 20), RGB(255, 255, 0));
+    dc.reset();
+    w.stripe = RGB(160, 0, 0);
+    w.InvalidateRect(CRect(0, 0, 40, 40), false);
+    w.UpdateWindow();
+    EXPECT_EQ(testkit::WindowPixel(w, 5, 0), RGB(160, 0, 0));
+    EXPECT_EQ(testkit::WindowPixel(w, 5, 15), RGB(255, 255, 0));
+    EXPECT_EQ(testkit::WindowPixel(w, 50, 0), RGB(0, 0, 0)) << "outside both updates";
+    EXPECT_EQ(testkit::WindowPixel(w, 50, 15), RGB(255, 255, 0));
+}
+
 TEST(Window, AnExceptionWhilePaintingDropsThatPaintOnly) {
     LogCapture log;
     Recorder w;

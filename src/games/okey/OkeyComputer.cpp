@@ -547,7 +547,7 @@ void COKEY::RecordLeaf(const int* t, int n) {
 }
 
 bool COKEY::TryMeld(const int* t, int n, const int* meld, int m, bool& searched) {
-    std::array<int, 16> rest{};
+    std::array<int, 16> rest; // the first nr places are read
     std::array<bool, 16> used{};
     for (int i = 0; i < m; ++i) {
         bool found = false;
@@ -588,7 +588,8 @@ void COKEY::FindLeftovers(int* t, int n) {
         EmitLeaf(t, n, false);
         return;
     }
-    std::sort(t, t + n);
+    // What a meld leaves of a sorted set is sorted already.
+    if (!std::is_sorted(t, t + n)) std::sort(t, t + n);
     okey::LeftoverCache& cache = *m_leftoverCache;
     // A set searched before: its leaves again, unless a finish is wanted and it has one (the
     // finish's melds come from the search itself).
@@ -596,7 +597,7 @@ void COKEY::FindLeftovers(int* t, int n) {
         const int first = e->first, count = e->count;
         for (int k = 0; k < count; ++k) {
             const okey::LeftoverCache::Leaf& leaf = cache.arena[U(first + k)];
-            std::array<int, 15> tiles{};
+            std::array<int, 15> tiles; // the first size places are read
             const int size = leaf[0] == okey::LeftoverCache::kZeroLeaf ? 0 : leaf[0];
             for (int i = 0; i < size; ++i)
                 tiles[U(i)] = leaf[U(i + 1)];
@@ -609,9 +610,10 @@ void COKEY::FindLeftovers(int* t, int n) {
     cache.End(t, n, !stopped);
 }
 
+// t is sorted (FindLeftovers sorts it): a run's next tile is looked for from where it would stand.
 bool COKEY::SearchLeftovers(int* t, int n) {
     const int wilds = OkeyCountIf(t, n, kWild);
-    auto among = [&](int v) { return OkeyCountIf(t, n, v) > 0; };
+    auto among = [&](int v) { return std::binary_search(t, t + n, v); };
     bool found = false;
     // Melds of at least three from the front of a candidate; true when the search is to stop.
     auto tryPrefixes = [&](const int* meld, int len) {
@@ -622,27 +624,35 @@ bool COKEY::SearchLeftovers(int* t, int n) {
     constexpr int kRunRoom = 96;
     for (int s = 0; s < n; ++s) {
         if (t[s] == kWild) continue;
-        std::array<int, kRunRoom> run{};
+        // Only the first len places are ever read.
+        std::array<int, kRunRoom> run;
         int len = 1;
         run[0] = t[s];
         int w = wilds;
         for (int pass = 0; pass < 5; ++pass) {
             bool appended = false;
             const bool fromOne = okey::Number(run[0]) == 1;
-            for (int i = 0; i < n && len < kRunRoom - 2; ++i) {
+            const int wrapTo = okey::Colour(run[0]) * 100 + 1;
+            int last = run[U(len - 1)];
+            int lastNumber = okey::Number(last);
+            // Below the tile after the last (or the colour's one, where a thirteen may wrap to it) no
+            // tile joins; past both, none joins later in the pass.
+            const bool wraps = !fromOne && lastNumber == 13;
+            for (int i = static_cast<int>(std::lower_bound(t, t + n, wraps ? wrapTo : last + 1) - t);
+                 i < n && len < kRunRoom - 2; ++i) {
                 const int y = t[i];
-                const int last = run[U(len - 1)];
-                const bool joins =
-                    fromOne ? y == last + 1
-                            : (y == last + 1 && okey::Number(last) != 1) ||
-                                  (okey::Number(last) == 13 && y == okey::Colour(run[0]) * 100 + 1);
+                const bool joins = fromOne ? y == last + 1
+                                           : (y == last + 1 && lastNumber != 1) || (lastNumber == 13 && y == wrapTo);
                 if (joins) {
                     run[U(len++)] = y;
+                    last = y;
+                    lastNumber = okey::Number(y);
                     appended = true;
+                } else if (y > last + 1 && (fromOne || lastNumber != 13 || y > wrapTo)) {
+                    break;
                 }
             }
             if (appended || w <= 0 || len >= kRunRoom - 2) continue;
-            const int last = run[U(len - 1)];
             if (fromOne) {
                 run[U(len++)] = last + 1;
                 --w;

@@ -54,6 +54,8 @@ struct Surface {
     QColor background = Qt::white;
     // While OnPaint runs on a partial update, GetDC draws where OnPaint draws.
     std::shared_ptr<QImage> painting;
+    // What a partial update paints on, kept from one to the next.
+    std::shared_ptr<QImage> scratch;
 };
 
 class Bridge {
