@@ -498,25 +498,18 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'k':
-    case 'o': {
-        const std::string f = in.Text();
-        const auto notice = table::ReadPlaceNotice(f);
-        if (!notice) {
-            in.Report(std::string(1, letter) + " code out of range: " + table::Quoted(f));
-            break;
-        }
-        const auto u = U(notice->seat);
-        if (letter == 'k') {
-            m_SeatPerson[u] = notice->person;
-            // The computer is always ready for the next game.
-            if (!notice->person) m_bComputerSeat[u] = 1;
-            // A seat that changed hands may be played again from the start of its step.
-            if (m_nDueSeat == notice->seat && m_Due != Due::None) m_Due = Due::Unknown;
-        } else {
-            m_bComputerSeat[u] = notice->person ? 1 : 0;
-        }
+    case 'o':
+        table::ReceiveSeatNotice(
+            letter, in,
+            [this](int seat, bool on) {
+                m_SeatPerson[U(seat)] = on;
+                // The computer is always ready for the next game.
+                if (!on) m_bComputerSeat[U(seat)] = 1;
+                // A seat that changed hands may be played again from the start of its step.
+                if (m_nDueSeat == seat && m_Due != Due::None) m_Due = Due::Unknown;
+            },
+            [this](int seat, bool on) { m_bComputerSeat[U(seat)] = on ? 1 : 0; });
         break;
-    }
     case 'l': {
         const std::string f = in.Text();
         if (f == "1" && m_Watching) {
@@ -568,26 +561,22 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
             m_pView->ShowChatBar(false);
         }
         break;
-    case 'u': {
-        const auto n = in.Number(0, 999, "watcher");
-        if (!n) break;
-        if (!table::ServesWatcherState(m_pView, m_TableCreator, m_Watching)) {
-            in.Report("watcher request at a client that is not the host dropped");
-            break;
-        }
-        m_bWatchersPresent = true;
-        // Before the first game (the host still chooses its seats) there is no table to send yet:
-        // it goes out as the game starts.
-        if (m_nGamesStarted == 0) {
-            if (std::find(m_aWaitingWatchers.begin(), m_aWaitingWatchers.end(), *n) ==
-                    m_aWaitingWatchers.end() &&
-                m_aWaitingWatchers.size() < kMonopolyOnlineMaxWaiting)
-                m_aWaitingWatchers.push_back(*n);
-            break;
-        }
-        SendWatcherSnapshot(*n);
+    case 'u':
+        table::ReceiveWatcherRequest(
+            in, m_pView, m_TableCreator, m_Watching, "watcher request", [this](int n) {
+                m_bWatchersPresent = true;
+                // Before the first game (the host still chooses its seats) there is no table to send yet:
+                // it goes out as the game starts.
+                if (m_nGamesStarted == 0) {
+                    if (std::find(m_aWaitingWatchers.begin(), m_aWaitingWatchers.end(), n) ==
+                            m_aWaitingWatchers.end() &&
+                        m_aWaitingWatchers.size() < kMonopolyOnlineMaxWaiting)
+                        m_aWaitingWatchers.push_back(n);
+                    return;
+                }
+                SendWatcherSnapshot(n);
+            });
         break;
-    }
     case 'v':
     case 'w': {
         const auto text = in.Text(kMonopolyOnlineSnapshot);
@@ -917,7 +906,8 @@ void CMonopoly::ReceiveTrade(table::FieldReader& in) {
         if (why != "-") in.Report(what + " refused: " + why);
         return;
     }
-    PassOn("$|h|" + codeText + "|" + aText + "|" + bText + "|" + amountText + "|" + squareAText + "|" + squareBText);
+    PassOn("$|h|" + codeText + "|" + aText + "|" + bText + "|" + amountText + "|" + squareAText + "|" +
+           squareBText);
     const double amount = static_cast<double>(*cents) / 100.0;
     switch (*code) {
     case 0:

@@ -369,22 +369,14 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
     case 'h':
     case 'i':
     case 'j':
-        m_bSeatReady[U(letter - 'h' + 2)] = true;
+        table::TakeReadyNotice(letter, 'h', 3, 2, m_bSeatReady);
         break;
     case 'k':
-    case 'o': {
-        const std::string f = in.Text();
-        const auto notice = table::ReadPlaceNotice(f);
-        if (!notice) {
-            in.Report(std::string(1, letter) + " code out of range: " + table::Quoted(f));
-            break;
-        }
-        if (letter == 'k')
-            m_SeatPerson[U(notice->seat)] = notice->person;
-        else
-            m_bSeatReady[U(notice->seat)] = notice->person || m_Phase == 3;
+    case 'o':
+        table::ReceiveSeatNotice(
+            letter, in, [this](int seat, bool on) { m_SeatPerson[U(seat)] = on; },
+            [this](int seat, bool on) { m_bSeatReady[U(seat)] = on || m_Phase == 3; });
         break;
-    }
     case 'l': {
         const std::string f = in.Text();
         if (f == "1" && !m_Watching) {
@@ -424,17 +416,13 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
             m_pView->ShowChatBar(false);
         }
         break;
-    case 'u': {
-        const auto n = in.Number(0, 999, "watcher");
-        if (!n) break;
-        if (!table::ServesWatcherState(m_pView, m_TableCreator, m_Watching)) {
-            in.Report("watcher request at a client that is not the host dropped");
-            break;
-        }
-        m_bWatchersPresent = true;
-        SendWatcherState(std::to_string(*n));
+    case 'u':
+        table::ReceiveWatcherRequest(in, m_pView, m_TableCreator, m_Watching, "watcher request",
+                                     [this](int n) {
+                                         m_bWatchersPresent = true;
+                                         SendWatcherState(std::to_string(n));
+                                     });
         break;
-    }
     case 'v':
     case 'w': {
         const auto text = in.Text(kLudoStateText);
@@ -530,7 +518,8 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
     if (m_TableCreator) {
         m_SeatClock.Restart();
         m_SeatClock.ClearTimeouts(*player);
-        SendGame("$|k|" + std::to_string(*piece) + "|" + std::to_string(*slot) + "|" + std::to_string(*player));
+        SendGame("$|k|" + std::to_string(*piece) + "|" + std::to_string(*slot) + "|" +
+                 std::to_string(*player));
     }
     // The move may end the game, and a no to the next one retires this object.
     MovePiece(*piece, *player, *slot);

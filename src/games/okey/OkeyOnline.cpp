@@ -451,7 +451,8 @@ std::string COKEY::RefusedRackMover(int seat, int sender, int hostSeat) const {
 
 bool COKEY::DropsHeldMove(char letter, table::FieldReader& in) {
     // The host counts the moves it hears when it reads their sender (its own come back too).
-    return table::DropHeldMove(false, m_nMovesSinceAsked, kOkeyMaxHeld, m_nMovesToDrop, letter, kOkeyLetters, in);
+    return table::DropHeldMove(false, m_nMovesSinceAsked, kOkeyMaxHeld, m_nMovesToDrop, letter, kOkeyLetters,
+                               in);
 }
 
 bool COKEY::OwnMoveBack(int sender, bool turnMove, table::FieldReader& in) {
@@ -718,8 +719,8 @@ void COKEY::JudgeMove(const ReceivedMove& m) {
     default: {
         // A finish is the 15th tile laid on a rack that reads as the kind declared.
         if (!m_mustDiscard[U(t - 1)] || RackAt(t, slot) == 0 || CheckRack(t, slot) != m.b) {
-            RefuseMove("finish refused: seat " + std::to_string(t) + " slot " + std::to_string(slot) + " type " +
-                       std::to_string(m.b));
+            RefuseMove("finish refused: seat " + std::to_string(t) + " slot " + std::to_string(slot) +
+                       " type " + std::to_string(m.b));
             break;
         }
         clearNotice();
@@ -944,24 +945,14 @@ void COKEY::OnLetter(char letter, table::FieldReader& in) {
     case 'h':
     case 'i':
     case 'j':
-        m_bSeatReady[U(letter - 'h' + 2)] = true;
+        table::TakeReadyNotice(letter, 'h', 3, 2, m_bSeatReady);
         break;
     case 'k':
-    case 'o': {
-        const std::string f = in.Text();
-        const auto notice = table::ReadPlaceNotice(f);
-        if (!notice) {
-            in.Report(std::string(1, letter) + " code out of range: " + table::Quoted(f));
-            break;
-        }
-        const int seat = notice->seat;
-        const bool on = notice->person;
-        if (letter == 'k')
-            m_SeatPerson[U(seat)] = on;
-        else
-            m_bSeatReady[U(seat)] = on || m_Phase == 3;
+    case 'o':
+        table::ReceiveSeatNotice(
+            letter, in, [this](int seat, bool on) { m_SeatPerson[U(seat)] = on; },
+            [this](int seat, bool on) { m_bSeatReady[U(seat)] = on || m_Phase == 3; });
         break;
-    }
     case 'l': {
         const std::string f = in.Text();
         if (f == "1" && !m_Watching) {
@@ -1001,17 +992,13 @@ void COKEY::OnLetter(char letter, table::FieldReader& in) {
             m_pView->ShowChatBar(false);
         }
         break;
-    case 'u': {
-        const auto n = in.Number(0, 999, "watcher");
-        if (!n) break;
-        if (!table::ServesWatcherState(m_pView, m_TableCreator, m_Watching)) {
-            in.Report("watcher request at a client that is not the host dropped");
-            break;
-        }
-        m_bWatchersPresent = true;
-        SendWatcherState(*n);
+    case 'u':
+        table::ReceiveWatcherRequest(in, m_pView, m_TableCreator, m_Watching, "watcher request",
+                                     [this](int n) {
+                                         m_bWatchersPresent = true;
+                                         SendWatcherState(n);
+                                     });
         break;
-    }
     case 'v':
     case 'w': {
         const auto text = in.Text(kOkeyStateText);
