@@ -579,12 +579,8 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
         break;
     case 'v':
     case 'w': {
-        const auto text = in.Text(kMonopolyOnlineSnapshot);
+        const auto text = table::ReceiveHostState(in, kMonopolyOnlineSnapshot, m_TableCreator, "snapshot");
         if (!text) break;
-        if (m_TableCreator) {
-            in.Report("snapshot at the host dropped");
-            break;
-        }
         ReadSnapshot(*text, letter == 'v');
         break;
     }

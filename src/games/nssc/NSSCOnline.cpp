@@ -425,12 +425,8 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
         break;
     case 'v':
     case 'w': {
-        const auto text = in.Text(kLudoStateText);
+        const auto text = table::ReceiveHostState(in, kLudoStateText, m_TableCreator, "state text");
         if (!text) break;
-        if (m_TableCreator) {
-            in.Report("state text at the host dropped");
-            break;
-        }
         if (letter == 'v')
             ReadWatcherState(*text);
         else

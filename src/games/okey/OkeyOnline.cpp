@@ -1001,12 +1001,8 @@ void COKEY::OnLetter(char letter, table::FieldReader& in) {
         break;
     case 'v':
     case 'w': {
-        const auto text = in.Text(kOkeyStateText);
+        const auto text = table::ReceiveHostState(in, kOkeyStateText, m_TableCreator, "state text");
         if (!text) break;
-        if (m_TableCreator) {
-            in.Report("state text at the host dropped");
-            break;
-        }
         if (letter == 'v')
             ReadWatcherState(*text);
         else

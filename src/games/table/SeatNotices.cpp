@@ -39,4 +39,15 @@ void ReceiveWatcherRequest(FieldReader& in, CGameHost* host, bool tableCreator, 
     if (serve) serve(*n);
 }
 
+std::optional<std::string> ReceiveHostState(FieldReader& in, std::size_t maxLength, bool tableCreator,
+                                            const char* what) {
+    auto text = in.Text(maxLength);
+    if (!text) return std::nullopt;
+    if (tableCreator) {
+        in.Report(std::string(what) + " at the host dropped");
+        return std::nullopt;
+    }
+    return text;
+}
+
 } // namespace table

@@ -3,8 +3,11 @@
 // notice (one letter a seat), the notice of a seat by its place ("k": its person or the computer,
 // "o": ready or not) and a watcher's request for the table's state, which only the host serves.
 // Each game keeps its own steps (its flags, its repaint, its state) as the callbacks.
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 
 class CGameHost;
 
@@ -27,5 +30,10 @@ void ReceiveSeatNotice(char letter, FieldReader& in, const std::function<void(in
 // dropped" is reported.
 void ReceiveWatcherRequest(FieldReader& in, CGameHost* host, bool tableCreator, bool watching,
                            const char* what, const std::function<void(int watcher)>& serve);
+
+// A state only the host sends (a watcher's, a seat taker's) of at most `maxLength` characters;
+// none at the host itself, where "<what> at the host dropped" is reported.
+std::optional<std::string> ReceiveHostState(FieldReader& in, std::size_t maxLength, bool tableCreator,
+                                            const char* what);
 
 } // namespace table
