@@ -313,14 +313,13 @@ void PeerDomino::SendOnTurn(PeerTable& t, const CDomino& g) {
 PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string& why) {
     m_Seat = std::max(seat, 1);
     auto* g = dynamic_cast<CDomino*>(t.View().CurrentGame());
-    if (!g) return why = "no domino table", Result::Wait;
+    if (!g) return why = "no domino table", deals == 0 && t.ChatRecorded() ? Result::Done : Result::Wait;
     Hook(t, *g);
     Track(t, *g);
     CDialog* top = PeerTopDialog();
-    const CChatBar* bar = t.View().ChatBar();
     const bool done = deals > 0   ? m_Over >= deals
                       : deals < 0 ? m_MostMoves >= -deals
-                                  : bar && bar->ChatText().find(" : recorded") != std::string::npos;
+                                  : t.ChatRecorded();
     why = std::to_string(m_Over) + " deal(s) over, deal " + std::to_string(m_Deal) + " moves " +
           std::to_string(m_Last) + ", turn " + std::to_string(g->m_SeatOnTurn) + ", hands " +
           std::to_string(g->m_nHandCount[0]) + "/" + std::to_string(g->m_nHandCount[1]) + ", boneyard " +

@@ -1,13 +1,20 @@
 #include "PeerGame.h"
 
 #include "app/YESNO.h"
+#include "online/ChatBar.h"
 #include "platform/Dialog.h"
+#include "view/PlenvoView.h"
 
 CDialog* PeerTopDialog() {
     const std::vector<CDialog*> running = platform::RunningModalDialogs();
     for (auto it = running.rbegin(); it != running.rend(); ++it)
         if ((*it)->IsModalRunning()) return *it;
     return nullptr;
+}
+
+bool PeerTable::ChatRecorded() {
+    const CChatBar* bar = View().ChatBar();
+    return bar && bar->ChatText().find(" : recorded") != std::string::npos;
 }
 
 std::vector<PeerGameEntry>& PeerGames() {

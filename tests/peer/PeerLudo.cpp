@@ -427,7 +427,7 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
     m_Seat = std::clamp(seat, 1, nssc::kPlayers);
     if (!m_Registered) return why = "the program has no Ludo table", Result::Fail;
     auto* g = dynamic_cast<LudoPeerTable*>(t.View().CurrentGame());
-    if (!g) return why = "no Ludo table", Result::Wait;
+    if (!g) return why = "no Ludo table", games == 0 && t.ChatRecorded() ? Result::Done : Result::Wait;
     if (m_Kind == Kind::Quick && g->m_TurnLimit != 3) {
         g->m_TurnLimit = 3;
         g->m_TurnCountdown = std::min(g->m_TurnCountdown, 3);
@@ -441,10 +441,9 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
         t.Report("# forged a throw");
         return Result::Done;
     }
-    const CChatBar* bar = t.View().ChatBar();
     const bool done = games > 0   ? m_Over >= games
                       : games < 0 ? m_Events >= -games
-                                  : bar && bar->ChatText().find(" : recorded") != std::string::npos;
+                                  : t.ChatRecorded();
     why = std::to_string(m_Over) + " game(s) over, game " + std::to_string(m_Game) + " record " +
           std::to_string(m_InGame) + ", " + std::to_string(m_Events) + " seen, phase " +
           std::to_string(g->m_Phase) + ", turn " + std::to_string(g->m_SeatOnTurn) + ", die " +

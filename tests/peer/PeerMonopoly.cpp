@@ -422,12 +422,11 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
     m_Seat = std::clamp(seat, 1, monopoly::kSeats);
     if (!m_Registered) return why = "the program has no Monopoly table", Result::Fail;
     auto* g = dynamic_cast<MonopolyPeerTable*>(t.View().CurrentGame());
-    if (!g) return why = "no Monopoly table", Result::Wait;
+    if (!g) return why = "no Monopoly table", games == 0 && t.ChatRecorded() ? Result::Done : Result::Wait;
     CDialog* top = PeerTopDialog();
-    const CChatBar* bar = t.View().ChatBar();
     const bool done = games > 0   ? m_Over >= games
                       : games < 0 ? m_Records >= -games
-                                  : bar && bar->ChatText().find(" : recorded") != std::string::npos;
+                                  : t.ChatRecorded();
     why = std::to_string(m_Over) + " game(s) over, game " + std::to_string(m_Game) + " record " +
           std::to_string(m_InGame) + ", " + std::to_string(m_Records) + " records, phase " +
           std::to_string(g->m_Phase) + ", turn " + std::to_string(g->m_SeatOnTurn) + ", prompt " +

@@ -444,7 +444,7 @@ void PeerOkey::SendEarly(PeerTable& t, COKEY& g) {
 PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& why) {
     m_Seat = std::max(seat, 1);
     auto* g = dynamic_cast<COKEY*>(t.View().CurrentGame());
-    if (!g) return why = "no OKEY table", Result::Wait;
+    if (!g) return why = "no OKEY table", deals == 0 && t.ChatRecorded() ? Result::Done : Result::Wait;
     Hook(t, *g);
     Track(t, *g);
     if (g->m_Watching && !t.afterLead.empty()) {
@@ -453,10 +453,9 @@ PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& 
         t.afterLead.clear();
     }
     CDialog* top = PeerTopDialog();
-    const CChatBar* bar = t.View().ChatBar();
     const bool done = deals > 0   ? m_Over >= deals
                       : deals < 0 ? m_MostMoves >= -deals
-                                  : bar && bar->ChatText().find(" : recorded") != std::string::npos;
+                                  : t.ChatRecorded();
     why = std::to_string(m_Over) + " deal(s) over, deal " + std::to_string(m_Deal) + " moves " +
           std::to_string(m_Last) + ", phase " + std::to_string(g->m_Phase) + ", turn " +
           std::to_string(g->m_SeatOnTurn) + ", rack " + std::to_string(g->TilesInRack(1)) + ", stacks " +
