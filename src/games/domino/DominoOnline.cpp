@@ -601,8 +601,7 @@ void CDomino::TakeMove(const ReceivedMove& m) {
     }
     // The seat's person acted himself: his run of time-outs at the host is over.
     if (m_TableCreator && !timedOut) {
-        m_SeatClock.Restart();
-        m_SeatClock.ClearTimeouts(seat + 1);
+        m_SeatClock.PersonActed(seat + 1);
     }
     AdvanceTurn();
     m_TurnCountdown = m_TurnLimit;

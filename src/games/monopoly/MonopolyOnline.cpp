@@ -737,8 +737,7 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     // A person's action the host took goes on to the others before anything it leads to.
     PassOn("$|d|" + actionText + "|" + seatText + "|" + valueText);
     if (m_TableCreator) {
-        m_SeatClock.Restart();
-        m_SeatClock.ClearTimeouts(*seat);
+        m_SeatClock.PersonActed(*seat);
     }
     TakeAction(*action, *seat, *value);
     m_bTakingHostsStep = false;
@@ -950,8 +949,7 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
     if (m_bTakingHostsStep) CloseAnsweredPrompts();
     PassOn("$|g|" + seatText + "|" + cardText);
     if (m_TableCreator) {
-        m_SeatClock.Restart();
-        m_SeatClock.ClearTimeouts(*seat);
+        m_SeatClock.PersonActed(*seat);
     }
     TakeLuckCard(*seat, *card);
     m_bTakingHostsStep = false;
@@ -987,8 +985,7 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
     if (m_bTakingHostsStep) CloseAnsweredPrompts();
     PassOn("$|f|" + seatText + "|" + valueText);
     if (m_TableCreator) {
-        m_SeatClock.Restart();
-        m_SeatClock.ClearTimeouts(*seat);
+        m_SeatClock.PersonActed(*seat);
     }
     TakeCasino(*seat, *value);
     m_bTakingHostsStep = false;

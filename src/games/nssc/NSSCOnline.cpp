@@ -479,8 +479,7 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
     m_ownUndo.held = false;
     // A person's throw the host took goes on to the others before anything it leads to.
     if (m_TableCreator) {
-        m_SeatClock.Restart();
-        m_SeatClock.ClearTimeouts(forSeat);
+        m_SeatClock.PersonActed(forSeat);
         SendGame("$|r|" + std::to_string(forSeat) + "|" + std::to_string(*die));
     }
     ThrowDice(*die);
@@ -512,8 +511,7 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
     LudoOnlineParts{*this}.ClearNotice();
     m_ownUndo.held = false;
     if (m_TableCreator) {
-        m_SeatClock.Restart();
-        m_SeatClock.ClearTimeouts(*player);
+        m_SeatClock.PersonActed(*player);
         SendGame("$|k|" + std::to_string(*piece) + "|" + std::to_string(*slot) + "|" +
                  std::to_string(*player));
     }

@@ -687,8 +687,7 @@ void COKEY::JudgeMove(const ReceivedMove& m) {
     }
     // The seat's person acted by himself: the host's count of his time-outs starts again.
     if (m_TableCreator && m.sender == t && (m.letter == 'd' || m.letter == 'f')) {
-        m_SeatClock.Restart();
-        m_SeatClock.ClearTimeouts(t);
+        m_SeatClock.PersonActed(t);
     }
     m_applyingReceived = m.letter == 'd' || m.letter == 'f' || ownAgain;
     switch (m.letter) {

@@ -518,8 +518,7 @@ std::string CTabla::ReceiveRoll(int code, int sender) {
     if (const std::string why = RefusedFrom(sender, seat); !why.empty()) return refused + why;
     if (m_DiceRolled) return refused + "the dice are rolled already";
     if (m_TableCreator) {
-        m_SeatClock.Restart();
-        m_SeatClock.ClearTimeouts(2);
+        m_SeatClock.PersonActed(2);
     }
     RollDice(code);
     if (!m_Watching) {
@@ -547,8 +546,7 @@ std::string CTabla::ReceiveMove(const tabla::ReceivedMove& mv) {
         if (!LegalMoveOfTwo(mv.checker, mv.from, mv.to, mv.row, mv.layer))
             return refused + "not a legal move";
         if (m_TableCreator) {
-            m_SeatClock.Restart();
-            m_SeatClock.ClearTimeouts(2);
+            m_SeatClock.PersonActed(2);
         }
         ExecuteMove(2, mv.checker, mv.from, mv.to, mv.row, mv.layer);
         return {};

@@ -39,6 +39,11 @@ void SeatClock::ClearTimeouts(int seat) {
     if (SeatClockSeat(seat)) m_Timeouts[static_cast<std::size_t>(seat)] = 0;
 }
 
+void SeatClock::PersonActed(int seat) {
+    Restart();
+    ClearTimeouts(seat);
+}
+
 void SeatClock::Pause(int seconds) {
     if (m_Seat) m_Remaining = std::max(m_Remaining, seconds + kGrace);
 }

@@ -47,6 +47,8 @@ public:
     void Restart();
     // The seat's person acted by himself (not by the clock): its run of time-outs is over.
     void ClearTimeouts(int seat);
+    // The seat's person acted by himself and the host took it: both of the above.
+    void PersonActed(int seat);
     // One second; acts through the hooks when the count runs out.
     void Tick(SeatClockGame& game);
     // A pause of `seconds` for everybody (the pause notice).
