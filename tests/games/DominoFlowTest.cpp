@@ -352,6 +352,8 @@ TEST(DominoFlow, JoinedPlayerClearsForTheHostsDealAndPasses) {
     d.PlayStep();
     EXPECT_EQ(d.m_SeatOnTurn, 1);
     EXPECT_EQ(host.sent, std::vector<std::string>{"$|m"});
+    // The pass back from the server, in its place.
+    d.TakeMove({'d', 0, 0, {1, 0}});
 
     d.ResetTable();
     ASSERT_TRUE(d.AppendFromBoneyard(3, 3));

@@ -756,6 +756,46 @@ TEST_F(DominoWire, APersonsOwnLayAndTheHostsTimeOutMoveThatCrossAreJudgedAlikeIn
     }
 }
 
+// A person's last tile (the domino out) and the host's time-out lay of it cross: his client does
+// not end the deal on its own lay, only once the first of the two is back where the server put it.
+// Either way there is one deal end, on the table the host holds, and the table is cleared for the
+// host's next deal.
+TEST_F(DominoWire, APersonsLastTileEndsTheDealOnlyOnceTheServersOrderBringsItBack) {
+    const std::string own = "$|l|0|2|", timedOut = "$|u|2|0|1|";
+    for (const bool hostFirst : {false, true}) {
+        SCOPED_TRACE(hostFirst ? "the host's first" : "the person's first");
+        Make(2, DominoRole::Player);
+        boxes.clear();
+        // His numbering: line 33, he (seat 0, on turn) holds 35 only, the host 34 01.
+        game->ResetTable();
+        ASSERT_TRUE(game->AppendFromBoneyard(3, 3));
+        ASSERT_TRUE(game->TakeFromBoneyard(0, 3, 5));
+        ASSERT_TRUE(game->TakeFromBoneyard(1, 3, 4));
+        ASSERT_TRUE(game->TakeFromBoneyard(1, 0, 1));
+        game->m_SeatOnTurn = 0;
+        link.sent.clear();
+        ASSERT_TRUE(game->PlayTile(0, 0, 2));
+        game->AdvanceTurn();
+        ASSERT_EQ(Games(), std::vector<std::string>{own});
+        game->PlayStep();
+        EXPECT_TRUE(boxes.empty()) << "the deal ends only once the lay is back";
+        EXPECT_TRUE(WithPrefix(link.sent, "R|").empty());
+        const std::string ownThere = serverrelay::Relayed("Domino2", own, 2, 2, false);
+        const std::string timedOutThere = serverrelay::Relayed("Domino2", timedOut, 1, 2, false);
+        Feed(hostFirst ? timedOutThere + ownThere : ownThere + timedOutThere);
+        EXPECT_EQ(ReportsNow(), 1u) << "the second of the two refused";
+        EXPECT_NE(DominoTableText(*game).find(hostFirst ? "line 53 33 |" : "line 33 35 |"), std::string::npos)
+            << DominoTableText(*game);
+        game->PlayStep();
+        game->PlayStep();
+        EXPECT_EQ(game->m_nScore[0], 1);
+        EXPECT_EQ(game->m_nScore[1], 0);
+        EXPECT_EQ(WithPrefix(link.sent, "R|").size(), 1u);
+        EXPECT_EQ(game->m_nLineCount + game->m_nHandCount[0] + game->m_nHandCount[1], 0)
+            << "cleared for the host's deal";
+    }
+}
+
 TEST_F(DominoWire, APassAndADrawAreTakenOnlyWhenTheSeatHasNoOtherWay) {
     Make(2, DominoRole::Player);
     Dealt(1);

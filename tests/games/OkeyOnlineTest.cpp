@@ -19,6 +19,7 @@
 #include "res/Resources.h"
 #include "view/PlenvoView.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/OkeyPairs.h"
 #include "tests/support/ServerRelay.h"
 
 namespace {
@@ -1236,6 +1237,127 @@ TEST(OkeyStreamOrder, ATimeOutMoveBeforeAnOwnMoveIsRefusedAsEveryoneElseRefusesI
         const auto& r = t.views[OkeyIx(c)].reports;
         EXPECT_EQ(std::count_if(r.begin(), r.end(),
                                 [](const std::string& s) { return s.find("time-out take refused") != std::string::npos; }),
+                  1)
+            << "client " << c;
+    }
+}
+
+// A person's own finish and the host's time-out discard for his seat cross at the server. The
+// host's first: everybody takes it and refuses the finish, his own client too, which had not ended
+// the deal on its own finish, and the deal goes on. His finish first: the deal ends everywhere and
+// the time-out discard waits for the next deal at every client.
+TEST(OkeyStreamOrder, APersonsFinishEndsTheDealOnlyWhereTheServersOrderPutsIt) {
+    for (const bool hostFirst : {true, false}) {
+        SCOPED_TRACE(hostFirst ? "the host's first" : "his own first");
+        OkeyStream t(5);
+        COKEY& h = t.Host();
+        okeypairs::DealSevenPairs(h, {2, 3});
+        ASSERT_TRUE(h.TilesConsistent());
+        t.Deal();
+        h.SendDealMessages();
+        h.SendHands();
+        t.Send(1);
+        ASSERT_NO_FATAL_FAILURE(t.PlayToAPerson());
+        const int p = h.m_SeatOnTurn;
+        ASSERT_TRUE(p == 2 || p == 3);
+        COKEY& own = t.G(p);
+        // Seven pairs in row 0: the 15th tile, at column 14, finishes the rack.
+        const int slot = okey::SlotCode(0, 14);
+        if (own.m_mustDraw[0]) {
+            ASSERT_TRUE(own.TakeTile(own.TakeableStack(), 1, slot));
+            t.Send(p);
+        }
+        t.ExpectInStep("his take");
+        for (int i = 0; i < 4 * h.m_TurnLimit + table::SeatClock::kGrace; ++i)
+            h.TurnClockTick();
+        ASSERT_EQ(WithPrefix(t.views[1].sent, "$|u|").size(), 1u);
+        ASSERT_EQ(own.CheckRack(1, slot), okey::kEndPairs);
+        ASSERT_TRUE(own.DeclareFinish(1, slot, okey::kEndPairs));
+        EXPECT_EQ(own.m_Phase, 1) << "the deal ends once the finish is back";
+        own.OnLButtonDblClk(own.m_slotHome[0][0]);
+        EXPECT_EQ(WithPrefix(t.views[OkeyIx(p)].sent, "$|").size(), 1u) << "nothing more goes out meanwhile";
+        if (hostFirst) {
+            t.Send(1);
+            t.Send(p);
+        } else {
+            t.Send(p);
+            t.Send(1);
+        }
+        const auto refused = [&](int c, const char* what) {
+            const auto& r = t.views[OkeyIx(c)].reports;
+            return std::count_if(r.begin(), r.end(),
+                                 [&](const std::string& s) { return s.find(what) != std::string::npos; });
+        };
+        for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
+            EXPECT_EQ(refused(c, "finish refused"), hostFirst ? 1 : 0) << "client " << c;
+            EXPECT_EQ(refused(c, "time-out discard refused"), 0) << "client " << c;
+        }
+        if (hostFirst) {
+            t.ExpectInStep("after both");
+            EXPECT_EQ(h.m_SeatOnTurn, okey::NextSeat(p));
+            // The game goes on: the next seat's take and discard, taken alike.
+            const int next = h.m_SeatOnTurn;
+            if (next == 2 || next == 3) {
+                COKEY& other = t.G(next);
+                ASSERT_TRUE(other.TakeTile(other.TakeableStack(), 1, okey::SlotCode(1, other.FirstEmptyColumn(1, 1))));
+                ASSERT_TRUE(other.DiscardTile(other.FirstTileSlot(1), 1));
+                t.Send(next);
+            } else {
+                ASSERT_NO_FATAL_FAILURE(t.PlayToAPerson());
+            }
+            t.ExpectInStep("the next turn");
+            continue;
+        }
+        // The deal is over at every client with the same points; the host's discard waits.
+        for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
+            const COKEY& g = t.G(c);
+            const int r = c == OkeyStream::kWatcher ? 1 : c;
+            EXPECT_GE(g.m_Phase, 2) << "client " << c;
+            EXPECT_EQ(g.m_endSeat, COKEY::TurnedSeat(p, r)) << "client " << c;
+            for (int s = 1; s <= okey::kSeats; ++s)
+                EXPECT_EQ(g.m_score[OkeyIx(COKEY::TurnedSeat(s, r) - 1)], h.m_score[OkeyIx(s - 1)]) << c;
+            EXPECT_EQ(g.m_movesForNextDeal.size(), 1u) << "client " << c;
+        }
+    }
+}
+
+// A person's take and discard go out at once; the server passes the take on, then the host's
+// time-out discard for his seat (his take restarted its clock), then his discard. His client goes
+// back to the board after the take, not before it: it takes the host's discard where everybody took
+// it and refuses his own, as everybody does.
+TEST(OkeyStreamOrder, ATimeOutMoveBetweenTwoOwnMovesUndoesOnlyTheOnesAfterIt) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    t.Deal();
+    h.SendDealMessages();
+    h.SendHands();
+    t.Send(1);
+    ASSERT_NO_FATAL_FAILURE(t.PlayToAPerson());
+    const int p = h.m_SeatOnTurn;
+    COKEY& own = t.G(p);
+    ASSERT_TRUE(own.m_mustDraw[0]);
+    ASSERT_TRUE(own.TakeTile(own.TakeableStack(), 1, okey::SlotCode(1, own.FirstEmptyColumn(1, 1))));
+    ASSERT_TRUE(own.DiscardTile(okey::SlotCode(1, own.FirstEmptyColumn(1, 1) - 1), 1));
+    // Everything up to the discard goes on; the discard is held.
+    std::vector<std::string>& sent = t.views[OkeyIx(p)].sent;
+    ASSERT_FALSE(sent.empty());
+    const std::string discard = sent.back();
+    ASSERT_EQ(discard.rfind("$|k|", 0), 0u) << discard;
+    sent.pop_back();
+    t.Send(p);
+    for (int i = 0; i < 4 * h.m_TurnLimit + table::SeatClock::kGrace; ++i)
+        h.TurnClockTick();
+    ASSERT_EQ(WithPrefix(t.views[1].sent, "$|u|").size(), 1u);
+    t.Send(1);
+    sent = {discard};
+    t.Send(p);
+    t.ExpectInStep("after his discard");
+    EXPECT_EQ(h.m_SeatOnTurn, okey::NextSeat(p));
+    EXPECT_TRUE(own.TilesConsistent());
+    for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
+        const auto& r = t.views[OkeyIx(c)].reports;
+        EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                                [](const std::string& s) { return s.find("discard refused") != std::string::npos; }),
                   1)
             << "client " << c;
     }

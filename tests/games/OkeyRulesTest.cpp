@@ -454,7 +454,10 @@ TEST(OkeyPoints, AShowAndAFinishTellTheTable) {
     EXPECT_EQ(t.host.sent, (std::vector<std::string>{"X|19 : 19 : 18 : 18"}));
     t.host.sent.clear();
     ASSERT_TRUE(g.DeclareFinish(1, 1, 1));
-    // The finish, then the deal end's score line and a client's ready.
+    // The finish, then, once it is back from the server, the deal end's score line and a client's
+    // ready.
+    EXPECT_EQ(t.host.sent, (std::vector<std::string>{"$|o|1|1"}));
+    g.FinishOwnDeal();
     EXPECT_EQ(t.host.sent, (std::vector<std::string>{"$|o|1|1", "X|19 : 17 : 16 : 16", "R"}));
 }
 

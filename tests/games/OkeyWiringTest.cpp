@@ -277,6 +277,11 @@ TEST(OkeyRetire, ANoFromEveryCallerRetiresTheTableAtOnce) {
             g.OnLButtonDown(&t.host, OwSlot(100));
             g.OnMouseMove(&t.host, kOwFinish);
             g.OnLButtonUp(&t.host, kOwFinish);
+            if (online) {
+                // The deal ends once the server's copy of the finish is back.
+                EXPECT_EQ(g.m_Phase, 1);
+                g.FinishOwnDeal();
+            }
             break;
         }
         EXPECT_EQ(questions, 1);

@@ -234,6 +234,10 @@ public:
     std::string RefusedFrom(const MoveFrom& from);
     // The own draws, lays and passes on their way through the server.
     table::MovesOnTheirWay m_OwnMoves;
+    // At a person's client: an own move is on its way. One that ended the deal here ends it once it
+    // is back in its place: the host's time-out move for this seat may come first in the server's
+    // order, and then everybody refuses it.
+    bool OwnMoveOnItsWay() const { return m_Online && !m_TableCreator && !m_Watching && m_OwnMoves.Any(); }
     // A move as read, judged where the server's order puts it: a pass ('d'), a draw ('e': the
     // tile), a lay ('f': index and end) from `from`, or the host's time-out move for the seat
     // `named` ('w', 'v', 'u'; counted from 0 in this client's numbering).

@@ -258,7 +258,7 @@ void CDomino2Players::PlayStep() {
     // The host's time-out move is taken where the server's order puts it: nothing before it.
     if (m_SeatOnTurn < 0 || m_nTimeOutsOnTheirWay > 0) return;
     if (IsRoundOver()) {
-        DealEndStep(true);
+        if (!OwnMoveOnItsWay()) DealEndStep(true);
         return;
     }
     const auto computerSeat1 = [this] { ComputerSeatTurn(1, "$|m"); };
@@ -428,7 +428,7 @@ table::DealEnd CDomino4Players::EndDeal() {
 void CDomino4Players::PlayStep() {
     if (m_SeatOnTurn < 0 || m_nTimeOutsOnTheirWay > 0) return;
     if (IsRoundOver()) {
-        DealEndStep(false);
+        if (!OwnMoveOnItsWay()) DealEndStep(false);
         return;
     }
     const int seat = m_SeatOnTurn;

@@ -16,6 +16,7 @@
 // game reaches the program only once its Register.cpp (games::Register_okey) registers it.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -351,14 +352,19 @@ public:
     void RefuseMove(const std::string& text) { ReportGameMessage(ReportTag() + text); }
     // Between two deals (the last one over, the next not yet whole here) a move waits for the next
     // deal: the host's deal reaches each client at another place among the others' moves, so every
-    // receiver judges what came between alike, on the next deal, in the order it came.
+    // receiver judges what came between alike, on the next deal, in the order it came. A deal that
+    // this client ended by an own move still on its way is not over in the server's order yet: what
+    // comes before that move came back is judged on it.
     bool BetweenDeals() const;
+    // The deal is over on this table (or not yet whole), whatever is on its way.
+    bool DealOverHere() const;
     void ReleaseHeldMoves();
     std::vector<ReceivedMove> m_movesForNextDeal;
     static constexpr std::size_t kMaxMovesForNextDeal = 512;
-    // The board as it stood before this client's own moves still on their way (a person's client):
-    // the host's time-out move for this seat that comes before them was put first by the server,
-    // so the board goes back and those own moves are judged as they come back, as everybody does.
+    // The board as it stood before each of this client's own moves still on their way (a person's
+    // client), the oldest first: the host's time-out move for this seat that comes before them was
+    // put first by the server, so the board goes back to before the oldest and those own moves are
+    // judged as they come back, as everybody does. An own move back in its place drops its board.
     struct Board {
         int rack[okey::kSeats + 1][okey::kRows][okey::kRackColumns] = {};
         int discard[okey::kSeats][okey::kPileSize] = {};
@@ -372,17 +378,36 @@ public:
     };
     Board SavedBoard() const;
     void RestoreBoard(const Board& b);
-    Board m_boardBeforeOwn;
-    bool m_boardSaved = false;
-    // Own moves on their way (rack moves too), in the order they come back: those sent before the
-    // board was saved, those judged like another's (the board went back), those since it was saved.
-    int m_ownBefore = 0, m_ownToJudge = 0, m_ownSince = 0;
-    // A move this client sends: the board is saved before its first own take or discard on its way.
-    void OwnMoveSent(bool turnMove);
+    std::deque<Board> m_boardsBeforeOwn;
+    // Own moves on their way at the host (its seats are its alone: nobody crosses them), and a
+    // person's own moves to be judged like another's once the board went back.
+    int m_ownBefore = 0, m_ownToJudge = 0;
+    // A move this client sends: at a person's client the board before it is kept.
+    void OwnMoveSent();
+    // A person's own finish on its way: the deal ends here when the server's copy comes back in its
+    // place; before that the host's time-out move for this seat may come and the finish is refused.
+    struct OwnFinish {
+        bool due = false;
+        int slot = 0, type = 0;
+    };
+    OwnFinish m_ownFinish;
+    // At a person's client: own moves on their way.
+    bool OwnMovesOnTheirWay() const { return !m_TableCreator && !m_Watching && !m_boardsBeforeOwn.empty(); }
+    // At a person's client: the deal ends by an own move on its way (a finish, or a discard after
+    // which the pile is out), once it comes back.
+    bool OwnDealEndOnItsWay() const { return OwnMovesOnTheirWay() && (m_ownFinish.due || PileOutDue()); }
+    // The server's copy of the own finish came back in its place: the deal ends.
+    void FinishOwnDeal();
     // Set while a received move is applied: nothing of it is sent again.
     bool m_applyingReceived = false;
-    // Seat 1's own new move waits while own moves that went out before are judged again.
-    bool OwnMovesJudged(int seat) const { return seat == 1 && m_ownToJudge > 0 && !m_applyingReceived; }
+    // Why seat 1's own new move waits (null: it may go): own moves that went out before are judged
+    // again, or the deal's end by an own move is on its way.
+    const char* OwnMoveWaits(int seat) const {
+        if (seat != 1 || m_applyingReceived) return nullptr;
+        if (m_ownToJudge > 0) return "own moves on their way are judged first";
+        if (OwnDealEndOnItsWay()) return "the deal's end is on its way";
+        return nullptr;
+    }
     struct StagedTable {
         std::array<std::string, okey::kSeats + 1> names;
         int phase = 0, onTurn = 0, indicator = 0, discards = 0, endSlot = 0, endSeat = 0;

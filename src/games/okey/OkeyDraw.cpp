@@ -298,7 +298,8 @@ void COKEY::OnLButtonDown(CGameHost* view, CPoint point) {
             SendGame("*|A|" + m_Name[1]);
         }
     }
-    if (m_Watching) return;
+    // Nothing is picked up while this client's own end of the deal is on its way.
+    if (m_Watching || OwnDealEndOnItsWay()) return;
     int picked = -1;
     for (int r = 0; r < okey::kRows; ++r)
         for (int c = 0; c < okey::kColumns; ++c)
@@ -410,7 +411,7 @@ void COKEY::OnLButtonUp(CGameHost* view, CPoint point) {
 }
 
 void COKEY::OnLButtonDblClk(CPoint point) {
-    if (m_Watching) return;
+    if (m_Watching || OwnDealEndOnItsWay()) return;
     if (m_mustDiscard[0]) {
         for (int r = 0; r < okey::kRows; ++r)
             for (int c = 0; c < okey::kColumns; ++c) {

@@ -27,7 +27,9 @@ bool COKEY::TurnClockRuns() const {
 }
 
 int COKEY::ShowOfferSlot() const {
-    if (m_discardsThisDeal >= 4 || m_SeatOnTurn != 1 || m_Phase != 1 || m_busy || m_showOffered) return -1;
+    if (m_discardsThisDeal >= 4 || m_SeatOnTurn != 1 || m_Phase != 1 || m_busy || m_showOffered ||
+        m_ownFinish.due)
+        return -1;
     if (!m_mustDraw[0] && m_discardsThisDeal != 0) return -1;
     for (int c = 0; c < okey::kColumns; ++c)
         for (int r = 0; r < okey::kRows; ++r)
@@ -67,7 +69,9 @@ bool COKEY::OfferShow() {
 }
 
 bool COKEY::TimeOut() {
-    if (m_Phase != 1 || m_SeatOnTurn != 1 || m_TurnCountdown > 0 || !TurnClockRuns()) return false;
+    // The own finish on its way has made the turn's move.
+    if (m_Phase != 1 || m_SeatOnTurn != 1 || m_TurnCountdown > 0 || !TurnClockRuns() || m_ownFinish.due)
+        return false;
     ++m_TimeoutCount;
     if (m_TimeoutCount >= m_TimeoutLimit) {
         if (m_pView) m_pView->LeaveTableOnTimeout();
@@ -86,7 +90,8 @@ void COKEY::PlayStep() {
         m_pileDirty = false;
     }
     const auto pileOut = [this] {
-        if (m_pileLeft != 0 || !PileOutDue()) return false;
+        // A person's own discard that ran the pile out ends the deal once it is back in its place.
+        if (m_pileLeft != 0 || !PileOutDue() || OwnMovesOnTheirWay()) return false;
         ScoreDeal(1, 1, okey::kEndPileOut);
         return true;
     };
@@ -137,7 +142,7 @@ int COKEY::CountedSeat() const {
             if (m_SeatPerson[U(s)] && !m_bSeatReady[U(s)]) return s;
         return 0;
     }
-    if (BetweenDeals()) return 0;
+    if (DealOverHere()) return 0;
     const int seat = m_SeatOnTurn;
     return seat >= 2 && seat <= okey::kSeats && m_SeatPerson[U(seat)] ? seat : 0;
 }

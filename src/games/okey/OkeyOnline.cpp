@@ -388,6 +388,8 @@ void COKEY::ApplyStagedState() {
     m_nMovesToDrop = m_stagingWatcher ? 0 : st.movesTaken;
     // The state holds what came before it.
     m_movesForNextDeal.clear();
+    m_boardsBeforeOwn.clear();
+    m_ownFinish = {};
     if (!m_pView) return;
     for (int k = 1; k <= okey::kSeats; ++k)
         m_pView->OnSeatPlayerChanged(k);
@@ -470,29 +472,39 @@ bool COKEY::OwnMoveBack(int sender, bool turnMove, table::FieldReader& in) {
         // The board went back before it: this own move is judged where the server put it.
         --m_ownToJudge;
         return false;
-    } else if (m_ownSince > 0 && --m_ownSince == 0) {
-        m_boardSaved = false;
+    } else if (!m_boardsBeforeOwn.empty()) {
+        // Back in its place: the board before it is not needed any more.
+        m_boardsBeforeOwn.pop_front();
     }
     if (turnMove && !m_ownMoves.CameBack()) in.Report("own move back that was never sent dropped");
     return true;
 }
 
-void COKEY::OwnMoveSent(bool turnMove) {
+void COKEY::OwnMoveSent() {
     if (m_Watching) return;
     if (m_TableCreator) {
         // The host's own seats are its alone: nobody crosses them.
         ++m_ownBefore;
         return;
     }
-    if (!m_boardSaved && turnMove) {
-        m_boardBeforeOwn = SavedBoard();
-        m_boardSaved = true;
-    }
-    ++(m_boardSaved ? m_ownSince : m_ownBefore);
+    m_boardsBeforeOwn.push_back(SavedBoard());
+}
+
+void COKEY::FinishOwnDeal() {
+    const OwnFinish f = m_ownFinish;
+    m_ownFinish = {};
+    ScoreDeal(1, f.slot, f.type);
+}
+
+bool COKEY::DealOverHere() const {
+    return m_Phase != 1 || m_dealtCount >= 0 || PileOutDue();
 }
 
 bool COKEY::BetweenDeals() const {
-    return m_Phase != 1 || m_dealtCount >= 0 || PileOutDue();
+    if (!DealOverHere()) return false;
+    // This client ended the deal by an own move the server has not brought back yet.
+    const bool ownEndOnItsWay = !m_Watching && m_dealtCount < 0 && m_ownMoves.Any();
+    return !ownEndOnItsWay;
 }
 
 void COKEY::ReleaseHeldMoves() {
@@ -580,22 +592,26 @@ void COKEY::ReceiveMove(char letter, table::FieldReader& in) {
     if (!sender || !host) return;
     const bool timeOut = letter == 'y' || letter == 'z';
     // The host's own time-out moves come back to it too: it takes them here, where the server put them.
-    if (!timeOut && OwnMoveBack(*sender, letter != 'm', in)) return;
+    if (!timeOut && OwnMoveBack(*sender, letter != 'm', in)) {
+        // The own finish back in its place: nothing came before it, the deal ends here too.
+        if (letter == 'n' && m_ownFinish.due && !OwnMovesOnTheirWay()) FinishOwnDeal();
+        return;
+    }
     if (!a || !b || ((letter == 'm' || timeOut) && !seat)) return;
     const ReceivedMove m{letter, *a, *b, seat.value_or(0), *sender, *host};
-    if (timeOut && *seat == 1 && !m_Watching && !m_TableCreator && m_boardSaved && m_Phase == 1 &&
-        m_dealtCount < 0) {
+    if (timeOut && *seat == 1 && OwnMovesOnTheirWay() && m_Phase == 1 && m_dealtCount < 0) {
         // The host's time-out move for this client's own seat came before own moves still on their
         // way: everybody takes it first and judges those after it, and so does this client. While
         // own takes and discards are on their way every other seat's take and discard is refused
-        // here, so only the other racks moved since the board was saved.
-        in.Report("time-out move for this seat before " + std::to_string(m_ownSince) +
+        // here, so only the other racks moved since the board was kept. An own finish on its way
+        // has not ended the deal here: it is judged after it, as everybody judges it.
+        in.Report("time-out move for this seat before " + std::to_string(m_boardsBeforeOwn.size()) +
                   " own move(s) on their way: they are judged after it");
-        RestoreBoard(m_boardBeforeOwn);
-        m_boardSaved = false;
-        m_ownToJudge += m_ownSince;
-        m_ownSince = 0;
+        RestoreBoard(m_boardsBeforeOwn.front());
+        m_ownToJudge += static_cast<int>(m_boardsBeforeOwn.size());
+        m_boardsBeforeOwn.clear();
         m_ownMoves.Clear();
+        m_ownFinish = {};
     }
     if (BetweenDeals()) {
         if (m_movesForNextDeal.size() >= kMaxMovesForNextDeal) {

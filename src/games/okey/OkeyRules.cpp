@@ -113,9 +113,8 @@ void COKEY::SendGame(const std::string& msg) {
     // A take, discard, SHOW or finish comes back from the server at its place among the others'.
     if (!m_Watching && msg.size() > 4 && msg.compare(0, 2, "$|") == 0 && msg[3] == '|' &&
         std::string("lkjom").find(msg[2]) != std::string::npos) {
-        const bool turnMove = msg[2] != 'm';
-        OwnMoveSent(turnMove);
-        if (turnMove) m_ownMoves.Sent(m_SeatOnTurn);
+        OwnMoveSent();
+        if (msg[2] != 'm') m_ownMoves.Sent(m_SeatOnTurn);
     }
     m_pView->SendGame(msg);
 }
@@ -153,7 +152,7 @@ const char* COKEY::TakeRefusal(int source, int seat, int slot) const {
     if (source < 0 || source > okey::kFromDiscard) return "source";
     if (!okey::IsSlotCode(slot)) return "slot";
     if (m_Phase != 1 || !m_mustDraw[U(seat - 1)]) return "take not due";
-    if (OwnMovesJudged(seat)) return "own moves on their way are judged first";
+    if (const char* wait = OwnMoveWaits(seat)) return wait;
     if (RackAt(seat, slot) != 0) return "slot taken";
     // With every stack empty the deal ends at the seat that must draw, whatever the piles hold.
     if (TakeableStack() < 0) return "the pile is out";
@@ -218,7 +217,7 @@ const char* COKEY::DiscardRefusal(int slot, int seat) const {
     if (!okey::IsSeat(seat)) return "seat";
     if (!okey::IsSlotCode(slot)) return "slot";
     if (m_Phase != 1 || !m_mustDiscard[U(seat - 1)]) return "discard not due";
-    if (OwnMovesJudged(seat)) return "own moves on their way are judged first";
+    if (const char* wait = OwnMoveWaits(seat)) return wait;
     if (RackAt(seat, slot) == 0) return "empty slot";
     if (m_discardCount[U(seat - 1)] >= okey::kPileSize) return "full pile";
     return nullptr;
@@ -259,15 +258,15 @@ bool COKEY::MoveRackTile(int from, int to, int seat) {
         why = "empty slot";
     else if (RackAt(seat, to) != 0)
         why = "slot taken";
-    else if (OwnMovesJudged(seat))
-        why = "own moves on their way are judged first";
+    else if (const char* wait = OwnMoveWaits(seat))
+        why = wait;
     if (why) {
         Report(std::string("move refused (") + why + "): " + OkeyNumberText(from) + " " + OkeyNumberText(to) +
                " " + OkeyNumberText(seat));
         return false;
     }
     // Between deals a rack move stays here: the others would take it on the next deal's rack.
-    if (MoveIsSent(seat, true) && !BetweenDeals())
+    if (MoveIsSent(seat, true) && !DealOverHere())
         SendGame("$|m|" + std::to_string(from) + "|" + std::to_string(to) + "|" + std::to_string(seat));
     RackAt(seat, to) = RackAt(seat, from);
     RackAt(seat, from) = 0;
@@ -521,7 +520,19 @@ bool COKEY::DeclareFinish(int seat, int slot, int type) {
         m_score.fill(okey::kStartPoints);
         RepaintScores();
     }
-    if (MoveIsSent(seat, false)) SendGame("$|o|" + std::to_string(slot) + "|" + std::to_string(type));
+    if (seat == 1 && m_ownFinish.due && !m_applyingReceived) {
+        Report("finish refused (the own finish is on its way): " + OkeyNumberText(slot));
+        return false;
+    }
+    if (MoveIsSent(seat, false)) {
+        SendGame("$|o|" + std::to_string(slot) + "|" + std::to_string(type));
+        if (!m_TableCreator) {
+            // The host's time-out move for this seat may come first in the server's order: the deal
+            // ends once the server's copy of the finish comes back in its place.
+            m_ownFinish = {true, slot, type};
+            return true;
+        }
+    }
     ScoreDeal(seat, slot, type);
     return true;
 }
