@@ -306,4 +306,39 @@ TEST_F(OkeyRoad, AForgedTakeRunsOutOnTheHostsClockWhichPlaysTheSeatThenTakesItMi
         OkeyExpectWholeDeals(*p);
 }
 
+
+// A player's finish held back until the host's time-out discard for his seat has come: the server
+// puts the host's move first, so everybody takes it and refuses the finish, and so does his own
+// client, which ends the deal only once the server's copy of its finish comes back. The deal goes
+// on to its end, the host's, the player's and the watcher's records the same.
+TEST_F(OkeyRoad, APlayersFinishThatCrossesTheHostsTimeOutMoveIsRefusedAlikeAndTheDealGoesOn) {
+    stepMs = 90000;
+    peerMs = 150000;
+    Peer& host = Start("host", OkeyLogin("hoster") + "use-okey-pairs\ncreate OKEY\nseat-when-asked joiner\n"
+                                                     "expect-watcher Guest1\nplay-okey 0 1\nquit\n");
+    Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey-late-finisher\njoin hoster\n"
+                                                         "expect-watcher Guest1\nplay-okey 1 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok seat-when-asked joiner"));
+    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nplay-okey 1 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_FALSE(joiner.Lines("# holding the own finish").empty()) << joiner.out.constData();
+    EXPECT_TRUE(joiner.Printed("# let the own finish go after the host's time-out move")) << joiner.out.constData();
+    EXPECT_TRUE(OkeyHas(OkeyReports(dir.filePath("host.log")), "the time of seat 2 ran out (1)"))
+        << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(OkeyHas(OkeyReports(dir.filePath("joiner.log")), "time-out move for this seat before"))
+        << Tail(dir.filePath("joiner.log"));
+    // The finish was refused at every side, the host's time-out move nowhere.
+    for (const char* side : {"host.log", "joiner.log", "eye.log"}) {
+        const std::vector<std::string> refused = OkeyRefusals(dir.filePath(side));
+        EXPECT_TRUE(OkeyHas(refused, "finish refused")) << side << "\n" << Tail(dir.filePath(side));
+        EXPECT_FALSE(OkeyHas(refused, "time-out discard refused")) << side;
+    }
+    road::ExpectSameDeals(host, joiner, 10);
+    road::ExpectSameDeals(host, eye, 10);
+    for (const Peer* p : {&host, &joiner, &eye})
+        OkeyExpectWholeDeals(*p);
+}
+
 } // namespace

@@ -15,6 +15,10 @@
 //   okey-forger  "play-okey -N 2" sends a take of his own ("$|l|..."), which his own game never
 //                hears of, once the deal has had N moves and his turn comes, and goes silent;
 //   okey-quick   a host whose turn time is 1 second, so that its clock of a person runs out soon.
+//   okey-pairs   okey-quick whose first deal with a person at seat 2 gives that seat seven pairs
+//                (its first take finishes it);
+//   okey-late-finisher  a player whose first finish goes to the server only once the host's
+//                time-out move for his seat has reached him, so that the server puts it after.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -27,11 +31,14 @@
 #include "app/OK.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
+#include "games/GameFactory.h"
 #include "games/okey/Okey.h"
 #include "online/ChatBar.h"
+#include "online/OnlineLink.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
 #include "view/PlenvoView.h"
+#include "tests/support/OkeyPairs.h"
 
 namespace {
 
@@ -53,15 +60,68 @@ bool OkeyPeerDealEndText(const std::string& text) {
            text.find("The Tiles Finished") != std::string::npos;
 }
 
+// The program's table, with what the peer watches of it: the letters it received, and (the pairs
+// host) its first deal with a person at seat 2 rearranged before it goes out.
+class OkeyPeerTable : public COKEY {
+public:
+    bool dealPairs = false;
+    std::function<void(const std::string& letter)> received;
+    void SendHands() override {
+        if (dealPairs && m_TableCreator && m_SeatPerson[2]) {
+            dealPairs = false;
+            okeypairs::DealSevenPairs(*this, {2});
+        }
+        COKEY::SendHands();
+    }
+    bool OnGameMessage(std::string letter) override {
+        const std::string seen = letter;
+        const bool done = COKEY::OnGameMessage(std::move(letter));
+        if (received) received(seen);
+        return done;
+    }
+};
+
+// The connection with the own finish held back: everything else goes on at once.
+class OkeyFinishHold : public COnlineLink {
+public:
+    COnlineLink* inner = nullptr;
+    std::string held;
+    std::string& ReceiveBuffer() override { return inner->ReceiveBuffer(); }
+    bool Send(const std::string& bytes) override {
+        if (bytes.rfind("$|o|", 0) == 0) {
+            held += bytes;
+            return true;
+        }
+        return inner->Send(bytes);
+    }
+};
+
 class PeerOkey : public PeerGame {
 public:
-    enum class Kind { Plain, Forger, Quick };
+    enum class Kind { Plain, Forger, Quick, Pairs, LateFinisher };
     explicit PeerOkey(Kind kind = Kind::Plain) : m_Kind(kind) {}
+    ~PeerOkey() override {
+        if (!m_View) return;
+        m_View->m_MakeOnlineGame = nullptr;
+        if (m_View->OnlineLink() == &m_Hold) m_View->SetOnlineLink(m_Hold.inner);
+    }
     std::string LobbyTitle() const override { return "OKEY"; }
     std::string GameId() const override { return "OKEY"; }
     std::string CreateCode() const override { return "OKEY"; }
     void Use(PeerTable& t) override {
         t.View().m_MakeOnlineGame = nullptr;
+        if (m_Kind == Kind::Pairs || m_Kind == Kind::LateFinisher) {
+            m_View = &t.View();
+            t.View().m_MakeOnlineGame = [this](const std::string& id, int arg) -> std::unique_ptr<CGameEntry> {
+                if (id != "OKEY") return games::MakeOnlineGame(id, arg);
+                auto table = std::make_unique<OkeyPeerTable>();
+                table->dealPairs = m_Kind == Kind::Pairs;
+                table->received = [this](const std::string& letter) {
+                    if (m_HoldingFinish && (letter == "y" || letter == "z")) m_TimeOutSeen = true;
+                };
+                return table;
+            };
+        }
         rnd::Seed(32u);
         platform::WriteProfileInt("Options", "Speed[2]", 5);
         platform::WriteProfileInt("Options", "Speed[3]", 1);
@@ -113,6 +173,14 @@ private:
     // through the server. "~$|l|every" is this seat's own coming take three times, then takes from every other
     // stack and into every taken slot of the upper row (the own take follows from the stack too).
     void SendEarly(PeerTable& t, COKEY& g);
+
+    // The late finisher: its first finish held back until the host's time-out move came.
+    bool HoldFinish(PeerTable& t);
+    void ReleaseFinish(PeerTable& t, const char* why);
+    CPlenvoView* m_View = nullptr;
+    OkeyFinishHold m_Hold;
+    bool m_FinishHeldOnce = false, m_HoldingFinish = false, m_TimeOutSeen = false;
+    std::chrono::steady_clock::time_point m_HoldSince;
 
     Kind m_Kind;
     int m_Seat = 1;
@@ -225,7 +293,7 @@ void PeerOkey::Hook(PeerTable& t, COKEY& g) {
     if (m_Hooked == &g) return;
     m_Hooked = &g;
     m_Report = [&t](const std::string& line) { t.Report(line); };
-    if (m_Kind == Kind::Quick) g.SetTurnTime(1);
+    if (m_Kind == Kind::Quick || m_Kind == Kind::Pairs) g.SetTurnTime(1);
     // The boxes and questions of the game, answered as a person would: yes to a new game, to the
     // SHOW and to a person for a computer's seat, no to the ignore list.
     g.m_RunDialog = [this, &t, &g](CDialog& dialog) -> int {
@@ -365,7 +433,10 @@ bool PeerOkey::Discard(PeerTable& t, COKEY& g) {
         for (int col = 0; col < okey::kColumns; ++col) {
             const int slot = okey::SlotCode(row, col);
             if (g.m_rack[1][row][col] == 0 || g.CheckRack(1, slot) <= 0) continue;
-            t.Report("# finishing with slot " + std::to_string(slot));
+            if (m_Kind == Kind::LateFinisher && !m_FinishHeldOnce && HoldFinish(t))
+                t.Report("# holding the own finish with slot " + std::to_string(slot));
+            else
+                t.Report("# finishing with slot " + std::to_string(slot));
             Drag(t, g, Centre(g, g.m_slotPos[row][col]), Centre(g, g.m_finishPos));
             return true;
         }
@@ -441,12 +512,41 @@ void PeerOkey::SendEarly(PeerTable& t, COKEY& g) {
     t.Report("# hostile early messages " + std::to_string(texts.size()));
 }
 
+bool PeerOkey::HoldFinish(PeerTable& t) {
+    m_FinishHeldOnce = true;
+    COnlineLink* link = t.View().OnlineLink();
+    if (!link) return false;
+    m_Hold.inner = link;
+    m_Hold.held.clear();
+    t.View().SetOnlineLink(&m_Hold);
+    m_HoldingFinish = true;
+    m_TimeOutSeen = false;
+    m_HoldSince = std::chrono::steady_clock::now();
+    return true;
+}
+
+void PeerOkey::ReleaseFinish(PeerTable& t, const char* why) {
+    m_HoldingFinish = false;
+    t.View().SetOnlineLink(m_Hold.inner);
+    if (!m_Hold.held.empty()) m_Hold.inner->Send(m_Hold.held);
+    m_Hold.held.clear();
+    t.Report(std::string("# let the own finish go ") + why);
+}
+
 PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& why) {
     m_Seat = std::max(seat, 1);
     auto* g = dynamic_cast<COKEY*>(t.View().CurrentGame());
     if (!g) return why = "no OKEY table", deals == 0 && t.ChatRecorded() ? Result::Done : Result::Wait;
     Hook(t, *g);
     Track(t, *g);
+    if (m_HoldingFinish) {
+        if (m_TimeOutSeen)
+            ReleaseFinish(t, "after the host's time-out move");
+        else if (std::chrono::steady_clock::now() - m_HoldSince > std::chrono::milliseconds(kOkeyPeerHoldMs))
+            ReleaseFinish(t, "without the host's time-out move");
+        else
+            return why = "holding the own finish", Result::Wait;
+    }
     if (g->m_Watching && !t.afterLead.empty()) {
         for (const std::string& line : t.afterLead)
             if (line == "hold-deal-end-box") m_HoldWanted = true;
@@ -477,7 +577,7 @@ PeerGame::Result PeerOkey::Play(PeerTable& t, int deals, int seat, std::string& 
     if (done && !top && !m_Holding && !m_HoldWanted) return Result::Done;
     if (!g->m_Watching && g->m_Phase == 1 && g->m_SeatOnTurn == okey::kSeats && Dealt(*g)) SendEarly(t, *g);
     if ((top && !m_SeatBox.Holds(top)) || g->m_Watching || g->m_SeatOnTurn != 1 || g->m_Phase != 1 || g->m_busy ||
-        !Dealt(*g))
+        !Dealt(*g) || g->m_ownFinish.due)
         return Result::Wait;
     if (g->m_mustDraw[0]) {
         if (Take(t, *g) && m_Arranged != m_Deal) {
@@ -512,5 +612,9 @@ const PeerGameRegistration kOkeyForger{
     {"okey-forger", "okey", [] { return std::make_unique<PeerOkey>(PeerOkey::Kind::Forger); }}};
 const PeerGameRegistration kOkeyQuick{
     {"okey-quick", "okey", [] { return std::make_unique<PeerOkey>(PeerOkey::Kind::Quick); }}};
+const PeerGameRegistration kOkeyPairs{
+    {"okey-pairs", "okey", [] { return std::make_unique<PeerOkey>(PeerOkey::Kind::Pairs); }}};
+const PeerGameRegistration kOkeyLateFinisher{
+    {"okey-late-finisher", "okey", [] { return std::make_unique<PeerOkey>(PeerOkey::Kind::LateFinisher); }}};
 
 } // namespace
