@@ -258,4 +258,36 @@ TEST_F(DominoRoad, TwoProgramsAtTheKeptFourPlayerTableBesideComputersAgreeOnEver
         EXPECT_TRUE(DominoHas(atHost, why)) << why;
 }
 
+
+// The player's last tile held back until the host's time-out lay for his seat has come: the server
+// puts the host's move first, and everybody, his own client too, takes it and refuses his lay. His
+// client ends the deal only then: one deal end, the next deal dealt and played alike everywhere.
+TEST_F(DominoRoad, APlayersLastTileThatCrossesTheHostsTimeOutMoveEndsTheDealAlikeAndTheNextGoesOn) {
+    stepMs = 90000;
+    peerMs = 150000;
+    Peer& host = Start("host", DominoLogin("hoster") + "use-domino2-quick\ncreate CDo2\nseat-when-asked joiner\n"
+                                                       "play-domino 0 1\nquit\n");
+    Peer& joiner = Start("joiner", DominoLogin("joiner") + "use-domino2-late-last\njoin hoster\n"
+                                                           "play-domino 2 2\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal 1"));
+    Peer& eye = Start("eye", "guest\nuse-domino2\nwatch hoster\nplay-domino 0 1\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# holding the own last tile")) << joiner.out.constData();
+    EXPECT_TRUE(joiner.Printed("# let the own last tile go after the host's time-out move")) << joiner.out.constData();
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("the time of seat 2 ran out (1)")) << Tail(dir.filePath("host.log"));
+    // His lay came after the host's: refused at the host and at his own client alike.
+    for (const char* side : {"host.log", "joiner.log"}) {
+        const std::vector<std::string> refused = DominoRefusals(dir.filePath(side));
+        EXPECT_TRUE(std::any_of(refused.begin(), refused.end(),
+                                [](const std::string& l) { return l.find("lay refused") != std::string::npos; }))
+            << side << "\n" << Tail(dir.filePath(side));
+    }
+    road::ExpectSameDeals(host, joiner, 10);
+    road::ExpectSameDeals(host, eye, 5);
+}
+
 } // namespace

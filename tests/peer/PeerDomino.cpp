@@ -19,9 +19,13 @@
 //                   N moves and his turn comes, which his own game never hears of, and goes silent;
 //   domino2-quick   a host whose turn time is 3 seconds, so that its clock of the guest runs out soon;
 //   domino2-holder  a host that keeps its first deal-end box open until a second watcher has come
-//                   (or 20 s passed), so that he comes at the deal's end.
+//                   (or 20 s passed), so that he comes at the deal's end;
+//   domino2-late-last  a player whose first lay of his last tile goes to the server only once the
+//                   host's time-out move for his seat has reached him, so that the server puts it
+//                   after; "play-domino N 2" plays until N deals are over after it.
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,7 @@
 #include "app/OK.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
+#include "games/GameFactory.h"
 #include "games/domino/Domino.h"
 #include "online/ChatBar.h"
 #include "platform/Dialog.h"
@@ -47,15 +52,44 @@ bool DominoPeerFits(const CDomino& g, int a, int b) {
     return a == g.m_nLeftEnd || b == g.m_nLeftEnd || a == g.m_nRightEnd || b == g.m_nRightEnd;
 }
 
+// The program's two-player table, with the letters it received told to the peer.
+class DominoPeerTable : public CDomino2Players {
+public:
+    explicit DominoPeerTable(int set) : CDomino2Players(set) {}
+    std::function<void(const std::string& letter)> received;
+    bool OnGameMessage(std::string letter) override {
+        const std::string seen = letter;
+        const bool done = CDomino2Players::OnGameMessage(std::move(letter));
+        if (received) received(seen);
+        return done;
+    }
+};
+
 class PeerDomino : public PeerGame {
 public:
-    enum class Kind { Plain, Forger, Quick, Holder };
+    enum class Kind { Plain, Forger, Quick, Holder, LateLast };
     explicit PeerDomino(int seats, Kind kind = Kind::Plain) : m_Seats(seats), m_Kind(kind) {}
+    ~PeerDomino() override {
+        if (!m_View) return;
+        m_View->m_MakeOnlineGame = nullptr;
+        m_Hold.Release(*m_View);
+    }
     std::string LobbyTitle() const override { return m_Seats == 4 ? "Domino 4 Players" : "Domino 2 Players"; }
     std::string GameId() const override { return m_Seats == 4 ? "Domino4" : "Domino2"; }
     std::string CreateCode() const override { return m_Seats == 4 ? "CDo4" : "CDo2"; }
     void Use(PeerTable& t) override {
         t.View().m_MakeOnlineGame = nullptr;
+        if (m_Kind == Kind::LateLast) {
+            m_View = &t.View();
+            t.View().m_MakeOnlineGame = [this](const std::string& id, int arg) -> std::unique_ptr<CGameEntry> {
+                if (id != "Domino2") return games::MakeOnlineGame(id, arg);
+                auto table = std::make_unique<DominoPeerTable>(arg == 1 ? 1 : 0);
+                table->received = [this](const std::string& letter) {
+                    if (m_Hold.Holding() && (letter == "u" || letter == "v" || letter == "w")) m_TimeOutSeen = true;
+                };
+                return table;
+            };
+        }
         rnd::Seed(static_cast<std::uint32_t>(40 + m_Seats));
         // The computer lays every 150 ms (Speed[3] in steps of 150 ms).
         platform::WriteProfileInt("Options", "Speed[2]", 5);
@@ -118,6 +152,12 @@ private:
     bool m_Held = false;
     const CDialog* m_Holding = nullptr;
     std::chrono::steady_clock::time_point m_HeldSince{};
+    // The late last tile: held once, until the host's time-out move came; the deals over then.
+    CPlenvoView* m_View = nullptr;
+    PeerHeldLink m_Hold;
+    bool m_LastHeld = false, m_TimeOutSeen = false;
+    int m_OverAtRelease = -1;
+    std::chrono::steady_clock::time_point m_HoldSince{};
 };
 
 bool PeerDomino::HoldsBox(PeerTable& t, CDialog& top) {
@@ -317,9 +357,18 @@ PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string
     Hook(t, *g);
     Track(t, *g);
     CDialog* top = PeerTopDialog();
-    const bool done = deals > 0   ? m_Over >= deals
-                      : deals < 0 ? m_MostMoves >= -deals
-                                  : t.ChatRecorded();
+    if (m_Hold.Holding()) {
+        const bool late = std::chrono::steady_clock::now() - m_HoldSince > std::chrono::seconds(40);
+        if (!m_TimeOutSeen && !late) return why = "holding the own last tile", Result::Wait;
+        m_Hold.Release(t.View());
+        m_OverAtRelease = m_Over;
+        t.Report(m_TimeOutSeen ? "# let the own last tile go after the host's time-out move"
+                               : "# let the own last tile go without the host's time-out move");
+    }
+    const bool done = m_Kind == Kind::LateLast ? m_OverAtRelease >= 0 && m_Over >= m_OverAtRelease + deals
+                      : deals > 0              ? m_Over >= deals
+                      : deals < 0              ? m_MostMoves >= -deals
+                                               : t.ChatRecorded();
     why = std::to_string(m_Over) + " deal(s) over, deal " + std::to_string(m_Deal) + " moves " +
           std::to_string(m_Last) + ", turn " + std::to_string(g->m_SeatOnTurn) + ", hands " +
           std::to_string(g->m_nHandCount[0]) + "/" + std::to_string(g->m_nHandCount[1]) + ", boneyard " +
@@ -353,6 +402,14 @@ PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string
     if (done && !top && !t.endMidTurn) return Result::Done;
     if (!ownTurn) return Result::Wait;
     SendOnTurn(t, *g);
+    if (m_Kind == Kind::LateLast && !m_LastHeld && fits && g->m_nHandCount[0] == 1) {
+        m_LastHeld = true;
+        if (m_Hold.Hold(t.View(), "$|l|")) {
+            m_TimeOutSeen = false;
+            m_HoldSince = std::chrono::steady_clock::now();
+            t.Report("# holding the own last tile");
+        }
+    }
     if (!LayOne(t, *g)) return Result::Wait;
     Track(t, *g);
     if (g->m_SeatOnTurn != 0 && !t.afterLead.empty()) {
@@ -390,6 +447,8 @@ const PeerGameRegistration kDominoForger{
     {"domino2-forger", "domino", [] { return std::make_unique<PeerDomino>(2, PeerDomino::Kind::Forger); }}};
 const PeerGameRegistration kDominoHolder{
     {"domino2-holder", "domino", [] { return std::make_unique<PeerDomino>(2, PeerDomino::Kind::Holder); }}};
+const PeerGameRegistration kDominoLateLast{
+    {"domino2-late-last", "domino", [] { return std::make_unique<PeerDomino>(2, PeerDomino::Kind::LateLast); }}};
 const PeerGameRegistration kDominoQuick{
     {"domino2-quick", "domino", [] { return std::make_unique<PeerDomino>(2, PeerDomino::Kind::Quick); }}};
 

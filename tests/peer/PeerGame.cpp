@@ -48,3 +48,30 @@ bool PeerHeldSeatBox::KeepsUp(PeerTable& t, CDialog& top, int seen, bool personO
     ask->OnYes();
     return true;
 }
+
+bool PeerHeldLink::Hold(CPlenvoView& view, const std::string& prefix) {
+    COnlineLink* link = view.OnlineLink();
+    if (!link || link == this) return false;
+    m_inner = link;
+    m_prefix = prefix;
+    m_held.clear();
+    view.SetOnlineLink(this);
+    return true;
+}
+
+void PeerHeldLink::Release(CPlenvoView& view) {
+    if (!m_inner) return;
+    COnlineLink* inner = m_inner;
+    m_inner = nullptr;
+    if (view.OnlineLink() == this) view.SetOnlineLink(inner);
+    if (!m_held.empty()) inner->Send(m_held);
+    m_held.clear();
+}
+
+bool PeerHeldLink::Send(const std::string& bytes) {
+    if (bytes.rfind(m_prefix, 0) == 0) {
+        m_held += bytes;
+        return true;
+    }
+    return m_inner->Send(bytes);
+}

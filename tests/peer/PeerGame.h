@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "online/OnlineLink.h"
+
 class CDialog;
 class CPlenvoView;
 
@@ -97,6 +99,24 @@ private:
     const CDialog* m_box = nullptr;
     std::chrono::steady_clock::time_point m_since;
     int m_seen = 0;
+};
+
+// A connection that holds back what the own program sends beginning with `prefix` (the own move
+// of a moment), until the peer lets it go: everything else goes on at once, so the server puts the
+// held move after whatever the table sends meanwhile.
+class PeerHeldLink : public COnlineLink {
+public:
+    // Put between the view and its connection; false without one.
+    bool Hold(CPlenvoView& view, const std::string& prefix);
+    // Back to the view's own connection, the held texts sent.
+    void Release(CPlenvoView& view);
+    bool Holding() const { return m_inner != nullptr; }
+    std::string& ReceiveBuffer() override { return m_inner->ReceiveBuffer(); }
+    bool Send(const std::string& bytes) override;
+
+private:
+    COnlineLink* m_inner = nullptr;
+    std::string m_prefix, m_held;
 };
 
 struct PeerGameEntry {

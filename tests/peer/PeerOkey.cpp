@@ -34,7 +34,6 @@
 #include "games/GameFactory.h"
 #include "games/okey/Okey.h"
 #include "online/ChatBar.h"
-#include "online/OnlineLink.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
 #include "view/PlenvoView.h"
@@ -81,21 +80,6 @@ public:
     }
 };
 
-// The connection with the own finish held back: everything else goes on at once.
-class OkeyFinishHold : public COnlineLink {
-public:
-    COnlineLink* inner = nullptr;
-    std::string held;
-    std::string& ReceiveBuffer() override { return inner->ReceiveBuffer(); }
-    bool Send(const std::string& bytes) override {
-        if (bytes.rfind("$|o|", 0) == 0) {
-            held += bytes;
-            return true;
-        }
-        return inner->Send(bytes);
-    }
-};
-
 class PeerOkey : public PeerGame {
 public:
     enum class Kind { Plain, Forger, Quick, Pairs, LateFinisher };
@@ -103,7 +87,7 @@ public:
     ~PeerOkey() override {
         if (!m_View) return;
         m_View->m_MakeOnlineGame = nullptr;
-        if (m_View->OnlineLink() == &m_Hold) m_View->SetOnlineLink(m_Hold.inner);
+        m_Hold.Release(*m_View);
     }
     std::string LobbyTitle() const override { return "OKEY"; }
     std::string GameId() const override { return "OKEY"; }
@@ -178,7 +162,7 @@ private:
     bool HoldFinish(PeerTable& t);
     void ReleaseFinish(PeerTable& t, const char* why);
     CPlenvoView* m_View = nullptr;
-    OkeyFinishHold m_Hold;
+    PeerHeldLink m_Hold;
     bool m_FinishHeldOnce = false, m_HoldingFinish = false, m_TimeOutSeen = false;
     std::chrono::steady_clock::time_point m_HoldSince;
 
@@ -514,11 +498,7 @@ void PeerOkey::SendEarly(PeerTable& t, COKEY& g) {
 
 bool PeerOkey::HoldFinish(PeerTable& t) {
     m_FinishHeldOnce = true;
-    COnlineLink* link = t.View().OnlineLink();
-    if (!link) return false;
-    m_Hold.inner = link;
-    m_Hold.held.clear();
-    t.View().SetOnlineLink(&m_Hold);
+    if (!m_Hold.Hold(t.View(), "$|o|")) return false;
     m_HoldingFinish = true;
     m_TimeOutSeen = false;
     m_HoldSince = std::chrono::steady_clock::now();
@@ -527,9 +507,7 @@ bool PeerOkey::HoldFinish(PeerTable& t) {
 
 void PeerOkey::ReleaseFinish(PeerTable& t, const char* why) {
     m_HoldingFinish = false;
-    t.View().SetOnlineLink(m_Hold.inner);
-    if (!m_Hold.held.empty()) m_Hold.inner->Send(m_Hold.held);
-    m_Hold.held.clear();
+    m_Hold.Release(t.View());
     t.Report(std::string("# let the own finish go ") + why);
 }
 
