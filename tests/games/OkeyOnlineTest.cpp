@@ -1362,3 +1362,65 @@ TEST(OkeyStreamOrder, ATimeOutMoveBetweenTwoOwnMovesUndoesOnlyTheOnesAfterIt) {
             << "client " << c;
     }
 }
+
+// The pile's last tile: a person takes it, and his discard after it, with which the pile is out,
+// crosses the host's time-out discard for his seat. His client does not end the deal on its own
+// discard; the host's comes first in the server's order, so the deal ends on it everywhere, his
+// own discard refused by all.
+TEST(OkeyStreamOrder, APersonsDiscardThatRunsThePileOutEndsTheDealOnlyWhereTheServerPutsIt) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    t.Deal();
+    h.SendDealMessages();
+    h.SendHands();
+    t.Send(1);
+    ASSERT_NO_FATAL_FAILURE(t.PlayToAPerson());
+    const int p = h.m_SeatOnTurn;
+    ASSERT_TRUE(p == 2 || p == 3);
+    ASSERT_TRUE(h.m_mustDraw[OkeyIx(p - 1)]);
+    // Every stack but one tile of the lowest goes onto the host's own pile, alike at every client.
+    for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
+        COKEY& g = t.G(c);
+        const int pile = (c == OkeyStream::kWatcher ? 1 : COKEY::TurnedSeat(1, c)) - 1;
+        const int keep = g.TakeableStack();
+        for (int k = 0; k < okey::kStacks; ++k)
+            while (g.m_stackCount[OkeyIx(k)] > (k == keep ? 1 : 0)) {
+                const int level = --g.m_stackCount[OkeyIx(k)];
+                g.m_discard[pile][g.m_discardCount[OkeyIx(pile)]++] = g.m_stack[k][level];
+                g.m_stack[k][level] = 0;
+            }
+        g.m_pileDirty = true;
+        ASSERT_TRUE(g.TilesConsistent()) << c;
+    }
+    t.ExpectInStep("one tile left");
+    COKEY& own = t.G(p);
+    const int slot = okey::SlotCode(1, own.FirstEmptyColumn(1, 1));
+    ASSERT_TRUE(own.TakeTile(own.TakeableStack(), 1, slot));
+    t.Send(p);
+    for (int i = 0; i < 4 * h.m_TurnLimit + table::SeatClock::kGrace; ++i)
+        h.TurnClockTick();
+    ASSERT_EQ(WithPrefix(t.views[1].sent, "$|u|").size(), 1u);
+    ASSERT_TRUE(own.DiscardTile(slot, 1));
+    own.PlayStep();
+    EXPECT_EQ(own.m_Phase, 1) << "the deal ends once his discard is back";
+    t.Send(1);
+    t.Send(p);
+    for (int c : {1, 2, 3, OkeyStream::kWatcher})
+        t.G(c).PlayStep();
+    for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
+        const COKEY& g = t.G(c);
+        EXPECT_GE(g.m_Phase, 2) << "client " << c;
+        EXPECT_EQ(g.m_endKind, okey::kEndPileOut) << "client " << c;
+        const int r = c == OkeyStream::kWatcher ? 1 : c;
+        for (int s = 1; s <= okey::kSeats; ++s) {
+            const int k = COKEY::TurnedSeat(s, r) - 1;
+            ASSERT_EQ(g.m_discardCount[OkeyIx(k)], h.m_discardCount[OkeyIx(s - 1)]) << "client " << c;
+            for (int j = 0; j < g.m_discardCount[OkeyIx(k)]; ++j)
+                EXPECT_EQ(g.m_discard[k][j], h.m_discard[s - 1][j]) << "client " << c << " seat " << s;
+            EXPECT_EQ(g.m_score[OkeyIx(k)], h.m_score[OkeyIx(s - 1)]) << "client " << c;
+        }
+    }
+    // His discard waits for the next deal at every client, as a move after the deal's end.
+    for (int c : {1, 2, 3, OkeyStream::kWatcher})
+        EXPECT_EQ(t.G(c).m_movesForNextDeal.size(), 1u) << "client " << c;
+}
