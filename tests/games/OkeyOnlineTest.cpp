@@ -1424,3 +1424,62 @@ TEST(OkeyStreamOrder, APersonsDiscardThatRunsThePileOutEndsTheDealOnlyWhereTheSe
     for (int c : {1, 2, 3, OkeyStream::kWatcher})
         EXPECT_EQ(t.G(c).m_movesForNextDeal.size(), 1u) << "client " << c;
 }
+
+// The host's own discard runs the pile out and ends the deal at once on its table; a person's rack
+// move that the server put before it reaches the host only after. It lands on the deal's rack, at
+// the host as everywhere, not on the next deal's.
+TEST(OkeyStreamOrder, ARackMoveThatTheServerPutBeforeTheHostsDealEndLandsOnThatDeal) {
+    OkeyStream t(5);
+    COKEY& h = t.Host();
+    t.Deal();
+    h.SendDealMessages();
+    h.SendHands();
+    t.Send(1);
+    for (int n = 0; n < 12 && !(h.m_SeatOnTurn == 1 && h.m_mustDraw[0]); ++n) {
+        const int s = h.m_SeatOnTurn;
+        COKEY& g = h.m_SeatPerson[OkeyIx(s)] ? t.G(s) : h;
+        const int seat = &g == &h ? s : 1;
+        if (g.m_mustDraw[OkeyIx(seat - 1)]) {
+            ASSERT_TRUE(g.TakeTile(g.TakeableStack(), seat, okey::SlotCode(1, g.FirstEmptyColumn(seat, 1))));
+        }
+        ASSERT_TRUE(g.DiscardTile(g.FirstTileSlot(seat), seat));
+        t.Send(&g == &h ? 1 : s);
+    }
+    ASSERT_TRUE(h.m_SeatOnTurn == 1 && h.m_mustDraw[0]);
+    for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
+        COKEY& g = t.G(c);
+        const int keep = g.TakeableStack();
+        for (int k = 0; k < okey::kStacks; ++k)
+            while (g.m_stackCount[OkeyIx(k)] > (k == keep ? 1 : 0)) {
+                const int level = --g.m_stackCount[OkeyIx(k)];
+                // Onto the pile of host seat 3, as each client numbers it.
+                const int pile = (c == OkeyStream::kWatcher ? 3 : COKEY::TurnedSeat(3, c)) - 1;
+                g.m_discard[pile][g.m_discardCount[OkeyIx(pile)]++] = g.m_stack[k][level];
+                g.m_stack[k][level] = 0;
+            }
+        g.m_pileDirty = true;
+    }
+    t.ExpectInStep("one tile left");
+    const int slot = okey::SlotCode(1, h.FirstEmptyColumn(1, 1));
+    ASSERT_TRUE(h.TakeTile(h.TakeableStack(), 1, slot));
+    t.Send(1);
+    COKEY& ann = t.G(2);
+    ASSERT_TRUE(ann.MoveRackTile(ann.FirstTileSlot(1), okey::SlotCode(1, ann.FirstEmptyColumn(1, 1)), 1));
+    ASSERT_TRUE(h.DiscardTile(slot, 1));
+    h.PlayStep();
+    ASSERT_GE(h.m_Phase, 2) << "the host's own discard ended the deal on its table";
+    t.Send(2);
+    t.Send(1);
+    for (int c : {2, 3, OkeyStream::kWatcher})
+        t.G(c).PlayStep();
+    EXPECT_TRUE(h.m_movesForNextDeal.empty());
+    for (int c : {2, 3, OkeyStream::kWatcher}) {
+        const COKEY& g = t.G(c);
+        EXPECT_GE(g.m_Phase, 2) << "client " << c;
+        const int annSeat = c == OkeyStream::kWatcher ? 2 : COKEY::TurnedSeat(2, c);
+        for (int r = 0; r < okey::kRows; ++r)
+            for (int col = 0; col < okey::kColumns; ++col)
+                EXPECT_EQ(g.m_rack[annSeat][r][col] % okey::kMarked, h.m_rack[2][r][col] % okey::kMarked)
+                    << "client " << c << " slot " << okey::SlotCode(r, col);
+    }
+}
