@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -55,38 +57,77 @@ const std::vector<int>& RandomPool() {
 // fewer), and the fast tables' seven-card lookup it replaced, kept as the baseline: all on the same
 // hands in one run. The card keys' sum alone bounds what any evaluator can do with these hands.
 enum class Form { kValue, kStrength, kBaseline, kKeySum };
-template <Form F> void Evaluate7Random(benchmark::State& state) {
-    const std::vector<int>& pool = RandomPool();
+// One pass over the pool in one form; out of line, so every form's loop is compiled alike.
+template <Form F> [[gnu::noinline]] std::uint32_t RandomPass(const std::vector<int>& pool) {
     const int hands = static_cast<int>(pool.size() / 7);
     const fast::Tables& old = fast::GetTables();
     const seven::Tables& n = seven::Get();
     std::uint32_t sum = 0;
-    for (auto _ : state) {
-        for (int h = 0; h < hands; ++h) {
-            const int* seven = &pool[static_cast<std::size_t>(h) * 7];
-            if constexpr (F == Form::kBaseline) {
-                const std::uint64_t packed =
-                    old.packed[seven[0]] + old.packed[seven[1]] + old.packed[seven[2]] +
-                    old.packed[seven[3]] + old.packed[seven[4]] + old.packed[seven[5]] + old.packed[seven[6]];
-                sum += old.Value7(packed, seven);
-            } else if constexpr (F == Form::kKeySum) {
-                const std::uint64_t* p = n.packed;
-                sum += static_cast<std::uint32_t>(p[seven[0]] + p[seven[1]] + p[seven[2]] + p[seven[3]] +
-                                                  p[seven[4]] + p[seven[5]] + p[seven[6]]);
-            } else if constexpr (F == Form::kStrength) {
-                sum += seven::StrengthOf(n, seven);
-            } else {
-                sum += Evaluate7(seven);
-            }
+    for (int h = 0; h < hands; ++h) {
+        const int* seven = &pool[static_cast<std::size_t>(h) * 7];
+        if constexpr (F == Form::kBaseline) {
+            const std::uint64_t packed = old.packed[seven[0]] + old.packed[seven[1]] + old.packed[seven[2]] +
+                                         old.packed[seven[3]] + old.packed[seven[4]] + old.packed[seven[5]] +
+                                         old.packed[seven[6]];
+            sum += old.Value7(packed, seven);
+        } else if constexpr (F == Form::kKeySum) {
+            const std::uint64_t* p = n.packed;
+            const seven::Codes k = seven::ReadCodes(seven);
+            const unsigned* c = k.c;
+            sum += static_cast<std::uint32_t>(p[c[0]] + p[c[1]] + p[c[2]] + p[c[3]] + p[c[4]] + p[c[5]] + p[c[6]]);
+        } else if constexpr (F == Form::kStrength) {
+            sum += seven::StrengthOf(n, seven);
+        } else {
+            sum += seven::Value(n, seven); // Evaluate7 with the tables taken once, as the baseline's
         }
+    }
+    return sum;
+}
+template <Form F> void Evaluate7Random(benchmark::State& state) {
+    const std::vector<int>& pool = RandomPool();
+    std::uint32_t sum = 0;
+    for (auto _ : state) {
+        sum += RandomPass<F>(pool);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * hands);
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(pool.size() / 7));
 }
 BENCHMARK(Evaluate7Random<Form::kValue>)->Name("Evaluate7Random")->Unit(benchmark::kMillisecond);
 BENCHMARK(Evaluate7Random<Form::kStrength>)->Name("Evaluate7RandomStrength")->Unit(benchmark::kMillisecond);
 BENCHMARK(Evaluate7Random<Form::kBaseline>)->Name("Evaluate7RandomBaseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(Evaluate7Random<Form::kKeySum>)->Name("Evaluate7RandomKeySumOnly")->Unit(benchmark::kMillisecond);
+
+// The forms pass by pass in turns (the order rotating), each timed apart: on a loaded machine the
+// load then weighs on every form alike, where separate runs move their ratios by a third. Counters:
+// each form's rate (M/s) and its ratio to the baseline over the whole run.
+void Evaluate7RandomInTurns(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::vector<int>& pool = RandomPool();
+    constexpr int kForms = 4;
+    std::uint32_t (*const pass[kForms])(const std::vector<int>&) = {
+        RandomPass<Form::kBaseline>, RandomPass<Form::kValue>, RandomPass<Form::kStrength>,
+        RandomPass<Form::kKeySum>};
+    double seconds[kForms] = {};
+    long long passes = 0;
+    std::uint32_t sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kForms; ++i) {
+            const int f = static_cast<int>((i + passes) % kForms);
+            const auto start = Clock::now();
+            sum += pass[f](pool);
+            benchmark::DoNotOptimize(sum);
+            seconds[f] += std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        ++passes;
+    }
+    const double hands = static_cast<double>(passes) * static_cast<double>(pool.size() / 7);
+    const char* names[kForms] = {"baseline", "value", "strength", "keysum"};
+    for (int f = 0; f < kForms; ++f) {
+        state.counters[std::string(names[f]) + "_M/s"] = hands / seconds[f] / 1e6;
+        if (f != 0) state.counters[std::string(names[f]) + "_ratio"] = seconds[0] / seconds[f];
+    }
+}
+BENCHMARK(Evaluate7RandomInTurns)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // All C(52, 7) hands, the card keys summed as the enumerations sum them (five cards fixed, two
 // varying), the evaluator in the estimators' form (strengths). Check: the evaluator's values against
