@@ -157,6 +157,7 @@ template <Walk Mode> [[gnu::noinline]] void WalkFrom(const WalkKeys& w, int a, i
     const auto& cards = w.cards;
     const auto& codes = w.codes;
     std::uint32_t sum = 0;
+    long long hands = 0, mismatches = 0;
     for (int c = b + 1; c < 52; ++c)
         for (int d = c + 1; d < 52; ++d)
             for (int e = d + 1; e < 52; ++e) {
@@ -187,17 +188,19 @@ template <Walk Mode> [[gnu::noinline]] void WalkFrom(const WalkKeys& w, int a, i
                                                       codes[e], codes[f], codes[g]};
                                 const seven::Sum s7 = seven::Add(n, n6, codes[g]);
                                 const seven::Strength strength = seven::StrengthOf(n, s7);
-                                out.mismatches += old != Evaluate7(seven);
-                                out.mismatches += old != seven::Value(n, s7);
-                                out.mismatches += strength != seven::StrengthOf(n, seven);
-                                out.mismatches += strength >= n.strengths || n.value[strength] != old;
+                                mismatches += old != Evaluate7(seven);
+                                mismatches += old != seven::Value(n, s7);
+                                mismatches += strength != seven::StrengthOf(n, seven);
+                                mismatches += strength >= n.strengths || n.value[strength] != old;
                             }
                         }
                     }
-                    out.hands += 51 - f;
+                    hands += 51 - f;
                 }
             }
     out.sum += sum;
+    out.hands += hands;
+    out.mismatches += mismatches;
 }
 
 // All C(52, 7) hands, the card keys summed as the enumerations sum them (five cards fixed, two
