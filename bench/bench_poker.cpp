@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <string>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "games/poker/PokerEval.h"
