@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "games/poker/PokerEval.h"
@@ -55,115 +57,205 @@ const std::vector<int>& RandomPool() {
 // fewer), and the fast tables' seven-card lookup it replaced, kept as the baseline: all on the same
 // hands in one run. The card keys' sum alone bounds what any evaluator can do with these hands.
 enum class Form { kValue, kStrength, kBaseline, kKeySum };
-template <Form F> void Evaluate7Random(benchmark::State& state) {
-    const std::vector<int>& pool = RandomPool();
+// One pass over the pool in one form; out of line, so every form's loop is compiled alike.
+template <Form F> [[gnu::noinline]] std::uint32_t RandomPass(const std::vector<int>& pool) {
     const int hands = static_cast<int>(pool.size() / 7);
     const fast::Tables& old = fast::GetTables();
     const seven::Tables& n = seven::Get();
     std::uint32_t sum = 0;
-    for (auto _ : state) {
-        for (int h = 0; h < hands; ++h) {
-            const int* seven = &pool[static_cast<std::size_t>(h) * 7];
-            if constexpr (F == Form::kBaseline) {
-                const std::uint64_t packed =
-                    old.packed[seven[0]] + old.packed[seven[1]] + old.packed[seven[2]] +
-                    old.packed[seven[3]] + old.packed[seven[4]] + old.packed[seven[5]] + old.packed[seven[6]];
-                sum += old.Value7(packed, seven);
-            } else if constexpr (F == Form::kKeySum) {
-                const std::uint64_t* p = n.packed;
-                sum += static_cast<std::uint32_t>(p[seven[0]] + p[seven[1]] + p[seven[2]] + p[seven[3]] +
-                                                  p[seven[4]] + p[seven[5]] + p[seven[6]]);
-            } else if constexpr (F == Form::kStrength) {
-                sum += seven::StrengthOf(n, seven);
-            } else {
-                sum += Evaluate7(seven);
-            }
+    for (int h = 0; h < hands; ++h) {
+        const int* seven = &pool[static_cast<std::size_t>(h) * 7];
+        if constexpr (F == Form::kBaseline) {
+            const std::uint64_t packed = old.packed[seven[0]] + old.packed[seven[1]] + old.packed[seven[2]] +
+                                         old.packed[seven[3]] + old.packed[seven[4]] + old.packed[seven[5]] +
+                                         old.packed[seven[6]];
+            sum += old.Value7(packed, seven);
+        } else if constexpr (F == Form::kKeySum) {
+            const std::uint64_t* p = n.packed;
+            const seven::Codes k = seven::ReadCodes(seven);
+            const unsigned* c = k.c;
+            sum += static_cast<std::uint32_t>(p[c[0]] + p[c[1]] + p[c[2]] + p[c[3]] + p[c[4]] + p[c[5]] + p[c[6]]);
+        } else if constexpr (F == Form::kStrength) {
+            sum += seven::StrengthOf(n, seven);
+        } else {
+            sum += seven::Value(n, seven); // Evaluate7 with the tables taken once, as the baseline's
         }
+    }
+    return sum;
+}
+template <Form F> void Evaluate7Random(benchmark::State& state) {
+    const std::vector<int>& pool = RandomPool();
+    std::uint32_t sum = 0;
+    for (auto _ : state) {
+        sum += RandomPass<F>(pool);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * hands);
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(pool.size() / 7));
 }
 BENCHMARK(Evaluate7Random<Form::kValue>)->Name("Evaluate7Random")->Unit(benchmark::kMillisecond);
 BENCHMARK(Evaluate7Random<Form::kStrength>)->Name("Evaluate7RandomStrength")->Unit(benchmark::kMillisecond);
 BENCHMARK(Evaluate7Random<Form::kBaseline>)->Name("Evaluate7RandomBaseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(Evaluate7Random<Form::kKeySum>)->Name("Evaluate7RandomKeySumOnly")->Unit(benchmark::kMillisecond);
 
-// All C(52, 7) hands, the card keys summed as the enumerations sum them (five cards fixed, two
-// varying), the evaluator in the estimators' form (strengths). Check: the evaluator's values against
-// the baseline on every hand, and its strengths in the values' order (mismatches are counted).
+// The forms pass by pass in turns (the order rotating), each timed apart: on a loaded machine the
+// load then weighs on every form alike, where separate runs move their ratios by a third. Counters:
+// each form's rate (M/s) and its ratio to the baseline over the whole run.
+void Evaluate7RandomInTurns(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::vector<int>& pool = RandomPool();
+    constexpr int kForms = 4;
+    std::uint32_t (*const pass[kForms])(const std::vector<int>&) = {
+        RandomPass<Form::kBaseline>, RandomPass<Form::kValue>, RandomPass<Form::kStrength>,
+        RandomPass<Form::kKeySum>};
+    double seconds[kForms] = {};
+    long long passes = 0;
+    std::uint32_t sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kForms; ++i) {
+            const int f = static_cast<int>((i + passes) % kForms);
+            const auto start = Clock::now();
+            sum += pass[f](pool);
+            benchmark::DoNotOptimize(sum);
+            seconds[f] += std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        ++passes;
+    }
+    const double hands = static_cast<double>(passes) * static_cast<double>(pool.size() / 7);
+    const char* names[kForms] = {"baseline", "value", "strength", "keysum"};
+    for (int f = 0; f < kForms; ++f) {
+        state.counters[std::string(names[f]) + "_M/s"] = hands / seconds[f] / 1e6;
+        if (f != 0) state.counters[std::string(names[f]) + "_ratio"] = seconds[0] / seconds[f];
+    }
+}
+BENCHMARK(Evaluate7RandomInTurns)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 enum class Walk { kEvaluator, kBaseline, kCheck };
-template <Walk Mode> void Evaluate7AllHands(benchmark::State& state) {
-    const fast::Tables& t = fast::GetTables();
-    const seven::Tables& n = seven::Get();
+struct WalkKeys {
     std::array<fast::CardKeys, 52> keys;
     std::array<seven::Card, 52> cards;
     std::array<int, 52> codes;
-    for (int c = 0; c < 52; ++c) {
-        codes[static_cast<std::size_t>(c)] = (c / 13 + 1) * 100 + c % 13 + 2;
-        keys[static_cast<std::size_t>(c)] = t.card[codes[static_cast<std::size_t>(c)]];
-        cards[static_cast<std::size_t>(c)] = seven::CardOf(n, codes[static_cast<std::size_t>(c)]);
+    WalkKeys() {
+        const fast::Tables& t = fast::GetTables();
+        const seven::Tables& n = seven::Get();
+        for (std::size_t c = 0; c < 52; ++c) {
+            codes[c] = static_cast<int>(c / 13 + 1) * 100 + static_cast<int>(c % 13) + 2;
+            keys[c] = t.card[codes[c]];
+            cards[c] = seven::CardOf(n, codes[c]);
+        }
     }
-    long long hands = 0, mismatches = 0;
+};
+struct WalkCount {
+    long long hands = 0;
+    long long mismatches = 0;
     std::uint32_t sum = 0;
-    for (auto _ : state) {
-        hands = 0;
-        for (int a = 0; a < 52; ++a)
-            for (int b = a + 1; b < 52; ++b)
-                for (int c = b + 1; c < 52; ++c)
-                    for (int d = c + 1; d < 52; ++d)
-                        for (int e = d + 1; e < 52; ++e) {
-                            const auto& ka = keys[a];
-                            const auto& kb = keys[b];
-                            const auto& kc = keys[c];
-                            const auto& kd = keys[d];
-                            const auto& ke = keys[e];
-                            const std::uint32_t r5 = ka.rank + kb.rank + kc.rank + kd.rank + ke.rank;
-                            const std::uint32_t s5 = ka.suit + kb.suit + kc.suit + kd.suit + ke.suit;
-                            const std::uint64_t b5 = ka.bit | kb.bit | kc.bit | kd.bit | ke.bit;
-                            seven::Sum n5;
-                            for (const int x : {a, b, c, d, e})
-                                n5 = seven::Add(n5, cards[static_cast<std::size_t>(x)]);
-                            for (int f = e + 1; f < 52; ++f) {
-                                const auto& kf = keys[f];
-                                const seven::Sum n6 = seven::Add(n5, cards[static_cast<std::size_t>(f)]);
-                                for (int g = f + 1; g < 52; ++g) {
-                                    const auto& kg = keys[g];
-                                    if constexpr (Mode == Walk::kEvaluator) {
-                                        sum += seven::StrengthOf(
-                                            n, seven::Add(n6, cards[static_cast<std::size_t>(g)]));
-                                    } else {
-                                        const HandValue old =
-                                            t.Value7(r5 + kf.rank + kg.rank, s5 + kf.suit + kg.suit,
-                                                     b5 | kf.bit | kg.bit);
-                                        sum += old;
-                                        if constexpr (Mode == Walk::kCheck) {
-                                            const int seven[7] = {codes[a], codes[b], codes[c], codes[d],
-                                                                  codes[e], codes[f], codes[g]};
-                                            const seven::Sum s7 = seven::Add(n, n6, codes[g]);
-                                            const seven::Strength strength = seven::StrengthOf(n, s7);
-                                            mismatches += old != Evaluate7(seven);
-                                            mismatches += old != seven::Value(n, s7);
-                                            mismatches += strength != seven::StrengthOf(n, seven);
-                                            mismatches += strength >= n.strengths || n.value[strength] != old;
-                                        }
-                                    }
-                                }
-                                hands += 51 - f;
+};
+// The hands whose two lowest cards are a and b (deck order), every form alike.
+template <Walk Mode> [[gnu::noinline]] void WalkFrom(const WalkKeys& w, int a, int b, WalkCount& out) {
+    const fast::Tables& t = fast::GetTables();
+    const seven::Tables& n = seven::Get();
+    const auto& keys = w.keys;
+    const auto& cards = w.cards;
+    const auto& codes = w.codes;
+    std::uint32_t sum = 0;
+    long long hands = 0, mismatches = 0;
+    for (int c = b + 1; c < 52; ++c)
+        for (int d = c + 1; d < 52; ++d)
+            for (int e = d + 1; e < 52; ++e) {
+                const auto& ka = keys[a];
+                const auto& kb = keys[b];
+                const auto& kc = keys[c];
+                const auto& kd = keys[d];
+                const auto& ke = keys[e];
+                const std::uint32_t r5 = ka.rank + kb.rank + kc.rank + kd.rank + ke.rank;
+                const std::uint32_t s5 = ka.suit + kb.suit + kc.suit + kd.suit + ke.suit;
+                const std::uint64_t b5 = ka.bit | kb.bit | kc.bit | kd.bit | ke.bit;
+                seven::Sum n5;
+                for (const int x : {a, b, c, d, e})
+                    n5 = seven::Add(n5, cards[static_cast<std::size_t>(x)]);
+                for (int f = e + 1; f < 52; ++f) {
+                    const auto& kf = keys[f];
+                    const seven::Sum n6 = seven::Add(n5, cards[static_cast<std::size_t>(f)]);
+                    for (int g = f + 1; g < 52; ++g) {
+                        const auto& kg = keys[g];
+                        if constexpr (Mode == Walk::kEvaluator) {
+                            sum += seven::StrengthOf(n, seven::Add(n6, cards[static_cast<std::size_t>(g)]));
+                        } else {
+                            const HandValue old =
+                                t.Value7(r5 + kf.rank + kg.rank, s5 + kf.suit + kg.suit, b5 | kf.bit | kg.bit);
+                            sum += old;
+                            if constexpr (Mode == Walk::kCheck) {
+                                const int seven[7] = {codes[a], codes[b], codes[c], codes[d],
+                                                      codes[e], codes[f], codes[g]};
+                                const seven::Sum s7 = seven::Add(n, n6, codes[g]);
+                                const seven::Strength strength = seven::StrengthOf(n, s7);
+                                mismatches += old != Evaluate7(seven);
+                                mismatches += old != seven::Value(n, s7);
+                                mismatches += strength != seven::StrengthOf(n, seven);
+                                mismatches += strength >= n.strengths || n.value[strength] != old;
                             }
                         }
-        benchmark::DoNotOptimize(sum);
+                    }
+                    hands += 51 - f;
+                }
+            }
+    out.sum += sum;
+    out.hands += hands;
+    out.mismatches += mismatches;
+}
+
+// All C(52, 7) hands, the card keys summed as the enumerations sum them (five cards fixed, two
+// varying), the evaluator in the estimators' form (strengths). Check: the evaluator's values against
+// the baseline on every hand, and its strengths in the values' order (mismatches are counted).
+template <Walk Mode> void Evaluate7AllHands(benchmark::State& state) {
+    const WalkKeys w;
+    const seven::Tables& n = seven::Get();
+    WalkCount count;
+    for (auto _ : state) {
+        count.hands = 0;
+        for (int a = 0; a < 52; ++a)
+            for (int b = a + 1; b < 52; ++b)
+                WalkFrom<Mode>(w, a, b, count);
+        benchmark::DoNotOptimize(count.sum);
     }
-    state.SetItemsProcessed(state.iterations() * hands);
+    state.SetItemsProcessed(state.iterations() * count.hands);
     if constexpr (Mode == Walk::kCheck) {
         // Strengths order as values only if the values by strength strictly ascend.
+        long long mismatches = count.mismatches;
         for (int i = 1; i < n.strengths; ++i)
             mismatches += n.value[i - 1] >= n.value[i];
-        state.counters["hands"] = static_cast<double>(hands);
+        state.counters["hands"] = static_cast<double>(count.hands);
         state.counters["mismatches"] = static_cast<double>(mismatches);
-        if (mismatches != 0 || hands != 133784560)
+        if (mismatches != 0 || count.hands != 133784560)
             state.SkipWithError("the evaluator differs from the baseline");
     }
 }
+// The walk in turns, as the random hands: for each pair of lowest cards, the evaluator and the
+// baseline one after the other (the order alternating), each timed apart.
+void Evaluate7AllHandsInTurns(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const WalkKeys w;
+    double seconds[2] = {};
+    WalkCount count[2];
+    int turn = 0;
+    for (auto _ : state) {
+        for (int a = 0; a < 52; ++a)
+            for (int b = a + 1; b < 52; ++b, ++turn)
+                for (int i = 0; i < 2; ++i) {
+                    const int f = (i + turn) % 2;
+                    const auto start = Clock::now();
+                    if (f == 0)
+                        WalkFrom<Walk::kBaseline>(w, a, b, count[0]);
+                    else
+                        WalkFrom<Walk::kEvaluator>(w, a, b, count[1]);
+                    seconds[f] += std::chrono::duration<double>(Clock::now() - start).count();
+                }
+        benchmark::DoNotOptimize(count[0].sum + count[1].sum);
+    }
+    state.counters["baseline_M/s"] = static_cast<double>(count[0].hands) / seconds[0] / 1e6;
+    state.counters["strength_M/s"] = static_cast<double>(count[1].hands) / seconds[1] / 1e6;
+    state.counters["strength_ratio"] = seconds[0] / seconds[1];
+}
+BENCHMARK(Evaluate7AllHandsInTurns)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Evaluate7AllHands<Walk::kEvaluator>)
     ->Name("Evaluate7AllHands")
     ->Unit(benchmark::kMillisecond)

@@ -12,7 +12,9 @@
 // two strengths is comparing two values. A flush reads its suit's 13-bit rank mask in a table of its
 // own. The tables sit in static storage and are filled on the first evaluation, never at start-up.
 #include <atomic>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "games/poker/PokerEval7Keys.h"
 
@@ -73,20 +75,40 @@ inline int FlushShift(std::uint64_t packed) {
     return (__builtin_ctz(static_cast<std::uint32_t>((packed & kFlushBits) >> 32)) >> 2) * 16;
 }
 
+// Seven card codes read two at a time (four loads, not seven): a random hand costs as much as the
+// processor can keep of them in flight, and every load it waits on holds a place.
+struct Codes {
+    unsigned c[7];
+};
+inline Codes ReadCodes(const int* cards) {
+    constexpr int lo = std::endian::native == std::endian::little ? 0 : 32;
+    Codes out;
+    for (int i = 0; i < 3; ++i) {
+        std::uint64_t pair;
+        std::memcpy(&pair, cards + 2 * i, sizeof pair);
+        out.c[2 * i] = static_cast<std::uint32_t>(pair >> lo);
+        out.c[2 * i + 1] = static_cast<std::uint32_t>(pair >> (32 - lo));
+    }
+    out.c[6] = static_cast<unsigned>(cards[6]);
+    return out;
+}
+
 // A flush (one hand in thirty) gathers the cards' suit masks, only then, and reads its suit's.
-inline Strength FlushStrength(const Tables& t, std::uint64_t packed, const int* cards) {
+inline Strength FlushStrength(const Tables& t, std::uint64_t packed, const Codes& k) {
     const std::uint64_t* b = t.bit;
-    const std::uint64_t bits = ((b[cards[0]] | b[cards[1]]) | (b[cards[2]] | b[cards[3]])) |
-                               ((b[cards[4]] | b[cards[5]]) | b[cards[6]]);
+    const unsigned* c = k.c;
+    const std::uint64_t bits = ((b[c[0]] | b[c[1]]) | (b[c[2]] | b[c[3]])) | ((b[c[4]] | b[c[5]]) | b[c[6]]);
     return t.flush[(bits >> FlushShift(packed)) & 0x1FFF];
 }
 
 inline Strength StrengthOf(const Tables& t, const int* cards) {
     const std::uint64_t* p = t.packed;
-    const std::uint64_t sum = ((p[cards[0]] + p[cards[1]]) + (p[cards[2]] + p[cards[3]])) +
-                              ((p[cards[4]] + p[cards[5]]) + (p[cards[6]] + kSuitBias));
+    const Codes k = ReadCodes(cards);
+    const unsigned* c = k.c;
+    const std::uint64_t sum =
+        ((p[c[0]] + p[c[1]]) + (p[c[2]] + p[c[3]])) + ((p[c[4]] + p[c[5]]) + (p[c[6]] + kSuitBias));
     if (sum & kFlushBits) [[unlikely]]
-        return FlushStrength(t, sum, cards);
+        return FlushStrength(t, sum, k);
     return t.strength[Slot(static_cast<std::uint32_t>(sum))];
 }
 inline HandValue Value(const Tables& t, const int* cards) {
