@@ -122,36 +122,33 @@ const std::string& Slot(const MessageQueue& q, int n) {
     return q.slot[static_cast<std::size_t>(n)];
 }
 
-// The extra-time icon: two green bars on light yellow in a grey frame, 20 x 20, as a BMP file image.
+// The extra-time icon: two green bars on light yellow in a grey frame, 20 x 20, in the pictures'
+// raw form ("MGPX", width, height, Qt's number of 32-bit RGB, the rows top down): made at every
+// start, it is taken without an image decoder.
 std::vector<std::uint8_t> ExtraTimeIcon() {
-    constexpr int w = 20, h = 20, row = w * 3; // 60 bytes: already a multiple of four
-    constexpr int pixels = row * h, fileSize = 54 + pixels;
-    std::vector<std::uint8_t> bmp(fileSize, 0);
+    constexpr int w = 20, h = 20, header = 16, rgb32 = 4;
+    std::vector<std::uint8_t> raw(header + w * h * 4, 0);
     auto put32 = [&](int at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bmp[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(v >> (8 * i));
+        for (int i = 0; i < 4; ++i) raw[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(v >> (8 * i));
     };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put32(2, fileSize);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, w);
-    put32(22, h);
-    bmp[26] = 1;  // planes
-    bmp[28] = 24; // bits per pixel
-    put32(34, pixels);
+    raw[0] = 'M';
+    raw[1] = 'G';
+    raw[2] = 'P';
+    raw[3] = 'X';
+    put32(4, w);
+    put32(8, h);
+    put32(12, rgb32);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             COLORREF c = RGB(255, 255, 225);
             if (x == 0 || y == 0 || x == w - 1 || y == h - 1) c = RGB(128, 128, 128);
             else if (y >= 4 && y <= 15 && ((x >= 5 && x <= 8) || (x >= 11 && x <= 14))) c = RGB(0, 160, 0);
-            const int at = 54 + (h - 1 - y) * row + x * 3; // bottom-up rows, BGR
-            bmp[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(GetBValue(c));
-            bmp[static_cast<std::size_t>(at + 1)] = static_cast<std::uint8_t>(GetGValue(c));
-            bmp[static_cast<std::size_t>(at + 2)] = static_cast<std::uint8_t>(GetRValue(c));
+            const std::uint32_t argb = 0xFF000000u | std::uint32_t(GetRValue(c)) << 16 |
+                                       std::uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+            put32(header + (y * w + x) * 4, argb);
         }
     }
-    return bmp;
+    return raw;
 }
 
 const char* const kEmoticonCodes[75] = {

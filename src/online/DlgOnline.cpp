@@ -106,7 +106,7 @@ bool Inside(const CRect& r, CPoint p) { return p.x >= r.left && p.x < r.right &&
 
 } // namespace
 
-CDlgOnline::CDlgOnline() : CDialog(IDD), m_strTables(kTableRows) {
+CDlgOnline::CDlgOnline() : CDialog(IDD) {
     for (int i = 0; i < 12; ++i) m_imgTableIcons.push_back("files/online/tables/" + std::to_string(415 + i) + ".gif");
 }
 CDlgOnline::~CDlgOnline() = default;
@@ -862,7 +862,11 @@ void CDlgOnline::InsertTableRow(const std::string& f1, const std::string& f2, co
     if (valid) {
         const TableRow row = {f1, f3, CMain::Tr(f4), f5, f6, f7, f9, f10};
         if (m_nTableRows < kTableRows) {
-            m_strTables[static_cast<std::size_t>(m_nTableRows++)] = row;
+            const auto at = static_cast<std::size_t>(m_nTableRows++);
+            if (at < m_strTables.size())
+                m_strTables[at] = row;
+            else
+                m_strTables.push_back(row);
             if (!m_strPendingJoin.empty() && m_strPendingJoin == f1) {
                 m_strSelTable = row[0];
                 m_SelRecord = row;

@@ -349,6 +349,8 @@ private:
     int ChosenPlayerCount();
     bool RefusedPassword();
 
+    // Rows 0..m_nTableRows-1 in use, any after them empty; made as the tables arrive (at most
+    // kTableRows), not with the lobby, which the view makes at start-up.
     std::vector<TableRow> m_strTables;
     int m_nTableRows = 0;
     TableRow m_SelRecord; // columns 1..7 of the selected table (column 0 is m_strSelTable)

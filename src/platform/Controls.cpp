@@ -129,7 +129,7 @@ protected:
         if ((style & ctl::Notify) && qobject_cast<QAbstractButton*>(this)) NotifyDoubleClicked(this);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        DispatchSetCursor(*this);
+        DispatchSetCursor(*this, e->position().toPoint());
         if (Subclassed()) DispatchMouse(*this, e, MouseKind::Move);
         if (IsStaticLike(kind)) {
             if (Clickable())

@@ -1,14 +1,12 @@
-// The desktop keyring through QtKeychain. Each call waits for its job in a local event loop, bounded
-// so that a keyring that never answers costs a few seconds once, not a hang.
+// The desktop keyring through QtKeychain, in a plugin opened at the first call (KeyringPlugin.h).
+// A keyring that never answers costs a few seconds once, not a hang: later calls then fail at once.
 #include "platform/Keyring.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QPointer>
-#include <QString>
-#include <QTimer>
-#include <qt6keychain/keychain.h>
+#include <dlfcn.h>
 
+#include <QCoreApplication>
+
+#include "platform/KeyringPlugin.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -22,66 +20,54 @@ const char* const kService = "Morvanti Games";
 // Set once a call found no keyring (or none that answers): later calls fail at once.
 bool g_unavailable = false;
 
+// The plugin's entry, opened once from the program's own folder; null (said once) when it is not there.
+KeyringCallFn Plugin() {
+    static const KeyringCallFn call = [] {
+        const std::string path = QCoreApplication::applicationDirPath().toStdString() + "/" + kKeyringPlugin;
+        void* plugin = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        auto found = plugin ? reinterpret_cast<KeyringCallFn>(::dlsym(plugin, kKeyringCall)) : nullptr;
+        if (!found) {
+            const char* why = ::dlerror();
+            Log("keyring", "cannot open " + path + (why ? std::string(": ") + why : std::string()));
+        }
+        return found;
+    }();
+    return call;
+}
+
+void Keep(void* to, const char* bytes, std::size_t size) {
+    static_cast<std::string*>(to)->assign(bytes, size);
+}
+
 enum class Outcome { Done, NotFound, Failed };
 
-// Runs a job to its end or to the time limit. A job that outlives the limit deletes itself when it
-// finishes at last.
-Outcome Run(QKeychain::Job* job, QByteArray* read = nullptr) {
-    if (g_unavailable || !QCoreApplication::instance()) {
-        delete job;
+Outcome Run(KeyringOp op, const std::string& key, const std::string& data = {}, std::string* read = nullptr) {
+    if (g_unavailable || !QCoreApplication::instance()) return Outcome::Failed;
+    const KeyringCallFn call = Plugin();
+    if (!call) {
+        g_unavailable = true;
         return Outcome::Failed;
     }
-    // Never the plain-text file that QtKeychain can fall back to: a secret is kept safe or not kept.
-    job->setInsecureFallback(false);
-    job->setAutoDelete(false);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(kJobMs);
-    job->start();
-    if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!finished) {
+    char error[512] = {};
+    switch (
+        call(op, kService, key.c_str(), data.data(), data.size(), &Keep, read, kJobMs, error, sizeof error)) {
+    case KeyringOutcome::Done:
+        return Outcome::Done;
+    case KeyringOutcome::NotFound:
+        return Outcome::NotFound;
+    case KeyringOutcome::NoAnswer:
         Log("keyring", "the keyring did not answer");
         g_unavailable = true;
-        QObject::disconnect(job, nullptr, &loop, nullptr);
-        QObject::connect(job, &QKeychain::Job::finished, job, &QObject::deleteLater);
         return Outcome::Failed;
-    }
-    Outcome out = Outcome::Done;
-    switch (job->error()) {
-    case QKeychain::NoError:
-        if (read) *read = static_cast<QKeychain::ReadPasswordJob*>(job)->binaryData();
-        break;
-    case QKeychain::EntryNotFound:
-        out = Outcome::NotFound;
-        break;
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented:
-        Log("keyring", "no keyring: " + job->errorString().toStdString());
+    case KeyringOutcome::NoKeyring:
+        Log("keyring", std::string("no keyring: ") + error);
         g_unavailable = true;
-        out = Outcome::Failed;
-        break;
-    default:
-        Log("keyring", "failed: " + job->errorString().toStdString());
-        out = Outcome::Failed;
+        return Outcome::Failed;
+    case KeyringOutcome::Failed:
         break;
     }
-    job->deleteLater();
-    return out;
-}
-
-QString Service() {
-    return QString::fromUtf8(kService);
-}
-
-QString Key(const std::string& key) {
-    return QString::fromStdString(key);
+    Log("keyring", std::string("failed: ") + error);
+    return Outcome::Failed;
 }
 } // namespace
 
@@ -91,37 +77,28 @@ void SetKeyringBackend(KeyringBackend* backend) {
 
 bool StoreSecret(const std::string& key, const std::string& secret) {
     if (g_keyringBackend) return g_keyringBackend->Store(key, secret);
-    auto* job = new QKeychain::WritePasswordJob(Service());
-    job->setKey(Key(key));
-    job->setBinaryData(QByteArray::fromStdString(secret));
-    return Run(job) == Outcome::Done;
+    return Run(KeyringOp::Store, key, secret) == Outcome::Done;
 }
 
 bool ReadSecret(const std::string& key, std::string& secret) {
     secret.clear();
     if (g_keyringBackend) return g_keyringBackend->Read(key, secret);
-    auto* job = new QKeychain::ReadPasswordJob(Service());
-    job->setKey(Key(key));
-    QByteArray data;
-    if (Run(job, &data) != Outcome::Done) return false;
-    secret = data.toStdString();
+    std::string data;
+    if (Run(KeyringOp::Read, key, {}, &data) != Outcome::Done) return false;
+    secret = std::move(data);
     return true;
 }
 
 bool DeleteSecret(const std::string& key) {
     if (g_keyringBackend) return g_keyringBackend->Delete(key);
-    auto* job = new QKeychain::DeletePasswordJob(Service());
-    job->setKey(Key(key));
     // Nothing stored under the key is as good as deleted.
-    return Run(job) != Outcome::Failed;
+    return Run(KeyringOp::Delete, key) != Outcome::Failed;
 }
 
 bool KeyringAvailable() {
     if (g_keyringBackend) return g_keyringBackend->Available();
     // A read of a key that nobody stores: a keyring that answers says "not found".
-    auto* job = new QKeychain::ReadPasswordJob(Service());
-    job->setKey(QStringLiteral("keyring-probe"));
-    return Run(job) != Outcome::Failed;
+    return Run(KeyringOp::Read, "keyring-probe") != Outcome::Failed;
 }
 
 } // namespace platform

@@ -2,6 +2,8 @@
 // that OnPaint and GetDC draw on, timers through the event backend, cursors.
 #include "platform/Wnd.h"
 
+#include <sys/mman.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "platform/App.h"
@@ -41,16 +44,27 @@ bool Guarded(const char* where, void (*what)(void*), void* arg) {
 namespace {
 // The widget whose mouse event is being handled: SetCursor sets its cursor.
 QPointer<QWidget> g_mouseWidget;
+// Where the mouse is in that widget while its cursor is chosen (before each move, and as the mouse
+// comes in): GetCursorPos answers from it, where asking the display costs a round trip each time.
+std::optional<QPoint> g_mousePos;
 
 class MouseScope {
 public:
-    explicit MouseScope(QWidget* w) : m_previous(g_mouseWidget) { g_mouseWidget = w; }
-    ~MouseScope() { g_mouseWidget = m_previous; }
+    explicit MouseScope(QWidget* w, std::optional<QPoint> at = {})
+        : m_previous(g_mouseWidget), m_previousPos(g_mousePos) {
+        g_mouseWidget = w;
+        g_mousePos = at;
+    }
+    ~MouseScope() {
+        g_mouseWidget = m_previous;
+        g_mousePos = m_previousPos;
+    }
     MouseScope(const MouseScope&) = delete;
     MouseScope& operator=(const MouseScope&) = delete;
 
 private:
     QPointer<QWidget> m_previous;
+    std::optional<QPoint> m_previousPos;
 };
 } // namespace
 
@@ -115,17 +129,45 @@ void Bridge::PaintContent(CDC& dc) {
     }
 }
 
+namespace {
+struct Mapping {
+    void* at;
+    std::size_t bytes;
+};
+
+// A window-sized picture in memory of its own, its pages made in one call: left to the first
+// paint, a 3 MB table faults them in one page at a time (most of that paint's time).
+std::shared_ptr<QImage> NewSurfaceImage(QSize size) {
+    constexpr std::size_t kOwnMappingFrom = 256 * 1024;
+    const qsizetype line = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(line) * std::size_t(size.height());
+    if (bytes >= kOwnMappingFrom) {
+        void* at =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (at != MAP_FAILED) {
+            auto* m = new Mapping{at, bytes};
+            return std::make_shared<QImage>(
+                static_cast<uchar*>(at), size.width(), size.height(), line, QImage::Format_RGB32,
+                [](void* info) {
+                    auto* m = static_cast<Mapping*>(info);
+                    munmap(m->at, m->bytes);
+                    delete m;
+                },
+                m);
+        }
+    }
+    return std::make_shared<QImage>(size, QImage::Format_RGB32);
+}
+} // namespace
+
 void EnsureSurfaceSize(Bridge& b, QWidget* device) {
     QSize size = device->size().expandedTo(QSize(1, 1));
     auto& img = b.surface.image;
     if (img && img->size() == size) return;
-    auto fresh = std::make_shared<QImage>(size, QImage::Format_RGB32);
-    fresh->fill(b.surface.background);
-    if (img) {
-        QPainter p(fresh.get());
-        p.drawImage(0, 0, *img);
-    }
-    img = fresh;
+    // Neither cleared nor given the old picture: all of it is invalid now, and the next paint
+    // clears it (or OnPaint covers it) before it shows. Clearing here only faulted its pages in
+    // one pass earlier.
+    img = NewSurfaceImage(size);
     b.surface.dirty = QRegion(0, 0, size.width(), size.height());
     b.surface.erase = true;
 }
@@ -160,7 +202,7 @@ void RenderDirty(Bridge& b, bool always) {
     // lies outside it (GetDC drawings included) stays as it was.
     bool whole = region.rectCount() == 1 && region.boundingRect() == full;
     std::shared_ptr<QImage> target = whole ? img : PartialCopy(b.surface, *img);
-    if (erase) {
+    if (erase && !b.surface.opaque) {
         QPainter p(target.get());
         p.setClipRegion(region);
         p.fillRect(full, b.surface.background);
@@ -244,9 +286,9 @@ bool DispatchDoubleClick(Bridge& b, QMouseEvent* e) {
     return taken;
 }
 
-void DispatchSetCursor(Bridge& b) {
+void DispatchSetCursor(Bridge& b, QPoint at) {
     QWidget* w = b.PaintTarget();
-    platform::MouseScope scope(w);
+    platform::MouseScope scope(w, at);
     bool set = false;
     // The window's own handler first, then its parent's, then the class cursor.
     if (CWnd* t = b.target) platform::GuardedCall("OnSetCursor", [&] { set = t->OnSetCursor(); });
@@ -453,12 +495,12 @@ void PaintWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
 }
 void PaintWidget::mouseMoveEvent(QMouseEvent* e) {
-    DispatchSetCursor(*this);
+    DispatchSetCursor(*this, e->position().toPoint());
     DispatchMouse(*this, e, MouseKind::Move);
     e->accept();
 }
 void PaintWidget::enterEvent(QEnterEvent* e) {
-    DispatchSetCursor(*this);
+    DispatchSetCursor(*this, e->position().toPoint());
     DispatchHover(*this, true);
     QWidget::enterEvent(e);
 }
@@ -636,6 +678,10 @@ bool CWnd::CreatePopup(CWnd* owner, const CRect& screenRect) {
     m_impl->widget = w;
     m_impl->owns = true;
     return true;
+}
+
+void CWnd::SetOpaquePaint() {
+    if (Bridge* b = m_impl->bridge()) b->surface.opaque = true;
 }
 
 bool CWnd::IsWindow() const {
@@ -872,7 +918,12 @@ void CWnd::ReleaseCapture() {
 CPoint CWnd::GetCursorPos() const {
     QWidget* w = PaintTargetOf(*this);
     if (!w) return {};
-    QPoint p = w->mapFromGlobal(QCursor::pos());
+    const QWidget* at = platform::g_mouseWidget;
+    QPoint p;
+    if (at && platform::g_mousePos)
+        p = at == w ? *platform::g_mousePos : w->mapFromGlobal(at->mapToGlobal(*platform::g_mousePos));
+    else
+        p = w->mapFromGlobal(QCursor::pos());
     return {p.x(), p.y()};
 }
 

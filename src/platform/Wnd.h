@@ -44,6 +44,9 @@ public:
     bool CreateChild(CWnd* parent, const CRect& rect, int id);
     // A borderless top-level window that does not take the focus (tips over other windows); hidden.
     bool CreatePopup(CWnd* owner, const CRect& screenRect);
+    // Its OnPaint draws every pixel of what it is asked to paint: the platform does not clear the
+    // invalid part with the background first.
+    void SetOpaquePaint();
     bool IsWindow() const;
     void DestroyWindow();
     CWnd* GetParent() const;

@@ -97,6 +97,7 @@ void CPlenvoView::LoadBanners() {
 
 bool CPlenvoView::Create(CFrameWnd* frame) {
     if (!CreateChild(frame, frame->GetClientRect(), kViewId)) return false;
+    SetOpaquePaint(); // OnPaint fills the whole client area green first
     m_pMainFrame = dynamic_cast<CMainFrame*>(frame);
     return OnCreate() == 0;
 }

@@ -257,6 +257,11 @@ TEST_F(LobbyTest, TheFeedAddsUpdatesAndRemovesRows) {
         EXPECT_EQ(l.TableModelRow(0)[0], "carol");
         l.RemoveTableRow("nobody");
         EXPECT_EQ(l.TableRowCount(), 1);
+        Row(l, "frank", "1/4"); // into the row the removal emptied
+        EXPECT_EQ(l.TableRowCount(), 2);
+        EXPECT_EQ(l.TableModelRow(0)[0], "carol");
+        EXPECT_EQ(l.TableModelRow(1)[0], "frank");
+        EXPECT_EQ(ListedIds(l), (std::vector<std::string>{"carol", "frank"}));
     });
 }
 

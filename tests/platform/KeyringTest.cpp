@@ -6,12 +6,35 @@
 #include <QFile>
 #include <QSettings>
 
+#include <fstream>
 #include <map>
 
 #include "platform/Keyring.h"
 #include "platform/Log.h"
 
 namespace {
+
+bool Mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
+// The keyring's client is a plugin beside the program, opened at the first call (no test of this
+// program asks the desktop's keyring before this one).
+TEST(DesktopKeyring, TheKeyringLibraryComesWithTheFirstCallAndNotBefore) {
+    platform::SetKeyringBackend(nullptr);
+    EXPECT_FALSE(Mapped("libqt6keychain")) << "the program links the keyring library again";
+    std::string log;
+    platform::SetLogCapture(&log);
+    platform::KeyringAvailable();
+    platform::SetLogCapture(nullptr);
+    EXPECT_TRUE(Mapped("morvanti-keyring.so"));
+    EXPECT_TRUE(Mapped("libqt6keychain"));
+    EXPECT_EQ(log.find("cannot open"), std::string::npos) << log;
+}
 
 TEST(DesktopKeyring, WithoutAKeyringEveryCallFailsCleanlyAndNothingIsWritten) {
     platform::SetKeyringBackend(nullptr);

@@ -216,6 +216,37 @@ TEST(Window, EachPartialUpdateStartsFromThePictureAsItStandsThen) {
     EXPECT_EQ(testkit::WindowPixel(w, 50, 15), RGB(255, 255, 0));
 }
 
+// A window's picture is made anew, uncleared, when it grows: the first paint clears what its
+// OnPaint leaves, unless the window said its OnPaint covers every pixel.
+TEST(Window, AGrownWindowShowsItsBackgroundWhereOnPaintDoesNotDrawUnlessItPaintsOpaque) {
+    TopStripe w;
+    ASSERT_TRUE(w.CreateChild(nullptr, CRect(0, 0, 60, 40), 1));
+    w.Invalidate();
+    w.UpdateWindow();
+    auto dc = w.GetDC();
+    dc->FillSolidRect(CRect(0, 0, 60, 40), RGB(0, 0, 255));
+    dc.reset();
+    w.MoveWindow(0, 0, 400, 300);
+    testkit::ProcessEvents();
+    w.UpdateWindow();
+    const CRect grown = w.GetClientRect();
+    ASSERT_GT(grown.Width() * grown.Height(), 60 * 40 * 20);
+    EXPECT_EQ(testkit::WindowPixel(w, 5, 0), RGB(0, 0, 0));
+    for (const CPoint p : {CPoint(5, 20), CPoint(200, 150), CPoint(grown.right - 1, grown.bottom - 1)})
+        EXPECT_EQ(testkit::WindowPixel(w, p.x, p.y), RGB(255, 255, 255)) << p.x << "," << p.y;
+
+    // An opaque window's repaint is not cleared first: what its OnPaint leaves stays as it was.
+    w.SetOpaquePaint();
+    dc = w.GetDC();
+    dc->FillSolidRect(CRect(0, 0, 400, 300), RGB(0, 0, 255));
+    dc.reset();
+    w.stripe = RGB(0, 160, 0);
+    w.Invalidate();
+    w.UpdateWindow();
+    EXPECT_EQ(testkit::WindowPixel(w, 5, 0), RGB(0, 160, 0));
+    EXPECT_EQ(testkit::WindowPixel(w, 200, 150), RGB(0, 0, 255));
+}
+
 TEST(Window, AnExceptionWhilePaintingDropsThatPaintOnly) {
     LogCapture log;
     Recorder w;
@@ -282,6 +313,26 @@ TEST(Window, SetCursorInTheSetCursorHandlerAppliesToTheWindowUnderTheMouse) {
     QCursor::setPos(q->mapToGlobal(QPoint(80, 10)));
     testkit::SendMouse(w, testkit::Mouse::Move, {80, 10});
     EXPECT_EQ(q->cursor().shape(), Qt::ArrowCursor) << "nobody set it: the class cursor";
+}
+
+struct CursorWatcher : CWnd {
+    std::vector<CPoint> seen;
+    bool OnSetCursor() override {
+        seen.push_back(GetCursorPos());
+        return false;
+    }
+};
+
+// The handler learns where the event has the mouse, not where the display's pointer is by now.
+TEST(Window, TheSetCursorHandlerSeesTheMouseWhereItsMoveHasIt) {
+    CursorWatcher w;
+    ASSERT_TRUE(w.CreateChild(nullptr, CRect(0, 0, 100, 50), 1));
+    QWidget* q = w.impl()->widget;
+    QCursor::setPos(q->mapToGlobal(QPoint(90, 40)));
+    testkit::SendMouse(w, testkit::Mouse::Move, {12, 7});
+    ASSERT_FALSE(w.seen.empty());
+    EXPECT_EQ(w.seen.back(), CPoint(12, 7));
+    EXPECT_EQ(w.GetCursorPos(), CPoint(90, 40)) << "outside the handler: the pointer itself";
 }
 
 TEST(Window, CursorsLoadFromPictureFilesAndAMissingFileGivesAnEmptyCursor) {

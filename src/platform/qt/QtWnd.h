@@ -52,6 +52,8 @@ struct Surface {
     QRegion dirty;
     bool erase = false;
     QColor background = Qt::white;
+    // OnPaint covers every pixel: the invalid part is not cleared before it.
+    bool opaque = false;
     // While OnPaint runs on a partial update, GetDC draws where OnPaint draws.
     std::shared_ptr<QImage> painting;
     // What a partial update paints on, kept from one to the next.
@@ -111,7 +113,7 @@ bool DispatchMouse(Bridge& b, QMouseEvent* e, MouseKind kind);
 // double clicks (it kept CWnd's handlers).
 bool DispatchDoubleClick(Bridge& b, QMouseEvent* e);
 void NoteDoubleClickUntaken();
-void DispatchSetCursor(Bridge& b);
+void DispatchSetCursor(Bridge& b, QPoint at); // at: the mouse in b's paint target
 void DispatchKey(Bridge& b, QKeyEvent* e);
 void DispatchFocus(Bridge& b, bool in);
 void DispatchHover(Bridge& b, bool enter);
