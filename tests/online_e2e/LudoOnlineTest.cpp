@@ -415,8 +415,11 @@ TEST_F(LudoRoad, AHostilePlayersMessagesReachTheHostAloneAndEveryoneFollowsTheHo
     stepMs = 90000;
     peerMs = 150000;
     pace = kLudoPace;
-    Peer& host = Start("host", LudoLogin("hoster") +
-                                   "use-ludo\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 0 1\nquit\n");
+    // Once the hostile player has gone the host makes no move of its own until the person who
+    // takes his seat sits there: the table waits for him at the host's turn, however long his way
+    // in takes, and he plays the rest of the game.
+    Peer& host = Start("host", LudoLogin("hoster") + "use-ludo\ncreate Ludo\nseat-when-asked joiner\n"
+                                                     "rest-while-seat 2 Computer2\nplay-ludo 0 1\nquit\n");
     Peer& joiner = Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nexpect-watcher Guest1\n" +
                                        kLudoHostile + "end-mid-turn\nplay-ludo -60 2\nleave\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
@@ -431,6 +434,7 @@ TEST_F(LudoRoad, AHostilePlayersMessagesReachTheHostAloneAndEveryoneFollowsTheHo
     ASSERT_TRUE(AllPass());
     EXPECT_FALSE(joiner.Lines("# hostile messages ").empty()) << joiner.out.constData();
     EXPECT_TRUE(host.out.contains("joiner has left the game")) << host.out.constData();
+    EXPECT_FALSE(host.Lines("# rested while seat 2 showed Computer2").empty()) << host.out.constData();
     LudoExpectSameRun(host, joiner, 20);
     LudoExpectSameRun(host, taker, 20);
     for (const Peer* p : {&early, &middle, &late})

@@ -47,6 +47,11 @@ public:
     // The end-mid-turn step: the next play step ends in the middle of the own turn (a game that
     // has one), so that the step after it leaves the table there.
     bool endMidTurn = false;
+    // The rest-while-seat step: the next play step rests while seat restSeat shows restName, once.
+    int restSeat = 0;
+    std::string restName;
+    std::string restFrom; // what the seat showed last
+    bool resting = false;
     // Somebody said "recorded" in the chat: the end of a play step that waits for it. The host may
     // close the table right after, in the same batch of messages, before the step looks again.
     bool ChatRecorded();

@@ -142,7 +142,8 @@ public:
     void AnswerInMove(PeerTable& t, CDialog& top) override { t.AnswerOwnBox(&top); }
     // The host gives a person a computer's seat in the middle of another person's turn, once that
     // person's throws or moves came since the request: the new player's state holds those, and what
-    // the host takes after it follows it. Meanwhile the host plays its own turns.
+    // the host takes after it follows it. Meanwhile the host plays its own turns. With no other
+    // person seated it gives the seat at once.
     bool HoldsBox(PeerTable& t, CDialog& top) override;
 
 private:
@@ -212,7 +213,11 @@ bool PeerLudo::HoldsBox(PeerTable& t, CDialog& top) {
     if (!g || !m_Held.Holds(&top)) return false;
     const int turn = g->m_SeatOnTurn;
     const bool personOnTurn = g->m_Phase == 1 && nssc::IsPlayer(turn) && turn != 1 && g->m_SeatPerson[U(turn)];
-    return m_Held.KeepsUp(t, top, m_Events, personOnTurn, kLudoPeerHoldMs);
+    // With no other person at the table no turn of his comes to wait for.
+    bool otherPerson = false;
+    for (int s = 2; s <= nssc::kPlayers; ++s)
+        otherPerson = otherPerson || g->m_SeatPerson[U(s)];
+    return m_Held.KeepsUp(t, top, m_Events, personOnTurn, otherPerson ? kLudoPeerHoldMs : 0);
 }
 
 std::string PeerLudo::Pieces(const LudoPeerSeen& s) const {

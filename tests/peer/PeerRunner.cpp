@@ -202,7 +202,27 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
         const PeerGameEntry* game = FindPeerGame(m_gameName);
         if (v.substr(5) != game->play) return why = "the tables are of " + m_gameName, Result::Fail;
         const int deals = std::atoi(s.args[0].c_str()), seat = std::atoi(s.args[1].c_str());
-        return m_game->Play(*this, deals, seat, why);
+        if (restSeat > 0) {
+            // Once: from the seat's coming to show the name (after another's) until it shows another.
+            const CGameEntry* g = m_view.CurrentGame();
+            const std::string shown = g ? g->m_Name[static_cast<std::size_t>(restSeat)] : std::string();
+            if (shown == restName && !restFrom.empty() && restFrom != restName) resting = true;
+            if (!shown.empty()) restFrom = shown;
+            if (resting && shown == restName)
+                return why = "resting while seat " + std::to_string(restSeat) + " shows " + restName,
+                       Result::Wait;
+            if (resting) {
+                Report("# rested while seat " + std::to_string(restSeat) + " showed " + restName);
+                restSeat = 0;
+                resting = false;
+            }
+        }
+        const Result r = m_game->Play(*this, deals, seat, why);
+        if (r != Result::Wait) {
+            restSeat = 0;
+            resting = false;
+        }
+        return r;
     }
     if (v == "expect-watchers")
         return m_game->KnowsWatchers(*this) ? Result::Done : (why = "no watchers known", Result::Wait);
@@ -228,6 +248,14 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
     }
     if (v == "end-mid-turn") {
         endMidTurn = true;
+        return Result::Done;
+    }
+    if (v == "rest-while-seat") {
+        restSeat = std::atoi(s.args[0].c_str());
+        restName = s.args[1];
+        restFrom.clear();
+        resting = false;
+        if (restSeat < 1 || restSeat >= kSeatSlots) return why = "no such seat", Result::Fail;
         return Result::Done;
     }
     if (v == "expect-chat") {

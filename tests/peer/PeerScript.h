@@ -9,6 +9,9 @@
 //   after-lead TEXT             the same, right after the play step's next lead (the others wait
 //                               for the next card then: out of turn for sure)
 //   end-mid-turn                the next play step ends in the middle of the own turn
+//   rest-while-seat N NAME      the next play step makes no move of its own (it is not polled)
+//                               from when seat N comes to show NAME after another name until it
+//                               shows another again, once: the table waits at the own turn
 //   use-NAME   play-VERB DEALS SEAT   expect-watchers    each game's steps (PeerGame.h)
 #include <string>
 #include <vector>

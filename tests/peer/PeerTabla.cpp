@@ -1,7 +1,9 @@
 // The peer at a backgammon table: the game class at a quick pace, and games played as a person plays
 // them through the mouse (a click on the dice, then the first checker that may move dragged to its
 // first target), with a record of the board after every completed roll in the table's numbering
-// (the host's), which every side must agree on.
+// (the host's), which every side must agree on. The board is taken where the next roll begins, not
+// at a tick of the runner: a blocked roll does not count as completed, so a side that looked only
+// after the next roll had ended blocked would record its moves under the count before.
 //   play-tabla N SEAT   N > 0: plays N games; N < 0: until -N rolls of the game are complete
 // An after-lead line "$|l|*" goes out as a move of one of the host's checkers one pip on, written as
 // the guest writes his own: legal-looking to a receiver that took it for the host's.
@@ -11,18 +13,36 @@
 //   tabla-forger  "play-tabla -N 2" sends a roll of his own ("$|p|7") once N rolls are complete and
 //                 his turn comes, which his own game never hears of, and goes silent;
 //   tabla-quick   a host whose turn time is 3 seconds, so that its clock of the guest runs out soon.
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "PeerGame.h"
 #include "app/Random.h"
 #include "app/YESNO.h"
+#include "games/GameFactory.h"
 #include "games/tabla/Tabla.h"
-#include "online/Dlg432Players.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
 #include "view/PlenvoView.h"
 
 namespace {
+
+// The table class of the program, watched where each roll begins and where a state is taken in.
+class TablaPeerTable : public CTabla {
+public:
+    using CTabla::CTabla;
+    std::function<void()> m_BeforeRoll, m_AfterState;
+
+    void RollDice(int code) override {
+        if (m_BeforeRoll) m_BeforeRoll();
+        CTabla::RollDice(code);
+    }
+    void ApplyStagedState() override {
+        CTabla::ApplyStagedState();
+        if (m_AfterState) m_AfterState();
+    }
+};
 
 class PeerTabla : public PeerGame {
 public:
@@ -38,8 +58,21 @@ public:
         static const char* const kCodes[] = {"Ba1", "Ba2", "Ba3", "Ba31"};
         return kCodes[m_Variant];
     }
+    ~PeerTabla() override {
+        if (m_View) m_View->m_MakeOnlineGame = nullptr;
+    }
     void Use(PeerTable& t) override {
-        t.View().m_MakeOnlineGame = nullptr;
+        m_View = &t.View();
+        t.View().m_MakeOnlineGame = [this, &t](const std::string& id,
+                                               int arg) -> std::unique_ptr<CGameEntry> {
+            if (id != "Tabla") return games::MakeOnlineGame(id, arg);
+            auto table = std::make_unique<TablaPeerTable>(arg >= 0 && arg <= 3 ? arg : 0);
+            TablaPeerTable* g = table.get();
+            g->m_BeforeRoll = [this, &t, g] { BeforeRoll(t, *g); };
+            // A state holds the rolls before it, perhaps a blocked one after the last completed.
+            g->m_AfterState = [this, g] { m_Rolls = g->m_CompletedRolls; };
+            return table;
+        };
         rnd::Seed(static_cast<std::uint32_t>(30 + m_Variant));
         platform::WriteProfileInt("Options", "Speed[2]", 10);
         platform::WriteProfileInt("Options", "Speed[3]", 10);
@@ -56,7 +89,8 @@ public:
 private:
     // The board in the table's numbering: per place the host's and the other seat's checkers.
     std::string Board(const CTabla& g) const;
-    void Track(PeerTable& t, const CTabla& g);
+    // A roll begins: the board is the one the rolls before it left.
+    void BeforeRoll(PeerTable& t, const CTabla& g);
     // `seen`: the board is the one the game ended with.
     void GameEnded(const CTabla& g, bool seen);
     bool MoveOne(PeerTable& t, CTabla& g);
@@ -66,6 +100,7 @@ private:
 
     int m_Variant;
     Kind m_Kind;
+    CPlenvoView* m_View = nullptr;
     int m_Seat = 1;
     int m_Games = 0;                                     // games ended
     bool m_EndSeen = false;                              // the end of the current game is counted
@@ -109,20 +144,14 @@ void PeerTabla::GameEnded(const CTabla& g, bool seen) {
     m_Rolls = -1;
 }
 
-void PeerTabla::Track(PeerTable& t, const CTabla& g) {
-    // A player's end of game runs its boxes at once (GameEnded sees it there); a watcher's stays.
-    if (g.m_GameOver) {
-        GameEnded(g, true);
-        return;
-    }
-    // A board before the game's start (or the watcher's state) has reached this side is no game's.
-    if (g.m_WaitingFlag) return;
+void PeerTabla::BeforeRoll(PeerTable& t, const CTabla& g) {
     // The next game came before this side looked at the end of the last one.
     if (g.m_CompletedRolls < m_Rolls && !m_EndSeen) GameEnded(g, false);
     m_EndSeen = false;
-    // A roll's board once it is over and before the next roll: a state taken in the middle of a roll
-    // (a watcher's, a hand-over) is not compared.
-    if (g.m_CompletedRolls == m_Rolls || g.m_DiceRolled || g.m_Moves != std::array<int, 4>{}) return;
+    // The board as the last completed roll left it, taken where the next roll begins: a roll that
+    // ends blocked completes none, and its moves belong to no record (at a side that looked later
+    // they would stand under the last completed roll's count).
+    if (g.m_CompletedRolls == m_Rolls) return;
     const std::string board = Board(g);
     if (board.empty()) return;
     m_Rolls = g.m_CompletedRolls;
@@ -192,10 +221,11 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
         };
     }
     CDialog* top = PeerTopDialog();
-    // The host still choosing its seats shows a board no game has begun on.
-    if (!top || top->TemplateId() != CDlg432Players::IDD) Track(t, *g);
+    // A player's end of game runs its boxes at once (GameEnded sees it there); a watcher's stays.
+    if (g->m_GameOver) GameEnded(*g, true);
     const bool due = games < 0 && !g->m_GameOver && g->m_CompletedRolls >= -games;
-    const bool ownTurn = !top && !g->m_Watching && !g->m_WaitingFlag && !g->m_GameOver && g->m_SeatOnTurn == 1;
+    const bool ownTurn =
+        !top && !g->m_Watching && !g->m_WaitingFlag && !g->m_GameOver && g->m_SeatOnTurn == 1;
     bool done = games > 0 ? m_Games >= games : due;
     if (m_Kind == Kind::Forger && due) {
         done = false;
