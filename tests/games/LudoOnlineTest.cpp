@@ -485,9 +485,9 @@ TEST_F(LudoWireHostile, AMoveWithoutAThrowAndAThrowForThisClientsOwnSeatAreRefus
         EXPECT_EQ(player->Reports(), 1u) << m;
     }
     // A letter only the server reads is reported as missed, and what follows is read on.
-    player->view.Feed("$|y|$|f|2|6|2|4|4|");
+    player->view.Feed("$|z|$|f|2|6|2|4|4|");
     EXPECT_EQ(player->view.reports,
-              (std::vector<std::string>{"Izpusnato e saobshtenie!nss4 : y",
+              (std::vector<std::string>{"Izpusnato e saobshtenie!nss4 : z",
                                         "nss4 move of piece 2 player 2 refused: a move for "
                                         "seat 2 out of turn"}));
     player->view.reports.clear();
@@ -945,13 +945,17 @@ bool LudoSentStarts(const Client& c, const std::string& prefix) {
 TEST(LudoWireClock, TheHostPlaysAStalledPersonsTwoTimeOutsThroughItsStreamAndTakesTheSeatAtTheThird) {
     LudoClockTable t;
     CNSSC& g = t.h.g;
-    // The first: a throw, which reaches her too; she sends nothing back.
+    // The first: a throw, which reaches her too, and the host's table for her; she sends nothing
+    // back but that she took the table in.
     t.RunOut();
     ASSERT_TRUE(LudoSentStarts(t.h, "$|u|2|"));
+    ASSERT_TRUE(LudoSentStarts(t.h, "$|j|2|"));
     ASSERT_TRUE(g.m_throwPending);
     Deliver(t.h, {&t.ann, &t.w});
     EXPECT_TRUE(t.ann.g.m_throwPending);
-    EXPECT_TRUE(t.ann.view.sent.empty());
+    EXPECT_EQ(t.ann.view.sent, std::vector<std::string>{"$|i"});
+    Deliver(t.ann, {&t.h, &t.w});
+    EXPECT_FALSE(g.AwaitsSeatTable(2));
     t.ExpectInStep("the time-out throw");
     // The second: the first piece that moves.
     const int before = g.m_pos[2][1];
@@ -959,7 +963,8 @@ TEST(LudoWireClock, TheHostPlaysAStalledPersonsTwoTimeOutsThroughItsStreamAndTak
     ASSERT_TRUE(LudoSentStarts(t.h, "$|v|1|6|2"));
     EXPECT_NE(g.m_pos[2][1], before);
     Deliver(t.h, {&t.ann, &t.w});
-    EXPECT_TRUE(t.ann.view.sent.empty());
+    EXPECT_EQ(t.ann.view.sent, std::vector<std::string>{"$|i"});
+    Deliver(t.ann, {&t.h, &t.w});
     t.ExpectInStep("the time-out move");
     EXPECT_EQ(g.m_SeatClock.Timeouts(2), 2);
     // The third, in her next turn: the seat is taken from her through the server.

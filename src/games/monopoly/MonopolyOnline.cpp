@@ -60,6 +60,8 @@ constexpr table::Letter kMonopolyOnlineLetters[] = {
     {'u', 1},
     {'v', 1, table::Receiver::Watcher, "watcher snapshot"},
     {'w', 1, table::Receiver::Player, "seat snapshot"},
+    {'x', 4, table::Receiver::Player, "host's table"}, // the snapshot, its turn step, sender, host
+    {'y', 1, table::Receiver::Host, "table taken notice"},
 };
 
 std::string MonopolyOnlineInt(int v) {
@@ -232,6 +234,59 @@ void CMonopoly::SendWatcherSnapshot(int watcher) {
 void CMonopoly::SendSeatSnapshot(int seat) {
     if (seat < 2 || seat > kSeats) return;
     SendGame("$|q|" + MonopolyOnlineInt(seat) + "|" + SnapshotPayload(seat, false) + "|");
+}
+
+void CMonopoly::SendSeatTable(int seat) {
+    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || seat < 2 ||
+        seat > kSeats || !m_SeatPerson[U(seat)])
+        return;
+    // What the seat's turn waits for, which a snapshot does not hold: its throw, its landing's word
+    // or its end of turn.
+    const Due due = DueOf(seat);
+    const int waits = seat != m_SeatOnTurn  ? 0
+                      : due == Due::Landing ? 1
+                      : due == Due::TurnEnd ? 2
+                      : due == Due::Unknown ? 3
+                                            : 0;
+    SendGame("$|j|" + MonopolyOnlineInt(seat) + "|" + SnapshotPayload(seat, false) + "|" +
+             MonopolyOnlineInt(waits));
+    m_bSeatTableOut[U(seat)] = true;
+}
+
+void CMonopoly::RefusedPersonsStep(int seat) {
+    if (!m_TableCreator || !IsSeat(seat) || seat == 1 || m_bSeatTableOut[U(seat)]) return;
+    SendSeatTable(seat);
+}
+
+bool CMonopoly::AwaitsSeatTable(int seat) const {
+    return m_TableCreator && IsSeat(seat) && seat != 1 && m_bSeatTableOut[U(seat)];
+}
+
+void CMonopoly::TakeHostsTable(const std::string& text, int waits) {
+    m_bTakingHostsStep = false;
+    m_bTakingHostsTable = true;
+    const bool taken = ReadSnapshot(text, false);
+    m_bTakingHostsTable = false;
+    if (!taken || m_bRetired) {
+        if (!m_bRetired) SendGame("$|i");
+        return;
+    }
+    m_TurnCountdown = m_TurnLimit;
+    // Whatever this client sent before it is refused at the host; what it sends from here is not.
+    SendGame("$|i");
+    if (m_Phase != 1 || m_SeatOnTurn != 1 || m_nStepsToGo != 0) return;
+    m_nDueSeat = 1;
+    if (waits == 1) {
+        // Its pawn stands where the host's step left it, and its landing's word is this seat's.
+        m_Due = Due::Landing;
+        MovePawn(1, 0);
+    } else if (waits == 2) {
+        m_Due = Due::None;
+        SendEndTurn(1);
+        EndTurn();
+    } else {
+        m_Due = waits == 0 ? Due::None : Due::Unknown;
+    }
 }
 
 bool CMonopoly::ReadSnapshot(const std::string& payload, bool watcher) {
@@ -584,6 +639,22 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
         ReadSnapshot(*text, letter == 'v');
         break;
     }
+    case 'x': {
+        const auto text = in.Text(kMonopolyOnlineSnapshot);
+        const auto waits = in.Number(0, 3, "turn step");
+        const auto sender = in.Number(1, kSeats, "sender");
+        const auto host = in.Number(1, kSeats, "host");
+        if (!text || !waits || !sender || !host) break;
+        if (*sender != *host) {
+            in.Report("host's table from seat " + std::to_string(*sender) + ", not the host, dropped");
+            break;
+        }
+        TakeHostsTable(*text, *waits);
+        break;
+    }
+    case 'y':
+        if (const auto seat = in.Number(2, kSeats, "seat")) m_bSeatTableOut[U(*seat)] = false;
+        break;
     case 'f':
     case 'm':
     case 'n':
@@ -723,11 +794,17 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     }
     // Whatever the previous message left pending (a pawn still walking) completes first.
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
+    if (AwaitsSeatTable(*seat)) {
+        in.Report(what + " refused: seat " + std::to_string(*seat) +
+                  " made it before it took in the host's table");
+        return;
+    }
     const bool own = HostsStepForOwnSeat(*seat);
     const std::string why = RefusedAction(*action, *seat, *value);
     if (!why.empty()) {
         m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
+        RefusedPersonsStep(*seat);
         return;
     }
     if (own) {
@@ -896,9 +973,17 @@ void CMonopoly::ReceiveTrade(table::FieldReader& in) {
         return;
     }
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
+    if (AwaitsSeatTable(*a)) {
+        in.Report(what + " refused: seat " + std::to_string(*a) +
+                  " made it before it took in the host's table");
+        return;
+    }
     if (const std::string why = RefusedTrade(*code, *a, *b, *cents, *squareA, *squareB); !why.empty()) {
         // A refusal of an offer that its acceptance closed already changes nothing.
-        if (why != "-") in.Report(what + " refused: " + why);
+        if (why != "-") {
+            in.Report(what + " refused: " + why);
+            RefusedPersonsStep(*a);
+        }
         return;
     }
     PassOn("$|h|" + codeText + "|" + aText + "|" + bText + "|" + amountText + "|" + squareAText + "|" +
@@ -939,11 +1024,17 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
         return;
     }
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
+    if (AwaitsSeatTable(*seat)) {
+        in.Report(what + " refused: seat " + std::to_string(*seat) +
+                  " made it before it took in the host's table");
+        return;
+    }
     HostsStepForOwnSeat(*seat);
     if (const std::string why = MonopolyOnlineRefusedLanding(*this, *seat, SquareKind::Luck, "luck");
         !why.empty()) {
         m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
+        RefusedPersonsStep(*seat);
         return;
     }
     if (m_bTakingHostsStep) CloseAnsweredPrompts();
@@ -975,11 +1066,17 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
         return;
     }
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
+    if (AwaitsSeatTable(*seat)) {
+        in.Report(what + " refused: seat " + std::to_string(*seat) +
+                  " made it before it took in the host's table");
+        return;
+    }
     HostsStepForOwnSeat(*seat);
     if (const std::string why = MonopolyOnlineRefusedLanding(*this, *seat, SquareKind::Casino, "casino");
         !why.empty()) {
         m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
+        RefusedPersonsStep(*seat);
         return;
     }
     if (m_bTakingHostsStep) CloseAnsweredPrompts();
@@ -1040,6 +1137,7 @@ void CMonopoly::ReceiveUserLeft(const std::string& name) {
             if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bComputerSeat[U(k)] = 1;
+            m_bSeatTableOut[U(k)] = false;
             toComputer(k);
             Repaint(kMonopolyOnlinePauseBox, false);
             RunBox(left, false);
@@ -1086,6 +1184,7 @@ struct MonopolySeatRequests : table::SeatRequests {
     }
     void Seated(int seat) override {
         g.m_bComputerSeat[U(seat)] = g.m_Phase == 1 ? 0 : 1;
+        g.m_bSeatTableOut[U(seat)] = false;
         ShowAsker(seat);
     }
     bool WatchersPresent() const override { return g.m_bWatchersPresent; }

@@ -271,6 +271,19 @@ public:
     void ReceiveUserLeft(const std::string& name);
     void ReceiveSeatRequest(table::FieldReader& in);
     void ReceiveSeatAnswer(const std::string& code);
+    // A person whose own table went its own way (his throw or move crossed the host's time-out step
+    // for his seat, or the host refused one): the host sends him its table for his seat alone ("$|j|")
+    // and refuses his throws and moves until he answers that he took it in ("$|i|"), so that every
+    // one of his that was on its way goes, however many there were.
+    void SendSeatTable(int seat);
+    // At the host: a throw or move of `sender` refused; a person's seat gets the table.
+    void RefusedPersonsPlay(int sender);
+    // At the host: the sender's table is on its way to him, so what he sends was made without it.
+    bool AwaitsSeatTable(int sender) const;
+    // At a seated person's client: the host's table for this seat, taken in as a seat taker's state.
+    void TakeHostsTable(const std::string& text);
+    std::array<bool, nssc::kPlayers + 1> m_seatTableOut{};
+    bool m_takingHostsTable = false;
 
     // ======================================================================================
     // members (the table's own; CMain keeps the seat on turn, the phase, the online, host and

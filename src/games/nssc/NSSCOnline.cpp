@@ -52,9 +52,9 @@ constexpr table::Letter kLudoLetters[] = {
     {'u', 1}, // a watcher's request: at the host, or while its seat dialog is open
     {'v', 1, table::Receiver::Watcher, "watcher state"},
     {'w', 1, table::Receiver::Player, "seat state"},
-    // Sent forms nobody handles: reported as missed, and the next message read on.
-    {'x', 0},
-    {'y', 0},
+    {'x', 3, table::Receiver::Player, "host's table"}, // the state, sender, host
+    {'y', 1, table::Receiver::Host, "table taken notice"},
+    // A sent form nobody handles: reported as missed, and the next message read on.
     {'z', 0},
 };
 
@@ -146,6 +146,34 @@ void CNSSC::SendWatcherState(const std::string& number) {
 void CNSSC::SendSeatState(int r) {
     if (r < 2 || r > kPlayers) return;
     SendGame("$|q|" + std::to_string(r) + "|" + SeatStateText(r));
+}
+
+void CNSSC::SendSeatTable(int seat) {
+    if (!m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || seat < 2 || seat > kPlayers ||
+        !m_SeatPerson[U(seat)])
+        return;
+    SendGame("$|j|" + std::to_string(seat) + "|" + SeatStateText(seat));
+    m_seatTableOut[U(seat)] = true;
+}
+
+void CNSSC::RefusedPersonsPlay(int sender) {
+    if (!m_TableCreator || !IsPlayer(sender) || sender == 1 || m_seatTableOut[U(sender)]) return;
+    SendSeatTable(sender);
+}
+
+bool CNSSC::AwaitsSeatTable(int sender) const {
+    return m_TableCreator && IsPlayer(sender) && sender != 1 && m_seatTableOut[U(sender)];
+}
+
+void CNSSC::TakeHostsTable(const std::string& text) {
+    m_ownUndo.held = false;
+    m_takingHostsTable = true;
+    ReadSeatState(text);
+    m_takingHostsTable = false;
+    if (m_bRetired) return;
+    m_TurnCountdown = m_TurnLimit;
+    // Whatever this client sent before it is refused at the host; what it sends from here is not.
+    SendGame("$|i");
 }
 
 bool CNSSC::ReadWatcherState(const std::string& text) {
@@ -240,6 +268,14 @@ void CNSSC::ApplyStagedState() {
             }
         if (m_stagingWatcher && st.hasColour) LoadPictures(st.colour);
         if (!m_stagingWatcher) m_nStarter = st.starter;
+        if (m_takingHostsTable) {
+            // Back in step within a game: the finish slots its pieces hold, and the staircase.
+            for (int p = 1; p <= kPlayers; ++p)
+                for (int k = 1; k <= kPieces; ++k)
+                    if (IsFinishedCode(st.pos[p][k])) m_finishTaken[p][st.pos[p][k] % 10] = 1;
+            PlacePieces();
+            if (m_pView) m_pView->InvalidateTableRect(kLudoWholeTable, false);
+        }
     }
     if (!m_pView) return;
     for (int k = 1; k <= kPlayers; ++k)
@@ -433,6 +469,21 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
             ReadSeatState(*text);
         break;
     }
+    case 'x': {
+        const auto text = in.Text(kLudoStateText);
+        const auto sender = in.Number(1, kPlayers, "sender");
+        const auto host = in.Number(1, kPlayers, "host");
+        if (!text || !sender || !host) break;
+        if (*sender != *host) {
+            in.Report("host's table from seat " + std::to_string(*sender) + ", not the host, dropped");
+            break;
+        }
+        TakeHostsTable(*text);
+        break;
+    }
+    case 'y':
+        if (const auto seat = in.Number(2, kPlayers, "seat")) m_seatTableOut[U(*seat)] = false;
+        break;
     case 'd':
     case 'm':
     case 'n':
@@ -468,10 +519,17 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
             return;
         }
         ReportGameMessage("Hvarliane na zarovete predi da e svarshil Player1");
+        RefusedPersonsPlay(*sender);
+        return;
+    }
+    if (AwaitsSeatTable(*sender)) {
+        in.Report("throw refused: seat " + std::to_string(*sender) +
+                  " made it before it took in the host's table");
         return;
     }
     if (const std::string why = LudoRefusedPlay(*this, forSeat, 0, *sender, *host); !why.empty()) {
         in.Report("throw refused: " + why);
+        RefusedPersonsPlay(*sender);
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
@@ -500,12 +558,19 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
             in.Report(what + " refused: the host's time-out move does not fit");
         return;
     }
+    if (AwaitsSeatTable(*sender)) {
+        in.Report(what + " refused: seat " + std::to_string(*sender) +
+                  " made it before it took in the host's table");
+        return;
+    }
     if (const std::string why = LudoRefusedPlay(*this, m_SeatOnTurn, *player, *sender, *host); !why.empty()) {
         in.Report(what + " refused: " + why);
+        RefusedPersonsPlay(*sender);
         return;
     }
     if (!CanMovePiece(*player, *piece)) {
         in.Report(what + " refused: it cannot move with " + std::to_string(m_dieValue));
+        RefusedPersonsPlay(*sender);
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
@@ -581,6 +646,7 @@ void CNSSC::ReceiveUserLeft(const std::string& name) {
             if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bSeatReady[U(k)] = true;
+            m_seatTableOut[U(k)] = false;
             parts.ToComputer(k);
             parts.RepaintNotice();
             RunBox(left, false);
@@ -620,6 +686,7 @@ struct LudoSeatRequests : table::SeatRequests {
     bool StillAnswering() const override { return !g.m_bRetired; }
     void Seated(int seat) override {
         g.m_bSeatReady[U(seat)] = g.m_Phase != 1;
+        g.m_seatTableOut[U(seat)] = false;
         ShowAsker(seat);
     }
     bool WatchersPresent() const override { return g.m_bWatchersPresent; }
