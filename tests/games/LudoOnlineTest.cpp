@@ -1013,6 +1013,36 @@ TEST(LudoWireClock, HerOwnMoveStartsTheCountAgainAndOneThatCrossesTheHostsTimeOu
     EXPECT_EQ(t.w.Reports(), 0u);
 }
 
+// Over a slow line her own throw and her move with it both reach the host after its time-out throw
+// for her: its table for her seat follows that throw, both of hers are refused, and she is in step.
+TEST(LudoWireClock, HerThrowAndMoveThatBothCrossTheHostsTimeOutThrowGiveWayToItsTable) {
+    LudoClockTable t;
+    CNSSC& g = t.h.g;
+    t.ann.g.ThrowDice(6);
+    ASSERT_TRUE(t.ann.g.MovePiece(1, 1, -1));
+    t.RunOut();
+    ASSERT_TRUE(LudoSentStarts(t.h, "$|u|2|"));
+    ASSERT_TRUE(LudoSentStarts(t.h, "$|j|2|"));
+    Deliver(t.h, {&t.ann, &t.w});
+    t.ExpectInStep("the host's table");
+    EXPECT_EQ(t.ann.view.sent.back(), "$|i");
+    Deliver(t.ann, {&t.h, &t.w});
+    EXPECT_EQ(t.h.Reports(), 2u);
+    EXPECT_TRUE(t.h.view.sent.empty()) << "no second table";
+    EXPECT_FALSE(g.AwaitsSeatTable(2));
+    t.ExpectInStep("her crossed throw and move refused");
+    // From here hers are judged as ever: a move the host's throw allows is taken.
+    for (int k = 1; k <= nssc::kPieces; ++k)
+        if (t.ann.g.m_throwPending && t.ann.g.m_SeatOnTurn == 1 && t.ann.g.CanMovePiece(1, k)) {
+            ASSERT_TRUE(t.ann.g.MovePiece(k, 1, -1));
+            Deliver(t.ann, {&t.h});
+            Deliver(t.h, {&t.ann, &t.w});
+            EXPECT_EQ(t.h.Reports(), 0u);
+            t.ExpectInStep("her own move after the table");
+        }
+    EXPECT_EQ(t.w.Reports(), 0u);
+}
+
 TEST(LudoWireSeats, AUserWhoLeavesGivesTheSeatBackOrRenamesIt) {
     Client h(1, true, false, "Hostname", {{3, "Dan"}});
     h.g.m_bSeatReady[3] = false;

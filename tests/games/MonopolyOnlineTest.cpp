@@ -739,6 +739,24 @@ TEST(MonopolyWireClock, AFreeSquaresQuestionIsLeftAndTheTurnEndsAtTheHostsTimeOu
     t.ExpectInStep();
 }
 
+// Over a slow line her own throw reaches the host after its time-out throw for her: its table for
+// her seat follows that throw, hers is refused, and she is in step, her landing's word hers again.
+TEST(MonopolyWireClock, HerThrowThatCrossesTheHostsTimeOutThrowGivesWayToItsTable) {
+    MonoWireClockTable t;
+    rnd::Seed(5);
+    t.p.g.ThrowDice(0);
+    t.p.g.MovePawn(1, t.p.g.m_nStepsToGo);
+    ASSERT_EQ(WithPrefixCount(t.p.view.sent, "$|d|8|1|"), 1u);
+    const std::vector<std::string> sent = t.RunOut();
+    ASSERT_EQ(WithPrefixCount(sent, "$|k|8|2|"), 1u);
+    ASSERT_EQ(WithPrefixCount(sent, "$|j|2|"), 1u);
+    t.ExpectInStep();
+    EXPECT_FALSE(t.h.g.AwaitsSeatTable(2));
+    // Her throw, and the end of turn her own landing sent after it.
+    EXPECT_EQ(t.h.Reports(), 2u);
+    EXPECT_EQ(t.w.Reports(), 0u);
+}
+
 TEST(MonopolyWireClock, InDebtTheHostSellsForHerByTheComputersMoneyRules) {
     MonoWireClockTable t;
     for (CMonopoly* g : {&t.p.g, &t.h.g, &t.w.g}) {
