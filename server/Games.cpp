@@ -753,8 +753,9 @@ void Okey(GameInfo& g) {
 // action crossed the host's time-out step for his seat, or the host refused one): the host sends
 // him its table for his seat alone ("j", the seat, the seat's state, which goes on as "x" with the
 // sender's seat and the host's, so that he takes it only from the host; Monopoly's with what the
-// seat's turn waits for, which its snapshot does not hold), and refuses his actions
-// until he answers that he took it in ("i", heard by the host alone as "y" with his seat).
+// seat's turn waits for, which its snapshot does not hold); he answers each once he took it in
+// ("i", heard by the host alone as "y" with his seat), and until he answered the last one the host
+// sends it again after each action of his it takes.
 void SeatTableRules(std::vector<RelayRule>& r, std::vector<int> fields) {
     for (int seat = 2; seat <= 4; ++seat) {
         RelayRule table = ToSeat('j', "x", seat, fields);

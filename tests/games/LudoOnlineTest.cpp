@@ -1014,7 +1014,8 @@ TEST(LudoWireClock, HerOwnMoveStartsTheCountAgainAndOneThatCrossesTheHostsTimeOu
 }
 
 // Over a slow line her own throw and her move with it both reach the host after its time-out throw
-// for her: its table for her seat follows that throw, both of hers are refused, and she is in step.
+// for her: its table for her seat follows that throw, and whatever of hers it judges after it, the
+// last table she takes in is the host's.
 TEST(LudoWireClock, HerThrowAndMoveThatBothCrossTheHostsTimeOutThrowGiveWayToItsTable) {
     LudoClockTable t;
     CNSSC& g = t.h.g;
@@ -1026,11 +1027,18 @@ TEST(LudoWireClock, HerThrowAndMoveThatBothCrossTheHostsTimeOutThrowGiveWayToIts
     Deliver(t.h, {&t.ann, &t.w});
     t.ExpectInStep("the host's table");
     EXPECT_EQ(t.ann.view.sent.back(), "$|i");
+    // Her throw is refused (the host's waits for its move); her move, made with her own die, is
+    // judged by the host's: where it takes it, the table goes to her again, and she answers it.
     Deliver(t.ann, {&t.h, &t.w});
-    EXPECT_EQ(t.h.Reports(), 2u);
-    EXPECT_TRUE(t.h.view.sent.empty()) << "no second table";
+    EXPECT_GE(t.h.Reports(), 1u);
+    for (int i = 0; i < 3 && !t.h.view.sent.empty(); ++i) {
+        ASSERT_TRUE(LudoSentStarts(t.h, "$|j|2|"));
+        Deliver(t.h, {&t.ann, &t.w});
+        Deliver(t.ann, {&t.h, &t.w});
+    }
+    EXPECT_TRUE(t.h.view.sent.empty());
     EXPECT_FALSE(g.AwaitsSeatTable(2));
-    t.ExpectInStep("her crossed throw and move refused");
+    t.ExpectInStep("her crossed throw and move");
     // From here hers are judged as ever: a move the host's throw allows is taken.
     for (int k = 1; k <= nssc::kPieces; ++k)
         if (t.ann.g.m_throwPending && t.ann.g.m_SeatOnTurn == 1 && t.ann.g.CanMovePiece(1, k)) {

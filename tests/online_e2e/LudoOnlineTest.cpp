@@ -507,9 +507,9 @@ std::vector<std::string> LudoSeenSinceState(const Peer& p) {
 }
 
 // A seated player's own throw and move cross the host's time-out throw for him (more than 8
-// seconds late, as over a slow line): the host refuses both, its table for his seat brings his
-// own back into step, and from there on he, the host and the watcher see the same throws and
-// moves to the game's end.
+// seconds late, as over a slow line): the host judges them by its own table, its table for his
+// seat brings his own back into step, and from there on he, the host and the watcher see the same
+// throws and moves to the game's end.
 TEST_F(LudoRoad, APlayersThrowAndMoveThatCrossTheHostsTimeOutThrowGiveWayToTheHostsTable) {
     stepMs = 90000;
     peerMs = 120000;
@@ -543,10 +543,7 @@ TEST_F(LudoRoad, APlayersThrowAndMoveThatCrossTheHostsTimeOutThrowGiveWayToTheHo
     const QByteArray logged = log.readAll();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
         << Tail(dir.filePath("host.log"));
-    EXPECT_TRUE(logged.contains("throw refused: seat 2 made it before it took in the host's table"))
-        << Tail(dir.filePath("host.log"));
-    EXPECT_TRUE(logged.contains("player 2 refused: seat 2 made it before it took in the host's table"))
-        << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("the host's table sent to seat 2")) << Tail(dir.filePath("host.log"));
     EXPECT_FALSE(logged.contains("ran out (2)")) << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(LudoRefusals(dir.filePath("eye.log")).empty()) << Tail(dir.filePath("eye.log"));
 }

@@ -416,12 +416,12 @@ TEST_F(MonopolyRoad, APlayersThrowThatCrossesTheHostsTimeOutStepGivesWayToTheHos
     const QByteArray logged = log.readAll();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
         << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("the host's table sent to seat 2")) << Tail(dir.filePath("host.log"));
+    // His throw was refused there.
     std::string refused;
     for (const std::string& line : MonopolyReports(dir.filePath("host.log")))
         if (line.find(" refused: ") != std::string::npos) refused += line + "\n";
     EXPECT_NE(refused.find("action 8 seat 2 value"), std::string::npos) << refused;
-    EXPECT_NE(refused.find("refused: seat 2 made it before it took in the host's table"), std::string::npos)
-        << refused;
     EXPECT_FALSE(logged.contains("ran out (2)")) << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(MonopolyRefusals(dir.filePath("eye.log")).empty()) << Tail(dir.filePath("eye.log"));
 }

@@ -15,6 +15,7 @@
 #include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "online/Dlg432Players.h"
+#include "platform/Log.h"
 
 namespace {
 using table::U;
@@ -248,18 +249,24 @@ void CMonopoly::SendSeatTable(int seat) {
                       : due == Due::TurnEnd ? 2
                       : due == Due::Unknown ? 3
                                             : 0;
+    platform::Log("monopoly", "the host's table sent to seat " + std::to_string(seat));
     SendGame("$|j|" + MonopolyOnlineInt(seat) + "|" + SnapshotPayload(seat, false) + "|" +
              MonopolyOnlineInt(waits));
-    m_bSeatTableOut[U(seat)] = true;
+    ++m_nSeatTablesOut[U(seat)];
 }
 
 void CMonopoly::RefusedPersonsStep(int seat) {
-    if (!m_TableCreator || !IsSeat(seat) || seat == 1 || m_bSeatTableOut[U(seat)]) return;
-    SendSeatTable(seat);
+    // What he sent before he took a table in changed nothing here: the last table stands.
+    if (!AwaitsSeatTable(seat)) SendSeatTable(seat);
+}
+
+void CMonopoly::TookPersonsStep(int seat) {
+    // He made it on a table he had before the last one: the table again, with it.
+    if (AwaitsSeatTable(seat)) SendSeatTable(seat);
 }
 
 bool CMonopoly::AwaitsSeatTable(int seat) const {
-    return m_TableCreator && IsSeat(seat) && seat != 1 && m_bSeatTableOut[U(seat)];
+    return m_TableCreator && IsSeat(seat) && seat != 1 && m_nSeatTablesOut[U(seat)] > 0;
 }
 
 void CMonopoly::TakeHostsTable(const std::string& text, int waits) {
@@ -280,12 +287,9 @@ void CMonopoly::TakeHostsTable(const std::string& text, int waits) {
         // Its pawn stands where the host's step left it, and its landing's word is this seat's.
         m_Due = Due::Landing;
         MovePawn(1, 0);
-    } else if (waits == 2) {
-        m_Due = Due::None;
-        SendEndTurn(1);
-        EndTurn();
     } else {
-        m_Due = waits == 0 ? Due::None : Due::Unknown;
+        // Only its end of turn left (as after the host's own step for it), its throw, or not known.
+        m_Due = waits == 2 ? Due::TurnEnd : waits == 0 ? Due::None : Due::Unknown;
     }
 }
 
@@ -407,7 +411,8 @@ void CMonopoly::ApplyStagedState() {
             const auto u = U(k);
             // The sender's computer names follow its numbering.
             m_Name[u] = table::IsComputerSeatName(st.names[u], kSeats) ? table::ComputerName(k) : st.names[u];
-            if (m_Name[u] != table::ComputerName(k)) m_strSeatUser[u] = m_Name[u];
+            // The seats' users stay where the same game goes on.
+            if (m_Name[u] != table::ComputerName(k) && !m_bTakingHostsTable) m_strSeatUser[u] = m_Name[u];
         }
     }
     m_bStartNoticeSent = true;
@@ -653,7 +658,8 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'y':
-        if (const auto seat = in.Number(2, kSeats, "seat")) m_bSeatTableOut[U(*seat)] = false;
+        if (const auto seat = in.Number(2, kSeats, "seat"); seat && m_nSeatTablesOut[U(*seat)] > 0)
+            --m_nSeatTablesOut[U(*seat)];
         break;
     case 'f':
     case 'm':
@@ -794,11 +800,6 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     }
     // Whatever the previous message left pending (a pawn still walking) completes first.
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
-    if (AwaitsSeatTable(*seat)) {
-        in.Report(what + " refused: seat " + std::to_string(*seat) +
-                  " made it before it took in the host's table");
-        return;
-    }
     const bool own = HostsStepForOwnSeat(*seat);
     const std::string why = RefusedAction(*action, *seat, *value);
     if (!why.empty()) {
@@ -818,6 +819,7 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     }
     TakeAction(*action, *seat, *value);
     m_bTakingHostsStep = false;
+    TookPersonsStep(*seat);
 }
 
 void CMonopoly::TakeAction(int action, int seat, int value) {
@@ -973,11 +975,6 @@ void CMonopoly::ReceiveTrade(table::FieldReader& in) {
         return;
     }
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
-    if (AwaitsSeatTable(*a)) {
-        in.Report(what + " refused: seat " + std::to_string(*a) +
-                  " made it before it took in the host's table");
-        return;
-    }
     if (const std::string why = RefusedTrade(*code, *a, *b, *cents, *squareA, *squareB); !why.empty()) {
         // A refusal of an offer that its acceptance closed already changes nothing.
         if (why != "-") {
@@ -1011,6 +1008,7 @@ void CMonopoly::ReceiveTrade(table::FieldReader& in) {
     default:
         break;
     }
+    TookPersonsStep(*a);
 }
 
 void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
@@ -1024,11 +1022,6 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
         return;
     }
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
-    if (AwaitsSeatTable(*seat)) {
-        in.Report(what + " refused: seat " + std::to_string(*seat) +
-                  " made it before it took in the host's table");
-        return;
-    }
     HostsStepForOwnSeat(*seat);
     if (const std::string why = MonopolyOnlineRefusedLanding(*this, *seat, SquareKind::Luck, "luck");
         !why.empty()) {
@@ -1044,6 +1037,7 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
     }
     TakeLuckCard(*seat, *card);
     m_bTakingHostsStep = false;
+    TookPersonsStep(*seat);
 }
 
 void CMonopoly::TakeLuckCard(int s, int card) {
@@ -1066,11 +1060,6 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
         return;
     }
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
-    if (AwaitsSeatTable(*seat)) {
-        in.Report(what + " refused: seat " + std::to_string(*seat) +
-                  " made it before it took in the host's table");
-        return;
-    }
     HostsStepForOwnSeat(*seat);
     if (const std::string why = MonopolyOnlineRefusedLanding(*this, *seat, SquareKind::Casino, "casino");
         !why.empty()) {
@@ -1086,6 +1075,7 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
     }
     TakeCasino(*seat, *value);
     m_bTakingHostsStep = false;
+    TookPersonsStep(*seat);
 }
 
 void CMonopoly::TakeCasino(int seat, int value) {
@@ -1137,7 +1127,7 @@ void CMonopoly::ReceiveUserLeft(const std::string& name) {
             if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bComputerSeat[U(k)] = 1;
-            m_bSeatTableOut[U(k)] = false;
+            m_nSeatTablesOut[U(k)] = 0;
             toComputer(k);
             Repaint(kMonopolyOnlinePauseBox, false);
             RunBox(left, false);
@@ -1184,7 +1174,7 @@ struct MonopolySeatRequests : table::SeatRequests {
     }
     void Seated(int seat) override {
         g.m_bComputerSeat[U(seat)] = g.m_Phase == 1 ? 0 : 1;
-        g.m_bSeatTableOut[U(seat)] = false;
+        g.m_nSeatTablesOut[U(seat)] = 0;
         ShowAsker(seat);
     }
     bool WatchersPresent() const override { return g.m_bWatchersPresent; }

@@ -14,6 +14,7 @@
 #include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "online/Dlg432Players.h"
+#include "platform/Log.h"
 
 namespace {
 using table::U;
@@ -152,17 +153,23 @@ void CNSSC::SendSeatTable(int seat) {
     if (!m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || seat < 2 || seat > kPlayers ||
         !m_SeatPerson[U(seat)])
         return;
+    platform::Log("nssc", "the host's table sent to seat " + std::to_string(seat));
     SendGame("$|j|" + std::to_string(seat) + "|" + SeatStateText(seat));
-    m_seatTableOut[U(seat)] = true;
+    ++m_seatTablesOut[U(seat)];
 }
 
 void CNSSC::RefusedPersonsPlay(int sender) {
-    if (!m_TableCreator || !IsPlayer(sender) || sender == 1 || m_seatTableOut[U(sender)]) return;
-    SendSeatTable(sender);
+    // What he sent before he took a table in changed nothing here: the last table stands.
+    if (!AwaitsSeatTable(sender)) SendSeatTable(sender);
+}
+
+void CNSSC::TookPersonsPlay(int sender) {
+    // He made it on a table he had before the last one: the table again, with it.
+    if (AwaitsSeatTable(sender)) SendSeatTable(sender);
 }
 
 bool CNSSC::AwaitsSeatTable(int sender) const {
-    return m_TableCreator && IsPlayer(sender) && sender != 1 && m_seatTableOut[U(sender)];
+    return m_TableCreator && IsPlayer(sender) && sender != 1 && m_seatTablesOut[U(sender)] > 0;
 }
 
 void CNSSC::TakeHostsTable(const std::string& text) {
@@ -248,7 +255,9 @@ void CNSSC::ApplyStagedState() {
         for (int k = 2; k <= kPlayers; ++k) {
             m_Name[U(k)] =
                 table::IsComputerSeatName(st.names[U(k)], kPlayers) ? table::ComputerName(k) : st.names[U(k)];
-            if (m_Name[U(k)] != table::ComputerName(k)) m_StartName[U(k)] = m_Name[U(k)];
+            // The names a game began with stay where the same game goes on.
+            if (m_Name[U(k)] != table::ComputerName(k) && !m_takingHostsTable)
+                m_StartName[U(k)] = m_Name[U(k)];
         }
         // A player who joins a running game sends no first-move notice.
         m_bLSent = true;
@@ -482,7 +491,8 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'y':
-        if (const auto seat = in.Number(2, kPlayers, "seat")) m_seatTableOut[U(*seat)] = false;
+        if (const auto seat = in.Number(2, kPlayers, "seat"); seat && m_seatTablesOut[U(*seat)] > 0)
+            --m_seatTablesOut[U(*seat)];
         break;
     case 'd':
     case 'm':
@@ -522,11 +532,6 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
         RefusedPersonsPlay(*sender);
         return;
     }
-    if (AwaitsSeatTable(*sender)) {
-        in.Report("throw refused: seat " + std::to_string(*sender) +
-                  " made it before it took in the host's table");
-        return;
-    }
     if (const std::string why = LudoRefusedPlay(*this, forSeat, 0, *sender, *host); !why.empty()) {
         in.Report("throw refused: " + why);
         RefusedPersonsPlay(*sender);
@@ -541,6 +546,7 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
         SendGame("$|r|" + std::to_string(forSeat) + "|" + std::to_string(*die));
     }
     ThrowDice(*die);
+    TookPersonsPlay(*sender);
 }
 
 void CNSSC::ReceiveMove(table::FieldReader& in) {
@@ -556,11 +562,6 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
         // of the own seat's): it stands, even over an own move that crossed it.
         if (!TakeHostsMove(*piece, *slot))
             in.Report(what + " refused: the host's time-out move does not fit");
-        return;
-    }
-    if (AwaitsSeatTable(*sender)) {
-        in.Report(what + " refused: seat " + std::to_string(*sender) +
-                  " made it before it took in the host's table");
         return;
     }
     if (const std::string why = LudoRefusedPlay(*this, m_SeatOnTurn, *player, *sender, *host); !why.empty()) {
@@ -582,6 +583,7 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
     }
     // The move may end the game, and a no to the next one retires this object.
     MovePiece(*piece, *player, *slot);
+    TookPersonsPlay(*sender);
 }
 
 void CNSSC::TakeHostsThrow(int die) {
@@ -646,7 +648,7 @@ void CNSSC::ReceiveUserLeft(const std::string& name) {
             if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bSeatReady[U(k)] = true;
-            m_seatTableOut[U(k)] = false;
+            m_seatTablesOut[U(k)] = 0;
             parts.ToComputer(k);
             parts.RepaintNotice();
             RunBox(left, false);
@@ -686,7 +688,7 @@ struct LudoSeatRequests : table::SeatRequests {
     bool StillAnswering() const override { return !g.m_bRetired; }
     void Seated(int seat) override {
         g.m_bSeatReady[U(seat)] = g.m_Phase != 1;
-        g.m_seatTableOut[U(seat)] = false;
+        g.m_seatTablesOut[U(seat)] = 0;
         ShowAsker(seat);
     }
     bool WatchersPresent() const override { return g.m_bWatchersPresent; }
