@@ -18,7 +18,8 @@
 // turn, "#" a square the own seat owns (both in the sender's numbering).
 // use-monopoly-forger: "play-monopoly -N SEAT" sends a throw of his own ("$|d|8|1|7") once N records
 // were made and his turn starts, which his own game never hears of, and goes silent: his table
-// neither throws nor answers for him again, not even at his own time-outs.
+// neither throws nor answers for him again, not even at his own time-outs, and takes in none of
+// the host's tables for his seat.
 // use-monopoly-quick: a host with short purses whose turn time is 3 seconds, so that its clock of a
 // person runs out soon.
 // use-monopoly-laggard: short purses; at his first turn once 10 records were made he waits, his
@@ -39,6 +40,7 @@
 #include "app/YESNO.h"
 #include "games/GameFactory.h"
 #include "games/monopoly/Monopoly.h"
+#include "games/table/Messages.h"
 #include "online/ChatBar.h"
 #include "online/OnlineLink.h"
 #include "platform/Dialog.h"
@@ -96,6 +98,16 @@ public:
     }
     void After() {
         if (m_AfterCall) m_AfterCall();
+    }
+    // The forger's program, silent, reads past the host's tables for his seat.
+    bool m_IgnoreHostsTables = false;
+    void OnLetter(char letter, table::FieldReader& in) override {
+        if (letter == 'x' && m_IgnoreHostsTables) {
+            for (int i = 0; i < 4; ++i)
+                in.Text(65536);
+            return;
+        }
+        CMonopoly::OnLetter(letter, in);
     }
 };
 
@@ -478,8 +490,10 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
         g->m_Prompt.Empty() && g->m_nJailTurns[1] == 0 && g->m_nMissTurns[1] == 0 &&
         g->m_fMoney[1] >= Money{}) {
         t.View().SendGame("$|d|8|1|7");
-        // His own game never threw: it waits, and its clock with it.
+        // His own game never threw: it waits, and its clock with it; nor does it take in the host's
+        // tables for his seat.
         g->m_TurnLimit = g->m_TurnCountdown = 1000000;
+        g->m_IgnoreHostsTables = true;
         t.Report("# forged a throw");
         return Result::Done;
     }
