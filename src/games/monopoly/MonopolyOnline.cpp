@@ -279,7 +279,8 @@ void CMonopoly::TakeHostsTable(const std::string& text, int waits) {
         return;
     }
     m_TurnCountdown = m_TurnLimit;
-    // Whatever this client sent before it is refused at the host; what it sends from here is not.
+    // What this client sent before it was made on another table: the host sends it again where it
+    // takes any of that, and judges what this client sends after its answer as ever.
     SendGame("$|i");
     if (m_Phase != 1 || m_SeatOnTurn != 1 || m_nStepsToGo != 0) return;
     m_nDueSeat = 1;

@@ -621,7 +621,7 @@ void CMonopoly::TimeOutSeat(int seat, int count) {
     if (seat != CountedSeat() || m_nStepsToGo > 0) return;
     PlayTimeOutStep(seat, count);
     // His own action may be on its way, made on a table the host's step has left: he gets the
-    // host's table, and what he sent before he took it in is refused.
+    // host's table (and again after any of it that the host takes).
     SendSeatTable(seat);
 }
 

@@ -194,7 +194,7 @@ void CNSSC::TimeOutSeat(int seat, int count) {
         if (!moved) PassUnplayableTurn();
     }
     // His own throw or move may be on its way, made on a table the host's step has left: he gets
-    // the host's table, and what he sent before he took it in is refused.
+    // the host's table (and again after any of it that the host takes).
     SendSeatTable(seat);
 }
 

@@ -179,7 +179,8 @@ void CNSSC::TakeHostsTable(const std::string& text) {
     m_takingHostsTable = false;
     if (m_bRetired) return;
     m_TurnCountdown = m_TurnLimit;
-    // Whatever this client sent before it is refused at the host; what it sends from here is not.
+    // What this client sent before it was made on another table: the host sends it again where it
+    // takes any of that, and judges what this client sends after its answer as ever.
     SendGame("$|i");
 }
 
