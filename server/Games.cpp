@@ -749,6 +749,27 @@ void Okey(GameInfo& g) {
     e.askersHearMoves = true;
 }
 
+// Ludo's and Monopoly's way back into step for a person whose own table went its own way (his
+// action crossed the host's time-out step for his seat, or the host refused one): the host sends
+// him its table for his seat alone ("j", the seat, the seat's state, which goes on as "x" with the
+// sender's seat and the host's, so that he takes it only from the host; Monopoly's with what the
+// seat's turn waits for, which its snapshot does not hold); he answers each once he took it in
+// ("i", heard by the host alone as "y" with his seat), and until he answered the last one the host
+// sends it again after each action of his it takes.
+void SeatTableRules(std::vector<RelayRule>& r, std::vector<int> fields) {
+    for (int seat = 2; seat <= 4; ++seat) {
+        RelayRule table = ToSeat('j', "x", seat, fields);
+        table.key = std::to_string(seat);
+        table.dropFirst = true;
+        table.appendSender = true;
+        table.appendHost = true;
+        r.push_back(table);
+    }
+    RelayRule taken = Rule('i', "y", To::Host, {}, false, false);
+    taken.appendSender = true;
+    r.push_back(taken);
+}
+
 // Ludo, four seats with the host at seat 1. The host addresses seat names, the starter, a new seat's
 // state and its board colour to one seat, already in that seat's numbering. A throw and a move end
 // with the sender's seat and the host's; a move names its player, which the server checks (the
@@ -806,10 +827,12 @@ void Ludo(GameInfo& g) {
     timedMove.toHostFromPlayers = false;
     timedMove.moverHears = true;
     r.push_back(timedMove);
+    SeatTableRules(r, {1, kState});
     g.received = {
         {'a', {kName}}, {'b', {1}},  {'c', {1}},         {'e', {1, 1, 1}}, {'f', {4, 4, 1, 1, 1}}, {'g', {kName}},
         {'h', {}},      {'i', {}},   {'j', {}},          {'k', {1}},  {'l', {1}},       {'p', {kName, 1, 30}},
         {'q', {1}},     {'s', {1, kName}}, {'t', {}},    {'u', {3}},  {'v', {kState}},  {'w', {kState}},
+        {'x', {kState, 1, 1}}, {'y', {1}},
     };
     TableEvents& e = g.events;
     e.ready = "hij";
@@ -869,11 +892,12 @@ void Monopoly(GameInfo& g) {
         timed.moverHears = true;
         r.push_back(timed);
     }
+    SeatTableRules(r, {1, kState, 1});
     g.received = {
         {'a', {kName}}, {'b', {1}},       {'c', {1}}, {'d', {2, 1, 2}}, {'e', {2, 1, 1, kAmount, 2, 2}},
         {'g', {kName}}, {'h', {2}},       {'i', {1, 2}}, {'j', {1, kValue}}, {'k', {1}},
         {'l', {1}},     {'p', {kName, 1, 30}}, {'q', {1}}, {'s', {1, kName}}, {'t', {}},
-        {'u', {3}},     {'v', {kState}},  {'w', {kState}},
+        {'u', {3}},     {'v', {kState}},  {'w', {kState}}, {'x', {kState, 1, 1, 1}}, {'y', {1}},
     };
     TableEvents& e = g.events;
     // A player's yes to the next game ("M"): the host hears his place.

@@ -485,9 +485,9 @@ TEST_F(LudoWireHostile, AMoveWithoutAThrowAndAThrowForThisClientsOwnSeatAreRefus
         EXPECT_EQ(player->Reports(), 1u) << m;
     }
     // A letter only the server reads is reported as missed, and what follows is read on.
-    player->view.Feed("$|y|$|f|2|6|2|4|4|");
+    player->view.Feed("$|z|$|f|2|6|2|4|4|");
     EXPECT_EQ(player->view.reports,
-              (std::vector<std::string>{"Izpusnato e saobshtenie!nss4 : y",
+              (std::vector<std::string>{"Izpusnato e saobshtenie!nss4 : z",
                                         "nss4 move of piece 2 player 2 refused: a move for "
                                         "seat 2 out of turn"}));
     player->view.reports.clear();
@@ -945,13 +945,17 @@ bool LudoSentStarts(const Client& c, const std::string& prefix) {
 TEST(LudoWireClock, TheHostPlaysAStalledPersonsTwoTimeOutsThroughItsStreamAndTakesTheSeatAtTheThird) {
     LudoClockTable t;
     CNSSC& g = t.h.g;
-    // The first: a throw, which reaches her too; she sends nothing back.
+    // The first: a throw, which reaches her too, and the host's table for her; she sends nothing
+    // back but that she took the table in.
     t.RunOut();
     ASSERT_TRUE(LudoSentStarts(t.h, "$|u|2|"));
+    ASSERT_TRUE(LudoSentStarts(t.h, "$|j|2|"));
     ASSERT_TRUE(g.m_throwPending);
     Deliver(t.h, {&t.ann, &t.w});
     EXPECT_TRUE(t.ann.g.m_throwPending);
-    EXPECT_TRUE(t.ann.view.sent.empty());
+    EXPECT_EQ(t.ann.view.sent, std::vector<std::string>{"$|i"});
+    Deliver(t.ann, {&t.h, &t.w});
+    EXPECT_FALSE(g.AwaitsSeatTable(2));
     t.ExpectInStep("the time-out throw");
     // The second: the first piece that moves.
     const int before = g.m_pos[2][1];
@@ -959,7 +963,8 @@ TEST(LudoWireClock, TheHostPlaysAStalledPersonsTwoTimeOutsThroughItsStreamAndTak
     ASSERT_TRUE(LudoSentStarts(t.h, "$|v|1|6|2"));
     EXPECT_NE(g.m_pos[2][1], before);
     Deliver(t.h, {&t.ann, &t.w});
-    EXPECT_TRUE(t.ann.view.sent.empty());
+    EXPECT_EQ(t.ann.view.sent, std::vector<std::string>{"$|i"});
+    Deliver(t.ann, {&t.h, &t.w});
     t.ExpectInStep("the time-out move");
     EXPECT_EQ(g.m_SeatClock.Timeouts(2), 2);
     // The third, in her next turn: the seat is taken from her through the server.
@@ -1005,6 +1010,44 @@ TEST(LudoWireClock, HerOwnMoveStartsTheCountAgainAndOneThatCrossesTheHostsTimeOu
     EXPECT_EQ(t.ann.Reports(), 1u);
     EXPECT_EQ(t.h.Reports(), 1u);
     t.ExpectInStep("crossed moves");
+    EXPECT_EQ(t.w.Reports(), 0u);
+}
+
+// Over a slow line her own throw and her move with it both reach the host after its time-out throw
+// for her: its table for her seat follows that throw, and whatever of hers it judges after it, the
+// last table she takes in is the host's.
+TEST(LudoWireClock, HerThrowAndMoveThatBothCrossTheHostsTimeOutThrowGiveWayToItsTable) {
+    LudoClockTable t;
+    CNSSC& g = t.h.g;
+    t.ann.g.ThrowDice(6);
+    ASSERT_TRUE(t.ann.g.MovePiece(1, 1, -1));
+    t.RunOut();
+    ASSERT_TRUE(LudoSentStarts(t.h, "$|u|2|"));
+    ASSERT_TRUE(LudoSentStarts(t.h, "$|j|2|"));
+    Deliver(t.h, {&t.ann, &t.w});
+    t.ExpectInStep("the host's table");
+    EXPECT_EQ(t.ann.view.sent.back(), "$|i");
+    // Her throw is refused (the host's waits for its move); her move, made with her own die, is
+    // judged by the host's: where it takes it, the table goes to her again, and she answers it.
+    Deliver(t.ann, {&t.h, &t.w});
+    EXPECT_GE(t.h.Reports(), 1u);
+    for (int i = 0; i < 3 && !t.h.view.sent.empty(); ++i) {
+        ASSERT_TRUE(LudoSentStarts(t.h, "$|j|2|"));
+        Deliver(t.h, {&t.ann, &t.w});
+        Deliver(t.ann, {&t.h, &t.w});
+    }
+    EXPECT_TRUE(t.h.view.sent.empty());
+    EXPECT_FALSE(g.AwaitsSeatTable(2));
+    t.ExpectInStep("her crossed throw and move");
+    // From here hers are judged as ever: a move the host's throw allows is taken.
+    for (int k = 1; k <= nssc::kPieces; ++k)
+        if (t.ann.g.m_throwPending && t.ann.g.m_SeatOnTurn == 1 && t.ann.g.CanMovePiece(1, k)) {
+            ASSERT_TRUE(t.ann.g.MovePiece(k, 1, -1));
+            Deliver(t.ann, {&t.h});
+            Deliver(t.h, {&t.ann, &t.w});
+            EXPECT_EQ(t.h.Reports(), 0u);
+            t.ExpectInStep("her own move after the table");
+        }
     EXPECT_EQ(t.w.Reports(), 0u);
 }
 

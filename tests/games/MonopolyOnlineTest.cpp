@@ -542,7 +542,7 @@ TEST(MonopolyWireActions, HostileMessagesChangeNothingAndAreReportedOnce) {
         "$|u|4|",                   // a watcher's request at a player
         "$|v|x?|",                  // a watcher snapshot at a player
         "$|k|5|",                   // the host's notice
-        "$|x|",                     // a letter Monopoly does not know
+        "$|z|",                     // a letter Monopoly does not know
     };
     for (const std::string& m : atPlayer) {
         SCOPED_TRACE(m);
@@ -719,18 +719,46 @@ TEST(MonopolyWireClock, AFreeSquaresQuestionIsLeftAndTheTurnEndsAtTheHostsTimeOu
     t.ExpectInStep();
     EXPECT_EQ(t.h.g.m_SeatClock.Timeouts(2), 0);
     const std::vector<std::string> sent = t.RunOut();
-    EXPECT_EQ(sent, std::vector<std::string>{"$|k|10|2|0"});
+    // The step, then the host's table for her: her own table may have gone on meanwhile.
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], "$|k|10|2|0");
+    EXPECT_EQ(sent[1].rfind("$|j|2|", 0), 0u) << sent[1];
     EXPECT_NE(t.p.g.m_Prompt.code, 102) << "the question closed";
     EXPECT_EQ(t.h.g.m_pnOwner[22], 0);
     EXPECT_NE(t.h.g.m_SeatOnTurn, 2);
     t.ExpectInStep();
     EXPECT_EQ(t.h.Reports() + t.p.Reports() + t.w.Reports(), 0u);
-    // Her late yes crosses it: the host refuses it, and nobody else hears it.
+    // Her late yes crosses it: the host refuses it, nobody else hears it, and she gets the host's
+    // table again.
     t.p.view.sent = {"$|d|1|1|22"};
     Deliver(t.p, {&t.h, &t.w});
     EXPECT_EQ(t.h.Reports(), 1u);
     EXPECT_EQ(t.h.g.m_pnOwner[22], 0);
-    EXPECT_TRUE(t.h.view.sent.empty());
+    // (The relay passed the table on at once: her client answered that it took it in.)
+    EXPECT_EQ(t.p.view.sent, std::vector<std::string>{"$|i"});
+    t.ExpectInStep();
+}
+
+// Over a slow line her own throw reaches the host after its time-out throw for her: its table for
+// her seat follows that throw, hers is refused, and she is in step, her landing's word hers again.
+TEST(MonopolyWireClock, HerThrowThatCrossesTheHostsTimeOutThrowGivesWayToItsTable) {
+    MonoWireClockTable t;
+    rnd::Seed(5);
+    t.p.g.ThrowDice(0);
+    t.p.g.MovePawn(1, t.p.g.m_nStepsToGo);
+    ASSERT_EQ(WithPrefixCount(t.p.view.sent, "$|d|8|1|"), 1u);
+    const std::vector<std::string> sent = t.RunOut();
+    ASSERT_EQ(WithPrefixCount(sent, "$|k|8|2|"), 1u);
+    ASSERT_EQ(WithPrefixCount(sent, "$|j|2|"), 1u);
+    // Her throw is refused; what her own landing sent after it is judged by the host's table.
+    EXPECT_GE(t.h.Reports(), 1u);
+    for (int i = 0; i < 3 && !t.p.view.sent.empty(); ++i) {
+        Deliver(t.p, {&t.h, &t.w});
+        Deliver(t.h, {&t.p, &t.w});
+    }
+    t.ExpectInStep();
+    EXPECT_FALSE(t.h.g.AwaitsSeatTable(2));
+    EXPECT_EQ(t.w.Reports(), 0u);
 }
 
 TEST(MonopolyWireClock, InDebtTheHostSellsForHerByTheComputersMoneyRules) {
@@ -742,7 +770,8 @@ TEST(MonopolyWireClock, InDebtTheHostSellsForHerByTheComputersMoneyRules) {
     }
     ASSERT_FALSE(t.h.g.IsBankrupt(2));
     const std::vector<std::string> sent = t.RunOut();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].rfind("$|j|2|", 0), 0u) << sent[1];
     EXPECT_TRUE(sent[0].rfind("$|k|3|2|", 0) == 0 || sent[0].rfind("$|k|2|2|", 0) == 0 ||
                 sent[0].rfind("$|k|6|2|", 0) == 0)
         << sent[0];

@@ -503,6 +503,55 @@ TEST_F(LudoRoad, AForgedThrowRunsOutOnTheHostsClockAndTheComputerPlaysTheSeatToT
         << Tail(dir.filePath("host.log"));
 }
 
+// A side's records after the last table it took in again ("S"); all of them where it took none.
+std::vector<std::string> LudoSeenSinceState(const Peer& p) {
+    const std::vector<std::string> seen = LudoSeen(p);
+    const auto last = std::find(seen.rbegin(), seen.rend(), "S");
+    return {last.base(), seen.end()};
+}
+
+// A seated player's own throw and move cross the host's time-out throw for him (more than 8
+// seconds late, as over a slow line): the host judges them by its own table, its table for his
+// seat brings his own back into step, and from there on he, the host and the watcher see the same
+// throws and moves to the game's end.
+TEST_F(LudoRoad, APlayersThrowAndMoveThatCrossTheHostsTimeOutThrowGiveWayToTheHostsTable) {
+    stepMs = 90000;
+    peerMs = 120000;
+    pace = kLudoPace;
+    Peer& host = Start("host", LudoLogin("hoster") +
+                                   "use-ludo-quick\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 1 1\n"
+                                   "expect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner =
+        Start("joiner", LudoLogin("joiner") + "use-ludo-laggard\njoin hoster\nplay-ludo 1 2\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Ludo"));
+    Peer& eye = Start("eye", "guest\nuse-ludo\nwatch hoster\nplay-ludo 1 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(AllPass());
+    ASSERT_TRUE(joiner.Printed("# crossed the host's time-out throw with a throw and a move"))
+        << joiner.out.constData();
+    LudoExpectSameRun(host, eye, 80);
+    for (const Peer* p : {&host, &eye, &joiner})
+        LudoExpectSoundRecords(*p);
+    // From the host's table on, his records are a run of the host's, through the game's end.
+    std::vector<std::string> hosts = LudoSeen(host);
+    hosts.erase(std::remove(hosts.begin(), hosts.end(), "S"), hosts.end());
+    const std::vector<std::string> his = LudoSeenSinceState(joiner);
+    ASSERT_LT(his.size(), LudoSeen(joiner).size()) << "no table taken in again:\n" << joiner.out.constData();
+    ASSERT_GE(his.size(), 10u) << joiner.out.constData();
+    const auto at = std::search(hosts.begin(), hosts.end(), his.begin(), his.end());
+    EXPECT_NE(at, hosts.end()) << "his records since the host's table are no run of the host's\n"
+                               << joiner.out.constData();
+    EXPECT_TRUE(std::any_of(his.begin(), his.end(), [](const std::string& r) { return r[0] == 'E'; }))
+        << joiner.out.constData();
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
+        << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("the host's table sent to seat 2")) << Tail(dir.filePath("host.log"));
+    EXPECT_FALSE(logged.contains("ran out (2)")) << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(LudoRefusals(dir.filePath("eye.log")).empty()) << Tail(dir.filePath("eye.log"));
+}
+
 // From a host that sends what it should not once the game runs: a colour out of range, a name for
 // a seat that has one, and a broken watcher state.
 const char kLudoHostileHost[] = "after-lead $|c|2|7\n"

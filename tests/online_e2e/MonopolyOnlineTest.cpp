@@ -83,8 +83,11 @@ std::vector<std::string> MonopolySeen(const Peer& p) {
 // Every record of `a` is one of the watcher's `w`, in the same order, from a's first record that
 // the watcher saw (a side that came earlier) and as far as the watcher went: at least `least` of
 // them, and where a's run stops the watcher has no more than a turn's records left.
-void MonopolyExpectWithin(const Peer& w, const Peer& a, std::size_t least) {
-    const std::vector<std::string> x = MonopolySeen(w), y = MonopolySeen(a);
+// With `skip`, a's first records are left out (those before a table it took in again).
+void MonopolyExpectWithin(const Peer& w, const Peer& a, std::size_t least, std::size_t skip = 0) {
+    const std::vector<std::string> x = MonopolySeen(w), all = MonopolySeen(a);
+    const std::vector<std::string> y(all.begin() + static_cast<std::ptrdiff_t>(std::min(skip, all.size())),
+                                     all.end());
     ASSERT_FALSE(x.empty()) << w.name << " printed:\n" << w.out.constData();
     ASSERT_FALSE(y.empty()) << a.name << " printed:\n" << a.out.constData();
     std::size_t i = 0;
@@ -375,6 +378,51 @@ TEST_F(MonopolyRoad, AForgedThrowRunsOutOnTheHostsClockAndTheComputerPlaysTheSea
         << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out"))
         << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(MonopolyRefusals(dir.filePath("eye.log")).empty()) << Tail(dir.filePath("eye.log"));
+}
+
+// A seated player's own throw crosses the host's time-out throw for him (more than 8 seconds
+// late, as over a slow line): the host refuses it, its table for his seat brings his own back into
+// step, and from there on he, the host and the watcher see the same tables.
+TEST_F(MonopolyRoad, APlayersThrowThatCrossesTheHostsTimeOutStepGivesWayToTheHostsTable) {
+    stepMs = 90000;
+    peerMs = 120000;
+    pace = kMonopolyPace;
+    Peer& host =
+        Start("host", MonopolyLogin("hoster") + "use-monopoly-quick\ncreate Monopoly\nexpect-watcher Guest1\n"
+                                                "seat-when-asked joiner\nplay-monopoly -150 1\n"
+                                                "expect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Monopoly"));
+    Peer& eye =
+        Start("eye", "guest\nuse-monopoly-short\nwatch hoster\nplay-monopoly -200 1\nchat recorded\nquit\n");
+    Peer& joiner = Start("joiner", MonopolyLogin("joiner") + "use-monopoly-laggard\njoin hoster\n"
+                                                             "play-monopoly -120 2\nquit\n");
+    ASSERT_TRUE(AllPass());
+    ASSERT_TRUE(joiner.Printed("# crossed the host's time-out step with a throw")) << joiner.out.constData();
+    MonopolyExpectWithin(eye, host, 100);
+    for (const Peer* p : {&host, &eye, &joiner})
+        MonopolyExpectSoundRecords(*p);
+    // His records from the last host's table he took in on.
+    std::size_t records = 0, skip = 0;
+    for (const QString& line : QString::fromUtf8(joiner.out).split('\n')) {
+        if (line.startsWith("record ")) ++records;
+        if (line == "# host's table taken in") skip = records;
+    }
+    ASSERT_GT(skip, 0u) << "no host's table taken in:\n" << joiner.out.constData();
+    ASSERT_GE(records - skip, 40u) << joiner.out.constData();
+    MonopolyExpectWithin(eye, joiner, 40, skip);
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
+        << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("the host's table sent to seat 2")) << Tail(dir.filePath("host.log"));
+    // His throw was refused there.
+    std::string refused;
+    for (const std::string& line : MonopolyReports(dir.filePath("host.log")))
+        if (line.find(" refused: ") != std::string::npos) refused += line + "\n";
+    EXPECT_NE(refused.find("action 8 seat 2 value"), std::string::npos) << refused;
+    EXPECT_FALSE(logged.contains("ran out (2)")) << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(MonopolyRefusals(dir.filePath("eye.log")).empty()) << Tail(dir.filePath("eye.log"));
 }
 

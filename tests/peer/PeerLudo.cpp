@@ -20,6 +20,10 @@
 // were seen and his turn comes, which his own game never hears of, and goes silent: its play step
 // ends at once, and his table neither throws nor moves for him again, not even at his own time-outs.
 // use-ludo-quick: a host whose turn time is 3 seconds, so that its clock of a person runs out soon.
+// use-ludo-laggard: at his first turn with a piece of his own on the track he waits, his own clock
+// stopped, until the host's time-out throw for him reaches him; before his table reads it he throws
+// and moves by himself, so that both reach the host after its own throw (as over a slow line), and
+// then plays on as the plain peer does.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -48,8 +52,11 @@ using table::U;
 class LudoPeerTable : public CNSSC {
 public:
     std::function<void(const std::string& letter)> m_AfterCall;
+    // Before a message is read (its fields still in the buffer).
+    std::function<void(const std::string& letter)> m_BeforeMessage;
 
     bool OnGameMessage(std::string letter) override {
+        if (m_BeforeMessage) m_BeforeMessage(letter);
         const bool done = CNSSC::OnGameMessage(letter);
         After(done ? letter : std::string());
         return done;
@@ -107,7 +114,7 @@ struct LudoPeerSeen {
 
 class PeerLudo : public PeerGame {
 public:
-    enum class Kind { Plain, Forger, Quick };
+    enum class Kind { Plain, Forger, Quick, Laggard };
     explicit PeerLudo(Kind kind = Kind::Plain) : m_Kind(kind) {}
     std::string LobbyTitle() const override { return "Ludo"; }
     std::string GameId() const override { return "NSSC"; }
@@ -203,6 +210,11 @@ private:
     int m_Moves = 0; // own moves made
     const CNSSC* m_Hooked = nullptr;
     PeerHeldSeatBox m_Held; // the host's seat box or question, read while HoldsBox says so
+    // The laggard: waiting for the host's time-out throw, and done with it.
+    bool m_Lagging = false, m_Crossed = false;
+    int m_OwnLimit = 0;
+    // The laggard's own throw and move, made as the host's time-out throw reaches him.
+    void Cross(PeerTable& t, CNSSC& g, const std::string& letter);
 };
 
 // How long the host reads the seat question at most, waiting for another person's throw or move.
@@ -263,7 +275,7 @@ void PeerLudo::Watch(PeerTable& t, CNSSC& g, const std::string& letter) {
     const LudoPeerSeen now = Look(g);
     // The records begin at a start ("b"), at a whole table given to a watcher ("v") or a seat
     // taker ("w"), taken as it stands, or at the host's first step (its table is its own).
-    const bool state = letter == "v" || letter == "w";
+    const bool state = letter == "v" || letter == "w" || letter == "x";
     if (state && m_Synced) {
         // The table again (a watcher's new host, in its numbering): the game goes on from it.
         t.Report("# state taken in again");
@@ -310,6 +322,8 @@ void PeerLudo::Hook(PeerTable& t, LudoPeerTable& g) {
     if (m_Hooked == &g) return;
     m_Hooked = &g;
     g.m_AfterCall = [this, &t, &g](const std::string& letter) { Watch(t, g, letter); };
+    if (m_Kind == Kind::Laggard)
+        g.m_BeforeMessage = [this, &t, &g](const std::string& letter) { Cross(t, g, letter); };
     // The boxes and questions of the game, answered as a person would: yes to a new game and to a
     // person for a computer's seat, no to the ignore list.
     g.m_RunDialog = [this, &t, &g](CDialog& dialog) -> int {
@@ -428,6 +442,19 @@ std::string PeerLudo::Hostile(const CNSSC& g, const std::string& line) const {
     return text;
 }
 
+void PeerLudo::Cross(PeerTable& t, CNSSC& g, const std::string& letter) {
+    // While he waits on turn with no throw, a throw reaching him is the host's for him.
+    if (!m_Lagging || letter != "e" || g.m_Phase != 1 || g.m_SeatOnTurn != 1 || g.m_throwPending) return;
+    m_Lagging = false;
+    m_Crossed = true;
+    g.m_TurnLimit = g.m_TurnCountdown = m_OwnLimit;
+    std::string why;
+    if (!ThrowByClick(t, g, why)) return t.Report("# crossing throw failed: " + why);
+    const bool moves = g.m_throwPending && g.m_SeatOnTurn == 1 && g.HasMovablePiece(1);
+    if (moves && !MoveByDrag(t, g, why)) return t.Report("# crossing move failed: " + why);
+    t.Report(std::string("# crossed the host's time-out throw with a throw") + (moves ? " and a move" : ""));
+}
+
 PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& why) {
     m_Seat = std::clamp(seat, 1, nssc::kPlayers);
     if (!m_Registered) return why = "the program has no Ludo table", Result::Fail;
@@ -446,6 +473,20 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
         t.Report("# forged a throw");
         return Result::Done;
     }
+    if (m_Kind == Kind::Laggard && !m_Crossed && !m_Lagging && !top && m_Synced && !g->m_Watching &&
+        g->m_Phase == 1 && g->m_SeatOnTurn == 1 && !g->m_throwPending && g->m_draggedPiece == 0) {
+        bool onTrack = false;
+        for (int k = 1; k <= nssc::kPieces; ++k)
+            onTrack = onTrack || nssc::OnTrack(g->m_pos[1][k]);
+        if (onTrack) {
+            // His own clock waits too: the host's runs out first.
+            m_Lagging = true;
+            m_OwnLimit = g->m_TurnLimit;
+            g->m_TurnLimit = g->m_TurnCountdown = 1000000;
+            t.Report("# lagging");
+        }
+    }
+    if (m_Lagging) return why = "waiting for the host's time-out throw", Result::Wait;
     const bool done = games > 0   ? m_Over >= games
                       : games < 0 ? m_Events >= -games
                                   : t.ChatRecorded();
@@ -495,6 +536,8 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
 const PeerGameRegistration kLudoPeer{{"ludo", "ludo", [] { return std::make_unique<PeerLudo>(); }}};
 const PeerGameRegistration kLudoForger{
     {"ludo-forger", "ludo", [] { return std::make_unique<PeerLudo>(PeerLudo::Kind::Forger); }}};
+const PeerGameRegistration kLudoLaggard{
+    {"ludo-laggard", "ludo", [] { return std::make_unique<PeerLudo>(PeerLudo::Kind::Laggard); }}};
 const PeerGameRegistration kLudoQuick{
     {"ludo-quick", "ludo", [] { return std::make_unique<PeerLudo>(PeerLudo::Kind::Quick); }}};
 

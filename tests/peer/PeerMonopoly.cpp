@@ -18,9 +18,14 @@
 // turn, "#" a square the own seat owns (both in the sender's numbering).
 // use-monopoly-forger: "play-monopoly -N SEAT" sends a throw of his own ("$|d|8|1|7") once N records
 // were made and his turn starts, which his own game never hears of, and goes silent: his table
-// neither throws nor answers for him again, not even at his own time-outs.
+// neither throws nor answers for him again, not even at his own time-outs, and takes in none of
+// the host's tables for his seat.
 // use-monopoly-quick: a host with short purses whose turn time is 3 seconds, so that its clock of a
 // person runs out soon.
+// use-monopoly-laggard: short purses; at his first turn once 10 records were made he waits, his
+// own clock stopped, until the host's time-out step for him reaches him; before his table reads it
+// he throws by himself, so that his throw reaches the host after the host's step (as over a slow
+// line), and then plays on as the plain peer does.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -35,6 +40,7 @@
 #include "app/YESNO.h"
 #include "games/GameFactory.h"
 #include "games/monopoly/Monopoly.h"
+#include "games/table/Messages.h"
 #include "online/ChatBar.h"
 #include "online/OnlineLink.h"
 #include "platform/Dialog.h"
@@ -55,7 +61,11 @@ public:
     // The letter of the message the current call took, else empty.
     std::string m_Letter;
 
+    // Before a message is read (its fields still in the buffer).
+    std::function<void(const std::string& letter)> m_BeforeMessage;
+
     bool OnGameMessage(std::string letter) override {
+        if (m_BeforeMessage) m_BeforeMessage(letter);
         const int games = m_nGamesStarted;
         const bool done = CMonopoly::OnGameMessage(letter);
         // The host's start message (a snapshot starts a game too, but carries the purses).
@@ -89,11 +99,21 @@ public:
     void After() {
         if (m_AfterCall) m_AfterCall();
     }
+    // The forger's program, silent, reads past the host's tables for his seat.
+    bool m_IgnoreHostsTables = false;
+    void OnLetter(char letter, table::FieldReader& in) override {
+        if (letter == 'x' && m_IgnoreHostsTables) {
+            for (int i = 0; i < 4; ++i)
+                in.Text(65536);
+            return;
+        }
+        CMonopoly::OnLetter(letter, in);
+    }
 };
 
 class PeerMonopoly : public PeerGame {
 public:
-    enum class Kind { Plain, Forger, Quick };
+    enum class Kind { Plain, Forger, Quick, Laggard };
     explicit PeerMonopoly(bool shortPurse, Kind kind = Kind::Plain)
         : m_ShortPurse(shortPurse), m_Kind(kind) {}
     std::string LobbyTitle() const override { return "Monopoly"; }
@@ -151,6 +171,10 @@ private:
     bool RaiseMoney(MonopolyPeerTable& g);
     bool MakeBuyOffer(MonopolyPeerTable& g);
     std::string Hostile(const CMonopoly& g, const std::string& line) const;
+    // The laggard's own throw, made as the host's time-out step reaches him.
+    void Cross(PeerTable& t, MonopolyPeerTable& g, const std::string& letter);
+    bool m_Lagging = false, m_Crossed = false;
+    int m_OwnLimit = 0;
 
     bool m_ShortPurse = false;
     Kind m_Kind = Kind::Plain;
@@ -243,6 +267,11 @@ void PeerMonopoly::Watch(PeerTable& t, MonopolyPeerTable& g) {
     // The records begin at a game's start (the host's own, or its start message) or at a whole
     // table taken in (a watcher, a seat taker).
     if (g.m_Phase == 0) return;
+    if (g.m_nGamesStarted != m_GamesSeen && m_Synced && g.m_Letter == "x") {
+        // The host's table for this seat: the same game goes on from it.
+        m_GamesSeen = g.m_nGamesStarted;
+        t.Report("# host's table taken in");
+    }
     if (g.m_nGamesStarted != m_GamesSeen) {
         // A table taken in whole: a snapshot's.
         const bool state = g.m_Letter == "v" || g.m_Letter == "w";
@@ -268,6 +297,8 @@ void PeerMonopoly::Hook(PeerTable& t, MonopolyPeerTable& g) {
     m_Hooked = &g;
     g.m_AfterCall = [this, &t, &g] { Watch(t, g); };
     g.m_GameStarts = [this, &g] { StartPurses(g); };
+    if (m_Kind == Kind::Laggard)
+        g.m_BeforeMessage = [this, &t, &g](const std::string& letter) { Cross(t, g, letter); };
     // The boxes and questions of the game, answered as a person would: yes to a new game and to a
     // person for a computer's seat, no to the ignore list.
     // (A box comes up in the middle of an action, which this side then finishes: the table is
@@ -418,6 +449,16 @@ std::string PeerMonopoly::Hostile(const CMonopoly& g, const std::string& line) c
     return text;
 }
 
+void PeerMonopoly::Cross(PeerTable& t, MonopolyPeerTable& g, const std::string& letter) {
+    // While he waits at the start of his turn, an action reaching him is the host's for him.
+    if (!m_Lagging || letter != "d" || g.m_Phase != 1 || g.m_SeatOnTurn != 1 || g.m_nStepsToGo != 0) return;
+    m_Lagging = false;
+    m_Crossed = true;
+    g.m_TurnLimit = g.m_TurnCountdown = m_OwnLimit;
+    if (!Throw(t, g)) return t.Report("# crossing throw failed");
+    t.Report("# crossed the host's time-out step with a throw");
+}
+
 PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::string& why) {
     m_Seat = std::clamp(seat, 1, monopoly::kSeats);
     if (!m_Registered) return why = "the program has no Monopoly table", Result::Fail;
@@ -449,11 +490,24 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
         g->m_Prompt.Empty() && g->m_nJailTurns[1] == 0 && g->m_nMissTurns[1] == 0 &&
         g->m_fMoney[1] >= Money{}) {
         t.View().SendGame("$|d|8|1|7");
-        // His own game never threw: it waits, and its clock with it.
+        // His own game never threw: it waits, and its clock with it; nor does it take in the host's
+        // tables for his seat.
         g->m_TurnLimit = g->m_TurnCountdown = 1000000;
+        g->m_IgnoreHostsTables = true;
         t.Report("# forged a throw");
         return Result::Done;
     }
+    if (m_Kind == Kind::Laggard && !m_Crossed && !m_Lagging && m_Records >= 10 && !top && m_Synced &&
+        !g->m_Watching && g->m_Phase == 1 && g->m_bTurnStepsEnabled && g->m_SeatOnTurn == 1 &&
+        g->m_nStepsToGo == 0 && g->m_Prompt.Empty() && g->m_nJailTurns[1] == 0 && g->m_nMissTurns[1] == 0 &&
+        g->m_fMoney[1] >= Money{}) {
+        // His own clock waits too: the host's runs out first.
+        m_Lagging = true;
+        m_OwnLimit = g->m_TurnLimit;
+        g->m_TurnLimit = g->m_TurnCountdown = 1000000;
+        t.Report("# lagging");
+    }
+    if (m_Lagging) return why = "waiting for the host's time-out step", Result::Wait;
     if (done && !top && !t.endMidTurn && m_Kind != Kind::Forger) {
         ownActs();
         return Result::Done;
@@ -503,6 +557,9 @@ const PeerGameRegistration kMonopolyShortPeer{
 const PeerGameRegistration kMonopolyForger{
     {"monopoly-forger", "monopoly",
      [] { return std::make_unique<PeerMonopoly>(true, PeerMonopoly::Kind::Forger); }}};
+const PeerGameRegistration kMonopolyLaggard{
+    {"monopoly-laggard", "monopoly",
+     [] { return std::make_unique<PeerMonopoly>(true, PeerMonopoly::Kind::Laggard); }}};
 const PeerGameRegistration kMonopolyQuick{
     {"monopoly-quick", "monopoly",
      [] { return std::make_unique<PeerMonopoly>(true, PeerMonopoly::Kind::Quick); }}};

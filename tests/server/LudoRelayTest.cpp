@@ -79,6 +79,18 @@ TEST_F(LudoRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a time-out throw from a player", 1, "$|u|1|4|", {"", "", "", ""}},
         {"a time-out move from a player", 1, "$|v|1|6|1|", {"", "", "", ""}},
         {"the watcher's state, whole", 0, "$|z|1|" + longState + "|", {"", "", "", "$|v|" + longState + "|"}},
+        // The host's table for one person's seat, with who sent it; his answer, for the host alone.
+        {"the host's table for ptwo",
+         0,
+         "$|j|2|" + longState + "|",
+         {"", "$|x|" + longState + "|4|4|", "", ""}},
+        {"the host's table for pthree", 0, "$|j|3|t?|", {"", "", "$|x|t?|3|3|", ""}},
+        {"a host's table for the computer's seat", 0, "$|j|4|t?|", {"", "", "", ""}},
+        {"a host's table over its length", 0, "$|j|2|" + std::string(301, '7') + "|", {"", "", "", ""}},
+        {"a player's table for another", 1, "$|j|3|t?|", {"", "", "", ""}},
+        {"ptwo took the host's table in", 1, "$|i|", {"$|y|2|", "", "", ""}},
+        {"pthree took the host's table in", 2, "$|i|", {"$|y|3|", "", "", ""}},
+        {"a watcher's answer to a table", 3, "$|i|", {"", "", "", ""}},
         {"seat 2 is ready", 1, "R|", {"$|h|", "", "", ""}},
         {"seat 3 is ready", 2, "R|", {"$|i|", "", "", ""}},
         // For the server only, or for nobody.

@@ -183,7 +183,8 @@ void CMonopoly::StartGame() {
         m_bTradeable[U(q)] = 1;
     }
     if (m_Online) {
-        if (!m_Watching) SendGame("$|y");
+        // The host's table for this seat is no new game: the server hears of none.
+        if (!m_Watching && !m_bTakingHostsTable) SendGame("$|y");
         m_bStartNoticeSent = false;
     }
     for (int s = 1; s <= kSeats; ++s)

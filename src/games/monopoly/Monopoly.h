@@ -219,6 +219,8 @@ public:
     table::SeatClock m_SeatClock;
     int CountedSeat() const;
     void TimeOutSeat(int seat, int count) override;
+    // The step the seat's own time-out would have made, made by the host for it.
+    void PlayTimeOutStep(int seat, int count);
     void RemoveSeat(int seat) override;
     // Taking the host's time-out step for the own seat: judged as another seat's, and not sent back.
     bool m_bTakingHostsStep = false;
@@ -545,6 +547,22 @@ public:
     void ReceiveUserLeft(const std::string& name);
     void ReceiveSeatRequest(table::FieldReader& in);
     void ReceiveSeatAnswer(const std::string& code);
+    // A person whose own table went its own way (his action crossed the host's time-out step for his
+    // seat, or the host refused one): the host sends him its table for his seat alone ("$|j|"), which
+    // he answers once he took it in ("$|i|"). Until he answered the last one, what he sends was made
+    // on an older table: an action the host takes sends the table again, one it refuses changed
+    // nothing, so the last table he takes in is the host's, however many of his were on their way.
+    void SendSeatTable(int seat);
+    // At the host: an action of `seat` refused, or taken; a person's seat gets the table.
+    void RefusedPersonsStep(int seat);
+    void TookPersonsStep(int seat);
+    // At the host: a table for the seat is on its way to its person.
+    bool AwaitsSeatTable(int seat) const;
+    // At a seated person's client: the host's table for this seat, taken in as a seat taker's, and
+    // what its turn waits for (0 its throw, 1 its landing's word, 2 its end of turn, 3 unknown).
+    void TakeHostsTable(const std::string& text, int waits);
+    std::array<int, monopoly::kSeats + 1> m_nSeatTablesOut{}; // tables sent, not yet answered
+    bool m_bTakingHostsTable = false;
     // The host sends on a person's move it took, in its sent form (elsewhere nothing).
     void PassOn(const std::string& sent);
     // Watchers who came before the table's first game: their snapshot goes out when it starts.

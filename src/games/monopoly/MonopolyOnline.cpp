@@ -15,6 +15,7 @@
 #include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "online/Dlg432Players.h"
+#include "platform/Log.h"
 
 namespace {
 using table::U;
@@ -60,6 +61,8 @@ constexpr table::Letter kMonopolyOnlineLetters[] = {
     {'u', 1},
     {'v', 1, table::Receiver::Watcher, "watcher snapshot"},
     {'w', 1, table::Receiver::Player, "seat snapshot"},
+    {'x', 4, table::Receiver::Player, "host's table"}, // the snapshot, its turn step, sender, host
+    {'y', 1, table::Receiver::Host, "table taken notice"},
 };
 
 std::string MonopolyOnlineInt(int v) {
@@ -234,6 +237,63 @@ void CMonopoly::SendSeatSnapshot(int seat) {
     SendGame("$|q|" + MonopolyOnlineInt(seat) + "|" + SnapshotPayload(seat, false) + "|");
 }
 
+void CMonopoly::SendSeatTable(int seat) {
+    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || seat < 2 ||
+        seat > kSeats || !m_SeatPerson[U(seat)])
+        return;
+    // What the seat's turn waits for, which a snapshot does not hold: its throw, its landing's word
+    // or its end of turn.
+    const Due due = DueOf(seat);
+    const int waits = seat != m_SeatOnTurn  ? 0
+                      : due == Due::Landing ? 1
+                      : due == Due::TurnEnd ? 2
+                      : due == Due::Unknown ? 3
+                                            : 0;
+    platform::Log("monopoly", "the host's table sent to seat " + std::to_string(seat));
+    SendGame("$|j|" + MonopolyOnlineInt(seat) + "|" + SnapshotPayload(seat, false) + "|" +
+             MonopolyOnlineInt(waits));
+    ++m_nSeatTablesOut[U(seat)];
+}
+
+void CMonopoly::RefusedPersonsStep(int seat) {
+    // What he sent before he took a table in changed nothing here: the last table stands.
+    if (!AwaitsSeatTable(seat)) SendSeatTable(seat);
+}
+
+void CMonopoly::TookPersonsStep(int seat) {
+    // He made it on a table he had before the last one: the table again, with it.
+    if (AwaitsSeatTable(seat)) SendSeatTable(seat);
+}
+
+bool CMonopoly::AwaitsSeatTable(int seat) const {
+    return m_TableCreator && IsSeat(seat) && seat != 1 && m_nSeatTablesOut[U(seat)] > 0;
+}
+
+void CMonopoly::TakeHostsTable(const std::string& text, int waits) {
+    m_bTakingHostsStep = false;
+    m_bTakingHostsTable = true;
+    const bool taken = ReadSnapshot(text, false);
+    m_bTakingHostsTable = false;
+    if (!taken || m_bRetired) {
+        if (!m_bRetired) SendGame("$|i");
+        return;
+    }
+    m_TurnCountdown = m_TurnLimit;
+    // What this client sent before it was made on another table: the host sends it again where it
+    // takes any of that, and judges what this client sends after its answer as ever.
+    SendGame("$|i");
+    if (m_Phase != 1 || m_SeatOnTurn != 1 || m_nStepsToGo != 0) return;
+    m_nDueSeat = 1;
+    if (waits == 1) {
+        // Its pawn stands where the host's step left it, and its landing's word is this seat's.
+        m_Due = Due::Landing;
+        MovePawn(1, 0);
+    } else {
+        // Only its end of turn left (as after the host's own step for it), its throw, or not known.
+        m_Due = waits == 2 ? Due::TurnEnd : waits == 0 ? Due::None : Due::Unknown;
+    }
+}
+
 bool CMonopoly::ReadSnapshot(const std::string& payload, bool watcher) {
     m_bStagingWatcher = watcher;
     return table::TakeTableState(*this, *this, payload);
@@ -352,7 +412,8 @@ void CMonopoly::ApplyStagedState() {
             const auto u = U(k);
             // The sender's computer names follow its numbering.
             m_Name[u] = table::IsComputerSeatName(st.names[u], kSeats) ? table::ComputerName(k) : st.names[u];
-            if (m_Name[u] != table::ComputerName(k)) m_strSeatUser[u] = m_Name[u];
+            // The seats' users stay where the same game goes on.
+            if (m_Name[u] != table::ComputerName(k) && !m_bTakingHostsTable) m_strSeatUser[u] = m_Name[u];
         }
     }
     m_bStartNoticeSent = true;
@@ -584,6 +645,23 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
         ReadSnapshot(*text, letter == 'v');
         break;
     }
+    case 'x': {
+        const auto text = in.Text(kMonopolyOnlineSnapshot);
+        const auto waits = in.Number(0, 3, "turn step");
+        const auto sender = in.Number(1, kSeats, "sender");
+        const auto host = in.Number(1, kSeats, "host");
+        if (!text || !waits || !sender || !host) break;
+        if (*sender != *host) {
+            in.Report("host's table from seat " + std::to_string(*sender) + ", not the host, dropped");
+            break;
+        }
+        TakeHostsTable(*text, *waits);
+        break;
+    }
+    case 'y':
+        if (const auto seat = in.Number(2, kSeats, "seat"); seat && m_nSeatTablesOut[U(*seat)] > 0)
+            --m_nSeatTablesOut[U(*seat)];
+        break;
     case 'f':
     case 'm':
     case 'n':
@@ -728,6 +806,7 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     if (!why.empty()) {
         m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
+        RefusedPersonsStep(*seat);
         return;
     }
     if (own) {
@@ -741,6 +820,7 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     }
     TakeAction(*action, *seat, *value);
     m_bTakingHostsStep = false;
+    TookPersonsStep(*seat);
 }
 
 void CMonopoly::TakeAction(int action, int seat, int value) {
@@ -898,7 +978,10 @@ void CMonopoly::ReceiveTrade(table::FieldReader& in) {
     if (m_Phase == 1 && m_nStepsToGo > 0) BiddingStep();
     if (const std::string why = RefusedTrade(*code, *a, *b, *cents, *squareA, *squareB); !why.empty()) {
         // A refusal of an offer that its acceptance closed already changes nothing.
-        if (why != "-") in.Report(what + " refused: " + why);
+        if (why != "-") {
+            in.Report(what + " refused: " + why);
+            RefusedPersonsStep(*a);
+        }
         return;
     }
     PassOn("$|h|" + codeText + "|" + aText + "|" + bText + "|" + amountText + "|" + squareAText + "|" +
@@ -926,6 +1009,7 @@ void CMonopoly::ReceiveTrade(table::FieldReader& in) {
     default:
         break;
     }
+    TookPersonsStep(*a);
 }
 
 void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
@@ -944,6 +1028,7 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
         !why.empty()) {
         m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
+        RefusedPersonsStep(*seat);
         return;
     }
     if (m_bTakingHostsStep) CloseAnsweredPrompts();
@@ -953,6 +1038,7 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
     }
     TakeLuckCard(*seat, *card);
     m_bTakingHostsStep = false;
+    TookPersonsStep(*seat);
 }
 
 void CMonopoly::TakeLuckCard(int s, int card) {
@@ -980,6 +1066,7 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
         !why.empty()) {
         m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
+        RefusedPersonsStep(*seat);
         return;
     }
     if (m_bTakingHostsStep) CloseAnsweredPrompts();
@@ -989,6 +1076,7 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
     }
     TakeCasino(*seat, *value);
     m_bTakingHostsStep = false;
+    TookPersonsStep(*seat);
 }
 
 void CMonopoly::TakeCasino(int seat, int value) {
@@ -1040,6 +1128,7 @@ void CMonopoly::ReceiveUserLeft(const std::string& name) {
             if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bComputerSeat[U(k)] = 1;
+            m_nSeatTablesOut[U(k)] = 0;
             toComputer(k);
             Repaint(kMonopolyOnlinePauseBox, false);
             RunBox(left, false);
@@ -1086,6 +1175,7 @@ struct MonopolySeatRequests : table::SeatRequests {
     }
     void Seated(int seat) override {
         g.m_bComputerSeat[U(seat)] = g.m_Phase == 1 ? 0 : 1;
+        g.m_nSeatTablesOut[U(seat)] = 0;
         ShowAsker(seat);
     }
     bool WatchersPresent() const override { return g.m_bWatchersPresent; }

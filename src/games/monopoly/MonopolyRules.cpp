@@ -619,6 +619,13 @@ int CMonopoly::CountedSeat() const {
 
 void CMonopoly::TimeOutSeat(int seat, int count) {
     if (seat != CountedSeat() || m_nStepsToGo > 0) return;
+    PlayTimeOutStep(seat, count);
+    // His own action may be on its way, made on a table the host's step has left: he gets the
+    // host's table (and again after any of it that the host takes).
+    SendSeatTable(seat);
+}
+
+void CMonopoly::PlayTimeOutStep(int seat, int count) {
     platform::Log("monopoly", "the time of seat " + std::to_string(seat) + " ran out (" +
                                   std::to_string(count) + "): the host plays for it");
     const std::size_t s = U(seat);

@@ -127,7 +127,8 @@ void CNSSC::ResetForNewGame() {
     m_dieValue = 0;
     m_throwPending = false;
     if (m_Online) {
-        if (!m_Watching) SendGame("$|y");
+        // The host's table for this seat is no new game: the server hears of none.
+        if (!m_Watching && !m_takingHostsTable) SendGame("$|y");
         m_bLSent = false;
     }
     for (int s = 1; s <= kPlayers; ++s)

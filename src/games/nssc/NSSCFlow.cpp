@@ -181,16 +181,21 @@ void CNSSC::TimeOutSeat(int seat, int count) {
         const int die = Random(6) + 1;
         SendGame("$|u|" + std::to_string(seat) + "|" + std::to_string(die));
         ThrowDice(die);
-        return;
+    } else {
+        bool moved = false;
+        for (int k = 1; k <= kPieces && !moved; ++k)
+            if (CanMovePiece(seat, k)) {
+                SendGame("$|v|" + std::to_string(k) + "|" + std::to_string(k + 5) + "|" +
+                         std::to_string(seat));
+                MovePiece(k, seat, k + 5);
+                moved = true;
+            }
+        // A throw nobody can use lapses at the play step.
+        if (!moved) PassUnplayableTurn();
     }
-    for (int k = 1; k <= kPieces; ++k)
-        if (CanMovePiece(seat, k)) {
-            SendGame("$|v|" + std::to_string(k) + "|" + std::to_string(k + 5) + "|" + std::to_string(seat));
-            MovePiece(k, seat, k + 5);
-            return;
-        }
-    // A throw nobody can use lapses at the play step.
-    PassUnplayableTurn();
+    // His own throw or move may be on its way, made on a table the host's step has left: he gets
+    // the host's table (and again after any of it that the host takes).
+    SendSeatTable(seat);
 }
 
 void CNSSC::RemoveSeat(int seat) {

@@ -14,6 +14,7 @@
 #include "games/table/ChipTable.h"
 #include "games/table/TableKit.h"
 #include "online/Dlg432Players.h"
+#include "platform/Log.h"
 
 namespace {
 using table::U;
@@ -52,9 +53,9 @@ constexpr table::Letter kLudoLetters[] = {
     {'u', 1}, // a watcher's request: at the host, or while its seat dialog is open
     {'v', 1, table::Receiver::Watcher, "watcher state"},
     {'w', 1, table::Receiver::Player, "seat state"},
-    // Sent forms nobody handles: reported as missed, and the next message read on.
-    {'x', 0},
-    {'y', 0},
+    {'x', 3, table::Receiver::Player, "host's table"}, // the state, sender, host
+    {'y', 1, table::Receiver::Host, "table taken notice"},
+    // A sent form nobody handles: reported as missed, and the next message read on.
     {'z', 0},
 };
 
@@ -148,6 +149,41 @@ void CNSSC::SendSeatState(int r) {
     SendGame("$|q|" + std::to_string(r) + "|" + SeatStateText(r));
 }
 
+void CNSSC::SendSeatTable(int seat) {
+    if (!m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || seat < 2 || seat > kPlayers ||
+        !m_SeatPerson[U(seat)])
+        return;
+    platform::Log("nssc", "the host's table sent to seat " + std::to_string(seat));
+    SendGame("$|j|" + std::to_string(seat) + "|" + SeatStateText(seat));
+    ++m_seatTablesOut[U(seat)];
+}
+
+void CNSSC::RefusedPersonsPlay(int sender) {
+    // What he sent before he took a table in changed nothing here: the last table stands.
+    if (!AwaitsSeatTable(sender)) SendSeatTable(sender);
+}
+
+void CNSSC::TookPersonsPlay(int sender) {
+    // He made it on a table he had before the last one: the table again, with it.
+    if (AwaitsSeatTable(sender)) SendSeatTable(sender);
+}
+
+bool CNSSC::AwaitsSeatTable(int sender) const {
+    return m_TableCreator && IsPlayer(sender) && sender != 1 && m_seatTablesOut[U(sender)] > 0;
+}
+
+void CNSSC::TakeHostsTable(const std::string& text) {
+    m_ownUndo.held = false;
+    m_takingHostsTable = true;
+    ReadSeatState(text);
+    m_takingHostsTable = false;
+    if (m_bRetired) return;
+    m_TurnCountdown = m_TurnLimit;
+    // What this client sent before it was made on another table: the host sends it again where it
+    // takes any of that, and judges what this client sends after its answer as ever.
+    SendGame("$|i");
+}
+
 bool CNSSC::ReadWatcherState(const std::string& text) {
     m_stagingWatcher = true;
     return table::TakeTableState(*this, *this, text);
@@ -220,7 +256,9 @@ void CNSSC::ApplyStagedState() {
         for (int k = 2; k <= kPlayers; ++k) {
             m_Name[U(k)] =
                 table::IsComputerSeatName(st.names[U(k)], kPlayers) ? table::ComputerName(k) : st.names[U(k)];
-            if (m_Name[U(k)] != table::ComputerName(k)) m_StartName[U(k)] = m_Name[U(k)];
+            // The names a game began with stay where the same game goes on.
+            if (m_Name[U(k)] != table::ComputerName(k) && !m_takingHostsTable)
+                m_StartName[U(k)] = m_Name[U(k)];
         }
         // A player who joins a running game sends no first-move notice.
         m_bLSent = true;
@@ -240,6 +278,14 @@ void CNSSC::ApplyStagedState() {
             }
         if (m_stagingWatcher && st.hasColour) LoadPictures(st.colour);
         if (!m_stagingWatcher) m_nStarter = st.starter;
+        if (m_takingHostsTable) {
+            // Back in step within a game: the finish slots its pieces hold, and the staircase.
+            for (int p = 1; p <= kPlayers; ++p)
+                for (int k = 1; k <= kPieces; ++k)
+                    if (IsFinishedCode(st.pos[p][k])) m_finishTaken[p][st.pos[p][k] % 10] = 1;
+            PlacePieces();
+            if (m_pView) m_pView->InvalidateTableRect(kLudoWholeTable, false);
+        }
     }
     if (!m_pView) return;
     for (int k = 1; k <= kPlayers; ++k)
@@ -433,6 +479,22 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
             ReadSeatState(*text);
         break;
     }
+    case 'x': {
+        const auto text = in.Text(kLudoStateText);
+        const auto sender = in.Number(1, kPlayers, "sender");
+        const auto host = in.Number(1, kPlayers, "host");
+        if (!text || !sender || !host) break;
+        if (*sender != *host) {
+            in.Report("host's table from seat " + std::to_string(*sender) + ", not the host, dropped");
+            break;
+        }
+        TakeHostsTable(*text);
+        break;
+    }
+    case 'y':
+        if (const auto seat = in.Number(2, kPlayers, "seat"); seat && m_seatTablesOut[U(*seat)] > 0)
+            --m_seatTablesOut[U(*seat)];
+        break;
     case 'd':
     case 'm':
     case 'n':
@@ -468,10 +530,12 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
             return;
         }
         ReportGameMessage("Hvarliane na zarovete predi da e svarshil Player1");
+        RefusedPersonsPlay(*sender);
         return;
     }
     if (const std::string why = LudoRefusedPlay(*this, forSeat, 0, *sender, *host); !why.empty()) {
         in.Report("throw refused: " + why);
+        RefusedPersonsPlay(*sender);
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
@@ -483,6 +547,7 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
         SendGame("$|r|" + std::to_string(forSeat) + "|" + std::to_string(*die));
     }
     ThrowDice(*die);
+    TookPersonsPlay(*sender);
 }
 
 void CNSSC::ReceiveMove(table::FieldReader& in) {
@@ -502,10 +567,12 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
     }
     if (const std::string why = LudoRefusedPlay(*this, m_SeatOnTurn, *player, *sender, *host); !why.empty()) {
         in.Report(what + " refused: " + why);
+        RefusedPersonsPlay(*sender);
         return;
     }
     if (!CanMovePiece(*player, *piece)) {
         in.Report(what + " refused: it cannot move with " + std::to_string(m_dieValue));
+        RefusedPersonsPlay(*sender);
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
@@ -517,6 +584,7 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
     }
     // The move may end the game, and a no to the next one retires this object.
     MovePiece(*piece, *player, *slot);
+    TookPersonsPlay(*sender);
 }
 
 void CNSSC::TakeHostsThrow(int die) {
@@ -581,6 +649,7 @@ void CNSSC::ReceiveUserLeft(const std::string& name) {
             if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bSeatReady[U(k)] = true;
+            m_seatTablesOut[U(k)] = 0;
             parts.ToComputer(k);
             parts.RepaintNotice();
             RunBox(left, false);
@@ -620,6 +689,7 @@ struct LudoSeatRequests : table::SeatRequests {
     bool StillAnswering() const override { return !g.m_bRetired; }
     void Seated(int seat) override {
         g.m_bSeatReady[U(seat)] = g.m_Phase != 1;
+        g.m_seatTablesOut[U(seat)] = 0;
         ShowAsker(seat);
     }
     bool WatchersPresent() const override { return g.m_bWatchersPresent; }
