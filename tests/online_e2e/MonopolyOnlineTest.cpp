@@ -346,7 +346,7 @@ TEST_F(MonopolyRoad, AHostilePlayersActionsReachTheHostAloneAndTheTableGoesOnWhe
 }
 
 // A seated player's throw of his own that his own program never made: the host took it, and his
-// program waits for ever, silent. Nobody but the host counts his turn: its clock runs out 8 seconds
+// program waits for ever, silent. Nobody but the host counts his turn: its clock runs out a grace
 // beyond the turn's time, it plays his first two time-outs through its stream (his landing's step,
 // his next throw) and at the third takes his seat through the server; its computer plays the seat
 // on to the game's end; the watcher follows all of it.

@@ -16,6 +16,10 @@
 class CDialog;
 class CPlenvoView;
 
+// The grace beyond the turn's limit of a quick host's clock of a person's seat (the program's is
+// 8 seconds): a silent seat then runs out in seconds, and an honest one still acts well within it.
+constexpr int kPeerQuickGrace = 2;
+
 // The innermost modal dialog that runs, or null.
 CDialog* PeerTopDialog();
 

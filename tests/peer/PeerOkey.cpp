@@ -14,7 +14,8 @@
 // its next deal-end box open until the following deal has been dealt.
 //   okey-forger  "play-okey -N 2" sends a take of his own ("$|l|..."), which his own game never
 //                hears of, once the deal has had N moves and his turn comes, and goes silent;
-//   okey-quick   a host whose turn time is 1 second, so that its clock of a person runs out soon.
+//   okey-quick   a host whose turn time is 1 second and its clock's grace short (kPeerQuickGrace),
+//                so that its clock of a person runs out soon.
 //   okey-pairs   okey-quick whose first deal with a person at seat 2 gives that seat seven pairs
 //                (its first take finishes it);
 //   okey-late-finisher  a player whose first finish goes to the server only once the host's
@@ -278,6 +279,7 @@ void PeerOkey::Hook(PeerTable& t, COKEY& g) {
     m_Hooked = &g;
     m_Report = [&t](const std::string& line) { t.Report(line); };
     if (m_Kind == Kind::Quick || m_Kind == Kind::Pairs) g.SetTurnTime(1);
+    if (m_Kind == Kind::Quick) g.m_SeatClock.SetGrace(kPeerQuickGrace);
     // The boxes and questions of the game, answered as a person would: yes to a new game, to the
     // SHOW and to a person for a computer's seat, no to the ignore list.
     g.m_RunDialog = [this, &t, &g](CDialog& dialog) -> int {

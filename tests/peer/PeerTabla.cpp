@@ -12,7 +12,8 @@
 //                 (one move made, the rest of the dice not), so that the next step leaves there;
 //   tabla-forger  "play-tabla -N 2" sends a roll of his own ("$|p|7") once N rolls are complete and
 //                 his turn comes, which his own game never hears of, and goes silent;
-//   tabla-quick   a host whose turn time is 3 seconds, so that its clock of the guest runs out soon.
+//   tabla-quick   a host whose turn time is 3 seconds and its clock's grace short (kPeerQuickGrace),
+//                 so that its clock of the guest runs out soon.
 #include <functional>
 #include <map>
 #include <memory>
@@ -208,7 +209,10 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
     if (m_Hooked != g) {
         // A person who has played a game through wants the next one at the same table.
         m_Hooked = g;
-        if (m_Kind == Kind::Quick) g->SetTurnTime(3);
+        if (m_Kind == Kind::Quick) {
+            g->SetTurnTime(3);
+            g->m_SeatClock.SetGrace(kPeerQuickGrace);
+        }
         g->m_RunDialog = [this, &t, g](CDialog& dialog) -> int {
             if (g->m_GameOver) GameEnded(*g, true);
             auto* ask = dynamic_cast<CYESNO*>(&dialog);

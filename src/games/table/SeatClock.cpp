@@ -24,6 +24,13 @@ void SeatClock::Configure(int limit, int timeouts) {
     if (m_Seat) m_Remaining = Whole();
 }
 
+void SeatClock::SetGrace(int seconds) {
+    seconds = std::max(0, seconds);
+    if (seconds == m_Grace) return;
+    m_Grace = seconds;
+    if (m_Seat) m_Remaining = Whole();
+}
+
 void SeatClock::Follow(int seat) {
     if (!SeatClockSeat(seat)) seat = 0;
     if (seat == m_Seat) return;
@@ -45,7 +52,7 @@ void SeatClock::PersonActed(int seat) {
 }
 
 void SeatClock::Pause(int seconds) {
-    if (m_Seat) m_Remaining = std::max(m_Remaining, seconds + kGrace);
+    if (m_Seat) m_Remaining = std::max(m_Remaining, seconds + m_Grace);
 }
 
 int SeatClock::Timeouts(int seat) const {

@@ -40,6 +40,9 @@ public:
 
     // The turn's limit in seconds and the time-outs that take the seat.
     void Configure(int limit, int timeouts = 3);
+    // The grace beyond the limit (kGrace unless set): the test peers' quick hosts shorten it, so that
+    // a silent seat runs out in seconds.
+    void SetGrace(int seconds);
     // The seat whose person is on turn and counted (0: nobody, a computer's or the host's own seat).
     // A new seat starts a full count; the same seat keeps its count.
     void Follow(int seat);
@@ -58,13 +61,14 @@ public:
     // table, and the whole (limit plus grace).
     int Seat() const { return m_Seat; }
     int Remaining() const { return m_Remaining; }
-    int Whole() const { return m_Limit + kGrace; }
+    int Whole() const { return m_Limit + m_Grace; }
     int Timeouts(int seat) const;
     TurnTime Counted() const { return {m_Seat, m_Remaining, m_Seat ? Whole() : 0}; }
 
 private:
     int m_Limit = 30;
     int m_MaxTimeouts = 3;
+    int m_Grace = kGrace;
     int m_Seat = 0;
     int m_Remaining = 0;
     std::array<int, kMaxSeats + 1> m_Timeouts{};
