@@ -379,15 +379,36 @@ void Installed::PlayALocalGame(const QStringList& runAs) {
         xdo({"click", "1"});
     };
 
+    // A click on a dialog that a loaded machine maps late (or moves after mapping) can miss it: while
+    // the dialog stays up without the next window, the click is made once more.
+    const auto clickUntil = [&](const QString& window, int x, int y, const QString& next, int ms) {
+        QElapsedTimer wait;
+        wait.start();
+        QString found;
+        while (found.isEmpty() && wait.elapsed() < ms && program.state() == QProcess::Running) {
+            bool stillUp = false;
+            for (const auto& [id, name] : windows()) stillUp = stillUp || id == window;
+            if (!stillUp) {
+                found = waitFor(next, static_cast<int>(qMax<qint64>(1, ms - wait.elapsed())));
+                break;
+            }
+            click(window, x, y);
+            found = waitFor(next, 5000);
+        }
+        return found;
+    };
+    const auto openTitles = [&] {
+        QStringList titles;
+        for (const auto& [id, name] : windows()) titles << name;
+        return titles.join(", ").toStdString();
+    };
     const QString selection = waitFor("Select a Game", kStartMs);
     EXPECT_FALSE(selection.isEmpty()) << "no game selection";
     if (!selection.isEmpty()) {
-        click(selection, 86, 20); // Belote
-        const QString start = waitFor("Belote", kStartMs);
-        ASSERT_FALSE(start.isEmpty()) << "no Belote start dialog";
-        click(start, 88, 20); // Local Game
-        const QString bidding = waitFor("Bidding", kDealMs);
-        EXPECT_FALSE(bidding.isEmpty()) << "the bidding never asked the user";
+        const QString start = clickUntil(selection, 86, 20, "Belote", kStartMs); // Belote
+        ASSERT_FALSE(start.isEmpty()) << "no Belote start dialog; open: " << openTitles();
+        const QString bidding = clickUntil(start, 88, 20, "Bidding", kDealMs); // Local Game
+        EXPECT_FALSE(bidding.isEmpty()) << "the bidding never asked the user; open: " << openTitles();
         // New Game → Exit once no dialog is open; a bidding box is answered with Pass.
         clock.restart();
         while (clock.elapsed() < kDealMs && program.state() == QProcess::Running && !pictureFailed()) {
