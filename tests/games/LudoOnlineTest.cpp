@@ -1051,6 +1051,47 @@ TEST(LudoWireClock, HerThrowAndMoveThatBothCrossTheHostsTimeOutThrowGiveWayToIts
     EXPECT_EQ(t.w.Reports(), 0u);
 }
 
+// Her last piece goes home on her own screen while the host's time-out throw for her and its table
+// are on their way: they come while her winner's box is up, and her client plays on from the
+// host's table: no game end of hers, no record sent, no New Game question.
+TEST(LudoWireClock, HerLastMoveThatCrossesTheHostsTimeOutThrowEndsNoGameOnHerScreen) {
+    LudoClockTable t;
+    CNSSC& g = t.h.g;
+    for (int k = 1; k <= 3; ++k)
+        g.m_pos[2][k] = nssc::HomeCode(2, k + 5);
+    g.m_pos[2][4] = nssc::HomeCode(2, 5);
+    g.PlacePieces();
+    t.ann.view.Feed("$|w|" + g.SeatStateText(2) + "|");
+    t.w.view.Feed("$|v|" + g.WatcherStateText() + "|");
+    t.ann.g.m_TurnLimit = t.ann.g.m_TurnCountdown = 1000000;
+    t.h.view.sent.clear();
+    t.ann.view.sent.clear();
+    t.ExpectInStep("her last piece one step from home");
+    t.RunOut();
+    ASSERT_TRUE(LudoSentStarts(t.h, "$|j|2|"));
+    int boxes = 0;
+    t.ann.g.m_RunDialog = [&](CDialog&) {
+        if (++boxes == 1) Deliver(t.h, {&t.ann, &t.w});
+        return IDOK;
+    };
+    t.ann.g.ThrowDice(1);
+    ASSERT_TRUE(t.ann.g.MovePiece(4, 1, -1));
+    EXPECT_EQ(boxes, 1) << "the winner's box, and no New Game question";
+    EXPECT_EQ(t.ann.g.m_Phase, 1);
+    EXPECT_FALSE(LudoSentStarts(t.ann, "$|n|"));
+    t.ExpectInStep("the host's table over her own game end");
+    // Her late throw and move reach the host, which refuses them or sends its table again.
+    Deliver(t.ann, {&t.h, &t.w});
+    for (int i = 0; i < 3 && !t.h.view.sent.empty(); ++i) {
+        Deliver(t.h, {&t.ann, &t.w});
+        Deliver(t.ann, {&t.h, &t.w});
+    }
+    EXPECT_FALSE(g.AwaitsSeatTable(2));
+    EXPECT_FALSE(g.HasFinished(2));
+    t.ExpectInStep("her crossed last move");
+    EXPECT_EQ(t.w.Reports(), 0u);
+}
+
 TEST(LudoWireSeats, AUserWhoLeavesGivesTheSeatBackOrRenamesIt) {
     Client h(1, true, false, "Hostname", {{3, "Dan"}});
     h.g.m_bSeatReady[3] = false;

@@ -287,6 +287,7 @@ public:
     void TakeHostsTable(const std::string& text);
     std::array<int, nssc::kPlayers + 1> m_seatTablesOut{}; // tables sent, not yet answered
     bool m_takingHostsTable = false;
+    int m_hostsTablesTaken = 0; // tables of the host taken in at this client
 
     // ======================================================================================
     // members (the table's own; CMain keeps the seat on turn, the phase, the online, host and

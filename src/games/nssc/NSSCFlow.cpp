@@ -23,17 +23,21 @@ void CNSSC::GameOver(int w) {
     // The place is the one the game ended with, whatever arrives while the boxes are up.
     const int place = GetPlace(1);
     const bool won = w == 1;
+    // A person's own last move can cross the host's time-out step for his seat: the host's table,
+    // taken in while a box is up, then goes on with the game, and so does this client.
+    const int tables = m_hostsTablesTaken;
+    const auto overturned = [&] { return m_hostsTablesTaken != tables && !HasFinished(w); };
     {
         CINFO box;
         box.SetText(Tr("The game profit2") + " " + (IsPlayer(w) ? m_Name[U(w)] : std::string()));
         RunDialog(box);
     }
-    if (m_bRetired || m_Watching) return;
+    if (m_bRetired || m_Watching || overturned()) return;
     const std::string record = StatisticsLine(platform::System().UtcSeconds(), place, won);
     if (m_Online) SendGame(won ? std::string("$|n|1") : "$|n|" + std::to_string(place));
     AppendStatisticsEntry(std::string(gamefacts::GameOf("NSSC").statisticsKey), record);
     const bool yes = RunBox(Tr("New Game"), true) == IDOK;
-    if (m_bRetired) return;
+    if (m_bRetired || overturned()) return;
     if (!yes) {
         // The view only retires this object (it goes at its next tick); every caller returns at once.
         m_bRetired = true;

@@ -177,6 +177,7 @@ void CNSSC::TakeHostsTable(const std::string& text) {
     m_takingHostsTable = true;
     ReadSeatState(text);
     m_takingHostsTable = false;
+    ++m_hostsTablesTaken;
     if (m_bRetired) return;
     m_TurnCountdown = m_TurnLimit;
     // What this client sent before it was made on another table: the host sends it again where it
