@@ -987,6 +987,11 @@ struct OkeyStream {
         views[1].sent.clear();
     }
     COKEY& Host() { return G(1); }
+    // How many of client `c`'s reports so far hold `what`.
+    long Refused(int c, const std::string& what) const {
+        const auto& r = views[OkeyIx(c)].reports;
+        return std::count_if(r.begin(), r.end(), [&](const std::string& s) { return s.find(what) != std::string::npos; });
+    }
     // What the client `from` sent so far goes to the clients `to` (all by default), then is gone.
     void Send(int from, std::vector<int> to = {1, 2, 3, kWatcher}) {
         std::vector<std::string> sent;
@@ -1159,13 +1164,8 @@ TEST(OkeyStreamOrder, APersonsOwnMoveAndTheHostsTimeOutMoveCrossTheFirstInTheSer
         t.ExpectInStep("after both");
         EXPECT_TRUE(own.TilesConsistent());
         // The second of the two takes was refused at every client.
-        for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
-            const auto& r = t.views[OkeyIx(c)].reports;
-            EXPECT_EQ(std::count_if(r.begin(), r.end(),
-                                    [](const std::string& s) { return s.find("take refused") != std::string::npos; }),
-                      1)
-                << "client " << c;
-        }
+        for (int c : {1, 2, 3, OkeyStream::kWatcher})
+            EXPECT_EQ(t.Refused(c, "take refused"), 1) << "client " << c;
         EXPECT_EQ(h.m_SeatOnTurn == p, hostFirst) << "his discard after the host's take: a discard of an empty slot";
     }
 }
@@ -1233,13 +1233,8 @@ TEST(OkeyStreamOrder, ATimeOutMoveBeforeAnOwnMoveIsRefusedAsEveryoneElseRefusesI
     t.Send(p);
     t.ExpectInStep("after his move");
     EXPECT_EQ(h.m_SeatOnTurn, next);
-    for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
-        const auto& r = t.views[OkeyIx(c)].reports;
-        EXPECT_EQ(std::count_if(r.begin(), r.end(),
-                                [](const std::string& s) { return s.find("time-out take refused") != std::string::npos; }),
-                  1)
-            << "client " << c;
-    }
+    for (int c : {1, 2, 3, OkeyStream::kWatcher})
+        EXPECT_EQ(t.Refused(c, "time-out take refused"), 1) << "client " << c;
 }
 
 // A person's own finish and the host's time-out discard for his seat cross at the server. The
@@ -1283,14 +1278,9 @@ TEST(OkeyStreamOrder, APersonsFinishEndsTheDealOnlyWhereTheServersOrderPutsIt) {
             t.Send(p);
             t.Send(1);
         }
-        const auto refused = [&](int c, const char* what) {
-            const auto& r = t.views[OkeyIx(c)].reports;
-            return std::count_if(r.begin(), r.end(),
-                                 [&](const std::string& s) { return s.find(what) != std::string::npos; });
-        };
         for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
-            EXPECT_EQ(refused(c, "finish refused"), hostFirst ? 1 : 0) << "client " << c;
-            EXPECT_EQ(refused(c, "time-out discard refused"), 0) << "client " << c;
+            EXPECT_EQ(t.Refused(c, "finish refused"), hostFirst ? 1 : 0) << "client " << c;
+            EXPECT_EQ(t.Refused(c, "time-out discard refused"), 0) << "client " << c;
         }
         if (hostFirst) {
             t.ExpectInStep("after both");
@@ -1354,13 +1344,8 @@ TEST(OkeyStreamOrder, ATimeOutMoveBetweenTwoOwnMovesUndoesOnlyTheOnesAfterIt) {
     t.ExpectInStep("after his discard");
     EXPECT_EQ(h.m_SeatOnTurn, okey::NextSeat(p));
     EXPECT_TRUE(own.TilesConsistent());
-    for (int c : {1, 2, 3, OkeyStream::kWatcher}) {
-        const auto& r = t.views[OkeyIx(c)].reports;
-        EXPECT_EQ(std::count_if(r.begin(), r.end(),
-                                [](const std::string& s) { return s.find("discard refused") != std::string::npos; }),
-                  1)
-            << "client " << c;
-    }
+    for (int c : {1, 2, 3, OkeyStream::kWatcher})
+        EXPECT_EQ(t.Refused(c, "discard refused"), 1) << "client " << c;
 }
 
 // The pile's last tile: a person takes it, and his discard after it, with which the pile is out,
