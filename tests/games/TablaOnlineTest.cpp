@@ -821,3 +821,69 @@ TEST(TablaWireCross, HerRollAndMoveThatCrossTheHostsTimeOutStepsGiveWayToItsTabl
     t.ExpectInStep("her crossed move");
     EXPECT_EQ(t.w.Reports(), 0u);
 }
+
+// Her last checker goes off on her own screen while the host's time-out roll for her and its table
+// are on their way: they come while her first end-of-game box is up, and her client plays on from
+// the host's table: no result sent, no New Game question. Her late move then reaches the host,
+// which judges it on its own dice: where it takes it, the game ends there and, with the host's next
+// table, on her screen once more; else it goes on at both.
+TEST(TablaWireCross, HerLastMoveThatCrossesTheHostsTimeOutRollEndsNoGameOnHerScreen) {
+    int ended = 0;
+    for (const unsigned seed : {23u, 5u, 7u, 11u}) {
+        SCOPED_TRACE(seed);
+        TablaCrossTable t;
+        CTabla& g = t.h.g;
+        // All of seat 2's checkers off but 29, six points from home: the host's roll bears it off
+        // with a 6 only.
+        for (int k = 15; k < 29; ++k)
+            g.m_CheckerPos[static_cast<std::size_t>(k)] = g.m_SlotPositions[27][(k - 15) % 8][(k - 15) / 8];
+        g.m_CheckerPos[29] = g.m_SlotPositions[5][0][0];
+        g.m_CheckerDrawPos = g.m_CheckerPos;
+        ASSERT_TRUE(t.ann.g.ReceiveHandOver(g.GameState(true)));
+        ASSERT_TRUE(t.w.g.ReceiveGameState(g.GameState(false)));
+        t.ann.g.m_TurnLimit = t.ann.g.m_TurnCountdown = 1000000;
+        for (TablaClient* c : {&t.h, &t.ann, &t.w})
+            c->view.sent.clear();
+        t.ExpectInStep("her last checker six points from home");
+        g.m_OpponentReady = false;
+        rnd::Seed(seed);
+        t.RunOut();
+        ASSERT_TRUE(t.h.Sent("$|j|"));
+        int boxes = 0;
+        t.ann.g.m_RunDialog = [&](CDialog&) {
+            if (++boxes == 1) TablaDeliver(t.h, {&t.ann, &t.w});
+            return IDOK;
+        };
+        t.ann.g.RollDice(35); // 6-6: the first 6 bears it off
+        ASSERT_TRUE(t.ann.g.DropOnPlace(14, 26));
+        EXPECT_EQ(boxes, 1) << "the winner's box, and no New Game question";
+        EXPECT_FALSE(t.ann.g.m_GameOver);
+        EXPECT_FALSE(t.ann.Sent("$|n|"));
+        EXPECT_FALSE(t.ann.Sent("$|e"));
+        EXPECT_EQ(TablaHostFrame(t.ann.g), TablaHostFrame(g)) << "the host's table over her own game end";
+        t.Settle();
+        // After a game's end each client keeps its own turn bookkeeping: the checkers agree.
+        const auto checkers = [](const CTabla& c) {
+            const std::string s = TablaHostFrame(c);
+            std::size_t at = 0;
+            for (int i = 0; i < 3 * tabla::kCheckers; ++i)
+                at = s.find('?', at) + 1;
+            return s.substr(0, at);
+        };
+        if (g.m_GameOver) {
+            EXPECT_EQ(checkers(t.ann.g), checkers(g));
+            EXPECT_EQ(checkers(t.w.g), checkers(g));
+            EXPECT_TRUE(t.w.g.m_GameOver);
+        } else {
+            t.ExpectInStep("her crossed last move");
+        }
+        EXPECT_EQ(t.ann.g.m_GameOver, g.m_GameOver);
+        // A game that ended at the host with her move ends once at her side, her end of game sent.
+        EXPECT_EQ(g.m_GameOver, g.HasWon(2));
+        EXPECT_EQ(g.m_OpponentReady, g.m_GameOver);
+        EXPECT_EQ(boxes, g.m_GameOver ? 3 : 1);
+        ended += g.m_GameOver ? 1 : 0;
+        EXPECT_EQ(t.w.Reports(), 0u);
+    }
+    EXPECT_EQ(ended, 1) << "one of the host's rolls takes her move, the others do not";
+}
