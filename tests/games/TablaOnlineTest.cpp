@@ -671,7 +671,9 @@ public:
     CTabla* game = nullptr;
 
     void ReportToServer(const std::string& text) override { reports.push_back(text); }
-    std::string ReceiveString(int maxLength) override { return CPlenvoView::ReceiveStringFrom(buffer, maxLength); }
+    std::string ReceiveString(int maxLength) override {
+        return CPlenvoView::ReceiveStringFrom(buffer, maxLength);
+    }
     bool IsMessageComplete(int separators, const std::string& putBack) override {
         int n = 0;
         for (char c : buffer)
@@ -717,9 +719,7 @@ struct TablaClient {
         view.reports.clear();
         return n;
     }
-    bool Sent(const std::string& prefix) const {
-        return !WithPrefix(view.sent, prefix).empty();
-    }
+    bool Sent(const std::string& prefix) const { return !WithPrefix(view.sent, prefix).empty(); }
     TablaBufferHost view;
     CTabla g{0};
     int seat;

@@ -307,9 +307,9 @@ public:
     bool AwaitsSeatTable() const;
     // At the guest: the host's table for this seat, taken in as a hand-over; he stays at his seat.
     void TakeHostsTable(const std::string& text);
-    int m_SeatTablesOut = 0;      // tables sent to the guest, not yet answered
+    int m_SeatTablesOut = 0; // tables sent to the guest, not yet answered
     bool m_TakingHostsTable = false;
-    int m_HostsTablesTaken = 0;   // tables of the host taken in at this client
+    int m_HostsTablesTaken = 0; // tables of the host taken in at this client
     void RemoveSeat(int seat) override;
     // The seat the host's clock counts now: 2 while a person holds it and is on turn, else 0.
     int CountedSeat() const;
