@@ -489,6 +489,11 @@ void Tabla(GameInfo& g) {
     // The host's time-out move and roll for the guest's seat, in the guest's frame.
     r.push_back(ToSeat('v', "r", 2, move));
     r.push_back(ToSeat('z', "s", 2, {2}));
+    // The guest's way back into step when his own table went its own way (his roll or move crossed
+    // the host's time-out step for his seat, or the host refused one): the host's table for his seat
+    // in the hand-over's form, and his word that he took it in, for the host alone.
+    r.push_back(ToSeat('j', "x", 2, {kHandOver}));
+    r.push_back(Rule('i', "y", To::Host, {}, false, false));
     // A give-up names no seat: the other player hears whose it is; the watchers hear the host's
     // word of it, with the seat that gave up in the host's numbering.
     RelayRule giveUp = Rule('a', "h", To::Others, {}, false, false);
@@ -506,7 +511,7 @@ void Tabla(GameInfo& g) {
         {'a', {kHandOver}}, {'b', {1}},  {'c', moveFrom},   {'d', {3}},        {'e', {kState}},
         {'f', {2, 1}},      {'g', {kUser}}, {'h', {1}},     {'i', {}},         {'k', {1}},
         {'l', {1}},         {'p', {kName, 30}}, {'q', {1}}, {'r', std::vector<int>(5, 2)},
-        {'s', {2}},         {'t', {}},
+        {'s', {2}},         {'t', {}},           {'x', {kHandOver}}, {'y', {}},
     };
     g.events.newWatcher = 'd';
     g.events.seatRequest = 'p';

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Random.h"
 #include "games/tabla/Tabla.h"
 #include "res/Resources.h"
+#include "tests/games/FakeGameHost.h"
 #include "tests/games/GameWireFixture.h"
 #include "tests/support/ServerRelay.h"
+#include "view/PlenvoView.h"
 
 namespace {
 
@@ -563,16 +566,18 @@ TEST_F(TablaWire, TheHostsClockPlaysTheGuestsTimeOutsThroughItsStreamAndThenTake
     Feed("$|f|12|2|");
     EXPECT_EQ(Games(), std::vector<std::string>{"$|u|12|"});
     EXPECT_TRUE(tick(whole - 1).empty());
-    // Then nothing more from him: one move for him, in his frame to him and in the host's to the watchers.
+    // Then nothing more from him: one move for him, in his frame to him and in the host's to the
+    // watchers, and the host's table for his seat, which his own move may have crossed.
     const auto moved = tick(1);
-    ASSERT_EQ(moved.size(), 2u) << ::testing::PrintToString(moved);
+    ASSERT_EQ(moved.size(), 3u) << ::testing::PrintToString(moved);
     EXPECT_EQ(moved[0].rfind("$|r|", 0), 0u);
     EXPECT_EQ(moved[1].rfind("$|v|", 0), 0u);
+    EXPECT_EQ(moved[2], "$|j|" + game->GameState(true) + "|");
     EXPECT_EQ(game->m_SeatClock.Timeouts(2), 1);
     EXPECT_EQ(game->m_Moves[0] + game->m_Moves[1], 3 + 1 - (game->m_Moves[0] ? 3 : 1));
     // The second: the other die.
     const auto second = tick(whole);
-    ASSERT_EQ(second.size(), 2u) << ::testing::PrintToString(second);
+    ASSERT_EQ(second.size(), 3u) << ::testing::PrintToString(second);
     EXPECT_EQ(game->m_SeatOnTurn, 1);
     // The host's own turn is not counted by this clock.
     EXPECT_TRUE(tick(3 * whole).empty() || WithPrefix(link.sent, "$|v|").empty());
@@ -590,9 +595,10 @@ TEST_F(TablaWire, TheHostsClockPlaysTheGuestsTimeOutsThroughItsStreamAndThenTake
     game->m_SeatOnTurn = 2;
     game->m_TurnLimit = 10;
     const auto rolled = tick(whole);
-    ASSERT_EQ(rolled.size(), 2u) << ::testing::PrintToString(rolled);
+    ASSERT_EQ(rolled.size(), 3u) << ::testing::PrintToString(rolled);
     EXPECT_EQ(rolled[0].rfind("$|z|", 0), 0u);
     EXPECT_EQ(rolled[1].rfind("$|u|", 0), 0u);
+    EXPECT_EQ(rolled[2].rfind("$|j|", 0), 0u);
     EXPECT_EQ(rolled[0].substr(4), rolled[1].substr(4));
     EXPECT_TRUE(game->m_DiceRolled);
 }
@@ -629,11 +635,14 @@ TEST_F(TablaWire, TheWatchersHearTheGuestsMovesRollsAndGiveUpFromTheHostAlone) {
     game->m_WatchersPresent = true;
     game->m_SeatOnTurn = 1;
     // An early roll of the guest's while the host is on turn: refused at the host, so nothing of it
-    // reaches the watchers.
+    // reaches the watchers; the guest gets the host's table, and answers it.
     game->RollDice(12);
-    Feed("$|f|7|2|");
+    const auto early = Feed("$|f|7|2|");
     EXPECT_EQ(Reports(), 1u);
-    EXPECT_TRUE(Games().empty());
+    EXPECT_EQ(WithPrefix(early, "$|"), std::vector<std::string>{"$|j|" + game->GameState(true) + "|"});
+    EXPECT_TRUE(game->AwaitsSeatTable());
+    EXPECT_TRUE(Feed("$|y|").empty());
+    EXPECT_FALSE(game->AwaitsSeatTable());
     game->m_SeatOnTurn = 2;
     game->m_DiceRolled = false;
     Feed("$|f|12|2|");
@@ -648,3 +657,233 @@ TEST_F(TablaWire, TheWatchersHearTheGuestsMovesRollsAndGiveUpFromTheHostAlone) {
 }
 
 } // namespace
+
+// ---- three clients of one table: the guest's own roll and move crossing the host's clock --------
+
+namespace {
+
+// A client without a view: it reads its receive buffer as the view's pump does.
+class TablaBufferHost : public FakeGameHost {
+public:
+    TablaBufferHost() : FakeGameHost("Tabla") {}
+    std::string buffer;
+    std::vector<std::string> reports;
+    CTabla* game = nullptr;
+
+    void ReportToServer(const std::string& text) override { reports.push_back(text); }
+    std::string ReceiveString(int maxLength) override {
+        return CPlenvoView::ReceiveStringFrom(buffer, maxLength);
+    }
+    bool IsMessageComplete(int separators, const std::string& putBack) override {
+        int n = 0;
+        for (char c : buffer)
+            n += c == '|';
+        if (n >= separators) return true;
+        buffer.insert(0, putBack);
+        return false;
+    }
+    void Feed(const std::string& text) {
+        buffer += text;
+        while (!buffer.empty() && buffer.back() == '|') {
+            ASSERT_EQ(ReceiveString(1), "$") << buffer;
+            const std::string letter = ReceiveString(1);
+            ASSERT_TRUE(game->KnowsGameMessage(letter)) << letter;
+            if (!game->OnGameMessage(letter)) return;
+        }
+    }
+};
+
+// The host (seat 1), its guest Ann (seat 2) or a watcher (seat 1, the host's frame).
+struct TablaClient {
+    TablaClient(int seat_, bool host, bool watcher_) : seat(seat_), watcher(watcher_) {
+        view.game = &g;
+        g.SetView(&view);
+        g.m_SoundOn = 0;
+        g.m_Online = true;
+        g.m_LocalGame = false;
+        g.m_TableCreator = host;
+        g.m_Watching = watcher;
+        g.m_OpponentHuman = true;
+        g.m_Name[1] = seat == 2 ? "Ann" : "Hostname";
+        g.m_Name[2] = seat == 2 ? "Hostname" : "Ann";
+        g.m_RunDialog = [this](CDialog&) {
+            ++boxes;
+            return IDOK;
+        };
+        g.NewGame();
+        g.StartNewMatch();
+        g.m_GameOver = false;
+    }
+    std::size_t Reports() {
+        const std::size_t n = view.reports.size();
+        view.reports.clear();
+        return n;
+    }
+    bool Sent(const std::string& prefix) const { return !WithPrefix(view.sent, prefix).empty(); }
+    TablaBufferHost view;
+    CTabla g{0};
+    int seat;
+    bool watcher;
+    int boxes = 0;
+};
+
+// Everything `from` sent since the last call goes to each of `to` by the server's rows.
+void TablaDeliver(TablaClient& from, const std::vector<TablaClient*>& to) {
+    const std::vector<std::string> sent = from.view.sent;
+    from.view.sent.clear();
+    for (TablaClient* c : to) {
+        std::string text;
+        for (const std::string& s : sent)
+            text += serverrelay::Relayed("Tabla", s + "|", from.seat, c->seat, c->watcher);
+        if (!text.empty()) c->view.Feed(text);
+    }
+}
+
+// The board in the host's frame, without the names: the guest's turned back to the host's side.
+std::string TablaHostFrame(const CTabla& g) {
+    if (!g.m_TableCreator && !g.m_Watching) return g.GameState(true);
+    std::string s = g.GameState(false);
+    for (int i = 0; i < 2; ++i)
+        s.erase(0, s.find('?') + 1);
+    return s;
+}
+
+struct TablaCrossTable {
+    TablaClient h{1, true, false};
+    TablaClient ann{2, false, false};
+    TablaClient w{1, false, true};
+    TablaCrossTable() {
+        rnd::Seed(23);
+        h.g.m_WatchersPresent = true;
+        h.g.m_SeatOnTurn = 2;
+        h.g.m_TurnArrow = 2;
+        h.g.m_TurnLimit = h.g.m_TurnCountdown = 3;
+        EXPECT_TRUE(ann.g.ReceiveHandOver(h.g.GameState(true)));
+        EXPECT_TRUE(w.g.ReceiveGameState(h.g.GameState(false)));
+        // Her own clock never runs out here.
+        ann.g.m_TurnLimit = ann.g.m_TurnCountdown = 1000000;
+        for (TablaClient* c : {&h, &ann, &w})
+            c->view.sent.clear();
+    }
+    // The host's clock runs through one whole count of her turn: limit and grace.
+    void RunOut() {
+        for (int i = 0; i < 3 + table::SeatClock::kGrace; ++i)
+            h.g.TurnClockTick();
+    }
+    // What is on its way arrives, both ways, until nobody sends more.
+    void Settle() {
+        for (int i = 0; i < 8 && (!h.view.sent.empty() || !ann.view.sent.empty()); ++i) {
+            TablaDeliver(h, {&ann, &w});
+            TablaDeliver(ann, {&h, &w});
+        }
+    }
+    void ExpectInStep(const std::string& what) {
+        EXPECT_EQ(TablaHostFrame(ann.g), TablaHostFrame(h.g)) << what;
+        EXPECT_EQ(TablaHostFrame(w.g), TablaHostFrame(h.g)) << what;
+        EXPECT_FALSE(h.g.AwaitsSeatTable()) << what;
+    }
+};
+
+} // namespace
+
+// Her own roll and move are on their way when the host's clock of her seat rolls for her: her board
+// refuses the host's roll, then takes the host's table for her seat; the host refuses her roll and
+// judges her move on its own dice, and whatever it takes sends her the table again. Then her own
+// next move crosses the host's time-out move the same way.
+TEST(TablaWireCross, HerRollAndMoveThatCrossTheHostsTimeOutStepsGiveWayToItsTable) {
+    TablaCrossTable t;
+    t.ExpectInStep("the start");
+    t.ann.g.RollDice(12); // 3-1: checker 0 from point 0 to 1 takes the 1
+    ASSERT_TRUE(t.ann.g.DropOnPlace(0, 1));
+    ASSERT_TRUE(t.ann.Sent("$|l|"));
+    t.RunOut();
+    ASSERT_TRUE(t.h.Sent("$|z|"));
+    ASSERT_TRUE(t.h.Sent("$|j|"));
+    TablaDeliver(t.h, {&t.ann, &t.w});
+    EXPECT_EQ(t.ann.Reports(), 1u) << "the host's roll: her dice are rolled already";
+    EXPECT_EQ(t.ann.view.sent.back(), "$|i");
+    EXPECT_EQ(TablaHostFrame(t.ann.g), TablaHostFrame(t.h.g));
+    t.Settle();
+    EXPECT_GE(t.h.Reports(), 1u) << "her own roll";
+    t.ExpectInStep("her crossed roll and move");
+    // Her next move crosses the host's time-out move for her.
+    ASSERT_EQ(t.h.g.m_SeatOnTurn, 2);
+    ASSERT_TRUE(t.h.g.m_DiceRolled);
+    // Her own choice: the last checker that has a move.
+    bool moved = false;
+    for (int c = 14; c >= 0 && !moved; --c)
+        for (int to = 0; to < 24 && !moved; ++to)
+            moved = t.ann.g.GetCheckerPoint(c) != to && t.ann.g.DropOnPlace(c, to);
+    ASSERT_TRUE(moved);
+    t.RunOut();
+    ASSERT_TRUE(t.h.Sent("$|v|"));
+    t.Settle();
+    t.ExpectInStep("her crossed move");
+    EXPECT_EQ(t.w.Reports(), 0u);
+}
+
+// Her last checker goes off on her own screen while the host's time-out roll for her and its table
+// are on their way: they come while her first end-of-game box is up, and her client plays on from
+// the host's table: no result sent, no New Game question. Her late move then reaches the host,
+// which judges it on its own dice: where it takes it, the game ends there and, with the host's next
+// table, on her screen once more; else it goes on at both.
+TEST(TablaWireCross, HerLastMoveThatCrossesTheHostsTimeOutRollEndsNoGameOnHerScreen) {
+    int ended = 0;
+    for (const unsigned seed : {23u, 5u, 7u, 11u}) {
+        SCOPED_TRACE(seed);
+        TablaCrossTable t;
+        CTabla& g = t.h.g;
+        // All of seat 2's checkers off but 29, six points from home: the host's roll bears it off
+        // with a 6 only.
+        for (int k = 15; k < 29; ++k)
+            g.m_CheckerPos[static_cast<std::size_t>(k)] = g.m_SlotPositions[27][(k - 15) % 8][(k - 15) / 8];
+        g.m_CheckerPos[29] = g.m_SlotPositions[5][0][0];
+        g.m_CheckerDrawPos = g.m_CheckerPos;
+        ASSERT_TRUE(t.ann.g.ReceiveHandOver(g.GameState(true)));
+        ASSERT_TRUE(t.w.g.ReceiveGameState(g.GameState(false)));
+        t.ann.g.m_TurnLimit = t.ann.g.m_TurnCountdown = 1000000;
+        for (TablaClient* c : {&t.h, &t.ann, &t.w})
+            c->view.sent.clear();
+        t.ExpectInStep("her last checker six points from home");
+        g.m_OpponentReady = false;
+        rnd::Seed(seed);
+        t.RunOut();
+        ASSERT_TRUE(t.h.Sent("$|j|"));
+        int boxes = 0;
+        t.ann.g.m_RunDialog = [&](CDialog&) {
+            if (++boxes == 1) TablaDeliver(t.h, {&t.ann, &t.w});
+            return IDOK;
+        };
+        t.ann.g.RollDice(35); // 6-6: the first 6 bears it off
+        ASSERT_TRUE(t.ann.g.DropOnPlace(14, 26));
+        EXPECT_EQ(boxes, 1) << "the winner's box, and no New Game question";
+        EXPECT_FALSE(t.ann.g.m_GameOver);
+        EXPECT_FALSE(t.ann.Sent("$|n|"));
+        EXPECT_FALSE(t.ann.Sent("$|e"));
+        EXPECT_EQ(TablaHostFrame(t.ann.g), TablaHostFrame(g)) << "the host's table over her own game end";
+        t.Settle();
+        // After a game's end each client keeps its own turn bookkeeping: the checkers agree.
+        const auto checkers = [](const CTabla& c) {
+            const std::string s = TablaHostFrame(c);
+            std::size_t at = 0;
+            for (int i = 0; i < 3 * tabla::kCheckers; ++i)
+                at = s.find('?', at) + 1;
+            return s.substr(0, at);
+        };
+        if (g.m_GameOver) {
+            EXPECT_EQ(checkers(t.ann.g), checkers(g));
+            EXPECT_EQ(checkers(t.w.g), checkers(g));
+            EXPECT_TRUE(t.w.g.m_GameOver);
+        } else {
+            t.ExpectInStep("her crossed last move");
+        }
+        EXPECT_EQ(t.ann.g.m_GameOver, g.m_GameOver);
+        // A game that ended at the host with her move ends once at her side, her end of game sent.
+        EXPECT_EQ(g.m_GameOver, g.HasWon(2));
+        EXPECT_EQ(g.m_OpponentReady, g.m_GameOver);
+        EXPECT_EQ(boxes, g.m_GameOver ? 3 : 1);
+        ended += g.m_GameOver ? 1 : 0;
+        EXPECT_EQ(t.w.Reports(), 0u);
+    }
+    EXPECT_EQ(ended, 1) << "one of the host's rolls takes her move, the others do not";
+}

@@ -66,7 +66,12 @@ TEST_F(TablaRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"an acceptance nobody asked for", 1, "$|s|1|", {"", "", ""}},
         {"an answer of no kind", 1, "$|s|5|", {"", "", ""}},
         {"a watcher's roll", 3, "$|p|3|", {"", "", ""}},
-        {"a letter the game has not", 1, "$|j|1|", {"", "", ""}},
+        {"a letter the game has not", 1, "$|f|1|", {"", "", ""}},
+        // The host's table for the guest's seat, and his word that he took it in.
+        {"the host's table for the guest", 1, "$|j|a?b?|", {"", "$|x|a?b?|", ""}},
+        {"the guest's table for the host", 2, "$|j|a?|", {"", "", ""}},
+        {"the guest took the host's table", 2, "$|i|", {"$|y|", "", ""}},
+        {"the host's word of a table taken", 1, "$|i|", {"", "", ""}},
         // Fields longer than the clients read.
         {"a long dice code", 2, "$|p|123|", {"", "", ""}},
         {"a long checker", 1, "$|k|150|5|3|0|0|", {"", "", ""}},

@@ -79,7 +79,8 @@ void CTabla::StartGame() {
         m_Title = std::string("Morvanti Games: ") + GetVersionText() + " " + ThreeInOneName() + " (" +
                   Tr(TablaVariantTitle(m_Variant)) + ")";
     if (m_Online) {
-        if (!m_Watching) SendGame("$|y");
+        // The host's table for this seat is no new game: the server hears of none.
+        if (!m_Watching && !m_TakingHostsTable) SendGame("$|y");
         m_GameBegun = false;
     }
     for (std::size_t s = 1; s <= 2; ++s)
@@ -176,6 +177,16 @@ void CTabla::EndGame(int reason) {
     const int points = GetResultPoints(reason);
     const std::size_t winner = seat1Won ? 0 : 1;
     bool leave = false;
+    // The guest's own last move can cross the host's time-out step for his seat: the host's table,
+    // taken in while a box is up, then goes on with the game, and so does this client.
+    const int tables = m_HostsTablesTaken;
+    const int starter = m_Starter;
+    const auto overturned = [&] {
+        if (m_HostsTablesTaken == tables || HasWon(1) || HasWon(2)) return false;
+        m_Starter = starter;
+        m_EndDone = true;
+        return true;
+    };
 
     if (m_Watching) {
         if (m_ThreeInOne) m_MatchScores[winner] += points;
@@ -189,6 +200,7 @@ void CTabla::EndGame(int reason) {
             m_Starter = seat1Won ? 2 : 1;
             RunBox(Tr("scoring") + " : " + IntToStr(m_MatchScores[0]) + " - " + IntToStr(m_MatchScores[1]),
                    false);
+            if (overturned()) return;
             if (m_MatchScores[0] < 7 && m_MatchScores[1] < 7) {
                 gameDecided = false;
                 if (m_Online) {
@@ -205,10 +217,14 @@ void CTabla::EndGame(int reason) {
         if (gameDecided) {
             const std::string line = StatisticsLine(platform::System().UtcSeconds(), ours, theirs, seat1Won);
             const std::string shown = IntToStr(ours) + " : " + IntToStr(theirs);
-            if (m_Online) SendGame(std::string("$|n|") + (seat1Won ? "1|" : "0|") + shown);
             RunBox(Tr("The game profit2") + " " + m_Name[seat1Won ? 1 : 2], false);
+            if (overturned()) return;
+            // The server hears the result once no table of the host's can have taken it back.
+            if (m_Online) SendGame(std::string("$|n|") + (seat1Won ? "1|" : "0|") + shown);
             AppendStatisticsEntry(StatisticsKeyOf(m_ThreeInOne, m_Variant), line);
-            if (RunBox(Tr("New Game"), true) == IDOK) {
+            const bool yes = RunBox(Tr("New Game"), true) == IDOK;
+            if (overturned()) return;
+            if (yes) {
                 if (m_Online) {
                     if (m_ThreeInOne) SendGame("X|0 : 0");
                 } else {

@@ -40,11 +40,12 @@ std::optional<tabla::ReceivedMove> TablaReadMove(table::FieldReader& in) {
     return tabla::ReceivedMove{*checker, *from, *to, *row, *layer, 0};
 }
 
-// a b d e g h k l q s carry one field, f p two, r five, c six; i m n o t none. A move "c" and a roll
+// a b d e g h k l q s x carry one field, f p two, r five, c six; i m n o t y none. A move "c" and a roll
 // "f" end with the sender's seat (the server adds it); the server passes a move on only for the
 // sender's own checkers. The host decides: a watcher hears every move and roll from the host (seat
 // 2's in the host's frame), the guest's reach the host alone; "r" and "s" are the host's time-out
-// move and roll for the guest's own seat.
+// move and roll for the guest's own seat, "x" the host's table for it and "y" the guest's word that
+// he took it in.
 constexpr table::Letter kTablaLetters[] = {
     {'a', 1, table::Receiver::Player, "hand-over"},
     {'b', 1, table::Receiver::NotHost, "game start"},
@@ -65,6 +66,8 @@ constexpr table::Letter kTablaLetters[] = {
     {'r', 5, table::Receiver::Player, "time-out move"},
     {'s', 1, table::Receiver::Player, "time-out roll"},
     {'t', 0},
+    {'x', 1, table::Receiver::Player, "host's table"},
+    {'y', 0, table::Receiver::Host, "table taken notice"},
 };
 } // namespace
 
@@ -224,6 +227,10 @@ bool CTabla::StageTableState(table::StateItems& items, std::string& why) {
 
 void CTabla::ApplyStagedState() {
     const StagedTabla& st = m_StagedTabla;
+    // The host's table for this seat goes on with the same game and match.
+    const int starter = m_Starter;
+    const bool pauseUsed = m_PauseUsed;
+    const auto matchNames = m_MatchNames;
     if (m_ThreeInOne) {
         // The start turns the variant on by one: it is set one step back first.
         m_Variant = (st.variant + 1) % 3;
@@ -232,6 +239,11 @@ void CTabla::ApplyStagedState() {
         m_MatchScores = st.scores;
     } else {
         StartNewMatch();
+    }
+    if (m_TakingHostsTable) {
+        m_Starter = starter;
+        m_PauseUsed = pauseUsed;
+        m_MatchNames = matchNames;
     }
     if (!st.turned) {
         m_Name[1] = st.names[1];
@@ -367,10 +379,12 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         if (HeldForState(mv, -1)) break;
         if (const std::string why = ReceiveMove(mv); !why.empty()) {
             ReportGameMessage(why);
+            RefusedPersonsPlay(mv.sender);
         } else if (!m_Watching) {
             // Only a move that was taken restarts the clock.
             restartClock();
             clearPause();
+            TookPersonsPlay(mv.sender);
         }
         break;
     }
@@ -396,7 +410,12 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         tabla::ReceivedMove roll; // only its sender
         roll.sender = *sender;
         if (HeldForState(roll, *code)) break;
-        if (const std::string why = ReceiveRoll(*code, *sender); !why.empty()) ReportGameMessage(why);
+        if (const std::string why = ReceiveRoll(*code, *sender); !why.empty()) {
+            ReportGameMessage(why);
+            RefusedPersonsPlay(*sender);
+        } else {
+            TookPersonsPlay(*sender);
+        }
         break;
     }
     case 'g':
@@ -473,9 +492,67 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         v.ClearGame();
         v.ShowChatBar(false);
         break;
+    case 'x': {
+        const auto state = in.Text(250);
+        if (!state) break;
+        // The server passes it from the host alone; a host or a watcher has no seat it is for.
+        if (m_TableCreator || m_Watching) {
+            in.Report("host's table at a client without the guest's seat dropped");
+            break;
+        }
+        TakeHostsTable(*state);
+        break;
+    }
+    case 'y':
+        if (m_TableCreator && m_SeatTablesOut > 0) --m_SeatTablesOut;
+        break;
     default:
         in.Missed(letter);
         break;
+    }
+}
+
+void CTabla::SendSeatTable(bool atEnd) {
+    if (!m_Online || !m_TableCreator || m_Watching || m_Retired || !m_OpponentHuman) return;
+    if (!atEnd && (m_GameOver || m_WaitingFlag || HasWon(1) || HasWon(2))) return;
+    platform::Log("tabla", "the host's table sent to seat 2");
+    SendGame("$|j|" + GameState(true));
+    ++m_SeatTablesOut;
+}
+
+void CTabla::RefusedPersonsPlay(int sender) {
+    // What he sent before he took a table in changed nothing here: the last table stands.
+    if (sender == 2 && !AwaitsSeatTable()) SendSeatTable();
+}
+
+void CTabla::TookPersonsPlay(int sender) {
+    // He made it on a table he had before the last one: the table again, with it.
+    // His last move ends the game here too: he hears of the end his table had not come to.
+    if (sender == 2 && AwaitsSeatTable()) SendSeatTable(true);
+}
+
+bool CTabla::AwaitsSeatTable() const {
+    return m_TableCreator && !m_Watching && m_OpponentHuman && m_SeatTablesOut > 0;
+}
+
+void CTabla::TakeHostsTable(const std::string& text) {
+    const bool wasOver = m_GameOver;
+    m_TakingHostsTable = true;
+    const bool taken = ReceiveHandOver(text);
+    m_TakingHostsTable = false;
+    if (!taken || m_Retired) return;
+    ++m_HostsTablesTaken;
+    m_TurnCountdown = m_TurnLimit;
+    // What this client sent before it was made on another table; what it sends from here is not.
+    SendGame("$|i");
+    if (!HasWon(1) && !HasWon(2)) return;
+    // A game the host's table shows ended: its end is this client's once, from its own last move
+    // (its boxes may be up now) or from here.
+    if (wasOver) {
+        m_GameOver = true;
+        m_WaitingFlag = true;
+    } else {
+        EndGame(0);
     }
 }
 
@@ -643,6 +720,7 @@ void CTabla::AcceptSeatTwo(const std::string& name) {
     if (m_View) m_View->OnSeatPlayerChanged(2);
     m_OpponentHuman = true;
     m_OpponentReady = true;
+    m_SeatTablesOut = 0;
     InvalidateSurrenderButton();
     if (m_View) m_View->InvalidateTableRect(table::NamePlate(m_NamePos[2]), true);
     if (m_WatchersPresent) SendGame("$|s|1");
@@ -681,6 +759,7 @@ void CTabla::OnSeatLeft(const std::string& name) {
         if (same(m_Name[2])) {
             m_OpponentHuman = false;
             m_OpponentReady = true;
+            m_SeatTablesOut = 0;
             FreeSeatTwo();
             RunBox(left, false);
         } else if (same(m_PendingJoinName)) {
@@ -765,6 +844,9 @@ void CTabla::TimeOutSeat(int seat, int count) {
         m_TurnArrow = 2;
         InvalidateDie(1);
         InvalidateDie(2);
+        // His own roll or move may be on its way, made on a table this step has left: he gets the
+        // host's table, and what he sent before he took it in is judged against it.
+        SendSeatTable();
         return;
     }
     // One move, as the seat's own time-out plays it: the first checker in index order to the first
@@ -779,6 +861,7 @@ void CTabla::TimeOutSeat(int seat, int count) {
             // The guest's frame: his checker 0..14, the points mirrored.
             SendGame("$|v|" + TablaNum(c - 15) + "|" + TablaNum(MirrorPoint(from)) + "|" +
                      TablaNum(MirrorPoint(mv[3])) + "|" + TablaNum(mv[4]) + "|" + TablaNum(mv[5]));
+            SendSeatTable();
             return;
         }
     }
@@ -790,6 +873,7 @@ void CTabla::RemoveSeat(int seat) {
     // takes him off the table.
     platform::Log("tabla", "seat 2 taken from " + m_Name[2] + " at the last time-out");
     SendGame("$|x|" + table::CleanName(m_Name[2]));
+    m_SeatTablesOut = 0;
     m_OpponentHuman = false;
     m_OpponentReady = true;
     FreeSeatTwo();
