@@ -363,12 +363,13 @@ void Installed::PlayALocalGame(const QStringList& runAs) {
         QFile log(home.filePath("program.log"));
         return log.open(QIODevice::ReadOnly) && log.readAll().contains("[picture] cannot load");
     };
-    const auto waitFor = [&](const QString& title, int ms) {
+    // A window whose title begins with `title` (or holds `within`, where given).
+    const auto waitFor = [&](const QString& title, int ms, const QString& within = {}) {
         QElapsedTimer wait;
         wait.start();
         while (wait.elapsed() < ms && program.state() == QProcess::Running && !pictureFailed()) {
             for (const auto& [id, name] : windows())
-                if (name.startsWith(title)) return id;
+                if (name.startsWith(title) || (!within.isEmpty() && name.contains(within))) return id;
             QThread::msleep(200);
         }
         return QString();
@@ -381,7 +382,8 @@ void Installed::PlayALocalGame(const QStringList& runAs) {
 
     // A click on a dialog that a loaded machine maps late (or moves after mapping) can miss it: while
     // the dialog stays up without the next window, the click is made once more.
-    const auto clickUntil = [&](const QString& window, int x, int y, const QString& next, int ms) {
+    const auto clickUntil = [&](const QString& window, int x, int y, const QString& next, int ms,
+                                const QString& within = {}) {
         QElapsedTimer wait;
         wait.start();
         QString found;
@@ -389,11 +391,11 @@ void Installed::PlayALocalGame(const QStringList& runAs) {
             bool stillUp = false;
             for (const auto& [id, name] : windows()) stillUp = stillUp || id == window;
             if (!stillUp) {
-                found = waitFor(next, static_cast<int>(qMax<qint64>(1, ms - wait.elapsed())));
+                found = waitFor(next, static_cast<int>(qMax<qint64>(1, ms - wait.elapsed())), within);
                 break;
             }
             click(window, x, y);
-            found = waitFor(next, 5000);
+            found = waitFor(next, 5000, within);
         }
         return found;
     };
@@ -407,8 +409,10 @@ void Installed::PlayALocalGame(const QStringList& runAs) {
     if (!selection.isEmpty()) {
         const QString start = clickUntil(selection, 86, 20, "Belote", kStartMs); // Belote
         ASSERT_FALSE(start.isEmpty()) << "no Belote start dialog; open: " << openTitles();
-        const QString bidding = clickUntil(start, 88, 20, "Bidding", kDealMs); // Local Game
-        EXPECT_FALSE(bidding.isEmpty()) << "the bidding never asked the user; open: " << openTitles();
+        // The computers' bids can declare the deal's game before the user's turn comes (the frame's
+        // title then names it): the deal plays on without asking him.
+        const QString bidding = clickUntil(start, 88, 20, "Bidding", kDealMs, "declared by"); // Local Game
+        EXPECT_FALSE(bidding.isEmpty()) << "the bidding never asked the user, nor was a game declared; open: " << openTitles();
         // New Game → Exit once no dialog is open; a bidding box is answered with Pass.
         clock.restart();
         while (clock.elapsed() < kDealMs && program.state() == QProcess::Running && !pictureFailed()) {
