@@ -16,10 +16,11 @@ MG_RUNTIME_PACKAGES=(
   fonts-liberation fonts-dejavu-core fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
 )
 # The tests': a private X server and its input, pictures, the validators of the desktop entry and
-# of the AppStream file, and Debian's checker of the package.
+# of the AppStream file, Debian's checker of the package, and the English spelling checker.
 MG_TEST_PACKAGES=(
   xvfb xdotool imagemagick
   desktop-file-utils appstream lintian
+  hunspell hunspell-en-us
 )
 MG_PACKAGES=("${MG_BUILD_PACKAGES[@]}" "${MG_RUNTIME_PACKAGES[@]}" "${MG_TEST_PACKAGES[@]}")
 

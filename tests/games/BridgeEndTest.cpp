@@ -152,23 +152,23 @@ TEST_F(BridgeEnd, TheDealResultText) {
         const char* text;
     };
     const Case cases[] = {
-        {"one overtrick", 1, 4, 4, 1, 11, &strong, "Contract:4 Spades said by A/C\nA/C Made 1 overtrick"},
-        {"two overtricks", 1, 2, 3, 3, 10, &strong, "Contract:2 Hearts said by A/C\nA/C Made 2 overtricks"},
+        {"one overtrick", 1, 4, 4, 1, 11, &strong, "Contract: 4 Spades said by A/C\nA/C Made 1 overtrick"},
+        {"two overtricks", 1, 2, 3, 3, 10, &strong, "Contract: 2 Hearts said by A/C\nA/C Made 2 overtricks"},
         {"made exactly, one level", 1, 1, 3, 2, 7, &strong,
-         "Contract:1 Heart said by B/D\nB/D Made the contract"},
-        {"one no trump", 1, 1, 5, 4, 7, &strong, "Contract:1 No Trump said by B/D\nB/D Made the contract"},
-        {"one down", 1, 3, 5, 2, 8, &strong, "Contract:3 No Trump said by B/D\nB/D Were set by 1 trick"},
-        {"passed out", 1, 0, 0, 0, 0, &strong, "Contract:Pass\n "},
+         "Contract: 1 Heart said by B/D\nB/D Made the contract"},
+        {"one no trump", 1, 1, 5, 4, 7, &strong, "Contract: 1 No Trump said by B/D\nB/D Made the contract"},
+        {"one down", 1, 3, 5, 2, 8, &strong, "Contract: 3 No Trump said by B/D\nB/D Were set by 1 trick"},
+        {"passed out", 1, 0, 0, 0, 0, &strong, "Contract: Pass\n "},
         {"duplicate, two down against a duty of 400", 2, 3, 5, 2, 7, &theirs,
-         "Contract:3 No Trump said by B/D\nB/D Were set by 2 tricks\nDuty:400\nMade:-100\nWrite:-11 Imps"},
+         "Contract: 3 No Trump said by B/D\nB/D Were set by 2 tricks\nDuty: 400\nMade: -100\nWrite: -11 Imps"},
         {"duplicate, one IMP", 2, 3, 5, 1, 10, &strong,
-         "Contract:3 No Trump said by A/C\nA/C Made 1 overtrick\nDuty:400\nMade:430\nWrite:1 Imp"},
+         "Contract: 3 No Trump said by A/C\nA/C Made 1 overtrick\nDuty: 400\nMade: 430\nWrite: 1 Imp"},
         {"duplicate, one IMP lost", 2, 3, 5, 1, 9, &stronger,
-         "Contract:3 No Trump said by A/C\nA/C Made the contract\nDuty:420\nMade:400\nWrite:-1 Imp"},
+         "Contract: 3 No Trump said by A/C\nA/C Made the contract\nDuty: 420\nMade: 400\nWrite: -1 Imp"},
         {"duplicate, the weak side's game", 2, 3, 5, 3, 9, &theirs,
-         "Contract:3 No Trump said by A/C\nA/C Made the contract\nDuty:-400\nMade:400\nWrite:13 Imps"},
+         "Contract: 3 No Trump said by A/C\nA/C Made the contract\nDuty: -400\nMade: 400\nWrite: 13 Imps"},
         {"duplicate, passed out", 2, 0, 0, 0, 0, &strong,
-         "Contract:Pass\n \nDuty:-400\nMade:0\nWrite:9 Imps"},
+         "Contract: Pass\n \nDuty: -400\nMade: 0\nWrite: 9 Imps"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -234,7 +234,7 @@ TEST_F(BridgeEnd, ARubberDealShowsItsResultAndTheGrowingSheetThenDealsOn) {
     auto g = Local(1);
     Played(*g, 4, 4, 1, 10);
     testkit::Script().Do(res::IDD_INFO, [](CDialog& d) {
-        EXPECT_EQ(d.GetDlgItemText(res::IDC_MESSAGE), "Contract:4 Spades said by A/C\nA/C Made the contract");
+        EXPECT_EQ(d.GetDlgItemText(res::IDC_MESSAGE), "Contract: 4 Spades said by A/C\nA/C Made the contract");
         d.ClickControl(IDOK);
     });
     testkit::Script().Do(CRubberResult::IDD, [&](CDialog& d) {
@@ -357,7 +357,7 @@ TEST_F(BridgeEnd, ADuplicateMatchEndsAtTheFirstDealFromTheEighthThatLeavesTheBal
     g->m_Vulnerability = 0;
     Played(*g, 3, 5, 1, 10, 0, strong);
     testkit::Script().Do(res::IDD_INFO, [](CDialog& d) {
-        EXPECT_TRUE(EndsWith(d.GetDlgItemText(res::IDC_MESSAGE), "\nWrite:1 Imp"));
+        EXPECT_TRUE(EndsWith(d.GetDlgItemText(res::IDC_MESSAGE), "\nWrite: 1 Imp"));
         d.ClickControl(IDOK);
     });
     Press(CImpResult::IDD);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/INFO.h"
-#include "common/TrKey.h"
 #include "common/GameFacts.h"
+#include "common/TrKey.h"
 #include "dialogs/GameStatistics.h"
 #include "games/bridge/Bridge.h"
 #include "platform/Types.h"
@@ -143,7 +143,7 @@ void CBridge::BuildDealResultText() {
         clause = Tr("Were set by") + " " + IntToStr(-n) + " " + CMain::TrCount(n, "trick", "tricks");
     std::string contract;
     if (d.passedOut) {
-        contract = Tr("Contract") + ":" + Tr("Pass");
+        contract = Tr("Contract") + ": " + Tr("Pass");
         names.clear();
         clause.clear();
     } else {
@@ -151,15 +151,15 @@ void CBridge::BuildDealResultText() {
                                        ? CMain::TrCount(d.level, kSingular[d.strain], kPlural[d.strain])
                                        : "";
         contract =
-            Tr("Contract") + ":" + IntToStr(d.level) + " " + strain + " " + Tr("said by") + " " + names;
+            Tr("Contract") + ": " + IntToStr(d.level) + " " + strain + " " + Tr("said by") + " " + names;
     }
     m_DealResultText = contract + "\n" + names + " " + clause;
     if (m_Kind != 2) return;
 
     const int duty = bridge::Duty(d.side, m_ExpectedScore);
     m_DealImps = bridge::DealImps(m_DealScore, duty);
-    m_DealResultText += "\n" + Tr("Duty") + ":" + IntToStr(duty) + "\n" + Tr("Made") + ":" +
-                        IntToStr(m_DealScore) + "\n" + Tr("Write") + ":" + IntToStr(m_DealImps) + " " +
+    m_DealResultText += "\n" + Tr("Duty") + ": " + IntToStr(duty) + "\n" + Tr("Made") + ": " +
+                        IntToStr(m_DealScore) + "\n" + Tr("Write") + ": " + IntToStr(m_DealImps) + " " +
                         CMain::TrCount(m_DealImps, "Imp", "Imps");
     m_ImpBalance += d.side == 1 ? m_DealImps : -m_DealImps;
     CImpResult& list = m_ImpResult;
