@@ -216,6 +216,30 @@ TEST_F(DominoRoad, AForgedLayRunsOutOnTheHostsClockAndTheComputerTakesTheSeat) {
     EXPECT_EQ(DominoRefusals(dir.filePath("eye.log")), DominoRefusals(dir.filePath("host.log")));
 }
 
+// His score line and ready (one write) never reach the host, once: the host counts the wait as his
+// deal-end box takes it, an expiry moving nothing but the count, and at the third takes his seat;
+// its computer plays the next deal.
+TEST_F(DominoRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlaysTheNextDeal) {
+    stepMs = 90000;
+    peerMs = 110000;
+    Peer& host =
+        Start("host", DominoLogin("hoster") + "use-domino2-quick\ncreate CDo2\nseat-when-asked joiner\n"
+                                              "play-domino 2 1\nquit\n");
+    Peer& joiner = Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nwithhold X| R|\n"
+                                                           "play-domino 1 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    EXPECT_TRUE(joiner.Printed("# withheld: R|")) << joiner.out.constData();
+    EXPECT_TRUE(host.Printed("# deal 2")) << host.out.constData();
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    for (const char* line : {"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
+                             "seat 2 taken from its person at the last time-out"})
+        EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
+    EXPECT_FALSE(logged.contains("the time of seat 2 ran out")) << Tail(dir.filePath("host.log"));
+}
+
 // The four-player forms: a pass, seat answers and names, dealt tiles and deal starts are the host's;
 // on his own turn, holding a tile that fits, a draw and a pass.
 const char kDominoHostileFour[] = "after-lead ~$|k|*\n"
