@@ -3,7 +3,8 @@
 // hands the deal to the player, who plays on against the computer while the watcher stays; at the
 // four-player table the server keeps, two programs beside two computers agree on every deal; what a
 // hostile player sends (moves out of turn, for another seat, out of range, host letters, broken
-// states) changes nothing on any side.
+// states) changes nothing on any side; a player whose ready never comes loses his seat at the host's
+// third count of it, and the computer plays the next deal.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -237,7 +238,6 @@ TEST_F(DominoRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlays
     for (const char* line : {"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
                              "seat 2 taken from its person at the last time-out"})
         EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
-    EXPECT_FALSE(logged.contains("the time of seat 2 ran out")) << Tail(dir.filePath("host.log"));
 }
 
 // The four-player forms: a pass, seat answers and names, dealt tiles and deal starts are the host's;

@@ -5,7 +5,8 @@
 // sends (throws and moves out of turn or for another seat, pieces, slots, players and dice out of
 // range, fields that are no numbers or too long, the host's letters, broken states) changes nothing,
 // and the host and the watcher refuse the same of it; nor does what a hostile host sends (a colour
-// out of range, a name for a named seat, a broken watcher state).
+// out of range, a name for a named seat, a broken watcher state); a player whose ready never comes
+// loses his seat at the host's third count of it, and the next game begins.
 #include <QFile>
 #include <QString>
 #include <QStringList>
