@@ -651,6 +651,48 @@ TEST_F(DominoWire, TheHostPlaysAStalledPersonsTimeOutMovesAndTakesHisSeatAtTheTh
     }
 }
 
+// After a deal the host counts the first person whose ready has not come, as long as his boxes
+// take (the result box; at a match's end the winner's box and the New Game question too) and the
+// grace: an expiry sends nothing, the third takes his seat, and once he is gone the host deals.
+TEST_F(DominoWire, TheHostCountsAReadyThatDoesNotComeAndDealsOnceTheThirdTookTheSeat) {
+    struct Row {
+        int players;
+        int scoreBefore; // seat 0's match score before the deal it wins
+        int boxes;
+    };
+    for (const Row r : {Row{2, 0, 1}, Row{2, 6, 3}, Row{4, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(r.players) + " players, score " + std::to_string(r.scoreBefore));
+        Make(r.players, DominoRole::Host);
+        if (r.players == 4) game->m_bSeatHuman[2] = true;
+        game->m_Name[3] = "third";
+        Dealt(1);
+        game->m_nScore.fill(0);
+        game->m_nScore[0] = r.scoreBefore;
+        game->m_bSeatReady[1] = r.players == 4; // at four his ready came, the third person's not
+        game->m_bSeatReady[2] = false;
+        game->m_TurnLimit = game->m_TurnCountdown = 5;
+        // Seat 0 lays its last tiles: the deal is over, and its boxes are answered at once.
+        game->m_nHandCount[0] = 0;
+        game->PlayStep();
+        ASSERT_TRUE(game->m_bDealEnding);
+        const std::string away = r.players == 4 ? "third" : "peer";
+        const int whole = r.boxes * GetDialogTimeout() + table::SeatClock::kGrace;
+        link.sent.clear();
+        for (int i = 0; i < 3 * whole - 1; ++i) {
+            game->TurnClockTick();
+            game->PlayStep();
+        }
+        EXPECT_TRUE(Games().empty());
+        EXPECT_TRUE(game->m_bDealEnding);
+        game->TurnClockTick();
+        EXPECT_EQ(Games(), std::vector<std::string>{"$|x|" + away + "|"});
+        Feed("$|g|" + away + "|");
+        game->PlayStep();
+        EXPECT_FALSE(game->m_bDealEnding);
+        EXPECT_GT(game->m_nHandCount[0], 0);
+    }
+}
+
 // The host's time-out moves, as a player and a watcher judge them: only for the seat on turn, and
 // by the same rule as the seat's own move.
 TEST_F(DominoWire, TheHostsTimeOutMovesAreJudgedByTheSeatOnTurnAndTheRules) {

@@ -89,6 +89,93 @@ TEST(SeatClock, TheSeatsOwnActionEndsItsRunAndAnotherSeatStartsAFullCount) {
     EXPECT_TRUE(SeatClockRun(clock, log, 100).empty());
 }
 
+// A wait for a person's message counts its own limit and the grace, from the start even when his
+// turn was counted before; the turn's limit does not touch it, and it shows no turn's bar. Once it
+// moves on from his seat (his message came) his run of time-outs is over.
+TEST(SeatClock, AWaitCountsItsOwnLimitAndItsSeatsMessageEndsTheRun) {
+    table::SeatClock clock;
+    SeatClockLog log;
+    clock.Configure(5, 3);
+    const int grace = table::SeatClock::kGrace;
+    clock.Follow(2);
+    SeatClockRun(clock, log, 5 + grace - 1);
+    clock.Await(2, 30);
+    EXPECT_TRUE(clock.Awaits());
+    EXPECT_EQ(clock.Remaining(), 30 + grace);
+    EXPECT_EQ(clock.Counted().seat, 0);
+    clock.Configure(7, 3);
+    EXPECT_EQ(clock.Remaining(), 30 + grace);
+    EXPECT_TRUE(SeatClockRun(clock, log, 30 + grace - 1).empty());
+    EXPECT_EQ(SeatClockRun(clock, log, 1), std::vector<std::string>{"time-out 2 1"});
+    clock.Await(2, 30); // the same wait keeps its count
+    EXPECT_EQ(SeatClockRun(clock, log, 30 + grace), std::vector<std::string>{"time-out 2 2"});
+    // His ready came, another's has not: a full count for that one, and seat 2's run is over.
+    clock.Await(3, 30);
+    EXPECT_EQ(clock.Timeouts(2), 0);
+    EXPECT_EQ(SeatClockRun(clock, log, 3 * (30 + grace)),
+              (std::vector<std::string>{"time-out 3 1", "time-out 3 2", "remove 3"}));
+    // A turn after a wait starts its own count; a bound shortens waits (the quick test hosts).
+    clock.Await(4, 30);
+    clock.Follow(4);
+    EXPECT_FALSE(clock.Awaits());
+    EXPECT_EQ(clock.Remaining(), 7 + grace);
+    clock.SetWaitBound(4);
+    clock.Await(4, 30);
+    EXPECT_EQ(clock.Remaining(), 4 + grace);
+    clock.Await(0, 30);
+    EXPECT_EQ(clock.Seat(), 0);
+    EXPECT_TRUE(SeatClockRun(clock, log, 100).empty());
+}
+
+// After a game the Ludo, Monopoly and backgammon hosts count the first person whose ready has not
+// come, as long as his game-end boxes take and the grace: an expiry moves nothing, the third takes
+// his seat; a ready seat is not counted.
+TEST(SeatClock, AfterAGameTheHostsCountAReadyThatDoesNotComeAndTakeTheSeatAtTheThird) {
+    const int box = GetDialogTimeout();
+    {
+        testkit::ResetAll();
+        ludocore::CoreTable t;
+        CNSSC& g = *t.game;
+        t.Online(true, false, {2, 3});
+        g.m_Name[3] = "cy";
+        g.m_Phase = 3;
+        g.m_bSeatReady[2] = true;
+        g.m_bSeatReady[3] = false;
+        g.m_bSeatReady[4] = true;
+        const int whole = 2 * box + table::SeatClock::kGrace;
+        t.host.sent.clear();
+        for (int i = 0; i < 3 * whole - 1; ++i)
+            g.TurnClockTick();
+        EXPECT_TRUE(WithPrefixOf(t.host.sent, "$|").empty());
+        g.TurnClockTick();
+        EXPECT_EQ(WithPrefixOf(t.host.sent, "$|"), std::vector<std::string>{"$|x|cy"});
+        g.m_bSeatReady[3] = true;
+        t.host.sent.clear();
+        for (int i = 0; i < 3 * whole; ++i)
+            g.TurnClockTick();
+        EXPECT_TRUE(WithPrefixOf(t.host.sent, "$|").empty());
+    }
+    {
+        monotest::MonopolyHost host;
+        CMonopoly g;
+        g.SetView(&host);
+        g.m_SoundOn = 0;
+        g.StartOnline(true);
+        g.m_SeatPerson[3] = true;
+        g.m_Name[3] = "bob";
+        g.m_Phase = 2;
+        g.m_bComputerSeat.fill(1);
+        g.m_bComputerSeat[3] = 0;
+        const int whole = 3 * box + table::SeatClock::kGrace;
+        host.sent.clear();
+        for (int i = 0; i < 3 * whole - 1; ++i)
+            g.TurnClockTick();
+        EXPECT_TRUE(WithPrefixOf(host.sent, "$|").empty());
+        g.TurnClockTick();
+        EXPECT_EQ(WithPrefixOf(host.sent, "$|"), std::vector<std::string>{"$|x|bob"});
+    }
+}
+
 // The Ludo host counts a person's seat alone: its time-out move goes out once the limit and the
 // grace are over; a computer's seat, or the host's own, is never counted.
 TEST(SeatClock, TheLudoHostCountsAPersonsSeatAloneAndPlaysItsTimeOut) {

@@ -786,6 +786,39 @@ struct TablaCrossTable {
 
 } // namespace
 
+// After a game the host counts the guest's ready as long as her game-end boxes take (a game of three
+// in one not yet decided: its score box; else the winner's box and the New Game question, after the
+// score box at three in one) and the grace: an expiry moves nothing, the third takes her seat, and
+// the computer's next game begins.
+TEST(TablaWireCross, AReadyThatDoesNotComeIsCountedAndTheThirdTakesTheSeatForTheNextGame) {
+    struct Row {
+        bool threeInOne;
+        int score; // the winner's match score
+        int boxes;
+    };
+    for (const Row r : {Row{false, 0, 2}, Row{true, 3, 1}, Row{true, 7, 3}}) {
+        SCOPED_TRACE(std::to_string(r.threeInOne) + " " + std::to_string(r.score));
+        TablaClient h{1, true, false};
+        h.g.m_ThreeInOne = r.threeInOne;
+        h.g.m_MatchScores = {r.score, 0};
+        h.g.m_GameOver = true;
+        h.g.m_EndDone = true;
+        h.g.m_OpponentReady = false;
+        const int whole = r.boxes * GetDialogTimeout() + table::SeatClock::kGrace;
+        h.view.sent.clear();
+        for (int i = 0; i < 3 * whole - 1; ++i) {
+            h.g.TurnClockTick();
+            h.g.GameFlowStep(nullptr);
+        }
+        EXPECT_TRUE(WithPrefix(h.view.sent, "$|").empty());
+        EXPECT_TRUE(h.g.m_GameOver);
+        h.g.TurnClockTick();
+        EXPECT_TRUE(h.Sent("$|x|Ann"));
+        h.g.GameFlowStep(nullptr);
+        EXPECT_FALSE(h.g.m_GameOver);
+    }
+}
+
 // Her own roll and move are on their way when the host's clock of her seat rolls for her: her board
 // refuses the host's roll, then takes the host's table for her seat; the host refuses her roll and
 // judges her move on its own dice, and whatever it takes sends her the table again. Then her own

@@ -3,7 +3,8 @@
 // hands the deal to the player, who plays on against the computer while the watcher stays; at the
 // four-player table the server keeps, two programs beside two computers agree on every deal; what a
 // hostile player sends (moves out of turn, for another seat, out of range, host letters, broken
-// states) changes nothing on any side.
+// states) changes nothing on any side; a player whose ready never comes loses his seat at the host's
+// third count of it, and the computer plays the next deal.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -214,6 +215,29 @@ TEST_F(DominoRoad, AForgedLayRunsOutOnTheHostsClockAndTheComputerTakesTheSeat) {
     EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out"));
     // Host and watcher refused the same of what came after.
     EXPECT_EQ(DominoRefusals(dir.filePath("eye.log")), DominoRefusals(dir.filePath("host.log")));
+}
+
+// His score line and ready (one write) never reach the host, once: the host counts the wait as his
+// deal-end box takes it, an expiry moving nothing but the count, and at the third takes his seat;
+// its computer plays the next deal.
+TEST_F(DominoRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlaysTheNextDeal) {
+    stepMs = 90000;
+    peerMs = 110000;
+    Peer& host =
+        Start("host", DominoLogin("hoster") + "use-domino2-quick\ncreate CDo2\nseat-when-asked joiner\n"
+                                              "play-domino 2 1\nquit\n");
+    Peer& joiner = Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nwithhold X| R|\n"
+                                                           "play-domino 1 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    EXPECT_TRUE(joiner.Printed("# withheld: R|")) << joiner.out.constData();
+    EXPECT_TRUE(host.Printed("# deal 2")) << host.out.constData();
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    for (const char* line : {"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
+                             "seat 2 taken from its person at the last time-out"})
+        EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
 }
 
 // The four-player forms: a pass, seat answers and names, dealt tiles and deal starts are the host's;

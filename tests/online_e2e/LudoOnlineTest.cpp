@@ -5,7 +5,8 @@
 // sends (throws and moves out of turn or for another seat, pieces, slots, players and dice out of
 // range, fields that are no numbers or too long, the host's letters, broken states) changes nothing,
 // and the host and the watcher refuse the same of it; nor does what a hostile host sends (a colour
-// out of range, a name for a named seat, a broken watcher state).
+// out of range, a name for a named seat, a broken watcher state); a player whose ready never comes
+// loses his seat at the host's third count of it, and the next game begins.
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -501,6 +502,31 @@ TEST_F(LudoRoad, AForgedThrowRunsOutOnTheHostsClockAndTheComputerPlaysTheSeatToT
         << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out"))
         << Tail(dir.filePath("host.log"));
+}
+
+// His place and ready after the game (one write) never reach the host, once: the host counts the
+// wait as his two game-end boxes take it, an expiry moving nothing but the count, and at the third
+// takes his seat; the next game begins with the computer in it, as he sees once he watches.
+TEST_F(LudoRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheNextGameBegins) {
+    stepMs = 90000;
+    peerMs = 150000;
+    pace = kLudoPace;
+    Peer& host =
+        Start("host", LudoLogin("hoster") +
+                          "use-ludo-quick\ncreate Ludo\nseat-when-asked joiner\nplay-ludo 0 1\nquit\n");
+    Peer& joiner =
+        Start("joiner", LudoLogin("joiner") + "use-ludo\njoin hoster\nwithhold $|n| R|\nplay-ludo 1 2\n"
+                                              "expect-lobby\nuse-ludo\nwatch hoster\nplay-ludo -1 1\n"
+                                              "chat recorded\nquit\n");
+    ASSERT_TRUE(AllPass());
+    EXPECT_TRUE(joiner.Printed("# withheld: R|")) << joiner.out.constData();
+    EXPECT_TRUE(host.Printed("# game 2")) << host.out.constData();
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    for (const char* line : {"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
+                             "seat 2 taken from joiner at the last time-out"})
+        EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
 }
 
 // A side's records after the last table it took in again ("S"); all of them where it took none.

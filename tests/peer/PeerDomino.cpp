@@ -17,8 +17,9 @@
 // Two-player tables of other kinds of player (use-NAME):
 //   domino2-forger  "play-domino -N 2" lays a fitting tile of his own ("$|l|i|e") once a deal has had
 //                   N moves and his turn comes, which his own game never hears of, and goes silent;
-//   domino2-quick   a host whose turn time is 3 seconds and its clock's grace short (kPeerQuickGrace),
-//                   so that its clock of the guest runs out soon;
+//   domino2-quick   a host whose turn time is 3 seconds, its clock's grace short (kPeerQuickGrace)
+//                   and its wait for a ready too (kPeerQuickWait), so that its clock of the guest
+//                   runs out soon;
 //   domino2-holder  a host that keeps its first deal-end box open until a second watcher has come
 //                   (or 20 s passed), so that he comes at the deal's end;
 //   domino2-late-last  a player whose first lay of his last tile goes to the server only once the
@@ -378,6 +379,7 @@ PeerGame::Result PeerDomino::Play(PeerTable& t, int deals, int seat, std::string
     if (m_Kind == Kind::Quick && g->m_TableCreator) {
         if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
         g->m_SeatClock.SetGrace(kPeerQuickGrace);
+        g->m_SeatClock.SetWaitBound(kPeerQuickWait);
     }
     const bool ownTurn =
         !top && !g->m_Watching && g->m_SeatOnTurn == 0 && Dealt(*g) && !Over(*g) && !g->m_bScoring;

@@ -1,5 +1,7 @@
 #include "PeerGame.h"
 
+#include <utility>
+
 #include "app/YESNO.h"
 #include "online/ChatBar.h"
 #include "platform/Dialog.h"
@@ -71,6 +73,33 @@ void PeerHeldLink::Release(CPlenvoView& view) {
 bool PeerHeldLink::Send(const std::string& bytes) {
     if (bytes.rfind(m_prefix, 0) == 0) {
         m_held += bytes;
+        return true;
+    }
+    return m_inner->Send(bytes);
+}
+
+bool PeerWithheldLink::Hold(CPlenvoView& view, std::vector<std::string> prefixes,
+                            std::function<void(const std::string&)> dropped) {
+    COnlineLink* link = view.OnlineLink();
+    if (!link || link == this || prefixes.empty()) return false;
+    m_inner = link;
+    m_prefixes = std::move(prefixes);
+    m_next = 0;
+    m_onDrop = std::move(dropped);
+    view.SetOnlineLink(this);
+    return true;
+}
+
+void PeerWithheldLink::Release(CPlenvoView& view) {
+    if (!m_inner) return;
+    if (view.OnlineLink() == this) view.SetOnlineLink(m_inner);
+    m_inner = nullptr;
+}
+
+bool PeerWithheldLink::Send(const std::string& bytes) {
+    if (m_next < m_prefixes.size() && bytes.rfind(m_prefixes[m_next], 0) == 0) {
+        ++m_next;
+        if (m_onDrop) m_onDrop(bytes);
         return true;
     }
     return m_inner->Send(bytes);

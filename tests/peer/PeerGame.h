@@ -6,6 +6,7 @@
 //                       table's numbering (SEAT: own seat in it)
 //   expect-watchers     the table's game knows that watchers are present
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ class CPlenvoView;
 // The grace beyond the turn's limit of a quick host's clock of a person's seat (the program's is
 // 8 seconds): a silent seat then runs out in seconds, and an honest one still acts well within it.
 constexpr int kPeerQuickGrace = 2;
+// The most a quick host's clock counts a wait for a person's message (his ready after a deal or a
+// game; the program's is what his boxes take, 15 seconds each): an honest peer answers them at once.
+constexpr int kPeerQuickWait = 4;
 
 // The innermost modal dialog that runs, or null.
 CDialog* PeerTopDialog();
@@ -126,6 +130,27 @@ public:
 private:
     COnlineLink* m_inner = nullptr;
     std::string m_prefix, m_held;
+};
+
+// A connection that drops what the own program sends beginning with each of `prefixes`, once each and
+// in their order (the next prefix is looked for after the one before was dropped): a message that
+// never reaches the server, everything else at once.
+class PeerWithheldLink : public COnlineLink {
+public:
+    // Put between the view and its connection; false without one. `dropped` hears each dropped text.
+    bool Hold(CPlenvoView& view, std::vector<std::string> prefixes,
+              std::function<void(const std::string&)> dropped);
+    // Back to the view's own connection.
+    void Release(CPlenvoView& view);
+    bool Holding() const { return m_inner != nullptr; }
+    std::string& ReceiveBuffer() override { return m_inner->ReceiveBuffer(); }
+    bool Send(const std::string& bytes) override;
+
+private:
+    COnlineLink* m_inner = nullptr;
+    std::vector<std::string> m_prefixes;
+    std::size_t m_next = 0;
+    std::function<void(const std::string&)> m_onDrop;
 };
 
 struct PeerGameEntry {

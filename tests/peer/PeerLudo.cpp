@@ -19,8 +19,8 @@
 // use-ludo-forger: "play-ludo -N SEAT" sends a throw of his own ("$|o|3") once N throws and moves
 // were seen and his turn comes, which his own game never hears of, and goes silent: its play step
 // ends at once, and his table neither throws nor moves for him again, not even at his own time-outs.
-// use-ludo-quick: a host whose turn time is 3 seconds and its clock's grace short (kPeerQuickGrace),
-// so that its clock of a person runs out soon.
+// use-ludo-quick: a host whose turn time is 3 seconds, its clock's grace short (kPeerQuickGrace) and
+// its wait for a ready too (kPeerQuickWait), so that its clock of a person runs out soon.
 // use-ludo-laggard: at his first turn with a piece of his own on the track he waits, his own clock
 // stopped, until the host's time-out throw for him reaches him; before his table reads it he throws
 // and moves by himself, so that both reach the host after its own throw (as over a slow line), and
@@ -465,7 +465,10 @@ PeerGame::Result PeerLudo::Play(PeerTable& t, int games, int seat, std::string& 
         g->m_TurnLimit = 3;
         g->m_TurnCountdown = std::min(g->m_TurnCountdown, 3);
     }
-    if (m_Kind == Kind::Quick) g->m_SeatClock.SetGrace(kPeerQuickGrace);
+    if (m_Kind == Kind::Quick) {
+        g->m_SeatClock.SetGrace(kPeerQuickGrace);
+        g->m_SeatClock.SetWaitBound(kPeerQuickWait);
+    }
     CDialog* top = PeerTopDialog();
     if (m_Kind == Kind::Forger && games < 0 && m_Events >= -games && !top && m_Synced && !g->m_Watching &&
         g->m_Phase == 1 && g->m_SeatOnTurn == 1 && !g->m_throwPending && g->m_draggedPiece == 0) {

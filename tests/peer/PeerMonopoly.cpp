@@ -21,7 +21,8 @@
 // neither throws nor answers for him again, not even at his own time-outs, and takes in none of
 // the host's tables for his seat.
 // use-monopoly-quick: a host with short purses whose turn time is 3 seconds and its clock's grace
-// short (kPeerQuickGrace), so that its clock of a person runs out soon.
+// short (kPeerQuickGrace), and its wait for a ready too (kPeerQuickWait), so that its clock of a
+// person runs out soon.
 // use-monopoly-laggard: short purses; at his first turn once 10 records were made he waits, his
 // own clock stopped, until the host's time-out step for him reaches him; before his table reads it
 // he throws by himself, so that his throw reaches the host after the host's step (as over a slow
@@ -485,7 +486,10 @@ PeerGame::Result PeerMonopoly::Play(PeerTable& t, int games, int seat, std::stri
         g->m_TurnLimit = 3;
         g->m_TurnCountdown = std::min(g->m_TurnCountdown, 3);
     }
-    if (m_Kind == Kind::Quick) g->m_SeatClock.SetGrace(kPeerQuickGrace);
+    if (m_Kind == Kind::Quick) {
+        g->m_SeatClock.SetGrace(kPeerQuickGrace);
+        g->m_SeatClock.SetWaitBound(kPeerQuickWait);
+    }
     if (m_Kind == Kind::Forger && games < 0 && m_Records >= -games && !top && m_Synced && !g->m_Watching &&
         g->m_Phase == 1 && g->m_bTurnStepsEnabled && g->m_SeatOnTurn == 1 && g->m_nStepsToGo == 0 &&
         g->m_Prompt.Empty() && g->m_nJailTurns[1] == 0 && g->m_nMissTurns[1] == 0 &&

@@ -246,6 +246,13 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
         afterLead.push_back(s.rest);
         return Result::Done;
     }
+    if (v == "withhold") {
+        if (s.args.empty()) return why = "nothing named", Result::Fail;
+        if (!m_withheld.Hold(m_view, s.args,
+                             [this](const std::string& text) { Report("# withheld: " + text); }))
+            return why = "no connection", Result::Fail;
+        return Result::Done;
+    }
     if (v == "end-mid-turn") {
         endMidTurn = true;
         return Result::Done;
@@ -464,5 +471,10 @@ PeerRunner::Result PeerRunner::Quit() {
         platform::EndModalDialogs();
         return Result::Wait;
     }
+    m_withheld.Release(m_view);
     return Result::Done;
+}
+
+PeerRunner::~PeerRunner() {
+    m_withheld.Release(m_view);
 }

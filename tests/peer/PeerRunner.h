@@ -20,6 +20,7 @@ class CPlenvoView;
 class PeerRunner : public CWnd, private PeerTable {
 public:
     PeerRunner(CMainFrame& frame, CPlenvoView& view, std::vector<PeerStep> steps, int stepLimitMs);
+    ~PeerRunner() override;
     bool Start(); // the timer window
     void OnTimer(unsigned id) override;
     void Tick();
@@ -71,4 +72,6 @@ private:
     // Belote until one runs).
     std::unique_ptr<PeerGame> m_game;
     std::string m_gameName;
+    // The messages the withhold step keeps from the server.
+    PeerWithheldLink m_withheld;
 };

@@ -14,7 +14,7 @@ const std::map<std::string, int>& Verbs() {
         {"watch", 1},        {"seat-when-asked", 1}, {"expect-seat", 2},  {"expect-watcher", 1}, {"chat", -1},
         {"expect-chat", -1}, {"leave", 0},           {"expect-lobby", 0}, {"expect-closed", 0},  {"quit", 0},
         {"expect-watchers", 0}, {"send-game", -1}, {"after-lead", -1}, {"end-mid-turn", 0}, {"join-kept", 0},
-        {"rest-while-seat", 2},
+        {"rest-while-seat", 2}, {"withhold", -1},
     };
     return verbs;
 }

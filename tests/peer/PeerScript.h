@@ -12,6 +12,9 @@
 //   rest-while-seat N NAME      the next play step makes no move of its own (it is not polled)
 //                               from when seat N comes to show NAME after another name until it
 //                               shows another again, once: the table waits at the own turn
+//   withhold PREFIX...          from now on the own program's next message beginning with each
+//                               PREFIX in turn never goes out, once each ("withhold X| R|": the
+//                               next score line, then the ready after it)
 //   use-NAME   play-VERB DEALS SEAT   expect-watchers    each game's steps (PeerGame.h)
 #include <string>
 #include <vector>

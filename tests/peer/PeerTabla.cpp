@@ -12,8 +12,9 @@
 //                 (one move made, the rest of the dice not), so that the next step leaves there;
 //   tabla-forger  "play-tabla -N 2" sends a roll of his own ("$|p|7") once N rolls are complete and
 //                 his turn comes, which his own game never hears of, and goes silent;
-//   tabla-quick   a host whose turn time is 3 seconds and its clock's grace short (kPeerQuickGrace),
-//                 so that its clock of the guest runs out soon.
+//   tabla-quick   a host whose turn time is 3 seconds, its clock's grace short (kPeerQuickGrace)
+//                 and its wait for a ready too (kPeerQuickWait), so that its clock of the guest
+//                 runs out soon.
 #include <functional>
 #include <map>
 #include <memory>
@@ -212,6 +213,7 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
         if (m_Kind == Kind::Quick) {
             g->SetTurnTime(3);
             g->m_SeatClock.SetGrace(kPeerQuickGrace);
+            g->m_SeatClock.SetWaitBound(kPeerQuickWait);
         }
         g->m_RunDialog = [this, &t, g](CDialog& dialog) -> int {
             if (g->m_GameOver) GameEnded(*g, true);

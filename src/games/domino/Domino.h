@@ -426,8 +426,12 @@ public:
     // time-outs the host's time-out moves, the last takes the seat.
     table::SeatClock m_SeatClock;
     void WatchPersonSeat();
-    // The person's seat on turn that the host counts (seat number from 1; 0: none).
+    // The person's seat on turn that the host counts, or once the deal is over the first person
+    // whose ready the next deal waits for (seat number from 1; 0: none).
     int CountedSeat();
+    // The seconds a person's deal-end boxes take before his ready: the result box, and at the end
+    // of a match the winner's box and the New Game question too (set when the deal is booked).
+    int m_nReadyWait = 15;
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // The host's time-out moves sent and not yet back from the server, and the watchers whose

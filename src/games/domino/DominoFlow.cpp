@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "common/GameFacts.h"
@@ -133,6 +134,7 @@ bool CDomino::StartMarkDue() const {
 void CDomino::BookDeal() {
     m_nLastDealWinner = DealWinner();
     if (m_nLastDealWinner >= 0 && m_nLastDealWinner < domino::kSeats) ++m_nScore[U(m_nLastDealWinner)];
+    m_nReadyWait = GetDialogTimeout() * (GameOver() ? 3 : 1);
 }
 
 std::string CDomino::ScoreLine() const {
@@ -317,9 +319,16 @@ void CDomino2Players::PlayStep() {
 
 int CDomino::CountedSeat() {
     if (!m_Online || !m_TableCreator || m_Watching || m_nTimeOutsOnTheirWay > 0) return 0;
+    if (IsRoundOver()) {
+        // The next deal waits for every person's ready: a silent one is counted too.
+        if (!m_bDealEnding) return 0;
+        for (int s = 1; s < m_PlayerCount && s < domino::kSeats; ++s)
+            if (m_bSeatHuman[U(s)] && !m_bSeatReady[U(s)]) return s + 1;
+        return 0;
+    }
     const int seat = m_SeatOnTurn;
     const bool person = seat >= 1 && seat < m_PlayerCount && seat < domino::kSeats && m_bSeatHuman[U(seat)];
-    return person && !IsRoundOver() ? seat + 1 : 0;
+    return person ? seat + 1 : 0;
 }
 
 void CDomino::WatchPersonSeat() {
@@ -327,13 +336,23 @@ void CDomino::WatchPersonSeat() {
     m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
     // A pause stretches the turn.
     if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
-    m_SeatClock.Follow(CountedSeat());
+    const int seat = CountedSeat();
+    if (seat && IsRoundOver())
+        m_SeatClock.Await(seat, m_nReadyWait);
+    else
+        m_SeatClock.Follow(seat);
     m_SeatClock.Tick(*this);
 }
 
 void CDomino::TimeOutSeat(int seat, int count) {
     const int s = seat - 1;
     if (CountedSeat() != seat) return;
+    if (IsRoundOver()) {
+        // His boxes have had their time: only the count moves, the third takes his seat.
+        platform::Log("domino", "the ready of seat " + std::to_string(seat) + " is late (" +
+                                    std::to_string(count) + "): the next deal waits for it");
+        return;
+    }
     platform::Log("domino", "the time of seat " + std::to_string(seat) + " ran out (" +
                                 std::to_string(count) + "): the host moves for it");
     // The seat's own time-out move: the first tile that fits (end 1 first), else a draw, else a

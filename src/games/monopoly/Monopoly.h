@@ -217,7 +217,11 @@ public:
     void TurnClockTick() override;
     // The host's count of the person on turn (the table kit's); its time-out steps go out for him.
     table::SeatClock m_SeatClock;
+    // The person on turn, or after a game the first person whose ready the next game waits for.
     int CountedSeat() const;
+    // The seconds a person's game-end boxes take before his ready: the last bankruptcy's box (or
+    // his own), the winner's box and the New Game question.
+    static int ReadyWait();
     void TimeOutSeat(int seat, int count) override;
     // The step the seat's own time-out would have made, made by the host for it.
     void PlayTimeOutStep(int seat, int count);

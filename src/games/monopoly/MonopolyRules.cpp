@@ -610,15 +610,32 @@ void CMonopoly::NextPlayer() {
 }
 
 int CMonopoly::CountedSeat() const {
-    // While a bankruptcy is carried out (its boxes let the timers run) nobody's turn is counted.
-    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || !m_bTurnStepsEnabled)
+    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired) return 0;
+    if (m_Phase == 2) {
+        // The next game waits for every person's ready: a silent one is counted too.
+        for (int s = 2; s <= kSeats; ++s)
+            if (m_SeatPerson[U(s)] && !m_bComputerSeat[U(s)]) return s;
         return 0;
+    }
+    // While a bankruptcy is carried out (its boxes let the timers run) nobody's turn is counted.
+    if (m_Phase != 1 || !m_bTurnStepsEnabled) return 0;
     const int seat = m_SeatOnTurn;
     return seat >= 2 && IsSeat(seat) && m_SeatPerson[U(seat)] && m_bInGame[U(seat)] ? seat : 0;
 }
 
+int CMonopoly::ReadyWait() {
+    return 3 * GetDialogTimeout();
+}
+
 void CMonopoly::TimeOutSeat(int seat, int count) {
-    if (seat != CountedSeat() || m_nStepsToGo > 0) return;
+    if (seat != CountedSeat()) return;
+    if (m_Phase == 2) {
+        // His boxes have had their time: only the count moves, the third takes his seat.
+        platform::Log("monopoly", "the ready of seat " + std::to_string(seat) + " is late (" +
+                                      std::to_string(count) + "): the next game waits for it");
+        return;
+    }
+    if (m_nStepsToGo > 0) return;
     PlayTimeOutStep(seat, count);
     // His own action may be on its way, made on a table the host's step has left: he gets the
     // host's table (and again after any of it that the host takes).
@@ -691,7 +708,10 @@ void CMonopoly::RemoveSeat(int seat) {
 void CMonopoly::TurnClockTick() {
     if (m_Online && m_TableCreator && !m_Watching && !m_bRetired) {
         m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
-        m_SeatClock.Follow(CountedSeat());
+        if (m_Phase == 2)
+            m_SeatClock.Await(CountedSeat(), ReadyWait());
+        else
+            m_SeatClock.Follow(CountedSeat());
         // A pause stretches the turn.
         if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
         m_SeatClock.Tick(*this);

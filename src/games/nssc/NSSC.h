@@ -133,7 +133,11 @@ public:
     // The host's watch of a person's seat on turn (the table kit's), once a second.
     // The host's count of the person on turn; its time-out moves go out for him.
     table::SeatClock m_SeatClock;
+    // The person on turn, or after a game the first person whose ready the next game waits for.
     int CountedSeat() const;
+    // The seconds a person's game-end boxes take before his ready: the winner's box and the New
+    // Game question.
+    static int ReadyWait();
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // Taking the host's time-out throw or move for the own seat: it is not sent back.

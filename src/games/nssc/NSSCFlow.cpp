@@ -1,6 +1,7 @@
 // Ludo's game end and turn flow: the winner's box, the record and the New Game question; the play
 // step's computer turns, lapses and seat 1's time rule online; the host's next game; the turn clock.
 #include "app/INFO.h"
+#include "app/Main.h"
 #include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/nssc/NSSC.h"
@@ -171,13 +172,30 @@ void CNSSC::GameFlowStep() {
 }
 
 int CNSSC::CountedSeat() const {
-    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired || m_Phase != 1) return 0;
+    if (!m_Online || !m_TableCreator || m_Watching || m_bRetired) return 0;
+    if (m_Phase == 2 || m_Phase == 3) {
+        // The next game waits for every person's ready: a silent one is counted too.
+        for (int s = 2; s <= kPlayers; ++s)
+            if (m_SeatPerson[U(s)] && !m_bSeatReady[U(s)]) return s;
+        return 0;
+    }
+    if (m_Phase != 1) return 0;
     const int seat = m_SeatOnTurn;
     return seat >= 2 && seat <= kPlayers && m_SeatPerson[U(seat)] ? seat : 0;
 }
 
+int CNSSC::ReadyWait() {
+    return 2 * GetDialogTimeout();
+}
+
 void CNSSC::TimeOutSeat(int seat, int count) {
     if (seat != CountedSeat()) return;
+    if (m_Phase != 1) {
+        // His boxes have had their time: only the count moves, the third takes his seat.
+        platform::Log("nssc", "the ready of seat " + std::to_string(seat) + " is late (" +
+                                  std::to_string(count) + "): the next game waits for it");
+        return;
+    }
     platform::Log("nssc", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
                               "): the host plays for it");
     // As the seat's own time-out plays: a throw where none waits, else the first piece that moves.
@@ -214,7 +232,10 @@ void CNSSC::RemoveSeat(int seat) {
 void CNSSC::TurnClockTick() {
     if (m_Online && m_TableCreator && !m_Watching && !m_bRetired) {
         m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
-        m_SeatClock.Follow(CountedSeat());
+        if (m_Phase == 1)
+            m_SeatClock.Follow(CountedSeat());
+        else
+            m_SeatClock.Await(CountedSeat(), ReadyWait());
         // A pause stretches the turn.
         if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
         m_SeatClock.Tick(*this);

@@ -172,6 +172,12 @@ std::string COKEY::TimeOutMoveText(int seat) const {
 
 void COKEY::TimeOutSeat(int seat, int count) {
     if (seat != CountedSeat()) return;
+    if (m_Phase == 3) {
+        // Only the count moves; the third takes his seat.
+        platform::Log("okey", "the ready of seat " + std::to_string(seat) + " is late (" +
+                                  std::to_string(count) + "): the next deal waits for it");
+        return;
+    }
     const std::string text = TimeOutMoveText(seat);
     if (text.empty()) return;
     platform::Log("okey", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +

@@ -311,8 +311,13 @@ public:
     bool m_TakingHostsTable = false;
     int m_HostsTablesTaken = 0; // tables of the host taken in at this client
     void RemoveSeat(int seat) override;
-    // The seat the host's clock counts now: 2 while a person holds it and is on turn, else 0.
+    // The seat the host's clock counts now: 2 while a person holds it and is on turn, or after a
+    // game until his ready came; else 0.
     int CountedSeat() const;
+    // The seconds the guest's game-end boxes take before his ready: the score box of a game of
+    // three in one, and where the game or match was decided the winner's box and the New Game
+    // question.
+    int ReadyWait() const;
     // For a turn-time bar: the guest's seat at the host (the host's clock), this client's own seat
     // while its own clock runs (the turn's countdown and limit), else nobody.
     table::TurnTime DecidingTurnTime() const;

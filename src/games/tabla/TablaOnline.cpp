@@ -3,9 +3,11 @@
 // and go, and the turn clock with its pause. Everything received is hostile until checked: a
 // field out of range, a move or roll out of turn, for the wrong seat or not offered is reported and
 // dropped alike by the host, the other player and the watchers.
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "app/Main.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/GameHost.h"
@@ -820,10 +822,16 @@ void CTabla::OnJoinRequest(const std::string& rawName, const std::string& rating
 // ---- the turn clock and the pause --------------------------------------------------------------
 
 int CTabla::CountedSeat() const {
-    if (!m_Online || !m_TableCreator || m_Watching || !m_OpponentHuman || m_GameOver || m_WaitingFlag ||
-        m_Retired || HasWon(1) || HasWon(2))
-        return 0;
+    if (!m_Online || !m_TableCreator || m_Watching || !m_OpponentHuman || m_Retired) return 0;
+    // The next game waits for the guest's ready: a silent one is counted too.
+    if (m_GameOver) return m_OpponentReady ? 0 : 2;
+    if (m_WaitingFlag || HasWon(1) || HasWon(2)) return 0;
     return m_SeatOnTurn == 2 ? 2 : 0;
+}
+
+int CTabla::ReadyWait() const {
+    const bool decided = !m_ThreeInOne || std::max(m_MatchScores[0], m_MatchScores[1]) >= 7;
+    return GetDialogTimeout() * ((m_ThreeInOne ? 1 : 0) + (decided ? 2 : 0));
 }
 
 table::TurnTime CTabla::DecidingTurnTime() const {
@@ -836,6 +844,12 @@ table::TurnTime CTabla::DecidingTurnTime() const {
 
 void CTabla::TimeOutSeat(int seat, int count) {
     if (seat != 2 || CountedSeat() != 2) return;
+    if (m_GameOver) {
+        // His boxes have had their time: only the count moves, the third takes his seat.
+        platform::Log("tabla",
+                      "the ready of seat 2 is late (" + TablaNum(count) + "): the next game waits for it");
+        return;
+    }
     platform::Log("tabla", "the time of seat 2 ran out (" + TablaNum(count) + "): the host plays for it");
     if (!m_DiceRolled) {
         const int code = Random(36);
@@ -888,7 +902,10 @@ void CTabla::TurnClockTick() {
     }
     // The host counts the guest's turn too, beyond its limit, and acts for the seat when it runs out.
     m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
-    m_SeatClock.Follow(CountedSeat());
+    if (m_GameOver)
+        m_SeatClock.Await(CountedSeat(), ReadyWait());
+    else
+        m_SeatClock.Follow(CountedSeat());
     m_SeatClock.Tick(*this);
     if (!m_Online || m_Watching || m_GameOver || (m_TableCreator && !m_OpponentHuman) || !m_View) return;
     if (m_TurnCountdown > 0) --m_TurnCountdown;

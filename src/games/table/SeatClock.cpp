@@ -21,7 +21,8 @@ void SeatClock::Configure(int limit, int timeouts) {
     if (limit == m_Limit && timeouts == m_MaxTimeouts) return;
     m_Limit = limit;
     m_MaxTimeouts = timeouts;
-    if (m_Seat) m_Remaining = Whole();
+    // A wait keeps its own limit.
+    if (m_Seat && !m_Wait) m_Remaining = Whole();
 }
 
 void SeatClock::SetGrace(int seconds) {
@@ -31,11 +32,37 @@ void SeatClock::SetGrace(int seconds) {
     if (m_Seat) m_Remaining = Whole();
 }
 
+void SeatClock::EndWaitFor(int seat) {
+    // The wait moved on from its seat: his message came (or nobody waits for it any more), which
+    // ends his run of time-outs as his own action does.
+    if (m_Wait && m_Seat && seat != m_Seat) ClearTimeouts(m_Seat);
+}
+
 void SeatClock::Follow(int seat) {
     if (!SeatClockSeat(seat)) seat = 0;
-    if (seat == m_Seat) return;
+    if (seat == m_Seat && !m_Wait) return;
+    EndWaitFor(seat);
     m_Seat = seat;
+    m_Wait = 0;
     m_Remaining = seat ? Whole() : 0;
+}
+
+void SeatClock::Await(int seat, int limit) {
+    if (!SeatClockSeat(seat)) {
+        Follow(0);
+        return;
+    }
+    limit = std::max(1, limit);
+    if (m_WaitBound > 0) limit = std::min(limit, m_WaitBound);
+    if (seat == m_Seat && limit == m_Wait) return;
+    EndWaitFor(seat);
+    m_Seat = seat;
+    m_Wait = limit;
+    m_Remaining = Whole();
+}
+
+void SeatClock::SetWaitBound(int seconds) {
+    m_WaitBound = std::max(0, seconds);
 }
 
 void SeatClock::Restart() {
@@ -72,6 +99,7 @@ void SeatClock::Tick(SeatClockGame& game) {
     if (count >= m_MaxTimeouts) {
         count = 0;
         m_Seat = 0;
+        m_Wait = 0;
         m_Remaining = 0;
         game.RemoveSeat(seat);
         return;

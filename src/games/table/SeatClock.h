@@ -46,6 +46,14 @@ public:
     // The seat whose person is on turn and counted (0: nobody, a computer's or the host's own seat).
     // A new seat starts a full count; the same seat keeps its count.
     void Follow(int seat);
+    // The seat whose person's message the host's next step waits for (a ready, an answer), counted
+    // with the wait's own limit in place of the turn's (the boxes that end the wait on his side); its
+    // time-outs count as a turn's. A new seat or limit, or a wait after a turn, starts a full count;
+    // Follow after a wait starts one too. A wait that moves on from its seat (his message came) ends
+    // his run of time-outs.
+    void Await(int seat, int limit);
+    // The most a wait counts (0: no bound): the test peers' quick hosts shorten waits, as the grace.
+    void SetWaitBound(int seconds);
     // The host took an action of the counted seat: its count starts again.
     void Restart();
     // The seat's person acted by himself (not by the clock): its run of time-outs is over.
@@ -61,16 +69,24 @@ public:
     // table, and the whole (limit plus grace).
     int Seat() const { return m_Seat; }
     int Remaining() const { return m_Remaining; }
-    int Whole() const { return m_Limit + m_Grace; }
+    int Whole() const { return (m_Wait ? m_Wait : m_Limit) + m_Grace; }
+    // The counted seat's wait is for a message, not a turn.
+    bool Awaits() const { return m_Seat != 0 && m_Wait != 0; }
     int Timeouts(int seat) const;
-    TurnTime Counted() const { return {m_Seat, m_Remaining, m_Seat ? Whole() : 0}; }
+    // A wait is nobody's turn: no bar.
+    TurnTime Counted() const {
+        return Awaits() ? TurnTime{} : TurnTime{m_Seat, m_Remaining, m_Seat ? Whole() : 0};
+    }
 
 private:
+    void EndWaitFor(int seat);
     int m_Limit = 30;
     int m_MaxTimeouts = 3;
     int m_Grace = kGrace;
     int m_Seat = 0;
     int m_Remaining = 0;
+    int m_Wait = 0; // the limit of the wait counted (0: a turn)
+    int m_WaitBound = 0;
     std::array<int, kMaxSeats + 1> m_Timeouts{};
 };
 

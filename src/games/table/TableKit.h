@@ -17,7 +17,7 @@
 // - ChipTable.h: what the chip tables share (the strict money reader, seat lists and names);
 // - Senders.h: who may make the move of the seat on turn (its person, the host for a computer);
 // - SeatClock.h: the host's count of a person's turn, with a grace, and its time-out move and
-//   removal through the host's stream (the game's hooks);
+//   removal through the host's stream (the game's hooks); also of a wait for his ready;
 // - below: the card pictures, a numbered picture set (the board games' boards, pieces and dice)
 //   and a seat named by the host.
 //
