@@ -4,7 +4,10 @@
 // connections); then its memory and the ping beside 10,000 guests in one room of a lobby, with and
 // without one address opening and closing tables in a loop, while 3,330 tables are seated at once
 // by 9,990 guests of that room, beside purchases of 200 accounts and 100 registrations from 20
-// addresses; last, how long a SIGTERM takes beside the lobby and its churn. The connections come
+// addresses; the ping beside 16 connections of one address asking for the list of a room of 999
+// tables in a loop (reading it, and not), and beside 10,000 guests of 625 addresses logging in at
+// once; last, how long a SIGTERM takes beside the lobby and its churn (`--rows lists,logins` runs
+// only those rows beside the ping with no load). The connections come
 // from child processes on plain epoll sockets, so that the clients are not what is measured.
 // Everything is on 127.0.0.1 and ends by itself; it reports and never fails.
 #include <arpa/inet.h>
@@ -158,7 +161,10 @@ bool SeatTables(int ep, std::vector<LoadClient>& clients);
 int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
     RaiseFdLimitForBench();
     const bool tables = mode == "tables";
-    const bool lobby = mode == "lobby" || mode == "seat" || mode == "churn";
+    const bool lobby = mode == "lobby" || mode == "seat" || mode == "churn" || mode == "hosts" ||
+                       mode == "askers" || mode == "deaf";
+    // Logins: the connections log in at "go", all at once.
+    const bool logins = mode == "logins";
     // Buyers: ten accounts to an address, registered beforehand five to an address (the limit).
     const bool buyers = mode == "buyers", registrants = mode == "registrants";
     const std::size_t perAddress = buyers ? 10 : registrants ? 5 : 16;
@@ -209,9 +215,10 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
         });
     } else if (lobby) {
         for (std::size_t i = 0; i < clients.size(); ++i) {
-            SendAll(clients[i].fd, mode == "churn"
-                                       ? "N|482|English|m|0|J|0|"
-                                       : "N|482|English|m|0|E|Test Game|V|Test Game|General Room|J|0|");
+            SendAll(clients[i].fd,
+                    mode == "churn" || mode == "askers" || mode == "deaf" ? "N|482|English|m|0|J|0|"
+                    : mode == "hosts" ? "N|482|English|m|0|V|Test Game|General Room|B|Test Game|-|1|0|0|J|0|"
+                                      : "N|482|English|m|0|E|Test Game|V|Test Game|General Room|J|0|");
             if (i % 16 == 15) DrainClients(ep, clients, 0);
         }
         ok = DrainUntil(ep, clients, [&] {
@@ -225,7 +232,7 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
         ok = SeatTables(ep, clients);
         DrainUntil(
             ep, clients, [] { return false; }, 500);
-    } else {
+    } else if (!logins) {
         DrainClients(ep, clients, 100);
     }
     if (registrants) DrainClients(ep, clients, 100);
@@ -246,6 +253,25 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
             hosts.push_back(i);
         const auto start = LoopClock::now();
         if (mode == "seat") SeatTables(ep, clients);
+        if (logins) {
+            // Every connection logs in at once, as the clients of a server that comes back do.
+            for (auto& c : clients)
+                sent +=
+                    ::send(c.fd, "N|482|English|m|0|E|Test Game|J|0|", 34, MSG_NOSIGNAL | MSG_DONTWAIT) > 0;
+            DrainUntil(
+                ep, clients,
+                [&] {
+                    for (auto& c : clients)
+                        if (c.in.find("H|0|") == std::string::npos) return false;
+                    return true;
+                },
+                static_cast<int>(seconds * 1000));
+            const long in = std::count_if(clients.begin(), clients.end(), [](const LoadClient& c) {
+                return c.in.find("H|0|") != std::string::npos;
+            });
+            std::fprintf(stderr, "%ld of %zu logged in and in the lobby after %.2f s\n", in, clients.size(),
+                         SecondsSince(start));
+        }
         if (buyers || registrants) {
             // Ten results deleted and VIP time bought by each buyer; a registration by each registrant.
             for (std::size_t i = 0; i < clients.size(); ++i) {
@@ -277,6 +303,17 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
                 for (auto& c : clients)
                     if (::send(c.fd, "B|Test Game|-|1|0|0|*|F|", 24, MSG_NOSIGNAL | MSG_DONTWAIT) > 0) ++sent;
                 DrainClients(ep, clients, 1);
+                continue;
+            }
+            if (mode == "askers" || mode == "deaf") {
+                // The room's list again and again, as fast as the server takes it; the deaf never read.
+                for (auto& c : clients)
+                    if (::send(c.fd, "V|Test Game|General Room|", 25, MSG_NOSIGNAL | MSG_DONTWAIT) > 0)
+                        ++sent;
+                if (mode == "askers")
+                    DrainClients(ep, clients, 1);
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 continue;
             }
             // Behind the schedule by this many moves: one each from the next hosts in turn.
@@ -544,12 +581,16 @@ std::string StopLoads(std::vector<Child>& loads) {
         EndChild(c, 0);
     }
     loads.clear();
-    return sent ? "moves sent " + std::to_string(sent) + ", delivered " + std::to_string(arrived) + " (of " +
-                      std::to_string(2 * sent) + ")"
-                : std::string();
+    return sent && arrived ? "moves sent " + std::to_string(sent) + ", delivered " + std::to_string(arrived) +
+                                 " (of " + std::to_string(2 * sent) + ")"
+                           : std::string();
 }
 
-int RunBench(const std::string& self) {
+// `rows`: only these rows (beside the ping with no load); empty: all.
+int RunBench(const std::string& self, const std::string& rows) {
+    const auto want = [&](const char* row) {
+        return rows.empty() || ("," + rows + ",").find(std::string(",") + row + ",") != std::string::npos;
+    };
     RaiseFdLimitForBench();
     const std::string dir = self.substr(0, self.rfind('/'));
     const std::string db = "/tmp/bench-server-loop-" + std::to_string(::getpid()) + ".sqlite";
@@ -581,6 +622,49 @@ int RunBench(const std::string& self) {
     PrintRow("none", MeasureRow(server.pid, player));
 
     std::vector<Child> loads;
+    // A room of 999 tables; 16 connections of one address asking for its list in a loop, reading it
+    // and not reading it.
+    if (want("lists")) {
+        std::vector<Child> askers;
+        if (StartLoads(loads, self, port, 999, "hosts", 96u << 8, 1)) {
+            SettleServer(server.pid);
+            PrintRow("999 tables open, nobody asking", MeasureRow(server.pid, player));
+            for (const char* mode : {"askers", "deaf"}) {
+                if (StartLoads(askers, self, port, 16, mode, 201u << 16, 1)) {
+                    std::fprintf(askers[0].in, "go 0 %d\n", kSeconds + 1);
+                    std::fflush(askers[0].in);
+                    const Row r = MeasureRow(server.pid, player);
+                    PrintRow(std::string(mode) == "askers" ? "16 askers of its list (one address)"
+                                                           : "16 askers who never read it",
+                             r);
+                }
+                StopLoads(askers);
+                SettleServer(server.pid);
+            }
+        }
+        StopLoads(loads);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    // 10,000 guests of 625 addresses, 16 to one, logging in within the same second.
+    if (want("logins")) {
+        if (StartLoads(loads, self, port, kConnections, "logins", 160u << 8)) {
+            for (Child& c : loads) {
+                std::fprintf(c.in, "go 0 %d\n", kSeconds + 1);
+                std::fflush(c.in);
+            }
+            const Row r = MeasureRow(server.pid, player);
+            PrintRow("10,000 guests logging in at once", r, MemoryNote(server.pid));
+        }
+        StopLoads(loads);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    if (!rows.empty()) {
+        ::close(player);
+        EndChild(server, SIGTERM);
+        for (const std::string& f : {db, db + "-wal", db + "-shm"})
+            std::remove(f.c_str());
+        return 0;
+    }
     if (StartLoads(loads, self, port, kConnections, "idle")) {
         SettleServer(server.pid);
         PrintRow("10,000 idle connections", MeasureRow(server.pid, player));
@@ -716,5 +800,5 @@ int main(int argc, char** argv) {
     char self[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return 1;
-    return RunBench(self);
+    return RunBench(self, args.size() > 2 && args[1] == "--rows" ? args[2] : std::string());
 }

@@ -26,6 +26,7 @@ constexpr const char* kSeatNoHost = "2";
 // Of a lobby feed, on one turn of the event loop.
 constexpr std::size_t kFeedShareBytes = 4 << 20;
 constexpr std::size_t kFeedShareSessions = 1000;
+constexpr std::size_t kListBytesPerUnit = 1000; // what the table list costs beside its request
 constexpr std::size_t kMaxHeldMoves = 512; // moves a watcher's state may be late by (a deal is about 60)
 // A translation key: the client shows it in its own language.
 constexpr const char* kHostClosedTable = TrKey("The host has closed the table");
@@ -104,7 +105,7 @@ int MessageCost(const std::vector<std::string>& f, std::size_t at) {
         if (l == "B" || l == "N" || l == "M" || l == "F" || l == "H") return 5;
         return 2;
     }
-    if (c == "K" || c == "Y") return 2;
+    if (c == "K") return 2;
     return 1;
 }
 
@@ -138,6 +139,11 @@ int Hub::SessionCount() const {
     return m_open;
 }
 
+bool Hub::IsLoggedIn(int session) const {
+    const auto it = m_sessions.find(session);
+    return it != m_sessions.end() && !it->second.closed && it->second.loggedIn;
+}
+
 Hub::Session* Hub::Get(int id) {
     const auto it = m_sessions.find(id);
     return it == m_sessions.end() || it->second.closed ? nullptr : &it->second;
@@ -168,6 +174,7 @@ int Hub::Connect(const std::string& address) {
     s.address = address;
     s.chat = RateWindow(m_opt.chatLines, m_opt.chatWindowMs);
     s.budget = TokenBucket(m_opt.connectionBudget, now);
+    s.reports = TokenBucket(m_opt.reportsPerSecond, now);
     const int id = s.id;
     m_sessions.emplace(id, std::move(s));
     ++m_open;
@@ -394,9 +401,14 @@ void Hub::Process(Session& s) {
         bool glued = false;
         const int need = Needed(s, f.size() - s.head, &why, &glued);
         if (need == 0) break;
-        const int cost = need > 0 && why.empty() ? MessageCost(f, s.head) : 1;
+        // Reports within their own allowance cost nothing; beyond it they cost as any input.
+        const bool report = need > 0 && why.empty() && f[s.head] == "Y";
+        const std::int64_t now = m_clock.NowMs();
+        s.reportFree = report && s.reports.WaitMs(1, now) == 0;
+        const int cost = s.reportFree ? 0 : report ? 1 : need > 0 && why.empty() ? MessageCost(f, s.head) : 1;
         const bool idle = IsIdleCode(f[s.head]);
         if (!Afford(s, cost)) return SyncPause(s);
+        if (s.reportFree) s.reports.Take(1, now);
         s.wasUseless = false;
         if (need == -2) {
             // A game letter nobody knows: its fields cannot be counted, so they are passed over.
@@ -484,7 +496,10 @@ void Hub::SyncPause(Session& s) {
 // A message with a field over its length: a login or a registration still gets its refusal.
 void Hub::Refuse(Session& s, const Message& m, const std::string& why) {
     Note(s, "long", "dropped from " + s.address + ": " + why);
-    if (m[0] == "A" && !s.loggedIn) {
+    if ((m[0] == "A" || m[0] == "N") && s.loggedIn) {
+        // A second login is refused whatever its fields, as every second login is.
+        Send(s, {"B"});
+    } else if (m[0] == "A") {
         Failed(s.address, "");
         Send(s, {"B"});
     } else if (m[0] == "I") {
@@ -505,7 +520,9 @@ void Hub::Handle(Session& s, const Message& m) {
     }
     if (c == "D") return Drop(s, "left the server", true);
     if (c == "Y") {
-        Note(s, "Y", "report from " + s.address + " (" + s.name + "): " + Printable(m[1], 300), false);
+        // Beyond the allowance dropped unlogged: a flood of them is closed by the budget, not logged.
+        if (s.reportFree)
+            Note(s, "Y", "report from " + s.address + " (" + s.name + "): " + Printable(m[1], 300), false);
         return;
     }
     if (!s.loggedIn) {
@@ -531,9 +548,11 @@ void Hub::Handle(Session& s, const Message& m) {
         s.feedHeld = {};
         s.feedWindow = between ? m_feedWindow : 0;
         s.feedSeq = m_feedSeq;
-        for (const auto& [id, t] : m_tables)
-            if (t.game->title == m[1] && t.room == m[2] && Send(s, Row(t, "C")) && between)
-                s.feedHeld.insert(t.host);
+        const RoomList& list = ListOf(m[1], m[2]);
+        if (!list.bytes.empty()) m_transport.Write(s.id, list.bytes);
+        if (between) s.feedHeld.insert(list.hosts.begin(), list.hosts.end());
+        // Beside the request's own cost, what its answer sends: a long list costs its length.
+        Charge(s, static_cast<int>(list.bytes.size() / kListBytesPerUnit));
         return;
     }
     if (c == "U") {
@@ -654,17 +673,27 @@ void Hub::OnLogin(Session& s, const Message& m) {
     // The session's later input waits for this answer; wrong passwords before slow the check down.
     s.busy = true;
     s.login = m;
+    s.toldBusy = false;
     const std::int64_t at = ReadyAt(s.address, account);
-    if (at > now) {
-        m_delayed.emplace(at, s.id);
-        m_transport.WakeIn(at - now);
-        return;
-    }
+    if (at > now) return Delay(s, at);
     CheckLogin(s, false);
+}
+
+// A login waits for the delay before its check; one that waits long is told the server is busy.
+void Hub::Delay(Session& s, std::int64_t at) {
+    const std::int64_t now = m_clock.NowMs();
+    m_delayed.emplace(std::max(at, now), s.id);
+    m_transport.WakeIn(std::max<std::int64_t>(0, at - now));
+    if (!s.delayed) {
+        s.delayed = true;
+        m_notices.emplace(now + m_opt.busyNoticeMs, s.id);
+        m_transport.WakeIn(m_opt.busyNoticeMs);
+    }
 }
 
 // `resume`: called from outside the session's input, which goes on after the answer.
 void Hub::CheckLogin(Session& s, bool resume) {
+    s.delayed = false;
     const std::string account = Lower(s.login[1]);
     if (s.checking.empty() && !KnownAddress(account, s.address)) {
         int& checks = m_checks[account];
@@ -673,7 +702,6 @@ void Hub::CheckLogin(Session& s, bool resume) {
             m_checkQueue[account].push_back(s.id);
             if (!s.queuedCheck) {
                 s.queuedCheck = true;
-                s.toldBusy = false;
                 m_notices.emplace(m_clock.NowMs() + m_opt.busyNoticeMs, s.id);
                 m_transport.WakeIn(m_opt.busyNoticeMs);
             }
@@ -702,7 +730,7 @@ void Hub::Hash(Session& s, std::function<bool()> work, std::function<void(Sessio
         return;
     }
     s.busy = true;
-    s.toldBusy = false;
+    if (s.login.empty()) s.toldBusy = false; // a login is told once, whatever it waited for
     m_hashes.push_back({s.id, std::move(work), std::move(done)});
     PumpHashes();
     // The workers' queue is full: it waits here in turn, and is told if that lasts.
@@ -809,8 +837,7 @@ void Hub::NextCheck(const std::string& account, bool direct) {
     const std::int64_t now = m_clock.NowMs();
     const std::int64_t at = ReadyAt(next->address, account);
     if (direct && at <= now) return CheckLogin(*next, true);
-    m_delayed.emplace(std::max(at, now), next->id);
-    m_transport.WakeIn(std::max<std::int64_t>(0, at - now));
+    Delay(*next, at);
 }
 
 void Hub::LoginChecked(Session& s, const std::string& name, bool right) {
@@ -925,7 +952,7 @@ void Hub::Poll() {
         if (!p || !p->busy || p->hashSince != 0) continue;
         // Other checks of the account may have taken its turn meanwhile.
         if (const std::int64_t at = ReadyAt(p->address, Lower(p->login[1])); at > now) {
-            m_delayed.emplace(at, id);
+            Delay(*p, at);
             continue;
         }
         CheckLogin(*p, true);
@@ -942,7 +969,8 @@ void Hub::Poll() {
         const int id = m_notices.begin()->second;
         m_notices.erase(m_notices.begin());
         // Told once; it keeps its place in the queue.
-        if (Session* p = Get(id); p && p->busy && (p->hashSince != 0 || p->queuedCheck) && !p->toldBusy) {
+        if (Session* p = Get(id);
+            p && p->busy && (p->hashSince != 0 || p->queuedCheck || p->delayed) && !p->toldBusy) {
             p->toldBusy = true;
             Send(*p, {"T", kServerBusy});
         }
@@ -1224,8 +1252,18 @@ Message Hub::Row(const Table& t, const char* code) {
             t.length.empty() ? "-" : t.length};
 }
 
+const Hub::RoomList& Hub::ListOf(const std::string& game, const std::string& room) {
+    const auto [it, added] = m_lists.try_emplace({game, room});
+    if (added)
+        for (const auto& [id, t] : m_tables)
+            if (t.game->title == game && t.room == room && AppendChecked(it->second.bytes, Row(t, "C")))
+                it->second.hosts.push_back(t.host);
+    return it->second;
+}
+
 // A change costs the same whoever watches: it is noted here and reaches the lobby with the next feed.
 void Hub::TableChanged(const Table& t, const char* code) {
+    m_lists.erase({t.game->title, t.room});
     if (Session* sender = Get(m_sender)) Charge(*sender, m_opt.tableChangeCost);
     RoomFeed& feed = m_feed[{t.game->title, RoomOf(t).name}];
     const auto [at, added] = feed.at.try_emplace(t.host, feed.rows.size());

@@ -78,6 +78,14 @@ struct HubOptions {
     // connection's turn), and what one connection may hold read but not yet handled.
     std::size_t readBudget = 16 * 1024;
     std::size_t maxUnreadBytes = 64 * 1024;
+    // One turn of the event loop: the bytes it reads from the logged-in connections (each read
+    // whole, then the rest wait for the next turn), and the connections not logged in it reads
+    // beside them, in the order they came.
+    std::size_t turnBudget = 256 * 1024;
+    int loginsPerTurn = 16;
+    // Reports ("Y") a connection may send a second beside its budget (as many at once); more are
+    // dropped unlogged and cost as any other input.
+    int reportsPerSecond = 10;
     // At most one log line per address and kind in this time, then one count of those suppressed.
     std::int64_t logEveryMs = 1000;
     // At most this many lines of one kind from all addresses together in that time, then one count.
@@ -146,6 +154,8 @@ public:
     void Disconnected(int session);
 
     int SessionCount() const;
+    // Its login has been answered (the event loop reads such connections first).
+    bool IsLoggedIn(int session) const;
     // Tables someone sits or waits at (a table the server keeps open for nobody does not count).
     int TableCount() const;
     std::uint64_t Relayed() const { return m_relayed; }
@@ -210,6 +220,8 @@ private:
         int useless = 0;          // useless messages in a row (pings and reports between them do not end it)
         bool wasUseless = false;  // the message being handled was
         TokenBucket budget{200, 0};
+        TokenBucket reports{10, 0};   // reports free of the budget
+        bool reportFree = false;      // the report being handled is within them
         bool waiting = false;         // over a budget: its input waits for `m_resume`
         std::int64_t overSince = 0;   // over a budget since, 0 when its input was all handled since
         bool paused = false;          // the transport was told to read no more
@@ -220,6 +232,7 @@ private:
         Message login;
         std::string checking;     // the account whose check from an unknown address this one holds a place of
         bool queuedCheck = false; // waiting for a place of its account's checks
+        bool delayed = false;     // waiting for the delay its failures (or others') made
         // Sent the table list ("V") while the lobby's changes waited for their turn: the rows it got
         // then (by host), and the last change they hold.
         std::uint64_t feedWindow = 0;
@@ -309,6 +322,7 @@ private:
     void OnLogin(Session& s, const Message& m);
     // The login's checks once its delay is over; its answer.
     void CheckLogin(Session& s, bool resume);
+    void Delay(Session& s, std::int64_t at);
     void LoginChecked(Session& s, const std::string& name, bool right);
     // When the next check of a password of `account` from `address` may run (0: now).
     std::int64_t ReadyAt(const std::string& address, const std::string& account);
@@ -405,6 +419,12 @@ private:
         std::vector<FeedRow> rows;
         std::unordered_map<std::string, std::size_t> at;
     };
+    // A room's table list ("V"), built once after each change of its tables and sent alike to all.
+    struct RoomList {
+        std::string bytes;
+        std::vector<std::string> hosts;
+    };
+    const RoomList& ListOf(const std::string& game, const std::string& room);
     // Sends the lobby what changed since its last feed, when its turn has come.
     void FeedIfDue(bool polled);
     void Feed();
@@ -469,6 +489,7 @@ private:
     std::int64_t m_lastExpiry = 0;
     std::vector<int> m_dead;
     std::map<std::pair<std::string, std::string>, RoomFeed> m_feed; // game, room
+    std::map<std::pair<std::string, std::string>, RoomList> m_lists; // game, room
     bool m_feedDue = false;
     std::int64_t m_feedAt = 0;      // the next feed not before
     std::uint64_t m_feedSeq = 0;    // table changes so far

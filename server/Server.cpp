@@ -4,6 +4,7 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -121,8 +122,8 @@ struct Server::Connection {
     std::size_t discarded = 0; // read and dropped after the hub let it go
     bool reading = false;      // waiting until it is readable
     bool writing = false;      // waiting until it takes more
-    bool backlogged = false;
-    bool written = false; // in m_written
+    bool queued = false;       // in line for a read (m_ready or m_logins)
+    bool written = false;      // in m_written
     bool dropping = false;
     bool forgotten = false;
     bool lingering = false;
@@ -134,7 +135,7 @@ Server::Server(Accounts& accounts, const Clock& clock, HubOptions options)
     : m_pool(m_loop, options.hashThreads, options.hashQueue),
       m_writer(accounts.Path().isEmpty() ? nullptr : std::make_unique<FileWriter>(m_loop, accounts.Path())),
       m_hub(accounts, clock, *this, options, &m_pool, m_writer.get()), m_opt(options), m_acceptor(m_loop),
-      m_poll(m_loop), m_tick(m_loop), m_acceptAgain(m_loop),
+      m_poll(m_loop), m_tick(m_loop), m_acceptAgain(m_loop), m_hangUps(m_loop),
       m_readBuffer(std::max<std::size_t>(options.readBudget, 64)) {
     m_fileLimit = OpenFileLimit();
     ScheduleTick();
@@ -266,15 +267,20 @@ void Server::OnAccepted(asio::ip::tcp::socket socket) {
     c->peer = address + ":" + std::to_string(remote.port());
     m_connections.emplace(c->id, c);
     if (c->socket.native_handle() >= m_fileLimit - kSpareFiles) PauseAccepting();
-    // What came with the handshake is read now: a wait sees only what comes after it.
-    ReadOn(c, ReadSome(c));
+    // What came with the handshake is read in its turn: a wait sees only what comes after it.
+    Enqueue(c);
 }
 
 void Server::ReadOn(const ConnectionPtr& c, bool more) {
     if (c->forgotten || c->paused) return;
     if (!more) return WaitReadable(c);
-    c->backlogged = true;
-    m_backlog.push_back(c->id);
+    Enqueue(c);
+}
+
+void Server::Enqueue(const ConnectionPtr& c) {
+    if (c->queued || c->forgotten) return;
+    c->queued = true;
+    (m_hub.IsLoggedIn(c->id) ? m_ready : m_logins).push_back(c->id);
     ScheduleTurn();
 }
 
@@ -282,8 +288,39 @@ void Server::Pause(int session, bool paused) {
     const ConnectionPtr c = Find(session);
     if (!c || c->paused == paused) return;
     c->paused = paused;
-    // What came meanwhile raised no event of its own: it is read in the next turn.
-    if (!paused && !c->backlogged) ReadOn(c, true);
+    if (paused) {
+        m_paused.insert(session);
+        // Its close may have come already; looked at later: the hub is in the middle of it now.
+        if (!m_hangUpsArmed) WatchHangUps(std::chrono::milliseconds(0));
+        return;
+    }
+    m_paused.erase(session);
+    // What came meanwhile raised no event of its own: it is read in its turn.
+    Enqueue(c);
+}
+
+void Server::WatchHangUps(std::chrono::milliseconds in) {
+    m_hangUpsArmed = true;
+    m_hangUps.expires_after(in);
+    m_hangUps.async_wait([this](const asio::error_code& ec) {
+        m_hangUpsArmed = false;
+        if (ec) return;
+        // A wait for input would wake at once for ever while unread input is there: poll instead.
+        std::vector<pollfd> polled;
+        std::vector<int> ids;
+        for (const int id : m_paused)
+            if (const ConnectionPtr c = Find(id); c && c->socket.is_open()) {
+                polled.push_back({c->socket.native_handle(), POLLRDHUP, 0});
+                ids.push_back(id);
+            }
+        if (!polled.empty() && ::poll(polled.data(), polled.size(), 0) > 0)
+            for (std::size_t i = 0; i < polled.size(); ++i)
+                if ((polled[i].revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0 && Find(ids[i])) {
+                    m_hub.Disconnected(ids[i]);
+                    Forget(ids[i], true);
+                }
+        if (!m_paused.empty()) WatchHangUps(std::chrono::milliseconds(kHangUpEveryMs));
+    });
 }
 
 Server::ConnectionPtr Server::Find(int session) const {
@@ -301,14 +338,15 @@ void Server::WaitReadable(const ConnectionPtr& c) {
             Linger(c);
             return;
         }
-        if (c->forgotten || c->backlogged || c->paused) return;
-        ReadOn(c, ReadSome(c));
+        if (c->forgotten || c->paused) return;
+        Enqueue(c);
     });
 }
 
-bool Server::ReadSome(const ConnectionPtr& c) {
+bool Server::ReadSome(const ConnectionPtr& c, std::size_t* read) {
     asio::error_code ec;
     const std::size_t n = c->socket.read_some(asio::buffer(m_readBuffer.data(), m_opt.readBudget), ec);
+    *read += n;
     if (ec == asio::error::would_block || ec == asio::error::try_again || ec == asio::error::interrupted)
         return false;
     if (ec) {
@@ -334,16 +372,26 @@ void Server::ScheduleTurn() {
 }
 
 void Server::Turn() {
-    // Everyone with input left gets his share once more; then what this turn wrote goes out.
-    const std::vector<int> backlog = std::exchange(m_backlog, {});
-    for (const int id : backlog) {
-        const ConnectionPtr c = Find(id);
-        if (!c) continue;
-        c->backlogged = false;
-        if (!c->paused) ReadOn(c, ReadSome(c));
-    }
+    // Each connection in line once at most; one that has more goes to the back for a later turn.
+    std::size_t read = 0;
+    const auto serve = [&](std::deque<int>& line, std::size_t most, std::size_t bytes) {
+        for (std::size_t n = std::min(most, line.size()); n > 0 && read < bytes; --n) {
+            const int id = line.front();
+            line.pop_front();
+            const ConnectionPtr c = Find(id);
+            if (!c) continue;
+            c->queued = false;
+            if (c->paused) continue;
+            const bool more = ReadSome(c, &read);
+            ReadOn(c, more);
+        }
+    };
+    serve(m_ready, m_ready.size(), m_opt.turnBudget);
+    // New logins have a share of their own, however busy the logged-in are.
+    read = 0;
+    serve(m_logins, static_cast<std::size_t>(m_opt.loginsPerTurn), std::numeric_limits<std::size_t>::max());
     Flush();
-    if (!m_backlog.empty()) ScheduleTurn();
+    if (!m_ready.empty() || !m_logins.empty()) ScheduleTurn();
 }
 
 void Server::Write(int session, const std::string& bytes) {
@@ -364,8 +412,10 @@ void Server::Write(int session, const std::string& bytes) {
 }
 
 void Server::DropUnread(int session) {
-    if (!Find(session)) return;
-    LogLine("server", "dropped a client that does not read what it is sent (more than " +
+    const ConnectionPtr c = Find(session);
+    if (!c) return;
+    LogLine("server", "dropped a client at " + QString::fromStdString(c->peer) +
+                          " that does not read what it is sent (more than " +
                           QString::number(m_opt.maxUnsentBytes) + " bytes wait for it)");
     m_hub.Disconnected(session);
     Forget(session, true);
@@ -434,6 +484,7 @@ void Server::Forget(int session, bool abort) {
     if (it == m_connections.end()) return;
     const ConnectionPtr c = it->second;
     m_connections.erase(it);
+    m_paused.erase(session);
     c->forgotten = true;
     if (abort) {
         Release(c);

@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Hub.h"
@@ -112,12 +113,19 @@ private:
     bool FileRoom() const;
     void ResumeAccepting();
     void WaitReadable(const ConnectionPtr& c);
-    // One turn's share of a connection's input; true when more may wait.
-    bool ReadSome(const ConnectionPtr& c);
-    // After a read: its next share in the next turn when more may wait, else a wait until there is
+    // A paused connection is not read, so its close would go unseen: the paused are looked at now
+    // and then, and one whose far end has gone is let go (a login waiting for its check with it).
+    void WatchHangUps(std::chrono::milliseconds in);
+    // One turn's share of a connection's input, counted into `read`; true when more may wait.
+    bool ReadSome(const ConnectionPtr& c, std::size_t* read);
+    // After a read: its next share in a later turn when more may wait, else a wait until there is
     // more (nothing while the hub reads nothing from it).
     void ReadOn(const ConnectionPtr& c, bool more);
+    // In line for a read: the logged-in connections' line, or the new logins'.
+    void Enqueue(const ConnectionPtr& c);
     void ScheduleTurn();
+    // Reads the connections in line: the logged-in ones first, until the turn's bytes are spent, then
+    // a bounded share of new logins in the order they came; the others wait for the next turn.
     void Turn();
     // What the hub wrote in this turn goes out in one write per connection.
     void Flush();
@@ -145,13 +153,18 @@ private:
     bool m_pollArmed = false;
     asio::steady_timer m_tick;        // VIP time that runs out at a table
     asio::steady_timer m_acceptAgain; // at the limit of open files
+    asio::steady_timer m_hangUps;     // the paused connections' closes
+    bool m_hangUpsArmed = false;
+    std::unordered_set<int> m_paused;
+    static constexpr int kHangUpEveryMs = 500;
     bool m_accepting = false;
     bool m_atFileLimit = false;
     bool m_fileLimitLogged = false;
     int m_fileLimit = std::numeric_limits<int>::max();
     std::unordered_map<int, ConnectionPtr> m_connections;
     std::vector<int> m_written; // sessions the hub wrote to in this turn
-    std::vector<int> m_backlog; // sessions with input left for the next turn
+    std::deque<int> m_ready;    // logged-in sessions with input to read, in turn
+    std::deque<int> m_logins;   // sessions not logged in with input to read, in the order they came
     bool m_turnPosted = false;
     std::vector<char> m_readBuffer; // one turn's read of one connection
 };

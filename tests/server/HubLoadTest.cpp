@@ -263,5 +263,100 @@ TEST_F(HubLoadTest, OverlongLoginFieldsGetTheirRefusalAndTheConnectionStays) {
     }
 }
 
+// Reports have an allowance of their own: within it they leave the budget whole; beyond it they are
+// dropped and cost as any input, so that a flood of them is closed like any other over its budget.
+TEST_F(HubLoadTest, ReportsWithinTheirAllowanceCostNothingAndAFloodOfThemClosesOnlyTheFlooder) {
+    Remake(false);
+    std::string pings;
+    for (int i = 0; i < options.connectionBudget; ++i)
+        pings += "J|" + std::to_string(i) + "|";
+    const std::string last = "H|" + std::to_string(options.connectionBudget - 1) + "|";
+    // An honest client's reports, its burst and then a few a second, each second with a whole
+    // budget of pings: every ping is answered at once.
+    const int honest = Guest("10.11.0.1");
+    clock.Advance(1000); // the budget whole again after the login
+    std::string burst;
+    for (int i = 0; i < options.reportsPerSecond; ++i)
+        burst += "Y|refused $o3 " + std::to_string(i) + "|";
+    for (int second = 0; second < 12; ++second) {
+        Say(honest,
+            (second == 0 ? burst : "Y|refused|Y|refused|Y|refused|Y|refused|Y|refused|Y|3 more|") + pings);
+        EXPECT_NE(Take(honest).find(last), std::string::npos) << "second " << second;
+        clock.Advance(1000);
+        hub->Poll();
+    }
+    EXPECT_FALSE(Closed(honest));
+    // A flood of reports from one address: its budget runs out, and it is closed in the end; another
+    // address's player and the honest reporter go on.
+    const int flooder = Guest("10.11.0.2");
+    const int other = Guest("10.11.0.3");
+    std::string flood;
+    for (int i = 0; i < 2000; ++i)
+        flood += "Y|refused|";
+    Say(flooder, flood);
+    EXPECT_TRUE(transport.paused[flooder]) << "the reports beyond the allowance cost as input";
+    for (int s = 0; s * 1000 <= options.overBudgetMs + 2000 && !Closed(flooder); ++s) {
+        Say(flooder, flood);
+        Say(other, "J|1|");
+        Say(honest, "Y|refused|J|2|");
+        EXPECT_EQ(Take(other), "H|1|");
+        EXPECT_EQ(Take(honest), "H|2|");
+        clock.Advance(1000);
+        hub->Poll();
+    }
+    EXPECT_TRUE(Closed(flooder));
+    EXPECT_FALSE(Closed(other));
+    EXPECT_FALSE(Closed(honest));
+}
+
+// The table list costs what it sends: a long list uses the budget up in a few answers, a short one
+// costs its request.
+TEST_F(HubLoadTest, TheTableListIsChargedByTheSizeOfItsAnswer) {
+    Remake(false);
+    // 300 tables in the General Room of Test Game, one in its Players Room; hosts of many addresses.
+    for (int i = 0; i < 300; ++i) {
+        const int host = Guest("10.12." + std::to_string(i / 16) + "." + std::to_string(i % 16));
+        Say(host, "V|Test Game|General Room|B|Test Game|-|1|0|0|");
+        Take(host);
+    }
+    const int asker = Guest("10.12.100.1");
+    std::string asks;
+    for (int i = 0; i < 20; ++i)
+        asks += "V|Test Game|General Room|";
+    Say(asker, asks + "J|1|");
+    const std::string first = Take(asker);
+    const std::size_t listBytes = first.size() / std::max<std::size_t>(1, Count(first, "C|Guest1|"));
+    ASSERT_GT(listBytes, 15000u) << "about 70 bytes a row";
+    const std::size_t lists = Count(first, "C|Guest1|");
+    EXPECT_GE(lists, 1u);
+    EXPECT_LT(lists, 15u) << "twenty lists of " << listBytes << " bytes are more than a second's budget";
+    EXPECT_EQ(first.find("H|1|"), std::string::npos) << "the ping waits behind them";
+    std::string later;
+    for (int s = 0; s < 10 && later.find("H|1|") == std::string::npos; ++s) {
+        clock.Advance(1000);
+        hub->Poll();
+        later += Take(asker);
+    }
+    EXPECT_EQ(lists + Count(later, "C|Guest1|"), 20u) << "the rest come as the budget refills";
+    EXPECT_NE(later.find("H|1|"), std::string::npos);
+    // Every asker hears the same rows, and a change is in the next list.
+    const int other = Guest("10.12.100.2");
+    Say(other, "V|Test Game|General Room|");
+    const std::string rows = Take(other);
+    EXPECT_EQ(rows.size(), listBytes);
+    std::string lateName;
+    const int late = GuestIn(&lateName);
+    Say(late, "V|Test Game|General Room|B|Test Game|-|1|0|0|");
+    Say(other, "V|Test Game|General Room|");
+    EXPECT_NE(Take(other).find("C|" + lateName + "|"), std::string::npos) << "the new table is listed";
+    // A short list costs about its request: a second's budget holds dozens.
+    const int small = Guest("10.12.100.4");
+    std::string few;
+    for (int i = 0; i < options.connectionBudget / 6; ++i)
+        few += "V|Test Game|Players Room|";
+    Say(small, few + "J|2|");
+    EXPECT_NE(Take(small).find("H|2|"), std::string::npos);
+}
+
 } // namespace
 } // namespace mgserver

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -643,7 +644,8 @@ TEST_F(ServerTest, AReaderThatCannotKeepUpIsDropped) {
     slow->write(asks);
     while (slow->bytesToWrite() > 0 && slow->waitForBytesWritten(kWaitMs)) {
     }
-    ASSERT_TRUE(LogShows("dropped a client that does not read"));
+    ASSERT_TRUE(LogShows("dropped a client at " + Local(*slow) + " that does not read"))
+        << "named by its address";
     player.Say("J|9|");
     EXPECT_TRUE(player.Expect("H|9|"));
 }
@@ -752,6 +754,82 @@ TEST_F(ServerTest, GuessesAtAnAccountFromManyAddressesWaitForTheFailuresBeforeTh
     EXPECT_EQ(refused(), 3) << "only the free failures are checked at once";
 }
 
+// Guessers from new addresses who go while their checks wait take no more of the account's turns:
+// a right password from yet another address is told that the server is busy while it waits for the
+// delay of the guesses before it, then let in.
+TEST_F(ServerTest, ARightPasswordFromANewAddressIsAnsweredOnceTheGuessersHaveGone) {
+    Restart({"--free-account-failures", "1", "--account-checks", "1", "--first-delay-ms", "2000",
+             "--max-delay-ms", "2000", "--busy-notice-ms", "200"});
+    Peer owner{Connect(), {}};
+    owner.Say("I|-|-|me@mail.com|victim|pw1|m|482|English|Auto|0|windows|");
+    ASSERT_TRUE(owner.Expect("M|0|"));
+    std::vector<Peer> guessers;
+    for (int i = 2; i < 10; ++i) {
+        guessers.push_back(Peer{Connect(QByteArray("127.0.0." + QByteArray::number(i)).constData()), {}});
+        guessers.back().Say("A|victim|guess|482|English|m|0|");
+    }
+    // The free failure and the check after it are answered at once; each of the others waits 2 s.
+    int refused = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (refused < 2 && clock.elapsed() < kWaitMs) {
+        refused = 0;
+        for (Peer& g : guessers) {
+            g.socket->waitForReadyRead(5);
+            g.seen += g.socket->readAll();
+            refused += g.seen.contains("B|");
+        }
+    }
+    ASSERT_EQ(refused, 2);
+    for (Peer& g : guessers)
+        g.socket->abort();
+    Peer fresh{Connect("127.0.0.20"), {}};
+    fresh.Say("A|victim|pw1|482|English|m|0|");
+    EXPECT_TRUE(fresh.Expect("T|The server is busy, please wait.|")) << "a delayed login is told too";
+    EXPECT_TRUE(fresh.Expect("A|P|victim|"));
+    // The checks of those that had gone were not made (one may have been under way).
+    EXPECT_LE(Log().count("failed login from"), 3) << Log().toStdString();
+}
+
+// A turn of the loop reads the logged-in connections first and a bounded share of new logins: a
+// player's request that came after 300 logins is answered before most of them. The server is
+// stopped meanwhile, so that all of it waits at once, whatever the machine's speed.
+TEST_F(ServerTest, ALoggedInPlayerIsServedBeforeABurstOfLoginsThatCameFirst) {
+    Restart({"--logins-per-turn", "4", "--max-per-address", "1000", "--connects-per-second", "100000",
+             "--address-budget", "10000000"});
+    Peer player{Connect(), {}};
+    player.Say("N|482|English|m|0|");
+    ASSERT_TRUE(player.Expect("A|P|Guest1|"));
+    std::vector<Peer> logins;
+    for (int i = 0; i < 300; ++i) {
+        logins.push_back(Peer{Connect(), {}});
+        logins.back().Say("J|" + QByteArray::number(i) + "|");
+    }
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(logins[static_cast<std::size_t>(i)].Expect("H|" + QByteArray::number(i) + "|"));
+    const qint64 pid = server.processId();
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
+    for (Peer& l : logins)
+        l.Say("N|482|English|m|0|");
+    // Whether the 50th guest is logged in yet: his figures come only once he is.
+    player.Say("Z|Guest51|J|1|");
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGCONT), 0);
+    QElapsedTimer clock;
+    clock.start();
+    while (!player.seen.contains("H|1|") && clock.elapsed() < kWaitMs) {
+        player.socket->waitForReadyRead(50);
+        player.seen += player.socket->readAll();
+    }
+    ASSERT_TRUE(player.seen.contains("H|1|"));
+    EXPECT_FALSE(player.seen.contains("|Guest51|")) << "served behind the logins";
+    int in = 0;
+    for (Peer& l : logins)
+        in += l.Expect("A|P|Guest");
+    EXPECT_EQ(in, 300);
+    player.Say("Z|Guest51|J|2|");
+    EXPECT_TRUE(player.Expect("X|30|Guest51|"));
+}
+
 // Lines of one kind are bounded over all addresses too: churn from many addresses writes a few
 // lines and one count of the others.
 TEST_F(ServerTest, TheLogHoldsAFewLinesOfAKindFromAllAddressesAndCountsTheRest) {
@@ -779,6 +857,14 @@ TEST_F(ServerTest, ASecondLoginIsRefused) {
     ASSERT_TRUE(user.Expect("A|P|second|"));
     user.Say("N|482|English|m|0|J|2|");
     ASSERT_TRUE(user.Expect("B|H|2|"));
+    // Fields too long for a login are no reason to leave one unanswered.
+    for (const QByteArray& second : {"A|" + QByteArray(21, 'n') + "|pw1|482|English|m|0|",
+                                     "A|" + QByteArray(100, 'n') + "|pw1|482|English|m|0|",
+                                     "A|second|" + QByteArray(10000, 'p') + "|482|English|m|0|",
+                                     "N|482|" + QByteArray(100, 'e') + "|m|0|"}) {
+        user.Say(second + "J|4|");
+        EXPECT_TRUE(user.Expect("B|H|4|")) << second.left(30).constData();
+    }
     guest.Say("Z|Guest1|J|3|");
     ASSERT_TRUE(guest.Expect("X|30|Guest1|"));
 }
