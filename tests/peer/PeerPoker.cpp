@@ -60,9 +60,9 @@ public:
     // `persons`: the host deals once that many persons besides it have bought in. `hostile`: at
     // every phase it also sends what a cheat would: moves for every other seat, its own out of
     // turn, buy-ins, a false all-in, a return from no sit-out, an amount of no number.
-    // `clock`: Quick, a host whose turn time is 3 seconds and its clock's grace short
-    // (kPeerQuickGrace); Frozen, a person whose program holds every game message it sends from his
-    // first turn on, as a program that hangs with its connection open.
+    // `clock`: Quick, a host whose turn time and count of the pause after a hand are 3 seconds and
+    // its clock's grace short (kPeerQuickGrace); Frozen, a person whose program holds every game
+    // message it sends from his first turn on, as a program that hangs with its connection open.
     enum class Clock { Plain, Quick, Frozen };
     PeerPoker(int seats, bool late, bool omaha = false, int persons = 1, bool hostile = false,
               Clock clock = Clock::Plain)
@@ -171,6 +171,7 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
     if (m_Hostile) SendHostile(t, *g);
     if (m_Clock == Clock::Quick && g->m_TableCreator) {
         if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
+        g->m_HandPause = 3;
         g->m_SeatClock.SetGrace(kPeerQuickGrace);
     }
     const bool ownTurn =

@@ -243,6 +243,9 @@ public:
     // What the clock counts: 1 a bet, 2 a blind, 3 the word after a hand, 4 a sitting-out person at
     // a table left with one seat that plays.
     int m_CountedWait = 0;
+    // The pause after a hand in seconds, which each person's word that he is ready ends (the test
+    // peers' quick hosts shorten the host's count of it).
+    int m_HandPause = 10;
     // The person's seat the host waits for now (0: none) and what for (m_CountedWait's codes).
     int CountedSeat(int* wait = nullptr) const;
     // The host's time-out move for the seat on turn ("" where none is due): the move his own

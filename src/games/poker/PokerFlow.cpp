@@ -12,8 +12,6 @@
 namespace {
 using poker::IsBettingPhase;
 using table::U;
-// The pause after a hand, which each person's word that he is ready ends.
-constexpr int kHandPause = 10;
 } // namespace
 
 // ---- counts ------------------------------------------------------------------------------------
@@ -580,7 +578,7 @@ void CPoker::TurnClockTick() {
             m_SeatClock.Follow(0);
             m_CountedWait = wait;
         }
-        m_SeatClock.Configure(wait == 3 ? kHandPause : m_TurnLimit);
+        m_SeatClock.Configure(wait == 3 ? m_HandPause : m_TurnLimit);
         m_SeatClock.Follow(seat);
         m_SeatClock.Tick(*this);
     }
