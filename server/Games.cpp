@@ -355,6 +355,14 @@ void Poker(GameInfo& g) {
     RelayRule sitOut = Rule('h', "i", To::Others, {});
     sitOut.appendSender = true;
     r.push_back(sitOut);
+    // The host's time-out move for a person's seat whose time ran out at the host (a fold, a
+    // sit-out, a wait for the big blind): the seat, turned for every receiver, the code, and the
+    // street and highest bet of the turn it is for. It reaches everybody, that seat's person and
+    // the host itself included, at its place among the seat's own actions.
+    RelayRule timedOut = Rule('m', "m", To::Others, {2, 1, 1, kAmount}, true);
+    timedOut.seatFields = {0};
+    timedOut.echo = true;
+    r.push_back(timedOut);
     RelayRule dealer = Rule('i', "b", To::Others, {2}, true);
     dealer.seatFields = {0};
     r.push_back(dealer);
@@ -367,9 +375,10 @@ void Poker(GameInfo& g) {
     r.push_back(state);
     std::vector<int> deckLayout(52, 3);
     g.received = {
-        {'b', {2}},     {'c', {2, kAmount}}, {'d', deckLayout}, {'e', {kUser, 2}},  {'f', {1, 2, 2}},
-        {'g', {kUser}}, {'h', {1, kAmount, 2, 2}}, {'i', {2}},   {'j', {2}},        {'k', {1, kState}},
-        {'l', {2}},     {'p', {kUser}},      {'q', {1}},         {'u', {3}},        {'v', {kState}},
+        {'b', {2}},      {'c', {2, kAmount}},       {'d', deckLayout}, {'e', {kUser, 2}}, {'f', {1, 2, 2}},
+        {'g', {kUser}},  {'h', {1, kAmount, 2, 2}}, {'i', {2}},        {'j', {2}},        {'k', {1, kState}},
+        {'l', {2}},      {'m', {2, 1, 1, kAmount}}, {'p', {kUser}},    {'q', {1}},        {'u', {3}},
+        {'v', {kState}},
     };
     g.events.newWatcher = 'u';
     g.events.newHost = 'l';
@@ -418,6 +427,14 @@ void Svara(GameInfo& g) {
     RelayRule back = Rule('h', "i", To::Others, {});
     back.appendSender = true;
     r.push_back(back);
+    // The host's time-out move for a person's seat whose time ran out at the host (a sit-out at the
+    // ante, a declined blind, a fold): the seat, turned for every receiver, the code, and the phase
+    // and amount of the turn it is for. It reaches everybody, that seat's person and the host itself
+    // included, at its place among the seat's own actions.
+    RelayRule timedOut = Rule('m', "m", To::Others, {2, 1, 1, kAmount}, true);
+    timedOut.seatFields = {0};
+    timedOut.echo = true;
+    r.push_back(timedOut);
     // The dealer follows the decks of every hand, the first one too.
     RelayRule dealer = Rule('i', "b", To::Others, {2}, true);
     dealer.seatFields = {0};
@@ -430,9 +447,22 @@ void Svara(GameInfo& g) {
     state.dropFirst = true;
     r.push_back(state);
     g.received = {
-        {'b', {2}},    {'d', {96}},          {'e', {kUser, 2, kAmount}}, {'f', {1, 2}}, {'g', {kUser}},
-        {'h', {1, kAmount, 2}}, {'i', {2}}, {'j', {2}},   {'k', {1, kData}},  {'l', {2}},
-        {'p', {kUser}}, {'q', {1}},          {'s', {2, kUser}},          {'u', {3}},    {'v', {kData}},
+        {'b', {2}},
+        {'d', {96}},
+        {'e', {kUser, 2, kAmount}},
+        {'f', {1, 2}},
+        {'g', {kUser}},
+        {'h', {1, kAmount, 2}},
+        {'i', {2}},
+        {'j', {2}},
+        {'k', {1, kData}},
+        {'l', {2}},
+        {'m', {2, 1, 1, kAmount}},
+        {'p', {kUser}},
+        {'q', {1}},
+        {'s', {2, kUser}},
+        {'u', {3}},
+        {'v', {kData}},
     };
     g.events.newWatcher = 'u';
     g.events.newHost = 'l';

@@ -619,6 +619,149 @@ TEST_F(PokerWire, ASeatsMovesAreTakenAtItsTurnsAndOnlyAsOffered) {
     }
 }
 
+// Ann's bet turn on the turn (a bet of 4 to call) at every receiver, both persons' seats theirs.
+void AnnOnTurn(CPoker& g, Receiver at, int ann) {
+    MakeReceiver(g, at);
+    g.m_SeatIsHuman[2] = g.m_SeatIsHuman[4] = at == Receiver::Host;
+    for (int s = 1; s <= 4; ++s) {
+        g.m_HoldsCards[U(s)] = g.m_CanAct[U(s)] = true;
+        g.m_HasActed[U(s)] = false;
+        g.m_Bet[U(s)] = 0;
+    }
+    g.m_Phase = 6;
+    g.m_Bet[U(ann % 4 + 1)] = 4;
+    g.m_HighestBet = 4;
+    g.m_SeatOnTurn = ann;
+    g.m_OfferFold = 1;
+    g.m_ComputerMayAct = true;
+    g.m_Moving = g.m_ChipsMoving = g.m_ActionTaken = g.m_StreetComplete = false;
+    g.ClearMessages();
+}
+
+// The host's time-out fold for ann's seat and her own call may cross: every receiver (the host by
+// the echo, a player, a watcher and ann herself) takes whichever the server put first, at her
+// turn, and never the other: the call of a folded seat meets no turn, the stale fold meets her
+// next turn with a higher bet and is refused. Nobody sends the host's move on.
+TEST_F(PokerWire, TheHostsTimeOutFoldAndTheSeatsOwnMoveAreTakenInTheServersOrder) {
+    enum class At { Host, Player, Watcher, Ann };
+    for (const At at : {At::Host, At::Player, At::Watcher, At::Ann})
+        for (const bool foldFirst : {true, false}) {
+            const std::string what =
+                std::to_string(static_cast<int>(at)) + (foldFirst ? " fold first" : " call first");
+            Seat(*game, 4);
+            // Ann's own client is the player at table seat 2; elsewhere she sits at table seat 2 too,
+            // or, for the player at table seat 2, at 3 (his seat 2).
+            const Receiver r = at == At::Host      ? Receiver::Host
+                               : at == At::Watcher ? Receiver::Watcher
+                                                   : Receiver::Player;
+            const int annTable = at == At::Ann ? 2 : at == At::Player ? 3 : 2;
+            const int ann = at == At::Ann ? 1 : 2;
+            AnnOnTurn(*game, r, ann);
+            link.sent.clear();
+            const int to = at == At::Host ? 1 : r == Receiver::Watcher ? 1 : 2;
+            const auto relayed = [&](int from, const std::string& text) {
+                return serverrelay::Relayed("Poker", text, from, to, r == Receiver::Watcher, 1, false, 4);
+            };
+            const std::string fold = relayed(1, "$|m|" + std::to_string(annTable) + "|6|6|4.00|");
+            ASSERT_FALSE(fold.empty()) << what;
+            const std::string call = at == At::Ann ? std::string() : relayed(annTable, "$|g|4|4.00|1|");
+            if (at == At::Ann && !foldFirst) game->Call(1);
+            Feed(foldFirst ? fold + call : call + fold);
+            for (int step = 0; step < 3; ++step)
+                game->BiddingStep();
+            EXPECT_EQ(game->m_HoldsCards[U(ann)], !foldFirst) << what;
+            EXPECT_FLOAT_EQ(game->m_Bet[U(ann)], foldFirst ? 0.0f : 4.0f) << what;
+            EXPECT_TRUE(WithPrefix(link.sent, "$|f|6|" + std::to_string(ann) + "|").empty()) << what;
+            if (foldFirst) {
+                // Her call for a folded seat goes with the hand.
+                EXPECT_EQ(game->m_Queue.slot.size(), at == At::Ann ? 0u : 1u) << what;
+                continue;
+            }
+            // Her next turn, raised to 8: the stale fold is refused there.
+            game->m_HighestBet = 8;
+            game->m_SeatOnTurn = ann;
+            game->m_HasActed[U(ann)] = game->m_ActionTaken = game->m_ChipsMoving = false;
+            game->m_ComputerMayAct = true;
+            link.sent.clear();
+            game->BiddingStep();
+            EXPECT_TRUE(game->m_HoldsCards[U(ann)]) << what;
+            EXPECT_EQ(Reports(), 1u) << what;
+            EXPECT_FALSE(game->HasMessage()) << what;
+        }
+}
+
+// The host counts a person's bet turn and his word after the hand beyond their limits: a turn that
+// runs out sends his time-out fold, taken only when it comes back; the word after a hand changes
+// nothing but the count; the third time-out in a row takes the seat. Another person's turn and a
+// computer's are not counted.
+TEST_F(PokerWire, TheHostsClockFoldsASilentPersonAndTakesHisSeatAtTheThirdTimeOut) {
+    AnnOnTurn(*game, Receiver::Host, 2);
+    game->m_TurnLimit = 3;
+    game->m_SeatClock.SetGrace(1);
+    const auto tick = [&](int n) {
+        link.sent.clear();
+        for (int k = 0; k < n; ++k)
+            game->TurnClockTick();
+        return Games();
+    };
+    EXPECT_TRUE(tick(3).empty());
+    EXPECT_EQ(tick(1), std::vector<std::string>{"$|m|2|6|6|4.00|"});
+    EXPECT_TRUE(game->m_HoldsCards[2]) << "taken only in the server's order";
+    Feed(serverrelay::Relayed("Poker", "$|m|2|6|6|4.00|", 1, 1, false, 1, false, 4));
+    game->BiddingStep();
+    EXPECT_FALSE(game->m_HoldsCards[2]);
+    // The hand is over: his word that he is ready is waited for as long as the pause.
+    game->m_Phase = 50;
+    game->m_SeatDone[2] = false;
+    game->m_SeatDone[4] = true;
+    EXPECT_TRUE(tick(10).empty());
+    EXPECT_TRUE(tick(1).empty()) << "the second time-out changes nothing but the count";
+    EXPECT_EQ(game->m_SeatClock.Timeouts(2), 2);
+    EXPECT_EQ(tick(11), std::vector<std::string>{"$|x|ann|"});
+    // A computer's turn is nobody's to count; a person who acts by himself starts his count again.
+    AnnOnTurn(*game, Receiver::Host, 3);
+    EXPECT_TRUE(tick(20).empty());
+    AnnOnTurn(*game, Receiver::Host, 4);
+    tick(4);
+    EXPECT_EQ(game->m_SeatClock.Timeouts(4), 1);
+    Feed(serverrelay::Relayed("Poker", "$|g|4|4.00|1|", 4, 1, false, 1, false, 4));
+    game->BiddingStep();
+    EXPECT_EQ(game->m_SeatClock.Timeouts(4), 0);
+    // Two seats, his sat out: the host, left alone, waits for his return as long as a turn.
+    Seat(*game, 2);
+    MakeReceiver(*game, Receiver::Host);
+    game->m_Name[2] = "ann";
+    game->m_SeatIsHuman[2] = true;
+    game->m_SeatState[2] = 1;
+    game->m_Phase = 50;
+    game->m_SeatDone[2] = true;
+    EXPECT_TRUE(tick(3 * 4 - 1).empty());
+    EXPECT_EQ(tick(1), std::vector<std::string>{"$|x|ann|"});
+}
+
+// A person who had sat out left: the host's computer has his seat, waiting to come in, and the
+// host answers for it at the late big blinds. A watcher takes that answer too (he took only a
+// person's before, and stood at the blinds from then on).
+TEST_F(PokerWire, AWatcherTakesTheHostsAnswerForAComputerWaitingToComeIn) {
+    Seat(*game, 4);
+    MakeReceiver(*game, Receiver::Watcher);
+    game->m_Phase = 0;
+    game->m_HandReady = 1;
+    game->m_MessageSeen = true;
+    game->m_SmallBlindPosted = game->m_BigBlindPosted = true;
+    game->m_BlindsDone = false;
+    game->m_StepReady = true;
+    game->m_WaitingCount = 0;
+    game->m_SeatState[3] = 2;
+    game->ClearMessages();
+    Feed(serverrelay::Relayed("Poker", "$|f|2|3|", 1, 1, true, 1, false, 4));
+    for (int step = 0; step < 3; ++step)
+        game->GameFlowStep();
+    EXPECT_EQ(game->m_WaitingCount, 0);
+    EXPECT_FALSE(game->HasMessage());
+    EXPECT_EQ(Reports(), 0u);
+}
+
 // A buy-in is taken only by a person's seat left with nothing (just seated, or out of chips),
 // within the table's least and most; one that comes while the hand runs is decided at its end.
 TEST_F(PokerWire, EveryReceiverTakesABuyInOnlyWhereOneIsDue) {

@@ -534,6 +534,84 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
     EXPECT_EQ(game->GetQueuedText(), "604");
 }
 
+// The host's time-out fold for ann's seat and her own bet may cross: every receiver (the host by
+// the echo, a player, a watcher, and the person whose seat it is) takes whichever the server put
+// first, at her turn, and never the other: the stale fold meets her next turn with more to match
+// and is refused there. Nobody sends the host's move on.
+TEST_F(SvaraWire, TheHostsTimeOutFoldAndTheSeatsOwnBetAreTakenInTheServersOrder) {
+    enum class Who { Host, Player, Watcher, Own };
+    for (const Who who : {Who::Host, Who::Player, Who::Watcher, Who::Own})
+        for (const bool foldFirst : {true, false}) {
+            const std::string what =
+                std::to_string(static_cast<int>(who)) + (foldFirst ? " fold first" : " bet first");
+            Seat(*game, 4);
+            game->m_TableCreator = who == Who::Host;
+            game->m_Watching = who == Who::Watcher;
+            game->m_seated = who != Who::Watcher;
+            game->m_chipsMoving = false;
+            game->ClearMessages();
+            // The person on turn: ann at table seat 2 (the player at table seat 2 sees her, at table
+            // seat 3, at his 2), or the receiver himself at table seat 2.
+            const int seat = who == Who::Own ? 1 : 2;
+            const int table = who == Who::Player ? 3 : 2;
+            const int to = who == Who::Host || who == Who::Watcher ? 1 : 2;
+            game->m_SeatOnTurn = seat;
+            const auto relayed = [&](int from, const std::string& text) {
+                return serverrelay::Relayed("Svara", text, from, to, who == Who::Watcher, 1, false, 4);
+            };
+            const std::string fold = relayed(1, "$|m|" + std::to_string(table) + "|6|2|0.00|");
+            ASSERT_FALSE(fold.empty()) << what;
+            const std::string bet = who == Who::Own ? std::string() : relayed(table, "$|g|3|2.00|1");
+            link.sent.clear();
+            if (who == Who::Own && !foldFirst) game->Bet(1, 2.0f);
+            Feed(foldFirst ? fold + bet : bet + fold);
+            EXPECT_EQ(game->m_inHand[U(seat)], !foldFirst) << what;
+            EXPECT_FLOAT_EQ(game->m_bet[U(seat)], foldFirst ? 0.0f : 2.0f) << what;
+            EXPECT_TRUE(WithPrefix(link.sent, "$|f|6|").empty()) << what;
+            EXPECT_EQ(Reports(), 0u) << what;
+            if (foldFirst) continue;
+            // Her next turn, with 4 to match: the stale fold is refused there.
+            game->m_toCall = 4;
+            game->m_SeatOnTurn = seat;
+            game->m_chipsMoving = game->m_Moving = false;
+            link.sent.clear();
+            game->BiddingStep();
+            EXPECT_TRUE(game->m_inHand[U(seat)]) << what;
+            EXPECT_EQ(Reports(), 1u) << what;
+            EXPECT_EQ(game->GetQueuedText(), "") << what;
+        }
+}
+
+// The host counts a person's turn and his word after the hand beyond the turn's limit: a turn
+// that runs out sends his time-out fold, taken only when it comes back; the word after the hand
+// changes nothing but the count; the third time-out in a row takes the seat.
+TEST_F(SvaraWire, TheHostsClockFoldsASilentPersonAndTakesHisSeatAtTheThirdTimeOut) {
+    game->m_TableCreator = true;
+    game->m_chipsMoving = false;
+    game->m_TurnLimit = 3;
+    game->m_SeatClock.SetGrace(1);
+    const auto tick = [&](int n) {
+        link.sent.clear();
+        for (int k = 0; k < n; ++k)
+            game->TurnClockTick();
+        return Games();
+    };
+    EXPECT_TRUE(tick(3).empty());
+    EXPECT_EQ(tick(1), std::vector<std::string>{"$|m|2|6|2|0.00|"});
+    EXPECT_TRUE(game->m_inHand[2]) << "taken only in the server's order";
+    Feed(serverrelay::Relayed("Svara", "$|m|2|6|2|0.00|", 1, 1, false, 1, false, 4));
+    EXPECT_FALSE(game->m_inHand[2]);
+    // The hand is over and ann's word that she settled it does not come.
+    game->m_phase = 6;
+    game->m_handOver = true;
+    game->m_SeatActive[2] = game->m_SeatActive[4] = 1;
+    game->m_SeatDone[2] = false;
+    game->m_SeatDone[4] = true;
+    EXPECT_TRUE(tick(4).empty()) << "the second time-out changes nothing but the count";
+    EXPECT_EQ(game->m_SeatClock.Timeouts(2), 2);
+    EXPECT_EQ(tick(4), std::vector<std::string>{"$|x|ann|"});
+}
+
 // Whatever order the seats' actions come in, every receiver ends with the same table.
 TEST_F(SvaraWire, TheSeatsActionsInAnyOrderGiveOneTable) {
     for (const bool watching : {false, true}) {

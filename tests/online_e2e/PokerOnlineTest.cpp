@@ -216,6 +216,38 @@ TEST_F(PokerRoad, ACheatMovesNoOtherSeatAndMakesNoChips) {
             EXPECT_TRUE(PokerReported(*p, report)) << p->name << ": " << report;
 }
 
+// A person whose program freezes at his first turn, its connection open: the host's clock plays
+// his time-out move through the server's order, counts his silence after the hand, and at the third
+// time-out takes his seat; its computer plays on and the watcher agrees on every hand.
+TEST_F(PokerRoad, AFrozenPersonRunsOutOnTheHostsClockAndTheComputerTakesTheSeat) {
+    stepMs = 90000;
+    peerMs = 120000;
+    // The hand he froze in, and one the computer played for his seat.
+    constexpr int kFrozenHands = 2;
+    const std::string play = "play-poker " + std::to_string(kFrozenHands);
+    Peer& host =
+        Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker-quick\ncreate PT\n" +
+                          play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create PT"));
+    Peer& eye = Start("eye", "guest\nuse-poker-quick\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-poker-frozen\n"
+                                   "join hoster\nplay-poker 1 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_FALSE(joiner.Lines("# frozen at his first turn").empty()) << joiner.out.constData();
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kFrozenHands)) << host.out.constData();
+    EXPECT_EQ(Stacks(eye.Records()), Stacks(seen));
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
+        << logged.constData();
+    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out")) << logged.constData();
+}
+
 // The rows of `part` (without their "record K") stand in a row in `all`.
 bool PokerRunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
     const auto body = [](const std::string& r) { return r.substr(r.find(' ', 7) + 1); };

@@ -107,6 +107,39 @@ TEST_F(SvaraRoad, HostTwoPeopleAndAWatcherPlayHandsAndAgreeOnEveryOne) {
     }
 }
 
+// A person whose program freezes at his first turn, its connection open: the host's clock plays
+// his time-out move through the server's order, counts his silence after the hand, and at the third
+// time-out takes his seat; its computer plays on and the watcher agrees on every hand.
+TEST_F(SvaraRoad, AFrozenPersonRunsOutOnTheHostsClockAndTheComputerTakesTheSeat) {
+    stepMs = 90000;
+    peerMs = 120000;
+    // The hand he froze in, and one after his seat was taken.
+    constexpr int kHands = 2;
+    const std::string play = "play-svara " + std::to_string(kHands);
+    Peer& host =
+        Start("host", "use-svara-quick\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
+                      "expect-seat 2 joiner\n" +
+                          play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create CSV"));
+    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
+    Peer& joiner = Start("joiner", "use-svara-frozen\nregister joiner pw2 join@mail.com\nlogin joiner pw2\n"
+                                   "join hoster\nplay-svara 1 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_FALSE(joiner.Lines("# frozen at his first turn").empty()) << joiner.out.constData();
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
+    EXPECT_EQ(eye.Records(), seen);
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
+        << logged.constData();
+    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out")) << logged.constData();
+}
+
 TEST_F(SvaraRoad, AHostileSeatedPlayerMovesNoOtherSeatAndNoMoveOutOfTurnOrTwice) {
     stepMs = 60000;
     peerMs = 120000;

@@ -60,8 +60,14 @@ public:
     // `persons`: the host deals once that many persons besides it have bought in. `hostile`: at
     // every phase it also sends what a cheat would: moves for every other seat, its own out of
     // turn, buy-ins, a false all-in, a return from no sit-out, an amount of no number.
-    PeerPoker(int seats, bool late, bool omaha = false, int persons = 1, bool hostile = false)
-        : m_Seats(seats), m_Late(late), m_Omaha(omaha), m_Persons(persons), m_Hostile(hostile) {}
+    // `clock`: Quick, a host whose turn time and count of the pause after a hand are 3 seconds and
+    // its clock's grace short (kPeerQuickGrace); Frozen, a person whose program holds every game
+    // message it sends from his first turn on, as a program that hangs with its connection open.
+    enum class Clock { Plain, Quick, Frozen };
+    PeerPoker(int seats, bool late, bool omaha = false, int persons = 1, bool hostile = false,
+              Clock clock = Clock::Plain)
+        : m_Seats(seats), m_Late(late), m_Omaha(omaha), m_Persons(persons), m_Hostile(hostile),
+          m_Clock(clock) {}
     std::string LobbyTitle() const override { return m_Omaha ? "Poker Omaha Hi" : "Poker Texas Hold em"; }
     std::string GameId() const override { return m_Omaha ? "PokerOmaha" : "Poker"; }
     std::string CreateCode() const override { return m_Omaha ? "PO" : "PT"; }
@@ -94,6 +100,8 @@ private:
     bool m_Omaha = false;
     int m_Persons = 1;
     bool m_Hostile = false;
+    Clock m_Clock = Clock::Plain;
+    PeerHeldLink m_Hold;
     int m_HostilePhase = -99;
     int m_Bursts = 0;
     std::shared_ptr<PokerSeen> m_Seen;
@@ -161,6 +169,21 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
         return Result::Wait;
     }
     if (m_Hostile) SendHostile(t, *g);
+    if (m_Clock == Clock::Quick && g->m_TableCreator) {
+        if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
+        g->m_HandPause = 3;
+        g->m_SeatClock.SetGrace(kPeerQuickGrace);
+    }
+    const bool ownTurn =
+        g->m_SeatOnTurn == 1 && !g->m_HasActed[1] &&
+        (g->m_OfferSmallBlind == 1 || g->m_OfferBigBlind == 1 || g->m_OfferEnterBigBlind == 1 ||
+         (g->m_Phase >= 2 && g->m_Phase <= 8 && g->m_Phase % 2 == 0 && !g->m_ActionTaken));
+    if (m_Clock == Clock::Frozen && ownTurn && !g->m_TableCreator && !m_Hold.Holding()) {
+        // Nothing of his reaches the server any more: the host's clock has to move his seat.
+        if (!m_Hold.Hold(t.View(), "$|")) return why = "no connection to hold", Result::Fail;
+        t.Report("# frozen at his first turn, phase " + std::to_string(g->m_Phase));
+        return Result::Done;
+    }
     if (g->m_Moving || g->m_ChipsMoving) return Result::Wait;
     // The buy-in of a busted seat waits a moment after the hand, as a person reads how it
     // ended: the others' tables end the hand too before the chips come.
@@ -209,6 +232,13 @@ const PeerGameRegistration kPokerTwo{
     {"poker6two", "poker", [] { return std::make_unique<PeerPoker>(6, false, false, 2); }}};
 const PeerGameRegistration kPokerCheat{
     {"poker6cheat", "poker", [] { return std::make_unique<PeerPoker>(6, false, false, 2, true); }}};
+// The host's clock: a quick host, and a person who freezes at his first turn.
+const PeerGameRegistration kPokerQuick{
+    {"poker-quick", "poker",
+     [] { return std::make_unique<PeerPoker>(2, false, false, 1, false, PeerPoker::Clock::Quick); }}};
+const PeerGameRegistration kPokerFrozen{
+    {"poker-frozen", "poker",
+     [] { return std::make_unique<PeerPoker>(2, false, false, 1, false, PeerPoker::Clock::Frozen); }}};
 const PeerGameRegistration kPokerLate{
     {"poker6late", "poker", [] { return std::make_unique<PeerPoker>(6, true); }}};
 

@@ -63,8 +63,12 @@ class PeerSvara : public PeerGame {
 public:
     // `seats`: the tables it opens; `late`: it asks for its seat only once the table plays;
     // `hostile`: seated, it also sends at every turn what a hostile client might (Provoke).
-    PeerSvara(int seats, bool late, bool hostile = false)
-        : m_Seats(seats), m_Late(late), m_Hostile(hostile) {}
+    // `clock`: Quick, a host whose turn time is 3 seconds and its clock's grace short
+    // (kPeerQuickGrace); Frozen, a person whose program holds every game message it sends from his
+    // first turn on, as a program that hangs with its connection open.
+    enum class Clock { Plain, Quick, Frozen };
+    PeerSvara(int seats, bool late, bool hostile = false, Clock clock = Clock::Plain)
+        : m_Seats(seats), m_Late(late), m_Hostile(hostile), m_Clock(clock) {}
     std::string LobbyTitle() const override { return "Svara"; }
     std::string GameId() const override { return "Svara"; }
     std::string CreateCode() const override { return "CSV"; }
@@ -104,6 +108,8 @@ private:
     int m_Seats = 4;
     bool m_Late = false;
     bool m_Hostile = false;
+    Clock m_Clock = Clock::Plain;
+    PeerHeldLink m_Hold;
     std::string m_Provoked; // the turn the last salvo went out at
     int m_Sent = 0;
     std::shared_ptr<SvaraSeen> m_Seen;
@@ -180,7 +186,17 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
         return Result::Wait;
     }
     if (m_Hostile) Provoke(t, *g);
+    if (m_Clock == Clock::Quick && g->m_TableCreator) {
+        if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
+        g->m_SeatClock.SetGrace(kPeerQuickGrace);
+    }
     if (g->m_Moving || g->m_chipsMoving || g->m_dealing || g->m_SeatOnTurn != 1) return Result::Wait;
+    if (m_Clock == Clock::Frozen && !g->m_TableCreator && g->m_phase >= 0 && g->m_phase <= 2) {
+        // Nothing of his reaches the server any more: the host's clock has to move his seat.
+        if (!m_Hold.Hold(t.View(), "$|")) return why = "no connection to hold", Result::Fail;
+        t.Report("# frozen at his first turn, phase " + std::to_string(g->m_phase));
+        return Result::Done;
+    }
     // A hostile client sends each move twice: the second waits for the seat's next turn and is
     // taken or dropped there alike at every other client (its own table may show another move).
     std::string again;
@@ -206,6 +222,13 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
 const PeerGameRegistration kSvara{{"svara", "svara", [] { return std::make_unique<PeerSvara>(4, false); }}};
 const PeerGameRegistration kSvaraLate{
     {"svaralate", "svara", [] { return std::make_unique<PeerSvara>(4, true); }}};
+// The host's clock at two seats: a quick host, and a person who freezes at his first turn.
+const PeerGameRegistration kSvaraQuick{
+    {"svara-quick", "svara",
+     [] { return std::make_unique<PeerSvara>(2, false, false, PeerSvara::Clock::Quick); }}};
+const PeerGameRegistration kSvaraFrozen{
+    {"svara-frozen", "svara",
+     [] { return std::make_unique<PeerSvara>(2, false, false, PeerSvara::Clock::Frozen); }}};
 const PeerGameRegistration kSvaraHostile{
     {"svarahostile", "svara", [] { return std::make_unique<PeerSvara>(4, false, true); }}};
 

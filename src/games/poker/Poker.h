@@ -47,6 +47,7 @@
 #include "games/poker/PokerComputer.h"
 #include "games/poker/PokerEval.h"
 #include "games/table/ChipTable.h"
+#include "games/table/SeatClock.h"
 #include "games/table/TableKit.h"
 #include "view/GameEntry.h"
 
@@ -78,7 +79,8 @@ class CPoker : public CGameEntry,
                public CGameHost::HoverAreas,
                public table::MessageGame,
                public table::TableStateGame,
-               public table::WaitingSeats {
+               public table::WaitingSeats,
+               public table::SeatClockGame {
 public:
     // gameId: "Poker" or "PokerOmaha".
     explicit CPoker(std::string gameId = "Poker");
@@ -235,6 +237,29 @@ public:
     void PlayStep() override;
     void GatherStep() override;
     void TurnClockTick() override;
+    // The host's clock of a person's seat: his bet turn, his blind, his word after a hand, his
+    // return where the table waits for it.
+    table::SeatClock m_SeatClock;
+    // What the clock counts: 1 a bet, 2 a blind, 3 the word after a hand, 4 a sitting-out person at
+    // a table left with one seat that plays.
+    int m_CountedWait = 0;
+    // The pause after a hand in seconds, which each person's word that he is ready ends (the test
+    // peers' quick hosts shorten the host's count of it).
+    int m_HandPause = 10;
+    // The person's seat the host waits for now (0: none) and what for (m_CountedWait's codes).
+    int CountedSeat(int* wait = nullptr) const;
+    // The host's time-out move for the seat on turn ("" where none is due): the move his own
+    // program makes at its time-out, with the turn it is for (the street and its highest bet).
+    std::string TimeOutMoveText(int seat) const;
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // A time-out move queued for seat 1 of this client's own: taken at his turn it was made for.
+    void TakeOwnTimeOut();
+    // A queued time-out move fits the turn on this table: the one the host counted.
+    bool TimeOutFits(char code, int phase, float highest) const;
+    // Plays a time-out move taken from the queue (nothing of it is sent: it came from the host).
+    void PlayTimeOut(int seat, char code);
+    bool m_PlayingTimeOut = false;
     void BlindStage();
     void SmallBlindStep();
     void BigBlindStep();
@@ -490,7 +515,13 @@ public:
         int sender = 0;
         bool hasAmount = false;
         float amount = 0;
+        // The host's time-out move: the street it is for ("sender"), its highest bet ("amount").
+        bool timedOut = false;
+        int phase = 0;
     };
+    // A time-out move as the queue holds it: "t", the code, the seat and the street in two digits
+    // each, the highest bet.
+    static std::string QueuedTimeOut(char code, int seat, int phase, const std::string& highest);
     // The queued text read back; false for a text table::QueuedAction did not write.
     static bool ReadQueuedAction(const std::string& text, ParsedAction& out);
     static bool IsPokerCard(int code) { return code / 100 >= 1 && code / 100 <= 4 && code % 100 >= 2 && code % 100 <= 14; }
@@ -559,6 +590,7 @@ public:
     void OnDeck(table::FieldReader& in);
     void OnSeatTakenLetter(table::FieldReader& in);
     void OnAction(table::FieldReader& in, bool withAmount);
+    void OnTimeOutMove(table::FieldReader& in);
     void OnPersonLeft(table::FieldReader& in);
     void OnSitOut(table::FieldReader& in);
     void OnConfirmed(table::FieldReader& in);

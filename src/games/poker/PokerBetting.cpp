@@ -13,7 +13,8 @@ std::string Seat(int seat) {
 } // namespace
 
 bool CPoker::SendsFor(int seat) const {
-    if (!m_Online) return false;
+    // The host's time-out move came through the server: nobody sends it on.
+    if (!m_Online || m_PlayingTimeOut) return false;
     if (m_TableCreator) return seat == 1 || !m_SeatIsHuman[U(seat)];
     return seat == 1 && !m_Watching;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Log.h"
 #include "platform/Shell.h"
 
 namespace {
@@ -103,11 +104,21 @@ bool CPoker::TakeQueuedBlind(const std::string& codes) {
     ParsedAction a;
     ReadQueuedAction(m_Queue.slot[U(at)], a);
     const char code = a.action;
+    if (a.timedOut) {
+        if (codes.find(code) == std::string::npos || !TimeOutFits(code, a.phase, a.amount)) {
+            RefuseQueuedAction(at, "a time-out for a turn that is over");
+            return false;
+        }
+        m_Queue.slot.erase(m_Queue.slot.begin() + at);
+        PlayTimeOut(seat, code);
+        return true;
+    }
     if (codes.find(code) == std::string::npos || a.hasAmount) {
         RefuseQueuedAction(at, "not offered at the blinds");
         return false;
     }
     m_Queue.slot.erase(m_Queue.slot.begin() + at);
+    if (m_TableCreator && m_SeatIsHuman[U(seat)]) m_SeatClock.PersonActed(seat);
     m_StepReady = false;
     switch (code) {
     case '0':
@@ -177,8 +188,9 @@ void CPoker::BlindStage() {
     // 6. The answers of remote waiting seats.
     if (m_Online && m_WaitingCount > 0)
         for (int s = m_TableCreator ? 2 : 1; s <= m_PlayerCount; ++s) {
-            const bool remote =
-                m_TableCreator ? m_SeatIsHuman[U(s)] : (m_SeatKind[U(s)] == 3 || (s == 1 && m_Watching));
+            // Away from the host every seat but the own is answered there: a computer's too, which
+            // waits where a person who had sat out left it to the host's computer.
+            const bool remote = m_TableCreator ? m_SeatIsHuman[U(s)] : (s != 1 || m_Watching);
             if (!remote || m_SeatState[U(s)] != 2) continue;
             TakeQueuedBlind("123");
             return;
@@ -409,7 +421,8 @@ void CPoker::ReplayQueuedAction() {
         const int waiter = m_WaitingCount > 0 ? m_WaitingSeats[0] : 0;
         const int w = waiter > 0 ? QueuedActionFor(waiter) : -1;
         ParsedAction a;
-        if (w >= 0 && ReadQueuedAction(m_Queue.slot[U(w)], a) && a.action == '2' && !a.hasAmount) {
+        if (w >= 0 && ReadQueuedAction(m_Queue.slot[U(w)], a) && a.action == '2' && !a.hasAmount &&
+            !a.timedOut) {
             m_Queue.slot.erase(m_Queue.slot.begin() + w);
             m_StepReady = false;
             WaitForBigBlind(waiter);
@@ -418,6 +431,15 @@ void CPoker::ReplayQueuedAction() {
     }
     ParsedAction a;
     ReadQueuedAction(m_Queue.slot[U(at)], a);
+    if (a.timedOut) {
+        if (!TimeOutFits(a.action, a.phase, a.amount)) {
+            RefuseQueuedAction(at, "a time-out for a turn that is over");
+            return;
+        }
+        m_Queue.slot.erase(m_Queue.slot.begin() + at);
+        PlayTimeOut(seat, a.action);
+        return;
+    }
     const char code = a.action;
     const float value = poker::Cents(a.amount);
     const std::size_t u = U(seat);
@@ -461,10 +483,13 @@ void CPoker::ReplayQueuedAction() {
         Raise(seat, value);
     }
     m_ComputerMayAct = false;
+    // The seat's person acted by himself: the host's count of his time-outs starts again.
+    if (m_TableCreator && m_SeatIsHuman[u]) m_SeatClock.PersonActed(seat);
 }
 
 void CPoker::BiddingStep() {
     if (m_Moving || (!m_Local && !m_Online)) return;
+    TakeOwnTimeOut();
     // 1. The turn passes once the action's chips have landed.
     // (The showdown passes its turns itself.)
     if (m_ActionTaken && !m_ChipsMoving && m_Phase < 9) AdvanceTurn();
@@ -545,6 +570,18 @@ void CPoker::ResetTurnClock() {
 }
 
 void CPoker::TurnClockTick() {
+    if (m_Online && m_TableCreator && !m_Watching) {
+        // The host counts a person's turn too, beyond its limit; a new kind of wait counts afresh.
+        int wait = 0;
+        const int seat = CountedSeat(&wait);
+        if (wait != m_CountedWait) {
+            m_SeatClock.Follow(0);
+            m_CountedWait = wait;
+        }
+        m_SeatClock.Configure(wait == 3 ? m_HandPause : m_TurnLimit);
+        m_SeatClock.Follow(seat);
+        m_SeatClock.Tick(*this);
+    }
     if (m_Watching || m_Moving) return;
     if (m_Phase < 50 && (m_Local || (m_TableCreator && CountHumanSeats() == 0))) return;
     if (m_TurnCountdown > 0) --m_TurnCountdown;
@@ -576,6 +613,124 @@ void CPoker::TurnClockTick() {
         }
     }
     InvalidateRect(CRect(c.x - 24, c.y - 11, c.x + 32, c.y + 25), true);
+}
+
+// ---- the host's clock of a person's seat ------------------------------------------------------------
+
+int CPoker::CountedSeat(int* wait) const {
+    if (wait) *wait = 0;
+    if (!m_Online || !m_TableCreator || m_Watching) return 0;
+    const int n = m_PlayerCount;
+    // A table left with one seat that plays waits for a sitting-out person to come back.
+    const auto sittingOut = [&]() {
+        for (int s = 2; s <= n; ++s)
+            if (m_SeatIsHuman[U(s)] && m_SeatState[U(s)] == 1) {
+                if (wait) *wait = 4;
+                return s;
+            }
+        return 0;
+    };
+    if (m_Phase == 50) {
+        // The next hand waits for every person's word that he is ready: a silent one is counted too.
+        for (int s = 2; s <= n; ++s)
+            if (m_SeatIsHuman[U(s)] && !m_SeatDone[U(s)]) {
+                if (wait) *wait = 3;
+                return s;
+            }
+        return CountSeatsInGame() > 1 ? 0 : sittingOut();
+    }
+    if (m_Phase == 0 && m_HandReady == 1 && !m_SmallBlindPosted && CountPlayingSeats() < 2)
+        return sittingOut();
+    const int seat = m_SeatOnTurn;
+    if (seat < 2 || seat > n || !m_SeatIsHuman[U(seat)] || m_HasActed[U(seat)]) return 0;
+    if (m_Phase == 0) {
+        const bool waiting = m_WaitingCount > 0 && m_WaitingSeats[0] == seat;
+        if (m_HandReady != 1 || m_Dealing || (m_SmallBlindPosted && m_BigBlindPosted && !waiting)) return 0;
+        if (wait) *wait = 2;
+        return seat;
+    }
+    if (!IsBettingPhase(m_Phase) || m_Dealing || m_StreetComplete || m_ActionTaken || !m_CanAct[U(seat)] ||
+        !m_HoldsCards[U(seat)])
+        return 0;
+    if (wait) *wait = 1;
+    return seat;
+}
+
+std::string CPoker::TimeOutMoveText(int seat) const {
+    int wait = 0;
+    if (seat != CountedSeat(&wait) || (wait != 1 && wait != 2)) return {};
+    // What his own program does at its time-out: it folds a bet turn, sits out a blind and waits
+    // for the big blind where it was waiting to come in.
+    char code = '6';
+    if (wait == 2)
+        code = m_WaitingCount > 0 && m_WaitingSeats[0] == seat && m_SeatState[U(seat)] == 2 ? '2' : '3';
+    return "$|m|" + std::to_string(seat) + "|" + code + "|" + std::to_string(m_Phase) + "|" +
+           table::Money(m_HighestBet);
+}
+
+void CPoker::TimeOutSeat(int seat, int count) {
+    int wait = 0;
+    if (seat != CountedSeat(&wait)) return;
+    if (wait == 3 || wait == 4) {
+        platform::Log("poker", "seat " + std::to_string(seat) +
+                                   (wait == 3 ? " said nothing after the hand (" : " did not come back (") +
+                                   std::to_string(count) + ")");
+        return;
+    }
+    const std::string text = TimeOutMoveText(seat);
+    if (text.empty()) return;
+    platform::Log("poker", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
+                               "): the host plays for it");
+    // Taken here too only when the server's order brings it back: the seat's own move may come first.
+    SendGame(text);
+}
+
+void CPoker::RemoveSeat(int seat) {
+    if (seat != CountedSeat()) return;
+    // The server takes him off the table; its word that he left reaches everybody in one order, and
+    // the host's computer plays the seat on from there.
+    platform::Log("poker", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
+    SendGame(table::RemoveSeatText(m_Name[U(seat)]));
+}
+
+bool CPoker::TimeOutFits(char code, int phase, float highest) const {
+    // The turn it was made for: the street, and the bet every seat must match, which only grows
+    // from one turn of a seat to its next in a street.
+    if (phase != m_Phase || std::fabs(poker::Cents(highest) - m_HighestBet) > 0.005f) return false;
+    return IsBettingPhase(phase) ? code == '6' : phase == 0 && (code == '2' || code == '3');
+}
+
+void CPoker::PlayTimeOut(int seat, char code) {
+    Log(std::to_string(seat) + " timed out");
+    m_PlayingTimeOut = true;
+    if (code == '6') {
+        Fold(seat);
+    } else {
+        m_StepReady = false;
+        code == '2' ? WaitForBigBlind(seat) : SitOut(seat);
+    }
+    m_PlayingTimeOut = false;
+    m_ComputerMayAct = false;
+    if (m_TableCreator) m_SeatClock.Restart();
+}
+
+void CPoker::TakeOwnTimeOut() {
+    if (!m_Online || m_TableCreator || m_Watching || m_SeatOnTurn != 1 || m_HasActed[1]) return;
+    const int at = QueuedActionFor(1);
+    ParsedAction a;
+    if (at < 0 || !ReadQueuedAction(m_Queue.slot[U(at)], a) || !a.timedOut) return;
+    // Judged at his own turn on his table, as every other table judges it at that seat's turn.
+    const bool blind =
+        m_Phase == 0 && (m_OfferSmallBlind == 1 || m_OfferBigBlind == 1 || m_OfferEnterBigBlind == 1);
+    const bool bet = IsBettingPhase(m_Phase) && !m_Moving && !m_ChipsMoving && !m_ActionTaken &&
+                     !m_StreetComplete && m_OfferFold == 1 && m_CanAct[1] && m_HoldsCards[1];
+    if (!blind && !bet) return;
+    if (!TimeOutFits(a.action, a.phase, a.amount)) {
+        RefuseQueuedAction(at, "a time-out for a turn that is over");
+        return;
+    }
+    m_Queue.slot.erase(m_Queue.slot.begin() + at);
+    PlayTimeOut(1, a.action);
 }
 
 // ---- the end of a hand and of a game ----------------------------------------------------------

@@ -36,7 +36,7 @@ constexpr table::Letter kLetters[] = {
     {'j', 1, table::Receiver::Host, "end of hand"},
     {'k', 2, table::Receiver::NotHost, "table state"},
     {'l', 1},
-    {'m', 0},
+    {'m', 4}, // the host's time-out move for a person's seat
     {'n', 0},
     {'o', 0},
     {'p', 1},
@@ -59,7 +59,25 @@ using table::ParseAmount;
 
 // ---- small readers ------------------------------------------------------------------------------
 
+std::string CPoker::QueuedTimeOut(char code, int seat, int phase, const std::string& highest) {
+    const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return "t" + std::string(1, code) + two(seat) + two(phase) + highest;
+}
+
 bool CPoker::ReadQueuedAction(const std::string& text, ParsedAction& out) {
+    if (text.size() > 6 && text[0] == 't') {
+        const auto seat = table::WholeNumber(text.substr(2, 2), 0, 10);
+        const auto phase = table::WholeNumber(text.substr(4, 2), 0, 8);
+        const auto highest = ParseAmount(text.substr(6));
+        if (!seat || !phase || !highest) return false;
+        out = ParsedAction{};
+        out.action = text[1];
+        out.seat = *seat;
+        out.timedOut = true;
+        out.phase = *phase;
+        out.amount = *highest;
+        return true;
+    }
     if (text.size() < 5) return false;
     const auto seat = table::WholeNumber(text.substr(1, 2), 0, 10);
     const auto sender = table::WholeNumber(text.substr(3, 2), 0, 10);
@@ -169,6 +187,9 @@ void CPoker::OnLetter(char l, table::FieldReader& in) {
         break;
     case 'l':
         OnHostFlag(in);
+        break;
+    case 'm':
+        OnTimeOutMove(in);
         break;
     case 'p':
         OnJoinRequest(in);
@@ -375,6 +396,39 @@ void CPoker::OnAction(table::FieldReader& in, bool withAmount) {
     RestartCountdown();
 }
 
+void CPoker::OnTimeOutMove(table::FieldReader& in) {
+    // The host's move for a person's seat whose time ran out at the host: everybody, the host and
+    // that person too, takes it at that seat's turn where it stands among the seat's own actions,
+    // and only for the turn it was made for (its street and highest bet): a move of his own that
+    // came first in the server's order leaves it nothing to do.
+    const bool onlyHears = m_Newcomer && m_Phase == -2;
+    const auto seat = ReadSeat(in, true);
+    const std::string code = in.Text();
+    const auto phase = in.Number(0, 8, "street");
+    const std::string highestField = in.Text();
+    if (!seat || !phase) return;
+    if (code.size() != 1 || std::string("236").find(code[0]) == std::string::npos) {
+        in.Report("time-out move out of range: " + table::Quoted(code));
+        return;
+    }
+    if (!ParseAmount(highestField)) {
+        in.Report("amount out of range: " + table::Quoted(highestField));
+        return;
+    }
+    if (onlyHears) return;
+    if (m_Phase < 0 || m_Phase >= 50) {
+        in.Report("time-out move out of phase " + IntToStr(m_Phase) + " for seat " + IntToStr(*seat));
+        return;
+    }
+    // Only a person's seat runs out on the host's clock, never the host's own.
+    if (!IsPersonSeat(*seat) || (*seat == 1 && (m_TableCreator || m_Watching))) {
+        in.Report("time-out move for seat " + IntToStr(*seat) + " that no person holds");
+        return;
+    }
+    QueueMessage(QueuedTimeOut(code[0], *seat, *phase, highestField));
+    BiddingStep();
+}
+
 void CPoker::OnSitOut(table::FieldReader& in) {
     // "$|h" is what the I'm Back button sends: the sender's seat, sat out, comes back.
     const auto seat = ReadSeat(in, false);
@@ -394,6 +448,7 @@ void CPoker::OnConfirmed(table::FieldReader& in) {
         return;
     }
     m_SeatDone[U(*seat)] = true;
+    if (m_TableCreator) m_SeatClock.PersonActed(*seat);
     if (m_AwaitingBuyIn != 1 && !CanShowCards()) m_TurnCountdown = m_TurnLimit;
     AfterHandClock();
 }

@@ -36,6 +36,7 @@
 #include "app/Picture.h"
 #include "games/GameHost.h"
 #include "games/table/ChipTable.h"
+#include "games/table/SeatClock.h"
 #include "games/table/TableKit.h"
 #include "view/GameEntry.h"
 
@@ -81,7 +82,8 @@ class CSvara : public CGameEntry,
                public CGameHost::HoverAreas,
                public table::MessageGame,
                public table::TableStateGame,
-               public table::WaitingSeats {
+               public table::WaitingSeats,
+               public table::SeatClockGame {
 public:
     CSvara();
     ~CSvara() override;
@@ -189,6 +191,21 @@ public:
     void PlayStep() override {}
     void GatherStep() override;
     void TurnClockTick() override;
+    // The host's clock of a person's seat: his ante, blind and bet turns, his word after a hand
+    // and after a svara, and his return where the table waits for it.
+    table::SeatClock m_SeatClock;
+    // What the clock counts: 1 a turn, 3 a word after a hand, 4 a sitting-out person at a table
+    // left with one seat in play.
+    int m_CountedWait = 0;
+    int CountedSeat(int* wait = nullptr) const;
+    // The host's time-out move for the seat on turn ("" where none is due): it sits out the ante,
+    // declines the blind, folds a bet turn, with the turn it is for (the phase and the amount the
+    // turn stood at: the ante, the blind, the bet to match).
+    std::string TimeOutMoveText(int seat) const;
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // The amount a turn of the phase stands at (what a time-out move names).
+    float TurnAmount(int phase) const;
     unsigned StepsWithWork() const override;
     int CountSeatsInPlay() const;
     int CountPersonSeats() const;
@@ -519,5 +536,6 @@ private:
     void OnDealer(table::FieldReader& in);
     void OnDeck(table::FieldReader& in);
     void OnAction(table::FieldReader& in, bool withAmount);
+    void OnTimeOutMove(table::FieldReader& in);
     void OnTableData(table::FieldReader& in);
 };

@@ -1,10 +1,12 @@
 // The timer steps and the hand cycle: ante turns, the deal, collection, showdown, payout, the svara
 // (a tie replayed for the pot) and the seats that run out of money.
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "app/YESNO.h"
 #include "games/svara/Svara.h"
+#include "platform/Log.h"
 
 namespace {
 using table::U;
@@ -365,6 +367,44 @@ bool CSvara::ApplyQueuedAction() {
             queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
             ReportGameMessage("Svara queued action " + why + ": " + text);
         };
+        if (text.size() > 5 && text[0] == 't') {
+            // The host's time-out move: "t", the code, the seat in two digits, the phase, the
+            // amount its turn stood at; taken only at that turn.
+            const auto seat = table::WholeNumber(text.substr(2, 2), 1, m_PlayerCount);
+            if (!seat) {
+                drop("seat out of range");
+                continue;
+            }
+            if (*seat != onTurn) {
+                ++i;
+                continue;
+            }
+            const char code = text[1];
+            const int phase = text[4] - '0';
+            const auto amount = table::ParseAmount(text.substr(5));
+            const bool fits = phase == m_phase && amount && std::fabs(*amount - TurnAmount(phase)) < 0.005f &&
+                              code == (phase == 0   ? '3'
+                                       : phase == 1 ? '1'
+                                                    : '6') &&
+                              (phase == 0 ? !m_paid[U(onTurn)] : m_inHand[U(onTurn)]);
+            if (!fits) {
+                drop("a time-out for a turn that is over");
+                continue;
+            }
+            queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+            Log("time-out " + std::to_string(onTurn));
+            // Nobody sends it on: it came from the host through the server.
+            m_replaying = true;
+            if (code == '3')
+                SitOut(onTurn);
+            else if (code == '1')
+                DeclineBlind(onTurn);
+            else
+                Fold(onTurn);
+            m_replaying = false;
+            if (m_TableCreator) m_SeatClock.Restart();
+            return true;
+        }
         if (text.size() < 3 || text[1] < '0' || text[1] > '9' || text[2] < '0' || text[2] > '9') {
             drop("unreadable");
             continue;
@@ -418,6 +458,8 @@ bool CSvara::ApplyQueuedAction() {
             continue;
         }
         queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+        // The seat's person acted by himself: the host's count of his time-outs starts again.
+        if (m_TableCreator && m_seatRemote[U(seat)]) m_SeatClock.PersonActed(seat);
         // A seat this client plays now (a person's that became a computer's, or the old host's
         // computer at his heir) plays what was sent for it first; the others have it already.
         m_replaying = SendsFor(seat);
@@ -457,10 +499,11 @@ void CSvara::BiddingStep() {
     const int s = m_SeatOnTurn;
     if (s < 1 || s > m_PlayerCount) return;
     const bool still = !m_chipsMoving && !m_Moving;
-    if (m_phase == 0 && m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante && still &&
-        CountPlaying() > 1) {
+    // A person may pay his ante while nobody else plays (the hand then ends uncontested): every
+    // other table takes it too; only a computer waits for company.
+    if (m_phase == 0 && m_seatState[U(s)] == 3 && !m_paid[U(s)] && m_money[U(s)] > m_ante && still) {
         if (m_local || !ApplyQueuedAction()) {
-            if (ComputerOnTurn()) ComputerAnte(s);
+            if (CountPlaying() > 1 && ComputerOnTurn()) ComputerAnte(s);
         }
     }
     if ((m_phase == 0 || m_phase == 1) && CountPlaying() < 2 && CountPaid() >= 1) EndBetting();
@@ -532,10 +575,93 @@ void CSvara::GatherStep() {
 }
 
 void CSvara::TurnClockTick() {
+    if (m_Online && m_TableCreator && !m_Watching) {
+        // The host counts a person's turn, beyond its limit; a new kind of wait counts afresh.
+        int wait = 0;
+        const int seat = CountedSeat(&wait);
+        if (wait != m_CountedWait) {
+            m_SeatClock.Follow(0);
+            m_CountedWait = wait;
+        }
+        m_SeatClock.Configure(m_TurnLimit);
+        m_SeatClock.Follow(seat);
+        m_SeatClock.Tick(*this);
+    }
     if (m_Watching || m_Moving || !m_Online) return;
     if (m_TableCreator && CountPersonSeats() == 0) return;
     if (m_TurnCountdown > 0) --m_TurnCountdown;
     if (IsClockAlarmTime() && m_TurnCountdown == 5 && m_SoundOn == 1) m_Sound.Play(1113, "center", 0, 0);
+}
+
+// ---- the host's clock of a person's seat ------------------------------------------------------------
+
+int CSvara::CountedSeat(int* wait) const {
+    if (wait) *wait = 0;
+    if (!m_Online || !m_TableCreator || m_Watching || m_leftTable || m_moneyQuestionOpen) return 0;
+    const int n = m_PlayerCount;
+    const auto first = [&](int kind, const auto& waitsFor) {
+        for (int s = 2; s <= n; ++s)
+            if (m_seatRemote[U(s)] && waitsFor(s)) {
+                if (wait) *wait = kind;
+                return s;
+            }
+        return 0;
+    };
+    // The next hand waits for every person's word that he has settled the hand (or the svara).
+    const auto silent = [this](int s) { return m_SeatActive[U(s)] == 1 && !m_SeatDone[U(s)]; };
+    const auto sittingOut = [this](int s) { return m_seatState[U(s)] == 1; };
+    if (m_waitingTieReady) return first(3, silent);
+    if (m_phase == 6 && m_handOver) {
+        if (const int s = first(3, silent)) return s;
+        return CountSeatsInPlay() <= 1 ? first(4, sittingOut) : 0;
+    }
+    const int seat = m_SeatOnTurn;
+    if (seat < 2 || seat > n || !m_seatRemote[U(seat)] || m_dealing || m_chipsMoving || m_Moving) return 0;
+    bool onTurn = false;
+    if (m_phase == 0)
+        onTurn = m_seatState[U(seat)] == 3 && !m_paid[U(seat)] && m_money[U(seat)] > m_ante;
+    else if (m_phase == 1 || m_phase == 2)
+        onTurn = m_inHand[U(seat)] && m_seatState[U(seat)] == 3;
+    if (!onTurn) return 0;
+    if (wait) *wait = 1;
+    return seat;
+}
+
+float CSvara::TurnAmount(int phase) const {
+    return phase == 0 ? m_ante : phase == 1 ? m_blind : m_toCall;
+}
+
+std::string CSvara::TimeOutMoveText(int seat) const {
+    int wait = 0;
+    if (seat != CountedSeat(&wait) || wait != 1) return {};
+    const char code = m_phase == 0 ? '3' : m_phase == 1 ? '1' : '6';
+    return "$|m|" + std::to_string(seat) + "|" + code + "|" + std::to_string(m_phase) + "|" +
+           table::Money(TurnAmount(m_phase));
+}
+
+void CSvara::TimeOutSeat(int seat, int count) {
+    int wait = 0;
+    if (seat != CountedSeat(&wait)) return;
+    if (wait != 1) {
+        platform::Log("svara", "seat " + std::to_string(seat) +
+                                   (wait == 3 ? " said nothing after the hand (" : " did not come back (") +
+                                   std::to_string(count) + ")");
+        return;
+    }
+    const std::string text = TimeOutMoveText(seat);
+    if (text.empty()) return;
+    platform::Log("svara", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
+                               "): the host plays for it");
+    // Taken here too only when the server's order brings it back: the seat's own move may come first.
+    SendGame(text);
+}
+
+void CSvara::RemoveSeat(int seat) {
+    if (seat != CountedSeat()) return;
+    // The server takes him off the table; its word that he left reaches everybody in one order, and
+    // the host's computer plays the seat on from there.
+    platform::Log("svara", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
+    SendGame(table::RemoveSeatText(m_Name[U(seat)]));
 }
 
 unsigned CSvara::StepsWithWork() const {

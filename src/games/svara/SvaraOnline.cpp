@@ -35,7 +35,7 @@ constexpr table::Letter kLetters[] = {
     {'j', 1, table::Receiver::Host, "end of hand"},
     {'k', 2, table::Receiver::NotHost, "table data"},
     {'l', 1},
-    {'m', 0},
+    {'m', 4}, // the host's time-out move for a person's seat
     {'n', 0},
     {'o', 0},
     {'p', 1, table::Receiver::Host, "join request"},
@@ -117,6 +117,9 @@ void CSvara::OnLetter(char l, table::FieldReader& in) {
     case 'h':
         OnAction(in, true);
         break;
+    case 'm':
+        OnTimeOutMove(in);
+        break;
     case 'i':
         if (const auto seat = ReadSeat(in, false)) {
             // Only a person who sat out comes back, and only his own client says so.
@@ -130,7 +133,10 @@ void CSvara::OnLetter(char l, table::FieldReader& in) {
         }
         break;
     case 'j':
-        if (const auto seat = in.Number(2, std::max(m_PlayerCount, 2), "seat")) m_SeatDone[U(*seat)] = true;
+        if (const auto seat = in.Number(2, std::max(m_PlayerCount, 2), "seat")) {
+            m_SeatDone[U(*seat)] = true;
+            if (m_TableCreator) m_SeatClock.PersonActed(*seat);
+        }
         break;
     case 'k':
         OnTableData(in);
@@ -507,6 +513,37 @@ void CSvara::OnAction(table::FieldReader& in, bool withAmount) {
     QueueMessage(table::QueuedAction(code[0], *seat, withAmount ? amountField : std::string()));
     BiddingStep();
     if (!withAmount) RestartCountdown();
+}
+
+void CSvara::OnTimeOutMove(table::FieldReader& in) {
+    // The host's move for a person's seat whose time ran out at the host: everybody, the host and
+    // that person too, takes it at that seat's turn where it stands among the seat's own actions,
+    // and only for the turn it was made for: a move of his own that came first leaves it nothing.
+    const auto seat = table::ReadSeat(in, m_PlayerCount, m_Watching, true);
+    const std::string code = in.Text();
+    const auto phase = in.Number(0, 2, "phase");
+    const std::string amountField = in.Text();
+    if (!seat || !phase) return;
+    if (code.size() != 1 || std::string("136").find(code[0]) == std::string::npos) {
+        in.Report("time-out move out of range: " + table::Quoted(code));
+        return;
+    }
+    if (!ParseAmount(amountField)) {
+        in.Report("amount out of range: " + table::Quoted(amountField));
+        return;
+    }
+    if (m_phase == -2) return;
+    // Only a person's seat runs out on the host's clock, never the host's own nor a computer's.
+    const bool person = *seat == 1       ? !m_TableCreator && !m_Watching
+                        : m_TableCreator ? m_seatRemote[U(*seat)]
+                                         : m_Name[U(*seat)] != ComputerName(*seat);
+    if (!person) {
+        in.Report("time-out move for seat " + std::to_string(*seat) + " that no person holds");
+        return;
+    }
+    QueueMessage("t" + code + (*seat < 10 ? "0" : "") + std::to_string(*seat) + std::to_string(*phase) +
+                 amountField);
+    BiddingStep();
 }
 
 void CSvara::OnTableData(table::FieldReader& in) {
