@@ -155,7 +155,13 @@ TEST_F(Belote3Wire, HostileMessagesAreReportedAndChangeNothing) {
         "$|p|bob|1|55|",
         "$|p|bo;b|2|55|",
         "$|p|ann|2|55|",
-        "$|w|1|",
+        "$|y|1|",
+        // The host's time-out moves out of range.
+        "$|w|4|0|",
+        "$|w|2|1|",
+        "$|x|2|9|0|",
+        "$|x|2|1|8|",
+        "$|x|x|1|0|",
     };
     const std::string before = Snapshot(*game);
     for (const std::string& m : hostile) {
