@@ -337,6 +337,29 @@ TEST_F(Belote4Wire, APlayerTakesTheHostsTimeOutCardForHisOwnSeatAsTheRestOfTheTa
     EXPECT_EQ(Reports(), 0u);
 }
 
+// The host's pass for this player's seat, come while his bidding box is up: the box goes, the pass
+// is entered as everybody enters it, and no bid of his own goes out.
+TEST_F(Belote4Wire, APlayersBiddingBoxGoesWhenTheHostsPassForHisSeatComes) {
+    game->m_HostSeat = 4;
+    game->m_Name[4] = "hoster";
+    game->m_Phase = 2;
+    game->m_Bidder = game->m_FirstPlayer = 1;
+    bool closed = false;
+    testkit::Script().Do(CDlgNaddavane::IDD, [&](CDialog& box) {
+        link.buffer += "$|w|1|0|";
+        view->ProcessIncoming();
+        closed = !box.IsModalRunning() || !game->m_DlgBidding.m_bOpen;
+        if (!closed) box.EndDialog(IDOK);
+    });
+    link.sent.clear();
+    game->BiddingStep();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(game->m_Bidder, 2);
+    EXPECT_EQ(game->m_Passes, 1);
+    EXPECT_TRUE(Games().empty());
+    EXPECT_EQ(Reports(), 0u);
+}
+
 // Between deals the host counts the first person whose ready has not come, for the boxes that end
 // his wait: nothing after an auction that all passed, the deal's result and the match sheet after
 // a deal, and after a game also the winner's box and the New Game question. An expiry only counts.
