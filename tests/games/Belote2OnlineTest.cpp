@@ -107,6 +107,13 @@ TEST_F(Belote2Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn
         {Role::Watcher, "$|f|2|2|", 1, false},
         {Role::Watcher, "$|f|2|1|", 2, false},
         {Role::Watcher, "$|f|2|2|", 2, true},
+        // The host's time-out moves, for the person's seat on turn only.
+        {Role::Host, "$|x|2|2|0|", 2, true},
+        {Role::Host, "$|w|2|0|", 1, false},
+        {Role::Player, "$|x|1|2|0|", 1, true},
+        {Role::Player, "$|w|2|0|", 2, false}, // the host's own seat
+        {Role::Watcher, "$|x|2|2|0|", 2, true},
+        {Role::Watcher, "$|x|1|2|0|", 1, false},
     });
 }
 
