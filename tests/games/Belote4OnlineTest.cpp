@@ -291,6 +291,42 @@ TEST_F(Belote4Wire, TheHostsClockPassesForAPersonThroughTheServerAndTakesHisSeat
     EXPECT_EQ(Reports(), 0u);
 }
 
+// A card turn counts the turn's limit again for each box the card may open: the Belote question,
+// and in the first trick the announcements.
+TEST_F(Belote4Wire, TheHostsClockGivesACardTurnTheLimitAgainForEachQuestionItMayAsk) {
+    game->m_TableCreator = true;
+    game->m_SeatPerson[4] = true;
+    game->SetTurnTime(3);
+    game->m_SeatClock.SetGrace(2);
+    game->m_Phase = 5;
+    game->m_Contract = belot::kHearts;
+    struct Turn {
+        bool belote;
+        int trick;
+        bool announces;
+        int seconds;
+        const char* move;
+    };
+    for (const Turn& t : {Turn{false, 1, false, 5, "$|U|4|1|1|"}, Turn{true, 1, false, 8, "$|U|4|1|1|"},
+                          Turn{false, 0, true, 8, "$|U|4|1|0|"}, Turn{true, 0, true, 11, "$|U|4|1|0|"}}) {
+        SCOPED_TRACE(t.seconds);
+        game->m_Hand.fill(0);
+        // Hearts trump: 103 and 104 the queen and king.
+        const int hand[] = {11, 12, 13, 21, 22, 23, t.belote ? 103 : 31, t.belote ? 104 : 32};
+        for (int i = 0; i < 8; ++i) game->m_Hand[static_cast<std::size_t>(25 + i)] = hand[i];
+        game->m_Trick = t.trick;
+        game->m_Announce[4] = {t.announces ? 1 : 0, 0};
+        game->m_SeatOnTurn = game->m_Leader = 4;
+        game->m_SeatClock.Follow(0);
+        game->m_SeatClock.ClearTimeouts(4);
+        link.sent.clear();
+        for (int i = 1; i < t.seconds; ++i) game->TurnClockTick();
+        EXPECT_TRUE(Games().empty());
+        game->TurnClockTick();
+        EXPECT_EQ(Games(), (std::vector<std::string>{t.move}));
+    }
+}
+
 // The pause of the person on turn stretches the host's count of his turn, once a match.
 TEST_F(Belote4Wire, APersonsPauseStretchesTheHostsClockOnceAMatch) {
     game->m_TableCreator = true;

@@ -194,6 +194,17 @@ int CBelot::CountedSeat() const {
 
 int CBelot::CountedLimit() const {
     const int limit = std::max(1, m_TurnLimit);
+    if (m_Phase == 5) {
+        // A card may ask its player about its Belote and, in the first trick, his announcements:
+        // each box has the turn's limit again, after a card chosen at the end of the turn.
+        const int seat = CountedSeat();
+        if (seat == 0) return limit;
+        bool belote = false;
+        for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
+            belote = belote || (IsCardAllowedFor(seat, i) && IsBeloteCard(m_Hand[U(i)], seat));
+        const bool announces = m_Trick == 0 && (m_Announce[U(seat)][0] > 0 || m_Announce[U(seat)][1] > 0);
+        return (1 + (belote ? 1 : 0) + (announces ? 1 : 0)) * limit;
+    }
     if (m_Phase != 6 && m_Phase != 7) return limit;
     // An auction that all passed ends in no box; a scored deal in its result and then the match
     // sheet, each closed at the turn's limit; a game it ended also in the winner's box and the New
