@@ -396,6 +396,36 @@ TEST_F(Belote4Wire, APlayersBiddingBoxGoesWhenTheHostsPassForHisSeatComes) {
     EXPECT_EQ(Reports(), 0u);
 }
 
+// The host's time-out card for this player's seat, come while his own card asks about its Belote:
+// the question goes, the host's card is played, his own card and Belote never leave.
+TEST_F(Belote4Wire, APlayersBeloteQuestionGoesWhenTheHostsTimeOutCardForHisSeatComes) {
+    game->m_HostSeat = 4;
+    game->m_Name[4] = "hoster";
+    game->m_Contract = belot::kHearts;
+    // Seven cards left in the second trick.
+    const int hand[] = {11, 12, 13, 21, 22, 103, 104};
+    for (int i = 0; i < 7; ++i) game->m_Hand[static_cast<std::size_t>(i + 1)] = hand[i];
+    game->m_Phase = 5;
+    game->m_Trick = 1;
+    game->m_SeatOnTurn = game->m_Leader = 1;
+    bool asked = false;
+    testkit::Script().Do(CAnnouncement::IDD, [&](CDialog& box) {
+        asked = true;
+        link.buffer += "$|x|1|1|1|";
+        view->ProcessIncoming();
+        if (box.IsModalRunning() && game->m_DlgAnnounce.m_bOpen) box.EndDialog(IDOK);
+    });
+    link.sent.clear();
+    game->PlayOwnCardOnline(6);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(game->m_TableCard[1], 11);
+    EXPECT_NE(std::find(game->m_Hand.begin() + 1, game->m_Hand.begin() + 9, 103), game->m_Hand.begin() + 9)
+        << "his own card stays in his hand";
+    EXPECT_EQ(game->m_Belote[1][0], 0);
+    EXPECT_TRUE(Games().empty()) << ::testing::PrintToString(Games());
+    EXPECT_EQ(Reports(), 0u);
+}
+
 // Between deals the host counts the first person whose ready has not come, for the boxes that end
 // his wait: nothing after an auction that all passed, the deal's result and the match sheet after
 // a deal, and after a game also the winner's box and the New Game question. An expiry only counts.

@@ -459,6 +459,9 @@ public:
     void HoldMove(char kind, const std::string& move, int sender, bool timed = false);
     // The last card taken from the queue was the host's time-out card.
     bool m_TakenTimed = false;
+    // The host's time-out card for this seat went onto the table while its own card's questions
+    // were up: the own card is not sent.
+    bool m_OwnCardTimedOut = false;
     // The host took a person's own bid or card for the seat: its run of time-outs is over.
     void PersonMoved(int seat);
     void HoldBid(const std::string& bid, int sender);

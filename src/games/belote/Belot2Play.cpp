@@ -253,8 +253,10 @@ void CBelot2Players::SendLocalCard(int slot) {
     if (m_Watching) return;
     m_TurnCountdown = m_TurnLimit;
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
+    m_OwnCardTimedOut = false;
     PlayLocalCard(slot);
-    if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a dialog)
+    // Not played after all: the deal ended under a dialog, or the host's time-out card came.
+    if (m_TableCard[1] == 0 || m_OwnCardTimedOut) return;
     JudgeBeforeOwnMove(false, 1);
     if (!m_TableCreator) {
         SendGame("$|l|" + IntToStr(slot));
@@ -363,6 +365,7 @@ void CBelot2Players::PlayStep() {
             if (const int slot = TakeReceivedCard(1)) {
                 m_TurnCountdown = m_TurnLimit;
                 PlayLocalCard(slot, false);
+                m_OwnCardTimedOut = true;
                 return;
             }
         }

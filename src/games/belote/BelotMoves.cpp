@@ -211,7 +211,8 @@ void CBelot::OnTimedMove(bool bid) {
         return;
     }
     // Judged in turn as every other move, for the seat it names.
-    HoldMove(bid ? kBidMove : kCardMove, bid ? f : f + t, *seat, true);
+    const std::string held = std::to_string(*move) + (bid ? "" : std::to_string(*trick));
+    HoldMove(bid ? kBidMove : kCardMove, held, *seat, true);
     const bool own = *seat == 1 && !m_TableCreator && !m_Watching;
     if (bid) {
         // The host's pass came before this seat's own bid: its box goes, the pass is taken in turn.
@@ -223,7 +224,8 @@ void CBelot::OnTimedMove(bool bid) {
         return;
     }
     // Likewise the host's card before the own one: a Belote or announcement question goes.
-    if (own && m_Phase == 5 && m_SeatOnTurn == 1 && m_TableCard[1] == 0 && m_DlgAnnounce.m_bOpen)
+    if (own && m_Phase == 5 && m_Trick == *trick && m_SeatOnTurn == 1 && m_TableCard[1] == 0 &&
+        m_DlgAnnounce.m_bOpen)
         m_DlgAnnounce.Close();
     PlayStep();
 }

@@ -418,7 +418,8 @@ void CBelot::RunPlayStep(bool repaintAllHands) {
     // The host's time-out card for this seat, should it have come before the own one.
     if (inPlay && t == 1 && m_TableCard[1] == 0 && HasMessage()) {
         TakeRemoteCard(CardSource::Player);
-        if (m_TableCard[1] != 0) return;
+        m_OwnCardTimedOut = m_TableCard[1] != 0;
+        if (m_OwnCardTimedOut) return;
     }
     TimeOwnCard();
 }
