@@ -140,6 +140,17 @@ void Belote(GameInfo& g) {
     RelayRule announce = Rule('r', "n", To::Others, {1});
     announce.appendSender = true;
     r.push_back(announce);
+    // The host's time-out bid (a pass) and card (a hand position and the trick) for a person's seat
+    // whose time ran out at the host: the first field names that seat, turned for every receiver; it
+    // reaches everybody, that seat's person and the host itself included, at its place among the
+    // seat's own moves, so that the first of the two is taken everywhere.
+    for (const auto& [sent, received, fields] :
+         {std::tuple{'T', "w", std::vector<int>{1, 1}}, std::tuple{'U', "x", std::vector<int>{1, 1, 1}}}) {
+        RelayRule timedOut = Rule(sent, received, To::Others, fields, true);
+        timedOut.seatFields = {0};
+        timedOut.echo = true;
+        r.push_back(timedOut);
+    }
     // The score sheet has one score per side.
     const int sides = seats == 4 ? 2 : seats;
     std::vector<int> scoreFields{1};
@@ -157,6 +168,7 @@ void Belote(GameInfo& g) {
         {'q', {1}},        {'r', std::vector<int>(static_cast<std::size_t>(sides), 5)},
         {'s', {1, kUser}}, {'t', {}},
         {'u', {3}},        {'v', {4000}},
+        {'w', {1, 1}},     {'x', {1, 1, 1}},
     };
 }
 

@@ -107,6 +107,13 @@ TEST_F(Belote2Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn
         {Role::Watcher, "$|f|2|2|", 1, false},
         {Role::Watcher, "$|f|2|1|", 2, false},
         {Role::Watcher, "$|f|2|2|", 2, true},
+        // The host's time-out moves, for the person's seat on turn only.
+        {Role::Host, "$|x|2|2|0|", 2, true},
+        {Role::Host, "$|w|2|0|", 1, false},
+        {Role::Player, "$|x|1|2|0|", 1, true},
+        {Role::Player, "$|w|2|0|", 2, false}, // the host's own seat
+        {Role::Watcher, "$|x|2|2|0|", 2, true},
+        {Role::Watcher, "$|x|1|2|0|", 1, false},
     });
 }
 
@@ -153,6 +160,11 @@ TEST_F(Belote2Wire, HostileMessagesAreReportedAndChangeNothing) {
         "$|p|bob|4|55|",
         "$|p|bob|1|55|",
         "$|p|bo;b|2|55|",
+        // The host's time-out moves out of range.
+        "$|w|3|0|",
+        "$|w|2|5|",
+        "$|x|2|0|3|",
+        "$|x|3|1|3|",
     };
     const std::string before = Snapshot(*game);
     for (const std::string& m : hostile) {
@@ -170,12 +182,12 @@ TEST_F(Belote2Wire, HostileMessagesAreReportedAndChangeNothing) {
         EXPECT_EQ(Reports(), 0u) << m;
     }
     // An unknown letter is reported; the view drops what follows it.
-    Feed("$|w|1|$|e|5|");
+    Feed("$|y|1|$|e|5|");
     EXPECT_EQ(Reports(), 1u);
     EXPECT_TRUE(link.buffer.empty());
     EXPECT_EQ(game->m_CarriedPoints, 0);
-    EXPECT_TRUE(game->KnowsGameMessage("v"));
-    EXPECT_FALSE(game->KnowsGameMessage("w"));
+    EXPECT_TRUE(game->KnowsGameMessage("x"));
+    EXPECT_FALSE(game->KnowsGameMessage("y"));
     EXPECT_FALSE(game->KnowsGameMessage("A"));
 }
 
@@ -480,6 +492,31 @@ TEST_F(Belote2Wire, AJoiningStateDropsTheCardsAndBidsQueuedBeforeIt) {
 namespace {
 
 // A player ends a deal; the host is quicker and opens the next deal while the result is still up here.
+// The host's time-out card for this player's own seat, come before his own card: his table takes
+// it with no question asked, his unannounced announcements go, and nothing of his own goes out.
+TEST_F(Belote2Wire, APlayerTakesTheHostsTimeOutCardForHisOwnSeatAsTheHostDoes) {
+    game->m_HostSeat = 2;
+    game->m_Name[2] = "hoster";
+    beloteDeals::DealSortedHands(*game, Pack(), 2, belot::kNoTrumps);
+    game->m_Contract = belot::kNoTrumps;
+    game->m_Phase = 5;
+    game->m_SeatOnTurn = game->m_Leader = game->m_FirstPlayer = 1;
+    game->m_Announce[1] = {1, 0};
+    const int card = game->m_Hand[3];
+    Feed("$|x|1|3|0|");
+    EXPECT_EQ(game->m_TableCard[1], card);
+    EXPECT_EQ(game->m_SeatOnTurn, 2);
+    EXPECT_EQ(game->m_Announce[1][0], 0);
+    EXPECT_TRUE(Games().empty());
+    EXPECT_EQ(Reports(), 0u);
+    // Another for this seat, once the card has landed and seat 2 is on turn, is refused as out of turn.
+    game->m_Moving = false;
+    Feed("$|x|1|1|0|");
+    EXPECT_EQ(game->m_TableCard[1], card);
+    EXPECT_FALSE(game->HasMessage());
+    EXPECT_EQ(Reports(), 1u);
+}
+
 TEST_F(Belote2Wire, ANextDealThatOpensWhileThisDealsResultIsUpKeepsTheTable) {
     ExpectANextDealOpenedUnderTheResultKeepsTheTable(CDlgRezultatB2P::IDD, 2);
 }

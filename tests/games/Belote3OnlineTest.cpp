@@ -106,7 +106,32 @@ TEST_F(Belote3Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn
         {Role::Watcher, "$|f|2|3|", 3, true},
         {Role::Watcher, "$|f|2|1|", 3, false},
         {Role::Watcher, "$|m|0|3|$|f|2|1|", 1, true, false},
+        // The host's time-out moves, for the person's seat on turn only.
+        {Role::Host, "$|x|3|2|0|", 3, true},
+        {Role::Host, "$|x|2|2|0|", 2, false},
+        {Role::Player, "$|x|1|2|0|", 1, true},
+        {Role::Player, "$|x|3|2|0|", 3, false}, // the host's own seat
+        {Role::Watcher, "$|w|3|0|", 3, true},
+        {Role::Watcher, "$|w|3|0|", 2, false},
     });
+}
+
+// The host's time-out card for this player's own seat, come before his own card: his table takes
+// it as the others do.
+TEST_F(Belote3Wire, APlayerTakesTheHostsTimeOutCardForHisOwnSeatAsTheRestOfTheTable) {
+    game->m_HostSeat = 3;
+    game->m_Name[3] = "hoster";
+    beloteDeals::DealSortedHands(*game, Pack(), 3, belot::kNoTrumps);
+    game->m_Contract = belot::kNoTrumps;
+    game->m_Phase = 5;
+    game->m_SeatOnTurn = game->m_Leader = game->m_FirstPlayer = 1;
+    const int card = game->m_Hand[4];
+    Feed("$|x|1|4|0|");
+    EXPECT_EQ(game->m_TableCard[1], card);
+    EXPECT_EQ(game->m_LedCard, card);
+    EXPECT_EQ(game->m_SeatOnTurn, 2);
+    EXPECT_TRUE(Games().empty());
+    EXPECT_EQ(Reports(), 0u);
 }
 
 TEST_F(Belote3Wire, HostileMessagesAreReportedAndChangeNothing) {
@@ -155,7 +180,13 @@ TEST_F(Belote3Wire, HostileMessagesAreReportedAndChangeNothing) {
         "$|p|bob|1|55|",
         "$|p|bo;b|2|55|",
         "$|p|ann|2|55|",
-        "$|w|1|",
+        "$|y|1|",
+        // The host's time-out moves out of range.
+        "$|w|4|0|",
+        "$|w|2|1|",
+        "$|x|2|9|0|",
+        "$|x|2|1|8|",
+        "$|x|x|1|0|",
     };
     const std::string before = Snapshot(*game);
     for (const std::string& m : hostile) {

@@ -234,7 +234,233 @@ TEST_F(Belote4Wire, EveryClientTakesAMoveOnlyFromTheClientThatMovesTheSeatOnTurn
         {Role::Watcher, "$|f|2|4|", 4, true},
         {Role::Watcher, "$|f|2|1|", 4, false},
         {Role::Watcher, "$|d|0|4|", 1, false},
+        // The host's time-out moves stand for the person's seat on turn, in the trick they name.
+        {Role::Host, "$|x|4|2|0|", 4, true},
+        {Role::Host, "$|x|4|2|0|", 3, false},
+        {Role::Host, "$|x|2|2|0|", 2, false}, // a computer's seat
+        {Role::Host, "$|w|4|0|", 4, true},
+        {Role::Host, "$|w|4|0|", 1, false},
+        {Role::Player, "$|x|3|2|0|", 3, true},
+        {Role::Player, "$|x|1|2|0|", 1, true}, // this client's own seat
+        {Role::Player, "$|x|3|2|5|", 3, false}, // another trick's
+        {Role::Player, "$|x|2|2|0|", 2, false},
+        {Role::Player, "$|w|3|0|", 3, true},
+        {Role::Player, "$|w|1|0|", 4, false},
+        {Role::Watcher, "$|x|4|2|0|", 4, true},
+        {Role::Watcher, "$|x|4|2|0|", 1, false},
+        {Role::Watcher, "$|w|1|0|", 1, false}, // the host's own seat
     });
+}
+
+// The host counts the person's turn beyond its limit by the grace; when it runs out it passes for
+// him through the server's order and takes the pass when it comes back. Three time-outs in a row
+// take the seat; his own bid in between starts the run again.
+TEST_F(Belote4Wire, TheHostsClockPassesForAPersonThroughTheServerAndTakesHisSeatAtTheThirdInARow) {
+    game->m_TableCreator = true;
+    game->m_SeatPerson[4] = true;
+    game->m_Name[4] = "ann";
+    game->SetTurnTime(3);
+    game->m_SeatClock.SetGrace(2);
+    game->m_Phase = 2;
+    const auto turnOf4 = [this](int ticks) {
+        game->m_Bidder = 4;
+        link.sent.clear();
+        for (int i = 0; i < ticks; ++i) game->TurnClockTick();
+        return Games();
+    };
+    // The limit and the grace: nothing before the fifth second.
+    EXPECT_TRUE(turnOf4(4).empty());
+    game->TurnClockTick();
+    ASSERT_EQ(Games(), (std::vector<std::string>{"$|T|4|0|"}));
+    EXPECT_EQ(game->m_Bidder, 4) << "taken only when the server's order brings it back";
+    const std::string echo = serverrelay::Relayed("Belot4", "$|T|4|0|", 1, 1, false);
+    EXPECT_EQ(echo, "$|w|4|0|");
+    EXPECT_EQ(serverrelay::Relayed("Belot4", "$|T|4|0|", 1, 1, true), "$|w|4|0|"); // the watchers
+    EXPECT_EQ(serverrelay::Relayed("Belot4", "$|T|4|0|", 1, 4, false), "$|w|1|0|"); // his own client
+    EXPECT_TRUE(serverrelay::Relayed("Belot4", "$|T|1|0|", 4, 1, false).empty()) << "the host's alone";
+    Feed(echo);
+    EXPECT_EQ(game->m_Bidder, 1);
+    EXPECT_EQ(game->m_Passes, 1);
+    EXPECT_EQ(turnOf4(5), (std::vector<std::string>{"$|T|4|0|"}));
+    // His own bid ends the run: two more time-outs leave him seated.
+    Feed("$|d|0|4|");
+    EXPECT_EQ(game->m_Bidder, 1);
+    EXPECT_EQ(turnOf4(5), (std::vector<std::string>{"$|T|4|0|"}));
+    EXPECT_EQ(turnOf4(5), (std::vector<std::string>{"$|T|4|0|"}));
+    EXPECT_EQ(turnOf4(5), (std::vector<std::string>{"$|x|ann|"}));
+    EXPECT_EQ(Reports(), 0u);
+}
+
+// A card turn counts the turn's limit again for each box the card may open: the Belote question,
+// and in the first trick the announcements.
+TEST_F(Belote4Wire, TheHostsClockGivesACardTurnTheLimitAgainForEachQuestionItMayAsk) {
+    game->m_TableCreator = true;
+    game->m_SeatPerson[4] = true;
+    game->SetTurnTime(3);
+    game->m_SeatClock.SetGrace(2);
+    game->m_Phase = 5;
+    game->m_Contract = belot::kHearts;
+    struct Turn {
+        bool belote;
+        int trick;
+        bool announces;
+        int seconds;
+        const char* move;
+    };
+    for (const Turn& t : {Turn{false, 1, false, 5, "$|U|4|1|1|"}, Turn{true, 1, false, 8, "$|U|4|1|1|"},
+                          Turn{false, 0, true, 8, "$|U|4|1|0|"}, Turn{true, 0, true, 11, "$|U|4|1|0|"}}) {
+        SCOPED_TRACE(t.seconds);
+        game->m_Hand.fill(0);
+        // Hearts trump: 103 and 104 the queen and king.
+        const int hand[] = {11, 12, 13, 21, 22, 23, t.belote ? 103 : 31, t.belote ? 104 : 32};
+        for (int i = 0; i < 8; ++i) game->m_Hand[static_cast<std::size_t>(25 + i)] = hand[i];
+        game->m_Trick = t.trick;
+        game->m_Announce[4] = {t.announces ? 1 : 0, 0};
+        game->m_SeatOnTurn = game->m_Leader = 4;
+        game->m_SeatClock.Follow(0);
+        game->m_SeatClock.ClearTimeouts(4);
+        link.sent.clear();
+        for (int i = 1; i < t.seconds; ++i) game->TurnClockTick();
+        EXPECT_TRUE(Games().empty());
+        game->TurnClockTick();
+        EXPECT_EQ(Games(), (std::vector<std::string>{t.move}));
+    }
+}
+
+// The pause of the person on turn stretches the host's count of his turn, once a match.
+TEST_F(Belote4Wire, APersonsPauseStretchesTheHostsClockOnceAMatch) {
+    game->m_TableCreator = true;
+    game->m_SeatPerson[4] = true;
+    game->m_Name[4] = "ann";
+    game->SetTurnTime(3);
+    game->m_SeatClock.SetGrace(2);
+    game->m_Phase = 2;
+    game->m_Bidder = 4;
+    const auto pausedFor = [this] {
+        link.buffer += "*|C|ann|";
+        view->ProcessIncoming();
+        link.sent.clear();
+        int seconds = 0;
+        while (Games().empty() && seconds < 400) {
+            game->TurnClockTick();
+            ++seconds;
+        }
+        return seconds;
+    };
+    EXPECT_EQ(pausedFor(), 180 + 2);
+    game->m_Bidder = 4;
+    EXPECT_EQ(pausedFor(), 5) << "a second pause in the match";
+    game->ResetMatch();
+    game->m_Bidder = 4;
+    EXPECT_EQ(pausedFor(), 180 + 2);
+}
+
+// The host's time-out card for this player's own seat, come before his own card: his table takes
+// it as everybody else's does, and nothing of his own goes out for the turn.
+TEST_F(Belote4Wire, APlayerTakesTheHostsTimeOutCardForHisOwnSeatAsTheRestOfTheTable) {
+    game->m_HostSeat = 4;
+    game->m_Name[4] = "hoster";
+    beloteDeals::DealSortedHands(*game, AllCards(), 4, belot::kNoTrumps);
+    game->m_Contract = belot::kNoTrumps;
+    game->m_Phase = 5;
+    game->m_SeatOnTurn = game->m_Leader = game->m_FirstPlayer = 1;
+    const int card = game->m_Hand[2];
+    Feed("$|x|1|2|0|");
+    EXPECT_EQ(game->m_TableCard[1], card);
+    EXPECT_EQ(game->m_LedCard, card);
+    EXPECT_EQ(game->m_SeatOnTurn, 2);
+    EXPECT_TRUE(Games().empty());
+    EXPECT_EQ(Reports(), 0u);
+}
+
+// The host's pass for this player's seat, come while his bidding box is up: the box goes, the pass
+// is entered as everybody enters it, and no bid of his own goes out.
+TEST_F(Belote4Wire, APlayersBiddingBoxGoesWhenTheHostsPassForHisSeatComes) {
+    game->m_HostSeat = 4;
+    game->m_Name[4] = "hoster";
+    game->m_Phase = 2;
+    game->m_Bidder = game->m_FirstPlayer = 1;
+    bool closed = false;
+    testkit::Script().Do(CDlgNaddavane::IDD, [&](CDialog& box) {
+        link.buffer += "$|w|1|0|";
+        view->ProcessIncoming();
+        closed = !box.IsModalRunning() || !game->m_DlgBidding.m_bOpen;
+        if (!closed) box.EndDialog(IDOK);
+    });
+    link.sent.clear();
+    game->BiddingStep();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(game->m_Bidder, 2);
+    EXPECT_EQ(game->m_Passes, 1);
+    EXPECT_TRUE(Games().empty());
+    EXPECT_EQ(Reports(), 0u);
+}
+
+// The host's time-out card for this player's seat, come while his own card asks about its Belote:
+// the question goes, the host's card is played, his own card and Belote never leave.
+TEST_F(Belote4Wire, APlayersBeloteQuestionGoesWhenTheHostsTimeOutCardForHisSeatComes) {
+    game->m_HostSeat = 4;
+    game->m_Name[4] = "hoster";
+    game->m_Contract = belot::kHearts;
+    // Seven cards left in the second trick.
+    const int hand[] = {11, 12, 13, 21, 22, 103, 104};
+    for (int i = 0; i < 7; ++i) game->m_Hand[static_cast<std::size_t>(i + 1)] = hand[i];
+    game->m_Phase = 5;
+    game->m_Trick = 1;
+    game->m_SeatOnTurn = game->m_Leader = 1;
+    bool asked = false;
+    testkit::Script().Do(CAnnouncement::IDD, [&](CDialog& box) {
+        asked = true;
+        link.buffer += "$|x|1|1|1|";
+        view->ProcessIncoming();
+        if (box.IsModalRunning() && game->m_DlgAnnounce.m_bOpen) box.EndDialog(IDOK);
+    });
+    link.sent.clear();
+    game->PlayOwnCardOnline(6);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(game->m_TableCard[1], 11);
+    EXPECT_NE(std::find(game->m_Hand.begin() + 1, game->m_Hand.begin() + 9, 103), game->m_Hand.begin() + 9)
+        << "his own card stays in his hand";
+    EXPECT_EQ(game->m_Belote[1][0], 0);
+    EXPECT_TRUE(Games().empty()) << ::testing::PrintToString(Games());
+    EXPECT_EQ(Reports(), 0u);
+}
+
+// Between deals the host counts the first person whose ready has not come, for the boxes that end
+// his wait: nothing after an auction that all passed, the deal's result and the match sheet after
+// a deal, and after a game also the winner's box and the New Game question. An expiry only counts.
+TEST_F(Belote4Wire, TheHostsClockCountsAMissingReadyForTheBoxesThatEndTheWait) {
+    game->m_TableCreator = true;
+    game->m_SeatPerson[3] = game->m_SeatPerson[4] = true;
+    game->m_SeatReady[3] = true;
+    game->m_Name[4] = "bob";
+    game->SetTurnTime(3);
+    game->m_SeatClock.SetGrace(2);
+    game->m_Phase = 6;
+    struct Wait {
+        int contract;
+        bool booked;
+        int seconds;
+    };
+    for (const Wait& w : {Wait{0, true, 5}, Wait{1, true, 8}, Wait{1, false, 14}}) {
+        SCOPED_TRACE(w.seconds);
+        game->m_Contract = w.contract;
+        game->m_DlgResult.ClearScores();
+        if (w.booked) game->m_DlgResult.AddDeal(90, 72);
+        game->m_SeatClock.Follow(0);
+        game->m_SeatClock.ClearTimeouts(4);
+        link.sent.clear();
+        for (int i = 1; i < w.seconds; ++i) game->TurnClockTick();
+        EXPECT_EQ(game->m_SeatClock.Timeouts(4), 0);
+        game->TurnClockTick();
+        EXPECT_EQ(game->m_SeatClock.Timeouts(4), 1);
+        EXPECT_TRUE(Games().empty());
+        EXPECT_EQ(game->m_Phase, 6);
+    }
+    // The third expiry in a row takes the seat.
+    link.sent.clear();
+    for (int i = 0; i < 2 * 14; ++i) game->TurnClockTick();
+    EXPECT_EQ(Games(), (std::vector<std::string>{"$|x|bob|"}));
 }
 
 TEST_F(Belote4Wire, HostileMessagesAreReportedAndChangeNothing) {
@@ -252,6 +478,9 @@ TEST_F(Belote4Wire, HostileMessagesAreReportedAndChangeNothing) {
         "$|s|0|bob|",    "$|s|2|;?<>|",   "$|a|??;;<>|",    "$|q|9|",
         "$|l|7|",        "$|u|1000|",     "$|u|x|",         "$|v|x?y?|",
         "$|p|bob|7|55|", "$|p|bob|1|55|", "$|p|bo;b|2|55|", "$|p|ann|3|55|",
+        // The host's time-out moves out of range.
+        "$|w|5|0|",      "$|w|2|1|",      "$|x|2|9|0|",     "$|x|0|1|0|",
+        "$|x|2|1|-1|",
     };
     const std::string before = Snapshot(*game);
     for (const std::string& m : hostile) {
@@ -266,7 +495,7 @@ TEST_F(Belote4Wire, HostileMessagesAreReportedAndChangeNothing) {
     Feed("$|p|bob|3|55|");
     EXPECT_EQ(Games(), (std::vector<std::string>{"$|s|3|0|"}));
     // An unknown letter cannot be framed: the view drops what follows it.
-    Feed("$|w|1|$|e|5|");
+    Feed("$|y|1|$|e|5|");
     EXPECT_TRUE(link.buffer.empty());
     EXPECT_EQ(game->m_CarriedPoints, 0);
 }

@@ -137,7 +137,7 @@ protected:
             link.sent.clear();
             Feed(c.wire);
             ASSERT_TRUE(link.buffer.empty());
-            const bool bid = c.wire.rfind("$|d|", 0) == 0;
+            const bool bid = c.wire.rfind("$|d|", 0) == 0 || c.wire.rfind("$|w|", 0) == 0;
             const bool taken =
                 bid ? game->TakeQueuedBid(c.onTurn) >= 0 : game->TakeQueuedCard(c.onTurn).has_value();
             EXPECT_EQ(taken, c.taken);

@@ -119,4 +119,96 @@ TEST_F(OnlineRoad, AHostilePlayersMovesForOtherSeatsAndOutOfTurnChangeNothing) {
     EXPECT_TRUE(log.readAll().contains("of joiner dropped: only the host sends it"));
 }
 
+// What the host's log says of its clock of a person's seat.
+bool HostLogged(const QString& path, const char* text) {
+    QFile log(path);
+    return log.open(QIODevice::ReadOnly) && log.readAll().contains(text);
+}
+
+// A player whose program freezes at his first turn with the connection open: the host's clock of
+// his seat runs out, the host passes or plays for him through the server's order twice, takes the
+// seat at the third time-out, and its computer plays the deal out; the watcher agrees with the host.
+TEST_F(OnlineRoad, AFrozenPlayersSeatRunsOutOnTheHostsClockAndItsComputerPlaysTheDealOut) {
+    stepMs = 90000;
+    peerMs = 150000;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
+                               "login hoster pw1\n"
+                               "use-belote-quick\n"
+                               "create B4\n"
+                               "expect-watchers\n"
+                               "seat-when-asked joiner\n"
+                               "play-belote 1 1\n"
+                               "expect-chat Guest1 : recorded\n"
+                               "quit\n");
+    Peer& frozen = Start("joiner", "register joiner pw2 join@mail.com\n"
+                                   "login joiner pw2\n"
+                                   "use-belote-frozen\n"
+                                   "join hoster\n"
+                                   "play-belote 1 2\n"
+                                   "expect-lobby\n"
+                                   "quit\n");
+    Peer& eye = Start("eye", "guest\n"
+                             "use-belote\n"
+                             "watch hoster\n"
+                             "play-belote 1 1\n"
+                             "chat recorded\n"
+                             "quit\n");
+    ASSERT_TRUE(Passes(frozen));
+    ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(Passes(host));
+    EXPECT_TRUE(frozen.Printed("# frozen at the own first turn")) << frozen.out.constData();
+    const QString log = dir.filePath("host.log");
+    for (const char* line : {"the time of seat 2 (1) ran out", "the time of seat 2 (2) ran out",
+                             "seat 2 taken from its person at the last time-out"})
+        EXPECT_TRUE(HostLogged(log, line)) << line << "\n" << Tail(log);
+    // Each time-out move came where the seat's turn stood: nobody refused one.
+    for (const char* side : {"host.log", "eye.log"})
+        for (const char* refused : {"time-out bid", "time-out card"})
+            EXPECT_FALSE(HostLogged(dir.filePath(side), refused)) << side << "\n" << Tail(dir.filePath(side));
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), 1u) << host.out.constData();
+    EXPECT_EQ(eye.Records(), seen);
+}
+
+// A player whose score line and ready after the first deal never leave: the host's next deal waits
+// for him on its clock, whose third expiry takes his seat; its computer plays the second deal.
+TEST_F(OnlineRoad, APlayersReadyThatNeverComesRunsOutOnTheHostsClockAndTheNextDealIsPlayed) {
+    stepMs = 120000;
+    peerMs = 180000;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
+                               "login hoster pw1\n"
+                               "use-belote-quick\n"
+                               "create B4\n"
+                               "expect-watchers\n"
+                               "seat-when-asked joiner\n"
+                               "play-belote 2 1\n"
+                               "expect-chat Guest1 : recorded\n"
+                               "quit\n");
+    Peer& unready = Start("joiner", "register joiner pw2 join@mail.com\n"
+                                    "login joiner pw2\n"
+                                    "use-belote-unready\n"
+                                    "join hoster\n"
+                                    "play-belote 1 2\n"
+                                    "expect-lobby\n"
+                                    "quit\n");
+    Peer& eye = Start("eye", "guest\n"
+                             "use-belote\n"
+                             "watch hoster\n"
+                             "play-belote 2 1\n"
+                             "chat recorded\n"
+                             "quit\n");
+    ASSERT_TRUE(Passes(unready));
+    ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(Passes(host));
+    const QString log = dir.filePath("host.log");
+    for (const char* line : {"no ready came from seat 2 (1)", "no ready came from seat 2 (2)",
+                             "seat 2 taken from its person at the last time-out"})
+        EXPECT_TRUE(HostLogged(log, line)) << line << "\n" << Tail(log);
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), 2u) << host.out.constData();
+    EXPECT_EQ(eye.Records(), seen);
+    ASSERT_EQ(unready.Records().size(), 1u) << unready.out.constData();
+    EXPECT_EQ(unready.Records()[0], seen[0]);
+}
+
 } // namespace

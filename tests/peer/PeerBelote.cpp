@@ -3,12 +3,20 @@
 // the rules allow and records each deal's contract, doubles, trick winners and score. Under
 // use-belote-hostile (four players) the player also sends, in the turns of the two seats after
 // his, bids, cards, Belotes and announcements as if they were his, and the host's own letters.
+// Other kinds of player at four (use-NAME):
+//   belote-quick    a host whose turn time is 3 seconds and its clock's grace short (kPeerQuickGrace),
+//                   so that its clock of a person runs out soon;
+//   belote-frozen   a player whose program freezes at his first turn with the connection open: from
+//                   then on nothing it sends leaves (play-belote ends there);
+//   belote-unready  a player whose score line and ready after a deal never leave.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "PeerGame.h"
+#include "online/OnlineLink.h"
 #include "dialogs/DlgDetails.h"
 #include "dialogs/DlgORezultat.h"
 #include "dialogs/DlgRezultat.h"
@@ -23,14 +31,43 @@
 
 namespace {
 
+// A connection that keeps what the own program sends while `held` says so, and drops it.
+class BeloteSilentLink : public COnlineLink {
+public:
+    std::function<bool(const std::string& bytes)> held;
+    bool Put(CPlenvoView& view) {
+        COnlineLink* link = view.OnlineLink();
+        if (!link || link == this) return false;
+        m_inner = link;
+        view.SetOnlineLink(this);
+        return true;
+    }
+    void Remove(CPlenvoView& view) {
+        if (m_inner && view.OnlineLink() == this) view.SetOnlineLink(m_inner);
+        m_inner = nullptr;
+    }
+    bool On() const { return m_inner != nullptr; }
+    std::string& ReceiveBuffer() override { return m_inner->ReceiveBuffer(); }
+    bool Send(const std::string& bytes) override { return (held && held(bytes)) || m_inner->Send(bytes); }
+
+private:
+    COnlineLink* m_inner = nullptr;
+};
+
 class PeerBelote : public PeerGame {
 public:
-    explicit PeerBelote(int seats, bool hostile = false) : m_seats(seats), m_hostile(hostile) {}
+    enum class Kind { Plain, Hostile, Quick, Frozen, Unready };
+    explicit PeerBelote(int seats, Kind kind = Kind::Plain)
+        : m_seats(seats), m_hostile(kind == Kind::Hostile), m_Kind(kind) {}
+    ~PeerBelote() override {
+        if (m_View) m_Silent.Remove(*m_View);
+    }
     std::string LobbyTitle() const override { return "Belote " + std::to_string(m_seats) + " Players"; }
     std::string GameId() const override { return "Belot" + std::to_string(m_seats); }
     std::string CreateCode() const override { return "B" + std::to_string(m_seats); }
 
     void Use(PeerTable& t) override {
+        m_View = &t.View();
         // The peer's own factory, for a program that does not make the game for its tables itself.
         t.View().m_MakeOnlineGame = [](const std::string& id, int) -> std::unique_ptr<CGameEntry> {
             if (id == "Belot4") return std::make_unique<CBelot4Players>();
@@ -73,6 +110,9 @@ private:
     void SendHostileMoves(PeerTable& t, const CBelot& g);
     int m_seats;
     bool m_hostile;
+    Kind m_Kind;
+    CPlenvoView* m_View = nullptr;
+    BeloteSilentLink m_Silent;
     std::string m_lastHostileTurn;
     std::map<int, DealRecord> m_deals;
 };
@@ -115,6 +155,16 @@ PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string
     const int n = m_seats;
     auto* g = dynamic_cast<CBelot*>(t.View().CurrentGame());
     if (!g) return why = "no Belote table", Result::Wait;
+    if (m_Kind == Kind::Quick && g->m_TableCreator) {
+        if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
+        g->m_SeatClock.SetGrace(kPeerQuickGrace);
+    }
+    if (m_Kind == Kind::Unready && !m_Silent.On() && m_Silent.Put(t.View())) {
+        m_Silent.held = [](const std::string& bytes) {
+            return bytes.rfind("X|", 0) == 0 || bytes.rfind("R|", 0) == 0;
+        };
+        t.Report("# the own score lines and readies held");
+    }
     const auto table = [seat, n](int x) { return x > 0 ? (x - 1 + seat - 1) % n + 1 : 0; };
     const auto& rows = g->m_DlgResult.m_nScores;
     int scored = 0;
@@ -166,6 +216,13 @@ PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string
           std::to_string(g->m_Trick) + ", turn " + std::to_string(g->m_SeatOnTurn) +
           (g->m_DealFirstPending || g->m_DealRestPending ? ", dealing" : "") + (g->m_Moving ? ", moving" : "") +
           (top ? ", dialog " + std::to_string(topId) : "");
+    const bool myCard = !g->m_Watching && g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 &&
+                        !g->m_Moving && g->m_TrickWinner == 0 && !g->m_DealFirstPending && !g->m_DealRestPending;
+    if (m_Kind == Kind::Frozen && (topId == CDlgNaddavane::IDD || myCard) && m_Silent.Put(t.View())) {
+        m_Silent.held = [](const std::string&) { return true; };
+        t.Report("# frozen at the own first turn");
+        return Result::Done;
+    }
     if (top) {
         if (topId == CDlgNaddavane::IDD) {
             // A contract for the deal: clubs when none stands, else pass.
@@ -176,8 +233,6 @@ PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string
         }
         return Result::Wait;
     }
-    const bool myCard = !g->m_Watching && g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 &&
-                        !g->m_Moving && g->m_TrickWinner == 0 && !g->m_DealFirstPending && !g->m_DealRestPending;
     if (myCard)
         for (int slot = 1; slot <= 8; ++slot) {
             if (!g->m_Hand[static_cast<std::size_t>(slot)]) continue;
@@ -199,7 +254,13 @@ PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string
 
 const PeerGameRegistration kBelote4{{"belote", "belote", [] { return std::make_unique<PeerBelote>(4); }}};
 const PeerGameRegistration kBelote4Hostile{
-    {"belote-hostile", "belote", [] { return std::make_unique<PeerBelote>(4, true); }}};
+    {"belote-hostile", "belote", [] { return std::make_unique<PeerBelote>(4, PeerBelote::Kind::Hostile); }}};
+const PeerGameRegistration kBelote4Quick{
+    {"belote-quick", "belote", [] { return std::make_unique<PeerBelote>(4, PeerBelote::Kind::Quick); }}};
+const PeerGameRegistration kBelote4Frozen{
+    {"belote-frozen", "belote", [] { return std::make_unique<PeerBelote>(4, PeerBelote::Kind::Frozen); }}};
+const PeerGameRegistration kBelote4Unready{
+    {"belote-unready", "belote", [] { return std::make_unique<PeerBelote>(4, PeerBelote::Kind::Unready); }}};
 const PeerGameRegistration kBelote3{{"belote3", "belote", [] { return std::make_unique<PeerBelote>(3); }}};
 const PeerGameRegistration kBelote2{{"belote2", "belote", [] { return std::make_unique<PeerBelote>(2); }}};
 

@@ -70,7 +70,8 @@ class CBelot : public CGameEntry,
                public table::MessageGame,
                public table::TableStateGame,
                public table::DealEndGame,
-               public table::WaitingSeats {
+               public table::WaitingSeats,
+               public table::SeatClockGame {
 public:
     // The table's seat count (2, 3 or 4) fixes the hand slots, the played cards and the seat ranges
     // of what it reads; unlike m_PlayerCount nothing outside the game changes it.
@@ -249,6 +250,23 @@ public:
     // Online, the host deals again once every other seat is ready (a person's seat then waits to
     // say so again).
     void DealAgainWhenReady();
+    // The host's clock of the persons' seats: the seat whose bid or card the table waits for, or
+    // between deals the first whose ready has not come (0: none), and the seconds its person has.
+    table::SeatClock m_SeatClock;
+    // The seats whose pause the host's clock has given them in this match.
+    std::array<bool, belot::kSeats> m_PauseCounted{};
+    int CountedSeat() const;
+    int CountedLimit() const;
+    // One second of the host's clock (timer 7).
+    void HostClockTick();
+    // The seat's time-out bid or card as its own program makes it ("$|T|seat|0", "$|U|seat|n"),
+    // empty when the seat has none to make now.
+    std::string TimeOutMoveText(int seat) const;
+    // Sent through the server's order, taken when it comes back: the seat's own move may come first.
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // The host's time-out bid ("w") or card ("x") for a person's seat, as any receiver gets it.
+    void OnTimedMove(bool bid);
     // Seat 1's card played for it when its turn clock ran out, and its forced card released: the
     // game's own.
     virtual void PlayOnTimeout() {}
@@ -424,6 +442,8 @@ public:
         int sender = 0;
         unsigned persons = 0; // the seats (bits) persons held when it came
         long serial = 0;
+        // The host's time-out move for the sender's seat (its person's time ran out at the host).
+        bool timed = false;
         std::string Text() const;
         static std::optional<HeldMove> Read(const std::string& text);
     };
@@ -436,7 +456,14 @@ public:
     // A person plays the seat (a card received for it is held to the rules of play).
     bool IsPersonSeat(int seat) const;
     int HostSeat() const;
-    void HoldMove(char kind, const std::string& move, int sender);
+    void HoldMove(char kind, const std::string& move, int sender, bool timed = false);
+    // The last card taken from the queue was the host's time-out card.
+    bool m_TakenTimed = false;
+    // The host's time-out card for this seat went onto the table while its own card's questions
+    // were up: the own card is not sent.
+    bool m_OwnCardTimedOut = false;
+    // The host took a person's own bid or card for the seat: its run of time-outs is over.
+    void PersonMoved(int seat);
     void HoldBid(const std::string& bid, int sender);
     void HoldCard(const std::string& slot, int sender);
     void HoldBelote(const std::string& trick, int sender);

@@ -145,7 +145,8 @@ void CBelot2Players::BiddingStep() {
     }
     if (m_Bidder == 1) {
         if (!m_Watching) {
-            LocalBiddingTurn();
+            // The host's pass for this seat, should it have come before the own bid.
+            if (!HasMessage2() || !TakeReceivedBid(1)) LocalBiddingTurn();
         } else if (HasMessage2()) {
             TakeReceivedBid(1);
             InvalidateBidLabel(2, 50);
@@ -205,7 +206,7 @@ void CBelot2Players::PlayOwnCard(int slot) {
 
 // ---- the local player's card -----------------------------------------------------------------------
 
-void CBelot2Players::PlayLocalCard(int slot) {
+void CBelot2Players::PlayLocalCard(int slot, bool ask) {
     if (slot < 1 || slot > 8 || m_Hand[U(slot)] == 0) return;
     const int c = m_Hand[U(slot)];
     RecordPlayedCard(slot);
@@ -213,13 +214,18 @@ void CBelot2Players::PlayLocalCard(int slot) {
     const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
     const int onTurn = m_SeatOnTurn == 2 ? 2 : 1;
 
-    AskBeloteAtCard(c, trick, onTurn, dc.get());
+    if (ask) AskBeloteAtCard(c, trick, onTurn, dc.get());
 
     if (m_Trick == 0) {
         const int dealer = m_FirstPlayer == 2 ? 2 : 1;
         const CPoint n = m_NamePos[U(dealer)];
         InvalidateTable(CRect(n.x - 20, n.y, n.x, n.y + 15), true);
-        DeclareFirstTrickAnnouncements(onTurn, dc.get());
+        if (ask) {
+            DeclareFirstTrickAnnouncements(onTurn, dc.get());
+        } else {
+            m_Announce[1] = {0, 0};
+            m_AnnounceShown[1] = {false, false};
+        }
     }
     // The dialogs ran their own message loop: a new deal may have come in meanwhile.
     if (m_Hand[U(slot)] != c || m_Phase < 5 || m_TableCard[1] != 0) return;
@@ -247,8 +253,10 @@ void CBelot2Players::SendLocalCard(int slot) {
     if (m_Watching) return;
     m_TurnCountdown = m_TurnLimit;
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
+    m_OwnCardTimedOut = false;
     PlayLocalCard(slot);
-    if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a dialog)
+    // Not played after all: the deal ended under a dialog, or the host's time-out card came.
+    if (m_TableCard[1] == 0 || m_OwnCardTimedOut) return;
     JudgeBeforeOwnMove(false, 1);
     if (!m_TableCreator) {
         SendGame("$|l|" + IntToStr(slot));
@@ -280,6 +288,7 @@ int CBelot2Players::TakeReceivedCard(int seat) {
         ReportToServer("Nedopustima Karta " + where + IntToStr(n) + facts);
         return 0;
     }
+    if (!m_TakenTimed) PersonMoved(seat);
     return slot;
 }
 
@@ -350,6 +359,15 @@ void CBelot2Players::PlayStep() {
             const int slot = TakeReceivedCard(2);
             if (slot != 0) PlaceOpponentCard(slot);
             return;
+        }
+        // The host's time-out card for this seat, should it have come before the own one.
+        if (!m_Watching && seat1May && HasMessage()) {
+            if (const int slot = TakeReceivedCard(1)) {
+                m_TurnCountdown = m_TurnLimit;
+                PlayLocalCard(slot, false);
+                m_OwnCardTimedOut = true;
+                return;
+            }
         }
         TimedTurn();
         return;

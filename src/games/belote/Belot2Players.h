@@ -54,7 +54,8 @@ public:
     int ComputerBidFor(const std::array<int, 7>& strengths) const;
     void OnLButtonDown(CPoint p) override;
     void PlayOwnCard(int slot) override;
-    void PlayLocalCard(int slot);
+    // `ask` false: the host's time-out card for this seat, with no Belote or announcement asked.
+    void PlayLocalCard(int slot, bool ask = true);
     void SendLocalCard(int slot);
     void PlayStep() override;
     void AutoReleaseCard() override;

@@ -136,7 +136,8 @@ void CBelot3Players::BiddingStep() {
     if (m_Bidder == 1) {
         if (m_Watching) {
             if (HasMessage2() && TakeReceivedBid(1)) InvalidateBidLabel(3, 25);
-        } else {
+        } else if (!HasMessage2() || !TakeReceivedBid(1)) {
+            // The host's pass for this seat, should it have come before the own bid.
             LocalBiddingTurn();
         }
         return;
@@ -279,8 +280,10 @@ void CBelot3Players::PlayPlayerCard(int slot) {
     if (m_Watching) return;
     m_TurnCountdown = m_TurnLimit;
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
+    m_OwnCardTimedOut = false;
     PlayCard(slot);
-    if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a box)
+    // Not played after all: the deal ended under a box, or the host's time-out card came.
+    if (m_TableCard[1] == 0 || m_OwnCardTimedOut) return;
     JudgeBeforeOwnMove(false, 1);
     if (m_TableCreator) {
         if (!m_SeatPerson[2]) RearmTimer(CGameHost::kPlayTimer);

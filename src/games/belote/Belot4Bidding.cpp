@@ -135,7 +135,8 @@ void CBelot4Players::BiddingStep() {
     if (m_Bidder == 1) {
         if (m_Watching) {
             if (HasMessage2()) TakeReceivedBid(1);
-        } else {
+        } else if (!HasMessage2() || !TakeReceivedBid(1)) {
+            // The host's pass for this seat, should it have come before the own bid.
             LocalBiddingTurn();
         }
         return;

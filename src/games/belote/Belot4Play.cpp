@@ -94,8 +94,10 @@ void CBelot4Players::PlayOwnCardOnline(int slot) {
     if (m_Watching) return;
     m_TurnCountdown = m_TurnLimit;
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
+    m_OwnCardTimedOut = false;
     PlayCard(slot);
-    if (m_TableCard[1] == 0) return; // not played after all (the deal ended under a dialog)
+    // Not played after all: the deal ended under a dialog, or the host's time-out card came.
+    if (m_TableCard[1] == 0 || m_OwnCardTimedOut) return;
     JudgeBeforeOwnMove(false, 1);
     if (m_TableCreator) {
         if (!m_SeatPerson[2]) RearmTimer(CGameHost::kPlayTimer);

@@ -90,8 +90,8 @@ std::string CBelot::ReportTag() const {
 }
 
 namespace {
-// b, d, f, m (with the sender's seat the server adds), n, s two fields (r two, at three three), p
-// three; h, i, j and t none; every other letter one.
+// b, d, f, m (with the sender's seat the server adds), n, s, w two fields (r two, at three
+// three), p and x three; h, i, j and t none; every other letter one.
 constexpr table::Letter Field1(char l) {
     return {l, 1};
 }
@@ -107,6 +107,7 @@ constexpr table::Letter kLettersTwoFour[] = {
     Field1('q'), {'r', 2},
     {'s', 2},    {'t', 0},
     Field1('u'), {'v', 1, table::Receiver::Watcher, "joining state"},
+    {'w', 2},    {'x', 3},
 };
 constexpr table::Letter kLettersThree[] = {
     Field1('a'), {'b', 2},
@@ -120,6 +121,7 @@ constexpr table::Letter kLettersThree[] = {
     Field1('q'), {'r', 3},
     {'s', 2},    {'t', 0},
     Field1('u'), {'v', 1, table::Receiver::Watcher, "table state"},
+    {'w', 2},    {'x', 3},
 };
 } // namespace
 
@@ -241,6 +243,8 @@ bool CBelot::OnSharedGameLetter(char letter) {
         else ReportToServer(ReportTag() + "announcement out of range: " + Quoted(j) + " " + Quoted(s));
         return true;
     }
+    case 'w': OnTimedMove(true); return true;
+    case 'x': OnTimedMove(false); return true;
     case 'p': OnJoinRequest(); return true;
     case 'q': OnJoinAnswer(); return true;
     case 'r':
@@ -368,6 +372,7 @@ void CBelot::OnPlayerLeft() {
             if (m_Name[U(seat)] == name) {
                 m_SeatPerson[U(seat)] = false;
                 m_SeatReady[U(seat)] = true;
+                m_PauseCounted[U(seat)] = false;
                 backToComputer(seat);
                 InvalidateTable(pauseBox, false);
                 notice();

@@ -13,7 +13,9 @@ constexpr char kCardMove = 'C', kBeloteMove = 'B', kAnnounceMove = 'A', kBidMove
 } // namespace
 
 std::string CBelot::HeldMove::Text() const {
-    return std::string(1, kind) + move + "/" + std::to_string(sender) + static_cast<char>('a' + persons) + "#" +
+    // The host's time-out move goes by the lower-case kind.
+    const char k = timed ? static_cast<char>(kind - 'A' + 'a') : kind;
+    return std::string(1, k) + move + "/" + std::to_string(sender) + static_cast<char>('a' + persons) + "#" +
            std::to_string(serial);
 }
 
@@ -24,6 +26,10 @@ std::optional<CBelot::HeldMove> CBelot::HeldMove::Read(const std::string& text) 
         return {};
     HeldMove m;
     m.kind = text[0];
+    if (m.kind >= 'a' && m.kind <= 'z') {
+        m.timed = true;
+        m.kind = static_cast<char>(m.kind - 'a' + 'A');
+    }
     m.move = text.substr(1, slash - 1);
     m.sender = text[slash + 1] - '0';
     m.persons = static_cast<unsigned>(text[hash - 1] - 'a') & 31u;
@@ -41,11 +47,12 @@ int CBelot::HostSeat() const {
     return m_TableCreator || m_Watching ? 1 : m_HostSeat;
 }
 
-void CBelot::HoldMove(char kind, const std::string& move, int sender) {
+void CBelot::HoldMove(char kind, const std::string& move, int sender, bool timed) {
     HeldMove m;
     m.kind = kind;
     m.move = move;
     m.sender = sender;
+    m.timed = timed;
     // Who held which seat when it came: every client has heard the same before it, so a person
     // who leaves or sits down after the move changes nothing of it.
     for (int s = 1; s <= m_TableSeats; ++s)
@@ -72,6 +79,14 @@ void CBelot::HoldAnnouncement(const std::string& index, int seat) {
 
 std::string CBelot::RefusedSender(const HeldMove& m, int onTurn) const {
     const bool person = onTurn >= 1 && onTurn <= m_TableSeats && ((m.persons >> onTurn) & 1u);
+    if (m.timed) {
+        // Only the host sends it (the server sees to that), for the person's seat on turn.
+        if (m.sender != onTurn) return "time-out move for seat " + std::to_string(m.sender) + ", seat " +
+                                       std::to_string(onTurn) + " is on turn";
+        if (m.sender == HostSeat()) return "time-out move for the host's own seat";
+        if (!person) return "time-out move for seat " + std::to_string(m.sender) + ", which no person holds";
+        return {};
+    }
     return table::RefusedMove(table::MoveSender{m.sender, onTurn, person, HostSeat(), 0});
 }
 
@@ -79,7 +94,8 @@ void CBelot::RefuseHeld(const HeldMove& m, const std::string& why) {
     static const std::map<char, const char*> kWhat = {
         {kBidMove, "bid"}, {kCardMove, "card"}, {kBeloteMove, "Belote"}, {kAnnounceMove, "announcement"}};
     const auto it = kWhat.find(m.kind);
-    ReportToServer(ReportTag() + (it != kWhat.end() ? it->second : "move") + " " + Quoted(m.move) +
+    const std::string what = std::string(m.timed ? "time-out " : "") + (it != kWhat.end() ? it->second : "move");
+    ReportToServer(ReportTag() + what + " " + Quoted(m.move) +
                    " of seat " + std::to_string(m.sender) + " refused: " + why);
 }
 
@@ -103,9 +119,16 @@ int CBelot::TakeQueuedBid(int seat) {
             RefuseHeld(*m, why);
             continue;
         }
-        return CheckReceivedBid(seat, m->move);
+        const int bid = CheckReceivedBid(seat, m->move);
+        if (bid >= 0 && !m->timed) PersonMoved(seat);
+        return bid;
     }
     return -1;
+}
+
+void CBelot::PersonMoved(int seat) {
+    // Only a move that stands counts: a refused one keeps the clock running.
+    if (m_TableCreator && !m_Watching && IsPersonSeat(seat)) m_SeatClock.PersonActed(seat);
 }
 
 void CBelot::JudgeDeclaration(const HeldMove& m, int seat) {
@@ -142,11 +165,17 @@ std::optional<std::string> CBelot::TakeQueuedCard(int seat) {
             continue;
         }
         // A card from another client changes nothing, so the next one is judged at once.
-        if (const std::string why = RefusedSender(*m, seat); !why.empty()) {
+        std::string why = RefusedSender(*m, seat);
+        // The host's time-out card holds for the trick it was made in.
+        const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
+        if (why.empty() && m->timed && (m->move.size() != 2 || m->move[1] - '0' != trick))
+            why = "not the trick being played (" + std::to_string(trick) + ")";
+        if (!why.empty()) {
             RefuseHeld(*m, why);
             continue;
         }
-        return m->move;
+        m_TakenTimed = m->timed;
+        return m->timed ? m->move.substr(0, 1) : m->move;
     }
     return std::nullopt;
 }
@@ -167,6 +196,38 @@ void CBelot::JudgeBeforeOwnMove(bool bid, int seat) {
         else
             JudgeDeclaration(*m, seat);
     }
+}
+
+void CBelot::OnTimedMove(bool bid) {
+    const std::string s = ReadGameField();
+    const std::string f = ReadGameField();
+    const std::string t = bid ? std::string("0") : ReadGameField();
+    const auto seat = WholeNumber(s, 1, m_TableSeats);
+    const auto move = WholeNumber(f, bid ? 0 : 1, bid ? 0 : 8);
+    const auto trick = WholeNumber(t, 0, 7);
+    if (!seat || !move || !trick) {
+        ReportToServer(ReportTag() + "time-out " + (bid ? "bid" : "card") + " out of range: " + Quoted(s) +
+                       " " + Quoted(f) + (bid ? "" : " " + Quoted(t)));
+        return;
+    }
+    // Judged in turn as every other move, for the seat it names.
+    const std::string held = std::to_string(*move) + (bid ? "" : std::to_string(*trick));
+    HoldMove(bid ? kBidMove : kCardMove, held, *seat, true);
+    const bool own = *seat == 1 && !m_TableCreator && !m_Watching;
+    if (bid) {
+        // The host's pass came before this seat's own bid: its box goes, the pass is taken in turn.
+        if (own && m_Phase == 2 && m_Bidder == 0 && m_DlgBidding.IsModalRunning()) {
+            m_Bidder = 1;
+            m_DlgBidding.Close();
+        }
+        BiddingStep();
+        return;
+    }
+    // Likewise the host's card before the own one: a Belote or announcement question goes.
+    if (own && m_Phase == 5 && m_Trick == *trick && m_SeatOnTurn == 1 && m_TableCard[1] == 0 &&
+        m_DlgAnnounce.m_bOpen)
+        m_DlgAnnounce.Close();
+    PlayStep();
 }
 
 void CBelot::ClearHeldMoves() {

@@ -137,6 +137,7 @@ void CBelot::ResetMatch() {
     m_CarriedPoints = 0;
     sheet.ClearScores();
     m_PauseUsed = false;
+    m_PauseCounted.fill(false);
     m_Pause.clear();
     if (m_LocalGame) NewDeal();
     for (int s = 1; s <= m_TableSeats; ++s) {

@@ -1,6 +1,7 @@
 // What the Belote tables share around the local player: the presses on the table, his card check,
 // the Belote question at his card, the watcher's way out, the turn clock, the play step, the
 // repaints of a gathered trick and the end of a deal.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "games/belote/Belot.h"
 #include "online/OnlineText.h"
 #include "platform/DC.h"
+#include "platform/Log.h"
 #include "platform/Shell.h"
 
 namespace {
@@ -171,7 +173,96 @@ void CBelot::ShowBidLabel(int seat, int code, const std::string& side) {
         m_Sound.Play(code + 2, side, m_Stereo, m_Voice[U(seat)]);
 }
 
+int CBelot::CountedSeat() const {
+    if (!m_Online || !m_TableCreator || m_Watching) return 0;
+    const auto person = [this](int s) { return s >= 2 && s <= m_TableSeats && m_SeatPerson[U(s)]; };
+    if (m_Phase == 6 || m_Phase == 7) {
+        // The next deal waits for every person's word that he is ready: a silent one is counted too.
+        for (int s = 2; s <= m_TableSeats; ++s)
+            if (person(s) && !m_SeatReady[U(s)]) return s;
+        return 0;
+    }
+    if (m_DealFirstPending || m_DealRestPending) return 0;
+    if (m_Phase == 2) {
+        const bool open = m_Passes < m_TableSeats && !(m_Contract > 0 && m_Passes == m_TableSeats - 1);
+        return open && person(m_Bidder) ? m_Bidder : 0;
+    }
+    const int t = m_SeatOnTurn;
+    if (m_Phase == 5 && m_TrickWinner < 1 && m_Trick < 8 && person(t) && m_TableCard[U(t)] == 0) return t;
+    return 0;
+}
+
+int CBelot::CountedLimit() const {
+    const int limit = std::max(1, m_TurnLimit);
+    if (m_Phase == 5) {
+        // A card may ask its player about its Belote and, in the first trick, his announcements:
+        // each box has the turn's limit again, after a card chosen at the end of the turn.
+        const int seat = CountedSeat();
+        if (seat == 0) return limit;
+        bool belote = false;
+        for (int i = 8 * seat - 7; i <= 8 * seat; ++i)
+            belote = belote || (IsCardAllowedFor(seat, i) && IsBeloteCard(m_Hand[U(i)], seat));
+        const bool announces = m_Trick == 0 && (m_Announce[U(seat)][0] > 0 || m_Announce[U(seat)][1] > 0);
+        return (1 + (belote ? 1 : 0) + (announces ? 1 : 0)) * limit;
+    }
+    if (m_Phase != 6 && m_Phase != 7) return limit;
+    // An auction that all passed ends in no box; a scored deal in its result and then the match
+    // sheet, each closed at the turn's limit; a game it ended also in the winner's box and the New
+    // Game question, the turn's limit each.
+    if (m_Contract == 0) return limit;
+    const bool newMatch = m_DlgResult.m_nScores[0][0] <= CDlgORezultat::kEmpty;
+    return (newMatch ? 4 : 2) * limit;
+}
+
+void CBelot::HostClockTick() {
+    if (!m_Online || !m_TableCreator || m_Watching) return;
+    m_SeatClock.Configure(CountedLimit(), m_TimeoutLimit);
+    const int seat = CountedSeat();
+    m_SeatClock.Follow(seat);
+    // The pause of the person on turn stretches his turn once a match: the server passes on as
+    // many as he sends.
+    if (seat && !m_Pause.empty() && CleanName(m_Pause) == m_Name[U(seat)] && !m_PauseCounted[U(seat)]) {
+        m_PauseCounted[U(seat)] = true;
+        m_SeatClock.Pause(m_TurnCountdown);
+    }
+    m_SeatClock.Tick(*this);
+}
+
+std::string CBelot::TimeOutMoveText(int seat) const {
+    if (seat < 2 || seat > m_TableSeats || seat != CountedSeat()) return {};
+    const std::string s = std::to_string(seat);
+    // As the seat's own program does at its time-out: the bidding box passes, the card is the first
+    // its hand may play (with the trick it is for).
+    if (m_Phase == 2) return "$|T|" + s + "|0";
+    const int slot = m_Phase == 5 ? FirstAllowedSlot(seat) : 0;
+    if (slot == 0) return {};
+    return "$|U|" + s + "|" + std::to_string(slot - 8 * (seat - 1)) + "|" + std::to_string(m_Trick);
+}
+
+void CBelot::TimeOutSeat(int seat, int count) {
+    if (seat != CountedSeat()) return;
+    const std::string text = TimeOutMoveText(seat);
+    const std::string what = "seat " + std::to_string(seat) + " (" + std::to_string(count) + ")";
+    if (text.empty()) {
+        // Between deals only the count goes on.
+        platform::Log("belote", "no ready came from " + what);
+        return;
+    }
+    platform::Log("belote", "the time of " + what + " ran out: the host plays for it");
+    // Taken here too only when the server's order brings it back: the seat's own move may come first.
+    SendGame(text);
+}
+
+void CBelot::RemoveSeat(int seat) {
+    if (seat != CountedSeat()) return;
+    // The server takes him off the table; its word that he left reaches everybody in one order, and
+    // the host's computer plays the seat on from there.
+    platform::Log("belote", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
+    SendGame(table::RemoveSeatText(CleanName(m_Name[U(seat)])));
+}
+
 void CBelot::RunTurnClock(CDlgRezultatBase& dealResult) {
+    HostClockTick();
     if (m_Watching || !m_Online || !OthersAtTable()) return;
     if (!m_Pause.empty()) InvalidateTable(CRect(628, 475, 780, 505), false);
     if (m_TurnCountdown > 0) --m_TurnCountdown;
@@ -323,7 +414,14 @@ void CBelot::RunPlayStep(bool repaintAllHands) {
         if (HasMessage()) TakeRemoteCard(CardSource::Player);
         return;
     }
-    if (!m_Watching) TimeOwnCard();
+    if (m_Watching) return;
+    // The host's time-out card for this seat, should it have come before the own one.
+    if (inPlay && t == 1 && m_TableCard[1] == 0 && HasMessage()) {
+        TakeRemoteCard(CardSource::Player);
+        m_OwnCardTimedOut = m_TableCard[1] != 0;
+        if (m_OwnCardTimedOut) return;
+    }
+    TimeOwnCard();
 }
 
 int CBelot::CheckReceivedCard(int seat, const std::string& text, bool fromHost, bool person) {
@@ -342,6 +440,7 @@ int CBelot::CheckReceivedCard(int seat, const std::string& text, bool fromHost, 
         ReportToServer("Nedopustima Karta " + where + IntToStr(shown) + facts);
         return 0;
     }
+    if (!m_TakenTimed) PersonMoved(seat);
     return slot;
 }
 
