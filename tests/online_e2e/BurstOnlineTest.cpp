@@ -22,9 +22,8 @@ struct BurstGame {
     // burst), and the refused message (a field out of range: refused whatever the turn).
     std::string before, hostPlay, message;
     // The host's steps between its table and its play (the chip tables' people sit down by
-    // themselves), and whether the server passes the message on to it.
+    // themselves).
     std::string seating = "seat-when-asked joiner\n";
-    bool reachesHost = true;
 };
 
 void PrintTo(const BurstGame& g, std::ostream* os) {
@@ -70,10 +69,8 @@ TEST_P(BurstRoad, ARefusedBurstOfASeatedClientLeavesTheHostConnectedAndTheGameGo
     // The host refused them and said so within its bound: a count of those it left out.
     QFile log(dir.filePath("host.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    if (g.reachesHost) {
-        EXPECT_TRUE(log.readAll().contains("report(s) of refused or unreadable messages left out"))
-            << Tail(dir.filePath("host.log"));
-    }
+    EXPECT_TRUE(log.readAll().contains("report(s) of refused or unreadable messages left out"))
+        << Tail(dir.filePath("host.log"));
     // Five a second and a count line: without the bound it sent one for each of the burst.
     const std::size_t reports = ServerLogLines("report from 127.0.0.1 (hoster)").size();
     EXPECT_LE(reports, static_cast<std::size_t>(6 * (clock.elapsed() / 1000 + 1)));
@@ -91,10 +88,10 @@ const BurstGame kGames[] = {
     {"OKEY", "okey", "OKEY", "okey", "-2", "-12", "$|j|0"},
     {"Schnapsen", "santase", "S", "santase", "1", "2", "$|k|7"},
     {"SergeantMajor", "blato", "358", "blato", "1", "2", "$|l|1015"},
-    {"Belote4", "belote", "B4", "belote", "1", "2", "$|k|999", "seat-when-asked joiner\n", false},
+    {"Belote4", "belote", "B4", "belote", "1", "2", "$|l|9"},
     {"Bridge", "bridge", "Br1", "bridge", "1", "2", "$|l|999"},
-    {"Holdem", "poker", "PT", "poker", "1", "3", "$|f|9|1", "", false},
-    {"Svara", "svara", "CSV", "svara", "1", "3", "$|f|9|1", "expect-seat 2 joiner\n", false},
+    {"Holdem", "poker", "PT", "poker", "1", "3", "$|f|9|1", ""},
+    {"Svara", "svara", "CSV", "svara", "1", "3", "$|f|9|1", "expect-seat 2 joiner\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, BurstRoad,
