@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Geometry.h"
+#include "platform/Log.h"
 
 class CDC;
 class CMain;
@@ -70,6 +72,12 @@ public:
     virtual bool SendGame(const std::string& text) = 0;
     // The diagnostic report "Y|", only when the server's settings ask for reports.
     virtual void ReportToServer(const std::string& text) = 0;
+    // A report of another's message this client refused or could not read: a line of the own log
+    // under `component`, and the report. The program's view bounds both (table::ReportBound).
+    virtual void LogAndReport(std::string_view component, const std::string& text) {
+        platform::Log(component, text);
+        ReportToServer(text);
+    }
     // The next field of the receive buffer, and the completeness test of a message.
     virtual std::string ReceiveString(int maxLength) = 0;
     virtual bool IsMessageComplete(int separators, const std::string& putBack) = 0;

@@ -7,6 +7,7 @@
 #include "platform/Dialog.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
+#include "platform/System.h"
 #include "view/PlenvoView.h"
 
 bool CPlenvoView::SendGame(const std::string& text) {
@@ -162,10 +163,31 @@ void CPlenvoView::LeaveTableOnTimeout() {
     LeaveWith(*this, "*|H");
 }
 
-void CPlenvoView::ReportToServer(const std::string& text) {
-    const int minVer = m_pHelper->m_ClientLogMinVer;
+namespace {
+void SendReport(CPlenvoView& v, const std::string& text) {
+    const int minVer = v.m_pHelper->m_ClientLogMinVer;
     if (minVer <= 0) return;
     if (std::atoi(GetBuildNumber()) < minVer) return;
+    v.SendGame("Y|" + text);
+}
+} // namespace
+
+void CPlenvoView::ReportToServer(const std::string& text) {
+    LogAndReport("report", text);
+}
+
+void CPlenvoView::LogAndReport(std::string_view component, const std::string& text) {
     if (text.empty()) return;
-    SendGame("Y|" + text);
+    CountLeftOutReports();
+    if (!m_Reports.Admit(platform::TickCount())) return;
+    platform::Log(component, text);
+    SendReport(*this, text);
+}
+
+void CPlenvoView::CountLeftOutReports() {
+    const int n = m_Reports.LeftOut(platform::TickCount());
+    if (n == 0) return;
+    const std::string text = table::LeftOutReportsText(n);
+    platform::Log("report", text);
+    SendReport(*this, text);
 }

@@ -1,5 +1,6 @@
 #include "platform/Socket.h"
 
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
 #include <QTcpSocket>
@@ -92,6 +93,14 @@ ClientSocket::~ClientSocket() {
     Release(m_impl->socket, false);
 }
 
+namespace {
+std::string g_localAddress;
+} // namespace
+
+void ClientSocket::SetLocalAddress(const std::string& address) {
+    g_localAddress = address;
+}
+
 void ClientSocket::SetEvents(Events events) {
     m_impl->events = std::move(events);
 }
@@ -139,6 +148,8 @@ void ClientSocket::Connect(const std::string& host, int port, unsigned timeoutMs
             Qt::QueuedConnection);
         return;
     }
+    if (!g_localAddress.empty() && !s->bind(QHostAddress(QString::fromStdString(g_localAddress))))
+        Log("socket", "cannot leave from " + g_localAddress + ": " + s->errorString().toStdString());
     s->connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
 }
 

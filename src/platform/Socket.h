@@ -31,6 +31,10 @@ public:
     // has passed on the window timers' clock (the attempt is then aborted).
     void Connect(const std::string& host, int port, unsigned timeoutMs = 10000);
     bool IsConnected() const;
+    // The local address every later connection leaves from (empty: the system's choice). The
+    // loopback tests give their clients addresses of their own in 127.0.0.0/8, as a server sees
+    // people on different machines.
+    static void SetLocalAddress(const std::string& address);
     // Queues bytes to send; false when not connected.
     bool Send(const std::string& bytes);
     // Takes what has arrived so far (at most maxBytes); still what was left after the peer closed.

@@ -284,6 +284,7 @@ void CPlenvoView::OnTimer(unsigned id) {
         break;
     case kTitleTimer:
         OnTitleTimer();
+        CountLeftOutReports();
         break;
     case kPingTimer:
         if (IsOnlineGame()) SendPing();

@@ -13,11 +13,12 @@
 #include "app/Main.h"
 #include "app/MyToolTipCtrl.h"
 #include "app/Picture.h"
-#include "platform/Wnd.h"
 #include "games/GameHost.h"
+#include "games/table/Reports.h"
+#include "online/ChatSocket.h"
+#include "platform/Wnd.h"
 #include "view/GameEntry.h"
 #include "view/GameRegistry.h"
-#include "online/ChatSocket.h"
 
 class CFrameWnd;
 class CMainFrame;
@@ -170,8 +171,14 @@ public:
     void SetSeatTakeoverName(const std::string& name) override { m_SeatTakeoverName = name; }
     // Kept as the game sets it; nothing reads it yet.
     std::string m_SeatTakeoverName;
-    // The diagnostic report "Y|", only when the server's settings ask for reports.
+    // The diagnostic report "Y|", only when the server's settings ask for reports; it and its line in
+    // the own log go within m_Reports (a burst of another's refused messages stays a trickle here).
     void ReportToServer(const std::string& text) override;
+    void LogAndReport(std::string_view component, const std::string& text) override;
+    // The count line of the reports left out, once it is due (the title timer asks too, so that the
+    // count of a burst's last second comes without a next report).
+    void CountLeftOutReports();
+    table::ReportBound m_Reports;
     // Ends every open online window (seat dialog, lobby, bidding boxes) as a close path needs.
     void CloseOnlineWindows();
     CChatSocket m_Socket;

@@ -728,14 +728,14 @@ TEST(MonopolyWireClock, AFreeSquaresQuestionIsLeftAndTheTurnEndsAtTheHostsTimeOu
     EXPECT_NE(t.h.g.m_SeatOnTurn, 2);
     t.ExpectInStep();
     EXPECT_EQ(t.h.Reports() + t.p.Reports() + t.w.Reports(), 0u);
-    // Her late yes crosses it: the host refuses it, nobody else hears it, and she gets the host's
-    // table again.
+    // Her late yes after she answered that table: the host refuses it, nobody else hears it, and by
+    // itself it earns her no table.
     t.p.view.sent = {"$|d|1|1|22"};
     Deliver(t.p, {&t.h, &t.w});
     EXPECT_EQ(t.h.Reports(), 1u);
     EXPECT_EQ(t.h.g.m_pnOwner[22], 0);
-    // (The relay passed the table on at once: her client answered that it took it in.)
-    EXPECT_EQ(t.p.view.sent, std::vector<std::string>{"$|i"});
+    EXPECT_TRUE(t.p.view.sent.empty());
+    EXPECT_FALSE(t.h.g.AwaitsSeatTable(2));
     t.ExpectInStep();
 }
 

@@ -635,14 +635,14 @@ TEST_F(TablaWire, TheWatchersHearTheGuestsMovesRollsAndGiveUpFromTheHostAlone) {
     game->m_WatchersPresent = true;
     game->m_SeatOnTurn = 1;
     // An early roll of the guest's while the host is on turn: refused at the host, so nothing of it
-    // reaches the watchers; the guest gets the host's table, and answers it.
+    // reaches the watchers, and by itself it earns him no table; nor does an answer for none.
     game->RollDice(12);
-    const auto early = Feed("$|f|7|2|");
-    EXPECT_EQ(Reports(), 1u);
-    EXPECT_EQ(WithPrefix(early, "$|"), std::vector<std::string>{"$|j|" + game->GameState(true) + "|"});
-    EXPECT_TRUE(game->AwaitsSeatTable());
-    EXPECT_TRUE(Feed("$|y|").empty());
-    EXPECT_FALSE(game->AwaitsSeatTable());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(WithPrefix(Feed("$|f|7|2|"), "$|").empty());
+        EXPECT_EQ(Reports(), 1u);
+        EXPECT_TRUE(Feed("$|y|").empty());
+        EXPECT_FALSE(game->AwaitsSeatTable());
+    }
     game->m_SeatOnTurn = 2;
     game->m_DiceRolled = false;
     Feed("$|f|12|2|");

@@ -262,6 +262,89 @@ public:
     std::string id = "Fake";
 };
 
+// The host's table for a person's seat: one after each of its time-out steps and one for each
+// play it took on an older table; a refused play, an answer for no table, or a seat that changed
+// hands draws none.
+TEST(TableKitSeatTables, ATableGoesAfterATimeOutOrATakenPlayOnAnOlderTableOnly) {
+    std::vector<int> sent;
+    bool writes = true; // the game sends a table now
+    table::SeatTables t([&](int seat, table::SeatTables::Cause cause) {
+        if (writes) sent.push_back(cause == table::SeatTables::Cause::TimeOut ? seat : -seat);
+        return writes;
+    });
+    // A taken play while nothing is owed: nothing; answers for no table are no credit.
+    t.Took(2);
+    t.Answered(2);
+    t.Answered(2);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(t.Awaits(2));
+    t.TimedOut(2);
+    EXPECT_EQ(sent, std::vector<int>{2});
+    EXPECT_TRUE(t.Awaits(2));
+    EXPECT_FALSE(t.Awaits(3));
+    // Two plays he made before he took it in: each taken one sends it again, with it.
+    t.Took(2);
+    t.Took(2);
+    EXPECT_EQ(sent, (std::vector<int>{2, -2, -2}));
+    for (int i = 0; i < 2; ++i) {
+        t.Answered(2);
+        EXPECT_TRUE(t.Awaits(2)) << i;
+    }
+    t.Answered(2);
+    EXPECT_FALSE(t.Awaits(2));
+    t.Took(2);
+    EXPECT_EQ(sent.size(), 3u);
+    // A table the game did not send is owed no answer.
+    writes = false;
+    t.TimedOut(3);
+    EXPECT_FALSE(t.Awaits(3));
+    writes = true;
+    // A seat that changed hands owes nothing; the others keep theirs; seats out of range are none.
+    t.TimedOut(3);
+    t.TimedOut(4);
+    t.Clear(3);
+    EXPECT_FALSE(t.Awaits(3));
+    EXPECT_TRUE(t.Awaits(4));
+    for (const int seat : {0, -1, table::SeatTables::kMaxSeats + 1}) {
+        t.TimedOut(seat);
+        t.Took(seat);
+        t.Answered(seat);
+        EXPECT_FALSE(t.Awaits(seat)) << seat;
+    }
+    t.ClearAll();
+    EXPECT_FALSE(t.Awaits(4));
+    EXPECT_EQ(sent, (std::vector<int>{2, -2, -2, 3, 4}));
+}
+
+// Five reports a second whatever their kind, and once a second the count of those left out.
+TEST(TableKitReports, FiveGoEachSecondAndTheRestAreCountedOnceASecond) {
+    table::ReportBound b;
+    b.SetPerSecond(table::ReportBound::kPerSecond); // the program's own (this program lifts the default)
+    int admitted = 0;
+    for (int i = 0; i < 10000; ++i)
+        admitted += b.Admit(1000) ? 1 : 0;
+    EXPECT_EQ(admitted, table::ReportBound::kPerSecond);
+    EXPECT_EQ(b.LeftOut(1999), 0) << "the count line waits a second";
+    EXPECT_EQ(b.LeftOut(2000), 10000 - table::ReportBound::kPerSecond);
+    EXPECT_EQ(b.LeftOut(5000), 0) << "nothing more left out";
+    // A new second: five again; what is left out now is counted no sooner than a second after the
+    // last count line.
+    admitted = 0;
+    for (int i = 0; i < 8; ++i)
+        admitted += b.Admit(2500) ? 1 : 0;
+    EXPECT_EQ(admitted, 5);
+    EXPECT_EQ(b.LeftOut(2900), 0);
+    EXPECT_EQ(b.LeftOut(3000), 3);
+    // A steady trickle within the bound loses nothing.
+    for (std::uint64_t t = 10000; t < 20000; t += 200)
+        EXPECT_TRUE(b.Admit(t)) << t;
+    EXPECT_EQ(b.LeftOut(30000), 0);
+    // A test lifts the bound.
+    b.SetPerSecond(0);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(b.Admit(40000));
+}
+
 TEST(TableKitSenders, AMoveIsTakenOnlyFromTheClientThatMovesTheSeatOnTurn) {
     struct Case {
         table::MoveSender move;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/testkit/TestKit.h"
 #include "support/FakeLink.h"
 #include "view/GameEntry.h"
@@ -164,6 +165,46 @@ TEST_F(PumpTest, ReportsGoOnlyWhenTheServerAsksForThisBuild) {
         view->ReportToServer("");
         EXPECT_EQ(link.sent.size(), sends ? 1u : 0u) << minVer;
     }
+}
+
+// Another's burst of refused messages stays a trickle of ours: five reports a second, to the server
+// and to the own log alike, then once a second a line that counts those left out (also with no
+// report after the burst: the title timer asks for it).
+TEST_F(PumpTest, ReportsGoFiveASecondAndACountOfThoseLeftOutFollowsOnceASecond) {
+    view->m_pHelper->m_ClientLogMinVer = 1;
+    std::string logged;
+    platform::SetLogCapture(&logged);
+    const auto reports = [&] {
+        std::vector<std::string> r;
+        for (const std::string& m : link.sent)
+            if (m.rfind("Y|", 0) == 0) r.push_back(m);
+        link.sent.clear();
+        return r;
+    };
+    const auto lines = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = logged.find(text); at != std::string::npos; at = logged.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    for (int i = 0; i < 1500; ++i)
+        view->LogAndReport("ludo", "throw refused " + std::to_string(i));
+    view->ReportToServer("Izpusnato e saobshtenie!View : $q");
+    EXPECT_EQ(reports().size(), 5u);
+    EXPECT_EQ(lines("throw refused "), 5u);
+    testkit::Clock().Advance(1000);
+    view->OnTimer(CGameHost::kTitleTimer);
+    const std::string count = table::LeftOutReportsText(1496);
+    EXPECT_EQ(reports(), std::vector<std::string>{"Y|" + count + "|"});
+    EXPECT_EQ(lines(count), 1u);
+    view->OnTimer(CGameHost::kTitleTimer);
+    EXPECT_TRUE(reports().empty());
+    // The next second has its five again.
+    for (int i = 0; i < 7; ++i)
+        view->LogAndReport("ludo", "move refused");
+    EXPECT_EQ(reports().size(), 5u);
+    EXPECT_EQ(lines("move refused"), 5u);
+    platform::SetLogCapture(nullptr);
 }
 
 TEST_F(PumpTest, LeavingATableSaysSoAndKeepsTheLogin) {

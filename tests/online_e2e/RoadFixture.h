@@ -102,8 +102,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         const QString bin = QCoreApplication::applicationDirPath();
         server.setProgram(bin + "/morvanti-server");
-        // Every client comes from 127.0.0.1: the per-address log limit would hide what a failed run
-        // needs to show.
+        // The clients come from loopback addresses (127.0.0.1 unless a test gives another): the
+        // per-address log limit would hide what a failed run needs to show.
         server.setArguments(
             {"--port", "0", "--web-port", "0", "--db", dir.filePath("server.sqlite"), "--log-every-ms", "0"});
         server.setStandardErrorFile(dir.filePath("server.log"));
@@ -159,8 +159,9 @@ protected:
         return all.right(6000).toStdString();
     }
 
-    // Starts a client with its script (one step a line).
-    Peer& Start(const std::string& name, const std::string& script) {
+    // Starts a client with its script (one step a line); `from`: the loopback address it connects
+    // from (127.0.0.1 unless given), which has a budget of its own at the server.
+    Peer& Start(const std::string& name, const std::string& script, const std::string& from = "") {
         auto p = std::make_unique<Peer>();
         p->name = name;
         const QString file = dir.filePath(QString::fromStdString(name) + ".script");
@@ -184,6 +185,8 @@ protected:
             args << "--pace" << qEnvironmentVariable("MG_PEER_PACE");
         else if (pace > 0)
             args << "--pace" << QString::number(pace);
+        if (!from.empty()) args << "--from" << QString::fromStdString(from);
+        if (boundReports) args << "--report-bound";
         p->process->setArguments(args << file);
         p->process->setStandardErrorFile(dir.filePath(QString::fromStdString(name) + ".log"));
         p->process->start();
@@ -247,6 +250,9 @@ protected:
     int port = 0;
     int stepMs = kStepMs, peerMs = kPeerMs;
     int pace = 0; // the peers' game timers in percent of the speed settings; 0: the peer's own
+    // The peers keep the program's bound of their reports of refused messages (else each reports
+    // and logs every refusal, which the hostile tests read).
+    bool boundReports = false;
     std::vector<std::unique_ptr<Peer>> peers;
 };
 

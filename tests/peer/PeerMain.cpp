@@ -1,9 +1,14 @@
 // morvanti-peer: one client of the real program on the offscreen platform, driven by a script, for
 // the end-to-end tests of online play (settings, the login and the modal stack are process-wide, so
 // every client is a process of its own).
-//   morvanti-peer --port N [--step-ms N] [--total-ms N] [--pace PERCENT] SCRIPT
+//   morvanti-peer --port N [--step-ms N] [--total-ms N] [--pace PERCENT] [--from ADDRESS]
+//                 [--report-bound] SCRIPT
+// --from: the local address its connections leave from (127.0.0.2: another machine to the server).
+// --report-bound: the program's own bound of its reports of refused messages; without it every
+// refusal is reported and logged, for the tests that read them all.
 // --pace: the games' bidding, card and gathering timers at this share of the speed settings'
-// quickest (25 unless given). Prints "ok <step>" or "FAIL <step>: <why>" per step; exits 0 only when every step passed.
+// quickest (25 unless given). Prints "ok <step>" or "FAIL <step>: <why>" per step; exits 0 only when every
+// step passed.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -22,9 +27,11 @@
 #include "PeerScript.h"
 #include "app/MainFrame.h"
 #include "app/PlenvoApp.h"
+#include "games/table/Reports.h"
 #include "platform/App.h"
 #include "platform/Keyring.h"
 #include "platform/Profile.h"
+#include "platform/Socket.h"
 #include "platform/System.h"
 #include "platform/testkit/TestKit.h"
 #include "view/PlenvoView.h"
@@ -84,7 +91,8 @@ private:
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: morvanti-peer --port N [--step-ms N] [--total-ms N] [--pace PERCENT] SCRIPT\n");
+    std::fprintf(stderr, "usage: morvanti-peer --port N [--step-ms N] [--total-ms N] [--pace PERCENT] "
+                         "[--from ADDRESS] [--report-bound] SCRIPT\n");
     return 2;
 }
 
@@ -108,12 +116,17 @@ bool MakeProgramFolder(const std::string& from, const std::string& to) {
 
 int main(int argc, char** argv) {
     int port = 0, stepMs = 10000, totalMs = 60000, pace = 25;
-    std::string scriptPath;
+    std::string scriptPath, from;
+    bool reportBound = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "--port" || a == "--step-ms" || a == "--total-ms" || a == "--pace") && i + 1 < argc) {
             const int n = std::atoi(argv[++i]);
             (a == "--port" ? port : a == "--step-ms" ? stepMs : a == "--pace" ? pace : totalMs) = n;
+        } else if (a == "--from" && i + 1 < argc) {
+            from = argv[++i];
+        } else if (a == "--report-bound") {
+            reportBound = true;
         } else if (scriptPath.empty() && a.rfind("--", 0) != 0) {
             scriptPath = a;
         } else {
@@ -131,6 +144,9 @@ int main(int argc, char** argv) {
         std::printf("FAIL script: %s\n", error.empty() ? "cannot read it" : error.c_str());
         return 1;
     }
+
+    platform::ClientSocket::SetLocalAddress(from);
+    if (!reportBound) table::ReportBound::SetDefaultPerSecond(0);
 
     // Never hangs: past the whole deadline the process reports and ends.
     Watchdog watchdog(totalMs);

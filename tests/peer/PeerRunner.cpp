@@ -242,6 +242,24 @@ PeerRunner::Result PeerRunner::Poll(const PeerStep& s, std::string& why) {
         if (m_view.GameId.empty()) return why = "not at a table", Result::Wait;
         return m_view.SendGame(s.rest) ? Result::Done : (why = "not sent", Result::Fail);
     }
+    if (v == "burst" || v == "after-lead-burst") {
+        // "N TEXT": a hostile client's burst, one write of N messages.
+        const int n = s.args.size() >= 2 ? std::atoi(s.args[0].c_str()) : 0;
+        if (n < 1 || n > 100000) return why = "a burst of 1 to 100000 messages", Result::Fail;
+        const std::string text = s.rest.substr(s.rest.find(' ') + 1);
+        std::string glued = text;
+        glued.reserve((text.size() + 1) * static_cast<std::size_t>(n));
+        for (int i = 1; i < n; ++i)
+            glued += "|" + text;
+        if (v == "after-lead-burst") {
+            afterLead.push_back(glued);
+            return Result::Done;
+        }
+        if (m_view.GameId.empty()) return why = "not at a table", Result::Wait;
+        if (!m_view.SendGame(glued)) return why = "not sent", Result::Fail;
+        Report("# burst of " + std::to_string(n) + " sent");
+        return Result::Done;
+    }
     if (v == "after-lead") {
         afterLead.push_back(s.rest);
         return Result::Done;

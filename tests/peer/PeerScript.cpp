@@ -10,11 +10,30 @@ namespace {
 // Words after the verb: exact count, or -1 for "one text of any length".
 const std::map<std::string, int>& Verbs() {
     static const std::map<std::string, int> verbs = {
-        {"register", 3},     {"login", 2},           {"guest", 0},        {"create", 1},         {"join", 1},
-        {"watch", 1},        {"seat-when-asked", 1}, {"expect-seat", 2},  {"expect-watcher", 1}, {"chat", -1},
-        {"expect-chat", -1}, {"leave", 0},           {"expect-lobby", 0}, {"expect-closed", 0},  {"quit", 0},
-        {"expect-watchers", 0}, {"send-game", -1}, {"after-lead", -1}, {"end-mid-turn", 0}, {"join-kept", 0},
-        {"rest-while-seat", 2}, {"withhold", -1},
+        {"register", 3},
+        {"login", 2},
+        {"guest", 0},
+        {"create", 1},
+        {"join", 1},
+        {"watch", 1},
+        {"seat-when-asked", 1},
+        {"expect-seat", 2},
+        {"expect-watcher", 1},
+        {"chat", -1},
+        {"expect-chat", -1},
+        {"leave", 0},
+        {"expect-lobby", 0},
+        {"expect-closed", 0},
+        {"quit", 0},
+        {"expect-watchers", 0},
+        {"send-game", -1},
+        {"after-lead", -1},
+        {"end-mid-turn", 0},
+        {"join-kept", 0},
+        {"rest-while-seat", 2},
+        {"withhold", -1},
+        {"burst", -1},
+        {"after-lead-burst", -1},
     };
     return verbs;
 }

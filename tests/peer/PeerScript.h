@@ -8,6 +8,8 @@
 //   send-game TEXT              the text as the table's own game message
 //   after-lead TEXT             the same, right after the play step's next lead (the others wait
 //                               for the next card then: out of turn for sure)
+//   burst N TEXT                the game message N times glued in one write, at once
+//   after-lead-burst N TEXT     the same, right after the play step's next lead
 //   end-mid-turn                the next play step ends in the middle of the own turn
 //   rest-while-seat N NAME      the next play step makes no move of its own (it is not polled)
 //                               from when seat N comes to show NAME after another name until it

@@ -11,6 +11,7 @@
 #include "games/GameHost.h"
 #include "games/domino/Domino.h"
 #include "games/table/ChipTable.h"
+#include "games/table/Reports.h"
 #include "games/table/TableKit.h"
 #include "online/Dlg432Players.h"
 #include "platform/Log.h"
@@ -324,8 +325,7 @@ std::string CDomino::MissedTag() const {
 }
 
 void CDomino::ReportGameMessage(const std::string& text) {
-    platform::Log("domino", text);
-    if (m_pView) m_pView->ReportToServer(text);
+    table::Report(m_pView, "domino", text);
 }
 
 bool CDomino2Players::OnGameMessage(std::string letter) {

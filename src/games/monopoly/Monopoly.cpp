@@ -5,6 +5,7 @@
 #include "app/INFO.h"
 #include "app/PlenvoApp.h"
 #include "games/table/GameEnd.h"
+#include "games/table/Reports.h"
 #include "platform/Dialog.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
@@ -238,8 +239,7 @@ void CMonopoly::Report(const std::string& what) {
 }
 
 void CMonopoly::ReportGameMessage(const std::string& text) {
-    platform::Log("monopoly", text);
-    if (m_pView) m_pView->ReportToServer(text);
+    table::Report(m_pView, "monopoly", text);
 }
 
 int CMonopoly::RunDialog(CDialog& dialog) {

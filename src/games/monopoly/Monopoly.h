@@ -27,6 +27,7 @@
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
 #include "games/table/SeatClock.h"
+#include "games/table/SeatTables.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"
 #include "view/GameEntry.h"
@@ -551,21 +552,16 @@ public:
     void ReceiveUserLeft(const std::string& name);
     void ReceiveSeatRequest(table::FieldReader& in);
     void ReceiveSeatAnswer(const std::string& code);
-    // A person whose own table went its own way (his action crossed the host's time-out step for his
-    // seat, or the host refused one): the host sends him its table for his seat alone ("$|j|"), which
-    // he answers once he took it in ("$|i|"). Until he answered the last one, what he sends was made
-    // on an older table: an action the host takes sends the table again, one it refuses changed
-    // nothing, so the last table he takes in is the host's, however many of his were on their way.
-    void SendSeatTable(int seat);
-    // At the host: an action of `seat` refused, or taken; a person's seat gets the table.
-    void RefusedPersonsStep(int seat);
-    void TookPersonsStep(int seat);
+    // The host's table for a person's seat alone ("$|j|"), which he answers once he took it in
+    // ("$|i|"); the kit's rules say when. False when none went.
+    bool SendSeatTable(int seat);
+    table::SeatTables m_SeatTables{
+        [this](int seat, table::SeatTables::Cause) { return SendSeatTable(seat); }};
     // At the host: a table for the seat is on its way to its person.
-    bool AwaitsSeatTable(int seat) const;
+    bool AwaitsSeatTable(int seat) const { return m_SeatTables.Awaits(seat); }
     // At a seated person's client: the host's table for this seat, taken in as a seat taker's, and
     // what its turn waits for (0 its throw, 1 its landing's word, 2 its end of turn, 3 unknown).
     void TakeHostsTable(const std::string& text, int waits);
-    std::array<int, monopoly::kSeats + 1> m_nSeatTablesOut{}; // tables sent, not yet answered
     bool m_bTakingHostsTable = false;
     // The host sends on a person's move it took, in its sent form (elsewhere nothing).
     void PassOn(const std::string& sent);

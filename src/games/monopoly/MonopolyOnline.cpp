@@ -237,10 +237,10 @@ void CMonopoly::SendSeatSnapshot(int seat) {
     SendGame("$|q|" + MonopolyOnlineInt(seat) + "|" + SnapshotPayload(seat, false) + "|");
 }
 
-void CMonopoly::SendSeatTable(int seat) {
+bool CMonopoly::SendSeatTable(int seat) {
     if (!m_Online || !m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || seat < 2 ||
         seat > kSeats || !m_SeatPerson[U(seat)])
-        return;
+        return false;
     // What the seat's turn waits for, which a snapshot does not hold: its throw, its landing's word
     // or its end of turn.
     const Due due = DueOf(seat);
@@ -252,21 +252,7 @@ void CMonopoly::SendSeatTable(int seat) {
     platform::Log("monopoly", "the host's table sent to seat " + std::to_string(seat));
     SendGame("$|j|" + MonopolyOnlineInt(seat) + "|" + SnapshotPayload(seat, false) + "|" +
              MonopolyOnlineInt(waits));
-    ++m_nSeatTablesOut[U(seat)];
-}
-
-void CMonopoly::RefusedPersonsStep(int seat) {
-    // What he sent before he took a table in changed nothing here: the last table stands.
-    if (!AwaitsSeatTable(seat)) SendSeatTable(seat);
-}
-
-void CMonopoly::TookPersonsStep(int seat) {
-    // He made it on a table he had before the last one: the table again, with it.
-    if (AwaitsSeatTable(seat)) SendSeatTable(seat);
-}
-
-bool CMonopoly::AwaitsSeatTable(int seat) const {
-    return m_TableCreator && IsSeat(seat) && seat != 1 && m_nSeatTablesOut[U(seat)] > 0;
+    return true;
 }
 
 void CMonopoly::TakeHostsTable(const std::string& text, int waits) {
@@ -659,8 +645,8 @@ void CMonopoly::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'y':
-        if (const auto seat = in.Number(2, kSeats, "seat"); seat && m_nSeatTablesOut[U(*seat)] > 0)
-            --m_nSeatTablesOut[U(*seat)];
+        if (const auto seat = in.Number(2, kSeats, "seat"); seat && m_TableCreator)
+            m_SeatTables.Answered(*seat);
         break;
     case 'f':
     case 'm':
@@ -806,7 +792,6 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     if (!why.empty()) {
         m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
-        RefusedPersonsStep(*seat);
         return;
     }
     if (own) {
@@ -820,7 +805,7 @@ void CMonopoly::ReceiveAction(table::FieldReader& in) {
     }
     TakeAction(*action, *seat, *value);
     m_bTakingHostsStep = false;
-    TookPersonsStep(*seat);
+    if (m_TableCreator) m_SeatTables.Took(*seat);
 }
 
 void CMonopoly::TakeAction(int action, int seat, int value) {
@@ -980,7 +965,6 @@ void CMonopoly::ReceiveTrade(table::FieldReader& in) {
         // A refusal of an offer that its acceptance closed already changes nothing.
         if (why != "-") {
             in.Report(what + " refused: " + why);
-            RefusedPersonsStep(*a);
         }
         return;
     }
@@ -1009,7 +993,7 @@ void CMonopoly::ReceiveTrade(table::FieldReader& in) {
     default:
         break;
     }
-    TookPersonsStep(*a);
+    if (m_TableCreator) m_SeatTables.Took(*a);
 }
 
 void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
@@ -1028,7 +1012,6 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
         !why.empty()) {
         m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
-        RefusedPersonsStep(*seat);
         return;
     }
     if (m_bTakingHostsStep) CloseAnsweredPrompts();
@@ -1038,7 +1021,7 @@ void CMonopoly::ReceiveLuckCard(table::FieldReader& in) {
     }
     TakeLuckCard(*seat, *card);
     m_bTakingHostsStep = false;
-    TookPersonsStep(*seat);
+    if (m_TableCreator) m_SeatTables.Took(*seat);
 }
 
 void CMonopoly::TakeLuckCard(int s, int card) {
@@ -1066,7 +1049,6 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
         !why.empty()) {
         m_bTakingHostsStep = false;
         in.Report(what + " refused: " + why);
-        RefusedPersonsStep(*seat);
         return;
     }
     if (m_bTakingHostsStep) CloseAnsweredPrompts();
@@ -1076,7 +1058,7 @@ void CMonopoly::ReceiveCasino(table::FieldReader& in) {
     }
     TakeCasino(*seat, *value);
     m_bTakingHostsStep = false;
-    TookPersonsStep(*seat);
+    if (m_TableCreator) m_SeatTables.Took(*seat);
 }
 
 void CMonopoly::TakeCasino(int seat, int value) {
@@ -1128,7 +1110,7 @@ void CMonopoly::ReceiveUserLeft(const std::string& name) {
             if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bComputerSeat[U(k)] = 1;
-            m_nSeatTablesOut[U(k)] = 0;
+            m_SeatTables.Clear(k);
             toComputer(k);
             Repaint(kMonopolyOnlinePauseBox, false);
             RunBox(left, false);
@@ -1175,7 +1157,7 @@ struct MonopolySeatRequests : table::SeatRequests {
     }
     void Seated(int seat) override {
         g.m_bComputerSeat[U(seat)] = g.m_Phase == 1 ? 0 : 1;
-        g.m_nSeatTablesOut[U(seat)] = 0;
+        g.m_SeatTables.Clear(seat);
         ShowAsker(seat);
     }
     bool WatchersPresent() const override { return g.m_bWatchersPresent; }

@@ -639,7 +639,7 @@ void CMonopoly::TimeOutSeat(int seat, int count) {
     PlayTimeOutStep(seat, count);
     // His own action may be on its way, made on a table the host's step has left: he gets the
     // host's table (and again after any of it that the host takes).
-    SendSeatTable(seat);
+    m_SeatTables.TimedOut(seat);
 }
 
 void CMonopoly::PlayTimeOutStep(int seat, int count) {

@@ -5,6 +5,7 @@
 #include "app/PlenvoApp.h"
 #include "games/nssc/LudoBoard.h"
 #include "games/table/GameEnd.h"
+#include "games/table/Reports.h"
 #include "platform/Dialog.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
@@ -161,8 +162,7 @@ void CNSSC::Report(const std::string& what) {
 }
 
 void CNSSC::ReportGameMessage(const std::string& text) {
-    platform::Log("ludo", text);
-    if (m_pView) m_pView->ReportToServer(text);
+    table::Report(m_pView, "ludo", text);
 }
 
 int CNSSC::RunDialog(CDialog& dialog) {

@@ -24,6 +24,7 @@
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
 #include "games/table/SeatClock.h"
+#include "games/table/SeatTables.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"
 #include "view/GameEntry.h"
@@ -275,21 +276,15 @@ public:
     void ReceiveUserLeft(const std::string& name);
     void ReceiveSeatRequest(table::FieldReader& in);
     void ReceiveSeatAnswer(const std::string& code);
-    // A person whose own table went its own way (his throw or move crossed the host's time-out step
-    // for his seat, or the host refused one): the host sends him its table for his seat alone
-    // ("$|j|"), which he answers once he took it in ("$|i|"). Until he answered the last one, what
-    // he sends was made on an older table: a throw or move the host takes sends the table again,
-    // one it refuses changed nothing, so the last table he takes in is the host's, however many of
-    // his were on their way.
-    void SendSeatTable(int seat);
-    // At the host: a throw or move of `sender` refused, or taken; a person's seat gets the table.
-    void RefusedPersonsPlay(int sender);
-    void TookPersonsPlay(int sender);
+    // The host's table for a person's seat alone ("$|j|"), which he answers once he took it in
+    // ("$|i|"); the kit's rules say when. False when none went.
+    bool SendSeatTable(int seat);
+    table::SeatTables m_seatTables{
+        [this](int seat, table::SeatTables::Cause) { return SendSeatTable(seat); }};
     // At the host: a table for the sender's seat is on its way to him.
-    bool AwaitsSeatTable(int sender) const;
+    bool AwaitsSeatTable(int sender) const { return m_seatTables.Awaits(sender); }
     // At a seated person's client: the host's table for this seat, taken in as a seat taker's state.
     void TakeHostsTable(const std::string& text);
-    std::array<int, nssc::kPlayers + 1> m_seatTablesOut{}; // tables sent, not yet answered
     bool m_takingHostsTable = false;
     int m_hostsTablesTaken = 0; // tables of the host taken in at this client
 

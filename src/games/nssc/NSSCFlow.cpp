@@ -217,7 +217,7 @@ void CNSSC::TimeOutSeat(int seat, int count) {
     }
     // His own throw or move may be on its way, made on a table the host's step has left: he gets
     // the host's table (and again after any of it that the host takes).
-    SendSeatTable(seat);
+    m_seatTables.TimedOut(seat);
 }
 
 void CNSSC::RemoveSeat(int seat) {

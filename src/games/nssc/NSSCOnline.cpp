@@ -149,27 +149,13 @@ void CNSSC::SendSeatState(int r) {
     SendGame("$|q|" + std::to_string(r) + "|" + SeatStateText(r));
 }
 
-void CNSSC::SendSeatTable(int seat) {
+bool CNSSC::SendSeatTable(int seat) {
     if (!m_TableCreator || m_Watching || m_bRetired || m_Phase != 1 || seat < 2 || seat > kPlayers ||
         !m_SeatPerson[U(seat)])
-        return;
+        return false;
     platform::Log("nssc", "the host's table sent to seat " + std::to_string(seat));
     SendGame("$|j|" + std::to_string(seat) + "|" + SeatStateText(seat));
-    ++m_seatTablesOut[U(seat)];
-}
-
-void CNSSC::RefusedPersonsPlay(int sender) {
-    // What he sent before he took a table in changed nothing here: the last table stands.
-    if (!AwaitsSeatTable(sender)) SendSeatTable(sender);
-}
-
-void CNSSC::TookPersonsPlay(int sender) {
-    // He made it on a table he had before the last one: the table again, with it.
-    if (AwaitsSeatTable(sender)) SendSeatTable(sender);
-}
-
-bool CNSSC::AwaitsSeatTable(int sender) const {
-    return m_TableCreator && IsPlayer(sender) && sender != 1 && m_seatTablesOut[U(sender)] > 0;
+    return true;
 }
 
 void CNSSC::TakeHostsTable(const std::string& text) {
@@ -493,8 +479,8 @@ void CNSSC::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'y':
-        if (const auto seat = in.Number(2, kPlayers, "seat"); seat && m_seatTablesOut[U(*seat)] > 0)
-            --m_seatTablesOut[U(*seat)];
+        if (const auto seat = in.Number(2, kPlayers, "seat"); seat && m_TableCreator)
+            m_seatTables.Answered(*seat);
         break;
     case 'd':
     case 'm':
@@ -531,12 +517,10 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
             return;
         }
         ReportGameMessage("Hvarliane na zarovete predi da e svarshil Player1");
-        RefusedPersonsPlay(*sender);
         return;
     }
     if (const std::string why = LudoRefusedPlay(*this, forSeat, 0, *sender, *host); !why.empty()) {
         in.Report("throw refused: " + why);
-        RefusedPersonsPlay(*sender);
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
@@ -548,7 +532,7 @@ void CNSSC::ReceiveThrow(table::FieldReader& in) {
         SendGame("$|r|" + std::to_string(forSeat) + "|" + std::to_string(*die));
     }
     ThrowDice(*die);
-    TookPersonsPlay(*sender);
+    if (m_TableCreator) m_seatTables.Took(*sender);
 }
 
 void CNSSC::ReceiveMove(table::FieldReader& in) {
@@ -568,12 +552,10 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
     }
     if (const std::string why = LudoRefusedPlay(*this, m_SeatOnTurn, *player, *sender, *host); !why.empty()) {
         in.Report(what + " refused: " + why);
-        RefusedPersonsPlay(*sender);
         return;
     }
     if (!CanMovePiece(*player, *piece)) {
         in.Report(what + " refused: it cannot move with " + std::to_string(m_dieValue));
-        RefusedPersonsPlay(*sender);
         return;
     }
     LudoOnlineParts{*this}.ClearNotice();
@@ -585,7 +567,7 @@ void CNSSC::ReceiveMove(table::FieldReader& in) {
     }
     // The move may end the game, and a no to the next one retires this object.
     MovePiece(*piece, *player, *slot);
-    TookPersonsPlay(*sender);
+    if (m_TableCreator) m_seatTables.Took(*sender);
 }
 
 void CNSSC::TakeHostsThrow(int die) {
@@ -650,7 +632,7 @@ void CNSSC::ReceiveUserLeft(const std::string& name) {
             if (!table::SameName(m_Name[U(k)], name)) continue;
             m_SeatPerson[U(k)] = false;
             m_bSeatReady[U(k)] = true;
-            m_seatTablesOut[U(k)] = 0;
+            m_seatTables.Clear(k);
             parts.ToComputer(k);
             parts.RepaintNotice();
             RunBox(left, false);
@@ -690,7 +672,7 @@ struct LudoSeatRequests : table::SeatRequests {
     bool StillAnswering() const override { return !g.m_bRetired; }
     void Seated(int seat) override {
         g.m_bSeatReady[U(seat)] = g.m_Phase != 1;
-        g.m_seatTablesOut[U(seat)] = 0;
+        g.m_seatTables.Clear(seat);
         ShowAsker(seat);
     }
     bool WatchersPresent() const override { return g.m_bWatchersPresent; }

@@ -12,6 +12,7 @@
 #include "games/GameHost.h"
 #include "games/okey/Okey.h"
 #include "games/table/ChipTable.h"
+#include "games/table/Reports.h"
 #include "games/table/TableKit.h"
 #include "online/Dlg432Players.h"
 #include "platform/Log.h"
@@ -408,8 +409,7 @@ std::span<const table::Letter> COKEY::GameLetters() const {
 }
 
 void COKEY::ReportGameMessage(const std::string& text) {
-    platform::Log("okey", text);
-    if (m_pView) m_pView->ReportToServer(text);
+    table::Report(m_pView, "okey", text);
 }
 
 bool COKEY::OnGameMessage(std::string letter) {

@@ -23,6 +23,7 @@
 #include "games/GameHost.h"
 #include "games/table/Messages.h"
 #include "games/table/SeatClock.h"
+#include "games/table/SeatTables.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"
 #include "view/GameEntry.h"
@@ -293,21 +294,17 @@ public:
     // The host's clock of the guest's seat (the table kit's), and its hooks.
     table::SeatClock m_SeatClock;
     void TimeOutSeat(int seat, int count) override;
-    // The guest whose own table went its own way (his roll or move crossed the host's time-out step
-    // for his seat, or the host refused one): the host sends him its table for his seat ("$|j|", the
-    // hand-over's form), which he answers once he took it in ("$|i|"). Until he answered the last
-    // one, what he sends was made on an older table: a roll or move the host takes sends the table
-    // again, one it refuses changed nothing, so the last table he takes in is the host's.
-    // `atEnd`: also once the game ended (by the guest's own last move, taken).
-    void SendSeatTable(bool atEnd = false);
-    // At the host: a roll or move of `sender` refused, or taken.
-    void RefusedPersonsPlay(int sender);
-    void TookPersonsPlay(int sender);
+    // The host's table for the guest's seat ("$|j|", the hand-over's form), which he answers once he
+    // took it in ("$|i|"); the kit's rules say when. `atEnd`: also once the game ended (by the
+    // guest's own last move, taken). False when none went.
+    bool SendSeatTable(bool atEnd = false);
+    table::SeatTables m_SeatTables{[this](int seat, table::SeatTables::Cause cause) {
+        return seat == 2 && SendSeatTable(cause == table::SeatTables::Cause::OlderTable);
+    }};
     // At the host: a table for the guest's seat is on its way to him.
-    bool AwaitsSeatTable() const;
+    bool AwaitsSeatTable() const { return m_SeatTables.Awaits(2); }
     // At the guest: the host's table for this seat, taken in as a hand-over; he stays at his seat.
     void TakeHostsTable(const std::string& text);
-    int m_SeatTablesOut = 0; // tables sent to the guest, not yet answered
     bool m_TakingHostsTable = false;
     int m_HostsTablesTaken = 0; // tables of the host taken in at this client
     void RemoveSeat(int seat) override;

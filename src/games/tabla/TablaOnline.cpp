@@ -13,6 +13,7 @@
 #include "games/GameHost.h"
 #include "games/tabla/Tabla.h"
 #include "games/table/ChipTable.h"
+#include "games/table/Reports.h"
 #include "games/table/TableKit.h"
 #include "online/ChatBar.h"
 #include "online/Dlg432Players.h"
@@ -300,8 +301,7 @@ std::span<const table::Letter> CTabla::GameLetters() const {
 }
 
 void CTabla::ReportGameMessage(const std::string& text) {
-    platform::Log("tabla", text);
-    if (m_View) m_View->ReportToServer(text);
+    table::Report(m_View, "tabla", text);
 }
 
 std::string CTabla::RefusedFrom(int sender, int seat) const {
@@ -381,12 +381,11 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         if (HeldForState(mv, -1)) break;
         if (const std::string why = ReceiveMove(mv); !why.empty()) {
             ReportGameMessage(why);
-            RefusedPersonsPlay(mv.sender);
         } else if (!m_Watching) {
             // Only a move that was taken restarts the clock.
             restartClock();
             clearPause();
-            TookPersonsPlay(mv.sender);
+            if (m_TableCreator) m_SeatTables.Took(mv.sender);
         }
         break;
     }
@@ -412,12 +411,10 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         tabla::ReceivedMove roll; // only its sender
         roll.sender = *sender;
         if (HeldForState(roll, *code)) break;
-        if (const std::string why = ReceiveRoll(*code, *sender); !why.empty()) {
+        if (const std::string why = ReceiveRoll(*code, *sender); !why.empty())
             ReportGameMessage(why);
-            RefusedPersonsPlay(*sender);
-        } else {
-            TookPersonsPlay(*sender);
-        }
+        else if (m_TableCreator)
+            m_SeatTables.Took(*sender);
         break;
     }
     case 'g':
@@ -506,7 +503,7 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
         break;
     }
     case 'y':
-        if (m_TableCreator && m_SeatTablesOut > 0) --m_SeatTablesOut;
+        if (m_TableCreator) m_SeatTables.Answered(2);
         break;
     default:
         in.Missed(letter);
@@ -514,27 +511,14 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
     }
 }
 
-void CTabla::SendSeatTable(bool atEnd) {
-    if (!m_Online || !m_TableCreator || m_Watching || m_Retired || !m_OpponentHuman) return;
-    if (!atEnd && (m_GameOver || m_WaitingFlag || HasWon(1) || HasWon(2))) return;
+bool CTabla::SendSeatTable(bool atEnd) {
+    if (!m_Online || !m_TableCreator || m_Watching || m_Retired || !m_OpponentHuman) return false;
+    // His last move, taken on an older table, ends the game here too: he hears of the end his table
+    // had not come to.
+    if (!atEnd && (m_GameOver || m_WaitingFlag || HasWon(1) || HasWon(2))) return false;
     platform::Log("tabla", "the host's table sent to seat 2");
     SendGame("$|j|" + GameState(true));
-    ++m_SeatTablesOut;
-}
-
-void CTabla::RefusedPersonsPlay(int sender) {
-    // What he sent before he took a table in changed nothing here: the last table stands.
-    if (sender == 2 && !AwaitsSeatTable()) SendSeatTable();
-}
-
-void CTabla::TookPersonsPlay(int sender) {
-    // He made it on a table he had before the last one: the table again, with it.
-    // His last move ends the game here too: he hears of the end his table had not come to.
-    if (sender == 2 && AwaitsSeatTable()) SendSeatTable(true);
-}
-
-bool CTabla::AwaitsSeatTable() const {
-    return m_TableCreator && !m_Watching && m_OpponentHuman && m_SeatTablesOut > 0;
+    return true;
 }
 
 void CTabla::TakeHostsTable(const std::string& text) {
@@ -722,7 +706,7 @@ void CTabla::AcceptSeatTwo(const std::string& name) {
     if (m_View) m_View->OnSeatPlayerChanged(2);
     m_OpponentHuman = true;
     m_OpponentReady = true;
-    m_SeatTablesOut = 0;
+    m_SeatTables.Clear(2);
     InvalidateSurrenderButton();
     if (m_View) m_View->InvalidateTableRect(table::NamePlate(m_NamePos[2]), true);
     if (m_WatchersPresent) SendGame("$|s|1");
@@ -761,7 +745,7 @@ void CTabla::OnSeatLeft(const std::string& name) {
         if (same(m_Name[2])) {
             m_OpponentHuman = false;
             m_OpponentReady = true;
-            m_SeatTablesOut = 0;
+            m_SeatTables.Clear(2);
             FreeSeatTwo();
             RunBox(left, false);
         } else if (same(m_PendingJoinName)) {
@@ -860,7 +844,7 @@ void CTabla::TimeOutSeat(int seat, int count) {
         InvalidateDie(2);
         // His own roll or move may be on its way, made on a table this step has left: he gets the
         // host's table, and what he sent before he took it in is judged against it.
-        SendSeatTable();
+        m_SeatTables.TimedOut(2);
         return;
     }
     // One move, as the seat's own time-out plays it: the first checker in index order to the first
@@ -875,7 +859,7 @@ void CTabla::TimeOutSeat(int seat, int count) {
             // The guest's frame: his checker 0..14, the points mirrored.
             SendGame("$|v|" + TablaNum(c - 15) + "|" + TablaNum(MirrorPoint(from)) + "|" +
                      TablaNum(MirrorPoint(mv[3])) + "|" + TablaNum(mv[4]) + "|" + TablaNum(mv[5]));
-            SendSeatTable();
+            m_SeatTables.TimedOut(2);
             return;
         }
     }
@@ -887,7 +871,7 @@ void CTabla::RemoveSeat(int seat) {
     // takes him off the table.
     platform::Log("tabla", "seat 2 taken from " + m_Name[2] + " at the last time-out");
     SendGame("$|x|" + table::CleanName(m_Name[2]));
-    m_SeatTablesOut = 0;
+    m_SeatTables.Clear(2);
     m_OpponentHuman = false;
     m_OpponentReady = true;
     FreeSeatTwo();

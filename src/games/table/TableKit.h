@@ -18,6 +18,9 @@
 // - Senders.h: who may make the move of the seat on turn (its person, the host for a computer);
 // - SeatClock.h: the host's count of a person's turn, with a grace, and its time-out move and
 //   removal through the host's stream (the game's hooks); also of a wait for his ready;
+// - SeatTables.h: the host's table for a person's seat after its time-out step, and the count of
+//   those he has not answered (the game's own state writer);
+// - Reports.h: the bound of what a client reports of others' refused or unreadable messages;
 // - below: the card pictures, a numbered picture set (the board games' boards, pieces and dice)
 //   and a seat named by the host.
 //
@@ -51,9 +54,11 @@
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
-#include "games/table/Seating.h"
+#include "games/table/Reports.h"
 #include "games/table/SeatClock.h"
 #include "games/table/SeatNotices.h"
+#include "games/table/SeatTables.h"
+#include "games/table/Seating.h"
 #include "games/table/Senders.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"
