@@ -174,6 +174,14 @@ void Santase(GameInfo& g) {
         move.appendSender = true;
         r.push_back(move);
     }
+    // The host's time-out card for the person whose time ran out at the host: his seat (turned for
+    // every receiver), the cards played so far (the turn it is for) and the card. It reaches
+    // everybody, the host and that person included, at its place among his own moves, so that the
+    // first of the two is taken everywhere and the other refused.
+    RelayRule timedOut = Rule('e', "e", To::Others, {1, 2, 3}, true);
+    timedOut.seatFields = {0};
+    timedOut.echo = true;
+    r.push_back(timedOut);
     // The game points for a new seat-2 player, and the table state for one watcher.
     r.push_back(ToSeat('u', "r", 2, {5, 5}));
     RelayRule state = Rule('o', "j", To::Watcher, {3, 4000}, true, false);
@@ -191,7 +199,7 @@ void Santase(GameInfo& g) {
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
     g.received = {
-        {'a', {1}}, {'b', {1}},    {'c', {2}}, {'d', {1}},   {'e', {}},        {'f', {1, 1}},
+        {'a', {1}}, {'b', {1}},    {'c', {2}}, {'d', {1}},   {'e', {1, 2, 3}}, {'f', {1, 1}},
         {'g', {kUser}}, {'h', {}}, {'i', {3}}, {'j', {4000}}, {'k', {1}},      {'l', {1}},
         {'o', {1}}, {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
     };
