@@ -256,12 +256,20 @@ void Blato(GameInfo& g) {
     RelayRule used = Rule('h', "j", To::FieldSeat, {1, 1, 1, 1}, true, false);
     used.dropFirst = true;
     r.push_back(used);
+    // The host's time-out card for a person whose time ran out at the host: his seat (turned for
+    // every receiver), the cards played so far (the turn it is for) and the card. It reaches
+    // everybody, the host and that person included, at its place among the seats' own cards, so
+    // that the first of his card and this one is taken everywhere and the other refused.
+    RelayRule timedOut = Rule('o', "w", To::Others, {1, 2, 4}, true);
+    timedOut.seatFields = {0};
+    timedOut.echo = true;
+    r.push_back(timedOut);
     SeatedTableRules(g, {1, 5, 5, 5}, 65536, false);
     g.received = {
         {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1, 1}},      {'e', {4, 4, 1}}, {'f', {4, 1}},
         {'g', {kUser}}, {'h', {}},     {'i', {}},        {'j', {1, 1, 1}},   {'k', {1}},    {'l', {1}},
         {'m', {1, 1, 1, 2, 1}}, {'n', {}}, {'o', {1}},      {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5, 5}},
-        {'s', {1, kUser}}, {'t', {}}, {'u', {3}},        {'v', {65536}},
+        {'s', {1, kUser}}, {'t', {}}, {'u', {3}},        {'v', {65536}}, {'w', {1, 2, 4}},
     };
 }
 
