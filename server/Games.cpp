@@ -311,6 +311,17 @@ void Bridge(GameInfo& g) {
         card.appendSender = true;
         r.push_back(card);
     }
+    // The host's time-out Pass and card for a person whose time ran out at the host: the seat
+    // (turned for every receiver), the calls made or cards played so far (the turn it is for) and
+    // the card. They reach everybody, the host and that person included, at their place among the
+    // seats' own moves, so that the first of the two is taken everywhere and the other refused.
+    for (const auto& [sent, received, fields] : {std::tuple{'o', "w", std::vector<int>{1, 3}},
+                                                 std::tuple{'p', "x", std::vector<int>{1, 2, kCard}}}) {
+        RelayRule timedOut = Rule(sent, received, To::Others, fields, true);
+        timedOut.seatFields = {0};
+        timedOut.echo = true;
+        r.push_back(timedOut);
+    }
     // A score sheet row: list, two points (or IMP leads) and a row code (or the deal's description).
     SeatedTableRules(g, {1, 1, 6, 6, 60}, 65536, false);
     // Only "R" readies a player: the "o" codes of this game mean other things.
@@ -319,7 +330,7 @@ void Bridge(GameInfo& g) {
         {'a', {kName}}, {'b', {kHeader, 1}}, {'c', {kCard}}, {'d', {4, 1}}, {'e', {}}, {'f', {kCard, 1}},
         {'g', {kUser}}, {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {}}, {'n', {}},
         {'o', {1}}, {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {1, 6, 6, 60}}, {'s', {1, kUser}}, {'t', {}},
-        {'u', {3}}, {'v', {65536}},
+        {'u', {3}}, {'v', {65536}}, {'w', {1, 3}}, {'x', {1, 2, kCard}},
     };
 }
 
