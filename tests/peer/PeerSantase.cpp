@@ -5,6 +5,7 @@
 //                    so that a silent person's seat runs out in seconds
 //   santase-frozen   a player whose program freezes at his first own turn with the connection open:
 //                    from then on nothing it sends goes out, and the play step ends there
+//   santase-no-ready a player whose ready after his first deal ("R") never goes out
 #include <algorithm>
 #include <cstdlib>
 
@@ -26,7 +27,7 @@ CPoint Inside(CPoint corner) {
 
 class PeerSantase : public PeerGame {
 public:
-    enum class Kind { Plain, Quick, Frozen };
+    enum class Kind { Plain, Quick, Frozen, NoReady };
     explicit PeerSantase(Kind kind = Kind::Plain) : m_Kind(kind) {}
     ~PeerSantase() override {
         if (m_View) m_Hold.Release(*m_View);
@@ -188,6 +189,10 @@ PeerGame::Result PeerSantase::Play(PeerTable& t, int deals, int seat, std::strin
     // other player has closed his, so a watcher is not cut short in the last trick.
     const bool read = !result || t.HasRead(top);
     if (result) {
+        if (m_Kind == Kind::NoReady && !m_View && m_Hold.Hold(t.View(), "R|")) {
+            m_View = &t.View();
+            t.Report("# holding the own ready");
+        }
         if (read) top->ClickControl(IDOK);
         return why = std::to_string(scored) + " deal(s) scored, reading the result", Result::Wait;
     }
@@ -244,6 +249,8 @@ namespace {
 const PeerGameRegistration kSantase{{"santase", "santase", [] { return std::make_unique<PeerSantase>(); }}};
 const PeerGameRegistration kSantaseQuick{
     {"santase-quick", "santase", [] { return std::make_unique<PeerSantase>(PeerSantase::Kind::Quick); }}};
+const PeerGameRegistration kSantaseNoReady{
+    {"santase-no-ready", "santase", [] { return std::make_unique<PeerSantase>(PeerSantase::Kind::NoReady); }}};
 const PeerGameRegistration kSantaseFrozen{
     {"santase-frozen", "santase", [] { return std::make_unique<PeerSantase>(PeerSantase::Kind::Frozen); }}};
 } // namespace
