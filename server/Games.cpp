@@ -186,6 +186,14 @@ void Santase(GameInfo& g) {
         move.appendSender = true;
         r.push_back(move);
     }
+    // The host's time-out card for the person whose time ran out at the host: his seat (turned for
+    // every receiver), the cards played so far (the turn it is for) and the card. It reaches
+    // everybody, the host and that person included, at its place among his own moves, so that the
+    // first of the two is taken everywhere and the other refused.
+    RelayRule timedOut = Rule('e', "e", To::Others, {1, 2, 3}, true);
+    timedOut.seatFields = {0};
+    timedOut.echo = true;
+    r.push_back(timedOut);
     // The game points for a new seat-2 player, and the table state for one watcher.
     r.push_back(ToSeat('u', "r", 2, {5, 5}));
     RelayRule state = Rule('o', "j", To::Watcher, {3, 4000}, true, false);
@@ -203,7 +211,7 @@ void Santase(GameInfo& g) {
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
     g.received = {
-        {'a', {1}}, {'b', {1}},    {'c', {2}}, {'d', {1}},   {'e', {}},        {'f', {1, 1}},
+        {'a', {1}}, {'b', {1}},    {'c', {2}}, {'d', {1}},   {'e', {1, 2, 3}}, {'f', {1, 1}},
         {'g', {kUser}}, {'h', {}}, {'i', {3}}, {'j', {4000}}, {'k', {1}},      {'l', {1}},
         {'o', {1}}, {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
     };
@@ -260,12 +268,20 @@ void Blato(GameInfo& g) {
     RelayRule used = Rule('h', "j", To::FieldSeat, {1, 1, 1, 1}, true, false);
     used.dropFirst = true;
     r.push_back(used);
+    // The host's time-out card for a person whose time ran out at the host: his seat (turned for
+    // every receiver), the cards played so far (the turn it is for) and the card. It reaches
+    // everybody, the host and that person included, at its place among the seats' own cards, so
+    // that the first of his card and this one is taken everywhere and the other refused.
+    RelayRule timedOut = Rule('o', "w", To::Others, {1, 2, 4}, true);
+    timedOut.seatFields = {0};
+    timedOut.echo = true;
+    r.push_back(timedOut);
     SeatedTableRules(g, {1, 5, 5, 5}, 65536, false);
     g.received = {
         {'a', {kUser}}, {'b', {1}},    {'c', {4}},       {'d', {1, 1}},      {'e', {4, 4, 1}}, {'f', {4, 1}},
         {'g', {kUser}}, {'h', {}},     {'i', {}},        {'j', {1, 1, 1}},   {'k', {1}},    {'l', {1}},
         {'m', {1, 1, 1, 2, 1}}, {'n', {}}, {'o', {1}},      {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {5, 5, 5}},
-        {'s', {1, kUser}}, {'t', {}}, {'u', {3}},        {'v', {65536}},
+        {'s', {1, kUser}}, {'t', {}}, {'u', {3}},        {'v', {65536}}, {'w', {1, 2, 4}},
     };
 }
 
@@ -307,6 +323,17 @@ void Bridge(GameInfo& g) {
         card.appendSender = true;
         r.push_back(card);
     }
+    // The host's time-out Pass and card for a person whose time ran out at the host: the seat
+    // (turned for every receiver), the calls made or cards played so far (the turn it is for) and
+    // the card. They reach everybody, the host and that person included, at their place among the
+    // seats' own moves, so that the first of the two is taken everywhere and the other refused.
+    for (const auto& [sent, received, fields] : {std::tuple{'o', "w", std::vector<int>{1, 3}},
+                                                 std::tuple{'p', "x", std::vector<int>{1, 2, kCard}}}) {
+        RelayRule timedOut = Rule(sent, received, To::Others, fields, true);
+        timedOut.seatFields = {0};
+        timedOut.echo = true;
+        r.push_back(timedOut);
+    }
     // A score sheet row: list, two points (or IMP leads) and a row code (or the deal's description).
     SeatedTableRules(g, {1, 1, 6, 6, 60}, 65536, false);
     // Only "R" readies a player: the "o" codes of this game mean other things.
@@ -315,7 +342,7 @@ void Bridge(GameInfo& g) {
         {'a', {kName}}, {'b', {kHeader, 1}}, {'c', {kCard}}, {'d', {4, 1}}, {'e', {}}, {'f', {kCard, 1}},
         {'g', {kUser}}, {'h', {}}, {'i', {}}, {'j', {}}, {'k', {1}}, {'l', {1}}, {'m', {}}, {'n', {}},
         {'o', {1}}, {'p', {kUser, 1, 30}}, {'q', {1}}, {'r', {1, 6, 6, 60}}, {'s', {1, kUser}}, {'t', {}},
-        {'u', {3}}, {'v', {65536}},
+        {'u', {3}}, {'v', {65536}}, {'w', {1, 3}}, {'x', {1, 2, kCard}},
     };
 }
 

@@ -3,6 +3,7 @@
 // whole; a seat handed back to the computer still gives its draw requests.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -436,6 +437,129 @@ TEST_F(BlatoWire, ASeatBackToTheComputerGivesItsDrawRequests) {
     const auto requests = WithPrefix(sent, "$|i|1|2|");
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back(), "$|i|1|2|0|0|0|");
+}
+
+// The host's time-out card for a person's seat travels through the server like his own card:
+// whichever of the two the server put first is taken by the host, the person and a watcher alike,
+// and the other is refused once the next seat is on turn.
+TEST_F(BlatoWire, TheHostsTimeOutCardAndThePersonsOwnCardAreTakenInTheServersOrder) {
+    enum Role { Host, Player, Watcher };
+    struct Case {
+        const char* what;
+        Role role;
+        bool ownFirst; // the person's own card reached the server first
+    };
+    const Case cases[] = {
+        {"host: the time-out card first", Host, false},     {"host: the own card first", Host, true},
+        {"player: the time-out card first", Player, false}, {"player: the own card first", Player, true},
+        {"watcher: the time-out card first", Watcher, false}, {"watcher: the own card first", Watcher, true},
+    };
+    // The host holds seat 1, the person seat 2, the computer seat 3; the person sees the host at
+    // his seat 3 and the computer at his seat 2. The person leads.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Open("Blato", std::make_unique<CBlato>(15)));
+        game->m_Online = true;
+        game->m_SoundOn = 0;
+        game->m_TableCreator = c.role == Host;
+        game->m_Watching = c.role == Watcher;
+        const bool player = c.role == Player;
+        if (player) game->m_Name = {"", "me", "Computer2", "host"};
+        else game->m_Name = {"", "host", "ann", "Computer3"};
+        game->m_SeatPerson = {false, false, !player, false};
+        game->m_Phase = 5;
+        game->m_Contract = 5;
+        const int person = player ? 1 : 2, computer = player ? 2 : 3, host = player ? 3 : 1;
+        game->m_TrickLeader = game->m_SeatOnTurn = person;
+        game->m_Hand[(person - 1) * 16 + 1] = 305;
+        game->m_Hand[(person - 1) * 16 + 2] = 306;
+        game->m_Hand[(computer - 1) * 16 + 1] = 302;
+        game->m_Hand[(host - 1) * 16 + 1] = 310;
+        const int to = c.role == Host ? 1 : 2;
+        const std::string timeOut = serverrelay::Relayed("Blato", "$|o|2|0|306|", 1, to, c.role == Watcher);
+        ASSERT_FALSE(timeOut.empty());
+        const std::string own = serverrelay::Relayed("Blato", "$|l|305|", 2, to, c.role == Watcher);
+        if (player && c.ownFirst) game->PlayOwnCard(1);
+        link.sent.clear();
+        link.buffer += player ? timeOut : c.ownFirst ? own + timeOut : timeOut + own;
+        view->ProcessIncoming();
+        for (int k = 0; k < 1000 && game->m_Moving; ++k) game->GameFlowStep();
+        game->PlayStep();
+        EXPECT_EQ(game->m_TableCard[person], c.ownFirst ? 305 : 306);
+        EXPECT_EQ(game->GetQueuedText(), "");
+        EXPECT_EQ(WithPrefix(link.sent, "Y|").size(), player && !c.ownFirst ? 0u : 1u);
+        if (player && !c.ownFirst) {
+            EXPECT_TRUE(WithPrefix(link.sent, "$|l|").empty()) << "the table has his card already";
+        }
+    }
+}
+
+// The host counts a person's card beyond its limit by the grace and plays his time-out card; every
+// other wait for a person's word it counts the same with the time of its boxes, plays nothing
+// there, and takes the seat at the third time-out in a row.
+TEST_F(BlatoWire, TheHostsClockCountsEveryWaitForAPersonAndTakesHisSeatAtTheThird) {
+    game->m_TableCreator = true;
+    game->m_Name = {"", "host", "ann", "Computer3"};
+    game->m_SeatPerson = {false, false, true, false};
+    game->m_TurnLimit = 3;
+    game->m_TimeoutLimit = 3;
+    game->m_SeatClock.SetGrace(1);
+    game->m_Contract = 5;
+    game->m_Dealer = 2;
+    game->m_Hand[17] = 305;
+    game->m_Hand[18] = 306;
+    const auto sentIn = [this](int ticks) {
+        link.sent.clear();
+        for (int k = 0; k < ticks; ++k) {
+            game->m_TurnCountdown = 0;
+            game->TurnClockTick();
+        }
+        return WithPrefix(link.sent, "$|");
+    };
+    game->m_Phase = 5;
+    game->m_TrickLeader = game->m_SeatOnTurn = 2;
+    EXPECT_TRUE(sentIn(3).empty());
+    EXPECT_EQ(sentIn(1), std::vector<std::string>{"$|o|2|0|305|"});
+    // He played by himself since: his run of time-outs is over.
+    game->m_SeatClock.ClearTimeouts(2);
+    game->m_SeatOnTurn = 1;
+    sentIn(1);
+
+    struct Wait {
+        const char* what;
+        std::function<void()> set;
+        int whole; // the limit and the grace
+    };
+    const Wait waits[] = {
+        {"the dealer's announcement", [this] { game->m_Phase = 3; }, 4},
+        {"a taker's draws",
+         [this] {
+             game->m_Phase = -15;
+             game->m_Announcement = 1;
+             game->m_PrevBalance[2] = 2;
+         },
+         4},
+        {"the dealer's talon exchange", [this] { game->m_Phase = -10; }, 7},
+        {"the ready after a Pass",
+         [this] {
+             game->m_Announcement = 0;
+             game->m_SeatReady[2] = false;
+         },
+         4},
+        {"the ready after a deal", [this] { game->m_Phase = 6; }, 4},
+    };
+    for (const Wait& w : waits) {
+        SCOPED_TRACE(w.what);
+        w.set();
+        EXPECT_TRUE(sentIn(3 * w.whole - 1).empty());
+        EXPECT_EQ(sentIn(1), std::vector<std::string>{"$|x|ann|"});
+    }
+    // His ready starts the run again.
+    EXPECT_TRUE(sentIn(8).empty());
+    Feed("$|h|");
+    game->m_SeatReady[2] = false;
+    EXPECT_TRUE(sentIn(8).empty());
+    EXPECT_EQ(sentIn(4), std::vector<std::string>{"$|x|ann|"});
 }
 
 } // namespace

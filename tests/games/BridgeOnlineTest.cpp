@@ -278,7 +278,10 @@ TEST_F(BridgeWire, HostileMessagesAreReportedAndChangeNothing) {
         {"$|k|9|", ""},
         {"$|o|0|", ""},
         {"$|q|7|", ""},
-        {"$|w|", "Izpusnato e saobshtenie"},
+        {"$|w|9|0|", "time-out seat out of range: 9"},
+        {"$|w|2|999|", "time-out turn out of range: 999"},
+        {"$|x|2|3|999|", "time-out card out of range: 999"},
+        {"$|y|", "Izpusnato e saobshtenie"},
         {"$|Z|1|", "Izpusnato e saobshtenie"},
     };
     const std::string before = State(*game);
@@ -495,6 +498,104 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
             }
         }
     }
+}
+
+// The host's time-out Pass and card for a person's seat travel through the server like his own
+// call and card: whichever of the two the server put first is taken, the other refused; the person
+// takes the host's for his own seat without sending one of his own; a declarer's dummy is his.
+TEST_F(BridgeWire, TheHostsTimeOutMovesAndThePersonsOwnAreTakenInTheServersOrder) {
+    // A watcher (the host at seat 1): seat 3, a person, deals and calls first.
+    const auto toWatcher = [](int from, const std::string& sent) {
+        return serverrelay::Relayed("Bridge", sent, from, 1, true);
+    };
+    for (const bool ownFirst : {false, true}) {
+        SCOPED_TRACE(ownFirst ? "the own call first" : "the time-out call first");
+        ASSERT_NO_FATAL_FAILURE(Make(1));
+        ASSERT_NO_FATAL_FAILURE(Dealt(true, 3));
+        const std::string timeOut = toWatcher(1, "$|o|3|0|"), own = toWatcher(3, "$|m|1015|");
+        ASSERT_EQ(timeOut, "$|w|3|0|");
+        Feed(ownFirst ? own + timeOut : timeOut + own);
+        game->BiddingStep();
+        ASSERT_EQ(game->m_bidCount, 1);
+        EXPECT_EQ(game->m_bidHistory[0], ownFirst ? 3015 : 3000);
+        EXPECT_EQ(Reports(), 1u);
+        EXPECT_FALSE(game->HasMessage2());
+    }
+    // The person himself, to call first: the host's Pass is his, and he sends nothing.
+    ASSERT_NO_FATAL_FAILURE(Make(1));
+    ASSERT_NO_FATAL_FAILURE(Dealt(false, 1));
+    Feed(serverrelay::Relayed("Bridge", "$|o|4|0|", 1, 4, false));
+    game->BiddingStep();
+    ASSERT_EQ(game->m_bidCount, 1);
+    EXPECT_EQ(game->m_bidHistory[0], 1000);
+    EXPECT_TRUE(Games().empty());
+    EXPECT_EQ(Reports(), 0u);
+
+    // The play at the watcher: one no trump by seat 3, a person, his dummy seat 1 (the host's); the
+    // host's computer at seat 4 leads, then the dummy is on turn, its declarer's to play.
+    for (const bool ownFirst : {false, true}) {
+        SCOPED_TRACE(ownFirst ? "the own card first" : "the time-out card first");
+        ASSERT_NO_FATAL_FAILURE(Make(1));
+        ASSERT_NO_FATAL_FAILURE(Dealt(true, 3));
+        Feed(toWatcher(3, "$|m|1015|") + toWatcher(1, "$|m|4000|") + toWatcher(1, "$|m|1000|"));
+        ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_bidCount == 3; }));
+        Feed(toWatcher(2, "$|m|1000|"));
+        ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 4 && !game->m_Moving; }));
+        ASSERT_EQ(game->m_dummy, 1);
+        int lead = 0;
+        for (int slot = 40; slot <= 52 && lead == 0; ++slot) lead = game->m_hand[slot];
+        Feed(toWatcher(1, "$|k|" + std::to_string(lead) + "|"));
+        ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_SeatOnTurn == 1 && !game->m_Moving; }));
+        std::vector<int> legal;
+        for (int slot = 1; slot <= 13; ++slot)
+            if (game->m_hand[slot] > 0 && game->IsLegalCard(slot, 1)) legal.push_back(game->m_hand[slot]);
+        ASSERT_GE(legal.size(), 2u);
+        const std::string timeOut = toWatcher(1, "$|p|1|1|" + std::to_string(legal[0]) + "|");
+        const std::string own = toWatcher(3, "$|l|" + std::to_string(legal[1]) + "|");
+        link.sent.clear();
+        link.buffer += ownFirst ? own + timeOut : timeOut + own;
+        view->ProcessIncoming();
+        ASSERT_NO_FATAL_FAILURE(Run([&] { return !game->HasMessage(); }));
+        EXPECT_EQ(game->m_tableCard[1], ownFirst ? legal[1] : legal[0]);
+        EXPECT_EQ(Reports(), 1u);
+    }
+}
+
+// The host counts a person's call, card and ready beyond their limits by the grace; a call or a
+// card runs out into the host's time-out move, a ready only into the count; the third time-out in a
+// row takes the seat.
+TEST_F(BridgeWire, TheHostsClockCountsAPersonsTurnsAndReadiesAndTakesHisSeatAtTheThird) {
+    for (unsigned seed = 1; seed < 100 && game->m_dealer != 2; ++seed) {
+        ASSERT_NO_FATAL_FAILURE(Make(1));
+        rnd::Seed(seed);
+        game->SetSeatPerson(2, true);
+        game->StartOnline(true);
+    }
+    Names();
+    game->m_Name[3] = "Computer3";
+    ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 2 && !game->m_Dealing; }));
+    ASSERT_EQ(game->m_biddingSeat, 2);
+    game->m_TurnLimit = 2;
+    game->m_TimeoutLimit = 3;
+    game->m_SeatClock.SetGrace(1);
+    const auto sentIn = [this](int ticks) {
+        link.sent.clear();
+        for (int k = 0; k < ticks; ++k) {
+            game->m_TurnCountdown = 0;
+            game->TurnClockTick();
+        }
+        return WithPrefix(link.sent, "$|");
+    };
+    // A call has half as long again: 3 and the grace.
+    EXPECT_TRUE(sentIn(3).empty());
+    EXPECT_EQ(sentIn(1), std::vector<std::string>{"$|o|2|0|"});
+    EXPECT_EQ(sentIn(4), std::vector<std::string>{"$|o|2|0|"});
+    EXPECT_EQ(sentIn(4), std::vector<std::string>{"$|x|ptwo|"});
+    // The ready after a deal: the result box, the sheet and the grace; nothing is played.
+    game->m_Phase = 10;
+    game->m_SeatReady[2] = false;
+    EXPECT_TRUE(sentIn(3 * 18 - 1).empty());
+    EXPECT_EQ(sentIn(1), std::vector<std::string>{"$|x|ptwo|"});
 }
 
 // A move received while this client's own is due came before it on the wire: it is refused at

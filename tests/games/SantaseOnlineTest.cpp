@@ -185,7 +185,7 @@ TEST_F(SantaseWire, HostileMessagesChangeNothing) {
     const char* const hostile[] = {
         "$|f|0|2|", "$|f|7|2|", "$|f|x|2|", "$|f|33333333333333333333|2|", "$|f|1|3|", "$|f|1|x|", "$|a|0|", "$|r|-1|5|", "$|r|5|100000|",
         "$|j|Ann?Bob?2?|", "$|i|12|", "$|k|9|", "$|o|3|", "$|l|x|", "$|q|7|", "$|m|", "$|z|",
-        "$|p|a|15|",
+        "$|p|a|15|", "$|e|9|2|11|", "$|e|1|99|11|", "$|e|1|2|99|", "$|e|2|2|11|", "$|e|1|2|11|",
     };
     for (const char* h : hostile) {
         SCOPED_TRACE(h);
@@ -381,6 +381,123 @@ TEST_F(SantaseWire, TheTableStateCarriesARunningDealToAWatcher) {
         EXPECT_EQ(Snapshot(*game), applied);
     }
     EXPECT_EQ(Reports(), 1u);
+}
+
+// The host's time-out card for the person's seat travels through the server like the person's own
+// card: whichever of the two the server put first is taken, by the host, the player and a watcher
+// alike, and the other is refused.
+TEST_F(SantaseWire, TheHostsTimeOutCardAndThePersonsOwnCardAreTakenInTheServersOrder) {
+    enum Role { Host, Player, Watcher };
+    struct Case {
+        const char* what;
+        Role role;
+        bool ownFirst; // the person's own card reached the server first
+    };
+    const Case cases[] = {
+        {"host: the time-out card first", Host, false},   {"host: the own card first", Host, true},
+        {"player: the time-out card first", Player, false}, {"player: the own card first", Player, true},
+        {"watcher: the time-out card first", Watcher, false}, {"watcher: the own card first", Watcher, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Open("Santase", std::make_unique<CSantase>()));
+        game->m_SoundOn = 0;
+        ASSERT_NO_FATAL_FAILURE(DealtPlayer(c.role == Watcher));
+        game->m_TableCreator = c.role == Host;
+        game->m_SeatPerson[2] = true;
+        // The person leads the second trick: seat 2 at the host and the watcher, seat 1 at his own.
+        const int person = c.role == Player ? 1 : 2;
+        game->m_SeatOnTurn = game->m_TrickLeader = person;
+        game->m_TricksPlayed = 1;
+        const int first = person == 2 ? 7 : 1;
+        const int own = game->m_Hand[first], timedOut = game->m_Hand[first + 1];
+        const std::string timeOut = "$|e|2|2|" + std::to_string(timedOut) + "|";
+        const std::string toHere = serverrelay::Relayed("Santase", timeOut, 1, c.role == Host ? 1 : 2, c.role == Watcher);
+        ASSERT_FALSE(toHere.empty());
+        const std::string ownCard = serverrelay::Relayed("Santase", "$|k|1|", 2, c.role == Host ? 1 : 2, c.role == Watcher);
+        if (c.role == Player && c.ownFirst) game->PlayCard(1);
+        link.sent.clear();
+        link.buffer += c.role == Player ? toHere : c.ownFirst ? ownCard + toHere : toHere + ownCard;
+        view->ProcessIncoming();
+        // The other of the two waits for the next seat on turn, which refuses it: the host's own
+        // answer, or the host's at the others.
+        for (int k = 0; k < 50 && game->m_Moving; ++k) game->GameFlowStep();
+        game->PlayStep();
+        if (c.role == Host) game->PlayCard(1);
+        EXPECT_EQ(game->m_TableCard[person], c.ownFirst ? own : timedOut);
+        EXPECT_EQ(game->GetQueuedText(), "");
+        EXPECT_EQ(Reports(), c.role == Player && !c.ownFirst ? 0u : 1u);
+        // The player takes the host's card for his seat without sending one of his own.
+        if (c.role == Player && !c.ownFirst) {
+            EXPECT_TRUE(WithPrefix(link.sent, "$|k|").empty());
+        }
+    }
+}
+
+// The host counts the person's turn and his ready after a deal beyond their limits by the grace:
+// his turn runs out into the host's time-out card, his ready only into the count, and the third
+// time-out in a row takes his seat; a move or a ready of his own starts the run again.
+TEST_F(SantaseWire, TheHostsClockOfThePersonPlaysHisTimeOutsAndTakesHisSeatAtTheThird) {
+    DealtPlayer();
+    game->m_TableCreator = true;
+    game->m_SeatPerson[2] = true;
+    game->m_Name[2] = "guest";
+    game->m_TurnLimit = 3;
+    game->m_TimeoutLimit = 3;
+    game->m_SeatClock.SetGrace(1);
+    game->m_SeatOnTurn = game->m_TrickLeader = 2;
+    game->m_TricksPlayed = 1;
+    const auto sentIn = [this](int ticks) {
+        link.sent.clear();
+        for (int k = 0; k < ticks; ++k) game->TurnClockTick();
+        return WithPrefix(link.sent, "$|");
+    };
+    game->m_TurnCountdown = 3;
+    const auto timeOut = [this] { return std::vector<std::string>{"$|e|2|2|" + std::to_string(game->m_Hand[7]) + "|"}; };
+    EXPECT_TRUE(sentIn(3).empty());
+    EXPECT_EQ(sentIn(1), timeOut());
+    // His own card crossed it and came first: the count of his time-outs starts again.
+    Feed(serverrelay::Relayed("Santase", "$|k|1|", 2, 1, false));
+    ASSERT_NE(game->m_TableCard[2], 0);
+    // The test's trick: he leads again.
+    game->m_TableCard[2] = game->m_LedCard = 0;
+    game->m_SeatOnTurn = 2;
+    EXPECT_EQ(sentIn(4), timeOut());
+    EXPECT_EQ(sentIn(4), timeOut());
+    EXPECT_EQ(sentIn(4), std::vector<std::string>{"$|x|guest|"});
+    EXPECT_EQ(game->m_TableCard[2], 0) << "nothing is taken before the server's order brings it";
+
+    // After a deal: his ready counts the same, with nothing played for him.
+    game->m_SeatClock.Follow(0);
+    game->m_DealOver = true;
+    game->m_SeatReady[2] = false;
+    EXPECT_TRUE(sentIn(8).empty());
+    Feed("$|h|");
+    ASSERT_TRUE(game->m_SeatReady[2]);
+    game->m_SeatReady[2] = false;
+    EXPECT_TRUE(sentIn(8).empty()) << "his ready began the run again";
+    EXPECT_EQ(sentIn(4), std::vector<std::string>{"$|x|guest|"});
+    // A game's end waits for the winner box and the New Game question too.
+    game->m_SeatClock.Follow(0);
+    game->m_DlgRezultat.m_nGamePoints1 = 11;
+    EXPECT_TRUE(sentIn(3 * 34 - 1).empty());
+    EXPECT_EQ(sentIn(1), std::vector<std::string>{"$|x|guest|"});
+}
+
+// A watcher who came before the person sat down knows seat 2 only as the computer's name: the
+// person's leaving hands the seat back all the same, and the host's moves for it are taken.
+TEST_F(SantaseWire, AWatcherHandsSeat2BackWhenItsPersonLeavesThoughHeNeverHeardHisName) {
+    DealtPlayer(true);
+    game->m_Name[1] = "hoster";
+    game->m_Name[2] = "Computer2";
+    game->m_SeatPerson[2] = true;
+    Feed("$|g|hoster|");
+    EXPECT_TRUE(game->m_SeatPerson[2]) << "the host's name is not seat 2's";
+    Feed("$|g|joiner|");
+    EXPECT_FALSE(game->m_SeatPerson[2]);
+    ASSERT_EQ(game->m_SeatOnTurn, 2);
+    Feed(serverrelay::Relayed("Santase", "$|k|1|", 1, 2, true));
+    EXPECT_NE(game->m_TableCard[2], 0);
 }
 
 } // namespace

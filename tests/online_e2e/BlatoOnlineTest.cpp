@@ -1,6 +1,7 @@
 // Sergeant Major across the real server: a host, a player at seat 2, the host's computer at seat 3
 // and a watcher, each person its own client process, play a whole game of nine deals and agree on
 // every deal; hostile game messages on the way change nothing.
+#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 
@@ -117,6 +118,33 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
     EXPECT_TRUE(Reported(joiner, "dealer out of range: 7"));
     EXPECT_TRUE(Reported(eye, "dealer out of range: 9"));
     EXPECT_TRUE(Reported(eye, "table state refused"));
+}
+
+// A player whose program freezes at his first own card with its connection open: the host's clock
+// of his seat runs out, its time-out cards go through the server's order, the third time-out takes
+// his seat and the host's computer plays on; the watcher sees the deal as the host does.
+TEST_F(BlatoRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHisSeatOn) {
+    stepMs = 120000;
+    peerMs = 150000;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-blato-quick\ncreate 358\n"
+                               "expect-watcher Guest1\nseat-when-asked joiner\nplay-blato 1 1\n"
+                               "expect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-blato-frozen\n"
+                                   "join hoster\nplay-blato 1 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create 358"));
+    Peer& eye = Start("eye", "guest\nuse-blato\nwatch hoster\nplay-blato 1 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    for (const char* line : {"the time of seat 2 ran out (1)", "the time of seat 2 ran out (2)",
+                             "seat 2 taken from its person at the last time-out"})
+        EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
+    ASSERT_EQ(host.Records().size(), 1u) << host.out.constData();
+    EXPECT_EQ(eye.Records(), host.Records());
 }
 
 } // namespace

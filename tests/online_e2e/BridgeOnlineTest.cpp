@@ -295,4 +295,31 @@ void BridgeRoad::SpeakForEveryOtherSeat(const road::RoadGame& game) {
     EXPECT_TRUE(log.readAll().contains("a move for a seat that is not the sender's"));
 }
 
+// A player whose program freezes at his first own call or card with its connection open: the
+// host's clock of his seat runs out, its time-out moves go through the server's order, the third
+// time-out takes his seat and the host's computer plays on; the watcher sees the deal as the host.
+TEST_F(BridgeRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHisSeatOn) {
+    stepMs = 120000;
+    peerMs = 150000;
+    pace = 10;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-bridge-quick\ncreate Br1\n"
+                               "expect-watchers\nseat-when-asked joiner\nplay-bridge 1 1\n"
+                               "expect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-bridge-frozen\n"
+                                   "join hoster\nplay-bridge 1 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create Br1"));
+    Peer& eye = Start("eye", "guest\nuse-bridge\nwatch hoster\nplay-bridge 1 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1)")) << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out")) << Tail(dir.filePath("host.log"));
+    ASSERT_EQ(host.Records().size(), 1u) << host.out.constData();
+    EXPECT_EQ(eye.Records(), host.Records());
+}
+
 } // namespace

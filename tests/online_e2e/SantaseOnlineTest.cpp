@@ -90,4 +90,58 @@ TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
         EXPECT_TRUE(said.contains(why)) << why;
 }
 
+// A player whose program freezes at his first own turn with its connection open: the host's clock
+// of his seat runs out, its time-out cards go through the server's order, the third time-out takes
+// his seat and the host's computer plays on; the watcher sees every deal as the host does.
+TEST_F(SantaseRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHisSeatOn) {
+    stepMs = 90000;
+    peerMs = 110000;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-santase-quick\ncreate S\n"
+                               "expect-watchers\nseat-when-asked joiner\nplay-santase 2 1\nexpect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-santase-frozen\n"
+                                   "join hoster\nplay-santase 1 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create S"));
+    Peer& eye = Start("eye", "guest\nuse-santase\nwatch hoster\nplay-santase 2 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    for (const char* line : {"the time of seat 2 ran out (1)", "the time of seat 2 ran out (2)",
+                             "seat 2 taken from its person at the last time-out"})
+        EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
+    ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
+    EXPECT_EQ(eye.Records(), host.Records());
+}
+
+// A player whose ready after the first deal never goes out: the host's clock counts the wait for
+// it, plays nothing for him, takes his seat at the third time-out, and deals on with its computer.
+TEST_F(SantaseRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlaysTheNextDeal) {
+    stepMs = 90000;
+    peerMs = 110000;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-santase-quick\ncreate S\n"
+                               "expect-watchers\nseat-when-asked joiner\nplay-santase 2 1\n"
+                               "expect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-santase-no-ready\n"
+                                   "join hoster\nplay-santase 1 2\nexpect-lobby\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create S"));
+    Peer& eye = Start("eye", "guest\nuse-santase\nwatch hoster\nplay-santase 2 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# holding the own ready")) << joiner.out.constData();
+    QFile log(dir.filePath("host.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    for (const char* line : {"the ready of seat 2 did not come in time (1)", "the ready of seat 2 did not come in time (2)",
+                             "seat 2 taken from its person at the last time-out"})
+        EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
+    EXPECT_FALSE(logged.contains("the host plays for it"));
+    ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
+    EXPECT_EQ(eye.Records(), host.Records());
+    EXPECT_EQ(joiner.Records().front(), host.Records().front());
+}
+
 } // namespace

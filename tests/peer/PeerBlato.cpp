@@ -115,6 +115,15 @@ struct BlatoSeen {
 
 class PeerBlato : public PeerGame {
 public:
+    // blato-quick: a host whose turn time is 3 seconds and its clock's grace short
+    // (kPeerQuickGrace), so that a silent person's seat runs out in seconds. blato-frozen: a player
+    // whose program freezes at his first own card with the connection open: nothing it sends from
+    // then on goes out, and the play step ends there.
+    enum class Kind { Plain, Quick, Frozen };
+    explicit PeerBlato(Kind kind = Kind::Plain) : m_Kind(kind) {}
+    ~PeerBlato() override {
+        if (m_View) m_Hold.Release(*m_View);
+    }
     std::string LobbyTitle() const override { return "Sergeant Major (3-5-8)"; }
     std::string GameId() const override { return "Blato"; }
     std::string CreateCode() const override { return "358"; }
@@ -132,6 +141,9 @@ private:
     // What play-blato has seen of the game, filled from the game's move log (kept beside the
     // game, which may outlive a step).
     std::shared_ptr<BlatoSeen> m_Blato;
+    Kind m_Kind;
+    PeerHeldLink m_Hold; // the frozen player's connection
+    CPlenvoView* m_View = nullptr;
 };
 
 void PeerBlato::Use(PeerTable& t) {
@@ -225,6 +237,10 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
           std::to_string(g->m_SeatOnTurn) + ", dealer " + std::to_string(g->m_Dealer) +
           (g->m_Dealing ? ", dealing" : "") + (g->m_Moving ? ", moving" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
+    if (m_Kind == Kind::Quick && g->m_TableCreator) {
+        if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
+        g->m_SeatClock.SetGrace(kPeerQuickGrace);
+    }
     if (AnswerDialog(t, top)) return Result::Wait;
     if (g->m_Watching) return Result::Wait;
     if (g->m_Phase == 4 && g->m_Dealer == 1 && g->m_ExchangeButtonActive && !g->m_Moving) {
@@ -234,6 +250,12 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
     const bool myCard = g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 && !g->m_Moving &&
                         g->m_TrickWinner == 0 && g->m_TricksPlayed < 16;
     const bool leads = g->m_TableCard[2] == 0 && g->m_TableCard[3] == 0;
+    if (myCard && m_Kind == Kind::Frozen) {
+        if (!m_Hold.Hold(t.View(), "")) return why = "no connection to hold", Result::Fail;
+        m_View = &t.View();
+        t.Report("# frozen at the own turn");
+        return Result::Done;
+    }
     if (myCard)
         for (int slot = 1; slot <= 16 - g->m_TricksPlayed; ++slot)
             if (g->m_Hand[U(slot)] > 0 && g->IsValidCard(slot)) {
@@ -260,5 +282,9 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
 }
 
 const PeerGameRegistration kBlato{{"blato", "blato", [] { return std::make_unique<PeerBlato>(); }}};
+const PeerGameRegistration kBlatoQuick{
+    {"blato-quick", "blato", [] { return std::make_unique<PeerBlato>(PeerBlato::Kind::Quick); }}};
+const PeerGameRegistration kBlatoFrozen{
+    {"blato-frozen", "blato", [] { return std::make_unique<PeerBlato>(PeerBlato::Kind::Frozen); }}};
 
 } // namespace

@@ -113,7 +113,16 @@ struct BridgeSeen {
 
 class PeerBridge : public PeerGame {
 public:
-    explicit PeerBridge(int kind, bool hostile = false) : m_kind(kind), m_hostile(hostile) {}
+    // quick: a host whose turn time is 3 seconds and its clock's grace short (kPeerQuickGrace), so
+    // that a silent person's seat runs out in seconds. frozen: a player whose program freezes at
+    // his first own call or card with the connection open: nothing it sends from then on goes out,
+    // and the play step ends there.
+    enum class Pace { Plain, Quick, Frozen };
+    explicit PeerBridge(int kind, bool hostile = false, Pace pace = Pace::Plain)
+        : m_kind(kind), m_hostile(hostile), m_pace(pace) {}
+    ~PeerBridge() override {
+        if (m_view) m_hold.Release(*m_view);
+    }
     std::string LobbyTitle() const override { return m_kind == 2 ? "Duplicate Bridge" : "Bridge Rubber"; }
     std::string GameId() const override { return "Bridge"; }
     std::string CreateCode() const override { return m_kind == 2 ? "Br2" : "Br1"; }
@@ -153,6 +162,11 @@ private:
                                      std::vector<std::string>& say);
     int m_kind;
     bool m_hostile;
+    Pace m_pace;
+    PeerHeldLink m_hold; // the frozen player's connection
+    CPlenvoView* m_view = nullptr;
+    // The frozen player holds everything from now on.
+    bool Freeze(PeerTable& t);
     std::set<std::string> m_spoken; // the moments already used
     std::shared_ptr<BridgeSeen> m_seen;
 };
@@ -164,6 +178,10 @@ bool PeerBridge::Answer(PeerTable& t, CDialog* top) {
     }
     auto* g = dynamic_cast<CBridge*>(t.View().CurrentGame());
     const int id = top->TemplateId();
+    if (id == CBidding_Bridge::IDD && g && m_pace == Pace::Frozen) {
+        Freeze(t);
+        return true;
+    }
     if (id == CBidding_Bridge::IDD && g) {
         // The call the computer would make for this seat; a Pass where the box does not offer it.
         const BridgeCall c = g->LegalizeCall(g->ChooseBid(1));
@@ -195,6 +213,14 @@ void PeerBridge::PlayOwnCard(CBridge& g) {
                 return;
             }
     }
+}
+
+bool PeerBridge::Freeze(PeerTable& t) {
+    if (m_view) return true;
+    if (!m_hold.Hold(t.View(), "")) return false;
+    m_view = &t.View();
+    t.Report("# frozen at the own turn");
+    return true;
 }
 
 PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string& why) {
@@ -232,6 +258,13 @@ PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string
             t.Report(seen.Record(seen.printed));
         return Result::Done;
     }
+    if (m_pace == Pace::Quick && g->m_TableCreator) {
+        if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
+        g->m_SeatClock.SetGrace(kPeerQuickGrace);
+    }
+    if (m_pace == Pace::Frozen && !m_view && !g->m_Watching && g->UserCardTurn() && !Freeze(t))
+        return why = "no connection to hold", Result::Fail;
+    if (m_view) return Result::Done;
     CDialog* top = PeerTopDialog();
     why = std::to_string(seen.done.size()) + " deal(s) played, phase " + std::to_string(g->m_Phase) +
           ", tricks " + std::to_string(g->m_tricksPlayed) + ", turn " + std::to_string(g->m_SeatOnTurn) +
@@ -325,6 +358,10 @@ void PeerBridge::HostSpeaksForPersons(const CBridge& g, bool auction, int onTurn
 
 const PeerGameRegistration kRubber{{"bridge", "bridge", [] { return std::make_unique<PeerBridge>(1); }}};
 const PeerGameRegistration kDuplicate{{"bridge2", "bridge", [] { return std::make_unique<PeerBridge>(2); }}};
+const PeerGameRegistration kQuick{
+    {"bridge-quick", "bridge", [] { return std::make_unique<PeerBridge>(1, false, PeerBridge::Pace::Quick); }}};
+const PeerGameRegistration kFrozen{
+    {"bridge-frozen", "bridge", [] { return std::make_unique<PeerBridge>(1, false, PeerBridge::Pace::Frozen); }}};
 const PeerGameRegistration kHostile{
     {"bridge-hostile", "bridge", [] { return std::make_unique<PeerBridge>(1, true); }}};
 const PeerGameRegistration kHostile2{

@@ -1,6 +1,11 @@
 // The peer at a Schnapsen table: the game class at a quick speed, and whole deals played as a person
 // plays them (the first card the rules allow, the trump nine exchanged whenever it may be, the talon
 // closed once in the second deal), with a record of each deal that every side must agree on.
+//   santase-quick    a host whose turn time is 3 seconds and its clock's grace short (kPeerQuickGrace),
+//                    so that a silent person's seat runs out in seconds
+//   santase-frozen   a player whose program freezes at his first own turn with the connection open:
+//                    from then on nothing it sends goes out, and the play step ends there
+//   santase-no-ready a player whose ready after his first deal ("R") never goes out
 #include <algorithm>
 #include <cstdlib>
 
@@ -22,6 +27,11 @@ CPoint Inside(CPoint corner) {
 
 class PeerSantase : public PeerGame {
 public:
+    enum class Kind { Plain, Quick, Frozen, NoReady };
+    explicit PeerSantase(Kind kind = Kind::Plain) : m_Kind(kind) {}
+    ~PeerSantase() override {
+        if (m_View) m_Hold.Release(*m_View);
+    }
     std::string LobbyTitle() const override { return "Schnapsen (66)"; }
     std::string GameId() const override { return "Santase"; }
     std::string CreateCode() const override { return "S"; }
@@ -53,6 +63,9 @@ private:
     bool m_Scored = false;              // this deal's end is in m_Deals
     std::size_t m_Printed = 0;          // records already printed by an earlier step
     const CSantase* m_Hooked = nullptr; // the game whose "New Game" question is answered Yes
+    Kind m_Kind;
+    PeerHeldLink m_Hold;                // the frozen player's connection
+    CPlenvoView* m_View = nullptr;
 };
 
 } // namespace
@@ -176,6 +189,10 @@ PeerGame::Result PeerSantase::Play(PeerTable& t, int deals, int seat, std::strin
     // other player has closed his, so a watcher is not cut short in the last trick.
     const bool read = !result || t.HasRead(top);
     if (result) {
+        if (m_Kind == Kind::NoReady && !m_View && m_Hold.Hold(t.View(), "R|")) {
+            m_View = &t.View();
+            t.Report("# holding the own ready");
+        }
         if (read) top->ClickControl(IDOK);
         return why = std::to_string(scored) + " deal(s) scored, reading the result", Result::Wait;
     }
@@ -190,12 +207,23 @@ PeerGame::Result PeerSantase::Play(PeerTable& t, int deals, int seat, std::strin
           std::to_string(g->m_TricksPlayed) + ", turn " + std::to_string(g->m_SeatOnTurn) +
           (g->m_DealOver ? ", deal over" : "") + (g->m_Moving ? ", moving" : "") +
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
+    if (m_Kind == Kind::Quick && g->m_TableCreator) {
+        if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
+        g->m_SeatClock.SetGrace(kPeerQuickGrace);
+    }
     if (top || g->m_Watching) return Result::Wait;
     const bool play = g->m_Phase == 2 || g->m_Phase == 3;
     const bool myTurn = play && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 && g->m_TrickWinner == 0 &&
                         !g->m_Moving && !g->m_DealOver && g->m_DrawState == 0 && g->m_ExchangeState == 0 &&
                         g->m_HandSize > 0;
     if (!myTurn) return Result::Wait;
+    if (m_Kind == Kind::Frozen) {
+        // Everything it sends from now on stays here: the table hears nothing more of it.
+        if (!m_Hold.Hold(t.View(), "")) return why = "no connection to hold", Result::Fail;
+        m_View = &t.View();
+        t.Report("# frozen at the own turn");
+        return Result::Done;
+    }
     // The trump card: the nine exchanged whenever it may be, the talon closed at the first chance
     // of the second deal. A click on it does one of them; the card comes on a later tick.
     const bool close = scored == 1 && g->MayClose(1);
@@ -219,4 +247,10 @@ PeerGame::Result PeerSantase::Play(PeerTable& t, int deals, int seat, std::strin
 
 namespace {
 const PeerGameRegistration kSantase{{"santase", "santase", [] { return std::make_unique<PeerSantase>(); }}};
+const PeerGameRegistration kSantaseQuick{
+    {"santase-quick", "santase", [] { return std::make_unique<PeerSantase>(PeerSantase::Kind::Quick); }}};
+const PeerGameRegistration kSantaseNoReady{
+    {"santase-no-ready", "santase", [] { return std::make_unique<PeerSantase>(PeerSantase::Kind::NoReady); }}};
+const PeerGameRegistration kSantaseFrozen{
+    {"santase-frozen", "santase", [] { return std::make_unique<PeerSantase>(PeerSantase::Kind::Frozen); }}};
 } // namespace

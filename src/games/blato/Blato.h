@@ -32,6 +32,7 @@
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
+#include "games/table/SeatClock.h"
 #include "games/table/Seating.h"
 #include "games/table/TableState.h"
 #include "view/GameEntry.h"
@@ -61,7 +62,8 @@ class CBlato : public CGameEntry,
                public table::MessageGame,
                public table::TableStateGame,
                public table::DealEndGame,
-               public table::WaitingSeats {
+               public table::WaitingSeats,
+               public table::SeatClockGame {
 public:
     explicit CBlato(int gameLength = 15);
     ~CBlato() override;
@@ -193,6 +195,16 @@ public:
     void TurnClockTick() override;
     int NextCardToDeal();
     int TrickWinner();
+    // The host's clock of the persons' seats: a card on turn, and every wait of the host for a
+    // person's word (the dealer's announcement and talon exchange, a taker's draws, a ready).
+    table::SeatClock m_SeatClock;
+    int CountedSeat() const;
+    // The seconds the counted wait's boxes give the person.
+    int CountedLimit() const;
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // The cards played in this deal so far: a time-out card is for the turn it names alone.
+    int CardsPlayed() const;
     void SortHands(int mode);
     int ToTrumpCode(int code) const;
     void InvalidateBalances();
@@ -242,6 +254,13 @@ public:
     void PlayQueuedCard();
     // The oldest received card for the seat on turn, taken only from the client that moves it.
     void PlayQueuedEntry(int seat);
+    // The host's time-out card for a person's seat ("w": seat, cards played, card), queued in the
+    // server's order with the seats' own cards.
+    void ReceiveTimeOut();
+    // A queued time-out card for `seat` on turn: why it is refused, or "" with `slot` set.
+    std::string RefusedTimeOut(int seat, const std::string& entry, int& slot) const;
+    // This player's own seat on turn: the host's time-out card for it, if one came (true: taken).
+    bool TakeOwnTimeOut();
     // Why a move from the sender in `senderField` is not taken for `seat` ("" when it is).
     std::string SenderRefused(const std::string& senderField, int seat) const;
     bool IsComputerSeat(int seat) const;

@@ -5,6 +5,7 @@
 
 #include "games/blato/Blato.h"
 #include "games/table/Flight.h"
+#include "platform/Log.h"
 
 namespace {
 using table::U;
@@ -116,7 +117,78 @@ void CBlato::GameFlowStep() {
     }
 }
 
+int CBlato::CountedSeat() const {
+    if (!m_Online || !m_TableCreator || m_Watching) return 0;
+    const auto person = [this](int s) { return s >= 2 && s <= 3 && m_SeatPerson[U(s)]; };
+    // The first of the persons the host waits for.
+    const auto firstOf = [&](const auto& waitsFor) {
+        for (int s = 2; s <= 3; ++s)
+            if (person(s) && waitsFor(s)) return s;
+        return 0;
+    };
+    const int seat = m_SeatOnTurn;
+    switch (m_Phase) {
+    case 5: {
+        const bool open = !(m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0);
+        return open && m_TrickWinner < 1 && m_TricksPlayed < 16 && person(seat) && m_TableCard[U(seat)] == 0 ? seat : 0;
+    }
+    case 3: return !m_Dealing && m_BidStep == 0 && person(m_Dealer) && !HasMessage2() ? m_Dealer : 0;
+    case -15:
+        // The takers' draws.
+        if (m_AnnouncePending || m_Announcement <= 0) return 0;
+        return firstOf([this](int s) { return m_PrevBalance[U(s)] > 0 && !m_DrawRequestsKnown[U(s)]; });
+    case -10:
+        // The dealer's talon exchange, or everybody's ready for the deal after a Pass.
+        if (m_Announcement > 0) return person(m_Dealer) && !m_TalonExchangeReceived ? m_Dealer : 0;
+        return firstOf([this](int s) { return !m_SeatReady[U(s)]; });
+    case 6:
+    case 7: return firstOf([this](int s) { return !m_SeatReady[U(s)]; });
+    default: return 0;
+    }
+}
+
+int CBlato::CountedLimit() const {
+    // The talon exchange has two turns' time; after a deal the result box closes with the turn's
+    // limit, and at a game's end the score sheet, the winner box and the New Game question follow.
+    constexpr int kBoxSeconds = 15;
+    if (m_Phase == -10 && m_Announcement > 0) return 2 * m_TurnLimit;
+    if (m_Phase == 6 || m_Phase == 7) return m_TurnLimit + (IsGameOver() ? m_TurnLimit + 2 * kBoxSeconds : 0);
+    return m_TurnLimit;
+}
+
+void CBlato::TimeOutSeat(int seat, int count) {
+    if (seat != CountedSeat()) return;
+    const std::string counted = IntToStr(count);
+    if (m_Phase != 5) {
+        // A wait for the person's word: the host takes nothing for him, the count goes on.
+        platform::Log("blato", "seat " + IntToStr(seat) + " did not answer in time (" + counted + "), phase " +
+                                   IntToStr(m_Phase));
+        return;
+    }
+    // The seat's own time-out: the first card the rules allow. It is taken here too only where the
+    // server's order puts it among the seats' own cards.
+    const int slot = FirstLegalSlot(seat);
+    if (slot == 0 || m_Hand[U(slot)] <= 0) return;
+    platform::Log("blato", "the time of seat " + IntToStr(seat) + " ran out (" + counted + "): the host plays for it");
+    SendGame("$|o|" + IntToStr(seat) + "|" + IntToStr(CardsPlayed()) + "|" + IntToStr(m_Hand[U(slot)]));
+}
+
+void CBlato::RemoveSeat(int seat) {
+    if (seat < 2 || seat > 3 || !m_SeatPerson[U(seat)]) return;
+    // The server takes him off the table; its word that he left reaches everybody in one order, and
+    // the host's computer plays the seat on from there.
+    platform::Log("blato", "seat " + IntToStr(seat) + " taken from its person at the last time-out");
+    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+}
+
 void CBlato::TurnClockTick() {
+    if (m_Online && m_TableCreator && !m_Watching) {
+        m_SeatClock.Configure(CountedLimit(), m_TimeoutLimit);
+        // A pause stretches the turn.
+        if (m_TurnCountdown > 2 * m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
+        m_SeatClock.Follow(CountedSeat());
+        m_SeatClock.Tick(*this);
+    }
     if (m_Watching || !m_Online || !PersonInvolved()) return;
     if (!m_Pause.empty()) Invalidate(CRect(656, 473, 780, 505), false);
     if (m_TurnCountdown > 0) --m_TurnCountdown;

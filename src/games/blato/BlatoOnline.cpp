@@ -24,6 +24,7 @@ using table::NamePlate;
 constexpr table::Letter kLetters[] = {
     {'a', 1}, {'b', 1}, {'c', 1}, {'d', 2}, {'e', 3}, {'f', 2}, {'g', 1}, {'h', 0}, {'i', 0}, {'j', 3}, {'k', 1},
     {'l', 1}, {'m', 5}, {'n', 0}, {'o', 1}, {'p', 3}, {'q', 1}, {'r', 3}, {'s', 2}, {'t', 0}, {'u', 1}, {'v', 1},
+    {'w', 3},
 };
 
 } // namespace
@@ -160,8 +161,20 @@ void CBlato::OnLetter(char l, table::FieldReader& in) {
         break;
     }
     case 'g': OnPlayerLeft(); break;
-    case 'h': m_SeatReady[2] = true; break;
-    case 'i': m_SeatReady[3] = true; break;
+    case 'h':
+    case 'i': {
+        const int seat = l == 'h' ? 2 : 3;
+        m_SeatReady[U(seat)] = true;
+        if (m_TableCreator) m_SeatClock.ClearTimeouts(seat);
+        break;
+    }
+    case 'w':
+        if (!m_Pause.empty()) {
+            m_Pause.clear();
+            Invalidate(pauseText, false);
+        }
+        ReceiveTimeOut();
+        break;
     case 'j': {
         const auto p = ReadField(1), k = ReadField(1), flag = ReadField(1);
         const auto seat = p ? WholeNumber(*p, 1, 3) : std::nullopt;
@@ -256,6 +269,21 @@ bool CBlato::IsComputerSeat(int seat) const {
     // The host knows its seats; the others tell a computer by the name the host gave it.
     if (m_TableCreator) return seat != 1 && !m_SeatPerson[U(seat)];
     return seat != 1 && m_Name[U(seat)] == "Computer" + IntToStr(seat);
+}
+
+void CBlato::ReceiveTimeOut() {
+    const auto seatField = ReadField(1), turnField = ReadField(2), cardField = ReadField(4);
+    const std::optional<int> seat = seatField ? WholeNumber(*seatField, 1, 3) : std::nullopt;
+    const std::optional<int> turn = turnField ? WholeNumber(*turnField, 0, 47) : std::nullopt;
+    const std::optional<int> card = cardField ? WholeNumber(*cardField, 0, 9999) : std::nullopt;
+    if (!seat || !turn || !card || !IsCardCode(*card)) {
+        ReportToServer("Blato time-out card out of range: " + CBelot::Quoted(seatField.value_or("")) + " " +
+                       CBelot::Quoted(turnField.value_or("")) + " " + CBelot::Quoted(cardField.value_or("")));
+        return;
+    }
+    // It waits with the seats' own cards for its turn: whichever of them came first is taken.
+    QueueMessage(IntToStr(*seat) + "t" + IntToStr(*turn) + "/" + IntToStr(*card));
+    PlayStep();
 }
 
 std::string CBlato::SenderRefused(const std::string& senderField, int seat) const {

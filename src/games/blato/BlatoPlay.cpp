@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/blato/Blato.h"
+#include "platform/Log.h"
 #include "online/OnlineText.h"
 #include "platform/Shell.h"
 
@@ -250,19 +251,83 @@ void CBlato::PlayQueuedCard() {
 }
 
 void CBlato::PlayQueuedEntry(int seat) {
-    // The sender's seat, then the card.
+    // The sender's seat, then the card; or the seat, "t" and the host's time-out card for it.
     const std::string entry = PopMessage();
+    if (entry.size() > 1 && entry[1] == 't') {
+        int slot = 0;
+        if (const std::string why = RefusedTimeOut(seat, entry, slot); !why.empty()) {
+            ReportToServer("Blato time-out card refused: " + why);
+            return;
+        }
+        platform::Log("blato", "the host's time-out card for seat " + IntToStr(seat) + " taken");
+        PlayCard(slot);
+        m_TurnCountdown = m_TurnLimit;
+        return;
+    }
     if (const std::string why = SenderRefused(entry.substr(0, 1), seat); !why.empty()) {
         ReportToServer("Blato card refused: " + why);
         return;
     }
+    // The seat's person played by himself: the host's count of his time-outs starts again.
+    if (m_TableCreator) m_SeatClock.PersonActed(seat);
     PlayReceivedCard(WholeNumber(entry.substr(1), 0, 9999).value_or(0), seat);
+}
+
+std::string CBlato::RefusedTimeOut(int seat, const std::string& entry, int& slot) const {
+    const int named = entry.empty() ? 0 : entry[0] - '0';
+    const std::size_t cut = entry.find('/');
+    const std::optional<int> turn = cut == std::string::npos ? std::nullopt : WholeNumber(entry.substr(2, cut - 2), 0, 47);
+    const std::optional<int> card = cut == std::string::npos ? std::nullopt : WholeNumber(entry.substr(cut + 1), 0, 9999);
+    if (!turn || !card) return "malformed";
+    if (named != seat) return "seat " + IntToStr(named) + " is not on turn";
+    // Only a person's seat has a time-out of the host's, and never the host's own: the host knows
+    // its persons; the others hear of one from the host's word itself (the server passes it from
+    // the host alone), this client's own seat being seat 1.
+    const bool person = m_TableCreator ? seat != 1 && m_SeatPerson[U(seat)] : m_Watching ? seat != 1 : true;
+    if (!person) return "seat " + IntToStr(seat) + " is no person's";
+    if (*turn != CardsPlayed()) return "its turn is over";
+    slot = 0;
+    for (int i = (seat - 1) * 16 + 1; i <= seat * 16 && slot == 0; ++i)
+        if (m_Hand[U(i)] == *card) slot = i;
+    if (slot == 0) return "card " + IntToStr(*card) + " is not in the hand";
+    if (!FollowsSuit(seat, slot)) return "card " + IntToStr(*card) + " does not follow suit";
+    return {};
+}
+
+bool CBlato::TakeOwnTimeOut() {
+    // On the own turn every other seat's card is out of turn, but the host's time-out card for this
+    // seat: the server put it before any card of this client's own that might still come.
+    while (HasMessage()) {
+        const std::string entry = PopMessage();
+        if (entry.size() < 2 || entry[1] != 't' || entry[0] != '1') {
+            ReportToServer("Blato card refused: out of turn (" + entry + ")");
+            continue;
+        }
+        int slot = 0;
+        if (const std::string why = RefusedTimeOut(1, entry, slot); !why.empty()) {
+            ReportToServer("Blato time-out card refused: " + why);
+            continue;
+        }
+        platform::Log("blato", "the host's time-out card for the own seat taken");
+        PlayCard(slot);
+        m_TurnCountdown = m_TurnLimit;
+        return true;
+    }
+    return false;
+}
+
+int CBlato::CardsPlayed() const {
+    int onTable = 0;
+    if (m_TrickWinner == 0)
+        for (int s = 1; s <= 3; ++s) onTable += m_TableCard[U(s)] > 0 ? 1 : 0;
+    return 3 * m_TricksPlayed + onTable;
 }
 
 void CBlato::SeatOneTurnOnline() {
     if (m_Phase != 5 || m_TrickWinner >= 1 || m_TricksPlayed >= 16 || m_TableCard[1] != 0 || m_Moving ||
         m_SeatOnTurn != 1)
         return;
+    if (!m_TableCreator && TakeOwnTimeOut()) return;
     if (m_TurnCountdown <= 0) {
         ++m_TimeoutCount;
         if (m_TimeoutCount < m_TimeoutLimit) PlayFirstValidCard();

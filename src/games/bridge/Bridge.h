@@ -37,6 +37,7 @@
 #include "games/GameHost.h"
 #include "games/bridge/BridgeEngine.h"
 #include "games/bridge/BridgeScoring.h"
+#include "games/table/SeatClock.h"
 #include "games/table/TableKit.h"
 #include "view/GameEntry.h"
 
@@ -79,7 +80,8 @@ class CBridge : public CGameEntry,
                 public CGameHost::HoverAreas,
                 public table::WaitingSeats,
                 public table::MessageGame,
-                public table::TableStateGame {
+                public table::TableStateGame,
+                public table::SeatClockGame {
 public:
     // kind 1 rubber, 2 duplicate (anything else: rubber).
     explicit CBridge(int kind = 1);
@@ -232,6 +234,26 @@ public:
     bool PlayQueuedCard();
     void AutoPlaySingleCard();
     void PlayFirstValidCard();
+    // The host's clock of the persons' seats: a call, a card (the declarer's for his dummy) and
+    // every ready the next deal waits for.
+    table::SeatClock m_SeatClock;
+    int CountedSeat() const;
+    // The seconds the counted turn or wait gives the person.
+    int CountedLimit() const;
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // The cards played in this deal so far: a time-out card is for the turn it names alone.
+    int CardsPlayed() const;
+    // The host's time-out call (a Pass) and card for a person's seat ("w": seat, calls made; "x":
+    // seat, cards played, card), queued in the server's order with the seats' own moves as
+    // "t<seat>/<turn>[/<card>]": whichever of them came first is taken.
+    void ReceiveTimeOut(char letter, table::FieldReader& in);
+    // A queued time-out call or card for `seat` on turn: why it is refused ("" when it is taken).
+    std::string RefusedTimeOut(const std::string& entry, int seat, bool card, int& code) const;
+    // This client's own call or card is due: the host's time-out one for it, if it came first.
+    bool TakeOwnTimeOutCall();
+    bool TakeOwnTimeOutCard(int seat);
+    bool m_TakingTimeOut = false; // the host's time-out card for an own seat: the table has it
     void GatherStep() override;
     void FinishGather();
     void RestoreDeal();

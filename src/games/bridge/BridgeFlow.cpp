@@ -6,6 +6,7 @@
 
 #include "games/TableDrawing.h"
 #include "games/bridge/Bridge.h"
+#include "platform/Log.h"
 
 using bridge::NextSeat;
 using bridge::PrevSeat;
@@ -342,6 +343,7 @@ void CBridge::ClientAuction() {
         }
         UpdateHandModel();
     } else if (!m_Watching && m_biddingSeat == 1) {
+        if (TakeOwnTimeOutCall()) return;
         RefuseQueuedCalls();
         PlayerCall();
         return;
@@ -355,8 +357,18 @@ void CBridge::ClientAuction() {
 }
 
 bool CBridge::ApplyReceivedCall(const std::string& value) {
-    const std::optional<bridge::HeldMove> m = bridge::ReadQueuedMove(value, 10001, 49994);
     const int seat = m_biddingSeat;
+    if (!value.empty() && value[0] == 't') {
+        int code = 0;
+        if (const std::string why = RefusedTimeOut(value, seat, false, code); !why.empty()) {
+            ReportFault("time-out call refused: " + why);
+            return false;
+        }
+        platform::Log("bridge", "the host's time-out call for seat " + std::to_string(seat) + " taken");
+        MakeBid(0, 0, 0, seat);
+        return true;
+    }
+    const std::optional<bridge::HeldMove> m = bridge::ReadQueuedMove(value, 10001, 49994);
     if (!m) {
         ReportFault("received call " + table::Quoted(value) + " is no call; refused");
         return false;
@@ -373,6 +385,8 @@ bool CBridge::ApplyReceivedCall(const std::string& value) {
     const BridgeCall call{(v % 100) / 10, v % 10, (v % 1000) / 100};
     if (m_Phase == 2 && !AuctionOver() && !(LegalizeCall(call) == call))
         ReportFault("received call " + std::to_string(v) + " is not legal here; taken as a Pass");
+    // The seat's person called by himself: the host's count of his time-outs starts again.
+    if (m_TableCreator) m_SeatClock.PersonActed(seat);
     MakeBid(call.level, call.strain, call.call, m_biddingSeat);
     return true;
 }
@@ -415,6 +429,8 @@ void CBridge::PlayerCall() {
 void CBridge::OnCallApplied(int seat, int entry, bool send) {
     const int code = entry % 1000;
     const bool own = m_OwnCall;
+    // The host's time-out call for this seat: the table has it already.
+    if (m_TakingTimeOut) send = false;
     if (!own) EraseLabel(PrevSeat(seat), 50);
     const int nameCode = code == 0 ? 0 : code == 100 ? 7 : code == 200 ? 8 : (code % 10) * 10 + code / 10;
     if (code != 0) {
@@ -526,7 +542,7 @@ void CBridge::OnCardPlayed(int seat, int slot, int card) {
     StartMove(m_ItemPos[U(item)], m_HomePos[U(item)], item);
     Log("seat " + std::to_string(seat) + " plays " + std::to_string(card));
     if (m_Online && !m_Watching) {
-        if (AnnouncesCard(seat)) {
+        if (AnnouncesCard(seat) && !m_TakingTimeOut) {
             if (!m_TableCreator)
                 SendGame("$|l|" + std::to_string(card));
             else if (m_SeatPerson[2] || m_SeatPerson[3] || m_SeatPerson[4] || m_WatchersPresent)
@@ -652,6 +668,20 @@ void CBridge::RefuseQueuedCards() {
 bool CBridge::PlayQueuedCard() {
     const int seat = m_SeatOnTurn;
     const std::string text = PopMessage();
+    if (!text.empty() && text[0] == 't') {
+        int code = 0;
+        if (const std::string why = RefusedTimeOut(text, seat, true, code); !why.empty()) {
+            ReportFault("time-out card refused: " + why);
+            return false;
+        }
+        if (PlayCardByCode(code, seat)) {
+            platform::Log("bridge", "the host's time-out card for seat " + std::to_string(seat) + " taken");
+            return true;
+        }
+        ReportFault("time-out card " + std::to_string(code) + " refused: seat " + std::to_string(seat) +
+                    " cannot play it");
+        return false;
+    }
     const std::optional<bridge::HeldMove> m = bridge::ReadQueuedMove(text, 1021, 5144);
     if (!m) {
         ReportFault("queued card " + table::Quoted(text) + " is no card; refused");
@@ -665,7 +695,11 @@ bool CBridge::PlayQueuedCard() {
     }
     // Every client holds all 52 cards, so every one of them refuses the same card; the seat
     // stays on turn for the card its mover plays next.
-    if (PlayCardByCode(code, seat)) return true;
+    const int mover = seat == m_dummy && m_dummy != 0 ? m_declarer : seat;
+    if (PlayCardByCode(code, seat)) {
+        if (m_TableCreator) m_SeatClock.PersonActed(mover);
+        return true;
+    }
     ReportFault("received card " + std::to_string(code) + " refused: seat " + std::to_string(seat) +
                 " cannot play it");
     return false;
@@ -686,6 +720,7 @@ void CBridge::PlayStep() {
         return;
     }
     if (!m_Online) return;
+    if (open && noCard && !m_TableCreator && UserPlaysSeat(seat) && TakeOwnTimeOutCard(seat)) return;
     if (open && noCard && (UserPlaysSeat(seat) || (m_TableCreator && ComputerPlaysHere(seat))))
         RefuseQueuedCards();
     if (open && noCard) {
@@ -791,4 +826,151 @@ void CBridge::FinishGather() {
         Invalidate(CardRect(m_HomePos[U(item)]), false);
     m_TrickGather = false;
     m_trickFullPause = false;
+}
+
+// ---- the host's clock of the persons' seats ----------------------------------------------------
+
+int CBridge::CountedSeat() const {
+    if (!m_Online || !m_TableCreator || m_Watching) return 0;
+    const auto person = [this](int s) { return s >= 2 && s <= 4 && m_SeatPerson[U(s)]; };
+    const auto firstNotReady = [&] {
+        for (int s = 2; s <= 4; ++s)
+            if (person(s) && !m_SeatReady[U(s)]) return s;
+        return 0;
+    };
+    if (m_Phase == 2 && !m_Dealing) {
+        if (m_passCount == 4) return m_Kind == 1 ? firstNotReady() : 0;
+        if (AuctionOver()) return 0;
+        return person(m_biddingSeat) && !HasMessage2() ? m_biddingSeat : 0;
+    }
+    if (m_Phase == 4 || (m_Phase == 6 && !m_trickFullPause)) {
+        const int s = m_SeatOnTurn;
+        if (s < 1 || s > 4 || m_tableCard[s] != 0 || HasMessage()) return 0;
+        // The dummy's card is its declarer's to play.
+        const int mover = s == m_dummy && m_dummy != 0 ? m_declarer : s;
+        return person(mover) ? mover : 0;
+    }
+    // The next deal waits for everybody's word that his deal end is over.
+    if (m_Phase == 10 || (m_Phase == 8 && m_Kind == 2)) return firstNotReady();
+    return 0;
+}
+
+int CBridge::CountedLimit() const {
+    // A call has half as long again as a card. A deal's end: the result box (15 seconds) and the
+    // score sheet, which the turn clock closes; a match's end adds the winner box and the New Game
+    // question. The Pass-out's redeal waits for a ready sent at once.
+    constexpr int kBoxSeconds = 15;
+    if (m_Phase == 2) return m_passCount == 4 ? m_TurnLimit : m_TurnLimit * 3 / 2;
+    if (m_Phase == 4 || m_Phase == 6) return m_TurnLimit;
+    return m_TurnLimit + kBoxSeconds + (MatchOver() ? 2 * kBoxSeconds : 0);
+}
+
+int CBridge::CardsPlayed() const {
+    int onTable = 0;
+    if (!m_trickFullPause)
+        for (int s = 1; s <= 4; ++s) onTable += m_tableCard[s] != 0 ? 1 : 0;
+    return 4 * m_tricksPlayed + onTable;
+}
+
+void CBridge::TimeOutSeat(int seat, int count) {
+    if (seat != CountedSeat()) return;
+    const std::string counted = std::to_string(count);
+    if (m_Phase == 2 && m_passCount != 4) {
+        // The seat's own time-out: a Pass. It is taken here too only where the server's order puts
+        // it among the seats' own calls.
+        platform::Log("bridge", "the time of seat " + std::to_string(seat) + " ran out (" + counted +
+                                    "): the host passes for it");
+        SendGame("$|o|" + std::to_string(seat) + "|" + std::to_string(m_bidCount));
+        return;
+    }
+    if (m_Phase == 4 || m_Phase == 6) {
+        // The first card the rules allow, of the seat on turn (the declarer's dummy too).
+        const int s = m_SeatOnTurn;
+        const int first = (s - 1) * 13 + 1;
+        for (int slot = first; slot < first + 13; ++slot) {
+            if (m_hand[slot] <= 0 || !IsLegalCard(slot, s)) continue;
+            platform::Log("bridge", "the time of seat " + std::to_string(seat) + " ran out (" + counted +
+                                        "): the host plays for it");
+            SendGame("$|p|" + std::to_string(s) + "|" + std::to_string(CardsPlayed()) + "|" +
+                     std::to_string(m_hand[slot]));
+            return;
+        }
+        return;
+    }
+    platform::Log("bridge", "the ready of seat " + std::to_string(seat) + " did not come in time (" + counted + ")");
+}
+
+void CBridge::RemoveSeat(int seat) {
+    if (seat < 2 || seat > 4 || !m_SeatPerson[U(seat)]) return;
+    // The server takes him off the table; its word that he left reaches everybody in one order, and
+    // the host's computer plays the seat on from there.
+    platform::Log("bridge", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
+    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+}
+
+std::string CBridge::RefusedTimeOut(const std::string& entry, int seat, bool card, int& code) const {
+    // "t<seat>/<turn>", and "/<card>" for a card.
+    const std::size_t cut = entry.find('/'), cut2 = entry.find('/', cut == std::string::npos ? cut : cut + 1);
+    const std::optional<int> named = table::WholeNumber(entry.substr(1, cut == std::string::npos ? 0 : cut - 1), 1, 4);
+    const std::optional<int> turn =
+        cut == std::string::npos ? std::nullopt
+                                 : table::WholeNumber(entry.substr(cut + 1, cut2 == std::string::npos ? std::string::npos
+                                                                                                     : cut2 - cut - 1),
+                                                      0, kMaxCalls);
+    if (!named || !turn || (card && cut2 == std::string::npos)) return "malformed";
+    code = 0;
+    if (card) code = table::WholeNumber(entry.substr(cut2 + 1), 102, 514).value_or(0);
+    if (*named != seat) return "seat " + std::to_string(*named) + " is not on turn";
+    // Only a person's seat has a time-out of the host's, never the host's own: the host knows its
+    // persons; the others hear of one from the host's word itself (the server passes it from the
+    // host alone). The dummy's card is its declarer's.
+    const int mover = card && seat == m_dummy && m_dummy != 0 ? m_declarer : seat;
+    const bool person = m_TableCreator ? mover >= 2 && mover <= 4 && m_SeatPerson[U(mover)] : mover != m_HostSeat;
+    if (!person) return "seat " + std::to_string(mover) + " is no person's";
+    if (*turn != (card ? CardsPlayed() : m_bidCount)) return "its turn is over";
+    return {};
+}
+
+bool CBridge::TakeOwnTimeOutCall() {
+    // Whatever else waits is out of turn while this client's own call is due.
+    while (HasMessage2()) {
+        const std::string entry = PopMessage2();
+        int code = 0;
+        const std::string why = entry.empty() || entry[0] != 't' ? "this client's own call is due"
+                                                                  : RefusedTimeOut(entry, 1, false, code);
+        if (!why.empty()) {
+            ReportFault("received call " + table::Quoted(bridge::QueuedMoveNumber(entry)) + " refused: " + why);
+            continue;
+        }
+        platform::Log("bridge", "the host's time-out call for the own seat taken");
+        m_TakingTimeOut = true;
+        ApplyPlayerCall(0, 0, 0);
+        m_TakingTimeOut = false;
+        UpdateHandModel();
+        return true;
+    }
+    return false;
+}
+
+bool CBridge::TakeOwnTimeOutCard(int seat) {
+    while (HasMessage()) {
+        const std::string entry = PopMessage();
+        int code = 0;
+        const std::string why = entry.empty() || entry[0] != 't' ? "this client's own card is due"
+                                                                  : RefusedTimeOut(entry, seat, true, code);
+        if (!why.empty()) {
+            ReportFault("received card " + table::Quoted(bridge::QueuedMoveNumber(entry)) + " refused: " + why);
+            continue;
+        }
+        m_TakingTimeOut = true;
+        const bool taken = PlayCardByCode(code, seat);
+        m_TakingTimeOut = false;
+        if (taken) {
+            platform::Log("bridge", "the host's time-out card for the own seat taken");
+            return true;
+        }
+        ReportFault("time-out card " + std::to_string(code) + " refused: seat " + std::to_string(seat) +
+                    " cannot play it");
+    }
+    return false;
 }

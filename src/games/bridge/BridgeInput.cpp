@@ -149,6 +149,13 @@ void CBridge::AskPlayerCall() {
 }
 
 void CBridge::TurnClockTick() {
+    if (m_Online && m_TableCreator && !m_Watching) {
+        m_SeatClock.Configure(CountedLimit(), m_TimeoutLimit);
+        // A pause stretches the turn.
+        if (m_TurnCountdown > m_TurnLimit * 3 / 2) m_SeatClock.Pause(m_TurnCountdown);
+        m_SeatClock.Follow(CountedSeat());
+        m_SeatClock.Tick(*this);
+    }
     if (m_Watching || m_Moving || !m_Online || !OtherPersonAtTable()) return;
     if (m_TurnCountdown > 0) --m_TurnCountdown;
     if (!m_Pause.empty()) Invalidate(kPauseNoticeArea, false);

@@ -51,6 +51,8 @@ constexpr table::Letter kLetters[] = {
     {'t', 0},
     {'u', 1, table::Receiver::Player, "table state request"},
     {'v', 1, table::Receiver::Watcher, "table state"},
+    {'w', 2},
+    {'x', 3},
 };
 
 // The rows of a score table that the sheet holds, at most as many as a sheet may grow to.
@@ -213,6 +215,32 @@ bool CBridge::OnGameMessage(std::string letter) {
     return table::ReceiveGameMessage(m_pView, *this, letter);
 }
 
+void CBridge::ReceiveTimeOut(char letter, table::FieldReader& in) {
+    const bool card = letter == 'x';
+    const auto seat = in.Number(1, 4, "time-out seat");
+    const auto turn = in.Number(0, card ? 51 : kMaxCalls - 1, "time-out turn");
+    std::optional<int> code = 0;
+    if (card) {
+        const std::string f = in.Text();
+        code = table::WholeNumber(f, 102, 514);
+        if (!code || !(bridge::IsNatural(*code) || IsTrumpCode(*code))) {
+            in.Report("time-out card out of range: " + table::Quoted(f));
+            return;
+        }
+    }
+    if (!seat || !turn) return;
+    std::string entry = "t" + std::to_string(*seat) + "/" + std::to_string(*turn);
+    if (!card) {
+        QueueMessage2(entry);
+        // This client's own box is still up: the host's Pass came first in the server's order.
+        if (m_BiddingBoxOpen && m_biddingSeat == 0 && TakeOwnTimeOutCall()) m_BiddingBox.OnPass();
+        BiddingStep();
+        return;
+    }
+    QueueMessage(entry + "/" + std::to_string(*code));
+    PlayStep();
+}
+
 void CBridge::OnLetter(char l, table::FieldReader& in) {
     CGameHost& v = *m_pView;
     switch (l) {
@@ -249,6 +277,10 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
     case 'm':
     case 'n':
         break;
+    case 'w':
+    case 'x':
+        ReceiveTimeOut(l, in);
+        break;
     case 'f': {
         const std::string f = in.Text();
         const auto card = table::WholeNumber(f, 102, 514);
@@ -270,14 +302,13 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
         OnPlayerLeft(in);
         break;
     case 'h':
-        m_SeatReady[2] = true;
-        break;
     case 'i':
-        m_SeatReady[3] = true;
+    case 'j': {
+        const int seat = l - 'h' + 2;
+        m_SeatReady[U(seat)] = true;
+        if (m_TableCreator) m_SeatClock.ClearTimeouts(seat);
         break;
-    case 'j':
-        m_SeatReady[4] = true;
-        break;
+    }
     case 'k': {
         const std::string f = in.Text();
         if (f == "2" || f == "3" || f == "4")
@@ -715,12 +746,15 @@ std::string CBridge::TableState() const {
     // are checked against it, and the declarer comes from it) and what waits in the queues.
     for (int i = 0; i < bids; ++i)
         num(m_bidHistory[i]);
-    num(static_cast<int>(m_Queue2.slot.size()));
-    for (const std::string& call : m_Queue2.slot)
-        item(bridge::QueuedMoveNumber(call));
-    num(static_cast<int>(m_Queue.slot.size()));
-    for (const std::string& card : m_Queue.slot)
-        item(bridge::QueuedMoveNumber(card));
+    // The host's own time-out moves still queued reach a new watcher after this state.
+    for (const std::vector<std::string>* queue : {&m_Queue2.slot, &m_Queue.slot}) {
+        std::vector<std::string> held;
+        for (const std::string& move : *queue)
+            if (move.empty() || move[0] != 't') held.push_back(move);
+        num(static_cast<int>(held.size()));
+        for (const std::string& move : held)
+            item(bridge::QueuedMoveNumber(move));
+    }
     return s;
 }
 

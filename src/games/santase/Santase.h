@@ -22,6 +22,7 @@
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
+#include "games/table/SeatClock.h"
 #include "games/table/Seating.h"
 #include "games/table/TableState.h"
 #include "view/GameEntry.h"
@@ -53,7 +54,8 @@ class CSantase : public CGameEntry,
                  public table::MessageGame,
                  public table::TableStateGame,
                  public table::DealEndGame,
-                 public table::WaitingSeats {
+                 public table::WaitingSeats,
+                 public table::SeatClockGame {
 public:
     CSantase();
     ~CSantase() override;
@@ -157,12 +159,23 @@ public:
     void SendDealMessages() override;
     void SendHands() override;
     void HostNextDeal();
+    // The host's clock of the person in seat 2: his turn in a deal, and his ready after one.
+    table::SeatClock m_SeatClock;
+    int CountedSeat() const;
+    // The seconds the person's boxes take after a deal before his ready comes (a game's end adds
+    // the winner box and the New Game question).
+    int ReadyWait() const;
+    void TimeOutSeat(int seat, int count) override;
+    void RemoveSeat(int seat) override;
+    // The cards played in this deal so far: a time-out move is for the turn it names alone.
+    int CardsPlayed() const;
 
     // ---- card play and input (SantasePlay.cpp) ------------------------------------------------
     void PlayStep() override;
     void OnLButtonDown(CPoint point) override;
     void OnRButtonDown(CPoint point) override;
-    void PlayCard(int slot);
+    // Seat 1's card; `send` false for the host's time-out card of this seat, which the table has.
+    void PlayCard(int slot, bool send = true);
     void ComputerPlayCard(int seat);
     void RemotePlayCard(int n);
     void PutCardOnTable(int seat, int slot);
@@ -178,6 +191,13 @@ public:
     bool TakeRemoteMove(int seat, const std::string& reportPrefix);
     // A received move ("k" with its card, "a", "d") from the sender's seat, queued until its turn.
     void ReceiveMove(char kind, const std::string& move, const std::string& senderField);
+    // The host's time-out card for a person's seat ("e": seat, cards played, card), queued in the
+    // server's order with the seat's own moves; the first of them for the turn is taken.
+    void ReceiveTimeOut(const std::string& seatField, const std::string& turnField, const std::string& cardField);
+    // A queued time-out card for `seat` on turn: why it is refused, or "" with `slot` set.
+    std::string RefusedTimeOut(int seat, const std::string& text, int& slot) const;
+    // This player's own seat on turn: the host's time-out card for it, if one came (true: taken).
+    bool TakeOwnTimeOut();
     // The own move of a player: the other seat's queued moves are out of turn.
     void DropEarlyMoves();
     bool EndOfDealTest();

@@ -2,6 +2,7 @@
 // gathering it, the host's next online deal and the turn clock.
 #include "games/santase/Santase.h"
 #include "games/table/Flight.h"
+#include "platform/Log.h"
 
 namespace {
 using table::U;
@@ -268,7 +269,58 @@ void CSantase::HostNextDeal() {
     m_TurnCountdown = m_TurnLimit;
 }
 
+int CSantase::CountedSeat() const {
+    if (!m_Online || !m_TableCreator || m_Watching || !m_SeatPerson[2]) return 0;
+    // After a deal the next one waits for his ready: a silent person is counted too.
+    if (m_DealOver) return m_Phase > 0 && !m_SeatReady[2] ? 2 : 0;
+    const bool play = m_Phase == 2 || m_Phase == 3;
+    return play && !m_Dealing && m_SeatOnTurn == 2 && m_TrickWinner == 0 && m_TableCard[2] == 0 && m_HandSize > 0
+               ? 2
+               : 0;
+}
+
+int CSantase::ReadyWait() const {
+    // His deal result closes with the turn's limit; at a game's end the winner box and the New
+    // Game question follow, 15 seconds each.
+    constexpr int kBoxSeconds = 15;
+    const bool over = m_DlgRezultat.m_nGamePoints1 >= santase::kGameTarget ||
+                      m_DlgRezultat.m_nGamePoints2 >= santase::kGameTarget;
+    return m_TurnLimit + (over ? 2 * kBoxSeconds : 0);
+}
+
+void CSantase::TimeOutSeat(int seat, int count) {
+    if (seat != 2 || CountedSeat() != 2) return;
+    const std::string counted = std::to_string(count);
+    if (m_DealOver) {
+        platform::Log("santase", "the ready of seat 2 did not come in time (" + counted + ")");
+        return;
+    }
+    // The seat's own time-out: the first card its rules allow. It is taken here too only where
+    // the server's order puts it among the seat's own moves.
+    for (int slot = 7; slot <= 12; ++slot) {
+        if (m_Hand[U(slot)] == 0 || !IsCardAllowedFor(2, slot)) continue;
+        platform::Log("santase", "the time of seat 2 ran out (" + counted + "): the host plays for it");
+        SendGame("$|e|2|" + IntToStr(CardsPlayed()) + "|" + IntToStr(m_Hand[U(slot)]));
+        return;
+    }
+}
+
+void CSantase::RemoveSeat(int seat) {
+    if (seat != 2 || !m_SeatPerson[2]) return;
+    // The server takes him off the table; its word that he left reaches everybody in one order, and
+    // the host's computer plays the seat on from there.
+    platform::Log("santase", "seat 2 taken from its person at the last time-out");
+    SendGame(table::RemoveSeatText(table::CleanName(m_Name[2])));
+}
+
 void CSantase::TurnClockTick() {
+    if (m_Online && m_TableCreator && !m_Watching) {
+        m_SeatClock.Configure(m_DealOver ? ReadyWait() : m_TurnLimit, m_TimeoutLimit);
+        // A pause stretches the turn.
+        if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
+        m_SeatClock.Follow(CountedSeat());
+        m_SeatClock.Tick(*this);
+    }
     if (m_Watching || !m_Online) return;
     if (m_TableCreator && !m_SeatPerson[2] && !m_SeatTakeover[2]) return;
     if (m_TurnCountdown > 0) --m_TurnCountdown;

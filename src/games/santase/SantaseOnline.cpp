@@ -38,10 +38,10 @@ void CSantase::CopySeatNames() {
 }
 
 namespace {
-// a b c d g i j k l o q carry one field, f p and r two; m, n and s are listed but not taken here.
-// The moves a, d and f end with the sender's seat, which the server adds.
+// a b c d g i j k l o q carry one field, f p and r two, e three; m, n and s are listed but not taken
+// here. The moves a, d and f end with the sender's seat, which the server adds.
 constexpr table::Letter kLetters[] = {
-    {'a', 1}, {'b', 1}, {'c', 1}, {'d', 1}, {'e', 0}, {'f', 2}, {'g', 1},
+    {'a', 1}, {'b', 1}, {'c', 1}, {'d', 1}, {'e', 3}, {'f', 2}, {'g', 1},
     {'h', 0}, {'i', 1}, {'j', 1, table::Receiver::Watcher, "table state"},
     {'k', 1}, {'l', 1}, {'m', 0}, {'n', 0}, {'o', 1}, {'p', 2}, {'q', 1}, {'r', 2}, {'s', 0}, {'t', 0},
 };
@@ -77,8 +77,19 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
         ReceiveMove(l == 'a' ? 'a' : 'd', std::string(), sender);
         break;
     }
-    case 'e': break;
-    case 'h': m_SeatReady[2] = true; break;
+    case 'e': {
+        if (!m_Pause.empty()) {
+            m_Pause.clear();
+            InvalidateTable(kStatusArea, false);
+        }
+        const std::string seat = field(), turn = field(), card = field();
+        ReceiveTimeOut(seat, turn, card);
+        break;
+    }
+    case 'h':
+        m_SeatReady[2] = true;
+        if (m_TableCreator) m_SeatClock.ClearTimeouts(2);
+        break;
     case 'b': {
         const std::string f = field();
         if (m_TableCreator) {
@@ -121,7 +132,9 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
         }
         if (name.empty()) break;
         if (m_Watching) {
-            if (name == m_Name[2]) backToComputer();
+            // Only the person in seat 2 leaves a running table this way, and a watcher who came
+            // before he sat down never heard his name.
+            if (name == m_Name[2] || (m_SeatPerson[2] && name != m_Name[1])) backToComputer();
             break;
         }
         m_TurnCountdown = m_TurnLimit;
@@ -235,6 +248,23 @@ void CSantase::ReceiveMove(char kind, const std::string& move, const std::string
     }
     // The move waits with its sender for the seat on turn: whether it is taken is decided then.
     QueueMessage(IntToStr(*sender) + kind + move);
+    PlayStep();
+}
+
+void CSantase::ReceiveTimeOut(const std::string& seatField, const std::string& turnField,
+                              const std::string& cardField) {
+    const std::optional<int> seat = WholeNumber(seatField, 1, 2), turn = WholeNumber(turnField, 0, 23),
+                             card = WholeNumber(cardField, 11, 106);
+    if (!seat || !turn || !card || !IsPlayCode(*card)) {
+        ReportToServer("Santase - time-out card out of range: " + Quoted(seatField) + " " + Quoted(turnField) + " " +
+                       Quoted(cardField));
+        return;
+    }
+    if (m_DealOver) {
+        ReportToServer("Santase - time-out card refused: no deal is under way");
+        return;
+    }
+    QueueMessage(IntToStr(*seat) + "t" + IntToStr(*turn) + "/" + IntToStr(*card));
     PlayStep();
 }
 

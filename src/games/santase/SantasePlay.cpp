@@ -6,6 +6,7 @@
 #include "games/santase/Santase.h"
 #include "online/OnlineText.h"
 #include "platform/DC.h"
+#include "platform/Log.h"
 #include "platform/Shell.h"
 #include "games/table/Senders.h"
 
@@ -53,9 +54,9 @@ void CSantase::PutCardOnTable(int seat, int slot) {
     InvalidateHand(seat);
 }
 
-void CSantase::PlayCard(int slot) {
+void CSantase::PlayCard(int slot, bool send) {
     if (slot < 1 || slot > 6 || m_Hand[U(slot)] == 0) return;
-    DropEarlyMoves();
+    if (send) DropEarlyMoves();
     PutCardOnTable(1, slot);
     if (m_TrickLeader != 2) m_SeatOnTurn = 2;
     if (m_LocalGame) RearmTimer(CGameHost::kPlayTimer);
@@ -64,7 +65,7 @@ void CSantase::PlayCard(int slot) {
     if (m_Online && !m_Watching) {
         m_TurnCountdown = m_TurnLimit;
         if (!m_TableCreator) {
-            SendGame("$|k|" + IntToStr(slot));
+            if (send) SendGame("$|k|" + IntToStr(slot));
         } else if (m_SeatPerson[2] || m_WatchersPresent) {
             SendGame("$|k|" + IntToStr(slot));
             RearmTimer(CGameHost::kPlayTimer);
@@ -144,16 +145,34 @@ bool CSantase::TakeRemoteMove(int seat, const std::string& reportPrefix) {
         who.onTurn = seat;
         who.hostSeat = m_Watching || m_TableCreator ? 1 : 2;
         who.personOnTurn = seat == who.hostSeat || m_SeatPerson[2];
+        if (kind == 't') {
+            // The host's time-out card for a person's seat, where the server put it.
+            int slot = 0;
+            if (const std::string why = RefusedTimeOut(seat, entry, slot); !why.empty()) {
+                ReportToServer("Santase - time-out card refused: " + why);
+                continue;
+            }
+            platform::Log("santase", "the host's time-out card for seat " + std::to_string(seat) + " taken");
+            if (m_Watching) m_SeatPerson[2] = true;
+            RemotePlayCard(slot - 6);
+            return true;
+        }
         if (const std::string why = table::RefusedMove(who); !why.empty()) {
             ReportToServer("Santase - move refused: " + why);
             continue;
         }
+        // The person in seat 2 acted by himself: the host's count of his time-outs starts again.
+        const auto acted = [this, seat] {
+            if (m_TableCreator && seat == 2) m_SeatClock.PersonActed(2);
+        };
         if (kind == 'd' || kind == 'a') {
             if (kind == 'd' && MayClose(seat)) {
+                acted();
                 CloseTalon(seat);
                 return true;
             }
             if (kind == 'a' && MayExchange(seat)) {
+                acted();
                 StartExchange(seat);
                 return true;
             }
@@ -166,11 +185,58 @@ bool CSantase::TakeRemoteMove(int seat, const std::string& reportPrefix) {
             ReportToServer(reportPrefix + Quoted(text));
             return false;
         }
+        acted();
         if (seat == 2) RemotePlayCard(*n);
         else PlayCard(*n);
         return true;
     }
     return false;
+}
+
+std::string CSantase::RefusedTimeOut(int seat, const std::string& entry, int& slot) const {
+    // The entry: the seat it is for, "t", the cards played when it was made, "/", the card.
+    const int named = entry.empty() ? 0 : entry[0] - '0';
+    const std::size_t cut = entry.find('/');
+    const std::optional<int> turn = cut == std::string::npos ? std::nullopt : WholeNumber(entry.substr(2, cut - 2), 0, 23);
+    const std::optional<int> card = cut == std::string::npos ? std::nullopt : WholeNumber(entry.substr(cut + 1), 11, 106);
+    if (!turn || !card) return "malformed";
+    if (named != seat) return "seat " + std::to_string(named) + " is not on turn";
+    // Only a person's seat has a time-out of the host's: the other player's own, the host's seat 2
+    // while a person holds it; a watcher hears of that person from the host's word itself (the
+    // server passes it from the host alone).
+    const bool person = m_TableCreator ? seat == 2 && m_SeatPerson[2] : m_Watching ? seat == 2 : seat == 1;
+    if (!person) return "seat " + std::to_string(seat) + " is no person's";
+    if (*turn != CardsPlayed()) return "its turn is over";
+    slot = FindCardSlot(*card, seat);
+    if (m_Hand[U(slot)] != *card) return "card " + std::to_string(*card) + " is not in the hand";
+    if (!IsCardAllowedFor(seat, slot)) return "card " + std::to_string(*card) + " is not allowed";
+    return {};
+}
+
+bool CSantase::TakeOwnTimeOut() {
+    // On the own turn whatever the host sent is out of turn, but its time-out card for this seat:
+    // the server put it before any card of this client's own that might still come.
+    while (HasMessage()) {
+        const std::string entry = PopMessage();
+        if (entry.size() < 2 || entry[1] != 't') {
+            ReportToServer("Santase - move refused: out of turn (" + entry + ")");
+            continue;
+        }
+        int slot = 0;
+        if (const std::string why = RefusedTimeOut(1, entry, slot); !why.empty()) {
+            ReportToServer("Santase - time-out card refused: " + why);
+            continue;
+        }
+        platform::Log("santase", "the host's time-out card for the own seat taken");
+        PlayCard(slot, false);
+        return true;
+    }
+    return false;
+}
+
+int CSantase::CardsPlayed() const {
+    const int onTable = m_TrickWinner != 0 ? 0 : (m_TableCard[1] != 0 ? 1 : 0) + (m_TableCard[2] != 0 ? 1 : 0);
+    return 2 * m_TricksPlayed + onTable;
 }
 
 void CSantase::DropEarlyMoves() {
@@ -234,7 +300,7 @@ void CSantase::PlayStep() {
     }
     if (m_Watching && seat1Turn) TakeRemoteMove(1, "Santase - Karta=0 ca=");
     else if (seat2Turn) TakeRemoteMove(2, "Santase - Karta=0 ca=");
-    else if (!m_Watching && seat1Turn) seat1Online();
+    else if (!m_Watching && seat1Turn && !TakeOwnTimeOut()) seat1Online();
 }
 
 void CSantase::ClickTrumpCard() {
