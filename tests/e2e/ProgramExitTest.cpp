@@ -120,6 +120,12 @@ protected:
         return {};
     }
 
+    std::string OpenTitles() {
+        std::string titles;
+        for (const Window& w : Windows()) titles += (titles.empty() ? "" : ", ") + w.name.toStdString();
+        return titles.empty() ? "none" : titles;
+    }
+
     void Click(const QString& window, int x, int y) {
         Xdo({"mousemove", "--sync", "--window", window, QString::number(x), QString::number(y)});
         QThread::msleep(150);
@@ -127,22 +133,32 @@ protected:
     }
 
     // Passes whenever the bidding asks the user, until the bidding has been over for a while; false
-    // when it never asked.
-    bool PassThroughTheBidding() {
+    // when it neither asked him nor named a game. The computers' bids can end the bidding before his
+    // turn comes: the frame's title then names the game declared. A click on the start dialog that a
+    // loaded machine mapped late can miss it: while it stays up it is made again.
+    bool PassThroughTheBidding(const QString& start) {
         QElapsedTimer clock;
         clock.start();
-        bool bid = false;
+        bool bid = false, declared = false;
         while (clock.elapsed() < kDealMs && program.state() == QProcess::Running) {
             const QString bidding = WaitForWindow("Bidding", 3000);
             if (bidding.isEmpty()) {
-                if (bid) break; // the cards are played
+                // A while without a box since his bid or since a game was named (the computers
+                // name one as they bid): the cards are played.
+                if (bid || declared) break;
+                bool startUp = false;
+                for (const Window& w : Windows()) {
+                    declared = declared || w.name.contains("declared by");
+                    startUp = startUp || w.id == start;
+                }
+                if (startUp) Click(start, 88, 20); // Local Game
                 continue;
             }
             bid = true;
             Click(bidding, 42, 252); // Pass
             QThread::msleep(500);
         }
-        return bid;
+        return bid || declared;
     }
 
     // Belote for four against the computers, into the play of a deal (the information bar lists
@@ -154,7 +170,8 @@ protected:
         const QString start = WaitForWindow("Belote", kStartMs);
         ASSERT_FALSE(start.isEmpty()) << "no Belote start dialog";
         Click(start, 88, 20); // Local Game
-        ASSERT_TRUE(PassThroughTheBidding()) << "the bidding never asked the user";
+        ASSERT_TRUE(PassThroughTheBidding(start))
+            << "the bidding never asked the user, nor was a game declared; open: " << OpenTitles();
         ASSERT_EQ(program.state(), QProcess::Running) << "the program ended during the deal";
     }
 

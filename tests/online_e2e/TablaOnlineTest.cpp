@@ -55,6 +55,8 @@ void ExpectSameBoards(const Peer& host, const Peer& other, std::size_t least) {
         EXPECT_EQ(it->second, board) << other.name << " game " << key.first << " after roll " << key.second;
     }
     EXPECT_GE(common, least) << other.name << " printed:\n" << other.out.constData();
+    for (const Peer* p : {&host, &other})
+        EXPECT_FALSE(p->Printed("# a game began before the last one ended")) << p->name;
 }
 
 std::string TablaLogin(const std::string& who) {

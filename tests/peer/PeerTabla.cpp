@@ -30,11 +30,12 @@
 
 namespace {
 
-// The table class of the program, watched where each roll begins and where a state is taken in.
+// The table class of the program, watched where each roll begins, where a state is taken in and
+// where a game ends.
 class TablaPeerTable : public CTabla {
 public:
     using CTabla::CTabla;
-    std::function<void()> m_BeforeRoll, m_AfterState;
+    std::function<void()> m_BeforeRoll, m_AfterState, m_AtEnd;
 
     void RollDice(int code) override {
         if (m_BeforeRoll) m_BeforeRoll();
@@ -43,6 +44,12 @@ public:
     void ApplyStagedState() override {
         CTabla::ApplyStagedState();
         if (m_AfterState) m_AfterState();
+    }
+    // Before the end's boxes, on the board the game ended with. A watcher's end runs no box, and the
+    // host's next game may come in the same read as the last move: a look at a tick can miss it.
+    void EndGame(int reason) override {
+        if (!m_GameOver && !m_Retired && m_AtEnd) m_AtEnd();
+        CTabla::EndGame(reason);
     }
 };
 
@@ -73,6 +80,7 @@ public:
             g->m_BeforeRoll = [this, &t, g] { BeforeRoll(t, *g); };
             // A state holds the rolls before it, perhaps a blocked one after the last completed.
             g->m_AfterState = [this, g] { m_Rolls = g->m_CompletedRolls; };
+            g->m_AtEnd = [this, g] { GameEnded(*g); };
             return table;
         };
         rnd::Seed(static_cast<std::uint32_t>(30 + m_Variant));
@@ -93,8 +101,8 @@ private:
     std::string Board(const CTabla& g) const;
     // A roll begins: the board is the one the rolls before it left.
     void BeforeRoll(PeerTable& t, const CTabla& g);
-    // `seen`: the board is the one the game ended with.
-    void GameEnded(const CTabla& g, bool seen);
+    // At the program's end of a game, on the board it ended with.
+    void GameEnded(const CTabla& g);
     bool MoveOne(PeerTable& t, CTabla& g);
     // At the guest: "$|l|..." moving the host's checker one pip on in the host's frame, to a point
     // none of the guest's checkers holds; "" when there is none.
@@ -138,17 +146,20 @@ std::string PeerTabla::Board(const CTabla& g) const {
     return s;
 }
 
-void PeerTabla::GameEnded(const CTabla& g, bool seen) {
+void PeerTabla::GameEnded(const CTabla& g) {
     if (m_EndSeen) return;
     m_EndSeen = true;
     ++m_Games;
-    if (seen) m_Boards[{m_Games, 999}] = Board(g);
+    m_Boards[{m_Games, 999}] = Board(g);
     m_Rolls = -1;
 }
 
 void PeerTabla::BeforeRoll(PeerTable& t, const CTabla& g) {
-    // The next game came before this side looked at the end of the last one.
-    if (g.m_CompletedRolls < m_Rolls && !m_EndSeen) GameEnded(g, false);
+    // A new game here while the last never ended: the program lost an end, which the tests refuse.
+    if (g.m_CompletedRolls < m_Rolls && !m_EndSeen) {
+        t.Report("# a game began before the last one ended");
+        ++m_Games;
+    }
     m_EndSeen = false;
     // The board as the last completed roll left it, taken where the next roll begins: a roll that
     // ends blocked completes none, and its moves belong to no record (at a side that looked later
@@ -215,8 +226,7 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
             g->m_SeatClock.SetGrace(kPeerQuickGrace);
             g->m_SeatClock.SetWaitBound(kPeerQuickWait);
         }
-        g->m_RunDialog = [this, &t, g](CDialog& dialog) -> int {
-            if (g->m_GameOver) GameEnded(*g, true);
+        g->m_RunDialog = [&t](CDialog& dialog) -> int {
             auto* ask = dynamic_cast<CYESNO*>(&dialog);
             if (ask && ask->m_Text == CMain::Tr("New Game")) {
                 t.NoteBox(ask->m_Text);
@@ -227,8 +237,6 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
         };
     }
     CDialog* top = PeerTopDialog();
-    // A player's end of game runs its boxes at once (GameEnded sees it there); a watcher's stays.
-    if (g->m_GameOver) GameEnded(*g, true);
     const bool due = games < 0 && !g->m_GameOver && g->m_CompletedRolls >= -games;
     const bool ownTurn =
         !top && !g->m_Watching && !g->m_WaitingFlag && !g->m_GameOver && g->m_SeatOnTurn == 1;

@@ -161,7 +161,7 @@ public:
     unsigned StepsWithWork() const override;
     // The end of a game (0 the board decides, 1 seat 1 gave up, 2 seat 2 gave up): scores, records,
     // the next game. After a "no" to the next game the table is retired: every caller returns.
-    void EndGame(int reason);
+    virtual void EndGame(int reason);
     // The local player's first roll of a game is announced to the server here.
     void SendGameBegun();
     // The statistics key of a single game of the variant or of the match.
