@@ -45,7 +45,7 @@ TEST_F(ComposedTexts, SeatQuestionReadsAsOneSentence) {
               "Czy chcesz zastąpić komputer ( Computer2 ) użytkownikiem Ana ?");
     CMain::SetLanguage("English");
     EXPECT_EQ(table::ReplaceComputerQuestionUnrated("Computer2", "Ana"),
-              "Would you like to replace the computer ( Computer2 ) with user Ana ?");
+              "Would you like to replace the computer ( Computer2 ) with user Ana?");
 }
 
 // The contract in the window title: the double's name after "with" in its case; without a double,

@@ -341,19 +341,19 @@ TEST_F(MonopolyDraw, ThePromptTextsAreComposedAsTheirRowsSay) {
     };
     const Row rows[] = {
         {{102, 3, 0}, "Do you want to buy 'Copy center'?\nPrice : 110.00" + cur, "Yes"},
-        {{101, 3, 0}, "You haven't got enought money to buy 'Copy center'!", ""},
+        {{101, 3, 0}, "You haven't got enough money to buy 'Copy center'!", ""},
         {{302, 3, 0}, "Do you want to sell a Shop from 'Copy center' for 25.00" + cur + "?", "Yes"},
         {{1301, 0, 10000}, "You had good luck you won : 100.00" + cur + "!", ""},
         {{1301, 0, 10001}, "You had great luck you won : 100.00" + cur + "!", ""},
-        {{1601, 0, 1}, "You go to Jail for 1 turn !", ""},
+        {{1601, 0, 1}, "You go to Jail for 1 turn!", ""},
         {{801, 128, 702},
-         "You did paid tax to 'Computer2' for staying at 'Water works':84.00" + cur + "!",
+         "You paid tax to 'Computer2' for staying at 'Water works':84.00" + cur + "!",
          ""},
         {{801, 402, 2},
-         "You did paid tax to 'Computer2' for staying at 'Press' with 3 Shops:" +
+         "You paid tax to 'Computer2' for staying at 'Press' with 3 Shops:" +
              FormatMoney(static_cast<float>(g.m_fRentTable[2][4].Value())) + cur + "!",
          ""},
-        {{5102, 202, 15000}, "Computer2 want to buy Press for 150.00" + cur, "Accept"},
+        {{5102, 202, 15000}, "Computer2 wants to buy Press for 150.00" + cur, "Accept"},
         {{5301, 2, 102}, "Computer2 refused your offer for Press Mortgaged", ""},
         {{10701, 0, 0}, "You won from the LOTTO 100.00" + cur + "!", ""},
         {{10002, 0, 0}, "Pay 30.00" + cur + " or take another luck!", "Pay"},
@@ -370,9 +370,9 @@ TEST_F(MonopolyDraw, ThePromptTextsAreComposedAsTheirRowsSay) {
     g.m_fOfferAmount = 50;
     g.m_Prompt = {6002, 6 * 100 + 2, 0};
     EXPECT_EQ(g.ComposePrompt().message,
-              "Make Offer to Computer2 for changin of Cafe  and 50.00" + cur + " for Press .");
+              "Make an offer to Computer2 to change Cafe  and 50.00" + cur + " for Press .");
     g.m_fOfferAmount = 0.0005f;
-    EXPECT_EQ(g.ComposePrompt().message, "Make Offer to Computer2 for changin of Cafe  for Press .");
+    EXPECT_EQ(g.ComposePrompt().message, "Make an offer to Computer2 to change Cafe  for Press .");
     // No prompt: the debt notice only below -0.001 on seat 1's turn.
     g.m_Prompt = {};
     g.m_fMoney[1] = monopoly::Money{-1};

@@ -289,7 +289,7 @@ TEST(OkeyFlow, EachClientTellsTheTableItsDealEndAndGameEnd) {
         EXPECT_EQ(g.m_score, c.after);
         ASSERT_FALSE(boxes.empty());
         // The deal's result is a notice with its text above the button; the winner stays an OK box.
-        EXPECT_EQ(boxes[0], "info: P2 finnished the game normally \n Your points are reduced by 2");
+        EXPECT_EQ(boxes[0], "info: P2 finished the game normally \n Your points are reduced by 2");
         const bool over = c.before[0] == 2;
         EXPECT_EQ(boxes.size(), over ? (c.watching ? 2u : 3u) : 1u)
             << "the deal's box, the winner's, the question";

@@ -42,7 +42,7 @@ TEST(OkeyNotice, TheShowAndTheDealsEndAreInformationBoxesWithTheirText) {
     EXPECT_EQ(seen[0].title, CMain::Tr("Information"));
     EXPECT_EQ(seen[0].message, "A SHOW was displayed by P3. Your points are reduced by 1");
     EXPECT_EQ(seen[1].templ, res::IDD_INFO);
-    EXPECT_EQ(seen[1].message, "P2 finnished the game normally \n Your points are reduced by 2");
+    EXPECT_EQ(seen[1].message, "P2 finished the game normally \n Your points are reduced by 2");
     testkit::Script().Clear();
 }
 

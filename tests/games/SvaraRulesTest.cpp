@@ -449,7 +449,7 @@ TEST(SvaraMoneyOut, YesRestartsTheTable) {
     t.g.m_RunBox = [&](const std::string& text, bool question) {
         ++asked;
         EXPECT_TRUE(question);
-        EXPECT_NE(text.find("enought money"), std::string::npos);
+        EXPECT_NE(text.find("enough money"), std::string::npos);
         // While the question is open the steps do nothing.
         const int hand = t.g.m_handNumber;
         t.g.GameFlowStep();

@@ -428,7 +428,7 @@ TEST_F(LobbyTest, RoomsArriveInReverseOrderAndTheRememberedRoomIsChosen) {
         EXPECT_EQ(link.sent.back(), "V|Belote 4 Players|Vip Room|");
         EXPECT_EQ(l.m_strRoomPasswordAccess, "NOVIP");
         auto* rooms = l.Item<CListCtrl>(CDlgOnline::IDC_ROOMS);
-        EXPECT_EQ(rooms->GetItemText(0, 0), "Vip Room");
+        EXPECT_EQ(rooms->GetItemText(0, 0), "VIP Room");
         EXPECT_EQ(rooms->GetItemText(1, 0), "General Room");
         const std::size_t sent = link.sent.size();
         l.AddRoomRow("Vip Room", "OPTION", "NONE", "VIP", "d", "GUEST", "GUEST", "NOVIP", "GUEST", "5", "7",

@@ -54,7 +54,9 @@ bool OkeyPeerHas(const std::string& text, const char* part) {
 
 // A deal-end box: a finish or the pile run out.
 bool OkeyPeerDealEndText(const std::string& text) {
+    // The key's spelling, or the English text's.
     return text.find("finnished the game") != std::string::npos ||
+           text.find("finished the game") != std::string::npos ||
            text.find(CMain::Tr("The Tiles Finished! \n Your Points are reduced by 1.")) !=
                std::string::npos ||
            text.find("The Tiles Finished") != std::string::npos;

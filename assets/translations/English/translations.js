@@ -62,7 +62,7 @@
 "You bought diamond nackless to your girlfriend! You paid:(r)": "You bought a diamond necklace for your girlfriend! You paid: (r)",
 "You have recieved Start Bonus ": "You have received the Start Bonus ",
 "You recieved (r) from your uncle's will!": "You received (r) from your uncle's will!",
-"Would you like to replace the computer ( (computer) ) with user (user) ?": "Would you like to replace the computer (computer) with the user (user)?",
+"Would you like to replace the computer ( (computer) ) with user (user) ?": "Would you like to replace the computer ( (computer) ) with user (user)?",
 "You go to Jail for (m) (r) !": "You go to Jail for (m) (r)!",
 "You had lost a poker game with the other players.You paid (pp) of your cash to each one of them.You paid : (r)": "You lost a poker game with the other players. You paid (pp) of your cash to each of them. You paid: (r)",
 "You have a birthday!Each player make's you a gift of (r1).You won (r2)": "You have a birthday! Each player makes you a gift of (r1). You won (r2)",
