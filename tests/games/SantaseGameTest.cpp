@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Random.h"
+#include "app/OK.h"
 #include "dialogs/DlgRezultatSantase.h"
 #include "games/santase/Santase.h"
 #include "platform/testkit/TestKit.h"
@@ -49,6 +50,7 @@ bool Allowed(const std::vector<int>& hand, int card, int led) {
 
 struct GameRun {
     std::string transcript;
+    std::vector<std::string> winners; // the winner boxes' texts
     int games = 0, deals = 0;
     bool stalled = false;
 };
@@ -89,6 +91,7 @@ GameRun Play(unsigned seed, int games, bool closer = false) {
             run.transcript += "game " + std::to_string(a) + ":" + std::to_string(b) + "\n";
             return run.games >= games ? IDCANCEL : IDOK;
         }
+        if (auto* box = dynamic_cast<COK*>(&d)) run.winners.push_back(box->m_Text);
         return IDOK;
     };
     g.StartLocalGame();
@@ -190,6 +193,9 @@ TEST_F(SantaseGames, TwoHundredSeededGamesKeepTheRules) {
         const GameRun run = Play(1000u + static_cast<unsigned>(i), 1, i % 3 == 0);
         ASSERT_FALSE(run.stalled) << "seed " << 1000 + i << run.transcript;
         ASSERT_EQ(run.games, 1);
+        // The winner's name after the text, as every table writes it.
+        ASSERT_EQ(run.winners.size(), 1u);
+        EXPECT_EQ(run.winners[0].rfind(CMain::Tr("The game profit2") + " ", 0), 0u) << run.winners[0];
         deals += run.deals;
         testkit::ProcessEvents();
     }

@@ -71,7 +71,8 @@ std::string CSantase::StatisticsKey() const { return std::string(kStatisticsKey)
 
 std::string CSantase::WinnerText(bool& won) const {
     won = m_DlgRezultat.m_nGamePoints1 > m_DlgRezultat.m_nGamePoints2;
-    return m_Name[won ? 1 : 2] + " " + Tr("The game profit2");
+    // The text before the name, as at every other table ("The game is won by Computer2").
+    return Tr("The game profit2") + " " + m_Name[won ? 1 : 2];
 }
 
 int CSantase::RunBox(const std::string& text, bool question) {
