@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -482,6 +484,121 @@ TEST_F(PokerWire, AHandTheHostHasEndedEndsHereWhenTheNextOneIsDealt) {
         EXPECT_EQ(Reports(), 0u) << phase;
         EXPECT_EQ(std::count(log.begin(), log.end(), "hand over"), phase == 12 ? 1 : 0) << phase;
         EXPECT_EQ(game->m_Phase, 0) << phase;
+    }
+}
+
+// Seats 1 and 2 at the showdown of a pot of 36.00 they put in alike: seat 1's aces beat seat
+// 2's kings.
+void AtTheShowdown(CPoker& g) {
+    int slot = 1;
+    for (const int c : {114, 214, 113, 213, 103, 204, 105, 206, 302, 305, 307, 409, 411})
+        g.m_Hand[U(slot++)] = c;
+    g.m_HoldsCards.fill(false);
+    g.m_CardShown.fill(false);
+    g.m_HoldsCards[1] = g.m_HoldsCards[2] = true;
+    g.m_HandContribution.fill(0);
+    g.m_HandContribution[1] = g.m_HandContribution[2] = 18;
+    g.m_Bet.fill(0);
+    g.m_Pot = 36;
+    g.m_Phase = 9;
+    g.m_ActionTaken = false;
+}
+
+// The host's next deck, in pack order, as a watcher hears it.
+std::string DealtToWatcher() {
+    std::string deck;
+    for (int k = 1; k <= 52; ++k)
+        deck += std::to_string(((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2);
+    return serverrelay::Relayed("Poker", "$|c|1|" + deck + "|", 1, 1, true, 1, false, 4);
+}
+
+// Runs the table's steps (six flow ticks to one of the others) until `done`; false if it never came.
+bool StepUntil(CPoker& g, const std::function<bool()>& done) {
+    for (int step = 0; step < 100000; ++step) {
+        if (done()) return true;
+        g.GameFlowStep();
+        if (step % 6 == 0) g.BiddingStep(), g.PlayStep();
+    }
+    return done();
+}
+
+// The host sends its stacks and seat states when every person is ready for the next hand; a
+// watcher lags, and gets them while it still shows the showdown or pays the pot out. It ends the
+// hand as the host did, paying the pot once.
+TEST_F(PokerWire, AWatcherBehindTheHostEndsTheHandWithTheHostsStacks) {
+    CPoker host("Poker");
+    Seat(host, 4);
+    host.m_TableCreator = true;
+    AtTheShowdown(host);
+    ASSERT_TRUE(StepUntil(host, [&] { return host.m_Phase == 50; }));
+    const std::array<float, kSeatSlots> after = host.m_Stack;
+    ASSERT_FLOAT_EQ(after[1], 137.0f);
+    const auto toWatcher = [](const std::string& sent) {
+        return serverrelay::Relayed("Poker", sent, 1, 1, true, 1, false, 4);
+    };
+    const std::string stacks = toWatcher(table::StacksMessage(after, 4));
+    const std::string states = toWatcher(table::SeatStatesMessage(host.m_SeatState, 4));
+    const std::string dealt = DealtToWatcher();
+    struct Case {
+        const char* when;
+        std::function<bool(const CPoker&)> at; // when the host's stacks come
+        bool dealtAtOnce;                      // the next deck right behind them
+    };
+    for (const Case& c : {Case{"before its showdown", [](const CPoker&) { return true; }, false},
+                          Case{"with the pot in the air",
+                               [](const CPoker& g) { return g.m_ChipsMoving && g.m_PayoutSeat == 1; }, false},
+                          Case{"and the next deck with them", [](const CPoker&) { return true; }, true}}) {
+        Seat(*game, 4);
+        game->m_Watching = true;
+        AtTheShowdown(*game);
+        std::vector<std::array<float, kSeatSlots>> ended;
+        game->m_Log = [&](const std::string& line) {
+            if (line == "hand over") ended.push_back(game->m_Stack);
+        };
+        ASSERT_TRUE(StepUntil(*game, [&] { return c.at(*game); })) << c.when;
+        Feed(stacks + states + (c.dealtAtOnce ? dealt : std::string()));
+        EXPECT_EQ(Reports(), 0u) << c.when;
+        if (!c.dealtAtOnce) {
+            EXPECT_FLOAT_EQ(game->m_Stack[1], 101.0f) << c.when << ": taken before its own pay-out";
+            ASSERT_TRUE(StepUntil(*game, [&] { return game->m_Phase == 50; })) << c.when;
+        }
+        ASSERT_EQ(ended.size(), 1u) << c.when;
+        for (int s = 1; s <= 4; ++s) {
+            EXPECT_FLOAT_EQ(ended[0][U(s)], after[U(s)]) << c.when << ", seat " << s;
+            EXPECT_FLOAT_EQ(game->m_Stack[U(s)], after[U(s)]) << c.when << ", seat " << s;
+        }
+        game->m_Log = nullptr;
+    }
+}
+
+// A person takes the computer's seat 3 during a hand; the host seats him at its end and his
+// buy-in comes. A watcher still in that hand lets the computer play it out with its chips, and
+// seats him at its own end of the hand, or when the next deck comes first.
+TEST_F(PokerWire, AWatcherBehindTheHostSeatsAPersonAtItsOwnEndOfTheHand) {
+    const std::string buyIn = serverrelay::Relayed("Poker", "$|d|100.00|", 3, 1, true, 1, false, 4);
+    ASSERT_EQ(buyIn, "$|c|3|100.00|");
+    const std::string dealt = DealtToWatcher();
+    for (const bool byDeck : {false, true}) {
+        Seat(*game, 4);
+        game->m_Watching = true;
+        AtTheShowdown(*game);
+        Feed("$|e|kim|3|" + buyIn);
+        EXPECT_EQ(Reports(), 0u) << byDeck;
+        EXPECT_EQ(game->m_Name[3], "Computer3") << byDeck;
+        EXPECT_EQ(game->m_SeatKind[3], 2) << byDeck;
+        EXPECT_EQ(game->m_SeatState[3], 3) << byDeck;
+        EXPECT_FLOAT_EQ(game->m_Stack[3], 103.0f) << byDeck;
+        if (byDeck) {
+            Feed(dealt);
+        } else {
+            ASSERT_TRUE(StepUntil(*game, [&] { return game->m_Phase == 50; }));
+            EXPECT_FLOAT_EQ(game->m_Stack[1], 137.0f);
+            game->GatherStep();
+        }
+        EXPECT_EQ(game->m_Name[3], "kim") << byDeck;
+        EXPECT_EQ(game->m_SeatKind[3], 3) << byDeck;
+        EXPECT_FALSE(game->m_JoinPending[3]) << byDeck;
+        EXPECT_FLOAT_EQ(game->m_Stack[3], 100.0f) << byDeck;
     }
 }
 

@@ -32,6 +32,9 @@ struct PokerSeen {
     // How a hand ended, as the table says "hand over": the board as dealt and every stack. The
     // table says it once a hand, however short the pause after it is.
     void HandOver(const CPoker& g) {
+        // One who came to play records the hands at his seat: a hand he only watched, waiting for
+        // the seat, ends in the host's numbering.
+        if (g.m_Watching && seat > 1) return;
         if (g.m_HandNumber == lastHand) return;
         lastHand = g.m_HandNumber;
         hands.push_back(Record(g));

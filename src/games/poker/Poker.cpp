@@ -176,6 +176,7 @@ void CPoker::NewHand() {
     m_BuyInRequested = false;
     m_ClockAfterHand = false;
     m_HeldBuyIn.fill(0);
+    m_HeldStacks.due = m_HeldStates.due = false;
     for (int s = 1; s <= n; ++s)
         if (m_SeatState[U(s)] == 5) m_SeatState[U(s)] = 2;
     m_GameEndShown = false;

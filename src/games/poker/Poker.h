@@ -163,8 +163,15 @@ public:
     float m_SliderAmount = 1;
     int m_AwaitingBuyIn = 0; // the buy-in choice is open for seat 1
     // A person's buy-in received while the hand ran here (0: none), taken at its end if the hand
-    // left the seat with nothing.
+    // left the seat with nothing, or with which the person seated during it sits down.
     std::array<float, kSeatSlots> m_HeldBuyIn{};
+    // The host's stacks and seat states after a hand ("k m", "k s") that came while the hand still
+    // ran here: taken at its end, as they hold the pay-outs still to come here.
+    struct HeldSeatList {
+        bool due = false;
+        std::array<int, kSeatSlots> list{};
+    };
+    HeldSeatList m_HeldStacks, m_HeldStates;
     bool m_BuyInRequested = false;
     bool m_Newcomer = false; // admitted while the table plays: no buttons before the first buy-in
     bool m_CanStartTable = false;
@@ -281,8 +288,12 @@ public:
     std::string RefusedSender(int seat, int sender) const;
     // The buy-ins that came while the hand ran here, taken or refused now that it is over.
     void SettleHeldBuyIns();
+    // The host's stacks and states held while the hand ran here, taken now that it is over.
+    void TakeHeldSeatLists();
     // A buy-in where one is offered: a person's seat left with nothing.
     void TakeBuyIn(int seat, float amount);
+    // The person who took the seat during a hand sits down with his buy-in, the hand over here.
+    void SitDownWithBuyIn(int seat, float amount);
     void ComputerAct(int seat);
     poker::PokerTableState TableStateFor() const;
     bool IsTurnClockRunning() const;

@@ -325,6 +325,7 @@ void CPoker::GameFlowStep() {
             if (m_Online) InvalidateButtons();
             SetTimerMs(CGameHost::kGatherTimer, 10000);
             Log("hand over");
+            TakeHeldSeatLists();
         }
     }
 }
@@ -508,6 +509,7 @@ void CPoker::BiddingStep() {
         MuckCards(m_SeatOnTurn);
         InvalidateButtons();
         Log("hand over");
+        TakeHeldSeatLists();
     }
     // 5. The decision of the seat on turn.
     if (!IsBettingPhase(m_Phase) || m_ChipsMoving || !m_ComputerMayAct) return;

@@ -262,22 +262,13 @@ void CPoker::OnBuyIn(table::FieldReader& in) {
         return;
     }
     // A person who took the seat during the hand: the host has seated him by now (the server lets
-    // his buy-in through only then), with nothing in front of him.
+    // his buy-in through only then), with nothing in front of him. Where that hand still runs here
+    // its computer plays it out first.
     if (IsWaiting(*seat)) {
-        const std::size_t u = U(*seat);
-        m_Name[u] = m_HumanName[u] = m_JoinName[u];
-        m_JoinName[u].clear();
-        m_JoinPending[u] = false;
-        m_SeatKind[u] = 3;
-        m_SeatIsHuman[u] = true;
-        m_SeatIsComputer[u] = false;
-        m_SeatActive[u] = 1;
-        m_SeatState[u] = 4;
-        m_Stack[u] = 0;
-        if (m_pView) m_pView->OnSeatPlayerChanged(*seat);
-        InvalidateSeat(*seat);
-        InvalidateSeatStack(*seat);
-        BuyIn(*seat, *amount);
+        if (m_Phase >= 0 && m_Phase < 50)
+            m_HeldBuyIn[U(*seat)] = *amount;
+        else
+            SitDownWithBuyIn(*seat, *amount);
         return;
     }
     if (!IsPersonSeat(*seat)) {
@@ -307,11 +298,46 @@ void CPoker::TakeBuyIn(int seat, float amount) {
     BuyIn(seat, amount);
 }
 
+void CPoker::SitDownWithBuyIn(int seat, float amount) {
+    const std::size_t u = U(seat);
+    m_Name[u] = m_HumanName[u] = m_JoinName[u];
+    m_JoinName[u].clear();
+    m_JoinPending[u] = false;
+    m_SeatKind[u] = 3;
+    m_SeatIsHuman[u] = true;
+    m_SeatIsComputer[u] = false;
+    m_SeatActive[u] = 1;
+    m_SeatState[u] = 4;
+    m_Stack[u] = 0;
+    if (m_pView) m_pView->OnSeatPlayerChanged(seat);
+    InvalidateSeat(seat);
+    InvalidateSeatStack(seat);
+    BuyIn(seat, amount);
+}
+
 void CPoker::SettleHeldBuyIns() {
     for (int s = 1; s <= m_PlayerCount && s < kSeatSlots; ++s) {
         const float amount = m_HeldBuyIn[U(s)];
         m_HeldBuyIn[U(s)] = 0;
-        if (amount > 0) TakeBuyIn(s, amount);
+        if (amount <= 0) continue;
+        if (IsWaiting(s))
+            SitDownWithBuyIn(s, amount);
+        else
+            TakeBuyIn(s, amount);
+    }
+}
+
+void CPoker::TakeHeldSeatLists() {
+    for (HeldSeatList* held : {&m_HeldStacks, &m_HeldStates}) {
+        if (!held->due) continue;
+        held->due = false;
+        for (int s = 1; s <= m_PlayerCount && s < kSeatSlots; ++s) {
+            if (held == &m_HeldStacks)
+                m_Stack[U(s)] = static_cast<float>(held->list[U(s)]) / 100.0f;
+            else
+                m_SeatState[U(s)] = held->list[U(s)];
+        }
+        InvalidateRect(poker::kTableRect, false);
     }
 }
 
@@ -332,6 +358,7 @@ void CPoker::OnDeck(table::FieldReader& in) {
     }
     // A table behind the host (a watcher's) is dealt the next hand before its own flow got to the
     // end of this one: the host has ended it, and the stacks of its end came just before.
+    TakeHeldSeatLists();
     if (m_Phase > 0 && m_Phase < 50) Log("hand over");
     SettleHeldBuyIns();
     if (m_Watching) DropQueuedActions();
@@ -1013,13 +1040,11 @@ void CPoker::ApplyStagedState() {
     const StagedSnapshot& st = m_Staged;
     const int n = m_PlayerCount;
     if (st.kind == Kind::States || st.kind == Kind::Stacks) {
-        for (int s = 1; s <= n; ++s) {
-            if (st.kind == Kind::States)
-                m_SeatState[U(s)] = st.list[U(s)];
-            else
-                m_Stack[U(s)] = static_cast<float>(st.list[U(s)]) / 100.0f;
-        }
-        InvalidateRect(poker::kTableRect, false);
+        HeldSeatList& held = st.kind == Kind::States ? m_HeldStates : m_HeldStacks;
+        held.due = true;
+        held.list = st.list;
+        // The host sends them after its hand: one still running here ends first.
+        if (m_Phase < 0 || m_Phase >= 50) TakeHeldSeatLists();
         return;
     }
     const bool full = st.kind == Kind::Table;
