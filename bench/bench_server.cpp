@@ -5,6 +5,7 @@
 // from other loopback addresses (500 registered accounts). The load comes from child processes, so
 // that the clients are not what is measured; the servers are child processes too. It reports and
 // never fails; all of it on 127.0.0.0/8 and bounded in time.
+//   bench_server [--clients N] [--short]   (--short: 50 clients and one brief ping row of each kind)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -416,6 +417,9 @@ std::vector<double> Pings(QTcpSocket& player, const QStringList& load, int ms) {
     return rtt;
 }
 
+// A run that shows only that the benchmark works, in seconds.
+bool gShort = false;
+
 // `server`: the server program to measure (another build's, to compare).
 void PingUnderLoad(const QString& program) {
     const QString db = QString("/tmp/bench-ping-%1.sqlite").arg(QCoreApplication::applicationPid());
@@ -424,8 +428,8 @@ void PingUnderLoad(const QString& program) {
     const quint16 port = StartChild(server, program, {"--port", "0", "--web-port", "0", "--test-games", "--db", db});
     QElapsedTimer reg;
     reg.start();
-    const int accounts = Register(port, 500);
-    std::printf("\n%d accounts registered in %.1f s (5 from each of 100 addresses)\n", accounts,
+    const int accounts = Register(port, gShort ? 25 : 500);
+    std::printf("\n%d accounts registered in %.1f s (5 from each address)\n", accounts,
                 static_cast<double>(reg.elapsed()) / 1000);
     QTcpSocket player;
     player.connectToHost(QHostAddress::LocalHost, port);
@@ -444,6 +448,16 @@ void PingUnderLoad(const QString& program) {
         std::fflush(stdout);
     };
     const QString p = QString::number(port);
+    if (gShort) {
+        row("none", Pings(player, {}, 500));
+        row("flood of unknown letters", Pings(player, {"--flood", p, "1000", "junk", "127.0.1.1"}, 1000));
+        row("20 logins, 5 addresses, half right", Pings(player, {"--logins", p, "20", "5", "30", "half"}, 500));
+        row("guesses at one account", Pings(player, {"--guesses", p, "1000"}, 1000));
+        server.terminate();
+        server.waitForFinished();
+        for (const QString& file : {db, db + "-wal", db + "-shm"}) QFile::remove(file);
+        return;
+    }
     row("none", Pings(player, {}, 3000));
     // Each flood from an address of its own: the one before may still hold its connections.
     row("flood of unknown letters", Pings(player, {"--flood", p, "8000", "junk", "127.0.1.1"}, 8000));
@@ -568,6 +582,8 @@ int main(int argc, char** argv) {
     // "--clients N" measures only that many.
     std::vector<int> sizes{999, 3999, 9999};
     if (args.size() > 2 && args[1] == "--clients") sizes = {args[2].toInt()};
+    gShort = args.contains("--short");
+    if (gShort) sizes = {50};
     for (const int n : sizes) {
         double ours = 0, naive = 0;
         for (const char* which : {"morvanti-server", "naive relay", "minimal relay"}) {

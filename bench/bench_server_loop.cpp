@@ -10,6 +10,7 @@
 // only those rows beside the ping with no load). The connections come
 // from child processes on plain epoll sockets, so that the clients are not what is measured.
 // Everything is on 127.0.0.1 and ends by itself; it reports and never fails.
+//   bench_server_loop [--short]   (--short: a few connections and one second a measure)
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -37,11 +38,13 @@ namespace {
 
 using LoopClock = std::chrono::steady_clock;
 
-constexpr int kLoads = 4;           // child processes holding the connections
-constexpr int kConnections = 10000; // idle ones
-constexpr int kTables = 3333;       // three-seat tables for the moves
-constexpr int kMovesPerSecond = 3000;
-constexpr int kSeconds = 15; // each measure
+constexpr int kLoads = 4; // child processes holding the connections
+// Not constant: --short (a run that shows only that the benchmark works) makes them small.
+int kConnections = 10000; // idle ones
+int kTables = 3333;       // three-seat tables for the moves
+int kMovesPerSecond = 3000;
+int kSeconds = 15; // each measure
+int kBuyers = 200, kRegistrants = 100;
 const std::string kMove = "$|m|2|QS|";
 
 double SecondsSince(LoopClock::time_point t) {
@@ -705,7 +708,7 @@ int RunBench(const std::string& self, const std::string& rows) {
     StopLoads(churn);
     StopLoads(loads);
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    if (StartLoads(loads, self, port, 3 * 3330, "seat", 256)) {
+    if (StartLoads(loads, self, port, 3 * std::min(3330, kTables), "seat", 256)) {
         SettleServer(server.pid);
         ResetPeak(server.pid);
         for (Child& c : loads) {
@@ -720,7 +723,8 @@ int RunBench(const std::string& self, const std::string& rows) {
 
     // The account file: purchases of 200 accounts from 20 addresses, then 100 registrations from 20.
     for (const char* mode : {"buyers", "registrants"}) {
-        if (StartLoads(loads, self, port, std::string(mode) == "buyers" ? 200 : 100, mode, 512, 1)) {
+        const int count = std::string(mode) == "buyers" ? kBuyers : kRegistrants;
+        if (StartLoads(loads, self, port, count, mode, 512, 1)) {
             SettleServer(server.pid);
             std::fprintf(loads[0].in, "go 0 %d\n", kSeconds);
             std::fflush(loads[0].in);
@@ -797,6 +801,14 @@ int main(int argc, char** argv) {
     if (args.size() > 5 && args[1] == "--load")
         return RunLoad(std::atoi(argv[2]), std::atoi(argv[3]), args[4],
                        static_cast<uint32_t>(std::atol(argv[5])));
+    if (args.size() > 1 && args[1] == "--short") {
+        kConnections = 200;
+        kTables = 30;
+        kMovesPerSecond = 100;
+        kSeconds = 1;
+        kBuyers = 20;
+        kRegistrants = 10;
+    }
     char self[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return 1;

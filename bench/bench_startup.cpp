@@ -14,7 +14,8 @@
 //    window with and without one 16 ms timer.
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
-//   bench_startup [runs] [idle seconds]      (defaults 11 and 10; 0 idle seconds: the start-up alone)
+//   bench_startup [runs] [idle seconds] [--no-callgrind]
+//       (defaults 11 and 10; 0 idle seconds: the start-up alone; --no-callgrind: times only)
 //   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY|NSSC|Monopoly]
 //       (one idle table alone)
 #include <sys/resource.h>
@@ -504,6 +505,8 @@ double Median(std::vector<double> v) {
 int Parent(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     const int idleSeconds = argc > 2 ? std::max(0, std::atoi(argv[2])) : 10;
+    const bool callgrind =
+        std::find(argv + 1, argv + argc, std::string_view("--no-callgrind")) == argv + argc;
     QCoreApplication app(argc, argv);
     QTemporaryDir settings;
     qputenv("MORVANTI_SETTINGS", (settings.path() + "/bench.ini").toUtf8());
@@ -535,10 +538,15 @@ int Parent(int argc, char** argv) {
     if (w > 0 && o > 0) std::printf(", ratio %.2f", o / w);
     if (p > 0 && o > 0) std::printf("; all games to one %.2f", p / o);
     std::printf("\n");
-    const Instructions wi = InstructionsToFirstPaint(bare, {}),
-                       pi = InstructionsToFirstPaint(self, {"--first-paint"}),
-                       oi = InstructionsToFirstPaint(self, {"--first-paint-one-game"});
-    if (wi.all > 0 && pi.all > 0)
+    Instructions wi, pi, oi;
+    if (callgrind) {
+        wi = InstructionsToFirstPaint(bare, {});
+        pi = InstructionsToFirstPaint(self, {"--first-paint"});
+        oi = InstructionsToFirstPaint(self, {"--first-paint-one-game"});
+    }
+    if (!callgrind)
+        std::printf("instructions to first paint: not measured (--no-callgrind)\n");
+    else if (wi.all > 0 && pi.all > 0)
         std::printf(
             "instructions to first paint (callgrind): bare Qt window %.1f M, program %.1f M, ratio %.2f\n",
             wi.all / 1e6, pi.all / 1e6, pi.all / wi.all);

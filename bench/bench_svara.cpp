@@ -69,6 +69,9 @@ public:
                 us->push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
             m_g->BiddingStep();
             m_g->GatherStep();
+            // The table starts again by itself once seat 1 is out of money, and gives that seat back
+            // to the person.
+            if (m_g->m_seatState[1] != 0) m_g->m_controller[1] = 2;
             if (m_g->m_phase == 0 && m_g->CountPlaying() < 2 && m_g->CountPaid() == 0) m_restart = true;
         }
     }

@@ -79,19 +79,26 @@ std::string CInfoBar::CleanCell(const std::string& text) {
 
 void CInfoBar::AddRow(std::string player, std::string bid) {
     try {
-        m_List.InsertItem(0, CleanCell(player));
+        if (m_List.InsertItem(0, CleanCell(player)) < 0) return;
         m_List.SetItemText(0, 1, CleanCell(bid));
+        ++m_currentRows;
     } catch (const std::exception& e) {
         platform::Log("infobar", std::string("row: ") + e.what());
     }
 }
 
 void CInfoBar::AddSeparator() {
+    const int previous = m_currentRows;
+    m_currentRows = 0;
     AddRow("-----------------", "------------------");
+    // The deal before the previous one goes.
+    for (int keep = m_currentRows + previous, n = m_List.GetItemCount(); n > keep; --n)
+        m_List.DeleteItem(n - 1);
 }
 
 void CInfoBar::Clear() {
     m_List.DeleteAllItems();
+    m_currentRows = 0;
 }
 
 void CInfoBar::Setup() {

@@ -1,6 +1,7 @@
 #pragma once
 // The information bar at the right of the main frame: the bidding of the current deal, newest bid
-// on top, a row of hyphens where a new deal begins.
+// on top, a row of hyphens where a new deal begins. It keeps the current and the previous deal's
+// rows: a table played for hours would otherwise grow it without end.
 #include <string>
 
 #include "platform/Frame.h"
@@ -39,4 +40,8 @@ public:
 
 protected:
     virtual std::string Translate(const std::string& english) const;
+
+private:
+    // Rows of the current deal, its separator included (the first deal may have none).
+    int m_currentRows = 0;
 };

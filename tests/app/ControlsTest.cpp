@@ -502,6 +502,43 @@ TEST_F(Controls, InfoBarListsNewestFirstSeparatesDealsAndRetitlesOnLanguageChang
     bar.DestroyWindow();
 }
 
+// A table played for hours: the bar holds the current deal's bids and the previous deal's, no more.
+TEST_F(Controls, InfoBarKeepsTheCurrentAndThePreviousDeal) {
+    CInfoBar bar;
+    ASSERT_TRUE(bar.CreateModeless(nullptr));
+    CListCtrl& list = bar.m_List;
+    const std::string sep(17, '-');
+    // Top to bottom, each row as "player/bid" and a separator as "-".
+    const auto rows = [&] {
+        std::string out;
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            const std::string player = list.GetItemText(i, 0);
+            out += (player == sep ? std::string("-") : player + list.GetItemText(i, 1)) + " ";
+        }
+        return out;
+    };
+    bar.AddRow("a", "1");
+    bar.AddRow("b", "2");
+    bar.AddSeparator();
+    EXPECT_EQ(rows(), "- b2 a1 ");
+    for (int deal = 2; deal <= 300; ++deal) {
+        bar.AddRow("d" + std::to_string(deal), "x");
+        bar.AddRow("e" + std::to_string(deal), "y");
+        bar.AddSeparator();
+    }
+    EXPECT_EQ(rows(), "- e300y d300x - ");
+    bar.AddRow("f", "z"); // the next deal's first bid
+    EXPECT_EQ(rows(), "fz - e300y d300x - ");
+    bar.AddSeparator(); // a deal without bids
+    bar.AddSeparator();
+    EXPECT_EQ(rows(), "- - ");
+    bar.Clear();
+    bar.AddRow("g", "1");
+    bar.AddSeparator();
+    EXPECT_EQ(rows(), "- g1 ");
+    bar.DestroyWindow();
+}
+
 TEST_F(Controls, InfoBarCutsAndCleansNamesFromTheNetwork) {
     EXPECT_EQ(CInfoBar::CleanCell("Ivan"), "Ivan");
     EXPECT_EQ(CInfoBar::CleanCell("a\r\nb\tc"), "a  b c");
