@@ -313,9 +313,7 @@ TEST_F(BridgeRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHi
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1)")) << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out")) << Tail(dir.filePath("host.log"));
     ASSERT_EQ(host.Records().size(), 1u) << host.out.constData();

@@ -208,9 +208,7 @@ TEST_F(DominoRoad, AForgedLayRunsOutOnTheHostsClockAndTheComputerTakesTheSeat) {
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# forged a lay")) << joiner.out.constData();
     road::ExpectSameDeals(host, eye, 10);
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2)"));
     EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out"));
     // Host and watcher refused the same of what came after.
@@ -232,12 +230,8 @@ TEST_F(DominoRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlays
     ASSERT_TRUE(Passes(host));
     EXPECT_TRUE(joiner.Printed("# withheld: R|")) << joiner.out.constData();
     EXPECT_TRUE(host.Printed("# deal 2")) << host.out.constData();
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
-    for (const char* line : {"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
-                             "seat 2 taken from its person at the last time-out"})
-        EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
+    const QByteArray logged = ExpectHostLogged({"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
+                             "seat 2 taken from its person at the last time-out"});
 }
 
 // The four-player forms: a pass, seat answers and names, dealt tiles and deal starts are the host's;

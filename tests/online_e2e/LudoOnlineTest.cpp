@@ -495,12 +495,10 @@ TEST_F(LudoRoad, AForgedThrowRunsOutOnTheHostsClockAndTheComputerPlaysTheSeatToT
             << p->name << " printed:\n"
             << p->out.constData();
     }
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2): the host plays for it"))
         << Tail(dir.filePath("host.log"));
-    EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out"))
+    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out (joiner)"))
         << Tail(dir.filePath("host.log"));
 }
 
@@ -521,12 +519,8 @@ TEST_F(LudoRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheNextGameBegins)
     ASSERT_TRUE(AllPass());
     EXPECT_TRUE(joiner.Printed("# withheld: R|")) << joiner.out.constData();
     EXPECT_TRUE(host.Printed("# game 2")) << host.out.constData();
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
-    for (const char* line : {"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
-                             "seat 2 taken from joiner at the last time-out"})
-        EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
+    const QByteArray logged = ExpectHostLogged({"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
+                             "seat 2 taken from its person at the last time-out (joiner)"});
 }
 
 // A side's records after the last table it took in again ("S"); all of them where it took none.
@@ -568,9 +562,7 @@ TEST_F(LudoRoad, APlayersThrowAndMoveThatCrossTheHostsTimeOutThrowGiveWayToTheHo
                                << joiner.out.constData();
     EXPECT_TRUE(std::any_of(his.begin(), his.end(), [](const std::string& r) { return r[0] == 'E'; }))
         << joiner.out.constData();
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
         << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(logged.contains("the host's table sent to seat 2")) << Tail(dir.filePath("host.log"));

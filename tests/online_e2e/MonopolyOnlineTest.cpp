@@ -371,12 +371,10 @@ TEST_F(MonopolyRoad, AForgedThrowRunsOutOnTheHostsClockAndTheComputerPlaysTheSea
     MonopolyExpectWithin(eye, host, 150);
     for (const Peer* p : {&host, &eye})
         MonopolyExpectSoundRecords(*p);
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2): the host plays for it"))
         << Tail(dir.filePath("host.log"));
-    EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out"))
+    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out (joiner)"))
         << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(MonopolyRefusals(dir.filePath("eye.log")).empty()) << Tail(dir.filePath("eye.log"));
 }
@@ -411,9 +409,7 @@ TEST_F(MonopolyRoad, APlayersThrowThatCrossesTheHostsTimeOutStepGivesWayToTheHos
     ASSERT_GT(skip, 0u) << "no host's table taken in:\n" << joiner.out.constData();
     ASSERT_GE(records - skip, 40u) << joiner.out.constData();
     MonopolyExpectWithin(eye, joiner, 40, skip);
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
         << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(logged.contains("the host's table sent to seat 2")) << Tail(dir.filePath("host.log"));

@@ -288,9 +288,7 @@ TEST_F(OkeyRoad, AForgedTakeRunsOutOnTheHostsClockWhichPlaysTheSeatThenTakesItMi
     ASSERT_TRUE(Passes(eye));
     ASSERT_TRUE(Passes(late));
     EXPECT_TRUE(joiner.Printed("# forged a take")) << joiner.out.constData();
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1)")) << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2)")) << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out"));

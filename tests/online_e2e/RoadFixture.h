@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,20 @@ protected:
         for (const QByteArray& line : f.readAll().split('\n'))
             if (line.contains(text)) lines.push_back(line.toStdString());
         return lines;
+    }
+
+    // The host's log, whole (empty when there is none).
+    QByteArray HostLog() const {
+        QFile f(dir.filePath("host.log"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The host's log holds each of `lines`; gives the log.
+    QByteArray ExpectHostLogged(std::initializer_list<const char*> lines) const {
+        const QByteArray logged = HostLog();
+        for (const char* line : lines)
+            EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
+        return logged;
     }
 
     static std::string Tail(const QString& path) {

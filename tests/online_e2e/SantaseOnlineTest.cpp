@@ -106,12 +106,8 @@ TEST_F(SantaseRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysH
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
-    for (const char* line : {"the time of seat 2 ran out (1)", "the time of seat 2 ran out (2)",
-                             "seat 2 taken from its person at the last time-out"})
-        EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
+    const QByteArray logged = ExpectHostLogged({"the time of seat 2 ran out (1)", "the time of seat 2 ran out (2)",
+                             "seat 2 taken from its person at the last time-out"});
     ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
     EXPECT_EQ(eye.Records(), host.Records());
 }
@@ -132,12 +128,8 @@ TEST_F(SantaseRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlay
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# holding the own ready")) << joiner.out.constData();
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
-    for (const char* line : {"the ready of seat 2 did not come in time (1)", "the ready of seat 2 did not come in time (2)",
-                             "seat 2 taken from its person at the last time-out"})
-        EXPECT_TRUE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
+    const QByteArray logged = ExpectHostLogged({"the ready of seat 2 did not come in time (1)", "the ready of seat 2 did not come in time (2)",
+                             "seat 2 taken from its person at the last time-out"});
     EXPECT_FALSE(logged.contains("the host plays for it"));
     ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
     EXPECT_EQ(eye.Records(), host.Records());

@@ -132,9 +132,7 @@ TEST_F(SvaraRoad, AFrozenPersonRunsOutOnTheHostsClockAndTheComputerTakesTheSeat)
     const std::vector<std::string> seen = host.Records();
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
     EXPECT_EQ(eye.Records(), seen);
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
         << logged.constData();
     EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out")) << logged.constData();

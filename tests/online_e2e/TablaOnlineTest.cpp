@@ -158,9 +158,7 @@ TEST_F(TablaRoad, AHostileGuestsMovesAndRollsChangeNothing) {
     ExpectSameBoards(host, eye, 3);
     EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
     // The host refused them; the watcher never heard the guest but through the host.
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("Hvarliane na zarovete predi da e svarshil Player1"));
     EXPECT_TRUE(logged.contains("Tabla - move refused: player 1 is still on turn"));
     QFile eyeLog(dir.filePath("eye.log"));
@@ -216,9 +214,7 @@ TEST_F(TablaRoad, AHostileGuestWhoLeavesMidRollStopsNothingAndEveryWatcherFollow
     EXPECT_FALSE(TablaEnd(host).empty());
     EXPECT_EQ(TablaEnd(first), TablaEnd(host));
     EXPECT_EQ(TablaEnd(mid), TablaEnd(host));
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("Hvarliane na zarovete predi da e svarshil Player1"));
     EXPECT_TRUE(logged.contains("Tabla - move refused: player 1 is still on turn"));
     for (const char* eye : {"first.log", "mid.log"}) {
@@ -244,11 +240,9 @@ TEST_F(TablaRoad, AForgedRollRunsOutOnTheHostsClockAndTheComputerTakesTheSeat) {
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# forged a roll"));
     ExpectSameBoards(host, eye, 10);
-    QFile log(dir.filePath("host.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray logged = log.readAll();
+    const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2)"));
-    EXPECT_TRUE(logged.contains("seat 2 taken from joiner at the last time-out"));
+    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out (joiner)"));
 }
 
 } // namespace

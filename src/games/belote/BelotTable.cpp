@@ -257,8 +257,7 @@ void CBelot::RemoveSeat(int seat) {
     if (seat != CountedSeat()) return;
     // The server takes him off the table; its word that he left reaches everybody in one order, and
     // the host's computer plays the seat on from there.
-    platform::Log("belote", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
-    SendGame(table::RemoveSeatText(CleanName(m_Name[U(seat)])));
+    SendGame(table::LastTimeOutRemoval("belote", seat, m_Name[U(seat)]));
 }
 
 void CBelot::RunTurnClock(CDlgRezultatBase& dealResult) {

@@ -177,8 +177,7 @@ void CBlato::RemoveSeat(int seat) {
     if (seat < 2 || seat > 3 || !m_SeatPerson[U(seat)]) return;
     // The server takes him off the table; its word that he left reaches everybody in one order, and
     // the host's computer plays the seat on from there.
-    platform::Log("blato", "seat " + IntToStr(seat) + " taken from its person at the last time-out");
-    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+    SendGame(table::LastTimeOutRemoval("blato", seat, m_Name[U(seat)]));
 }
 
 void CBlato::TurnClockTick() {

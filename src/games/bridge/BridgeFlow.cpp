@@ -904,8 +904,7 @@ void CBridge::RemoveSeat(int seat) {
     if (seat < 2 || seat > 4 || !m_SeatPerson[U(seat)]) return;
     // The server takes him off the table; its word that he left reaches everybody in one order, and
     // the host's computer plays the seat on from there.
-    platform::Log("bridge", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
-    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+    SendGame(table::LastTimeOutRemoval("bridge", seat, m_Name[U(seat)]));
 }
 
 std::string CBridge::RefusedTimeOut(const std::string& entry, int seat, bool card, int& code) const {

@@ -377,8 +377,7 @@ void CDomino::RemoveSeat(int seat) {
     if (seat < 2 || seat > m_PlayerCount || !m_bSeatHuman[U(seat - 1)]) return;
     // The server's word that he left reaches every client in the same order; the host's computer
     // plays on from there.
-    platform::Log("domino", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
-    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+    SendGame(table::LastTimeOutRemoval("domino", seat, m_Name[U(seat)]));
 }
 
 void CDomino2Players::TurnClockTick() {

@@ -700,9 +700,7 @@ void CMonopoly::RemoveSeat(int seat) {
     if (!IsSeat(seat) || !m_SeatPerson[U(seat)]) return;
     // The server takes him off the table; its word that he left gives the seat to the computer,
     // which plays the turn on from where it stands.
-    platform::Log("monopoly", "seat " + std::to_string(seat) + " taken from " + m_Name[U(seat)] +
-                                  " at the last time-out");
-    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+    SendGame(table::LastTimeOutRemoval("monopoly", seat, m_Name[U(seat)]));
 }
 
 void CMonopoly::TurnClockTick() {

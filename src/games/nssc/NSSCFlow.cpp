@@ -224,9 +224,7 @@ void CNSSC::RemoveSeat(int seat) {
     if (!IsPlayer(seat) || !m_SeatPerson[U(seat)]) return;
     // The server takes him off the table; its word that he left gives the seat to the computer,
     // which plays the turn on from where it stands.
-    platform::Log("nssc", "seat " + std::to_string(seat) + " taken from " + m_Name[U(seat)] +
-                              " at the last time-out");
-    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+    SendGame(table::LastTimeOutRemoval("nssc", seat, m_Name[U(seat)]));
 }
 
 void CNSSC::TurnClockTick() {

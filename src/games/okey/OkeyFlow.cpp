@@ -190,8 +190,7 @@ void COKEY::RemoveSeat(int seat) {
     if (seat != CountedSeat()) return;
     // The server takes him off the table; its word that he left reaches everybody in one order, and
     // the host's computer plays the seat on from there.
-    platform::Log("okey", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
-    SendGame(table::RemoveSeatText(table::CleanName(m_Name[U(seat)])));
+    SendGame(table::LastTimeOutRemoval("okey", seat, m_Name[U(seat)]));
 }
 
 void COKEY::TurnClockTick() {

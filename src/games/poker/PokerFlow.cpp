@@ -691,8 +691,7 @@ void CPoker::RemoveSeat(int seat) {
     if (seat != CountedSeat()) return;
     // The server takes him off the table; its word that he left reaches everybody in one order, and
     // the host's computer plays the seat on from there.
-    platform::Log("poker", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
-    SendGame(table::RemoveSeatText(m_Name[U(seat)]));
+    SendGame(table::LastTimeOutRemoval("poker", seat, m_Name[U(seat)]));
 }
 
 bool CPoker::TimeOutFits(char code, int phase, float highest) const {

@@ -309,8 +309,7 @@ void CSantase::RemoveSeat(int seat) {
     if (seat != 2 || !m_SeatPerson[2]) return;
     // The server takes him off the table; its word that he left reaches everybody in one order, and
     // the host's computer plays the seat on from there.
-    platform::Log("santase", "seat 2 taken from its person at the last time-out");
-    SendGame(table::RemoveSeatText(table::CleanName(m_Name[2])));
+    SendGame(table::LastTimeOutRemoval("santase", 2, m_Name[2]));
 }
 
 void CSantase::TurnClockTick() {

@@ -660,8 +660,7 @@ void CSvara::RemoveSeat(int seat) {
     if (seat != CountedSeat()) return;
     // The server takes him off the table; its word that he left reaches everybody in one order, and
     // the host's computer plays the seat on from there.
-    platform::Log("svara", "seat " + std::to_string(seat) + " taken from its person at the last time-out");
-    SendGame(table::RemoveSeatText(m_Name[U(seat)]));
+    SendGame(table::LastTimeOutRemoval("svara", seat, m_Name[U(seat)]));
 }
 
 unsigned CSvara::StepsWithWork() const {

@@ -869,8 +869,7 @@ void CTabla::RemoveSeat(int seat) {
     if (seat != 2 || !m_OpponentHuman) return;
     // His seat goes to the computer, which plays the turn on from where it stands; the server
     // takes him off the table.
-    platform::Log("tabla", "seat 2 taken from " + m_Name[2] + " at the last time-out");
-    SendGame("$|x|" + table::CleanName(m_Name[2]));
+    SendGame(table::LastTimeOutRemoval("tabla", 2, m_Name[2]));
     m_SeatTables.Clear(2);
     m_OpponentHuman = false;
     m_OpponentReady = true;

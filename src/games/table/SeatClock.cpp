@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "games/table/Messages.h"
 #include "platform/Log.h"
 
 namespace table {
@@ -109,6 +110,13 @@ void SeatClock::Tick(SeatClockGame& game) {
 
 std::string RemoveSeatText(const std::string& name) {
     return "$|x|" + name;
+}
+
+std::string LastTimeOutRemoval(const std::string& component, int seat, const std::string& name) {
+    const std::string clean = CleanName(name);
+    platform::Log(component, "seat " + std::to_string(seat) + " taken from its person at the last time-out (" +
+                                 clean + ")");
+    return RemoveSeatText(clean);
 }
 
 } // namespace table

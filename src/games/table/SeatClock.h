@@ -92,5 +92,8 @@ private:
 
 // The removal of a seat's person by the host, as the host's clock sends it at the last time-out.
 std::string RemoveSeatText(const std::string& name);
+// The same, logged under `component` ("seat N taken from its person at the last time-out (NAME)"),
+// with the name as the server's row takes it.
+std::string LastTimeOutRemoval(const std::string& component, int seat, const std::string& name);
 
 } // namespace table
