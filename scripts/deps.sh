@@ -34,8 +34,29 @@ mg_install_deps() {
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  mg_apt "$sudo" update -qq
+  mg_apt "$sudo" install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# apt-get, waiting while another apt (a background upgrade at boot, a second build's set-up) holds
+# its lock: dpkg's lock has a timeout of its own, the package lists' lock none.
+mg_apt() {
+  local sudo=$1 err
+  shift
+  for _ in $(seq 60); do
+    if err=$({ $sudo apt-get -o DPkg::Lock::Timeout=600 "$@" 2>&1 1>&3; } 3>&1); then
+      [ -n "$err" ] && echo "$err" >&2
+      return 0
+    fi
+    if ! grep -q "Could not get lock" <<<"$err"; then
+      echo "$err" >&2
+      return 1
+    fi
+    echo "Another apt holds its lock; waiting." >&2
+    sleep 10
+  done
+  echo "$err" >&2
+  return 1
 }
 
 mg_jobs() { nproc 2>/dev/null || echo 2; }

@@ -502,6 +502,9 @@ void Hub::Refuse(Session& s, const Message& m, const std::string& why) {
     } else if (m[0] == "A") {
         Failed(s.address, "");
         Send(s, {"B"});
+    } else if (m[0] == "N") {
+        // A guest login with fields no client sends: refused, not left unanswered.
+        Send(s, {"B"});
     } else if (m[0] == "I") {
         Send(s, {"M", "2"});
     }

@@ -250,6 +250,7 @@ TEST_F(HubLoadTest, OverlongLoginFieldsGetTheirRefusalAndTheConnectionStays) {
     } cases[] = {
         {"a 100-character name", "A|" + std::string(100, 'n') + "|pw1|482|English|m|0|", "B|"},
         {"a 10 kB password", "A|someone|" + std::string(10000, 'p') + "|482|English|m|0|", "B|"},
+        {"a guest login's 100-character language", "N|482|" + std::string(100, 'e') + "|m|0|", "B|"},
         {"a 70 kB e-mail", "I|-|-|" + std::string(70000, 'e') + "@mail.com|newbie|pw1|m1|482|English|Auto|0|windows|",
          "M|2|"},
         {"a 100-character registration name",
