@@ -137,8 +137,7 @@ TEST_F(BlatoRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHis
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
-    const QByteArray logged = ExpectHostLogged({"the time of seat 2 ran out (1)", "the time of seat 2 ran out (2)",
-                             "seat 2 taken from its person at the last time-out"});
+    ExpectSeatTakenAfter("the time of seat 2 ran out");
     ASSERT_EQ(host.Records().size(), 1u) << host.out.constData();
     EXPECT_EQ(eye.Records(), host.Records());
 }

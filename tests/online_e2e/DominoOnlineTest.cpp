@@ -230,8 +230,7 @@ TEST_F(DominoRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlays
     ASSERT_TRUE(Passes(host));
     EXPECT_TRUE(joiner.Printed("# withheld: R|")) << joiner.out.constData();
     EXPECT_TRUE(host.Printed("# deal 2")) << host.out.constData();
-    const QByteArray logged = ExpectHostLogged({"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
-                             "seat 2 taken from its person at the last time-out"});
+    ExpectSeatTakenAfter("the ready of seat 2 is late");
 }
 
 // The four-player forms: a pass, seat answers and names, dealt tiles and deal starts are the host's;

@@ -519,8 +519,8 @@ TEST_F(LudoRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheNextGameBegins)
     ASSERT_TRUE(AllPass());
     EXPECT_TRUE(joiner.Printed("# withheld: R|")) << joiner.out.constData();
     EXPECT_TRUE(host.Printed("# game 2")) << host.out.constData();
-    const QByteArray logged = ExpectHostLogged({"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
-                             "seat 2 taken from its person at the last time-out (joiner)"});
+    ExpectSeatTakenAfter("the ready of seat 2 is late",
+                         "seat 2 taken from its person at the last time-out (joiner)");
 }
 
 // A side's records after the last table it took in again ("S"); all of them where it took none.

@@ -159,6 +159,14 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The host's clock of seat 2 ran out twice (`expiry` "(1)", "(2)") and took the seat at the third
+    // (`removal`); gives the host's log.
+    QByteArray ExpectSeatTakenAfter(const std::string& expiry,
+                                    const char* removal = "seat 2 taken from its person at the last time-out") const {
+        const std::string first = expiry + " (1)", second = expiry + " (2)";
+        return ExpectHostLogged({first.c_str(), second.c_str(), removal});
+    }
+
     // The host's log holds each of `lines`; gives the log.
     QByteArray ExpectHostLogged(std::initializer_list<const char*> lines) const {
         const QByteArray logged = HostLog();

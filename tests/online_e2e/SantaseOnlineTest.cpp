@@ -106,8 +106,7 @@ TEST_F(SantaseRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysH
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
-    const QByteArray logged = ExpectHostLogged({"the time of seat 2 ran out (1)", "the time of seat 2 ran out (2)",
-                             "seat 2 taken from its person at the last time-out"});
+    ExpectSeatTakenAfter("the time of seat 2 ran out");
     ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
     EXPECT_EQ(eye.Records(), host.Records());
 }
@@ -128,8 +127,7 @@ TEST_F(SantaseRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlay
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# holding the own ready")) << joiner.out.constData();
-    const QByteArray logged = ExpectHostLogged({"the ready of seat 2 did not come in time (1)", "the ready of seat 2 did not come in time (2)",
-                             "seat 2 taken from its person at the last time-out"});
+    const QByteArray logged = ExpectSeatTakenAfter("the ready of seat 2 did not come in time");
     EXPECT_FALSE(logged.contains("the host plays for it"));
     ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
     EXPECT_EQ(eye.Records(), host.Records());

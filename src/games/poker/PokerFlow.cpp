@@ -673,18 +673,8 @@ std::string CPoker::TimeOutMoveText(int seat) const {
 void CPoker::TimeOutSeat(int seat, int count) {
     int wait = 0;
     if (seat != CountedSeat(&wait)) return;
-    if (wait == 3 || wait == 4) {
-        platform::Log("poker", "seat " + std::to_string(seat) +
-                                   (wait == 3 ? " said nothing after the hand (" : " did not come back (") +
-                                   std::to_string(count) + ")");
-        return;
-    }
-    const std::string text = TimeOutMoveText(seat);
-    if (text.empty()) return;
-    platform::Log("poker", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
-                               "): the host plays for it");
-    // Taken here too only when the server's order brings it back: the seat's own move may come first.
-    SendGame(text);
+    table::TimedOutSeat("poker", seat, count, wait, TimeOutMoveText(seat),
+                        [this](const std::string& text) { SendGame(text); });
 }
 
 void CPoker::RemoveSeat(int seat) {

@@ -642,18 +642,8 @@ std::string CSvara::TimeOutMoveText(int seat) const {
 void CSvara::TimeOutSeat(int seat, int count) {
     int wait = 0;
     if (seat != CountedSeat(&wait)) return;
-    if (wait != 1) {
-        platform::Log("svara", "seat " + std::to_string(seat) +
-                                   (wait == 3 ? " said nothing after the hand (" : " did not come back (") +
-                                   std::to_string(count) + ")");
-        return;
-    }
-    const std::string text = TimeOutMoveText(seat);
-    if (text.empty()) return;
-    platform::Log("svara", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
-                               "): the host plays for it");
-    // Taken here too only when the server's order brings it back: the seat's own move may come first.
-    SendGame(text);
+    table::TimedOutSeat("svara", seat, count, wait, TimeOutMoveText(seat),
+                        [this](const std::string& text) { SendGame(text); });
 }
 
 void CSvara::RemoveSeat(int seat) {
