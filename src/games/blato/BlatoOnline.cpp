@@ -273,9 +273,10 @@ bool CBlato::IsComputerSeat(int seat) const {
 
 void CBlato::ReceiveTimeOut() {
     const auto seatField = ReadField(1), turnField = ReadField(2), cardField = ReadField(4);
-    const std::optional<int> seat = seatField ? WholeNumber(*seatField, 1, 3) : std::nullopt;
-    const std::optional<int> turn = turnField ? WholeNumber(*turnField, 0, 47) : std::nullopt;
-    const std::optional<int> card = cardField ? WholeNumber(*cardField, 0, 9999) : std::nullopt;
+    // A field too long reads as empty, which no number is.
+    const std::optional<int> seat = WholeNumber(seatField.value_or(""), 1, 3);
+    const std::optional<int> turn = WholeNumber(turnField.value_or(""), 0, 47);
+    const std::optional<int> card = WholeNumber(cardField.value_or(""), 0, 9999);
     if (!seat || !turn || !card || !IsCardCode(*card)) {
         ReportToServer("Blato time-out card out of range: " + CBelot::Quoted(seatField.value_or("")) + " " +
                        CBelot::Quoted(turnField.value_or("")) + " " + CBelot::Quoted(cardField.value_or("")));
