@@ -40,6 +40,10 @@ bool CDlgDetails::OnInitDialog() {
         ShowDlgItem(IDC_BAND_THIRD, true);
         EnableDlgItem(IDC_BAND_THIRD, true);
         move(IDC_BAND_THIRD, 5, 275, 760, 405);
+    } else if (m_strGameId == "Santase" || m_strGameId == "Belot2") {
+        // Two players: no partners' names under the bands.
+        ShowDlgItem(IDC_NAME3, false);
+        ShowDlgItem(IDC_NAME4, false);
     }
     SetWindowText(CMain::Tr("Details"));
     SetDlgItemText(IDOK, CMain::Tr("OK"));

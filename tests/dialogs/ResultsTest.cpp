@@ -491,6 +491,19 @@ TEST_F(Results, DetailsForThreePlayersStackThreeBands) {
     });
 }
 
+TEST_F(Results, DetailsForTwoPlayersShowNoPartnersNames) {
+    for (const char* game : {"Santase", "Belot2", "Belot4"}) {
+        CDlgDetails d;
+        d.m_strGameId = game;
+        const bool four = std::string(game) == "Belot4";
+        ShowAndLook<CDlgDetails>(d, [&](CDlgDetails& dlg) {
+            for (int partner : {1098, 1099})
+                EXPECT_EQ(dlg.GetDlgItem(partner)->IsWindowVisible(), four) << game << " " << partner;
+            EXPECT_TRUE(dlg.GetDlgItem(1019)->IsWindowVisible()) << game;
+        });
+    }
+}
+
 // ---- deal results ----
 
 TEST_F(Results, BeloteAnnouncementGreyedForOneShowingOnly) {
