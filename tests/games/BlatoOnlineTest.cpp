@@ -443,20 +443,10 @@ TEST_F(BlatoWire, ASeatBackToTheComputerGivesItsDrawRequests) {
 // whichever of the two the server put first is taken by the host, the person and a watcher alike,
 // and the other is refused once the next seat is on turn.
 TEST_F(BlatoWire, TheHostsTimeOutCardAndThePersonsOwnCardAreTakenInTheServersOrder) {
-    enum Role { Host, Player, Watcher };
-    struct Case {
-        const char* what;
-        Role role;
-        bool ownFirst; // the person's own card reached the server first
-    };
-    const Case cases[] = {
-        {"host: the time-out card first", Host, false},     {"host: the own card first", Host, true},
-        {"player: the time-out card first", Player, false}, {"player: the own card first", Player, true},
-        {"watcher: the time-out card first", Watcher, false}, {"watcher: the own card first", Watcher, true},
-    };
+    using enum CrossingRole;
     // The host holds seat 1, the person seat 2, the computer seat 3; the person sees the host at
     // his seat 3 and the computer at his seat 2. The person leads.
-    for (const Case& c : cases) {
+    for (const Crossing& c : kCrossings) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(Open("Blato", std::make_unique<CBlato>(15)));
         game->m_Online = true;

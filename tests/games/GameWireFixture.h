@@ -18,6 +18,24 @@ inline std::vector<std::string> WithPrefix(const std::vector<std::string>& sent,
     return out;
 }
 
+// The three sides that read a crossing of the host's time-out card for a person's seat and his own
+// card, each with either of the two first in the server's order (`using enum CrossingRole;` names
+// them in a test).
+enum class CrossingRole { Host, Player, Watcher };
+struct Crossing {
+    const char* what;
+    CrossingRole role;
+    bool ownFirst; // the person's own card reached the server first
+};
+inline constexpr Crossing kCrossings[] = {
+    {"host: the time-out card first", CrossingRole::Host, false},
+    {"host: the own card first", CrossingRole::Host, true},
+    {"player: the time-out card first", CrossingRole::Player, false},
+    {"player: the own card first", CrossingRole::Player, true},
+    {"watcher: the time-out card first", CrossingRole::Watcher, false},
+    {"watcher: the own card first", CrossingRole::Watcher, true},
+};
+
 template <class Game>
 class GameWire : public FrameFixture {
 protected:
@@ -50,6 +68,13 @@ protected:
     }
     std::vector<std::string> Games() const { return WithPrefix(link.sent, "$|"); }
     std::size_t Reports() const { return WithPrefix(link.sent, "Y|").size(); }
+    // `n` seconds of the game's turn clock; the game letters that went out meanwhile.
+    std::vector<std::string> ClockTicks(int n) {
+        link.sent.clear();
+        for (int k = 0; k < n; ++k)
+            game->TurnClockTick();
+        return Games();
+    }
 
     FakeLink link;
     Game* game = nullptr;

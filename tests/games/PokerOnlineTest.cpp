@@ -815,14 +815,8 @@ TEST_F(PokerWire, TheHostsClockFoldsASilentPersonAndTakesHisSeatAtTheThirdTimeOu
     AnnOnTurn(*game, Receiver::Host, 2);
     game->m_TurnLimit = 3;
     game->m_SeatClock.SetGrace(1);
-    const auto tick = [&](int n) {
-        link.sent.clear();
-        for (int k = 0; k < n; ++k)
-            game->TurnClockTick();
-        return Games();
-    };
-    EXPECT_TRUE(tick(3).empty());
-    EXPECT_EQ(tick(1), std::vector<std::string>{"$|m|2|6|6|4.00|"});
+    EXPECT_TRUE(ClockTicks(3).empty());
+    EXPECT_EQ(ClockTicks(1), std::vector<std::string>{"$|m|2|6|6|4.00|"});
     EXPECT_TRUE(game->m_HoldsCards[2]) << "taken only in the server's order";
     Feed(serverrelay::Relayed("Poker", "$|m|2|6|6|4.00|", 1, 1, false, 1, false, 4));
     game->BiddingStep();
@@ -831,15 +825,15 @@ TEST_F(PokerWire, TheHostsClockFoldsASilentPersonAndTakesHisSeatAtTheThirdTimeOu
     game->m_Phase = 50;
     game->m_SeatDone[2] = false;
     game->m_SeatDone[4] = true;
-    EXPECT_TRUE(tick(10).empty());
-    EXPECT_TRUE(tick(1).empty()) << "the second time-out changes nothing but the count";
+    EXPECT_TRUE(ClockTicks(10).empty());
+    EXPECT_TRUE(ClockTicks(1).empty()) << "the second time-out changes nothing but the count";
     EXPECT_EQ(game->m_SeatClock.Timeouts(2), 2);
-    EXPECT_EQ(tick(11), std::vector<std::string>{"$|x|ann|"});
+    EXPECT_EQ(ClockTicks(11), std::vector<std::string>{"$|x|ann|"});
     // A computer's turn is nobody's to count; a person who acts by himself starts his count again.
     AnnOnTurn(*game, Receiver::Host, 3);
-    EXPECT_TRUE(tick(20).empty());
+    EXPECT_TRUE(ClockTicks(20).empty());
     AnnOnTurn(*game, Receiver::Host, 4);
-    tick(4);
+    ClockTicks(4);
     EXPECT_EQ(game->m_SeatClock.Timeouts(4), 1);
     Feed(serverrelay::Relayed("Poker", "$|g|4|4.00|1|", 4, 1, false, 1, false, 4));
     game->BiddingStep();
@@ -852,8 +846,8 @@ TEST_F(PokerWire, TheHostsClockFoldsASilentPersonAndTakesHisSeatAtTheThirdTimeOu
     game->m_SeatState[2] = 1;
     game->m_Phase = 50;
     game->m_SeatDone[2] = true;
-    EXPECT_TRUE(tick(3 * 4 - 1).empty());
-    EXPECT_EQ(tick(1), std::vector<std::string>{"$|x|ann|"});
+    EXPECT_TRUE(ClockTicks(3 * 4 - 1).empty());
+    EXPECT_EQ(ClockTicks(1), std::vector<std::string>{"$|x|ann|"});
 }
 
 // A person who had sat out left: the host's computer has his seat, waiting to come in, and the

@@ -387,18 +387,8 @@ TEST_F(SantaseWire, TheTableStateCarriesARunningDealToAWatcher) {
 // card: whichever of the two the server put first is taken, by the host, the player and a watcher
 // alike, and the other is refused.
 TEST_F(SantaseWire, TheHostsTimeOutCardAndThePersonsOwnCardAreTakenInTheServersOrder) {
-    enum Role { Host, Player, Watcher };
-    struct Case {
-        const char* what;
-        Role role;
-        bool ownFirst; // the person's own card reached the server first
-    };
-    const Case cases[] = {
-        {"host: the time-out card first", Host, false},   {"host: the own card first", Host, true},
-        {"player: the time-out card first", Player, false}, {"player: the own card first", Player, true},
-        {"watcher: the time-out card first", Watcher, false}, {"watcher: the own card first", Watcher, true},
-    };
-    for (const Case& c : cases) {
+    using enum CrossingRole;
+    for (const Crossing& c : kCrossings) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(Open("Santase", std::make_unique<CSantase>()));
         game->m_SoundOn = 0;

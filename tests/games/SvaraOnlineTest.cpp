@@ -590,14 +590,8 @@ TEST_F(SvaraWire, TheHostsClockFoldsASilentPersonAndTakesHisSeatAtTheThirdTimeOu
     game->m_chipsMoving = false;
     game->m_TurnLimit = 3;
     game->m_SeatClock.SetGrace(1);
-    const auto tick = [&](int n) {
-        link.sent.clear();
-        for (int k = 0; k < n; ++k)
-            game->TurnClockTick();
-        return Games();
-    };
-    EXPECT_TRUE(tick(3).empty());
-    EXPECT_EQ(tick(1), std::vector<std::string>{"$|m|2|6|2|0.00|"});
+    EXPECT_TRUE(ClockTicks(3).empty());
+    EXPECT_EQ(ClockTicks(1), std::vector<std::string>{"$|m|2|6|2|0.00|"});
     EXPECT_TRUE(game->m_inHand[2]) << "taken only in the server's order";
     Feed(serverrelay::Relayed("Svara", "$|m|2|6|2|0.00|", 1, 1, false, 1, false, 4));
     EXPECT_FALSE(game->m_inHand[2]);
@@ -607,9 +601,9 @@ TEST_F(SvaraWire, TheHostsClockFoldsASilentPersonAndTakesHisSeatAtTheThirdTimeOu
     game->m_SeatActive[2] = game->m_SeatActive[4] = 1;
     game->m_SeatDone[2] = false;
     game->m_SeatDone[4] = true;
-    EXPECT_TRUE(tick(4).empty()) << "the second time-out changes nothing but the count";
+    EXPECT_TRUE(ClockTicks(4).empty()) << "the second time-out changes nothing but the count";
     EXPECT_EQ(game->m_SeatClock.Timeouts(2), 2);
-    EXPECT_EQ(tick(4), std::vector<std::string>{"$|x|ann|"});
+    EXPECT_EQ(ClockTicks(4), std::vector<std::string>{"$|x|ann|"});
 }
 
 // Whatever order the seats' actions come in, every receiver ends with the same table.
