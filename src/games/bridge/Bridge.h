@@ -244,6 +244,8 @@ public:
     void RemoveSeat(int seat) override;
     // The cards played in this deal so far: a time-out card is for the turn it names alone.
     int CardsPlayed() const;
+    // Who plays the card of `seat`: the declarer for his dummy, else the seat itself.
+    int CardMover(int seat) const { return seat == m_dummy && m_dummy != 0 ? m_declarer : seat; }
     // The host's time-out call (a Pass) and card for a person's seat ("w": seat, calls made; "x":
     // seat, cards played, card), queued in the server's order with the seats' own moves as
     // "t<seat>/<turn>[/<card>]": whichever of them came first is taken.

@@ -695,7 +695,7 @@ bool CBridge::PlayQueuedCard() {
     }
     // Every client holds all 52 cards, so every one of them refuses the same card; the seat
     // stays on turn for the card its mover plays next.
-    const int mover = seat == m_dummy && m_dummy != 0 ? m_declarer : seat;
+    const int mover = CardMover(seat);
     if (PlayCardByCode(code, seat)) {
         if (m_TableCreator) m_SeatClock.PersonActed(mover);
         return true;
@@ -847,7 +847,7 @@ int CBridge::CountedSeat() const {
         const int s = m_SeatOnTurn;
         if (s < 1 || s > 4 || m_tableCard[s] != 0 || HasMessage()) return 0;
         // The dummy's card is its declarer's to play.
-        const int mover = s == m_dummy && m_dummy != 0 ? m_declarer : s;
+        const int mover = CardMover(s);
         return person(mover) ? mover : 0;
     }
     // The next deal waits for everybody's word that his deal end is over.
@@ -923,7 +923,7 @@ std::string CBridge::RefusedTimeOut(const std::string& entry, int seat, bool car
     // Only a person's seat has a time-out of the host's, never the host's own: the host knows its
     // persons; the others hear of one from the host's word itself (the server passes it from the
     // host alone). The dummy's card is its declarer's.
-    const int mover = card && seat == m_dummy && m_dummy != 0 ? m_declarer : seat;
+    const int mover = card ? CardMover(seat) : seat;
     const bool person = m_TableCreator ? mover >= 2 && mover <= 4 && m_SeatPerson[U(mover)] : mover != m_HostSeat;
     if (!person) return "seat " + std::to_string(mover) + " is no person's";
     if (*turn != (card ? CardsPlayed() : m_bidCount)) return "its turn is over";
