@@ -345,6 +345,19 @@ TEST(TableKitReports, FiveGoEachSecondAndTheRestAreCountedOnceASecond) {
         EXPECT_TRUE(b.Admit(40000));
 }
 
+// A time-out card waits in a card game's queue as one entry and reads back whole, or not at all.
+TEST(TableKitTimeOutCards, AnEntryReadsBackWholeWithinItsRangesOrNotAtAll) {
+    EXPECT_EQ(table::TimeOutCardEntry(2, 13, 104), "2t13/104");
+    const std::optional<table::TimeOutCard> t = table::ReadTimeOutCard("2t13/104", 23, 11, 106);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->seat, 2);
+    EXPECT_EQ(t->turn, 13);
+    EXPECT_EQ(t->card, 104);
+    for (const char* bad : {"", "2", "2t", "2t13", "2t/104", "2t13/", "2x13/104", "xt13/104", "2t24/104",
+                            "2t13/107", "2t-1/104", "2t13/104/1"})
+        EXPECT_FALSE(table::ReadTimeOutCard(bad, 23, 11, 106)) << bad;
+}
+
 TEST(TableKitSenders, AMoveIsTakenOnlyFromTheClientThatMovesTheSeatOnTurn) {
     struct Case {
         table::MoveSender move;

@@ -283,7 +283,7 @@ void CBlato::ReceiveTimeOut() {
         return;
     }
     // It waits with the seats' own cards for its turn: whichever of them came first is taken.
-    QueueMessage(IntToStr(*seat) + "t" + IntToStr(*turn) + "/" + IntToStr(*card));
+    QueueMessage(table::TimeOutCardEntry(*seat, *turn, *card));
     PlayStep();
 }
 

@@ -274,23 +274,20 @@ void CBlato::PlayQueuedEntry(int seat) {
 }
 
 std::string CBlato::RefusedTimeOut(int seat, const std::string& entry, int& slot) const {
-    const int named = entry.empty() ? 0 : entry[0] - '0';
-    const std::size_t cut = entry.find('/');
-    const std::optional<int> turn = cut == std::string::npos ? std::nullopt : WholeNumber(entry.substr(2, cut - 2), 0, 47);
-    const std::optional<int> card = cut == std::string::npos ? std::nullopt : WholeNumber(entry.substr(cut + 1), 0, 9999);
-    if (!turn || !card) return "malformed";
-    if (named != seat) return "seat " + IntToStr(named) + " is not on turn";
+    const std::optional<table::TimeOutCard> t = table::ReadTimeOutCard(entry, 47, 0, 9999);
+    if (!t) return "malformed";
+    if (t->seat != seat) return "seat " + IntToStr(t->seat) + " is not on turn";
     // Only a person's seat has a time-out of the host's, and never the host's own: the host knows
     // its persons; the others hear of one from the host's word itself (the server passes it from
     // the host alone), this client's own seat being seat 1.
     const bool person = m_TableCreator ? seat != 1 && m_SeatPerson[U(seat)] : m_Watching ? seat != 1 : true;
     if (!person) return "seat " + IntToStr(seat) + " is no person's";
-    if (*turn != CardsPlayed()) return "its turn is over";
+    if (t->turn != CardsPlayed()) return "its turn is over";
     slot = 0;
     for (int i = (seat - 1) * 16 + 1; i <= seat * 16 && slot == 0; ++i)
-        if (m_Hand[U(i)] == *card) slot = i;
-    if (slot == 0) return "card " + IntToStr(*card) + " is not in the hand";
-    if (!FollowsSuit(seat, slot)) return "card " + IntToStr(*card) + " does not follow suit";
+        if (m_Hand[U(i)] == t->card) slot = i;
+    if (slot == 0) return "card " + IntToStr(t->card) + " is not in the hand";
+    if (!FollowsSuit(seat, slot)) return "card " + IntToStr(t->card) + " does not follow suit";
     return {};
 }
 

@@ -264,7 +264,7 @@ void CSantase::ReceiveTimeOut(const std::string& seatField, const std::string& t
         ReportToServer("Santase - time-out card refused: no deal is under way");
         return;
     }
-    QueueMessage(IntToStr(*seat) + "t" + IntToStr(*turn) + "/" + IntToStr(*card));
+    QueueMessage(table::TimeOutCardEntry(*seat, *turn, *card));
     PlayStep();
 }
 

@@ -194,22 +194,18 @@ bool CSantase::TakeRemoteMove(int seat, const std::string& reportPrefix) {
 }
 
 std::string CSantase::RefusedTimeOut(int seat, const std::string& entry, int& slot) const {
-    // The entry: the seat it is for, "t", the cards played when it was made, "/", the card.
-    const int named = entry.empty() ? 0 : entry[0] - '0';
-    const std::size_t cut = entry.find('/');
-    const std::optional<int> turn = cut == std::string::npos ? std::nullopt : WholeNumber(entry.substr(2, cut - 2), 0, 23);
-    const std::optional<int> card = cut == std::string::npos ? std::nullopt : WholeNumber(entry.substr(cut + 1), 11, 106);
-    if (!turn || !card) return "malformed";
-    if (named != seat) return "seat " + std::to_string(named) + " is not on turn";
+    const std::optional<table::TimeOutCard> t = table::ReadTimeOutCard(entry, 23, 11, 106);
+    if (!t) return "malformed";
+    if (t->seat != seat) return "seat " + std::to_string(t->seat) + " is not on turn";
     // Only a person's seat has a time-out of the host's: the other player's own, the host's seat 2
     // while a person holds it; a watcher hears of that person from the host's word itself (the
     // server passes it from the host alone).
     const bool person = m_TableCreator ? seat == 2 && m_SeatPerson[2] : m_Watching ? seat == 2 : seat == 1;
     if (!person) return "seat " + std::to_string(seat) + " is no person's";
-    if (*turn != CardsPlayed()) return "its turn is over";
-    slot = FindCardSlot(*card, seat);
-    if (m_Hand[U(slot)] != *card) return "card " + std::to_string(*card) + " is not in the hand";
-    if (!IsCardAllowedFor(seat, slot)) return "card " + std::to_string(*card) + " is not allowed";
+    if (t->turn != CardsPlayed()) return "its turn is over";
+    slot = FindCardSlot(t->card, seat);
+    if (m_Hand[U(slot)] != t->card) return "card " + std::to_string(t->card) + " is not in the hand";
+    if (!IsCardAllowedFor(seat, slot)) return "card " + std::to_string(t->card) + " is not allowed";
     return {};
 }
 

@@ -119,4 +119,18 @@ std::string LastTimeOutRemoval(const std::string& component, int seat, const std
     return RemoveSeatText(clean);
 }
 
+std::string TimeOutCardEntry(int seat, int turn, int card) {
+    return std::to_string(seat) + "t" + std::to_string(turn) + "/" + std::to_string(card);
+}
+
+std::optional<TimeOutCard> ReadTimeOutCard(const std::string& entry, int maxTurn, int lowCard, int highCard) {
+    const std::size_t cut = entry.find('/');
+    if (entry.size() < 2 || entry[1] != 't' || cut == std::string::npos || cut < 2) return std::nullopt;
+    const std::optional<int> seat = WholeNumber(entry.substr(0, 1), 0, 9);
+    const std::optional<int> turn = WholeNumber(entry.substr(2, cut - 2), 0, maxTurn);
+    const std::optional<int> card = WholeNumber(entry.substr(cut + 1), lowCard, highCard);
+    if (!seat || !turn || !card) return std::nullopt;
+    return TimeOutCard{*seat, *turn, *card};
+}
+
 } // namespace table

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace table {
@@ -95,5 +96,14 @@ std::string RemoveSeatText(const std::string& name);
 // The same, logged under `component` ("seat N taken from its person at the last time-out (NAME)"),
 // with the name as the server's row takes it.
 std::string LastTimeOutRemoval(const std::string& component, int seat, const std::string& name);
+
+// A host's time-out card as a card game's queue holds it until its place among the seats' own
+// cards: the seat (one digit), "t", the cards played when it was made, "/", the card.
+struct TimeOutCard {
+    int seat = 0, turn = 0, card = 0;
+};
+std::string TimeOutCardEntry(int seat, int turn, int card);
+// The entry read back, its turn in 0..maxTurn and its card in lowCard..highCard; nullopt otherwise.
+std::optional<TimeOutCard> ReadTimeOutCard(const std::string& entry, int maxTurn, int lowCard, int highCard);
 
 } // namespace table
