@@ -19,6 +19,7 @@
 #include "Games.h"
 #include "Rooms.h"
 #include "Wire.h"
+#include "common/ReportRate.h"
 
 namespace mgserver {
 
@@ -84,8 +85,8 @@ struct HubOptions {
     std::size_t turnBudget = 256 * 1024;
     int loginsPerTurn = 16;
     // Reports ("Y") a connection may send a second beside its budget (as many at once); more are
-    // dropped unlogged and cost as any other input.
-    int reportsPerSecond = 10;
+    // dropped unlogged and cost as any other input. The client's own bound is half of it.
+    int reportsPerSecond = reportrate::kServerPerSecond;
     // At most one log line per address and kind in this time, then one count of those suppressed.
     std::int64_t logEveryMs = 1000;
     // At most this many lines of one kind from all addresses together in that time, then one count.
@@ -220,7 +221,7 @@ private:
         int useless = 0;          // useless messages in a row (pings and reports between them do not end it)
         bool wasUseless = false;  // the message being handled was
         TokenBucket budget{200, 0};
-        TokenBucket reports{10, 0};   // reports free of the budget
+        TokenBucket reports{reportrate::kServerPerSecond, 0}; // reports free of the budget
         bool reportFree = false;      // the report being handled is within them
         bool waiting = false;         // over a budget: its input waits for `m_resume`
         std::int64_t overSince = 0;   // over a budget since, 0 when its input was all handled since

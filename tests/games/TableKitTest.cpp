@@ -1,7 +1,9 @@
 // The table kit's pieces on a small fake game, apart from the five games that use them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -316,33 +318,74 @@ TEST(TableKitSeatTables, ATableGoesAfterATimeOutOrATakenPlayOnAnOlderTableOnly) 
     EXPECT_EQ(sent, (std::vector<int>{2, -2, -2, 3, 4}));
 }
 
-// Five reports a second whatever their kind, and once a second the count of those left out.
-TEST(TableKitReports, FiveGoEachSecondAndTheRestAreCountedOnceASecond) {
-    table::ReportBound b;
-    b.SetPerSecond(table::ReportBound::kPerSecond); // the program's own (this program lifts the default)
-    int admitted = 0;
-    for (int i = 0; i < 10000; ++i)
-        admitted += b.Admit(1000) ? 1 : 0;
-    EXPECT_EQ(admitted, table::ReportBound::kPerSecond);
-    EXPECT_EQ(b.LeftOut(1999), 0) << "the count line waits a second";
-    EXPECT_EQ(b.LeftOut(2000), 10000 - table::ReportBound::kPerSecond);
-    EXPECT_EQ(b.LeftOut(5000), 0) << "nothing more left out";
-    // A new second: five again; what is left out now is counted no sooner than a second after the
-    // last count line.
-    admitted = 0;
-    for (int i = 0; i < 8; ++i)
-        admitted += b.Admit(2500) ? 1 : 0;
-    EXPECT_EQ(admitted, 5);
-    EXPECT_EQ(b.LeftOut(2900), 0);
-    EXPECT_EQ(b.LeftOut(3000), 3);
-    // A steady trickle within the bound loses nothing.
-    for (std::uint64_t t = 10000; t < 20000; t += 200)
-        EXPECT_TRUE(b.Admit(t)) << t;
-    EXPECT_EQ(b.LeftOut(30000), 0);
+// At most five lines in any one second, reports and count lines together, as the program's view
+// sends them (a count line first, then the report); every report left out is counted, once a second.
+TEST(TableKitReports, NeverMoreThanFiveInAnySecondAndEveryReportLeftOutIsCounted) {
+    const auto times = [](std::uint64_t from, std::uint64_t to, std::uint64_t step, int each = 1) {
+        std::vector<std::uint64_t> t;
+        for (std::uint64_t at = from; at < to; at += step)
+            t.insert(t.end(), static_cast<std::size_t>(each), at);
+        return t;
+    };
+    const auto join = [](std::vector<std::uint64_t> a, const std::vector<std::uint64_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::uint64_t> reports; // when each comes, in order
+        bool allGo;
+    } cases[] = {
+        {"ten thousand at one moment", times(1000, 1001, 1, 10000), false},
+        // Fixed windows let ten go in two milliseconds here.
+        {"bursts either side of a second's edge",
+         join(join(times(1000, 1001, 1), times(1999, 2000, 1, 8)), times(2000, 2001, 1, 8)), false},
+        {"late in one window and early in the next", join(times(1500, 1999, 100), times(2000, 2400, 100)), false},
+        {"a flood every 10 ms for five seconds", times(1000, 6000, 10), false},
+        {"six a second, evenly", times(1000, 11000, 167), false},
+        {"a steady trickle within the bound", times(1000, 11000, 200), true},
+        {"five at once each second", times(1000, 11000, 1000, 5), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table::ReportBound b;
+        b.SetPerSecond(table::ReportBound::kPerSecond); // the program's own (this program lifts the default)
+        std::vector<std::uint64_t> sent, countLines;
+        int admitted = 0, counted = 0;
+        const auto countLine = [&](std::uint64_t at) {
+            if (const int n = b.LeftOut(at)) {
+                counted += n;
+                sent.push_back(at);
+                countLines.push_back(at);
+            }
+        };
+        for (const std::uint64_t at : c.reports) {
+            countLine(at);
+            if (b.Admit(at)) {
+                ++admitted;
+                sent.push_back(at);
+            }
+        }
+        // The view's title timer asks once a second meanwhile.
+        for (std::uint64_t at = c.reports.back(); at < c.reports.back() + 4000; at += 250)
+            countLine(at);
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            const auto inSecond = std::count_if(sent.begin() + static_cast<std::ptrdiff_t>(i), sent.end(),
+                                                [&](std::uint64_t t) { return t < sent[i] + 1000; });
+            ASSERT_LE(inSecond, table::ReportBound::kPerSecond) << "from " << sent[i];
+        }
+        for (std::size_t i = 1; i < countLines.size(); ++i)
+            EXPECT_GE(countLines[i], countLines[i - 1] + 1000) << "count lines at most once a second";
+        EXPECT_EQ(admitted + counted, static_cast<int>(c.reports.size())) << "each report goes or is counted";
+        EXPECT_EQ(admitted == static_cast<int>(c.reports.size()), c.allGo);
+        EXPECT_GT(admitted, 0);
+    }
     // A test lifts the bound.
+    table::ReportBound b;
     b.SetPerSecond(0);
     for (int i = 0; i < 100; ++i)
         EXPECT_TRUE(b.Admit(40000));
+    EXPECT_EQ(b.LeftOut(50000), 0);
 }
 
 // A time-out card waits in a card game's queue as one entry and reads back whole, or not at all.

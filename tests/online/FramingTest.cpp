@@ -167,8 +167,8 @@ TEST_F(PumpTest, ReportsGoOnlyWhenTheServerAsksForThisBuild) {
     }
 }
 
-// Another's burst of refused messages stays a trickle of ours: five reports a second, to the server
-// and to the own log alike, then once a second a line that counts those left out (also with no
+// Another's burst of refused messages stays a trickle of ours: five lines in any second, to the server
+// and to the own log alike, among them once a second a line that counts those left out (also with no
 // report after the burst: the title timer asks for it).
 TEST_F(PumpTest, ReportsGoFiveASecondAndACountOfThoseLeftOutFollowsOnceASecond) {
     view->m_pHelper->m_ClientLogMinVer = 1;
@@ -199,11 +199,11 @@ TEST_F(PumpTest, ReportsGoFiveASecondAndACountOfThoseLeftOutFollowsOnceASecond) 
     EXPECT_EQ(lines(count), 1u);
     view->OnTimer(CGameHost::kTitleTimer);
     EXPECT_TRUE(reports().empty());
-    // The next second has its five again.
+    // The count line is one of this second's five.
     for (int i = 0; i < 7; ++i)
         view->LogAndReport("ludo", "move refused");
-    EXPECT_EQ(reports().size(), 5u);
-    EXPECT_EQ(lines("move refused"), 5u);
+    EXPECT_EQ(reports().size(), 4u);
+    EXPECT_EQ(lines("move refused"), 4u);
     platform::SetLogCapture(nullptr);
 }
 

@@ -5,14 +5,18 @@
 
 namespace table {
 
+bool ReportBound::HasRoom(std::uint64_t nowMs) {
+    // A second that slides rather than fixed windows: at a window's edge those would let twice as
+    // many go within one second.
+    while (!m_sent.empty() && nowMs >= m_sent.front() + 1000)
+        m_sent.pop_front();
+    return m_sent.size() < static_cast<std::size_t>(m_perSecond);
+}
+
 bool ReportBound::Admit(std::uint64_t nowMs) {
     if (m_perSecond <= 0) return true;
-    if (m_inWindow == 0 || nowMs - m_windowStart >= 1000) {
-        m_windowStart = nowMs;
-        m_inWindow = 0;
-    }
-    if (m_inWindow < m_perSecond) {
-        ++m_inWindow;
+    if (HasRoom(nowMs)) {
+        m_sent.push_back(nowMs);
         return true;
     }
     // The first left out after a count line: the next line is a second away.
@@ -22,6 +26,10 @@ bool ReportBound::Admit(std::uint64_t nowMs) {
 
 int ReportBound::LeftOut(std::uint64_t nowMs) {
     if (m_leftOut == 0 || nowMs < m_countDue) return 0;
+    if (m_perSecond > 0) {
+        if (!HasRoom(nowMs)) return 0; // counted on until the second has room for the line
+        m_sent.push_back(nowMs);
+    }
     const int n = m_leftOut;
     m_leftOut = 0;
     m_countDue = nowMs + 1000;
