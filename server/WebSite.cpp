@@ -214,7 +214,6 @@ int WebSite::Resolve(const QString& root, const QByteArray& target, QString* fil
 void WebSite::OnNewConnection() {
     while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
         const QString peer = PeerOf(*socket);
-        if (RefuseOverLimit(socket, peer, ClientCount(), m_limits.maxClients, "web")) continue;
         const QString address = socket->peerAddress().toString();
         int& count = m_perAddress[address];
         if (count >= m_limits.maxPerAddress) {
@@ -230,10 +229,17 @@ void WebSite::OnNewConnection() {
             delete socket;
             continue;
         }
-        ++count;
+        if (ClientCount() >= m_limits.maxClients && !MakeRoom()) {
+            if (count == 0) m_perAddress.remove(address);
+            RefuseOverLimit(socket, peer, ClientCount(), m_limits.maxClients, "web");
+            continue;
+        }
+        int& held = m_perAddress[address]; // MakeRoom may have changed the table
+        ++held;
         Client client;
         client.peer = peer;
         client.address = address;
+        client.order = m_nextOrder++;
         client.idle = new QTimer;
         client.idle->setSingleShot(true);
         // First the deadline of the whole request, whatever trickles in meanwhile.
@@ -244,6 +250,7 @@ void WebSite::OnNewConnection() {
         });
         client.idle->start();
         m_clients.insert(socket, client);
+        m_unanswered.emplace(client.order, socket);
         connect(socket, &QIODevice::readyRead, this, [this, socket] { OnReadyRead(socket); });
         connect(socket, &QIODevice::bytesWritten, this, [this, socket] { SendMore(socket); });
         WatchClosing(this, socket, "closed", [this, socket](const QString& why) { Drop(socket, why); });
@@ -271,8 +278,33 @@ void WebSite::OnReadyRead(QTcpSocket* socket) {
     }
 }
 
-void WebSite::Answer(QTcpSocket* socket, Client& client) {
+void WebSite::Answered(Client& client) {
     client.answered = true;
+    m_unanswered.erase(client.order);
+}
+
+bool WebSite::MakeRoom() {
+    if (m_unanswered.empty()) return false;
+    QTcpSocket* oldest = m_unanswered.begin()->second;
+    // Said once a second with a count: a flood of slow requests makes as many of these.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - m_madeRoomLogged >= 1000) {
+        const auto it = m_clients.constFind(oldest);
+        LogLine("site full: dropped " + (it != m_clients.constEnd() ? it->peer : QString()) +
+                ", the oldest without a whole request, for a new connection" +
+                (m_madeRoomUnlogged ? " (" + QString::number(m_madeRoomUnlogged) + " more since the last line)"
+                                    : QString()));
+        m_madeRoomLogged = now;
+        m_madeRoomUnlogged = 0;
+    } else {
+        ++m_madeRoomUnlogged;
+    }
+    Drop(oldest, "closed"); // logged above
+    return true;
+}
+
+void WebSite::Answer(QTcpSocket* socket, Client& client) {
+    Answered(client);
     client.idle->setInterval(m_limits.idleMs);
     client.idle->start();
     const qsizetype end = client.pending.indexOf("\r\n");
@@ -321,7 +353,7 @@ void WebSite::Answer(QTcpSocket* socket, Client& client) {
 }
 
 void WebSite::Error(QTcpSocket* socket, Client& client, int status, const char* reason) {
-    client.answered = true;
+    Answered(client);
     client.idle->setInterval(m_limits.idleMs);
     client.idle->start();
     QByteArray body = QByteArray::number(status) + " " + reason + "\n";
@@ -367,6 +399,7 @@ void WebSite::Drop(QTcpSocket* socket, const QString& why) {
     if (why != "closed") LogLine("dropped " + it->peer + " (" + why + ")");
     if (const auto n = m_perAddress.find(it->address); n != m_perAddress.end() && --*n <= 0)
         m_perAddress.erase(n);
+    m_unanswered.erase(it->order);
     delete it->file;
     it->idle->deleteLater(); // it may be the timer being handled right now
     m_clients.erase(it);

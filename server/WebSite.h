@@ -2,6 +2,8 @@
 // The stand-in web site: a small HTTP/1.1 server on the loopback address that serves the files of
 // one folder (the new-version notice, the server list, banners, pictures, the update package and
 // its SHA-256, the rules and help pages). Only GET and HEAD; every response closes its connection.
+#include <map>
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -17,6 +19,8 @@ constexpr quint16 kDefaultWebPort = 12280;
 
 struct WebLimits {
     qsizetype maxRequestBytes = 8192; // request line and headers together
+    // When the site is full, a new connection takes the place of the oldest one whose request has
+    // not come whole: slow requests never hold it from the others.
     int maxClients = 1000;
     int maxPerAddress = 16;
     int headerMs = 10000; // the whole request (line and headers) must come within this time
@@ -51,6 +55,7 @@ private:
         QFile* file = nullptr; // the body being sent
         QTimer* idle = nullptr;
         bool answered = false;
+        quint64 order = 0; // its place among the connections, in the order they came
     };
     void OnNewConnection();
     void OnReadyRead(QTcpSocket* socket);
@@ -58,6 +63,9 @@ private:
     void Error(QTcpSocket* socket, Client& client, int status, const char* reason);
     void SendMore(QTcpSocket* socket);
     void Drop(QTcpSocket* socket, const QString& why);
+    void Answered(Client& client);
+    // Closes the oldest connection without a whole request; false when there is none.
+    bool MakeRoom();
 
     QString m_root;
     WebLimits m_limits;
@@ -73,6 +81,10 @@ private:
     QHash<QTcpSocket*, Client> m_clients;
     QHash<QString, int> m_perAddress;
     QHash<QString, qint64> m_refusedLogged; // address -> when its last refusal was logged
+    quint64 m_nextOrder = 0;
+    std::map<quint64, QTcpSocket*> m_unanswered; // by order: the oldest first
+    qint64 m_madeRoomLogged = 0;
+    int m_madeRoomUnlogged = 0;
 };
 
 } // namespace mgserver

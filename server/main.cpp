@@ -123,6 +123,8 @@ int main(int argc, char** argv) {
     QString db;
     bool testGames = false;
     mgserver::HubOptions options;
+    mgserver::WebLimits web;
+    uint n = 0;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -139,6 +141,15 @@ int main(int argc, char** argv) {
             db = args[++i];
         } else if (a == "--web-root" && hasValue) {
             webRoot = args[++i];
+        } else if (a == "--web-max-clients" && hasValue) {
+            if (!ReadNumber(args[++i], 100000, &n) || n == 0) return Usage();
+            web.maxClients = static_cast<int>(n);
+        } else if (a == "--web-max-per-address" && hasValue) {
+            if (!ReadNumber(args[++i], 100000, &n) || n == 0) return Usage();
+            web.maxPerAddress = static_cast<int>(n);
+        } else if (a == "--web-request-ms" && hasValue) {
+            if (!ReadNumber(args[++i], 3600000, &n) || n == 0) return Usage();
+            web.headerMs = static_cast<int>(n);
         } else if (a == "--test-games") {
             testGames = true;
         } else {
@@ -179,7 +190,7 @@ int main(int argc, char** argv) {
     QMetaObject::invokeMethod(
         &webContext,
         [&] {
-            site = std::make_unique<mgserver::WebSite>(webRoot);
+            site = std::make_unique<mgserver::WebSite>(webRoot, web);
             siteUp = site->Listen(static_cast<quint16>(webPort), &siteError);
         },
         Qt::BlockingQueuedConnection);

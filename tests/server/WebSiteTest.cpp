@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -184,9 +185,9 @@ TEST_F(WebSiteTest, CapsTheRequestAndHoldsManyClients) {
     EXPECT_TRUE(PumpUntil([&] { return site->ClientCount() == 0; }));
 }
 
-// A request trickling in a byte at a time from `from`, never finished.
+// A request trickling in a header line at a time from `from`, never finished.
 struct Trickle {
-    Trickle(quint16 port, const char* from) {
+    Trickle(quint16 port, const char* from, int everyMs = 20) {
         QObject::connect(&socket, &QAbstractSocket::disconnected, [this] { closed = true; });
         QObject::connect(&socket, &QIODevice::readyRead, [this] { raw += socket.readAll(); });
         QObject::connect(&drip, &QTimer::timeout, [this] {
@@ -194,7 +195,7 @@ struct Trickle {
         });
         socket.bind(QHostAddress(QString::fromLatin1(from)));
         socket.connectToHost("127.0.0.1", port);
-        drip.start(20);
+        drip.start(everyMs);
     }
     QTcpSocket socket;
     QTimer drip;
@@ -490,17 +491,15 @@ TEST(SitePages, PagesNameTheProgramsButtonsAndMenusInTheirLanguage) {
     EXPECT_GT(pages, 15);
 }
 
-TEST(WebSiteProgram, ServesItsRootOnTheWebPort) {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    QFile f(root.path() + "/server.inp");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+// The server program with its site on a free port, serving `root`; 0 when it did not say its port.
+quint16 StartProgram(QProcess& server, const QString& root, const QStringList& more = {}) {
+    QFile f(root + "/server.inp");
+    if (!f.open(QIODevice::WriteOnly)) return 0;
     f.write("Server1\n");
     f.close();
-    QProcess server;
     server.start(QCoreApplication::applicationDirPath() + "/morvanti-server",
-                 {"--port", "0", "--web-port", "0", "--web-root", root.path(), "--db", root.path() + "/s.sqlite"});
-    ASSERT_TRUE(server.waitForStarted(kWaitMs));
+                 QStringList{"--port", "0", "--web-port", "0", "--web-root", root, "--db", root + "/s.sqlite"} + more);
+    if (!server.waitForStarted(kWaitMs)) return 0;
     QByteArray out;
     const QRegularExpression line("web site on 127\\.0\\.0\\.1:(\\d+) ");
     QRegularExpressionMatch m;
@@ -510,10 +509,55 @@ TEST(WebSiteProgram, ServesItsRootOnTheWebPort) {
         server.waitForReadyRead(100);
         out += server.readAllStandardOutput();
     }
-    ASSERT_TRUE(m.hasMatch()) << out.constData();
-    Client c(static_cast<quint16>(m.captured(1).toUInt()), "GET /server.inp HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(m.hasMatch()) << out.constData();
+    return m.hasMatch() ? static_cast<quint16>(m.captured(1).toUInt()) : 0;
+}
+
+TEST(WebSiteProgram, ServesItsRootOnTheWebPort) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QProcess server;
+    const quint16 port = StartProgram(server, root.path());
+    ASSERT_NE(port, 0);
+    Client c(port, "GET /server.inp HTTP/1.1\r\n\r\n");
     EXPECT_TRUE(PumpUntil([&] { return c.closed; }));
     EXPECT_EQ(Parse(c.raw).body, "Server1\n");
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(kWaitMs));
+}
+
+// Slow requests from as many addresses as fill the site: a plain GET from another address takes the
+// place of the oldest of them, and the others stay.
+TEST(WebSiteProgram, SlowRequestsThatFillTheSiteLeaveRoomForAPlainGet) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QProcess server;
+    const quint16 port = StartProgram(server, root.path(),
+                                      {"--web-max-clients", "12", "--web-max-per-address", "4",
+                                       "--web-request-ms", "600000"});
+    ASSERT_NE(port, 0);
+    // Five from each of three addresses: the fifth of each is turned away, so the site holds the 12.
+    std::vector<std::unique_ptr<Trickle>> slow;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"})
+        for (int i = 0; i < 5; ++i)
+            slow.push_back(std::make_unique<Trickle>(port, from, 500));
+    const auto closed = [&] {
+        return std::count_if(slow.begin(), slow.end(), [](const auto& t) { return t->closed; });
+    };
+    ASSERT_TRUE(PumpUntil([&] { return closed() == 3; }));
+
+    QElapsedTimer answered;
+    answered.start();
+    Client get(port, "GET /server.inp HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(PumpUntil([&] { return get.closed; }));
+    const Response r = Parse(get.raw);
+    EXPECT_EQ(r.status, 200) << "refused while slow requests fill the site";
+    EXPECT_EQ(r.body, "Server1\n");
+    std::printf("a GET beside 12 slow requests answered in %lld ms\n", static_cast<long long>(answered.elapsed()));
+    ASSERT_TRUE(PumpUntil([&] { return closed() >= 4; }));
+    EXPECT_EQ(closed(), 4) << "one slow request made room, the others stay";
+    for (const auto& t : slow)
+        EXPECT_TRUE(t->raw.isEmpty());
     server.terminate();
     EXPECT_TRUE(server.waitForFinished(kWaitMs));
 }
