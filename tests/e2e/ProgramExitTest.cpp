@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/ServerPort.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -42,29 +43,19 @@ protected:
             if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
         ASSERT_TRUE(QFile::exists(ProgramPath())) << ProgramPath().toStdString();
         ASSERT_TRUE(dir.isValid());
-        // -displayfd: the server picks a free display and writes its number.
-        xserver.setProgram("Xvfb");
-        xserver.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        xserver.start();
-        ASSERT_TRUE(xserver.waitForStarted(kStartMs));
-        QElapsedTimer clock;
-        clock.start();
-        QByteArray out;
-        while (!out.contains('\n') && clock.elapsed() < kStartMs && xserver.state() == QProcess::Running) {
-            xserver.waitForReadyRead(100);
-            out += xserver.readAllStandardOutput();
-        }
-        ASSERT_TRUE(out.contains('\n')) << "Xvfb gave no display";
-        display = ":" + QString::fromLatin1(out).trimmed();
+        display = testsupport::StartVirtualDisplay(xserver, kStartMs);
+        ASSERT_FALSE(display.isEmpty()) << "Xvfb gave no display that takes connections: "
+                                        << xserver.readAllStandardError().constData();
     }
 
     void TearDown() override {
-        for (QProcess* p : {&program, &xserver})
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(kStartMs);
-            }
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(kStartMs);
+        }
+        testsupport::StopVirtualDisplay(xserver, kStartMs);
         if (HasFailure()) {
+            std::printf("---- Xvfb on %s printed:\n%s\n", qPrintable(display), xserver.readAllStandardError().constData());
             QFile log(dir.filePath("program.log"));
             if (log.open(QIODevice::ReadOnly))
                 std::printf("---- the program printed:\n%s\n", log.readAll().right(6000).constData());

@@ -36,6 +36,7 @@
 
 #include "app/PlenvoApp.h"
 #include "support/ServerPort.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -316,17 +317,10 @@ void Installed::PlayALocalGame(const QStringList& runAs) {
     for (const char* tool : {"Xvfb", "xdotool"})
         ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool << " is not installed";
     QProcess xserver;
-    xserver.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(xserver.waitForStarted(kStartMs));
-    QByteArray number;
+    const QString display = testsupport::StartVirtualDisplay(xserver, kStartMs);
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb gave no display that takes connections";
     QElapsedTimer clock;
     clock.start();
-    while (!number.contains('\n') && clock.elapsed() < kStartMs && xserver.state() == QProcess::Running) {
-        xserver.waitForReadyRead(100);
-        number += xserver.readAllStandardOutput();
-    }
-    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display";
-    const QString display = ":" + QString::fromLatin1(number).trimmed();
 
     QProcess program;
     QProcessEnvironment env = UserEnvironment();
@@ -439,8 +433,7 @@ void Installed::PlayALocalGame(const QStringList& runAs) {
         program.kill();
         program.waitForFinished(kStartMs);
     }
-    xserver.kill();
-    xserver.waitForFinished(kStartMs);
+    testsupport::StopVirtualDisplay(xserver, kStartMs);
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 

@@ -1,0 +1,58 @@
+#pragma once
+// A virtual X display of a test's own: Xvfb picks a free number (-displayfd) and the display is
+// handed out only once a client has connected to it. A program started on a display that its
+// Xvfb had named but that took no connection yet, or no more, once found no display at all; a
+// server that never takes one is started again on another number.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+// Starts `xserver` and returns its display (":N") once it takes connections; empty when three
+// tries of `ms` each gave none. Needs Xvfb and xdotool.
+inline QString StartVirtualDisplay(QProcess& xserver, int ms) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (xserver.state() != QProcess::NotRunning) {
+            xserver.kill();
+            xserver.waitForFinished(ms);
+        }
+        xserver.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (!xserver.waitForStarted(ms)) continue;
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray number;
+        while (!number.contains('\n') && clock.elapsed() < ms && xserver.state() == QProcess::Running) {
+            xserver.waitForReadyRead(100);
+            number += xserver.readAllStandardOutput();
+        }
+        if (!number.contains('\n')) continue;
+        const QString display = ":" + QString::fromLatin1(number).trimmed();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        while (clock.elapsed() < ms && xserver.state() == QProcess::Running) {
+            QProcess probe;
+            probe.setProcessEnvironment(env);
+            probe.start("xdotool", {"getdisplaygeometry"});
+            if (probe.waitForFinished(ms) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+                return display;
+            xserver.waitForFinished(100); // a pause before the next probe, cut short if the server ends
+        }
+    }
+    return {};
+}
+
+// Ends the server so that it removes its lock and socket (a killed one leaves them behind).
+inline void StopVirtualDisplay(QProcess& xserver, int ms) {
+    if (xserver.state() == QProcess::NotRunning) return;
+    xserver.terminate();
+    if (!xserver.waitForFinished(ms)) {
+        xserver.kill();
+        xserver.waitForFinished(ms);
+    }
+}
+
+} // namespace testsupport
