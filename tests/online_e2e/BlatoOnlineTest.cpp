@@ -21,8 +21,23 @@ bool Reported(const Peer& p, const std::string& text) {
     return false;
 }
 
+// Whether `p` reported `text` while deal `deal` was played: after the record of the deal before,
+// before its own.
+bool ReportedInDeal(const Peer& p, int deal, const std::string& text) {
+    bool in = deal == 1;
+    for (const QString& line : QString::fromUtf8(p.out).split('\n')) {
+        const std::string l = line.toStdString();
+        if (l.rfind("record " + std::to_string(deal - 1) + " ", 0) == 0) in = true;
+        if (l.rfind("record " + std::to_string(deal) + " ", 0) == 0) return false;
+        if (in && l.rfind("# report ", 0) == 0 && l.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // The host waits until the chat bar lists the watcher, and the watcher comes once the table stands.
 const road::RoadGame kBlato{"blato", "358", "blato", "expect-watcher Guest1", false, true};
+// The same with the host's deals from one seed: in the first the joiner leads no trick.
+const road::RoadGame kBlatoSeeded{"blato-seeded", "358", "blato", "expect-watcher Guest1", false, true};
 
 TEST_F(BlatoRoad, HostPlayerAndWatcherPlayAWholeGameAndAgreeOnEveryDeal) {
     stepMs = 300000;
@@ -74,8 +89,8 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
                                    "send-game $|z|1|garbage?\n"
                                    "send-game $|i|0|2|1|3|1\n"       // draws for another seat
                                    "send-game $|i|0|3|1|2|1\n";
-    // Right after a lead of his own, while the next seat is to play: the cards of the seat on turn
-    // and of the third seat, his own again, repeated. Every side refuses them alike.
+    // Right after a card of his own that another seat's card follows, in every deal: the cards of
+    // the next seat and of the third, his own again, repeated. Every side refuses them alike.
     const std::string afterLead = "after-lead $|l|{2}\n"
                                   "after-lead $|l|{3}\n"
                                   "after-lead $|l|{1}\n"
@@ -92,7 +107,7 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
     const std::string fromEye = "send-game $|l|102\n"                 // a watcher plays nothing
                                 "send-game $|m|3\n";
     TableRun run;
-    ASSERT_TRUE(PlayTable(kBlato, 2, run,
+    ASSERT_TRUE(PlayTable(kBlatoSeeded, 2, run,
                           {"play-blato 1 1\n" + fromHost, afterLead + "play-blato 1 2\n" + fromJoiner + afterLead,
                            "play-blato 1 1\n" + fromEye}));
     ASSERT_EQ(run.seen.size(), 2u) << run.host->out.constData();
@@ -105,8 +120,10 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
         // From a player who does not deal, the sender is refused before the cards are looked at.
         EXPECT_TRUE(Reported(*p, "talon exchange out of range: 999 102") || Reported(*p, "talon exchange refused"))
             << p->name;
-        EXPECT_TRUE(Reported(*p, "Blato card refused")) << p->name;
         EXPECT_TRUE(Reported(*p, "draw request out of range")) << p->name;
+        // Each deal's lines went out in that deal, the first's too, where the joiner leads no trick.
+        for (const int deal : {1, 2})
+            EXPECT_TRUE(ReportedInDeal(*p, deal, "Blato card refused")) << p->name << " in deal " << deal;
     }
     for (const Peer* p : {&joiner, &eye}) {
         EXPECT_TRUE(Reported(*p, "score row out of range")) << p->name;

@@ -2,12 +2,14 @@
 // watches) whole deals as a person would and records what every client at the table must agree
 // on, in the table's numbering.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 
 #include "PeerGame.h"
 #include "app/INFO.h"
 #include "app/MainFrame.h"
+#include "app/Random.h"
 #include "dialogs/BlatoGetCards.h"
 #include "dialogs/DlgORezultat.h"
 #include "dialogs/DlgObiaviavaneBla.h"
@@ -118,9 +120,10 @@ public:
     // blato-quick: a host whose turn time is 3 seconds and its clock's grace short
     // (kPeerQuickGrace), so that a silent person's seat runs out in seconds. blato-frozen: a player
     // whose program freezes at his first own card with the connection open: nothing it sends from
-    // then on goes out, and the play step ends there.
+    // then on goes out, and the play step ends there. A seed other than 0 makes the host's deals
+    // the same on every run.
     enum class Kind { Plain, Quick, Frozen };
-    explicit PeerBlato(Kind kind = Kind::Plain) : m_Kind(kind) {}
+    explicit PeerBlato(Kind kind = Kind::Plain, std::uint32_t seed = 0) : m_Kind(kind), m_Seed(seed) {}
     ~PeerBlato() override {
         if (m_View) m_Hold.Release(*m_View);
     }
@@ -142,6 +145,7 @@ private:
     // game, which may outlive a step).
     std::shared_ptr<BlatoSeen> m_Blato;
     Kind m_Kind;
+    std::uint32_t m_Seed;
     PeerHeldLink m_Hold; // the frozen player's connection
     CPlenvoView* m_View = nullptr;
 };
@@ -155,6 +159,7 @@ void PeerBlato::Use(PeerTable& t) {
     platform::WriteProfileInt("Options", "Speed[3]", 10);
     platform::WriteProfileInt("Options", "Speed[4]", 5);
     t.View().RearmSpeedTimers();
+    if (m_Seed != 0) rnd::Seed(m_Seed);
 }
 
 void PeerBlato::Exchange(CBlato& g) {
@@ -249,7 +254,6 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
     }
     const bool myCard = g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 && !g->m_Moving &&
                         g->m_TrickWinner == 0 && g->m_TricksPlayed < 16;
-    const bool leads = g->m_TableCard[2] == 0 && g->m_TableCard[3] == 0;
     if (myCard && m_Kind == Kind::Frozen) {
         if (!m_Hold.Hold(t.View(), "")) return why = "no connection to hold", Result::Fail;
         m_View = &t.View();
@@ -263,9 +267,16 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
                 g->OnLButtonDown(CPoint(g->m_HandRect[U(slot)].left + 1, g->m_HandRect[U(slot)].top + 1));
                 break;
             }
-    // The hostile lines after a lead, while the next seat is on turn; "{N}" is a card that seat N
-    // (in the own numbering) holds.
-    if (myCard && leads && g->m_TableCard[1] != 0 && !t.afterLead.empty()) {
+    // The hostile lines go right after an own card whose next card is another seat's: the trick
+    // still open, or taken by another seat (not the deal's last, after which the next deal may open
+    // with an own card). The host's program makes that next card and drops what came early; the
+    // others have the lines ahead of it. Every deal has such a card by its second trick (a seat
+    // that plays last and takes the trick leads the next), however the cards lie; some deals have
+    // no lead of the own. "{N}" is a card that seat N (in the own numbering) holds.
+    const bool played = myCard && g->m_TableCard[1] != 0;
+    const bool open = g->m_TableCard[2] == 0 || g->m_TableCard[3] == 0;
+    const bool othersNext = open || (g->TrickTaker() != 1 && g->m_TricksPlayed < 15);
+    if (played && othersNext && !t.afterLead.empty()) {
         for (std::string line : t.afterLead) {
             for (int seat = 1; seat <= 3; ++seat) {
                 const std::string mark = "{" + std::to_string(seat) + "}";
@@ -284,6 +295,9 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
 const PeerGameRegistration kBlato{{"blato", "blato", [] { return std::make_unique<PeerBlato>(); }}};
 const PeerGameRegistration kBlatoQuick{
     {"blato-quick", "blato", [] { return std::make_unique<PeerBlato>(PeerBlato::Kind::Quick); }}};
+// Seed 28 deals first a deal in which the seat after the host leads no trick.
+const PeerGameRegistration kBlatoSeeded{
+    {"blato-seeded", "blato", [] { return std::make_unique<PeerBlato>(PeerBlato::Kind::Plain, 28u); }}};
 const PeerGameRegistration kBlatoFrozen{
     {"blato-frozen", "blato", [] { return std::make_unique<PeerBlato>(PeerBlato::Kind::Frozen); }}};
 

@@ -195,6 +195,8 @@ public:
     void TurnClockTick() override;
     int NextCardToDeal();
     int TrickWinner();
+    // Who takes the three cards on the table, the trick not counted yet.
+    int TrickTaker() const;
     // The host's clock of the persons' seats: a card on turn, and every wait of the host for a
     // person's word (the dealer's announcement and talon exchange, a taker's draws, a ready).
     table::SeatClock m_SeatClock;

@@ -213,6 +213,10 @@ void CBlato::TurnClockTick() {
 
 int CBlato::TrickWinner() {
     ++m_TricksPlayed;
+    return TrickTaker();
+}
+
+int CBlato::TrickTaker() const {
     const auto& t = m_TableCard;
     if (t[1] > 1000 || t[2] > 1000 || t[3] > 1000) {
         for (int s = 1; s <= 3; ++s) {
