@@ -71,7 +71,8 @@ TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
                                 "send-game $|u|9|9\n"
                                 "send-game $|w|1\n";
     // Right after a lead of his own, when the host is to answer: cards, the exchange and the close
-    // out of turn, a card repeated; in both deals. Every side refuses them alike.
+    // out of turn, a card repeated. The first trick's lead goes to each seat in turn, so one of the
+    // two deals opens with his lead, however the cards lie. Every side refuses them alike.
     const std::string outOfTurn = "after-lead $|k|1\n"
                                   "after-lead $|k|2\n"
                                   "after-lead $|k|1\n"

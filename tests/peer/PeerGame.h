@@ -50,7 +50,7 @@ public:
     }
     // No result is up.
     void NotReading() { m_reading = nullptr; }
-    // The after-lead steps' game messages, sent by the play step right after its next lead.
+    // The after-lead steps' game messages, sent by the play step at its after-lead moment.
     std::vector<std::string> afterLead;
     // The end-mid-turn step: the next play step ends in the middle of the own turn (a game that
     // has one), so that the step after it leaves the table there.

@@ -6,10 +6,11 @@
 //   expect-seat N NAME   expect-watcher NAME   chat TEXT   expect-chat TEXT      at the table
 //   leave   expect-lobby   expect-closed   quit
 //   send-game TEXT              the text as the table's own game message
-//   after-lead TEXT             the same, right after the play step's next lead (the others wait
-//                               for the next card then: out of turn for sure)
+//   after-lead TEXT             the same, right after the play step's next own move that another
+//                               seat's move follows (out of turn for sure; each game's peer names
+//                               its moment)
 //   burst N TEXT                the game message N times glued in one write, at once
-//   after-lead-burst N TEXT     the same, right after the play step's next lead
+//   after-lead-burst N TEXT     the same, at the after-lead moment
 //   end-mid-turn                the next play step ends in the middle of the own turn
 //   rest-while-seat N NAME      the next play step makes no move of its own (it is not polled)
 //                               from when seat N comes to show NAME after another name until it
