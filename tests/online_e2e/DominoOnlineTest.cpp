@@ -1,10 +1,11 @@
 // Domino across the real server, each client its own process: at a two-player table host, player and
-// a watcher who comes in the middle of a deal agree on every lay, draw and score; a host who leaves
-// hands the deal to the player, who plays on against the computer while the watcher stays; at the
-// four-player table the server keeps, two programs beside two computers agree on every deal; what a
-// hostile player sends (moves out of turn, for another seat, out of range, host letters, broken
-// states) changes nothing on any side; a player whose ready never comes loses his seat at the host's
-// third count of it, and the computer plays the next deal.
+// a watcher who comes in the middle of a deal agree on every lay, draw and score; a player who leaves
+// mid-match and comes back has the match's score; a host who leaves hands the deal to the player, who
+// plays on against the computer while the watcher stays; at the four-player table the server keeps,
+// two programs beside two computers agree on every deal; what a hostile player sends (moves out of
+// turn, for another seat, out of range, host letters, broken states) changes nothing on any side; a
+// player whose ready never comes loses his seat at the host's third count of it, and the computer
+// plays the next deal.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>

@@ -120,14 +120,15 @@ TEST_F(OkeyRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryMoveAcrossAHeldDea
     stepMs = 60000;
     peerMs = 110000;
     // Host and player play on until the watcher has seen two deals end; the third person takes the
-    // first computer's seat (host seat 3) in the middle of the first deal, while the player's moves
-    // are on their way.
+    // first computer's seat (host seat 3) once the first deal is over, in the middle of the second,
+    // while the player's moves are on their way, and the first deal's points with it.
     Peer& host = Start("host", OkeyLogin("hoster") +
                                    "use-okey\ncreate OKEY\nseat-when-asked joiner\nplay-okey 0 1\nquit\n");
     Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey\njoin hoster\nplay-okey 0 2\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# deal 1"));
     Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nafter-lead hold-deal-end-box\nplay-okey 2 1\n"
                              "chat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal over 1"));
     Peer& taker = Start("taker", OkeyLogin("taker") + "use-okey\njoin hoster\nplay-okey 0 3\nquit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
@@ -144,6 +145,7 @@ TEST_F(OkeyRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryMoveAcrossAHeldDea
     EXPECT_FALSE(OkeyHas(OkeyReports(dir.filePath("taker.log")), "refused")) << Tail(dir.filePath("taker.log"));
     road::ExpectSameDeals(host, joiner, 40);
     road::ExpectSameDeals(host, taker, 20);
+
     road::ExpectSameDeals(host, eye, 20);
     for (const Peer* p : {&host, &joiner, &taker, &eye})
         OkeyExpectWholeDeals(*p);
