@@ -124,8 +124,7 @@ TEST_F(DominoRoad, APlayerWhoLeavesMidMatchAndComesBackHasTheMatchScore) {
                                    "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino 0 1\nquit\n");
     Peer& joiner = Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nplay-domino 2 2\nleave\n"
                                                            "join hoster\nplay-domino 4 2\nchat recorded\nquit\n");
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(AllPass());
     EXPECT_TRUE(host.Printed("# box: joiner has left the game")) << host.out.constData();
     const std::vector<std::string> hosts = DominoScoresAfter(host);
     const std::vector<std::string> his = DominoScoresAfter(joiner, "ok join hoster", 1);

@@ -124,8 +124,7 @@ TEST_F(TablaRoad, APersonTakesTheComputersSeatMidMatchLeavesAndComesBackWithTheM
     Peer& joiner = Start("joiner", TablaLogin("joiner") +
                                        "use-tabla31\njoin hoster\nplay-tabla -8 2\nleave\njoin hoster\n"
                                        "play-tabla 1 2\nchat recorded\nquit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(AllPass());
     // He saw no game end before the host's second: his first game is its second.
     ExpectSameBoards(host, joiner, 5, 1);
     EXPECT_EQ(TablaEnd(joiner, 2, 1), TablaEnd(host, 2));
@@ -286,9 +285,7 @@ TEST_F(TablaRoad, AGuestsRollAndMoveThatCrossTheHostsTimeOutRollGiveWayToTheHost
                                                           "expect-chat Guest1 : recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
     Peer& eye = Start("eye", "guest\nuse-tabla\nwatch hoster\nplay-tabla 1 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(AllPass());
     EXPECT_TRUE(joiner.out.contains("# crossed the host's time-out roll with a roll")) << joiner.out.constData();
     ExpectSameBoards(host, joiner, 10);
     ExpectSameBoards(host, eye, 3);
