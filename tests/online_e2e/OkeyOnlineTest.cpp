@@ -143,6 +143,12 @@ TEST_F(OkeyRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryMoveAcrossAHeldDea
     EXPECT_FALSE(OkeyHas(OkeyReports(dir.filePath("taker.log")), "refused")) << Tail(dir.filePath("taker.log"));
     road::ExpectSameDeals(host, joiner, 40);
     road::ExpectSameDeals(host, taker, 20);
+    // His score sheet went on from the host's: at the third deal's start it holds the deals before
+    // he came too, as the host's does.
+    const std::vector<std::string> sheets = taker.Lines("# sheet"), hosts = host.Lines("# sheet");
+    ASSERT_GE(sheets.size(), 2u) << taker.out.constData();
+    EXPECT_NE(sheets.back().find(" / "), std::string::npos) << sheets.back();
+    EXPECT_NE(std::find(hosts.begin(), hosts.end(), sheets.back()), hosts.end()) << sheets.back();
 
     road::ExpectSameDeals(host, eye, 20);
     for (const Peer* p : {&host, &joiner, &taker, &eye})
