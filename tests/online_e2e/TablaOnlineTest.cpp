@@ -291,10 +291,8 @@ TEST_F(TablaRoad, AGuestsRollAndMoveThatCrossTheHostsTimeOutRollGiveWayToTheHost
     ExpectSameBoards(host, eye, 3);
     EXPECT_FALSE(TablaEnd(host).empty());
     EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
-    const QByteArray logged = HostLog();
-    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
-        << Tail(dir.filePath("host.log"));
-    EXPECT_TRUE(logged.contains("the host's table sent to seat 2")) << Tail(dir.filePath("host.log"));
+    const QByteArray logged =
+        ExpectHostLogged({"the time of seat 2 ran out (1): the host plays for it", "the host's table sent to seat 2"});
     EXPECT_FALSE(logged.contains("ran out (2)")) << Tail(dir.filePath("host.log"));
     QFile own(dir.filePath("joiner.log"));
     ASSERT_TRUE(own.open(QIODevice::ReadOnly));
