@@ -767,7 +767,7 @@ void Okey(GameInfo& g) {
     constexpr int kName = 12;   // a name as the client reads it
     constexpr int kTile = 4;    // a tile code, + 1000 for the host's marked okey
     constexpr int kSlot = 4;    // row * 100 + column, or a take's source
-    constexpr int kState = 2000; // a state text with every tile and four long names stays below it
+    constexpr int kState = 4000; // a state text with every tile, four long names and a full score sheet stays below it
     std::vector<RelayRule>& r = g.relay;
     static const char kNameFor[] = "adg", kStartFor[] = "beh", kTileFor[] = "cfi";
     for (int seat = 2; seat <= 4; ++seat) {

@@ -326,6 +326,10 @@ struct OkeyStateHost : OkeyWireHost {
             EXPECT_TRUE(g.DiscardTile(m.discardSlot, t));
         }
         g.m_score = {-10, -13, 17, -19};
+        // As many deals on the score sheet as turns, each seat's points its own.
+        for (int d = 0; d < std::min(turns, CResultOKEY::kDeals); ++d)
+            for (int s = 1; s <= okey::kSeats; ++s)
+                g.m_resultDlg.m_nScores[s][d] = 20 - d - 5 * s;
         g.m_endSlot = 116;
         g.m_endSeat = 4;
         // Every tile of the host's rack marked, as the longest text has it.
@@ -364,6 +368,11 @@ TEST_F(OkeyWire, BothStateTextsReadBackAsTheHostsTableTurned) {
             EXPECT_EQ(game->m_Name[OkeyIx(k)], h.g.m_Name[OkeyIx(OkeyHostSeatOf(k, row.seat))]);
         EXPECT_EQ(game->m_Name[1], row.role == OkeyRole::Watcher ? "Hostname1234" : "me");
         EXPECT_TRUE(game->TilesConsistent());
+        // The score sheet goes on from the host's, in the reader's numbering.
+        for (int d = 0; d < CResultOKEY::kDeals; ++d)
+            for (int k = 1; k <= 4; ++k)
+                ASSERT_EQ(game->m_resultDlg.m_nScores[k][d], h.g.m_resultDlg.m_nScores[OkeyHostSeatOf(k, row.seat)][d])
+                    << "deal " << d << " seat " << k << " at " << row.seat;
     }
 }
 

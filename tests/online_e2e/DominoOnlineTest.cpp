@@ -1,10 +1,11 @@
 // Domino across the real server, each client its own process: at a two-player table host, player and
-// a watcher who comes in the middle of a deal agree on every lay, draw and score; a host who leaves
-// hands the deal to the player, who plays on against the computer while the watcher stays; at the
-// four-player table the server keeps, two programs beside two computers agree on every deal; what a
-// hostile player sends (moves out of turn, for another seat, out of range, host letters, broken
-// states) changes nothing on any side; a player whose ready never comes loses his seat at the host's
-// third count of it, and the computer plays the next deal.
+// a watcher who comes in the middle of a deal agree on every lay, draw and score; a player who leaves
+// mid-match and comes back has the match's score; a host who leaves hands the deal to the player, who
+// plays on against the computer while the watcher stays; at the four-player table the server keeps,
+// two programs beside two computers agree on every deal; what a hostile player sends (moves out of
+// turn, for another seat, out of range, host letters, broken states) changes nothing on any side; a
+// player whose ready never comes loses his seat at the host's third count of it, and the computer
+// plays the next deal.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -97,6 +98,44 @@ TEST_F(DominoRoad, HostPlayerAndAWatcherWhoComesMidDealAgreeOnEveryLayDrawAndSco
     road::ExpectSameDeals(host, eye, 10);
     ExpectOnePointADeal(host);
     ExpectOnePointADeal(joiner);
+}
+
+// The deal-end scores a side recorded ("scores a b" in the host's numbering) after its output's
+// `skip`-th line `from` (all of them for an empty `from`).
+std::vector<std::string> DominoScoresAfter(const Peer& p, const std::string& from = {}, int skip = 0) {
+    std::vector<std::string> scores;
+    static const QRegularExpression re("^record \\d+ 998 (scores .*)$");
+    bool on = from.empty();
+    for (const QString& line : QString::fromUtf8(p.out).split('\n')) {
+        if (!on && line.toStdString() == from && skip-- <= 0) on = true;
+        const QRegularExpressionMatch m = re.match(line);
+        if (on && m.hasMatch()) scores.push_back(m.captured(1).toStdString());
+    }
+    return scores;
+}
+
+// He leaves the match once two deals are over and joins again: the host seats him back (the
+// seat's own user, without a question) with the match's score, and every deal-end score of his
+// from there on is the host's.
+TEST_F(DominoRoad, APlayerWhoLeavesMidMatchAndComesBackHasTheMatchScore) {
+    stepMs = 60000;
+    peerMs = 100000;
+    Peer& host = Start("host", DominoLogin("hoster") +
+                                   "use-domino2\ncreate CDo2\nseat-when-asked joiner\nplay-domino 0 1\nquit\n");
+    Peer& joiner = Start("joiner", DominoLogin("joiner") + "use-domino2\njoin hoster\nplay-domino 2 2\nleave\n"
+                                                           "join hoster\nplay-domino 4 2\nchat recorded\nquit\n");
+    ASSERT_TRUE(AllPass());
+    EXPECT_TRUE(host.Printed("# box: joiner has left the game")) << host.out.constData();
+    const std::vector<std::string> hosts = DominoScoresAfter(host);
+    const std::vector<std::string> his = DominoScoresAfter(joiner, "ok join hoster", 1);
+    ASSERT_FALSE(his.empty()) << joiner.out.constData();
+    EXPECT_NE(std::search(hosts.begin(), hosts.end(), his.begin(), his.end()), hosts.end())
+        << "his scores since he came back are no run of the host's:\n" << joiner.out.constData();
+    // He came back with two deals scored at least: his first score after it counts them.
+    int sum = 0;
+    for (const QString& n : QString::fromStdString(his.front()).mid(7).split(' '))
+        sum += n.toInt();
+    EXPECT_GE(sum, 3) << his.front();
 }
 
 TEST_F(DominoRoad, AHostWhoLeavesMidDealLeavesItToThePlayerAgainstTheComputerAndTheWatcherStays) {

@@ -23,8 +23,8 @@ namespace {
 using road::OnlineRoad;
 using road::Peer;
 
-// A peer records every throw and move, more than a pipe holds: the output of every peer is read
-// until all have ended, so that none waits on a full pipe while the test waits for another.
+// A peer records every throw and move, more than a pipe holds: the tests wait on every peer at once
+// (AllPass), so that none waits on a full pipe while the test waits for another.
 class LudoRoad : public OnlineRoad {
 protected:
     // Waits until `peer` printed a line that begins with `prefix`.
@@ -41,31 +41,6 @@ protected:
             }
             peer.process->waitForReadyRead(20);
         }
-    }
-    bool AllPass() {
-        QElapsedTimer clock;
-        clock.start();
-        for (;;) {
-            bool running = false;
-            for (auto& p : peers) {
-                p->Read();
-                running = running || p->Running();
-            }
-            if (!running || clock.elapsed() > peerMs + road::kStartMs) break;
-            for (auto& p : peers)
-                if (p->Running()) p->process->waitForReadyRead(5);
-        }
-        bool all = true;
-        for (auto& p : peers) {
-            // Ended by itself with 0: every step passed.
-            p->process->waitForFinished(road::kStartMs);
-            p->Read();
-            const bool ok = !p->Running() && p->process->exitStatus() == QProcess::NormalExit &&
-                            p->process->exitCode() == 0;
-            EXPECT_TRUE(ok) << p->name << " printed:\n" << p->out.constData();
-            all = all && ok;
-        }
-        return all;
     }
 };
 

@@ -25,8 +25,8 @@ namespace {
 using road::OnlineRoad;
 using road::Peer;
 
-// A peer records every change, more than a pipe holds: the output of every peer is read until all
-// have ended, so that none waits on a full pipe while the test waits for another.
+// A peer records every change, more than a pipe holds: the tests wait on every peer at once
+// (AllPass), so that none waits on a full pipe while the test waits for another.
 class MonopolyRoad : public OnlineRoad {
 protected:
     // Reads every peer until `peer` made `n` records (true) or ended before (false).
@@ -45,30 +45,6 @@ protected:
             for (auto& p : peers)
                 if (p->Running()) p->process->waitForReadyRead(5);
         }
-    }
-    bool AllPass() {
-        QElapsedTimer clock;
-        clock.start();
-        for (;;) {
-            bool running = false;
-            for (auto& p : peers) {
-                p->Read();
-                running = running || p->Running();
-            }
-            if (!running || clock.elapsed() > peerMs + road::kStartMs) break;
-            for (auto& p : peers)
-                if (p->Running()) p->process->waitForReadyRead(5);
-        }
-        bool all = true;
-        for (auto& p : peers) {
-            p->process->waitForFinished(road::kStartMs);
-            p->Read();
-            const bool ok = !p->Running() && p->process->exitStatus() == QProcess::NormalExit &&
-                            p->process->exitCode() == 0;
-            EXPECT_TRUE(ok) << p->name << " printed:\n" << p->out.constData();
-            all = all && ok;
-        }
-        return all;
     }
 };
 

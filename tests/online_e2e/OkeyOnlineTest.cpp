@@ -117,22 +117,21 @@ std::string OkeyLogin(const std::string& who) {
 }
 
 TEST_F(OkeyRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryMoveAcrossAHeldDealEndBox) {
-    stepMs = 60000;
-    peerMs = 110000;
-    // Host and player play on until the watcher has seen two deals end; the third person takes the
-    // first computer's seat (host seat 3) in the middle of the first deal, while the player's moves
-    // are on their way.
+    stepMs = 110000;
+    peerMs = 150000;
+    // Host and player play on until the watcher has seen three deals end; the third person takes
+    // the first computer's seat (host seat 3) once the first deal is over, in the middle of the
+    // second, while the player's moves are on their way, and the first deal's points with it.
     Peer& host = Start("host", OkeyLogin("hoster") +
                                    "use-okey\ncreate OKEY\nseat-when-asked joiner\nplay-okey 0 1\nquit\n");
     Peer& joiner = Start("joiner", OkeyLogin("joiner") + "use-okey\njoin hoster\nplay-okey 0 2\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "# deal 1"));
-    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nafter-lead hold-deal-end-box\nplay-okey 2 1\n"
+    Peer& eye = Start("eye", "guest\nuse-okey\nwatch hoster\nafter-lead hold-deal-end-box\nplay-okey 3 1\n"
                              "chat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal over 1"));
     Peer& taker = Start("taker", OkeyLogin("taker") + "use-okey\njoin hoster\nplay-okey 0 3\nquit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(taker));
-    ASSERT_TRUE(Passes(eye));
+    // Three deals of records are more than a pipe holds: every side is read while they play.
+    ASSERT_TRUE(AllPass());
     EXPECT_TRUE(eye.Printed("# held the deal-end box across the next deal")) << eye.out.constData();
     // The host let him have the seat (a box or a question, by his account).
     EXPECT_TRUE(host.out.contains("Would you like to replace the computer ( Computer3 ) with user taker"))
@@ -144,6 +143,13 @@ TEST_F(OkeyRoad, HostPlayerLateSeatTakerAndWatcherAgreeOnEveryMoveAcrossAHeldDea
     EXPECT_FALSE(OkeyHas(OkeyReports(dir.filePath("taker.log")), "refused")) << Tail(dir.filePath("taker.log"));
     road::ExpectSameDeals(host, joiner, 40);
     road::ExpectSameDeals(host, taker, 20);
+    // His score sheet went on from the host's: at the third deal's start it holds the deals before
+    // he came too, as the host's does.
+    const std::vector<std::string> sheets = taker.Lines("# sheet"), hosts = host.Lines("# sheet");
+    ASSERT_GE(sheets.size(), 2u) << taker.out.constData();
+    EXPECT_NE(sheets.back().find(" / "), std::string::npos) << sheets.back();
+    EXPECT_NE(std::find(hosts.begin(), hosts.end(), sheets.back()), hosts.end()) << sheets.back();
+
     road::ExpectSameDeals(host, eye, 20);
     for (const Peer* p : {&host, &joiner, &taker, &eye})
         OkeyExpectWholeDeals(*p);

@@ -247,6 +247,34 @@ protected:
         return ok;
     }
 
+    // Reads every peer's output until all have ended, so that none waits on a full pipe (a game's
+    // records are more than a pipe holds) while the test waits for another; true when each ended
+    // by itself with 0 (every step passed).
+    bool AllPass() {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            bool running = false;
+            for (auto& p : peers) {
+                p->Read();
+                running = running || p->Running();
+            }
+            if (!running || clock.elapsed() > peerMs + kStartMs) break;
+            for (auto& p : peers)
+                if (p->Running()) p->process->waitForReadyRead(5);
+        }
+        bool all = true;
+        for (auto& p : peers) {
+            p->process->waitForFinished(kStartMs);
+            p->Read();
+            const bool ok = !p->Running() && p->process->exitStatus() == QProcess::NormalExit &&
+                            p->process->exitCode() == 0;
+            EXPECT_TRUE(ok) << p->name << " printed:\n" << p->out.constData();
+            all = all && ok;
+        }
+        return all;
+    }
+
     // A table of the game played through: every side passes, and the player and the watcher saw
     // the host's deals (`seen`). False when a side failed.
     struct TableRun {

@@ -1,13 +1,15 @@
 // Backgammon across the real server, each client its own process: host and guest play a game of each
 // variant and agree on the board after every roll, with a watcher who comes in the middle of it; a
-// person takes the computer's seat in a running game; a host who leaves hands the game to the guest,
-// who plays it out against the computer; a hostile guest's moves and rolls out of turn, for the other
-// seat or malformed change nothing on any side.
+// person takes the computer's seat in a running match, leaves and comes back with its score; a
+// guest whose own roll crosses the host's time-out roll follows the host's table; a host who leaves
+// hands the game to the guest, who plays it out against the computer; a hostile guest's moves and
+// rolls out of turn, for the other seat or malformed change nothing on any side.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
 
 #include <map>
+#include <vector>
 
 #include "online_e2e/RoadFixture.h"
 
@@ -25,28 +27,29 @@ struct TablaVariant {
 const TablaVariant kTablaVariants[] = {
     {"tabla", "Ba1"}, {"tabla-tapa", "Ba2"}, {"tabla-gulbara", "Ba3"}, {"tabla31", "Ba31"}};
 
-// "record GAME ROLLS board" by (game, rolls); ROLLS 999 is the end of the game.
-std::map<std::pair<int, int>, std::string> TablaBoards(const Peer& p) {
+// "record GAME ROLLS board" by (game, rolls); ROLLS 999 is the end of the game. A side that came
+// to a running match counts its games from its first: `shift` games fewer than the host.
+std::map<std::pair<int, int>, std::string> TablaBoards(const Peer& p, int shift = 0) {
     std::map<std::pair<int, int>, std::string> boards;
     static const QRegularExpression re("^record (\\d+) (\\d+)(.*)$");
     for (const std::string& line : p.Records()) {
         const QRegularExpressionMatch m = re.match(QString::fromStdString(line));
         if (m.hasMatch())
-            boards[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3).toStdString();
+            boards[{m.captured(1).toInt() + shift, m.captured(2).toInt()}] = m.captured(3).toStdString();
     }
     return boards;
 }
 
-// The board at the end of the first game.
-std::string TablaEnd(const Peer& p) {
-    const auto boards = TablaBoards(p);
-    const auto it = boards.find(std::make_pair(1, 999));
+// The board at the end of game `game`.
+std::string TablaEnd(const Peer& p, int game = 1, int shift = 0) {
+    const auto boards = TablaBoards(p, shift);
+    const auto it = boards.find(std::make_pair(game, 999));
     return it == boards.end() ? std::string() : it->second;
 }
 
 // Every board both saw is the same; at least `least` of them were seen by both.
-void ExpectSameBoards(const Peer& host, const Peer& other, std::size_t least) {
-    const auto a = TablaBoards(host), b = TablaBoards(other);
+void ExpectSameBoards(const Peer& host, const Peer& other, std::size_t least, int shift = 0) {
+    const auto a = TablaBoards(host), b = TablaBoards(other, shift);
     std::size_t common = 0;
     for (const auto& [key, board] : b) {
         const auto it = a.find(key);
@@ -57,6 +60,19 @@ void ExpectSameBoards(const Peer& host, const Peer& other, std::size_t least) {
     EXPECT_GE(common, least) << other.name << " printed:\n" << other.out.constData();
     for (const Peer* p : {&host, &other})
         EXPECT_FALSE(p->Printed("# a game began before the last one ended")) << p->name;
+}
+
+// The "3 in 1" match's score boxes ("scoring : a - b") a side saw, in the host's numbering.
+std::vector<std::string> TablaScoreBoxes(const Peer& p, bool guest) {
+    std::vector<std::string> scores;
+    static const QRegularExpression re("^# box: .* : (\\d+) - (\\d+)$");
+    for (const std::string& line : p.Lines("# box: ")) {
+        const QRegularExpressionMatch m = re.match(QString::fromStdString(line));
+        if (!m.hasMatch()) continue;
+        const QString a = m.captured(guest ? 2 : 1), b = m.captured(guest ? 1 : 2);
+        scores.push_back((a + " - " + b).toStdString());
+    }
+    return scores;
 }
 
 std::string TablaLogin(const std::string& who) {
@@ -95,19 +111,31 @@ std::string TablaVariantName(const ::testing::TestParamInfo<int>& i) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, TablaTables, ::testing::Values(0, 1, 2, 3), TablaVariantName);
 
-TEST_F(TablaRoad, APersonTakesTheComputersSeatInARunningGame) {
+// At the second game of a "3 in 1" match against the computer a person takes its seat, leaves
+// and comes back: each time the host's table for him holds the match's score, which his boards and
+// his score box at the game's end show as the host's do.
+TEST_F(TablaRoad, APersonTakesTheComputersSeatMidMatchLeavesAndComesBackWithTheMatchScore) {
     stepMs = 90000;
     peerMs = 110000;
     Peer& host = Start("host", TablaLogin("hoster") +
-                                   "use-tabla\ncreate Ba1\nseat-when-asked Computer\nplay-tabla -6 1\n"
-                                   "play-tabla 1 1\nexpect-chat joiner : recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
+                                   "use-tabla31\ncreate Ba31\nseat-when-asked Computer\nplay-tabla 1 1\n"
+                                   "play-tabla -3 1\nplay-tabla 2 1\nexpect-chat joiner : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok play-tabla -3 1"));
     Peer& joiner = Start("joiner", TablaLogin("joiner") +
-                                       "use-tabla\njoin hoster\nplay-tabla 1 2\nchat recorded\nquit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
-    ExpectSameBoards(host, joiner, 5);
+                                       "use-tabla31\njoin hoster\nplay-tabla -8 2\nleave\njoin hoster\n"
+                                       "play-tabla 1 2\nchat recorded\nquit\n");
+    ASSERT_TRUE(AllPass());
+    // He saw no game end before the host's second: his first game is its second.
+    ExpectSameBoards(host, joiner, 5, 1);
+    EXPECT_EQ(TablaEnd(joiner, 2, 1), TablaEnd(host, 2));
+    EXPECT_FALSE(TablaEnd(host, 2).empty());
+    // The first game's points stand in his boards from the first on.
+    const auto his = TablaBoards(joiner, 1);
+    ASSERT_FALSE(his.empty()) << joiner.out.constData();
+    EXPECT_EQ(his.begin()->second.find(" | match 0 0"), std::string::npos) << his.begin()->second;
+    const std::vector<std::string> hosts = TablaScoreBoxes(host, false);
+    ASSERT_EQ(hosts.size(), 2u) << host.out.constData();
+    EXPECT_EQ(TablaScoreBoxes(joiner, true), std::vector<std::string>{hosts[1]}) << joiner.out.constData();
 }
 
 TEST_F(TablaRoad, AHostWhoLeavesLeavesTheGameToTheGuestAgainstTheComputer) {
@@ -243,6 +271,32 @@ TEST_F(TablaRoad, AForgedRollRunsOutOnTheHostsClockAndTheComputerTakesTheSeat) {
     const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (2)"));
     EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out (joiner)"));
+}
+
+// The guest's own roll and move cross the host's time-out roll for him (more than its grace late,
+// as over a slow line): the host refuses the roll, its table for his seat brings his own back into
+// step, and he plays the game out with his seat, seeing what the host sees.
+TEST_F(TablaRoad, AGuestsRollAndMoveThatCrossTheHostsTimeOutRollGiveWayToTheHostsTable) {
+    stepMs = 90000;
+    peerMs = 110000;
+    Peer& host = Start("host", TablaLogin("hoster") + "use-tabla-quick\ncreate Ba1\nseat-when-asked joiner\n"
+                                                      "play-tabla 1 1\nexpect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", TablaLogin("joiner") + "use-tabla-laggard\njoin hoster\nplay-tabla 1 2\n"
+                                                          "expect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# rolls 5"));
+    Peer& eye = Start("eye", "guest\nuse-tabla\nwatch hoster\nplay-tabla 1 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(AllPass());
+    EXPECT_TRUE(joiner.out.contains("# crossed the host's time-out roll with a roll")) << joiner.out.constData();
+    ExpectSameBoards(host, joiner, 10);
+    ExpectSameBoards(host, eye, 3);
+    EXPECT_FALSE(TablaEnd(host).empty());
+    EXPECT_EQ(TablaEnd(joiner), TablaEnd(host));
+    const QByteArray logged =
+        ExpectHostLogged({"the time of seat 2 ran out (1): the host plays for it", "the host's table sent to seat 2"});
+    EXPECT_FALSE(logged.contains("ran out (2)")) << Tail(dir.filePath("host.log"));
+    QFile own(dir.filePath("joiner.log"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(own.readAll().contains("time-out roll refused")) << Tail(dir.filePath("joiner.log"));
 }
 
 } // namespace

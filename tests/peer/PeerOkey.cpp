@@ -7,6 +7,7 @@
 //   play-okey N SEAT   N > 0: until N deals are over; N < 0: until a deal has had -N moves;
 //                      N = 0: until someone says "recorded" in the chat
 //   record DEAL MOVES I <indicator> T <turn> S <stacks> | <rack> / <rack> ... | <pile> / ... | X <points>
+//   # sheet <a b c d> / ...   at each deal's first record: the score sheet's deals so far
 // An after-lead line goes out right after the peer's own discard (another seat on turn). Some name
 // a move of the moment: "$|l|*" a take for the seat on turn, "$|k|*" a discard of its first tile,
 // "$|m|*" a move within its rack, in the sender's numbering; a line after "~" goes out once the seat
@@ -141,6 +142,8 @@ private:
     // The table without the points; the points.
     std::string Body(const COKEY& g) const;
     std::string Points(const COKEY& g) const;
+    // The score sheet's deals in the table's numbering: "a b c d" a deal, " / " between them.
+    std::string Sheet(const COKEY& g) const;
     void Track(PeerTable& t, const COKEY& g);
     void Hook(PeerTable& t, COKEY& g);
     void DealOver();
@@ -244,6 +247,19 @@ std::string PeerOkey::Points(const COKEY& g) const {
     return text;
 }
 
+std::string PeerOkey::Sheet(const COKEY& g) const {
+    std::string text;
+    for (int d = 0; d < CResultOKEY::kDeals && g.m_resultDlg.m_nScores[1][d] > CResultOKEY::kEmpty; ++d) {
+        std::vector<int> points(okey::kSeats + 1);
+        for (int s = 1; s <= okey::kSeats; ++s)
+            points[U(TableSeat(s))] = g.m_resultDlg.m_nScores[s][d];
+        text += d > 0 ? " /" : "";
+        for (int s = 1; s <= okey::kSeats; ++s)
+            text += " " + std::to_string(points[U(s)]);
+    }
+    return text;
+}
+
 void PeerOkey::DealOver() {
     if (m_DealOver) return;
     m_DealOver = true;
@@ -268,6 +284,7 @@ void PeerOkey::Track(PeerTable& t, const COKEY& g) {
         m_DealOver = false;
         m_Arranged = 0;
         t.Report("# deal " + std::to_string(m_Deal));
+        t.Report("# sheet" + Sheet(g));
     }
     m_LastSeen = seen;
     m_LastBody = body;

@@ -14,7 +14,11 @@
 //                 his turn comes, which his own game never hears of, and goes silent;
 //   tabla-quick   a host whose turn time is 3 seconds, its clock's grace short (kPeerQuickGrace)
 //                 and its wait for a ready too (kPeerQuickWait), so that its clock of the guest
-//                 runs out soon.
+//                 runs out soon;
+//   tabla-laggard at his first turn once 4 rolls are complete he waits, his own clock stopped,
+//                 until the host's time-out roll for him reaches him; before his table reads it he
+//                 rolls and moves by himself, so that both reach the host after its own roll (as
+//                 over a slow line), and then plays on as the plain peer does.
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +40,13 @@ class TablaPeerTable : public CTabla {
 public:
     using CTabla::CTabla;
     std::function<void()> m_BeforeRoll, m_AfterState, m_AtEnd;
+    // Before a message is read (its fields still in the buffer).
+    std::function<void(const std::string& letter)> m_BeforeMessage;
+
+    bool OnGameMessage(std::string letter) override {
+        if (m_BeforeMessage) m_BeforeMessage(letter);
+        return CTabla::OnGameMessage(letter);
+    }
 
     void RollDice(int code) override {
         if (m_BeforeRoll) m_BeforeRoll();
@@ -55,7 +66,7 @@ public:
 
 class PeerTabla : public PeerGame {
 public:
-    enum class Kind { Plain, Leaver, Forger, Quick };
+    enum class Kind { Plain, Leaver, Forger, Quick, Laggard };
     explicit PeerTabla(int variant, Kind kind = Kind::Plain) : m_Variant(variant), m_Kind(kind) {}
     std::string LobbyTitle() const override {
         static const char* const kTitles[] = {"Backgammon", "Backgammon - Tapa", "Backgammon - Gulbara",
@@ -81,6 +92,8 @@ public:
             // A state holds the rolls before it, perhaps a blocked one after the last completed.
             g->m_AfterState = [this, g] { m_Rolls = g->m_CompletedRolls; };
             g->m_AtEnd = [this, g] { GameEnded(*g); };
+            if (m_Kind == Kind::Laggard)
+                g->m_BeforeMessage = [this, &t, g](const std::string& letter) { Cross(t, *g, letter); };
             return table;
         };
         rnd::Seed(static_cast<std::uint32_t>(30 + m_Variant));
@@ -107,6 +120,8 @@ private:
     // At the guest: "$|l|..." moving the host's checker one pip on in the host's frame, to a point
     // none of the guest's checkers holds; "" when there is none.
     std::string HostLikeMove(const CTabla& g) const;
+    // The laggard's own roll and move, made as the host's time-out roll ("s") reaches him.
+    void Cross(PeerTable& t, CTabla& g, const std::string& letter);
 
     int m_Variant;
     Kind m_Kind;
@@ -119,6 +134,9 @@ private:
     std::map<std::pair<int, int>, std::string> m_Boards; // (game, rolls) -> board
     std::size_t m_Printed = 0;
     const CTabla* m_Hooked = nullptr;
+    // The laggard: waiting for the host's time-out roll, and done with it.
+    bool m_Lagging = false, m_Crossed = false;
+    int m_OwnLimit = 0;
 };
 
 std::string PeerTabla::Board(const CTabla& g) const {
@@ -142,6 +160,10 @@ std::string PeerTabla::Board(const CTabla& g) const {
         const auto& e = n[static_cast<std::size_t>(p)];
         if (e[1] || e[2])
             s += " " + std::to_string(p) + ":" + std::to_string(e[1]) + "/" + std::to_string(e[2]);
+    }
+    if (g.m_ThreeInOne) {
+        const std::size_t host = m_Seat == 2 ? 1 : 0;
+        s += " | match " + std::to_string(g.m_MatchScores[host]) + " " + std::to_string(g.m_MatchScores[1 - host]);
     }
     return s;
 }
@@ -214,6 +236,18 @@ std::string PeerTabla::HostLikeMove(const CTabla& g) const {
     return {};
 }
 
+void PeerTabla::Cross(PeerTable& t, CTabla& g, const std::string& letter) {
+    // While he waits on turn with no roll, a roll reaching him for his own seat is the host's.
+    if (!m_Lagging || letter != "s" || g.m_GameOver || g.m_SeatOnTurn != 1 || g.m_DiceRolled) return;
+    m_Lagging = false;
+    m_Crossed = true;
+    g.m_TurnLimit = g.m_TurnCountdown = m_OwnLimit;
+    g.OnLButtonDown(&t.View(), g.m_DiceCentres[0]);
+    if (!g.m_DiceRolled) return t.Report("# crossing roll failed");
+    const bool moved = MoveOne(t, g);
+    t.Report(std::string("# crossed the host's time-out roll with a roll") + (moved ? " and a move" : ""));
+}
+
 PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string& why) {
     m_Seat = seat == 2 ? 2 : 1;
     auto* g = dynamic_cast<CTabla*>(t.View().CurrentGame());
@@ -251,6 +285,15 @@ PeerGame::Result PeerTabla::Play(PeerTable& t, int games, int seat, std::string&
             done = true;
         }
     }
+    if (m_Kind == Kind::Laggard && !m_Crossed && !m_Lagging && ownTurn && !g->m_DiceRolled &&
+        g->m_CompletedRolls >= 4) {
+        // His own clock waits too: the host's runs out first.
+        m_Lagging = true;
+        m_OwnLimit = g->m_TurnLimit;
+        g->m_TurnLimit = g->m_TurnCountdown = 1000000;
+        t.Report("# lagging");
+    }
+    if (m_Lagging) return why = "waiting for the host's time-out roll", Result::Wait;
     if (m_Kind == Kind::Leaver && due) {
         done = false;
         if (ownTurn && g->m_DiceRolled && g->m_Moves != std::array<int, 4>{} && MoveOne(t, *g) &&
@@ -295,6 +338,8 @@ const PeerGameRegistration kTablaLeaver{
     {"tabla-leaver", "tabla", [] { return std::make_unique<PeerTabla>(0, PeerTabla::Kind::Leaver); }}};
 const PeerGameRegistration kTablaForger{
     {"tabla-forger", "tabla", [] { return std::make_unique<PeerTabla>(0, PeerTabla::Kind::Forger); }}};
+const PeerGameRegistration kTablaLaggard{
+    {"tabla-laggard", "tabla", [] { return std::make_unique<PeerTabla>(0, PeerTabla::Kind::Laggard); }}};
 const PeerGameRegistration kTablaQuick{
     {"tabla-quick", "tabla", [] { return std::make_unique<PeerTabla>(0, PeerTabla::Kind::Quick); }}};
 

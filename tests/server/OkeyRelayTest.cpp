@@ -114,7 +114,7 @@ TEST_F(OkeyRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a refusal of nobody", 0, "$|s|4|0|", {"", "", "", ""}},
         {"an answer of no kind", 0, "$|s|4|7|", {"", "", "", ""}},
         {"a state for no watcher", 0, "$|z|7|s?|", {"", "", "", ""}},
-        {"a state over its length", 0, "$|z|1|" + std::string(2001, '7') + "|", {"", "", "", ""}},
+        {"a state over its length", 0, "$|z|1|" + std::string(4001, '7') + "|", {"", "", "", ""}},
         {"a tile of five digits", 0, "$|c|10101|", {"", "", "", ""}},
         {"a long slot", 1, "$|k|12345|", {"", "", "", ""}},
         {"a long starting seat", 0, "$|b|12|", {"", "", "", ""}},

@@ -298,6 +298,9 @@ public:
     // The state texts: the watcher's in the host's numbering, the seat taker's at host seat r.
     std::string WatcherStateText() const;
     std::string SeatStateText(int r) const;
+    // The score sheet's deals so far in the numbering of host seat r: their count, then seats 1..4
+    // of each.
+    std::string SheetText(int r) const;
     void SendWatcherState(int number);
     void SendSeatState(int r);
     void SendSeatNames(int r);
@@ -417,6 +420,9 @@ public:
         std::array<int, okey::kSeats> discardCount{};
         int discard[okey::kSeats][okey::kPileSize] = {};
         std::array<int, okey::kSeats> score{};
+        // The score sheet's deals so far, seats 1..4 of each in the reader's numbering.
+        int sheetRows = 0;
+        std::array<std::array<int, okey::kSeats + 1>, CResultOKEY::kDeals> sheet{};
         bool mustDraw = false, mustDiscard = false;
         int movesTaken = 0; // seat state: the held moves it holds already
     };

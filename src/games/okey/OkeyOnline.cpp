@@ -134,6 +134,17 @@ void COKEY::SendHands() {
 
 // ---- the state texts ----------------------------------------------------------------------------
 
+std::string COKEY::SheetText(int r) const {
+    int rows = 0;
+    while (rows < CResultOKEY::kDeals && m_resultDlg.m_nScores[1][rows] > CResultOKEY::kEmpty)
+        ++rows;
+    std::string s = OkeyItem(rows);
+    for (int d = 0; d < rows; ++d)
+        for (int k = 1; k <= okey::kSeats; ++k)
+            s += OkeyItem(m_resultDlg.m_nScores[table::HostSeatOf(k, r, okey::kSeats)][d]);
+    return s;
+}
+
 std::string COKEY::WatcherStateText() const {
     std::string s;
     for (int k = 1; k <= okey::kSeats; ++k)
@@ -156,6 +167,7 @@ std::string COKEY::WatcherStateText() const {
             s += OkeyItem(m_discard[p][j]);
     for (int p = 0; p < okey::kSeats; ++p)
         s += OkeyItem(m_score[U(p)]);
+    s += SheetText(1);
     s += OkeyItem(m_discardsThisDeal) + OkeyItem(m_endSlot) + OkeyItem(m_endSeat);
     return s;
 }
@@ -185,6 +197,7 @@ std::string COKEY::SeatStateText(int r) const {
     }
     for (int k = 1; k <= okey::kSeats; ++k)
         s += OkeyItem(m_score[U(table::HostSeatOf(k, r, okey::kSeats) - 1)]);
+    s += SheetText(r);
     s += OkeyItem(m_discardsThisDeal);
     const bool onTurn = okey::IsSeat(m_SeatOnTurn);
     s += OkeyItem(onTurn && m_mustDraw[U(m_SeatOnTurn - 1)] ? 1 : 0);
@@ -279,6 +292,10 @@ bool COKEY::StageTableState(table::StateItems& items, std::string& why) {
         }
     for (int p = 0; p < okey::kSeats; ++p)
         st.score[U(p)] = items.NeedNumber(-kOkeyTopScore, kOkeyTopScore);
+    st.sheetRows = items.NeedNumber(0, CResultOKEY::kDeals);
+    for (int d = 0; d < st.sheetRows && items.Good(); ++d)
+        for (int k = 1; k <= okey::kSeats; ++k)
+            st.sheet[U(d)][U(k)] = items.NeedNumber(-kOkeyTopScore, kOkeyTopScore);
     st.discards = items.NeedNumber(0, 4 * okey::kTiles);
     if (m_stagingWatcher) {
         st.endSlot = items.NeedNumber(0, 116);
@@ -372,6 +389,10 @@ void COKEY::ApplyStagedState() {
         for (int j = 0; j < okey::kPileSize; ++j)
             m_discard[p][j] = st.discard[p][j];
     m_score = st.score;
+    // The sheet goes on from the host's: a newcomer's result list shows the deals before him too.
+    for (int d = 0; d < CResultOKEY::kDeals; ++d)
+        for (int k = 1; k <= okey::kSeats; ++k)
+            m_resultDlg.m_nScores[k][d] = d < st.sheetRows ? st.sheet[U(d)][U(k)] : CResultOKEY::kEmpty;
     m_discardsThisDeal = st.discards;
     m_mustDraw.fill(false);
     m_mustDiscard.fill(false);
