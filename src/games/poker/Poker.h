@@ -258,6 +258,7 @@ public:
     // The host's time-out move for the seat on turn ("" where none is due): the move his own
     // program makes at its time-out, with the turn it is for (the street and its highest bet).
     std::string TimeOutMoveText(int seat) const;
+    const char* ClockComponent() const override { return "poker"; }
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // A time-out move queued for seat 1 of this client's own: taken at his turn it was made for.
