@@ -144,7 +144,6 @@ TEST(SeatClock, AfterAGameTheHostsCountAReadyThatDoesNotComeAndTakeTheSeatAtTheT
     const int box = GetDialogTimeout();
     // Every game's wait is logged by the clock in one wording.
     std::string logged;
-    platform::SetLogCapture(&logged);
     const auto expectLateTwice = [&](const char* component) {
         for (const char* k : {"(1)", "(2)"})
             EXPECT_NE(logged.find(std::string("[") + component + "] the ready of seat 3 is late " + k +
@@ -165,6 +164,7 @@ TEST(SeatClock, AfterAGameTheHostsCountAReadyThatDoesNotComeAndTakeTheSeatAtTheT
         g.m_bSeatReady[4] = true;
         const int whole = 2 * box + table::SeatClock::kGrace;
         t.host.sent.clear();
+        platform::SetLogCapture(&logged);
         for (int i = 0; i < 3 * whole - 1; ++i)
             g.TurnClockTick();
         EXPECT_TRUE(WithPrefixOf(t.host.sent, "$|").empty());
@@ -190,6 +190,7 @@ TEST(SeatClock, AfterAGameTheHostsCountAReadyThatDoesNotComeAndTakeTheSeatAtTheT
         g.m_bComputerSeat[3] = 0;
         const int whole = 3 * box + table::SeatClock::kGrace;
         host.sent.clear();
+        platform::SetLogCapture(&logged);
         for (int i = 0; i < 3 * whole - 1; ++i)
             g.TurnClockTick();
         EXPECT_TRUE(WithPrefixOf(host.sent, "$|").empty());

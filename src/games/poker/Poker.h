@@ -217,6 +217,8 @@ public:
     void StartOnline(bool host, int seatCount) override;
     void NewGame() override;
     void NewHand();
+    // No waiting list, no blinds posted, nothing moving, no action taken yet.
+    void ResetHandMotion();
     void RestartLocalGame();
     void SetBlinds(float bigBlind, float ownAccountChips) override;
     void SetSeatAmount(const std::string& name, float value) override;

@@ -190,3 +190,14 @@ int table::RunBox(const std::function<int(const std::string& text, bool question
     return box.DoModal();
 }
 
+std::string table::ChipActionLabel(int kind, float amount) {
+    switch (kind) {
+    case 1: return CMain::Tr("Get In");
+    case 2: return CMain::Tr("Sit Out");
+    case 5: return CMain::Tr("Fold");
+    case 6: return CMain::Tr("Bet") + " " + FormatMoney(amount);
+    case 7: return CMain::Tr("Call");
+    case 8: return CMain::Tr("Raise") + " " + FormatMoney(amount);
+    default: return {};
+    }
+}

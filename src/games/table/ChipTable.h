@@ -81,4 +81,8 @@ bool ForgetWaitingPerson(std::array<std::string, kSeatSlots>& names, std::array<
 int RunBox(const std::function<int(const std::string& text, bool question)>& hook, const std::string& text,
            bool question);
 
+// The action labels every chip table shows by their kind: "Get In" (1), "Sit Out" (2), "Fold" (5),
+// "Bet <amount>" (6), "Call" (7), "Raise <amount>" (8); "" for another kind.
+std::string ChipActionLabel(int kind, float amount);
+
 } // namespace table
