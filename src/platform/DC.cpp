@@ -690,20 +690,18 @@ int CDC::GetMapMode() const {
 }
 
 // Extents count only in the scalable modes; zero extents are refused.
-CSize CDC::SetWindowExt(int cx, int cy) {
-    DCState& s = m_impl->st;
-    CSize old = s.windowExt;
-    if ((s.mapMode == MM_ISOTROPIC || s.mapMode == MM_ANISOTROPIC) && cx != 0 && cy != 0)
-        s.windowExt = {cx, cy};
+static CSize SetExtent(int mapMode, CSize& extent, int cx, int cy) {
+    const CSize old = extent;
+    if ((mapMode == MM_ISOTROPIC || mapMode == MM_ANISOTROPIC) && cx != 0 && cy != 0) extent = {cx, cy};
     return old;
 }
 
+CSize CDC::SetWindowExt(int cx, int cy) {
+    return SetExtent(m_impl->st.mapMode, m_impl->st.windowExt, cx, cy);
+}
+
 CSize CDC::SetViewportExt(int cx, int cy) {
-    DCState& s = m_impl->st;
-    CSize old = s.viewportExt;
-    if ((s.mapMode == MM_ISOTROPIC || s.mapMode == MM_ANISOTROPIC) && cx != 0 && cy != 0)
-        s.viewportExt = {cx, cy};
-    return old;
+    return SetExtent(m_impl->st.mapMode, m_impl->st.viewportExt, cx, cy);
 }
 
 CPoint CDC::SetWindowOrg(int x, int y) {

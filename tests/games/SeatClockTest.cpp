@@ -9,12 +9,14 @@
 #include "LudoCoreFixture.h"
 #include "MonopolyFixture.h"
 #include "games/table/SeatClock.h"
+#include "platform/Log.h"
 #include "tests/games/OkeyFixture.h"
 
 namespace {
 
 struct SeatClockLog : table::SeatClockGame {
     std::vector<std::string> acts;
+    const char* ClockComponent() const override { return "test"; }
     void TimeOutSeat(int seat, int count) override {
         acts.push_back("time-out " + std::to_string(seat) + " " + std::to_string(count));
     }
@@ -28,11 +30,17 @@ std::vector<std::string> WithPrefixOf(const std::vector<std::string>& sent, cons
     return out;
 }
 
-// Ticks `seconds` times and gives what the clock did.
+// Ticks `seconds` times and gives what the clock did: the game's hooks, and "late" for each
+// wait's expiry, which the clock logs alone.
 std::vector<std::string> SeatClockRun(table::SeatClock& clock, SeatClockLog& log, int seconds) {
     log.acts.clear();
-    for (int i = 0; i < seconds; ++i)
+    for (int i = 0; i < seconds; ++i) {
+        std::string logged;
+        platform::SetLogCapture(&logged);
         clock.Tick(log);
+        platform::SetLogCapture(nullptr);
+        if (logged.find("is late") != std::string::npos) log.acts.push_back("late");
+    }
     return log.acts;
 }
 
@@ -106,14 +114,16 @@ TEST(SeatClock, AWaitCountsItsOwnLimitAndItsSeatsMessageEndsTheRun) {
     clock.Configure(7, 3);
     EXPECT_EQ(clock.Remaining(), 30 + grace);
     EXPECT_TRUE(SeatClockRun(clock, log, 30 + grace - 1).empty());
-    EXPECT_EQ(SeatClockRun(clock, log, 1), std::vector<std::string>{"time-out 2 1"});
+    // A wait's expiry moves nothing of the game: only the count, logged by the clock.
+    EXPECT_EQ(SeatClockRun(clock, log, 1), std::vector<std::string>{"late"});
+    EXPECT_EQ(clock.Timeouts(2), 1);
     clock.Await(2, 30); // the same wait keeps its count
-    EXPECT_EQ(SeatClockRun(clock, log, 30 + grace), std::vector<std::string>{"time-out 2 2"});
+    EXPECT_EQ(SeatClockRun(clock, log, 30 + grace), std::vector<std::string>{"late"});
     // His ready came, another's has not: a full count for that one, and seat 2's run is over.
     clock.Await(3, 30);
     EXPECT_EQ(clock.Timeouts(2), 0);
     EXPECT_EQ(SeatClockRun(clock, log, 3 * (30 + grace)),
-              (std::vector<std::string>{"time-out 3 1", "time-out 3 2", "remove 3"}));
+              (std::vector<std::string>{"late", "late", "remove 3"}));
     // A turn after a wait starts its own count; a bound shortens waits (the quick test hosts).
     clock.Await(4, 30);
     clock.Follow(4);
@@ -132,6 +142,16 @@ TEST(SeatClock, AWaitCountsItsOwnLimitAndItsSeatsMessageEndsTheRun) {
 // his seat; a ready seat is not counted.
 TEST(SeatClock, AfterAGameTheHostsCountAReadyThatDoesNotComeAndTakeTheSeatAtTheThird) {
     const int box = GetDialogTimeout();
+    // Every game's wait is logged by the clock in one wording.
+    std::string logged;
+    const auto expectLateTwice = [&](const char* component) {
+        for (const char* k : {"(1)", "(2)"})
+            EXPECT_NE(logged.find(std::string("[") + component + "] the ready of seat 3 is late " + k +
+                                  ": the table waits for it"),
+                      std::string::npos)
+                << logged;
+        logged.clear();
+    };
     {
         testkit::ResetAll();
         ludocore::CoreTable t;
@@ -144,11 +164,13 @@ TEST(SeatClock, AfterAGameTheHostsCountAReadyThatDoesNotComeAndTakeTheSeatAtTheT
         g.m_bSeatReady[4] = true;
         const int whole = 2 * box + table::SeatClock::kGrace;
         t.host.sent.clear();
+        platform::SetLogCapture(&logged);
         for (int i = 0; i < 3 * whole - 1; ++i)
             g.TurnClockTick();
         EXPECT_TRUE(WithPrefixOf(t.host.sent, "$|").empty());
         g.TurnClockTick();
         EXPECT_EQ(WithPrefixOf(t.host.sent, "$|"), std::vector<std::string>{"$|x|cy"});
+        expectLateTwice("nssc");
         g.m_bSeatReady[3] = true;
         t.host.sent.clear();
         for (int i = 0; i < 3 * whole; ++i)
@@ -168,12 +190,15 @@ TEST(SeatClock, AfterAGameTheHostsCountAReadyThatDoesNotComeAndTakeTheSeatAtTheT
         g.m_bComputerSeat[3] = 0;
         const int whole = 3 * box + table::SeatClock::kGrace;
         host.sent.clear();
+        platform::SetLogCapture(&logged);
         for (int i = 0; i < 3 * whole - 1; ++i)
             g.TurnClockTick();
         EXPECT_TRUE(WithPrefixOf(host.sent, "$|").empty());
         g.TurnClockTick();
         EXPECT_EQ(WithPrefixOf(host.sent, "$|"), std::vector<std::string>{"$|x|bob"});
+        expectLateTwice("monopoly");
     }
+    platform::SetLogCapture(nullptr);
 }
 
 // The Ludo host counts a person's seat alone: its time-out move goes out once the limit and the

@@ -158,7 +158,7 @@ TEST_F(OnlineRoad, AFrozenPlayersSeatRunsOutOnTheHostsClockAndItsComputerPlaysTh
     ASSERT_TRUE(Passes(host));
     EXPECT_TRUE(frozen.Printed("# frozen at the own first turn")) << frozen.out.constData();
     const QString log = dir.filePath("host.log");
-    for (const char* line : {"the time of seat 2 (1) ran out", "the time of seat 2 (2) ran out",
+    for (const char* line : {"the time of seat 2 ran out (1)", "the time of seat 2 ran out (2)",
                              "seat 2 taken from its person at the last time-out"})
         EXPECT_TRUE(HostLogged(log, line)) << line << "\n" << Tail(log);
     // Each time-out move came where the seat's turn stood: nobody refused one.
@@ -201,7 +201,7 @@ TEST_F(OnlineRoad, APlayersReadyThatNeverComesRunsOutOnTheHostsClockAndTheNextDe
     ASSERT_TRUE(Passes(eye));
     ASSERT_TRUE(Passes(host));
     const QString log = dir.filePath("host.log");
-    for (const char* line : {"no ready came from seat 2 (1)", "no ready came from seat 2 (2)",
+    for (const char* line : {"the ready of seat 2 is late (1)", "the ready of seat 2 is late (2)",
                              "seat 2 taken from its person at the last time-out"})
         EXPECT_TRUE(HostLogged(log, line)) << line << "\n" << Tail(log);
     const std::vector<std::string> seen = host.Records();

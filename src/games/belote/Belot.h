@@ -263,6 +263,7 @@ public:
     // empty when the seat has none to make now.
     std::string TimeOutMoveText(int seat) const;
     // Sent through the server's order, taken when it comes back: the seat's own move may come first.
+    const char* ClockComponent() const override { return "belote"; }
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // The host's time-out bid ("w") or card ("x") for a person's seat, as any receiver gets it.

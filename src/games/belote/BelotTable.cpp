@@ -218,7 +218,8 @@ void CBelot::HostClockTick() {
     if (!m_Online || !m_TableCreator || m_Watching) return;
     m_SeatClock.Configure(CountedLimit(), m_TimeoutLimit);
     const int seat = CountedSeat();
-    m_SeatClock.Follow(seat);
+    // Between deals the table waits for his ready.
+    m_SeatClock.Count(seat, m_Phase == 6 || m_Phase == 7 ? CountedLimit() : 0);
     // The pause of the person on turn stretches his turn once a match: the server passes on as
     // many as he sends.
     if (seat && !m_Pause.empty() && CleanName(m_Pause) == m_Name[U(seat)] && !m_PauseCounted[U(seat)]) {
@@ -242,15 +243,8 @@ std::string CBelot::TimeOutMoveText(int seat) const {
 void CBelot::TimeOutSeat(int seat, int count) {
     if (seat != CountedSeat()) return;
     const std::string text = TimeOutMoveText(seat);
-    const std::string what = "seat " + std::to_string(seat) + " (" + std::to_string(count) + ")";
-    if (text.empty()) {
-        // Between deals only the count goes on.
-        platform::Log("belote", "no ready came from " + what);
-        return;
-    }
-    platform::Log("belote", "the time of " + what + " ran out: the host plays for it");
     // Taken here too only when the server's order brings it back: the seat's own move may come first.
-    SendGame(text);
+    if (!text.empty()) SendGame(text);
 }
 
 void CBelot::RemoveSeat(int seat) {

@@ -203,6 +203,7 @@ public:
     int CountedSeat() const;
     // The seconds the counted wait's boxes give the person.
     int CountedLimit() const;
+    const char* ClockComponent() const override { return "blato"; }
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // The cards played in this deal so far: a time-out card is for the turn it names alone.

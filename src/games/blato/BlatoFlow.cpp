@@ -150,26 +150,17 @@ int CBlato::CountedSeat() const {
 int CBlato::CountedLimit() const {
     // The talon exchange has two turns' time; after a deal the result box closes with the turn's
     // limit, and at a game's end the score sheet, the winner box and the New Game question follow.
-    constexpr int kBoxSeconds = 15;
     if (m_Phase == -10 && m_Announcement > 0) return 2 * m_TurnLimit;
-    if (m_Phase == 6 || m_Phase == 7) return m_TurnLimit + (IsGameOver() ? m_TurnLimit + 2 * kBoxSeconds : 0);
+    if (m_Phase == 6 || m_Phase == 7) return m_TurnLimit + (IsGameOver() ? m_TurnLimit + 2 * GetDialogTimeout() : 0);
     return m_TurnLimit;
 }
 
 void CBlato::TimeOutSeat(int seat, int count) {
-    if (seat != CountedSeat()) return;
-    const std::string counted = IntToStr(count);
-    if (m_Phase != 5) {
-        // A wait for the person's word: the host takes nothing for him, the count goes on.
-        platform::Log("blato", "seat " + IntToStr(seat) + " did not answer in time (" + counted + "), phase " +
-                                   IntToStr(m_Phase));
-        return;
-    }
+    if (seat != CountedSeat() || m_Phase != 5) return;
     // The seat's own time-out: the first card the rules allow. It is taken here too only where the
     // server's order puts it among the seats' own cards.
     const int slot = FirstLegalSlot(seat);
     if (slot == 0 || m_Hand[U(slot)] <= 0) return;
-    platform::Log("blato", "the time of seat " + IntToStr(seat) + " ran out (" + counted + "): the host plays for it");
     SendGame("$|o|" + IntToStr(seat) + "|" + IntToStr(CardsPlayed()) + "|" + IntToStr(m_Hand[U(slot)]));
 }
 
@@ -182,10 +173,12 @@ void CBlato::RemoveSeat(int seat) {
 
 void CBlato::TurnClockTick() {
     if (m_Online && m_TableCreator && !m_Watching) {
-        m_SeatClock.Configure(CountedLimit(), m_TimeoutLimit);
+        m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
         // A pause stretches the turn.
         if (m_TurnCountdown > 2 * m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
-        m_SeatClock.Follow(CountedSeat());
+        // Only the cards are turns: the announcement, the draws, the exchange and the readies are
+        // waits for the person's word, the host takes nothing for him.
+        m_SeatClock.Count(CountedSeat(), m_Phase == 5 ? 0 : CountedLimit());
         m_SeatClock.Tick(*this);
     }
     if (m_Watching || !m_Online || !PersonInvolved()) return;

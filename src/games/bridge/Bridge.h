@@ -240,6 +240,8 @@ public:
     int CountedSeat() const;
     // The seconds the counted turn or wait gives the person.
     int CountedLimit() const;
+    bool CountsAWait() const;
+    const char* ClockComponent() const override { return "bridge"; }
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // The cards played in this deal so far: a time-out card is for the turn it names alone.

@@ -859,10 +859,15 @@ int CBridge::CountedLimit() const {
     // A call has half as long again as a card. A deal's end: the result box (15 seconds) and the
     // score sheet, which the turn clock closes; a match's end adds the winner box and the New Game
     // question. The Pass-out's redeal waits for a ready sent at once.
-    constexpr int kBoxSeconds = 15;
+    const int box = GetDialogTimeout();
     if (m_Phase == 2) return m_passCount == 4 ? m_TurnLimit : m_TurnLimit * 3 / 2;
     if (m_Phase == 4 || m_Phase == 6) return m_TurnLimit;
-    return m_TurnLimit + kBoxSeconds + (MatchOver() ? 2 * kBoxSeconds : 0);
+    return m_TurnLimit + box + (MatchOver() ? 2 * box : 0);
+}
+
+bool CBridge::CountsAWait() const {
+    // Only calls and cards are turns; the rest waits for a ready.
+    return !(m_Phase == 2 && m_passCount != 4) && m_Phase != 4 && m_Phase != 6;
 }
 
 int CBridge::CardsPlayed() const {
@@ -873,31 +878,22 @@ int CBridge::CardsPlayed() const {
 }
 
 void CBridge::TimeOutSeat(int seat, int count) {
-    if (seat != CountedSeat()) return;
-    const std::string counted = std::to_string(count);
-    if (m_Phase == 2 && m_passCount != 4) {
+    if (seat != CountedSeat() || CountsAWait()) return;
+    if (m_Phase == 2) {
         // The seat's own time-out: a Pass. It is taken here too only where the server's order puts
         // it among the seats' own calls.
-        platform::Log("bridge", "the time of seat " + std::to_string(seat) + " ran out (" + counted +
-                                    "): the host passes for it");
         SendGame("$|o|" + std::to_string(seat) + "|" + std::to_string(m_bidCount));
         return;
     }
-    if (m_Phase == 4 || m_Phase == 6) {
-        // The first card the rules allow, of the seat on turn (the declarer's dummy too).
-        const int s = m_SeatOnTurn;
-        const int first = (s - 1) * 13 + 1;
-        for (int slot = first; slot < first + 13; ++slot) {
-            if (m_hand[slot] <= 0 || !IsLegalCard(slot, s)) continue;
-            platform::Log("bridge", "the time of seat " + std::to_string(seat) + " ran out (" + counted +
-                                        "): the host plays for it");
-            SendGame("$|p|" + std::to_string(s) + "|" + std::to_string(CardsPlayed()) + "|" +
-                     std::to_string(m_hand[slot]));
-            return;
-        }
+    // The first card the rules allow, of the seat on turn (the declarer's dummy too).
+    const int s = m_SeatOnTurn;
+    const int first = (s - 1) * 13 + 1;
+    for (int slot = first; slot < first + 13; ++slot) {
+        if (m_hand[slot] <= 0 || !IsLegalCard(slot, s)) continue;
+        SendGame("$|p|" + std::to_string(s) + "|" + std::to_string(CardsPlayed()) + "|" +
+                 std::to_string(m_hand[slot]));
         return;
     }
-    platform::Log("bridge", "the ready of seat " + std::to_string(seat) + " did not come in time (" + counted + ")");
 }
 
 void CBridge::RemoveSeat(int seat) {

@@ -153,7 +153,7 @@ void CBridge::TurnClockTick() {
         m_SeatClock.Configure(CountedLimit(), m_TimeoutLimit);
         // A pause stretches the turn.
         if (m_TurnCountdown > m_TurnLimit * 3 / 2) m_SeatClock.Pause(m_TurnCountdown);
-        m_SeatClock.Follow(CountedSeat());
+        m_SeatClock.Count(CountedSeat(), CountsAWait() ? CountedLimit() : 0);
         m_SeatClock.Tick(*this);
     }
     if (m_Watching || m_Moving || !m_Online || !OtherPersonAtTable()) return;

@@ -432,6 +432,7 @@ public:
     // The seconds a person's deal-end boxes take before his ready: the result box, and at the end
     // of a match the winner's box and the New Game question too (set when the deal is booked).
     int m_nReadyWait = 15;
+    const char* ClockComponent() const override { return "domino"; }
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // The host's time-out moves sent and not yet back from the server, and the watchers whose

@@ -337,24 +337,13 @@ void CDomino::WatchPersonSeat() {
     // A pause stretches the turn.
     if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
     const int seat = CountedSeat();
-    if (seat && IsRoundOver())
-        m_SeatClock.Await(seat, m_nReadyWait);
-    else
-        m_SeatClock.Follow(seat);
+    m_SeatClock.Count(seat, seat && IsRoundOver() ? m_nReadyWait : 0);
     m_SeatClock.Tick(*this);
 }
 
 void CDomino::TimeOutSeat(int seat, int count) {
     const int s = seat - 1;
-    if (CountedSeat() != seat) return;
-    if (IsRoundOver()) {
-        // His boxes have had their time: only the count moves, the third takes his seat.
-        platform::Log("domino", "the ready of seat " + std::to_string(seat) + " is late (" +
-                                    std::to_string(count) + "): the next deal waits for it");
-        return;
-    }
-    platform::Log("domino", "the time of seat " + std::to_string(seat) + " ran out (" +
-                                std::to_string(count) + "): the host moves for it");
+    if (CountedSeat() != seat || IsRoundOver()) return;
     // The seat's own time-out move: the first tile that fits (end 1 first), else a draw, else a
     // pass. It is taken here too only where the server's order puts it.
     const std::string named = std::to_string(seat);

@@ -222,6 +222,8 @@ public:
     void SitOut(int seat);
     void ComeBack(int seat);
     void NextAntePayer();
+    // The turn goes to `found`; with nobody found, `otherwise` runs. The panels that show the turn repaint.
+    void PassTurn(int old, int found, void (CDrawPoker::*otherwise)());
     void StartDeal();
     int NextCardToDeal();
     void StartFirstBetting();

@@ -8,6 +8,7 @@
 #include "games/TableDrawing.h"
 #include "games/drawpoker/DrawPoker.h"
 #include "games/poker/PokerEval.h"
+#include "games/table/ChipTable.h"
 #include "platform/Profile.h"
 
 using namespace drawpoker;
@@ -319,18 +320,6 @@ void CDrawPoker::DrawTurnHighlight(CDC* dc) {
 
 std::string CDrawPoker::LabelText(int kind, float amount) {
     switch (kind) {
-    case 1:
-        return Tr("Get In");
-    case 2:
-        return Tr("Sit Out");
-    case 5:
-        return Tr("Fold");
-    case 6:
-        return Tr("Bet") + " " + FormatMoney(amount);
-    case 7:
-        return Tr("Call");
-    case 8:
-        return Tr("Raise") + " " + FormatMoney(amount);
     case 9:
         return Tr("Check");
     case 10:
@@ -342,7 +331,7 @@ std::string CDrawPoker::LabelText(int kind, float amount) {
     case 12:
         return Tr("Muck");
     default:
-        return "";
+        return table::ChipActionLabel(kind, amount);
     }
 }
 

@@ -149,10 +149,14 @@ void CDrawPoker::NextAntePayer() {
             found = s;
             break;
         }
+    PassTurn(old, found, &CDrawPoker::StartDeal);
+}
+
+void CDrawPoker::PassTurn(int old, int found, void (CDrawPoker::*otherwise)()) {
     if (found)
         m_SeatOnTurn = found;
     else
-        StartDeal();
+        (this->*otherwise)();
     InvalidateHighlight(old);
     InvalidateHighlight(m_SeatOnTurn);
     if (old == 1 || m_SeatOnTurn == 1) InvalidateActionPanel(true);
@@ -688,13 +692,7 @@ void CDrawPoker::NextShowdownSeat() {
             found = s;
             break;
         }
-    if (found)
-        m_SeatOnTurn = found;
-    else
-        StartPotAward();
-    InvalidateHighlight(old);
-    InvalidateHighlight(m_SeatOnTurn);
-    if (old == 1 || m_SeatOnTurn == 1) InvalidateActionPanel(true);
+    PassTurn(old, found, &CDrawPoker::StartPotAward);
 }
 
 void CDrawPoker::StartPotAward() {

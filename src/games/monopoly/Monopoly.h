@@ -223,9 +223,10 @@ public:
     // The seconds a person's game-end boxes take before his ready: the last bankruptcy's box (or
     // his own), the winner's box and the New Game question.
     static int ReadyWait();
+    const char* ClockComponent() const override { return "monopoly"; }
     void TimeOutSeat(int seat, int count) override;
     // The step the seat's own time-out would have made, made by the host for it.
-    void PlayTimeOutStep(int seat, int count);
+    void PlayTimeOutStep(int seat);
     void RemoveSeat(int seat) override;
     // Taking the host's time-out step for the own seat: judged as another seat's, and not sent back.
     bool m_bTakingHostsStep = false;

@@ -628,23 +628,14 @@ int CMonopoly::ReadyWait() {
 }
 
 void CMonopoly::TimeOutSeat(int seat, int count) {
-    if (seat != CountedSeat()) return;
-    if (m_Phase == 2) {
-        // His boxes have had their time: only the count moves, the third takes his seat.
-        platform::Log("monopoly", "the ready of seat " + std::to_string(seat) + " is late (" +
-                                      std::to_string(count) + "): the next game waits for it");
-        return;
-    }
-    if (m_nStepsToGo > 0) return;
-    PlayTimeOutStep(seat, count);
+    if (seat != CountedSeat() || m_Phase == 2 || m_nStepsToGo > 0) return;
+    PlayTimeOutStep(seat);
     // His own action may be on its way, made on a table the host's step has left: he gets the
     // host's table (and again after any of it that the host takes).
     m_SeatTables.TimedOut(seat);
 }
 
-void CMonopoly::PlayTimeOutStep(int seat, int count) {
-    platform::Log("monopoly", "the time of seat " + std::to_string(seat) + " ran out (" +
-                                  std::to_string(count) + "): the host plays for it");
+void CMonopoly::PlayTimeOutStep(int seat) {
     const std::size_t s = U(seat);
     const Due due = DueOf(seat);
     const int at = m_pnPosition[s];
@@ -706,10 +697,7 @@ void CMonopoly::RemoveSeat(int seat) {
 void CMonopoly::TurnClockTick() {
     if (m_Online && m_TableCreator && !m_Watching && !m_bRetired) {
         m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
-        if (m_Phase == 2)
-            m_SeatClock.Await(CountedSeat(), ReadyWait());
-        else
-            m_SeatClock.Follow(CountedSeat());
+        m_SeatClock.Count(CountedSeat(), m_Phase == 2 ? ReadyWait() : 0);
         // A pause stretches the turn.
         if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
         m_SeatClock.Tick(*this);

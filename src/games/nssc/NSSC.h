@@ -139,6 +139,7 @@ public:
     // The seconds a person's game-end boxes take before his ready: the winner's box and the New
     // Game question.
     static int ReadyWait();
+    const char* ClockComponent() const override { return "nssc"; }
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // Taking the host's time-out throw or move for the own seat: it is not sent back.

@@ -189,15 +189,7 @@ int CNSSC::ReadyWait() {
 }
 
 void CNSSC::TimeOutSeat(int seat, int count) {
-    if (seat != CountedSeat()) return;
-    if (m_Phase != 1) {
-        // His boxes have had their time: only the count moves, the third takes his seat.
-        platform::Log("nssc", "the ready of seat " + std::to_string(seat) + " is late (" +
-                                  std::to_string(count) + "): the next game waits for it");
-        return;
-    }
-    platform::Log("nssc", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
-                              "): the host plays for it");
+    if (seat != CountedSeat() || m_Phase != 1) return;
     // As the seat's own time-out plays: a throw where none waits, else the first piece that moves.
     if (!m_throwPending) {
         const int die = Random(6) + 1;
@@ -230,10 +222,7 @@ void CNSSC::RemoveSeat(int seat) {
 void CNSSC::TurnClockTick() {
     if (m_Online && m_TableCreator && !m_Watching && !m_bRetired) {
         m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
-        if (m_Phase == 1)
-            m_SeatClock.Follow(CountedSeat());
-        else
-            m_SeatClock.Await(CountedSeat(), ReadyWait());
+        m_SeatClock.Count(CountedSeat(), m_Phase == 1 ? 0 : ReadyWait());
         // A pause stretches the turn.
         if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
         m_SeatClock.Tick(*this);

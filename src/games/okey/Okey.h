@@ -452,6 +452,7 @@ public:
     // After a deal it counts the first person not yet ready for the next one, with no move to make.
     table::SeatClock m_SeatClock;
     int CountedSeat() const;
+    const char* ClockComponent() const override { return "okey"; }
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // The time-out move the host makes for `seat`: a take from the lowest stack into the first

@@ -171,17 +171,9 @@ std::string COKEY::TimeOutMoveText(int seat) const {
 }
 
 void COKEY::TimeOutSeat(int seat, int count) {
-    if (seat != CountedSeat()) return;
-    if (m_Phase == 3) {
-        // Only the count moves; the third takes his seat.
-        platform::Log("okey", "the ready of seat " + std::to_string(seat) + " is late (" +
-                                  std::to_string(count) + "): the next deal waits for it");
-        return;
-    }
+    if (seat != CountedSeat() || m_Phase == 3) return;
     const std::string text = TimeOutMoveText(seat);
     if (text.empty()) return;
-    platform::Log("okey", "the time of seat " + std::to_string(seat) + " ran out (" + std::to_string(count) +
-                              "): the host plays for it");
     // Taken here too only when the server's order brings it back: the seat's own move may come first.
     SendGame(text);
 }
@@ -197,8 +189,10 @@ void COKEY::TurnClockTick() {
     if (m_Online && m_TableCreator && !m_Watching) {
         // The host counts a person's turn too, beyond its limit; a pause and the first turn of a
         // deal stretch it.
-        m_SeatClock.Configure(std::max(4 * m_TurnLimit, m_TurnCountdown), m_TimeoutLimit);
-        m_SeatClock.Follow(CountedSeat());
+        const int limit = std::max(4 * m_TurnLimit, m_TurnCountdown);
+        m_SeatClock.Configure(limit, m_TimeoutLimit);
+        // After a deal the table waits for his ready.
+        m_SeatClock.Count(CountedSeat(), m_Phase == 3 ? limit : 0);
         m_SeatClock.Tick(*this);
     }
     if (!TurnClockRuns()) return;

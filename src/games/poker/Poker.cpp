@@ -97,6 +97,19 @@ void CPoker::ReadSeatNames() {
         m_Name[U(s)] = m_Local ? table::ProfileSeatName(s, m_pView) : table::ComputerName(s);
 }
 
+void CPoker::ResetHandMotion() {
+    m_WaitingCount = 0;
+    m_BlindsDone = false;
+    m_StepReady = true;
+    m_SmallBlindPosted = m_BigBlindPosted = false;
+    m_Moving = false;
+    m_ChipsMoving = false;
+    m_GatheringBets = m_GatherMoving = false;
+    m_GatherCount = 0;
+    m_ChipSpeed = 0.3;
+    m_ActionTaken = false;
+}
+
 void CPoker::NewGame() {
     const int n = m_PlayerCount;
     m_HandStateFresh = true;
@@ -122,16 +135,7 @@ void CPoker::NewGame() {
     }
     m_SliderKnob = 0;
     m_SliderEnabled = false;
-    m_WaitingCount = 0;
-    m_BlindsDone = false;
-    m_StepReady = true;
-    m_SmallBlindPosted = m_BigBlindPosted = false;
-    m_Moving = false;
-    m_ChipsMoving = false;
-    m_GatheringBets = m_GatherMoving = false;
-    m_GatherCount = 0;
-    m_ChipSpeed = 0.3;
-    m_ActionTaken = false;
+    ResetHandMotion();
     if (m_Local) SetBlinds(1.0f, 100000.0f);
     m_Pot = 0;
     m_HighestBet = 0;
@@ -187,16 +191,7 @@ void CPoker::NewHand() {
     m_ShowOwnHandName = true;
     if (m_HandNumber > 2 || !m_HandStateFresh) {
         m_HandStateFresh = true;
-        m_WaitingCount = 0;
-        m_BlindsDone = false;
-        m_StepReady = true;
-        m_SmallBlindPosted = m_BigBlindPosted = false;
-        m_Moving = false;
-        m_ChipsMoving = false;
-        m_GatheringBets = m_GatherMoving = false;
-        m_GatherCount = 0;
-        m_ChipSpeed = 0.3;
-        m_ActionTaken = false;
+        ResetHandMotion();
         if (m_Phase != -1) m_Phase = 0;
         m_Pot = 0;
         m_HighestBet = 0;

@@ -217,6 +217,8 @@ public:
     void StartOnline(bool host, int seatCount) override;
     void NewGame() override;
     void NewHand();
+    // No waiting list, no blinds posted, nothing moving, no action taken yet.
+    void ResetHandMotion();
     void RestartLocalGame();
     void SetBlinds(float bigBlind, float ownAccountChips) override;
     void SetSeatAmount(const std::string& name, float value) override;
@@ -258,6 +260,7 @@ public:
     // The host's time-out move for the seat on turn ("" where none is due): the move his own
     // program makes at its time-out, with the turn it is for (the street and its highest bet).
     std::string TimeOutMoveText(int seat) const;
+    const char* ClockComponent() const override { return "poker"; }
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // A time-out move queued for seat 1 of this client's own: taken at his turn it was made for.

@@ -580,8 +580,9 @@ void CPoker::TurnClockTick() {
             m_SeatClock.Follow(0);
             m_CountedWait = wait;
         }
-        m_SeatClock.Configure(wait == 3 ? m_HandPause : m_TurnLimit);
-        m_SeatClock.Follow(seat);
+        m_SeatClock.Configure(m_TurnLimit);
+        // After a hand the table waits for his word, or for a sitting-out person to come back.
+        m_SeatClock.Count(seat, wait == 3 ? m_HandPause : wait == 4 ? m_TurnLimit : 0);
         m_SeatClock.Tick(*this);
     }
     if (m_Watching || m_Moving) return;
@@ -671,10 +672,8 @@ std::string CPoker::TimeOutMoveText(int seat) const {
 }
 
 void CPoker::TimeOutSeat(int seat, int count) {
-    int wait = 0;
-    if (seat != CountedSeat(&wait)) return;
-    table::TimedOutSeat("poker", seat, count, wait, TimeOutMoveText(seat),
-                        [this](const std::string& text) { SendGame(text); });
+    const std::string move = TimeOutMoveText(seat);
+    if (!move.empty()) SendGame(move);
 }
 
 void CPoker::RemoveSeat(int seat) {

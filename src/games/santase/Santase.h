@@ -165,6 +165,7 @@ public:
     // The seconds the person's boxes take after a deal before his ready comes (a game's end adds
     // the winner box and the New Game question).
     int ReadyWait() const;
+    const char* ClockComponent() const override { return "santase"; }
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // The cards played in this deal so far: a time-out move is for the turn it names alone.

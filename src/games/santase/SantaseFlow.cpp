@@ -282,24 +282,17 @@ int CSantase::CountedSeat() const {
 int CSantase::ReadyWait() const {
     // His deal result closes with the turn's limit; at a game's end the winner box and the New
     // Game question follow, 15 seconds each.
-    constexpr int kBoxSeconds = 15;
     const bool over = m_DlgRezultat.m_nGamePoints1 >= santase::kGameTarget ||
                       m_DlgRezultat.m_nGamePoints2 >= santase::kGameTarget;
-    return m_TurnLimit + (over ? 2 * kBoxSeconds : 0);
+    return m_TurnLimit + (over ? 2 * GetDialogTimeout() : 0);
 }
 
 void CSantase::TimeOutSeat(int seat, int count) {
-    if (seat != 2 || CountedSeat() != 2) return;
-    const std::string counted = std::to_string(count);
-    if (m_DealOver) {
-        platform::Log("santase", "the ready of seat 2 did not come in time (" + counted + ")");
-        return;
-    }
+    if (seat != 2 || CountedSeat() != 2 || m_DealOver) return;
     // The seat's own time-out: the first card its rules allow. It is taken here too only where
     // the server's order puts it among the seat's own moves.
     for (int slot = 7; slot <= 12; ++slot) {
         if (m_Hand[U(slot)] == 0 || !IsCardAllowedFor(2, slot)) continue;
-        platform::Log("santase", "the time of seat 2 ran out (" + counted + "): the host plays for it");
         SendGame("$|e|2|" + IntToStr(CardsPlayed()) + "|" + IntToStr(m_Hand[U(slot)]));
         return;
     }
@@ -314,10 +307,10 @@ void CSantase::RemoveSeat(int seat) {
 
 void CSantase::TurnClockTick() {
     if (m_Online && m_TableCreator && !m_Watching) {
-        m_SeatClock.Configure(m_DealOver ? ReadyWait() : m_TurnLimit, m_TimeoutLimit);
+        m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
         // A pause stretches the turn.
         if (m_TurnCountdown > m_TurnLimit) m_SeatClock.Pause(m_TurnCountdown);
-        m_SeatClock.Follow(CountedSeat());
+        m_SeatClock.Count(CountedSeat(), m_DealOver ? ReadyWait() : 0);
         m_SeatClock.Tick(*this);
     }
     if (m_Watching || !m_Online) return;

@@ -202,6 +202,7 @@ public:
     // declines the blind, folds a bet turn, with the turn it is for (the phase and the amount the
     // turn stood at: the ante, the blind, the bet to match).
     std::string TimeOutMoveText(int seat) const;
+    const char* ClockComponent() const override { return "svara"; }
     void TimeOutSeat(int seat, int count) override;
     void RemoveSeat(int seat) override;
     // The amount a turn of the phase stands at (what a time-out move names).

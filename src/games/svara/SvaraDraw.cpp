@@ -264,24 +264,12 @@ void CSvara::DrawChip(double value, int x, int y, CDC* dc) {
 
 std::string CSvara::ActionLabelText(int kind, float amount) const {
     switch (kind) {
-    case 1:
-        return Tr("Get In");
-    case 2:
-        return Tr("Sit Out");
     case 3:
         return Tr("Bet Blind") + " " + FormatMoney(amount);
     case 4:
         return Tr("Double Blind");
-    case 5:
-        return Tr("Fold");
-    case 6:
-        return Tr("Bet") + " " + FormatMoney(amount);
-    case 7:
-        return Tr("Call");
-    case 8:
-        return Tr("Raise") + " " + FormatMoney(amount);
     default:
-        return {};
+        return table::ChipActionLabel(kind, amount);
     }
 }
 

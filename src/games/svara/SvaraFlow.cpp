@@ -584,7 +584,9 @@ void CSvara::TurnClockTick() {
             m_CountedWait = wait;
         }
         m_SeatClock.Configure(m_TurnLimit);
-        m_SeatClock.Follow(seat);
+        // After a hand (or a svara) the table waits for his word, or for a sitting-out person to
+        // come back.
+        m_SeatClock.Count(seat, wait == 3 || wait == 4 ? m_TurnLimit : 0);
         m_SeatClock.Tick(*this);
     }
     if (m_Watching || m_Moving || !m_Online) return;
@@ -640,10 +642,8 @@ std::string CSvara::TimeOutMoveText(int seat) const {
 }
 
 void CSvara::TimeOutSeat(int seat, int count) {
-    int wait = 0;
-    if (seat != CountedSeat(&wait)) return;
-    table::TimedOutSeat("svara", seat, count, wait, TimeOutMoveText(seat),
-                        [this](const std::string& text) { SendGame(text); });
+    const std::string move = TimeOutMoveText(seat);
+    if (!move.empty()) SendGame(move);
 }
 
 void CSvara::RemoveSeat(int seat) {

@@ -293,6 +293,7 @@ public:
     std::string ReceiveTimedOutRoll(int code);
     // The host's clock of the guest's seat (the table kit's), and its hooks.
     table::SeatClock m_SeatClock;
+    const char* ClockComponent() const override { return "tabla"; }
     void TimeOutSeat(int seat, int count) override;
     // The host's table for the guest's seat ("$|j|", the hand-over's form), which he answers once he
     // took it in ("$|i|"); the kit's rules say when. `atEnd`: also once the game ended (by the

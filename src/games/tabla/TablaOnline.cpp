@@ -827,14 +827,7 @@ table::TurnTime CTabla::DecidingTurnTime() const {
 }
 
 void CTabla::TimeOutSeat(int seat, int count) {
-    if (seat != 2 || CountedSeat() != 2) return;
-    if (m_GameOver) {
-        // His boxes have had their time: only the count moves, the third takes his seat.
-        platform::Log("tabla",
-                      "the ready of seat 2 is late (" + TablaNum(count) + "): the next game waits for it");
-        return;
-    }
-    platform::Log("tabla", "the time of seat 2 ran out (" + TablaNum(count) + "): the host plays for it");
+    if (seat != 2 || CountedSeat() != 2 || m_GameOver) return;
     if (!m_DiceRolled) {
         const int code = Random(36);
         SendGame("$|z|" + TablaNum(code));
@@ -885,10 +878,7 @@ void CTabla::TurnClockTick() {
     }
     // The host counts the guest's turn too, beyond its limit, and acts for the seat when it runs out.
     m_SeatClock.Configure(m_TurnLimit, m_TimeoutLimit);
-    if (m_GameOver)
-        m_SeatClock.Await(CountedSeat(), ReadyWait());
-    else
-        m_SeatClock.Follow(CountedSeat());
+    m_SeatClock.Count(CountedSeat(), m_GameOver ? ReadyWait() : 0);
     m_SeatClock.Tick(*this);
     if (!m_Online || m_Watching || m_GameOver || (m_TableCreator && !m_OpponentHuman) || !m_View) return;
     if (m_TurnCountdown > 0) --m_TurnCountdown;

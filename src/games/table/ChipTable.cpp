@@ -190,16 +190,14 @@ int table::RunBox(const std::function<int(const std::string& text, bool question
     return box.DoModal();
 }
 
-void table::TimedOutSeat(const char* component, int seat, int count, int wait, const std::string& move,
-                         const std::function<void(const std::string&)>& send) {
-    const std::string counted = " (" + std::to_string(count) + ")";
-    if (wait == 3 || wait == 4) {
-        platform::Log(component, "seat " + std::to_string(seat) +
-                                     (wait == 3 ? " said nothing after the hand" : " did not come back") + counted);
-        return;
+std::string table::ChipActionLabel(int kind, float amount) {
+    switch (kind) {
+    case 1: return CMain::Tr("Get In");
+    case 2: return CMain::Tr("Sit Out");
+    case 5: return CMain::Tr("Fold");
+    case 6: return CMain::Tr("Bet") + " " + FormatMoney(amount);
+    case 7: return CMain::Tr("Call");
+    case 8: return CMain::Tr("Raise") + " " + FormatMoney(amount);
+    default: return {};
     }
-    if (move.empty()) return;
-    platform::Log(component, "the time of seat " + std::to_string(seat) + " ran out" + counted +
-                                 ": the host plays for it");
-    send(move);
 }

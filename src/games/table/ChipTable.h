@@ -77,14 +77,12 @@ void CloseSeatInfo(CMain& game, CGameHost* host, int seat, CPoint seatPos);
 // no longer and the chat says he went; false when nobody of that name waits.
 bool ForgetWaitingPerson(std::array<std::string, kSeatSlots>& names, std::array<bool, kSeatSlots>& waiting,
                          int seats, const std::string& name, CChatBar* bar);
-// The host's clock ran out for a person's seat (`wait` as the table counts it: 3 his word after
-// the hand, 4 his return from sitting out, else a turn of his): a wait is only logged under
-// `component`; a turn's time-out move (`move`, "" where the seat has none now) goes out through
-// `send`, and is taken only where the server's order brings it back, as his own move may come first.
-void TimedOutSeat(const char* component, int seat, int count, int wait, const std::string& move,
-                  const std::function<void(const std::string&)>& send);
 // A box: the game's hook where it has one (headless runs), else the yes/no or the info box.
 int RunBox(const std::function<int(const std::string& text, bool question)>& hook, const std::string& text,
            bool question);
+
+// The action labels every chip table shows by their kind: "Get In" (1), "Sit Out" (2), "Fold" (5),
+// "Bet <amount>" (6), "Call" (7), "Raise <amount>" (8); "" for another kind.
+std::string ChipActionLabel(int kind, float amount);
 
 } // namespace table

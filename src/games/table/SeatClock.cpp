@@ -105,6 +105,14 @@ void SeatClock::Tick(SeatClockGame& game) {
         game.RemoveSeat(seat);
         return;
     }
+    const std::string what = " of seat " + std::to_string(seat) + " ";
+    const std::string counted = "(" + std::to_string(count) + ")";
+    if (m_Wait) {
+        // His boxes have had their time: only the count moves, the last takes his seat.
+        platform::Log(game.ClockComponent(), "the ready" + what + "is late " + counted + ": the table waits for it");
+        return;
+    }
+    platform::Log(game.ClockComponent(), "the time" + what + "ran out " + counted + ": the host plays for it");
     game.TimeOutSeat(seat, count);
 }
 

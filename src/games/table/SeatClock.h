@@ -22,12 +22,16 @@ struct TurnTime {
     int whole = 0;
 };
 
-// The game's side: what the host does when a person's seat ran out of time.
+// The game's side: what the host does when a person's seat ran out of time. A wait's expiry is
+// the clock's alone (it logs it and counts it); only a turn's reaches the game.
 class SeatClockGame {
 public:
     virtual ~SeatClockGame() = default;
-    // The time-out move of `seat` (a roll, a move, a draw, a pass), made by the host for it and
-    // sent through the stream as the host's moves are; `count` is the seat's time-outs so far.
+    // The component the clock logs its lines under ("domino").
+    virtual const char* ClockComponent() const = 0;
+    // The time-out move of `seat` on its turn (a roll, a move, a draw, a pass), made by the host
+    // for it and sent through the stream as the host's moves are; `count` is the seat's time-outs
+    // so far.
     virtual void TimeOutSeat(int seat, int count) = 0;
     // The last time-out: the seat goes to the host's computer, and its person off the table.
     virtual void RemoveSeat(int seat) = 0;
@@ -53,6 +57,9 @@ public:
     // Follow after a wait starts one too. A wait that moves on from its seat (his message came) ends
     // his run of time-outs.
     void Await(int seat, int limit);
+    // One second's seat: a wait of `waitLimit` seconds for its message where that is not 0 (Await),
+    // else its turn (Follow).
+    void Count(int seat, int waitLimit) { waitLimit > 0 ? Await(seat, waitLimit) : Follow(seat); }
     // The most a wait counts (0: no bound): the test peers' quick hosts shorten waits, as the grace.
     void SetWaitBound(int seconds);
     // The host took an action of the counted seat: its count starts again.
