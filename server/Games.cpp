@@ -1,5 +1,8 @@
 #include "Games.h"
 
+// The letters here that the original protocol does not have, and its letters given a new meaning
+// (Schnapsen's "e", the chip tables' "m", "x" at the last time-out), are listed in docs/LETTERS.md.
+
 #include <tuple>
 
 #include "Wire.h"
@@ -79,6 +82,8 @@ void SeatedTableRules(GameInfo& g, std::vector<int> scoreFields, int stateSize, 
     g.events = {'u', 'p', true, "hij", 'o', 'l', 'g', 'q'};
 }
 
+// The host turns away a user who asked for a seat, to join or to watch, or takes a seated person off
+// at his last time-out: one act, told apart by the named user's place at the table.
 RelayRule RefuseRule() {
     RelayRule r = Rule(kRefuseLetter, "", To::Server, {12}, true, false);
     r.act = Act::Refuse;
