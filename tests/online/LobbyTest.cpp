@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/OK.h"
 #include "app/YESNOChips.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -85,6 +86,28 @@ TEST_F(LobbyTest, OpeningAsksForTheStoredGameAndClearsThePassword) {
     });
     // The "E" request went out during initialisation, before the script's act cleared the record.
     EXPECT_FALSE(lobby().m_bOpen);
+}
+
+// The notice the view leaves for the lobby (a lost seat) comes over the open lobby, once.
+TEST_F(LobbyTest, ANoticeShowsOverTheOpenLobbyOnce) {
+    lobby().m_strNotice = "seat lost";
+    std::vector<std::string> shown;
+    bool lobbyUnder = false;
+    COK probe;
+    testkit::Script().Do(probe.TemplateId(), [&](CDialog& d) {
+        shown.push_back(static_cast<COK&>(d).m_Text);
+        lobbyUnder = lobby().m_bOpen;
+        d.EndDialog(IDOK);
+    });
+    Run("OKEY", [&](CDlgOnline& l) {
+        testkit::Clock().Advance(100);
+        EXPECT_TRUE(l.m_bOpen);
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"seat lost"}));
+    EXPECT_TRUE(lobbyUnder);
+    EXPECT_TRUE(lobby().m_strNotice.empty());
+    Run("OKEY", [&](CDlgOnline&) { testkit::Clock().Advance(100); });
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 struct CreateCase {

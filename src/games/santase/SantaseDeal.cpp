@@ -235,7 +235,7 @@ void CSantase::RearmTimer(unsigned timer) {
     m_pView->RearmSpeedTimer(timer);
 }
 
-int CSantase::RunDialog(CDialog& dialog) { return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal(); }
+int CSantase::RunDialog(CDialog& dialog) { return table::RunGameBox(*this, m_RunDialog, dialog); }
 
 void CSantase::InvalidateTable(const CRect& r, bool erase) {
     if (m_pView) m_pView->InvalidateTableRect(r, erase);

@@ -160,7 +160,7 @@ std::string CTabla::StatisticsLine(std::int64_t utcSeconds, int ours, int theirs
 }
 
 int CTabla::RunDialog(CDialog& dialog) {
-    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
+    return table::RunGameBox(*this, m_RunDialog, dialog);
 }
 
 int CTabla::RunBox(const std::string& text, bool question) {
