@@ -38,6 +38,8 @@ template <class Table> void DominoStartOnline(Table& t, bool host) {
     t.m_bLocal = false;
     t.InitSeats();
     t.NextDeal();
+    // The seats are settled now: a watcher who came while the host chose them learns who sits.
+    if (host) t.m_StateWatchers.SendEach([&t](int n) { t.SendTableState(n); });
 }
 
 std::string DominoTitle() {

@@ -86,6 +86,8 @@ void CSantase::StartOnline(bool host) {
     InitGame();
     NewDeal();
     SetTurnTime(25);
+    // The seats are settled now: a watcher who came while the host chose them learns who sits.
+    if (host) m_StateWatchers.SendEach([this](int n) { SendGame("$|o|" + IntToStr(n) + "|" + TableState()); });
 }
 
 void CSantase::InitGame() {

@@ -54,6 +54,8 @@ void CTabla::StartOnline(bool host) {
     if (host) {
         StartGame();
         m_WaitingFlag = false;
+        // The seats are settled now: a watcher who came while the host chose them learns who sits.
+        m_StateWatchers.SendEach([this](int n) { SendGame("$|d|" + std::to_string(n) + "|" + GameState(false)); });
     } else {
         m_WaitingFlag = true;
     }
