@@ -2056,7 +2056,7 @@ void CDlgOnline::OnTimer(unsigned id) {
     if (id == kNoticeTimer) {
         KillTimer(kNoticeTimer);
         const std::string text = std::exchange(m_strNotice, std::string());
-        if (!text.empty() && m_pView) m_pView->MessageTargets().ShowOk(text);
+        if (!text.empty() && m_pView) m_pView->MessageTargets().ShowInfo(text);
         return;
     }
     if (id != kPictureTimer) return;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/MainFrame.h"
+#include "app/INFO.h"
 #include "app/OK.h"
 #include "app/SafeName.h"
 #include "app/YESNO.h"
@@ -129,6 +130,11 @@ bool CMessageTargets::AskYesNo(const std::string& text) {
     CYESNO box;
     box.SetText(text);
     return RunNotice(m_Notices, box) == IDOK;
+}
+void CMessageTargets::ShowInfo(const std::string& text) {
+    CINFO box;
+    box.SetText(text);
+    RunNotice(m_Notices, box);
 }
 bool CMessageTargets::IsNotice(const CDialog& box) const {
     return std::find(m_Notices.begin(), m_Notices.end(), &box) != m_Notices.end();

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Languages.h"
+#include "app/INFO.h"
 #include "app/Main.h"
-#include "app/OK.h"
 #include "app/YESNOChips.h"
 #include "online/Dlg432Players.h"
 #include "online/DlgConnect.h"
@@ -93,9 +94,9 @@ TEST_F(LobbyTest, ANoticeShowsOverTheOpenLobbyOnce) {
     lobby().m_strNotice = "seat lost";
     std::vector<std::string> shown;
     bool lobbyUnder = false;
-    COK probe;
+    CINFO probe;
     testkit::Script().Do(probe.TemplateId(), [&](CDialog& d) {
-        shown.push_back(static_cast<COK&>(d).m_Text);
+        shown.push_back(static_cast<CINFO&>(d).m_Text);
         lobbyUnder = lobby().m_bOpen;
         d.EndDialog(IDOK);
     });
@@ -108,6 +109,30 @@ TEST_F(LobbyTest, ANoticeShowsOverTheOpenLobbyOnce) {
     EXPECT_TRUE(lobby().m_strNotice.empty());
     Run("OKEY", [&](CDlgOnline&) { testkit::Clock().Advance(100); });
     EXPECT_EQ(shown.size(), 1u);
+}
+
+// The notice reads in every language (the shipped files), in a box that holds it whole.
+TEST_F(LobbyTest, TheLostSeatNoticeIsTranslatedInEveryLanguage) {
+    CMain::SetLanguage("English");
+    const std::string english = CPlenvoView::SeatLostText();
+    for (const LanguageInfo& l : kLanguages) {
+        SCOPED_TRACE(l.name);
+        CMain::SetLanguage(l.name);
+        const std::string text = CPlenvoView::SeatLostText();
+        const std::string name = l.name;
+        if (name != "English") {
+            EXPECT_NE(text, english);
+        }
+        if (name != "German" && name != "Japanese" && name != "Arabic") continue;
+        CINFO box;
+        box.SetText(text);
+        testkit::Script().Do(box.TemplateId(), [&](CDialog& d) {
+            SaveShot(d, "seat-lost-" + name + ".png");
+            d.EndDialog(IDOK);
+        });
+        box.DoModal();
+    }
+    CMain::SetLanguage("English");
 }
 
 struct CreateCase {
