@@ -175,9 +175,11 @@ std::string CPlenvoView::SeatLostText() {
 }
 
 bool CPlenvoView::CloseTableBoxes() {
-    m_ClosingTableBoxes = true;
+    // Only the server's "A" ends it: offline nothing comes.
+    m_ClosingTableBoxes = m_Online;
     CMessageTargets& targets = MessageTargets();
-    const auto tableBox = [&targets](const CDialog& d) { return !targets.IsNotice(d); };
+    const CDialog* lobby = m_DlgOnline.get();
+    const auto tableBox = [&targets, lobby](const CDialog& d) { return &d != lobby && !targets.IsNotice(d); };
     platform::EndModalDialogs([&](CDialog& d) { return tableBox(d); });
     for (const CDialog* d : platform::RunningModalDialogs())
         if (tableBox(*d)) return false;
