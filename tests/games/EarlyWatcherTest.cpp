@@ -25,6 +25,7 @@ TEST_F(EarlyWatcher, HearsThePersonsNameAtTheStart) {
         std::function<std::unique_ptr<CGameEntry>()> make;
         const char* request; // the watcher's request as the host hears it
         const char* state;   // the host's table for watcher 4
+        const char* opening; // what the host sends after its start (the view's table opening)
     };
     // The view's table making gives a backgammon table its fresh board first.
     const auto made = [this](const Case& c) {
@@ -36,9 +37,9 @@ TEST_F(EarlyWatcher, HearsThePersonsNameAtTheStart) {
         game->m_Name[2] = "Computer2";
     };
     const std::vector<Case> cases = {
-        {"Santase", [] { return std::make_unique<CSantase>(); }, "$|i|4|", "$|o|4|"},
-        {"Tabla", [] { return std::make_unique<CTabla>(0); }, "$|d|4|", "$|d|4|"},
-        {"Domino2", [] { return std::make_unique<CDomino2Players>(0); }, "$|i|4|", "$|o|4|"},
+        {"Santase", [] { return std::make_unique<CSantase>(); }, "$|i|4|", "$|o|4|", "dh"},
+        {"Tabla", [] { return std::make_unique<CTabla>(0); }, "$|d|4|", "$|d|4|", "f"},
+        {"Domino2", [] { return std::make_unique<CDomino2Players>(0); }, "$|i|4|", "$|o|4|", "hd"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -51,6 +52,12 @@ TEST_F(EarlyWatcher, HearsThePersonsNameAtTheStart) {
         game->SetSeatPerson(2, true);
         link.sent.clear();
         game->StartOnline(true);
+        for (const char* o = c.opening; *o; ++o) {
+            if (*o == 'd') game->SendDealMessages();
+            if (*o == 'h') game->SendHands();
+            if (*o == 'f') game->SendFirstPlayer();
+        }
+        const std::vector<std::string> sent = WithPrefix(link.sent, "$|");
         const std::vector<std::string> states = WithPrefix(link.sent, c.state);
         ASSERT_EQ(states.size(), 1u) << "once for each watcher";
         EXPECT_NE(states[0].find("host?joiner?"), std::string::npos) << states[0];
@@ -58,11 +65,16 @@ TEST_F(EarlyWatcher, HearsThePersonsNameAtTheStart) {
         ASSERT_NO_FATAL_FAILURE(made(c));
         game->m_Watching = true;
         game->StartOnline(false);
-        const std::string heard = serverrelay::Relayed(c.id, states[0], 1, 2, true);
-        ASSERT_FALSE(heard.empty());
-        Feed(heard);
+        // The host's state, then its opening, as the server passes them on to him.
+        ASSERT_FALSE(serverrelay::Relayed(c.id, states[0], 1, 2, true).empty());
+        std::size_t reports = 0;
+        for (const std::string& m : sent) {
+            Feed(serverrelay::Relayed(c.id, m, 1, 2, true));
+            reports += Reports();
+        }
+        for (int k = 0; k < 400; ++k) game->GameFlowStep();
         EXPECT_EQ(game->m_Name[2], "joiner");
-        EXPECT_EQ(Reports(), 0u);
+        EXPECT_EQ(reports, 0u) << "the opening builds on the state";
     }
 }
 
