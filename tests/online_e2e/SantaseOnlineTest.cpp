@@ -133,12 +133,12 @@ TEST_F(SantaseRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlay
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# holding the own ready")) << joiner.out.constData();
-    EXPECT_TRUE(joiner.Printed(kSeatLostNotice)) << joiner.out.constData();
     const QByteArray logged = ExpectSeatTakenAfter("the ready of seat 2 did not come in time");
     EXPECT_FALSE(logged.contains("the host plays for it"));
     ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
     EXPECT_EQ(eye.Records(), host.Records());
     EXPECT_EQ(joiner.Records().front(), host.Records().front());
+    EXPECT_TRUE(joiner.Printed(kSeatLostNotice)) << joiner.out.constData();
 }
 
 } // namespace
