@@ -23,6 +23,8 @@ constexpr const char* kSeatPerson = "5";
 constexpr const char* kSeatComputer = "2";
 // The seat answer to a user who asked a host who has gone.
 constexpr const char* kSeatNoHost = "2";
+// The star letter that tells a player the host took his seat at his last time-out, before "A".
+constexpr const char* kSeatTakenFromYou = "S";
 // Of a lobby feed, on one turn of the event loop.
 constexpr std::size_t kFeedShareBytes = 4 << 20;
 constexpr std::size_t kFeedShareSessions = 1000;
@@ -2185,6 +2187,8 @@ void Hub::OnGame(Session& s, const Message& in) {
             // whose turn its clock ran out on (the host's computer plays it on).
             Session* p = Online(m[2]);
             if (p && p->table == t->id && p->role == Role::Player && p != &s) {
+                // He hears why before his lobby comes back: a seat lost without a word looks like a fault.
+                Send(*p, {"*", kSeatTakenFromYou});
                 LeaveTable(*p, true);
             } else if (p && p->table == t->id &&
                 (p->role == Role::Pending || p->role == Role::Watcher || p->role == Role::Member)) {

@@ -55,6 +55,7 @@ const std::map<std::string, std::vector<int>>& OutgoingLayout() {
         {"*P", {33000}},
         {"*Q", {33000}},
         {"*R", {1, 20}},
+        {"*S", {}},
     };
     return layout;
 }

@@ -56,6 +56,9 @@ public:
     bool m_WatchersAllowed = false;
     bool m_Moving = false;
     bool m_Online = false;
+    // The view let go of this game (its table was left, another game came): it lives on only until
+    // its handlers and boxes have returned, and opens no box and acts on no answer meanwhile.
+    bool m_Dismissed = false;
     std::array<bool, kSeatSlots> m_SeatDone{};   // done row read by AllActiveSeatsDone
     std::array<int, kSeatSlots> m_SeatActive{};  // active row: 1 while the seat takes part
     bool m_TableCreator = false;

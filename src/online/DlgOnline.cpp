@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 #include "app/Main.h"
 #include "app/OK.h"
@@ -459,6 +460,8 @@ bool CDlgOnline::OnInitDialog() {
     // The request timer waits for a game change (which re-arms it at 150 ms).
     SetTimer(kRequestTimer, 10000000);
     SetTimer(kPictureTimer, 500);
+    // Over the lobby, once it is up: the feed goes on into it meanwhile.
+    if (!m_strNotice.empty()) SetTimer(kNoticeTimer, 1);
     UpdateData(false);
     return true;
 }
@@ -592,6 +595,7 @@ void CDlgOnline::OnDestroy() {
     m_bOpen = false;
     KillTimer(kRequestTimer);
     KillTimer(kPictureTimer);
+    KillTimer(kNoticeTimer);
     CDialog::OnDestroy();
 }
 
@@ -2047,6 +2051,12 @@ void CDlgOnline::OnTimer(unsigned id) {
     if (id == kRequestTimer) {
         KillTimer(kRequestTimer);
         if (m_pView) m_pView->SendGame("E|" + m_strGame);
+        return;
+    }
+    if (id == kNoticeTimer) {
+        KillTimer(kNoticeTimer);
+        const std::string text = std::exchange(m_strNotice, std::string());
+        if (!text.empty() && m_pView) m_pView->MessageTargets().ShowInfo(text);
         return;
     }
     if (id != kPictureTimer) return;

@@ -66,7 +66,7 @@ public:
     };
     static constexpr int kTableRows = 10000;
     static constexpr int kTableCols = 8;
-    static constexpr unsigned kRequestTimer = 1, kPictureTimer = 2;
+    static constexpr unsigned kRequestTimer = 1, kPictureTimer = 2, kNoticeTimer = 3;
     using TableRow = std::array<std::string, kTableCols>;
 
     CDlgOnline();
@@ -77,6 +77,8 @@ public:
     // Ends an open lobby as Cancel (the connection or the table is gone).
     void Close();
     void SetLoggedInUser(const std::string& name);
+    // A notice for the user (why his seat was lost) that the lobby shows over itself once it is up.
+    std::string m_strNotice;
 
     // The lobby feed (each call is made only while the lobby is open).
     void AddTableRow(const std::string& f1, const std::string& f2, const std::string& f3, const std::string& f4,

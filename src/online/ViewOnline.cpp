@@ -4,6 +4,7 @@
 
 #include "app/MainFrame.h"
 #include "app/PlenvoApp.h"
+#include "online/ViewServerMessages.h"
 #include "platform/Dialog.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
@@ -123,6 +124,8 @@ namespace {
 void CloseConnection(CPlenvoView& v, bool error) {
     v.m_Socket.m_nKey = 0;
     v.m_LeavingTable = false;
+    v.m_ClosingTableBoxes = false;
+    v.m_SeatLostNotice = false;
     if (!v.m_Online) return;
     v.m_Online = false;
     if (v.IsRegistrationMode()) return;
@@ -157,10 +160,30 @@ void LeaveWith(CPlenvoView& v, const char* message) {
 
 void CPlenvoView::LeaveTable() {
     LeaveWith(*this, "*|F");
+    CloseTableBoxes();
 }
 
 void CPlenvoView::LeaveTableOnTimeout() {
+    // His own program gives his seat up at his last time-out: he is told why once his lobby is back.
+    m_SeatLostNotice = m_Online;
     LeaveWith(*this, "*|H");
+    CloseTableBoxes();
+}
+
+std::string CPlenvoView::SeatLostText() {
+    return CMain::Tr("The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.");
+}
+
+bool CPlenvoView::CloseTableBoxes() {
+    // Only the server's "A" ends it: offline nothing comes.
+    m_ClosingTableBoxes = m_Online;
+    CMessageTargets& targets = MessageTargets();
+    const CDialog* lobby = m_DlgOnline.get();
+    const auto tableBox = [&targets, lobby](const CDialog& d) { return &d != lobby && !targets.IsNotice(d); };
+    platform::EndModalDialogs([&](CDialog& d) { return tableBox(d); });
+    for (const CDialog* d : platform::RunningModalDialogs())
+        if (tableBox(*d)) return false;
+    return true;
 }
 
 namespace {

@@ -4,10 +4,13 @@
 // anything; a malformed message is logged and dropped.
 #include "online/ViewServerMessages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "app/MainFrame.h"
+#include "app/INFO.h"
 #include "app/OK.h"
 #include "app/SafeName.h"
 #include "app/YESNO.h"
@@ -108,15 +111,33 @@ void CMessageTargets::WatchOnlineTable(const std::string& code, const std::strin
 void CMessageTargets::CloseOnlineWindows() { m_View.CloseOnlineWindows(); }
 void CMessageTargets::CloseSocket() { m_View.m_Socket.Close(); }
 
+namespace {
+// Keeps a box on the list of notices for one run of it.
+int RunNotice(std::vector<const CDialog*>& notices, CDialog& box) {
+    notices.push_back(&box);
+    const int result = box.DoModal();
+    notices.erase(std::remove(notices.begin(), notices.end(), &box), notices.end());
+    return result;
+}
+} // namespace
+
 void CMessageTargets::ShowOk(const std::string& text) {
     COK box;
     box.SetText(text);
-    box.DoModal();
+    RunNotice(m_Notices, box);
 }
 bool CMessageTargets::AskYesNo(const std::string& text) {
     CYESNO box;
     box.SetText(text);
-    return box.DoModal() == IDOK;
+    return RunNotice(m_Notices, box) == IDOK;
+}
+void CMessageTargets::ShowInfo(const std::string& text) {
+    CINFO box;
+    box.SetText(text);
+    RunNotice(m_Notices, box);
+}
+bool CMessageTargets::IsNotice(const CDialog& box) const {
+    return std::find(m_Notices.begin(), m_Notices.end(), &box) != m_Notices.end();
 }
 void CMessageTargets::ShowMessageBox(const std::string& text) {
     platform::MessageBox(&m_View, text, platform::AppTitle(), MB_OK);
@@ -216,6 +237,8 @@ void RunLobbyRoad(CPlenvoView& v) {
     const std::string user = v.m_DlgConnect->m_strUsername;
     v.LoadIgnoreList(user);
     v.LoadFriendsList(user);
+    // The lobby shows the notice of a lost seat over itself, so that its feed is not missed.
+    if (std::exchange(v.m_SeatLostNotice, false)) v.m_DlgOnline->m_strNotice = CPlenvoView::SeatLostText();
     const int result = v.m_RunLobby ? v.m_RunLobby() : IDCANCEL;
     if (result != IDOK) {
         // Exit, the server's end or a lost connection: the online road ends here.
@@ -260,6 +283,17 @@ bool OnLoginAccepted(CPlenvoView& v, bool again) {
         return true;
     }
     CMessageTargets& t = v.MessageTargets();
+    if (!again && (v.CurrentGame() || v.m_ClosingTableBoxes)) {
+        // The table is left (the host's clock took the seat, or his own leave comes back): its
+        // boxes go first, and the lobby waits until their loops have returned, so that nothing of
+        // the old deal comes back over the next table.
+        v.ClearGame();
+        if (!v.CloseTableBoxes()) {
+            v.PutBack("A|");
+            return false;
+        }
+    }
+    v.m_ClosingTableBoxes = false;
     if (again) {
         t.ShowMessageBox(CMain::Tr("You can't connect to this game") + "!");
         v.ClearGame();

@@ -8,6 +8,7 @@
 
 #include "online/OnlineText.h"
 
+class CDialog;
 class CPlenvoView;
 
 class CMessageTargets {
@@ -64,9 +65,16 @@ public:
     virtual void ShowOk(const std::string& text);
     virtual bool AskYesNo(const std::string& text);
     virtual void ShowMessageBox(const std::string& text);
+    // The "Information" box: a notice of some lines, above its OK button.
+    virtual void ShowInfo(const std::string& text);
+    // One of the boxes above, open now: the server's word, which outlives a table left meanwhile.
+    bool IsNotice(const CDialog& box) const;
 
 protected:
     CPlenvoView& m_View;
+
+private:
+    std::vector<const CDialog*> m_Notices;
 };
 
 namespace servermsg {

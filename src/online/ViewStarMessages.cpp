@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Profile.h"
 #include "platform/TextCodec.h"
+#include "view/GameEntry.h"
 #include "view/PlenvoView.h"
 
 namespace {
@@ -176,6 +177,14 @@ bool OnKicked(CPlenvoView& v) {
     return true;
 }
 
+bool OnSeatTaken(CPlenvoView& v) {
+    // Only a seat he plays can be taken; the "A" that follows takes the lobby road and tells him.
+    const CGameEntry* g = v.CurrentGame();
+    if (!g || !g->m_Online || g->m_Watching) return DropStarMessage("S", "no seat of his at a table"), true;
+    v.m_SeatLostNotice = true;
+    return true;
+}
+
 bool OnWatcher(CPlenvoView& v) {
     Star m(v, "J", kWatcher);
     if (!m.complete) return false;
@@ -324,6 +333,7 @@ bool servermsg::OnStarMessage(CPlenvoView& v) {
     case 'P': return OnNameList(v, true);
     case 'Q': return OnNameList(v, false);
     case 'R': return OnUserCheck(v);
+    case 'S': return OnSeatTaken(v);
     default: ReportUnknownCode(v, "*"); return true;
     }
 }

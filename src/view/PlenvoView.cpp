@@ -113,14 +113,20 @@ int CPlenvoView::OnCreate() {
 
 // ---- the current game ---------------------------------------------------------------------------
 
+void CPlenvoView::Retire(std::unique_ptr<CGameEntry> game) {
+    if (!game) return;
+    game->m_Dismissed = true;
+    m_Retired.push_back(std::move(game));
+}
+
 bool CPlenvoView::SetGame(const std::string& id, std::unique_ptr<CGameEntry> game) {
-    if (m_pGame) m_Retired.push_back(std::move(m_pGame));
+    Retire(std::move(m_pGame));
     // The last game's own tooltip goes with it.
     DropGameToolTip();
     m_LeavingTable = false;
     const GameDescriptor* desc = FindGame(id);
     if (!desc || !game) {
-        if (game) m_Retired.push_back(std::move(game));
+        Retire(std::move(game));
         m_pGameDesc = nullptr;
         GameId.clear();
         platform::Log("view", "no such game: " + id);
@@ -134,7 +140,7 @@ bool CPlenvoView::SetGame(const std::string& id, std::unique_ptr<CGameEntry> gam
 }
 
 void CPlenvoView::ClearGame() {
-    if (m_pGame) m_Retired.push_back(std::move(m_pGame));
+    Retire(std::move(m_pGame));
     DropGameToolTip();
     m_pGameDesc = nullptr;
     GameId.clear();

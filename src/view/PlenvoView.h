@@ -181,6 +181,17 @@ public:
     table::ReportBound m_Reports;
     // Ends every open online window (seat dialog, lobby, bidding boxes) as a close path needs.
     void CloseOnlineWindows();
+    // The table is left (by the user, his own last time-out or the host's clock): its boxes end
+    // (the server's notices stay up). True once none of them is still in its modal loop: the
+    // lobby must not open inside a box of the table that is gone, whose game would go on after it.
+    bool CloseTableBoxes();
+    // Boxes of a left table may still be open (until the server's "A" takes the lobby road).
+    bool m_ClosingTableBoxes = false;
+    // His seat went to the computer at his last time-out (his own program's, or the host's clock's
+    // "*|S"): the lobby tells him why when it opens.
+    bool m_SeatLostNotice = false;
+    // The text of that notice.
+    static std::string SeatLostText();
     CChatSocket m_Socket;
     bool m_Online = false; // a login was sent and the connection has not been lost
     // (end of connection)
@@ -535,6 +546,7 @@ private:
     // The current game has a handler for this double click (else it is a press).
     bool TakesDoubleClick(Entry e) const;
     void DestroyRetired();
+    void Retire(std::unique_ptr<CGameEntry> game);
     void LoadBanners();
     void ThrowDiceByKey();
     void FocusChat();

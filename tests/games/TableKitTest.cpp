@@ -617,6 +617,11 @@ public:
     bool startSent = false;
     bool zeroFirst = true;
     int answer = IDOK; // the New Game question's
+    std::string leftAt; // the box while which the view lets go of the game (its table was left)
+    void Logged(const std::string& line) {
+        log.push_back(line);
+        if (line == leftAt) m_Dismissed = true;
+    }
     void SendTableText(const std::string& text) override { log.push_back("send " + text); }
     bool StartMarkDue() const override { return total1 == 0 && total2 == 0 && !startSent; }
     void SetStartMarkSent() override { startSent = true; }
@@ -626,7 +631,7 @@ public:
         log.push_back("book");
     }
     std::string ScoreLine() const override { return std::to_string(total1) + " : " + std::to_string(total2); }
-    void ShowScoredDeal() override { log.push_back("sheet"); }
+    void ShowScoredDeal() override { Logged("sheet"); }
     bool GameOver() override { return total1 >= 10 || total2 >= 10; }
     void DealGoesOn() override { log.push_back("next deal"); }
     std::string StatisticsKey() const override { return "FakeStats"; }
@@ -639,7 +644,7 @@ public:
     bool ZeroLineFirst() const override { return zeroFirst; }
     std::string ZeroScoreLine() const override { return "0 : 0"; }
     int RunBox(const std::string& text, bool question) override {
-        log.push_back((question ? "ask " : "box ") + text);
+        Logged((question ? "ask " : "box ") + text);
         return question ? answer : IDOK;
     }
     void OnRetire(bool online) override { log.push_back(online ? "retire online" : "retire local"); }
@@ -705,6 +710,24 @@ TEST(TableKitGameEnd, TheGameOverBooksTheStatisticsTellsTheWinnerAndAsks) {
         EXPECT_EQ(game.log, want) << c.online << c.zeroFirst << c.answer;
         EXPECT_EQ(host.log, c.hostLog);
         EXPECT_NE(platform::GetProfileString("Options", "FakeStats", "").find("entry 0 : 12"), std::string::npos);
+    }
+}
+
+// A box closed because the table was left under it is no answer: the game goes no further.
+TEST(TableKitGameEnd, ATableLeftWhileABoxIsUpEndsTheGameThere) {
+    for (const std::string at : {"sheet", "box they won", "ask New Game"}) {
+        SCOPED_TRACE(at);
+        FakeEndGame game;
+        EndHost host;
+        game.m_Online = true;
+        game.startSent = true;
+        game.total2 = 8;
+        game.dealPoints2 = 4;
+        game.answer = IDCANCEL;
+        game.leftAt = at;
+        EXPECT_EQ(table::EndDeal(game, &host, game), table::DealEnd::Retired);
+        EXPECT_EQ(game.log.back(), at);
+        EXPECT_TRUE(host.log.empty()) << "no leave of the table he sits at now";
     }
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Languages.h"
+#include "app/INFO.h"
 #include "app/Main.h"
 #include "app/YESNOChips.h"
 #include "online/Dlg432Players.h"
@@ -85,6 +87,52 @@ TEST_F(LobbyTest, OpeningAsksForTheStoredGameAndClearsThePassword) {
     });
     // The "E" request went out during initialisation, before the script's act cleared the record.
     EXPECT_FALSE(lobby().m_bOpen);
+}
+
+// The notice the view leaves for the lobby (a lost seat) comes over the open lobby, once.
+TEST_F(LobbyTest, ANoticeShowsOverTheOpenLobbyOnce) {
+    lobby().m_strNotice = "seat lost";
+    std::vector<std::string> shown;
+    bool lobbyUnder = false;
+    CINFO probe;
+    testkit::Script().Do(probe.TemplateId(), [&](CDialog& d) {
+        shown.push_back(static_cast<CINFO&>(d).m_Text);
+        lobbyUnder = lobby().m_bOpen;
+        d.EndDialog(IDOK);
+    });
+    Run("OKEY", [&](CDlgOnline& l) {
+        testkit::Clock().Advance(100);
+        EXPECT_TRUE(l.m_bOpen);
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"seat lost"}));
+    EXPECT_TRUE(lobbyUnder);
+    EXPECT_TRUE(lobby().m_strNotice.empty());
+    Run("OKEY", [&](CDlgOnline&) { testkit::Clock().Advance(100); });
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+// The notice reads in every language (the shipped files), in a box that holds it whole.
+TEST_F(LobbyTest, TheLostSeatNoticeIsTranslatedInEveryLanguage) {
+    CMain::SetLanguage("English");
+    const std::string english = CPlenvoView::SeatLostText();
+    for (const LanguageInfo& l : kLanguages) {
+        SCOPED_TRACE(l.name);
+        CMain::SetLanguage(l.name);
+        const std::string text = CPlenvoView::SeatLostText();
+        const std::string name = l.name;
+        if (name != "English") {
+            EXPECT_NE(text, english);
+        }
+        if (name != "German" && name != "Japanese" && name != "Arabic") continue;
+        CINFO box;
+        box.SetText(text);
+        testkit::Script().Do(box.TemplateId(), [&](CDialog& d) {
+            SaveShot(d, "seat-lost-" + name + ".png");
+            d.EndDialog(IDOK);
+        });
+        box.DoModal();
+    }
+    CMain::SetLanguage("English");
 }
 
 struct CreateCase {

@@ -2,6 +2,10 @@
 // keeps the stream in step whatever the server sends.
 #include "online/ServerMessageTestFixture.h"
 
+#include "app/OK.h"
+#include "games/table/GameEnd.h"
+#include "res/Resources.h"
+
 namespace {
 
 // One valid message per code that has fields (plain and star), as the server sends it.
@@ -354,6 +358,81 @@ TEST_F(LoginRoadTest, OwnNameAndTheEndsOfPlay) {
     Feed("J|");
     EXPECT_EQ(testkit::ShellCalls().opened.size(), 1u);
     EXPECT_EQ(selections, 1);
+}
+
+// A seat taken at the last time-out, by the host's clock ("*|S") or by his own program: the lobby
+// that comes back tells him why; a plain leave and a stray or hostile "*|S" tell nothing.
+TEST_F(LoginRoadTest, ALostSeatIsToldWhenTheLobbyComesBack) {
+    std::string shown;
+    inLobby = [&] { shown = view->m_DlgOnline->m_strNotice; };
+    lobbyResult = IDCANCEL;
+    struct Case {
+        const char* name;
+        bool seated, watching;
+        std::function<void(CPlenvoView&)> leave;
+        const char* bytes;
+        bool told;
+    };
+    const auto none = [](CPlenvoView&) {};
+    const std::vector<Case> cases = {
+        {"the host's clock", true, false, none, "*|S|A|", true},
+        {"his own last time-out", true, false, [](CPlenvoView& v) { v.LeaveTableOnTimeout(); }, "A|", true},
+        {"his own leave", true, false, [](CPlenvoView& v) { v.LeaveTable(); }, "A|", false},
+        {"a watcher", true, true, none, "*|S|A|", false},
+        {"in the lobby", false, false, none, "*|S|A|", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown = "-";
+        view->m_Online = true;
+        view->m_DlgOnline->m_strNotice.clear();
+        if (c.seated) StartGame("Santase", 2, {"ann", "bob"})->m_Watching = c.watching;
+        c.leave(*view);
+        Feed(c.bytes);
+        EXPECT_EQ(shown, c.told ? CPlenvoView::SeatLostText() : "") << "the lobby ran: " << lobbies;
+        EXPECT_FALSE(view->m_SeatLostNotice) << "told once";
+    }
+    EXPECT_EQ(lobbies, static_cast<int>(cases.size()));
+    EXPECT_NE(CPlenvoView::SeatLostText().find("join the table again"), std::string::npos);
+}
+
+// The box of the table's last deal, open while the seat goes: it ends, and the lobby opens only
+// once its loop has returned (never inside it, with the old game going on after it); the game the
+// view let go of opens no further box.
+TEST_F(LoginRoadTest, TheBoxesOfALeftTableCloseBeforeTheLobbyOpens) {
+    res::RegisterAll();
+    lobbyResult = IDCANCEL;
+    SeatedGame* game = StartGame("Santase", 2, {"ann", "bob"});
+    COK result;
+    result.SetText("90 : 41");
+    int lobbiesInBox = -1;
+    testkit::Script().Do(result.TemplateId(), [&](CDialog&) {
+        Feed("*|S|A|");
+        lobbiesInBox = lobbies;
+    });
+    const std::size_t opened = testkit::Script().opened.size();
+    EXPECT_EQ(result.DoModal(), IDCANCEL) << "closed, not answered";
+    EXPECT_EQ(lobbiesInBox, 0);
+    EXPECT_TRUE(game->m_Dismissed);
+    COK next;
+    EXPECT_EQ(table::RunGameBox(*game, {}, next), IDCANCEL);
+    EXPECT_EQ(testkit::Script().opened.size(), opened + 1) << "the let-go game opened no box";
+    // The waiting "A" goes on at the next pump.
+    Feed("");
+    EXPECT_EQ(lobbies, 1);
+    EXPECT_EQ(view->m_DlgOnline->m_strNotice, CPlenvoView::SeatLostText());
+    EXPECT_FALSE(view->m_ClosingTableBoxes);
+    // The server's own notice stays up over a table left under it, and holds no lobby back.
+    StartGame("Santase", 2, {"ann", "bob"});
+    bool noticeEnded = true;
+    testkit::Script().Do(result.TemplateId(), [&](CDialog& box) {
+        Feed("*|S|A|");
+        noticeEnded = !box.IsModalRunning();
+        box.EndDialog(IDOK);
+    });
+    targets->CMessageTargets::ShowOk("The host has closed the table");
+    EXPECT_FALSE(noticeEnded);
+    EXPECT_EQ(lobbies, 2);
 }
 
 // ---- chat lines ---------------------------------------------------------------------------------

@@ -94,6 +94,10 @@ public:
         Rec("ShowMessageBox:" + t);
         if (duringBox) duringBox();
     }
+    void ShowInfo(const std::string& t) override {
+        Rec("ShowInfo:" + t);
+        if (duringBox) duringBox();
+    }
 };
 
 // A game at an online table with named seats.

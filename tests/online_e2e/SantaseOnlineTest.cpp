@@ -94,6 +94,10 @@ TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
 // A player whose program freezes at his first own turn with its connection open: the host's clock
 // of his seat runs out, its time-out cards go through the server's order, the third time-out takes
 // his seat and the host's computer plays on; the watcher sees every deal as the host does.
+// What a person whose seat was taken reads over his lobby.
+constexpr const char* kSeatLostNotice = "# notice: The computer has taken your seat: your time to move or to go on "
+                                        "ran out three times in a row. You may join the table again.";
+
 TEST_F(SantaseRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHisSeatOn) {
     stepMs = 90000;
     peerMs = 110000;
@@ -107,6 +111,8 @@ TEST_F(SantaseRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysH
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(eye));
     EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
+    // His lobby tells him why (the server's "*|S" before it).
+    EXPECT_TRUE(joiner.Printed(kSeatLostNotice)) << joiner.out.constData();
     ExpectSeatTakenAfter("the time of seat 2 ran out");
     ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
     EXPECT_EQ(eye.Records(), host.Records());
@@ -133,6 +139,7 @@ TEST_F(SantaseRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlay
     ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
     EXPECT_EQ(eye.Records(), host.Records());
     EXPECT_EQ(joiner.Records().front(), host.Records().front());
+    EXPECT_TRUE(joiner.Printed(kSeatLostNotice)) << joiner.out.constData();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/INFO.h"
 #include "app/MainFrame.h"
 #include "app/OK.h"
 #include "app/YESNO.h"
@@ -92,6 +93,13 @@ bool PeerRunner::AnswerOwnBox(CDialog* top) {
         m_ownBoxes.push_back(ok->m_Text);
         Report("# box: " + ok->m_Text);
         ok->ClickControl(IDOK);
+        return true;
+    }
+    // The lobby's notice over itself (a lost seat): read and closed, so that the lobby's steps go on.
+    if (auto* info = dynamic_cast<CINFO*>(top); info && m_view.m_DlgOnline->m_bOpen) {
+        m_ownBoxes.push_back(info->m_Text);
+        Report("# notice: " + info->m_Text);
+        info->ClickControl(IDOK);
         return true;
     }
     if (auto* ask = dynamic_cast<CYESNO*>(top)) {

@@ -548,6 +548,12 @@ TEST_F(SeatOptions, ARefusedAskerHearsTheAnswerCodeAndTheHostIsNotToldHeLeft) {
     // A watcher turned away goes back to the lobby as before.
     Say(host, "$|x|watch|");
     EXPECT_EQ(Take(w), "A|");
+    // A seated player whose seat the host takes (his last time-out) hears why before his lobby;
+    // the others hear only that he left.
+    TakeAll();
+    Say(host, "$|x|ptwo|");
+    EXPECT_EQ(Take(p2), "*|S|A|");
+    EXPECT_EQ(Games(host), "$|g|ptwo|$|k|2|");
 }
 
 TEST_F(SeatOptions, TheHostHearsWhoLeftAndWhoHoldsASeatTheHeirFirstThatTheHostLeft) {

@@ -533,6 +533,7 @@
 "Take": "اسحب",
 "Tax": "ضريبة",
 "The Tiles Finished! \n Your Points are reduced by 1.": "نفدت الأحجار! \n تُخصم من نقاطك 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "أخذ الكمبيوتر مقعدك: انتهى وقتك للعب أو للمتابعة ثلاث مرات متتالية. يمكنك الانضمام إلى الطاولة مرة أخرى.",
 "The game profit": "فاز باللعبة",
 "The game profit2": "فاز باللعبة",
 "The host has closed the table": "أغلق المضيف الطاولة",

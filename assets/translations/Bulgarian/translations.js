@@ -422,6 +422,7 @@
 "Take": "Теглене",
 "Tax": "Данък",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Плочките свършиха! \n Точките ви намаляват с 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Компютърът зае мястото ви: времето ви за ход или за продължаване изтече три пъти подред. Можете отново да се присъедините към масата.",
 "The game profit": "Играта е спечелена от",
 "The game profit2": "Играта е спечелена от",
 "The host has closed the table": "Домакинът затвори масата",

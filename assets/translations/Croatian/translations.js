@@ -462,6 +462,7 @@
 "Take": "Izvuci",
 "Tax": "Porez",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Pločice su potrošene! \n Vaši bodovi smanjuju se za 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Računalo je preuzelo vaše mjesto: vrijeme za potez ili nastavak isteklo vam je tri puta zaredom. Možete se ponovno pridružiti stolu.",
 "The game profit": "Igru su dobili",
 "The game profit2": "Igru je dobio",
 "The host has closed the table": "Domaćin je zatvorio stol",

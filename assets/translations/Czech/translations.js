@@ -473,6 +473,7 @@
 "Take": "Vzít",
 "Tax": "Daň",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Kameny došly! \n Vaše body se snižují o 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Vaše místo převzal počítač: čas na tah nebo na pokračování vám třikrát za sebou vypršel. Ke stolu se můžete znovu připojit.",
 "The game profit": "Hru vyhrávají",
 "The game profit2": "Hru vyhrává",
 "The host has closed the table": "Hostitel zavřel stůl",

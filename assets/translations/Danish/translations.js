@@ -433,6 +433,7 @@
 "Take": "Træk",
 "Tax": "Skat",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Brikkerne er opbrugt! \n Dine point er reduceret med 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Computeren har overtaget din plads: din tid til at spille eller fortsætte løb ud tre gange i træk. Du kan sætte dig ved bordet igen.",
 "The game profit": "Spillet er vundet af",
 "The game profit2": "Spillet er vundet af",
 "The host has closed the table": "Værten har lukket bordet",

@@ -433,6 +433,7 @@
 "Take": "Trekken",
 "Tax": "Belasting",
 "The Tiles Finished! \n Your Points are reduced by 1.": "De stenen zijn op! \n Je punten worden met 1 verminderd.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "De computer heeft je plaats overgenomen: je tijd om te spelen of verder te gaan is drie keer achter elkaar verlopen. Je kunt weer aan de tafel gaan zitten.",
 "The game profit": "Het spel is gewonnen door",
 "The game profit2": "Het spel is gewonnen door",
 "The host has closed the table": "De gastheer heeft de tafel gesloten",

@@ -433,6 +433,7 @@
 "Take": "Tirer",
 "Tax": "Impôts",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Les tuiles sont épuisées ! \n Vos points baissent de 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "L'ordinateur a pris votre place : votre temps pour jouer ou pour continuer s'est écoulé trois fois de suite. Vous pouvez rejoindre la table à nouveau.",
 "The game profit": "La partie est gagnée par",
 "The game profit2": "La partie est gagnée par",
 "The host has closed the table": "L'hôte a fermé la table",

@@ -433,6 +433,7 @@
 "Take": "Ziehen",
 "Tax": "Steuer",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Die Steine sind aufgebraucht! \n Ihre Punkte verringern sich um 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Der Computer hat Ihren Platz übernommen: Ihre Zeit für einen Zug oder zum Weitermachen ist dreimal hintereinander abgelaufen. Sie können sich wieder an den Tisch setzen.",
 "The game profit": "Das Spiel gewinnen",
 "The game profit2": "Das Spiel gewinnt",
 "The host has closed the table": "Der Gastgeber hat den Tisch geschlossen",

@@ -432,6 +432,7 @@
 "Take": "Τραβάω",
 "Tax": "Φόρος",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Οι πέτρες τελείωσαν! \n Οι πόντοι σας μειώνονται κατά 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Ο υπολογιστής πήρε τη θέση σας: ο χρόνος σας για κίνηση ή για συνέχεια έληξε τρεις φορές στη σειρά. Μπορείτε να επιστρέψετε στο τραπέζι.",
 "The game profit": "Το παιχνίδι κέρδισαν οι",
 "The game profit2": "Το παιχνίδι κέρδισε ο",
 "The host has closed the table": "Ο οικοδεσπότης έκλεισε το τραπέζι",

@@ -433,6 +433,7 @@
 "Take": "קח",
 "Tax": "מס",
 "The Tiles Finished! \n Your Points are reduced by 1.": "האבנים נגמרו! \n הנקודות שלך יורדות ב-1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "המחשב תפס את מקומך: הזמן שלך לשחק או להמשיך נגמר שלוש פעמים ברצף. אפשר להצטרף שוב לשולחן.",
 "The game profit": "את המשחק ניצחו",
 "The game profit2": "את המשחק ניצח",
 "The host has closed the table": "המארח סגר את השולחן",

@@ -432,6 +432,7 @@
 "Take": "Húzok",
 "Tax": "Adó",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Elfogytak a kövek! \n Pontjaid 1-gyel csökkennek.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "A számítógép átvette a helyedet: háromszor egymás után lejárt az időd a lépésre vagy a folytatásra. Újra csatlakozhatsz az asztalhoz.",
 "The game profit": "A játékot megnyerte:",
 "The game profit2": "A játékot megnyerte:",
 "The host has closed the table": "A házigazda bezárta az asztalt",

@@ -433,6 +433,7 @@
 "Take": "Pesca",
 "Tax": "Tasse",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Le tessere sono finite! \n I tuoi punti calano di 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Il computer ha preso il tuo posto: il tuo tempo per giocare o per proseguire è scaduto tre volte di fila. Puoi unirti di nuovo al tavolo.",
 "The game profit": "La partita è vinta da",
 "The game profit2": "La partita è vinta da",
 "The host has closed the table": "L'host ha chiuso il tavolo",

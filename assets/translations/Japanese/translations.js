@@ -453,6 +453,7 @@
 "Take": "引く",
 "Tax": "税金",
 "The Tiles Finished! \n Your Points are reduced by 1.": "牌がなくなりました！ \n あなたの点数は1減ります。",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "コンピューターがあなたの席を引き継ぎました：手番または続行の持ち時間が3回続けて切れたためです。もう一度テーブルに参加できます。",
 "The game profit": "勝者:",
 "The game profit2": "勝者:",
 "The host has closed the table": "ホストがテーブルを閉じました",

@@ -422,6 +422,7 @@
 "Take": "Извлечи",
 "Tax": "Данок",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Плочките се потрошија! \n Вашите поени се намалуваат за 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Компјутерот го презеде вашето место: вашето време за потег или за продолжување истече три пати по ред. Можете повторно да се приклучите на масата.",
 "The game profit": "Играта ја добија",
 "The game profit2": "Играта ја доби",
 "The host has closed the table": "Домаќинот ја затвори масата",

@@ -473,6 +473,7 @@
 "Take": "Losuj",
 "Tax": "Podatek",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Kamienie się skończyły! \n Twoje punkty zmniejszają się o 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Komputer przejął twoje miejsce: twój czas na ruch lub na kontynuację minął trzy razy z rzędu. Możesz ponownie dołączyć do stołu.",
 "The game profit": "Grę wygrywają",
 "The game profit2": "Grę wygrywa",
 "The host has closed the table": "Gospodarz zamknął stół",

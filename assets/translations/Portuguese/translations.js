@@ -433,6 +433,7 @@
 "Take": "Tirar",
 "Tax": "Impostos",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Acabaram as peças! \n Os seus pontos descem 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "O computador ficou com o seu lugar: o seu tempo para jogar ou para continuar esgotou-se três vezes seguidas. Pode voltar a juntar-se à mesa.",
 "The game profit": "O jogo é ganho por",
 "The game profit2": "O jogo é ganho por",
 "The host has closed the table": "O anfitrião fechou a mesa",

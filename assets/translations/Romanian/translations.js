@@ -472,6 +472,7 @@
 "Take": "Trag",
 "Tax": "Impozit",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Piesele s-au terminat! \n Punctele dvs. scad cu 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Calculatorul v-a preluat locul: timpul pentru mutare sau pentru continuare v-a expirat de trei ori la rând. Vă puteți alătura din nou mesei.",
 "The game profit": "Jocul a fost câștigat de",
 "The game profit2": "Jocul a fost câștigat de",
 "The host has closed the table": "Gazda a închis masa",

@@ -462,6 +462,7 @@
 "Take": "Тянуть",
 "Tax": "Налог",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Камни закончились! \n Ваши очки уменьшены на 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Компьютер занял ваше место: ваше время на ход или на продолжение истекло три раза подряд. Вы можете снова присоединиться к столу.",
 "The game profit": "Игру выиграли",
 "The game profit2": "Игру выиграл",
 "The host has closed the table": "Хозяин закрыл стол",

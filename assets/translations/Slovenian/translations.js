@@ -482,6 +482,7 @@
 "Take": "Izvleci",
 "Tax": "Davek",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Ploščic je zmanjkalo! \n Vaše točke se zmanjšajo za 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Računalnik je prevzel vaše mesto: čas za potezo ali nadaljevanje vam je trikrat zapored potekel. Ponovno se lahko pridružite mizi.",
 "The game profit": "Igro sta dobila",
 "The game profit2": "Igro je dobil",
 "The host has closed the table": "Gostitelj je zaprl mizo",

@@ -433,6 +433,7 @@
 "Take": "Robar",
 "Tax": "Impuestos",
 "The Tiles Finished! \n Your Points are reduced by 1.": "¡Se acabaron las fichas! \n Tus puntos se reducen en 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "El ordenador ha ocupado tu puesto: tu tiempo para jugar o para continuar se agotó tres veces seguidas. Puedes volver a unirte a la mesa.",
 "The game profit": "La partida la ganan",
 "The game profit2": "La partida la gana",
 "The host has closed the table": "El anfitrión ha cerrado la mesa",

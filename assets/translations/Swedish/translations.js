@@ -433,6 +433,7 @@
 "Take": "Dra",
 "Tax": "Skatt",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Brickorna är slut! \n Dina poäng minskas med 1.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Datorn har tagit över din plats: din tid att spela eller fortsätta tog slut tre gånger i rad. Du kan ansluta till bordet igen.",
 "The game profit": "Spelet vanns av",
 "The game profit2": "Spelet vanns av",
 "The host has closed the table": "Värden har stängt bordet",

@@ -432,6 +432,7 @@
 "Take": "Çek",
 "Tax": "Vergi",
 "The Tiles Finished! \n Your Points are reduced by 1.": "Taşlar bitti! \n Puanınız 1 düştü.",
+"The computer has taken your seat: your time to move or to go on ran out three times in a row. You may join the table again.": "Bilgisayar yerinizi aldı: hamle yapma ya da devam etme süreniz üst üste üç kez doldu. Masaya yeniden katılabilirsiniz.",
 "The game profit": "Oyunu kazananlar:",
 "The game profit2": "Oyunu kazanan:",
 "The host has closed the table": "Ev sahibi masayı kapattı",

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "games/belote/Belot.h"
+#include "games/table/GameEnd.h"
 
 void CBelot::RearmTimer(unsigned timer) {
     if (!m_pView) return;
@@ -39,7 +40,7 @@ bool CBelot::IsCurrentGame() const {
 }
 
 int CBelot::RunDialog(CDialog& dialog) {
-    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
+    return table::RunGameBox(*this, m_RunDialog, dialog);
 }
 
 int CBelot::CardPoints(int code, int contract) {

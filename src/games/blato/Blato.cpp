@@ -280,7 +280,7 @@ int CBlato::FindCardSlot(int code, int seat) const {
 
 // ---- shared services ------------------------------------------------------------------------------
 
-int CBlato::RunDialog(CDialog& dialog) { return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal(); }
+int CBlato::RunDialog(CDialog& dialog) { return table::RunGameBox(*this, m_RunDialog, dialog); }
 
 int CBlato::RunBox(const std::string& text, bool question) {
     if (m_RunBox) return m_RunBox(text, question);

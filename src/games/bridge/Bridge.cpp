@@ -323,7 +323,7 @@ void CBridge::ReportToServer(const std::string& text) {
 }
 
 int CBridge::RunDialog(CDialog& dialog) {
-    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
+    return table::RunGameBox(*this, m_RunDialog, dialog);
 }
 
 int CBridge::RunBox(const std::string& text, bool question) {

@@ -37,6 +37,9 @@ template <class Table> void DominoStartOnline(Table& t, bool host) {
     t.m_Online = true;
     t.m_bLocal = false;
     t.InitSeats();
+    // The seats are settled now: a watcher who came while the host chose them learns who sits,
+    // before the deal that the opening sends him.
+    if (host) t.m_StateWatchers.SendEach([&t](int n) { t.SendTableState(n); });
     t.NextDeal();
 }
 

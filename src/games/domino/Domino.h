@@ -22,6 +22,7 @@
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
 #include "games/table/SeatClock.h"
+#include "games/table/Seating.h"
 #include "games/table/Senders.h"
 #include "games/table/TableState.h"
 #include "view/GameEntry.h"
@@ -439,6 +440,7 @@ public:
     // state waits for them.
     int m_nTimeOutsOnTheirWay = 0;
     std::vector<int> m_WatchersWaiting;
+    table::StateWatchers m_StateWatchers;
     std::array<bool, 5> m_bSeatJoined{};             // by seat + 1
     std::array<bool, domino::kSeats> m_bSeatReady{}; // by seat; entry 0 unused
     bool m_bLSent = false;

@@ -11,6 +11,7 @@
 #include "common/GameFacts.h"
 #include "dialogs/GameStatistics.h"
 #include "games/domino/Domino.h"
+#include "games/table/GameEnd.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 
@@ -101,7 +102,7 @@ void CDomino::ClearForHostDeal() {
 }
 
 int CDomino::RunDialog(CDialog& dialog) {
-    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
+    return table::RunGameBox(*this, m_RunDialog, dialog);
 }
 
 // ---- the deal end (the table kit's hooks) -------------------------------------------------------

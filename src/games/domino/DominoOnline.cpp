@@ -750,6 +750,7 @@ void CDomino2Players::OnTableLetter(char letter, table::FieldReader& in) {
         table::ReceiveWatcherRequest(in, m_pView, m_TableCreator, m_Watching, "table state request",
                                      [this](int n) {
                                          m_bWatchersPresent = true;
+                                         m_StateWatchers.Served(n);
                                          // The server gives him none of this host's letters before his state:
                                          // a time-out move still on its way goes into it once it is back.
                                          if (m_nTimeOutsOnTheirWay > 0)

@@ -243,7 +243,7 @@ void CMonopoly::ReportGameMessage(const std::string& text) {
 }
 
 int CMonopoly::RunDialog(CDialog& dialog) {
-    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
+    return table::RunGameBox(*this, m_RunDialog, dialog);
 }
 
 int CMonopoly::RunBox(const std::string& text, bool question) {

@@ -166,7 +166,7 @@ void CNSSC::ReportGameMessage(const std::string& text) {
 }
 
 int CNSSC::RunDialog(CDialog& dialog) {
-    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
+    return table::RunGameBox(*this, m_RunDialog, dialog);
 }
 
 int CNSSC::RunBox(const std::string& text, bool question) {

@@ -1,6 +1,7 @@
 // The OKEY object: construction, the table's set-up, a new deal with its shuffle, a new game, the
 // boxes and the score sheet.
 #include "games/okey/Okey.h"
+#include "games/table/GameEnd.h"
 
 #include "app/PlenvoApp.h"
 #include "games/okey/OkeyLeftoverCache.h"
@@ -230,7 +231,7 @@ void COKEY::ShowScoreSheet() {
 }
 
 int COKEY::RunDialog(CDialog& dialog) {
-    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
+    return table::RunGameBox(*this, m_RunDialog, dialog);
 }
 
 int COKEY::RunBox(const std::string& text, bool question) {

@@ -80,6 +80,7 @@ public:
 
     bool m_LocalGame = false;
     bool m_WatchersPresent = false;
+    table::StateWatchers m_StateWatchers;
     bool m_Dealing = false;
     bool m_DealOver = false;
     bool m_StartReported = false;

@@ -86,6 +86,8 @@ void CSantase::StartOnline(bool host) {
     InitGame();
     NewDeal();
     SetTurnTime(25);
+    // The seats are settled now: a watcher who came while the host chose them learns who sits.
+    if (host) m_StateWatchers.SendEach([this](int n) { SendGame("$|o|" + IntToStr(n) + "|" + TableState()); });
 }
 
 void CSantase::InitGame() {
@@ -235,7 +237,7 @@ void CSantase::RearmTimer(unsigned timer) {
     m_pView->RearmSpeedTimer(timer);
 }
 
-int CSantase::RunDialog(CDialog& dialog) { return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal(); }
+int CSantase::RunDialog(CDialog& dialog) { return table::RunGameBox(*this, m_RunDialog, dialog); }
 
 void CSantase::InvalidateTable(const CRect& r, bool erase) {
     if (m_pView) m_pView->InvalidateTableRect(r, erase);

@@ -167,6 +167,7 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
             break;
         }
         m_WatchersPresent = true;
+        m_StateWatchers.Served(*n);
         SendTableState(*n);
         break;
     }

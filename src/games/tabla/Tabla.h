@@ -23,6 +23,7 @@
 #include "games/GameHost.h"
 #include "games/table/Messages.h"
 #include "games/table/SeatClock.h"
+#include "games/table/Seating.h"
 #include "games/table/SeatTables.h"
 #include "games/table/TableState.h"
 #include "platform/Geometry.h"
@@ -586,6 +587,7 @@ public:
     bool m_GameBegun = false;
     bool m_OpponentHuman = false;
     bool m_WatchersPresent = false;
+    table::StateWatchers m_StateWatchers;
     bool m_OpponentReady = true;
     bool m_EndDone = false;
     bool m_PauseUsed = false;

@@ -54,6 +54,8 @@ void CTabla::StartOnline(bool host) {
     if (host) {
         StartGame();
         m_WaitingFlag = false;
+        // The seats are settled now: a watcher who came while the host chose them learns who sits.
+        m_StateWatchers.SendEach([this](int n) { SendGame("$|d|" + std::to_string(n) + "|" + GameState(false)); });
     } else {
         m_WaitingFlag = true;
     }
@@ -160,7 +162,7 @@ std::string CTabla::StatisticsLine(std::int64_t utcSeconds, int ours, int theirs
 }
 
 int CTabla::RunDialog(CDialog& dialog) {
-    return m_RunDialog ? m_RunDialog(dialog) : dialog.DoModal();
+    return table::RunGameBox(*this, m_RunDialog, dialog);
 }
 
 int CTabla::RunBox(const std::string& text, bool question) {

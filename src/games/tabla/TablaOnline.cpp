@@ -397,6 +397,7 @@ void CTabla::OnLetter(char letter, table::FieldReader& in) {
             break;
         }
         m_WatchersPresent = true;
+        m_StateWatchers.Served(*n);
         SendGameState(*n);
         break;
     }

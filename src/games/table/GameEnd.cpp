@@ -9,6 +9,11 @@
 #include "platform/System.h"
 #include "platform/Types.h"
 
+int table::RunGameBox(const CMain& game, const std::function<int(CDialog&)>& run, CDialog& box) {
+    if (game.m_Dismissed) return IDCANCEL;
+    return run ? run(box) : box.DoModal();
+}
+
 int table::RunTextBox(const std::string& text, bool question, const std::function<int(CDialog&)>& run) {
     const auto runIt = [&run](CDialog& box) { return run ? run(box) : box.DoModal(); };
     if (question) {
@@ -38,6 +43,8 @@ table::DealEnd table::EndDeal(CMain& game, CGameHost* host, DealEndGame& hooks) 
     hooks.BookDeal();
     send("X|" + hooks.ScoreLine());
     hooks.ShowScoredDeal();
+    // The table was left while the deal's box was up: the game goes no further.
+    if (game.m_Dismissed) return DealEnd::Retired;
     if (!hooks.GameOver()) {
         hooks.DealGoesOn();
         return DealEnd::NextDeal;
@@ -56,10 +63,14 @@ table::DealEnd table::EndGame(CMain& game, CGameHost* host, DealEndGame& hooks) 
         hooks.OnGameOver(won);
         send("$|n|" + hooks.WinnerMark(won) + "|" + hooks.ScoreLine());
         hooks.RunBox(winner, false);
+        if (game.m_Dismissed) return DealEnd::Retired;
     }
     const bool zeroFirst = hooks.ZeroLineFirst();
     if (zeroFirst) send("X|" + hooks.ZeroScoreLine());
-    if (hooks.RunBox(CMain::Tr("New Game"), true) != IDOK) {
+    const bool again = hooks.RunBox(CMain::Tr("New Game"), true) == IDOK;
+    // A box closed because the table was left is no answer.
+    if (game.m_Dismissed) return DealEnd::Retired;
+    if (!again) {
         // The view only retires this game: it goes at the next tick outside every handler, so
         // nothing below this frame or around a modal loop is left with a deleted object.
         const bool online = game.m_Online;

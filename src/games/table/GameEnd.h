@@ -63,9 +63,12 @@ public:
 enum class DealEnd : std::uint8_t {
     NextDeal, // the game goes on
     NewMatch, // the game was over and a new match started
-    Retired,  // the game was over and the player said no: the view retires the game
+    Retired,  // the game was over and the player said no, or its table was left: the view retires it
 };
 
+// A box of the game, run by `run` (DoModal where it is empty); a game the view let go of opens none
+// (IDCANCEL): its table was left while one of its handlers was still under way.
+int RunGameBox(const CMain& game, const std::function<int(CDialog&)>& run, CDialog& box);
 // The usual RunBox: an OK box with the text, or a yes/no box where `question`, run by `run` (the
 // game's seam for modal boxes; DoModal where it is empty). IDOK for yes.
 int RunTextBox(const std::string& text, bool question, const std::function<int(CDialog&)>& run);

@@ -171,3 +171,12 @@ bool table::IsComputerSeatName(const std::string& name, int seats) {
         if (name == "Computer" + std::to_string(s)) return true;
     return false;
 }
+
+void table::StateWatchers::Served(int watcher) {
+    if (std::find(m_Watchers.begin(), m_Watchers.end(), watcher) != m_Watchers.end()) return;
+    if (m_Watchers.size() < kMost) m_Watchers.push_back(watcher);
+}
+
+void table::StateWatchers::SendEach(const std::function<void(int)>& send) const {
+    for (const int watcher : m_Watchers) send(watcher);
+}

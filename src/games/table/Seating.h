@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CGameEntry;
 class CGameHost;
@@ -121,5 +122,19 @@ constexpr int HostSeatOf(int k, int r, int seats) {
 // Only the host serves it, never a watcher; a watcher may come while the host still chooses its
 // seats (the seat dialog is open), when it is the host already.
 bool ServesWatcherState(CGameHost* host, bool tableCreator, bool watching);
+
+// The watchers a host (or its seat dialog) has sent its state to: one who came while the seats
+// were still being chosen heard them as they were then, and hears the state again at the start.
+class StateWatchers {
+public:
+    // A watcher who left costs only a state the server drops; more than this are not kept.
+    static constexpr std::size_t kMost = 64;
+    void Served(int watcher);
+    // The seats are settled: each watcher served so far gets `send` (his number).
+    void SendEach(const std::function<void(int)>& send) const;
+
+private:
+    std::vector<int> m_Watchers;
+};
 
 } // namespace table
