@@ -194,8 +194,11 @@ void Santase(GameInfo& g) {
     timedOut.seatFields = {0};
     timedOut.echo = true;
     r.push_back(timedOut);
-    // The game points for a new seat-2 player, and the table state for one watcher.
-    r.push_back(ToSeat('u', "r", 2, {5, 5}));
+    // The game points for a new seat-2 player (sent before the host seats him: he may still be
+    // waiting for the seat), and the table state for one watcher.
+    RelayRule gamePoints = ToSeat('u', "r", 2, {5, 5});
+    gamePoints.orAsker = true;
+    r.push_back(gamePoints);
     RelayRule state = Rule('o', "j", To::Watcher, {3, 4000}, true, false);
     state.dropFirst = true;
     r.push_back(state);

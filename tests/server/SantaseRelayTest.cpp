@@ -72,6 +72,9 @@ TEST_F(SantaseRelay, AUserTakesSeatTwoThroughTheHostWhenThePlayerHasLeft) {
     EXPECT_EQ(Games(p3), "$|q|1|");
     Say(host, "$|k|2|"); // the deal under way is not his yet
     EXPECT_EQ(Games(p3), "");
+    // The game points go to him before the host seats him: he is still waiting for the seat.
+    Say(host, "$|u|3|7|");
+    EXPECT_EQ(Games(p3), "$|r|3|7|");
     Say(host, "$|v|");
     Say(host, "$|k|5|");
     EXPECT_EQ(Games(p3), "$|f|5|2|");
