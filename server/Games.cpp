@@ -179,11 +179,14 @@ void Santase(GameInfo& g) {
     std::vector<RelayRule>& r = g.relay;
     r.push_back(Rule('b', "b", To::Others, {1}, true));
     r.push_back(Rule('c', "c", To::Others, {2}, true));
-    // A card, the exchange and the close name no seat: each receiver hears whose it is, and takes
-    // it only from the seat that moves now (the host's for its computer).
+    // A card, the exchange and the close name no seat, only the turn they were made in (the cards
+    // played): each receiver hears whose it is, and takes it only from the seat that moves now (the
+    // host's for its computer) and in that turn. The sender hears it too, at its place among the
+    // host's time-out cards for his seat.
     for (const auto& [sent, received] : {std::pair{'k', "f"}, std::pair{'a', "a"}, std::pair{'d', "d"}}) {
-        RelayRule move = Rule(sent, received, To::Others, sent == 'k' ? std::vector<int>{1} : std::vector<int>{});
+        RelayRule move = Rule(sent, received, To::Others, sent == 'k' ? std::vector<int>{1, 2} : std::vector<int>{2});
         move.appendSender = true;
+        move.echo = true;
         r.push_back(move);
     }
     // The host's time-out card for the person whose time ran out at the host: his seat (turned for
@@ -214,7 +217,7 @@ void Santase(GameInfo& g) {
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
     g.received = {
-        {'a', {1}}, {'b', {1}},    {'c', {2}}, {'d', {1}},   {'e', {1, 2, 3}}, {'f', {1, 1}},
+        {'a', {2, 1}}, {'b', {1}}, {'c', {2}}, {'d', {2, 1}}, {'e', {1, 2, 3}}, {'f', {1, 2, 1}},
         {'g', {kUser}}, {'h', {}}, {'i', {3}}, {'j', {4000}}, {'k', {1}},      {'l', {1}},
         {'o', {1}}, {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
     };
