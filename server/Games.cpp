@@ -130,6 +130,8 @@ void Belote(GameInfo& g) {
                                                      {'p', "m", false}}) {
         RelayRule move = Rule(letter, received, To::Others, {1}, hostOnly);
         move.appendSender = true;
+        // A person's own card comes back to him at its place among the host's time-out cards.
+        move.echo = letter == 'l';
         r.push_back(move);
     }
     RelayRule hostAnnounce = Rule('q', "n", To::Others, {1, 1}, true);

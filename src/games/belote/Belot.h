@@ -486,6 +486,48 @@ public:
     void JudgeBeforeOwnMove(bool bid, int seat);
     void ClearHeldMoves();
 
+    // ---- a person's own card on its way (BelotOwnCard.cpp) ---------------------------------------
+    // The server sends a person's card back to him at its place among the others' moves. Should the
+    // host's time-out card for his seat come before it in that order, his table goes back to where
+    // it stood before his card and takes the host's card in its place; his own comes back void. No
+    // trick is decided here while his card is on its way, so nothing else needs undoing.
+    struct OwnCardCopy {
+        int trick = 0;
+        std::array<int, 33> hand{};
+        std::array<CPoint, belot::kSlots> pos{};
+        std::array<CPicture*, belot::kSlots> picture{};
+        std::array<int, belot::kSeats> tableCard{};
+        int led = 0, card2 = 0, card3 = 0, card4 = 0, onTurn = 0;
+        std::array<int, 33> played{};
+        std::array<std::array<int, 2>, belot::kSeats> belote{}, announce{};
+        std::array<std::array<bool, 2>, belot::kSeats> announceShown{};
+        std::array<unsigned, 8> trickBelote{};
+        std::array<std::array<bool, belot::kSuits>, belot::kSeats> suitShown{}, knownVoid{};
+        bool moving = false;
+        int moveItem = 0;
+        float moveX = 0, moveY = 0, moveStepX = 0, moveStepY = 0;
+        CPoint moveTarget;
+    };
+    // Into the copy, or (`back`) from it.
+    void CopyDeal(OwnCardCopy& c, bool back);
+    std::optional<OwnCardCopy> m_BeforeOwnCard;
+    bool m_OwnCardOut = false;   // a person's own card was sent and is not back yet
+    int m_VoidOwnCards = 0;      // own cards put after the host's time-out card, still to come back
+    bool OwnCardOnItsWay() const { return m_Online && !m_TableCreator && !m_Watching && m_OwnCardOut; }
+    // A person's own card goes out now; `before` is the table before it went down.
+    void OwnCardSent(const OwnCardCopy& before);
+    void OwnCardBack();
+    // The host's time-out card for this seat, for `trick`, came before the own card: back (true).
+    bool ReturnBeforeOwnCard(int trick);
+    void ForgetOwnCard();
+    // A person's own card at its sending: the copy is taken before it went down.
+    OwnCardCopy CopyBeforeOwnCard() {
+        OwnCardCopy c;
+        c.trick = m_Trick;
+        CopyDeal(c, false);
+        return c;
+    }
+
     // ---- a watcher's table state (BelotState.cpp) -------------------------------------------------
     // The kit's frame: the game reads the record into m_Staged (StageTableState, its own format),
     // and only then the table is set up from it. Belote reads leniently: an item out of its range

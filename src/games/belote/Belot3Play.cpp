@@ -281,6 +281,7 @@ void CBelot3Players::PlayPlayerCard(int slot) {
     m_TurnCountdown = m_TurnLimit;
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
     m_OwnCardTimedOut = false;
+    const OwnCardCopy before = CopyBeforeOwnCard();
     PlayCard(slot);
     // Not played after all: the deal ended under a box, or the host's time-out card came.
     if (m_TableCard[1] == 0 || m_OwnCardTimedOut) return;
@@ -290,6 +291,7 @@ void CBelot3Players::PlayPlayerCard(int slot) {
         SendGame("$|k|" + IntToStr(slot));
     } else {
         SendGame("$|l|" + IntToStr(slot));
+        OwnCardSent(before);
     }
 }
 

@@ -200,7 +200,10 @@ bool CBelot::OnSharedGameLetter(char letter) {
         const std::string f = ReadGameField();
         const std::string from = ReadGameField();
         const auto sender = WholeNumber(from, 1, seats);
-        if (WholeNumber(f, 1, 8) && sender) {
+        if (WholeNumber(f, 1, 8) && sender == 1 && !m_Watching && !m_TableCreator) {
+            // The server's copy of this person's own card, at its place in the order.
+            OwnCardBack();
+        } else if (WholeNumber(f, 1, 8) && sender) {
             HoldCard(f, *sender);
             PlayStep();
         } else {

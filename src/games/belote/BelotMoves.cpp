@@ -210,10 +210,12 @@ void CBelot::OnTimedMove(bool bid) {
                        " " + Quoted(f) + (bid ? "" : " " + Quoted(t)));
         return;
     }
+    const bool own = *seat == 1 && !m_TableCreator && !m_Watching;
+    // For this client's own seat before its own card on its way: the table goes back to take it.
+    if (!bid && own) ReturnBeforeOwnCard(*trick);
     // Judged in turn as every other move, for the seat it names.
     const std::string held = std::to_string(*move) + (bid ? "" : std::to_string(*trick));
     HoldMove(bid ? kBidMove : kCardMove, held, *seat, true);
-    const bool own = *seat == 1 && !m_TableCreator && !m_Watching;
     if (bid) {
         // The host's pass came before this seat's own bid: its box goes, the pass is taken in turn.
         if (own && m_Phase == 2 && m_Bidder == 0 && m_DlgBidding.IsModalRunning()) {

@@ -233,6 +233,8 @@ public:
         std::string actionText;
     };
     std::optional<TableCopy> m_BeforeOwnMove;
+    // Into the copy, or (`back`) from it.
+    void CopyTable(TableCopy& c, bool back);
     int m_OwnMovesOut = 0;  // own moves sent and not back yet
     int m_VoidOwnMoves = 0; // own moves put after the host's time-out card, still to come back
     bool OwnMoveOnItsWay() const { return m_Online && !m_TableCreator && !m_Watching && m_OwnMovesOut > 0; }

@@ -1,46 +1,53 @@
 // A person's own Schnapsen moves on their way through the server: the table before the first of
 // them, kept until the server's copy comes back, and taken again when the host's time-out card for
 // this seat was put before them (the host, the watchers and the server's order have that card).
-#include <algorithm>
-
 #include "games/santase/Santase.h"
 #include "platform/Log.h"
+
+void CSantase::CopyTable(TableCopy& c, bool back) {
+    // One list of what a move changes, read into the copy or written back from it.
+    const auto keep = [back](auto& copy, auto& live) {
+        if (back) live = copy;
+        else copy = live;
+    };
+    keep(c.hand, m_Hand);
+    for (std::size_t slot = 0; slot < c.pos.size(); ++slot) keep(c.pos[slot], m_ItemPos[slot]);
+    keep(c.picture, m_SlotPicture);
+    keep(c.tableCard, m_TableCard);
+    keep(c.noTrick, m_NoTrick);
+    keep(c.winners, m_TrickWinnerHistory);
+    keep(c.played, m_PlayedCards);
+    keep(c.phase, m_Phase);
+    keep(c.onTurn, m_SeatOnTurn);
+    keep(c.leader, m_TrickLeader);
+    keep(c.trickWinner, m_TrickWinner);
+    keep(c.tricks, m_TricksPlayed);
+    keep(c.handSize, m_HandSize);
+    keep(c.closedBy, m_ClosedBy);
+    keep(c.drawState, m_DrawState);
+    keep(c.exchangeState, m_ExchangeState);
+    keep(c.led, m_LedCard);
+    keep(c.second, m_SecondCard);
+    keep(c.balloonSeat, m_BalloonSeat);
+    keep(c.balloonKind, m_BalloonKind);
+    keep(c.points1, m_DlgRezultat.m_nDealPoints1);
+    keep(c.points2, m_DlgRezultat.m_nDealPoints2);
+    keep(c.moving, m_Moving);
+    keep(c.moveItem, m_MoveItem);
+    keep(c.moveX, m_MoveX);
+    keep(c.moveY, m_MoveY);
+    keep(c.moveStepX, m_MoveStepX);
+    keep(c.moveStepY, m_MoveStepY);
+    keep(c.moveTarget, m_MoveTarget);
+    keep(c.actionText, m_ActionText);
+}
 
 void CSantase::OwnMoveSent(int turn) {
     if (m_TableCreator || m_Watching || !m_Online) return;
     if (m_OwnMovesOut == 0) {
         TableCopy& c = m_BeforeOwnMove.emplace();
         c.turn = turn;
-        c.hand = m_Hand;
-        std::copy_n(m_ItemPos.begin(), santase::kSlots, c.pos.begin());
-        c.picture = m_SlotPicture;
-        c.tableCard = m_TableCard;
-        c.noTrick = m_NoTrick;
-        c.winners = m_TrickWinnerHistory;
-        c.played = m_PlayedCards;
-        c.phase = m_Phase;
-        c.onTurn = m_SeatOnTurn;
-        c.leader = m_TrickLeader;
-        c.trickWinner = m_TrickWinner;
-        c.tricks = m_TricksPlayed;
-        c.handSize = m_HandSize;
-        c.closedBy = m_ClosedBy;
-        c.drawState = m_DrawState;
-        c.exchangeState = m_ExchangeState;
-        c.led = m_LedCard;
-        c.second = m_SecondCard;
-        c.balloonSeat = m_BalloonSeat;
-        c.balloonKind = m_BalloonKind;
-        c.points1 = m_DlgRezultat.m_nDealPoints1;
-        c.points2 = m_DlgRezultat.m_nDealPoints2;
-        c.moving = m_Moving;
-        c.moveItem = m_MoveItem;
-        c.moveX = m_MoveX;
-        c.moveY = m_MoveY;
-        c.moveStepX = m_MoveStepX;
-        c.moveStepY = m_MoveStepY;
-        c.moveTarget = m_MoveTarget;
-        c.actionText = m_ActionText;
+        CopyTable(c, false);
     }
     ++m_OwnMovesOut;
 }
@@ -61,37 +68,8 @@ void CSantase::OwnMoveBack() {
 
 bool CSantase::ReturnBeforeOwnMoves(int turn) {
     if (!OwnMoveOnItsWay() || !m_BeforeOwnMove || m_BeforeOwnMove->turn != turn) return false;
-    const TableCopy c = *m_BeforeOwnMove;
-    m_Hand = c.hand;
-    std::copy_n(c.pos.begin(), santase::kSlots, m_ItemPos.begin());
-    m_SlotPicture = c.picture;
-    m_TableCard = c.tableCard;
-    m_NoTrick = c.noTrick;
-    m_TrickWinnerHistory = c.winners;
-    m_PlayedCards = c.played;
-    m_Phase = c.phase;
-    m_SeatOnTurn = c.onTurn;
-    m_TrickLeader = c.leader;
-    m_TrickWinner = c.trickWinner;
-    m_TricksPlayed = c.tricks;
-    m_HandSize = c.handSize;
-    m_ClosedBy = c.closedBy;
-    m_DrawState = c.drawState;
-    m_ExchangeState = c.exchangeState;
-    m_LedCard = c.led;
-    m_SecondCard = c.second;
-    m_BalloonSeat = c.balloonSeat;
-    m_BalloonKind = c.balloonKind;
-    m_DlgRezultat.m_nDealPoints1 = c.points1;
-    m_DlgRezultat.m_nDealPoints2 = c.points2;
-    m_Moving = c.moving;
-    m_MoveItem = c.moveItem;
-    m_MoveX = c.moveX;
-    m_MoveY = c.moveY;
-    m_MoveStepX = c.moveStepX;
-    m_MoveStepY = c.moveStepY;
-    m_MoveTarget = c.moveTarget;
-    m_ActionText = c.actionText;
+    TableCopy c = *m_BeforeOwnMove;
+    CopyTable(c, true);
     m_VoidOwnMoves += m_OwnMovesOut;
     m_OwnMovesOut = 0;
     m_BeforeOwnMove.reset();
