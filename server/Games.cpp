@@ -130,8 +130,9 @@ void Belote(GameInfo& g) {
                                                      {'p', "m", false}}) {
         RelayRule move = Rule(letter, received, To::Others, {1}, hostOnly);
         move.appendSender = true;
-        // A person's own card comes back to him at its place among the host's time-out cards.
-        move.echo = letter == 'l';
+        // A person's own card, Belote and announcement come back to him at their place among the
+        // host's time-out cards.
+        move.echo = letter == 'l' || letter == 'p';
         r.push_back(move);
     }
     RelayRule hostAnnounce = Rule('q', "n", To::Others, {1, 1}, true);
@@ -141,6 +142,7 @@ void Belote(GameInfo& g) {
     r.push_back(hostAnnounce);
     RelayRule announce = Rule('r', "n", To::Others, {1});
     announce.appendSender = true;
+    announce.echo = true;
     r.push_back(announce);
     // The host's time-out bid (a pass) and card (a hand position and the trick) for a person's seat
     // whose time ran out at the host: the first field names that seat, turned for every receiver; it

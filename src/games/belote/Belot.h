@@ -510,6 +510,19 @@ public:
     };
     // Into the copy, or (`back`) from it.
     void CopyDeal(OwnCardCopy& c, bool back);
+    // The Belote ('B', the trick) and announcements ('A', the index) this person declared with his
+    // card, in the order they went out, and how many of them the server has sent back: those put
+    // before the host's time-out card stand with it everywhere, the others come back void.
+    struct OwnDeclaration {
+        char kind = 0;
+        std::string move;
+    };
+    std::vector<OwnDeclaration> m_OwnDeclarations;
+    std::size_t m_DeclarationsBack = 0;
+    int m_VoidDeclarations = 0;
+    // Seat 1's Belote (`belote`, of the trick) or announcement (its index) goes out.
+    void SendDeclaration(bool belote, int value);
+    void OwnDeclarationBack();
     std::optional<OwnCardCopy> m_BeforeOwnCard;
     bool m_OwnCardOut = false;   // a person's own card was sent and is not back yet
     int m_VoidOwnCards = 0;      // own cards put after the host's time-out card, still to come back
@@ -522,6 +535,8 @@ public:
     void ForgetOwnCard();
     // A person's own card at its sending: the copy is taken before it went down.
     OwnCardCopy CopyBeforeOwnCard() {
+        m_OwnDeclarations.clear();
+        m_DeclarationsBack = 0;
         OwnCardCopy c;
         c.trick = m_Trick;
         CopyDeal(c, false);

@@ -246,8 +246,7 @@ void CBelot3Players::PlayCard(int slot) {
                     }
                 ShowSeatAnnouncements(1, dc.get());
                 for (int k = 0; k < 2; ++k)
-                    if (m_Online && m_Announce[1][U(k)] > 0)
-                        SendGame((m_TableCreator ? "$|q|1|" : "$|r|") + IntToStr(k));
+                    if (m_Announce[1][U(k)] > 0) SendDeclaration(false, k);
             } else {
                 m_Announce[1] = {0, 0};
                 m_AnnounceShown[1] = {false, false};

@@ -230,7 +230,9 @@ bool CBelot::OnSharedGameLetter(char letter) {
         const std::string f = ReadGameField();
         const std::string from = ReadGameField();
         const auto sender = WholeNumber(from, 1, seats);
-        if (WholeNumber(f, 0, 7) && sender)
+        if (WholeNumber(f, 0, 7) && sender == 1 && !m_Watching && !m_TableCreator)
+            OwnDeclarationBack(); // the server's copy of this person's own Belote
+        else if (WholeNumber(f, 0, 7) && sender)
             HoldBelote(f, *sender);
         else
             ReportToServer(ReportTag() + "Belote trick out of range: " + Quoted(f) + " " + Quoted(from));
@@ -241,7 +243,9 @@ bool CBelot::OnSharedGameLetter(char letter) {
         const std::string s = ReadGameField();
         const auto index = WholeNumber(j, 0, 1);
         const auto seat = WholeNumber(s, 1, seats);
-        if (index && seat)
+        if (index && seat == 1 && !m_Watching && !m_TableCreator)
+            OwnDeclarationBack(); // the server's copy of this person's own announcement
+        else if (index && seat)
             HoldAnnouncement(j, *seat);
         else ReportToServer(ReportTag() + "announcement out of range: " + Quoted(j) + " " + Quoted(s));
         return true;

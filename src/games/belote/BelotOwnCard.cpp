@@ -54,6 +54,27 @@ void CBelot::OwnCardBack() {
     }
     m_OwnCardOut = false;
     m_BeforeOwnCard.reset();
+    m_OwnDeclarations.clear();
+    m_DeclarationsBack = 0;
+}
+
+void CBelot::SendDeclaration(bool belote, int value) {
+    if (!m_Online) return;
+    const std::string v = IntToStr(value);
+    if (m_TableCreator) {
+        SendGame((belote ? "$|o|" : "$|q|1|") + v);
+        return;
+    }
+    SendGame((belote ? "$|p|" : "$|r|") + v);
+    m_OwnDeclarations.push_back({belote ? 'B' : 'A', v});
+}
+
+void CBelot::OwnDeclarationBack() {
+    if (m_VoidDeclarations > 0) {
+        --m_VoidDeclarations;
+        return;
+    }
+    if (m_DeclarationsBack < m_OwnDeclarations.size()) ++m_DeclarationsBack;
 }
 
 bool CBelot::ReturnBeforeOwnCard(int trick) {
@@ -63,6 +84,16 @@ bool CBelot::ReturnBeforeOwnCard(int trick) {
     m_OwnCardOut = false;
     m_BeforeOwnCard.reset();
     ++m_VoidOwnCards;
+    // What he declared before the host's card in the server's order is judged with it, as the
+    // others judge it; the rest reached them after it.
+    for (std::size_t k = 0; k < m_OwnDeclarations.size(); ++k) {
+        const OwnDeclaration& d = m_OwnDeclarations[k];
+        if (k >= m_DeclarationsBack) ++m_VoidDeclarations;
+        else if (d.kind == 'B') HoldBelote(d.move, 1);
+        else HoldAnnouncement(d.move, 1);
+    }
+    m_OwnDeclarations.clear();
+    m_DeclarationsBack = 0;
     platform::Log("belote", "the host's time-out card came before the own card: the table goes back to trick " +
                                 std::to_string(trick));
     if (m_pView) m_pView->Invalidate(true);
@@ -73,4 +104,7 @@ void CBelot::ForgetOwnCard() {
     m_BeforeOwnCard.reset();
     m_OwnCardOut = false;
     m_VoidOwnCards = 0;
+    m_OwnDeclarations.clear();
+    m_DeclarationsBack = 0;
+    m_VoidDeclarations = 0;
 }
