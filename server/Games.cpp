@@ -128,7 +128,9 @@ void Belote(GameInfo& g) {
                                                      {'l', "f", false},
                                                      {'o', "m", true},
                                                      {'p', "m", false}}) {
-        RelayRule move = Rule(letter, received, To::Others, {1}, hostOnly);
+        // A card is its hand position and the trick it is for (the program's own always send both).
+        const int cardField = letter == 'k' || letter == 'l' ? 2 : 1;
+        RelayRule move = Rule(letter, received, To::Others, {cardField}, hostOnly);
         move.appendSender = true;
         // A person's own card, Belote and announcement come back to him at their place among the
         // host's time-out cards.
@@ -163,7 +165,7 @@ void Belote(GameInfo& g) {
     g.received = {
         {'a', {kUser}},    {'b', {1, 1}},
         {'c', {2}},        {'d', {1, 1}},
-        {'e', {4}},        {'f', {1, 1}},
+        {'e', {4}},        {'f', {2, 1}},
         {'g', {kUser}},    {'h', {}},
         {'i', {}},         {'j', {}},
         {'k', {1}},        {'l', {1}},

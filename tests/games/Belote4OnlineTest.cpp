@@ -401,10 +401,10 @@ TEST_F(Belote4Wire, APlayersOwnCardThatCrossesTheHostsTimeOutCardGoesWhereTheSer
         link.sent.clear();
         game->PlayOwnCardOnline(3);
         ASSERT_EQ(game->m_TableCard[1], own);
-        ASSERT_EQ(Games(), (std::vector<std::string>{"$|l|3|"}));
+        ASSERT_EQ(Games(), (std::vector<std::string>{"$|l|30|"})) << "its hand position and trick";
         for (int k = 0; k < 50; ++k) game->GameFlowStep();
         EXPECT_EQ(game->m_TrickWinner, 0) << "decided before its place in the order is known";
-        Feed(ownFirst ? "$|f|3|1|$|x|1|2|0|" : "$|x|1|2|0|$|f|3|1|");
+        Feed(ownFirst ? "$|f|30|1|$|x|1|2|0|" : "$|x|1|2|0|$|f|30|1|");
         game->PlayStep();
         EXPECT_EQ(game->m_TableCard[1], ownFirst ? own : timedOut);
         EXPECT_EQ(std::count(game->m_Hand.begin() + 1, game->m_Hand.begin() + 9, own), ownFirst ? 0 : 1);

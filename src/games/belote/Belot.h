@@ -533,6 +533,11 @@ public:
     // The host's time-out card for this seat, for `trick`, came before the own card: back (true).
     bool ReturnBeforeOwnCard(int trick);
     void ForgetOwnCard();
+    // A card as it goes out: its hand position and the trick it is for, so that a card that reaches
+    // a table whose trick is over is refused there ("$|k|" the host's, "$|l|" a person's).
+    std::string CardText(char letter, int position) const {
+        return std::string("$|") + letter + "|" + IntToStr(position) + IntToStr(m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0);
+    }
     // A person's own card at its sending: the copy is taken before it went down.
     OwnCardCopy CopyBeforeOwnCard() {
         m_OwnDeclarations.clear();

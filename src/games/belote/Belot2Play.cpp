@@ -260,14 +260,14 @@ void CBelot2Players::SendLocalCard(int slot) {
     if (m_TableCard[1] == 0 || m_OwnCardTimedOut) return;
     JudgeBeforeOwnMove(false, 1);
     if (!m_TableCreator) {
-        SendGame("$|l|" + IntToStr(slot));
+        SendGame(CardText('l', slot));
         OwnCardSent(before);
         return;
     }
     if (!m_SeatPerson[2] && m_pView) {
                 m_pView->RearmSpeedTimer(CGameHost::kPlayTimer);
     }
-    if (m_SeatPerson[2] || m_Watchers) SendGame("$|k|" + IntToStr(slot));
+    if (m_SeatPerson[2] || m_Watchers) SendGame(CardText('k', slot));
 }
 
 // ---- the play step -----------------------------------------------------------------------------------

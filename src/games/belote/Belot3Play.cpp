@@ -287,9 +287,9 @@ void CBelot3Players::PlayPlayerCard(int slot) {
     JudgeBeforeOwnMove(false, 1);
     if (m_TableCreator) {
         if (!m_SeatPerson[2]) RearmTimer(CGameHost::kPlayTimer);
-        SendGame("$|k|" + IntToStr(slot));
+        SendGame(CardText('k', slot));
     } else {
-        SendGame("$|l|" + IntToStr(slot));
+        SendGame(CardText('l', slot));
         OwnCardSent(before);
     }
 }

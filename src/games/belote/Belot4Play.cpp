@@ -102,9 +102,9 @@ void CBelot4Players::PlayOwnCardOnline(int slot) {
     JudgeBeforeOwnMove(false, 1);
     if (m_TableCreator) {
         if (!m_SeatPerson[2]) RearmTimer(CGameHost::kPlayTimer);
-        SendGame("$|k|" + IntToStr(slot));
+        SendGame(CardText('k', slot));
     } else {
-        SendGame("$|l|" + IntToStr(slot));
+        SendGame(CardText('l', slot));
         OwnCardSent(before);
     }
 }

@@ -197,13 +197,15 @@ bool CBelot::OnSharedGameLetter(char letter) {
             m_Pause.clear();
             InvalidateTable(clockArea, false);
         }
+        // The hand position, and the trick it is for where the sender gave it.
         const std::string f = ReadGameField();
         const std::string from = ReadGameField();
         const auto sender = WholeNumber(from, 1, seats);
-        if (WholeNumber(f, 1, 8) && sender == 1 && !m_Watching && !m_TableCreator) {
+        const bool card = WholeNumber(f.substr(0, 1), 1, 8) && (f.size() == 1 || WholeNumber(f.substr(1), 0, 7));
+        if (card && sender == 1 && !m_Watching && !m_TableCreator) {
             // The server's copy of this person's own card, at its place in the order.
             OwnCardBack();
-        } else if (WholeNumber(f, 1, 8) && sender) {
+        } else if (card && sender) {
             HoldCard(f, *sender);
             PlayStep();
         } else {
