@@ -503,10 +503,7 @@ public:
         std::array<std::array<bool, 2>, belot::kSeats> announceShown{};
         std::array<unsigned, 8> trickBelote{};
         std::array<std::array<bool, belot::kSuits>, belot::kSeats> suitShown{}, knownVoid{};
-        bool moving = false;
-        int moveItem = 0;
-        float moveX = 0, moveY = 0, moveStepX = 0, moveStepY = 0;
-        CPoint moveTarget;
+        table::FlightCopy flight;
     };
     // Into the copy, or (`back`) from it.
     void CopyDeal(OwnCardCopy& c, bool back);

@@ -6,10 +6,7 @@
 
 void CBelot::CopyDeal(OwnCardCopy& c, bool back) {
     // One list of what the own card changes, read into the copy or written back from it.
-    const auto keep = [back](auto& copy, auto& live) {
-        if (back) live = copy;
-        else copy = live;
-    };
+    const table::Keep keep{back};
     keep(c.hand, m_Hand);
     for (std::size_t slot = 0; slot < c.pos.size(); ++slot) keep(c.pos[slot], m_ItemPos[slot]);
     keep(c.picture, m_SlotPicture);
@@ -26,13 +23,7 @@ void CBelot::CopyDeal(OwnCardCopy& c, bool back) {
     keep(c.trickBelote, m_TrickBelote);
     keep(c.suitShown, m_SuitShown);
     keep(c.knownVoid, m_KnownVoid);
-    keep(c.moving, m_Moving);
-    keep(c.moveItem, m_MoveItem);
-    keep(c.moveX, m_MoveX);
-    keep(c.moveY, m_MoveY);
-    keep(c.moveStepX, m_MoveStepX);
-    keep(c.moveStepY, m_MoveStepY);
-    keep(c.moveTarget, m_MoveTarget);
+    table::KeepFlight(c.flight, *this, keep);
 }
 
 void CBelot::OwnCardSent(const OwnCardCopy& before) {

@@ -19,6 +19,7 @@
 #include "app/MyToolTipCtrl.h"
 #include "dialogs/DlgRezultatSantase.h"
 #include "games/GameHost.h"
+#include "games/table/Flight.h"
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
@@ -226,10 +227,7 @@ public:
         int phase = 0, onTurn = 0, leader = 0, trickWinner = 0, tricks = 0, handSize = 0, closedBy = 0;
         int drawState = 0, exchangeState = 0, led = 0, second = 0, balloonSeat = 0, balloonKind = 0;
         int points1 = 0, points2 = 0;
-        bool moving = false;
-        int moveItem = 0;
-        float moveX = 0, moveY = 0, moveStepX = 0, moveStepY = 0;
-        CPoint moveTarget;
+        table::FlightCopy flight;
         std::string actionText;
     };
     std::optional<TableCopy> m_BeforeOwnMove;

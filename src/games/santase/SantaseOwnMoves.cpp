@@ -6,10 +6,7 @@
 
 void CSantase::CopyTable(TableCopy& c, bool back) {
     // One list of what a move changes, read into the copy or written back from it.
-    const auto keep = [back](auto& copy, auto& live) {
-        if (back) live = copy;
-        else copy = live;
-    };
+    const table::Keep keep{back};
     keep(c.hand, m_Hand);
     for (std::size_t slot = 0; slot < c.pos.size(); ++slot) keep(c.pos[slot], m_ItemPos[slot]);
     keep(c.picture, m_SlotPicture);
@@ -32,13 +29,7 @@ void CSantase::CopyTable(TableCopy& c, bool back) {
     keep(c.balloonKind, m_BalloonKind);
     keep(c.points1, m_DlgRezultat.m_nDealPoints1);
     keep(c.points2, m_DlgRezultat.m_nDealPoints2);
-    keep(c.moving, m_Moving);
-    keep(c.moveItem, m_MoveItem);
-    keep(c.moveX, m_MoveX);
-    keep(c.moveY, m_MoveY);
-    keep(c.moveStepX, m_MoveStepX);
-    keep(c.moveStepY, m_MoveStepY);
-    keep(c.moveTarget, m_MoveTarget);
+    table::KeepFlight(c.flight, *this, keep);
     keep(c.actionText, m_ActionText);
 }
 
