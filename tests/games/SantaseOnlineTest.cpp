@@ -433,6 +433,24 @@ TEST_F(SantaseWire, TheHostsTimeOutCardAndThePersonsOwnCardAreTakenInTheServersO
     }
 }
 
+// The host's time-out card for his seat came while a card still flew on his table: his click
+// that follows plays the host's card, as the server's order has it, and sends nothing.
+TEST_F(SantaseWire, AClickAfterTheHostsTimeOutCardForTheOwnSeatCamePlaysTheHostsCard) {
+    DealtPlayer();
+    game->m_SeatPerson[2] = true;
+    ASSERT_EQ(game->m_SeatOnTurn, 1);
+    const int timedOut = game->m_Hand[2];
+    game->m_Moving = true;
+    Feed(serverrelay::Relayed("Santase", "$|e|2|0|" + std::to_string(timedOut) + "|", 1, 2, false));
+    ASSERT_EQ(game->m_TableCard[1], 0) << "it waits for the flight";
+    game->m_Moving = false;
+    link.sent.clear();
+    game->PlayCard(1);
+    EXPECT_EQ(game->m_TableCard[1], timedOut);
+    EXPECT_TRUE(WithPrefix(link.sent, "$|k|").empty());
+    EXPECT_EQ(Reports(), 0u);
+}
+
 // The person answered the host's lead and his card won the trick, was gathered and drew from the
 // talon before the host's time-out card for that turn came, put first: his table goes back and
 // takes the host's card, and ends as one that never played his own.

@@ -201,6 +201,9 @@ public:
     std::string RefusedTimeOut(int seat, const std::string& text, int& slot) const;
     // This player's own seat on turn: the host's time-out card for it, if one came (true: taken).
     bool TakeOwnTimeOut();
+    // At a person's own move: a time-out card of the host's for his seat waiting in the queue is
+    // taken in its place (true).
+    bool OwnTimeOutCameFirst();
     // The own move of a player: the other seat's queued moves are out of turn.
     void DropEarlyMoves();
     // The deal is played out (a seat past 65, or no cards left); EndOfDealTest scores it.

@@ -58,8 +58,15 @@ std::string CSantase::MoveText(char letter, const std::string& slot, int turn) {
     return std::string("$|") + letter + "|" + (slot.empty() ? "" : slot + "|") + IntToStr(turn);
 }
 
+bool CSantase::OwnTimeOutCameFirst() {
+    // The host's time-out card for this seat may wait in the queue (it came while a card flew):
+    // the server put it before whatever this client would send now.
+    return m_Online && !m_TableCreator && !m_Watching && TakeOwnTimeOut();
+}
+
 void CSantase::PlayCard(int slot, bool send) {
     if (slot < 1 || slot > 6 || m_Hand[U(slot)] == 0) return;
+    if (send && OwnTimeOutCameFirst()) return;
     if (send) DropEarlyMoves();
     const int turn = CardsPlayed();
     if (send) OwnMoveSent(turn);
@@ -316,6 +323,7 @@ void CSantase::PlayStep() {
 }
 
 void CSantase::ClickTrumpCard() {
+    if (OwnTimeOutCameFirst()) return;
     const bool sent = m_Online && (!m_TableCreator || m_SeatPerson[2] || m_WatchersPresent);
     const int turn = CardsPlayed();
     if (MayClose(1)) {
