@@ -133,8 +133,13 @@ void Belote(GameInfo& g) {
                                                      {'l', "f", false},
                                                      {'o', "m", true},
                                                      {'p', "m", false}}) {
-        RelayRule move = Rule(letter, received, To::Others, {1}, hostOnly);
+        // A card is its hand position and the trick it is for (the program's own always send both).
+        const int cardField = letter == 'k' || letter == 'l' ? 2 : 1;
+        RelayRule move = Rule(letter, received, To::Others, {cardField}, hostOnly);
         move.appendSender = true;
+        // A person's own card, Belote and announcement come back to him at their place among the
+        // host's time-out cards.
+        move.echo = letter == 'l' || letter == 'p';
         r.push_back(move);
     }
     RelayRule hostAnnounce = Rule('q', "n", To::Others, {1, 1}, true);
@@ -144,6 +149,7 @@ void Belote(GameInfo& g) {
     r.push_back(hostAnnounce);
     RelayRule announce = Rule('r', "n", To::Others, {1});
     announce.appendSender = true;
+    announce.echo = true;
     r.push_back(announce);
     // The host's time-out bid (a pass) and card (a hand position and the trick) for a person's seat
     // whose time ran out at the host: the first field names that seat, turned for every receiver; it
@@ -164,7 +170,7 @@ void Belote(GameInfo& g) {
     g.received = {
         {'a', {kUser}},    {'b', {1, 1}},
         {'c', {2}},        {'d', {1, 1}},
-        {'e', {4}},        {'f', {1, 1}},
+        {'e', {4}},        {'f', {2, 1}},
         {'g', {kUser}},    {'h', {}},
         {'i', {}},         {'j', {}},
         {'k', {1}},        {'l', {1}},
@@ -184,11 +190,14 @@ void Santase(GameInfo& g) {
     std::vector<RelayRule>& r = g.relay;
     r.push_back(Rule('b', "b", To::Others, {1}, true));
     r.push_back(Rule('c', "c", To::Others, {2}, true));
-    // A card, the exchange and the close name no seat: each receiver hears whose it is, and takes
-    // it only from the seat that moves now (the host's for its computer).
+    // A card, the exchange and the close name no seat, only the turn they were made in (the cards
+    // played): each receiver hears whose it is, and takes it only from the seat that moves now (the
+    // host's for its computer) and in that turn. The sender hears it too, at its place among the
+    // host's time-out cards for his seat.
     for (const auto& [sent, received] : {std::pair{'k', "f"}, std::pair{'a', "a"}, std::pair{'d', "d"}}) {
-        RelayRule move = Rule(sent, received, To::Others, sent == 'k' ? std::vector<int>{1} : std::vector<int>{});
+        RelayRule move = Rule(sent, received, To::Others, sent == 'k' ? std::vector<int>{1, 2} : std::vector<int>{2});
         move.appendSender = true;
+        move.echo = true;
         r.push_back(move);
     }
     // The host's time-out card for the person whose time ran out at the host: his seat (turned for
@@ -199,8 +208,11 @@ void Santase(GameInfo& g) {
     timedOut.seatFields = {0};
     timedOut.echo = true;
     r.push_back(timedOut);
-    // The game points for a new seat-2 player, and the table state for one watcher.
-    r.push_back(ToSeat('u', "r", 2, {5, 5}));
+    // The game points for a new seat-2 player (sent before the host seats him: he may still be
+    // waiting for the seat), and the table state for one watcher.
+    RelayRule gamePoints = ToSeat('u', "r", 2, {5, 5});
+    gamePoints.orAsker = true;
+    r.push_back(gamePoints);
     RelayRule state = Rule('o', "j", To::Watcher, {3, 4000}, true, false);
     state.dropFirst = true;
     r.push_back(state);
@@ -216,7 +228,7 @@ void Santase(GameInfo& g) {
     r.push_back(Rule('y', "", To::Server, {}, false, false));
     r.push_back(Rule('n', "", To::Server, {1, 20}, false, false));
     g.received = {
-        {'a', {1}}, {'b', {1}},    {'c', {2}}, {'d', {1}},   {'e', {1, 2, 3}}, {'f', {1, 1}},
+        {'a', {2, 1}}, {'b', {1}}, {'c', {2}}, {'d', {2, 1}}, {'e', {1, 2, 3}}, {'f', {1, 2, 1}},
         {'g', {kUser}}, {'h', {}}, {'i', {3}}, {'j', {4000}}, {'k', {1}},      {'l', {1}},
         {'o', {1}}, {'p', {kUser, 30}}, {'q', {1}}, {'r', {5, 5}}, {'t', {}},
     };

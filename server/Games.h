@@ -109,6 +109,9 @@ struct RelayRule {
     // A letter of the host's that the user waiting for a seat hears too (`askersHearMoves`), after
     // his state: the host takes it only when it comes back (`echo`), so the state may lack it.
     bool askersHear = false;
+    // To::Seat: with nobody in the seat yet, the user waiting for it hears it (what the host sends
+    // him before it seats him, such as the score history).
+    bool orAsker = false;
 };
 
 // The letters in which the server tells the host and the table of a running table's events; 0 (or

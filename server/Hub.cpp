@@ -2129,7 +2129,11 @@ void Hub::OnGame(Session& s, const Message& in) {
                 if (Session* p = Get(t->asker[static_cast<std::size_t>(i)])) targets.push_back({p, i, true});
         }
         break;
-    case To::Seat: seatTarget(ToTableSeat(s.seat, rule->seat, t->seats)); break;
+    case To::Seat: {
+        const int x = ToTableSeat(s.seat, rule->seat, t->seats);
+        rule->orAsker ? seatOrAsker(x) : seatTarget(x);
+        break;
+    }
     case To::Host: seatTarget(t->hostSeat); break;
     case To::Watchers: watcherTargets(); break;
     case To::FieldSeat: {

@@ -517,6 +517,28 @@ TEST_F(Belote2Wire, APlayerTakesTheHostsTimeOutCardForHisOwnSeatAsTheHostDoes) {
     EXPECT_EQ(Reports(), 1u);
 }
 
+// The person's own card put after the host's time-out card for his seat reaches the host while his
+// seat leads the next trick: it was made for the trick before, and is refused; his lead is taken.
+TEST_F(Belote2Wire, ACardMadeForATrickThatIsOverIsRefusedWhenItsSeatIsOnTurnAgain) {
+    game->m_TableCreator = true;
+    game->m_SeatPerson[2] = true;
+    game->m_Name[2] = "guest";
+    beloteDeals::DealSortedHands(*game, Pack(), 2, belot::kNoTrumps);
+    game->m_Contract = belot::kNoTrumps;
+    game->m_Phase = 5;
+    game->m_Trick = 1;
+    game->m_SeatOnTurn = game->m_Leader = 2;
+    const int lead = game->m_Hand[10];
+    Feed(serverrelay::Relayed("Belot2", "$|l|10|", 2, 1, false));
+    game->PlayStep();
+    EXPECT_EQ(game->m_TableCard[2], 0);
+    ASSERT_EQ(Reports(), 1u);
+    EXPECT_NE(WithPrefix(link.sent, "Y|")[0].find("not the trick being played"), std::string::npos);
+    Feed(serverrelay::Relayed("Belot2", "$|l|21|", 2, 1, false));
+    game->PlayStep();
+    EXPECT_EQ(game->m_TableCard[2], lead);
+}
+
 TEST_F(Belote2Wire, ANextDealThatOpensWhileThisDealsResultIsUpKeepsTheTable) {
     ExpectANextDealOpenedUnderTheResultKeepsTheTable(CDlgRezultatB2P::IDD, 2);
 }

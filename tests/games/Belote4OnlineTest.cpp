@@ -373,6 +373,52 @@ TEST_F(Belote4Wire, APlayerTakesTheHostsTimeOutCardForHisOwnSeatAsTheRestOfTheTa
     EXPECT_EQ(Reports(), 0u);
 }
 
+// His own card went down and out, and crossed the host's time-out card for his seat: where the
+// server put the host's card first, his table goes back and plays it, his own card comes back void
+// and returns to his hand; where his own came first, the host's card is refused. His trick is
+// decided only once the server's order is known.
+TEST_F(Belote4Wire, APlayersOwnCardThatCrossesTheHostsTimeOutCardGoesWhereTheServerPutIt) {
+    for (const bool ownFirst : {false, true}) {
+        SCOPED_TRACE(ownFirst ? "his own card first" : "the host's card first");
+        ASSERT_NO_FATAL_FAILURE(Open("Belot4", std::make_unique<CBelot4Players>()));
+        Seat(*game);
+        game->m_HostSeat = 4;
+        game->m_Name[4] = "hoster";
+        beloteDeals::DealSortedHands(*game, AllCards(), 4, belot::kNoTrumps);
+        game->m_Contract = belot::kNoTrumps;
+        game->m_Phase = 5;
+        game->m_SeatOnTurn = game->m_Leader = game->m_FirstPlayer = 2;
+        game->m_AnimationStep = 1000;
+        // Seats 2 (the host's computer), 3 (a person) and 4 (the host) have played: his card ends
+        // the trick.
+        for (const int from : {4, 3, 4}) {
+            Feed("$|f|1|" + std::to_string(from) + "|");
+            for (int k = 0; k < 50 && game->m_Moving; ++k) game->GameFlowStep();
+            game->PlayStep();
+        }
+        ASSERT_EQ(game->m_SeatOnTurn, 1);
+        const int own = game->m_Hand[3], timedOut = game->m_Hand[2];
+        link.sent.clear();
+        game->PlayOwnCardOnline(3);
+        ASSERT_EQ(game->m_TableCard[1], own);
+        ASSERT_EQ(Games(), (std::vector<std::string>{"$|l|30|"})) << "its hand position and trick";
+        for (int k = 0; k < 50; ++k) game->GameFlowStep();
+        EXPECT_EQ(game->m_TrickWinner, 0) << "decided before its place in the order is known";
+        Feed(ownFirst ? "$|f|30|1|$|x|1|2|0|" : "$|x|1|2|0|$|f|30|1|");
+        game->PlayStep();
+        EXPECT_EQ(game->m_TableCard[1], ownFirst ? own : timedOut);
+        EXPECT_EQ(std::count(game->m_Hand.begin() + 1, game->m_Hand.begin() + 9, own), ownFirst ? 0 : 1);
+        EXPECT_EQ(std::count(game->m_Hand.begin() + 1, game->m_Hand.begin() + 9, timedOut), ownFirst ? 1 : 0);
+        for (int k = 0; k < 50 && game->m_TrickWinner == 0; ++k) game->GameFlowStep();
+        EXPECT_NE(game->m_TrickWinner, 0);
+        EXPECT_TRUE(Games().empty()) << "nothing more of his own went out";
+        if (!ownFirst) {
+            EXPECT_EQ(Reports(), 0u);
+        }
+        EXPECT_FALSE(game->OwnCardOnItsWay());
+    }
+}
+
 // The host's pass for this player's seat, come while his bidding box is up: the box goes, the pass
 // is entered as everybody enters it, and no bid of his own goes out.
 TEST_F(Belote4Wire, APlayersBiddingBoxGoesWhenTheHostsPassForHisSeatComes) {

@@ -95,12 +95,12 @@ TEST_F(SantaseWire, ThePlayersOwnMovesGoOutAsTheirHandPositions) {
     game->m_TrickLeader = game->m_SeatOnTurn = 1;
     game->m_Hand[24] = 103;
     // Seat 1 holds no trump nine here (the pack's trump suit 4 sorts last): a click on the trump
-    // card closes the talon, and the third card goes as "3".
+    // card closes the talon, and the third card goes as "3"; each with its turn, two cards played.
     ASSERT_FALSE(game->HasTrumpNine(1));
     game->ClickTrumpCard();
     const int third = game->m_Hand[3];
     game->PlayCard(3);
-    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|d|", "$|k|3|"}));
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|d|2|", "$|k|3|2|"}));
     EXPECT_EQ(game->m_TableCard[1], third);
     EXPECT_EQ(game->m_ClosedBy, 1);
 }
@@ -133,7 +133,7 @@ TEST_F(SantaseWire, AClickOnTheTrumpCardWaitsWhileADrawOrAnExchangeIsUnderWay) {
     link.sent.clear();
     game->OnLButtonDown(trump);
     EXPECT_EQ(game->m_ClosedBy, 1);
-    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|d|"}));
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"$|d|2|"}));
 }
 
 TEST_F(SantaseWire, APlayerAndAWatcherFileTheDealInTheirOrders) {
@@ -163,7 +163,7 @@ TEST_F(SantaseWire, LettersCutInPiecesWait) {
     game->m_SeatOnTurn = 2;
     game->m_TrickLeader = 2;
     const int card = game->m_Hand[9];
-    Feed("$|f|3|");
+    Feed("$|f|3|0|");
     EXPECT_EQ(game->m_TableCard[2], 0);
     Feed("2|");
     EXPECT_EQ(game->m_TableCard[2], card);
@@ -183,7 +183,8 @@ TEST_F(SantaseWire, HostileMessagesChangeNothing) {
     game->m_TrickLeader = 2;
     const std::string before = Snapshot(*game);
     const char* const hostile[] = {
-        "$|f|0|2|", "$|f|7|2|", "$|f|x|2|", "$|f|33333333333333333333|2|", "$|f|1|3|", "$|f|1|x|", "$|a|0|", "$|r|-1|5|", "$|r|5|100000|",
+        "$|f|0|0|2|", "$|f|7|0|2|", "$|f|x|0|2|", "$|f|33333333333333333333|0|2|", "$|f|1|0|3|", "$|f|1|0|x|",
+        "$|f|1|24|2|", "$|f|1|x|2|", "$|f|1|5|2|", "$|a|0|0|", "$|d|-1|2|", "$|r|-1|5|", "$|r|5|100000|",
         "$|j|Ann?Bob?2?|", "$|i|12|", "$|k|9|", "$|o|3|", "$|l|x|", "$|q|7|", "$|m|", "$|z|",
         "$|p|a|15|", "$|e|9|2|11|", "$|e|1|99|11|", "$|e|1|2|99|", "$|e|2|2|11|", "$|e|1|2|11|",
     };
@@ -205,7 +206,7 @@ TEST_F(SantaseWire, AWatcherTakesTheMovesThatCameWhileACardFlewAsSoonAsItLands) 
     DealtPlayer(true);
     ASSERT_EQ(game->m_SeatOnTurn, 2);
     // The other player leads and the host answers at once: the answer comes while the lead flies.
-    Feed("$|f|1|2|$|f|1|1|");
+    Feed("$|f|1|0|2|$|f|1|1|1|");
     ASSERT_NE(game->m_TableCard[2], 0);
     ASSERT_EQ(game->m_TableCard[1], 0);
     for (int k = 0; k < 20 && game->m_TrickWinner == 0; ++k) game->GameFlowStep();
@@ -216,8 +217,8 @@ TEST_F(SantaseWire, AWatcherTakesTheMovesThatCameWhileACardFlewAsSoonAsItLands) 
 
 TEST_F(SantaseWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
     enum Role { Host, Player, Watcher };
-    // A move a client sent (a card "$|k|", the exchange "$|a|", the close "$|d|") from its table
-    // seat, the host at seat 1; from 0: a text the server never delivers, as it arrives.
+    // A move a client sent (a card "$|k|", the exchange "$|a|", the close "$|d|", each in turn 2)
+    // from its table seat, the host at seat 1; from 0: a text the server never delivers, as it arrives.
     struct Sent {
         int from;
         const char* text;
@@ -233,21 +234,25 @@ TEST_F(SantaseWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
         std::size_t reports;
     };
     const Case cases[] = {
-        {"player: the host's lead", Player, true, 2, {{1, "$|k|1|"}}, 2, false, 0},
-        {"player: the host out of turn, then the own card", Player, true, 1, {{1, "$|k|1|"}}, 0, true, 1},
-        {"player: a move from the own seat", Player, true, 2, {{0, "$|f|1|1|"}}, 0, false, 1},
-        {"host: the person's lead", Host, true, 2, {{2, "$|k|1|"}}, 2, false, 0},
-        {"host: seat 2 is the computer's", Host, false, 1, {{0, "$|f|1|2|"}}, 0, false, 1},
+        {"player: the host's lead", Player, true, 2, {{1, "$|k|1|2|"}}, 2, false, 0},
+        {"player: the host's lead of another turn", Player, true, 2, {{1, "$|k|1|0|"}}, 0, false, 1},
+        {"player: the host out of turn, then the own card", Player, true, 1, {{1, "$|k|1|2|"}}, 0, true, 1},
+        {"player: an own move that was never sent", Player, true, 2, {{0, "$|f|1|2|1|"}}, 0, false, 1},
+        {"host: the person's lead", Host, true, 2, {{2, "$|k|1|2|"}}, 2, false, 0},
+        {"host: the person's lead of an earlier turn", Host, true, 2, {{2, "$|k|1|1|"}}, 0, false, 1},
+        {"host: its own card back", Host, true, 2, {{1, "$|k|1|2|"}}, 0, false, 0},
+        {"host: seat 2 is the computer's", Host, false, 1, {{0, "$|f|1|2|2|"}}, 0, false, 1},
         {"host: the person out of turn, then the own card", Host, true, 1,
-         {{2, "$|k|1|"}, {2, "$|a|"}, {2, "$|d|"}}, 0, true, 1},
-        {"watcher: the host's lead", Watcher, true, 1, {{1, "$|k|1|"}}, 1, false, 0},
-        {"watcher: the person for the host's seat", Watcher, true, 1, {{2, "$|k|1|"}}, 0, false, 1},
-        {"watcher: an exchange out of turn", Watcher, true, 1, {{2, "$|a|"}}, 0, false, 1},
-        {"watcher: out of turn, then the host's lead", Watcher, true, 1, {{2, "$|k|1|"}, {1, "$|k|2|"}}, 1, false,
-         1},
-        {"watcher: the host for the person's seat", Watcher, true, 2, {{1, "$|k|1|"}}, 0, false, 1},
-        {"watcher: the host for its computer", Watcher, false, 2, {{1, "$|k|1|"}}, 2, false, 0},
-        {"watcher: the person's lead", Watcher, true, 2, {{2, "$|k|1|"}}, 2, false, 0},
+         {{2, "$|k|1|2|"}, {2, "$|a|2|"}, {2, "$|d|2|"}}, 0, true, 1},
+        {"watcher: the host's lead", Watcher, true, 1, {{1, "$|k|1|2|"}}, 1, false, 0},
+        {"watcher: the person for the host's seat", Watcher, true, 1, {{2, "$|k|1|2|"}}, 0, false, 1},
+        {"watcher: an exchange out of turn", Watcher, true, 1, {{2, "$|a|2|"}}, 0, false, 1},
+        {"watcher: out of turn, then the host's lead", Watcher, true, 1, {{2, "$|k|1|2|"}, {1, "$|k|2|2|"}}, 1,
+         false, 1},
+        {"watcher: the host for the person's seat", Watcher, true, 2, {{1, "$|k|1|2|"}}, 0, false, 1},
+        {"watcher: the host for its computer", Watcher, false, 2, {{1, "$|k|1|2|"}}, 2, false, 0},
+        {"watcher: the person's lead", Watcher, true, 2, {{2, "$|k|1|2|"}}, 2, false, 0},
+        {"watcher: the person's lead of a later turn", Watcher, true, 2, {{2, "$|k|1|4|"}}, 0, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -319,10 +324,10 @@ TEST_F(SantaseWire, AReceivedCardIsHeldToTheRules) {
     game->PlayCard(1); // seat 1 leads 12, the jack
     for (int k = 0; k < 20 && game->m_Moving; ++k) game->GameFlowStep();
     ASSERT_EQ(game->m_SeatOnTurn, 2);
-    Feed("$|f|2|2|"); // 21: must follow with 11
+    Feed("$|f|2|1|2|"); // 21: must follow with 11
     EXPECT_EQ(game->m_TableCard[2], 0);
     EXPECT_EQ(Reports(), 1u);
-    Feed("$|f|1|2|");
+    Feed("$|f|1|1|2|");
     EXPECT_EQ(game->m_TableCard[2], 11);
 }
 
@@ -385,7 +390,8 @@ TEST_F(SantaseWire, TheTableStateCarriesARunningDealToAWatcher) {
 
 // The host's time-out card for the person's seat travels through the server like the person's own
 // card: whichever of the two the server put first is taken, by the host, the player and a watcher
-// alike, and the other is refused.
+// alike, and the other is refused. The player has played his own card either way: he knows where
+// the server put it when its copy comes back.
 TEST_F(SantaseWire, TheHostsTimeOutCardAndThePersonsOwnCardAreTakenInTheServersOrder) {
     using enum CrossingRole;
     for (const Crossing& c : kCrossings) {
@@ -402,12 +408,14 @@ TEST_F(SantaseWire, TheHostsTimeOutCardAndThePersonsOwnCardAreTakenInTheServersO
         const int first = person == 2 ? 7 : 1;
         const int own = game->m_Hand[first], timedOut = game->m_Hand[first + 1];
         const std::string timeOut = "$|e|2|2|" + std::to_string(timedOut) + "|";
-        const std::string toHere = serverrelay::Relayed("Santase", timeOut, 1, c.role == Host ? 1 : 2, c.role == Watcher);
+        const int to = c.role == Host ? 1 : 2;
+        const std::string toHere = serverrelay::Relayed("Santase", timeOut, 1, to, c.role == Watcher);
         ASSERT_FALSE(toHere.empty());
-        const std::string ownCard = serverrelay::Relayed("Santase", "$|k|1|", 2, c.role == Host ? 1 : 2, c.role == Watcher);
-        if (c.role == Player && c.ownFirst) game->PlayCard(1);
+        const std::string ownCard = serverrelay::Relayed("Santase", "$|k|1|2|", 2, to, c.role == Watcher);
+        ASSERT_FALSE(ownCard.empty());
+        if (c.role == Player) game->PlayCard(1);
         link.sent.clear();
-        link.buffer += c.role == Player ? toHere : c.ownFirst ? ownCard + toHere : toHere + ownCard;
+        link.buffer += c.ownFirst ? ownCard + toHere : toHere + ownCard;
         view->ProcessIncoming();
         // The other of the two waits for the next seat on turn, which refuses it: the host's own
         // answer, or the host's at the others.
@@ -416,12 +424,79 @@ TEST_F(SantaseWire, TheHostsTimeOutCardAndThePersonsOwnCardAreTakenInTheServersO
         if (c.role == Host) game->PlayCard(1);
         EXPECT_EQ(game->m_TableCard[person], c.ownFirst ? own : timedOut);
         EXPECT_EQ(game->GetQueuedText(), "");
+        // The player's own card, put after the host's, comes back void: nobody took it.
         EXPECT_EQ(Reports(), c.role == Player && !c.ownFirst ? 0u : 1u);
-        // The player takes the host's card for his seat without sending one of his own.
-        if (c.role == Player && !c.ownFirst) {
+        if (c.role != Host) {
             EXPECT_TRUE(WithPrefix(link.sent, "$|k|").empty());
         }
+        EXPECT_FALSE(game->OwnMoveOnItsWay());
     }
+}
+
+// The host's time-out card for his seat came while a card still flew on his table: his click
+// that follows plays the host's card, as the server's order has it, and sends nothing.
+TEST_F(SantaseWire, AClickAfterTheHostsTimeOutCardForTheOwnSeatCamePlaysTheHostsCard) {
+    DealtPlayer();
+    game->m_SeatPerson[2] = true;
+    ASSERT_EQ(game->m_SeatOnTurn, 1);
+    const int timedOut = game->m_Hand[2];
+    game->m_Moving = true;
+    Feed(serverrelay::Relayed("Santase", "$|e|2|0|" + std::to_string(timedOut) + "|", 1, 2, false));
+    ASSERT_EQ(game->m_TableCard[1], 0) << "it waits for the flight";
+    game->m_Moving = false;
+    link.sent.clear();
+    game->PlayCard(1);
+    EXPECT_EQ(game->m_TableCard[1], timedOut);
+    EXPECT_TRUE(WithPrefix(link.sent, "$|k|").empty());
+    EXPECT_EQ(Reports(), 0u);
+}
+
+// The person answered the host's lead and his card won the trick, was gathered and drew from the
+// talon before the host's time-out card for that turn came, put first: his table goes back and
+// takes the host's card, and ends as one that never played his own.
+TEST_F(SantaseWire, APersonsOwnAnswerThatTheHostsTimeOutCardOvertookIsUndoneWithItsTrick) {
+    const auto settle = [this] {
+        for (int k = 0; k < 300; ++k) {
+            game->GameFlowStep();
+            game->GatherStep();
+            game->PlayStep();
+        }
+    };
+    // The host leads the first trick; `answer` is the player's own card, if he plays one.
+    const auto toTheAnswer = [&](int answer) {
+        ASSERT_NO_FATAL_FAILURE(Open("Santase", std::make_unique<CSantase>()));
+        game->m_SoundOn = 0;
+        ASSERT_NO_FATAL_FAILURE(DealtPlayer());
+        game->m_SeatPerson[2] = true;
+        game->m_SeatOnTurn = game->m_TrickLeader = 2;
+        Feed(serverrelay::Relayed("Santase", "$|k|6|0|", 1, 2, false));
+        settle();
+        ASSERT_EQ(game->m_SeatOnTurn, 1);
+        if (answer > 0) {
+            game->PlayCard(answer);
+            settle();
+        }
+    };
+    const auto timeOut = [this] { return serverrelay::Relayed("Santase", "$|e|2|1|" + std::to_string(game->m_Hand[1]) + "|", 1, 2, false); };
+    ASSERT_NO_FATAL_FAILURE(toTheAnswer(0));
+    Feed(timeOut());
+    settle();
+    const std::string untouched = Snapshot(*game);
+    ASSERT_EQ(game->m_TricksPlayed, 1);
+
+    ASSERT_NO_FATAL_FAILURE(toTheAnswer(6));
+    ASSERT_EQ(game->m_TricksPlayed, 1) << "his own answer's trick is whole here";
+    ASSERT_TRUE(game->OwnMoveOnItsWay());
+    link.sent.clear();
+    // The host's card was made before his answer came there; its trick is the same turn.
+    Feed(timeOut());
+    settle();
+    EXPECT_EQ(Snapshot(*game), untouched);
+    Feed(serverrelay::Relayed("Santase", "$|k|6|1|", 2, 2, false));
+    settle();
+    EXPECT_EQ(Snapshot(*game), untouched);
+    EXPECT_EQ(Reports(), 0u);
+    EXPECT_TRUE(WithPrefix(link.sent, "$|k|").empty());
 }
 
 // The host counts the person's turn and his ready after a deal beyond their limits by the grace:
@@ -447,7 +522,7 @@ TEST_F(SantaseWire, TheHostsClockOfThePersonPlaysHisTimeOutsAndTakesHisSeatAtThe
     EXPECT_TRUE(sentIn(3).empty());
     EXPECT_EQ(sentIn(1), timeOut());
     // His own card crossed it and came first: the count of his time-outs starts again.
-    Feed(serverrelay::Relayed("Santase", "$|k|1|", 2, 1, false));
+    Feed(serverrelay::Relayed("Santase", "$|k|1|2|", 2, 1, false));
     ASSERT_NE(game->m_TableCard[2], 0);
     // The test's trick: he leads again.
     game->m_TableCard[2] = game->m_LedCard = 0;
@@ -486,7 +561,7 @@ TEST_F(SantaseWire, AWatcherHandsSeat2BackWhenItsPersonLeavesThoughHeNeverHeardH
     Feed("$|g|joiner|");
     EXPECT_FALSE(game->m_SeatPerson[2]);
     ASSERT_EQ(game->m_SeatOnTurn, 2);
-    Feed(serverrelay::Relayed("Santase", "$|k|1|", 1, 2, true));
+    Feed(serverrelay::Relayed("Santase", "$|k|1|0|", 1, 2, true));
     EXPECT_NE(game->m_TableCard[2], 0);
 }
 

@@ -68,13 +68,15 @@ protected:
         };
         return g;
     }
-    // What the server makes of a client's messages for the other client.
-    static std::string Relay(const std::vector<std::string>& sent, bool fromHost, int& reports) {
+    // What the server makes of a client's messages for the other client, and for the sender
+    // itself (its moves come back to it).
+    static std::string Relay(const std::vector<std::string>& sent, bool fromHost, int& reports, std::string& back) {
         std::string out;
+        const int from = fromHost ? 1 : 2;
         for (const std::string& m : sent) {
             if (m.rfind("Y|", 0) == 0) ++reports;
-            out += serverrelay::Relayed("Santase", m == "R|" ? "R" : m, fromHost ? 1 : 2, fromHost ? 2 : 1,
-                                        false);
+            out += serverrelay::Relayed("Santase", m == "R|" ? "R" : m, from, 3 - from, false);
+            back += serverrelay::Relayed("Santase", m == "R|" ? "R" : m, from, from, false);
         }
         return out;
     }
@@ -122,13 +124,14 @@ TEST_F(SantaseTable, HostAndPlayerAgreeOnEveryTrickAndScore) {
     int reports = 0, exchanges = 0;
     std::string hostLog, playerLog;
     for (long step = 0; step < 400000 && (hostSeen.size() < kDeals || playerSeen.size() < kDeals); ++step) {
-        const std::string toPlayer = Relay(hostLink.sent, true, reports);
-        const std::string toHost = Relay(playerLink.sent, false, reports);
+        std::string hostBack, playerBack;
+        const std::string toPlayer = Relay(hostLink.sent, true, reports, hostBack);
+        const std::string toHost = Relay(playerLink.sent, false, reports, playerBack);
         exchanges += toPlayer.find("$|a|") != std::string::npos || toHost.find("$|a|") != std::string::npos;
         hostLink.sent.clear();
         playerLink.sent.clear();
-        playerLink.buffer += toPlayer;
-        hostLink.buffer += toHost;
+        playerLink.buffer += playerBack + toPlayer;
+        hostLink.buffer += hostBack + toHost;
         view->ProcessIncoming();
         view2->ProcessIncoming();
         Drive(*host, hostLog);

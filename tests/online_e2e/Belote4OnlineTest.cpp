@@ -211,4 +211,46 @@ TEST_F(OnlineRoad, APlayersReadyThatNeverComesRunsOutOnTheHostsClockAndTheNextDe
     EXPECT_EQ(unready.Records()[0], seen[0]);
 }
 
+// A player whose card (not the first the rules allow) reaches the server only after the host's
+// time-out card for his seat: his program takes the host's card in place of its own, keeps his
+// seat and plays the deal on as the table does; host, player and watcher agree on it.
+TEST_F(OnlineRoad, APlayersLateCardThatCrossesTheHostsTimeOutCardGivesWayToItOnHisOwnScreen) {
+    stepMs = 90000;
+    peerMs = 150000;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\n"
+                               "login hoster pw1\n"
+                               "use-belote-quick\n"
+                               "create B4\n"
+                               "expect-watchers\n"
+                               "seat-when-asked joiner\n"
+                               "play-belote 1 1\n"
+                               "expect-chat Guest1 : recorded\n"
+                               "quit\n");
+    Peer& late = Start("joiner", "register joiner pw2 join@mail.com\n"
+                                 "login joiner pw2\n"
+                                 "use-belote-late-card\n"
+                                 "join hoster\n"
+                                 "play-belote 1 2\n"
+                                 "expect-chat Guest1 : recorded\n"
+                                 "quit\n");
+    Peer& eye = Start("eye", "guest\n"
+                             "use-belote\n"
+                             "watch hoster\n"
+                             "play-belote 1 1\n"
+                             "chat recorded\n"
+                             "quit\n");
+    ASSERT_TRUE(Passes(late));
+    ASSERT_TRUE(Passes(eye));
+    ASSERT_TRUE(Passes(host));
+    EXPECT_TRUE(late.Printed("# let the own card go after the host's time-out card")) << late.out.constData();
+    EXPECT_TRUE(late.Printed("# the own card is back in the hand")) << late.out.constData();
+    const QString log = dir.filePath("host.log");
+    EXPECT_TRUE(HostLogged(log, "the time of seat 2 (1) ran out")) << Tail(log);
+    EXPECT_FALSE(HostLogged(log, "seat 2 taken from its person")) << "he kept his seat";
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), 1u) << host.out.constData();
+    EXPECT_EQ(eye.Records(), seen);
+    EXPECT_EQ(late.Records(), seen);
+}
+
 } // namespace

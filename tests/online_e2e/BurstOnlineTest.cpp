@@ -86,7 +86,7 @@ const BurstGame kGames[] = {
     {"Monopoly", "monopoly-short", "Monopoly", "monopoly", "-4", "-30", "$|d|8|1|36"},
     {"Domino2", "domino2", "CDo2", "domino", "-2", "-12", "$|l|99|1"},
     {"OKEY", "okey", "OKEY", "okey", "-2", "-12", "$|j|0"},
-    {"Schnapsen", "santase", "S", "santase", "1", "2", "$|k|7"},
+    {"Schnapsen", "santase", "S", "santase", "1", "2", "$|k|7|0"},
     {"SergeantMajor", "blato", "358", "blato", "1", "2", "$|l|1015"},
     {"Belote4", "belote", "B4", "belote", "1", "2", "$|l|9"},
     {"Bridge", "bridge", "Br1", "bridge", "1", "2", "$|l|999"},

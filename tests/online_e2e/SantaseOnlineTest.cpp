@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "online_e2e/RoadFixture.h"
 
@@ -60,10 +62,10 @@ TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
     stepMs = 60000;
     peerMs = 100000;
     // What reaches the others is a hand position that is no card; the rest the server turns away.
-    const std::string oversized = "send-game $|k|" + std::string(3000, '5') + "\n";
-    const std::string hostile = "send-game $|k|7\n"
-                                "send-game $|k|0\n"
-                                "send-game $|k|x\n" +
+    const std::string oversized = "send-game $|k|" + std::string(3000, '5') + "|0\n";
+    const std::string hostile = "send-game $|k|7|0\n"
+                                "send-game $|k|0|0\n"
+                                "send-game $|k|x|0\n" +
                                 oversized +
                                 "send-game $|c|99\n"
                                 "send-game $|b|9\n"
@@ -73,11 +75,11 @@ TEST_F(SantaseRoad, AHostilePlayersMalformedAndOutOfRangeMovesChangeNothing) {
     // Right after a lead of his own, when the host is to answer: cards, the exchange and the close
     // out of turn, a card repeated. The first trick's lead goes to each seat in turn, so one of the
     // two deals opens with his lead, however the cards lie. Every side refuses them alike.
-    const std::string outOfTurn = "after-lead $|k|1\n"
-                                  "after-lead $|k|2\n"
-                                  "after-lead $|k|1\n"
-                                  "after-lead $|a\n"
-                                  "after-lead $|d\n";
+    const std::string outOfTurn = "after-lead $|k|1|0\n"
+                                  "after-lead $|k|2|0\n"
+                                  "after-lead $|k|1|0\n"
+                                  "after-lead $|a|0\n"
+                                  "after-lead $|d|0\n";
     TableRun run;
     ASSERT_TRUE(PlayTable(kSantase, 2, run,
                           {"", outOfTurn + "play-santase 1 2\n" + hostile + outOfTurn, "play-santase 1 1\n" + hostile}));
@@ -140,6 +142,49 @@ TEST_F(SantaseRoad, AReadyThatNeverComesRunsOutOnTheHostsClockAndTheComputerPlay
     EXPECT_EQ(eye.Records(), host.Records());
     EXPECT_EQ(joiner.Records().front(), host.Records().front());
     EXPECT_TRUE(joiner.Printed(kSeatLostNotice)) << joiner.out.constData();
+}
+
+// A record without its deal's number: a person who sat again counts his deals from his own.
+std::vector<std::string> Bodies(const std::vector<std::string>& records) {
+    std::vector<std::string> bodies;
+    for (const std::string& r : records)
+        bodies.push_back(QString::fromStdString(r).section(' ', 2).toStdString());
+    return bodies;
+}
+
+// A player whose card crosses the host's time-out card for his seat, then leaves and joins again
+// mid-match. His card (not the first the rules allow) reaches the server only after the host's
+// time-out card: his program takes the host's card in place of its own and plays the deal on as
+// the table does, in his seat. He leaves, the computer plays his seat a deal, he asks for it again
+// and is seated at the next deal with the match's game points: every deal he plays, his records
+// (tricks, points, the dealer, the game points) are the host's and the watcher's.
+TEST_F(SantaseRoad, ALateCardThatCrossesTheHostsTimeOutAndASeatTakenAgainMidMatchKeepTheTablesAlike) {
+    stepMs = 90000;
+    peerMs = 150000;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-santase-quick\ncreate S\n"
+                               "expect-watchers\nseat-when-asked joiner\nplay-santase 4 1\n"
+                               "expect-chat Guest1 : recorded\nquit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-santase-late-card\n"
+                                   "join hoster\nplay-santase 1 2\nleave\njoin hoster\nplay-santase 3 2\n"
+                                   "expect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create S"));
+    Peer& eye = Start("eye", "guest\nuse-santase\nwatch hoster\nplay-santase 4 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_TRUE(joiner.Printed("# let the own card go after the host's time-out card")) << joiner.out.constData();
+    EXPECT_TRUE(joiner.Printed("# the own card is back in the hand")) << joiner.out.constData();
+    const QByteArray logged = ExpectHostLogged({"the time of seat 2 ran out (1)"});
+    EXPECT_FALSE(logged.contains("seat 2 taken from its person")) << "he kept his seat";
+    const std::vector<std::string> seen = Bodies(host.Records()), mine = Bodies(joiner.Records());
+    ASSERT_EQ(seen.size(), 4u) << host.out.constData();
+    EXPECT_EQ(Bodies(eye.Records()), seen);
+    ASSERT_EQ(mine.size(), 3u) << joiner.out.constData();
+    // The deal of the late card; the deal he was away for is the computer's.
+    EXPECT_EQ(mine[0], seen[0]);
+    EXPECT_EQ(std::vector<std::string>(mine.begin() + 1, mine.end()), std::vector<std::string>(seen.begin() + 2, seen.end()));
+    const auto [g1, g2] = GamePoints(host.Records()[1]);
+    EXPECT_GT(g1 + g2, 0) << "the match had game points when he sat again";
 }
 
 } // namespace

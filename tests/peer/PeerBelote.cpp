@@ -8,8 +8,13 @@
 //                   so that its clock of a person runs out soon;
 //   belote-frozen   a player whose program freezes at his first turn with the connection open: from
 //                   then on nothing it sends leaves (play-belote ends there);
-//   belote-unready  a player whose score line and ready after a deal never leave.
+//   belote-unready  a player whose score line and ready after a deal never leave;
+//   belote-late-card a player whose first card that is not the first the rules allow (the last
+//                   allowed, at his first turn with two or more) goes to the server only once the
+//                   host's time-out card for his seat has come (or after 20 seconds).
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -56,11 +61,14 @@ private:
 
 class PeerBelote : public PeerGame {
 public:
-    enum class Kind { Plain, Hostile, Quick, Frozen, Unready };
+    enum class Kind { Plain, Hostile, Quick, Frozen, Unready, LateCard };
     explicit PeerBelote(int seats, Kind kind = Kind::Plain)
         : m_seats(seats), m_hostile(kind == Kind::Hostile), m_Kind(kind) {}
     ~PeerBelote() override {
-        if (m_View) m_Silent.Remove(*m_View);
+        if (m_View) {
+            m_Silent.Remove(*m_View);
+            m_Hold.Release(*m_View);
+        }
     }
     std::string LobbyTitle() const override { return "Belote " + std::to_string(m_seats) + " Players"; }
     std::string GameId() const override { return "Belot" + std::to_string(m_seats); }
@@ -113,6 +121,13 @@ private:
     Kind m_Kind;
     CPlenvoView* m_View = nullptr;
     BeloteSilentLink m_Silent;
+    // The late card: held once, until the host's time-out card for the seat took its place.
+    PeerHeldLink m_Hold;
+    bool m_LateDone = false;
+    int m_LateCard = 0;
+    std::chrono::steady_clock::time_point m_HoldSince{};
+    // Plays seat 1's card of the slot as a person does at each table.
+    static void PlayOwn(CBelot& g, int slot);
     std::string m_lastHostileTurn;
     std::map<int, DealRecord> m_deals;
 };
@@ -218,6 +233,15 @@ PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string
           (top ? ", dialog " + std::to_string(topId) : "");
     const bool myCard = !g->m_Watching && g->m_Phase == 5 && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 &&
                         !g->m_Moving && g->m_TrickWinner == 0 && !g->m_DealFirstPending && !g->m_DealRestPending;
+    if (m_Kind == Kind::LateCard && m_Hold.Holding()) {
+        const bool late = std::chrono::steady_clock::now() - m_HoldSince > std::chrono::seconds(20);
+        if (g->m_VoidOwnCards == 0 && !late) return why = "holding the own card", Result::Wait;
+        m_Hold.Release(t.View());
+        m_LateDone = true;
+        t.Report(late ? "# let the own card go late" : "# let the own card go after the host's time-out card");
+        if (std::count(g->m_Hand.begin() + 1, g->m_Hand.begin() + 9, m_LateCard) == 1)
+            t.Report("# the own card is back in the hand");
+    }
     if (m_Kind == Kind::Frozen && (topId == CDlgNaddavane::IDD || myCard) && m_Silent.Put(t.View())) {
         m_Silent.held = [](const std::string&) { return true; };
         t.Report("# frozen at the own first turn");
@@ -233,23 +257,31 @@ PeerGame::Result PeerBelote::Play(PeerTable& t, int deals, int seat, std::string
         }
         return Result::Wait;
     }
-    if (myCard)
-        for (int slot = 1; slot <= 8; ++slot) {
-            if (!g->m_Hand[static_cast<std::size_t>(slot)]) continue;
-            if (auto* four = dynamic_cast<CBelot4Players*>(g); four && four->IsValidCard(slot)) {
-                four->PlayOwnCardOnline(slot);
-                break;
-            }
-            if (auto* three = dynamic_cast<CBelot3Players*>(g); three && three->IsValidCard(slot)) {
-                three->PlayPlayerCard(slot);
-                break;
-            }
-            if (auto* two = dynamic_cast<CBelot2Players*>(g); two && two->IsValidCard(slot)) {
-                two->SendLocalCard(slot);
-                break;
-            }
+    if (!myCard) return Result::Wait;
+    int allowed = 0, first = 0, last = 0;
+    for (int slot = 1; slot <= 8; ++slot)
+        if (g->m_Hand[static_cast<std::size_t>(slot)] && g->IsValidCard(slot)) {
+            ++allowed;
+            if (!first) first = slot;
+            last = slot;
         }
+    if (m_Kind == Kind::LateCard && !m_LateDone && !m_Hold.Holding() && allowed >= 2 &&
+        m_Hold.Hold(t.View(), "$|l|")) {
+        // The last card the rules allow: the host's time-out card is the first.
+        m_HoldSince = std::chrono::steady_clock::now();
+        m_LateCard = g->m_Hand[static_cast<std::size_t>(last)];
+        t.Report("# holding the own card");
+        PlayOwn(*g, last);
+        return Result::Wait;
+    }
+    if (first) PlayOwn(*g, first);
     return Result::Wait;
+}
+
+void PeerBelote::PlayOwn(CBelot& g, int slot) {
+    if (auto* four = dynamic_cast<CBelot4Players*>(&g)) four->PlayOwnCardOnline(slot);
+    else if (auto* three = dynamic_cast<CBelot3Players*>(&g)) three->PlayPlayerCard(slot);
+    else if (auto* two = dynamic_cast<CBelot2Players*>(&g)) two->SendLocalCard(slot);
 }
 
 const PeerGameRegistration kBelote4{{"belote", "belote", [] { return std::make_unique<PeerBelote>(4); }}};
@@ -261,6 +293,8 @@ const PeerGameRegistration kBelote4Frozen{
     {"belote-frozen", "belote", [] { return std::make_unique<PeerBelote>(4, PeerBelote::Kind::Frozen); }}};
 const PeerGameRegistration kBelote4Unready{
     {"belote-unready", "belote", [] { return std::make_unique<PeerBelote>(4, PeerBelote::Kind::Unready); }}};
+const PeerGameRegistration kBelote4LateCard{
+    {"belote-late-card", "belote", [] { return std::make_unique<PeerBelote>(4, PeerBelote::Kind::LateCard); }}};
 const PeerGameRegistration kBelote3{{"belote3", "belote", [] { return std::make_unique<PeerBelote>(3); }}};
 const PeerGameRegistration kBelote2{{"belote2", "belote", [] { return std::make_unique<PeerBelote>(2); }}};
 

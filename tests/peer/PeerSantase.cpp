@@ -6,7 +6,11 @@
 //   santase-frozen   a player whose program freezes at his first own turn with the connection open:
 //                    from then on nothing it sends goes out, and the play step ends there
 //   santase-no-ready a player whose ready after his first deal ("R") never goes out
+//   santase-late-card a player whose first own card that is not the first the rules allow (the
+//                    last allowed, at his first turn with two or more) goes to the server only
+//                    once the host's time-out card for his seat has come (or after 20 seconds)
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "PeerGame.h"
@@ -27,7 +31,7 @@ CPoint Inside(CPoint corner) {
 
 class PeerSantase : public PeerGame {
 public:
-    enum class Kind { Plain, Quick, Frozen, NoReady };
+    enum class Kind { Plain, Quick, Frozen, NoReady, LateCard };
     explicit PeerSantase(Kind kind = Kind::Plain) : m_Kind(kind) {}
     ~PeerSantase() override {
         if (m_View) m_Hold.Release(*m_View);
@@ -66,6 +70,10 @@ private:
     Kind m_Kind;
     PeerHeldLink m_Hold;                // the frozen player's connection
     CPlenvoView* m_View = nullptr;
+    // The late card: held once, until the host's time-out card for the seat took its place.
+    bool m_LateDone = false;
+    int m_LateCard = 0;
+    std::chrono::steady_clock::time_point m_HoldSince{};
 };
 
 } // namespace
@@ -211,6 +219,14 @@ PeerGame::Result PeerSantase::Play(PeerTable& t, int deals, int seat, std::strin
         if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
         g->m_SeatClock.SetGrace(kPeerQuickGrace);
     }
+    if (m_Kind == Kind::LateCard && m_Hold.Holding()) {
+        const bool late = std::chrono::steady_clock::now() - m_HoldSince > std::chrono::seconds(20);
+        if (g->m_VoidOwnMoves == 0 && !late) return why = "holding the own card", Result::Wait;
+        m_Hold.Release(t.View());
+        m_LateDone = true;
+        t.Report(late ? "# let the own card go late" : "# let the own card go after the host's time-out card");
+        if (g->HasCard(m_LateCard, 1)) t.Report("# the own card is back in the hand");
+    }
     if (top || g->m_Watching) return Result::Wait;
     const bool play = g->m_Phase == 2 || g->m_Phase == 3;
     const bool myTurn = play && g->m_SeatOnTurn == 1 && g->m_TableCard[1] == 0 && g->m_TrickWinner == 0 &&
@@ -232,6 +248,23 @@ PeerGame::Result PeerSantase::Play(PeerTable& t, int deals, int seat, std::strin
         return Result::Wait;
     }
     const bool leads = g->m_TableCard[2] == 0;
+    if (m_Kind == Kind::LateCard && !m_LateDone) {
+        // The last card the rules allow, where it is not the first: the host's time-out card is.
+        int allowed = 0, last = 0;
+        for (int slot = 1; slot <= 6; ++slot)
+            if (g->m_Hand[U(slot)] != 0 && g->IsValidCard(slot)) {
+                ++allowed;
+                last = slot;
+            }
+        if (allowed >= 2 && m_Hold.Hold(t.View(), "$|k|")) {
+            m_View = &t.View();
+            m_HoldSince = std::chrono::steady_clock::now();
+            m_LateCard = g->m_Hand[U(last)];
+            t.Report("# holding the own card");
+            g->OnLButtonDown(Inside(g->m_HomePos[U(last)]));
+            return Result::Wait;
+        }
+    }
     for (int slot = 1; slot <= 6; ++slot)
         if (g->m_Hand[U(slot)] != 0 && g->IsValidCard(slot)) {
             g->OnLButtonDown(Inside(g->m_HomePos[U(slot)]));
@@ -251,6 +284,8 @@ const PeerGameRegistration kSantaseQuick{
     {"santase-quick", "santase", [] { return std::make_unique<PeerSantase>(PeerSantase::Kind::Quick); }}};
 const PeerGameRegistration kSantaseNoReady{
     {"santase-no-ready", "santase", [] { return std::make_unique<PeerSantase>(PeerSantase::Kind::NoReady); }}};
+const PeerGameRegistration kSantaseLateCard{
+    {"santase-late-card", "santase", [] { return std::make_unique<PeerSantase>(PeerSantase::Kind::LateCard); }}};
 const PeerGameRegistration kSantaseFrozen{
     {"santase-frozen", "santase", [] { return std::make_unique<PeerSantase>(PeerSantase::Kind::Frozen); }}};
 } // namespace

@@ -27,13 +27,14 @@ TEST_F(Belote2Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a bid of the host", 1, "$|m|3|", {"", "$|d|3|2|", "$|d|3|1|"}},
         {"a bid of seat 2", 2, "$|m|0|", {"$|d|0|2|", "", "$|d|0|2|"}},
         {"the host's card", 1, "$|k|4|", {"", "$|f|4|2|", "$|f|4|1|"}},
-        {"seat 2's card", 2, "$|l|5|", {"$|f|5|2|", "", "$|f|5|2|"}},
+        // A person's own card comes back to him as his seat 1's.
+        {"seat 2's card", 2, "$|l|5|", {"$|f|5|2|", "$|f|5|1|", "$|f|5|2|"}},
         {"the host's Belote", 1, "$|o|2|", {"", "$|m|2|2|", "$|m|2|1|"}},
-        {"seat 2's Belote", 2, "$|p|6|", {"$|m|6|2|", "", "$|m|6|2|"}},
+        {"seat 2's Belote", 2, "$|p|6|", {"$|m|6|2|", "$|m|6|1|", "$|m|6|2|"}},
         // The host declares for itself and its computers only: seat 2 is a person's.
         {"the host's announcement for the person", 1, "$|q|2|1|", {"", "", ""}},
         {"the host's announcement", 1, "$|q|1|0|", {"", "$|n|0|2|", "$|n|0|1|"}},
-        {"seat 2's announcement", 2, "$|r|0|", {"$|n|0|2|", "", "$|n|0|2|"}},
+        {"seat 2's announcement", 2, "$|r|0|", {"$|n|0|2|", "$|n|0|1|", "$|n|0|2|"}},
         {"score history for the watchers", 1, "$|u|1|0|0|", {"", "", "$|r|0|0|"}},
         {"score history and carried points for seat 2",
          1,

@@ -32,13 +32,14 @@ TEST_F(Belote3Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a bid", 2, "$|m|5|", {"$|d|5|2|", "", "$|d|5|2|"}},
         {"the host's bid", 0, "$|m|0|", {"", "$|d|0|3|", "$|d|0|1|"}},
         {"the host's card", 0, "$|k|4|", {"", "$|f|4|3|", "$|f|4|1|"}},
-        {"a player's card", 2, "$|l|8|", {"$|f|8|2|", "", "$|f|8|2|"}},
+        // A person's own card comes back to him as his seat 1's.
+        {"a player's card", 2, "$|l|8|", {"$|f|8|2|", "$|f|8|1|", "$|f|8|2|"}},
         {"the host's Belote", 0, "$|o|2|", {"", "$|m|2|3|", "$|m|2|1|"}},
-        {"a player's Belote", 2, "$|p|6|", {"$|m|6|2|", "", "$|m|6|2|"}},
+        {"a player's Belote", 2, "$|p|6|", {"$|m|6|2|", "$|m|6|1|", "$|m|6|2|"}},
         // The computer at seat 3 declares: seat 2 sees it as his seat 2, the watcher as seat 3.
         {"the host's announcement", 0, "$|q|3|1|", {"", "$|n|1|2|", "$|n|1|3|"}},
         {"the host's own announcement", 0, "$|q|1|0|", {"", "$|n|0|3|", "$|n|0|1|"}},
-        {"a player's announcement", 2, "$|r|0|", {"$|n|0|2|", "", "$|n|0|2|"}},
+        {"a player's announcement", 2, "$|r|0|", {"$|n|0|2|", "$|n|0|1|", "$|n|0|2|"}},
         {"a score line for the watchers", 0, "$|u|1|0|0|0|", {"", "", "$|r|0|0|0|"}},
         {"a score line for seat 2", 0, "$|u|2|12|4|0|", {"", "$|r|12|4|0|", ""}},
         {"the table state", 0, "$|z|1|host?ptwo?Computer3?-1?|", {"", "", "$|v|host?ptwo?Computer3?-1?|"}},

@@ -39,12 +39,13 @@ TEST_F(Belote4Relay, EveryLetterArrivesAsTheReceiverReadsIt) {
         // Every move comes with its sender's seat.
         {"a bid", 2, "$|m|3|", {"$|d|3|2|", "", "$|d|3|4|", "$|d|3|2|"}},
         {"the host's card", 0, "$|k|4|", {"", "$|f|4|4|", "$|f|4|3|", "$|f|4|1|"}},
-        {"a player's card", 2, "$|l|5|", {"$|f|5|2|", "", "$|f|5|4|", "$|f|5|2|"}},
+        // A person's own card comes back to him as his seat 1's.
+        {"a player's card", 2, "$|l|5|", {"$|f|5|2|", "$|f|5|1|", "$|f|5|4|", "$|f|5|2|"}},
         {"the host's Belote", 0, "$|o|2|", {"", "$|m|2|4|", "$|m|2|3|", "$|m|2|1|"}},
-        {"a player's Belote", 3, "$|p|6|", {"$|m|6|3|", "$|m|6|2|", "", "$|m|6|3|"}},
+        {"a player's Belote", 3, "$|p|6|", {"$|m|6|3|", "$|m|6|2|", "$|m|6|1|", "$|m|6|3|"}},
         // Seat 4 (the host's computer) declares its second announcement: each names it its way.
         {"the host's announcement", 0, "$|q|4|1|", {"", "$|n|1|3|", "$|n|1|2|", "$|n|1|4|"}},
-        {"a player's announcement", 3, "$|r|0|", {"$|n|0|3|", "$|n|0|2|", "", "$|n|0|3|"}},
+        {"a player's announcement", 3, "$|r|0|", {"$|n|0|3|", "$|n|0|2|", "$|n|0|1|", "$|n|0|3|"}},
         {"score history for the watchers", 0, "$|u|1|0|0|", {"", "", "", "$|r|0|0|"}},
         {"the joining state", 0, "$|z|1|Computer2?ann?|", {"", "", "", "$|v|Computer2?ann?|"}},
         {"seat 2's end of deal", 2, "R|", {"$|h|", "", "", ""}},

@@ -21,18 +21,20 @@ TEST_F(SantaseRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
     const std::vector<Relayed> cases = {
         {"the first hand", 1, "$|b|2|", {"", "$|b|2|", "$|b|2|"}},
         {"a dealt card", 1, "$|c|14|", {"", "$|c|14|", "$|c|14|"}},
-        // Every move ends with its sender's seat as the receiver numbers it.
-        {"the host's card", 1, "$|k|4|", {"", "$|f|4|2|", "$|f|4|1|"}},
-        {"seat 2's card", 2, "$|k|6|", {"$|f|6|2|", "", "$|f|6|2|"}},
-        {"the host's exchange", 1, "$|a|", {"", "$|a|2|", "$|a|1|"}},
-        {"seat 2 closes", 2, "$|d|", {"$|d|2|", "", "$|d|2|"}},
+        // Every move carries its turn and ends with its sender's seat as the receiver numbers it;
+        // its sender hears it too, as his own seat's.
+        {"the host's card", 1, "$|k|4|3|", {"$|f|4|3|1|", "$|f|4|3|2|", "$|f|4|3|1|"}},
+        {"seat 2's card", 2, "$|k|6|12|", {"$|f|6|12|2|", "$|f|6|12|1|", "$|f|6|12|2|"}},
+        {"the host's exchange", 1, "$|a|2|", {"$|a|2|1|", "$|a|2|2|", "$|a|2|1|"}},
+        {"seat 2 closes", 2, "$|d|4|", {"$|d|4|2|", "$|d|4|1|", "$|d|4|2|"}},
         {"seat 2's end of deal", 2, "R|", {"$|h|", "", ""}},
         {"a new deal", 2, "$|y|", {"", "", ""}},
         {"the end of a game", 1, "$|n|1|11 : 7|", {"", "", ""}},
         // What a sender may not send, or names nobody.
         {"a deal from seat 2", 2, "$|b|1|", {"", "", ""}},
         {"a dealt card from seat 2", 2, "$|c|21|", {"", "", ""}},
-        {"a card with a long field", 1, "$|k|12|", {"", "", ""}},
+        {"a card with a long field", 1, "$|k|12|3|", {"", "", ""}},
+        {"a close with a long turn", 2, "$|d|123|", {"", "", ""}},
         {"a table state for no watcher", 1, "$|o|5|x?|", {"", "", ""}},
         {"a letter the game has not", 1, "$|z|1|", {"", "", ""}},
     };
@@ -54,10 +56,10 @@ TEST_F(SantaseRelay, AWatcherWhoComesMidGameTakesTheTableFromTheHostFirst) {
     const int w2 = LoggedIn("watchtwo");
     Say(w2, "P|host|-|");
     EXPECT_EQ(Games(host), "$|i|2|");
-    Say(host, "$|k|3|");
+    Say(host, "$|k|3|0|");
     EXPECT_EQ(Games(w2), "");
-    Say(host, "$|o|2|state?|$|k|4|");
-    EXPECT_EQ(Games(w2), "$|j|state?|$|f|4|1|");
+    Say(host, "$|o|2|state?|$|k|4|1|");
+    EXPECT_EQ(Games(w2), "$|j|state?|$|f|4|1|1|");
 }
 
 TEST_F(SantaseRelay, AUserTakesSeatTwoThroughTheHostWhenThePlayerHasLeft) {
@@ -70,11 +72,15 @@ TEST_F(SantaseRelay, AUserTakesSeatTwoThroughTheHostWhenThePlayerHasLeft) {
     EXPECT_EQ(std::count(asked.begin(), asked.end(), '|'), 4) << "name and rating, no seat: " << asked;
     Say(host, "$|s|1|");
     EXPECT_EQ(Games(p3), "$|q|1|");
-    Say(host, "$|k|2|"); // the deal under way is not his yet
+    Say(host, "$|k|2|0|"); // the deal under way is not his yet
     EXPECT_EQ(Games(p3), "");
+    // The game points go to him before the host seats him: he is still waiting for the seat.
+    Say(host, "$|u|3|7|");
+    EXPECT_EQ(Games(p3), "$|r|3|7|");
     Say(host, "$|v|");
-    Say(host, "$|k|5|");
-    EXPECT_EQ(Games(p3), "$|f|5|2|");
+    Say(host, "$|k|5|0|");
+    EXPECT_EQ(Games(p3), "$|f|5|0|2|");
+    EXPECT_EQ(Games(host), "$|f|2|0|1|$|f|5|0|1|") << "the host hears its own cards back";
     Say(p3, "R|");
     EXPECT_EQ(Games(host), "$|h|");
 }

@@ -106,7 +106,9 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
         else goes = (to != from || rule->echo) && to != madeBy;
         break;
     case To::Seat:
-        goes = watcher ? rule->watchers : seated && to == mgserver::ToTableSeat(from, rule->seat, seats) && to != from;
+        goes = watcher ? rule->watchers
+                       : (seated || (asker && rule->orAsker)) && to == mgserver::ToTableSeat(from, rule->seat, seats) &&
+                             to != from;
         break;
     case To::Host:
         goes = watcher ? rule->watchers && !toHostAlone : seated && to == hostSeat && to != from;

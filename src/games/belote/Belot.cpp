@@ -114,6 +114,7 @@ void CBelot::InitGame() {
 void CBelot::ResetDeal() {
     if (CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr) bar->AddSeparator();
     m_DeckLayers = 3;
+    ForgetOwnCard();
     for (int s = 1; s < belot::kSeats; ++s) {
         m_Belote[static_cast<std::size_t>(s)][0] = 0;
         m_LeadPlan[static_cast<std::size_t>(s)] = 0;

@@ -487,6 +487,65 @@ public:
     void JudgeBeforeOwnMove(bool bid, int seat);
     void ClearHeldMoves();
 
+    // ---- a person's own card on its way (BelotOwnCard.cpp) ---------------------------------------
+    // The server sends a person's card back to him at its place among the others' moves. Should the
+    // host's time-out card for his seat come before it in that order, his table goes back to where
+    // it stood before his card and takes the host's card in its place; his own comes back void. No
+    // trick is decided here while his card is on its way, so nothing else needs undoing.
+    struct OwnCardCopy {
+        int trick = 0;
+        std::array<int, 33> hand{};
+        std::array<CPoint, belot::kSlots> pos{};
+        std::array<CPicture*, belot::kSlots> picture{};
+        std::array<int, belot::kSeats> tableCard{};
+        int led = 0, card2 = 0, card3 = 0, card4 = 0, onTurn = 0;
+        std::array<int, 33> played{};
+        std::array<std::array<int, 2>, belot::kSeats> belote{}, announce{};
+        std::array<std::array<bool, 2>, belot::kSeats> announceShown{};
+        std::array<unsigned, 8> trickBelote{};
+        std::array<std::array<bool, belot::kSuits>, belot::kSeats> suitShown{}, knownVoid{};
+        table::FlightCopy flight;
+    };
+    // Into the copy, or (`back`) from it.
+    void CopyDeal(OwnCardCopy& c, bool back);
+    // The Belote ('B', the trick) and announcements ('A', the index) this person declared with his
+    // card, in the order they went out, and how many of them the server has sent back: those put
+    // before the host's time-out card stand with it everywhere, the others come back void.
+    struct OwnDeclaration {
+        char kind = 0;
+        std::string move;
+    };
+    std::vector<OwnDeclaration> m_OwnDeclarations;
+    std::size_t m_DeclarationsBack = 0;
+    int m_VoidDeclarations = 0;
+    // Seat 1's Belote (`belote`, of the trick) or announcement (its index) goes out.
+    void SendDeclaration(bool belote, int value);
+    void OwnDeclarationBack();
+    std::optional<OwnCardCopy> m_BeforeOwnCard;
+    bool m_OwnCardOut = false;   // a person's own card was sent and is not back yet
+    int m_VoidOwnCards = 0;      // own cards put after the host's time-out card, still to come back
+    bool OwnCardOnItsWay() const { return m_Online && !m_TableCreator && !m_Watching && m_OwnCardOut; }
+    // A person's own card goes out now; `before` is the table before it went down.
+    void OwnCardSent(const OwnCardCopy& before);
+    void OwnCardBack();
+    // The host's time-out card for this seat, for `trick`, came before the own card: back (true).
+    bool ReturnBeforeOwnCard(int trick);
+    void ForgetOwnCard();
+    // A card as it goes out: its hand position and the trick it is for, so that a card that reaches
+    // a table whose trick is over is refused there ("$|k|" the host's, "$|l|" a person's).
+    std::string CardText(char letter, int position) const {
+        return std::string("$|") + letter + "|" + IntToStr(position) + IntToStr(m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0);
+    }
+    // A person's own card at its sending: the copy is taken before it went down.
+    OwnCardCopy CopyBeforeOwnCard() {
+        m_OwnDeclarations.clear();
+        m_DeclarationsBack = 0;
+        OwnCardCopy c;
+        c.trick = m_Trick;
+        CopyDeal(c, false);
+        return c;
+    }
+
     // ---- a watcher's table state (BelotState.cpp) -------------------------------------------------
     // The kit's frame: the game reads the record into m_Staged (StageTableState, its own format),
     // and only then the table is set up from it. Belote reads leniently: an item out of its range

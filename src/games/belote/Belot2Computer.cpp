@@ -172,7 +172,7 @@ void CBelot2Players::ComputerPlayCard(int seat) {
             if (m_Online) SendGame("$|q|2|" + IntToStr(i));
         }
     }
-    if (m_Online) SendGame("$|k|" + IntToStr(slot - 8));
+    if (m_Online) SendGame(CardText('k', slot - 8));
     m_ItemPos[34] = m_ItemPos[U(slot)];
     m_SlotPicture[34] = m_SlotPicture[U(slot)];
     StartMove(m_ItemPos[U(slot)], m_HomePos[34], 34);

@@ -104,7 +104,9 @@ void CBelot2Players::GameFlowStep() {
     DealAgainWhenReady();
 
     // Settle a trick once both cards are down (once: the winner stays set until gathered).
-    if (m_TrickWinner == 0 && !m_Moving && m_Trick < 8 && m_TableCard[1] > 0 && m_TableCard[2] > 0) {
+    // A person's own card still on its way decides nothing yet: the host's time-out card may take its place.
+    if (m_TrickWinner == 0 && !m_Moving && m_Trick < 8 && m_TableCard[1] > 0 && m_TableCard[2] > 0 &&
+        !OwnCardOnItsWay()) {
         m_TrickWinner = EvaluateTrick();
         if (m_TrickWinner == 1) m_NoTrick1 = false;
         else m_NoTrick2 = false;

@@ -254,18 +254,20 @@ void CBelot2Players::SendLocalCard(int slot) {
     m_TurnCountdown = m_TurnLimit;
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
     m_OwnCardTimedOut = false;
+    const OwnCardCopy before = CopyBeforeOwnCard();
     PlayLocalCard(slot);
     // Not played after all: the deal ended under a dialog, or the host's time-out card came.
     if (m_TableCard[1] == 0 || m_OwnCardTimedOut) return;
     JudgeBeforeOwnMove(false, 1);
     if (!m_TableCreator) {
-        SendGame("$|l|" + IntToStr(slot));
+        SendGame(CardText('l', slot));
+        OwnCardSent(before);
         return;
     }
     if (!m_SeatPerson[2] && m_pView) {
                 m_pView->RearmSpeedTimer(CGameHost::kPlayTimer);
     }
-    if (m_SeatPerson[2] || m_Watchers) SendGame("$|k|" + IntToStr(slot));
+    if (m_SeatPerson[2] || m_Watchers) SendGame(CardText('k', slot));
 }
 
 // ---- the play step -----------------------------------------------------------------------------------

@@ -590,7 +590,7 @@ void CBelot3Players::ComputerPlayCard(int seat) {
             if (m_Online) SendGame("$|q|" + IntToStr(p) + "|" + IntToStr(i));
         }
     }
-    if (m_Online && m_TableCreator) SendGame("$|k|" + IntToStr(slot - (first - 1)));
+    if (m_Online && m_TableCreator) SendGame(CardText('k', slot - (first - 1)));
     m_TableCard[U(p)] = card;
     m_ItemPos[U(32 + p)] = m_ItemPos[U(slot)];
     m_SlotPicture[U(32 + p)] = m_SlotPicture[U(slot)];

@@ -178,8 +178,9 @@ void CBelot3Players::GameFlowStep() {
     DealAgainWhenReady();
 
     // Score a trick once its three cards have landed (once: the taker stays set until gathered).
+    // A person's own card still on its way decides nothing yet: the host's time-out card may take its place.
     if (m_TrickWinner == 0 && !m_Moving && m_Trick < 8 && m_TableCard[1] > 0 && m_TableCard[2] > 0 &&
-        m_TableCard[3] > 0) {
+        m_TableCard[3] > 0 && !OwnCardOnItsWay()) {
         m_TrickWinner = CountTrickPoints();
         if (m_TrickWinner == 1) m_NoTrick1 = false;
         else if (m_TrickWinner == 2) m_NoTrick2 = false;

@@ -246,8 +246,7 @@ void CBelot3Players::PlayCard(int slot) {
                     }
                 ShowSeatAnnouncements(1, dc.get());
                 for (int k = 0; k < 2; ++k)
-                    if (m_Online && m_Announce[1][U(k)] > 0)
-                        SendGame((m_TableCreator ? "$|q|1|" : "$|r|") + IntToStr(k));
+                    if (m_Announce[1][U(k)] > 0) SendDeclaration(false, k);
             } else {
                 m_Announce[1] = {0, 0};
                 m_AnnounceShown[1] = {false, false};
@@ -281,15 +280,17 @@ void CBelot3Players::PlayPlayerCard(int slot) {
     m_TurnCountdown = m_TurnLimit;
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
     m_OwnCardTimedOut = false;
+    const OwnCardCopy before = CopyBeforeOwnCard();
     PlayCard(slot);
     // Not played after all: the deal ended under a box, or the host's time-out card came.
     if (m_TableCard[1] == 0 || m_OwnCardTimedOut) return;
     JudgeBeforeOwnMove(false, 1);
     if (m_TableCreator) {
         if (!m_SeatPerson[2]) RearmTimer(CGameHost::kPlayTimer);
-        SendGame("$|k|" + IntToStr(slot));
+        SendGame(CardText('k', slot));
     } else {
-        SendGame("$|l|" + IntToStr(slot));
+        SendGame(CardText('l', slot));
+        OwnCardSent(before);
     }
 }
 

@@ -394,7 +394,7 @@ void CBelot4Players::ComputerPlayCard(int seat) {
         }
     }
 
-    if (m_Online && m_TableCreator && byComputer) SendGame("$|k|" + IntToStr(S - 8 * (P - 1)));
+    if (m_Online && m_TableCreator && byComputer) SendGame(CardText('k', S - 8 * (P - 1)));
 
     const std::size_t item = U(32 + P);
     m_TableCard[U(P)] = card;

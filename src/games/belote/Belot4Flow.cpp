@@ -118,8 +118,9 @@ void CBelot4Players::GameFlowStep() {
     DealAgainWhenReady();
 
     // Settle a trick once its four cards are down (once: the winner stays set until gathered).
+    // A person's own card still on its way decides nothing yet: the host's time-out card may take its place.
     if (m_TrickWinner == 0 && !m_Moving && m_Trick < 8 && m_TableCard[1] != 0 && m_TableCard[2] != 0 &&
-        m_TableCard[3] != 0 && m_TableCard[4] != 0) {
+        m_TableCard[3] != 0 && m_TableCard[4] != 0 && !OwnCardOnItsWay()) {
         m_TrickWinner = EvaluateTrick();
         if (TeamOf(m_TrickWinner) == 1) m_NoTrick1 = false;
         else m_NoTrick2 = false;

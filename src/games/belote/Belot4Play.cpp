@@ -95,15 +95,17 @@ void CBelot4Players::PlayOwnCardOnline(int slot) {
     m_TurnCountdown = m_TurnLimit;
     if (m_SeatOnTurn != 1 || slot < 1 || slot > 8 || m_Hand[U(slot)] == 0 || m_TableCard[1] != 0) return;
     m_OwnCardTimedOut = false;
+    const OwnCardCopy before = CopyBeforeOwnCard();
     PlayCard(slot);
     // Not played after all: the deal ended under a dialog, or the host's time-out card came.
     if (m_TableCard[1] == 0 || m_OwnCardTimedOut) return;
     JudgeBeforeOwnMove(false, 1);
     if (m_TableCreator) {
         if (!m_SeatPerson[2]) RearmTimer(CGameHost::kPlayTimer);
-        SendGame("$|k|" + IntToStr(slot));
+        SendGame(CardText('k', slot));
     } else {
-        SendGame("$|l|" + IntToStr(slot));
+        SendGame(CardText('l', slot));
+        OwnCardSent(before);
     }
 }
 

@@ -192,7 +192,7 @@ void CBelot::DeclareFirstTrickAnnouncements(int watchedSeat, CDC* dc) {
         for (int j = 0; j < 2; ++j) {
             if (m_Announce[1][U(j)] > 0 && m_AnnounceShown[1][U(j)]) {
                 ShowDeclaredAnnouncement(1, j, dc);
-                if (m_Online) SendGame((m_TableCreator ? "$|q|1|" : "$|r|") + IntToStr(j));
+                SendDeclaration(false, j);
             } else {
                 m_Announce[1][U(j)] = 0;
                 m_AnnounceShown[1][U(j)] = false;

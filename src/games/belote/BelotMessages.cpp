@@ -197,10 +197,15 @@ bool CBelot::OnSharedGameLetter(char letter) {
             m_Pause.clear();
             InvalidateTable(clockArea, false);
         }
+        // The hand position, and the trick it is for where the sender gave it.
         const std::string f = ReadGameField();
         const std::string from = ReadGameField();
         const auto sender = WholeNumber(from, 1, seats);
-        if (WholeNumber(f, 1, 8) && sender) {
+        const bool card = WholeNumber(f.substr(0, 1), 1, 8) && (f.size() == 1 || WholeNumber(f.substr(1), 0, 7));
+        if (card && sender == 1 && !m_Watching && !m_TableCreator) {
+            // The server's copy of this person's own card, at its place in the order.
+            OwnCardBack();
+        } else if (card && sender) {
             HoldCard(f, *sender);
             PlayStep();
         } else {
@@ -227,7 +232,9 @@ bool CBelot::OnSharedGameLetter(char letter) {
         const std::string f = ReadGameField();
         const std::string from = ReadGameField();
         const auto sender = WholeNumber(from, 1, seats);
-        if (WholeNumber(f, 0, 7) && sender)
+        if (WholeNumber(f, 0, 7) && sender == 1 && !m_Watching && !m_TableCreator)
+            OwnDeclarationBack(); // the server's copy of this person's own Belote
+        else if (WholeNumber(f, 0, 7) && sender)
             HoldBelote(f, *sender);
         else
             ReportToServer(ReportTag() + "Belote trick out of range: " + Quoted(f) + " " + Quoted(from));
@@ -238,7 +245,9 @@ bool CBelot::OnSharedGameLetter(char letter) {
         const std::string s = ReadGameField();
         const auto index = WholeNumber(j, 0, 1);
         const auto seat = WholeNumber(s, 1, seats);
-        if (index && seat)
+        if (index && seat == 1 && !m_Watching && !m_TableCreator)
+            OwnDeclarationBack(); // the server's copy of this person's own announcement
+        else if (index && seat)
             HoldAnnouncement(j, *seat);
         else ReportToServer(ReportTag() + "announcement out of range: " + Quoted(j) + " " + Quoted(s));
         return true;

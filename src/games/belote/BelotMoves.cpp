@@ -166,16 +166,18 @@ std::optional<std::string> CBelot::TakeQueuedCard(int seat) {
         }
         // A card from another client changes nothing, so the next one is judged at once.
         std::string why = RefusedSender(*m, seat);
-        // The host's time-out card holds for the trick it was made in.
+        // A card holds for the trick it was made in: one put after the host's time-out card for
+        // its seat finds that trick over. (The host's time-out card always names it.)
         const int trick = m_Trick >= 0 && m_Trick < 8 ? m_Trick : 0;
-        if (why.empty() && m->timed && (m->move.size() != 2 || m->move[1] - '0' != trick))
+        const bool named = m->timed || m->move.size() == 2;
+        if (why.empty() && named && (m->move.size() != 2 || m->move[1] - '0' != trick))
             why = "not the trick being played (" + std::to_string(trick) + ")";
         if (!why.empty()) {
             RefuseHeld(*m, why);
             continue;
         }
         m_TakenTimed = m->timed;
-        return m->timed ? m->move.substr(0, 1) : m->move;
+        return m->move.substr(0, 1);
     }
     return std::nullopt;
 }
@@ -210,10 +212,12 @@ void CBelot::OnTimedMove(bool bid) {
                        " " + Quoted(f) + (bid ? "" : " " + Quoted(t)));
         return;
     }
+    const bool own = *seat == 1 && !m_TableCreator && !m_Watching;
+    // For this client's own seat before its own card on its way: the table goes back to take it.
+    if (!bid && own) ReturnBeforeOwnCard(*trick);
     // Judged in turn as every other move, for the seat it names.
     const std::string held = std::to_string(*move) + (bid ? "" : std::to_string(*trick));
     HoldMove(bid ? kBidMove : kCardMove, held, *seat, true);
-    const bool own = *seat == 1 && !m_TableCreator && !m_Watching;
     if (bid) {
         // The host's pass came before this seat's own bid: its box goes, the pass is taken in turn.
         if (own && m_Phase == 2 && m_Bidder == 0 && m_DlgBidding.IsModalRunning()) {

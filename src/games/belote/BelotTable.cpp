@@ -157,7 +157,7 @@ void CBelot::AskBeloteAtCard(int card, int trick, int onTurn, CDC* dc) {
         if (m_DlgAnnounce.DoModal() == IDOK && m_DlgAnnounce.m_bBelote != 0) {
             ShowBelote(1, dc, true);
             m_Belote[1][0] += 1;
-            if (m_Online) SendGame((m_TableCreator ? "$|o|" : "$|p|") + IntToStr(trick));
+            SendDeclaration(true, trick);
         }
     } else if (onTurn >= 1 && onTurn <= m_TableSeats && IsBeloteCard(card, onTurn) &&
                (m_TrickBelote[U(trick)] & (1u << onTurn))) {

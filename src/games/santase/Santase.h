@@ -19,6 +19,7 @@
 #include "app/MyToolTipCtrl.h"
 #include "dialogs/DlgRezultatSantase.h"
 #include "games/GameHost.h"
+#include "games/table/Flight.h"
 #include "games/table/GameEnd.h"
 #include "games/table/Index.h"
 #include "games/table/Messages.h"
@@ -191,8 +192,10 @@ public:
     void ClickTrumpCard();
     // A remote seat's (or a watched seat 1's) queued move: close, exchange or card; false when none.
     bool TakeRemoteMove(int seat, const std::string& reportPrefix);
-    // A received move ("k" with its card, "a", "d") from the sender's seat, queued until its turn.
-    void ReceiveMove(char kind, const std::string& move, const std::string& senderField);
+    // A received move ("k" with its card, "a", "d") made in the turn given, from the sender's seat,
+    // queued until its turn; this client's own comes back as seat 1's.
+    void ReceiveMove(char kind, const std::string& move, const std::string& turnField,
+                     const std::string& senderField);
     // The host's time-out card for a person's seat ("e": seat, cards played, card), queued in the
     // server's order with the seat's own moves; the first of them for the turn is taken.
     void ReceiveTimeOut(const std::string& seatField, const std::string& turnField, const std::string& cardField);
@@ -200,9 +203,52 @@ public:
     std::string RefusedTimeOut(int seat, const std::string& text, int& slot) const;
     // This player's own seat on turn: the host's time-out card for it, if one came (true: taken).
     bool TakeOwnTimeOut();
+    // At a person's own move: a time-out card of the host's for his seat waiting in the queue is
+    // taken in its place (true).
+    bool OwnTimeOutCameFirst();
     // The own move of a player: the other seat's queued moves are out of turn.
     void DropEarlyMoves();
+    // The deal is played out (a seat past 65, or no cards left); EndOfDealTest scores it.
+    bool DealEnds() const;
     bool EndOfDealTest();
+    // A card, the exchange or the close as it goes out: the turn it is made in (the cards played so
+    // far) goes with it, so that one that reaches a table whose turn is over is refused there.
+    static std::string MoveText(char letter, const std::string& slot, int turn);
+
+    // ---- a person's own moves on their way (SantaseOwnMoves.cpp) ------------------------------
+    // The server sends each move back to its sender at its place among the others'. Should the
+    // host's time-out card for this seat come before an own move in that order, the table goes back
+    // to where it stood before that move and takes the host's card in its place; the own moves
+    // made since then come back void. A deal this client ended by an own move ends once it is back.
+    struct TableCopy {
+        int turn = 0; // the cards played when the first own move went out
+        std::array<int, 25> hand{};
+        std::array<CPoint, santase::kSlots> pos{};
+        std::array<CPicture*, santase::kSlots> picture{};
+        std::array<int, 3> tableCard{};
+        std::array<bool, 3> noTrick{};
+        std::array<int, 13> winners{};
+        std::array<int, 25> played{};
+        int phase = 0, onTurn = 0, leader = 0, trickWinner = 0, tricks = 0, handSize = 0, closedBy = 0;
+        int drawState = 0, exchangeState = 0, led = 0, second = 0, balloonSeat = 0, balloonKind = 0;
+        int points1 = 0, points2 = 0;
+        table::FlightCopy flight;
+        std::string actionText;
+    };
+    std::optional<TableCopy> m_BeforeOwnMove;
+    // Into the copy, or (`back`) from it.
+    void CopyTable(TableCopy& c, bool back);
+    int m_OwnMovesOut = 0;  // own moves sent and not back yet
+    int m_VoidOwnMoves = 0; // own moves put after the host's time-out card, still to come back
+    bool OwnMoveOnItsWay() const { return m_Online && !m_TableCreator && !m_Watching && m_OwnMovesOut > 0; }
+    // An own move of a person's client goes out now, made in `turn`.
+    void OwnMoveSent(int turn);
+    // The server's copy of an own move came back.
+    void OwnMoveBack();
+    // The host's time-out card for this seat, for `turn`, came before the own moves on their way:
+    // the table goes back to where it stood before them (true), unless they began in another turn.
+    bool ReturnBeforeOwnMoves(int turn);
+    void ForgetOwnMoves();
     CPoint HandSlotTopLeft(int slot) const override;
     CGameHost::HoverCursor HoverAt(CPoint p) override;
     int SlotCard(int slot) const override { return slot >= 1 && slot <= 6 ? m_Hand[static_cast<std::size_t>(slot)] : 0; }

@@ -155,6 +155,7 @@ void CSantase::NewDeal() {
     m_TrickWinner = 0;
     m_ReceivedCards = 0;
     m_DealRefused = false;
+    ForgetOwnMoves();
     if (m_LocalGame || m_TableCreator) {
         Shuffle();
         DealPictures(false);

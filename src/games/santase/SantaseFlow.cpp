@@ -194,8 +194,14 @@ void CSantase::GatherStep() {
     }
 }
 
+bool CSantase::DealEnds() const {
+    return m_DlgRezultat.m_nDealPoints1 > 65 || m_DlgRezultat.m_nDealPoints2 > 65 || m_HandSize == 0;
+}
+
 bool CSantase::EndOfDealTest() {
-    if (m_DlgRezultat.m_nDealPoints1 > 65 || m_DlgRezultat.m_nDealPoints2 > 65 || m_HandSize == 0) {
+    // Ended here by an own move still on its way: the host's time-out card may come first.
+    if (DealEnds() && OwnMoveOnItsWay()) return false;
+    if (DealEnds()) {
         m_DealOver = true;
         InvalidateTable(CRect(0, 0, 700, 550), false);
         ScoreDeal();

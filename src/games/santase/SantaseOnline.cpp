@@ -38,10 +38,11 @@ void CSantase::CopySeatNames() {
 }
 
 namespace {
-// a b c d g i j k l o q carry one field, f p and r two, e three; m, n and s are listed but not taken
-// here. The moves a, d and f end with the sender's seat, which the server adds.
+// b c g i j k l o q carry one field, a d p and r two, e and f three; m, n and s are listed but not
+// taken here. The moves a, d and f carry the turn they were made in and end with the sender's seat,
+// which the server adds.
 constexpr table::Letter kLetters[] = {
-    {'a', 1}, {'b', 1}, {'c', 1}, {'d', 1}, {'e', 3}, {'f', 2}, {'g', 1},
+    {'a', 2}, {'b', 1}, {'c', 1}, {'d', 2}, {'e', 3}, {'f', 3}, {'g', 1},
     {'h', 0}, {'i', 1}, {'j', 1, table::Receiver::Watcher, "table state"},
     {'k', 1}, {'l', 1}, {'m', 0}, {'n', 0}, {'o', 1}, {'p', 2}, {'q', 1}, {'r', 2}, {'s', 0}, {'t', 0},
 };
@@ -73,8 +74,8 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
     switch (l) {
     case 'a':
     case 'd': {
-        const std::string sender = field();
-        ReceiveMove(l == 'a' ? 'a' : 'd', std::string(), sender);
+        const std::string turn = field(), sender = field();
+        ReceiveMove(l == 'a' ? 'a' : 'd', std::string(), turn, sender);
         break;
     }
     case 'e': {
@@ -119,8 +120,8 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
             m_Pause.clear();
             InvalidateTable(kStatusArea, false);
         }
-        const std::string f = field(), sender = field();
-        if (WholeNumber(f, 1, 6)) ReceiveMove('k', f, sender);
+        const std::string f = field(), turn = field(), sender = field();
+        if (WholeNumber(f, 1, 6)) ReceiveMove('k', f, turn, sender);
         else ReportToServer("Poluchavane na Nevalidna Karta" + Quoted(f));
         break;
     }
@@ -227,10 +228,22 @@ void CSantase::OnLetter(char l, table::FieldReader& in) {
     }
 }
 
-void CSantase::ReceiveMove(char kind, const std::string& move, const std::string& senderField) {
+void CSantase::ReceiveMove(char kind, const std::string& move, const std::string& turnField,
+                           const std::string& senderField) {
     const std::optional<int> sender = WholeNumber(senderField, 1, 2);
     if (!sender) {
         ReportToServer("Santase - move without its sender: " + Quoted(senderField));
+        return;
+    }
+    const std::optional<int> turn = WholeNumber(turnField, 0, 23);
+    if (!turn) {
+        ReportToServer("Santase - move without its turn: " + Quoted(turnField));
+        return;
+    }
+    if (!m_Watching && *sender == 1) {
+        // The server's copy of this client's own move, at its place in the order: the host took
+        // its own already; a person's is no longer on its way.
+        if (!m_TableCreator) OwnMoveBack();
         return;
     }
     if (m_Watching) {
@@ -248,7 +261,7 @@ void CSantase::ReceiveMove(char kind, const std::string& move, const std::string
         }
     }
     // The move waits with its sender for the seat on turn: whether it is taken is decided then.
-    QueueMessage(IntToStr(*sender) + kind + move);
+    QueueMessage(IntToStr(*sender) + kind + IntToStr(*turn) + ":" + move);
     PlayStep();
 }
 
@@ -265,6 +278,8 @@ void CSantase::ReceiveTimeOut(const std::string& seatField, const std::string& t
         ReportToServer("Santase - time-out card refused: no deal is under way");
         return;
     }
+    // For this client's own seat before its own moves on their way: the table goes back to take it.
+    if (*seat == 1 && ReturnBeforeOwnMoves(*turn)) ClearMessages();
     QueueMessage(table::TimeOutCardEntry(*seat, *turn, *card));
     PlayStep();
 }

@@ -54,9 +54,22 @@ void CSantase::PutCardOnTable(int seat, int slot) {
     InvalidateHand(seat);
 }
 
+std::string CSantase::MoveText(char letter, const std::string& slot, int turn) {
+    return std::string("$|") + letter + "|" + (slot.empty() ? "" : slot + "|") + IntToStr(turn);
+}
+
+bool CSantase::OwnTimeOutCameFirst() {
+    // The host's time-out card for this seat may wait in the queue (it came while a card flew):
+    // the server put it before whatever this client would send now.
+    return m_Online && !m_TableCreator && !m_Watching && TakeOwnTimeOut();
+}
+
 void CSantase::PlayCard(int slot, bool send) {
     if (slot < 1 || slot > 6 || m_Hand[U(slot)] == 0) return;
+    if (send && OwnTimeOutCameFirst()) return;
     if (send) DropEarlyMoves();
+    const int turn = CardsPlayed();
+    if (send) OwnMoveSent(turn);
     PutCardOnTable(1, slot);
     if (m_TrickLeader != 2) m_SeatOnTurn = 2;
     if (m_LocalGame) RearmTimer(CGameHost::kPlayTimer);
@@ -65,9 +78,9 @@ void CSantase::PlayCard(int slot, bool send) {
     if (m_Online && !m_Watching) {
         m_TurnCountdown = m_TurnLimit;
         if (!m_TableCreator) {
-            if (send) SendGame("$|k|" + IntToStr(slot));
+            if (send) SendGame(MoveText('k', IntToStr(slot), turn));
         } else if (m_SeatPerson[2] || m_WatchersPresent) {
-            SendGame("$|k|" + IntToStr(slot));
+            SendGame(MoveText('k', IntToStr(slot), turn));
             RearmTimer(CGameHost::kPlayTimer);
         }
     }
@@ -78,7 +91,7 @@ void CSantase::ComputerPlayCard(int seat) {
     const int slot = ChooseCard(seat);
     if (m_Hand[U(slot)] == 0) return;
     DropEarlyMoves();
-    if (m_Online && m_TableCreator && m_WatchersPresent) SendGame("$|k|" + IntToStr(slot - 6));
+    if (m_Online && m_TableCreator && m_WatchersPresent) SendGame(MoveText('k', IntToStr(slot - 6), CardsPlayed()));
     const bool answersLead = m_TrickLeader != seat;
     PutCardOnTable(seat, slot);
     if (m_TableCard[1] == 0 || m_TableCard[2] == 0) m_SeatOnTurn = 3 - seat;
@@ -135,11 +148,15 @@ void CSantase::PlayFirstValidCard() {
 
 bool CSantase::TakeRemoteMove(int seat, const std::string& reportPrefix) {
     while (HasMessage()) {
-        // A queued move: the sender's seat, the kind (k a card, a the exchange, d the close), the card.
+        // A queued move: the sender's seat, the kind (k a card, a the exchange, d the close), the
+        // turn it was made in, ":" and the card.
         const std::string entry = PopMessage();
         const int sender = entry.empty() ? 0 : entry[0] - '0';
         const char kind = entry.size() > 1 ? entry[1] : 0;
-        const std::string text = entry.size() > 2 ? entry.substr(2) : std::string();
+        const std::size_t colon = entry.find(':');
+        const std::string text = colon != std::string::npos ? entry.substr(colon + 1) : std::string();
+        const std::optional<int> turn =
+            colon != std::string::npos ? WholeNumber(entry.substr(2, colon - 2), 0, 23) : std::nullopt;
         table::MoveSender who;
         who.sender = sender;
         who.onTurn = seat;
@@ -159,6 +176,11 @@ bool CSantase::TakeRemoteMove(int seat, const std::string& reportPrefix) {
         }
         if (const std::string why = table::RefusedMove(who); !why.empty()) {
             ReportToServer("Santase - move refused: " + why);
+            continue;
+        }
+        // Made for a turn that is over here: the host's time-out card took its place.
+        if (!turn || *turn != CardsPlayed()) {
+            ReportToServer("Santase - move refused: its turn is over (" + entry + ")");
             continue;
         }
         // The person in seat 2 acted by himself: the host's count of his time-outs starts again.
@@ -253,8 +275,8 @@ void CSantase::PlayStep() {
     const auto computer = [this](bool sendExchange) {
         if (MayExchange(2)) {
             DropEarlyMoves();
+            if (sendExchange) SendGame(MoveText('a', "", CardsPlayed()));
             StartExchange(2);
-            if (sendExchange) SendGame("$|a");
             return;
         }
         ComputerPlayCard(2);
@@ -294,24 +316,30 @@ void CSantase::PlayStep() {
         }
         return;
     }
+    if (DealEnds()) return; // its end waits for the own move's place in the server's order
     if (m_Watching && seat1Turn) TakeRemoteMove(1, "Santase - Karta=0 ca=");
     else if (seat2Turn) TakeRemoteMove(2, "Santase - Karta=0 ca=");
     else if (!m_Watching && seat1Turn && !TakeOwnTimeOut()) seat1Online();
 }
 
 void CSantase::ClickTrumpCard() {
+    if (OwnTimeOutCameFirst()) return;
+    const bool sent = m_Online && (!m_TableCreator || m_SeatPerson[2] || m_WatchersPresent);
+    const int turn = CardsPlayed();
     if (MayClose(1)) {
         DropEarlyMoves();
+        if (sent) OwnMoveSent(turn);
         CloseTalon(1);
-        if (m_Online && (!m_TableCreator || m_SeatPerson[2] || m_WatchersPresent)) SendGame("$|d");
+        if (sent) SendGame(MoveText('d', "", turn));
     }
     if (MayExchange(1)) {
+        DropEarlyMoves();
+        if (sent) OwnMoveSent(turn);
         const std::size_t length = m_ActionText.size();
         m_ActionText.clear();
         InvalidateActionLabel(length);
-        DropEarlyMoves();
         StartExchange(1);
-        if (m_Online && (!m_TableCreator || m_SeatPerson[2] || m_WatchersPresent)) SendGame("$|a");
+        if (sent) SendGame(MoveText('a', "", turn));
     }
 }
 

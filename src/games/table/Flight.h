@@ -13,4 +13,24 @@ namespace table {
 // gets table rectangles (the game's own invalidation). True when the card landed in this step.
 bool StepFlight(CMain& game, bool withSound, const std::function<void(const CRect&)>& repaint);
 
+// A copy of a table, taken before a person's own move goes out, to go back to should the server
+// put the host's time-out move for his seat first: one list of members serves both ways. `Keep`
+// reads a member into the copy, or (`back`) writes it back from it.
+struct Keep {
+    bool back = false;
+    template <class T>
+    void operator()(T& copy, T& live) const {
+        if (back) live = copy;
+        else copy = live;
+    }
+};
+// The flight under way with it (CMain's m_Moving, m_MoveItem and its course).
+struct FlightCopy {
+    bool moving = false;
+    int item = 0;
+    float x = 0, y = 0, stepX = 0, stepY = 0;
+    CPoint target;
+};
+void KeepFlight(FlightCopy& copy, CMain& game, Keep keep);
+
 } // namespace table

@@ -12,7 +12,8 @@
 //   their state); a game's start and its colour set;
 // - SeatNotices.h: the server's word on a seat (ready, its person or the computer) and a watcher's
 //   request for the state, read alike, each game's own steps as callbacks;
-// - Flight.h: the flying-card step;
+// - Flight.h: the flying-card step, and the copy of a table (with its flight) that a person's
+//   client goes back to when the host's time-out move for his seat comes before his own;
 // - Index.h: U, a seat, slot or card number as an array index;
 // - ChipTable.h: what the chip tables share (the strict money reader, seat lists and names);
 // - Senders.h: who may make the move of the seat on turn (its person, the host for a computer);
