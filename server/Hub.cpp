@@ -1426,6 +1426,7 @@ const Hub::RoomList& Hub::ListOf(const std::string& game, const std::string& roo
 // A change costs the same whoever watches: it is noted here and reaches the lobby with the next feed.
 void Hub::TableChanged(const Table& t, const char* code) {
     m_lists.erase({t.game->title, t.room});
+    m_roomCounts.erase(t.game->title);
     if (Session* sender = Get(m_sender)) Charge(*sender, m_opt.tableChangeCost);
     RoomFeed& feed = m_feed[{t.game->title, RoomOf(t).name}];
     const auto [at, added] = feed.at.try_emplace(t.host, feed.rows.size());
@@ -1493,14 +1494,37 @@ bool Hub::AppendFeedRow(std::string& out, const FeedRow& r, bool held, bool remo
 }
 
 void Hub::RoomFigures(const std::string& game, const std::string& room, int* tables, int* players) const {
+    const std::vector<RoomInfo>& rooms = AllRooms();
+    const std::vector<RoomCount>& counts = RoomCounts(game);
     *tables = *players = 0;
-    for (const auto& [id, t] : m_tables)
-        if (t.game->title == game && t.room == room) {
-            ++*tables;
-            for (int i = 1; i <= t.seats; ++i)
-                if (t.seat[static_cast<std::size_t>(i)]) ++*players;
-            *players += static_cast<int>(t.members.size());
+    for (std::size_t r = 0; r < rooms.size(); ++r)
+        if (rooms[r].name == room) {
+            *tables = counts[r].tables;
+            *players = counts[r].players;
         }
+}
+
+// One walk of the tables for all the rooms of a game: each guest's lobby asks for every room's, and
+// the tables are thousands.
+// Kept until a table of the game changes, as its rooms' lists are (a change of who sits is one).
+const std::vector<Hub::RoomCount>& Hub::RoomCounts(const std::string& game) const {
+    auto& [tables, counts] = m_roomCounts[game];
+    if (tables == m_tables.size() && !counts.empty()) return counts;
+    tables = m_tables.size();
+    const std::vector<RoomInfo>& rooms = AllRooms();
+    counts.assign(rooms.size(), {});
+    for (const auto& [id, t] : m_tables) {
+        if (t.game->title != game) continue;
+        for (std::size_t r = 0; r < rooms.size(); ++r) {
+            if (t.room != rooms[r].name) continue;
+            ++counts[r].tables;
+            for (int i = 1; i <= t.seats; ++i)
+                if (t.seat[static_cast<std::size_t>(i)]) ++counts[r].players;
+            counts[r].players += static_cast<int>(t.members.size());
+            break;
+        }
+    }
+    return counts;
 }
 
 bool Hub::TournamentOver(Session& s, const std::string& game) {

@@ -425,7 +425,13 @@ private:
     Session* Online(const std::string& name);
     std::string KnownName(const std::string& name);
     Message Row(const Table& t, const char* code);
-    Message RoomRow(const Session& s, const RoomInfo& room, const std::string& game, const char* star);
+    struct RoomCount {
+        int tables = 0;
+        int players = 0;
+    };
+    // `count`: the room's figures when known already.
+    Message RoomRow(const Session& s, const RoomInfo& room, const std::string& game, const char* star,
+                    const RoomCount* count = nullptr);
     Message Record(const std::string& name, const std::string& game);
     Message Figures(const std::string& name, const std::string& game);
     Message TournamentInfo(const Session& s, const std::string& game);
@@ -479,6 +485,8 @@ private:
     bool AppendFeedRow(std::string& out, const FeedRow& r, bool held, bool removedSince);
     bool AppendChecked(std::string& out, const Message& m);
     void RoomFigures(const std::string& game, const std::string& room, int* tables, int* players) const;
+    // By the rooms of AllRooms().
+    const std::vector<RoomCount>& RoomCounts(const std::string& game) const;
     bool TournamentOver(Session& s, const std::string& game);
     void TournamentChanged(const std::string& name);
     // Work a message made beside its own cost.
@@ -528,6 +536,8 @@ private:
     std::vector<int> m_dead;
     std::map<std::pair<std::string, std::string>, RoomFeed> m_feed; // game, room
     std::map<std::pair<std::string, std::string>, RoomList> m_lists; // game, room
+    // By game: the tables there were when counted, and its rooms' figures.
+    mutable std::unordered_map<std::string, std::pair<std::size_t, std::vector<RoomCount>>> m_roomCounts;
     bool m_feedDue = false;
     std::int64_t m_feedAt = 0;      // the next feed not before
     std::uint64_t m_feedSeq = 0;    // table changes so far
