@@ -127,6 +127,17 @@ struct Peer {
     }
 };
 
+// How many of `peers` have been refused a login so far, each read for up to `ms`.
+int Refused(std::vector<Peer>& peers, int ms) {
+    int n = 0;
+    for (Peer& p : peers) {
+        p.socket->waitForReadyRead(ms);
+        p.seen += p.socket->readAll();
+        n += p.seen.contains("B|");
+    }
+    return n;
+}
+
 TEST_F(ServerTest, PlayersRegisterLogInMeetAtATableChatAndLeave) {
     Peer host{Connect(), {}};
     host.Say("I|-|-|host@mail.com|hoster|pw1|m|482|English|Auto|0|windows|");
@@ -733,15 +744,7 @@ TEST_F(ServerTest, GuessesAtAnAccountFromManyAddressesWaitForTheFailuresBeforeTh
         guessers.push_back(Peer{Connect(QByteArray("127.0.0." + QByteArray::number(i)).constData()), {}});
         guessers.back().Say("A|victim|guess" + QByteArray::number(i) + "|482|English|m|0|");
     }
-    const auto refused = [&] {
-        int n = 0;
-        for (Peer& g : guessers) {
-            g.socket->waitForReadyRead(0);
-            g.seen += g.socket->readAll();
-            n += g.seen.contains("B|");
-        }
-        return n;
-    };
+    const auto refused = [&] { return Refused(guessers, 0); };
     QElapsedTimer clock;
     clock.start();
     // The two free failures and the check after them; the failures then make the others wait.
@@ -773,15 +776,7 @@ TEST_F(ServerTest, ARightPasswordFromANewAddressIsAnsweredWithinOneDelayOfTheGue
             guessers.back().Say("A|" + victim + "|guess|482|English|m|0|");
         }
         // The free failure and the check after it are answered at once; the others wait.
-        const auto refused = [&] {
-            int n = 0;
-            for (Peer& g : guessers) {
-                g.socket->waitForReadyRead(5);
-                g.seen += g.socket->readAll();
-                n += g.seen.contains("B|");
-            }
-            return n;
-        };
+        const auto refused = [&] { return Refused(guessers, 5); };
         QElapsedTimer clock;
         clock.start();
         while (refused() < 2 && clock.elapsed() < kWaitMs) {
