@@ -347,7 +347,7 @@ bool Hub::Send(Session& s, const Message& m) {
     }
     m_transport.Write(s.id, Encode(m));
     // A refused login or a registration's answer: the person may try again on this connection.
-    if (!s.loggedIn && (m[0] == "B" || m[0] == "M")) SetDeadline(s, m_opt.loginRetryMs);
+    if (!s.loggedIn && !m.empty() && (m[0] == "B" || m[0] == "M")) SetDeadline(s, m_opt.loginRetryMs);
     return true;
 }
 
