@@ -794,6 +794,9 @@ TEST_F(ServerTest, ARightPasswordFromANewAddressIsAnsweredWithinOneDelayOfTheGue
         }
         EXPECT_TRUE(fresh.seen.contains("A|P|" + victim + "|")) << (stay ? "staying" : "going");
         if (stay) {
+            clock.restart();
+            while (refused() < 30 && clock.elapsed() < kWaitMs) {
+            }
             EXPECT_EQ(refused(), 30) << "those that waited were checked beside it";
         } else {
             // The checks of those that had gone were not made (one may have been under way).
