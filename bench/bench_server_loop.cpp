@@ -166,11 +166,14 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
     const bool tables = mode == "tables";
     const bool lobby = mode == "lobby" || mode == "seat" || mode == "churn" || mode == "hosts" ||
                        mode == "askers" || mode == "deaf";
-    // Logins: the connections log in at "go", all at once.
-    const bool logins = mode == "logins";
+    // Logins: the connections log in at "go", all at once ("logins1": each from an address of its own).
+    const bool logins = mode == "logins" || mode == "logins1";
+    // Floods that never log in: connections that send nothing, or a byte a second, each connecting
+    // again a second after the server closes it.
+    const bool flood = mode == "silent" || mode == "trickle";
     // Buyers: ten accounts to an address, registered beforehand five to an address (the limit).
     const bool buyers = mode == "buyers", registrants = mode == "registrants";
-    const std::size_t perAddress = buyers ? 10 : registrants ? 5 : 16;
+    const std::size_t perAddress = buyers ? 10 : registrants ? 5 : mode == "logins1" ? 1 : 16;
     const std::string tag = std::to_string(::getpid() % 100000);
     const int ep = ::epoll_create1(EPOLL_CLOEXEC);
     std::vector<LoadClient> clients(static_cast<std::size_t>(count));
@@ -235,7 +238,7 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
         ok = SeatTables(ep, clients);
         DrainUntil(
             ep, clients, [] { return false; }, 500);
-    } else if (!logins) {
+    } else if (!logins && !flood) {
         DrainClients(ep, clients, 100);
     }
     if (registrants) DrainClients(ep, clients, 100);
@@ -299,8 +302,52 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
                 },
                 static_cast<int>(seconds * 1000));
         }
+        if (flood) {
+            const auto address = [&](std::size_t i) {
+                return (127u << 24) + base + static_cast<uint32_t>(i / perAddress);
+            };
+            std::vector<LoopClock::time_point> closedAt(clients.size());
+            std::vector<bool> open(clients.size(), true);
+            auto lastByte = start;
+            char buf[4096];
+            while (SecondsSince(start) < seconds) {
+                epoll_event events[256];
+                const int n = ::epoll_wait(ep, events, 256, 20);
+                for (int e = 0; e < n; ++e) {
+                    const std::size_t i = events[e].data.u32;
+                    if (!open[i]) continue;
+                    const ssize_t got = ::recv(clients[i].fd, buf, sizeof buf, MSG_DONTWAIT);
+                    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                        ::close(clients[i].fd);
+                        open[i] = false;
+                        closedAt[i] = LoopClock::now();
+                        ++sent; // closed by the server
+                    }
+                }
+                const auto now = LoopClock::now();
+                for (std::size_t i = 0; i < clients.size(); ++i) {
+                    if (open[i] || now - closedAt[i] < std::chrono::seconds(1)) continue;
+                    closedAt[i] = now;
+                    const int fd = ConnectTo(port, address(i));
+                    if (fd < 0) continue;
+                    clients[i].fd = fd;
+                    open[i] = true;
+                    epoll_event ev{};
+                    ev.events = EPOLLIN;
+                    ev.data.u32 = static_cast<uint32_t>(i);
+                    ::epoll_ctl(ep, EPOLL_CTL_ADD, fd, &ev);
+                }
+                if (mode == "trickle" && now - lastByte >= std::chrono::seconds(1)) {
+                    lastByte = now;
+                    for (std::size_t i = 0; i < clients.size(); ++i)
+                        if (open[i]) ::send(clients[i].fd, "A", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                }
+            }
+            for (std::size_t i = 0; i < clients.size(); ++i)
+                if (!open[i]) clients[i].fd = -1;
+        }
         std::size_t next = 0;
-        while (SecondsSince(start) < seconds) {
+        while (!flood && SecondsSince(start) < seconds) {
             if (mode == "churn") {
                 // As fast as the server takes it: what it does not read stays in the kernel.
                 for (auto& c : clients)
@@ -334,7 +381,7 @@ int RunLoad(int port, int count, const std::string& mode, uint32_t base) {
     std::printf("done %ld %ld\n", sent, arrived);
     std::fflush(stdout);
     for (auto& c : clients)
-        ::close(c.fd);
+        if (c.fd >= 0) ::close(c.fd);
     return 0;
 }
 
@@ -553,9 +600,10 @@ void PrintRow(const char* what, const Row& r, const std::string& note = {}) {
 bool StartLoads(std::vector<Child>& loads, const std::string& self, int port, int count,
                 const std::string& mode, uint32_t base = 0, int processes = kLoads) {
     const int per = count / processes / 48 * 48;
+    const int perAddress = mode == "logins1" ? 1 : 16;
     for (int k = 0; k < processes; ++k) {
         const int n = k + 1 < processes ? per : count - per * (processes - 1);
-        const uint32_t from = base ? base + static_cast<uint32_t>(k * per / 16 + 1) : 0;
+        const uint32_t from = base ? base + static_cast<uint32_t>(k * per / perAddress + 1) : 0;
         loads.push_back(Spawn(
             {self, "--load", std::to_string(port), std::to_string(n), mode, std::to_string(from)}, false));
     }
@@ -589,6 +637,112 @@ std::string StopLoads(std::vector<Child>& loads) {
                            : std::string();
 }
 
+// Logins from fresh addresses (127.4.x.y), one every half second for `seconds`, a guest's and a
+// user's in turn: the time until each was answered "A", in ms, sorted (10 s for none).
+struct LoginTimes {
+    std::vector<double> guest, user;
+};
+LoginTimes TimeLogins(int port, double seconds, const std::string& user) {
+    static uint32_t next = 0;
+    LoginTimes t;
+    const auto start = LoopClock::now();
+    char buf[65536];
+    for (int k = 0; SecondsSince(start) < seconds; ++k) {
+        const auto at = LoopClock::now();
+        const int fd = ConnectTo(port, (127u << 24) + (4u << 16) + ++next);
+        const bool guest = k % 2 == 0;
+        std::string in;
+        if (fd >= 0) {
+            SendAll(fd, guest ? "N|482|English|m|0|" : "A|" + user + "|pw1|482|English|m|0|");
+            while (in.find("A|P|") == std::string::npos && SecondsSince(at) < 10) {
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, 100) > 0) {
+                    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+                    if (n <= 0) break;
+                    in.append(buf, static_cast<std::size_t>(n));
+                }
+            }
+            ::close(fd);
+        }
+        (guest ? t.guest : t.user).push_back(in.find("A|P|") != std::string::npos ? SecondsSince(at) * 1000 : 10000);
+        std::this_thread::sleep_until(at + std::chrono::milliseconds(500));
+    }
+    std::sort(t.guest.begin(), t.guest.end());
+    std::sort(t.user.begin(), t.user.end());
+    return t;
+}
+
+std::string LoginNote(const LoginTimes& t) {
+    char note[200];
+    const auto p = [](const std::vector<double>& v, bool max) { return v.empty() ? -1.0 : max ? v.back() : v[v.size() / 2]; };
+    std::snprintf(note, sizeof note, "fresh guest login p50 %.1f max %.1f ms, user's %.1f / %.1f ms (%zu each)",
+                  p(t.guest, false), p(t.guest, true), p(t.user, false), p(t.user, true), t.guest.size());
+    return note;
+}
+
+// A server with its default limits of connections (10,000 in all, 16 an address): floods of
+// connections that never log in, as large as those allow, each connecting again once closed;
+// beside them a seated player's ping and fresh logins of a guest and a user.
+void RunFloods(const std::string& self, const std::string& dir) {
+    const std::string db = "/tmp/bench-server-floods-" + std::to_string(::getpid()) + ".sqlite";
+    std::remove(db.c_str());
+    Child server = Spawn({dir + "/morvanti-server", "--port", "0", "--web-port", "0", "--test-games", "--db", db},
+                         true);
+    int port = 0;
+    for (int i = 0; i < 5 && !port; ++i)
+        std::sscanf(ReadLineFrom(server, 5000).c_str(), "listening on %*[0-9.]:%d", &port);
+    if (!port) {
+        EndChild(server, SIGKILL);
+        return;
+    }
+    const std::string user = "floodusr";
+    const int reg = ConnectTo(port);
+    SendAll(reg, "I|-|-|me@mail.com|" + user + "|pw1|m|482|English|Auto|0|windows|");
+    const int player = ConnectTo(port);
+    SendAll(player, "N|482|English|m|0|V|Test Game|General Room|B|Test Game|-|1|0|0|");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    char buf[65536];
+    while (::recv(player, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+    }
+    ::close(reg);
+    std::printf("the server with its default limits (10,000 clients, 16 an address, 5 s to log in):\n");
+    const auto row = [&](const char* what) {
+        LoginTimes t;
+        std::thread logins([&] { t = TimeLogins(port, kSeconds, user); });
+        const Row r = MeasureRow(server.pid, player);
+        logins.join();
+        PrintRow(what, r, LoginNote(t));
+    };
+    row("none");
+    std::vector<Child> loads;
+    for (const char* mode : {"silent", "trickle"}) {
+        const bool silent = std::string(mode) == "silent";
+        if (StartLoads(loads, self, port, silent ? kConnections : kConnections * 4 / 5, mode, 170u << 8)) {
+            for (Child& c : loads) {
+                std::fprintf(c.in, "go 0 %d\n", kSeconds + 2);
+                std::fflush(c.in);
+            }
+            row(silent ? "10,000 silent (625 addresses)" : "8,000 sending a byte a second");
+        }
+        long closed = 0;
+        for (Child& c : loads) {
+            if (c.in) std::fclose(c.in);
+            c.in = nullptr;
+            long n = 0;
+            std::sscanf(ReadLineFrom(c, 30000).c_str(), "done %ld", &n);
+            closed += n;
+            EndChild(c, 0);
+        }
+        if (!loads.empty()) std::printf("%-38s %ld of their connections closed by the server\n", "", closed);
+        loads.clear();
+        std::this_thread::sleep_for(std::chrono::seconds(6)); // the last of them closed
+    }
+    ::close(player);
+    EndChild(server, SIGTERM);
+    for (const std::string& f : {db, db + "-wal", db + "-shm"})
+        std::remove(f.c_str());
+}
+
 // `rows`: only these rows (beside the ping with no load); empty: all.
 int RunBench(const std::string& self, const std::string& rows) {
     const auto want = [&](const char* row) {
@@ -599,7 +753,7 @@ int RunBench(const std::string& self, const std::string& rows) {
     const std::string db = "/tmp/bench-server-loop-" + std::to_string(::getpid()) + ".sqlite";
     std::remove(db.c_str());
     Child server = Spawn({dir + "/morvanti-server", "--port", "0", "--web-port", "0", "--test-games", "--db",
-                          db, "--max-per-address", "100000", "--max-clients", "20000"},
+                          db, "--max-per-address", "100000", "--max-clients", "30000"},
                          true);
     int port = 0;
     for (int i = 0; i < 5 && !port; ++i)
@@ -661,6 +815,39 @@ int RunBench(const std::string& self, const std::string& rows) {
         StopLoads(loads);
         std::this_thread::sleep_for(std::chrono::seconds(2));
     }
+    // 10,000 guests of 10,000 addresses logging in at once, alone and beside 3,000 tables playing.
+    if (want("addresses")) {
+        for (const bool playing : {false, true}) {
+            std::vector<Child> tables;
+            if (playing) {
+                // 3,000 tables: the server's 20,000 descriptors hold them beside the 10,000 logins.
+                if (!StartLoads(tables, self, port, 3 * std::min(kTables, 3000), "tables", 128 << 8)) {
+                    StopLoads(tables);
+                    break;
+                }
+                SettleServer(server.pid);
+                for (Child& c : tables) {
+                    std::fprintf(c.in, "go %f %d\n", static_cast<double>(kMovesPerSecond) / kLoads, 3 * kSeconds + 10);
+                    std::fflush(c.in);
+                }
+                PrintRow("3,000 moves/s over 9,000 at tables", MeasureRow(server.pid, player));
+            }
+            if (StartLoads(loads, self, port, kConnections, "logins1", 1u << 16)) {
+                for (Child& c : loads) {
+                    std::fprintf(c.in, "go 0 %d\n", kSeconds + 1);
+                    std::fflush(c.in);
+                }
+                const Row r = MeasureRow(server.pid, player);
+                PrintRow(playing ? "  and 10,000 of 10,000 addresses log in" : "10,000 guests of 10,000 addresses",
+                         r, MemoryNote(server.pid));
+            }
+            StopLoads(loads);
+            const std::string moves = StopLoads(tables);
+            if (!moves.empty()) std::printf("%-38s %s\n", "", moves.c_str());
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+        }
+    }
+    if (want("floods")) RunFloods(self, dir);
     if (!rows.empty()) {
         ::close(player);
         EndChild(server, SIGTERM);

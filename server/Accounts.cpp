@@ -201,6 +201,17 @@ int Accounts::Count() {
     return *m_cache.count;
 }
 
+std::vector<std::string> Accounts::NamesStartingWith(const std::string& prefix) {
+    std::vector<std::string> names;
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare("SELECT name FROM accounts WHERE substr(lower(name), 1, ?) = lower(?)");
+    q.addBindValue(static_cast<int>(prefix.size()));
+    q.addBindValue(ToQString(prefix));
+    if (q.exec())
+        while (q.next()) names.push_back(S(q.value(0)));
+    return names;
+}
+
 std::vector<std::string> Accounts::LoadNames(const std::string& owner, List list) {
     std::vector<std::string> names;
     QSqlQuery q(QSqlDatabase::database(m_connection));

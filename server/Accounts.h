@@ -42,6 +42,8 @@ public:
     // The stored spelling, or "" when there is no such account.
     std::string Find(const std::string& name);
     int Count();
+    // The stored spellings of the names that begin with `prefix` (any case).
+    std::vector<std::string> NamesStartingWith(const std::string& prefix);
 
     enum class List { Ignore, Friends };
     std::vector<std::string> Names(const std::string& owner, List list);

@@ -116,8 +116,8 @@ bool IsIdleCode(const std::string& code) {
     return code == "J" || code == "Y" || code == "L";
 }
 
-template <class T>
-void Erase(std::vector<T>& v, const T& x) {
+template <class C, class T>
+void Erase(C& v, const T& x) {
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
 }
 
@@ -127,6 +127,8 @@ Hub::Hub(Accounts& accounts, const Clock& clock, Transport& transport, HubOption
          AccountWriter* writer)
     : m_accounts(accounts), m_clock(clock), m_transport(transport), m_opt(options), m_hasher(hasher),
       m_writer(writer) {
+    for (const std::string& name : m_accounts.NamesStartingWith("guest"))
+        m_guestLike.insert(Lower(name));
     KeepTablesOpen();
 }
 
@@ -153,10 +155,6 @@ Hub::Session* Hub::Get(int id) {
 
 int Hub::Connect(const std::string& address) {
     const std::int64_t now = m_clock.NowMs();
-    if (SessionCount() >= m_opt.maxClients) {
-        Log(address, "refused", "refused " + address + ": " + std::to_string(m_opt.maxClients) + " clients already");
-        return -1;
-    }
     if (m_connects.size() > 100000) Expire();
     TokenBucket& connects = m_connects.try_emplace(address, m_opt.connectsPerSecond, now).first->second;
     if (!connects.Take(1, now)) {
@@ -164,12 +162,16 @@ int Hub::Connect(const std::string& address) {
                                     " new connections a second");
         return -1;
     }
-    int& count = m_perAddress[address];
-    if (count >= m_opt.maxPerAddress) {
-        Log(address, "refused", "refused " + address + ": " + std::to_string(count) + " connections from it already");
+    if (const auto it = m_perAddress.find(address); it != m_perAddress.end() && it->second >= m_opt.maxPerAddress) {
+        Log(address, "refused",
+            "refused " + address + ": " + std::to_string(it->second) + " connections from it already");
         return -1;
     }
-    ++count;
+    if (SessionCount() >= m_opt.maxClients && !MakeRoom()) {
+        Log(address, "refused", "refused " + address + ": " + std::to_string(m_opt.maxClients) + " clients already");
+        return -1;
+    }
+    ++m_perAddress[address];
     Log(address, "connection", "connection from " + address);
     Session s;
     s.id = ++m_nextSession;
@@ -178,9 +180,44 @@ int Hub::Connect(const std::string& address) {
     s.budget = TokenBucket(m_opt.connectionBudget, now);
     s.reports = TokenBucket(m_opt.reportsPerSecond, now);
     const int id = s.id;
-    m_sessions.emplace(id, std::move(s));
+    Session& added = m_sessions.emplace(id, std::move(s)).first->second;
     ++m_open;
+    m_silent.insert(id);
+    m_unlogged.insert(id);
+    SetDeadline(added, m_opt.loginDeadlineMs);
     return id;
+}
+
+void Hub::SetDeadline(Session& s, std::int64_t ms) {
+    if (s.deadline != 0) {
+        const auto [from, to] = m_deadlines.equal_range(s.deadline);
+        for (auto it = from; it != to; ++it)
+            if (it->second == s.id) {
+                m_deadlines.erase(it);
+                break;
+            }
+    }
+    s.deadline = 0;
+    if (ms < 0) return;
+    s.deadline = m_clock.NowMs() + ms;
+    m_deadlines.emplace(s.deadline, s.id);
+    m_transport.WakeIn(ms);
+}
+
+// Those that have sent nothing whole go first: a flood of silent connections cannot keep a login out.
+bool Hub::MakeRoom() {
+    int victim = m_silent.empty() ? 0 : *m_silent.begin();
+    int looked = 0;
+    for (auto it = m_unlogged.begin(); victim == 0 && it != m_unlogged.end() && looked < 64; ++it, ++looked)
+        if (const Session* p = Get(*it); p && !p->busy) victim = *it;
+    Session* p = victim ? Get(victim) : nullptr;
+    if (!p) return false;
+    ++m_depth;
+    Drop(*p, "its place taken by a new connection (" + std::to_string(m_opt.maxClients) + " clients, not logged in)",
+         true);
+    --m_depth;
+    Reap();
+    return true;
 }
 
 void Hub::Receive(int id, const char* data, std::size_t n) {
@@ -273,6 +310,9 @@ void Hub::Drop(Session& s, const std::string& why, bool closeSocket) {
         const auto it = m_online.find(Lower(s.name));
         if (it != m_online.end() && it->second == s.id) m_online.erase(it);
     }
+    m_silent.erase(s.id);
+    m_unlogged.erase(s.id);
+    SetDeadline(s, -1);
     s.closed = true;
     --m_open;
     s.cancel->store(true); // its password check, if still queued, is not done
@@ -308,6 +348,8 @@ bool Hub::Send(Session& s, const Message& m) {
         return false;
     }
     m_transport.Write(s.id, Encode(m));
+    // A refused login or a registration's answer: the person may try again on this connection.
+    if (!s.loggedIn && !m.empty() && (m[0] == "B" || m[0] == "M")) SetDeadline(s, m_opt.loginRetryMs);
     return true;
 }
 
@@ -403,6 +445,10 @@ void Hub::Process(Session& s) {
         bool glued = false;
         const int need = Needed(s, f.size() - s.head, &why, &glued);
         if (need == 0) break;
+        if (!s.spoke) {
+            s.spoke = true;
+            m_silent.erase(s.id);
+        }
         // Reports within their own allowance cost nothing; beyond it they cost as any input.
         const bool report = need > 0 && why.empty() && f[s.head] == "Y";
         const std::int64_t now = m_clock.NowMs();
@@ -679,7 +725,8 @@ void Hub::OnLogin(Session& s, const Message& m) {
     s.busy = true;
     s.login = m;
     s.toldBusy = false;
-    const std::int64_t at = ReadyAt(s.address, account);
+    // The address's own delays first; the account's wait among the checks of its other addresses.
+    const std::int64_t at = ReadyAt(s.address, account, false);
     if (at > now) return Delay(s, at);
     CheckLogin(s, false);
 }
@@ -701,26 +748,18 @@ void Hub::CheckLogin(Session& s, bool resume) {
     s.delayed = false;
     const std::string account = Lower(s.login[1]);
     if (s.checking.empty() && !KnownAddress(account, s.address)) {
-        int& checks = m_checks[account];
-        if (checks >= m_opt.accountChecks) {
-            // Its turn comes when a check before it is done, and with the failures those made.
-            m_checkQueue[account].push_back(s.id);
-            if (!s.queuedCheck) {
-                s.queuedCheck = true;
-                m_notices.emplace(m_clock.NowMs() + m_opt.busyNoticeMs, s.id);
-                m_transport.WakeIn(m_opt.busyNoticeMs);
-            }
-            return;
+        if (!MayCheck(account) || m_checkQueue.count(account) != 0) {
+            WaitForAccount(s, account);
+            return OpenGate(account); // it may begin beside those before it
         }
-        ++checks;
+        ++m_checks[account];
         s.checking = account;
-    } else if (s.checking.empty()) {
-        NextCheck(account, false); // it took no place: the next may have it
+        s.checkStarted = m_clock.NowMs();
     }
-    // Guesses from many new addresses at once: each check takes the account's next turn.
-    if (const auto it = m_failedAccount.find(account);
-        it != m_failedAccount.end() && !KnownAddress(account, s.address) && it->second.count > m_opt.freeAccountFailures)
-        it->second.last = m_clock.NowMs();
+    RunCheck(s, resume);
+}
+
+void Hub::RunCheck(Session& s, bool resume) {
     std::string hash;
     const std::string name = m_accounts.StoredHash(s.login[1], &hash);
     s.busy = false; // Hash sets it again
@@ -819,36 +858,128 @@ void Hub::EndCheck(Session& s, const std::string& account, bool direct) {
             m_checks.erase(it);
         s.checking.clear();
     }
-    NextCheck(account, direct);
+    if (s.queuedCheck) {
+        s.queuedCheck = false;
+        if (const auto it = m_checkQueue.find(account); it != m_checkQueue.end()) {
+            Erase(it->second, s.id);
+            if (it->second.empty()) {
+                m_checkQueue.erase(it);
+                DropGate(account); // nobody waits for it now
+            }
+        }
+    }
+    if (direct)
+        OpenGate(account);
+    else if (m_checkQueue.count(account) != 0)
+        LookAtGate(account, m_clock.NowMs());
 }
 
-// The next login waiting for a place of `account`'s checks, while there is one; `direct`: checked
-// here, else from the hub's timer (the caller is in the middle of letting a session go).
-void Hub::NextCheck(const std::string& account, bool direct) {
+std::int64_t Hub::AccountReadyAt(const std::string& account) {
+    Expire();
+    const auto it = m_failedAccount.find(account);
+    return it == m_failedAccount.end() ? 0 : it->second.last + DelayFor(it->second, m_opt.freeAccountFailures);
+}
+
+// Within the free failures as many at once as they leave; past them one round at a time, each
+// after the delay the last round's failures made.
+bool Hub::MayCheck(const std::string& account) {
+    if (AccountReadyAt(account) > m_clock.NowMs()) return false;
+    const auto held = m_checks.find(account);
+    const int running = held == m_checks.end() ? 0 : held->second;
+    const auto failed = m_failedAccount.find(account);
+    const int failures = failed == m_failedAccount.end() ? 0 : failed->second.count;
+    return running == 0 || failures + running <= m_opt.freeAccountFailures;
+}
+
+void Hub::WaitForAccount(Session& s, const std::string& account) {
+    std::deque<int>& waiting = m_checkQueue[account];
+    if (waiting.size() >= static_cast<std::size_t>(std::max(1, m_opt.accountWaiting))) {
+        // The latest are checked, the owner's among them: the oldest gives its place up unchecked.
+        Session* oldest = Get(waiting.front());
+        waiting.pop_front();
+        if (oldest) {
+            oldest->queuedCheck = false;
+            const Message login = std::exchange(oldest->login, {});
+            oldest->busy = false;
+            Note(*oldest, "A", "failed login from " + oldest->address + " as \"" + Printable(login[1], 20) +
+                                   "\": more than " + std::to_string(m_opt.accountWaiting) + " wait for the account",
+                 false);
+            Send(*oldest, {"B"});
+            // Its later input goes on from the timer, not in the middle of this login.
+            oldest->waiting = true;
+            m_resume.emplace(m_clock.NowMs(), oldest->id);
+            m_transport.WakeIn(0);
+        }
+    }
+    waiting.push_back(s.id);
+    s.queuedCheck = true;
+    m_notices.emplace(m_clock.NowMs() + m_opt.busyNoticeMs, s.id);
+    m_transport.WakeIn(m_opt.busyNoticeMs);
+}
+
+// One look at a time per account, the earliest: it looks again when that is too early.
+void Hub::LookAtGate(const std::string& account, std::int64_t at) {
+    const std::int64_t now = m_clock.NowMs();
+    at = std::max(at, now);
+    if (const auto it = m_gateAt.find(account); it != m_gateAt.end()) {
+        if (it->second <= at) return;
+        DropGate(account);
+    }
+    m_gateAt[account] = at;
+    m_gates.emplace(at, account);
+    m_transport.WakeIn(at - now);
+}
+
+void Hub::DropGate(const std::string& account) {
+    const auto it = m_gateAt.find(account);
+    if (it == m_gateAt.end()) return;
+    const auto [from, to] = m_gates.equal_range(it->second);
+    for (auto g = from; g != to; ++g)
+        if (g->second == account) {
+            m_gates.erase(g);
+            break;
+        }
+    m_gateAt.erase(it);
+}
+
+void Hub::OpenGate(const std::string& account) {
     const auto queue = m_checkQueue.find(account);
     if (queue == m_checkQueue.end()) return;
-    const auto held = m_checks.find(account);
-    if (held != m_checks.end() && held->second >= m_opt.accountChecks) return;
-    Session* next = nullptr;
-    while (!next && !queue->second.empty()) {
-        next = Get(queue->second.front());
-        queue->second.pop_front();
-        if (next && (!next->busy || !next->checking.empty())) next = nullptr;
+    if (!MayCheck(account)) {
+        // A check under way opens it again when it ends.
+        if (const std::int64_t at = AccountReadyAt(account); at > m_clock.NowMs()) LookAtGate(account, at);
+        return;
     }
-    if (queue->second.empty()) m_checkQueue.erase(queue);
-    if (!next) return;
-    next->queuedCheck = false;
-    // It goes through the delays again: the failures before it may make it wait.
+    const auto held = m_checks.find(account);
+    const auto failed = m_failedAccount.find(account);
+    // Past the free failures every check waiting begins now, paced by the workers alone.
+    const bool round = (held == m_checks.end() || held->second == 0) && failed != m_failedAccount.end() &&
+                       failed->second.count > m_opt.freeAccountFailures;
     const std::int64_t now = m_clock.NowMs();
-    const std::int64_t at = ReadyAt(next->address, account);
-    if (direct && at <= now) return CheckLogin(*next, true);
-    Delay(*next, at);
+    std::vector<int> starting;
+    std::deque<int>& waiting = queue->second;
+    while (!waiting.empty() && (round || MayCheck(account))) {
+        Session* p = Get(waiting.front());
+        waiting.pop_front();
+        if (!p) continue;
+        p->queuedCheck = false;
+        ++m_checks[account];
+        p->checking = account;
+        p->checkStarted = now;
+        starting.push_back(p->id);
+    }
+    if (waiting.empty()) {
+        m_checkQueue.erase(queue);
+        DropGate(account);
+    }
+    for (const int id : starting)
+        if (Session* p = Get(id); p && p->busy && p->checking == account) RunCheck(*p, id != m_sender);
 }
 
 void Hub::LoginChecked(Session& s, const std::string& name, bool right) {
     const Message m = std::exchange(s.login, {});
     const std::string account = Lower(m[1]);
-    if (!right || name.empty()) Failed(s.address, account);
+    if (!right || name.empty()) Failed(s.address, account, s.checking.empty() ? -1 : s.checkStarted);
     EndCheck(s, account, true);
     if (!right || name.empty()) {
         Note(s, "A", "failed login from " + s.address + " as \"" + Printable(m[1], 20) + "\"", false);
@@ -882,7 +1013,7 @@ std::int64_t Hub::DelayFor(const Failures& f, int free) const {
     return std::min(delay, m_opt.maxDelayMs);
 }
 
-std::int64_t Hub::ReadyAt(const std::string& address, const std::string& account) {
+std::int64_t Hub::ReadyAt(const std::string& address, const std::string& account, bool withAccount) {
     Expire();
     std::int64_t at = 0;
     if (const auto it = m_failedAddress.find(address); it != m_failedAddress.end())
@@ -890,12 +1021,11 @@ std::int64_t Hub::ReadyAt(const std::string& address, const std::string& account
     if (account.empty()) return at;
     if (const auto it = m_failedPair.find(account + '\n' + address); it != m_failedPair.end())
         at = std::max(at, it->second.last + DelayFor(it->second, m_opt.freeFailures));
-    if (const auto it = m_failedAccount.find(account); it != m_failedAccount.end() && !KnownAddress(account, address))
-        at = std::max(at, it->second.last + DelayFor(it->second, m_opt.freeAccountFailures));
-    return at;
+    if (!withAccount || KnownAddress(account, address)) return at;
+    return std::max(at, AccountReadyAt(account));
 }
 
-void Hub::Failed(const std::string& address, const std::string& account) {
+void Hub::Failed(const std::string& address, const std::string& account, std::int64_t started) {
     const std::int64_t now = m_clock.NowMs();
     auto count = [now](Failures& f) {
         ++f.count;
@@ -904,7 +1034,11 @@ void Hub::Failed(const std::string& address, const std::string& account) {
     count(m_failedAddress[address]);
     if (account.empty()) return;
     count(m_failedPair[account + '\n' + address]);
-    if (!KnownAddress(account, address)) count(m_failedAccount[account]);
+    if (KnownAddress(account, address)) return;
+    // A round of checks that waited for one delay makes one new delay, from its first failure.
+    Failures& f = m_failedAccount[account];
+    ++f.count;
+    if (started < 0 || f.count == 1 || started > f.last) f.last = now;
 }
 
 void Hub::Expire() {
@@ -955,12 +1089,30 @@ void Hub::Poll() {
         m_delayed.erase(m_delayed.begin());
         Session* p = Get(id);
         if (!p || !p->busy || p->hashSince != 0) continue;
-        // Other checks of the account may have taken its turn meanwhile.
-        if (const std::int64_t at = ReadyAt(p->address, Lower(p->login[1])); at > now) {
+        // Other checks from the address may have made it wait longer meanwhile.
+        if (const std::int64_t at = ReadyAt(p->address, Lower(p->login[1]), false); at > now) {
             Delay(*p, at);
             continue;
         }
         CheckLogin(*p, true);
+    }
+    while (!m_gates.empty() && m_gates.begin()->first <= now) {
+        const std::string account = m_gates.begin()->second;
+        m_gates.erase(m_gates.begin());
+        m_gateAt.erase(account);
+        OpenGate(account);
+    }
+    while (!m_deadlines.empty() && m_deadlines.begin()->first <= now) {
+        const int id = m_deadlines.begin()->second;
+        m_deadlines.erase(m_deadlines.begin());
+        Session* p = Get(id);
+        if (!p || p->loggedIn) continue;
+        p->deadline = 0;
+        // A login or registration under way: its answer gives it the time for the next.
+        if (p->busy) continue;
+        Drop(*p,
+             p->spoke ? "not logged in in time" : "no whole message in " + std::to_string(m_opt.loginDeadlineMs) + " ms",
+             true);
     }
     while (!m_resume.empty() && m_resume.begin()->first <= now) {
         const int id = m_resume.begin()->second;
@@ -985,8 +1137,9 @@ void Hub::Poll() {
     Reap();
     m_polling = false;
     std::int64_t next = -1;
-    for (const auto* map : {&m_delayed, &m_resume, &m_notices})
+    for (const auto* map : {&m_delayed, &m_resume, &m_notices, &m_deadlines})
         if (!map->empty() && (next < 0 || map->begin()->first < next)) next = map->begin()->first;
+    if (!m_gates.empty() && (next < 0 || m_gates.begin()->first < next)) next = m_gates.begin()->first;
     if (!m_hashes.empty() && (next < 0 || now + 100 < next)) next = now + 100; // a check whose connection went frees a worker unannounced
     if (next >= 0) m_transport.WakeIn(std::max<std::int64_t>(0, next - now));
 }
@@ -997,7 +1150,8 @@ std::size_t Hub::Remembered() const {
     return m_perAddress.size() + m_online.size() + m_failedAddress.size() + m_failedPair.size() +
            m_failedAccount.size() + m_logins.size() + m_accountLogins.size() + m_changes.size() +
            m_accountChanges.size() + m_registered.size() + m_delayed.size() + m_resume.size() + m_notices.size() +
-           m_hashes.size() + m_addressBudget.size() + m_connects.size() + m_logs.size() + known + m_sessions.size();
+           m_hashes.size() + m_addressBudget.size() + m_connects.size() + m_logs.size() + known + m_sessions.size() +
+           m_checkQueue.size() + m_gates.size() + m_gateAt.size() + m_deadlines.size() + m_silent.size() + m_unlogged.size();
 }
 
 void Hub::OnGuest(Session& s, const Message& m) {
@@ -1010,7 +1164,7 @@ void Hub::OnGuest(Session& s, const Message& m) {
     for (int tries = 0; tries < 100000 && name.empty(); ++tries) {
         m_nextGuest = m_nextGuest % 99999 + 1;
         const std::string candidate = "Guest" + std::to_string(m_nextGuest);
-        if (!Online(candidate) && m_accounts.Find(candidate).empty()) name = candidate;
+        if (!Online(candidate) && m_guestLike.count(Lower(candidate)) == 0) name = candidate;
     }
     if (name.empty()) {
         Send(s, {"B"});
@@ -1023,6 +1177,9 @@ void Hub::OnGuest(Session& s, const Message& m) {
 
 void Hub::LoggedIn(Session& s, const std::string& name, bool guest) {
     s.loggedIn = true;
+    m_silent.erase(s.id);
+    m_unlogged.erase(s.id);
+    SetDeadline(s, -1);
     s.guest = guest;
     s.name = name;
     m_online[Lower(name)] = s.id;
@@ -1031,8 +1188,9 @@ void Hub::LoggedIn(Session& s, const std::string& name, bool guest) {
     Send(s, {"A"});
     Send(s, {"P", name});
     Send(s, Record(name, ""));
-    Send(s, {"*", "P", ListText(name, Accounts::List::Ignore)});
-    Send(s, {"*", "Q", ListText(name, Accounts::List::Friends)});
+    // A guest has no lists (his name is no account's).
+    Send(s, {"*", "P", guest ? "-" : ListText(name, Accounts::List::Ignore)});
+    Send(s, {"*", "Q", guest ? "-" : ListText(name, Accounts::List::Friends)});
     Send(s, {"N", std::to_string(m_online.size())});
     Send(s, {"Y", std::to_string(m_accounts.Count())});
     Send(s, {"L", std::to_string(VipMinutes(name))});
@@ -1087,6 +1245,7 @@ void Hub::OnRegister(Session& s, const Message& m) {
                     switch (*added) {
                     case Accounts::Added::Ok:
                         Log(p.address, "registered", "registered " + name + " from " + p.address);
+                        if (Lower(name).rfind("guest", 0) == 0) m_guestLike.insert(Lower(name));
                         Send(p, {"M", "0"});
                         break;
                     case Accounts::Added::Taken:
@@ -1269,6 +1428,7 @@ const Hub::RoomList& Hub::ListOf(const std::string& game, const std::string& roo
 // A change costs the same whoever watches: it is noted here and reaches the lobby with the next feed.
 void Hub::TableChanged(const Table& t, const char* code) {
     m_lists.erase({t.game->title, t.room});
+    m_roomCounts.erase(t.game->title);
     if (Session* sender = Get(m_sender)) Charge(*sender, m_opt.tableChangeCost);
     RoomFeed& feed = m_feed[{t.game->title, RoomOf(t).name}];
     const auto [at, added] = feed.at.try_emplace(t.host, feed.rows.size());
@@ -1336,14 +1496,37 @@ bool Hub::AppendFeedRow(std::string& out, const FeedRow& r, bool held, bool remo
 }
 
 void Hub::RoomFigures(const std::string& game, const std::string& room, int* tables, int* players) const {
+    const std::vector<RoomInfo>& rooms = AllRooms();
+    const std::vector<RoomCount>& counts = RoomCounts(game);
     *tables = *players = 0;
-    for (const auto& [id, t] : m_tables)
-        if (t.game->title == game && t.room == room) {
-            ++*tables;
-            for (int i = 1; i <= t.seats; ++i)
-                if (t.seat[static_cast<std::size_t>(i)]) ++*players;
-            *players += static_cast<int>(t.members.size());
+    for (std::size_t r = 0; r < rooms.size(); ++r)
+        if (rooms[r].name == room) {
+            *tables = counts[r].tables;
+            *players = counts[r].players;
         }
+}
+
+// One walk of the tables for all the rooms of a game: each guest's lobby asks for every room's, and
+// the tables are thousands.
+// Kept until a table of the game changes, as its rooms' lists are (a change of who sits is one).
+const std::vector<Hub::RoomCount>& Hub::RoomCounts(const std::string& game) const {
+    auto& [tables, counts] = m_roomCounts[game];
+    if (tables == m_tables.size() && !counts.empty()) return counts;
+    tables = m_tables.size();
+    const std::vector<RoomInfo>& rooms = AllRooms();
+    counts.assign(rooms.size(), {});
+    for (const auto& [id, t] : m_tables) {
+        if (t.game->title != game) continue;
+        for (std::size_t r = 0; r < rooms.size(); ++r) {
+            if (t.room != rooms[r].name) continue;
+            ++counts[r].tables;
+            for (int i = 1; i <= t.seats; ++i)
+                if (t.seat[static_cast<std::size_t>(i)]) ++counts[r].players;
+            counts[r].players += static_cast<int>(t.members.size());
+            break;
+        }
+    }
+    return counts;
 }
 
 bool Hub::TournamentOver(Session& s, const std::string& game) {

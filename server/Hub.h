@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -115,9 +116,15 @@ struct HubOptions {
     // for them.
     int freeAccountFailures = 10;
     int knownAddresses = 8;
-    // Checks of one account's password from those other addresses at once (hashing or waiting for
-    // a worker); more wait their turn, so that each is checked after the failures before it.
-    int accountChecks = 2;
+    // Checks of one account's password from those other addresses that wait for the delay its
+    // failures made; when the delay is over all of them run, and their failures make one new delay.
+    // Beyond this many a new one takes the place of the oldest, which is answered as a wrong password.
+    int accountWaiting = 256;
+    // A connection that has not logged in is closed this long after it came; one whose login or
+    // registration was answered (a wrong password, say) has `loginRetryMs` from the answer for the
+    // next one on the same connection.
+    std::int64_t loginDeadlineMs = 5000;
+    std::int64_t loginRetryMs = 10 * 60 * 1000;
     // Logins, right or wrong, per address and per account and address in `loginWindowMs`; password
     // changes the same.
     // Password hashing: worker threads and the jobs handed to them at once; the rest wait in turn in
@@ -232,7 +239,12 @@ private:
         bool toldBusy = false;
         Message login;
         std::string checking;     // the account whose check from an unknown address this one holds a place of
-        bool queuedCheck = false; // waiting for a place of its account's checks
+        bool queuedCheck = false; // waiting for the delay of its account's failures
+        std::int64_t checkStarted = 0; // when its check of an account from an unknown address began
+        // Not logged in: closed at `deadline` unless its login is under way; `spoke`: it has sent a
+        // whole message.
+        std::int64_t deadline = 0;
+        bool spoke = false;
         bool delayed = false;     // waiting for the delay its failures (or others') made
         // Sent the table list ("V") while the lobby's changes waited for their turn: the rows it got
         // then (by host), and the last change they hold.
@@ -325,15 +337,33 @@ private:
     void CheckLogin(Session& s, bool resume);
     void Delay(Session& s, std::int64_t at);
     void LoginChecked(Session& s, const std::string& name, bool right);
-    // When the next check of a password of `account` from `address` may run (0: now).
-    std::int64_t ReadyAt(const std::string& address, const std::string& account);
-    void Failed(const std::string& address, const std::string& account);
+    // When the next check of a password of `account` from `address` may run (0: now); `withAccount`:
+    // with the delay of the account's failures from addresses it never logged in from.
+    std::int64_t ReadyAt(const std::string& address, const std::string& account, bool withAccount = true);
+    // `started`: when the failed check began; a failure of a check that began before the account's
+    // last failure (run beside it) makes no new delay of the account's.
+    void Failed(const std::string& address, const std::string& account, std::int64_t started = -1);
+    // Whether a check of `account` from an unknown address may begin now, and when its delay ends.
+    bool MayCheck(const std::string& account);
+    std::int64_t AccountReadyAt(const std::string& account);
+    // The login waits for its account's delay, among at most `accountWaiting`.
+    void WaitForAccount(Session& s, const std::string& account);
+    // The checks waiting for `account` that may begin now begin; `at`: when to look (the delay).
+    void OpenGate(const std::string& account);
+    void LookAtGate(const std::string& account, std::int64_t at);
+    void DropGate(const std::string& account);
+    void RunCheck(Session& s, bool resume);
+    // A connection not logged in: closed at its deadline; when the server is full, a new connection
+    // takes the place of the oldest that has sent nothing whole (else of the oldest not logged in).
+    void SetDeadline(Session& s, std::int64_t ms);
+    bool MakeRoom();
     bool KnownAddress(const std::string& account, const std::string& address) const;
     std::int64_t DelayFor(const Failures& f, int free) const;
     void Expire();
     // Gives up the place of a check of an account; the next waiting takes it.
+    // `direct`: the checks waiting for the account may begin here, else from the hub's timer (the
+    // caller is in the middle of letting a session go).
     void EndCheck(Session& s, const std::string& account, bool direct);
-    void NextCheck(const std::string& account, bool direct);
     void OnGuest(Session& s, const Message& m);
     void LoggedIn(Session& s, const std::string& name, bool guest);
     void OnRegister(Session& s, const Message& m);
@@ -396,7 +426,13 @@ private:
     Session* Online(const std::string& name);
     std::string KnownName(const std::string& name);
     Message Row(const Table& t, const char* code);
-    Message RoomRow(const Session& s, const RoomInfo& room, const std::string& game, const char* star);
+    struct RoomCount {
+        int tables = 0;
+        int players = 0;
+    };
+    // `count`: the room's figures when known already.
+    Message RoomRow(const Session& s, const RoomInfo& room, const std::string& game, const char* star,
+                    const RoomCount* count = nullptr);
     Message Record(const std::string& name, const std::string& game);
     Message Figures(const std::string& name, const std::string& game);
     Message TournamentInfo(const Session& s, const std::string& game);
@@ -450,6 +486,8 @@ private:
     bool AppendFeedRow(std::string& out, const FeedRow& r, bool held, bool removedSince);
     bool AppendChecked(std::string& out, const Message& m);
     void RoomFigures(const std::string& game, const std::string& room, int* tables, int* players) const;
+    // By the rooms of AllRooms().
+    const std::vector<RoomCount>& RoomCounts(const std::string& game) const;
     bool TournamentOver(Session& s, const std::string& game);
     void TournamentChanged(const std::string& name);
     // Work a message made beside its own cost.
@@ -483,7 +521,15 @@ private:
     std::unordered_map<std::string, LogWindow> m_kindLogs; // kind, from all addresses
     std::multimap<std::int64_t, int> m_delayed; // when -> session whose login waits
     std::unordered_map<std::string, int> m_checks; // account -> its checks from unknown addresses now
-    std::unordered_map<std::string, std::deque<int>> m_checkQueue; // account -> logins waiting for a place
+    std::unordered_map<std::string, std::deque<int>> m_checkQueue; // account -> logins waiting for its delay
+    std::multimap<std::int64_t, std::string> m_gates; // when -> account whose waiting checks may begin
+    std::unordered_map<std::string, std::int64_t> m_gateAt; // account -> its entry there
+    std::multimap<std::int64_t, int> m_deadlines;     // when -> session not logged in to close
+    std::set<int> m_silent;   // not logged in and nothing whole sent, oldest first
+    std::set<int> m_unlogged; // not logged in, oldest first
+    // Lower-case registered names that a guest's name could be ("guest" and digits): a guest's login
+    // reads no file.
+    std::unordered_set<std::string> m_guestLike;
     std::multimap<std::int64_t, int> m_resume;  // when -> session whose input waits for its budget
     std::multimap<std::int64_t, int> m_notices; // when -> session to tell that the server is busy
     std::deque<HashJob> m_hashes;
@@ -491,6 +537,8 @@ private:
     std::vector<int> m_dead;
     std::map<std::pair<std::string, std::string>, RoomFeed> m_feed; // game, room
     std::map<std::pair<std::string, std::string>, RoomList> m_lists; // game, room
+    // By game: the tables there were when counted, and its rooms' figures.
+    mutable std::unordered_map<std::string, std::pair<std::size_t, std::vector<RoomCount>>> m_roomCounts;
     bool m_feedDue = false;
     std::int64_t m_feedAt = 0;      // the next feed not before
     std::uint64_t m_feedSeq = 0;    // table changes so far

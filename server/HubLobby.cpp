@@ -48,10 +48,11 @@ std::string Hub::ModeFor(const Session& s, const RoomInfo& room, const std::stri
     return e.in && e.games >= m_opt.tournamentGames ? "FINISHED" : room.tournament;
 }
 
-Message Hub::RoomRow(const Session& s, const RoomInfo& room, const std::string& game, const char* star) {
-    int tables = 0;
-    int players = 0;
-    RoomFigures(game, room.name, &tables, &players);
+Message Hub::RoomRow(const Session& s, const RoomInfo& room, const std::string& game, const char* star,
+                     const RoomCount* count) {
+    int tables = count ? count->tables : 0;
+    int players = count ? count->players : 0;
+    if (!count) RoomFigures(game, room.name, &tables, &players);
     const std::string nt = std::to_string(tables), np = std::to_string(players);
     const std::string mode = ModeFor(s, room, game);
     if (std::string(star) == "G") return {"*", "G", room.name, nt, np, mode, game};
@@ -113,8 +114,9 @@ void Hub::OnLobbyGame(Session& s, const std::string& game) {
     }
     s.lobbyGame = game;
     s.lobbyRoom.clear();
-    for (const RoomInfo& room : AllRooms())
-        Send(s, RoomRow(s, room, game, "E"));
+    const std::vector<RoomCount>& counts = RoomCounts(game);
+    for (std::size_t r = 0; r < AllRooms().size(); ++r)
+        Send(s, RoomRow(s, AllRooms()[r], game, "E", &counts[r]));
     Send(s, Figures(s.name, game));
     Send(s, {"L", std::to_string(VipMinutes(s.name))});
     Send(s, TournamentInfo(s, game));

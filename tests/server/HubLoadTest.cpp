@@ -166,6 +166,52 @@ TEST_F(HubLoadTest, EveryHashRunsOnAWorkerAndARightPasswordWaitsItsTurn) {
     }
 }
 
+// Guesses at one account from new addresses wait for the delay their failures made, at most
+// `accountWaiting` of them (a later one takes the oldest's place); when the delay ends they are all
+// checked at once, and their failures make one new delay, counted from the first.
+TEST_F(HubLoadTest, ChecksWaitingForAnAccountsDelayRunTogetherAndTheLatestAreKept) {
+    options.freeAccountFailures = 1;
+    options.firstDelayMs = options.maxDelayMs = 2000;
+    options.accountWaiting = 4;
+    hasher.capacity = 100;
+    Register("bob");
+    Remake(true);
+    const auto guess = [&](const std::string& address, const char* password) {
+        const int id = Client(address);
+        Say(id, std::string("A|bob|") + password + "|482|English|m|0|");
+        return id;
+    };
+    // The free failure and the check after it begin at once.
+    const int first = guess("10.7.0.1", "guess"), second = guess("10.7.0.2", "guess");
+    EXPECT_EQ(hasher.jobs.size(), 2u);
+    while (hasher.RunOne()) {
+    }
+    EXPECT_EQ(Take(first), "B|");
+    EXPECT_EQ(Take(second), "B|");
+    // Six guessers who stay, then the owner from a new address: the three oldest give their places up.
+    std::vector<int> waiting;
+    for (int i = 0; i < 6; ++i) waiting.push_back(guess("10.7.1." + std::to_string(i), "guess"));
+    const int owner = guess("10.7.2.1", "pw1");
+    EXPECT_TRUE(hasher.jobs.empty()) << "all wait for the delay";
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Take(waiting[static_cast<std::size_t>(i)]), i < 3 ? "B|" : "") << i;
+    clock.Advance(options.maxDelayMs);
+    hub->Poll();
+    EXPECT_EQ(hasher.jobs.size(), 4u) << "every check that waited begins when the delay ends";
+    // The round's failures come half a second apart; the next delay counts from the first of them.
+    while (hasher.RunOne())
+        if (!hasher.jobs.empty()) clock.Advance(500);
+    EXPECT_NE(Take(owner).find("A|P|bob|"), std::string::npos);
+    for (int i = 3; i < 6; ++i) EXPECT_EQ(Take(waiting[static_cast<std::size_t>(i)]), "B|") << i;
+    const int late = guess("10.7.3.1", "guess");
+    EXPECT_TRUE(hasher.jobs.empty());
+    clock.Advance(500);
+    hub->Poll();
+    EXPECT_EQ(hasher.jobs.size(), 1u) << "2 s after the round's first failure";
+    hasher.RunOne();
+    EXPECT_EQ(Take(late), "B|");
+    for (const int id : waiting) EXPECT_FALSE(Closed(id)) << "a guesser's connection stays for the next try";
+}
+
 TEST_F(HubLoadTest, PasswordChangesAndRegistrationsAreLimitedPerAccountAndAddress) {
     const int d = LoggedIn("dave");
     // Right passwords each time: the window of changes of the account from this address fills.

@@ -222,6 +222,48 @@ TEST_F(HubTest, GuestsGetNamesOfTheirOwn) {
     EXPECT_NE(second.find("|GUEST|"), std::string::npos);
     Say(a, "S|x|abc|abc|");
     EXPECT_EQ(Take(a), "T|The password was not changed.|");
+    // A registered name is never a guest's, registered now or before the server started.
+    Register("Guest3");
+    hub = std::make_unique<Hub>(accounts, clock, transport, options);
+    Register("gUEST5");
+    for (const char* name : {"Guest1", "Guest2", "Guest4", "Guest6"}) {
+        const int c = Client();
+        Say(c, "N|482|English|m|0|");
+        EXPECT_NE(Take(c).find(std::string("A|P|") + name + "|"), std::string::npos) << name;
+    }
+}
+
+// The rooms' figures a user hears on entering a game's lobby follow every seat taken and left.
+TEST_F(HubTest, TheLobbysRoomFiguresFollowTheSeats) {
+    const int host = LoggedIn("host");
+    const int two = LoggedIn("two");
+    const int three = LoggedIn("three");
+    const int eye = LoggedIn("eye");
+    const auto figures = [&] {
+        Say(eye, "E|Test Game|");
+        const std::string out = Take(eye);
+        const std::size_t row = out.find("*|E|General Room|");
+        const std::size_t game = out.find("|Test Game|-|", row);
+        if (row == std::string::npos || game == std::string::npos) return std::string("none in ") + out;
+        const std::size_t players = out.rfind('|', game - 1), tables = out.rfind('|', players - 1);
+        return out.substr(tables + 1, game - tables - 1);
+    };
+    const std::string before = figures();
+    Table(host, {two, three}, {"two", "three"});
+    const std::string seated = figures();
+    Say(three, "*|F|");
+    const std::string left = figures();
+    Say(host, "*|F|");
+    Say(two, "*|F|");
+    const std::string closed = figures();
+    EXPECT_EQ(closed, before);
+    const auto count = [](const std::string& f, bool players) {
+        const std::size_t bar = f.find('|');
+        return std::atoi((players ? f.substr(bar + 1) : f.substr(0, bar)).c_str());
+    };
+    EXPECT_EQ(count(seated, false), count(before, false) + 1) << seated;
+    EXPECT_EQ(count(seated, true), count(before, true) + 3) << seated;
+    EXPECT_EQ(count(left, true), count(before, true) + 2) << left;
 }
 
 TEST_F(HubTest, PasswordChangeNeedsTheOldPassword) {

@@ -127,6 +127,17 @@ struct Peer {
     }
 };
 
+// How many of `peers` have been refused a login so far, each read for up to `ms`.
+int Refused(std::vector<Peer>& peers, int ms) {
+    int n = 0;
+    for (Peer& p : peers) {
+        p.socket->waitForReadyRead(ms);
+        p.seen += p.socket->readAll();
+        n += p.seen.contains("B|");
+    }
+    return n;
+}
+
 TEST_F(ServerTest, PlayersRegisterLogInMeetAtATableChatAndLeave) {
     Peer host{Connect(), {}};
     host.Say("I|-|-|host@mail.com|hoster|pw1|m|482|English|Auto|0|windows|");
@@ -723,7 +734,7 @@ TEST_F(ServerTest, ListsPasswordsTournamentsAndKicksAreInTheFileEvenAfterAKill) 
 // Guesses at one account from many addresses at once are checked a few at a time, each after the
 // failures before it: past the free failures the rest wait, while the owner gets in at once.
 TEST_F(ServerTest, GuessesAtAnAccountFromManyAddressesWaitForTheFailuresBeforeThem) {
-    Restart({"--free-account-failures", "2", "--account-checks", "1", "--first-delay-ms", "60000",
+    Restart({"--free-account-failures", "2", "--first-delay-ms", "60000",
              "--max-delay-ms", "60000"});
     Peer owner{Connect(), {}};
     owner.Say("I|-|-|me@mail.com|victim|pw1|m|482|English|Auto|0|windows|A|victim|pw1|482|English|m|0|");
@@ -733,15 +744,7 @@ TEST_F(ServerTest, GuessesAtAnAccountFromManyAddressesWaitForTheFailuresBeforeTh
         guessers.push_back(Peer{Connect(QByteArray("127.0.0." + QByteArray::number(i)).constData()), {}});
         guessers.back().Say("A|victim|guess" + QByteArray::number(i) + "|482|English|m|0|");
     }
-    const auto refused = [&] {
-        int n = 0;
-        for (Peer& g : guessers) {
-            g.socket->waitForReadyRead(0);
-            g.seen += g.socket->readAll();
-            n += g.seen.contains("B|");
-        }
-        return n;
-    };
+    const auto refused = [&] { return Refused(guessers, 0); };
     QElapsedTimer clock;
     clock.start();
     // The two free failures and the check after them; the failures then make the others wait.
@@ -754,48 +757,103 @@ TEST_F(ServerTest, GuessesAtAnAccountFromManyAddressesWaitForTheFailuresBeforeTh
     EXPECT_EQ(refused(), 3) << "only the free failures are checked at once";
 }
 
-// Guessers from new addresses who go while their checks wait take no more of the account's turns:
-// a right password from yet another address is told that the server is busy while it waits for the
-// delay of the guesses before it, then let in.
-TEST_F(ServerTest, ARightPasswordFromANewAddressIsAnsweredOnceTheGuessersHaveGone) {
-    Restart({"--free-account-failures", "1", "--account-checks", "1", "--first-delay-ms", "2000",
-             "--max-delay-ms", "2000", "--busy-notice-ms", "200"});
-    Peer owner{Connect(), {}};
-    owner.Say("I|-|-|me@mail.com|victim|pw1|m|482|English|Auto|0|windows|");
-    ASSERT_TRUE(owner.Expect("M|0|"));
-    std::vector<Peer> guessers;
-    for (int i = 2; i < 10; ++i) {
-        guessers.push_back(Peer{Connect(QByteArray("127.0.0." + QByteArray::number(i)).constData()), {}});
-        guessers.back().Say("A|victim|guess|482|English|m|0|");
-    }
-    // The free failure and the check after it are answered at once; each of the others waits 2 s.
-    int refused = 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (refused < 2 && clock.elapsed() < kWaitMs) {
-        refused = 0;
-        for (Peer& g : guessers) {
-            g.socket->waitForReadyRead(5);
-            g.seen += g.socket->readAll();
-            refused += g.seen.contains("B|");
+// Guessers from new addresses, whether they stay connected or go, hold a right password from yet
+// another address back by one delay of their failures at most: it is told that the server is busy
+// while it waits, then let in. (Checked one after another, each after the delay the one before
+// made, 28 guessers would hold it for about a minute.)
+TEST_F(ServerTest, ARightPasswordFromANewAddressIsAnsweredWithinOneDelayOfTheGuesses) {
+    for (const bool stay : {true, false}) {
+        Restart({"--free-account-failures", "1", "--first-delay-ms", "2000", "--max-delay-ms", "2000",
+                 "--busy-notice-ms", "200"});
+        const QByteArray victim = stay ? "victim1" : "victim2";
+        Peer owner{Connect(), {}};
+        owner.Say("I|-|-|me@mail.com|" + victim + "|pw1|m|482|English|Auto|0|windows|");
+        ASSERT_TRUE(owner.Expect("M|0|"));
+        // 30 guessers of 15 addresses, one guess each.
+        std::vector<Peer> guessers;
+        for (int i = 0; i < 30; ++i) {
+            guessers.push_back(Peer{Connect(QByteArray("127.0.0." + QByteArray::number(2 + i / 2)).constData()), {}});
+            guessers.back().Say("A|" + victim + "|guess|482|English|m|0|");
+        }
+        // The free failure and the check after it are answered at once; the others wait.
+        const auto refused = [&] { return Refused(guessers, 5); };
+        QElapsedTimer clock;
+        clock.start();
+        while (refused() < 2 && clock.elapsed() < kWaitMs) {
+        }
+        ASSERT_EQ(refused(), 2) << (stay ? "staying" : "going");
+        if (!stay)
+            for (Peer& g : guessers) g.socket->abort();
+        Peer fresh{Connect("127.0.0.20"), {}};
+        fresh.Say("A|" + victim + "|pw1|482|English|m|0|");
+        EXPECT_TRUE(fresh.Expect("T|The server is busy, please wait.|")) << "a delayed login is told too";
+        clock.restart();
+        while (!fresh.seen.contains("A|P|" + victim + "|") && clock.elapsed() < 20000) {
+            fresh.socket->waitForReadyRead(50);
+            fresh.seen += fresh.socket->readAll();
+        }
+        EXPECT_TRUE(fresh.seen.contains("A|P|" + victim + "|")) << (stay ? "staying" : "going");
+        if (stay) {
+            clock.restart();
+            while (refused() < 30 && clock.elapsed() < kWaitMs) {
+            }
+            EXPECT_EQ(refused(), 30) << "those that waited were checked beside it";
+        } else {
+            // The checks of those that had gone were not made (one may have been under way).
+            EXPECT_LE(Log().count("failed login from"), 3) << Log().toStdString();
         }
     }
-    ASSERT_EQ(refused, 2);
-    for (Peer& g : guessers)
-        g.socket->abort();
-    Peer fresh{Connect("127.0.0.20"), {}};
-    fresh.Say("A|victim|pw1|482|English|m|0|");
-    EXPECT_TRUE(fresh.Expect("T|The server is busy, please wait.|")) << "a delayed login is told too";
-    EXPECT_TRUE(fresh.Expect("A|P|victim|"));
-    // The checks of those that had gone were not made (one may have been under way).
-    EXPECT_LE(Log().count("failed login from"), 3) << Log().toStdString();
+}
+
+// A connection that sends nothing whole is closed at its deadline; one whose login was refused
+// stays for the next try, however long the person takes. A full server makes room for a login: a
+// new connection takes the place of the oldest that has sent nothing.
+TEST_F(ServerTest, ConnectionsThatNeverLogInAreClosedAndMakeRoomForLogins) {
+    Restart({"--login-deadline-ms", "500"});
+    Peer wrong{Connect(), {}};
+    wrong.Say("I|-|-|me@mail.com|retry|pw1|m|482|English|Auto|0|windows|A|retry|bad|482|English|m|0|");
+    ASSERT_TRUE(wrong.Expect("M|0|B|"));
+    // A byte a second is no message: closed all the same.
+    Peer silent{Connect("127.0.0.2"), {}}, trickle{Connect("127.0.0.3"), {}};
+    QElapsedTimer clock;
+    clock.start();
+    while (trickle.socket->state() == QAbstractSocket::ConnectedState && clock.elapsed() < kWaitMs) {
+        trickle.Say("A");
+        trickle.socket->waitForDisconnected(100);
+    }
+    EXPECT_NE(trickle.socket->state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(silent.socket->state() != QAbstractSocket::ConnectedState || silent.socket->waitForDisconnected(kWaitMs));
+    EXPECT_TRUE(LogShows("closed 127.0.0.2: no whole message in 500 ms"));
+    // Longer than the deadline after the refusal: the retry on the same connection goes through.
+    wrong.Say("A|retry|pw1|482|English|m|0|");
+    EXPECT_TRUE(wrong.Expect("A|P|retry|"));
+
+    Restart({"--max-clients", "20", "--login-deadline-ms", "60000"});
+    Peer reg{Connect(), {}};
+    reg.Say("I|-|-|me@mail.com|owner|pw1|m|482|English|Auto|0|windows|D|");
+    ASSERT_TRUE(reg.Expect("M|0|"));
+    ASSERT_TRUE(reg.socket->state() != QAbstractSocket::ConnectedState || reg.socket->waitForDisconnected(kWaitMs));
+    std::vector<Peer> flood;
+    for (int i = 0; i < 20; ++i) flood.push_back(Peer{Connect(i < 10 ? "127.0.1.1" : "127.0.1.2"), {}});
+    ASSERT_TRUE(LogShows("connection from 127.0.1.2"));
+    std::vector<Peer> fresh;
+    for (const char* login : {"N|482|English|m|0|", "A|owner|pw1|482|English|m|0|"}) {
+        fresh.push_back(Peer{Connect(login[0] == 'N' ? "127.0.2.1" : "127.0.2.2"), {}});
+        fresh.back().Say(login);
+        EXPECT_TRUE(fresh.back().Expect("A|P|")) << login;
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(flood[i].socket->state() != QAbstractSocket::ConnectedState ||
+                    flood[i].socket->waitForDisconnected(kWaitMs))
+            << "the oldest silent ones gave their places up";
+    EXPECT_TRUE(LogShows("its place taken by a new connection"));
 }
 
 // A turn of the loop reads the logged-in connections first and a bounded share of new logins: a
 // player's request that came after 300 logins is answered before most of them. The server is
 // stopped meanwhile, so that all of it waits at once, whatever the machine's speed.
 TEST_F(ServerTest, ALoggedInPlayerIsServedBeforeABurstOfLoginsThatCameFirst) {
-    Restart({"--logins-per-turn", "4", "--max-per-address", "1000", "--connects-per-second", "100000",
+    Restart({"--logins-per-turn", "4", "--login-deadline-ms", "60000", "--max-per-address", "1000", "--connects-per-second", "100000",
              "--address-budget", "10000000"});
     Peer player{Connect(), {}};
     player.Say("N|482|English|m|0|");
