@@ -235,6 +235,7 @@ void Santase(GameInfo& g) {
     // New watchers are "i", the seat request has no seat (there is one), only "R" readies the player
     // (its "o" codes mean other things).
     g.events = {'i', 'p', false, "h", 0, 'l', 'g', 'q'};
+    g.events.seatedToWatchers = 'p';
 }
 
 // Sergeant Major: the host addresses seat names, dealers and dealt cards to one seat by its letter,

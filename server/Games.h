@@ -157,6 +157,9 @@ struct TableEvents {
     // host's state has seated him: those the host took before its state are in it, and the receiver
     // refuses them as out of turn.
     bool askersHearMoves = false;
+    // A two-seat table whose watchers hear of the user the host seats (Act::Seat) only through the
+    // seat request's letter ("<l>|name|rating"), which a watcher reads as the name of seat 2.
+    char seatedToWatchers = 0;
     char seatReadied = 0;        // to the host: "<l>|place + 3", that seat is ready for the next deal
     // To a user seated at a deal's end: "<l>|score|..." in his numbering, read from the host's
     // score line ("X|a : b : ..."), so that he joins the match with its score.

@@ -2453,6 +2453,10 @@ void Hub::SeatAsker(Table& t, int seat) {
     p->seat = seat;
     p->requestShown = false;
     p->accepted = false;
+    // Those who watch from before he asked show his name at his seat from his first deal on.
+    if (const char letter = t.game->events.seatedToWatchers)
+        for (const int w : t.watcherIds)
+            if (Session* watcher = Get(w)) SendEvent(*watcher, letter, SeatRequest(*p, t, seat, t.hostSeat));
     if (Session* host = Get(t.seat[static_cast<std::size_t>(t.hostSeat)])) {
         SendEvent(*host, t.game->events.seatTurned, {SeatCode(t, seat, true)});
         // He has played no deal to be ready after: the host may deal him the next one.

@@ -78,6 +78,10 @@ TEST_F(SantaseRelay, AUserTakesSeatTwoThroughTheHostWhenThePlayerHasLeft) {
     Say(host, "$|u|3|7|");
     EXPECT_EQ(Games(p3), "$|r|3|7|");
     Say(host, "$|v|");
+    // The watcher hears who sits at seat 2 now, as a seat request names him.
+    const std::string seen = Games(w);
+    EXPECT_NE(seen.find("$|g|ptwo|"), std::string::npos) << seen;
+    EXPECT_EQ(seen.substr(seen.rfind("$|p|")), "$|p|pthree|30|") << seen;
     Say(host, "$|k|5|0|");
     EXPECT_EQ(Games(p3), "$|f|5|0|2|");
     EXPECT_EQ(Games(host), "$|f|2|0|1|$|f|5|0|1|") << "the host hears its own cards back";
