@@ -758,7 +758,8 @@ void AnnOnTurn(CPoker& g, Receiver at, int ann) {
 // The host's time-out fold for ann's seat and her own call may cross: every receiver (the host by
 // the echo, a player, a watcher and ann herself) takes whichever the server put first, at her
 // turn, and never the other: the call of a folded seat meets no turn, the stale fold meets her
-// next turn with a higher bet and is refused. Nobody sends the host's move on.
+// next turn with a higher bet and is refused. Nobody sends the host's move on. Ann's own table,
+// where her call went first, goes back to her turn when the fold comes before her call is back.
 TEST_F(PokerWire, TheHostsTimeOutFoldAndTheSeatsOwnMoveAreTakenInTheServersOrder) {
     enum class At { Host, Player, Watcher, Ann };
     for (const At at : {At::Host, At::Player, At::Watcher, At::Ann})
@@ -781,17 +782,30 @@ TEST_F(PokerWire, TheHostsTimeOutFoldAndTheSeatsOwnMoveAreTakenInTheServersOrder
             };
             const std::string fold = relayed(1, "$|m|" + std::to_string(annTable) + "|6|6|4.00|");
             ASSERT_FALSE(fold.empty()) << what;
-            const std::string call = at == At::Ann ? std::string() : relayed(annTable, "$|g|4|4.00|1|");
-            if (at == At::Ann && !foldFirst) game->Call(1);
+            // At her own table the call comes back to her at its place.
+            const std::string call = relayed(annTable, "$|g|4|4.00|1|");
+            ASSERT_FALSE(call.empty()) << what;
+            if (at == At::Ann) {
+                game->Call(1);
+                game->BiddingStep();
+                EXPECT_EQ(game->m_SeatOnTurn, 1) << "her turn passes on once her call is back";
+            }
             Feed(foldFirst ? fold + call : call + fold);
             for (int step = 0; step < 3; ++step)
                 game->BiddingStep();
             EXPECT_EQ(game->m_HoldsCards[U(ann)], !foldFirst) << what;
             EXPECT_FLOAT_EQ(game->m_Bet[U(ann)], foldFirst ? 0.0f : 4.0f) << what;
+            EXPECT_FLOAT_EQ(game->m_Stack[U(ann)], foldFirst ? 100.0f + ann : 96.0f + ann) << what;
+            EXPECT_EQ(Reports(), 0u) << what;
             EXPECT_TRUE(WithPrefix(link.sent, "$|f|6|" + std::to_string(ann) + "|").empty()) << what;
             if (foldFirst) {
-                // Her call for a folded seat goes with the hand.
+                // Her call for a folded seat goes with the hand; at her own table it came back void.
                 EXPECT_EQ(game->m_Queue.slot.size(), at == At::Ann ? 0u : 1u) << what;
+                EXPECT_NE(game->m_SeatOnTurn, ann) << what;
+                // The server hears the stack she has again.
+                if (at == At::Ann) {
+                    EXPECT_EQ(WithPrefix(link.sent, "$|e|"), std::vector<std::string>{"$|e|101.00|"});
+                }
                 continue;
             }
             // Her next turn, raised to 8: the stale fold is refused there.

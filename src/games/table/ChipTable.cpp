@@ -1,6 +1,7 @@
 #include "games/table/ChipTable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/INFO.h"
 #include "app/YESNO.h"
@@ -202,4 +203,29 @@ void table::TimedOutSeat(const char* component, int seat, int count, int wait, c
     platform::Log(component, "the time of seat " + std::to_string(seat) + " ran out" + counted +
                                  ": the host plays for it");
     send(move);
+}
+
+table::OwnMoves::Back table::OwnMoves::CameBack() {
+    // The void ones went out before any that is still on its way: they come back first.
+    if (m_void > 0) {
+        --m_void;
+        return Back::Void;
+    }
+    if (m_onWay == 0) return Back::None;
+    if (--m_onWay == 0) m_restore = nullptr;
+    return Back::Taken;
+}
+
+bool table::OwnMoves::TakeBack(int phase, float amount) {
+    if (m_onWay == 0 || !m_restore || phase != m_phase || std::fabs(amount - m_amount) > 0.005f) return false;
+    m_restore();
+    m_restore = nullptr;
+    m_void += m_onWay;
+    m_onWay = 0;
+    return true;
+}
+
+void table::OwnMoves::Clear() {
+    m_restore = nullptr;
+    m_onWay = m_void = 0;
 }
