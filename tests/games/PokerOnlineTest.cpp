@@ -821,6 +821,49 @@ TEST_F(PokerWire, TheHostsTimeOutFoldAndTheSeatsOwnMoveAreTakenInTheServersOrder
         }
 }
 
+// A person's own small blind and the host's time-out sit-out for his seat cross: where the sit-out
+// came first in the server's order, his table goes back to his blind turn and sits him out as
+// everybody does, the blind's chips back on his stack, and his blind comes back void; where his
+// blind came first he has posted it, and the stale sit-out goes with the hand.
+TEST_F(PokerWire, AnOwnBlindThatCrossesTheHostsTimeOutSitOutFollowsTheServersOrder) {
+    for (const bool sitOutFirst : {true, false}) {
+        Seat(*game, 4);
+        MakeReceiver(*game, Receiver::Player);
+        game->m_Phase = 0;
+        game->m_HandReady = 1;
+        game->m_MessageSeen = true;
+        game->m_Dealer = 4;
+        game->m_SeatOnTurn = 1;
+        game->m_HighestBet = 0;
+        for (int s = 1; s <= 4; ++s)
+            game->m_Bet[U(s)] = 0, game->m_CanAct[U(s)] = true, game->m_HasActed[U(s)] = false;
+        game->ClearOffers();
+        game->m_OfferSmallBlind = 1;
+        game->ClearMessages();
+        game->PostSmallBlind(1);
+        EXPECT_FLOAT_EQ(game->m_Stack[1], 100.5f);
+        const auto to = [](const std::string& text, int from) {
+            return serverrelay::Relayed("Poker", text, from, 2, false, 1, false, 4);
+        };
+        const std::string sitOut = to("$|m|2|3|0|0.00|", 1), blind = to("$|f|0|1|", 2);
+        ASSERT_FALSE(sitOut.empty());
+        ASSERT_EQ(blind, "$|f|0|1|1|");
+        // Nothing goes on past his blind before it is back.
+        game->GameFlowStep();
+        EXPECT_EQ(game->m_SeatOnTurn, 2);
+        EXPECT_FALSE(game->m_BigBlindPosted);
+        Feed(sitOutFirst ? sitOut + blind : blind + sitOut);
+        game->BiddingStep();
+        EXPECT_EQ(Reports(), 0u) << sitOutFirst;
+        EXPECT_EQ(game->m_SeatState[1], sitOutFirst ? 1 : 3) << sitOutFirst;
+        EXPECT_FLOAT_EQ(game->m_Stack[1], sitOutFirst ? 101.0f : 100.5f) << sitOutFirst;
+        EXPECT_FLOAT_EQ(game->m_Bet[1], sitOutFirst ? 0.0f : 0.5f) << sitOutFirst;
+        EXPECT_EQ(game->m_OfferImBack, sitOutFirst ? 1 : 0) << sitOutFirst;
+        EXPECT_FALSE(game->m_OwnMoves.OnTheirWay()) << sitOutFirst;
+        EXPECT_EQ(game->m_Queue.slot.size(), sitOutFirst ? 0u : 1u) << sitOutFirst;
+    }
+}
+
 // The host counts a person's bet turn and his word after the hand beyond their limits: a turn that
 // runs out sends his time-out fold, taken only when it comes back; the word after a hand changes
 // nothing but the count; the third time-out in a row takes the seat. Another person's turn and a

@@ -246,6 +246,42 @@ TEST_F(PokerRoad, AFrozenPersonRunsOutOnTheHostsClockAndTheComputerTakesTheSeat)
     EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out")) << logged.constData();
 }
 
+// A person's raise at his first bet turn reaches the server only after the host's time-out fold
+// for his seat: everybody, his own program too, takes the fold and refuses the raise; his table
+// goes back to his turn for it, he plays on in his seat and every record of his is the host's.
+TEST_F(PokerRoad, ALateRaiseAfterTheHostsTimeOutFoldIsTakenBackAndHePlaysOn) {
+    stepMs = 90000;
+    peerMs = 120000;
+    constexpr int kHands = 3;
+    const std::string play = "play-poker " + std::to_string(kHands);
+    Peer& host =
+        Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker-quick\ncreate PT\n" +
+                          play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create PT"));
+    Peer& eye = Start("eye", "guest\nuse-poker-quick\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-poker-late-raise\n"
+                                   "join hoster\n" +
+                                       play + " 2\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_FALSE(joiner.Lines("# his raise let go after the host's fold").empty()) << joiner.out.constData();
+    EXPECT_FALSE(joiner.Lines("# own move taken back").empty()) << joiner.out.constData();
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(Stacks(eye.Records()), Stacks(seen));
+    // The host and the watcher refused his raise: it met no turn of his folded seat.
+    for (const Peer* p : {&host, &eye})
+        EXPECT_TRUE(PokerReported(*p, "refused: its seat was not on turn")) << p->name;
+    const QByteArray logged = HostLog();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it")) << logged.constData();
+    EXPECT_FALSE(logged.contains("the time of seat 2 ran out (2)")) << logged.constData();
+    EXPECT_FALSE(logged.contains("seat 2 said nothing after the hand")) << logged.constData();
+    EXPECT_FALSE(logged.contains("seat 2 taken from its person")) << logged.constData();
+}
+
 // The rows of `part` (without their "record K") stand in a row in `all`.
 bool PokerRunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
     const auto body = [](const std::string& r) { return r.substr(r.find(' ', 7) + 1); };

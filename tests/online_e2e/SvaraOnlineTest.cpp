@@ -138,6 +138,39 @@ TEST_F(SvaraRoad, AFrozenPersonRunsOutOnTheHostsClockAndTheComputerTakesTheSeat)
     EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out")) << logged.constData();
 }
 
+// A person's first bet of the open betting reaches the server only after the host's time-out fold
+// for his seat: everybody, his own program too, takes the fold and refuses the bet; his table goes
+// back to his turn for it, he plays on in his seat and every record of his is the host's.
+TEST_F(SvaraRoad, ALateBetAfterTheHostsTimeOutFoldIsTakenBackAndHePlaysOn) {
+    stepMs = 90000;
+    peerMs = 120000;
+    constexpr int kHands = 3;
+    const std::string play = "play-svara " + std::to_string(kHands);
+    Peer& host =
+        Start("host", "use-svara-quick\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
+                      "expect-seat 2 joiner\n" +
+                          play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "ok create CSV"));
+    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
+    Peer& joiner = Start("joiner", "use-svara-late-bet\nregister joiner pw2 join@mail.com\nlogin joiner pw2\n"
+                                   "join hoster\n" +
+                                       play + " 2\nexpect-chat Guest1 : recorded\nquit\n");
+    ASSERT_TRUE(Passes(host));
+    ASSERT_TRUE(Passes(joiner));
+    ASSERT_TRUE(Passes(eye));
+    EXPECT_FALSE(joiner.Lines("# his bet let go after the host's fold").empty()) << joiner.out.constData();
+    EXPECT_FALSE(joiner.Lines("# own move taken back").empty()) << joiner.out.constData();
+    const std::vector<std::string> seen = host.Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
+    EXPECT_EQ(joiner.Records(), seen);
+    EXPECT_EQ(eye.Records(), seen);
+    const QByteArray logged = HostLog();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it")) << logged.constData();
+    EXPECT_FALSE(logged.contains("the time of seat 2 ran out (2)")) << logged.constData();
+    EXPECT_FALSE(logged.contains("seat 2 taken from its person")) << logged.constData();
+}
+
 TEST_F(SvaraRoad, AHostileSeatedPlayerMovesNoOtherSeatAndNoMoveOutOfTurnOrTwice) {
     stepMs = 60000;
     peerMs = 120000;

@@ -28,6 +28,7 @@ struct PokerSeen {
     const CPoker* game = nullptr;
     bool asked = false;
     std::chrono::steady_clock::time_point handEnd{};
+    bool ownTimeOut = false; // the host's time-out move for this seat was taken here
 
     // How a hand ended, as the table says "hand over": the board as dealt and every stack. The
     // table says it once a hand, however short the pause after it is.
@@ -65,8 +66,10 @@ public:
     // turn, buy-ins, a false all-in, a return from no sit-out, an amount of no number.
     // `clock`: Quick, a host whose turn time and count of the pause after a hand are 3 seconds and
     // its clock's grace short (kPeerQuickGrace); Frozen, a person whose program holds every game
-    // message it sends from his first turn on, as a program that hangs with its connection open.
-    enum class Clock { Plain, Quick, Frozen };
+    // message it sends from his first turn on, as a program that hangs with its connection open;
+    // Late, a person who raises (or bets) at his first bet turn, the raise held on its way until the
+    // host's time-out fold for his seat has reached him, then plays on.
+    enum class Clock { Plain, Quick, Frozen, Late };
     PeerPoker(int seats, bool late, bool omaha = false, int persons = 1, bool hostile = false,
               Clock clock = Clock::Plain)
         : m_Seats(seats), m_Late(late), m_Omaha(omaha), m_Persons(persons), m_Hostile(hostile),
@@ -105,6 +108,7 @@ private:
     bool m_Hostile = false;
     Clock m_Clock = Clock::Plain;
     PeerHeldLink m_Hold;
+    bool m_Crossed = false; // the late raise went out
     int m_HostilePhase = -99;
     int m_Bursts = 0;
     std::shared_ptr<PokerSeen> m_Seen;
@@ -141,7 +145,8 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
         };
         g->m_Log = [g, found = m_Seen](const std::string& line) {
             if (line == "hand over") found->HandOver(*g);
-            if (line.rfind("report ", 0) == 0) {
+            if (line == "1 timed out") found->ownTimeOut = true;
+            if (line.rfind("report ", 0) == 0 || line == "own move taken back") {
                 std::printf("# %s\n", line.c_str());
                 std::fflush(stdout);
             }
@@ -187,7 +192,20 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
         t.Report("# frozen at his first turn, phase " + std::to_string(g->m_Phase));
         return Result::Done;
     }
+    if (m_Clock == Clock::Late && m_Hold.Holding() && seen.ownTimeOut) {
+        m_Hold.Release(t.View());
+        t.Report("# his raise let go after the host's fold");
+    }
     if (g->m_Moving || g->m_ChipsMoving) return Result::Wait;
+    const bool betTurn = ownTurn && g->m_Phase >= 2 && !g->m_StreetComplete && !g->m_GatheringBets &&
+                         g->m_OfferFold == 1 && g->m_OfferBetRaise > 0;
+    if (m_Clock == Clock::Late && !m_Crossed && betTurn && !g->m_TableCreator) {
+        if (!m_Hold.Hold(t.View(), "$|g|")) return why = "no connection to hold", Result::Fail;
+        m_Crossed = true;
+        t.Report("# raise held at phase " + std::to_string(g->m_Phase));
+        g->m_OfferBetRaise == 2 ? g->Raise(1, g->m_BigBlind) : g->Bet(1, g->m_BigBlind);
+        return Result::Wait;
+    }
     // The buy-in of a busted seat waits a moment after the hand, as a person reads how it
     // ended: the others' tables end the hand too before the chips come.
     if (g->m_AwaitingBuyIn == 1) {
@@ -242,6 +260,9 @@ const PeerGameRegistration kPokerQuick{
 const PeerGameRegistration kPokerFrozen{
     {"poker-frozen", "poker",
      [] { return std::make_unique<PeerPoker>(2, false, false, 1, false, PeerPoker::Clock::Frozen); }}};
+const PeerGameRegistration kPokerLateRaise{
+    {"poker-late-raise", "poker",
+     [] { return std::make_unique<PeerPoker>(2, false, false, 1, false, PeerPoker::Clock::Late); }}};
 const PeerGameRegistration kPokerLate{
     {"poker6late", "poker", [] { return std::make_unique<PeerPoker>(6, true); }}};
 
