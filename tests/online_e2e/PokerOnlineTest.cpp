@@ -294,13 +294,16 @@ bool PokerRunOf(const std::vector<std::string>& part, const std::vector<std::str
     return false;
 }
 
+// A person who sits down while a hand runs, and again after he left, has the host's stacks and
+// dealer from the next hand on.
 TEST_F(PokerRoad, APersonWhoSitsDownDuringAHandPlaysFromTheNextOne) {
     stepMs = 90000;
     peerMs = 150000;
-    constexpr int kLong = 4;
+    constexpr int kLong = 7;
     const std::string play = "play-poker " + std::to_string(kLong);
     // Six seats: the host, a person who sits down before the first deal, three computers, and a
-    // free seat that a late comer takes while the table plays; he plays two hands and leaves.
+    // free seat that a late comer takes while the table plays; he plays from the next hand, leaves
+    // after it, comes back to the table, sits down again and plays one more.
     Peer& host =
         Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker6\ncreate PT\n" + play +
                           " 1\nexpect-chat Guest1 : recorded\nquit\n");
@@ -313,7 +316,7 @@ TEST_F(PokerRoad, APersonWhoSitsDownDuringAHandPlaysFromTheNextOne) {
     ASSERT_TRUE(WaitForLine(joiner, "ok join hoster"));
     Peer& late =
         Start("late", "register late pw3 late@mail.com\nlogin late pw3\nuse-poker6late\njoin hoster\n"
-                      "play-poker 2 3\nleave\nquit\n");
+                      "play-poker 2 3\nleave\njoin hoster\nplay-poker 4 3\nleave\nquit\n");
     ASSERT_TRUE(Passes(late));
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
@@ -322,8 +325,12 @@ TEST_F(PokerRoad, APersonWhoSitsDownDuringAHandPlaysFromTheNextOne) {
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(kLong)) << host.out.constData();
     EXPECT_EQ(joiner.Records(), seen);
     EXPECT_EQ(Stacks(eye.Records()), Stacks(seen));
-    ASSERT_EQ(late.Records().size(), 2u);
-    EXPECT_TRUE(PokerRunOf(late.Records(), seen)) << late.out.constData();
+    // At each sitting the hand he waited in and the one he played ended at his table with the host's
+    // board, dealer and stacks.
+    const std::vector<std::string> played = late.Records();
+    ASSERT_EQ(played.size(), 4u) << late.out.constData();
+    EXPECT_TRUE(PokerRunOf({played.begin(), played.begin() + 2}, seen)) << late.out.constData();
+    EXPECT_TRUE(PokerRunOf({played.begin() + 2, played.end()}, seen)) << late.out.constData();
 }
 
 } // namespace

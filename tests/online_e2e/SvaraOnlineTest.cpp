@@ -212,32 +212,37 @@ TEST_F(SvaraRoad, AHostileSeatedPlayerMovesNoOtherSeatAndNoMoveOutOfTurnOrTwice)
     }
 }
 
+// A person who sits down while a hand runs, and again after he left, plays from the next hand with
+// the host's stacks and dealer; when the host leaves, the first seated player deals on.
 TEST_F(SvaraRoad, ALateComerPlaysFromTheNextHandAndTheFirstSeatedPlayerDealsWhenTheHostLeaves) {
     stepMs = 90000;
     peerMs = 150000;
-    // The host plays three hands and goes; the joiner deals from then on and sees six in all.
+    // The host plays six hands and goes; the joiner deals from then on and sees nine in all.
     Peer& host = Start("host", "use-svara\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
-                               "expect-seat 2 joiner\nplay-svara 3 1\nquit\n");
+                               "expect-seat 2 joiner\nplay-svara 6 1\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok create CSV"));
-    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\nplay-svara 5 1\nchat recorded\nquit\n");
+    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\nplay-svara 8 1\nchat recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
     Peer& joiner =
         Start("joiner", "use-svara\nregister joiner pw2 join@mail.com\nlogin joiner pw2\njoin hoster\n"
-                        "play-svara 6 2\nexpect-chat Guest1 : recorded\nquit\n");
+                        "play-svara 9 2\nexpect-chat Guest1 : recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(joiner, "ok join hoster"));
+    // He plays a hand, leaves, comes back, sits down again and plays another.
     Peer& late = Start("late", "use-svaralate\nregister late pw3 late@mail.com\nlogin late pw3\njoin hoster\n"
-                               "play-svara 2 3\nleave\nquit\n");
+                               "play-svara 1 3\nleave\njoin hoster\nplay-svara 2 3\nleave\nquit\n");
     ASSERT_TRUE(Passes(late));
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
     const std::vector<std::string> all = joiner.Records();
-    ASSERT_EQ(all.size(), 6u) << joiner.out.constData();
+    ASSERT_EQ(all.size(), 9u) << joiner.out.constData();
     EXPECT_TRUE(SvaraRunOf(host.Records(), all)) << host.out.constData();
-    EXPECT_TRUE(SvaraRunOf(late.Records(), all)) << late.out.constData();
+    const std::vector<std::string> played = late.Records();
+    ASSERT_EQ(played.size(), 2u) << late.out.constData();
+    EXPECT_TRUE(InOrderIn(played, host.Records())) << late.out.constData();
     // The watcher takes the table from the new host as it stands: a hand may go by meanwhile.
     const std::vector<std::string> eyed = eye.Records();
-    ASSERT_EQ(eyed.size(), 5u);
+    ASSERT_EQ(eyed.size(), 8u);
     EXPECT_TRUE(InOrderIn(eyed, all)) << eye.out.constData();
     // It watched from before the first deal: the first two hands are the old host's first two.
     EXPECT_TRUE(SvaraRunOf({eyed.begin(), eyed.begin() + 2}, host.Records())) << eye.out.constData();

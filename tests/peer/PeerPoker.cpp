@@ -1,7 +1,7 @@
 // Texas Hold'em and Omaha Hi for the peer: the table's settings, and play-poker, which sits down at a free
 // seat, buys in, posts its blinds, checks or calls, shows at the showdown and says it is ready
 // for the next hand, as a person would, and records how every hand ended in the table's
-// numbering: the board and each seat's stack.
+// numbering: the board, the dealer and each seat's stack.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -30,7 +30,7 @@ struct PokerSeen {
     std::chrono::steady_clock::time_point handEnd{};
     bool ownTimeOut = false; // the host's time-out move for this seat was taken here
 
-    // How a hand ended, as the table says "hand over": the board as dealt and every stack. The
+    // How a hand ended, as the table says "hand over": the board as dealt, the dealer and every stack. The
     // table says it once a hand, however short the pause after it is.
     void HandOver(const CPoker& g) {
         // One who came to play records the hands at his seat: a hand he only watched, waiting for
@@ -41,7 +41,7 @@ struct PokerSeen {
         hands.push_back(Record(g));
         handEnd = std::chrono::steady_clock::now();
     }
-    // The board as dealt and every stack.
+    // The board as dealt, the dealer and every stack.
     std::string Record(const CPoker& g) const {
         const int n = g.m_PlayerCount;
         std::string board;
@@ -52,7 +52,9 @@ struct PokerSeen {
             const int own = (t - seat + n) % n + 1;
             stacks += " " + FormatMoney(g.m_Stack[U(own)]);
         }
-        return "board" + (board.empty() ? std::string(" none") : board) + " stacks" + stacks;
+        const int dealer = g.m_Dealer >= 1 && g.m_Dealer <= n ? (g.m_Dealer + seat - 2) % n + 1 : 0;
+        return "board" + (board.empty() ? std::string(" none") : board) + " dealer " + std::to_string(dealer) +
+               " stacks" + stacks;
     }
 };
 
@@ -137,7 +139,8 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
     if (!m_Seen) m_Seen = std::make_shared<PokerSeen>();
     PokerSeen& seen = *m_Seen;
     seen.seat = seat;
-    if (seen.game != g) {
+    // (A table joined again may stand where the last one stood: its hooks are new.)
+    if (seen.game != g || !g->m_Log) {
         seen.game = g;
         g->m_RunBox = [&t](const std::string& text, bool) {
             t.Report("# notice: " + text);
@@ -167,7 +170,9 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
           (g->m_Watching ? ", watching" : "") + (g->m_AwaitingBuyIn ? ", buy-in" : "") +
           (g->m_Moving ? ", card moving" : "") + (g->m_ChipsMoving ? ", chips moving" : "");
     if (PeerTopDialog()) return Result::Wait;
-    // Seat 1 of a watcher's view is the host's: one who came to play takes his free seat.
+    // Seat 1 of a watcher's view is the host's: one who came to play takes his free seat, again at
+    // a table he joins again.
+    if (!g->m_Watching) seen.asked = false;
     if (g->m_Watching) {
         if (seat > 1 && !g->m_HasSeat && !seen.asked && g->m_SeatKind[U(seat)] != 3 &&
             (!m_Late || g->m_Phase >= 0)) {

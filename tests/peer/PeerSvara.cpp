@@ -146,7 +146,8 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
     if (!g) return why = "no Svara table", Result::Wait;
     if (!m_Seen) m_Seen = std::make_shared<SvaraSeen>();
     SvaraSeen& seen = *m_Seen;
-    if (seen.game != g) {
+    // (A table joined again may stand where the last one stood: its hooks are new.)
+    if (seen.game != g || !g->m_Log) {
         seen.game = g;
         g->m_RunBox = [&t](const std::string& text, bool) {
             t.Report("# notice: " + text);
@@ -178,7 +179,9 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
           (g->m_Watching ? ", watching" : "") + (g->m_Moving ? ", card moving" : "") +
           (g->m_chipsMoving ? ", chips moving" : "") + ", queue \"" + g->GetQueuedText() + "\"";
     if (PeerTopDialog()) return Result::Wait;
-    // Seat 1 of a watcher's view is the host's: one who came to play asks for his free seat.
+    // Seat 1 of a watcher's view is the host's: one who came to play asks for his free seat, again
+    // at a table he joins again.
+    if (!g->m_Watching) seen.asked = false;
     if (g->m_Watching) {
         if (seat > 1 && !g->m_seated && !seen.asked && g->IsFreeSeat(seat) && (!m_Late || g->m_phase >= 0)) {
             g->RequestBuyIn(seat);
