@@ -9,7 +9,31 @@ namespace {
 using road::OnlineRoad;
 using road::Peer;
 
-using SvaraRoad = OnlineRoad;
+class SvaraRoad : public OnlineRoad {
+protected:
+    // A quick host at two seats and a watcher play `hands` hands with the person of `use` at seat 2,
+    // who plays `joinerSteps` after his join; every side passes.
+    struct QuickTable {
+        Peer* host = nullptr;
+        Peer* eye = nullptr;
+        Peer* joiner = nullptr;
+    };
+    bool PlayQuickTable(const std::string& use, int hands, const std::string& joinerSteps, QuickTable& t) {
+        const std::string play = "play-svara " + std::to_string(hands);
+        t.host = &Start("host",
+                        "use-svara-quick\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
+                        "expect-seat 2 joiner\n" +
+                            play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
+        if (!WaitForLine(*t.host, "ok create CSV")) return false;
+        t.eye = &Start("eye", "use-svara\nguest\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+        if (!WaitForLine(*t.eye, "ok watch hoster")) return false;
+        t.joiner = &Start("joiner", "use-" + use +
+                                        "\nregister joiner pw2 join@mail.com\nlogin joiner pw2\n"
+                                        "join hoster\n" +
+                                        joinerSteps);
+        return Passes(*t.joiner) && Passes(*t.host) && Passes(*t.eye);
+    }
+};
 
 // The rows of `part` (without their "record K") stand in a row in `all`.
 bool SvaraRunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
@@ -115,27 +139,14 @@ TEST_F(SvaraRoad, AFrozenPersonRunsOutOnTheHostsClockAndTheComputerTakesTheSeat)
     peerMs = 120000;
     // The hand he froze in, and one after his seat was taken.
     constexpr int kHands = 2;
-    const std::string play = "play-svara " + std::to_string(kHands);
-    Peer& host =
-        Start("host", "use-svara-quick\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
-                      "expect-seat 2 joiner\n" +
-                          play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create CSV"));
-    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
-    Peer& joiner = Start("joiner", "use-svara-frozen\nregister joiner pw2 join@mail.com\nlogin joiner pw2\n"
-                                   "join hoster\nplay-svara 1 2\nexpect-lobby\nquit\n");
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(eye));
-    EXPECT_FALSE(joiner.Lines("# frozen at his first turn").empty()) << joiner.out.constData();
-    const std::vector<std::string> seen = host.Records();
-    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
-    EXPECT_EQ(eye.Records(), seen);
-    const QByteArray logged = HostLog();
-    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
-        << logged.constData();
-    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out")) << logged.constData();
+    QuickTable t;
+    ASSERT_TRUE(PlayQuickTable("svara-frozen", kHands, "play-svara 1 2\nexpect-lobby\nquit\n", t));
+    EXPECT_FALSE(t.joiner->Lines("# frozen at his first turn").empty()) << t.joiner->out.constData();
+    const std::vector<std::string> seen = t.host->Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << t.host->out.constData();
+    EXPECT_EQ(t.eye->Records(), seen);
+    ExpectHostLogged({"the time of seat 2 ran out (1): the host plays for it",
+                      "seat 2 taken from its person at the last time-out"});
 }
 
 // A person's first bet of the open betting reaches the server only after the host's time-out fold
@@ -145,30 +156,18 @@ TEST_F(SvaraRoad, ALateBetAfterTheHostsTimeOutFoldIsTakenBackAndHePlaysOn) {
     stepMs = 90000;
     peerMs = 120000;
     constexpr int kHands = 3;
-    const std::string play = "play-svara " + std::to_string(kHands);
-    Peer& host =
-        Start("host", "use-svara-quick\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
-                      "expect-seat 2 joiner\n" +
-                          play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create CSV"));
-    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
-    Peer& joiner = Start("joiner", "use-svara-late-bet\nregister joiner pw2 join@mail.com\nlogin joiner pw2\n"
-                                   "join hoster\n" +
-                                       play + " 2\nexpect-chat Guest1 : recorded\nquit\n");
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(eye));
-    EXPECT_FALSE(joiner.Lines("# his bet let go after the host's fold").empty()) << joiner.out.constData();
-    EXPECT_FALSE(joiner.Lines("# own move taken back").empty()) << joiner.out.constData();
-    const std::vector<std::string> seen = host.Records();
-    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
-    EXPECT_EQ(joiner.Records(), seen);
-    EXPECT_EQ(eye.Records(), seen);
-    const QByteArray logged = HostLog();
-    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it")) << logged.constData();
-    EXPECT_FALSE(logged.contains("the time of seat 2 ran out (2)")) << logged.constData();
-    EXPECT_FALSE(logged.contains("seat 2 taken from its person")) << logged.constData();
+    QuickTable t;
+    ASSERT_TRUE(PlayQuickTable(
+        "svara-late-bet", kHands,
+        "play-svara " + std::to_string(kHands) + " 2\nexpect-chat Guest1 : recorded\nquit\n", t));
+    EXPECT_FALSE(t.joiner->Lines("# his bet let go after the host's fold").empty())
+        << t.joiner->out.constData();
+    EXPECT_FALSE(t.joiner->Lines("# own move taken back").empty()) << t.joiner->out.constData();
+    const std::vector<std::string> seen = t.host->Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << t.host->out.constData();
+    EXPECT_EQ(t.joiner->Records(), seen);
+    EXPECT_EQ(t.eye->Records(), seen);
+    ExpectSeatKeptAfterOneTimeOut();
 }
 
 TEST_F(SvaraRoad, AHostileSeatedPlayerMovesNoOtherSeatAndNoMoveOutOfTurnOrTwice) {

@@ -53,8 +53,8 @@ struct PokerSeen {
             stacks += " " + FormatMoney(g.m_Stack[U(own)]);
         }
         const int dealer = g.m_Dealer >= 1 && g.m_Dealer <= n ? (g.m_Dealer + seat - 2) % n + 1 : 0;
-        return "board" + (board.empty() ? std::string(" none") : board) + " dealer " + std::to_string(dealer) +
-               " stacks" + stacks;
+        return "board" + (board.empty() ? std::string(" none") : board) + " dealer " +
+               std::to_string(dealer) + " stacks" + stacks;
     }
 };
 

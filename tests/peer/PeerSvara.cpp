@@ -156,7 +156,8 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
         // Every client settles every hand itself: the moment it does is the record's.
         g->m_Log = [g, &seen, late = m_Late](const std::string& line) {
             if (line == "time-out 1") seen.ownTimeOut = true;
-            if (line.rfind("report ", 0) == 0 || line == "own move taken back" || std::getenv("MG_SVARA_LOG")) {
+            if (line.rfind("report ", 0) == 0 || line == "own move taken back" ||
+                std::getenv("MG_SVARA_LOG")) {
                 std::printf("# %s\n", line.c_str());
                 std::fflush(stdout);
             }
@@ -247,7 +248,8 @@ const PeerGameRegistration kSvaraFrozen{
     {"svara-frozen", "svara",
      [] { return std::make_unique<PeerSvara>(2, false, false, PeerSvara::Clock::Frozen); }}};
 const PeerGameRegistration kSvaraLateBet{
-    {"svara-late-bet", "svara", [] { return std::make_unique<PeerSvara>(2, false, false, PeerSvara::Clock::Late); }}};
+    {"svara-late-bet", "svara",
+     [] { return std::make_unique<PeerSvara>(2, false, false, PeerSvara::Clock::Late); }}};
 const PeerGameRegistration kSvaraHostile{
     {"svarahostile", "svara", [] { return std::make_unique<PeerSvara>(4, false, true); }}};
 

@@ -28,17 +28,16 @@ namespace {
 // What a betting move of the own seat changes before it is back: the turn, the seats' chips and
 // flags, the blinds' stage, the buttons, the label and the chips in flight.
 auto OwnMoveState(CPoker& t) {
-    return std::tie(t.m_Phase, t.m_SeatOnTurn, t.m_LastActor, t.m_Dealer, t.m_HighestBet, t.m_Pot,
-                    t.m_SmallBlindPosted, t.m_BigBlindPosted, t.m_BigBlindSeat, t.m_StepReady, t.m_BlindsDone,
-                    t.m_ActionTaken, t.m_StreetComplete, t.m_ComputerMayAct, t.m_WaitingSeats, t.m_WaitingCount,
-                    t.m_SeatState, t.m_Stack, t.m_Bet, t.m_HandContribution, t.m_HasActed, t.m_CanAct,
-                    t.m_HoldsCards, t.m_ActionLog, t.m_ActionCount, t.m_OfferAllIn, t.m_OfferBetRaise,
-                    t.m_OfferCallCheck, t.m_OfferFold, t.m_OfferShowMuck, t.m_OfferSmallBlind,
-                    t.m_OfferBigBlind, t.m_OfferEnterBigBlind, t.m_OfferImBack, t.m_SliderEnabled,
-                    t.m_AwaitingBuyIn, t.m_ActionLabelShown, t.m_ActionLabelSeat, t.m_ActionLabel,
-                    t.m_ActionLabelAmount, t.m_ChipLayout, t.m_ChipStackPos, t.m_ChipsMoving,
-                    t.m_MovingBetSeat, t.m_ChipMoveX, t.m_ChipMoveY, t.m_ChipStepX, t.m_ChipStepY,
-                    t.m_ChipTarget, t.m_TurnCountdown);
+    return std::tie(
+        t.m_Phase, t.m_SeatOnTurn, t.m_LastActor, t.m_Dealer, t.m_HighestBet, t.m_Pot, t.m_SmallBlindPosted,
+        t.m_BigBlindPosted, t.m_BigBlindSeat, t.m_StepReady, t.m_BlindsDone, t.m_ActionTaken,
+        t.m_StreetComplete, t.m_ComputerMayAct, t.m_WaitingSeats, t.m_WaitingCount, t.m_SeatState, t.m_Stack,
+        t.m_Bet, t.m_HandContribution, t.m_HasActed, t.m_CanAct, t.m_HoldsCards, t.m_ActionLog,
+        t.m_ActionCount, t.m_OfferAllIn, t.m_OfferBetRaise, t.m_OfferCallCheck, t.m_OfferFold,
+        t.m_OfferShowMuck, t.m_OfferSmallBlind, t.m_OfferBigBlind, t.m_OfferEnterBigBlind, t.m_OfferImBack,
+        t.m_SliderEnabled, t.m_AwaitingBuyIn, t.m_ActionLabelShown, t.m_ActionLabelSeat, t.m_ActionLabel,
+        t.m_ActionLabelAmount, t.m_ChipLayout, t.m_ChipStackPos, t.m_ChipsMoving, t.m_MovingBetSeat,
+        t.m_ChipMoveX, t.m_ChipMoveY, t.m_ChipStepX, t.m_ChipStepY, t.m_ChipTarget, t.m_TurnCountdown);
 }
 } // namespace
 

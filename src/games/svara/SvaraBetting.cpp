@@ -32,8 +32,8 @@ auto OwnMoveState(CSvara& t) {
                     t.m_chipsSeat, t.m_collectSeats, t.m_collectCount, t.m_collecting, t.m_inHandCount,
                     t.m_labelShown, t.m_labelSeat, t.m_labelAction, t.m_labelAmount, t.m_sliderShown,
                     t.m_sliderAmount, t.m_sliderSteps, t.m_sliderIndex, t.m_sliderKnob, t.m_sliderStops,
-                    t.m_chipPiles, t.m_pileCurrent, t.m_flightX, t.m_flightY, t.m_flightStepX, t.m_flightStepY,
-                    t.m_flightTarget, t.m_TurnCountdown, t.m_dealerShown);
+                    t.m_chipPiles, t.m_pileCurrent, t.m_flightX, t.m_flightY, t.m_flightStepX,
+                    t.m_flightStepY, t.m_flightTarget, t.m_TurnCountdown, t.m_dealerShown);
 }
 } // namespace
 

@@ -94,8 +94,7 @@ public:
     // Before an own move changes the table: `state` ties what the move (and the steps that may run
     // before it is back) changes, `phase` and `amount` name its turn as a time-out move names it.
     // The copy is the table before the first move on its way.
-    template <class... T>
-    void Keep(std::tuple<T&...> state, int phase, float amount) {
+    template <class... T> void Keep(std::tuple<T&...> state, int phase, float amount) {
         if (m_onWay > 0) return;
         m_phase = phase;
         m_amount = amount;
