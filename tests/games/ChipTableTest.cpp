@@ -56,10 +56,23 @@ TEST(ChipTableOwnMoves, TheTableGoesBackOnlyForTheTurnOfTheFirstMoveOnItsWay) {
     int stack = 100, turn = 1;
     table::OwnMoves own;
     EXPECT_EQ(own.CameBack(), Back::None);
+    // A declined blind, back before the time-out move of the bet turn made before it was back.
+    own.Keep(std::tie(stack, turn), 1, 1.0f);
+    turn = 5;
+    own.Sent();
+    own.Keep(std::tie(stack, turn), 2, 0.0f);
+    stack = 98, turn = 6;
+    own.Sent();
+    EXPECT_FALSE(own.TakeBack(2, 0.0f)) << "the blind is not back yet";
+    EXPECT_EQ(own.CameBack(), Back::Taken);
+    EXPECT_TRUE(own.TakeBack(2, 0.0f));
+    EXPECT_EQ(std::tie(stack, turn), std::make_tuple(100, 5));
+    EXPECT_EQ(own.CameBack(), Back::Void);
+    stack = 100, turn = 1;
     own.Keep(std::tie(stack, turn), 2, 4.0f);
     stack = 96, turn = 2;
     own.Sent();
-    // A second move before the first is back keeps the table before the first.
+    // A second move before the first is back: the host's move for the first's turn takes both.
     own.Keep(std::tie(stack, turn), 4, 8.0f);
     stack = 90, turn = 3;
     own.Sent();

@@ -211,21 +211,23 @@ table::OwnMoves::Back table::OwnMoves::CameBack() {
         --m_void;
         return Back::Void;
     }
-    if (m_onWay == 0) return Back::None;
-    if (--m_onWay == 0) m_restore = nullptr;
+    if (m_onWay.empty()) return Back::None;
+    m_onWay.pop_front();
     return Back::Taken;
 }
 
 bool table::OwnMoves::TakeBack(int phase, float amount) {
-    if (m_onWay == 0 || !m_restore || phase != m_phase || std::fabs(amount - m_amount) > 0.005f) return false;
-    m_restore();
-    m_restore = nullptr;
-    m_void += m_onWay;
-    m_onWay = 0;
+    if (m_onWay.empty()) return false;
+    Entry& first = m_onWay.front();
+    if (!first.restore || phase != first.phase || std::fabs(amount - first.amount) > 0.005f) return false;
+    first.restore();
+    m_void += static_cast<int>(m_onWay.size());
+    m_onWay.clear();
     return true;
 }
 
 void table::OwnMoves::Clear() {
-    m_restore = nullptr;
-    m_onWay = m_void = 0;
+    m_next = Entry{};
+    m_onWay.clear();
+    m_void = 0;
 }

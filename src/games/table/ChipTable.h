@@ -3,6 +3,7 @@
 // their letters and table records, the items and texts they write, the seat, name and seat-list
 // fields they read, and the small services around the seats and the boxes.
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
@@ -85,37 +86,42 @@ bool ForgetWaitingPerson(std::array<std::string, kSeatSlots>& names, std::array<
 void TimedOutSeat(const char* component, int seat, int count, int wait, const std::string& move,
                   const std::function<void(const std::string&)>& send);
 // At a person's client: his own betting moves on their way through the server, which sends each back
-// to him at its place among everybody's. The table before the first of them is kept with the turn
-// it was made at: should the host's time-out move for his seat at that turn come back first, the
-// table goes back to it to take the host's move, and his own moves still on their way come back
-// void (everybody else refuses them as moves for a turn that is over).
+// to him at its place among everybody's. The table before each of them is kept with the turn it was
+// made at: should the host's time-out move for his seat come back before the first of them and for
+// its turn, the table goes back to before that move to take the host's move, and his own moves
+// still on their way come back void (everybody else refuses them as moves for a turn that is over).
 class OwnMoves {
 public:
     // Before an own move changes the table: `state` ties what the move (and the steps that may run
     // before it is back) changes, `phase` and `amount` name its turn as a time-out move names it.
-    // The copy is the table before the first move on its way.
     template <class... T> void Keep(std::tuple<T&...> state, int phase, float amount) {
-        if (m_onWay > 0) return;
-        m_phase = phase;
-        m_amount = amount;
-        m_restore = [state, copy = std::tuple<T...>(state)]() mutable { state = copy; };
+        m_next = Entry{[state, copy = std::tuple<T...>(state)]() mutable { state = copy; }, phase, amount};
     }
-    void Sent() { ++m_onWay; }
-    bool OnTheirWay() const { return m_onWay > 0; }
-    // An own move came back: false for a void one (the host's time-out move came first), "none"
-    // where nothing was on its way.
+    // The move kept last went out.
+    void Sent() {
+        m_onWay.push_back(std::move(m_next));
+        m_next = Entry{};
+    }
+    bool OnTheirWay() const { return !m_onWay.empty(); }
+    // An own move came back: a void one (the host's time-out move came first), one on its way, or
+    // none.
     enum class Back { Taken, Void, None };
     Back CameBack();
-    // The host's time-out move for his seat came back before his own: true when it is for the turn
-    // of the first own move on its way, and the table is as it was before that move now.
+    // The host's time-out move for his seat came back before the first own move on its way: true
+    // when it is for that move's turn, and the table is as it was before that move now.
     bool TakeBack(int phase, float amount);
     // A new hand, or this client hosts now: nothing on its way is judged any more.
     void Clear();
 
 private:
-    std::function<void()> m_restore;
-    int m_onWay = 0, m_void = 0, m_phase = 0;
-    float m_amount = 0;
+    struct Entry {
+        std::function<void()> restore;
+        int phase = 0;
+        float amount = 0;
+    };
+    Entry m_next;
+    std::deque<Entry> m_onWay;
+    int m_void = 0;
 };
 
 // A box: the game's hook where it has one (headless runs), else the yes/no or the info box.
