@@ -17,12 +17,7 @@ class PokerRoad : public OnlineRoad {
 protected:
     // A quick host and a watcher play `hands` hands with the person of `use` at seat 2, who plays
     // `joinerSteps` after his join; every side passes.
-    struct QuickTable {
-        Peer* host = nullptr;
-        Peer* eye = nullptr;
-        Peer* joiner = nullptr;
-    };
-    bool PlayQuickTable(const std::string& use, int hands, const std::string& joinerSteps, QuickTable& t) {
+    bool PlayQuickTable(const std::string& use, int hands, const std::string& joinerSteps, TableRun& t) {
         const std::string play = "play-poker " + std::to_string(hands);
         t.host = &Start("host",
                         "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker-quick\ncreate PT\n" +
@@ -244,7 +239,7 @@ TEST_F(PokerRoad, AFrozenPersonRunsOutOnTheHostsClockAndTheComputerTakesTheSeat)
     peerMs = 120000;
     // The hand he froze in, and one the computer played for his seat.
     constexpr int kFrozenHands = 2;
-    QuickTable t;
+    TableRun t;
     ASSERT_TRUE(PlayQuickTable("poker-frozen", kFrozenHands, "play-poker 1 2\nexpect-lobby\nquit\n", t));
     EXPECT_FALSE(t.joiner->Lines("# frozen at his first turn").empty()) << t.joiner->out.constData();
     const std::vector<std::string> seen = t.host->Records();
@@ -261,7 +256,7 @@ TEST_F(PokerRoad, ALateRaiseAfterTheHostsTimeOutFoldIsTakenBackAndHePlaysOn) {
     stepMs = 90000;
     peerMs = 120000;
     constexpr int kHands = 3;
-    QuickTable t;
+    TableRun t;
     ASSERT_TRUE(PlayQuickTable(
         "poker-late-raise", kHands,
         "play-poker " + std::to_string(kHands) + " 2\nexpect-chat Guest1 : recorded\nquit\n", t));

@@ -13,12 +13,7 @@ class SvaraRoad : public OnlineRoad {
 protected:
     // A quick host at two seats and a watcher play `hands` hands with the person of `use` at seat 2,
     // who plays `joinerSteps` after his join; every side passes.
-    struct QuickTable {
-        Peer* host = nullptr;
-        Peer* eye = nullptr;
-        Peer* joiner = nullptr;
-    };
-    bool PlayQuickTable(const std::string& use, int hands, const std::string& joinerSteps, QuickTable& t) {
+    bool PlayQuickTable(const std::string& use, int hands, const std::string& joinerSteps, TableRun& t) {
         const std::string play = "play-svara " + std::to_string(hands);
         t.host = &Start("host",
                         "use-svara-quick\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
@@ -139,7 +134,7 @@ TEST_F(SvaraRoad, AFrozenPersonRunsOutOnTheHostsClockAndTheComputerTakesTheSeat)
     peerMs = 120000;
     // The hand he froze in, and one after his seat was taken.
     constexpr int kHands = 2;
-    QuickTable t;
+    TableRun t;
     ASSERT_TRUE(PlayQuickTable("svara-frozen", kHands, "play-svara 1 2\nexpect-lobby\nquit\n", t));
     EXPECT_FALSE(t.joiner->Lines("# frozen at his first turn").empty()) << t.joiner->out.constData();
     const std::vector<std::string> seen = t.host->Records();
@@ -156,7 +151,7 @@ TEST_F(SvaraRoad, ALateBetAfterTheHostsTimeOutFoldIsTakenBackAndHePlaysOn) {
     stepMs = 90000;
     peerMs = 120000;
     constexpr int kHands = 3;
-    QuickTable t;
+    TableRun t;
     ASSERT_TRUE(PlayQuickTable(
         "svara-late-bet", kHands,
         "play-svara " + std::to_string(kHands) + " 2\nexpect-chat Guest1 : recorded\nquit\n", t));

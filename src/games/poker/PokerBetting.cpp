@@ -62,9 +62,9 @@ bool CPoker::TakeBackOwnMove(int phase, float highest) {
 }
 
 void CPoker::OwnMoveBack(const std::string& action) {
-    const table::OwnMoves::Back back = m_OwnMoves.CameBack();
-    if (back == table::OwnMoves::Back::None)
-        ReportGameMessage("Poker own action " + table::Quoted(action) + " back with none on its way");
+    // One that was not on its way is a copy this client sent beside its own move: nobody else's
+    // business, so not reported.
+    if (m_OwnMoves.CameBack() == table::OwnMoves::Back::None) Log("own action back unasked: " + action);
 }
 
 void CPoker::ClearOffers() {

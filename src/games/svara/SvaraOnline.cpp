@@ -511,8 +511,9 @@ void CSvara::OnAction(table::FieldReader& in, bool withAmount) {
         return;
     }
     if (ownBack) {
-        if (m_ownMoves.CameBack() == table::OwnMoves::Back::None)
-            in.Report("own action back with none on its way: " + code + " seat 1");
+        // One that was not on its way is a copy this client sent beside its own move: nobody else's
+        // business, so not reported.
+        if (m_ownMoves.CameBack() == table::OwnMoves::Back::None) Log("own action back unasked: " + code);
         BiddingStep();
         return;
     }
