@@ -487,7 +487,8 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
         {"the computer's bet before its turn", At::Watcher, {{Host, "$|g|3|2.00|3"}}, 0, "3032.00", 2},
         {"the host's fold before its turn, at a watcher", At::Watcher, {{Host, "$|f|6|1"}}, 0, "601", 2},
         {"an action for the host's computer, at the host", At::Host, {{Nobody, "$|f|6|3|"}}, 1, "", 2},
-        {"an action for the player's own seat", At::Player, {{Nobody, "$|h|5|2.00|01|"}}, 1, "", 2},
+        // His own move back with none of his on its way: the copy is logged only.
+        {"the player's own raise back unasked", At::Player, {{Nobody, "$|h|5|2.00|01|"}}, 0, "", 2},
         {"ann's ante in the betting", At::Host, {{Ann, "$|f|0|1"}}, 1, "", 2},
         {"ann's blind decline in the betting", At::Player, {{Ann, "$|f|1|1"}}, 1, "", 2},
         {"ann's blind decline in the betting, at a watcher", At::Watcher, {{Ann, "$|f|1|1"}}, 1, "", 2},
@@ -713,7 +714,6 @@ TEST_F(SvaraWire, HostileMessagesAreReportedAndChangeNothing) {
         {"a dealer of letters", "$|b|x|", false, false, false, 0},
         {"a dealer with a blank", "$|b|1 |", false, false, false, 0},
         {"a dealer in the betting", "$|b|2|"},
-        {"the own seat's action", "$|f|6|1|"},
         {"an action of no code", "$|f|9|2|"},
         {"an action code of two characters", "$|f|66|2|"},
         {"an eleventh seat", "$|f|6|11|"},
