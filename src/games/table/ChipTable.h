@@ -38,6 +38,46 @@ std::string QueuedAction(char code, int seat, const std::string& amount = {});
 std::string StacksMessage(const std::array<float, kSeatSlots>& stacks, int seats);
 std::string SeatStatesMessage(const std::array<int, kSeatSlots>& states, int seats);
 
+// ---- a person's own moves -----------------------------------------------------------------------
+// At a person's client: his own betting moves on their way through the server, which sends each back
+// to him at its place among everybody's. The table before each of them is kept with the turn it was
+// made at: should the host's time-out move for his seat come back before the first of them and for
+// its turn, the table goes back to before that move to take the host's move, and his own moves
+// still on their way come back void (everybody else refuses them as moves for a turn that is over).
+class OwnMoves {
+public:
+    // Before an own move changes the table: `state` ties what the move (and the steps that may run
+    // before it is back) changes, `phase` and `amount` name its turn as a time-out move names it.
+    template <class... T> void Keep(std::tuple<T&...> state, int phase, float amount) {
+        m_next = Entry{[state, copy = std::tuple<T...>(state)]() mutable { state = copy; }, phase, amount};
+    }
+    // The move kept last went out.
+    void Sent() {
+        m_onWay.push_back(std::move(m_next));
+        m_next = Entry{};
+    }
+    bool OnTheirWay() const { return !m_onWay.empty(); }
+    // An own move came back: a void one (the host's time-out move came first), one on its way, or
+    // none.
+    enum class Back { Taken, Void, None };
+    Back CameBack();
+    // The host's time-out move for his seat came back before the first own move on its way: true
+    // when it is for that move's turn, and the table is as it was before that move now.
+    bool TakeBack(int phase, float amount);
+    // A new hand, or this client hosts now: nothing on its way is judged any more.
+    void Clear();
+
+private:
+    struct Entry {
+        std::function<void()> restore;
+        int phase = 0;
+        float amount = 0;
+    };
+    Entry m_next;
+    std::deque<Entry> m_onWay;
+    int m_void = 0;
+};
+
 // ---- the fields of a letter ---------------------------------------------------------------------
 // The game's letter table copied into `out`, letter 'a' (the first) needing two separators a seat.
 std::span<const Letter> SeatLetters(std::span<Letter> out, std::span<const Letter> letters, int seats);
@@ -85,45 +125,6 @@ bool ForgetWaitingPerson(std::array<std::string, kSeatSlots>& names, std::array<
 // `send`, and is taken only where the server's order brings it back, as his own move may come first.
 void TimedOutSeat(const char* component, int seat, int count, int wait, const std::string& move,
                   const std::function<void(const std::string&)>& send);
-// At a person's client: his own betting moves on their way through the server, which sends each back
-// to him at its place among everybody's. The table before each of them is kept with the turn it was
-// made at: should the host's time-out move for his seat come back before the first of them and for
-// its turn, the table goes back to before that move to take the host's move, and his own moves
-// still on their way come back void (everybody else refuses them as moves for a turn that is over).
-class OwnMoves {
-public:
-    // Before an own move changes the table: `state` ties what the move (and the steps that may run
-    // before it is back) changes, `phase` and `amount` name its turn as a time-out move names it.
-    template <class... T> void Keep(std::tuple<T&...> state, int phase, float amount) {
-        m_next = Entry{[state, copy = std::tuple<T...>(state)]() mutable { state = copy; }, phase, amount};
-    }
-    // The move kept last went out.
-    void Sent() {
-        m_onWay.push_back(std::move(m_next));
-        m_next = Entry{};
-    }
-    bool OnTheirWay() const { return !m_onWay.empty(); }
-    // An own move came back: a void one (the host's time-out move came first), one on its way, or
-    // none.
-    enum class Back { Taken, Void, None };
-    Back CameBack();
-    // The host's time-out move for his seat came back before the first own move on its way: true
-    // when it is for that move's turn, and the table is as it was before that move now.
-    bool TakeBack(int phase, float amount);
-    // A new hand, or this client hosts now: nothing on its way is judged any more.
-    void Clear();
-
-private:
-    struct Entry {
-        std::function<void()> restore;
-        int phase = 0;
-        float amount = 0;
-    };
-    Entry m_next;
-    std::deque<Entry> m_onWay;
-    int m_void = 0;
-};
-
 // A box: the game's hook where it has one (headless runs), else the yes/no or the info box.
 int RunBox(const std::function<int(const std::string& text, bool question)>& hook, const std::string& text,
            bool question);
