@@ -171,8 +171,9 @@ protected:
     // its person kept the seat; gives the host's log.
     QByteArray ExpectSeatKeptAfterOneTimeOut() const {
         const QByteArray logged = ExpectHostLogged({"the time of seat 2 ran out (1): the host plays for it"});
+        // (His word after the hand is counted late in either wording of the host's log.)
         for (const char* line : {"the time of seat 2 ran out (2)", "seat 2 said nothing after the hand",
-                                 "seat 2 taken from its person"})
+                                 "the ready of seat 2 is late", "seat 2 taken from its person"})
             EXPECT_FALSE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
         return logged;
     }
