@@ -398,16 +398,18 @@ void Poker(GameInfo& g) {
     stack.act = Act::Stack;
     r.push_back(stack);
     // Actions name the seat they are for: only its person's, or the host's for a computer; every
-    // receiver hears who sent it too.
+    // receiver hears who sent it too, and a person his own back at its place among the others'.
     RelayRule action = Rule('f', "f", To::Others, {1, 2});
     action.seatFields = {1};
     action.ownSeatField = 1;
     action.appendSender = true;
+    action.echoToPerson = true;
     r.push_back(action);
     RelayRule amount = Rule('g', "h", To::Others, {1, kAmount, 2});
     amount.seatFields = {2};
     amount.ownSeatField = 2;
     amount.appendSender = true;
+    amount.echoToPerson = true;
     r.push_back(amount);
     RelayRule sitOut = Rule('h', "i", To::Others, {});
     sitOut.appendSender = true;
@@ -470,16 +472,19 @@ void Svara(GameInfo& g) {
     deck.seatsTarget = true;
     r.push_back(deck);
     // An action names the seat it is for: the sender's own, or from the host one of its computers'
-    // (a seat taken during the hand among them: its computer plays the hand out).
+    // (a seat taken during the hand among them: its computer plays the hand out). A person hears
+    // his own back at its place among the others'.
     RelayRule action = Rule('f', "f", To::Others, {1, 2});
     action.seatFields = {1};
     action.ownSeatField = 1;
+    action.echoToPerson = true;
     r.push_back(action);
     // The queued action keeps the seat in two characters.
     RelayRule amount = Rule('g', "h", To::Others, {1, kAmount, 2});
     amount.seatFields = {2};
     amount.seatWidth = 2;
     amount.ownSeatField = 2;
+    amount.echoToPerson = true;
     r.push_back(amount);
     RelayRule back = Rule('h', "i", To::Others, {});
     back.appendSender = true;

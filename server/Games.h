@@ -106,6 +106,8 @@ struct RelayRule {
     // it), at its place among the others' letters: every client then knows where the server put
     // its own moves among everybody else's.
     bool echo = false;
+    // As `echo`, for a person's own move only: what the host sends is the table's as it stands.
+    bool echoToPerson = false;
     // A letter of the host's that the user waiting for a seat hears too (`askersHearMoves`), after
     // his state: the host takes it only when it comes back (`echo`), so the state may lack it.
     bool askersHear = false;

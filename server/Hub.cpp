@@ -2302,7 +2302,7 @@ void Hub::OnGame(Session& s, const Message& in) {
     const bool toHostAlone = ToHostAlone(*rule, s.role == Role::Host);
     switch (toHostAlone ? To::Host : rule->to) {
     case To::Others:
-        if (rule->echo) targets.push_back({&s, s.seat});
+        if (rule->echo || (rule->echoToPerson && s.role != Role::Host)) targets.push_back({&s, s.seat});
         for (int i = 1; i <= t->seats; ++i) {
             if (i == madeBy) continue;
             seatTarget(i);

@@ -758,7 +758,8 @@ void AnnOnTurn(CPoker& g, Receiver at, int ann) {
 // The host's time-out fold for ann's seat and her own call may cross: every receiver (the host by
 // the echo, a player, a watcher and ann herself) takes whichever the server put first, at her
 // turn, and never the other: the call of a folded seat meets no turn, the stale fold meets her
-// next turn with a higher bet and is refused. Nobody sends the host's move on.
+// next turn with a higher bet and is refused. Nobody sends the host's move on. Ann's own table,
+// where her call went first, goes back to her turn when the fold comes before her call is back.
 TEST_F(PokerWire, TheHostsTimeOutFoldAndTheSeatsOwnMoveAreTakenInTheServersOrder) {
     enum class At { Host, Player, Watcher, Ann };
     for (const At at : {At::Host, At::Player, At::Watcher, At::Ann})
@@ -781,17 +782,30 @@ TEST_F(PokerWire, TheHostsTimeOutFoldAndTheSeatsOwnMoveAreTakenInTheServersOrder
             };
             const std::string fold = relayed(1, "$|m|" + std::to_string(annTable) + "|6|6|4.00|");
             ASSERT_FALSE(fold.empty()) << what;
-            const std::string call = at == At::Ann ? std::string() : relayed(annTable, "$|g|4|4.00|1|");
-            if (at == At::Ann && !foldFirst) game->Call(1);
+            // At her own table the call comes back to her at its place.
+            const std::string call = relayed(annTable, "$|g|4|4.00|1|");
+            ASSERT_FALSE(call.empty()) << what;
+            if (at == At::Ann) {
+                game->Call(1);
+                game->BiddingStep();
+                EXPECT_EQ(game->m_SeatOnTurn, 1) << "her turn passes on once her call is back";
+            }
             Feed(foldFirst ? fold + call : call + fold);
             for (int step = 0; step < 3; ++step)
                 game->BiddingStep();
             EXPECT_EQ(game->m_HoldsCards[U(ann)], !foldFirst) << what;
             EXPECT_FLOAT_EQ(game->m_Bet[U(ann)], foldFirst ? 0.0f : 4.0f) << what;
+            EXPECT_FLOAT_EQ(game->m_Stack[U(ann)], foldFirst ? 100.0f + ann : 96.0f + ann) << what;
+            EXPECT_EQ(Reports(), 0u) << what;
             EXPECT_TRUE(WithPrefix(link.sent, "$|f|6|" + std::to_string(ann) + "|").empty()) << what;
             if (foldFirst) {
-                // Her call for a folded seat goes with the hand.
+                // Her call for a folded seat goes with the hand; at her own table it came back void.
                 EXPECT_EQ(game->m_Queue.slot.size(), at == At::Ann ? 0u : 1u) << what;
+                EXPECT_NE(game->m_SeatOnTurn, ann) << what;
+                // The server hears the stack she has again.
+                if (at == At::Ann) {
+                    EXPECT_EQ(WithPrefix(link.sent, "$|e|"), std::vector<std::string>{"$|e|101.00|"});
+                }
                 continue;
             }
             // Her next turn, raised to 8: the stale fold is refused there.
@@ -805,6 +819,49 @@ TEST_F(PokerWire, TheHostsTimeOutFoldAndTheSeatsOwnMoveAreTakenInTheServersOrder
             EXPECT_EQ(Reports(), 1u) << what;
             EXPECT_FALSE(game->HasMessage()) << what;
         }
+}
+
+// A person's own small blind and the host's time-out sit-out for his seat cross: where the sit-out
+// came first in the server's order, his table goes back to his blind turn and sits him out as
+// everybody does, the blind's chips back on his stack, and his blind comes back void; where his
+// blind came first he has posted it, and the stale sit-out goes with the hand.
+TEST_F(PokerWire, AnOwnBlindThatCrossesTheHostsTimeOutSitOutFollowsTheServersOrder) {
+    for (const bool sitOutFirst : {true, false}) {
+        Seat(*game, 4);
+        MakeReceiver(*game, Receiver::Player);
+        game->m_Phase = 0;
+        game->m_HandReady = 1;
+        game->m_MessageSeen = true;
+        game->m_Dealer = 4;
+        game->m_SeatOnTurn = 1;
+        game->m_HighestBet = 0;
+        for (int s = 1; s <= 4; ++s)
+            game->m_Bet[U(s)] = 0, game->m_CanAct[U(s)] = true, game->m_HasActed[U(s)] = false;
+        game->ClearOffers();
+        game->m_OfferSmallBlind = 1;
+        game->ClearMessages();
+        game->PostSmallBlind(1);
+        EXPECT_FLOAT_EQ(game->m_Stack[1], 100.5f);
+        const auto to = [](const std::string& text, int from) {
+            return serverrelay::Relayed("Poker", text, from, 2, false, 1, false, 4);
+        };
+        const std::string sitOut = to("$|m|2|3|0|0.00|", 1), blind = to("$|f|0|1|", 2);
+        ASSERT_FALSE(sitOut.empty());
+        ASSERT_EQ(blind, "$|f|0|1|1|");
+        // Nothing goes on past his blind before it is back.
+        game->GameFlowStep();
+        EXPECT_EQ(game->m_SeatOnTurn, 2);
+        EXPECT_FALSE(game->m_BigBlindPosted);
+        Feed(sitOutFirst ? sitOut + blind : blind + sitOut);
+        game->BiddingStep();
+        EXPECT_EQ(Reports(), 0u) << sitOutFirst;
+        EXPECT_EQ(game->m_SeatState[1], sitOutFirst ? 1 : 3) << sitOutFirst;
+        EXPECT_FLOAT_EQ(game->m_Stack[1], sitOutFirst ? 101.0f : 100.5f) << sitOutFirst;
+        EXPECT_FLOAT_EQ(game->m_Bet[1], sitOutFirst ? 0.0f : 0.5f) << sitOutFirst;
+        EXPECT_EQ(game->m_OfferImBack, sitOutFirst ? 1 : 0) << sitOutFirst;
+        EXPECT_FALSE(game->m_OwnMoves.OnTheirWay()) << sitOutFirst;
+        EXPECT_EQ(game->m_Queue.slot.size(), sitOutFirst ? 0u : 1u) << sitOutFirst;
+    }
 }
 
 // The host counts a person's bet turn and his word after the hand beyond their limits: a turn that

@@ -487,7 +487,8 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
         {"the computer's bet before its turn", At::Watcher, {{Host, "$|g|3|2.00|3"}}, 0, "3032.00", 2},
         {"the host's fold before its turn, at a watcher", At::Watcher, {{Host, "$|f|6|1"}}, 0, "601", 2},
         {"an action for the host's computer, at the host", At::Host, {{Nobody, "$|f|6|3|"}}, 1, "", 2},
-        {"an action for the player's own seat", At::Player, {{Nobody, "$|h|5|2.00|01|"}}, 1, "", 2},
+        // His own move back with none of his on its way: the copy is logged only.
+        {"the player's own raise back unasked", At::Player, {{Nobody, "$|h|5|2.00|01|"}}, 0, "", 2},
         {"ann's ante in the betting", At::Host, {{Ann, "$|f|0|1"}}, 1, "", 2},
         {"ann's blind decline in the betting", At::Player, {{Ann, "$|f|1|1"}}, 1, "", 2},
         {"ann's blind decline in the betting, at a watcher", At::Watcher, {{Ann, "$|f|1|1"}}, 1, "", 2},
@@ -537,7 +538,8 @@ TEST_F(SvaraWire, EveryReceiverTakesAnActionOnlyAtItsSeatsTurn) {
 // The host's time-out fold for ann's seat and her own bet may cross: every receiver (the host by
 // the echo, a player, a watcher, and the person whose seat it is) takes whichever the server put
 // first, at her turn, and never the other: the stale fold meets her next turn with more to match
-// and is refused there. Nobody sends the host's move on.
+// and is refused there. Nobody sends the host's move on. The person's own table, where his bet
+// went first, goes back to his turn when the fold comes before his bet is back.
 TEST_F(SvaraWire, TheHostsTimeOutFoldAndTheSeatsOwnBetAreTakenInTheServersOrder) {
     enum class Who { Host, Player, Watcher, Own };
     for (const Who who : {Who::Host, Who::Player, Who::Watcher, Who::Own})
@@ -561,12 +563,17 @@ TEST_F(SvaraWire, TheHostsTimeOutFoldAndTheSeatsOwnBetAreTakenInTheServersOrder)
             };
             const std::string fold = relayed(1, "$|m|" + std::to_string(table) + "|6|2|0.00|");
             ASSERT_FALSE(fold.empty()) << what;
-            const std::string bet = who == Who::Own ? std::string() : relayed(table, "$|g|3|2.00|1");
+            // At his own table the bet comes back to him at its place.
+            const std::string bet = relayed(table, "$|g|3|2.00|1");
+            ASSERT_FALSE(bet.empty()) << what;
             link.sent.clear();
-            if (who == Who::Own && !foldFirst) game->Bet(1, 2.0f);
+            const float money = game->m_money[U(seat)];
+            if (who == Who::Own) game->Bet(1, 2.0f);
             Feed(foldFirst ? fold + bet : bet + fold);
             EXPECT_EQ(game->m_inHand[U(seat)], !foldFirst) << what;
             EXPECT_FLOAT_EQ(game->m_bet[U(seat)], foldFirst ? 0.0f : 2.0f) << what;
+            EXPECT_FLOAT_EQ(game->m_money[U(seat)], foldFirst ? money : money - 2) << what;
+            EXPECT_NE(game->m_SeatOnTurn, seat) << what;
             EXPECT_TRUE(WithPrefix(link.sent, "$|f|6|").empty()) << what;
             EXPECT_EQ(Reports(), 0u) << what;
             if (foldFirst) continue;
@@ -707,7 +714,6 @@ TEST_F(SvaraWire, HostileMessagesAreReportedAndChangeNothing) {
         {"a dealer of letters", "$|b|x|", false, false, false, 0},
         {"a dealer with a blank", "$|b|1 |", false, false, false, 0},
         {"a dealer in the betting", "$|b|2|"},
-        {"the own seat's action", "$|f|6|1|"},
         {"an action of no code", "$|f|9|2|"},
         {"an action code of two characters", "$|f|66|2|"},
         {"an eleventh seat", "$|f|6|11|"},

@@ -309,6 +309,7 @@ TEST(SvaraQueue, EachSeatsActionsWaitForItsTurnAndTheUnofferedGo) {
         t.g.BiddingStep(); // seat 1 on turn (its buttons): nothing is his
     EXPECT_EQ(q.size(), 4u);
     t.g.Bet(1, 2);
+    EXPECT_EQ(t.g.m_ownMoves.CameBack(), table::OwnMoves::Back::Taken); // from the server
     t.Land();
     ASSERT_EQ(t.g.m_SeatOnTurn, 2);
     t.g.BiddingStep(); // seat 2 calls

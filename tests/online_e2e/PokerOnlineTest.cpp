@@ -15,6 +15,21 @@ using road::Peer;
 
 class PokerRoad : public OnlineRoad {
 protected:
+    // A quick host and a watcher play `hands` hands with the person of `use` at seat 2, who plays
+    // `joinerSteps` after his join; every side passes.
+    bool PlayQuickTable(const std::string& use, int hands, const std::string& joinerSteps, TableRun& t) {
+        const std::string play = "play-poker " + std::to_string(hands);
+        t.host = &Start("host",
+                        "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker-quick\ncreate PT\n" +
+                            play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
+        if (!WaitForLine(*t.host, "ok create PT")) return false;
+        t.eye = &Start("eye", "guest\nuse-poker-quick\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+        if (!WaitForLine(*t.eye, "ok watch hoster")) return false;
+        t.joiner = &Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-" + use +
+                                        "\njoin hoster\n" + joinerSteps);
+        return Passes(*t.joiner) && Passes(*t.host) && Passes(*t.eye);
+    }
+
     // The server has logged `text` (it may still be on its way there: a few seconds at most).
     bool ServerLogged(const char* text) {
         QElapsedTimer clock;
@@ -224,26 +239,38 @@ TEST_F(PokerRoad, AFrozenPersonRunsOutOnTheHostsClockAndTheComputerTakesTheSeat)
     peerMs = 120000;
     // The hand he froze in, and one the computer played for his seat.
     constexpr int kFrozenHands = 2;
-    const std::string play = "play-poker " + std::to_string(kFrozenHands);
-    Peer& host =
-        Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker-quick\ncreate PT\n" +
-                          play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create PT"));
-    Peer& eye = Start("eye", "guest\nuse-poker-quick\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-poker-frozen\n"
-                                   "join hoster\nplay-poker 1 2\nexpect-lobby\nquit\n");
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(eye));
-    EXPECT_FALSE(joiner.Lines("# frozen at his first turn").empty()) << joiner.out.constData();
-    const std::vector<std::string> seen = host.Records();
-    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kFrozenHands)) << host.out.constData();
-    EXPECT_EQ(Stacks(eye.Records()), Stacks(seen));
-    const QByteArray logged = HostLog();
-    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
-        << logged.constData();
-    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out")) << logged.constData();
+    TableRun t;
+    ASSERT_TRUE(PlayQuickTable("poker-frozen", kFrozenHands, "play-poker 1 2\nexpect-lobby\nquit\n", t));
+    EXPECT_FALSE(t.joiner->Lines("# frozen at his first turn").empty()) << t.joiner->out.constData();
+    const std::vector<std::string> seen = t.host->Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kFrozenHands)) << t.host->out.constData();
+    EXPECT_EQ(Stacks(t.eye->Records()), Stacks(seen));
+    ExpectHostLogged({"the time of seat 2 ran out (1): the host plays for it",
+                      "seat 2 taken from its person at the last time-out"});
+}
+
+// A person's raise at his first bet turn reaches the server only after the host's time-out fold
+// for his seat: everybody, his own program too, takes the fold and refuses the raise; his table
+// goes back to his turn for it, he plays on in his seat and every record of his is the host's.
+TEST_F(PokerRoad, ALateRaiseAfterTheHostsTimeOutFoldIsTakenBackAndHePlaysOn) {
+    stepMs = 90000;
+    peerMs = 120000;
+    constexpr int kHands = 3;
+    TableRun t;
+    ASSERT_TRUE(PlayQuickTable(
+        "poker-late-raise", kHands,
+        "play-poker " + std::to_string(kHands) + " 2\nexpect-chat Guest1 : recorded\nquit\n", t));
+    EXPECT_FALSE(t.joiner->Lines("# his raise let go after the host's fold").empty())
+        << t.joiner->out.constData();
+    EXPECT_FALSE(t.joiner->Lines("# own move taken back").empty()) << t.joiner->out.constData();
+    const std::vector<std::string> seen = t.host->Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << t.host->out.constData();
+    EXPECT_EQ(t.joiner->Records(), seen);
+    EXPECT_EQ(Stacks(t.eye->Records()), Stacks(seen));
+    // The host and the watcher refused his raise: it met no turn of his folded seat.
+    for (const Peer* p : {t.host, t.eye})
+        EXPECT_TRUE(PokerReported(*p, "refused: its seat was not on turn")) << p->name;
+    ExpectSeatKeptAfterOneTimeOut();
 }
 
 // The rows of `part` (without their "record K") stand in a row in `all`.
@@ -258,13 +285,16 @@ bool PokerRunOf(const std::vector<std::string>& part, const std::vector<std::str
     return false;
 }
 
+// A person who sits down while a hand runs, and again after he left, has the host's stacks and
+// dealer from the next hand on.
 TEST_F(PokerRoad, APersonWhoSitsDownDuringAHandPlaysFromTheNextOne) {
     stepMs = 90000;
     peerMs = 150000;
-    constexpr int kLong = 4;
+    constexpr int kLong = 7;
     const std::string play = "play-poker " + std::to_string(kLong);
     // Six seats: the host, a person who sits down before the first deal, three computers, and a
-    // free seat that a late comer takes while the table plays; he plays two hands and leaves.
+    // free seat that a late comer takes while the table plays; he plays from the next hand, leaves
+    // after it, comes back to the table, sits down again and plays one more.
     Peer& host =
         Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-poker6\ncreate PT\n" + play +
                           " 1\nexpect-chat Guest1 : recorded\nquit\n");
@@ -277,7 +307,7 @@ TEST_F(PokerRoad, APersonWhoSitsDownDuringAHandPlaysFromTheNextOne) {
     ASSERT_TRUE(WaitForLine(joiner, "ok join hoster"));
     Peer& late =
         Start("late", "register late pw3 late@mail.com\nlogin late pw3\nuse-poker6late\njoin hoster\n"
-                      "play-poker 2 3\nleave\nquit\n");
+                      "play-poker 2 3\nleave\njoin hoster\nplay-poker 4 3\nleave\nquit\n");
     ASSERT_TRUE(Passes(late));
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
@@ -286,8 +316,12 @@ TEST_F(PokerRoad, APersonWhoSitsDownDuringAHandPlaysFromTheNextOne) {
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(kLong)) << host.out.constData();
     EXPECT_EQ(joiner.Records(), seen);
     EXPECT_EQ(Stacks(eye.Records()), Stacks(seen));
-    ASSERT_EQ(late.Records().size(), 2u);
-    EXPECT_TRUE(PokerRunOf(late.Records(), seen)) << late.out.constData();
+    // At each sitting the hand he waited in and the one he played ended at his table with the host's
+    // board, dealer and stacks.
+    const std::vector<std::string> played = late.Records();
+    ASSERT_EQ(played.size(), 4u) << late.out.constData();
+    EXPECT_TRUE(PokerRunOf({played.begin(), played.begin() + 2}, seen)) << late.out.constData();
+    EXPECT_TRUE(PokerRunOf({played.begin() + 2, played.end()}, seen)) << late.out.constData();
 }
 
 } // namespace

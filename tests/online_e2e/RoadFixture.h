@@ -167,6 +167,17 @@ protected:
         return ExpectHostLogged({first.c_str(), second.c_str(), removal});
     }
 
+    // The host's clock of seat 2 ran out once, for the time-out move of a turn, and never again:
+    // its person kept the seat; gives the host's log.
+    QByteArray ExpectSeatKeptAfterOneTimeOut() const {
+        const QByteArray logged = ExpectHostLogged({"the time of seat 2 ran out (1): the host plays for it"});
+        // (His word after the hand is counted late in either wording of the host's log.)
+        for (const char* line : {"the time of seat 2 ran out (2)", "seat 2 said nothing after the hand",
+                                 "the ready of seat 2 is late", "seat 2 taken from its person"})
+            EXPECT_FALSE(logged.contains(line)) << line << "\n" << Tail(dir.filePath("host.log"));
+        return logged;
+    }
+
     // The host's log holds each of `lines`; gives the log.
     QByteArray ExpectHostLogged(std::initializer_list<const char*> lines) const {
         const QByteArray logged = HostLog();

@@ -9,7 +9,26 @@ namespace {
 using road::OnlineRoad;
 using road::Peer;
 
-using SvaraRoad = OnlineRoad;
+class SvaraRoad : public OnlineRoad {
+protected:
+    // A quick host at two seats and a watcher play `hands` hands with the person of `use` at seat 2,
+    // who plays `joinerSteps` after his join; every side passes.
+    bool PlayQuickTable(const std::string& use, int hands, const std::string& joinerSteps, TableRun& t) {
+        const std::string play = "play-svara " + std::to_string(hands);
+        t.host = &Start("host",
+                        "use-svara-quick\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
+                        "expect-seat 2 joiner\n" +
+                            play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
+        if (!WaitForLine(*t.host, "ok create CSV")) return false;
+        t.eye = &Start("eye", "use-svara\nguest\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+        if (!WaitForLine(*t.eye, "ok watch hoster")) return false;
+        t.joiner = &Start("joiner", "use-" + use +
+                                        "\nregister joiner pw2 join@mail.com\nlogin joiner pw2\n"
+                                        "join hoster\n" +
+                                        joinerSteps);
+        return Passes(*t.joiner) && Passes(*t.host) && Passes(*t.eye);
+    }
+};
 
 // The rows of `part` (without their "record K") stand in a row in `all`.
 bool SvaraRunOf(const std::vector<std::string>& part, const std::vector<std::string>& all) {
@@ -115,27 +134,35 @@ TEST_F(SvaraRoad, AFrozenPersonRunsOutOnTheHostsClockAndTheComputerTakesTheSeat)
     peerMs = 120000;
     // The hand he froze in, and one after his seat was taken.
     constexpr int kHands = 2;
-    const std::string play = "play-svara " + std::to_string(kHands);
-    Peer& host =
-        Start("host", "use-svara-quick\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
-                      "expect-seat 2 joiner\n" +
-                          play + " 1\nexpect-chat Guest1 : recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create CSV"));
-    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
-    Peer& joiner = Start("joiner", "use-svara-frozen\nregister joiner pw2 join@mail.com\nlogin joiner pw2\n"
-                                   "join hoster\nplay-svara 1 2\nexpect-lobby\nquit\n");
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(eye));
-    EXPECT_FALSE(joiner.Lines("# frozen at his first turn").empty()) << joiner.out.constData();
-    const std::vector<std::string> seen = host.Records();
-    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << host.out.constData();
-    EXPECT_EQ(eye.Records(), seen);
-    const QByteArray logged = HostLog();
-    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it"))
-        << logged.constData();
-    EXPECT_TRUE(logged.contains("seat 2 taken from its person at the last time-out")) << logged.constData();
+    TableRun t;
+    ASSERT_TRUE(PlayQuickTable("svara-frozen", kHands, "play-svara 1 2\nexpect-lobby\nquit\n", t));
+    EXPECT_FALSE(t.joiner->Lines("# frozen at his first turn").empty()) << t.joiner->out.constData();
+    const std::vector<std::string> seen = t.host->Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << t.host->out.constData();
+    EXPECT_EQ(t.eye->Records(), seen);
+    ExpectHostLogged({"the time of seat 2 ran out (1): the host plays for it",
+                      "seat 2 taken from its person at the last time-out"});
+}
+
+// A person's first bet of the open betting reaches the server only after the host's time-out fold
+// for his seat: everybody, his own program too, takes the fold and refuses the bet; his table goes
+// back to his turn for it, he plays on in his seat and every record of his is the host's.
+TEST_F(SvaraRoad, ALateBetAfterTheHostsTimeOutFoldIsTakenBackAndHePlaysOn) {
+    stepMs = 90000;
+    peerMs = 120000;
+    constexpr int kHands = 3;
+    TableRun t;
+    ASSERT_TRUE(PlayQuickTable(
+        "svara-late-bet", kHands,
+        "play-svara " + std::to_string(kHands) + " 2\nexpect-chat Guest1 : recorded\nquit\n", t));
+    EXPECT_FALSE(t.joiner->Lines("# his bet let go after the host's fold").empty())
+        << t.joiner->out.constData();
+    EXPECT_FALSE(t.joiner->Lines("# own move taken back").empty()) << t.joiner->out.constData();
+    const std::vector<std::string> seen = t.host->Records();
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kHands)) << t.host->out.constData();
+    EXPECT_EQ(t.joiner->Records(), seen);
+    EXPECT_EQ(t.eye->Records(), seen);
+    ExpectSeatKeptAfterOneTimeOut();
 }
 
 TEST_F(SvaraRoad, AHostileSeatedPlayerMovesNoOtherSeatAndNoMoveOutOfTurnOrTwice) {
@@ -179,32 +206,37 @@ TEST_F(SvaraRoad, AHostileSeatedPlayerMovesNoOtherSeatAndNoMoveOutOfTurnOrTwice)
     }
 }
 
+// A person who sits down while a hand runs, and again after he left, plays from the next hand with
+// the host's stacks and dealer; when the host leaves, the first seated player deals on.
 TEST_F(SvaraRoad, ALateComerPlaysFromTheNextHandAndTheFirstSeatedPlayerDealsWhenTheHostLeaves) {
     stepMs = 90000;
     peerMs = 150000;
-    // The host plays three hands and goes; the joiner deals from then on and sees six in all.
+    // The host plays six hands and goes; the joiner deals from then on and sees nine in all.
     Peer& host = Start("host", "use-svara\nregister hoster pw1 host@mail.com\nlogin hoster pw1\ncreate CSV\n"
-                               "expect-seat 2 joiner\nplay-svara 3 1\nquit\n");
+                               "expect-seat 2 joiner\nplay-svara 6 1\nquit\n");
     ASSERT_TRUE(WaitForLine(host, "ok create CSV"));
-    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\nplay-svara 5 1\nchat recorded\nquit\n");
+    Peer& eye = Start("eye", "use-svara\nguest\nwatch hoster\nplay-svara 8 1\nchat recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(eye, "ok watch hoster"));
     Peer& joiner =
         Start("joiner", "use-svara\nregister joiner pw2 join@mail.com\nlogin joiner pw2\njoin hoster\n"
-                        "play-svara 6 2\nexpect-chat Guest1 : recorded\nquit\n");
+                        "play-svara 9 2\nexpect-chat Guest1 : recorded\nquit\n");
     ASSERT_TRUE(WaitForLine(joiner, "ok join hoster"));
+    // He plays a hand, leaves, comes back, sits down again and plays another.
     Peer& late = Start("late", "use-svaralate\nregister late pw3 late@mail.com\nlogin late pw3\njoin hoster\n"
-                               "play-svara 2 3\nleave\nquit\n");
+                               "play-svara 1 3\nleave\njoin hoster\nplay-svara 2 3\nleave\nquit\n");
     ASSERT_TRUE(Passes(late));
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(eye));
     const std::vector<std::string> all = joiner.Records();
-    ASSERT_EQ(all.size(), 6u) << joiner.out.constData();
+    ASSERT_EQ(all.size(), 9u) << joiner.out.constData();
     EXPECT_TRUE(SvaraRunOf(host.Records(), all)) << host.out.constData();
-    EXPECT_TRUE(SvaraRunOf(late.Records(), all)) << late.out.constData();
+    const std::vector<std::string> played = late.Records();
+    ASSERT_EQ(played.size(), 2u) << late.out.constData();
+    EXPECT_TRUE(InOrderIn(played, host.Records())) << late.out.constData();
     // The watcher takes the table from the new host as it stands: a hand may go by meanwhile.
     const std::vector<std::string> eyed = eye.Records();
-    ASSERT_EQ(eyed.size(), 5u);
+    ASSERT_EQ(eyed.size(), 8u);
     EXPECT_TRUE(InOrderIn(eyed, all)) << eye.out.constData();
     // It watched from before the first deal: the first two hands are the old host's first two.
     EXPECT_TRUE(SvaraRunOf({eyed.begin(), eyed.begin() + 2}, host.Records())) << eye.out.constData();

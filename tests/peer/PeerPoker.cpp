@@ -1,7 +1,7 @@
 // Texas Hold'em and Omaha Hi for the peer: the table's settings, and play-poker, which sits down at a free
 // seat, buys in, posts its blinds, checks or calls, shows at the showdown and says it is ready
 // for the next hand, as a person would, and records how every hand ended in the table's
-// numbering: the board and each seat's stack.
+// numbering: the board, the dealer and each seat's stack.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -28,8 +28,9 @@ struct PokerSeen {
     const CPoker* game = nullptr;
     bool asked = false;
     std::chrono::steady_clock::time_point handEnd{};
+    bool ownTimeOut = false; // the host's time-out move for this seat was taken here
 
-    // How a hand ended, as the table says "hand over": the board as dealt and every stack. The
+    // How a hand ended, as the table says "hand over": the board as dealt, the dealer and every stack. The
     // table says it once a hand, however short the pause after it is.
     void HandOver(const CPoker& g) {
         // One who came to play records the hands at his seat: a hand he only watched, waiting for
@@ -40,7 +41,7 @@ struct PokerSeen {
         hands.push_back(Record(g));
         handEnd = std::chrono::steady_clock::now();
     }
-    // The board as dealt and every stack.
+    // The board as dealt, the dealer and every stack.
     std::string Record(const CPoker& g) const {
         const int n = g.m_PlayerCount;
         std::string board;
@@ -51,7 +52,9 @@ struct PokerSeen {
             const int own = (t - seat + n) % n + 1;
             stacks += " " + FormatMoney(g.m_Stack[U(own)]);
         }
-        return "board" + (board.empty() ? std::string(" none") : board) + " stacks" + stacks;
+        const int dealer = g.m_Dealer >= 1 && g.m_Dealer <= n ? (g.m_Dealer + seat - 2) % n + 1 : 0;
+        return "board" + (board.empty() ? std::string(" none") : board) + " dealer " +
+               std::to_string(dealer) + " stacks" + stacks;
     }
 };
 
@@ -65,8 +68,10 @@ public:
     // turn, buy-ins, a false all-in, a return from no sit-out, an amount of no number.
     // `clock`: Quick, a host whose turn time and count of the pause after a hand are 3 seconds and
     // its clock's grace short (kPeerQuickGrace); Frozen, a person whose program holds every game
-    // message it sends from his first turn on, as a program that hangs with its connection open.
-    enum class Clock { Plain, Quick, Frozen };
+    // message it sends from his first turn on, as a program that hangs with its connection open;
+    // Late, a person who raises (or bets) at his first bet turn, the raise held on its way until the
+    // host's time-out fold for his seat has reached him, then plays on.
+    enum class Clock { Plain, Quick, Frozen, Late };
     PeerPoker(int seats, bool late, bool omaha = false, int persons = 1, bool hostile = false,
               Clock clock = Clock::Plain)
         : m_Seats(seats), m_Late(late), m_Omaha(omaha), m_Persons(persons), m_Hostile(hostile),
@@ -105,6 +110,7 @@ private:
     bool m_Hostile = false;
     Clock m_Clock = Clock::Plain;
     PeerHeldLink m_Hold;
+    bool m_Crossed = false; // the late raise went out
     int m_HostilePhase = -99;
     int m_Bursts = 0;
     std::shared_ptr<PokerSeen> m_Seen;
@@ -133,7 +139,8 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
     if (!m_Seen) m_Seen = std::make_shared<PokerSeen>();
     PokerSeen& seen = *m_Seen;
     seen.seat = seat;
-    if (seen.game != g) {
+    // (A table joined again may stand where the last one stood: its hooks are new.)
+    if (seen.game != g || !g->m_Log) {
         seen.game = g;
         g->m_RunBox = [&t](const std::string& text, bool) {
             t.Report("# notice: " + text);
@@ -141,7 +148,8 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
         };
         g->m_Log = [g, found = m_Seen](const std::string& line) {
             if (line == "hand over") found->HandOver(*g);
-            if (line.rfind("report ", 0) == 0) {
+            if (line == "1 timed out") found->ownTimeOut = true;
+            if (line.rfind("report ", 0) == 0 || line == "own move taken back") {
                 std::printf("# %s\n", line.c_str());
                 std::fflush(stdout);
             }
@@ -162,7 +170,9 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
           (g->m_Watching ? ", watching" : "") + (g->m_AwaitingBuyIn ? ", buy-in" : "") +
           (g->m_Moving ? ", card moving" : "") + (g->m_ChipsMoving ? ", chips moving" : "");
     if (PeerTopDialog()) return Result::Wait;
-    // Seat 1 of a watcher's view is the host's: one who came to play takes his free seat.
+    // Seat 1 of a watcher's view is the host's: one who came to play takes his free seat, again at
+    // a table he joins again.
+    if (!g->m_Watching) seen.asked = false;
     if (g->m_Watching) {
         if (seat > 1 && !g->m_HasSeat && !seen.asked && g->m_SeatKind[U(seat)] != 3 &&
             (!m_Late || g->m_Phase >= 0)) {
@@ -187,7 +197,20 @@ PeerGame::Result PeerPoker::Play(PeerTable& t, int hands, int seat, std::string&
         t.Report("# frozen at his first turn, phase " + std::to_string(g->m_Phase));
         return Result::Done;
     }
+    if (m_Clock == Clock::Late && m_Hold.Holding() && seen.ownTimeOut) {
+        m_Hold.Release(t.View());
+        t.Report("# his raise let go after the host's fold");
+    }
     if (g->m_Moving || g->m_ChipsMoving) return Result::Wait;
+    const bool betTurn = ownTurn && g->m_Phase >= 2 && !g->m_StreetComplete && !g->m_GatheringBets &&
+                         g->m_OfferFold == 1 && g->m_OfferBetRaise > 0;
+    if (m_Clock == Clock::Late && !m_Crossed && betTurn && !g->m_TableCreator) {
+        if (!m_Hold.Hold(t.View(), "$|g|")) return why = "no connection to hold", Result::Fail;
+        m_Crossed = true;
+        t.Report("# raise held at phase " + std::to_string(g->m_Phase));
+        g->m_OfferBetRaise == 2 ? g->Raise(1, g->m_BigBlind) : g->Bet(1, g->m_BigBlind);
+        return Result::Wait;
+    }
     // The buy-in of a busted seat waits a moment after the hand, as a person reads how it
     // ended: the others' tables end the hand too before the chips come.
     if (g->m_AwaitingBuyIn == 1) {
@@ -242,6 +265,9 @@ const PeerGameRegistration kPokerQuick{
 const PeerGameRegistration kPokerFrozen{
     {"poker-frozen", "poker",
      [] { return std::make_unique<PeerPoker>(2, false, false, 1, false, PeerPoker::Clock::Frozen); }}};
+const PeerGameRegistration kPokerLateRaise{
+    {"poker-late-raise", "poker",
+     [] { return std::make_unique<PeerPoker>(2, false, false, 1, false, PeerPoker::Clock::Late); }}};
 const PeerGameRegistration kPokerLate{
     {"poker6late", "poker", [] { return std::make_unique<PeerPoker>(6, true); }}};
 

@@ -27,6 +27,7 @@ struct SvaraSeen {
     std::size_t printed = 0;
     const CSvara* game = nullptr;
     bool asked = false;
+    bool ownTimeOut = false; // the host's time-out move for this seat was taken here
 
     // Every seat counted from the dealer (0), so that every client's numbering gives one record,
     // and a table that changed hosts too.
@@ -65,8 +66,10 @@ public:
     // `hostile`: seated, it also sends at every turn what a hostile client might (Provoke).
     // `clock`: Quick, a host whose turn time is 3 seconds and its clock's grace short
     // (kPeerQuickGrace); Frozen, a person whose program holds every game message it sends from his
-    // first turn on, as a program that hangs with its connection open.
-    enum class Clock { Plain, Quick, Frozen };
+    // first turn on, as a program that hangs with its connection open; Late, a person whose first
+    // bet or call of the open betting is held on its way until the host's time-out fold for his
+    // seat has reached him, then plays on.
+    enum class Clock { Plain, Quick, Frozen, Late };
     PeerSvara(int seats, bool late, bool hostile = false, Clock clock = Clock::Plain)
         : m_Seats(seats), m_Late(late), m_Hostile(hostile), m_Clock(clock) {}
     std::string LobbyTitle() const override { return "Svara"; }
@@ -110,6 +113,7 @@ private:
     bool m_Hostile = false;
     Clock m_Clock = Clock::Plain;
     PeerHeldLink m_Hold;
+    bool m_Crossed = false; // the late bet went out
     std::string m_Provoked; // the turn the last salvo went out at
     int m_Sent = 0;
     std::shared_ptr<SvaraSeen> m_Seen;
@@ -142,7 +146,8 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
     if (!g) return why = "no Svara table", Result::Wait;
     if (!m_Seen) m_Seen = std::make_shared<SvaraSeen>();
     SvaraSeen& seen = *m_Seen;
-    if (seen.game != g) {
+    // (A table joined again may stand where the last one stood: its hooks are new.)
+    if (seen.game != g || !g->m_Log) {
         seen.game = g;
         g->m_RunBox = [&t](const std::string& text, bool) {
             t.Report("# notice: " + text);
@@ -150,7 +155,9 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
         };
         // Every client settles every hand itself: the moment it does is the record's.
         g->m_Log = [g, &seen, late = m_Late](const std::string& line) {
-            if (line.rfind("report ", 0) == 0 || std::getenv("MG_SVARA_LOG")) {
+            if (line == "time-out 1") seen.ownTimeOut = true;
+            if (line.rfind("report ", 0) == 0 || line == "own move taken back" ||
+                std::getenv("MG_SVARA_LOG")) {
                 std::printf("# %s\n", line.c_str());
                 std::fflush(stdout);
             }
@@ -173,7 +180,9 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
           (g->m_Watching ? ", watching" : "") + (g->m_Moving ? ", card moving" : "") +
           (g->m_chipsMoving ? ", chips moving" : "") + ", queue \"" + g->GetQueuedText() + "\"";
     if (PeerTopDialog()) return Result::Wait;
-    // Seat 1 of a watcher's view is the host's: one who came to play asks for his free seat.
+    // Seat 1 of a watcher's view is the host's: one who came to play asks for his free seat, again
+    // at a table he joins again.
+    if (!g->m_Watching) seen.asked = false;
     if (g->m_Watching) {
         if (seat > 1 && !g->m_seated && !seen.asked && g->IsFreeSeat(seat) && (!m_Late || g->m_phase >= 0)) {
             g->RequestBuyIn(seat);
@@ -190,7 +199,16 @@ PeerGame::Result PeerSvara::Play(PeerTable& t, int hands, int seat, std::string&
         if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
         g->m_SeatClock.SetGrace(kPeerQuickGrace);
     }
+    if (m_Clock == Clock::Late && m_Hold.Holding() && seen.ownTimeOut) {
+        m_Hold.Release(t.View());
+        t.Report("# his bet let go after the host's fold");
+    }
     if (g->m_Moving || g->m_chipsMoving || g->m_dealing || g->m_SeatOnTurn != 1) return Result::Wait;
+    if (m_Clock == Clock::Late && !m_Crossed && !g->m_TableCreator && g->m_phase == 2 && g->m_inHand[1]) {
+        if (!m_Hold.Hold(t.View(), "$|g|")) return why = "no connection to hold", Result::Fail;
+        m_Crossed = true;
+        t.Report("# bet held");
+    }
     if (m_Clock == Clock::Frozen && !g->m_TableCreator && g->m_phase >= 0 && g->m_phase <= 2) {
         // Nothing of his reaches the server any more: the host's clock has to move his seat.
         if (!m_Hold.Hold(t.View(), "$|")) return why = "no connection to hold", Result::Fail;
@@ -229,6 +247,9 @@ const PeerGameRegistration kSvaraQuick{
 const PeerGameRegistration kSvaraFrozen{
     {"svara-frozen", "svara",
      [] { return std::make_unique<PeerSvara>(2, false, false, PeerSvara::Clock::Frozen); }}};
+const PeerGameRegistration kSvaraLateBet{
+    {"svara-late-bet", "svara",
+     [] { return std::make_unique<PeerSvara>(2, false, false, PeerSvara::Clock::Late); }}};
 const PeerGameRegistration kSvaraHostile{
     {"svarahostile", "svara", [] { return std::make_unique<PeerSvara>(4, false, true); }}};
 

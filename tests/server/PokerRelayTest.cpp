@@ -63,8 +63,12 @@ TEST_F(PokerRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"the dealer", 0, "$|i|4|", {"", "$|b|3|", "$|b|2|", "$|b|4|"}},
         {"a deck for seat 2", 0, "$|c|2|" + kPokerDeck + "|", {"", deck, "", ""}},
         {"a deck for the watchers", 0, "$|c|1|" + kPokerDeck + "|", {"", "", "", deck}},
-        // An action goes with its sender's seat last.
-        {"a player's fold", 2, "$|f|6|1|", {"$|f|6|3|3|", "$|f|6|2|2|", "", "$|f|6|3|3|"}},
+        // An action goes with its sender's seat last, back to its person too (the host's is not).
+        {"a player's fold", 2, "$|f|6|1|", {"$|f|6|3|3|", "$|f|6|2|2|", "$|f|6|1|1|", "$|f|6|3|3|"}},
+        {"a player's raise",
+         1,
+         "$|g|5|2.00|1|",
+         {"$|h|5|2.00|2|2|", "$|h|5|2.00|1|1|", "$|h|5|2.00|4|4|", "$|h|5|2.00|2|2|"}},
         {"a computer's call",
          0,
          "$|g|4|12.50|4|",

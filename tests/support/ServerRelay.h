@@ -103,7 +103,7 @@ inline std::string Relayed(const std::string& gameId, const std::string& sent, i
     case To::Others:
         if (watcher) goes = rule->watchers;
         else if (asker) goes = events.askersHearMoves && (!fromHost || rule->askersHear) && to != madeBy;
-        else goes = (to != from || rule->echo) && to != madeBy;
+        else goes = (to != from || rule->echo || (rule->echoToPerson && !fromHost)) && to != madeBy;
         break;
     case To::Seat:
         goes = watcher ? rule->watchers

@@ -353,6 +353,18 @@ public:
     int SoleSeatInHand() const; // the one seat still holding cards, else 0
     void ShowImBackButton();
     void SendGame(const std::string& text);
+    // At a person's client: his own betting moves on their way through the server, and the table
+    // before the first of them. His turn passes on only once they are back.
+    table::OwnMoves m_OwnMoves;
+    // Before a betting move for `seat` changes the table: kept where it is this person's own.
+    void KeepBeforeOwnMove(int seat);
+    // A betting move's message for `seat`, sent where this table sends for it.
+    void SendMove(int seat, const std::string& text);
+    // The host's time-out move for his own seat came back before his own move made at that turn:
+    // the table goes back to the turn (true), where the betting step takes the host's move.
+    bool TakeBackOwnMove(int phase, float highest);
+    // His own move came back from the server (the code as the letter names it).
+    void OwnMoveBack(const std::string& action);
     // The table sends for this seat (the host for itself and its computers, a client for seat 1).
     bool SendsFor(int seat) const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 using table::U;
@@ -21,6 +22,49 @@ bool CPoker::SendsFor(int seat) const {
 
 void CPoker::SendGame(const std::string& text) {
     if (m_pView) m_pView->SendGame(text);
+}
+
+namespace {
+// What a betting move of the own seat changes before it is back: the turn, the seats' chips and
+// flags, the blinds' stage, the buttons, the label and the chips in flight.
+auto OwnMoveState(CPoker& t) {
+    return std::tie(
+        t.m_Phase, t.m_SeatOnTurn, t.m_LastActor, t.m_Dealer, t.m_HighestBet, t.m_Pot, t.m_SmallBlindPosted,
+        t.m_BigBlindPosted, t.m_BigBlindSeat, t.m_StepReady, t.m_BlindsDone, t.m_ActionTaken,
+        t.m_StreetComplete, t.m_ComputerMayAct, t.m_WaitingSeats, t.m_WaitingCount, t.m_SeatState, t.m_Stack,
+        t.m_Bet, t.m_HandContribution, t.m_HasActed, t.m_CanAct, t.m_HoldsCards, t.m_ActionLog,
+        t.m_ActionCount, t.m_OfferAllIn, t.m_OfferBetRaise, t.m_OfferCallCheck, t.m_OfferFold,
+        t.m_OfferShowMuck, t.m_OfferSmallBlind, t.m_OfferBigBlind, t.m_OfferEnterBigBlind, t.m_OfferImBack,
+        t.m_SliderEnabled, t.m_AwaitingBuyIn, t.m_ActionLabelShown, t.m_ActionLabelSeat, t.m_ActionLabel,
+        t.m_ActionLabelAmount, t.m_ChipLayout, t.m_ChipStackPos, t.m_ChipsMoving, t.m_MovingBetSeat,
+        t.m_ChipMoveX, t.m_ChipMoveY, t.m_ChipStepX, t.m_ChipStepY, t.m_ChipTarget, t.m_TurnCountdown);
+}
+} // namespace
+
+void CPoker::KeepBeforeOwnMove(int seat) {
+    if (SendsFor(seat) && !m_TableCreator) m_OwnMoves.Keep(OwnMoveState(*this), m_Phase, m_HighestBet);
+}
+
+void CPoker::SendMove(int seat, const std::string& text) {
+    if (!SendsFor(seat)) return;
+    if (!m_TableCreator) m_OwnMoves.Sent();
+    SendGame(text);
+}
+
+bool CPoker::TakeBackOwnMove(int phase, float highest) {
+    if (m_TableCreator || m_Watching || !m_OwnMoves.TakeBack(phase, poker::Cents(highest))) return false;
+    Log("own move taken back");
+    BuildChipPile(m_Bet[1], 1, m_BigBlind);
+    // The server keeps the stack he has as the table has it.
+    SendGame("$|e|" + FormatMoney(m_Stack[1]));
+    InvalidateRect(poker::kTableRect, true);
+    return true;
+}
+
+void CPoker::OwnMoveBack(const std::string& action) {
+    // One that was not on its way is a copy this client sent beside its own move: nobody else's
+    // business, so not reported.
+    if (m_OwnMoves.CameBack() == table::OwnMoves::Back::None) Log("own action back unasked: " + action);
 }
 
 void CPoker::ClearOffers() {
@@ -78,8 +122,9 @@ void Reopen(CPoker& t) {
 } // namespace
 
 void CPoker::Fold(int seat) {
+    KeepBeforeOwnMove(seat);
     RecordAction(seat, 1, 0);
-    if (SendsFor(seat)) SendGame("$|f|6|" + Seat(seat));
+    SendMove(seat, "$|f|6|" + Seat(seat));
     ClearOldLabel(*this);
     m_HoldsCards[U(seat)] = false;
     m_CanAct[U(seat)] = false;
@@ -95,8 +140,9 @@ void CPoker::Fold(int seat) {
 }
 
 void CPoker::Check(int seat) {
+    KeepBeforeOwnMove(seat);
     RecordAction(seat, 2, 0);
-    if (SendsFor(seat)) SendGame("$|f|7|" + Seat(seat));
+    SendMove(seat, "$|f|7|" + Seat(seat));
     ClearOldLabel(*this);
     RearmTimer(CGameHost::kPlayTimer);
     m_ActionTaken = true;
@@ -105,6 +151,7 @@ void CPoker::Check(int seat) {
 }
 
 void CPoker::Call(int seat) {
+    KeepBeforeOwnMove(seat);
     ClearOldLabel(*this);
     // What this seat owes, capped by its stack (the seat on turn's AmountToCall).
     const float owed = poker::Cents(static_cast<double>(m_HighestBet) - m_Bet[U(seat)]);
@@ -112,7 +159,7 @@ void CPoker::Call(int seat) {
     MoveChipsToBet(seat, a);
     if (m_Stack[U(seat)] <= poker::Cents(static_cast<double>(m_HighestBet) - m_Bet[U(seat)]))
         m_CanAct[U(seat)] = false;
-    if (SendsFor(seat)) SendGame("$|g|4|" + FormatMoney(a) + "|" + Seat(seat));
+    SendMove(seat, "$|g|4|" + FormatMoney(a) + "|" + Seat(seat));
     RecordAction(seat, 3, a);
     RearmTimer(CGameHost::kPlayTimer);
     m_ActionTaken = true;
@@ -122,6 +169,7 @@ void CPoker::Call(int seat) {
 }
 
 void CPoker::AllIn(int seat) {
+    KeepBeforeOwnMove(seat);
     ClearOldLabel(*this);
     const float total = poker::Cents(static_cast<double>(m_Stack[U(seat)]) + m_Bet[U(seat)]);
     if (m_HighestBet < total) {
@@ -130,7 +178,7 @@ void CPoker::AllIn(int seat) {
     }
     const float a = m_Stack[U(seat)];
     MoveChipsToBet(seat, a);
-    if (SendsFor(seat)) SendGame("$|g|2|" + FormatMoney(a) + "|" + Seat(seat));
+    SendMove(seat, "$|g|2|" + FormatMoney(a) + "|" + Seat(seat));
     RecordAction(seat, 6, a);
     m_CanAct[U(seat)] = false;
     m_HasActed[U(seat)] = true;
@@ -141,11 +189,12 @@ void CPoker::AllIn(int seat) {
 }
 
 void CPoker::Bet(int seat, float amount) {
+    KeepBeforeOwnMove(seat);
     ClearOldLabel(*this);
     float a = poker::Cents(std::max(amount, 0.0f));
     if (m_Stack[U(seat)] < a) a = m_Stack[U(seat)];
     MoveChipsToBet(seat, a);
-    if (SendsFor(seat)) SendGame("$|g|3|" + FormatMoney(a) + "|" + Seat(seat));
+    SendMove(seat, "$|g|3|" + FormatMoney(a) + "|" + Seat(seat));
     RecordAction(seat, 4, a);
     Reopen(*this);
     m_HasActed[U(seat)] = true;
@@ -159,6 +208,7 @@ void CPoker::Bet(int seat, float amount) {
 }
 
 void CPoker::Raise(int seat, float raiseBy) {
+    KeepBeforeOwnMove(seat);
     const double room = static_cast<double>(m_Stack[U(seat)]) + m_Bet[U(seat)];
     if (m_HighestBet + 0.001 > room) {
         Call(seat);
@@ -170,7 +220,7 @@ void CPoker::Raise(int seat, float raiseBy) {
         by = poker::Cents(room - m_HighestBet);
     const float put = poker::Cents(static_cast<double>(by) + m_HighestBet - m_Bet[U(seat)]);
     MoveChipsToBet(seat, put);
-    if (SendsFor(seat)) SendGame("$|g|5|" + FormatMoney(by) + "|" + Seat(seat));
+    SendMove(seat, "$|g|5|" + FormatMoney(by) + "|" + Seat(seat));
     RecordAction(seat, 5, put);
     Reopen(*this);
     m_HasActed[U(seat)] = true;
@@ -348,6 +398,7 @@ void DropFirstWaiting(CPoker& t) {
 } // namespace
 
 void CPoker::PostSmallBlind(int seat) {
+    KeepBeforeOwnMove(seat);
     ClearOldLabel(*this);
     MoveChipsToBet(seat, m_SmallBlind);
     if (m_Stack[U(seat)] <= 0.001f) {
@@ -357,7 +408,7 @@ void CPoker::PostSmallBlind(int seat) {
     m_HighestBet = m_Bet[U(seat)];
     m_SmallBlindPosted = true;
     m_OfferSmallBlind = 0;
-    if (SendsFor(seat)) SendGame("$|f|0|" + Seat(seat));
+    SendMove(seat, "$|f|0|" + Seat(seat));
     m_SeatState[U(seat)] = 3;
     const float posted = m_Bet[U(seat)];
     AdvanceTurn();
@@ -367,6 +418,7 @@ void CPoker::PostSmallBlind(int seat) {
 }
 
 void CPoker::PostBigBlind(int seat) {
+    KeepBeforeOwnMove(seat);
     ClearOldLabel(*this);
     MoveChipsToBet(seat, m_BigBlind);
     if (m_Stack[U(seat)] <= 0.001f) {
@@ -376,7 +428,7 @@ void CPoker::PostBigBlind(int seat) {
     if (m_HighestBet < m_Bet[U(seat)]) m_HighestBet = m_Bet[U(seat)];
     if (!m_BigBlindPosted) m_BigBlindSeat = seat;
     m_BigBlindPosted = true;
-    if (SendsFor(seat)) SendGame("$|f|1|" + Seat(seat));
+    SendMove(seat, "$|f|1|" + Seat(seat));
     m_SeatState[U(seat)] = 3;
     const float posted = m_Bet[U(seat)];
     AdvanceTurn();
@@ -389,15 +441,17 @@ void CPoker::PostBigBlind(int seat) {
 }
 
 void CPoker::WaitForBigBlind(int seat) {
+    KeepBeforeOwnMove(seat);
     m_SeatState[U(seat)] = 2;
     m_StepReady = true;
     if (seat == 1) m_OfferEnterBigBlind = 0;
     DropFirstWaiting(*this);
-    if (SendsFor(seat)) SendGame("$|f|2|" + Seat(seat));
+    SendMove(seat, "$|f|2|" + Seat(seat));
     Log(Seat(seat) + " waits for the big blind");
 }
 
 void CPoker::SitOut(int seat) {
+    KeepBeforeOwnMove(seat);
     const int n = m_PlayerCount;
     int a = 0, b = 0;
     if (CountPlayingSeats() == 2) {
@@ -442,7 +496,7 @@ void CPoker::SitOut(int seat) {
         m_SliderEnabled = false;
         m_OfferAllIn = 0;
     }
-    if (SendsFor(seat)) SendGame("$|f|3|" + Seat(seat));
+    SendMove(seat, "$|f|3|" + Seat(seat));
     const CPoint p = m_SeatPos[U(seat)];
     InvalidateRect(CRect(p.x, p.y + 16, p.x + 50, p.y + 41), true);
     Log(Seat(seat) + " sits out");

@@ -222,8 +222,9 @@ void CPoker::GameFlowStep() {
     if (!m_Local && !m_Online) return;
     const int n = m_PlayerCount;
     // The blinds.
+    // (An own blind on its way: the stage goes on once it is back in the server's order.)
     if (m_Phase == 0 && !m_Dealing && !m_Moving && m_HandReady == 1 &&
-        (m_Local || m_TableCreator || m_MessageSeen))
+        (m_Local || m_TableCreator || m_MessageSeen) && !m_OwnMoves.OnTheirWay())
         BlindStage();
     // The card in the air.
     if (m_Moving) {
@@ -491,9 +492,10 @@ void CPoker::ReplayQueuedAction() {
 void CPoker::BiddingStep() {
     if (m_Moving || (!m_Local && !m_Online)) return;
     TakeOwnTimeOut();
-    // 1. The turn passes once the action's chips have landed.
-    // (The showdown passes its turns itself.)
-    if (m_ActionTaken && !m_ChipsMoving && m_Phase < 9) AdvanceTurn();
+    // 1. The turn passes once the action's chips have landed, and an own action is back from the
+    // server: the host's time-out move for the seat may come before it. (The showdown passes its
+    // turns itself.)
+    if (m_ActionTaken && !m_ChipsMoving && m_Phase < 9 && !m_OwnMoves.OnTheirWay()) AdvanceTurn();
     // 2.-4. An uncontested pot: the commission, the pot, the winner's cards.
     if (m_Phase == 21 && !m_GatheringBets) {
         m_Phase = 27;

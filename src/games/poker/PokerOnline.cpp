@@ -359,6 +359,9 @@ void CPoker::OnDeck(table::FieldReader& in) {
     // A table behind the host (a watcher's) is dealt the next hand before its own flow got to the
     // end of this one: the host has ended it, and the stacks of its end came just before.
     TakeHeldSeatLists();
+    // Whatever of his own went out in the last hand has come back by now (the host deals after his
+    // word that it is over).
+    m_OwnMoves.Clear();
     if (m_Phase > 0 && m_Phase < 50) Log("hand over");
     SettleHeldBuyIns();
     if (m_Watching) DropQueuedActions();
@@ -393,9 +396,15 @@ void CPoker::OnAction(table::FieldReader& in, bool withAmount) {
     // A person seated during a hand hears the rest of it, his own seat's too (its computer plays
     // it out): he plays from the next one.
     const bool onlyHears = m_Newcomer && m_Phase == -2;
-    const auto seat = ReadSeat(in, onlyHears);
+    // A person hears his own move back (seat and sender 1) at its place among everybody's.
+    const bool ownBack = !onlyHears && !m_TableCreator && !m_Watching;
+    const auto seat = ReadSeat(in, onlyHears || ownBack);
     const auto sender = in.Number(1, std::max(m_PlayerCount, 1), "sender");
     if (!seat || !sender) return;
+    if (ownBack && *seat == 1 && *sender != 1) {
+        in.Report("seat of this client: 1");
+        return;
+    }
     const char* codes = withAmount ? "2345" : "012367";
     if (action.size() != 1 || std::string(codes).find(action[0]) == std::string::npos) {
         in.Report("action out of range: " + table::Quoted(action));
@@ -406,6 +415,11 @@ void CPoker::OnAction(table::FieldReader& in, bool withAmount) {
         return;
     }
     if (onlyHears) return;
+    if (ownBack && *seat == 1) {
+        OwnMoveBack(action);
+        BiddingStep();
+        return;
+    }
     // Between hands there is nothing to act on.
     if (m_Phase < 0 || m_Phase >= 50) {
         in.Report("action out of phase " + IntToStr(m_Phase) + ": " + action + " seat " + IntToStr(*seat));
@@ -452,6 +466,8 @@ void CPoker::OnTimeOutMove(table::FieldReader& in) {
         in.Report("time-out move for seat " + IntToStr(*seat) + " that no person holds");
         return;
     }
+    // Before his own move of that turn in the server's order: his table goes back to the turn.
+    if (*seat == 1) TakeBackOwnMove(*phase, *ParseAmount(highestField));
     QueueMessage(QueuedTimeOut(code[0], *seat, *phase, highestField));
     BiddingStep();
 }
@@ -608,6 +624,8 @@ void CPoker::OnHostFlag(table::FieldReader& in) {
 void CPoker::TakeTableOver() {
     m_Watching = false;
     m_Newcomer = false;
+    // The table is his now: his own moves are the table's as he makes them.
+    m_OwnMoves.Clear();
     if (m_Phase == -1) {
         if (!m_HasSeat) {
             m_HasSeat = true;

@@ -262,6 +262,16 @@ public:
     // client only for seat 1 and only while seated.
     bool SendsFor(int seat) const;
     void SendGame(const std::string& text);
+    // At a person's client: his own moves on their way through the server, and the table before
+    // the first of them. The table goes on past his move only once they are back.
+    table::OwnMoves m_ownMoves;
+    // Before a move for `seat` changes the table: kept where it is this person's own.
+    void KeepBeforeOwnMove(int seat);
+    // A move's message for `seat`, sent where this table sends for it.
+    void SendMove(int seat, const std::string& text);
+    // The host's time-out move for his own seat came back before his own move made at that turn:
+    // the table goes back to the turn (true), where the betting step takes the host's move.
+    bool TakeBackOwnMove(int phase, float amount);
     // Whether the slider is offered to seat 1 in the open betting (the three tests in order).
     bool RaiseSliderOffered() const;
 

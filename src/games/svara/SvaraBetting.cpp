@@ -1,5 +1,6 @@
 // The ante and blind stage and the open betting: the actions of the seats and the turn passing.
 #include <cmath>
+#include <tuple>
 
 #include "games/svara/Svara.h"
 
@@ -20,13 +21,49 @@ void CSvara::SendGame(const std::string& text) {
     if (m_view) m_view->SendGame(text);
 }
 
+namespace {
+// What a move of the own seat changes before it is back: the turn and the phase, the seats' money
+// and flags, the cards a fold takes away, the stake to match, the label, the slider, the chips in
+// flight and those queued for the pot.
+auto OwnMoveState(CSvara& t) {
+    return std::tie(t.m_phase, t.m_SeatOnTurn, t.m_lastActor, t.m_dealer, t.m_seatState, t.m_money, t.m_bet,
+                    t.m_handTotal, t.m_paid, t.m_inHand, t.m_handValue, t.m_raises, t.m_cardCode, t.m_faceUp,
+                    t.m_blind, t.m_toCall, t.m_pot, t.m_antePending, t.m_dealing, t.m_chipsMoving,
+                    t.m_chipsSeat, t.m_collectSeats, t.m_collectCount, t.m_collecting, t.m_inHandCount,
+                    t.m_labelShown, t.m_labelSeat, t.m_labelAction, t.m_labelAmount, t.m_sliderShown,
+                    t.m_sliderAmount, t.m_sliderSteps, t.m_sliderIndex, t.m_sliderKnob, t.m_sliderStops,
+                    t.m_chipPiles, t.m_pileCurrent, t.m_flightX, t.m_flightY, t.m_flightStepX,
+                    t.m_flightStepY, t.m_flightTarget, t.m_TurnCountdown, t.m_dealerShown);
+}
+} // namespace
+
+void CSvara::KeepBeforeOwnMove(int seat) {
+    if (SendsFor(seat) && !m_TableCreator) m_ownMoves.Keep(OwnMoveState(*this), m_phase, TurnAmount(m_phase));
+}
+
+void CSvara::SendMove(int seat, const std::string& text) {
+    if (!SendsFor(seat)) return;
+    if (!m_TableCreator) m_ownMoves.Sent();
+    SendGame(text);
+}
+
+bool CSvara::TakeBackOwnMove(int phase, float amount) {
+    if (m_TableCreator || m_Watching || !m_ownMoves.TakeBack(phase, amount)) return false;
+    Log("own move taken back");
+    // The server keeps the stack he has as the table has it.
+    SendGame("$e|" + FormatMoney(m_money[1]));
+    InvalidateRect(svara::kTableRect, true);
+    return true;
+}
+
 // ---- the ante stage -------------------------------------------------------------------------------
 
 void CSvara::PayAnte(int seat) {
     if (seat < 1 || seat > m_PlayerCount) return;
     // No payment passes a seat's chips: a seat that cannot pay the ante never gets in.
     if (m_money[U(seat)] + 0.0001f < m_ante) return;
-    if (SendsFor(seat)) SendGame("$|f|0|" + std::to_string(seat));
+    KeepBeforeOwnMove(seat);
+    SendMove(seat, "$|f|0|" + std::to_string(seat));
     RepaintLabelArea(m_lastActor);
     MoveChipsFromSeat(seat, m_ante);
     m_money[U(seat)] -= m_ante;
@@ -42,12 +79,13 @@ void CSvara::PayAnte(int seat) {
 
 void CSvara::SitOut(int seat) {
     if (seat < 1 || seat > m_PlayerCount) return;
+    KeepBeforeOwnMove(seat);
     m_seatState[U(seat)] = 1;
     RepaintLabelArea(m_lastActor);
     DrawActionLabel(nullptr, seat, 2, 0);
     PassAnteTurn();
     if (seat == 1) RepaintBetPanel(true);
-    if (SendsFor(seat)) SendGame("$|f|3|" + std::to_string(seat));
+    SendMove(seat, "$|f|3|" + std::to_string(seat));
     Log("sit out " + std::to_string(seat));
 }
 
@@ -82,6 +120,7 @@ void CSvara::StartBlindStage() {
 
 void CSvara::BetBlind(int seat, float amount) {
     if (seat < 1 || seat > m_PlayerCount) return;
+    KeepBeforeOwnMove(seat);
     RepaintLabelArea(m_lastActor);
     const bool first = m_blind <= 0.001f;
     float paid = first ? amount : amount - m_bet[U(seat)];
@@ -92,7 +131,7 @@ void CSvara::BetBlind(int seat, float amount) {
     }
     if (paid < 0) paid = 0;
     PutMoneyIn(seat, paid);
-    if (SendsFor(seat)) SendGame("$|g|3|" + FormatMoney(amount) + "|" + std::to_string(seat));
+    SendMove(seat, "$|g|3|" + FormatMoney(amount) + "|" + std::to_string(seat));
     DrawActionLabel(nullptr, seat, first ? 3 : 4, paid);
     m_blind = amount;
     Log((first ? "blind " : "double ") + std::to_string(seat) + " " + FormatMoney(amount));
@@ -123,7 +162,8 @@ void CSvara::NextBlindTurn() {
 }
 
 void CSvara::DeclineBlind(int seat) {
-    if (SendsFor(seat)) SendGame("$|f|1|" + std::to_string(seat));
+    KeepBeforeOwnMove(seat);
+    SendMove(seat, "$|f|1|" + std::to_string(seat));
     Log("no blind " + std::to_string(seat));
     StartOpenBetting();
 }
@@ -166,7 +206,8 @@ void CSvara::PutMoneyIn(int seat, float amount) {
 
 void CSvara::Fold(int seat) {
     if (seat < 1 || seat > m_PlayerCount) return;
-    if (SendsFor(seat)) SendGame("$|f|6|" + std::to_string(seat));
+    KeepBeforeOwnMove(seat);
+    SendMove(seat, "$|f|6|" + std::to_string(seat));
     RepaintLabelArea(m_lastActor);
     m_inHand[U(seat)] = false;
     for (int k = 3 * seat - 2; k <= 3 * seat; ++k)
@@ -181,7 +222,8 @@ void CSvara::Fold(int seat) {
 
 void CSvara::Call(int seat) {
     if (seat < 1 || seat > m_PlayerCount) return;
-    if (SendsFor(seat)) SendGame("$|g|4|" + FormatMoney(CallMessageAmount()) + "|" + std::to_string(seat));
+    KeepBeforeOwnMove(seat);
+    SendMove(seat, "$|g|4|" + FormatMoney(CallMessageAmount()) + "|" + std::to_string(seat));
     RepaintLabelArea(m_lastActor);
     // A call by a seat that holds less than the amount to match is cut to its chips.
     float amount = m_toCall - m_bet[U(seat)];
@@ -197,6 +239,7 @@ void CSvara::Call(int seat) {
 
 void CSvara::Bet(int seat, float amount) {
     if (seat < 1 || seat > m_PlayerCount) return;
+    KeepBeforeOwnMove(seat);
     // A bet opens the betting only; with something to match the seat calls.
     if (m_toCall >= 0.001f) {
         Call(seat);
@@ -212,11 +255,12 @@ void CSvara::Bet(int seat, float amount) {
     RepaintLabelArea(seat);
     Log("bet " + std::to_string(seat) + " " + FormatMoney(amount));
     NextBettingTurn();
-    if (SendsFor(seat)) SendGame("$|g|3|" + FormatMoney(amount) + "|" + std::to_string(seat));
+    SendMove(seat, "$|g|3|" + FormatMoney(amount) + "|" + std::to_string(seat));
 }
 
 void CSvara::Raise(int seat, float amount) {
     if (seat < 1 || seat > m_PlayerCount) return;
+    KeepBeforeOwnMove(seat);
     if (m_buyIn < m_toCall + 0.001f) {
         Call(seat);
         return;
@@ -227,7 +271,7 @@ void CSvara::Raise(int seat, float amount) {
         Call(seat);
         return;
     }
-    if (SendsFor(seat)) SendGame("$|g|5|" + FormatMoney(amount) + "|" + std::to_string(seat));
+    SendMove(seat, "$|g|5|" + FormatMoney(amount) + "|" + std::to_string(seat));
     if (amount + m_toCall > m_buyIn + 0.001f) amount = m_buyIn - m_toCall;
     if (amount > most) amount = most;
     RepaintLabelArea(m_lastActor);

@@ -311,7 +311,9 @@ void CSvara::LandChipFlight() {
 // ---- the timer steps ----------------------------------------------------------------------------------
 
 void CSvara::GameFlowStep() {
-    if (m_moneyQuestionOpen) return;
+    // An own move on its way: the table goes on once it is back in the server's order, as the
+    // host's time-out move for the seat may come before it.
+    if (m_moneyQuestionOpen || m_ownMoves.OnTheirWay()) return;
     if (m_Moving) {
         const int item = m_MoveItem;
         const CPoint old = m_ItemPos[U(item)];
@@ -494,7 +496,7 @@ bool CSvara::ApplyQueuedAction() {
 }
 
 void CSvara::BiddingStep() {
-    if (m_moneyQuestionOpen || m_leftTable) return;
+    if (m_moneyQuestionOpen || m_leftTable || m_ownMoves.OnTheirWay()) return;
     if (m_Online && m_TableCreator && m_waitingTieReady) return;
     const int s = m_SeatOnTurn;
     if (s < 1 || s > m_PlayerCount) return;

@@ -282,6 +282,8 @@ void CSvara::OnHostFlag(table::FieldReader& in) {
     m_Watching = false;
     m_lateJoiner = false;
     m_awaitingDealer = false;
+    // The table is his now: his own moves are the table's as he makes them.
+    m_ownMoves.Clear();
     for (int s = 2; s <= m_PlayerCount; ++s) {
         const std::size_t u = U(s);
         if (m_Name[u] != ComputerName(s)) {
@@ -442,6 +444,9 @@ void CSvara::OnDeck(table::FieldReader& in) {
         in.Report("deck out of range: " + table::Quoted(*field));
         return;
     }
+    // Whatever of his own went out in the last hand has come back by now (the host deals after his
+    // word that it is over).
+    m_ownMoves.Clear();
     SettleBeforeNextHand();
     if (!FreshHand()) {
         // The last hand is over at the host: its pot is paid out, no ante is paid yet, and the
@@ -489,7 +494,9 @@ void CSvara::OnAction(table::FieldReader& in, bool withAmount) {
     // from the next one.
     if (m_phase == -2) return;
     const auto seat = table::WholeNumber(seatField, 1, std::max(m_PlayerCount, 1));
-    if (!seat || (*seat == 1 && !m_Watching)) {
+    // A person hears his own move back at its place among everybody's.
+    const bool ownBack = seat && *seat == 1 && !m_Watching && !m_TableCreator;
+    if (!seat || (*seat == 1 && !m_Watching && !ownBack)) {
         in.Report("seat out of range: " + table::Quoted(seatField));
         return;
     }
@@ -501,6 +508,13 @@ void CSvara::OnAction(table::FieldReader& in, bool withAmount) {
     // No amount passes the limit: a bet or raise to match at most the buy-in, a blind below it.
     if (withAmount && (!amount || *amount > m_buyIn + 0.001f)) {
         in.Report("amount out of range: " + table::Quoted(amountField));
+        return;
+    }
+    if (ownBack) {
+        // One that was not on its way is a copy this client sent beside its own move: nobody else's
+        // business, so not reported.
+        if (m_ownMoves.CameBack() == table::OwnMoves::Back::None) Log("own action back unasked: " + code);
+        BiddingStep();
         return;
     }
     // The server lets an action through only from the seat it names or, for a seat no person holds,
@@ -541,6 +555,8 @@ void CSvara::OnTimeOutMove(table::FieldReader& in) {
         in.Report("time-out move for seat " + std::to_string(*seat) + " that no person holds");
         return;
     }
+    // Before his own move of that turn in the server's order: his table goes back to the turn.
+    if (*seat == 1) TakeBackOwnMove(*phase, *ParseAmount(amountField));
     QueueMessage("t" + code + (*seat < 10 ? "0" : "") + std::to_string(*seat) + std::to_string(*phase) +
                  amountField);
     BiddingStep();

@@ -1,6 +1,7 @@
 #include "games/table/ChipTable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/INFO.h"
 #include "app/YESNO.h"
@@ -200,4 +201,31 @@ std::string table::ChipActionLabel(int kind, float amount) {
     case 8: return CMain::Tr("Raise") + " " + FormatMoney(amount);
     default: return {};
     }
+}
+
+table::OwnMoves::Back table::OwnMoves::CameBack() {
+    // The void ones went out before any that is still on its way: they come back first.
+    if (m_void > 0) {
+        --m_void;
+        return Back::Void;
+    }
+    if (m_onWay.empty()) return Back::None;
+    m_onWay.pop_front();
+    return Back::Taken;
+}
+
+bool table::OwnMoves::TakeBack(int phase, float amount) {
+    if (m_onWay.empty()) return false;
+    Entry& first = m_onWay.front();
+    if (!first.restore || phase != first.phase || std::fabs(amount - first.amount) > 0.005f) return false;
+    first.restore();
+    m_void += static_cast<int>(m_onWay.size());
+    m_onWay.clear();
+    return true;
+}
+
+void table::OwnMoves::Clear() {
+    m_next = Entry{};
+    m_onWay.clear();
+    m_void = 0;
 }

@@ -3,10 +3,12 @@
 // their letters and table records, the items and texts they write, the seat, name and seat-list
 // fields they read, and the small services around the seats and the boxes.
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "app/Main.h"
 #include "games/table/Messages.h"
@@ -35,6 +37,46 @@ std::string QueuedAction(char code, int seat, const std::string& amount = {});
 // ("$|a|1|s|<state>?..."), seats 1..seats.
 std::string StacksMessage(const std::array<float, kSeatSlots>& stacks, int seats);
 std::string SeatStatesMessage(const std::array<int, kSeatSlots>& states, int seats);
+
+// ---- a person's own moves -----------------------------------------------------------------------
+// At a person's client: his own betting moves on their way through the server, which sends each back
+// to him at its place among everybody's. The table before each of them is kept with the turn it was
+// made at: should the host's time-out move for his seat come back before the first of them and for
+// its turn, the table goes back to before that move to take the host's move, and his own moves
+// still on their way come back void (everybody else refuses them as moves for a turn that is over).
+class OwnMoves {
+public:
+    // Before an own move changes the table: `state` ties what the move (and the steps that may run
+    // before it is back) changes, `phase` and `amount` name its turn as a time-out move names it.
+    template <class... T> void Keep(std::tuple<T&...> state, int phase, float amount) {
+        m_next = Entry{[state, copy = std::tuple<T...>(state)]() mutable { state = copy; }, phase, amount};
+    }
+    // The move kept last went out.
+    void Sent() {
+        m_onWay.push_back(std::move(m_next));
+        m_next = Entry{};
+    }
+    bool OnTheirWay() const { return !m_onWay.empty(); }
+    // An own move came back: a void one (the host's time-out move came first), one on its way, or
+    // none.
+    enum class Back { Taken, Void, None };
+    Back CameBack();
+    // The host's time-out move for his seat came back before the first own move on its way: true
+    // when it is for that move's turn, and the table is as it was before that move now.
+    bool TakeBack(int phase, float amount);
+    // A new hand, or this client hosts now: nothing on its way is judged any more.
+    void Clear();
+
+private:
+    struct Entry {
+        std::function<void()> restore;
+        int phase = 0;
+        float amount = 0;
+    };
+    Entry m_next;
+    std::deque<Entry> m_onWay;
+    int m_void = 0;
+};
 
 // ---- the fields of a letter ---------------------------------------------------------------------
 // The game's letter table copied into `out`, letter 'a' (the first) needing two separators a seat.
