@@ -253,7 +253,7 @@ void CBlato::PlayQueuedCard() {
 void CBlato::PlayQueuedEntry(int seat) {
     // The sender's seat, then the card; or the seat, "t" and the host's time-out card for it.
     const std::string entry = PopMessage();
-    if (entry.size() > 1 && entry[1] == 't') {
+    if (table::IsTimeOutCardEntry(entry)) {
         int slot = 0;
         if (const std::string why = RefusedTimeOut(seat, entry, slot); !why.empty()) {
             ReportToServer("Blato time-out card refused: " + why);
@@ -296,7 +296,7 @@ bool CBlato::TakeOwnTimeOut() {
     // seat: the server put it before any card of this client's own that might still come.
     while (HasMessage()) {
         const std::string entry = PopMessage();
-        if (entry.size() < 2 || entry[1] != 't' || entry[0] != '1') {
+        if (!table::IsTimeOutCardEntry(entry) || entry[0] != '1') {
             ReportToServer("Blato card refused: out of turn (" + entry + ")");
             continue;
         }

@@ -443,20 +443,10 @@ void CPoker::OnTimeOutMove(table::FieldReader& in) {
     // and only for the turn it was made for (its street and highest bet): a move of his own that
     // came first in the server's order leaves it nothing to do.
     const bool onlyHears = m_Newcomer && m_Phase == -2;
-    const auto seat = ReadSeat(in, true);
-    const std::string code = in.Text();
-    const auto phase = in.Number(0, 8, "street");
-    const std::string highestField = in.Text();
-    if (!seat || !phase) return;
-    if (code.size() != 1 || std::string("236").find(code[0]) == std::string::npos) {
-        in.Report("time-out move out of range: " + table::Quoted(code));
-        return;
-    }
-    if (!ParseAmount(highestField)) {
-        in.Report("amount out of range: " + table::Quoted(highestField));
-        return;
-    }
-    if (onlyHears) return;
+    const std::optional<int> named = ReadSeat(in, true);
+    const auto move = table::ReadTimeOutMove(in, named, "236", 8, "street");
+    if (!move || onlyHears) return;
+    const std::optional<int> seat = move->seat;
     if (m_Phase < 0 || m_Phase >= 50) {
         in.Report("time-out move out of phase " + IntToStr(m_Phase) + " for seat " + IntToStr(*seat));
         return;
@@ -467,8 +457,8 @@ void CPoker::OnTimeOutMove(table::FieldReader& in) {
         return;
     }
     // Before his own move of that turn in the server's order: his table goes back to the turn.
-    if (*seat == 1) TakeBackOwnMove(*phase, *ParseAmount(highestField));
-    QueueMessage(QueuedTimeOut(code[0], *seat, *phase, highestField));
+    if (*seat == 1) TakeBackOwnMove(move->phase, move->amount);
+    QueueMessage(QueuedTimeOut(move->code, *seat, move->phase, move->amountText));
     BiddingStep();
 }
 

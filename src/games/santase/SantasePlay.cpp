@@ -162,7 +162,7 @@ bool CSantase::TakeRemoteMove(int seat, const std::string& reportPrefix) {
         who.onTurn = seat;
         who.hostSeat = m_Watching || m_TableCreator ? 1 : 2;
         who.personOnTurn = seat == who.hostSeat || m_SeatPerson[2];
-        if (kind == 't') {
+        if (table::IsTimeOutCardEntry(entry)) {
             // The host's time-out card for a person's seat, where the server put it.
             int slot = 0;
             if (const std::string why = RefusedTimeOut(seat, entry, slot); !why.empty()) {
@@ -236,7 +236,7 @@ bool CSantase::TakeOwnTimeOut() {
     // the server put it before any card of this client's own that might still come.
     while (HasMessage()) {
         const std::string entry = PopMessage();
-        if (entry.size() < 2 || entry[1] != 't') {
+        if (!table::IsTimeOutCardEntry(entry)) {
             ReportToServer("Santase - move refused: out of turn (" + entry + ")");
             continue;
         }

@@ -533,20 +533,10 @@ void CSvara::OnTimeOutMove(table::FieldReader& in) {
     // The host's move for a person's seat whose time ran out at the host: everybody, the host and
     // that person too, takes it at that seat's turn where it stands among the seat's own actions,
     // and only for the turn it was made for: a move of his own that came first leaves it nothing.
-    const auto seat = table::ReadSeat(in, m_PlayerCount, m_Watching, true);
-    const std::string code = in.Text();
-    const auto phase = in.Number(0, 2, "phase");
-    const std::string amountField = in.Text();
-    if (!seat || !phase) return;
-    if (code.size() != 1 || std::string("136").find(code[0]) == std::string::npos) {
-        in.Report("time-out move out of range: " + table::Quoted(code));
-        return;
-    }
-    if (!ParseAmount(amountField)) {
-        in.Report("amount out of range: " + table::Quoted(amountField));
-        return;
-    }
-    if (m_phase == -2) return;
+    const std::optional<int> named = table::ReadSeat(in, m_PlayerCount, m_Watching, true);
+    const auto move = table::ReadTimeOutMove(in, named, "136", 2, "phase");
+    if (!move || m_phase == -2) return;
+    const std::optional<int> seat = move->seat;
     // Only a person's seat runs out on the host's clock, never the host's own nor a computer's.
     const bool person = *seat == 1       ? !m_TableCreator && !m_Watching
                         : m_TableCreator ? m_seatRemote[U(*seat)]
@@ -556,9 +546,9 @@ void CSvara::OnTimeOutMove(table::FieldReader& in) {
         return;
     }
     // Before his own move of that turn in the server's order: his table goes back to the turn.
-    if (*seat == 1) TakeBackOwnMove(*phase, *ParseAmount(amountField));
-    QueueMessage("t" + code + (*seat < 10 ? "0" : "") + std::to_string(*seat) + std::to_string(*phase) +
-                 amountField);
+    if (*seat == 1) TakeBackOwnMove(move->phase, move->amount);
+    QueueMessage("t" + std::string(1, move->code) + (*seat < 10 ? "0" : "") + std::to_string(*seat) +
+                 std::to_string(move->phase) + move->amountText);
     BiddingStep();
 }
 

@@ -229,3 +229,22 @@ void table::OwnMoves::Clear() {
     m_onWay.clear();
     m_void = 0;
 }
+
+std::optional<table::TimeOutMove> table::ReadTimeOutMove(FieldReader& in, std::optional<int> seat,
+                                                         const std::string& codes, int maxPhase,
+                                                         const char* phaseName) {
+    const std::string code = in.Text();
+    const auto phase = in.Number(0, maxPhase, phaseName);
+    const std::string amountText = in.Text();
+    if (!seat || !phase) return std::nullopt;
+    if (code.size() != 1 || codes.find(code[0]) == std::string::npos) {
+        in.Report("time-out move out of range: " + Quoted(code));
+        return std::nullopt;
+    }
+    const auto amount = ParseAmount(amountText);
+    if (!amount) {
+        in.Report("amount out of range: " + Quoted(amountText));
+        return std::nullopt;
+    }
+    return TimeOutMove{*seat, code[0], *phase, *amount, amountText};
+}

@@ -127,4 +127,18 @@ int RunBox(const std::function<int(const std::string& text, bool question)>& hoo
 // "Bet <amount>" (6), "Call" (7), "Raise <amount>" (8); "" for another kind.
 std::string ChipActionLabel(int kind, float amount);
 
+// The host's time-out move for a person's seat ("m": the seat, read by the game, then the code,
+// the phase or street of the turn it is for and that turn's amount): the code one of `codes`, the
+// phase 0..maxPhase (`phaseName` in the report), the amount a sum of money. nullopt, reported
+// where a field is out of range, otherwise.
+struct TimeOutMove {
+    int seat = 0;
+    char code = 0;
+    int phase = 0;
+    float amount = 0;
+    std::string amountText; // as it came, for the queue
+};
+std::optional<TimeOutMove> ReadTimeOutMove(FieldReader& in, std::optional<int> seat, const std::string& codes,
+                                           int maxPhase, const char* phaseName);
+
 } // namespace table

@@ -110,6 +110,10 @@ struct TimeOutCard {
     int seat = 0, turn = 0, card = 0;
 };
 std::string TimeOutCardEntry(int seat, int turn, int card);
+// The entry is a time-out card's (its form, not yet its fields: ReadTimeOutCard checks those).
+inline bool IsTimeOutCardEntry(const std::string& entry) {
+    return entry.size() > 1 && entry[1] == 't';
+}
 // The entry read back, its turn in 0..maxTurn and its card in lowCard..highCard; nullopt otherwise.
 std::optional<TimeOutCard> ReadTimeOutCard(const std::string& entry, int maxTurn, int lowCard, int highCard);
 
