@@ -46,6 +46,7 @@
 #include "app/PlenvoApp.h"
 #include "app/YESNO.h"
 #include "dialogs/Bidding_Bridge.h"
+#include "dialogs/Blinds.h"
 #include "dialogs/IgraBJDlg.h"
 #include "dialogs/IgraBridge.h"
 #include "dialogs/IgraDominoDlg.h"
@@ -381,7 +382,8 @@ constexpr OnlineGame kOnlineGames[] = {{"Belote4", "Belote 4 Players", "Belot4"}
                                        {"Schnapsen", "Schnapsen (66)", "Santase"},
                                        {"Bridge", "Bridge Rubber", "Bridge"},
                                        {"Domino2", "Domino 2 Players", "Domino2"},
-                                       {"Backgammon", "Backgammon", "Tabla"}};
+                                       {"Backgammon", "Backgammon", "Tabla"},
+                                       {"Holdem", "Poker Texas Hold em", "Poker"}};
 
 const OnlineGame* OnlineGameNamed(const std::string& name) {
     for (const OnlineGame& g : kOnlineGames)
@@ -477,7 +479,9 @@ private:
             return;
         }
         if (m_host) {
-            if (Due()) lobby.ClickControl(CDlgOnline::IDC_CREATE);
+            // A chip table waits for the lobby to show the user's chips.
+            const bool chips = std::string_view(m_game.id) == "Poker";
+            if ((!chips || lobby.m_fChips >= 2.0f) && Due()) lobby.ClickControl(CDlgOnline::IDC_CREATE);
             return;
         }
         auto* list = lobby.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
@@ -506,9 +510,28 @@ private:
         seats.ClickControl(IDOK);
     }
 
+    // A poker table: the person asks for his seat, each buys in, and the host deals once the
+    // person has chips; false while one of these is still to come.
+    static bool PokerSeated(CPoker& p) {
+        if (p.m_Watching) {
+            if (!p.m_HasSeat && !p.m_BuyInRequested) p.RequestBuyIn(2);
+            return false;
+        }
+        if (p.m_AwaitingBuyIn == 1) {
+            if (!p.m_Moving && !p.m_ChipsMoving) p.BuyIn(1, p.m_MinBuyIn);
+            return false;
+        }
+        if (p.m_TableCreator && p.m_CanStartTable && p.m_Phase == -1) {
+            if (p.m_SeatKind[2] == 3 && p.m_Stack[2] > 0) p.SendSeatMessages();
+            return false;
+        }
+        return true;
+    }
+
     // A person's seat (the host's or the joiner's) on turn, the same for two seconds, with the
     // stretch's time and more left on its count.
     bool AtTable(CGameEntry& g) {
+        if (auto* p = dynamic_cast<CPoker*>(&g); p && !PokerSeated(*p)) return false;
         const int seat = g.TurnTimerSeat();
         const bool person = (seat == 1 || seat == 2) && g.TurnTimeLeft() > m_seconds + 4;
         if (!person || seat != m_seat) {
@@ -540,10 +563,17 @@ int RunOnlineTable(int argc, char** argv, bool host, const OnlineGame& game, int
     platform::WriteProfileString("Options", "server1_ip", "127.0.0.1");
     platform::WriteProfileInt("Options", "server1_port", port);
     platform::WriteProfileString("Options", "cserver", "Loopback");
+    // Two seats at the smallest stake the blinds box offers.
+    platform::WriteProfileString("Options", "poker_players", "2/2");
     static AnsweringBoxes boxes;
     platform::SetMessageBoxBackend(&boxes);
     return platform::RunApplication(argc, argv, [host, &game, seconds] {
         if (!theApp.InitInstance()) return false;
+        CPlenvoView& v = *theApp.View();
+        v.m_RunBlinds = [&v] {
+            if (v.m_Blinds) v.m_Blinds->m_fStake = 1.0f;
+            return IDOK;
+        };
         auto* step = new QTimer(qApp);
         auto side = std::make_shared<OnlineSide>(host, game, seconds);
         // Each look runs from a timer of its own: an action that opens a modal dialog runs its loop
