@@ -12,12 +12,19 @@
 //    call, card or button, a Backgammon board for the roll, a Domino table for the tile and an OKEY table for
 //    the take, a Ludo and a Monopoly table for the throw, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core), beside a bare Qt
 //    window with and without one 16 ms timer.
+//  - online idle: the host's and a person's programs at an online table of the real server on
+//    loopback (each a process with settings of its own, logged in as a person does it), measured
+//    over the same stretch while a person's seat is on turn and nobody moves, in CPU and wake-ups a
+//    second (the threads' voluntary switches), beside a local four-player Belote table of the same
+//    run (the goal: at most 0.2 % and 20 wake-ups a second).
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds] [--no-callgrind]
 //       (defaults 11 and 10; 0 idle seconds: the start-up alone; --no-callgrind: times only)
 //   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY|NSSC|Monopoly]
 //       (one idle table alone)
+//   bench_startup --online-idle SECONDS [Belote4|Schnapsen|Bridge|Domino2|Backgammon|Holdem...]
+//       (the online tables, every one unless named; a stretch under the turn's 20 to 25 s)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -496,18 +503,8 @@ private:
 
     void SeatThePerson(CDlg432Players& seats) {
         CComboBox* second = seats.SeatList(2);
-        const int at = second ? second->FindStringExact(-1, "joiner") : -1;
-        if (at < 0 || !Due()) return;
-        second->SetCurSel(at);
-        seats.OnChanged(CDlg432Players::IDC_SEAT2);
-        const int others[][2] = {{3, CDlg432Players::IDC_SEAT3}, {4, CDlg432Players::IDC_SEAT4}};
-        for (const auto& [seat, control] : others) {
-            CComboBox* list = seats.SeatList(seat);
-            if (!list || !list->IsWindowVisible()) continue;
-            list->SetCurSel(list->FindStringExact(-1, "Computer"));
-            seats.OnChanged(control);
-        }
-        seats.ClickControl(IDOK);
+        if (!second || second->FindStringExact(-1, "joiner") < 0 || !Due()) return;
+        if (seats.SeatAskerAtTwo("joiner")) seats.ClickControl(IDOK);
     }
 
     // A poker table: the person asks for his seat, each buys in, and the host deals once the
