@@ -12,12 +12,19 @@
 //    call, card or button, a Backgammon board for the roll, a Domino table for the tile and an OKEY table for
 //    the take, a Ludo and a Monopoly table for the throw, from getrusage over a quiet stretch (the goal is at most 0.5 % of one core), beside a bare Qt
 //    window with and without one 16 ms timer.
+//  - online idle: the host's and a person's programs at an online table of the real server on
+//    loopback (each a process with settings of its own, logged in as a person does it), measured
+//    over the same stretch while a person's seat is on turn and nobody moves, in CPU and wake-ups a
+//    second (the threads' voluntary switches), beside a local four-player Belote table of the same
+//    run (the goal: at most 0.2 % and 20 wake-ups a second).
 // It reports figures and never fails. Settings go to a temporary file, never the user's.
 //
 //   bench_startup [runs] [idle seconds] [--no-callgrind]
 //       (defaults 11 and 10; 0 idle seconds: the start-up alone; --no-callgrind: times only)
 //   bench_startup --idle SECONDS [--idle-game Bridge|Poker|DrawPoker|Svara|BJ|Tabla|Domino2|OKEY|NSSC|Monopoly]
 //       (one idle table alone)
+//   bench_startup --online-idle SECONDS [Belote4|Schnapsen|Bridge|Domino2|Backgammon|Holdem...]
+//       (the online tables, every one unless named; a stretch under the turn's 20 to 25 s)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -34,14 +41,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Main.h"
+#include "app/OK.h"
 #include "app/PlenvoApp.h"
+#include "app/YESNO.h"
 #include "dialogs/Bidding_Bridge.h"
+#include "dialogs/Blinds.h"
 #include "dialogs/IgraBJDlg.h"
 #include "dialogs/IgraBridge.h"
 #include "dialogs/IgraDominoDlg.h"
@@ -63,9 +75,16 @@
 #include "games/okey/Okey.h"
 #include "games/poker/Poker.h"
 #include "games/svara/Svara.h"
+#include "online/Dlg432Players.h"
+#include "online/DlgConnect.h"
+#include "online/DlgOnline.h"
+#include "online/OnlineRegistration.h"
 #include "platform/App.h"
 #include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
 #include "view/PlenvoView.h"
+#include "support/ServerPort.h"
 
 namespace {
 
@@ -97,7 +116,25 @@ double CpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void MeasureIdle(int seconds);
+// The process's wake-ups so far: the times any of its threads gave up the processor to wait.
+long WakeUps() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_nvcsw;
+}
+
+// The main thread's own (its task's voluntary switches); -1 where /proc does not say.
+long MainThreadWakeUps() {
+    QFile status("/proc/self/task/" + QString::number(QCoreApplication::applicationPid()) + "/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression("\\nvoluntary_ctxt_switches:\\s*([0-9]+)").match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toLong() : -1;
+}
+
+// Measures `seconds` of CPU and wake-ups from now on and reports them as "idle used wall wakes
+// ALL MAIN" (`more` adds to the line), then ends the process.
+void MeasureIdle(int seconds, std::function<void()> more = {});
 
 bool OnlyFourPlayerBelote(std::string_view id) {
     return id == "Belot4";
@@ -317,23 +354,243 @@ int RunIdleTable(int argc, char** argv, int seconds, const std::string& name) {
     });
 }
 
-// Measures `seconds` of CPU from now on and reports it as "idle used wall", then ends the process.
-void MeasureIdle(int seconds) {
+void MeasureIdle(int seconds, std::function<void()> more) {
     static QElapsedTimer clock;
     static double cpuAtStart = 0;
+    static long wakesAtStart = 0, mainWakesAtStart = 0;
     clock.start();
     cpuAtStart = CpuSeconds();
-    QTimer::singleShot(seconds * 1000, [] {
+    wakesAtStart = WakeUps();
+    mainWakesAtStart = MainThreadWakeUps();
+    QTimer::singleShot(seconds * 1000, [more = std::move(more)] {
         const double used = CpuSeconds() - cpuAtStart;
         const double wall = static_cast<double>(clock.elapsed()) / 1000.0;
-        std::printf("idle %.3f %.3f", used, wall);
+        std::printf("idle %.3f %.3f wakes %ld %ld", used, wall, WakeUps() - wakesAtStart,
+                    MainThreadWakeUps() - mainWakesAtStart);
         // Which steps of the table still have work (the timers that stay awake), when there is one.
         if (CPlenvoView* view = theApp.View(); view && view->CurrentGame())
             std::printf(" steps-with-work %u", view->CurrentGame()->StepsWithWork());
+        if (more) more();
         std::printf("\n");
         std::fflush(stdout);
         std::_Exit(0);
     });
+}
+
+// ---- an online table that nobody moves at ----------------------------------------------------------
+
+// A game the online run plays: its lobby's title and the view's id of its tables.
+struct OnlineGame {
+    const char* name;
+    const char* title;
+    const char* id;
+};
+constexpr OnlineGame kOnlineGames[] = {{"Belote4", "Belote 4 Players", "Belot4"},
+                                       {"Schnapsen", "Schnapsen (66)", "Santase"},
+                                       {"Bridge", "Bridge Rubber", "Bridge"},
+                                       {"Domino2", "Domino 2 Players", "Domino2"},
+                                       {"Backgammon", "Backgammon", "Tabla"},
+                                       {"Holdem", "Poker Texas Hold em", "Poker"}};
+
+const OnlineGame* OnlineGameNamed(const std::string& name) {
+    for (const OnlineGame& g : kOnlineGames)
+        if (name == g.name) return &g;
+    return nullptr;
+}
+
+// The desktop's boxes (a refused login) answered at once, their text on the log.
+class AnsweringBoxes : public platform::MessageBoxBackend {
+public:
+    int Show(CWnd*, const std::string& text, const std::string&, unsigned) override {
+        std::fprintf(stderr, "box: %s\n", text.c_str());
+        return IDOK;
+    }
+};
+
+// One side of the table, as a person works the program: the host ("hoster", seat 1) registers,
+// creates the table and seats the person; the person ("joiner", seat 2) registers and joins it.
+// Once a person's seat is on turn with time to spare for the stretch, the driver's own timer stops
+// and the stretch is measured; the seats that were on turn at its start and end are reported with
+// the figures, so that a turn that moved on shows.
+class OnlineSide {
+public:
+    OnlineSide(bool host, const OnlineGame& game, int seconds) : m_host(host), m_game(game), m_seconds(seconds) {}
+
+    // One look at what the program shows; true once the stretch has begun.
+    bool Step() {
+        CPlenvoView* view = theApp.View();
+        if (!view) return false;
+        const std::vector<CDialog*> open = platform::RunningModalDialogs();
+        CDialog* top = open.empty() ? nullptr : open.back();
+        if (auto* seats = dynamic_cast<CDlg432Players*>(top)) {
+            if (m_host) SeatThePerson(*seats);
+            return false;
+        }
+        if (CGameEntry* g = view->GameId == m_game.id ? view->CurrentGame() : nullptr;
+            g && !(view->m_DlgOnline && view->m_DlgOnline->m_bOpen))
+            return AtTable(*g);
+        if (!top) return false;
+        if (top->TemplateId() != m_lastTop) {
+            m_lastTop = top->TemplateId();
+            std::fprintf(stderr, "%s: dialog %d\n", Name(), m_lastTop);
+        }
+        if (auto* ok = dynamic_cast<COK*>(top)) {
+            std::fprintf(stderr, "%s: box \"%s\"\n", Name(), ok->m_Text.c_str());
+            ok->ClickControl(IDOK);
+        } else if (auto* ask = dynamic_cast<CYESNO*>(top)) {
+            std::fprintf(stderr, "%s: question \"%s\", answered No\n", Name(), ask->m_Text.c_str());
+            ask->OnNo();
+        } else if (top->TemplateId() == CIzborNaIgra::IDD) {
+            top->ClickControl(kSelectionOnline);
+        } else if (top->TemplateId() == CDlgConnect::IDD) {
+            if (!m_registered) {
+                top->ClickControl(CDlgConnect::IDC_REGISTRATION);
+            } else if (Due()) {
+                top->SetDlgItemText(CDlgConnect::IDC_USERNAME, Name());
+                top->SetDlgItemText(CDlgConnect::IDC_PASSWORD, kPassword);
+                top->ClickControl(IDOK);
+            }
+        } else if (top->TemplateId() == COnlineRegistration::IDD) {
+            if (Due()) {
+                top->SetDlgItemText(COnlineRegistration::IDC_EMAIL, std::string(Name()) + "@mail.com");
+                top->SetDlgItemText(COnlineRegistration::IDC_USERNAME, Name());
+                top->SetDlgItemText(COnlineRegistration::IDC_PASSWORD, kPassword);
+                top->SetDlgItemText(COnlineRegistration::IDC_RETYPE, kPassword);
+                top->ClickControl(IDOK);
+                m_registered = true;
+            }
+        } else if (auto* lobby = dynamic_cast<CDlgOnline*>(top)) {
+            if (lobby->m_bOpen) Lobby(*lobby);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kSelectionOnline = 1086; // the selection's "Online Game" button
+    static constexpr const char* kPassword = "pw1";
+
+    const char* Name() const { return m_host ? "hoster" : "joiner"; }
+
+    // An action that may have to be repeated (a dialog that stays) waits a second between tries.
+    bool Due() {
+        if (m_since.isValid() && m_since.elapsed() < 1000) return false;
+        m_since.start();
+        return true;
+    }
+
+    void Lobby(CDlgOnline& lobby) {
+        const std::string title = CMain::Tr(m_game.title);
+        if (lobby.m_strGame != m_game.title) {
+            auto* games = lobby.Item<CComboBox>(CDlgOnline::IDC_GAME);
+            if (Due() && games && games->SelectString(-1, title) >= 0) lobby.OnChanged(CDlgOnline::IDC_GAME);
+            return;
+        }
+        if (m_host) {
+            // A chip table waits for the lobby to show the user's chips.
+            const bool chips = std::string_view(m_game.id) == "Poker";
+            if ((!chips || lobby.m_fChips >= 2.0f) && Due()) lobby.ClickControl(CDlgOnline::IDC_CREATE);
+            return;
+        }
+        auto* list = lobby.Item<CListCtrl>(CDlgOnline::IDC_TABLES);
+        for (int r = 0; list && r < list->GetItemCount(); ++r)
+            if (list->GetItemText(r, 1) == "hoster" && Due()) {
+                list->SetSelectedItem(r);
+                lobby.ClickControl(CDlgOnline::IDC_TABLES);
+                lobby.ClickControl(CDlgOnline::IDC_JOIN);
+                return;
+            }
+    }
+
+    void SeatThePerson(CDlg432Players& seats) {
+        CComboBox* second = seats.SeatList(2);
+        if (!second || second->FindStringExact(-1, "joiner") < 0 || !Due()) return;
+        if (seats.SeatAskerAtTwo("joiner")) seats.ClickControl(IDOK);
+    }
+
+    // A poker table: the person asks for his seat, each buys in, and the host deals once the
+    // person has chips; false while one of these is still to come.
+    static bool PokerSeated(CPoker& p) {
+        if (p.m_Watching) {
+            if (!p.m_HasSeat && !p.m_BuyInRequested) p.RequestBuyIn(2);
+            return false;
+        }
+        if (p.m_AwaitingBuyIn == 1) {
+            if (!p.m_Moving && !p.m_ChipsMoving) p.BuyIn(1, p.m_MinBuyIn);
+            return false;
+        }
+        if (p.m_TableCreator && p.m_CanStartTable && p.m_Phase == -1) {
+            if (p.m_SeatKind[2] == 3 && p.m_Stack[2] > 0) p.SendSeatMessages();
+            return false;
+        }
+        return true;
+    }
+
+    // A person's seat (the host's or the joiner's) on turn, the same for two seconds, with the
+    // stretch's time and more left on its count.
+    bool AtTable(CGameEntry& g) {
+        if (auto* p = dynamic_cast<CPoker*>(&g); p && !PokerSeated(*p)) return false;
+        const int seat = g.TurnTimerSeat();
+        const bool person = (seat == 1 || seat == 2) && g.TurnTimeLeft() > m_seconds + 4;
+        if (!person || seat != m_seat) {
+            m_seat = person ? seat : 0;
+            m_steady.start();
+            return false;
+        }
+        if (m_steady.elapsed() < 2000) return false;
+        std::fprintf(stderr, "%s: seat %d on turn, %d s of %d left, phase %d\n", Name(), seat, g.TurnTimeLeft(),
+                     g.TurnTimeLimit(), g.m_Phase);
+        return true;
+    }
+
+    bool m_host;
+    const OnlineGame& m_game;
+    int m_seconds;
+    bool m_registered = false;
+    int m_seat = 0;
+    int m_lastTop = 0;
+    QElapsedTimer m_since, m_steady;
+};
+
+void Look(QTimer& step, OnlineSide& side, int seconds);
+
+// The host's or the person's program at an online table of the server on loopback `port`.
+int RunOnlineTable(int argc, char** argv, bool host, const OnlineGame& game, int seconds, int port) {
+    platform::WriteProfileString("Options", "language", "English");
+    platform::WriteProfileString("Options", "server1", "Loopback");
+    platform::WriteProfileString("Options", "server1_ip", "127.0.0.1");
+    platform::WriteProfileInt("Options", "server1_port", port);
+    platform::WriteProfileString("Options", "cserver", "Loopback");
+    // Two seats at the smallest stake the blinds box offers.
+    platform::WriteProfileString("Options", "poker_players", "2/2");
+    static AnsweringBoxes boxes;
+    platform::SetMessageBoxBackend(&boxes);
+    return platform::RunApplication(argc, argv, [host, &game, seconds] {
+        if (!theApp.InitInstance()) return false;
+        CPlenvoView& v = *theApp.View();
+        v.m_RunBlinds = [&v] {
+            if (v.m_Blinds) v.m_Blinds->m_fStake = 1.0f;
+            return IDOK;
+        };
+        auto* step = new QTimer(qApp);
+        auto side = std::make_shared<OnlineSide>(host, game, seconds);
+        // Each look runs from a timer of its own: an action that opens a modal dialog runs its loop
+        // there, and the periodic timer (never re-entered by Qt) goes on into it.
+        QObject::connect(step, &QTimer::timeout, [step, side, seconds] {
+            QTimer::singleShot(0, step, [step, side, seconds] { Look(*step, *side, seconds); });
+        });
+        step->start(100);
+        return true;
+    });
+}
+
+void Look(QTimer& step, OnlineSide& side, int seconds) {
+            if (!step.isActive() || !side.Step()) return;
+            step.stop();
+            const CGameEntry* g = theApp.View()->CurrentGame();
+            MeasureIdle(seconds, [seat = g ? g->TurnTimerSeat() : -1] {
+                const CGameEntry* now = theApp.View() ? theApp.View()->CurrentGame() : nullptr;
+                std::printf(" seats-on-turn %d %d", seat, now ? now->TurnTimerSeat() : -1);
+            });
 }
 
 // Waits for the game selection that the first tick opens, lets it settle, then measures.
@@ -502,6 +759,114 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// What a measuring child printed: "idle USED WALL wakes ALL MAIN", then what its mode adds.
+struct IdleFigures {
+    bool read = false;
+    double used = 0, wall = 0;
+    long wakes = 0, mainWakes = 0;
+    int work = -1;             // the table's steps with work at the end (-1: no table)
+    int seatAt = -1, seatEnd = -1; // the seat on turn at the stretch's start and end (online)
+    double Percent() const { return wall > 0 ? 100.0 * used / wall : 0; }
+    double WakesPerSecond() const { return wall > 0 ? static_cast<double>(wakes) / wall : 0; }
+    double MainWakesPerSecond() const { return wall > 0 ? static_cast<double>(mainWakes) / wall : 0; }
+};
+
+IdleFigures ReadIdle(const QByteArray& out) {
+    IdleFigures f;
+    const int at = out.indexOf("idle ");
+    if (at < 0) return f;
+    const char* line = out.constData() + at;
+    f.read = std::sscanf(line, "idle %lf %lf wakes %ld %ld", &f.used, &f.wall, &f.wakes, &f.mainWakes) == 4 &&
+             f.wall > 0;
+    if (const char* w = std::strstr(line, "steps-with-work ")) std::sscanf(w, "steps-with-work %d", &f.work);
+    if (const char* t = std::strstr(line, "seats-on-turn ")) std::sscanf(t, "seats-on-turn %d %d", &f.seatAt, &f.seatEnd);
+    return f;
+}
+
+void PrintIdle(const std::string& what, const IdleFigures& f) {
+    if (!f.read) {
+        std::printf("idle, %s: no figure\n", what.c_str());
+        return;
+    }
+    std::printf("idle, %s: %.3f s of CPU in %.1f s, %.2f %% of one core, %.1f wake-ups a second (%.1f of them "
+                "the main thread's)",
+                what.c_str(), f.used, f.wall, f.Percent(), f.WakesPerSecond(), f.MainWakesPerSecond());
+    if (f.work >= 0) std::printf(" (steps with work: %d)", f.work);
+    std::printf("\n");
+}
+
+// The online tables: for each game a server of its own on loopback, the host's and the person's
+// programs (each with settings and a cache folder of its own) measured over the same stretch, and
+// a local four-player Belote table in the same run for reference.
+int OnlineParent(int argc, char** argv, int seconds, std::vector<std::string> games) {
+    QCoreApplication app(argc, argv);
+    if (games.empty())
+        for (const OnlineGame& g : kOnlineGames) games.emplace_back(g.name);
+    QTemporaryDir dir;
+    std::string display, busWhat;
+    QProcess* xvfb = ChooseDisplay(display);
+    QProcess* bus = ChooseSessionBus(busWhat);
+    std::printf("display: %s, session bus: %s\n", display.c_str(), busWhat.c_str());
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bin = QCoreApplication::applicationDirPath();
+    const auto environment = [&dir](const QString& who) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QDir(dir.path()).mkpath(who + "/cache");
+        env.insert("MORVANTI_SETTINGS", dir.filePath(who + "/settings.ini"));
+        env.insert("XDG_CACHE_HOME", dir.filePath(who + "/cache"));
+        return env;
+    };
+    const auto start = [&](QProcess& p, const QString& who, const QStringList& args) {
+        p.setProcessEnvironment(environment(who));
+        p.setStandardErrorFile(dir.filePath(who + ".log"));
+        p.start(self, args);
+    };
+    {
+        QProcess local;
+        start(local, "local", {"--idle", QString::number(seconds)});
+        local.waitForFinished((seconds + 120) * 1000);
+        PrintIdle("a local Belote table", ReadIdle(local.readAllStandardOutput()));
+        std::fflush(stdout);
+    }
+    for (const std::string& name : games) {
+        const OnlineGame* game = OnlineGameNamed(name);
+        if (!game) {
+            std::printf("online, %s: no such game here\n", name.c_str());
+            continue;
+        }
+        QProcess server;
+        server.setProgram(bin + "/morvanti-server");
+        server.setArguments({"--port", "0", "--web-port", "0", "--db", dir.filePath(QString(game->name) + ".sqlite")});
+        server.setStandardErrorFile(dir.filePath(QString(game->name) + "-server.log"));
+        server.start();
+        QByteArray said;
+        const int port = server.waitForStarted(10000) ? ListeningPort(server, 10000, &said) : 0;
+        if (port == 0) {
+            std::printf("online, %s: the server did not start\n", game->name);
+            continue;
+        }
+        const QStringList args{QString(game->name), QString::number(seconds), QString::number(port)};
+        QProcess host, person;
+        start(host, QString(game->name) + "-host", QStringList{"--online-table", "host"} + args);
+        start(person, QString(game->name) + "-person", QStringList{"--online-table", "person"} + args);
+        for (QProcess* p : {&host, &person}) p->waitForFinished((seconds + 180) * 1000);
+        for (auto [p, who] : {std::pair{&host, "the host"}, std::pair{&person, "the person"}}) {
+            if (p->state() != QProcess::NotRunning) p->kill();
+            p->waitForFinished(5000);
+            const IdleFigures f = ReadIdle(p->readAllStandardOutput());
+            std::string what = std::string("online ") + game->name + ", " + who;
+            if (f.read) what += " (seat " + std::to_string(f.seatAt) + " on turn" +
+                                (f.seatEnd == f.seatAt ? "" : ", seat " + std::to_string(f.seatEnd) + " at the end") + ")";
+            PrintIdle(what, f);
+        }
+        std::fflush(stdout);
+        server.terminate();
+        if (!server.waitForFinished(5000)) server.kill();
+        server.waitForFinished(5000);
+    }
+    return EndDisplay(xvfb, bus);
+}
+
 int Parent(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     const int idleSeconds = argc > 2 ? std::max(0, std::atoi(argv[2])) : 10;
@@ -566,20 +931,7 @@ int Parent(int argc, char** argv) {
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(program, args);
         p.waitForFinished((idleSeconds + 120) * 1000);
-        double used = 0, wall = 0;
-        const QByteArray out = p.readAllStandardOutput();
-        const int at = out.indexOf("idle ");
-        unsigned work = 0;
-        const int read = at >= 0 ? std::sscanf(out.constData() + at, "idle %lf %lf steps-with-work %u", &used,
-                                               &wall, &work)
-                                 : 0;
-        if (read >= 2 && wall > 0) {
-            std::printf("idle, %s: %.3f s of CPU in %.1f s, %.2f %% of one core", what, used, wall,
-                        100.0 * used / wall);
-            if (read == 3) std::printf(" (steps with work: %u)", work);
-            std::printf("\n");
-        } else
-            std::printf("idle, %s: no figure\n", what);
+        PrintIdle(what, ReadIdle(p.readAllStandardOutput()));
     };
     if (idleSeconds == 0) return EndDisplay(xvfb, bus);
     idle(self, {"--idle-selection", QString::number(idleSeconds)}, "the game selection (goal at most 0.5 %)");
@@ -615,6 +967,16 @@ int main(int argc, char** argv) {
     if (mode == "--idle") {
         const std::string game = argc > 4 && std::string(argv[3]) == "--idle-game" ? argv[4] : "Belote";
         return RunIdleTable(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10, game);
+    }
+    if (mode == "--online-idle") {
+        const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+        return OnlineParent(argc, argv, seconds, std::vector<std::string>(argv + std::min(argc, 3), argv + argc));
+    }
+    if (mode == "--online-table" && argc > 5) {
+        const OnlineGame* game = OnlineGameNamed(argv[3]);
+        if (!game) return 2;
+        return RunOnlineTable(argc, argv, std::string(argv[2]) == "host", *game, std::max(1, std::atoi(argv[4])),
+                              std::atoi(argv[5]));
     }
     if (mode == "--idle-selection")
         return RunIdleSelection(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);

@@ -32,6 +32,22 @@ std::string CDlg432Players::SeatText(int seat) {
     return list->GetLBText(list->GetCurSel());
 }
 
+bool CDlg432Players::SeatAskerAtTwo(const std::string& name) {
+    CComboBox* second = SeatList(2);
+    const int at = second ? second->FindStringExact(-1, name) : -1;
+    if (at < 0) return false;
+    second->SetCurSel(at);
+    OnChanged(IDC_SEAT2);
+    const int others[][2] = {{3, IDC_SEAT3}, {4, IDC_SEAT4}};
+    for (const auto& [seat, control] : others) {
+        CComboBox* list = SeatList(seat);
+        if (!list || !list->IsWindowVisible()) continue;
+        list->SetCurSel(list->FindStringExact(-1, kComputer));
+        OnChanged(control);
+    }
+    return SeatText(2) == name;
+}
+
 void CDlg432Players::Select(int seat, const std::string& name) {
     if (CComboBox* list = SeatList(seat)) list->SetCurSel(list->FindStringExact(-1, name));
 }

@@ -39,6 +39,9 @@ public:
     CComboBox* SeatList(int seat);
     // What a seat's list shows ("Computer" for a hidden list).
     std::string SeatText(int seat);
+    // The creator's choice of `name` (one who asked) for seat 2 and the computer for every other
+    // seat shown, each as if picked in its list; false when seat 2 does not show him then.
+    bool SeatAskerAtTwo(const std::string& name);
 
     bool m_bOpen = false;
     // Set by the creator before the run; after Start, seats 2..m_nSeats hold a user name or

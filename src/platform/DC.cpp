@@ -93,10 +93,12 @@ public:
         }
         m_p->setRenderHint(QPainter::Antialiasing, false);
         m_p->setRenderHint(QPainter::TextAntialiasing, true);
-        if (d.st.clip) {
-            bool base = m_external || !d.area.isEmpty();
-            m_p->setClipRegion(*d.st.clip, base ? Qt::IntersectClip : Qt::ReplaceClip);
+        bool base = m_external || !d.area.isEmpty();
+        if (d.paintClip) {
+            m_p->setClipRegion(*d.paintClip, base ? Qt::IntersectClip : Qt::ReplaceClip);
+            base = true;
         }
+        if (d.st.clip) m_p->setClipRegion(*d.st.clip, base ? Qt::IntersectClip : Qt::ReplaceClip);
     }
     ~Painter() {
         if (!m_p) return;

@@ -33,7 +33,11 @@ public:
             e.timer = t;
         }
         e.period = periodMs;
-        e.timer->setTimerType(periodMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
+        // Whole seconds (the turn clocks, the boxes' count-downs, an online table's steps) fire together
+        // at the second's turn: one wake-up a second for all of them, each at its own pace.
+        e.timer->setTimerType(periodMs < 100           ? Qt::PreciseTimer
+                              : periodMs % 1000 == 0 ? Qt::VeryCoarseTimer
+                                                     : Qt::CoarseTimer);
         e.timer->start(static_cast<int>(periodMs));
     }
 

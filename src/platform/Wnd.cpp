@@ -172,21 +172,6 @@ void EnsureSurfaceSize(Bridge& b, QWidget* device) {
     b.surface.erase = true;
 }
 
-// The copy a partial update paints on. It is kept for the next one: a fresh window-sized image an
-// update costs an allocation and the faulting-in of every page (most of a table's drawing time under
-// the sanitizers); one still held by a device context from earlier is left to it.
-static std::shared_ptr<QImage> PartialCopy(Surface& s, const QImage& img) {
-    auto& copy = s.scratch;
-    if (!copy || copy.use_count() > 1 || copy->size() != img.size() || copy->format() != img.format() ||
-        copy->bytesPerLine() != img.bytesPerLine()) {
-        copy = std::make_shared<QImage>(img.copy());
-        return copy;
-    }
-    std::memcpy(copy->bits(), img.constBits(), static_cast<std::size_t>(img.sizeInBytes()));
-    copy->setDevicePixelRatio(img.devicePixelRatio());
-    return copy;
-}
-
 void RenderDirty(Bridge& b, bool always) {
     QWidget* dev = b.PaintTarget();
     if (!dev) return;
@@ -198,26 +183,25 @@ void RenderDirty(Bridge& b, bool always) {
     b.surface.dirty = QRegion();
     b.surface.erase = false;
     if (region.isEmpty()) return;
-    // A partial update paints the whole window on a copy and keeps only the invalid part, so what
-    // lies outside it (GetDC drawings included) stays as it was.
-    bool whole = region.rectCount() == 1 && region.boundingRect() == full;
-    std::shared_ptr<QImage> target = whole ? img : PartialCopy(b.surface, *img);
+    // A partial update paints on the surface itself, clipped to the invalid part: what lies outside
+    // it (GetDC drawings included) stays as it was, and the drawing outside costs no pixels. (A
+    // copy of the whole window painted whole and then cut took a full-window repaint, its copies and
+    // Qt's blending threads for a turn-time bar a second.)
+    const bool whole = region.rectCount() == 1 && region.boundingRect() == full;
     if (erase && !b.surface.opaque) {
-        QPainter p(target.get());
+        QPainter p(img.get());
         p.setClipRegion(region);
         p.fillRect(full, b.surface.background);
     }
-    b.surface.painting = target;
+    b.surface.painting = img;
+    b.surface.paintClip = whole ? std::optional<QRegion>() : std::optional<QRegion>(region);
     {
-        CDC dc(MakeDCImpl(target.get()));
+        CDC dc(MakeDCImpl(img.get()));
+        dc.impl().paintClip = b.surface.paintClip;
         platform::GuardedCall("OnPaint", [&] { b.PaintContent(dc); });
     }
     b.surface.painting.reset();
-    if (!whole) {
-        QPainter p(img.get());
-        p.setClipRegion(region);
-        p.drawImage(0, 0, *target);
-    }
+    b.surface.paintClip.reset();
 }
 
 void PaintSurface(Bridge& b, QWidget* device, const QRect& exposed, bool always) {
@@ -889,7 +873,10 @@ std::unique_ptr<CDC> CWnd::GetDC() {
     EnsureSurfaceSize(*b, dev);
     std::shared_ptr<QImage> img = b->surface.painting ? b->surface.painting : b->surface.image;
     dev->update();
-    return std::make_unique<WindowDC>(std::move(img), dev);
+    auto dc = std::make_unique<WindowDC>(std::move(img), dev);
+    // During a partial update it draws only where the update does, as OnPaint's own DC.
+    dc->impl().paintClip = b->surface.paintClip;
+    return dc;
 }
 
 unsigned CWnd::SetTimer(unsigned id, unsigned ms) {

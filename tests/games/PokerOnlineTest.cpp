@@ -1083,4 +1083,40 @@ TEST_F(PokerWire, HostileMessagesAreReportedAndChangeNothing) {
     }
 }
 
+// At the blinds the flow step (the 16 ms timer) sleeps while a seat's blind is asked, of this
+// machine's person or of another machine, and wakes when the answer comes.
+TEST_F(PokerWire, AtTheBlindsTheFlowStepSleepsWhileABlindIsAskedAndWakesForTheAnswer) {
+    const auto flow = [this] { return (game->StepsWithWork() & CGameEntry::kFlowWork) != 0; };
+    for (const Receiver at : {Receiver::Host, Receiver::Player}) {
+        Seat(*game, 4);
+        MakeReceiver(*game, at);
+        game->m_SeatIsHuman[2] = game->m_SeatIsHuman[4] = at == Receiver::Host;
+        game->m_Phase = 0;
+        game->m_HandReady = 1;
+        game->m_MessageSeen = true;
+        game->m_SmallBlindPosted = game->m_BigBlindPosted = game->m_BlindsDone = false;
+        game->m_StepReady = true;
+        game->m_WaitingCount = 0;
+        game->m_Dealer = 4;
+        game->m_SeatOnTurn = 1;
+        game->m_Moving = game->m_ChipsMoving = game->m_Dealing = game->m_GatheringBets = false;
+        game->ClearMessages();
+        EXPECT_TRUE(flow()) << "the own small blind is to be asked";
+        game->GameFlowStep();
+        EXPECT_EQ(game->m_OfferSmallBlind, 1);
+        EXPECT_FALSE(flow()) << "asked of the person here";
+
+        // Ann's blind is answered on her machine: nothing to do until it comes.
+        game->m_OfferSmallBlind = 0;
+        game->m_SeatOnTurn = 2;
+        game->m_StepReady = true;
+        EXPECT_FALSE(flow()) << static_cast<int>(at);
+        Feed(RelayedTo(at, TableOf(at).ann, "$|f|0|1|"));
+        EXPECT_TRUE(flow()) << static_cast<int>(at);
+        game->GameFlowStep();
+        EXPECT_TRUE(game->m_SmallBlindPosted) << static_cast<int>(at);
+        EXPECT_EQ(Reports(), 0u);
+    }
+}
+
 } // namespace

@@ -545,4 +545,33 @@ TEST(SvaraMoneyOut, APersonLeftAloneIsAskedForAnotherGame) {
     }
 }
 
+// Online the flow step (the 16 ms timer) runs only while cards or chips move, the deal runs or the
+// showdown is settled; the other steps stay awake for what the table sends.
+TEST(SvaraOnlineSteps, TheFlowStepSleepsAtATurnWithNothingMoving) {
+    struct Case {
+        const char* what;
+        bool moving, chips, dealing;
+        int phase;
+        bool flow;
+    };
+    const Case cases[] = {
+        {"a betting turn", false, false, false, 2, false}, {"the ante", false, false, false, 0, false},
+        {"a card moving", true, false, false, 2, true},    {"chips moving", false, true, false, 2, true},
+        {"the deal", false, false, true, 1, true},         {"the showdown", false, false, false, 3, true},
+    };
+    for (const Case& c : cases) {
+        Table t(4);
+        t.g.m_Online = true;
+        t.g.m_local = false;
+        t.g.m_Moving = c.moving;
+        t.g.m_chipsMoving = c.chips;
+        t.g.m_dealing = c.dealing;
+        t.g.m_phase = c.phase;
+        const unsigned work = t.g.StepsWithWork();
+        EXPECT_EQ((work & CGameEntry::kFlowWork) != 0, c.flow) << c.what;
+        EXPECT_EQ(work & ~CGameEntry::kFlowWork, CGameEntry::kBiddingWork | CGameEntry::kPlayWork | CGameEntry::kGatherWork)
+            << c.what;
+    }
+}
+
 } // namespace

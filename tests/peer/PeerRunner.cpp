@@ -463,18 +463,8 @@ PeerRunner::Result PeerRunner::SeatWhenAsked(const PeerStep& s, std::string& why
     if (TopId() != CDlg432Players::IDD) return why = "no seat dialog", Result::Wait;
     auto& seats = static_cast<CDlg432Players&>(*Top());
     CComboBox* second = seats.SeatList(2);
-    const int at = second ? second->FindStringExact(-1, name) : -1;
-    if (at < 0) return why = name + " has not asked", Result::Wait;
-    second->SetCurSel(at);
-    seats.OnChanged(CDlg432Players::IDC_SEAT2);
-    const int others[][2] = {{3, CDlg432Players::IDC_SEAT3}, {4, CDlg432Players::IDC_SEAT4}};
-    for (const auto& [seat, control] : others) {
-        CComboBox* list = seats.SeatList(seat);
-        if (!list || !list->IsWindowVisible()) continue;
-        list->SetCurSel(list->FindStringExact(-1, "Computer"));
-        seats.OnChanged(control);
-    }
-    if (seats.SeatText(2) != name) return why = "seat 2 would not take " + name, Result::Fail;
+    if (!second || second->FindStringExact(-1, name) < 0) return why = name + " has not asked", Result::Wait;
+    if (!seats.SeatAskerAtTwo(name)) return why = "seat 2 would not take " + name, Result::Fail;
     if (!seats.ClickControl(IDOK)) return why = "Start is disabled", Result::Fail;
     m_acted |= kClicked;
     return Result::Wait;

@@ -184,6 +184,36 @@ TEST(Window, AClientDCTakenWhilePaintingDrawsWithThePaint) {
     EXPECT_EQ(testkit::WindowPixel(w, 2, 2), RGB(0, 0, 0)) << "a partial paint too";
 }
 
+// Covers the whole window with its own DC, its clipping dropped first, and a band along the
+// bottom with a client DC.
+struct WholeCover : CWnd {
+    COLORREF colour = RGB(0, 0, 0);
+    void OnPaint(CDC& dc) override {
+        dc.IntersectClipRect(CRect(0, 0, 5, 5));
+        dc.SelectClipNone();
+        dc.FillSolidRect(GetClientRect(), colour);
+        GetDC()->FillSolidRect(CRect(0, 30, 60, 40), colour);
+    }
+};
+
+// A partial update is painted on the window's picture itself: neither a DC's own clipping nor a
+// client DC taken meanwhile reaches past the invalid area.
+TEST(Window, APartialUpdateDrawsNothingOutsideItsAreaWhateverTheDCs) {
+    WholeCover w;
+    ASSERT_TRUE(w.CreateChild(nullptr, CRect(0, 0, 60, 40), 1));
+    w.Invalidate();
+    w.UpdateWindow();
+    w.colour = RGB(0, 160, 0);
+    w.InvalidateRect(CRect(0, 0, 20, 40), false);
+    w.InvalidateRect(CRect(40, 0, 50, 10), false);
+    w.UpdateWindow();
+    EXPECT_EQ(testkit::WindowPixel(w, 5, 5), RGB(0, 160, 0));
+    EXPECT_EQ(testkit::WindowPixel(w, 5, 35), RGB(0, 160, 0)) << "the client DC within the update";
+    EXPECT_EQ(testkit::WindowPixel(w, 45, 5), RGB(0, 160, 0)) << "the update's second rectangle";
+    EXPECT_EQ(testkit::WindowPixel(w, 30, 5), RGB(0, 0, 0));
+    EXPECT_EQ(testkit::WindowPixel(w, 45, 35), RGB(0, 0, 0)) << "the client DC outside the update";
+}
+
 // Paints only a stripe along its top, so a repaint without erasing keeps the rest of its area.
 struct TopStripe : CWnd {
     COLORREF stripe = RGB(0, 0, 0);

@@ -714,7 +714,9 @@ void CMonopoly::TurnClockTick() {
 
 unsigned CMonopoly::StepsWithWork() const {
     if (m_bRetired) return 0;
-    if (m_Online) return kAllStepWork;
+    // Online the throws and answers come from the table at any time; the bidding step is the only
+    // one this game has.
+    if (m_Online) return kBiddingWork;
     if (m_Phase != 1) return 0;
     if (m_SeatOnTurn != 1 || m_nStepsToGo > 0) return kBiddingWork;
     if (m_Prompt.Empty() && (m_nJailTurns[1] > 0 || m_nMissTurns[1] > 0)) return kBiddingWork;

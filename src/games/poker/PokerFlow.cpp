@@ -72,6 +72,23 @@ bool AnswersHere(const CPoker& t, int seat) {
     if (t.m_TableCreator) return seat == 1 || !t.m_SeatIsHuman[U(seat)];
     return seat == 1 && !t.m_Watching;
 }
+
+// The blind stage (BlindStage, called by the flow step) would act at this step: each of its
+// stages as it tests them. It waits (false) while a seat's blind is asked of this machine's person
+// or of another machine, until the answer or a queued action comes.
+bool BlindStageMayAct(const CPoker& t) {
+    if (!t.m_Queue.slot.empty()) return true;
+    const bool posted = t.m_SmallBlindPosted && t.m_BigBlindPosted;
+    if (posted && !t.m_ChipsMoving && t.m_BlindsDone && t.m_WaitingCount == 0) return true; // the deal
+    if (!t.m_StepReady) return false;
+    const int playing = t.CountPlayingSeats();
+    const int seat = t.m_SeatOnTurn;
+    if (!t.m_SmallBlindPosted)
+        return (seat == t.m_Dealer && playing > 2) || (playing > 1 && AnswersHere(t, seat));
+    if (!t.m_BigBlindPosted) return !t.m_ChipsMoving && (playing < 2 || AnswersHere(t, seat));
+    if (!t.m_ChipsMoving && !t.m_BlindsDone && t.m_WaitingCount == 0) return true;
+    return t.m_WaitingCount > 0 && (seat != t.m_WaitingSeats[0] || AnswersHere(t, t.m_WaitingSeats[0]));
+}
 } // namespace
 
 int CPoker::QueuedActionFor(int seat) const {
@@ -332,8 +349,17 @@ void CPoker::GameFlowStep() {
 }
 
 unsigned CPoker::StepsWithWork() const {
-    // Online, actions and hands arrive at any time: every step stays awake.
-    if (m_Online) return kAllStepWork;
+    // Online, actions and hands arrive at any time: the betting, showing and gathering steps stay
+    // awake; the flow step (a 16 ms timer) only while something moves, the showdown runs or the
+    // blind stage can act (a received action is queued for it).
+    if (m_Online) {
+        unsigned work = kBiddingWork | kPlayWork | kGatherWork;
+        if (m_Moving || m_ChipsMoving || m_Dealing || m_GatheringBets || (m_Phase >= 9 && m_Phase <= 12))
+            work |= kFlowWork;
+        if (m_Phase == 0 && m_HandReady == 1 && (m_TableCreator || m_MessageSeen) && BlindStageMayAct(*this))
+            work |= kFlowWork;
+        return work;
+    }
     if (!m_Local || m_Phase == -2) return 0;
     unsigned work = 0;
     if (m_Moving || m_ChipsMoving || m_Dealing || m_GatheringBets) work |= kFlowWork;

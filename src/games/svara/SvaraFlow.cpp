@@ -656,11 +656,13 @@ void CSvara::RemoveSeat(int seat) {
 }
 
 unsigned CSvara::StepsWithWork() const {
-    // Online, actions and hands arrive at any time: every step stays awake.
-    if (m_Online) return kAllStepWork;
+    // The flow step (a 16 ms timer) moves cards and chips and settles the showdown, nothing else.
+    const bool flow = !m_moneyQuestionOpen && (m_Moving || m_chipsMoving || m_dealing || m_phase == 3);
+    // Online, actions and hands arrive at any time: the other steps stay awake.
+    if (m_Online) return kBiddingWork | kPlayWork | kGatherWork | (flow ? kFlowWork : 0u);
     if (!m_local || m_leftTable || m_moneyQuestionOpen) return 0;
     unsigned work = 0;
-    if (m_Moving || m_chipsMoving || m_dealing || m_phase == 3) work |= kFlowWork;
+    if (flow) work |= kFlowWork;
     if (m_phase >= 0 && m_phase <= 2 && !m_Moving && !m_chipsMoving) {
         if (ComputerOnTurn()) work |= kBiddingWork;
         if (m_phase <= 1 && CountPlaying() < 2 && CountPaid() >= 1) work |= kBiddingWork;

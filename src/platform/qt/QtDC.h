@@ -48,6 +48,9 @@ struct CDC::Impl {
     QRect area;
     platform::qt::DCState st;
     std::vector<platform::qt::DCState> saved;
+    // A partial update's invalid part (device pixels): nothing is drawn outside it, whatever the
+    // DC's own clipping (which SelectClipNone and RestoreDC leave it).
+    std::optional<QRegion> paintClip;
 
     // Cache of the Qt font for the selected font at the current scale.
     mutable bool fontValid = false;

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,10 +55,10 @@ struct Surface {
     QColor background = Qt::white;
     // OnPaint covers every pixel: the invalid part is not cleared before it.
     bool opaque = false;
-    // While OnPaint runs on a partial update, GetDC draws where OnPaint draws.
+    // While OnPaint runs, GetDC draws where OnPaint draws: on the surface, within the invalid part
+    // of a partial update.
     std::shared_ptr<QImage> painting;
-    // What a partial update paints on, kept from one to the next.
-    std::shared_ptr<QImage> scratch;
+    std::optional<QRegion> paintClip;
 };
 
 class Bridge {
