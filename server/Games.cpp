@@ -242,9 +242,12 @@ void Blato(GameInfo& g) {
     r.push_back(Rule('j', "c", To::Watchers, {4}, true));
     // The dealer's announcement and exchange and every card name no seat: each receiver hears whose
     // they are, and takes them only from the seat that moves now (the host's for its computers).
+    // A person's card comes back to him at its place, so that his client knows whether the host's
+    // time-out card for his seat came before it.
     for (RelayRule move : {Rule('m', "d", To::Others, {1}), Rule('g', "e", To::Others, {4, 4}),
                            Rule('k', "f", To::Others, {4}, true), Rule('l', "f", To::Others, {4})}) {
         move.appendSender = true;
+        move.echo = move.sent == 'l';
         r.push_back(move);
     }
     // The host's draw requests for one seat (1: the watchers), already in its numbering.
