@@ -316,14 +316,18 @@ void Bridge(GameInfo& g) {
     header.appendSender = true;
     r.push_back(header);
     r.push_back(Rule('j', "c", To::Watchers, {kCard}, true));
+    // A person's calls and cards come back to him at their place, so that his client knows whether
+    // the host's time-out move for his seat came before them (the host's calls come back too).
     RelayRule call = Rule('m', "d", To::Others, {4});
     call.ownSeatField = 0;
     call.ownSeatFirstChar = true;
     call.appendSender = true;
+    call.echo = true;
     r.push_back(call);
     for (const bool host : {true, false}) {
         RelayRule card = Rule(host ? 'k' : 'l', "f", To::Others, {kCard}, host);
         card.appendSender = true;
+        card.echo = !host;
         r.push_back(card);
     }
     // The host's time-out Pass and card for a person whose time ran out at the host: the seat

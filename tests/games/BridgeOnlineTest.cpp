@@ -463,6 +463,9 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
                  ? relayed(at, 3, "$|m|1015|") + relayed(at, 2, "$|m|3000|")
                  : relayed(at, 3, "$|m|1015|") + relayed(at, 1, "$|m|4000|") + relayed(at, 1, "$|m|1000|"));
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_bidCount == 3; }));
+        // The player's own pass comes back before seat 2's.
+        for (const std::string& own : WithPrefix(link.sent, "$|m|"))
+            if (at == Player) Feed(relayed(at, 1, own));
         Feed(relayed(at, 2, "$|m|1000|"));
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 4 && !game->m_Moving; }));
         ASSERT_EQ(game->m_dummy, 1);

@@ -142,16 +142,6 @@ TEST_F(BlatoRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHis
     EXPECT_EQ(eye.Records(), host.Records());
 }
 
-// The record of a deal without its number: a later comer counts the deals from his own first.
-std::string Deal(const std::string& record) { return record.substr(record.find(" dealer ")); }
-
-// The host's deal after the first that `record` is (0: none).
-std::size_t LaterDealOf(const std::vector<std::string>& host, const std::string& record) {
-    for (std::size_t k = 1; k < host.size(); ++k)
-        if (Deal(host[k]) == Deal(record)) return k + 1;
-    return 0;
-}
-
 // Mid-match, in the first deal: the player at seat 2 leaves at his first card and joins again, and
 // a person asks for the computer's seat 3. Each sits at a deal's end and has the deal and the host's
 // score sheet from his first deal there: dealer, draws, cards, balances and the totals the sheet
@@ -174,8 +164,8 @@ TEST_F(BlatoRoad, APersonWhoSitsDownMidMatchHasTheHostsScoreSheetAndDealer) {
     ASSERT_EQ(atHost.size(), 3u);
     ASSERT_EQ(atJoiner.size(), 1u);
     ASSERT_EQ(atLate.size(), 1u);
-    EXPECT_NE(LaterDealOf(atHost, atJoiner[0]), 0u) << atJoiner[0] << "\n" << host.out.constData();
-    EXPECT_NE(LaterDealOf(atHost, atLate[0]), 0u) << atLate[0] << "\n" << host.out.constData();
+    EXPECT_NE(road::LaterDealOf(atHost, atJoiner[0]), 0u) << atJoiner[0] << "\n" << host.out.constData();
+    EXPECT_NE(road::LaterDealOf(atHost, atLate[0]), 0u) << atLate[0] << "\n" << host.out.constData();
 }
 
 // A player's card, another than the first allowed, reaches the server only after the host's

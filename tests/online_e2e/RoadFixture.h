@@ -92,6 +92,19 @@ inline Scripts TableScripts(const RoadGame& g, int deals, const Scripts& before 
                 "quit\n"};
 }
 
+// A deal's record without its number: a later comer counts the deals from his own first.
+inline std::string DealOfRecord(const std::string& record) {
+    const std::size_t at = record.find(" dealer ");
+    return at == std::string::npos ? record : record.substr(at);
+}
+
+// Which of the host's deals after its first `record` is, counted from 1 (0: none of them).
+inline std::size_t LaterDealOf(const std::vector<std::string>& host, const std::string& record) {
+    for (std::size_t k = 1; k < host.size(); ++k)
+        if (DealOfRecord(host[k]) == DealOfRecord(record)) return k + 1;
+    return 0;
+}
+
 class OnlineRoad : public ::testing::Test {
 protected:
     void SetUp() override {

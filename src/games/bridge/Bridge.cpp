@@ -166,6 +166,7 @@ void CBridge::NewDeal() {
     m_DealScore = 0;
     m_DealScored = false;
     m_trickFullPause = false;
+    m_OwnMove.reset();
     const int seatToBid = m_biddingSeat;
     // The auction, the bid lists, the doubling and the hand models start again.
     NewAuction(m_dealer);
