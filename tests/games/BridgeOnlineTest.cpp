@@ -505,7 +505,8 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
 
 // The host's time-out Pass and card for a person's seat travel through the server like his own
 // call and card: whichever of the two the server put first is taken, the other refused; the person
-// takes the host's for his own seat without sending one of his own; a declarer's dummy is his.
+// takes the host's for his own seat without sending one of his own, or in place of his own still on
+// its way; a declarer's dummy is his.
 TEST_F(BridgeWire, TheHostsTimeOutMovesAndThePersonsOwnAreTakenInTheServersOrder) {
     // A watcher (the host at seat 1): seat 3, a person, deals and calls first.
     const auto toWatcher = [](int from, const std::string& sent) {
@@ -533,6 +534,36 @@ TEST_F(BridgeWire, TheHostsTimeOutMovesAndThePersonsOwnAreTakenInTheServersOrder
     EXPECT_EQ(game->m_bidHistory[0], 1000);
     EXPECT_TRUE(Games().empty());
     EXPECT_EQ(Reports(), 0u);
+    // His own one club went out first and comes back: where the host's Pass came before it in the
+    // server's order, his table goes back to before his call and takes the Pass, and his call,
+    // back, is refused; else the Pass is.
+    for (const bool ownFirst : {false, true}) {
+        SCOPED_TRACE(ownFirst ? "his own call first" : "the host's Pass first");
+        ASSERT_NO_FATAL_FAILURE(Make(1));
+        game->m_RunDialog = [](CDialog& d) {
+            if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) {
+                box->m_bPass = box->m_bDouble = box->m_bRedouble = false;
+                box->m_nLevel = 1;
+                box->m_nStrain = 1;
+            }
+            return IDOK;
+        };
+        ASSERT_NO_FATAL_FAILURE(Dealt(false, 1));
+        game->BiddingStep();
+        ASSERT_EQ(Games(), std::vector<std::string>{"$|m|1011|"});
+        ASSERT_EQ(game->m_bidCount, 1);
+        const std::string own = serverrelay::Relayed("Bridge", "$|m|1011|", 4, 4, false);
+        const std::string timeOut = serverrelay::Relayed("Bridge", "$|o|4|0|", 1, 4, false);
+        link.sent.clear();
+        Feed(ownFirst ? own + timeOut : timeOut + own);
+        game->BiddingStep();
+        ASSERT_EQ(game->m_bidCount, 1);
+        EXPECT_EQ(game->m_bidHistory[0], ownFirst ? 1011 : 1000);
+        EXPECT_EQ(game->m_biddingSeat, 2);
+        EXPECT_EQ(game->m_contractLevel, ownFirst ? 1 : 0);
+        EXPECT_TRUE(Games().empty()) << "nothing more goes out";
+        EXPECT_EQ(Reports(), 1u);
+    }
 
     // The play at the watcher: one no trump by seat 3, a person, his dummy seat 1 (the host's); the
     // host's computer at seat 4 leads, then the dummy is on turn, its declarer's to play.

@@ -150,8 +150,9 @@ void CBlato::OnLetter(char l, table::FieldReader& in) {
                            CBelot::Quoted(sender.value_or("")));
             break;
         }
-        // A person's client hears its own cards back where the server put them.
-        if (*from == 1 && !m_TableCreator && !m_Watching) {
+        // A person's client hears its own cards back where the server put them (a host only those
+        // it sent before it took the table over).
+        if (*from == 1 && !m_Watching) {
             OwnCardCameBack(*card);
             break;
         }

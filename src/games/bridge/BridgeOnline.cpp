@@ -265,9 +265,10 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
             break;
         }
         if (!sender) break;
-        // Its own calls come back to a client where the server put them: the host's need nothing.
+        // Its own calls come back to a client where the server put them: the host's need nothing
+        // (but one it sent before it took the table over).
         if (*sender == 1 && !m_Watching) {
-            if (!m_TableCreator) OwnMoveCameBack(false, *value % 1000);
+            if (!m_TableCreator || m_OwnMove || m_CrossedOwnMove) OwnMoveCameBack(false, *value % 1000);
             break;
         }
         // The label of the seat before the seat to bid.
@@ -298,8 +299,9 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
             break;
         }
         if (!sender) break;
-        // A person's client hears its own cards back where the server put them.
-        if (*sender == 1 && !m_TableCreator && !m_Watching) {
+        // A person's client hears its own cards back where the server put them (a host only those
+        // it sent before it took the table over).
+        if (*sender == 1 && !m_Watching) {
             OwnMoveCameBack(true, *card);
             break;
         }
