@@ -126,16 +126,9 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
 TEST_F(BlatoRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHisSeatOn) {
     stepMs = 120000;
     peerMs = 150000;
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-blato-quick\ncreate 358\n"
-                               "expect-watcher Guest1\nseat-when-asked joiner\nplay-blato 1 1\n"
-                               "expect-chat Guest1 : recorded\nquit\n");
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-blato-frozen\n"
-                                   "join hoster\nplay-blato 1 2\nexpect-lobby\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create 358"));
-    Peer& eye = Start("eye", "guest\nuse-blato\nwatch hoster\nplay-blato 1 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(eye));
+    TableRun run;
+    ASSERT_TRUE(PlayQuickTable(kBlato, "blato-frozen", 1, run, "expect-lobby\n"));
+    const Peer &host = *run.host, &joiner = *run.joiner, &eye = *run.eye;
     EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
     ExpectSeatTakenAfter("the time of seat 2 ran out");
     ASSERT_EQ(host.Records().size(), 1u) << host.out.constData();
@@ -175,15 +168,9 @@ TEST_F(BlatoRoad, APlayersLateCardThatCrossesTheHostsTimeOutCardGivesWayToItEver
     stepMs = 120000;
     peerMs = 150000;
     pace = 10;
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-blato-quick\ncreate 358\n"
-                               "expect-watcher Guest1\nseat-when-asked joiner\nplay-blato 1 1\n"
-                               "expect-chat Guest1 : recorded\nquit\n");
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-blato-late-card\n"
-                                   "join hoster\nplay-blato 1 2\nexpect-chat Guest1 : recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create 358"));
-    Peer& eye = Start("eye", "guest\nuse-blato\nwatch hoster\nplay-blato 1 1\nchat recorded\nquit\n");
-    for (Peer* p : {&host, &joiner, &eye})
-        ASSERT_TRUE(Passes(*p));
+    TableRun run;
+    ASSERT_TRUE(PlayQuickTable(kBlato, "blato-late-card", 1, run));
+    const Peer &host = *run.host, &joiner = *run.joiner, &eye = *run.eye;
     EXPECT_TRUE(joiner.Printed("# holding the own card")) << joiner.out.constData();
     EXPECT_TRUE(joiner.Printed("# let the own card go after the host's time-out card")) << joiner.out.constData();
     EXPECT_TRUE(Reported(joiner, "own card refused: the host's time-out card came first")) << joiner.out.constData();

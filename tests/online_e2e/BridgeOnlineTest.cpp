@@ -201,15 +201,9 @@ TEST_F(BridgeRoad, APlayersLateCallAndCardThatCrossTheHostsTimeOutMovesGiveWayTo
     stepMs = 120000;
     peerMs = 150000;
     pace = 10;
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-bridge-quick\ncreate Br1\n"
-                               "expect-watchers\nseat-when-asked joiner\nplay-bridge 2 1\n"
-                               "expect-chat Guest1 : recorded\nquit\n");
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-bridge-late\n"
-                                   "join hoster\nplay-bridge 2 2\nexpect-chat Guest1 : recorded\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create Br1"));
-    Peer& eye = Start("eye", "guest\nuse-bridge\nwatch hoster\nplay-bridge 2 1\nchat recorded\nquit\n");
-    for (Peer* p : {&host, &joiner, &eye})
-        ASSERT_TRUE(Passes(*p));
+    TableRun run;
+    ASSERT_TRUE(PlayQuickTable(kRubber, "bridge-late", 2, run));
+    const Peer &host = *run.host, &joiner = *run.joiner, &eye = *run.eye;
     for (const char* line : {"# holding the own call", "# holding the own card"})
         EXPECT_TRUE(joiner.Printed(line)) << line << "\n" << joiner.out.constData();
     EXPECT_EQ(joiner.Lines("# let the own move go after the host's time-out move").size(), 2u) << joiner.out.constData();
@@ -351,16 +345,9 @@ TEST_F(BridgeRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHi
     stepMs = 120000;
     peerMs = 150000;
     pace = 10;
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-bridge-quick\ncreate Br1\n"
-                               "expect-watchers\nseat-when-asked joiner\nplay-bridge 1 1\n"
-                               "expect-chat Guest1 : recorded\nquit\n");
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-bridge-frozen\n"
-                                   "join hoster\nplay-bridge 1 2\nexpect-lobby\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create Br1"));
-    Peer& eye = Start("eye", "guest\nuse-bridge\nwatch hoster\nplay-bridge 1 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(eye));
+    TableRun run;
+    ASSERT_TRUE(PlayQuickTable(kRubber, "bridge-frozen", 1, run, "expect-lobby\n"));
+    const Peer &host = *run.host, &joiner = *run.joiner, &eye = *run.eye;
     EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
     const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1)")) << Tail(dir.filePath("host.log"));

@@ -281,6 +281,22 @@ protected:
         return true;
     }
 
+    // A quick host's table (use-GAME-quick) with a player of the kind `player` (his use step's game)
+    // at seat 2 and a watcher who comes once it stands, each playing `deals` deals; the player's
+    // script ends with `playerEnd` (by default the watcher's word). False when a side failed.
+    bool PlayQuickTable(const RoadGame& g, const std::string& player, int deals, TableRun& run,
+                        const std::string& playerEnd = "expect-chat Guest1 : recorded\n") {
+        const std::string play = "play-" + g.play + " " + std::to_string(deals);
+        run.host = &Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-" + g.use + "-quick\ncreate " +
+                                      g.code + "\n" + g.hostWaits + "\nseat-when-asked joiner\n" + play +
+                                      " 1\nexpect-chat Guest1 : recorded\nquit\n");
+        run.joiner = &Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-" + player +
+                                          "\njoin hoster\n" + play + " 2\n" + playerEnd + "quit\n");
+        if (!WaitForLine(*run.host, "ok create " + g.code)) return false;
+        run.eye = &Start("eye", "guest\nuse-" + g.use + "\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+        return Passes(*run.joiner) && Passes(*run.host) && Passes(*run.eye);
+    }
+
     QTemporaryDir dir;
     QProcess server;
     int port = 0;
