@@ -595,6 +595,65 @@ TEST_F(BridgeWire, TheHostsTimeOutMovesAndThePersonsOwnAreTakenInTheServersOrder
     }
 }
 
+// A person declares and plays his dummy's card, another than the first allowed, which goes out and
+// comes back; the host's time-out card for the dummy crosses it. Where the server put the host's
+// first, his table goes back to before his card and takes the host's, and his own, back, is
+// refused; else the host's is.
+TEST_F(BridgeWire, APersonsDummyCardGivesWayToTheHostsTimeOutCardThatTheServerPutFirst) {
+    // The player sits at table seat 4: the host (table seat 1) is his seat 2, his partner (a person)
+    // his seat 3, the host's computer his seat 4.
+    const auto relayed = [](int from, const std::string& sent) {
+        return serverrelay::Relayed("Bridge", sent, from, 4, false);
+    };
+    for (const bool ownFirst : {false, true}) {
+        SCOPED_TRACE(ownFirst ? "his own card first" : "the host's card first");
+        ASSERT_NO_FATAL_FAILURE(Make(1));
+        game->m_RunDialog = [](CDialog& d) {
+            if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) {
+                box->m_bPass = box->m_bDouble = box->m_bRedouble = false;
+                box->m_nLevel = 1;
+                box->m_nStrain = 5;
+            }
+            return IDOK;
+        };
+        ASSERT_NO_FATAL_FAILURE(Dealt(false, 1));
+        game->BiddingStep();
+        ASSERT_EQ(Games(), std::vector<std::string>{"$|m|1015|"});
+        Feed(relayed(4, "$|m|1015|") + relayed(1, "$|m|1000|") + relayed(2, "$|m|1000|") + relayed(1, "$|m|3000|"));
+        const auto steps = [&](auto done) {
+            for (int i = 0; i < 100000 && !done(); ++i) {
+                game->GameFlowStep();
+                game->BiddingStep();
+                game->PlayStep();
+                game->GatherStep();
+            }
+            ASSERT_TRUE(done());
+        };
+        ASSERT_NO_FATAL_FAILURE(steps([&] { return game->m_Phase == 4 && !game->m_Moving; }));
+        ASSERT_EQ(game->m_declarer, 1);
+        ASSERT_EQ(game->m_dummy, 3);
+        // The host leads for its own seat, his seat 2.
+        Feed(relayed(1, "$|k|" + std::to_string(game->m_hand[14]) + "|"));
+        ASSERT_NO_FATAL_FAILURE(steps([&] { return game->m_SeatOnTurn == 3 && !game->m_Moving; }));
+        std::vector<int> legal;
+        for (int slot = 27; slot <= 39; ++slot)
+            if (game->m_hand[slot] > 0 && game->IsLegalCard(slot, 3)) legal.push_back(game->m_hand[slot]);
+        ASSERT_GE(legal.size(), 2u);
+        link.sent.clear();
+        ASSERT_TRUE(game->PlayCardByCode(legal.back(), 3));
+        ASSERT_EQ(Games(), std::vector<std::string>{"$|l|" + std::to_string(legal.back()) + "|"});
+        link.sent.clear();
+        const std::string own = relayed(4, "$|l|" + std::to_string(legal.back()) + "|");
+        const std::string timeOut = relayed(1, "$|p|2|1|" + std::to_string(legal.front()) + "|");
+        Feed(ownFirst ? own + timeOut : timeOut + own);
+        ASSERT_NO_FATAL_FAILURE(steps([&] { return !game->HasMessage() && !game->m_Moving; }));
+        EXPECT_EQ(game->m_tableCard[3], ownFirst ? legal.back() : legal.front());
+        EXPECT_EQ(game->m_SeatOnTurn, 4);
+        EXPECT_TRUE(Games().empty()) << "nothing more goes out";
+        EXPECT_EQ(Reports(), 1u);
+    }
+}
+
 // The host counts a person's call, card and ready beyond their limits by the grace; a call or a
 // card runs out into the host's time-out move, a ready only into the count; the third time-out in a
 // row takes the seat.
