@@ -365,6 +365,11 @@ void CBridge::AddInfoRow(const std::string& name, const std::string& text) {
     if (bar && bar->IsWindow()) bar->AddRow(name, text);
 }
 
+void CBridge::RemoveNewestInfoRow() {
+    CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr;
+    if (bar && bar->IsWindow()) bar->RemoveNewestRow();
+}
+
 void CBridge::AddInfoSeparator() {
     CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr;
     if (bar && bar->IsWindow()) bar->AddSeparator();

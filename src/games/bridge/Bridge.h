@@ -170,6 +170,7 @@ public:
     void InvalidateAll(bool erase);
     void DrawNow();
     void AddInfoRow(const std::string& name, const std::string& text);
+    void RemoveNewestInfoRow();
     void AddInfoSeparator();
     void PlaySound(const std::string& effect, bool wait);
     // The rectangle of a card at the point (card size).

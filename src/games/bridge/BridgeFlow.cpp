@@ -985,6 +985,8 @@ bool CBridge::TakeBackCrossedOwnMove(bool card, int seat, int turn) {
     m_CrossedOwnMove = std::pair{card, k.move};
     Log("seat " + std::to_string(seat) + " takes back " + (card ? "card " : "call ") + std::to_string(k.move));
     m_Moving = false;
+    // The own call's row in the bidding list goes with it.
+    if (!card) RemoveNewestInfoRow();
     RestoreAuction(k.auction);
     RestorePlay(k.play);
     m_ItemPicture = k.picture;
