@@ -251,7 +251,15 @@ protected:
 
     // Waits for the peer to end; true when it ended by itself with 0 (every step passed).
     bool Passes(Peer& peer) {
-        const bool ended = peer.process->waitForFinished(peerMs + kStartMs);
+        // The others' output is read meanwhile: a peer whose pipe is full would wait for ever.
+        QElapsedTimer clock;
+        clock.start();
+        bool ended = false;
+        while (!(ended = peer.process->waitForFinished(20)) && clock.elapsed() < peerMs + kStartMs)
+            for (auto& p : peers) {
+                if (p.get() != &peer && p->Running()) p->process->waitForReadyRead(0);
+                p->Read();
+            }
         peer.Read();
         EXPECT_TRUE(ended) << peer.name << " did not end";
         const bool ok =
