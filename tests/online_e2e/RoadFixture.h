@@ -252,14 +252,15 @@ protected:
     // Waits for the peer to end; true when it ended by itself with 0 (every step passed).
     bool Passes(Peer& peer) {
         // The others' output is read meanwhile: a peer whose pipe is full would wait for ever.
+        // (Its end may have been seen then already: a wait for it would see none.)
         QElapsedTimer clock;
         clock.start();
-        bool ended = false;
-        while (!(ended = peer.process->waitForFinished(20)) && clock.elapsed() < peerMs + kStartMs)
+        while (peer.Running() && !peer.process->waitForFinished(20) && clock.elapsed() < peerMs + kStartMs)
             for (auto& p : peers) {
                 if (p.get() != &peer && p->Running()) p->process->waitForReadyRead(0);
                 p->Read();
             }
+        const bool ended = !peer.Running();
         peer.Read();
         EXPECT_TRUE(ended) << peer.name << " did not end";
         const bool ok =
