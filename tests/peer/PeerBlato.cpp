@@ -3,7 +3,6 @@
 // on, in the table's numbering. After "end-mid-turn" the play step ends at the first own card of
 // its last deal, so that the step after it leaves there.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <sstream>
 
@@ -137,11 +136,8 @@ public:
     // blato-quick: a host whose turn time is 3 seconds and its clock's grace short
     // (kPeerQuickGrace), so that a silent person's seat runs out in seconds. blato-frozen: a player
     // whose program freezes at his first own card with the connection open: nothing it sends from
-    // then on goes out, and the play step ends there. blato-late-card: a player whose first own card
-    // with another one allowed beside it is the last allowed one (the host's time-out card is the
-    // first), and goes to the server only once the host's time-out card for his seat has reached
-    // him, so that the server puts it after.
-    enum class Kind { Plain, Quick, Frozen, LateCard };
+    // then on goes out, and the play step ends there.
+    enum class Kind { Plain, Quick, Frozen };
     explicit PeerBlato(Kind kind = Kind::Plain) : m_Kind(kind) {}
     ~PeerBlato() override {
         if (m_View) m_Hold.Release(*m_View);
@@ -169,8 +165,17 @@ private:
     // game, which may outlive a step).
     std::shared_ptr<BlatoSeen> m_Blato;
     Kind m_Kind;
-    PeerHeldLink m_Hold; // the frozen player's connection, the late card's
+    PeerHeldLink m_Hold; // the frozen player's connection
     CPlenvoView* m_View = nullptr;
+
+public:
+    // blato-late-card: a player whose first own card with another one allowed beside it is the last
+    // allowed one (the host's time-out card is the first), and goes to the server only once the
+    // host's time-out card for his seat has reached him, so that the server puts it after (held in
+    // m_Hold).
+    bool m_LateCard = false;
+
+private:
     bool m_LateHeld = false;
     std::chrono::steady_clock::time_point m_HoldSince{};
 };
@@ -271,7 +276,7 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
         if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
         g->m_SeatClock.SetGrace(kPeerQuickGrace);
     }
-    if (m_Kind == Kind::LateCard && m_Hold.Holding()) {
+    if (m_LateCard && m_Hold.Holding()) {
         const bool late = std::chrono::steady_clock::now() - m_HoldSince > std::chrono::seconds(40);
         if (!seen.ownTimeOut && !late) return why = "holding the own card", Result::Wait;
         m_Hold.Release(t.View());
@@ -298,7 +303,7 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
         t.Report("# stopped in the middle of his own turn");
         return Result::Done;
     }
-    if (myCard && m_Kind == Kind::LateCard && !m_LateHeld) {
+    if (myCard && m_LateCard && !m_LateHeld) {
         int first = 0, last = 0;
         for (int slot = 1; slot <= 16 - g->m_TricksPlayed; ++slot)
             if (g->m_Hand[U(slot)] > 0 && g->IsValidCard(slot)) (first == 0 ? first : last) = slot;
@@ -341,9 +346,12 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
 const PeerGameRegistration kBlato{{"blato", "blato", [] { return std::make_unique<PeerBlato>(); }}};
 const PeerGameRegistration kBlatoQuick{
     {"blato-quick", "blato", [] { return std::make_unique<PeerBlato>(PeerBlato::Kind::Quick); }}};
-const PeerGameRegistration kBlatoLateCard{
-    {"blato-late-card", "blato", [] { return std::make_unique<PeerBlato>(PeerBlato::Kind::LateCard); }}};
 const PeerGameRegistration kBlatoFrozen{
     {"blato-frozen", "blato", [] { return std::make_unique<PeerBlato>(PeerBlato::Kind::Frozen); }}};
+const PeerGameRegistration kBlatoLateCard{{"blato-late-card", "blato", [] {
+                                                 auto late = std::make_unique<PeerBlato>();
+                                                 late->m_LateCard = true;
+                                                 return late;
+                                             }}};
 
 } // namespace
