@@ -260,9 +260,12 @@ void Blato(GameInfo& g) {
     r.push_back(Rule('j', "c", To::Watchers, {4}, true));
     // The dealer's announcement and exchange and every card name no seat: each receiver hears whose
     // they are, and takes them only from the seat that moves now (the host's for its computers).
+    // A person's card comes back to him at its place, so that his client knows whether the host's
+    // time-out card for his seat came before it.
     for (RelayRule move : {Rule('m', "d", To::Others, {1}), Rule('g', "e", To::Others, {4, 4}),
                            Rule('k', "f", To::Others, {4}, true), Rule('l', "f", To::Others, {4})}) {
         move.appendSender = true;
+        move.echo = move.sent == 'l';
         r.push_back(move);
     }
     // The host's draw requests for one seat (1: the watchers), already in its numbering.
@@ -331,14 +334,18 @@ void Bridge(GameInfo& g) {
     header.appendSender = true;
     r.push_back(header);
     r.push_back(Rule('j', "c", To::Watchers, {kCard}, true));
+    // A person's calls and cards come back to him at their place, so that his client knows whether
+    // the host's time-out move for his seat came before them (the host's calls come back too).
     RelayRule call = Rule('m', "d", To::Others, {4});
     call.ownSeatField = 0;
     call.ownSeatFirstChar = true;
     call.appendSender = true;
+    call.echo = true;
     r.push_back(call);
     for (const bool host : {true, false}) {
         RelayRule card = Rule(host ? 'k' : 'l', "f", To::Others, {kCard}, host);
         card.appendSender = true;
+        card.echo = !host;
         r.push_back(card);
     }
     // The host's time-out Pass and card for a person whose time ran out at the host: the seat

@@ -87,6 +87,12 @@ void CInfoBar::AddRow(std::string player, std::string bid) {
     }
 }
 
+void CInfoBar::RemoveNewestRow() {
+    if (m_currentRows <= 0 || m_List.GetItemCount() <= 0) return;
+    m_List.DeleteItem(0);
+    --m_currentRows;
+}
+
 void CInfoBar::AddSeparator() {
     const int previous = m_currentRows;
     m_currentRows = 0;

@@ -20,6 +20,8 @@ public:
 
     // Player and bid arrive from the network in online play: both are cut and cleaned first.
     void AddRow(std::string player, std::string bid);
+    // The newest row of the current deal goes (a call taken back).
+    void RemoveNewestRow();
     void AddSeparator();
     void Clear();
     // After a change of language: caption, column titles and widths again; the rows go.

@@ -529,6 +529,9 @@ TEST_F(Controls, InfoBarKeepsTheCurrentAndThePreviousDeal) {
     EXPECT_EQ(rows(), "- e300y d300x - ");
     bar.AddRow("f", "z"); // the next deal's first bid
     EXPECT_EQ(rows(), "fz - e300y d300x - ");
+    bar.RemoveNewestRow(); // taken back
+    EXPECT_EQ(rows(), "- e300y d300x - ");
+    bar.AddRow("f", "z");
     bar.AddSeparator(); // a deal without bids
     bar.AddSeparator();
     EXPECT_EQ(rows(), "- - ");

@@ -441,7 +441,9 @@ TEST_F(BlatoWire, ASeatBackToTheComputerGivesItsDrawRequests) {
 
 // The host's time-out card for a person's seat travels through the server like his own card:
 // whichever of the two the server put first is taken by the host, the person and a watcher alike,
-// and the other is refused once the next seat is on turn.
+// and the other is refused once the next seat is on turn. The person played his card at once: it
+// comes back to him at its place, and where the host's card came first his table goes back to
+// before his own and takes the host's.
 TEST_F(BlatoWire, TheHostsTimeOutCardAndThePersonsOwnCardAreTakenInTheServersOrder) {
     using enum CrossingRole;
     // The host holds seat 1, the person seat 2, the computer seat 3; the person sees the host at
@@ -469,17 +471,20 @@ TEST_F(BlatoWire, TheHostsTimeOutCardAndThePersonsOwnCardAreTakenInTheServersOrd
         const std::string timeOut = serverrelay::Relayed("Blato", "$|o|2|0|306|", 1, to, c.role == Watcher);
         ASSERT_FALSE(timeOut.empty());
         const std::string own = serverrelay::Relayed("Blato", "$|l|305|", 2, to, c.role == Watcher);
-        if (player && c.ownFirst) game->PlayOwnCard(1);
+        ASSERT_FALSE(own.empty());
+        if (player) game->PlayOwnCard(1);
         link.sent.clear();
-        link.buffer += player ? timeOut : c.ownFirst ? own + timeOut : timeOut + own;
+        link.buffer += c.ownFirst ? own + timeOut : timeOut + own;
         view->ProcessIncoming();
         for (int k = 0; k < 1000 && game->m_Moving; ++k) game->GameFlowStep();
         game->PlayStep();
         EXPECT_EQ(game->m_TableCard[person], c.ownFirst ? 305 : 306);
         EXPECT_EQ(game->GetQueuedText(), "");
-        EXPECT_EQ(WithPrefix(link.sent, "Y|").size(), player && !c.ownFirst ? 0u : 1u);
-        if (player && !c.ownFirst) {
-            EXPECT_TRUE(WithPrefix(link.sent, "$|l|").empty()) << "the table has his card already";
+        EXPECT_EQ(WithPrefix(link.sent, "Y|").size(), 1u);
+        EXPECT_TRUE(WithPrefix(link.sent, "$|l|").empty()) << "the table has his card already";
+        if (player) {
+            EXPECT_EQ(game->m_Hand[1], c.ownFirst ? 306 : 305) << "the card he kept";
+            EXPECT_EQ(game->m_SeatOnTurn, computer);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "dialogs/Bidding_Bridge.h"
 #include "games/bridge/Bridge.h"
 #include "tests/games/GameWireFixture.h"
+#include "tests/support/ServerRelay.h"
 
 namespace {
 
@@ -154,7 +155,9 @@ TEST_F(BridgeRoles, APassedOutRubberDealSendsReadyOnce) {
         Start(1, false, {}, watching);
         for (int s = 1; s <= 4; ++s) {
             if (game->m_biddingSeat == 1 && !watching) {
-                Tick();
+                // The own pass, back from the server at its place.
+                for (const std::string& own : WithPrefix(Tick(), "$|m|"))
+                    Feed(serverrelay::Relayed("Bridge", own, 1, 1, false));
             } else {
                 // Each seat's own pass, a person's.
                 game->QueueMessage2(bridge::QueuedMove(game->m_biddingSeat * 1000, game->m_biddingSeat,

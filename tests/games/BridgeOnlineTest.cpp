@@ -463,6 +463,9 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
                  ? relayed(at, 3, "$|m|1015|") + relayed(at, 2, "$|m|3000|")
                  : relayed(at, 3, "$|m|1015|") + relayed(at, 1, "$|m|4000|") + relayed(at, 1, "$|m|1000|"));
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_bidCount == 3; }));
+        // The player's own pass comes back before seat 2's.
+        for (const std::string& own : WithPrefix(link.sent, "$|m|"))
+            if (at == Player) Feed(relayed(at, 1, own));
         Feed(relayed(at, 2, "$|m|1000|"));
         ASSERT_NO_FATAL_FAILURE(Run([&] { return game->m_Phase == 4 && !game->m_Moving; }));
         ASSERT_EQ(game->m_dummy, 1);
@@ -502,7 +505,8 @@ TEST_F(BridgeWire, AMoveIsTakenOnlyForTheSeatOnTurnFromTheClientThatMovesIt) {
 
 // The host's time-out Pass and card for a person's seat travel through the server like his own
 // call and card: whichever of the two the server put first is taken, the other refused; the person
-// takes the host's for his own seat without sending one of his own; a declarer's dummy is his.
+// takes the host's for his own seat without sending one of his own, or in place of his own still on
+// its way; a declarer's dummy is his.
 TEST_F(BridgeWire, TheHostsTimeOutMovesAndThePersonsOwnAreTakenInTheServersOrder) {
     // A watcher (the host at seat 1): seat 3, a person, deals and calls first.
     const auto toWatcher = [](int from, const std::string& sent) {
@@ -530,6 +534,36 @@ TEST_F(BridgeWire, TheHostsTimeOutMovesAndThePersonsOwnAreTakenInTheServersOrder
     EXPECT_EQ(game->m_bidHistory[0], 1000);
     EXPECT_TRUE(Games().empty());
     EXPECT_EQ(Reports(), 0u);
+    // His own one club went out first and comes back: where the host's Pass came before it in the
+    // server's order, his table goes back to before his call and takes the Pass, and his call,
+    // back, is refused; else the Pass is.
+    for (const bool ownFirst : {false, true}) {
+        SCOPED_TRACE(ownFirst ? "his own call first" : "the host's Pass first");
+        ASSERT_NO_FATAL_FAILURE(Make(1));
+        game->m_RunDialog = [](CDialog& d) {
+            if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) {
+                box->m_bPass = box->m_bDouble = box->m_bRedouble = false;
+                box->m_nLevel = 1;
+                box->m_nStrain = 1;
+            }
+            return IDOK;
+        };
+        ASSERT_NO_FATAL_FAILURE(Dealt(false, 1));
+        game->BiddingStep();
+        ASSERT_EQ(Games(), std::vector<std::string>{"$|m|1011|"});
+        ASSERT_EQ(game->m_bidCount, 1);
+        const std::string own = serverrelay::Relayed("Bridge", "$|m|1011|", 4, 4, false);
+        const std::string timeOut = serverrelay::Relayed("Bridge", "$|o|4|0|", 1, 4, false);
+        link.sent.clear();
+        Feed(ownFirst ? own + timeOut : timeOut + own);
+        game->BiddingStep();
+        ASSERT_EQ(game->m_bidCount, 1);
+        EXPECT_EQ(game->m_bidHistory[0], ownFirst ? 1011 : 1000);
+        EXPECT_EQ(game->m_biddingSeat, 2);
+        EXPECT_EQ(game->m_contractLevel, ownFirst ? 1 : 0);
+        EXPECT_TRUE(Games().empty()) << "nothing more goes out";
+        EXPECT_EQ(Reports(), 1u);
+    }
 
     // The play at the watcher: one no trump by seat 3, a person, his dummy seat 1 (the host's); the
     // host's computer at seat 4 leads, then the dummy is on turn, its declarer's to play.
@@ -557,6 +591,65 @@ TEST_F(BridgeWire, TheHostsTimeOutMovesAndThePersonsOwnAreTakenInTheServersOrder
         view->ProcessIncoming();
         ASSERT_NO_FATAL_FAILURE(Run([&] { return !game->HasMessage(); }));
         EXPECT_EQ(game->m_tableCard[1], ownFirst ? legal[1] : legal[0]);
+        EXPECT_EQ(Reports(), 1u);
+    }
+}
+
+// A person declares and plays his dummy's card, another than the first allowed, which goes out and
+// comes back; the host's time-out card for the dummy crosses it. Where the server put the host's
+// first, his table goes back to before his card and takes the host's, and his own, back, is
+// refused; else the host's is.
+TEST_F(BridgeWire, APersonsDummyCardGivesWayToTheHostsTimeOutCardThatTheServerPutFirst) {
+    // The player sits at table seat 4: the host (table seat 1) is his seat 2, his partner (a person)
+    // his seat 3, the host's computer his seat 4.
+    const auto relayed = [](int from, const std::string& sent) {
+        return serverrelay::Relayed("Bridge", sent, from, 4, false);
+    };
+    for (const bool ownFirst : {false, true}) {
+        SCOPED_TRACE(ownFirst ? "his own card first" : "the host's card first");
+        ASSERT_NO_FATAL_FAILURE(Make(1));
+        game->m_RunDialog = [](CDialog& d) {
+            if (auto* box = dynamic_cast<CBidding_Bridge*>(&d)) {
+                box->m_bPass = box->m_bDouble = box->m_bRedouble = false;
+                box->m_nLevel = 1;
+                box->m_nStrain = 5;
+            }
+            return IDOK;
+        };
+        ASSERT_NO_FATAL_FAILURE(Dealt(false, 1));
+        game->BiddingStep();
+        ASSERT_EQ(Games(), std::vector<std::string>{"$|m|1015|"});
+        Feed(relayed(4, "$|m|1015|") + relayed(1, "$|m|1000|") + relayed(2, "$|m|1000|") + relayed(1, "$|m|3000|"));
+        const auto steps = [&](auto done) {
+            for (int i = 0; i < 100000 && !done(); ++i) {
+                game->GameFlowStep();
+                game->BiddingStep();
+                game->PlayStep();
+                game->GatherStep();
+            }
+            ASSERT_TRUE(done());
+        };
+        ASSERT_NO_FATAL_FAILURE(steps([&] { return game->m_Phase == 4 && !game->m_Moving; }));
+        ASSERT_EQ(game->m_declarer, 1);
+        ASSERT_EQ(game->m_dummy, 3);
+        // The host leads for its own seat, his seat 2.
+        Feed(relayed(1, "$|k|" + std::to_string(game->m_hand[14]) + "|"));
+        ASSERT_NO_FATAL_FAILURE(steps([&] { return game->m_SeatOnTurn == 3 && !game->m_Moving; }));
+        std::vector<int> legal;
+        for (int slot = 27; slot <= 39; ++slot)
+            if (game->m_hand[slot] > 0 && game->IsLegalCard(slot, 3)) legal.push_back(game->m_hand[slot]);
+        ASSERT_GE(legal.size(), 2u);
+        link.sent.clear();
+        ASSERT_TRUE(game->PlayCardByCode(legal.back(), 3));
+        ASSERT_EQ(Games(), std::vector<std::string>{"$|l|" + std::to_string(legal.back()) + "|"});
+        link.sent.clear();
+        const std::string own = relayed(4, "$|l|" + std::to_string(legal.back()) + "|");
+        const std::string timeOut = relayed(1, "$|p|2|1|" + std::to_string(legal.front()) + "|");
+        Feed(ownFirst ? own + timeOut : timeOut + own);
+        ASSERT_NO_FATAL_FAILURE(steps([&] { return !game->HasMessage() && !game->m_Moving; }));
+        EXPECT_EQ(game->m_tableCard[3], ownFirst ? legal.back() : legal.front());
+        EXPECT_EQ(game->m_SeatOnTurn, 4);
+        EXPECT_TRUE(Games().empty()) << "nothing more goes out";
         EXPECT_EQ(Reports(), 1u);
     }
 }

@@ -143,19 +143,58 @@ TEST_F(BlatoRoad, HostileGameMessagesChangeNothingAndTheGameGoesOn) {
 TEST_F(BlatoRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHisSeatOn) {
     stepMs = 120000;
     peerMs = 150000;
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-blato-quick\ncreate 358\n"
-                               "expect-watcher Guest1\nseat-when-asked joiner\nplay-blato 1 1\n"
-                               "expect-chat Guest1 : recorded\nquit\n");
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-blato-frozen\n"
-                                   "join hoster\nplay-blato 1 2\nexpect-lobby\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create 358"));
-    Peer& eye = Start("eye", "guest\nuse-blato\nwatch hoster\nplay-blato 1 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(eye));
+    TableRun run;
+    ASSERT_TRUE(PlayQuickTable(kBlato, "blato-frozen", 1, run, "expect-lobby\n"));
+    const Peer &host = *run.host, &joiner = *run.joiner, &eye = *run.eye;
     EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
     ExpectSeatTakenAfter("the time of seat 2 ran out");
     ASSERT_EQ(host.Records().size(), 1u) << host.out.constData();
+    EXPECT_EQ(eye.Records(), host.Records());
+}
+
+// Mid-match, in the first deal: the player at seat 2 leaves at his first card and joins again, and
+// a person asks for the computer's seat 3. Each sits at a deal's end and has the deal and the host's
+// score sheet from his first deal there: dealer, draws, cards, balances and the totals the sheet
+// showed as the deal began. Each leaves after a deal, and the host's computer plays on.
+TEST_F(BlatoRoad, APersonWhoSitsDownMidMatchHasTheHostsScoreSheetAndDealer) {
+    stepMs = 120000;
+    peerMs = 150000;
+    pace = 10;
+    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-blato\ncreate 358\n"
+                               "seat-when-asked joiner\nplay-blato 3 1\nexpect-chat late : recorded\nquit\n");
+    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-blato\njoin hoster\n"
+                                   "end-mid-turn\nplay-blato 1 2\nleave\njoin hoster\nplay-blato 1 2\nleave\nquit\n");
+    ASSERT_TRUE(WaitForLine(host, "# deal 1 trick 1"));
+    Peer& late = Start("late", "register late pw3 late@mail.com\nlogin late pw3\nuse-blato\njoin hoster\n"
+                               "play-blato 1 3\nchat recorded\nleave\nquit\n");
+    for (Peer* p : {&host, &joiner, &late})
+        ASSERT_TRUE(Passes(*p));
+    EXPECT_TRUE(joiner.Printed("# stopped in the middle of his own turn"));
+    const std::vector<std::string> atHost = host.Records(), atJoiner = joiner.Records(), atLate = late.Records();
+    ASSERT_EQ(atHost.size(), 3u);
+    ASSERT_EQ(atJoiner.size(), 1u);
+    ASSERT_EQ(atLate.size(), 1u);
+    EXPECT_NE(road::LaterDealOf(atHost, atJoiner[0]), 0u) << atJoiner[0] << "\n" << host.out.constData();
+    EXPECT_NE(road::LaterDealOf(atHost, atLate[0]), 0u) << atLate[0] << "\n" << host.out.constData();
+}
+
+// A player's card, another than the first allowed, reaches the server only after the host's
+// time-out card for his seat: everybody, his own program too, takes the host's card and refuses
+// his; he plays the deal on at his seat, and his deal is the host's and the watcher's.
+TEST_F(BlatoRoad, APlayersLateCardThatCrossesTheHostsTimeOutCardGivesWayToItEverywhere) {
+    stepMs = 120000;
+    peerMs = 150000;
+    pace = 10;
+    TableRun run;
+    ASSERT_TRUE(PlayQuickTable(kBlato, "blato-late-card", 1, run));
+    const Peer &host = *run.host, &joiner = *run.joiner, &eye = *run.eye;
+    EXPECT_TRUE(joiner.Printed("# holding the own card")) << joiner.out.constData();
+    EXPECT_TRUE(joiner.Printed("# let the own card go after the host's time-out card")) << joiner.out.constData();
+    EXPECT_TRUE(Reported(joiner, "own card refused: the host's time-out card came first")) << joiner.out.constData();
+    const QByteArray logged = ExpectHostLogged({"the time of seat 2 ran out (1)"});
+    EXPECT_FALSE(logged.contains("taken from its person")) << Tail(dir.filePath("host.log"));
+    ASSERT_EQ(host.Records().size(), 1u) << host.out.constData();
+    EXPECT_EQ(joiner.Records(), host.Records());
     EXPECT_EQ(eye.Records(), host.Records());
 }
 

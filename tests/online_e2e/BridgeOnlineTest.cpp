@@ -3,8 +3,9 @@
 // deal's dealer, every call, the contract, every card, every trick and the running score; a
 // watcher who comes during the play takes the table from the host and sees the rest of the deal
 // as the players do; a person who asks for a seat during the match takes a computer's seat at
-// the next deal with the score so far; a player who speaks for every other seat, and a host who
-// moves for a person, change no deal.
+// a deal's end with the score so far, and so does a player who left and joins again; a player's
+// late call and card that cross the host's time-out moves give way to them everywhere; a player who
+// speaks for every other seat, and a host who moves for a person, change no deal.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "online_e2e/RoadFixture.h"
 
@@ -140,6 +142,10 @@ TEST_F(BridgeRoad, AWatcherWhoComesDuringThePlayFollowsTheDealToItsEnd) {
     EXPECT_LT(e.captured(4).size(), h.captured(4).size());
 }
 
+// Mid-match: the player at seat 2 leaves at his first card and joins again, and a person asks for
+// the computer's seat 3 during the first deal played. Each sits at a deal's end and has the deal and
+// the host's running score from his first deal there (the first deal's score included), then
+// leaves after it, and the host's computer plays on.
 TEST_F(BridgeRoad, APersonWhoJoinsTheRunningMatchTakesAComputersSeatWithTheScoreSoFar) {
     stepMs = 120000;
     peerMs = 150000;
@@ -149,34 +155,71 @@ TEST_F(BridgeRoad, APersonWhoJoinsTheRunningMatchTakesAComputersSeatWithTheScore
                                "use-bridge\n"
                                "create Br1\n"
                                "seat-when-asked joiner\n"
-                               "play-bridge 2 1\n"
+                               "play-bridge 3 1\n"
                                "expect-chat late : recorded\n"
                                "quit\n");
     Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\n"
                                    "login joiner pw2\n"
                                    "use-bridge\n"
                                    "join hoster\n"
-                                   "play-bridge 2 2\n"
-                                   "expect-chat late : recorded\n"
+                                   "end-mid-turn\n"
+                                   "play-bridge 1 2\n"
+                                   "leave\n"
+                                   "join hoster\n"
+                                   "play-bridge 1 2\n"
+                                   "leave\n"
                                    "quit\n");
     ASSERT_TRUE(WaitForLine(host, "# trick 1"));
-    // During the first deal: the host's first computer seat, 3, from the next deal on.
+    // During the first deal played: the host's first computer seat, 3, from a later deal on.
     Peer& late = Start("late", "register late pw3 late@mail.com\n"
                                "login late pw3\n"
                                "use-bridge\n"
                                "join hoster\n"
                                "play-bridge 1 3\n"
                                "chat recorded\n"
+                               "leave\n"
                                "quit\n");
     ASSERT_TRUE(Passes(host));
     ASSERT_TRUE(Passes(joiner));
     ASSERT_TRUE(Passes(late));
-    ASSERT_EQ(host.Records().size(), 2u);
-    EXPECT_EQ(joiner.Records(), host.Records());
+    EXPECT_TRUE(joiner.Printed("# stopped in the middle of his own turn"));
+    const std::vector<std::string> atHost = host.Records();
+    ASSERT_EQ(atHost.size(), 3u);
+    ASSERT_EQ(joiner.Records().size(), 1u);
     ASSERT_EQ(late.Records().size(), 1u);
-    // The second deal as everybody saw it, and its running score, the first deal's included.
-    EXPECT_EQ(host.Records()[0].find(" score 0 : 0 "), std::string::npos) << "the first deal scored";
-    EXPECT_EQ(late.Records()[0].substr(9), host.Records()[1].substr(9));
+    EXPECT_EQ(atHost[0].find(" score 0 : 0 "), std::string::npos) << "the first deal scored";
+    // A later deal as everybody saw it, and its running score, the first deal's included.
+    EXPECT_NE(road::LaterDealOf(atHost, joiner.Records()[0]), 0u) << joiner.Records()[0] << "\n" << host.out.constData();
+    EXPECT_NE(road::LaterDealOf(atHost, late.Records()[0]), 0u) << late.Records()[0] << "\n" << host.out.constData();
+}
+
+// A player's first call, a bid, and his first card with another allowed beside it, the last one,
+// each reach the server only after the host's time-out move for his seat (a Pass, the first card
+// allowed): everybody, his own program too, takes the host's move and refuses his; he plays on at
+// his seat, and his deals are the host's and the watcher's.
+TEST_F(BridgeRoad, APlayersLateCallAndCardThatCrossTheHostsTimeOutMovesGiveWayToThemEverywhere) {
+    stepMs = 120000;
+    peerMs = 150000;
+    pace = 10;
+    TableRun run;
+    ASSERT_TRUE(PlayQuickTable(kRubber, "bridge-late", 2, run));
+    const Peer &host = *run.host, &joiner = *run.joiner, &eye = *run.eye;
+    for (const char* line : {"# holding the own call", "# holding the own card"})
+        EXPECT_TRUE(joiner.Printed(line)) << line << "\n" << joiner.out.constData();
+    EXPECT_EQ(joiner.Lines("# let the own move go after the host's time-out move").size(), 2u) << joiner.out.constData();
+    for (const char* what : {"# fault: own call ", "# fault: own card "}) {
+        bool refused = false;
+        for (const std::string& l : joiner.Lines(what))
+            refused = refused || l.find("refused: the host's time-out move came first") != std::string::npos;
+        EXPECT_TRUE(refused) << what << "\n" << joiner.out.constData();
+    }
+    const QByteArray logged = HostLog();
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host passes for it")) << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("ran out (1): the host plays for it")) << Tail(dir.filePath("host.log"));
+    EXPECT_FALSE(logged.contains("taken from its person")) << Tail(dir.filePath("host.log"));
+    ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
+    EXPECT_EQ(joiner.Records(), host.Records());
+    EXPECT_EQ(eye.Records(), host.Records());
 }
 
 // A host that calls and plays for the person on turn, his own seat or his dummy, twice each time,
@@ -302,16 +345,9 @@ TEST_F(BridgeRoad, AFrozenPlayersTurnRunsOutOnTheHostsClockAndTheComputerPlaysHi
     stepMs = 120000;
     peerMs = 150000;
     pace = 10;
-    Peer& host = Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-bridge-quick\ncreate Br1\n"
-                               "expect-watchers\nseat-when-asked joiner\nplay-bridge 1 1\n"
-                               "expect-chat Guest1 : recorded\nquit\n");
-    Peer& joiner = Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-bridge-frozen\n"
-                                   "join hoster\nplay-bridge 1 2\nexpect-lobby\nquit\n");
-    ASSERT_TRUE(WaitForLine(host, "ok create Br1"));
-    Peer& eye = Start("eye", "guest\nuse-bridge\nwatch hoster\nplay-bridge 1 1\nchat recorded\nquit\n");
-    ASSERT_TRUE(Passes(joiner));
-    ASSERT_TRUE(Passes(host));
-    ASSERT_TRUE(Passes(eye));
+    TableRun run;
+    ASSERT_TRUE(PlayQuickTable(kRubber, "bridge-frozen", 1, run, "expect-lobby\n"));
+    const Peer &host = *run.host, &joiner = *run.joiner, &eye = *run.eye;
     EXPECT_TRUE(joiner.Printed("# frozen at the own turn")) << joiner.out.constData();
     const QByteArray logged = HostLog();
     EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1)")) << Tail(dir.filePath("host.log"));

@@ -92,6 +92,19 @@ inline Scripts TableScripts(const RoadGame& g, int deals, const Scripts& before 
                 "quit\n"};
 }
 
+// A deal's record without its number: a later comer counts the deals from his own first.
+inline std::string DealOfRecord(const std::string& record) {
+    const std::size_t at = record.find(" dealer ");
+    return at == std::string::npos ? record : record.substr(at);
+}
+
+// Which of the host's deals after its first `record` is, counted from 1 (0: none of them).
+inline std::size_t LaterDealOf(const std::vector<std::string>& host, const std::string& record) {
+    for (std::size_t k = 1; k < host.size(); ++k)
+        if (DealOfRecord(host[k]) == DealOfRecord(record)) return k + 1;
+    return 0;
+}
+
 class OnlineRoad : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -249,7 +262,16 @@ protected:
 
     // Waits for the peer to end; true when it ended by itself with 0 (every step passed).
     bool Passes(Peer& peer) {
-        const bool ended = peer.process->waitForFinished(peerMs + kStartMs);
+        // The others' output is read meanwhile: a peer whose pipe is full would wait for ever.
+        // (Its end may have been seen then already: a wait for it would see none.)
+        QElapsedTimer clock;
+        clock.start();
+        while (peer.Running() && !peer.process->waitForFinished(20) && clock.elapsed() < peerMs + kStartMs)
+            for (auto& p : peers) {
+                if (p.get() != &peer && p->Running()) p->process->waitForReadyRead(0);
+                p->Read();
+            }
+        const bool ended = !peer.Running();
         peer.Read();
         EXPECT_TRUE(ended) << peer.name << " did not end";
         const bool ok =
@@ -305,6 +327,22 @@ protected:
         EXPECT_EQ(run.joiner->Records(), run.seen);
         EXPECT_EQ(run.eye->Records(), run.seen);
         return true;
+    }
+
+    // A quick host's table (use-GAME-quick) with a player of the kind `player` (his use step's game)
+    // at seat 2 and a watcher who comes once it stands, each playing `deals` deals; the player's
+    // script ends with `playerEnd` (by default the watcher's word). False when a side failed.
+    bool PlayQuickTable(const RoadGame& g, const std::string& player, int deals, TableRun& run,
+                        const std::string& playerEnd = "expect-chat Guest1 : recorded\n") {
+        const std::string play = "play-" + g.play + " " + std::to_string(deals);
+        run.host = &Start("host", "register hoster pw1 host@mail.com\nlogin hoster pw1\nuse-" + g.use + "-quick\ncreate " +
+                                      g.code + "\n" + g.hostWaits + "\nseat-when-asked joiner\n" + play +
+                                      " 1\nexpect-chat Guest1 : recorded\nquit\n");
+        run.joiner = &Start("joiner", "register joiner pw2 join@mail.com\nlogin joiner pw2\nuse-" + player +
+                                          "\njoin hoster\n" + play + " 2\n" + playerEnd + "quit\n");
+        if (!WaitForLine(*run.host, "ok create " + g.code)) return false;
+        run.eye = &Start("eye", "guest\nuse-" + g.use + "\nwatch hoster\n" + play + " 1\nchat recorded\nquit\n");
+        return Passes(*run.joiner) && Passes(*run.host) && Passes(*run.eye);
     }
 
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // Sergeant Major for the peer: the table's profile settings, and play-blato, which plays (or
 // watches) whole deals as a person would and records what every client at the table must agree
-// on, in the table's numbering.
+// on, in the table's numbering. After "end-mid-turn" the play step ends at the first own card of
+// its last deal, so that the step after it leaves there.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -45,11 +46,13 @@ struct BlatoSeen {
         std::array<int, 17> winners{};
         std::array<int, 4> balance{};
         std::vector<int> talon;
+        std::array<int, 4> sheet{}; // the match totals as the deal began
     };
     Deal current;
     std::vector<Deal> done; // the deals played to their last trick, in order
     std::size_t printed = 0;
     const CBlato* game = nullptr;
+    bool ownTimeOut = false; // the host's time-out card for the own seat came
 
     int Table(int own) const { return own >= 1 && own <= 3 ? (own - 1 + seat - 1) % 3 + 1 : 0; }
     int Own(int table) const { return blato::SeenFrom(table, seat); }
@@ -60,12 +63,23 @@ struct BlatoSeen {
         in >> w;
         if (w == "deal") {
             current = Deal{}; // a new deal, or the same dealt again after a Pass
+            for (int t = 1; t <= 3; ++t) current.sheet[U(t)] = g.Total(Own(t));
         } else if (w == "seat") {
             int s = 0;
             std::string verb;
             int card = 0;
-            if (in >> s >> verb >> card && verb == "plays")
-                current.plays.push_back(std::to_string(Table(s)) + ":" + std::to_string(Plain(card, g.m_Contract)));
+            const auto play = [&] { return std::to_string(Table(s)) + ":" + std::to_string(Plain(card, g.m_Contract)); };
+            if (in >> s >> verb && verb == "takes") {
+                // "seat S takes back CARD": the table went back to before it.
+                std::string back;
+                if (in >> back >> card && !current.plays.empty() && current.plays.back() == play())
+                    current.plays.pop_back();
+            } else if (in >> card && verb == "plays") {
+                current.plays.push_back(play());
+            }
+        } else if (w == "time-out") {
+            int s = 0;
+            if (in >> s && s == 1) ownTimeOut = true;
         } else if (w == "draw") {
             int t = 0, giver = 0, suit = 0;
             std::string from, suitWord, result;
@@ -77,6 +91,9 @@ struct BlatoSeen {
             std::string to;
             if (!(in >> n >> to >> winner) || n < 1 || n > 16) return;
             current.winners[U(n)] = Table(winner);
+            // For a test that lets someone come to the table during a deal.
+            std::printf("# deal %d trick %d\n", static_cast<int>(done.size()) + 1, n);
+            std::fflush(stdout);
             if (n < 16) return;
             // The deal's last trick: what it ends with, before anything of the next deal.
             current.dealer = Table(g.m_Dealer);
@@ -111,7 +128,8 @@ struct BlatoSeen {
                std::to_string(d.contract) + " draws" + (draws.empty() ? " none" : draws) + " talon " + Cards(d.talon) +
                " exchanged " + std::to_string(exchanged) + " tricks" + tricks + " won " + std::to_string(won[1]) + " " +
                std::to_string(won[2]) + " " + std::to_string(won[3]) + " balance " + std::to_string(d.balance[1]) +
-               " " + std::to_string(d.balance[2]) + " " + std::to_string(d.balance[3]) + " cards" + plays;
+               " " + std::to_string(d.balance[2]) + " " + std::to_string(d.balance[3]) + " cards" + plays + " sheet " +
+               std::to_string(d.sheet[1]) + " " + std::to_string(d.sheet[2]) + " " + std::to_string(d.sheet[3]);
     }
 };
 
@@ -136,6 +154,11 @@ public:
         const auto* g = dynamic_cast<const CBlato*>(t.View().CurrentGame());
         return g && g->m_WatchersPresent;
     }
+    // The deal's result and the score sheet, read, before the user leaves.
+    void AnswerBeforeLeave(CDialog& top) override {
+        if (top.TemplateId() == CDlgRezultatBlato::IDD || top.TemplateId() == CDlgORezultat::IDD)
+            top.ClickControl(IDOK);
+    }
 
 private:
     // Answers the game's own dialogs as a person would; true when one was up.
@@ -148,6 +171,17 @@ private:
     std::uint32_t m_Seed;
     PeerHeldLink m_Hold; // the frozen player's connection
     CPlenvoView* m_View = nullptr;
+
+public:
+    // blato-late-card: a player whose first own card with another one allowed beside it is the last
+    // allowed one (the host's time-out card is the first), and goes to the server only once the
+    // host's time-out card for his seat has reached him, so that the server puts it after (held in
+    // m_Hold).
+    bool m_LateCard = false;
+
+private:
+    bool m_LateHeld = false;
+    std::chrono::steady_clock::time_point m_HoldSince{};
 };
 
 void PeerBlato::Use(PeerTable& t) {
@@ -214,10 +248,11 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
     if (deals < 1 || seat < 1 || seat > 3) return why = "play-blato takes DEALS >= 1 and SEAT 1..3", Result::Fail;
     auto* g = dynamic_cast<CBlato*>(t.View().CurrentGame());
     if (!g) return why = "no Sergeant Major table", Result::Wait;
-    if (!m_Blato) m_Blato = std::make_shared<BlatoSeen>();
+    // A table joined again is a new game object (one not hooked yet): its deals are counted anew.
+    if (!m_Blato || (m_Blato->game && !g->m_Log)) m_Blato = std::make_shared<BlatoSeen>();
     BlatoSeen& seen = *m_Blato;
     seen.seat = seat;
-    if (seen.game != g) {
+    if (seen.game != g || !g->m_Log) {
         seen.game = g;
         std::shared_ptr<BlatoSeen> keep = m_Blato;
         g->m_Log = [keep, g](const std::string& line) { keep->OnLog(*g, line); };
@@ -246,6 +281,13 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
         if (g->m_TurnLimit != 3) g->m_TurnLimit = g->m_TurnCountdown = 3;
         g->m_SeatClock.SetGrace(kPeerQuickGrace);
     }
+    if (m_LateCard && m_Hold.Holding()) {
+        const bool late = std::chrono::steady_clock::now() - m_HoldSince > std::chrono::seconds(40);
+        if (!seen.ownTimeOut && !late) return why = "holding the own card", Result::Wait;
+        m_Hold.Release(t.View());
+        t.Report(seen.ownTimeOut ? "# let the own card go after the host's time-out card"
+                                 : "# let the own card go without the host's time-out card");
+    }
     if (AnswerDialog(t, top)) return Result::Wait;
     if (g->m_Watching) return Result::Wait;
     if (g->m_Phase == 4 && g->m_Dealer == 1 && g->m_ExchangeButtonActive && !g->m_Moving) {
@@ -259,6 +301,26 @@ PeerGame::Result PeerBlato::Play(PeerTable& t, int deals, int seat, std::string&
         m_View = &t.View();
         t.Report("# frozen at the own turn");
         return Result::Done;
+    }
+    if (myCard && t.endMidTurn && seen.done.size() + 1 >= static_cast<std::size_t>(deals)) {
+        t.endMidTurn = false;
+        t.Report("# stopped in the middle of his own turn");
+        return Result::Done;
+    }
+    if (myCard && m_LateCard && !m_LateHeld) {
+        int first = 0, last = 0;
+        for (int slot = 1; slot <= 16 - g->m_TricksPlayed; ++slot)
+            if (g->m_Hand[U(slot)] > 0 && g->IsValidCard(slot)) (first == 0 ? first : last) = slot;
+        if (last != 0) {
+            if (!m_Hold.Hold(t.View(), "$|l|")) return why = "no connection to hold", Result::Fail;
+            m_View = &t.View();
+            m_LateHeld = true;
+            seen.ownTimeOut = false;
+            m_HoldSince = std::chrono::steady_clock::now();
+            t.Report("# holding the own card");
+            g->OnLButtonDown(CPoint(g->m_HandRect[U(last)].left + 1, g->m_HandRect[U(last)].top + 1));
+            return Result::Wait;
+        }
     }
     if (myCard)
         for (int slot = 1; slot <= 16 - g->m_TricksPlayed; ++slot)
@@ -300,5 +362,10 @@ const PeerGameRegistration kBlatoSeeded{
     {"blato-seeded", "blato", [] { return std::make_unique<PeerBlato>(PeerBlato::Kind::Plain, 28u); }}};
 const PeerGameRegistration kBlatoFrozen{
     {"blato-frozen", "blato", [] { return std::make_unique<PeerBlato>(PeerBlato::Kind::Frozen); }}};
+const PeerGameRegistration kBlatoLateCard{{"blato-late-card", "blato", [] {
+                                                 auto late = std::make_unique<PeerBlato>();
+                                                 late->m_LateCard = true;
+                                                 return late;
+                                             }}};
 
 } // namespace

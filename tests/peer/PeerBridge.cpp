@@ -5,8 +5,15 @@
 // middle is marked "joined" and has the tricks and cards from there on. use-bridge-hostile (and
 // use-bridge2-hostile) is a player that also speaks for the other seats: calls for every other seat, its own
 // calls and cards out of turn, cards for the others and cards it cannot play, each twice; as the host
-// it calls and plays for the person on turn (his own seat or his dummy), twice.
+// it calls and plays for the person on turn (his own seat or his dummy), twice. use-bridge-late is a
+// player whose first own call is the lowest bid (the host's time-out call is a Pass) and whose first
+// own card with another allowed beside it is the last allowed one (the host's is the first), each
+// sent to the server only once the host's time-out move for that seat has reached him, so that the
+// server puts it after. After "end-mid-turn" the play step ends at the first own card of its last
+// deal, so that the step after it leaves there.
+#include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -30,13 +37,15 @@ struct BridgeSeen {
     int seat = 1; // this client's seat in the table's numbering
     struct Deal {
         int dealer = 0;
-        std::string calls, contract, cards, tricks, score;
+        std::string calls, contract, cards, score;
+        std::map<int, int> tricks; // trick number -> its winner
         bool joined = false; // taken from a table state in the middle: its cards from there on
     };
     Deal current;
     std::vector<Deal> done; // the deals scored, in order
     std::size_t printed = 0;
     const CBridge* game = nullptr;
+    bool ownTimeOut = false; // the host's time-out move for a seat this client moves came
 
     int Table(int own) const { return own >= 1 && own <= 4 ? (own - 1 + seat - 1) % 4 + 1 : 0; }
 
@@ -54,7 +63,7 @@ struct BridgeSeen {
             int n = 0, winner = 0;
             std::string to;
             if (!(in >> n >> to >> winner)) return;
-            current.tricks += " " + std::to_string(Table(winner));
+            current.tricks[n] = Table(winner);
             // For a test that lets someone come to the table during the play.
             std::printf("# trick %d\n", n);
             std::fflush(stdout);
@@ -92,9 +101,23 @@ struct BridgeSeen {
         }
         if (w == "seat") {
             int s = 0, code = 0;
-            std::string verb;
-            if (in >> s >> verb >> code && verb == "plays")
-                current.cards += " " + std::to_string(Table(s)) + ":" + std::to_string(code);
+            std::string verb, what;
+            if (!(in >> s >> verb)) return;
+            const std::string played = " " + std::to_string(Table(s)) + ":";
+            if (verb == "plays" && in >> code) current.cards += played + std::to_string(code);
+            // "seat S takes back card C": the table went back to before it.
+            if (verb == "takes" && in >> what >> what >> code && what == "card") {
+                const std::string last = played + std::to_string(code);
+                if (current.cards.size() >= last.size() &&
+                    current.cards.compare(current.cards.size() - last.size(), last.size(), last) == 0)
+                    current.cards.resize(current.cards.size() - last.size());
+            }
+            return;
+        }
+        if (w == "time-out") {
+            std::string what;
+            int s = 0;
+            if (in >> what >> s && (s == 1 || (what == "card" && s == 3 && g.m_dummy == 3))) ownTimeOut = true;
             return;
         }
         if (w == "report" || w == "fault:") {
@@ -105,9 +128,12 @@ struct BridgeSeen {
 
     std::string Record(std::size_t k) const {
         const Deal& d = done[k];
+        std::string tricks;
+        for (const auto& [n, winner] : d.tricks)
+            tricks += " " + std::to_string(winner);
         return "record " + std::to_string(k + 1) + (d.joined ? " joined" : "") + " dealer " +
                std::to_string(d.dealer) + " calls" + d.calls + " contract " + d.contract + " tricks" +
-               d.tricks + " cards" + d.cards + " score " + d.score;
+               tricks + " cards" + d.cards + " score " + d.score;
     }
 };
 
@@ -117,11 +143,12 @@ public:
     // that a silent person's seat runs out in seconds. frozen: a player whose program freezes at
     // his first own call or card with the connection open: nothing it sends from then on goes out,
     // and the play step ends there.
-    enum class Pace { Plain, Quick, Frozen };
+    enum class Pace { Plain, Quick, Frozen, Late };
     explicit PeerBridge(int kind, bool hostile = false, Pace pace = Pace::Plain)
         : m_kind(kind), m_hostile(hostile), m_pace(pace) {}
     ~PeerBridge() override {
         if (m_view) m_hold.Release(*m_view);
+        if (m_lateView) m_late.Release(*m_lateView);
     }
     std::string LobbyTitle() const override { return m_kind == 2 ? "Duplicate Bridge" : "Bridge Rubber"; }
     std::string GameId() const override { return "Bridge"; }
@@ -147,6 +174,8 @@ public:
 
     void AnswerBeforeLeave(CDialog& top) override {
         if (top.TemplateId() == CBidding_Bridge::IDD) top.ClickControl(CBidding_Bridge::IDC_PASS);
+        // The deal's result, read.
+        if (top.TemplateId() == CRubberResult::IDD || top.TemplateId() == CImpResult::IDD) top.ClickControl(IDOK);
     }
 
     Result Play(PeerTable& t, int deals, int seat, std::string& why) override;
@@ -169,6 +198,14 @@ private:
     bool Freeze(PeerTable& t);
     std::set<std::string> m_spoken; // the moments already used
     std::shared_ptr<BridgeSeen> m_seen;
+    // The late player's held call or card, and what he has held so far.
+    PeerHeldLink m_late;
+    CPlenvoView* m_lateView = nullptr;
+    bool m_lateCall = false, m_lateCard = false;
+    std::chrono::steady_clock::time_point m_lateSince{};
+    bool HoldLate(PeerTable& t, const char* prefix, const char* what);
+    // The late player's card: the last one allowed where another is allowed too; true when played.
+    bool PlayLateCard(PeerTable& t, CBridge& g);
 };
 
 bool PeerBridge::Answer(PeerTable& t, CDialog* top) {
@@ -181,6 +218,17 @@ bool PeerBridge::Answer(PeerTable& t, CDialog* top) {
     if (id == CBidding_Bridge::IDD && g && m_pace == Pace::Frozen) {
         Freeze(t);
         return true;
+    }
+    if (id == CBidding_Bridge::IDD && g && m_pace == Pace::Late && !m_lateCall) {
+        // The lowest bid the box offers, held back.
+        for (int level = 1; level <= 7; ++level)
+            for (int strain = 1; strain <= 5; ++strain)
+                if (g->LegalizeCall({level, strain, 0}) == BridgeCall{level, strain, 0}) {
+                    if (!HoldLate(t, "$|m|", "call")) return true;
+                    m_lateCall = true;
+                    top->ClickControl(CBidding_Bridge::GridId(level, strain));
+                    return true;
+                }
     }
     if (id == CBidding_Bridge::IDD && g) {
         // The call the computer would make for this seat; a Pass where the box does not offer it.
@@ -215,6 +263,36 @@ void PeerBridge::PlayOwnCard(CBridge& g) {
     }
 }
 
+bool PeerBridge::HoldLate(PeerTable& t, const char* prefix, const char* what) {
+    if (!m_late.Hold(t.View(), prefix)) return false;
+    m_lateView = &t.View();
+    if (m_seen) m_seen->ownTimeOut = false;
+    m_lateSince = std::chrono::steady_clock::now();
+    t.Report(std::string("# holding the own ") + what);
+    return true;
+}
+
+bool PeerBridge::PlayLateCard(PeerTable& t, CBridge& g) {
+    const int seat = g.m_SeatOnTurn;
+    if (seat < 1 || seat > 4) return false;
+    int legal = 0, last = 0;
+    for (int slot = (seat - 1) * 13 + 1; slot <= seat * 13; ++slot)
+        if (g.m_hand[slot] > 0 && g.IsValidCard(slot)) {
+            ++legal;
+            last = slot;
+        }
+    if (legal < 2) return false;
+    const CRect r = g.m_ClickRect[static_cast<std::size_t>(last)];
+    for (const CPoint p : {CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), CPoint(r.left + 1, r.top + 1)})
+        if (g.ClickedSlot(p) == last) {
+            if (!HoldLate(t, "$|l|", "card")) return false;
+            m_lateCard = true;
+            g.OnLButtonDown(p);
+            return true;
+        }
+    return false;
+}
+
 bool PeerBridge::Freeze(PeerTable& t) {
     if (m_view) return true;
     if (!m_hold.Hold(t.View(), "")) return false;
@@ -228,10 +306,11 @@ PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string
         return why = "play-bridge takes DEALS >= 1 and SEAT 1..4", Result::Fail;
     auto* g = dynamic_cast<CBridge*>(t.View().CurrentGame());
     if (!g) return why = "no bridge table", Result::Wait;
-    if (!m_seen) m_seen = std::make_shared<BridgeSeen>();
+    // A table joined again is a new game object (one not hooked yet): its deals are counted anew.
+    if (!m_seen || (m_seen->game && !g->m_Log)) m_seen = std::make_shared<BridgeSeen>();
     BridgeSeen& seen = *m_seen;
     seen.seat = seat;
-    if (seen.game != g) {
+    if (seen.game != g || !g->m_Log) {
         seen.game = g;
         std::shared_ptr<BridgeSeen> keep = m_seen;
         g->m_Log = [keep, g](const std::string& line) { keep->OnLog(*g, line); };
@@ -265,6 +344,13 @@ PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string
     if (m_pace == Pace::Frozen && !m_view && !g->m_Watching && g->UserCardTurn() && !Freeze(t))
         return why = "no connection to hold", Result::Fail;
     if (m_view) return Result::Done;
+    if (m_late.Holding()) {
+        const bool late = std::chrono::steady_clock::now() - m_lateSince > std::chrono::seconds(40);
+        if (!seen.ownTimeOut && !late) return why = "holding the own move", Result::Wait;
+        m_late.Release(t.View());
+        t.Report(seen.ownTimeOut ? "# let the own move go after the host's time-out move"
+                                 : "# let the own move go without the host's time-out move");
+    }
     CDialog* top = PeerTopDialog();
     why = std::to_string(seen.done.size()) + " deal(s) played, phase " + std::to_string(g->m_Phase) +
           ", tricks " + std::to_string(g->m_tricksPlayed) + ", turn " + std::to_string(g->m_SeatOnTurn) +
@@ -273,7 +359,14 @@ PeerGame::Result PeerBridge::Play(PeerTable& t, int deals, int seat, std::string
           (top ? ", dialog " + std::to_string(top->TemplateId()) : "");
     if (Answer(t, top)) return Result::Wait;
     if (m_hostile && !g->m_Watching) SpeakForOthers(t, *g);
-    if (!g->m_Watching && g->UserCardTurn() && !g->m_TrickGather && !g->m_trickFullPause) PlayOwnCard(*g);
+    const bool cardTurn = !g->m_Watching && g->UserCardTurn() && !g->m_TrickGather && !g->m_trickFullPause;
+    if (cardTurn && t.endMidTurn && seen.done.size() + 1 >= static_cast<std::size_t>(deals)) {
+        t.endMidTurn = false;
+        t.Report("# stopped in the middle of his own turn");
+        return Result::Done;
+    }
+    if (cardTurn && m_pace == Pace::Late && !m_lateCard && PlayLateCard(t, *g)) return Result::Wait;
+    if (cardTurn) PlayOwnCard(*g);
     return Result::Wait;
 }
 
@@ -360,6 +453,8 @@ const PeerGameRegistration kRubber{{"bridge", "bridge", [] { return std::make_un
 const PeerGameRegistration kDuplicate{{"bridge2", "bridge", [] { return std::make_unique<PeerBridge>(2); }}};
 const PeerGameRegistration kQuick{
     {"bridge-quick", "bridge", [] { return std::make_unique<PeerBridge>(1, false, PeerBridge::Pace::Quick); }}};
+const PeerGameRegistration kLate{
+    {"bridge-late", "bridge", [] { return std::make_unique<PeerBridge>(1, false, PeerBridge::Pace::Late); }}};
 const PeerGameRegistration kFrozen{
     {"bridge-frozen", "bridge", [] { return std::make_unique<PeerBridge>(1, false, PeerBridge::Pace::Frozen); }}};
 const PeerGameRegistration kHostile{

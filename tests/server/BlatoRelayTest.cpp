@@ -30,7 +30,8 @@ TEST_F(BlatoRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a talon pair", 2, "$|g|305|1012|", {"$|e|305|1012|2|", "", "$|e|305|1012|2|"}},
         {"the end of the talon pairs", 0, "$|g|-|-|", {"", "$|e|-|-|3|", "$|e|-|-|1|"}},
         {"the host's card", 0, "$|k|1004|", {"", "$|f|1004|3|", "$|f|1004|1|"}},
-        {"a player's card", 2, "$|l|308|", {"$|f|308|2|", "", "$|f|308|2|"}},
+        // A player's card comes back to him as his own seat's, at its place among the others'.
+        {"a player's card", 2, "$|l|308|", {"$|f|308|2|", "$|f|308|1|", "$|f|308|2|"}},
         {"draw requests for seat 2", 0, "$|i|2|3|1|1|2|", {"", "$|m|3|1|1|2|3|", ""}},
         {"draw requests for the watchers", 0, "$|i|1|2|4|3|1|", {"", "", "$|m|2|4|3|1|1|"}},
         // Seat 2's own requests: the host sees the taker as its seat 2 and a draw from the host as

@@ -33,15 +33,16 @@ TEST_P(BridgeRelay, EveryLetterArrivesAsTheReceiverReadsIt) {
         {"a card for seat 3", 0, "$|f|102|", {"", "", "$|c|102|", ""}},
         {"a card for seat 4", 0, "$|i|414|", {"", "", "", ""}},
         {"a card for the watchers", 0, "$|j|313|", {"", "", "", "$|c|313|"}},
-        // Calls and cards come with the sender's seat as the receiver numbers it.
+        // Calls and cards come with the sender's seat as the receiver numbers it; a call and a
+        // player's card come back to the sender too, as his own seat's.
         {"the host's call for its computer",
          0,
          "$|m|4034|",
-         {"", "$|d|4034|4|", "$|d|4034|3|", "$|d|4034|1|"}},
-        {"the host's own call", 0, "$|m|1000|", {"", "$|d|1000|4|", "$|d|1000|3|", "$|d|1000|1|"}},
-        {"a player's call", 2, "$|m|1100|", {"$|d|1100|2|", "", "$|d|1100|4|", "$|d|1100|2|"}},
+         {"$|d|4034|1|", "$|d|4034|4|", "$|d|4034|3|", "$|d|4034|1|"}},
+        {"the host's own call", 0, "$|m|1000|", {"$|d|1000|1|", "$|d|1000|4|", "$|d|1000|3|", "$|d|1000|1|"}},
+        {"a player's call", 2, "$|m|1100|", {"$|d|1100|2|", "$|d|1100|1|", "$|d|1100|4|", "$|d|1100|2|"}},
         {"the host's card", 0, "$|k|512|", {"", "$|f|512|4|", "$|f|512|3|", "$|f|512|1|"}},
-        {"a player's card", 3, "$|l|209|", {"$|f|209|3|", "$|f|209|2|", "", "$|f|209|3|"}},
+        {"a player's card", 3, "$|l|209|", {"$|f|209|3|", "$|f|209|2|", "$|f|209|1|", "$|f|209|3|"}},
         {"a rubber row for the watchers", 0, "$|u|1|1|0|120|34|", {"", "", "", "$|r|1|0|120|34|"}},
         {"an IMP row with its description", 0, "$|u|1|1|3|0|4S+1 N|", {"", "", "", "$|r|1|3|0|4S+1 N|"}},
         {"the joining state", 0, "$|z|1|Computer2?6?|", {"", "", "", "$|v|Computer2?6?|"}},

@@ -162,6 +162,7 @@ void CBlato::InitGame() {
 
 void CBlato::NewDeal(bool redeal) {
     m_Pause.clear();
+    m_OwnCard.reset();
     m_AnnounceDlgShown = m_TalonExchangeReceived = m_DrawBusy = m_GetCardsDlgShown = false;
     m_StartReported = false;
     m_DeckImage = 3;

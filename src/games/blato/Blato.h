@@ -269,6 +269,27 @@ public:
     bool IsComputerSeat(int seat) const;
     // The own move (or the host's computer's): the cards queued before it were sent out of turn.
     void DropEarlyMoves();
+    // A person's own card on its way through the server, which sends it back at its place among
+    // everybody's; the table as it was before it. Should the host's time-out card for this seat
+    // come first, everybody else takes that one and refuses the own card: so does this client, back
+    // on the table before its own card. A trick with the own card waits for it to be back.
+    struct OwnCardOnItsWay {
+        int turn = 0, card = 0;
+        std::array<int, 53> hand{};
+        std::array<CPicture*, blato::kSlots> picture{};
+        std::array<CPoint, 136> itemPos{};
+        std::array<int, blato::kSeats> table{};
+        int led = 0, second = 0, third = 0, onTurn = 0;
+    };
+    std::optional<OwnCardOnItsWay> m_OwnCard;
+    int m_CrossedOwnCard = 0; // the own card that came after the host's time-out card, when it comes back
+    bool OwnCardOnItsWayHere() const { return m_OwnCard.has_value(); }
+    void KeepTableBeforeOwnCard(int card);
+    // The own card came back ("f" from seat 1 at a person's client).
+    void OwnCardCameBack(int card);
+    // The host's time-out card for this seat at `turn` came before the own card: the table goes
+    // back to before it; true when it did.
+    bool TakeBackCrossedOwnCard(int turn);
     bool IsValidCard(int slot) const override;
     // The hand over seat 1's legal cards and over the unused pause button.
     CGameHost::HoverCursor HoverAt(CPoint p) override;

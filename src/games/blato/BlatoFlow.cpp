@@ -78,8 +78,10 @@ unsigned CBlato::StepsWithWork() const {
 void CBlato::GameFlowStep() {
     if (m_Online && m_TableCreator && m_Phase == 6 && m_SeatReady[2] && m_SeatReady[3]) HostDeal(false);
 
-    // A completed trick.
-    if (m_TrickWinner == 0 && !m_Moving && m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0) {
+    // A completed trick (one with the own card once that is back: the host's time-out card may
+    // have come first).
+    if (m_TrickWinner == 0 && !m_Moving && m_TableCard[1] > 0 && m_TableCard[2] > 0 && m_TableCard[3] > 0 &&
+        !OwnCardOnItsWayHere()) {
         const int winner = TrickWinner();
         m_TrickWinner = winner;
         InvalidateBalances();

@@ -150,6 +150,12 @@ void CBlato::OnLetter(char l, table::FieldReader& in) {
                            CBelot::Quoted(sender.value_or("")));
             break;
         }
+        // A person's client hears its own cards back where the server put them (a host only those
+        // it sent before it took the table over).
+        if (*from == 1 && !m_Watching) {
+            OwnCardCameBack(*card);
+            break;
+        }
         if (!m_Pause.empty()) {
             m_Pause.clear();
             Invalidate(pauseText, false);
@@ -282,6 +288,9 @@ void CBlato::ReceiveTimeOut() {
                        CBelot::Quoted(turnField.value_or("")) + " " + CBelot::Quoted(cardField.value_or("")));
         return;
     }
+    Log("time-out " + IntToStr(*seat) + " " + IntToStr(*turn) + " " + IntToStr(*card));
+    // Before this client's own card, still on its way: that one is refused everywhere.
+    if (*seat == 1 && !m_TableCreator && !m_Watching) TakeBackCrossedOwnCard(*turn);
     // It waits with the seats' own cards for its turn: whichever of them came first is taken.
     QueueMessage(table::TimeOutCardEntry(*seat, *turn, *card));
     PlayStep();

@@ -111,9 +111,56 @@ void CBlato::PlayOwnCard(int slot) {
         if (!m_SeatPerson[2]) SetTimer(CGameHost::kPlayTimer);
         SendGame("$|k|" + IntToStr(m_Hand[U(slot)]));
     } else {
+        KeepTableBeforeOwnCard(m_Hand[U(slot)]);
         SendGame("$|l|" + IntToStr(m_Hand[U(slot)]));
     }
     PlayCard(slot);
+}
+
+void CBlato::KeepTableBeforeOwnCard(int card) {
+    OwnCardOnItsWay& k = m_OwnCard.emplace();
+    k.turn = CardsPlayed();
+    k.card = card;
+    k.hand = m_Hand;
+    k.picture = m_SlotPicture;
+    k.itemPos = m_ItemPos;
+    k.table = m_TableCard;
+    k.led = m_LedCard;
+    k.second = m_SecondCard;
+    k.third = m_ThirdCard;
+    k.onTurn = m_SeatOnTurn;
+}
+
+void CBlato::OwnCardCameBack(int card) {
+    if (m_OwnCard && m_OwnCard->card == card) {
+        m_OwnCard.reset();
+        return;
+    }
+    if (m_CrossedOwnCard != 0 && m_CrossedOwnCard == card) {
+        m_CrossedOwnCard = 0;
+        ReportToServer("Blato own card refused: the host's time-out card came first (" + IntToStr(card) + ")");
+        return;
+    }
+    ReportToServer("Blato own card came back that this client did not play: " + IntToStr(card));
+}
+
+bool CBlato::TakeBackCrossedOwnCard(int turn) {
+    if (!m_OwnCard || m_OwnCard->turn != turn) return false;
+    const OwnCardOnItsWay k = *m_OwnCard;
+    m_OwnCard.reset();
+    m_CrossedOwnCard = k.card;
+    Log("seat 1 takes back " + IntToStr(k.card));
+    m_Moving = false;
+    m_Hand = k.hand;
+    m_SlotPicture = k.picture;
+    m_ItemPos = k.itemPos;
+    m_TableCard = k.table;
+    m_LedCard = k.led;
+    m_SecondCard = k.second;
+    m_ThirdCard = k.third;
+    m_SeatOnTurn = k.onTurn;
+    InvalidateAll(true);
+    return true;
 }
 
 void CBlato::ComputerPlayCard(int seat) {

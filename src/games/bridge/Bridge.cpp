@@ -166,6 +166,7 @@ void CBridge::NewDeal() {
     m_DealScore = 0;
     m_DealScored = false;
     m_trickFullPause = false;
+    m_OwnMove.reset();
     const int seatToBid = m_biddingSeat;
     // The auction, the bid lists, the doubling and the hand models start again.
     NewAuction(m_dealer);
@@ -362,6 +363,11 @@ void CBridge::DrawNow() {
 void CBridge::AddInfoRow(const std::string& name, const std::string& text) {
     CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr;
     if (bar && bar->IsWindow()) bar->AddRow(name, text);
+}
+
+void CBridge::RemoveNewestInfoRow() {
+    CInfoBar* bar = m_pView ? m_pView->InfoBar() : nullptr;
+    if (bar && bar->IsWindow()) bar->RemoveNewestRow();
 }
 
 void CBridge::AddInfoSeparator() {

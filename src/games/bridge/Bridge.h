@@ -170,6 +170,7 @@ public:
     void InvalidateAll(bool erase);
     void DrawNow();
     void AddInfoRow(const std::string& name, const std::string& text);
+    void RemoveNewestInfoRow();
     void AddInfoSeparator();
     void PlaySound(const std::string& effect, bool wait);
     // The rectangle of a card at the point (card size).
@@ -258,6 +259,34 @@ public:
     bool TakeOwnTimeOutCall();
     bool TakeOwnTimeOutCard(int seat);
     bool m_TakingTimeOut = false; // the host's time-out card for an own seat: the table has it
+    // A person's own call or card (of his seat or his dummy) on its way through the server, which
+    // sends it back at its place among everybody's; the table as it was before it. Should the
+    // host's time-out move for that seat come first, everybody else takes that one and refuses the
+    // own move: so does this client, back on the table before its own move. The end of the
+    // auction, a trick with the own card and the end of the play wait for it to be back.
+    struct OwnMoveOnItsWay {
+        bool card = false;
+        int seat = 0, turn = 0, move = 0; // move: the card, or the call's code
+        BridgeEngine::AuctionState auction;
+        BridgeEngine::PlayState play;
+        std::array<CPicture*, bridge::kItems> picture{};
+        std::array<CPoint, 136> itemPos{};
+        std::array<CRect, 53> clickRect{};
+        int arrowSeat = 0;
+        bool gather = false, dummyRefresh = false;
+        std::string title;
+    };
+    std::optional<OwnMoveOnItsWay> m_OwnMove;
+    // The own move that came after the host's time-out move, when it comes back.
+    std::optional<std::pair<bool, int>> m_CrossedOwnMove;
+    bool OwnMoveOnItsWayHere() const { return m_OwnMove.has_value(); }
+    void KeepTableBeforeOwnMove(bool card, int seat);
+    // The own move came back (sender 1 at a person's client): a card, or a call's code.
+    void OwnMoveCameBack(bool card, int move);
+    // The host's time-out move for `seat` at `turn` came before the own move: the table goes back
+    // to before it; true when it did.
+    bool TakeBackCrossedOwnMove(bool card, int seat, int turn);
+    void OnCardPlaying(int seat, int card) override;
     void GatherStep() override;
     void FinishGather();
     void RestoreDeal();

@@ -128,6 +128,30 @@ public:
     int m_titleSeat = 0;
     HandModel m_handModel[5]{};
 
+    // ---- the auction and the play as they stood before a move: a person's client goes back to
+    // them when the host's time-out move for its seat came first in the server's order.
+    struct AuctionState {
+        int contract = 0, doubled = 0, redoubled = 0;
+        std::array<int, kMaxCalls> bidHistory{};
+        int bidCount = 0, passCount = 0, biddingSeat = 0, contractLevel = 0, contractBidder = 0, strain = 0;
+        int doubler = 0, declarer = 0, dummy = 0, titleSeat = 0;
+        std::array<std::array<BidRecord, kMaxSeatBids>, 4> seatBids{};
+        std::array<int, 4> seatBidCount{};
+        std::array<HandModel, 5> handModel{};
+    };
+    struct PlayState {
+        std::array<int, 53> hand{};
+        int tricksPlayed = 0, trickCard1 = 0, trickCard2 = 0, trickCard3 = 0, trickCard4 = 0;
+        std::array<int, 5> tableCard{};
+        int trickLeader = 0, seatOnTurn = 0, phase = 0, cardsPlayed = 0;
+        std::array<int, 14> trickWinnerSide{};
+        bool trickFullPause = false;
+    };
+    AuctionState SaveAuction() const;
+    void RestoreAuction(const AuctionState& a);
+    PlayState SavePlay() const;
+    void RestorePlay(const PlayState& p);
+
     // ---- auction
     // Empties the auction and the hand models; the dealer calls first.
     void NewAuction(int dealer);
@@ -187,6 +211,8 @@ protected:
     // whether this client sends it as the host of a computer seat). OnCardPlayed: after a card left
     // its slot. RestartTurnClock: every call and card, applied or not. ReportFault: a refused input.
     virtual void OnCallApplied(int /*seat*/, int /*entry*/, bool /*send*/) {}
+    // OnCardPlaying: a card of the seat is about to leave its slot (nothing has changed yet).
+    virtual void OnCardPlaying(int /*seat*/, int /*card*/) {}
     virtual void OnCardPlayed(int /*seat*/, int /*slot*/, int /*card*/) {}
     virtual void RestartTurnClock() {}
     virtual void ReportFault(const std::string& text);

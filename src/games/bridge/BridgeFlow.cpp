@@ -84,7 +84,9 @@ unsigned CBridge::StepsWithWork() const {
 
 void CBridge::GameFlowStep() {
     if (m_Phase > 4 && m_Phase < 9 && m_DummyRefresh) LayOutDummy();
-    if (m_Phase == 4 && m_trickCard1 != 0) {
+    // The play goes on from an own card once it is back: the host's time-out card may be first.
+    const bool ownOnItsWay = OwnMoveOnItsWayHere();
+    if (m_Phase == 4 && m_trickCard1 != 0 && !ownOnItsWay) {
         m_Phase = 5;
         return;
     }
@@ -93,7 +95,7 @@ void CBridge::GameFlowStep() {
         m_Phase = 6;
         return;
     }
-    if (m_Phase == 6 && m_tricksPlayed == 13) {
+    if (m_Phase == 6 && m_tricksPlayed == 13 && !ownOnItsWay) {
         m_Phase = 7;
         return;
     }
@@ -110,7 +112,7 @@ void CBridge::GameFlowStep() {
     if (!m_LocalGame && !m_Online) return;
 
     // A complete trick stays in view until the gather step takes it.
-    if (!m_Moving && m_tableCard[1] && m_tableCard[2] && m_tableCard[3] && m_tableCard[4]) {
+    if (!m_Moving && m_tableCard[1] && m_tableCard[2] && m_tableCard[3] && m_tableCard[4] && !ownOnItsWay) {
         ClearTrick();
         RearmTimer(CGameHost::kPlayTimer);
         RearmTimer(CGameHost::kGatherTimer);
@@ -319,6 +321,8 @@ void CBridge::HostAuction() {
 
 void CBridge::ClientAuction() {
     if (m_Phase != 2 || m_Dealing) return;
+    // The auction ends on an own call only once it is back: the host's time-out Pass may be first.
+    if (AuctionOver() && OwnMoveOnItsWayHere()) return;
     if (m_passCount == 4) {
         if (m_Kind == 1) {
             if (m_DealScored) return;
@@ -417,9 +421,15 @@ void CBridge::PlayerCall() {
         SendGame("L");
         m_MatchStartSent = true;
     }
+    if (m_Online && !m_Watching && !m_TableCreator) KeepTableBeforeOwnMove(false, 1);
+    const int calls = m_bidCount;
     m_OwnCall = true;
     ApplyPlayerCall(call.level, call.strain, call.call);
     m_OwnCall = false;
+    if (m_OwnMove && !m_OwnMove->card) {
+        if (m_bidCount > calls) m_OwnMove->move = m_bidHistory[calls] % 1000;
+        else m_OwnMove.reset(); // not taken: nothing went out
+    }
     if (m_biddingSeat == 2)
         UpdateHandModel();
     else
@@ -924,6 +934,69 @@ std::string CBridge::RefusedTimeOut(const std::string& entry, int seat, bool car
     if (!person) return "seat " + std::to_string(mover) + " is no person's";
     if (*turn != (card ? CardsPlayed() : m_bidCount)) return "its turn is over";
     return {};
+}
+
+void CBridge::OnCardPlaying(int seat, int card) {
+    // Only a person's client sends its cards through the server unasked (the host's go out as they
+    // are taken, and the host's time-out card for an own seat is the table's already).
+    if (!m_Online || m_TableCreator || m_Watching || m_TakingTimeOut || !AnnouncesCard(seat)) return;
+    KeepTableBeforeOwnMove(true, seat);
+    m_OwnMove->move = card;
+}
+
+void CBridge::KeepTableBeforeOwnMove(bool card, int seat) {
+    OwnMoveOnItsWay& k = m_OwnMove.emplace();
+    k.card = card;
+    k.seat = seat;
+    k.turn = card ? CardsPlayed() : m_bidCount;
+    k.auction = SaveAuction();
+    k.play = SavePlay();
+    k.picture = m_ItemPicture;
+    k.itemPos = m_ItemPos;
+    k.clickRect = m_ClickRect;
+    k.arrowSeat = m_ArrowSeat;
+    k.gather = m_TrickGather;
+    k.dummyRefresh = m_DummyRefresh;
+    k.title = m_Title;
+}
+
+void CBridge::OwnMoveCameBack(bool card, int move) {
+    const std::string what = std::string(card ? "card " : "call ") + std::to_string(move);
+    if (m_OwnMove && m_OwnMove->card == card && m_OwnMove->move == move) {
+        m_OwnMove.reset();
+        return;
+    }
+    if (m_CrossedOwnMove && *m_CrossedOwnMove == std::pair{card, move}) {
+        m_CrossedOwnMove.reset();
+        ReportFault("own " + what + " refused: the host's time-out move came first");
+        return;
+    }
+    ReportFault("own " + what + " came back that this client did not make");
+}
+
+bool CBridge::TakeBackCrossedOwnMove(bool card, int seat, int turn) {
+    if (!m_OwnMove || m_OwnMove->card != card || m_OwnMove->seat != seat || m_OwnMove->turn != turn) return false;
+    const OwnMoveOnItsWay k = std::move(*m_OwnMove);
+    m_OwnMove.reset();
+    m_CrossedOwnMove = std::pair{card, k.move};
+    Log("seat " + std::to_string(seat) + " takes back " + (card ? "card " : "call ") + std::to_string(k.move));
+    m_Moving = false;
+    // The own call's row in the bidding list goes with it.
+    if (!card) RemoveNewestInfoRow();
+    RestoreAuction(k.auction);
+    RestorePlay(k.play);
+    m_ItemPicture = k.picture;
+    m_ItemPos = k.itemPos;
+    m_ClickRect = k.clickRect;
+    m_ArrowSeat = k.arrowSeat;
+    m_TrickGather = k.gather;
+    m_DummyRefresh = k.dummyRefresh;
+    if (m_Title != k.title) {
+        m_Title = k.title;
+        SetWindowTitle(m_Title, m_Title2);
+    }
+    InvalidateAll(true);
+    return true;
 }
 
 bool CBridge::TakeOwnTimeOutCall() {

@@ -229,6 +229,9 @@ void CBridge::ReceiveTimeOut(char letter, table::FieldReader& in) {
         }
     }
     if (!seat || !turn) return;
+    Log(std::string("time-out ") + (card ? "card " : "call ") + std::to_string(*seat) + " " + std::to_string(*turn));
+    // Before this client's own move for that seat, still on its way: that one is refused everywhere.
+    if (!m_TableCreator && !m_Watching) TakeBackCrossedOwnMove(card, *seat, *turn);
     std::string entry = "t" + std::to_string(*seat) + "/" + std::to_string(*turn);
     if (!card) {
         QueueMessage2(entry);
@@ -262,6 +265,12 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
             break;
         }
         if (!sender) break;
+        // Its own calls come back to a client where the server put them: the host's need nothing
+        // (but one it sent before it took the table over).
+        if (*sender == 1 && !m_Watching) {
+            if (!m_TableCreator || m_OwnMove || m_CrossedOwnMove) OwnMoveCameBack(false, *value % 1000);
+            break;
+        }
         // The label of the seat before the seat to bid.
         const int before = m_biddingSeat == 1 ? 4 : m_biddingSeat == 3 ? 2 : m_biddingSeat == 4 ? 3 : 0;
         if (before > 0) EraseLabel(before, 50);
@@ -290,6 +299,12 @@ void CBridge::OnLetter(char l, table::FieldReader& in) {
             break;
         }
         if (!sender) break;
+        // A person's client hears its own cards back where the server put them (a host only those
+        // it sent before it took the table over).
+        if (*sender == 1 && !m_Watching) {
+            OwnMoveCameBack(true, *card);
+            break;
+        }
         if (!m_Pause.empty()) {
             m_Pause.clear();
             InvalidateClockArea();
