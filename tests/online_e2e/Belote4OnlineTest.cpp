@@ -245,7 +245,7 @@ TEST_F(OnlineRoad, APlayersLateCardThatCrossesTheHostsTimeOutCardGivesWayToItOnH
     EXPECT_TRUE(late.Printed("# let the own card go after the host's time-out card")) << late.out.constData();
     EXPECT_TRUE(late.Printed("# the own card is back in the hand")) << late.out.constData();
     const QString log = dir.filePath("host.log");
-    EXPECT_TRUE(HostLogged(log, "the time of seat 2 (1) ran out")) << Tail(log);
+    EXPECT_TRUE(HostLogged(log, "the time of seat 2 ran out (1)")) << Tail(log);
     EXPECT_FALSE(HostLogged(log, "seat 2 taken from its person")) << "he kept his seat";
     const std::vector<std::string> seen = host.Records();
     ASSERT_EQ(seen.size(), 1u) << host.out.constData();
