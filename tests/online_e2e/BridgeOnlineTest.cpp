@@ -214,7 +214,7 @@ TEST_F(BridgeRoad, APlayersLateCallAndCardThatCrossTheHostsTimeOutMovesGiveWayTo
         EXPECT_TRUE(refused) << what << "\n" << joiner.out.constData();
     }
     const QByteArray logged = HostLog();
-    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host passes for it")) << Tail(dir.filePath("host.log"));
+    EXPECT_TRUE(logged.contains("the time of seat 2 ran out (1): the host plays for it")) << Tail(dir.filePath("host.log"));
     EXPECT_TRUE(logged.contains("ran out (1): the host plays for it")) << Tail(dir.filePath("host.log"));
     EXPECT_FALSE(logged.contains("taken from its person")) << Tail(dir.filePath("host.log"));
     ASSERT_EQ(host.Records().size(), 2u) << host.out.constData();
