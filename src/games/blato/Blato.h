@@ -284,6 +284,7 @@ public:
     std::optional<OwnCardOnItsWay> m_OwnCard;
     int m_CrossedOwnCard = 0; // the own card that came after the host's time-out card, when it comes back
     bool OwnCardOnItsWayHere() const { return m_OwnCard.has_value(); }
+    void CopyTable(OwnCardOnItsWay& copy, bool back);
     void KeepTableBeforeOwnCard(int card);
     // The own card came back ("f" from seat 1 at a person's client).
     void OwnCardCameBack(int card);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/blato/Blato.h"
+#include "games/table/Flight.h"
 #include "platform/Log.h"
 #include "online/OnlineText.h"
 #include "platform/Shell.h"
@@ -117,18 +118,24 @@ void CBlato::PlayOwnCard(int slot) {
     PlayCard(slot);
 }
 
+void CBlato::CopyTable(OwnCardOnItsWay& k, bool back) {
+    // One list of what the own card changes, read into the copy or written back from it.
+    const table::Keep keep{back};
+    keep(k.hand, m_Hand);
+    keep(k.picture, m_SlotPicture);
+    keep(k.itemPos, m_ItemPos);
+    keep(k.table, m_TableCard);
+    keep(k.led, m_LedCard);
+    keep(k.second, m_SecondCard);
+    keep(k.third, m_ThirdCard);
+    keep(k.onTurn, m_SeatOnTurn);
+}
+
 void CBlato::KeepTableBeforeOwnCard(int card) {
     OwnCardOnItsWay& k = m_OwnCard.emplace();
     k.turn = CardsPlayed();
     k.card = card;
-    k.hand = m_Hand;
-    k.picture = m_SlotPicture;
-    k.itemPos = m_ItemPos;
-    k.table = m_TableCard;
-    k.led = m_LedCard;
-    k.second = m_SecondCard;
-    k.third = m_ThirdCard;
-    k.onTurn = m_SeatOnTurn;
+    CopyTable(k, false);
 }
 
 void CBlato::OwnCardCameBack(int card) {
@@ -146,19 +153,12 @@ void CBlato::OwnCardCameBack(int card) {
 
 bool CBlato::TakeBackCrossedOwnCard(int turn) {
     if (!m_OwnCard || m_OwnCard->turn != turn) return false;
-    const OwnCardOnItsWay k = *m_OwnCard;
+    OwnCardOnItsWay k = *m_OwnCard;
     m_OwnCard.reset();
     m_CrossedOwnCard = k.card;
     Log("seat 1 takes back " + IntToStr(k.card));
     m_Moving = false;
-    m_Hand = k.hand;
-    m_SlotPicture = k.picture;
-    m_ItemPos = k.itemPos;
-    m_TableCard = k.table;
-    m_LedCard = k.led;
-    m_SecondCard = k.second;
-    m_ThirdCard = k.third;
-    m_SeatOnTurn = k.onTurn;
+    CopyTable(k, true);
     InvalidateAll(true);
     return true;
 }

@@ -281,6 +281,7 @@ public:
     std::optional<std::pair<bool, int>> m_CrossedOwnMove;
     bool OwnMoveOnItsWayHere() const { return m_OwnMove.has_value(); }
     void KeepTableBeforeOwnMove(bool card, int seat);
+    void CopyOwnMoveTable(OwnMoveOnItsWay& copy, bool back);
     // The own move came back (sender 1 at a person's client): a card, or a call's code.
     void OwnMoveCameBack(bool card, int move);
     // The host's time-out move for `seat` at `turn` came before the own move: the table goes back

@@ -6,6 +6,7 @@
 
 #include "games/TableDrawing.h"
 #include "games/bridge/Bridge.h"
+#include "games/table/Flight.h"
 #include "platform/Log.h"
 
 using bridge::NextSeat;
@@ -951,13 +952,19 @@ void CBridge::KeepTableBeforeOwnMove(bool card, int seat) {
     k.turn = card ? CardsPlayed() : m_bidCount;
     k.auction = SaveAuction();
     k.play = SavePlay();
-    k.picture = m_ItemPicture;
-    k.itemPos = m_ItemPos;
-    k.clickRect = m_ClickRect;
-    k.arrowSeat = m_ArrowSeat;
-    k.gather = m_TrickGather;
-    k.dummyRefresh = m_DummyRefresh;
     k.title = m_Title;
+    CopyOwnMoveTable(k, false);
+}
+
+void CBridge::CopyOwnMoveTable(OwnMoveOnItsWay& k, bool back) {
+    // One list of the pictures and marks an own move changes, read into the copy or written back.
+    const table::Keep keep{back};
+    keep(k.picture, m_ItemPicture);
+    keep(k.itemPos, m_ItemPos);
+    keep(k.clickRect, m_ClickRect);
+    keep(k.arrowSeat, m_ArrowSeat);
+    keep(k.gather, m_TrickGather);
+    keep(k.dummyRefresh, m_DummyRefresh);
 }
 
 void CBridge::OwnMoveCameBack(bool card, int move) {
@@ -976,7 +983,7 @@ void CBridge::OwnMoveCameBack(bool card, int move) {
 
 bool CBridge::TakeBackCrossedOwnMove(bool card, int seat, int turn) {
     if (!m_OwnMove || m_OwnMove->card != card || m_OwnMove->seat != seat || m_OwnMove->turn != turn) return false;
-    const OwnMoveOnItsWay k = std::move(*m_OwnMove);
+    OwnMoveOnItsWay k = std::move(*m_OwnMove);
     m_OwnMove.reset();
     m_CrossedOwnMove = std::pair{card, k.move};
     Log("seat " + std::to_string(seat) + " takes back " + (card ? "card " : "call ") + std::to_string(k.move));
@@ -985,12 +992,7 @@ bool CBridge::TakeBackCrossedOwnMove(bool card, int seat, int turn) {
     if (!card) RemoveNewestInfoRow();
     RestoreAuction(k.auction);
     RestorePlay(k.play);
-    m_ItemPicture = k.picture;
-    m_ItemPos = k.itemPos;
-    m_ClickRect = k.clickRect;
-    m_ArrowSeat = k.arrowSeat;
-    m_TrickGather = k.gather;
-    m_DummyRefresh = k.dummyRefresh;
+    CopyOwnMoveTable(k, true);
     if (m_Title != k.title) {
         m_Title = k.title;
         SetWindowTitle(m_Title, m_Title2);
