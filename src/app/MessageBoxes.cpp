@@ -58,7 +58,10 @@ bool CINFO::OnInitDialog() {
     SetWindowText(CMain::Tr("Information"));
     SetDlgItemText(res::IDC_MESSAGE, m_Text);
     SetDlgItemText(IDOK, CMain::Tr("OK"));
-    StartCountdown();
+    if (m_Lasting)
+        SetDlgItemText(res::IDC_COUNTDOWN, "");
+    else
+        StartCountdown();
     return true;
 }
 

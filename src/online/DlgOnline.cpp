@@ -2056,7 +2056,8 @@ void CDlgOnline::OnTimer(unsigned id) {
     if (id == kNoticeTimer) {
         KillTimer(kNoticeTimer);
         const std::string text = std::exchange(m_strNotice, std::string());
-        if (!text.empty() && m_pView) m_pView->MessageTargets().ShowInfo(text);
+        // He may be away from the screen (his turns ran out): the notice waits for him.
+        if (!text.empty() && m_pView) m_pView->MessageTargets().ShowInfo(text, true);
         return;
     }
     if (id != kPictureTimer) return;

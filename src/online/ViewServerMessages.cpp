@@ -131,9 +131,10 @@ bool CMessageTargets::AskYesNo(const std::string& text) {
     box.SetText(text);
     return RunNotice(m_Notices, box) == IDOK;
 }
-void CMessageTargets::ShowInfo(const std::string& text) {
+void CMessageTargets::ShowInfo(const std::string& text, bool lasting) {
     CINFO box;
     box.SetText(text);
+    box.m_Lasting = lasting;
     RunNotice(m_Notices, box);
 }
 bool CMessageTargets::IsNotice(const CDialog& box) const {

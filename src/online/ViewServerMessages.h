@@ -65,8 +65,9 @@ public:
     virtual void ShowOk(const std::string& text);
     virtual bool AskYesNo(const std::string& text);
     virtual void ShowMessageBox(const std::string& text);
-    // The "Information" box: a notice of some lines, above its OK button.
-    virtual void ShowInfo(const std::string& text);
+    // The "Information" box: a notice of some lines, above its OK button; a `lasting` one waits for
+    // the OK however long it takes.
+    virtual void ShowInfo(const std::string& text, bool lasting = false);
     // One of the boxes above, open now: the server's word, which outlives a table left meanwhile.
     bool IsNotice(const CDialog& box) const;
 

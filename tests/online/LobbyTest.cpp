@@ -98,6 +98,10 @@ TEST_F(LobbyTest, ANoticeShowsOverTheOpenLobbyOnce) {
     testkit::Script().Do(probe.TemplateId(), [&](CDialog& d) {
         shown.push_back(static_cast<CINFO&>(d).m_Text);
         lobbyUnder = lobby().m_bOpen;
+        // It waits for his OK: he may be away from the screen.
+        EXPECT_TRUE(static_cast<CINFO&>(d).m_Lasting);
+        testkit::Clock().Advance(60000);
+        EXPECT_TRUE(d.IsModalRunning());
         d.EndDialog(IDOK);
     });
     Run("OKEY", [&](CDlgOnline& l) {

@@ -94,7 +94,7 @@ public:
         Rec("ShowMessageBox:" + t);
         if (duringBox) duringBox();
     }
-    void ShowInfo(const std::string& t) override {
+    void ShowInfo(const std::string& t, bool) override {
         Rec("ShowInfo:" + t);
         if (duringBox) duringBox();
     }
