@@ -1,6 +1,8 @@
 // The send wrapper of every Belote message, and the host's seat names, table names and opening
 // seat, each addressed to one receiver in that receiver's own seat numbering; the reading of
 // received fields and the seat changes that every seat count shares.
+#include <array>
+
 #include "app/OK.h"
 #include "app/YESNO.h"
 #include "games/belote/Belot.h"
@@ -95,34 +97,26 @@ namespace {
 constexpr table::Letter Field1(char l) {
     return {l, 1};
 }
-constexpr table::Letter kLettersTwoFour[] = {
-    Field1('a'), {'b', 2},
-    Field1('c'), {'d', 2},
-    Field1('e'), {'f', 2},
-    Field1('g'), {'h', 0},
-    {'i', 0},    {'j', 0},
-    Field1('k'), Field1('l'),
-    {'m', 2},    {'n', 2},
-    Field1('o'), {'p', 3},
-    Field1('q'), {'r', 2},
-    {'s', 2},    {'t', 0},
-    Field1('u'), {'v', 1, table::Receiver::Watcher, "joining state"},
-    {'w', 2},    {'x', 3},
-};
-constexpr table::Letter kLettersThree[] = {
-    Field1('a'), {'b', 2},
-    Field1('c'), {'d', 2},
-    Field1('e'), {'f', 2},
-    Field1('g'), {'h', 0},
-    {'i', 0},    {'j', 0},
-    Field1('k'), Field1('l'),
-    {'m', 2},    {'n', 2},
-    Field1('o'), {'p', 3},
-    Field1('q'), {'r', 3},
-    {'s', 2},    {'t', 0},
-    Field1('u'), {'v', 1, table::Receiver::Watcher, "table state"},
-    {'w', 2},    {'x', 3},
-};
+// The three tables' letters differ only in the seats an announcement names ("r") and in what the
+// watcher's "v" is called.
+constexpr std::array<table::Letter, 24> BeloteLetters(int announcementFields, const char* state) {
+    return {{
+        Field1('a'), {'b', 2},
+        Field1('c'), {'d', 2},
+        Field1('e'), {'f', 2},
+        Field1('g'), {'h', 0},
+        {'i', 0},    {'j', 0},
+        Field1('k'), Field1('l'),
+        {'m', 2},    {'n', 2},
+        Field1('o'), {'p', 3},
+        Field1('q'), {'r', announcementFields},
+        {'s', 2},    {'t', 0},
+        Field1('u'), {'v', 1, table::Receiver::Watcher, state},
+        {'w', 2},    {'x', 3},
+    }};
+}
+constexpr auto kLettersTwoFour = BeloteLetters(2, "joining state");
+constexpr auto kLettersThree = BeloteLetters(3, "table state");
 } // namespace
 
 std::span<const table::Letter> CBelot::GameLetters() const {
