@@ -1,10 +1,13 @@
 #pragma once
-// A virtual X display of a test's own: Xvfb picks a free number (-displayfd) and the display is
-// handed out only once a client has connected to it. A program started on a display that its
-// Xvfb had named but that took no connection yet, or no more, once found no display at all; a
-// server that never takes one is started again on another number.
+// A virtual X display of a test's own: Xvfb starts on a free number of this process's own, says
+// when it is ready (-displayfd) and the display is handed out only once a client has connected to
+// it. A program started on a display that its Xvfb had named but that took no connection yet, or no
+// more, once found no display at all; a server that never takes one is started again on another
+// number.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -15,12 +18,25 @@ namespace testsupport {
 // Starts `xserver` and returns its display (":N") once it takes connections; empty when three
 // tries of `ms` each gave none. Needs Xvfb and xdotool.
 inline QString StartVirtualDisplay(QProcess& xserver, int ms) {
+    // A number of this process's own, not the lowest free one: a server that is ending may still
+    // unlink the socket of the number it gave up after another server took that number, which
+    // leaves the new one without a way in (tests run side by side, and builds beside them).
+    const auto pid = static_cast<unsigned>(QCoreApplication::applicationPid());
+    unsigned next = 200 + (pid * 37u) % 3000u;
+    const auto freeNumber = [&next] {
+        for (int i = 0; i < 3000; ++i, next = 200 + (next - 200 + 1) % 3000u) {
+            const QString n = QString::number(next);
+            if (!QFile::exists("/tmp/.X" + n + "-lock") && !QFile::exists("/tmp/.X11-unix/X" + n)) return next++;
+        }
+        return next++;
+    };
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (xserver.state() != QProcess::NotRunning) {
             xserver.kill();
             xserver.waitForFinished(ms);
         }
-        xserver.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        xserver.start("Xvfb", {":" + QString::number(freeNumber()), "-displayfd", "1", "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"});
         if (!xserver.waitForStarted(ms)) continue;
         QElapsedTimer clock;
         clock.start();
