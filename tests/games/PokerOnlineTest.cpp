@@ -1119,4 +1119,76 @@ TEST_F(PokerWire, AtTheBlindsTheFlowStepSleepsWhileABlindIsAskedAndWakesForTheAn
     }
 }
 
+// The item at `index` of a record replaced.
+std::string WithItem(const std::string& record, std::size_t index, const std::string& item) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < index; ++k)
+        at = record.find('?', at) + 1;
+    return record.substr(0, at) + item + record.substr(record.find('?', at));
+}
+
+// A ten-seat host from its showdown to the next hand: the computer at seat 3 went broke and
+// folded, seat 5 folded. At every moment a newcomer takes the host's table as a watcher and as a
+// person just seated; the pay-out counts the commission too, one more than the seats. A record
+// out of range is refused and names the failed check.
+TEST_F(PokerWire, ANewcomerTakesTheHostsTableAtEveryMomentOfTheHandsEnd) {
+    CPoker host("Poker");
+    Seat(host, 10);
+    host.m_TableCreator = true;
+    AtTheShowdown(host);
+    std::set<int> used(host.m_Hand.begin() + 1, host.m_Hand.begin() + 14);
+    int slot = 14;
+    for (int k = 1; k <= 52; ++k)
+        if (const int c = ((k - 1) / 13 + 1) * 100 + (k - 1) % 13 + 2; !used.count(c))
+            host.m_Hand[U(slot++)] = c;
+    // Six of the board cards went out to seats 5 to 10 as their hole cards.
+    for (int k = 1; k <= 6; ++k)
+        std::swap(host.m_Hand[U(10 + k)], host.m_Hand[U(20 + k)]);
+    host.m_Stack[3] = 0;
+    host.m_InGame[5] = false;
+    const auto takes = [&](const char* when) {
+        Seat(*game, 10);
+        game->m_Watching = true;
+        Feed(serverrelay::Relayed("Poker", "$|z|3|" + host.TableSnapshotText() + "|", 1, 1, true, 1, false,
+                                  10));
+        EXPECT_EQ(Reports(), 0u) << when << " as a watcher";
+        EXPECT_EQ(game->m_Hand, host.m_Hand) << when;
+        EXPECT_EQ(game->m_PaidCount, host.m_PaidCount) << when;
+        Seat(*game, 10);
+        game->m_Newcomer = true;
+        link.sent.clear();
+        game->ApplySeatSnapshot(host.SeatSnapshotText(2));
+        EXPECT_EQ(Reports(), 0u) << when << " just seated";
+        EXPECT_EQ(game->m_Phase, host.m_Phase) << when;
+    };
+    struct Moment {
+        const char* when;
+        std::function<bool()> at;
+    };
+    for (const Moment& m : {Moment{"at the showdown", [&] { return host.m_Phase == 10; }},
+                            Moment{"paying out", [&] { return host.m_Phase == 12 && host.m_PaidCount > 0; }},
+                            Moment{"after the pay-out", [&] { return host.m_Phase == 50; }}}) {
+        ASSERT_TRUE(StepUntil(host, m.at)) << m.when;
+        takes(m.when);
+    }
+    ASSERT_EQ(host.m_PaidCount, 11);
+    const std::string table = host.TableSnapshotText();
+    host.GatherStep();
+    ASSERT_EQ(host.m_SeatState[3], 0) << "the broke computer leaves";
+    takes("with the broke computer's seat free");
+    // Hostile records: 32 general items; the first seat's hole cards are items 41 and 44.
+    for (const auto& [bad, why] : {std::pair{WithItem(table, 28, "12"), "pay-out count out of range"},
+                                   std::pair{WithItem(table, 0, "13"), "phase out of range"},
+                                   std::pair{WithItem(table, 41, "115"), "card out of range"},
+                                   std::pair{WithItem(table, 44, "114"), "a card twice"},
+                                   std::pair{table + "1?", "items after the table"}}) {
+        Seat(*game, 10);
+        game->m_Watching = true;
+        const std::string before = Snapshot(*game);
+        const auto sent = Feed(serverrelay::Relayed("Poker", "$|z|3|" + bad + "|", 1, 1, true, 1, false, 10));
+        EXPECT_EQ(WithPrefix(sent, "Y|Poker table state refused: " + std::string(why)).size(), 1u) << why;
+        EXPECT_EQ(Snapshot(*game), before) << why;
+    }
+}
+
 } // namespace

@@ -956,37 +956,49 @@ void CPoker::ReadStagedGeneral(table::StateItems& it, bool withWaiting) {
     const int n = m_PlayerCount;
     st.phase = it.NeedNumber(-2, 51);
     it.Require(IsPhase(st.phase));
+    it.Name("phase out of range");
     st.onTurn = it.NeedNumber(0, n);
+    it.Name("seat on turn out of range");
     st.dealer = it.NeedNumber(0, n);
+    it.Name("dealer out of range");
     st.lastActor = it.NeedNumber(0, n);
+    it.Name("last actor out of range");
     st.handReady = it.NeedNumber(0, 1);
-    st.highestBet = NeedAmount(it);
-    st.pot = NeedAmount(it);
-    st.bigBlind = NeedAmount(it);
-    st.smallBlind = NeedAmount(it);
+    it.Name("hand ready out of range");
+    for (float* v : {&st.highestBet, &st.pot, &st.bigBlind, &st.smallBlind})
+        *v = NeedAmount(it);
+    it.Name("bets and blinds out of range");
     for (bool& f : st.flags)
         f = it.NeedFlag();
+    it.Name("hand flags out of range");
     st.labelSeat = it.NeedNumber(0, n);
     st.label = it.NeedNumber(0, 8);
     st.labelAmount = NeedAmount(it);
+    it.Name("action label out of range");
     st.handNumber = it.NeedNumber(0, kMostHands);
+    it.Name("hand number out of range");
     st.soleWinner = it.NeedNumber(0, n);
-    st.paidCount = it.NeedNumber(0, 10);
+    it.Name("sole winner out of range");
+    // The pay-out counts the pot's commission too: one more than the seats once it is done.
+    st.paidCount = it.NeedNumber(0, n + 1);
+    it.Name("pay-out count out of range");
     st.movingBetSeat = it.NeedNumber(0, poker::kChipPlaces - 1);
+    it.Name("moving bet out of range");
     st.movingCard = it.NeedNumber(0, 52);
+    it.Name("moving card out of range");
     st.waitingCount = withWaiting ? it.NeedNumber(0, 10) : 0;
+    it.Name("waiting count out of range");
 }
 
 void CPoker::ReadStagedSeat(table::StateItems& it, StagedSeat& seat) {
     seat.state = it.NeedNumber(0, 5);
-    seat.stack = NeedAmount(it);
-    seat.bet = NeedAmount(it);
-    seat.contribution = NeedAmount(it);
-    seat.winnings = NeedAmount(it);
-    seat.inGame = it.NeedFlag();
-    seat.hasActed = it.NeedFlag();
-    seat.holdsCards = it.NeedFlag();
-    seat.canAct = it.NeedFlag();
+    it.Name("seat state out of range");
+    for (float* v : {&seat.stack, &seat.bet, &seat.contribution, &seat.winnings})
+        *v = NeedAmount(it);
+    it.Name("seat chips out of range");
+    for (bool* f : {&seat.inGame, &seat.hasActed, &seat.holdsCards, &seat.canAct})
+        *f = it.NeedFlag();
+    it.Name("seat flags out of range");
 }
 
 bool CPoker::StageTableState(table::StateItems& it, std::string& why) {
@@ -1001,7 +1013,9 @@ bool CPoker::StageTableState(table::StateItems& it, std::string& why) {
         for (int s = 1; s <= n && it.Good(); ++s)
             st.list[U(s)] =
                 kind == Kind::States ? it.NeedNumber(0, 5) : static_cast<int>(NeedAmount(it) * 100 + 0.5f);
+        it.Name(kind == Kind::States ? "seat states out of range" : "stacks out of range");
         it.Require(it.Done());
+        it.Name("items after the seats");
         return it.Good();
     }
     const bool full = kind == Kind::Table;
@@ -1009,8 +1023,10 @@ bool CPoker::StageTableState(table::StateItems& it, std::string& why) {
     const auto card = [&](int slot) {
         st.cards[U(slot)] = it.NeedNumber(0, 414);
         it.Require(st.cards[U(slot)] == 0 || IsPokerCard(st.cards[U(slot)]));
+        it.Name("card out of range");
         const int x = it.NeedNumber(-kMostPosition, kMostPosition),
                   y = it.NeedNumber(-kMostPosition, kMostPosition);
+        it.Name("card position out of range");
         st.cardPos[U(slot)] = CPoint(x, y);
     };
     for (int t = full ? 1 : 2; t <= n && it.Good(); ++t) {
@@ -1021,10 +1037,14 @@ bool CPoker::StageTableState(table::StateItems& it, std::string& why) {
                 card(k);
         seat.joinName = it.NeedName(kUserName);
         seat.joinPending = it.NeedFlag();
+        it.Name("seat joining out of range");
         seat.account = NeedAmount(it);
+        it.Name("seat account out of range");
         seat.name = it.NeedName(kUserName);
         it.Require(!seat.name.empty());
+        it.Name("seat name out of range");
         if (full) seat.waiting = it.NeedNumber(0, n);
+        it.Name("waiting seat out of range");
     }
     if (full) {
         for (int k = FirstBoardSlot(); k <= 52 && it.Good(); ++k)
@@ -1033,9 +1053,10 @@ bool CPoker::StageTableState(table::StateItems& it, std::string& why) {
         std::set<int> seen;
         for (int k = 1; k <= 52; ++k)
             if (st.cards[U(k)] != 0) it.Require(seen.insert(st.cards[U(k)]).second);
-        if (!it.Good()) why = "cards out of range";
+        it.Name("a card twice");
     }
     it.Require(it.Done());
+    it.Name("items after the table");
     return it.Good();
 }
 

@@ -67,7 +67,7 @@ bool table::TakeTableState(CMain& game, TableStateGame& hooks, const std::string
     StateItems items(record, tailIsItem);
     std::string why;
     if (!hooks.StageTableState(items, why) || !items.Good()) {
-        hooks.RefuseTableState(why);
+        hooks.RefuseTableState(why.empty() ? items.Fault() : why);
         return false;
     }
     hooks.ClearTableForState();

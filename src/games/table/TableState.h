@@ -30,6 +30,12 @@ public:
     // A check of the game's own (a card twice, a phase it has not).
     void Require(bool condition) { m_good = m_good && condition; }
     bool Good() const { return m_good; }
+    // Names what was just read or checked: the first name given once the record has turned bad
+    // says which item or check failed.
+    void Name(const char* what) {
+        if (!m_good && m_fault.empty()) m_fault = what;
+    }
+    const std::string& Fault() const { return m_fault; }
     bool Done() const { return m_rest.empty(); }
     // How many items are left (the tail counted where it is an item).
     std::size_t Remaining() const;
@@ -38,6 +44,7 @@ private:
     std::string m_rest;
     bool m_tailIsItem;
     bool m_good = true;
+    std::string m_fault;
 };
 
 // The game's side: read, then apply.
