@@ -25,7 +25,9 @@
 //       (one idle table alone)
 //   bench_startup --online-idle SECONDS [Belote4|Schnapsen|Bridge|Domino2|Backgammon|Holdem...]
 //       (the online tables, every one unless named; a stretch under the turn's 20 to 25 s)
+#include <poll.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +48,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/Main.h"
@@ -134,7 +138,9 @@ long MainThreadWakeUps() {
 
 // Measures `seconds` of CPU and wake-ups from now on and reports them as "idle used wall wakes
 // ALL MAIN" (`more` adds to the line), then ends the process.
-void MeasureIdle(int seconds, std::function<void()> more = {});
+// With `stay` the program goes on after its figures (the parent ends it), so that the other side
+// of an online table sees nobody leave while it measures.
+void MeasureIdle(int seconds, std::function<void()> more = {}, bool stay = false);
 
 bool OnlyFourPlayerBelote(std::string_view id) {
     return id == "Belot4";
@@ -354,7 +360,7 @@ int RunIdleTable(int argc, char** argv, int seconds, const std::string& name) {
     });
 }
 
-void MeasureIdle(int seconds, std::function<void()> more) {
+void MeasureIdle(int seconds, std::function<void()> more, bool stay) {
     static QElapsedTimer clock;
     static double cpuAtStart = 0;
     static long wakesAtStart = 0, mainWakesAtStart = 0;
@@ -362,7 +368,7 @@ void MeasureIdle(int seconds, std::function<void()> more) {
     cpuAtStart = CpuSeconds();
     wakesAtStart = WakeUps();
     mainWakesAtStart = MainThreadWakeUps();
-    QTimer::singleShot(seconds * 1000, [more = std::move(more)] {
+    QTimer::singleShot(seconds * 1000, [more = std::move(more), stay] {
         const double used = CpuSeconds() - cpuAtStart;
         const double wall = static_cast<double>(clock.elapsed()) / 1000.0;
         std::printf("idle %.3f %.3f wakes %ld %ld", used, wall, WakeUps() - wakesAtStart,
@@ -373,7 +379,7 @@ void MeasureIdle(int seconds, std::function<void()> more) {
         if (more) more();
         std::printf("\n");
         std::fflush(stdout);
-        std::_Exit(0);
+        if (!stay) std::_Exit(0);
     });
 }
 
@@ -533,11 +539,14 @@ private:
         const bool person = (seat == 1 || seat == 2) && g.TurnTimeLeft() > m_seconds + 4;
         if (!person || seat != m_seat) {
             m_seat = person ? seat : 0;
+            m_countAtSteady = g.TurnTimeLeft();
             m_steady.start();
             return false;
         }
-        if (m_steady.elapsed() < 2000) return false;
-        std::fprintf(stderr, "%s: seat %d on turn, %d s of %d left, phase %d\n", Name(), seat, g.TurnTimeLeft(),
+        // A count that stands still is a table still on its way there (a deal, calls replayed).
+        if (m_steady.elapsed() < 2000 || g.TurnTimeLeft() >= m_countAtSteady) return false;
+        if (!std::exchange(m_toldAtTable, true))
+            std::fprintf(stderr, "%s: seat %d on turn, %d s of %d left, phase %d\n", Name(), seat, g.TurnTimeLeft(),
                      g.TurnTimeLimit(), g.m_Phase);
         return true;
     }
@@ -547,6 +556,8 @@ private:
     int m_seconds;
     bool m_registered = false;
     int m_seat = 0;
+    int m_countAtSteady = 0;
+    bool m_toldAtTable = false;
     int m_lastTop = 0;
     QElapsedTimer m_since, m_steady;
 };
@@ -584,13 +595,28 @@ int RunOnlineTable(int argc, char** argv, bool host, const OnlineGame& game, int
 }
 
 void Look(QTimer& step, OnlineSide& side, int seconds) {
-            if (!step.isActive() || !side.Step()) return;
-            step.stop();
-            const CGameEntry* g = theApp.View()->CurrentGame();
-            MeasureIdle(seconds, [seat = g ? g->TurnTimerSeat() : -1] {
-                const CGameEntry* now = theApp.View() ? theApp.View()->CurrentGame() : nullptr;
-                std::printf(" seats-on-turn %d %d", seat, now ? now->TurnTimerSeat() : -1);
-            });
+    if (!step.isActive()) return;
+    // The parent starts both sides' stretches together once both are at the table at once: each
+    // says when it gets there and when its turn moves on.
+    static bool ready = false;
+    if (const bool atTable = side.Step(); atTable != ready) {
+        ready = atTable;
+        std::printf(ready ? "ready\n" : "unready\n");
+        std::fflush(stdout);
+    }
+    if (!ready) return;
+    pollfd in{0, POLLIN, 0};
+    char go[8] = {};
+    if (poll(&in, 1, 0) <= 0 || read(0, go, sizeof go) <= 0) return;
+    step.stop();
+    const CGameEntry* g = theApp.View()->CurrentGame();
+    MeasureIdle(
+        seconds,
+        [seat = g ? g->TurnTimerSeat() : -1] {
+            const CGameEntry* now = theApp.View() ? theApp.View()->CurrentGame() : nullptr;
+            std::printf(" seats-on-turn %d %d", seat, now ? now->TurnTimerSeat() : -1);
+        },
+        true);
 }
 
 // Waits for the game selection that the first tick opens, lets it settle, then measures.
@@ -684,7 +710,7 @@ QProcess* ChooseDisplay(std::string& what) {
             auto* server = new QProcess;
             server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             server->start(xvfb,
-                          {":" + QString::number(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+                          {":" + QString::number(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
             if (!server->waitForStarted(5000)) {
                 delete server;
                 break;
@@ -849,15 +875,54 @@ int OnlineParent(int argc, char** argv, int seconds, std::vector<std::string> ga
         QProcess host, person;
         start(host, QString(game->name) + "-host", QStringList{"--online-table", "host"} + args);
         start(person, QString(game->name) + "-person", QStringList{"--online-table", "person"} + args);
-        for (QProcess* p : {&host, &person}) p->waitForFinished((seconds + 180) * 1000);
-        for (auto [p, who] : {std::pair{&host, "the host"}, std::pair{&person, "the person"}}) {
-            if (p->state() != QProcess::NotRunning) p->kill();
-            p->waitForFinished(5000);
-            const IdleFigures f = ReadIdle(p->readAllStandardOutput());
+        // Both at the table first, then both measure the same stretch, and neither leaves before
+        // the other's figures are in.
+        QByteArray out[2];
+        QProcess* sides[2] = {&host, &person};
+        QElapsedTimer waited;
+        waited.start();
+        bool started = false;
+        // Each side's last word: "ready" or "unready".
+        const auto ready = [&out] {
+            for (const QByteArray& said : out)
+                if (said.lastIndexOf("ready\n") < 0 || said.lastIndexOf("ready\n") == said.lastIndexOf("unready\n") + 2)
+                    return false;
+            return true;
+        };
+        const auto measured = [&out] {
+            for (const QByteArray& said : out)
+                if (const qsizetype at = said.indexOf("idle "); at < 0 || said.indexOf('\n', at) < 0) return false;
+            return true;
+        };
+        while (waited.elapsed() < (seconds + 180) * 1000 && !(started && measured())) {
+            for (int i = 0; i < 2; ++i) {
+                sides[i]->waitForReadyRead(50);
+                out[i] += sides[i]->readAllStandardOutput();
+            }
+            if (sides[0]->state() == QProcess::NotRunning || sides[1]->state() == QProcess::NotRunning) break;
+            if (!started && ready()) {
+                for (QProcess* p : sides) p->write("go\n");
+                started = true;
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            sides[i]->kill();
+            sides[i]->waitForFinished(5000);
+            out[i] += sides[i]->readAllStandardOutput();
+        }
+        for (auto [said, who, log] : {std::tuple{&out[0], "the host", "-host.log"}, std::tuple{&out[1], "the person", "-person.log"}}) {
+            const IdleFigures f = ReadIdle(*said);
             std::string what = std::string("online ") + game->name + ", " + who;
             if (f.read) what += " (seat " + std::to_string(f.seatAt) + " on turn" +
                                 (f.seatEnd == f.seatAt ? "" : ", seat " + std::to_string(f.seatEnd) + " at the end") + ")";
             PrintIdle(what, f);
+            // Where it stopped, when it gave no figure.
+            QFile file(dir.filePath(QString(game->name) + log));
+            if (!f.read && file.open(QIODevice::ReadOnly)) {
+                const QList<QByteArray> lines = file.readAll().split('\n');
+                for (qsizetype i = std::max<qsizetype>(0, lines.size() - 6); i < lines.size(); ++i)
+                    if (!lines[i].isEmpty()) std::printf("  %s\n", lines[i].constData());
+            }
         }
         std::fflush(stdout);
         server.terminate();

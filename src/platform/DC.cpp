@@ -9,6 +9,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -117,6 +118,13 @@ private:
     QPainter* m_p = nullptr;
     bool m_external = false;
 };
+
+// Whether nothing drawn within `r` (device pixels) can show: a partial update's invalid part or the
+// DC's clipping leaves it out. A repaint of a small part then skips the painter and the drawing of
+// everything else on the table.
+bool Unseen(const CDC::Impl& d, const QRect& r) {
+    return (d.paintClip && !d.paintClip->intersects(r)) || (d.st.clip && !d.st.clip->intersects(r));
+}
 
 // Pixels of a one-pixel line from a to b, the end point excluded (Bresenham, as the original draws).
 void RasterLine(std::vector<QPoint>& out, CPoint a, CPoint b) {
@@ -302,11 +310,27 @@ struct TextBox {
     int height = 0;
 };
 TextBox MeasureLine(const QFont& f, const QString& s) {
+    // A table measures the same names and figures at every paint: shaping them is most of a small
+    // repaint's cost. Kept per thread, emptied when full.
+    struct Key {
+        QFont font;
+        QString text;
+        bool operator==(const Key& o) const { return text == o.text && font == o.font; }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const { return qHash(k.text, qHash(k.font)); }
+    };
+    thread_local std::unordered_map<Key, TextBox, KeyHash> measured;
+    Key key{f, s};
+    if (auto it = measured.find(key); it != measured.end()) return it->second;
     QFontMetricsF fm(f);
     TextBox b;
     b.width = static_cast<int>(std::ceil(fm.horizontalAdvance(s)));
     b.ascent = static_cast<int>(std::lround(fm.ascent()));
     b.height = static_cast<int>(std::ceil(fm.ascent() + fm.descent()));
+    constexpr std::size_t kMeasuredMax = 4096;
+    if (measured.size() >= kMeasuredMax) measured.clear();
+    measured.emplace(std::move(key), b);
     return b;
 }
 
@@ -317,8 +341,7 @@ int ToLogicalLength(int device, double scale) {
 } // namespace
 
 void CDC::TextOut(int x, int y, const std::string& text) {
-    Painter p(*m_impl);
-    if (!p || text.empty()) return;
+    if (m_impl->null || text.empty()) return;
     const DCState& s = m_impl->st;
     const QFont& f = CurrentFont(*m_impl);
     QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -333,6 +356,11 @@ void CDC::TextOut(int x, int y, const std::string& text) {
         top -= box.ascent;
     else if (s.textAlign & TA_BOTTOM)
         top -= box.height;
+    // Glyphs may reach beyond their advance and cell (italics, accents): a cell's height around.
+    const QRect cell(left, top, box.width, box.height);
+    if (Unseen(*m_impl, cell.adjusted(-box.height, -box.height, box.height, box.height))) return;
+    Painter p(*m_impl);
+    if (!p) return;
     if (s.bkMode == OPAQUE) p->fillRect(QRect(left, top, box.width, box.height), ToQColor(s.bkColor));
     p->setFont(f);
     p->setPen(ToQColor(s.textColor));
@@ -399,9 +427,11 @@ int CDC::DrawText(const std::string& text, CRect& rect, unsigned format) {
     }
 
     QRect br = fm.boundingRect(dr, flags, str);
-    {
+    const int margin = fm.height();
+    const QRect reach = ((format & DT_NOCLIP) ? br.united(dr) : dr).adjusted(-margin, -margin, margin, margin);
+    if (!str.isEmpty() && !Unseen(*m_impl, reach)) {
         Painter p(*m_impl);
-        if (p && !str.isEmpty()) {
+        if (p) {
             if (s.bkMode == OPAQUE) {
                 QRect bg = (format & DT_NOCLIP) ? br : br.intersected(dr);
                 p->fillRect(bg, ToQColor(s.bkColor));
@@ -463,7 +493,7 @@ void CDC::LineTo(int x, int y) {
 void CDC::Rectangle(int l, int t, int r, int b) {
     const DCState& s = m_impl->st;
     QRect rc = DeviceRect(s, l, t, r, b);
-    if (rc.isEmpty()) return;
+    if (rc.isEmpty() || Unseen(*m_impl, rc)) return;
     Painter p(*m_impl);
     if (!p) return;
     if (!s.brush.hollow) p->fillRect(rc, ToQColor(s.brush.color));
@@ -485,7 +515,7 @@ void CDC::Rectangle(int l, int t, int r, int b) {
 void CDC::RoundRect(int l, int t, int r, int b, int ex, int ey) {
     const DCState& s = m_impl->st;
     QRect rc = DeviceRect(s, l, t, r, b);
-    if (rc.isEmpty()) return;
+    if (rc.isEmpty() || Unseen(*m_impl, rc)) return;
     Painter p(*m_impl);
     if (!p) return;
     Scale k = ScaleOf(s);
@@ -506,7 +536,7 @@ void CDC::RoundRect(int l, int t, int r, int b, int ex, int ey) {
 void CDC::Ellipse(int l, int t, int r, int b) {
     const DCState& s = m_impl->st;
     QRect rc = DeviceRect(s, l, t, r, b);
-    if (rc.isEmpty()) return;
+    if (rc.isEmpty() || Unseen(*m_impl, rc)) return;
     Painter p(*m_impl);
     if (!p) return;
     QPainterPath outer;
@@ -574,7 +604,7 @@ void CDC::Polyline(const CPoint* pts, int count) {
 void CDC::FillSolidRect(const CRect& rc, COLORREF c) {
     m_impl->st.bkColor = c;
     QRect r = DeviceRect(m_impl->st, rc);
-    if (r.isEmpty()) return;
+    if (r.isEmpty() || Unseen(*m_impl, r)) return;
     Painter p(*m_impl);
     if (p) p->fillRect(r, ToQColor(c));
 }
@@ -582,7 +612,7 @@ void CDC::FillSolidRect(const CRect& rc, COLORREF c) {
 void CDC::FillRect(const CRect& rc, const CBrush& brush) {
     if (brush.hollow) return;
     QRect r = DeviceRect(m_impl->st, rc);
-    if (r.isEmpty()) return;
+    if (r.isEmpty() || Unseen(*m_impl, r)) return;
     Painter p(*m_impl);
     if (p) p->fillRect(r, ToQColor(brush.color));
 }
@@ -621,7 +651,7 @@ bool CDC::DrawImage(const CDecodedImage& image, const CRect& dest) {
     if (m_impl->null || src.isNull()) return false;
     QRect r = DeviceRect(m_impl->st, dest);
     // Nothing to cover, or all clipped away: not a failure.
-    if (r.isEmpty() || (m_impl->st.clip && m_impl->st.clip->isEmpty())) return true;
+    if (r.isEmpty() || Unseen(*m_impl, r)) return true;
     Painter p(*m_impl);
     if (!p) return false;
     p->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -641,7 +671,7 @@ void CDC::BitBlt(int x, int y, int cx, int cy, const CDC& src, int sx, int sy) {
     QSize srcSize = src.m_impl->SurfaceSize();
     QRect want(sx, sy, cx, cy);
     QRect got = want.intersected(QRect(QPoint(0, 0), srcSize));
-    if (got.isEmpty()) return;
+    if (got.isEmpty() || Unseen(*m_impl, QRect(x + got.x() - sx, y + got.y() - sy, got.width(), got.height()))) return;
     QImage piece = from->copy(got.translated(src.m_impl->area.topLeft()));
     Painter p(*m_impl);
     if (!p) return;

@@ -246,6 +246,74 @@ TEST(Window, EachPartialUpdateStartsFromThePictureAsItStandsThen) {
     EXPECT_EQ(testkit::WindowPixel(w, 50, 15), RGB(255, 255, 0));
 }
 
+// Text in each alignment, a wrapped and a single-line DrawText, an opaque run and a frame, all in
+// one colour: a partial update skips what lies wholly outside it and must draw the rest as a whole
+// paint does, glyphs that only reach into the update included.
+struct TextTable : CWnd {
+    COLORREF ink = RGB(0, 0, 0);
+    void OnPaint(CDC& dc) override {
+        dc.FillSolidRect(GetClientRect(), RGB(255, 255, 255));
+        dc.SelectFont(CFont("Arial", -22, FW_BOLD));
+        dc.SetTextColor(ink);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextAlign(TA_CENTER | TA_BASELINE);
+        dc.TextOut(60, 30, "Wygj");
+        dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+        dc.TextOut(118, 70, "qÅ");
+        dc.SetTextAlign(TA_LEFT | TA_TOP);
+        dc.SetBkMode(OPAQUE);
+        dc.SetBkColor(RGB(0, 200, 200));
+        dc.TextOut(2, 72, "fly");
+        dc.SetBkMode(TRANSPARENT);
+        CRect wrapped(4, 96, 80, 140);
+        dc.DrawText("Jag Ögon", wrapped, DT_WORDBREAK);
+        CRect one(60, 100, 118, 118);
+        dc.DrawText("gy", one, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOCLIP);
+        dc.FrameRect(CRect(90, 124, 118, 140), CBrush(ink));
+    }
+};
+
+TEST(Window, APartialUpdateDrawsWhatAWholePaintDrawsWithinIt) {
+    const CRect client(0, 0, 120, 144);
+    TextTable w;
+    ASSERT_TRUE(w.CreateChild(nullptr, client, 1));
+    const auto picture = [&w, &client] {
+        std::vector<COLORREF> px;
+        for (int y = client.top; y < client.bottom; ++y)
+            for (int x = client.left; x < client.right; ++x) px.push_back(testkit::WindowPixel(w, x, y));
+        return px;
+    };
+    w.ink = RGB(200, 0, 0);
+    w.Invalidate();
+    w.UpdateWindow();
+    const std::vector<COLORREF> red = picture();
+    w.ink = RGB(0, 0, 160);
+    w.Invalidate();
+    w.UpdateWindow();
+    const std::vector<COLORREF> blue = picture();
+    ASSERT_NE(red, blue);
+    // Thin bands, each cutting through the edges of glyphs whose cells lie mostly outside them.
+    const CRect bands[] = {{0, 31, 120, 34}, {58, 0, 61, 144}, {0, 69, 120, 71}, {117, 0, 118, 144},
+                           {0, 118, 120, 121}, {20, 0, 22, 144}, {0, 0, 120, 1}, {89, 123, 91, 125}};
+    for (const CRect& band : bands) {
+        w.ink = RGB(200, 0, 0);
+        w.Invalidate();
+        w.UpdateWindow();
+        w.ink = RGB(0, 0, 160);
+        w.InvalidateRect(band, false);
+        w.UpdateWindow();
+        const std::vector<COLORREF> now = picture();
+        int wrong = 0;
+        for (int y = client.top; y < client.bottom; ++y)
+            for (int x = client.left; x < client.right; ++x) {
+                const auto i = static_cast<std::size_t>(y * client.Width() + x);
+                const bool inside = band.PtInRect(CPoint(x, y));
+                wrong += now[i] != (inside ? blue : red)[i];
+            }
+        EXPECT_EQ(wrong, 0) << "band " << band.left << "," << band.top << " " << band.right << "," << band.bottom;
+    }
+}
+
 // A window's picture is made anew, uncleared, when it grows: the first paint clears what its
 // OnPaint leaves, unless the window said its OnPaint covers every pixel.
 TEST(Window, AGrownWindowShowsItsBackgroundWhereOnPaintDoesNotDrawUnlessItPaintsOpaque) {
