@@ -49,6 +49,7 @@ protected:
     }
 
     void TearDown() override {
+        if (HasFailure()) std::printf("---- %s\n", qPrintable(testsupport::VirtualDisplayState(xserver, display)));
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished(kStartMs);

@@ -399,7 +399,7 @@ void Installed::PlayALocalGame(const QStringList& runAs) {
         return titles.join(", ").toStdString();
     };
     const QString selection = waitFor("Select a Game", kStartMs);
-    EXPECT_FALSE(selection.isEmpty()) << "no game selection";
+    EXPECT_FALSE(selection.isEmpty()) << "no game selection; " << testsupport::VirtualDisplayState(xserver, display).toStdString();
     if (!selection.isEmpty()) {
         const QString start = clickUntil(selection, 86, 20, "Belote", kStartMs); // Belote
         ASSERT_FALSE(start.isEmpty()) << "no Belote start dialog; open: " << openTitles();

@@ -1,9 +1,10 @@
 #pragma once
 // A virtual X display of a test's own: Xvfb starts on a free number of this process's own, says
 // when it is ready (-displayfd) and the display is handed out only once a client has connected to
-// it. A program started on a display that its Xvfb had named but that took no connection yet, or no
-// more, once found no display at all; a server that never takes one is started again on another
-// number.
+// it. The server never resets: an X server resets when its last client leaves, and a program that
+// connects during the reset (right after the probe's connection closed, which on a loaded machine
+// takes a while) is turned away with "could not connect to display". A server that never takes a
+// connection is started again on another number.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,7 +37,7 @@ inline QString StartVirtualDisplay(QProcess& xserver, int ms) {
             xserver.waitForFinished(ms);
         }
         xserver.start("Xvfb", {":" + QString::number(freeNumber()), "-displayfd", "1", "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"});
+                               "-nolisten", "tcp", "-noreset"});
         if (!xserver.waitForStarted(ms)) continue;
         QElapsedTimer clock;
         clock.start();
@@ -59,6 +60,23 @@ inline QString StartVirtualDisplay(QProcess& xserver, int ms) {
         }
     }
     return {};
+}
+
+// What a failed test says of its display: whether the server still runs, its socket is there and a
+// new client connects now (a program that found "no display" then tells a server gone from one
+// turned away while it ran).
+inline QString VirtualDisplayState(QProcess& xserver, const QString& display) {
+    if (display.isEmpty()) return "no display";
+    const bool running = xserver.state() == QProcess::Running;
+    const bool socket = QFile::exists("/tmp/.X11-unix/X" + display.mid(1));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start("xdotool", {"getdisplaygeometry"});
+    const bool connects = probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    return QString("Xvfb on %1 %2, its socket %3, a new client %4")
+        .arg(display, running ? "runs" : "has ended", socket ? "is there" : "is gone", connects ? "connects" : "does not connect");
 }
 
 // Ends the server so that it removes its lock and socket (a killed one leaves them behind).
