@@ -775,4 +775,37 @@ TEST_F(SvaraWire, HostileMessagesAreReportedAndChangeNothing) {
     }
 }
 
+// A refused snapshot names the item or check that failed, not one reason for all.
+TEST_F(SvaraWire, ARefusedSnapshotNamesTheItemThatFailed) {
+    CSvara host;
+    Seat(host, 4);
+    const std::string table = host.TableSnapshotText();
+    // The record with its item `index` (from 0) replaced.
+    const auto with = [&table](std::size_t index, const std::string& item) {
+        std::size_t from = 0;
+        for (std::size_t k = 0; k < index; ++k)
+            from = table.find('?', from) + 1;
+        return table.substr(0, from) + item + table.substr(table.find('?', from));
+    };
+    // 17 general items, 10 a seat, then the 32 cards: the first card is item 57.
+    const std::string firstCard = std::to_string(svara::CardOfIndex(1));
+    for (const auto& [bad, why] : {std::pair{with(0, "9"), "phase out of range"},
+                                   std::pair{with(4, "x"), "pot out of range"},
+                                   std::pair{with(17, "7"), "seat state out of range"},
+                                   std::pair{with(18, "-1.00"), "seat chips out of range"},
+                                   std::pair{with(57, "115"), "card out of range"},
+                                   std::pair{with(58, firstCard), "a card twice"},
+                                   std::pair{table + "1?", "items after the table"}}) {
+        Seat(*game, 4);
+        game->m_Watching = true;
+        game->m_seated = false;
+        const std::string before = Snapshot(*game);
+        link.sent.clear();
+        Feed("$|v|" + bad + "|");
+        EXPECT_EQ(WithPrefix(link.sent, "Y|Svara table state refused: " + std::string(why)).size(), 1u)
+            << why << ": " << (link.sent.empty() ? std::string("nothing sent") : link.sent.back());
+        EXPECT_EQ(Snapshot(*game), before) << why;
+    }
+}
+
 } // namespace

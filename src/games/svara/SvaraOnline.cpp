@@ -790,6 +790,7 @@ bool CSvara::StageTableState(table::StateItems& it, std::string& why) {
     SvaraStaged& st = m_staged;
     const int n = m_PlayerCount;
     if (n < 2 || n >= kSeatSlots) return why = "no seats", false;
+    // Each item names itself: the report says which one failed.
     if (kind == Kind::States || kind == Kind::Stacks) {
         for (int s = 1; s <= n && it.Good(); ++s) {
             if (kind == Kind::States)
@@ -797,59 +798,80 @@ bool CSvara::StageTableState(table::StateItems& it, std::string& why) {
             else
                 st.stacks[U(s)] = NeedAmount(it);
         }
+        it.Name(kind == Kind::States ? "seat states out of range" : "stacks out of range");
         it.Require(it.Done());
+        it.Name("items after the seats");
         return it.Good();
     }
     st.phase = it.NeedNumber(-2, 7);
+    it.Name("phase out of range");
     st.turn = it.NeedNumber(0, n);
     st.dealer = it.NeedNumber(0, n);
     st.lastActor = it.NeedNumber(0, n);
+    it.Name("seat on turn, dealer or last actor out of range");
     st.pot = NeedAmount(it);
+    it.Name("pot out of range");
     for (bool& f : st.flags)
         f = it.NeedFlag();
+    it.Name("table flags out of range");
     st.labelSeat = it.NeedNumber(0, n);
     st.labelAction = it.NeedNumber(0, 8);
     st.labelAmount = NeedAmount(it);
+    it.Name("action label out of range");
     st.handNumber = it.NeedNumber(0, kMostHands);
+    it.Name("hand number out of range");
     st.chipsSeat = it.NeedNumber(0, svara::kFlyingPile);
     it.Require(st.chipsSeat <= n || st.chipsSeat == svara::kFlyingPile);
     st.movingItem = it.NeedNumber(0, 52);
+    it.Name("moving chips or card out of range");
     const bool snapshot = kind == Kind::Snapshot;
     for (int t = snapshot ? 1 : 2; t <= n && it.Good(); ++t) {
         SvaraStagedSeat& seat = st.seats[U(t)];
         seat.state = it.NeedNumber(0, 4);
+        it.Name("seat state out of range");
         seat.money = NeedAmount(it);
         seat.bet = NeedAmount(it);
         seat.handTotal = NeedAmount(it);
+        it.Name("seat chips out of range");
         seat.present = it.NeedFlag();
         seat.inHand = it.NeedFlag();
+        it.Name("seat flags out of range");
         const auto newName = it.Next();
         it.Require(newName && table::CleanName(*newName, kName) == *newName);
+        it.Name("seat's new name out of range");
         seat.newName = newName.value_or("");
         seat.changed = it.NeedFlag();
+        it.Name("seat flags out of range");
         seat.seatTotal = NeedAmount(it);
+        it.Name("seat chips out of range");
         seat.name = it.NeedName(kName);
         it.Require(!seat.name.empty());
+        it.Name("seat name out of range");
     }
     if (snapshot) {
         // The 32 cards once each, or a slot not dealt yet.
         std::set<int> seen;
         for (int k = 1; k <= svara::kDeck && it.Good(); ++k) {
             const int code = it.NeedNumber(0, 414);
-            it.Require(code == 0 || (svara::IsSvaraCard(code) && seen.insert(code).second));
+            it.Require(code == 0 || svara::IsSvaraCard(code));
+            it.Name("card out of range");
+            it.Require(code == 0 || seen.insert(code).second);
+            it.Name("a card twice");
             st.cards[U(k)] = code;
         }
         st.ante = NeedAmount(it);
         st.blind = NeedAmount(it);
         st.toCall = NeedAmount(it);
         it.Require(st.ante > 0 && st.blind <= m_buyIn + 0.001f && st.toCall <= m_buyIn + 0.001f);
+        it.Name("stakes out of range");
         for (int t = 1; t <= n && it.Good(); ++t) {
             st.seats[U(t)].paid = it.NeedFlag();
             st.seats[U(t)].raises = it.NeedNumber(0, 1000);
         }
-        if (!it.Good()) why = "cards out of range";
+        it.Name("seat ante or raises out of range");
     }
     it.Require(it.Done());
+    it.Name("items after the table");
     return it.Good();
 }
 
