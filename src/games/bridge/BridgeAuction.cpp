@@ -31,52 +31,6 @@ void BridgeEngine::NewAuction(int dealer) {
     m_biddingSeat = dealer >= 1 && dealer <= 4 ? dealer : 1;
 }
 
-BridgeEngine::AuctionState BridgeEngine::SaveAuction() const {
-    AuctionState a;
-    a.contract = m_contract;
-    a.doubled = m_doubled;
-    a.redoubled = m_redoubled;
-    std::copy(std::begin(m_bidHistory), std::end(m_bidHistory), a.bidHistory.begin());
-    a.bidCount = m_bidCount;
-    a.passCount = m_passCount;
-    a.biddingSeat = m_biddingSeat;
-    a.contractLevel = m_contractLevel;
-    a.contractBidder = m_contractBidder;
-    a.strain = m_strain;
-    a.doubler = m_doubler;
-    a.declarer = m_declarer;
-    a.dummy = m_dummy;
-    a.titleSeat = m_titleSeat;
-    for (std::size_t s = 0; s < 4; ++s) {
-        std::copy(std::begin(m_seatBids[s]), std::end(m_seatBids[s]), a.seatBids[s].begin());
-        a.seatBidCount[s] = m_seatBidCount[s];
-    }
-    std::copy(std::begin(m_handModel), std::end(m_handModel), a.handModel.begin());
-    return a;
-}
-
-void BridgeEngine::RestoreAuction(const AuctionState& a) {
-    m_contract = a.contract;
-    m_doubled = a.doubled;
-    m_redoubled = a.redoubled;
-    std::copy(a.bidHistory.begin(), a.bidHistory.end(), std::begin(m_bidHistory));
-    m_bidCount = a.bidCount;
-    m_passCount = a.passCount;
-    m_biddingSeat = a.biddingSeat;
-    m_contractLevel = a.contractLevel;
-    m_contractBidder = a.contractBidder;
-    m_strain = a.strain;
-    m_doubler = a.doubler;
-    m_declarer = a.declarer;
-    m_dummy = a.dummy;
-    m_titleSeat = a.titleSeat;
-    for (std::size_t s = 0; s < 4; ++s) {
-        std::copy(a.seatBids[s].begin(), a.seatBids[s].end(), std::begin(m_seatBids[s]));
-        m_seatBidCount[s] = a.seatBidCount[s];
-    }
-    std::copy(a.handModel.begin(), a.handModel.end(), std::begin(m_handModel));
-}
-
 BridgeCall BridgeEngine::LegalizeCall(BridgeCall c) const {
     const BridgeCall pass{};
     const bool isBid = c.call == 0 && !(c.level == 0 && c.strain == 0);

@@ -109,6 +109,7 @@ public:
     int m_trickLeader = 0;
     int m_dealer = 0;
     int m_trickWinnerSide[14]{}; // trick 1..13: 1 seats 1 and 3, 2 seats 2 and 4
+    int m_cardsPlayed = 0; // every card of the deal, for the computer's one-card check
     bool m_trickFullPause = false;
 
     // ---- the auction
@@ -147,10 +148,6 @@ public:
         std::array<int, 14> trickWinnerSide{};
         bool trickFullPause = false;
     };
-    AuctionState SaveAuction() const;
-    void RestoreAuction(const AuctionState& a);
-    PlayState SavePlay() const;
-    void RestorePlay(const PlayState& p);
 
     // ---- auction
     // Empties the auction and the hand models; the dealer calls first.
@@ -227,7 +224,6 @@ private:
     bool PlayHighest(int seat, int suit, const RemainingCardTable& t);
     bool PlayLowestAbove(int seat, int suit, int x, const RemainingCardTable& t);
     bool PlayFirstCard(int seat);
-    int m_cardsPlayed = 0; // every card of the deal, for the computer's one-card check
 
     // Declarer lists
     bool DeclarerNoTrumpLead(const DeclarerModel& d);

@@ -950,8 +950,6 @@ void CBridge::KeepTableBeforeOwnMove(bool card, int seat) {
     k.card = card;
     k.seat = seat;
     k.turn = card ? CardsPlayed() : m_bidCount;
-    k.auction = SaveAuction();
-    k.play = SavePlay();
     k.title = m_Title;
     CopyOwnMoveTable(k, false);
 }
@@ -959,6 +957,38 @@ void CBridge::KeepTableBeforeOwnMove(bool card, int seat) {
 void CBridge::CopyOwnMoveTable(OwnMoveOnItsWay& k, bool back) {
     // One list of the pictures and marks an own move changes, read into the copy or written back.
     const table::Keep keep{back};
+    BridgeEngine::AuctionState& a = k.auction;
+    keep(a.contract, m_contract);
+    keep(a.doubled, m_doubled);
+    keep(a.redoubled, m_redoubled);
+    keep(a.bidHistory, m_bidHistory);
+    keep(a.bidCount, m_bidCount);
+    keep(a.passCount, m_passCount);
+    keep(a.biddingSeat, m_biddingSeat);
+    keep(a.contractLevel, m_contractLevel);
+    keep(a.contractBidder, m_contractBidder);
+    keep(a.strain, m_strain);
+    keep(a.doubler, m_doubler);
+    keep(a.declarer, m_declarer);
+    keep(a.dummy, m_dummy);
+    keep(a.titleSeat, m_titleSeat);
+    keep(a.seatBids, m_seatBids);
+    keep(a.seatBidCount, m_seatBidCount);
+    keep(a.handModel, m_handModel);
+    BridgeEngine::PlayState& p = k.play;
+    keep(p.hand, m_hand);
+    keep(p.tricksPlayed, m_tricksPlayed);
+    keep(p.trickCard1, m_trickCard1);
+    keep(p.trickCard2, m_trickCard2);
+    keep(p.trickCard3, m_trickCard3);
+    keep(p.trickCard4, m_trickCard4);
+    keep(p.tableCard, m_tableCard);
+    keep(p.trickLeader, m_trickLeader);
+    keep(p.seatOnTurn, BridgeEngine::m_seatOnTurn);
+    keep(p.phase, BridgeEngine::m_phase);
+    keep(p.cardsPlayed, m_cardsPlayed);
+    keep(p.trickWinnerSide, m_trickWinnerSide);
+    keep(p.trickFullPause, m_trickFullPause);
     keep(k.picture, m_ItemPicture);
     keep(k.itemPos, m_ItemPos);
     keep(k.clickRect, m_ClickRect);
@@ -990,8 +1020,6 @@ bool CBridge::TakeBackCrossedOwnMove(bool card, int seat, int turn) {
     m_Moving = false;
     // The own call's row in the bidding list goes with it.
     if (!card) RemoveNewestInfoRow();
-    RestoreAuction(k.auction);
-    RestorePlay(k.play);
     CopyOwnMoveTable(k, true);
     if (m_Title != k.title) {
         m_Title = k.title;

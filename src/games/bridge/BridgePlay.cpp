@@ -71,40 +71,6 @@ int BridgeEngine::FindCardSlot(int code) const {
     return 0;
 }
 
-BridgeEngine::PlayState BridgeEngine::SavePlay() const {
-    PlayState p;
-    std::copy(std::begin(m_hand), std::end(m_hand), p.hand.begin());
-    p.tricksPlayed = m_tricksPlayed;
-    p.trickCard1 = m_trickCard1;
-    p.trickCard2 = m_trickCard2;
-    p.trickCard3 = m_trickCard3;
-    p.trickCard4 = m_trickCard4;
-    std::copy(std::begin(m_tableCard), std::end(m_tableCard), p.tableCard.begin());
-    p.trickLeader = m_trickLeader;
-    p.seatOnTurn = m_seatOnTurn;
-    p.phase = m_phase;
-    p.cardsPlayed = m_cardsPlayed;
-    std::copy(std::begin(m_trickWinnerSide), std::end(m_trickWinnerSide), p.trickWinnerSide.begin());
-    p.trickFullPause = m_trickFullPause;
-    return p;
-}
-
-void BridgeEngine::RestorePlay(const PlayState& p) {
-    std::copy(p.hand.begin(), p.hand.end(), std::begin(m_hand));
-    m_tricksPlayed = p.tricksPlayed;
-    m_trickCard1 = p.trickCard1;
-    m_trickCard2 = p.trickCard2;
-    m_trickCard3 = p.trickCard3;
-    m_trickCard4 = p.trickCard4;
-    std::copy(p.tableCard.begin(), p.tableCard.end(), std::begin(m_tableCard));
-    m_trickLeader = p.trickLeader;
-    m_seatOnTurn = p.seatOnTurn;
-    m_phase = p.phase;
-    m_cardsPlayed = p.cardsPlayed;
-    std::copy(p.trickWinnerSide.begin(), p.trickWinnerSide.end(), std::begin(m_trickWinnerSide));
-    m_trickFullPause = p.trickFullPause;
-}
-
 bool BridgeEngine::PlayCardByCode(int code, int seat) {
     if (code <= 0 || seat < 1 || seat > 4)
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 // The flying-card step: the moving item (CMain's m_Moving, m_MoveItem) goes one step, and the
 // card-sized rectangles it left and reached are repainted.
+#include <array>
+#include <cstddef>
 #include <functional>
 
 #include "platform/Geometry.h"
@@ -22,6 +24,12 @@ struct Keep {
     void operator()(T& copy, T& live) const {
         if (back) live = copy;
         else copy = live;
+    }
+    // A member array into a std::array of the copy, element by element (arrays of arrays too).
+    template <class C, class L, std::size_t N>
+    void operator()(std::array<C, N>& copy, L (&live)[N]) const {
+        for (std::size_t i = 0; i < N; ++i)
+            (*this)(copy[i], live[i]);
     }
 };
 // The flight under way with it (CMain's m_Moving, m_MoveItem and its course).
