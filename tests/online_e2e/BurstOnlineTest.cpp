@@ -90,8 +90,11 @@ const BurstGame kGames[] = {
     {"SergeantMajor", "blato", "358", "blato", "1", "2", "$|l|1015"},
     {"Belote4", "belote", "B4", "belote", "1", "2", "$|l|9"},
     {"Bridge", "bridge", "Br1", "bridge", "1", "2", "$|l|999"},
-    {"Holdem", "poker", "PT", "poker", "1", "3", "$|f|9|1", ""},
-    {"Svara", "svara", "CSV", "svara", "1", "3", "$|f|9|1", "expect-seat 2 joiner\n"},
+    // The chip tables' host plays the hand after the burst to its end: the attacker's seat is the
+    // host's to move by then, and a third hand would need that seat still to have chips (a seat
+    // whose computer went all in and lost leaves, and one seat deals no hand).
+    {"Holdem", "poker", "PT", "poker", "1", "2", "$|f|9|1", ""},
+    {"Svara", "svara", "CSV", "svara", "1", "2", "$|f|9|1", "expect-seat 2 joiner\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, BurstRoad,
