@@ -311,10 +311,9 @@ struct TextBox {
 };
 TextBox MeasureLine(const QFont& f, const QString& s) {
     // A table measures the same names and figures at every paint: shaping them is most of a small
-    // repaint's cost. Kept per thread, emptied when full; by the font's description, not the font,
-    // so that nothing of Qt's font engines outlives the application at exit.
+    // repaint's cost. Kept per thread, emptied when full.
     struct Key {
-        QString font;
+        QFont font;
         QString text;
         bool operator==(const Key& o) const { return text == o.text && font == o.font; }
     };
@@ -322,7 +321,7 @@ TextBox MeasureLine(const QFont& f, const QString& s) {
         std::size_t operator()(const Key& k) const { return qHash(k.text, qHash(k.font)); }
     };
     thread_local std::unordered_map<Key, TextBox, KeyHash> measured;
-    Key key{f.key(), s};
+    Key key{f, s};
     if (auto it = measured.find(key); it != measured.end()) return it->second;
     QFontMetricsF fm(f);
     TextBox b;
