@@ -361,7 +361,7 @@ void CDC::TextOut(int x, int y, const std::string& text) {
     if (Unseen(*m_impl, cell.adjusted(-box.height, -box.height, box.height, box.height))) return;
     Painter p(*m_impl);
     if (!p) return;
-    if (s.bkMode == OPAQUE) p->fillRect(QRect(left, top, box.width, box.height), ToQColor(s.bkColor));
+    if (s.bkMode == OPAQUE) p->fillRect(cell, ToQColor(s.bkColor));
     p->setFont(f);
     p->setPen(ToQColor(s.textColor));
     p->drawText(QPoint(left, top + box.ascent), str);
